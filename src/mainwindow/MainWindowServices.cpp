@@ -20,6 +20,14 @@ bool OSCConnected() { return Current().OSCConnected && Current().OSCConnected();
 bool TelnetConnected() { return Current().TelnetConnected && Current().TelnetConnected(); }
 bool CameraConnected() { return Current().CameraConnected ? Current().CameraConnected() : modCameraControl::IsCameraConnected(); }
 
+void CaptureNewTestShot()
+{
+    if (Current().CaptureNewTestShot)
+        Current().CaptureNewTestShot();
+    else
+        modCameraControl::CaptureNewTestShot();
+}
+
 bool IsDarkMode()
 {
     if (Current().IsDarkMode)

@@ -50,6 +50,8 @@ QList<Script> Scripts();
 bool OSCConnected();
 bool TelnetConnected();
 bool CameraConnected();
+// The status bar's test shot; camera control's own unless a link replaces it.
+void CaptureNewTestShot();
 bool IsDarkMode();
 
 } // namespace MainWindowServices

@@ -2297,8 +2297,8 @@ void windMain::BuildContextMenuStatusBarCamera()
     root->Name = QStringLiteral("CameraActionsMenu");
     root->Append(std::make_shared<StatusBarCameraMenuItem>(QStringLiteral("Take Test Photo"), QStringLiteral("TakeTestPhoto")));
     const MenuItem::Ptr chosen = root->PopUp(QCursor::pos());
-    if (chosen && chosen->Tag.toString() == QLatin1String("TakeTestPhoto") && MainWindowServices::Current().CaptureNewTestShot)
-        MainWindowServices::Current().CaptureNewTestShot();
+    if (chosen && chosen->Tag.toString() == QLatin1String("TakeTestPhoto"))
+        MainWindowServices::CaptureNewTestShot();
 }
 
 // ===================================================================

@@ -5,6 +5,7 @@
 #include "platform/files/AppResources.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
 #include "platform/widgets/StatusBar.h"
 
 #include <QAction>
@@ -186,6 +187,17 @@ TEST_F(StatusParts, CameraMenuOnlyWhileACameraIsConnected)
     ASSERT_TRUE(popped);
     EXPECT_EQ(popped->Text, QStringLiteral("Camera Actions"));
     EXPECT_EQ(stopped, QStringList{QStringLiteral("test photo")});
+}
+
+TEST_F(StatusParts, TheTestPhotoReachesCameraControlWhenNoLinkReplacesIt)
+{
+    MainWindowServices::Current().CaptureNewTestShot = nullptr;
+    camera = true;
+    choose = QStringLiteral("TakeTestPhoto");
+    DebugLog::Capture log;
+    window->sbarStatus_ClickedPart(2);
+    // No connection kind is chosen, so camera control's trigger fails and says so.
+    EXPECT_TRUE(log.contains(QStringLiteral("Test Shot : FAIL.")));
 }
 
 } // namespace

@@ -75,6 +75,19 @@ TEST_F(Preview, APictureShowsFittedWithAddLeftOfCancel)
     EXPECT_EQ(windDownloadedImage::Instance(), nullptr);
 }
 
+TEST_F(Preview, AResizeWhileHiddenIsLaidOutWhenTheWindowFirstShows)
+{
+    windDownloadedImage* window = windDownloadedImage::ImplicitInstance();
+    window->resize(873, 641);
+    window->PreviewCapturedImage(picture(320, 240), "IMG_1.jpg", false);
+    settle();
+    EXPECT_EQ(window->imgeDownloadedImage()->geometry(), QRect(20, 14, 833, 575));
+    EXPECT_EQ(window->pushAdd()->geometry(), QRect(681, 601, 80, 20));
+    EXPECT_EQ(window->pushCancel()->geometry(), QRect(773, 601, 80, 20));
+    EXPECT_EQ(window->findChild<QLabel*>("textFileName")->geometry(), QRect(104, 601, 208, 20));
+    EXPECT_EQ(window->imgeDownloadedImage()->image().size(), QSize(758, 569));
+}
+
 TEST_F(Preview, ATestShotOffersOnlyOkAndTheNextPreviewAddAgain)
 {
     windDownloadedImage* window = show(true);

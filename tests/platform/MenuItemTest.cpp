@@ -65,21 +65,24 @@ TEST(MenuItemTest, FillMenuMirrorsTheTree)
     EXPECT_EQ(MenuItem::LiteralAmpersands("R&D Script"), "R&&D Script");
 }
 
-TEST(MenuBarMirrorTest, AnEntrysCheckMarkFollowsItsItem)
+TEST(MenuItemTest, TheMenuBarShowsAndFollowsAnEntrysCheckMark)
 {
     auto root = sampleMenu();
     MenuItem::Ptr about = root->FindItem("FileAbout");
     about->Checked = true;
     QMenuBar bar;
     MenuBarMirror mirror(
-        &bar, root, [](const QString&) {}, [] {});
+        &bar, root, [](const QString&) {}, nullptr);
     mirror.Build();
     mirror.Sync();
-    ASSERT_NE(mirror.Action("FileAbout"), nullptr);
-    EXPECT_TRUE(mirror.Action("FileAbout")->isChecked());
+    QAction* action = mirror.Action("FileAbout");
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isCheckable());
+    EXPECT_TRUE(action->isChecked());
     about->Checked = false;
     mirror.Sync();
-    EXPECT_FALSE(mirror.Action("FileAbout")->isChecked());
+    EXPECT_FALSE(action->isChecked());
+    EXPECT_FALSE(action->isCheckable()) << "an unchecked entry draws no empty box";
 }
 
 } // namespace

@@ -169,100 +169,110 @@ bool IsPlainName(const QString& name)
 
 void SystemAction_FileDownloaded(const QString& fileName)
 {
-    Status_UpdateMessage(QStringLiteral("File Downloaded : ") + fileName);
-    const QString folder = GetCameraDownloadsFolder();
-    const auto request = GetPhotoRequest();
-    // A name from a camera or the helper is only ever a name inside the folder.
-    if (folder.isEmpty() || !IsPlainName(fileName))
-        return;
-    ArrivingPhoto photo;
-    photo.Name = fileName;
-    photo.Path = QDir(folder).filePath(fileName);
-    if (!readPhotoFile(photo.Path, photo.Bytes))
-        return;
-    file(request, photo);
+    RenameFailures("modCameraControl.SystemAction_FileDownloaded", [&] {
+        Status_UpdateMessage(QStringLiteral("File Downloaded : ") + fileName);
+        const QString folder = GetCameraDownloadsFolder();
+        const auto request = GetPhotoRequest();
+        // A name from a camera or the helper is only ever a name inside the folder.
+        if (folder.isEmpty() || !IsPlainName(fileName))
+            return;
+        ArrivingPhoto photo;
+        photo.Name = fileName;
+        photo.Path = QDir(folder).filePath(fileName);
+        if (!readPhotoFile(photo.Path, photo.Bytes))
+            return;
+        file(request, photo);
+    });
 }
 
 void SystemAction_PictureCaptured(const QImage& picture)
 {
-    ArrivingPhoto photo;
-    photo.Name = QStringLiteral("Image_") + QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
-    Status_UpdateMessage(QStringLiteral("Captured : ") + photo.Name);
-    const auto request = GetPhotoRequest();
-    if (picture.isNull())
-        return;
-    photo.Picture = picture;
-    file(request, photo);
+    RenameFailures("modCameraControl.SystemAction_PictureCaptured", [&] {
+        ArrivingPhoto photo;
+        photo.Name = QStringLiteral("Image_") + QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
+        Status_UpdateMessage(QStringLiteral("Captured : ") + photo.Name);
+        const auto request = GetPhotoRequest();
+        if (picture.isNull())
+            return;
+        photo.Picture = picture;
+        file(request, photo);
+    });
 }
 
 void SystemAction_WatchFolderFileAdded(const QString& path)
 {
-    const auto request = GetPhotoRequest();
-    if (path.isEmpty())
-        return;
-    ArrivingPhoto photo;
-    photo.Name = QFileInfo(path).fileName();
-    photo.Path = path;
-    Status_UpdateMessage(QStringLiteral("File Added : ") + photo.Name);
-    if (!readPhotoFile(path, photo.Bytes))
-        return;
-    file(request, photo);
+    RenameFailures("modCameraControl.SystemAction_WatchFolderFileAdded", [&] {
+        const auto request = GetPhotoRequest();
+        if (path.isEmpty())
+            return;
+        ArrivingPhoto photo;
+        photo.Name = QFileInfo(path).fileName();
+        photo.Path = path;
+        Status_UpdateMessage(QStringLiteral("File Added : ") + photo.Name);
+        if (!readPhotoFile(path, photo.Bytes))
+            return;
+        file(request, photo);
+    });
 }
 
 void SystemAction_PictureCaptured_Failed()
 {
-    Status_UpdateMessage(QStringLiteral("Captured : Failed"));
-    const auto request = GetPhotoRequest();
-    if (!request)
-        return;
-    static const QString kPrefix = QStringLiteral("modCameraControl.SystemAction_PictureCaptured_Failed - ");
-    const QString preset = QStringLiteral("Preset: ") + request->PresetType + QLatin1Char(' ') + request->PresetID;
-    switch (request->PhotoType) {
-    case CTakePhotoRequest::kTestShot: modAppGlobals::WriteDebugLog(kPrefix + QStringLiteral("Test Shot"), true); break;
-    case CTakePhotoRequest::kCue:
-        modAppGlobals::WriteDebugLog(kPrefix + QStringLiteral("Cue: ") + request->CueNumber, true);
-        break;
-    case CTakePhotoRequest::kPresetPreset: modAppGlobals::WriteDebugLog(kPrefix + preset, true); break;
-    case CTakePhotoRequest::kPresetChannel:
-        modAppGlobals::WriteDebugLog(kPrefix + preset + QStringLiteral(" Channel/Fixture: ")
-                                         + QString::number(request->PresetChannel) + QLatin1Char('/')
-                                         + QString::number(request->PresetFixture),
-                                     true);
-        break;
-    default: break;
-    }
+    RenameFailures("modCameraControl.SystemAction_PictureCaptured_Failed", [&] {
+        Status_UpdateMessage(QStringLiteral("Captured : Failed"));
+        const auto request = GetPhotoRequest();
+        if (!request)
+            return;
+        static const QString kPrefix = QStringLiteral("modCameraControl.SystemAction_PictureCaptured_Failed - ");
+        const QString preset = QStringLiteral("Preset: ") + request->PresetType + QLatin1Char(' ') + request->PresetID;
+        switch (request->PhotoType) {
+        case CTakePhotoRequest::kTestShot: modAppGlobals::WriteDebugLog(kPrefix + QStringLiteral("Test Shot"), true); break;
+        case CTakePhotoRequest::kCue:
+            modAppGlobals::WriteDebugLog(kPrefix + QStringLiteral("Cue: ") + request->CueNumber, true);
+            break;
+        case CTakePhotoRequest::kPresetPreset: modAppGlobals::WriteDebugLog(kPrefix + preset, true); break;
+        case CTakePhotoRequest::kPresetChannel:
+            modAppGlobals::WriteDebugLog(kPrefix + preset + QStringLiteral(" Channel/Fixture: ")
+                                             + QString::number(request->PresetChannel) + QLatin1Char('/')
+                                             + QString::number(request->PresetFixture),
+                                         true);
+            break;
+        default: break;
+        }
+    });
 }
 
 QString RenamePhoto_Cue(const QString& path, const QString& sequenceID, const QString& cueNumber)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
-        return QString();
-    const QString oldName = info.fileName();
-    const QStringList parts = oldName.split(QLatin1Char('.'));
-    const QString base = parts.size() == 2 ? parts.at(0) : QString();
-    const QString extension = parts.size() == 2 ? parts.at(1) : QString();
-    QString cue = cueNumber;
-    const qsizetype dot = cue.indexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        cue[dot] = QLatin1Char('_');
-    const QString newName = QStringLiteral("Seq ") + sequenceID + QStringLiteral(" Cue ") + cue + QStringLiteral(" (") + base
-                            + QStringLiteral(").") + extension;
-    // The sequence and cue come from the show: a separator in them must not
-    // move the file out of its folder.
-    int error = 0;
-    if (!IsPlainName(newName)) {
-        error = FolderItem::InvalidName;
-    } else {
-        QFile file(path);
-        if (file.rename(info.dir().filePath(newName)))
-            return newName;
-        error = static_cast<int>(file.error());
-    }
-    DebugLog::write(QStringLiteral("modCameraControl.RenamePhoto_Cue File Error = ") + QString::number(error));
-    LogCameraEvent(QStringLiteral("FAILED File Rename (Cue). File : ") + oldName + QStringLiteral(" Seq : ") + sequenceID
-                   + QStringLiteral(" Cue : ") + cue + QStringLiteral(" File Error : ") + QString::number(error));
-    return oldName;
+    return RenameFailures("modCameraControl.RenamePhoto_Cue", [&]() -> QString {
+        const QFileInfo info(path);
+        if (path.isEmpty() || !info.exists())
+            return QString();
+        const QString oldName = info.fileName();
+        const QStringList parts = oldName.split(QLatin1Char('.'));
+        const QString base = parts.size() == 2 ? parts.at(0) : QString();
+        const QString extension = parts.size() == 2 ? parts.at(1) : QString();
+        QString cue = cueNumber;
+        const qsizetype dot = cue.indexOf(QLatin1Char('.'));
+        if (dot >= 0)
+            cue[dot] = QLatin1Char('_');
+        const QString newName = QStringLiteral("Seq ") + sequenceID + QStringLiteral(" Cue ") + cue + QStringLiteral(" (") + base
+                                + QStringLiteral(").") + extension;
+        // The sequence and cue come from the show: a separator in them must not
+        // move the file out of its folder.
+        int error = 0;
+        if (!IsPlainName(newName)) {
+            error = FolderItem::InvalidName;
+        } else {
+            QFile file(path);
+            if (file.rename(info.dir().filePath(newName)))
+                return newName;
+            error = static_cast<int>(file.error());
+        }
+        DebugLog::write(QStringLiteral("modCameraControl.RenamePhoto_Cue File Error = ") + QString::number(error));
+        LogCameraEvent(QStringLiteral("FAILED File Rename (Cue). File : ") + oldName + QStringLiteral(" Seq : ") + sequenceID
+                       + QStringLiteral(" Cue : ") + cue + QStringLiteral(" File Error : ") + QString::number(error));
+        return oldName;
+    });
 }
 
 } // namespace modCameraControl

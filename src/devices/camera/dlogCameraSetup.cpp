@@ -8,6 +8,7 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/PlacedWidget.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/camera/IVideoCapture.h"
 
 #include <QCheckBox>
@@ -42,6 +43,7 @@ QTreeWidget* MakeCameraDeviceList(QWidget* parent)
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 
@@ -278,22 +280,24 @@ void dlogCameraSetup::Action_Connect()
 
 void dlogCameraSetup::Action_Disconnect()
 {
-    const QString kind = modCameraControl::GetConnectionType();
-    QTreeWidgetItem* row = selectedRow();
-    if (is(kind, modCameraControl::kCONNECTION_CANON_SDK)) {
-        if (row) {
-            modCameraControl::StopCameraCheckTimer();
-            modCanon::Canon_Disconnect(row->data(0, kCameraRole).value<qulonglong>());
+    RenameFailures("dlogCameraSetup.Action_Disconnect", [&] {
+        const QString kind = modCameraControl::GetConnectionType();
+        QTreeWidgetItem* row = selectedRow();
+        if (is(kind, modCameraControl::kCONNECTION_CANON_SDK)) {
+            if (row) {
+                modCameraControl::StopCameraCheckTimer();
+                modCanon::Canon_Disconnect(row->data(0, kCameraRole).value<qulonglong>());
+            }
+            UpdateDeviceList_Canon();
+        } else if (is(kind, modCameraControl::kCONNECTION_IMAGE_CAPTURE)) {
+            UpdateDeviceList_None();
+        } else if (is(kind, modCameraControl::kCONNECTION_DIRECT_SHOW)) {
+            if (row)
+                modDirectShow::DirectShow_Disconnect(row->data(0, kDeviceNameRole).toString(),
+                                                     row->data(0, kDeviceIndexRole).toInt());
+            UpdateDeviceList_DirectShow();
         }
-        UpdateDeviceList_Canon();
-    } else if (is(kind, modCameraControl::kCONNECTION_IMAGE_CAPTURE)) {
-        UpdateDeviceList_None();
-    } else if (is(kind, modCameraControl::kCONNECTION_DIRECT_SHOW)) {
-        if (row)
-            modDirectShow::DirectShow_Disconnect(row->data(0, kDeviceNameRole).toString(),
-                                                 row->data(0, kDeviceIndexRole).toInt());
-        UpdateDeviceList_DirectShow();
-    }
+    });
 }
 
 void dlogCameraSetup::Action_OK()

@@ -50,6 +50,11 @@ public:
     QCheckBox* ckbxPreview() const { return mCkbxPreview; }
     QLabel* lablIPCStatus() const { return mLablIPCStatus; }
 
+protected:
+    // The dialog has no Cancel: Escape leaves it open, so the preview choice
+    // is never dropped unseen.
+    void reject() override {}
+
 private:
     void refreshDeviceArea(const QString& kind);
     QTreeWidgetItem* selectedRow() const;

@@ -131,104 +131,120 @@ bool ensureFolder(const QString& path, const QString& failureLine)
 
 void InitCameraControl()
 {
-    HubState& state = hub();
-    if (!state.CameraControlTimer) {
-        state.CameraControlTimer = new QTimer();
-        state.CameraControlTimer->setInterval(kCAMERA_CHECK_INTERVAL_MS);
-    }
-    state.CameraControlTimer->stop();
-    QObject::disconnect(state.CameraControlTimer, nullptr, nullptr, nullptr);
-    QObject::connect(state.CameraControlTimer, &QTimer::timeout, [] { Action_CameraControlTimer(); });
-    // A 45 MP camera file needs more than Qt's default allowance to decode.
-    if (QImageReader::allocationLimit() < kIMAGE_ALLOCATION_LIMIT_MB)
-        QImageReader::setAllocationLimit(kIMAGE_ALLOCATION_LIMIT_MB);
-    state.Initialised = true;
+    RenameFailures("modCameraControl.InitCameraControl", [&] {
+        HubState& state = hub();
+        if (!state.CameraControlTimer) {
+            state.CameraControlTimer = new QTimer();
+            state.CameraControlTimer->setInterval(kCAMERA_CHECK_INTERVAL_MS);
+        }
+        state.CameraControlTimer->stop();
+        QObject::disconnect(state.CameraControlTimer, nullptr, nullptr, nullptr);
+        QObject::connect(state.CameraControlTimer, &QTimer::timeout, [] { Action_CameraControlTimer(); });
+        // A 45 MP camera file needs more than Qt's default allowance to decode.
+        if (QImageReader::allocationLimit() < kIMAGE_ALLOCATION_LIMIT_MB)
+            QImageReader::setAllocationLimit(kIMAGE_ALLOCATION_LIMIT_MB);
+        state.Initialised = true;
+    });
 }
 
 void Close()
 {
-    HubState& state = hub();
-    if (state.CameraControlTimer) {
-        StopCameraCheckTimer();
-        QObject::disconnect(state.CameraControlTimer, nullptr, nullptr, nullptr);
-    }
-    CloseConnection();
-    state.Initialised = false;
+    RenameFailures("modCameraControl.Close", [&] {
+        HubState& state = hub();
+        if (state.CameraControlTimer) {
+            StopCameraCheckTimer();
+            QObject::disconnect(state.CameraControlTimer, nullptr, nullptr, nullptr);
+        }
+        CloseConnection();
+        state.Initialised = false;
+    });
 }
 
 bool IsInitialised() { return hub().Initialised; }
 
 void CloseConnection()
 {
-    HubState& state = hub();
-    state.PhotoRequestQueue.clear();
-    state.CameraEventLog.clear();
-    CloseFramework(state.CurrentConnection);
+    RenameFailures("modCameraControl.CloseConnection", [&] {
+        HubState& state = hub();
+        state.PhotoRequestQueue.clear();
+        state.CameraEventLog.clear();
+        CloseFramework(state.CurrentConnection);
+    });
 }
 
 // ---- Frameworks and timer ----
 
 void InitFramework(const QString& kind)
 {
-    HubState& state = hub();
-    if (same(kind, kCONNECTION_NONE)) {
-        state.CurrentConnection = kCONNECTION_NONE;
-    } else if (same(kind, kCONNECTION_CANON_SDK)) {
-        modCanon::Canon_InitFramework();
-        state.CurrentConnection = kCONNECTION_CANON_SDK;
-        StartCameraCheckTimer();
-    } else if (same(kind, kCONNECTION_DIRECT_SHOW)) {
-        modDirectShow::DirectShow_InitFramework();
-        state.CurrentConnection = kCONNECTION_DIRECT_SHOW;
-    } else if (same(kind, kCONNECTION_SCRIPT_TRIGGER)) {
-        modCameraScriptTrigger::ScriptTrigger_InitFramework();
-        state.CurrentConnection = kCONNECTION_SCRIPT_TRIGGER;
-    } else if (same(kind, kCONNECTION_TETHER_AGENT)) {
-        state.CurrentConnection = kCONNECTION_TETHER_AGENT;
-    }
+    RenameFailures("modCameraControl.InitFramework", [&] {
+        HubState& state = hub();
+        if (same(kind, kCONNECTION_NONE)) {
+            state.CurrentConnection = kCONNECTION_NONE;
+        } else if (same(kind, kCONNECTION_CANON_SDK)) {
+            modCanon::Canon_InitFramework();
+            state.CurrentConnection = kCONNECTION_CANON_SDK;
+            StartCameraCheckTimer();
+        } else if (same(kind, kCONNECTION_DIRECT_SHOW)) {
+            modDirectShow::DirectShow_InitFramework();
+            state.CurrentConnection = kCONNECTION_DIRECT_SHOW;
+        } else if (same(kind, kCONNECTION_SCRIPT_TRIGGER)) {
+            modCameraScriptTrigger::ScriptTrigger_InitFramework();
+            state.CurrentConnection = kCONNECTION_SCRIPT_TRIGGER;
+        } else if (same(kind, kCONNECTION_TETHER_AGENT)) {
+            state.CurrentConnection = kCONNECTION_TETHER_AGENT;
+        }
+    });
 }
 
 void CloseFramework(const QString& kind)
 {
-    if (same(kind, kCONNECTION_CANON_SDK)) {
-        StopCameraCheckTimer();
-        modCanon::Canon_CloseFramework();
-    } else if (same(kind, kCONNECTION_DIRECT_SHOW)) {
-        modDirectShow::DirectShow_CloseFramework();
-    } else if (same(kind, kCONNECTION_SCRIPT_TRIGGER)) {
-        modCameraScriptTrigger::ScriptTrigger_CloseFramework();
-    } else if (same(kind, kCONNECTION_TETHER_AGENT)) {
-        if (hub().Tether.Close)
-            hub().Tether.Close();
-    }
+    RenameFailures("modCameraControl.CloseFramework", [&] {
+        if (same(kind, kCONNECTION_CANON_SDK)) {
+            StopCameraCheckTimer();
+            modCanon::Canon_CloseFramework();
+        } else if (same(kind, kCONNECTION_DIRECT_SHOW)) {
+            modDirectShow::DirectShow_CloseFramework();
+        } else if (same(kind, kCONNECTION_SCRIPT_TRIGGER)) {
+            modCameraScriptTrigger::ScriptTrigger_CloseFramework();
+        } else if (same(kind, kCONNECTION_TETHER_AGENT)) {
+            if (hub().Tether.Close)
+                hub().Tether.Close();
+        }
+    });
 }
 
 void StartCameraCheckTimer()
 {
-    if (hub().CameraControlTimer)
-        hub().CameraControlTimer->start();
+    RenameFailures("modCameraControl.StartCameraCheckTimer", [&] {
+        if (hub().CameraControlTimer)
+            hub().CameraControlTimer->start();
+    });
 }
 
 void StopCameraCheckTimer()
 {
-    if (hub().CameraControlTimer)
-        hub().CameraControlTimer->stop();
+    RenameFailures("modCameraControl.StopCameraCheckTimer", [&] {
+        if (hub().CameraControlTimer)
+            hub().CameraControlTimer->stop();
+    });
 }
 
 bool IsCameraCheckTimerActive() { return hub().CameraControlTimer && hub().CameraControlTimer->isActive(); }
 
 void Action_CameraControlTimer()
 {
-    HubState& state = hub();
-    if (!same(state.CurrentConnection, kCONNECTION_CANON_SDK))
-        return;
-    // The check may open a message box; no tick may start inside it.
-    StopCameraCheckTimer();
-    if (state.Host)
-        modCanon::Canon_EventCheck(!state.Host->CueListAutoPhoto());
-    // The check may have switched the kind away from Canon meanwhile.
-    if (same(state.CurrentConnection, kCONNECTION_CANON_SDK))
-        StartCameraCheckTimer();
+    RenameFailures("modCameraControl.Action_CameraControlTimer", [&] {
+        HubState& state = hub();
+        if (!same(state.CurrentConnection, kCONNECTION_CANON_SDK))
+            return;
+        // The check may open a message box; no tick may start inside it.
+        StopCameraCheckTimer();
+        if (state.Host)
+            modCanon::Canon_EventCheck(!state.Host->CueListAutoPhoto());
+        // The check may have switched the kind away from Canon meanwhile.
+        if (same(state.CurrentConnection, kCONNECTION_CANON_SDK))
+            StartCameraCheckTimer();
+    });
 }
 
 // ---- The window ----
@@ -238,32 +254,40 @@ ICameraHost* Host() { return hub().Host; }
 
 void Status_UpdateMessage(const QString& text)
 {
-    if (hub().Host)
-        hub().Host->SetCameraStatusMessage(text);
+    RenameFailures("modCameraControl.Status_UpdateMessage", [&] {
+        if (hub().Host)
+            hub().Host->SetCameraStatusMessage(text);
+    });
 }
 
 void Status_Connected()
 {
-    if (hub().Host)
-        hub().Host->SetCameraState(true);
+    RenameFailures("modCameraControl.Status_Connected", [&] {
+        if (hub().Host)
+            hub().Host->SetCameraState(true);
+    });
 }
 
 void Status_Disconnected()
 {
-    if (hub().Host)
-        hub().Host->SetCameraState(false);
+    RenameFailures("modCameraControl.Status_Disconnected", [&] {
+        if (hub().Host)
+            hub().Host->SetCameraState(false);
+    });
 }
 
 // ---- Event log and download folder ----
 
 void LogCameraEvent(const QString& text)
 {
-    const QTime t = QTime::currentTime();
-    QStringList& log = hub().CameraEventLog;
-    log.append(QString::number(t.hour()) + QLatin1Char(':') + QString::number(t.minute()) + QLatin1Char(':')
-               + QString::number(t.second()) + QStringLiteral(" - ") + text);
-    while (log.size() > kCAMERA_EVENT_LOG_LINES)
-        log.removeFirst();
+    RenameFailures("modCameraControl.LogCameraEvent", [&] {
+        const QTime t = QTime::currentTime();
+        QStringList& log = hub().CameraEventLog;
+        log.append(QString::number(t.hour()) + QLatin1Char(':') + QString::number(t.minute()) + QLatin1Char(':')
+                   + QString::number(t.second()) + QStringLiteral(" - ") + text);
+        while (log.size() > kCAMERA_EVENT_LOG_LINES)
+            log.removeFirst();
+    });
 }
 
 QStringList CameraEventLog() { return hub().CameraEventLog; }
@@ -274,39 +298,42 @@ QString DownloadsBaseFolder() { return hub().DownloadsBase.isEmpty() ? defaultDo
 
 bool CreateCameraDownloadFolder(const QString& showName)
 {
-    static const QString kNoItem = QStringLiteral("modCameraControl:CreateCameraDownloadFolder - GetFolderItem returned nil");
-    HubState& state = hub();
-    const QString base = DownloadsBaseFolder();
-    if (showName.isEmpty()) {
-        state.CameraDownloadsFolder = base;
-        if (QFileInfo(base).isDir()) {
+    return RenameFailures("modCameraControl.CreateCameraDownloadFolder", [&]() -> bool {
+        static const QString kNoItem = QStringLiteral("modCameraControl:CreateCameraDownloadFolder - GetFolderItem returned nil");
+        HubState& state = hub();
+        const QString base = DownloadsBaseFolder();
+        if (showName.isEmpty()) {
+            state.CameraDownloadsFolder = base;
+            if (QFileInfo(base).isDir()) {
+                Status_UpdateMessage(QStringLiteral("Download folder exists."));
+                return true;
+            }
+            if (!ensureFolder(base, QStringLiteral("modCameraControl:CreateCameraDownloadFolder - CreateAsFolder Error : ")))
+                return false;
+            Status_UpdateMessage(QStringLiteral("Created Download folder."));
+            return true;
+        }
+        if (!ensureFolder(base,
+                          QStringLiteral("modCameraControl:CreateCameraDownloadFolder - CreateAsFolder(parent) Error : "))) {
+            DebugLog::write(kNoItem);
+            return false;
+        }
+        // A show title becomes one folder name, never a path out of the base.
+        if (!IsPlainName(showName)) {
+            DebugLog::write(kNoItem);
+            return false;
+        }
+        const QString folder = QDir(base).filePath(showName);
+        state.CameraDownloadsFolder = folder;
+        if (QFileInfo(folder).isDir()) {
             Status_UpdateMessage(QStringLiteral("Download folder exists."));
             return true;
         }
-        if (!ensureFolder(base, QStringLiteral("modCameraControl:CreateCameraDownloadFolder - CreateAsFolder Error : ")))
+        if (!ensureFolder(folder, QStringLiteral("modCameraControl:CreateCameraDownloadFolder - CreateAsFolder(sub) Error : ")))
             return false;
         Status_UpdateMessage(QStringLiteral("Created Download folder."));
         return true;
-    }
-    if (!ensureFolder(base, QStringLiteral("modCameraControl:CreateCameraDownloadFolder - CreateAsFolder(parent) Error : "))) {
-        DebugLog::write(kNoItem);
-        return false;
-    }
-    // A show title becomes one folder name, never a path out of the base.
-    if (!IsPlainName(showName)) {
-        DebugLog::write(kNoItem);
-        return false;
-    }
-    const QString folder = QDir(base).filePath(showName);
-    state.CameraDownloadsFolder = folder;
-    if (QFileInfo(folder).isDir()) {
-        Status_UpdateMessage(QStringLiteral("Download folder exists."));
-        return true;
-    }
-    if (!ensureFolder(folder, QStringLiteral("modCameraControl:CreateCameraDownloadFolder - CreateAsFolder(sub) Error : ")))
-        return false;
-    Status_UpdateMessage(QStringLiteral("Created Download folder."));
-    return true;
+    });
 }
 
 QString GetCameraDownloadsFolder() { return hub().CameraDownloadsFolder; }
@@ -347,88 +374,98 @@ void cameraConnectionChanged(bool connected, const QString& statusText)
 
 void SystemActionDispatch(const QString& action, const QVariant& value)
 {
-    const auto is = [&action](const char* name) { return same(action, QLatin1String(name)); };
-    const QString text = value.toString();
-    if (is("CANON_CAMERA_ADDED")) {
-        SendSystemActionToSetupDialog(QStringLiteral("CANON_CAMERA_ADDED"), QString());
-    } else if (is("CANON_CAMERA_SHUTDOWN")) {
-        if (same(text, QStringLiteral("CONNECTED_CAMERA"))) {
-            modCanon::Canon_DisconnectConnectedCamera();
-            Status_Disconnected();
-            Status_UpdateMessage(QStringLiteral("Disconnected"));
-            hub().IsCameraConnected = false;
+    RenameFailures("modCameraControl.SystemActionDispatch", [&] {
+        const auto is = [&action](const char* name) { return same(action, QLatin1String(name)); };
+        const QString text = value.toString();
+        if (is("CANON_CAMERA_ADDED")) {
+            SendSystemActionToSetupDialog(QStringLiteral("CANON_CAMERA_ADDED"), QString());
+        } else if (is("CANON_CAMERA_SHUTDOWN")) {
+            if (same(text, QStringLiteral("CONNECTED_CAMERA"))) {
+                modCanon::Canon_DisconnectConnectedCamera();
+                Status_Disconnected();
+                Status_UpdateMessage(QStringLiteral("Disconnected"));
+                hub().IsCameraConnected = false;
+            }
+            SendSystemActionToSetupDialog(QStringLiteral("REFRESH_CAMERA_LIST"), QString());
+            SendSystemActionToSetupDialog(QStringLiteral("CANON_CAMERA_SHUTDOWN"), QString());
+        } else if (is("CANON_CAMERA_WILL_SOON_SHUTDOWN")) {
+            modCanon::Canon_ExtendShutdownTimer();
+        } else if (is("CANON_FILE_DOWNLOADED") || is("FILE_DOWNLOADED") || is("IC_FILE_DOWNLOADED")) {
+            SystemAction_FileDownloaded(text);
+        } else if (is("CAMERA_CONNECTED")) {
+            cameraConnectionChanged(true, QStringLiteral("Connected"));
+        } else if (is("CAMERA_DISCONNECTED")) {
+            cameraConnectionChanged(false, QStringLiteral("Disconnected"));
+        } else if (is("SCRIPT_TRIGGER_ENABLED")) {
+            cameraConnectionChanged(true, QStringLiteral("Script Trigger"));
+        } else if (is("SET_CONNECTION")) {
+            UserAction_ChangeConnectionFramework(text);
+        } else if (is("DIRECTSHOW_PICTURE_CAPTURED") || is("AVFOUNDATION_PICTURE_CAPTURED")) {
+            SystemAction_PictureCaptured(value.value<QImage>());
+        } else if (is("WATCH_FOLDER_FILE_ADDED")) {
+            SystemAction_WatchFolderFileAdded(text);
+        } else if (is("AVFOUNDATION_PICTURE_CAPTURE_FAILED")) {
+            SystemAction_PictureCaptured_Failed();
+        } else if (is("IC_DEVICE_ADDED") || is("IC_DEVICE_REMOVED") || is("IC_CAMERA_CONNECTED") || is("REFRESH_CAMERA_LIST")) {
+            SendSystemActionToSetupDialog(action.toUpper(), QString());
+        } else if (is("IPC_STATUS")) {
+            SendSystemActionToSetupDialog(QStringLiteral("IPC_STATUS"), text);
         }
-        SendSystemActionToSetupDialog(QStringLiteral("REFRESH_CAMERA_LIST"), QString());
-        SendSystemActionToSetupDialog(QStringLiteral("CANON_CAMERA_SHUTDOWN"), QString());
-    } else if (is("CANON_CAMERA_WILL_SOON_SHUTDOWN")) {
-        modCanon::Canon_ExtendShutdownTimer();
-    } else if (is("CANON_FILE_DOWNLOADED") || is("FILE_DOWNLOADED") || is("IC_FILE_DOWNLOADED")) {
-        SystemAction_FileDownloaded(text);
-    } else if (is("CAMERA_CONNECTED")) {
-        cameraConnectionChanged(true, QStringLiteral("Connected"));
-    } else if (is("CAMERA_DISCONNECTED")) {
-        cameraConnectionChanged(false, QStringLiteral("Disconnected"));
-    } else if (is("SCRIPT_TRIGGER_ENABLED")) {
-        cameraConnectionChanged(true, QStringLiteral("Script Trigger"));
-    } else if (is("SET_CONNECTION")) {
-        UserAction_ChangeConnectionFramework(text);
-    } else if (is("DIRECTSHOW_PICTURE_CAPTURED") || is("AVFOUNDATION_PICTURE_CAPTURED")) {
-        SystemAction_PictureCaptured(value.value<QImage>());
-    } else if (is("WATCH_FOLDER_FILE_ADDED")) {
-        SystemAction_WatchFolderFileAdded(text);
-    } else if (is("AVFOUNDATION_PICTURE_CAPTURE_FAILED")) {
-        SystemAction_PictureCaptured_Failed();
-    } else if (is("IC_DEVICE_ADDED") || is("IC_DEVICE_REMOVED") || is("IC_CAMERA_CONNECTED") || is("REFRESH_CAMERA_LIST")) {
-        SendSystemActionToSetupDialog(action.toUpper(), QString());
-    } else if (is("IPC_STATUS")) {
-        SendSystemActionToSetupDialog(QStringLiteral("IPC_STATUS"), text);
-    }
+    });
 }
 
 void UserActionDispatch(const QString& action, const QString& value)
 {
-    if (same(action, QStringLiteral("Connection Popup Changed")))
-        UserAction_ChangeConnectionFramework(value);
-    else if (same(action, QStringLiteral("Take Picture")))
-        UserAction_TakePicture();
+    RenameFailures("modCameraControl.UserActionDispatch", [&] {
+        if (same(action, QStringLiteral("Connection Popup Changed")))
+            UserAction_ChangeConnectionFramework(value);
+        else if (same(action, QStringLiteral("Take Picture")))
+            UserAction_TakePicture();
+    });
 }
 
 void UserAction_ChangeConnectionFramework(const QString& kind)
 {
-    HubState& state = hub();
-    if (same(kind, state.CurrentConnection))
-        return;
-    state.PhotoRequestQueue.clear();
-    CloseFramework(state.CurrentConnection);
-    InitFramework(kind);
-    SendSystemActionToSetupDialog(QStringLiteral("REFRESH_CAMERA_LIST"), kind);
+    RenameFailures("modCameraControl.UserAction_ChangeConnectionFramework", [&] {
+        HubState& state = hub();
+        if (same(kind, state.CurrentConnection))
+            return;
+        state.PhotoRequestQueue.clear();
+        CloseFramework(state.CurrentConnection);
+        InitFramework(kind);
+        SendSystemActionToSetupDialog(QStringLiteral("REFRESH_CAMERA_LIST"), kind);
+    });
 }
 
 void BuildConnectionPopUp(QComboBox* popup)
 {
-    if (!popup)
-        return;
-    popup->clear();
-    const QStringList rows{kCONNECTION_NONE, kCONNECTION_CANON_SDK, kCONNECTION_DIRECT_SHOW, kCONNECTION_SCRIPT_TRIGGER};
-    popup->addItems(rows);
-    const QString& current = hub().CurrentConnection;
-    popup->setCurrentIndex(-1);
-    if (current.isEmpty()) {
-        popup->setCurrentIndex(0);
-        return;
-    }
-    for (int i = 0; i < rows.size(); ++i) {
-        if (same(rows.at(i), current)) {
-            popup->setCurrentIndex(i);
+    RenameFailures("modCameraControl.BuildConnectionPopUp", [&] {
+        if (!popup)
+            return;
+        popup->clear();
+        const QStringList rows{kCONNECTION_NONE, kCONNECTION_CANON_SDK, kCONNECTION_DIRECT_SHOW, kCONNECTION_SCRIPT_TRIGGER};
+        popup->addItems(rows);
+        const QString& current = hub().CurrentConnection;
+        popup->setCurrentIndex(-1);
+        if (current.isEmpty()) {
+            popup->setCurrentIndex(0);
             return;
         }
-    }
+        for (int i = 0; i < rows.size(); ++i) {
+            if (same(rows.at(i), current)) {
+                popup->setCurrentIndex(i);
+                return;
+            }
+        }
+    });
 }
 
 void SendSystemActionToSetupDialog(const QString& action, const QString& text)
 {
-    if (hub().SetupDialog)
-        hub().SetupDialog->SystemActionDispatch(action, text);
+    RenameFailures("modCameraControl.SendSystemActionToSetupDialog", [&] {
+        if (hub().SetupDialog)
+            hub().SetupDialog->SystemActionDispatch(action, text);
+    });
 }
 
 // ---- Photo requests and capture triggers ----
@@ -438,101 +475,126 @@ double Now() { return now(); }
 
 void AddPhotoRequest_Cue(const QString& sequenceID, const QString& cueNumber)
 {
-    CTakePhotoRequest request;
-    request.PhotoType = CTakePhotoRequest::kCue;
-    request.CueSequenceID = sequenceID;
-    request.CueNumber = cueNumber;
-    appendRequest(request);
+    RenameFailures("modCameraControl.AddPhotoRequest_Cue", [&] {
+        CTakePhotoRequest request;
+        request.PhotoType = CTakePhotoRequest::kCue;
+        request.CueSequenceID = sequenceID;
+        request.CueNumber = cueNumber;
+        appendRequest(request);
+    });
 }
 
 void AddPhotoRequest_Preset_Preset(const QString& destinationUUID)
 {
-    CTakePhotoRequest request;
-    request.PhotoType = CTakePhotoRequest::kPresetPreset;
-    request.DestinationUUID = destinationUUID;
-    appendRequest(request);
+    RenameFailures("modCameraControl.AddPhotoRequest_Preset_Preset", [&] {
+        CTakePhotoRequest request;
+        request.PhotoType = CTakePhotoRequest::kPresetPreset;
+        request.DestinationUUID = destinationUUID;
+        appendRequest(request);
+    });
 }
 
 void AddPhotoRequest_Preset_Channel(const QString& destinationUUID)
 {
-    CTakePhotoRequest request;
-    request.PhotoType = CTakePhotoRequest::kPresetChannel;
-    request.DestinationUUID = destinationUUID;
-    appendRequest(request);
+    RenameFailures("modCameraControl.AddPhotoRequest_Preset_Channel", [&] {
+        CTakePhotoRequest request;
+        request.PhotoType = CTakePhotoRequest::kPresetChannel;
+        request.DestinationUUID = destinationUUID;
+        appendRequest(request);
+    });
 }
 
 void AddPhotoRequest_TestShot()
 {
-    CTakePhotoRequest request;
-    request.PhotoType = CTakePhotoRequest::kTestShot;
-    appendRequest(request);
+    RenameFailures("modCameraControl.AddPhotoRequest_TestShot", [&] {
+        CTakePhotoRequest request;
+        request.PhotoType = CTakePhotoRequest::kTestShot;
+        appendRequest(request);
+    });
 }
 
 std::optional<CTakePhotoRequest> GetPhotoRequest()
 {
-    std::deque<CTakePhotoRequest>& queue = hub().PhotoRequestQueue;
-    const double at = now();
-    while (!queue.empty()) {
-        CTakePhotoRequest request = std::move(queue.front());
-        queue.pop_front();
-        if (at - request.TimeStamp <= kPHOTO_REQUEST_MAX_AGE)
-            return request;
-        DebugLog::write(QStringLiteral("Photo Request Timed Out."));
-    }
-    return std::nullopt;
+    return RenameFailures("modCameraControl.GetPhotoRequest", [&]() -> std::optional<CTakePhotoRequest> {
+        std::deque<CTakePhotoRequest>& queue = hub().PhotoRequestQueue;
+        const double at = now();
+        while (!queue.empty()) {
+            CTakePhotoRequest request = std::move(queue.front());
+            queue.pop_front();
+            if (at - request.TimeStamp <= kPHOTO_REQUEST_MAX_AGE)
+                return request;
+            DebugLog::write(QStringLiteral("Photo Request Timed Out."));
+        }
+        return std::nullopt;
+    });
 }
 
 void CancelLastRequest()
 {
-    if (!hub().PhotoRequestQueue.empty())
-        hub().PhotoRequestQueue.pop_front();
+    RenameFailures("modCameraControl.CancelLastRequest", [&] {
+        if (!hub().PhotoRequestQueue.empty())
+            hub().PhotoRequestQueue.pop_front();
+    });
 }
 
 void CaptureNewCueImage(const QString& sequenceID, const QString& cueNumber)
 {
-    CTakePhotoRequest request;
-    request.PhotoType = CTakePhotoRequest::kCue;
-    request.CueSequenceID = sequenceID;
-    request.CueNumber = cueNumber;
-    captureWithRequest(request, QStringLiteral("Cue Photo : FAIL - Seq:") + sequenceID + QStringLiteral(" Cue:") + cueNumber);
+    RenameFailures("modCameraControl.CaptureNewCueImage", [&] {
+        CTakePhotoRequest request;
+        request.PhotoType = CTakePhotoRequest::kCue;
+        request.CueSequenceID = sequenceID;
+        request.CueNumber = cueNumber;
+        captureWithRequest(request, QStringLiteral("Cue Photo : FAIL - Seq:") + sequenceID + QStringLiteral(" Cue:") + cueNumber);
+    });
 }
 
 void CaptureNewPresetPresetImage(const QString& destinationUUID)
 {
-    CTakePhotoRequest request;
-    request.PhotoType = CTakePhotoRequest::kPresetPreset;
-    request.DestinationUUID = destinationUUID;
-    captureWithRequest(request, QStringLiteral("Preset Preset Photo : FAIL"));
+    RenameFailures("modCameraControl.CaptureNewPresetPresetImage", [&] {
+        CTakePhotoRequest request;
+        request.PhotoType = CTakePhotoRequest::kPresetPreset;
+        request.DestinationUUID = destinationUUID;
+        captureWithRequest(request, QStringLiteral("Preset Preset Photo : FAIL"));
+    });
 }
 
 void CaptureNewPresetChannelImage(const QString& destinationUUID)
 {
-    CTakePhotoRequest request;
-    request.PhotoType = CTakePhotoRequest::kPresetChannel;
-    request.DestinationUUID = destinationUUID;
-    captureWithRequest(request, QStringLiteral("Preset Channel Photo : FAIL"));
+    RenameFailures("modCameraControl.CaptureNewPresetChannelImage", [&] {
+        CTakePhotoRequest request;
+        request.PhotoType = CTakePhotoRequest::kPresetChannel;
+        request.DestinationUUID = destinationUUID;
+        captureWithRequest(request, QStringLiteral("Preset Channel Photo : FAIL"));
+    });
 }
 
 void CaptureNewTestShot()
 {
-    // A test shot is looked at by the user, so its camera error may show a box.
-    if (!trigger(TriggerErrors::Dialog)) {
-        DebugLog::write(QStringLiteral("Test Shot : FAIL."));
-        return;
-    }
-    CTakePhotoRequest request;
-    request.PhotoType = CTakePhotoRequest::kTestShot;
-    appendRequest(request);
-    if (same(hub().CurrentConnection, kCONNECTION_DIRECT_SHOW))
-        modDirectShow::PostCapturedPicture();
+    RenameFailures("modCameraControl.CaptureNewTestShot", [&] {
+        // A test shot is looked at by the user, so its camera error may show a box.
+        if (!trigger(TriggerErrors::Dialog)) {
+            DebugLog::write(QStringLiteral("Test Shot : FAIL."));
+            return;
+        }
+        CTakePhotoRequest request;
+        request.PhotoType = CTakePhotoRequest::kTestShot;
+        appendRequest(request);
+        if (same(hub().CurrentConnection, kCONNECTION_DIRECT_SHOW))
+            modDirectShow::PostCapturedPicture();
+    });
 }
 
-void CaptureNewImage() { UserActionDispatch(QStringLiteral("Take Picture"), QString()); }
+void CaptureNewImage()
+{
+    RenameFailures("modCameraControl.CaptureNewImage", [&] { UserActionDispatch(QStringLiteral("Take Picture"), QString()); });
+}
 
 void UserAction_TakePicture()
 {
-    if (trigger(TriggerErrors::Dialog) && same(hub().CurrentConnection, kCONNECTION_DIRECT_SHOW))
-        modDirectShow::PostCapturedPicture();
+    RenameFailures("modCameraControl.UserAction_TakePicture", [&] {
+        if (trigger(TriggerErrors::Dialog) && same(hub().CurrentConnection, kCONNECTION_DIRECT_SHOW))
+            modDirectShow::PostCapturedPicture();
+    });
 }
 
 const std::deque<CTakePhotoRequest>& PendingCueRequests() { return hub().PhotoRequestQueue; }

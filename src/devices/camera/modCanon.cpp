@@ -4,6 +4,7 @@
 #include "devices/camera/modCameraControl.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -278,63 +279,71 @@ QList<ICanonSdk::CameraInfo> Canon_Cameras() { return canon().Initialised ? sdk(
 
 void Canon_Connect(CameraHandle camera)
 {
-    CanonState& state = canon();
-    if (!state.Initialised)
-        return;
-    state.ConnectedCamera = camera;
-    state.StateHandlerCamera = camera;
-    state.OutputToPC = false;
-    const int error = sdk().OpenSession(camera);
-    if (error != 0) {
-        dropSessionHandlers(false);
-        reportToUser(error);
-        return;
-    }
-    log(QStringLiteral("Canon - Session Opened"));
-    // A disconnect stopped the check timer; without it no download arrives.
-    if (modCameraControl::GetConnectionType().compare(modCameraControl::kCONNECTION_CANON_SDK, Qt::CaseInsensitive) == 0)
-        modCameraControl::StartCameraCheckTimer();
-    post(QStringLiteral("CAMERA_CONNECTED"));
+    RenameFailures("modCanon.Canon_Connect", [&] {
+        CanonState& state = canon();
+        if (!state.Initialised)
+            return;
+        state.ConnectedCamera = camera;
+        state.StateHandlerCamera = camera;
+        state.OutputToPC = false;
+        const int error = sdk().OpenSession(camera);
+        if (error != 0) {
+            dropSessionHandlers(false);
+            reportToUser(error);
+            return;
+        }
+        log(QStringLiteral("Canon - Session Opened"));
+        // A disconnect stopped the check timer; without it no download arrives.
+        if (modCameraControl::GetConnectionType().compare(modCameraControl::kCONNECTION_CANON_SDK, Qt::CaseInsensitive) == 0)
+            modCameraControl::StartCameraCheckTimer();
+        post(QStringLiteral("CAMERA_CONNECTED"));
+    });
 }
 
 void Canon_Disconnect(CameraHandle camera)
 {
-    if (canon().ConnectedCamera != camera)
-        return;
-    dropSessionHandlers(false);
-    sdk().CloseSession(camera);
-    log(QStringLiteral("Canon - Session Closed"));
-    post(QStringLiteral("CAMERA_DISCONNECTED"));
+    RenameFailures("modCanon.Canon_Disconnect", [&] {
+        if (canon().ConnectedCamera != camera)
+            return;
+        dropSessionHandlers(false);
+        sdk().CloseSession(camera);
+        log(QStringLiteral("Canon - Session Closed"));
+        post(QStringLiteral("CAMERA_DISCONNECTED"));
+    });
 }
 
 void Canon_DisconnectConnectedCamera()
 {
-    if (!canon().ConnectedCamera)
-        return;
-    const CameraHandle camera = *canon().ConnectedCamera;
-    dropSessionHandlers(true);
-    sdk().CloseSession(camera);
-    log(QStringLiteral("Canon - Session Closed"));
-    post(QStringLiteral("CAMERA_DISCONNECTED"));
+    RenameFailures("modCanon.Canon_DisconnectConnectedCamera", [&] {
+        if (!canon().ConnectedCamera)
+            return;
+        const CameraHandle camera = *canon().ConnectedCamera;
+        dropSessionHandlers(true);
+        sdk().CloseSession(camera);
+        log(QStringLiteral("Canon - Session Closed"));
+        post(QStringLiteral("CAMERA_DISCONNECTED"));
+    });
 }
 
 bool Canon_IsConnectedCamera(CameraHandle camera) { return canon().ConnectedCamera == camera; }
 
 void Canon_EventCheck(bool showErrors)
 {
-    CanonState& state = canon();
-    if (!state.Initialised)
-        return;
-    const int error = sdk().GetEvent();
-    if (error == 0)
-        return;
-    DebugLog::write(QStringLiteral("Canon_EventCheck: ") + QString::number(error) + QStringLiteral(": ")
-                    + Canon_ErrorText(error));
-    // The check runs five times a second: one box per code is enough.
-    if (showErrors && !state.EventCheckCodesShown.contains(error)) {
-        state.EventCheckCodesShown.insert(error);
-        Prompts::instance().MsgBox(Canon_ErrorReport(error));
-    }
+    RenameFailures("modCanon.Canon_EventCheck", [&] {
+        CanonState& state = canon();
+        if (!state.Initialised)
+            return;
+        const int error = sdk().GetEvent();
+        if (error == 0)
+            return;
+        DebugLog::write(QStringLiteral("Canon_EventCheck: ") + QString::number(error) + QStringLiteral(": ")
+                        + Canon_ErrorText(error));
+        // The check runs five times a second: one box per code is enough.
+        if (showErrors && !state.EventCheckCodesShown.contains(error)) {
+            state.EventCheckCodesShown.insert(error);
+            Prompts::instance().MsgBox(Canon_ErrorReport(error));
+        }
+    });
 }
 
 bool Canon_TakePicture() { return takePicture(true); }
@@ -342,25 +351,31 @@ bool Canon_TakePictureNoDialog() { return takePicture(false); }
 
 void Canon_ExtendShutdownTimer()
 {
-    if (!canon().Initialised || !canon().ConnectedCamera)
-        return;
-    reportToUser(sdk().SendCommand(*canon().ConnectedCamera, ICanonSdk::kCameraCommand_ExtendShutDownTimer, 0));
+    RenameFailures("modCanon.Canon_ExtendShutdownTimer", [&] {
+        if (!canon().Initialised || !canon().ConnectedCamera)
+            return;
+        reportToUser(sdk().SendCommand(*canon().ConnectedCamera, ICanonSdk::kCameraCommand_ExtendShutDownTimer, 0));
+    });
 }
 
 void Canon_AddEventToQueue(const CCanonCameraEvent& event)
 {
-    std::lock_guard lock(canon().QueueLock);
-    canon().Queue.push_back(event);
+    RenameFailures("modCanon.Canon_AddEventToQueue", [&] {
+        std::lock_guard lock(canon().QueueLock);
+        canon().Queue.push_back(event);
+    });
 }
 
 std::optional<CCanonCameraEvent> GetCameraEvent()
 {
-    std::lock_guard lock(canon().QueueLock);
-    if (canon().Queue.empty())
-        return std::nullopt;
-    CCanonCameraEvent event = std::move(canon().Queue.front());
-    canon().Queue.pop_front();
-    return event;
+    return RenameFailures("modCanon.GetCameraEvent", [&]() -> std::optional<CCanonCameraEvent> {
+        std::lock_guard lock(canon().QueueLock);
+        if (canon().Queue.empty())
+            return std::nullopt;
+        CCanonCameraEvent event = std::move(canon().Queue.front());
+        canon().Queue.pop_front();
+        return event;
+    });
 }
 
 int QueuedEventCount()
@@ -373,35 +388,37 @@ bool IsEventTimerActive() { return canon().EventTimer && canon().EventTimer->isA
 
 void Action_EventTimer()
 {
-    const std::optional<CCanonCameraEvent> event = GetCameraEvent();
-    if (!event)
-        return;
-    CanonState& state = canon();
-    // A handler may open a box; no tick may start inside it.
-    const bool wasActive = IsEventTimerActive();
-    if (state.EventTimer)
-        state.EventTimer->stop();
-    const auto is
-        = [&event](const char* name) { return event->EventString.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-    if (is("CANON_CONNECTED_CAMERA_SHUTDOWN")) {
-        DebugLog::write(QStringLiteral("CANON_CONNECTED_CAMERA_SHUTDOWN"));
-        post(QStringLiteral("CANON_CAMERA_SHUTDOWN"), QStringLiteral("CONNECTED_CAMERA"));
-    } else if (is("CANON_CAMERA_SHUTDOWN")) {
-        DebugLog::write(QStringLiteral("CANON_CAMERA_SHUTDOWN"));
-        post(QStringLiteral("CANON_CAMERA_SHUTDOWN"));
-    } else if (is("CANON_CAMERA_WILL_SOON_SHUTDOWN")) {
-        post(QStringLiteral("CANON_CAMERA_WILL_SOON_SHUTDOWN"));
-    } else if (is("CANON_CAMERA_ADDED")) {
-        post(QStringLiteral("CANON_CAMERA_ADDED"));
-    } else if (is("CANON_FILE_DOWNLOADED")) {
-        post(QStringLiteral("CANON_FILE_DOWNLOADED"), event->DownloadFile);
-    } else if (event->EventString == kCAPTURE_FAILED) {
-        modCameraControl::SystemAction_PictureCaptured_Failed();
-    } else if (event->EventString == kSHOW_ERROR) {
-        Prompts::instance().MsgBox(Canon_ErrorReport(event->DownloadFile.toInt()));
-    }
-    if (wasActive && state.Initialised && state.EventTimer)
-        state.EventTimer->start();
+    RenameFailures("modCanon.Action_EventTimer", [&] {
+        const std::optional<CCanonCameraEvent> event = GetCameraEvent();
+        if (!event)
+            return;
+        CanonState& state = canon();
+        // A handler may open a box; no tick may start inside it.
+        const bool wasActive = IsEventTimerActive();
+        if (state.EventTimer)
+            state.EventTimer->stop();
+        const auto is
+            = [&event](const char* name) { return event->EventString.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+        if (is("CANON_CONNECTED_CAMERA_SHUTDOWN")) {
+            DebugLog::write(QStringLiteral("CANON_CONNECTED_CAMERA_SHUTDOWN"));
+            post(QStringLiteral("CANON_CAMERA_SHUTDOWN"), QStringLiteral("CONNECTED_CAMERA"));
+        } else if (is("CANON_CAMERA_SHUTDOWN")) {
+            DebugLog::write(QStringLiteral("CANON_CAMERA_SHUTDOWN"));
+            post(QStringLiteral("CANON_CAMERA_SHUTDOWN"));
+        } else if (is("CANON_CAMERA_WILL_SOON_SHUTDOWN")) {
+            post(QStringLiteral("CANON_CAMERA_WILL_SOON_SHUTDOWN"));
+        } else if (is("CANON_CAMERA_ADDED")) {
+            post(QStringLiteral("CANON_CAMERA_ADDED"));
+        } else if (is("CANON_FILE_DOWNLOADED")) {
+            post(QStringLiteral("CANON_FILE_DOWNLOADED"), event->DownloadFile);
+        } else if (event->EventString == kCAPTURE_FAILED) {
+            modCameraControl::SystemAction_PictureCaptured_Failed();
+        } else if (event->EventString == kSHOW_ERROR) {
+            Prompts::instance().MsgBox(Canon_ErrorReport(event->DownloadFile.toInt()));
+        }
+        if (wasActive && state.Initialised && state.EventTimer)
+            state.EventTimer->start();
+    });
 }
 
 QString Canon_ErrorReport(int code)

@@ -5,6 +5,7 @@
 #include "devices/camera/modCameraControl.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -84,69 +85,73 @@ void DirectShow_CloseFramework() { stopGraph(); }
 
 void DirectShow_Connect(const QString& name, int index)
 {
-    DirectShowState& state = ds();
-    // A running graph would keep delivering into the new connection.
-    stopGraph();
-    state.DeviceName = name;
-    state.DeviceIndex = index;
-    if (!state.HasVideoDevices || name.isEmpty())
-        return;
-    if (!capture().Bind(name, index)) {
-        state.DeviceName.clear();
-        state.DeviceIndex = 0;
-        return;
-    }
-    if (const std::optional<IVideoCapture::VideoInfo> current = capture().CurrentFormat()) {
-        if (state.VideoFormat) {
-            if (!capture().SetFormat(state.VideoFormat->Header()))
-                DebugLog::write(QStringLiteral("DirectShow - video format not applied: ")
-                                + state.VideoFormat->FormatDescription());
-        } else {
-            state.VideoFormat = CDSVideoFormat(*current);
+    RenameFailures("modDirectShow.DirectShow_Connect", [&] {
+        DirectShowState& state = ds();
+        // A running graph would keep delivering into the new connection.
+        stopGraph();
+        state.DeviceName = name;
+        state.DeviceIndex = index;
+        if (!state.HasVideoDevices || name.isEmpty())
+            return;
+        if (!capture().Bind(name, index)) {
+            state.DeviceName.clear();
+            state.DeviceIndex = 0;
+            return;
         }
-    }
-    LoadVideoFormats();
-    capture().SetFrameCallback([](const QImage& frame) { SetLatestFrame(frame); });
-    const int result = capture().Run();
-    if (result != 0) {
-        // Nothing of a device that never ran is kept for the next connect.
-        capture().SetFrameCallback({});
-        capture().Unbind();
-        state.VideoFormat.reset();
-        state.VideoFormats.clear();
-        state.DeviceName.clear();
-        state.DeviceIndex = 0;
-        const QString text
-            = QStringLiteral("DirectShow - Camera did not start (") + QString::number(result) + QStringLiteral("): ") + name;
-        DebugLog::write(text);
-        Prompts::instance().MsgBox(QStringLiteral("The video device ") + name + QStringLiteral(" did not start."));
-        return;
-    }
-    state.Running = true;
-    ShowLiveView();
-    state.LiveViewWindow->show();
-    state.LiveViewWindow->raise();
-    DebugLog::write(QStringLiteral("DirectShow - Camera Connected"));
-    modCameraControl::SystemActionDispatch(QStringLiteral("CAMERA_CONNECTED"), QString());
+        if (const std::optional<IVideoCapture::VideoInfo> current = capture().CurrentFormat()) {
+            if (state.VideoFormat) {
+                if (!capture().SetFormat(state.VideoFormat->Header()))
+                    DebugLog::write(QStringLiteral("DirectShow - video format not applied: ")
+                                    + state.VideoFormat->FormatDescription());
+            } else {
+                state.VideoFormat = CDSVideoFormat(*current);
+            }
+        }
+        LoadVideoFormats();
+        capture().SetFrameCallback([](const QImage& frame) { SetLatestFrame(frame); });
+        const int result = capture().Run();
+        if (result != 0) {
+            // Nothing of a device that never ran is kept for the next connect.
+            capture().SetFrameCallback({});
+            capture().Unbind();
+            state.VideoFormat.reset();
+            state.VideoFormats.clear();
+            state.DeviceName.clear();
+            state.DeviceIndex = 0;
+            const QString text
+                = QStringLiteral("DirectShow - Camera did not start (") + QString::number(result) + QStringLiteral("): ") + name;
+            DebugLog::write(text);
+            Prompts::instance().MsgBox(QStringLiteral("The video device ") + name + QStringLiteral(" did not start."));
+            return;
+        }
+        state.Running = true;
+        ShowLiveView();
+        state.LiveViewWindow->show();
+        state.LiveViewWindow->raise();
+        DebugLog::write(QStringLiteral("DirectShow - Camera Connected"));
+        modCameraControl::SystemActionDispatch(QStringLiteral("CAMERA_CONNECTED"), QString());
+    });
 }
 
 void DirectShow_Disconnect(const QString& name, int index)
 {
-    DirectShowState& state = ds();
-    if (!IsDeviceConnected(name, index))
-        return;
-    if (state.Running) {
-        stopGraph();
-        capture().Unbind();
-        state.VideoFormat.reset();
-        state.VideoFormats.clear();
-        state.DeviceName.clear();
-        state.DeviceIndex = 0;
-        if (state.LiveViewWindow)
-            state.LiveViewWindow->hide();
-    }
-    DebugLog::write(QStringLiteral("DirectShow - Camera Disconnected"));
-    modCameraControl::SystemActionDispatch(QStringLiteral("CAMERA_DISCONNECTED"), QString());
+    RenameFailures("modDirectShow.DirectShow_Disconnect", [&] {
+        DirectShowState& state = ds();
+        if (!IsDeviceConnected(name, index))
+            return;
+        if (state.Running) {
+            stopGraph();
+            capture().Unbind();
+            state.VideoFormat.reset();
+            state.VideoFormats.clear();
+            state.DeviceName.clear();
+            state.DeviceIndex = 0;
+            if (state.LiveViewWindow)
+                state.LiveViewWindow->hide();
+        }
+        DebugLog::write(QStringLiteral("DirectShow - Camera Disconnected"));
+        modCameraControl::SystemActionDispatch(QStringLiteral("CAMERA_DISCONNECTED"), QString());
+    });
 }
 
 void DisconnectCurrentDevice() { DirectShow_Disconnect(ds().DeviceName, ds().DeviceIndex); }

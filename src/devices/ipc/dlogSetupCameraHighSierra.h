@@ -39,6 +39,10 @@ public:
     QTreeWidget* listDevices() const { return mListDevices; }
     QCheckBox* ckbxPreview() const { return mCkbxPreview; }
 
+protected:
+    // No Cancel: only OK closes the dialog, so Escape leaves it open.
+    void reject() override {}
+
 private:
     void Initilise64Bit();
     void Action_ConnectionChanged(const QString& kind);

@@ -31,6 +31,7 @@ windDownloadedImage::windDownloadedImage() : QDialog(nullptr)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::CustomizeWindowHint);
     setWindowModality(Qt::ApplicationModal);
     resize(673, 541);
+    mLaidOutSize = QSize(673, 541);
     setMinimumSize(64, 64);
     mImgeDownloadedImage = new ImageWell(this);
     mImgeDownloadedImage->setObjectName(QStringLiteral("imgeDownloadedImage"));
@@ -112,7 +113,10 @@ void windDownloadedImage::showEvent(QShowEvent* event)
 void windDownloadedImage::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    const QSize delta = event->size() - (event->oldSize().isValid() ? event->oldSize() : event->size());
+    // Measured from the size laid out last: a resize made while the window
+    // was hidden reaches it later as one event without its old size.
+    const QSize delta = event->size() - mLaidOutSize;
+    mLaidOutSize = event->size();
     if (delta.isNull())
         return;
     // The well follows every edge; the buttons keep to the right and bottom.

@@ -45,6 +45,8 @@ private:
     QString mFileName;
     bool mIsTestShot = false;
     bool mOpened = false;
+    // The size the anchored controls are laid out for.
+    QSize mLaidOutSize;
     ImageWell* mImgeDownloadedImage = nullptr;
     QPushButton* mPushAdd = nullptr;
     QPushButton* mPushCancel = nullptr;

@@ -56,6 +56,7 @@ void MenuBarMirror::Rebuild()
         mBar->clear();
     mActions.clear();
     mMenus.clear();
+    mMarked.clear();
     Build();
 }
 
@@ -88,6 +89,20 @@ void MenuBarMirror::addItems(QMenu* menu, const MenuItem::Ptr& parent)
     }
 }
 
+void MenuBarMirror::showMark(QAction* action, bool checked)
+{
+    if (checked) {
+        if (!action->isCheckable()) {
+            action->setCheckable(true);
+            mMarked.insert(action);
+        }
+        action->setChecked(true);
+    } else if (mMarked.remove(action)) {
+        action->setChecked(false);
+        action->setCheckable(false);
+    }
+}
+
 void MenuBarMirror::Sync()
 {
     if (!mRoot)
@@ -103,11 +118,8 @@ void MenuBarMirror::Sync()
             const bool fromData
                 = item->LiteralText || item->Name == QLatin1String("EditUndo") || item->Name == QLatin1String("EditRedo");
             action->setText(fromData ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
-            // An entry's check mark follows the item, as in its pop-up form.
-            if (item->Checked)
-                action->setCheckable(true);
-            if (action->isCheckable())
-                action->setChecked(item->Checked);
+            if (!action->menu())
+                showMark(action, item->Checked);
         }
     });
 }

@@ -3,6 +3,7 @@
 #include "platform/menus/MenuItem.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,6 +34,7 @@ public:
 
 private:
     void addItems(QMenu* menu, const MenuItem::Ptr& parent);
+    void showMark(QAction* action, bool checked);
 
     QMenuBar* mBar;
     MenuItem::Ptr mRoot;
@@ -41,4 +43,7 @@ private:
     QStringList mSubmenus;
     QHash<QString, QAction*> mActions; // by lower-case item name
     QHash<QString, QMenu*> mMenus;     // by lower-case item name
+    // Actions Sync made checkable because their item is checked; an action
+    // its owner made checkable after Build keeps its own handling of the mark.
+    QSet<QAction*> mMarked;
 };

@@ -2,6 +2,7 @@
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modCameraScriptTrigger.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <QBuffer>
@@ -33,6 +34,8 @@ public:
     bool slotsFull = false;
     // Cue photos are stored at half size (the show's resolution).
     bool halfSizeCues = false;
+    // Filing a cue photo fails as a view's store does.
+    bool cueStoreFails = false;
 
     void SetCameraStatusMessage(const QString& text) override { status << text; }
     void SetCameraState(bool connected) override { states << connected; }
@@ -42,6 +45,8 @@ public:
     bool AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
                                       const QString& cueNumber) override
     {
+        if (cueStoreFails)
+            throw DatabaseException(QStringLiteral("cntCueList.AddCapturedImageSpecifiedCue"));
         lastCueSize = picture.size();
         filed << QStringLiteral("cue %1/%2 %3").arg(sequenceID, cueNumber, name);
         return !slotsFull;
@@ -606,3 +611,25 @@ TEST_F(CameraControl, AFailedCaptureUsesUpTheRequestWithALineForItsType)
 }
 
 } // namespace
+
+TEST_F(CameraControl, AFailureInsideAHandlerBearsTheNameOfTheOutermostHubOperation)
+{
+    const QString folder = showFolder();
+    writeFile(QDir(folder).filePath("IMG_0001.JPG"), jpeg(40, 30));
+    useScriptTrigger();
+    host.cueStoreFails = true;
+    const auto messageOf = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const OrvException& e) {
+            return e.message();
+        }
+        return QStringLiteral("(nothing raised)");
+    };
+    modCameraControl::CaptureNewCueImage("1", "5");
+    EXPECT_EQ(messageOf([] { modCameraControl::SystemAction_FileDownloaded("IMG_0001.JPG"); }),
+              "modCameraControl.SystemAction_FileDownloaded");
+    modCameraControl::CaptureNewCueImage("1", "6");
+    EXPECT_EQ(messageOf([] { modCameraControl::SystemActionDispatch("FILE_DOWNLOADED", QStringLiteral("IMG_0001.JPG")); }),
+              "modCameraControl.SystemActionDispatch");
+}

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -84,6 +85,9 @@ TEST_F(CameraSetup, OpensWithTheFourKindsAndMakesTheShowsDownloadFolder)
         kinds << dialog.popmCameraConnection()->itemText(i);
     EXPECT_EQ(kinds, (QStringList{"None", "Canon", "Direct Show", "Script Trigger"}));
     EXPECT_EQ(dialog.popmCameraConnection()->currentText(), "None");
+    // Three columns of 70, 150 and 80 with a vertical scroll bar only.
+    EXPECT_EQ(dialog.listDevices()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(dialog.listDevices()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
     dialog.SetShowDocumentName("Rehearsal.orv");
     EXPECT_EQ(dialog.ShowDocumentName(), "Rehearsal");
@@ -92,6 +96,23 @@ TEST_F(CameraSetup, OpensWithTheFourKindsAndMakesTheShowsDownloadFolder)
     EXPECT_TRUE(QFileInfo(pictures.filePath("CameraDownloads_ORV/Rehearsal")).isDir());
     EXPECT_TRUE(host.status.contains("Created Download folder."));
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(CameraSetup, EscapeLeavesTheDialogOpenAndOnlyOkStoresThePreviewChoice)
+{
+    dlogCameraSetup dialog;
+    dialog.SetShowDocumentName("Rehearsal.orv");
+    bool openAfterEscape = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.ckbxPreview()->setChecked(true);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        openAfterEscape = dialog.isVisible();
+        dialog.UserActionDispatch("OK", QString());
+    });
+    dialog.ShowDialog();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_TRUE(modCameraControl::GetPreviewDownloadedImages());
+    modCameraControl::SetPreviewDownloadedImages(false);
 }
 
 TEST_F(CameraSetup, TheTetherKindSelectsNoRow)

@@ -2,6 +2,7 @@
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modCanon.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/camera/SimCanonSdk.h"
 
@@ -19,6 +20,7 @@ class FilingHost : public ICameraHost {
 public:
     QStringList status;
     QStringList filed;
+    bool storeFails = false;
     void SetCameraStatusMessage(const QString& text) override { status << text; }
     void SetCameraState(bool) override {}
     Page ShownPage() const override { return Page::Other; }
@@ -26,6 +28,8 @@ public:
     bool AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
                                       const QString& cueNumber) override
     {
+        if (storeFails)
+            throw DatabaseException(QStringLiteral("cntCueList.AddCapturedImageSpecifiedCue"));
         filed << QStringLiteral("cue %1/%2 %3 %4x%5").arg(sequenceID, cueNumber, name).arg(picture.width()).arg(picture.height());
         return true;
     }
@@ -131,6 +135,23 @@ TEST_F(Canon, ACuePhotoIsDownloadedIntoTheShowFolderAndFiledOnItsCue)
     EXPECT_TRUE(QFileInfo(QDir(folder()).filePath("IMG_0001.JPG")).isFile());
     EXPECT_EQ(host.filed, QStringList{"cue 1/5 IMG_0001.JPG 320x240"});
     EXPECT_TRUE(modCameraControl::PendingCueRequests().empty());
+}
+
+TEST_F(Canon, AFailureFilingADownloadBearsTheEventTimersName)
+{
+    modCanon::Canon_Connect(camera);
+    modCameraControl::CaptureNewCueImage("1", "5");
+    host.storeFails = true;
+    modCameraControl::Action_CameraControlTimer();
+    ASSERT_GT(modCanon::QueuedEventCount(), 0);
+    QString message;
+    try {
+        while (modCanon::QueuedEventCount() > 0)
+            modCanon::Action_EventTimer();
+    } catch (const OrvException& e) {
+        message = e.message();
+    }
+    EXPECT_EQ(message, "modCanon.Action_EventTimer");
 }
 
 TEST_F(Canon, AnExistingFileKeepsItsBytesAndTheNewShotGetsANewName)

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -97,6 +98,8 @@ TEST_F(TetherSetupDialog, OkKeepsThePreviewChoiceAndTheDownloadFolderIsTheShows)
         QTimer::singleShot(0, &dialog, [&] {
             EXPECT_EQ(dialog.ckbxPreview()->isChecked(), !preview);
             dialog.ckbxPreview()->setChecked(preview);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog has no Cancel";
             dialog.findChild<QPushButton*>("pushOK")->click();
         });
         dialog.ShowDialog();
