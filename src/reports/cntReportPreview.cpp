@@ -53,6 +53,9 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -92,7 +95,8 @@ bool contains(const QString& text, const QString& what) { return text.contains(w
 class PrepareReportDBThread : public WorkerThread {
 public:
     PrepareReportDBThread(cntReportPreview* page, ORV_ReportDB::IReportDBFilePtr reportDB, int64_t consoleFormat, qint64 serial)
-        : mPage(page), mReportDB(std::move(reportDB)), mConsoleFormat(consoleFormat), mSerial(serial)
+        : mPage(page), mReportDB(std::move(reportDB)), mConsoleFormat(consoleFormat), mSerial(serial),
+          mEnd(std::make_shared<EndNotice>())
     {}
     ~PrepareReportDBThread() override { StopAndWait(); }
 
@@ -130,19 +134,44 @@ protected:
         } catch (...) {
             update.insert(QStringLiteral("Error"), QStringLiteral("Unknown error"));
         }
-        // The page joins this thread before it goes, so it outlives the post;
-        // a page gone meanwhile drops the queued call with it.
+        // The end goes to the page under the notice's lock, which the queued
+        // call takes again on the main thread; the call itself carries only
+        // the page and the notice. The page joins this thread before it goes,
+        // so it outlives the post; a page gone meanwhile drops the queued call
+        // with it, and a worker gone meanwhile leaves the notice to the call.
+        mEnd->Put(std::move(update));
         cntReportPreview* page = mPage;
+        std::shared_ptr<EndNotice> end = mEnd;
         QMetaObject::invokeMethod(
-            page, [page, update] { page->thrdPrepareReportDB_UserInterfaceUpdate({update}); }, Qt::QueuedConnection);
+            page, [page, end] { page->thrdPrepareReportDB_UserInterfaceUpdate({end->Take()}); }, Qt::QueuedConnection);
     }
     QString WorkerName() const override { return QStringLiteral("thrdPrepareReportDB"); }
 
 private:
+    // The worker's end, made with the worker on the main thread.
+    class EndNotice {
+    public:
+        void Put(QVariantMap update)
+        {
+            std::lock_guard g(mLock);
+            mUpdate = std::move(update);
+        }
+        QVariantMap Take()
+        {
+            std::lock_guard g(mLock);
+            return std::exchange(mUpdate, {});
+        }
+
+    private:
+        std::mutex mLock;
+        QVariantMap mUpdate;
+    };
+
     cntReportPreview* mPage;
     ORV_ReportDB::IReportDBFilePtr mReportDB;
     int64_t mConsoleFormat;
     qint64 mSerial;
+    std::shared_ptr<EndNotice> mEnd;
 };
 
 } // namespace
