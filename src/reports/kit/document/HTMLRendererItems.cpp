@@ -86,6 +86,8 @@ void HTMLRenderer::RoundRect(const RoundRectItemPtr& item, const ViewPtr& view)
     const Box box = OutputBounds(view, Required(item)->Bounds());
     if (box.Empty())
         return;
+    // Colours as the plain rectangle writes them: "#transparent" is no CSS
+    // colour, and a browser dropping it drew the border in the text colour.
     QString element = QStringLiteral("<div style=\"position: absolute; top:^Ypt; left:^Xpt; background-color:^BC; width:^Wpt; "
                                      "height:^Hpt; border:^Bpt; border-style: solid; color:^FC; -moz-border-radius: ^Rpt; "
                                      "border-radius: ^Rpt;\"></div>");
