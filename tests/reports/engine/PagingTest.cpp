@@ -153,3 +153,36 @@ TEST(PagingTest, ATemplateWithoutPageSizeEndsWithOneError)
     EXPECT_TRUE(none.CreateReport(Array({"N"}, numbers(3)), &thread)->empty());
     EXPECT_EQ(thread.Messages("error").size(), 2);
 }
+
+TEST(PagingTest, ARowEndingOnTheBottomLimitFitsAndOnlyOverflowDropsThePositionsFraction)
+{
+    RecordingThread thread;
+    const QJsonArray bands = {
+        Band("Header", 0, {Text("h", "H")}, {{"height", 20}}),
+        Band("Footer", 1, {Text("f", "F")}, {{"height", 30}}),
+        Band("Break", 10, {Field("g", "G", 0, 0, 100, 10)}, {{"groupBy", "G"}, {"pageBreak", true}, {"height", 10}}),
+        Band("Body", 20, {Field("n", "N")}, {{"height", 658.5}}),
+    };
+    QJsonObject t = Template(bands);
+    QJsonObject layout = t["PageLayout"].toObject();
+    layout["PageTopMargin"] = 36.5;
+    t["PageLayout"] = layout;
+    Report report(nullptr, t);
+    const auto pages = report.CreateReport(Array({"G", "N"}, {{"a", 1}, {"a", 2}, {"b", 3}}), &thread);
+    ASSERT_TRUE(pages);
+    QStringList placed;
+    for (const auto& page : *pages) {
+        QStringList rows;
+        for (const auto& row : RowsOf(page))
+            rows << Describe(*row) + "@" + QString::number(row->Top());
+        placed << rows.join(", ");
+    }
+    // The bottom limit is 792 - 36 - 30 = 726: Body 1 at 67.5 ends exactly
+    // there and stays. Body 2 overflows to a page whose rows start at 57, the
+    // 57.5 below the header with its fraction dropped; the page that group b's
+    // Break row forces keeps 57.5.
+    EXPECT_EQ(placed,
+              (QStringList{"Header H@36.5, Break a@57.5, Body 1@67.5, Footer F@726", "Header H@36.5, Body 2@57, Footer F@726",
+                           "Header H@36.5, Break b@57.5, Body 3@67.5, Footer F@726"}))
+        << placed.join("\n").toStdString();
+}
