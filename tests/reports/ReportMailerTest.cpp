@@ -180,6 +180,22 @@ TEST_F(ReportMailerTest, RefusedOrMissingSettingsShowTheirBoxAndSendNothing)
     EXPECT_TRUE(prompts.textsAsked().isEmpty());
 }
 
+TEST_F(ReportMailerTest, AServerAddressOfBlanksIsNotMissingButTheSendingFails)
+{
+    LocalSmtpServer server;
+    configure(server.Port());
+    PreferencesModule::SetPref("ServerAddress", "String", "   ");
+    prompts.answerText("lx@example.org");
+
+    mailer.EMailPDF(nullptr, onePageReport());
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_EQ(prompts.textsAsked().size(), 1) << "only an empty address counts as missing";
+    EXPECT_FALSE(prompts.messages().contains(kMailError));
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("Error sending email, error n\u00b0: %1").arg(int(CURLE_URL_MALFORMAT))});
+    EXPECT_TRUE(server.Commands().isEmpty());
+}
+
 TEST_F(ReportMailerTest, AnUnsecuredSetupSkipsTheTypeTestButStillSendsOverTls)
 {
     LocalSmtpServer server;

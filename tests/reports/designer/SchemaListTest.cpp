@@ -49,6 +49,7 @@ TEST_F(SchemaList, WithoutDataSourceTheListIsEmpty)
 {
     Scroller().LoadObjectList();
     EXPECT_EQ(List().ListCount(), 0);
+    EXPECT_TRUE(List().HasBorder());
     EXPECT_TRUE(CaptionsFit(&Scroller()));
 }
 

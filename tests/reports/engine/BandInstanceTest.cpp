@@ -6,6 +6,8 @@
 #include "reports/kit/document/RectItem.h"
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/TextItem.h"
+#include "reports/kit/engine/RecordSetRKT.h"
+#include "reports/kit/layout/PrintBand.h"
 
 using namespace enginetest;
 using namespace RKT_Doriza;
@@ -139,4 +141,27 @@ TEST(BandInstanceTest, GroupHeightFlowsRowsBelowAGrowingText)
     ItemList given{text("kept", 3), text("", 4)};
     bare->GetGroupHeight(5, &given);
     EXPECT_EQ(texts(*bare), QStringList{"kept@3"});
+}
+
+TEST(BandInstanceTest, ARowIsKeptByFieldNameWhateverItsCaseAndALaterColumnWins)
+{
+    PAF_PrintKit::PrintBand band;
+    band.BandType = "Body";
+    band.GroupBy = "Rig.Position";
+    band.Index = 7;
+    band.Visible = true;
+    const RecordSetRKT joined({"Name", "name", "Unit"}, {{"first", "second", 12}});
+    const GroupItemPF fromRecords(band, joined);
+    EXPECT_EQ(fromRecords.GroupType.toStdString(), "Body");
+    EXPECT_EQ(fromRecords.GroupByField.toStdString(), "Rig.Position");
+    EXPECT_EQ(fromRecords.Index, 7);
+    EXPECT_TRUE(fromRecords.Visible);
+    EXPECT_FALSE(fromRecords.EvenRow);
+    EXPECT_EQ(fromRecords.dictRecordSetValues.Keys().size(), 2);
+    EXPECT_EQ(fromRecords.dictRecordSetValues.Value("NAME").toString().toStdString(), "second");
+    EXPECT_EQ(fromRecords.dictRecordSetValues.Value("unit").toInt(), 12);
+
+    // No row, or a record set without fields, is an empty row, never a missing one.
+    EXPECT_TRUE(GroupItemPF(band, static_cast<const Dictionary*>(nullptr)).dictRecordSetValues.Keys().isEmpty());
+    EXPECT_TRUE(GroupItemPF(band, RecordSetRKT({}, {{}})).dictRecordSetValues.Keys().isEmpty());
 }

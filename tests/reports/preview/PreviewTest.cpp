@@ -17,6 +17,7 @@
 #include "reports/kit/preview/PreviewUpdates.h"
 #include "reports/kit/thread/RKT_Thread.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,23 @@ TEST_F(PreviewTest, ANewContainerShowsNoDocumentNoZoomAndNoPageNavigation)
     EXPECT_EQ(preview.pmSize->itemText(6), "Fit Page");
     EXPECT_LT(preview.cvsMessage->y() + preview.cvsMessage->height(), 0) << "the panel waits above the visible area";
     EXPECT_TRUE(CaptionsFit(&preview));
+}
+
+TEST_F(PreviewTest, AWiderContainerKeepsTheZoomControlsAndTheMessagePanelAtTheirDistanceFromTheRight)
+{
+    preview.show();
+    const int panelLeft = preview.cvsMessage->x();
+    preview.resize(PreviewCC::kDesignWidth + 100, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(preview.ctlViewer->width(), PreviewCC::kDesignWidth + 100);
+    EXPECT_EQ(preview.Label3->x(), 643 + 100);
+    EXPECT_EQ(preview.pmSize->x(), 721 + 100);
+    EXPECT_EQ(preview.cvsMessage->x(), panelLeft + 100);
+    EXPECT_EQ(preview.cvsMessage->y(), -235) << "the panel's top anchor keeps it above the visible area";
+    preview.resize(PreviewCC::kDesignWidth - 52, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(preview.cvsMessage->x(), panelLeft - 52);
+    EXPECT_EQ(preview.lblNoDocument->x(), 0);
 }
 
 TEST_F(PreviewTest, TemplatesThatCannotRunAreRefusedWithReportErrorAndStartNothing)

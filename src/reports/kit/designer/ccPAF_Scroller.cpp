@@ -110,6 +110,7 @@ ccPAF_Scroller::ccPAF_Scroller(QWidget* parent) : QWidget(parent)
     mSchema->AllowRowReorder(false);
     mSchema->SelectionType(1);
     mSchema->HasHorizontalScrollbar(false);
+    mSchema->HasBorder(true);
     mSchema->DoubleClick = [this] { lbSchema_DoubleClick(); };
     mSchema->ExpandRow = [this](int64_t row) { lbSchema_ExpandRow(row); };
     mSchema->DragRow = [this](FwDragItem& item, int64_t row) { return lbSchema_DragRow(item, row); };

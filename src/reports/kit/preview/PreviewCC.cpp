@@ -223,13 +223,16 @@ void PreviewCC::CreateControls()
 void PreviewCC::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // Anchors: the viewer stretches with the container, the zoom caption and
-    // popup keep their distance from the right edge.
+    // Anchors: the viewer stretches with the container; the zoom caption and
+    // popup, and the message panel wherever a run has put it, keep their
+    // distance from the right edge.
     const int w = width();
     const int h = height();
     ctlViewer->setGeometry(0, 25, std::max(0, w), std::max(0, h - 24));
     Label3->move(w - (kDesignWidth - 643), 2);
     pmSize->move(w - (kDesignWidth - 721), 2);
+    cvsMessage->move(cvsMessage->x() + (w - mAnchoredWidth), cvsMessage->y());
+    mAnchoredWidth = w;
 }
 
 bool PreviewCC::IsEventImplemented(const QString& name) const

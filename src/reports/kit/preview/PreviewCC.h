@@ -172,6 +172,8 @@ private:
     std::mutex mRunLock;
     DatabaseRun mDatabaseRun;
     ArrayRun mArrayRun;
+    // The width the right-anchored controls were last placed for.
+    int mAnchoredWidth = kDesignWidth;
 };
 
 // The page-number field: hands every key to the container's handler before

@@ -59,8 +59,7 @@ void ReportMailer::EMailPDF(QWidget* parent, const RKT_Doriza::DocumentPtr& docu
         return;
     }
     // A port outside the TCP range is as good as none.
-    if (serverAddress.trimmed().isEmpty() || serverPort <= 0 || serverPort > 65535 || userName.trimmed().isEmpty()
-        || password.isEmpty()) {
+    if (serverAddress.isEmpty() || serverPort <= 0 || serverPort > 65535 || userName.isEmpty() || password.isEmpty()) {
         ShowMessageBox(QStringLiteral("EMail Error"), QStringLiteral("Use Preferences to fill in EMail Server Details."));
         return;
     }
