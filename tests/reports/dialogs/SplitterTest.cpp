@@ -42,7 +42,10 @@ struct Holder {
             events << QStringLiteral("SplitterMoved(%1,%2) before=%3").arg(left).arg(top).arg(before->width());
         };
         splitter->Docked = [this](bool b) { events << QStringLiteral("Docked(%1)").arg(b); };
-        splitter->Undocked = [this](bool b) { events << QStringLiteral("Undocked(%1)").arg(b); };
+        splitter->Undocked = [this](bool b) {
+            // The handler still reads where the bar was docked.
+            events << QStringLiteral("Undocked(%1) at=%2").arg(b).arg(splitter->IsDockedPosition());
+        };
         splitter->DoubleClick = [this](int64_t, int64_t) { events << QStringLiteral("DoubleClick"); };
         splitter->MouseDrag = [this](int64_t, int64_t) { events << QStringLiteral("MouseDrag"); };
         splitter->MouseUp = [this](int64_t, int64_t) { events << QStringLiteral("MouseUp"); };
@@ -116,7 +119,7 @@ TEST(Splitter, AReleaseNearTheEdgeDocksAndTheNextAcceptedMoveUndocks)
     h.pointer(500, 340);
     h.splitter->Event_MouseDrag(5, 45);
     EXPECT_EQ(h.splitter->x(), 30);
-    EXPECT_EQ(h.events, (QStringList{"SplitterMoved(30,0) before=0", "Undocked(1)", "MouseDrag"}));
+    EXPECT_EQ(h.events, (QStringList{"SplitterMoved(30,0) before=0", "Undocked(1) at=0", "MouseDrag"}));
     EXPECT_FALSE(h.splitter->IsDocked());
     EXPECT_EQ(h.splitter->IsDockedPosition(), imSplitter::NotDocked);
     EXPECT_EQ(h.splitter->lastY, 340);
@@ -150,6 +153,11 @@ TEST(Splitter, ReleasesExactlyAtTheSnapZonesDoNotDock)
     EXPECT_TRUE(h.splitter->IsDocked());
     EXPECT_EQ(h.splitter->IsDockedPosition(), imSplitter::DockedAfter);
     EXPECT_EQ(h.splitter->x(), 1000);
+
+    h.events.clear();
+    h.splitter->MoveSplitter(-10, 0);
+    EXPECT_TRUE(h.events.contains("Undocked(0) at=1")) << h.events.join('|').toStdString();
+    EXPECT_EQ(h.splitter->IsDockedPosition(), imSplitter::NotDocked);
 }
 
 TEST(Splitter, ADragPastTheLimitKeepsThePointWhereTheBarWasGrabbed)

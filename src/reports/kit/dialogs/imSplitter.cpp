@@ -46,10 +46,12 @@ void imSplitter::MoveSplitter(int64_t dx, int64_t dy)
     lastY = mPointer.y();
     if (mIsDocked) {
         mIsDocked = false;
-        const bool wasBefore = mIsDockedPosition == DockedBefore;
+        // Undocked is told while IsDockedPosition still says where the bar was.
+        if (Undocked && mIsDockedPosition == DockedBefore)
+            Undocked(true);
+        else if (Undocked && mIsDockedPosition == DockedAfter)
+            Undocked(false);
         mIsDockedPosition = NotDocked;
-        if (Undocked)
-            Undocked(wasBefore);
     }
     AdjustControlsBefore(dx, dy);
     AdjustControlsBeforeNoResize(dx, dy);
