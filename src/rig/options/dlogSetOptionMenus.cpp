@@ -62,6 +62,10 @@ dlogSetOptionMenus::dlogSetOptionMenus(QWidget* parent) : FixtureOptionsDialog(p
     listOptions->setObjectName(QStringLiteral("listOptions"));
     listOptions->setGeometry(-1, 0, 792, 348);
     listOptions->HasHeading(true);
+    listOptions->HasBorder(true);
+    listOptions->ColumnsResizable(true);
+    listOptions->HasHorizontalScrollbar(true);
+    listOptions->HasVerticalScrollbar(true);
     listOptions->AllowCellSelection = false;
     listOptions->SystemBackgroundColors = true;
     listOptions->HasBackColor = false;
