@@ -84,6 +84,7 @@ dlogManageFixtureTypes::dlogManageFixtureTypes(QWidget* parent) : QDialog(parent
     listFixtures->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     listFixtures->horizontalHeader()->setStretchLastSection(false);
     listFixtures->horizontalHeader()->setSortIndicatorShown(false);
+    listFixtures->horizontalHeader()->setHighlightSections(false);
     // Drawn as the program's other lists are: framed, no grid lines, their row height.
     listFixtures->setFrameShape(QFrame::StyledPanel);
     listFixtures->setShowGrid(false);
