@@ -93,6 +93,33 @@ void Insert(SQLiteDatabase& db, const QString& table, const QList<std::pair<QStr
     db.InsertRecord(table, r);
 }
 
+// The profile library the rig reports read, empty, installed for the program.
+std::shared_ptr<SQLiteDatabase> ProfileLibrary()
+{
+    auto profiles = SQLiteDatabase::create();
+    profiles->CreateDatabase();
+    profiles->SQLExecute(ShowDBSchema::CreateTableSQL(LibraryDBSchema::FixtureProfiles()));
+    ProfileDBTools::SetProfileDB(profiles);
+    ProfileCacheTools::CreateProfileCache();
+    return profiles;
+}
+
+// A rig of `count` fixtures of four types, 32 to a universe and 250 to a position.
+void InsertRig(const std::shared_ptr<SQLiteDatabase>& show, int count)
+{
+    SQLiteTransaction tx(show);
+    for (int n = 0; n < count; ++n)
+        Insert(*show, "Fixtures",
+               {{"Channel", n + 1},
+                {"FixtureType", QString("Spot %1").arg(n % 4)},
+                {"DMXUniverse", n / 32 + 1},
+                {"DMXAddress", (n % 32) * 16 + 1},
+                {"NumDMXChans", 16},
+                {"Position", QString("LX%1").arg(n / 250, 2, 10, QLatin1Char('0'))},
+                {"UUID", QString("F%1").arg(n)}});
+    tx.Commit();
+}
+
 QJsonObject Field(const QString& uid, const QString& name, double left, double width)
 {
     return {{"type", "field"}, {"uid", uid},   {"FieldName", name},
@@ -166,26 +193,10 @@ void BM_RigReport5000EndToEnd(benchmark::State& state)
     WorkingFolder::ResetForTests();
     const auto previousSink = DebugLog::setSink([](const QString&) {});
     auto show = CreateBenchShowFile(dir.filePath("show.orv"));
-    auto profiles = SQLiteDatabase::create();
-    profiles->CreateDatabase();
-    profiles->SQLExecute(ShowDBSchema::CreateTableSQL(LibraryDBSchema::FixtureProfiles()));
-    ProfileDBTools::SetProfileDB(profiles);
-    ProfileCacheTools::CreateProfileCache();
+    auto profiles = ProfileLibrary();
     for (int p = 0; p < 4; ++p)
         Insert(*profiles, "FixtureProfiles", {{"Name", QString("Spot %1").arg(p)}});
-    {
-        SQLiteTransaction tx(show);
-        for (int n = 0; n < 5000; ++n)
-            Insert(*show, "Fixtures",
-                   {{"Channel", n + 1},
-                    {"FixtureType", QString("Spot %1").arg(n % 4)},
-                    {"DMXUniverse", n / 32 + 1},
-                    {"DMXAddress", (n % 32) * 16 + 1},
-                    {"NumDMXChans", 16},
-                    {"Position", QString("LX%1").arg(n / 250, 2, 10, QLatin1Char('0'))},
-                    {"UUID", QString("F%1").arg(n)}});
-        tx.Commit();
-    }
+    InsertRig(show, 5000);
     ReportDBContext context;
     context.showDB = show;
     context.profileDB = profiles;
@@ -454,24 +465,8 @@ void BM_RigReport300PagesPreviewAndPDF(benchmark::State& state)
     WorkingFolder::ResetForTests();
     const auto previousSink = DebugLog::setSink([](const QString&) {});
     auto show = CreateBenchShowFile(dir.filePath("show.orv"));
-    auto profiles = SQLiteDatabase::create();
-    profiles->CreateDatabase();
-    profiles->SQLExecute(ShowDBSchema::CreateTableSQL(LibraryDBSchema::FixtureProfiles()));
-    ProfileDBTools::SetProfileDB(profiles);
-    ProfileCacheTools::CreateProfileCache();
-    {
-        SQLiteTransaction tx(show);
-        for (int n = 0; n < 3600; ++n)
-            Insert(*show, "Fixtures",
-                   {{"Channel", n + 1},
-                    {"FixtureType", QString("Spot %1").arg(n % 4)},
-                    {"DMXUniverse", n / 32 + 1},
-                    {"DMXAddress", (n % 32) * 16 + 1},
-                    {"NumDMXChans", 16},
-                    {"Position", QString("LX%1").arg(n / 250, 2, 10, QLatin1Char('0'))},
-                    {"UUID", QString("F%1").arg(n)}});
-        tx.Commit();
-    }
+    auto profiles = ProfileLibrary();
+    InsertRig(show, 3600);
     ReportDBContext context;
     context.showDB = show;
     context.profileDB = profiles;
