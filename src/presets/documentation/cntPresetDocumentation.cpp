@@ -118,6 +118,17 @@ void reportedAsNonFatal(const QString& name, F&& work)
     }
 }
 
+// The filter list holds what the query answers, in its order; without a show it is left empty.
+void fillWithDistinct(QComboBox* combo, const std::shared_ptr<SQLiteDatabase>& show, const QString& sql)
+{
+    combo->clear();
+    if (show)
+        show->SelectEach(sql, {}, [&](const SQLiteRow& r) {
+            combo->addItem(r.Text(0));
+            return true;
+        });
+}
+
 std::shared_ptr<QImage> tick(const QColor& colour)
 {
     auto image = std::make_shared<QImage>(16, 16, QImage::Format_ARGB32_Premultiplied);
@@ -1266,26 +1277,14 @@ void cntPresetDocumentation::BuildFilter_None() { mCmboPresetFilter->clear(); }
 void cntPresetDocumentation::BuildFilter_PresetType()
 {
     reportedAsNonFatal(QStringLiteral("BuildFilter_PresetType"), [this] {
-        mCmboPresetFilter->clear();
-        if (auto show = db())
-            show->SelectEach(QStringLiteral("SELECT DISTINCT PresetType FROM PresetData_PresetInfo"), {},
-                             [&](const SQLiteRow& r) {
-                                 mCmboPresetFilter->addItem(r.Text(0));
-                                 return true;
-                             });
+        fillWithDistinct(mCmboPresetFilter, db(), QStringLiteral("SELECT DISTINCT PresetType FROM PresetData_PresetInfo"));
     });
 }
 
 void cntPresetDocumentation::BuildFilter_PresetName()
 {
     reportedAsNonFatal(QStringLiteral("BuildFilter_PresetName"), [this] {
-        mCmboPresetFilter->clear();
-        if (auto show = db())
-            show->SelectEach(QStringLiteral("SELECT DISTINCT PresetName FROM PresetData_PresetInfo"), {},
-                             [&](const SQLiteRow& r) {
-                                 mCmboPresetFilter->addItem(r.Text(0));
-                                 return true;
-                             });
+        fillWithDistinct(mCmboPresetFilter, db(), QStringLiteral("SELECT DISTINCT PresetName FROM PresetData_PresetInfo"));
     });
 }
 
