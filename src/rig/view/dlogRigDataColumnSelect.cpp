@@ -112,6 +112,8 @@ void dlogRigDataColumnSelect::createControls()
         list->SelectionType(0);
         list->HasVerticalScrollbar(true);
         list->HasHorizontalScrollbar(false);
+        list->HasBorder(true);
+        list->ColumnsResizable(false);
     }
     mListAvailableColumns->EnableDrag(true);
     mListAvailableColumns->SetDragRowHandler([this](int64_t row, QString& text) {
