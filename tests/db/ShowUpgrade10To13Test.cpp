@@ -449,6 +449,16 @@ TEST_P(LaterStepTest, WithoutTheVersionRowFailsWithItsBox)
     }
 }
 
+TEST_P(LaterStepTest, WhoseVersionWriteIsRefusedFailsWithItsBoxAndKeepsTheVersion)
+{
+    make(GetParam().from);
+    exec("CREATE TRIGGER refuse BEFORE UPDATE ON VersionInfo BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_FALSE(GetParam().step());
+    EXPECT_EQ(prompts.messages(), QStringList{"Show Document Database Update Error." + eol + "refused"});
+    EXPECT_EQ(stepLines(), stepPair(GetParam().from, false));
+    EXPECT_EQ(versions().value(0), GetParam().from);
+}
+
 TEST_P(LaterStepTest, RunWithoutAConnectionRaisesWithItsName)
 {
     make(GetParam().from);

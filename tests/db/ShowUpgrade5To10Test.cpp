@@ -226,6 +226,55 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepWindowTest,
                              return "From" + std::to_string(info.param.from);
                          });
 
+// The version record of each step: a show without row 1, and one whose row
+// refuses the write. Either way the step's statements took effect, the box
+// says why, the stored version stays and the step answers False.
+struct VersionRecordCase {
+    int from;
+    std::function<bool()> step;
+    const char* prepare;
+    const char* box; // its first line; the database's message follows when it has one
+    bool withMessage;
+};
+
+void PrintTo(const VersionRecordCase& c, std::ostream* os) { *os << "From" << c.from << (c.withMessage ? "Refused" : "NoRow"); }
+
+class VersionRecordTest : public ShowUpgrade5To10Test, public ::testing::WithParamInterface<VersionRecordCase> {};
+
+TEST_P(VersionRecordTest, ThatCannotBeWrittenFailsTheStepWithItsBox)
+{
+    const VersionRecordCase& c = GetParam();
+    make(c.from);
+    exec(c.prepare);
+    EXPECT_FALSE(c.step());
+    const QString box = QString(c.box) + (c.withMessage ? eol + "refused" : QString());
+    EXPECT_EQ(prompts.messages(), QStringList{box});
+    EXPECT_EQ(stepLines(), stepPair(c.from, false));
+    if (c.withMessage) {
+        EXPECT_EQ(versions().value(0), c.from);
+    }
+    EXPECT_EQ(host.shownAndClosed(), (QStringList{"show:Updating Show Document", "close"}));
+}
+
+const char* const kRefuse = "CREATE TRIGGER refuse BEFORE UPDATE ON VersionInfo BEGIN SELECT RAISE(ABORT, 'refused'); END";
+const char* const kRefusedBox = "Show Document Database Update Error.";
+const char* const kNoRowBox = "Unable to update Show Database version.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, VersionRecordTest,
+    ::testing::Values(
+        VersionRecordCase{5, ShowDBTools::UpdateShowDBVersion_From_5_To_6, kRefuse, kRefusedBox, true},
+        VersionRecordCase{6, ShowDBTools::UpdateShowDBVersion_From_6_To_7, kRefuse, kRefusedBox, true},
+        VersionRecordCase{7, ShowDBTools::UpdateShowDBVersion_From_7_To_8, kRefuse, kRefusedBox, true},
+        VersionRecordCase{8, ShowDBTools::UpdateShowDBVersion_From_8_To_9, kRefuse, kRefusedBox, true},
+        VersionRecordCase{9, ShowDBTools::UpdateShowDBVersion_From_9_To_10, kRefuse, kRefusedBox, true},
+        VersionRecordCase{5, ShowDBTools::UpdateShowDBVersion_From_5_To_6, "DELETE FROM VersionInfo", kNoRowBox, false},
+        VersionRecordCase{7, ShowDBTools::UpdateShowDBVersion_From_7_To_8, "DELETE FROM VersionInfo", kNoRowBox, false},
+        VersionRecordCase{8, ShowDBTools::UpdateShowDBVersion_From_8_To_9, "DELETE FROM VersionInfo", kNoRowBox, false}),
+    [](const ::testing::TestParamInfo<VersionRecordCase>& info) {
+        return "From" + std::to_string(info.param.from) + (info.param.withMessage ? "Refused" : "NoRow");
+    });
+
 TEST_F(ShowUpgrade5To10Test, AStepRunWithoutAConnectionRaisesWithItsNameAndLeavesNoWindow)
 {
     make(6);
