@@ -243,6 +243,8 @@ TEST_F(RigCustomSelections, TheRemovalDialogFreesTheFirstSlotOfTheChosenName)
         EXPECT_EQ(r.minimumSize(), r.maximumSize());
         EXPECT_FALSE(r.windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_EQ(r.listUserSelections()->geometry(), QRect(20, 14, 280, 204));
+        EXPECT_TRUE(r.listUserSelections()->HasBorder());
+        EXPECT_FALSE(r.listUserSelections()->ColumnsResizable());
         EXPECT_EQ(r.pushRemove()->geometry(), QRect(128, 230, 80, 20));
         EXPECT_EQ(r.pushCancel()->geometry(), QRect(220, 230, 80, 20));
         EXPECT_EQ(r.pushRemove()->text(), QStringLiteral("Remove"));

@@ -102,6 +102,8 @@ void dlogCueListColumnSelect::createControls()
         list->SelectionType(0);
         list->HasVerticalScrollbar(true);
         list->HasHorizontalScrollbar(false);
+        list->HasBorder(true);
+        list->ColumnsResizable(false);
     }
     mListAvailableColumns->ColumnCount(2);
     mListAvailableColumns->EnableDrag(true);

@@ -43,6 +43,8 @@ dlogMainRemoveCustomColumnSelection::dlogMainRemoveCustomColumnSelection(dlogRig
     mListUserSelections->SelectionType(0);
     mListUserSelections->HasVerticalScrollbar(true);
     mListUserSelections->HasHorizontalScrollbar(false);
+    mListUserSelections->HasBorder(true);
+    mListUserSelections->ColumnsResizable(false);
     mPushRemove = Placed(new QPushButton(QStringLiteral("Remove"), this), "pushRemove", 220, 230, 80, 20);
     mPushRemove->setDefault(true);
     mPushCancel = Placed(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 128, 230, 80, 20);

@@ -112,6 +112,10 @@ void dlogRigDataColumnSelect::createControls()
         list->SelectionType(0);
         list->HasVerticalScrollbar(true);
         list->HasHorizontalScrollbar(false);
+        list->HasBorder(true);
+        list->ColumnsResizable(false);
+        list->GridLinesHorizontal(FwListBox::GridNone);
+        list->GridLinesVertical(FwListBox::GridNone);
     }
     mListAvailableColumns->EnableDrag(true);
     mListAvailableColumns->SetDragRowHandler([this](int64_t row, QString& text) {
