@@ -154,6 +154,11 @@ TEST(Splitter, ReleasesExactlyAtTheSnapZonesDoNotDock)
     EXPECT_TRUE(h.splitter->IsDocked());
     EXPECT_EQ(h.splitter->IsDockedPosition(), imSplitter::DockedAfter);
     EXPECT_EQ(h.splitter->x(), 1000);
+
+    h.events.clear();
+    h.splitter->MoveSplitter(-10, 0);
+    EXPECT_TRUE(h.events.contains("Undocked(0)")) << h.events.join('|').toStdString();
+    EXPECT_EQ(h.splitter->IsDockedPosition(), imSplitter::NotDocked);
 }
 
 TEST(Splitter, ADragPastTheLimitKeepsThePointWhereTheBarWasGrabbed)
