@@ -242,8 +242,7 @@ void dlogCueListColumnSelect::bevlCustom_Action(const QString& chosenText)
 
 bool dlogCueListColumnSelect::listAvailableColumns_DragRow(int64_t row, QString& text)
 {
-    text = QString::number(row);
-    return true;
+    return FwListBox::RowDragText(row, text);
 }
 
 void dlogCueListColumnSelect::listDisplayedColumns_Opening() { mListDisplayedColumns->AcceptTextDrop(true); }

@@ -180,8 +180,7 @@ void dlogRigDataColumnSelect::Event_Open()
 
 bool dlogRigDataColumnSelect::listAvailableColumns_DragRow(int64_t row, QString& text)
 {
-    text = QString::number(row);
-    return true;
+    return FwListBox::RowDragText(row, text);
 }
 
 void dlogRigDataColumnSelect::listDisplayedColumns_Open() { mListDisplayedColumns->AcceptTextDrop(true); }
