@@ -163,10 +163,7 @@ dlogImportCueListCSV::dlogImportCueListCSV(QStringList& importFieldsArray, Runne
 
     // The drag carries the database field's row number; any dropped text is
     // read that way.
-    mListDBFields->SetDragRowHandler([](int64_t row, QString& text) {
-        text = QString::number(row);
-        return true;
-    });
+    mListDBFields->SetDragRowHandler(&FwListBox::RowDragText);
     mListImportFields->SetDragOverHandler([this](int64_t x, int64_t y) { return dragOverImportFields(x, y); });
     mListImportFields->SetDropObjectHandler(
         [this](int64_t x, int64_t y, const QString& text) { dropOnImportFields(x, y, text); });

@@ -99,6 +99,10 @@ TEST_F(Chooser, TheWindowStandsAsLaidOutAndKeepsItsControlsWhenResized)
     EXPECT_EQ(d->listDisplayedColumns()->ColumnWidths(), QStringLiteral("50%,50%,0"));
     EXPECT_EQ(d->listDisplayedColumns()->ColumnCount(), 3);
     EXPECT_EQ(d->listAvailableColumns()->ColumnCount(), 2);
+    for (FwListBox* list : {d->listAvailableColumns(), d->listDisplayedColumns()}) {
+        EXPECT_TRUE(list->HasBorder()) << list->objectName().toStdString();
+        EXPECT_FALSE(list->ColumnsResizable()) << list->objectName().toStdString();
+    }
 }
 
 TEST_F(Chooser, TabMovesThroughTheControlsInCreationOrderPastTheBevelButtons)

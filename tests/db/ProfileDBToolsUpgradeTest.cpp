@@ -1,5 +1,7 @@
 #include "ProfileUpgradeFixture.h"
 
+#include "db/LibraryDBSchema.h"
+#include "db/ShowDBSchema.h"
 #include "db/upgrade/ProfileDBToolsUpgrade.h"
 #include "platform/text/FwText.h"
 
@@ -366,6 +368,76 @@ TEST_F(ProfileUpgradeStepTest, From4MovesAnimationWheelsOntoEffectWheel3)
     EXPECT_EQ(host.shownAndClosed(), QStringList({"show:Updating Profile", "close"}));
     EXPECT_EQ(stepLines(), stepPair(4));
     EXPECT_FALSE(log.contains("profileDB update error"));
+}
+
+TEST_F(ProfileUpgradeStepTest, From4AppendsTheProfileColumnsWithTheirTypeWordsAsWritten)
+{
+    // The version-5 profile columns in the order they are added, each with its
+    // type word letter for letter: the lamp watts say "integer", the channel
+    // and cell counts and the wheel-3 position count "Integer".
+    QStringList expected{"Electrical_DeriveLampPowerFromLampChoice Boolean"};
+    for (int n = 11; n <= 20; ++n)
+        expected << QString("Control_DMXModeName%1 varchar").arg(n) << QString("Control_DMXModeChans%1 Integer").arg(n)
+                 << QString("Control_DMXModeDefault%1 Boolean").arg(n) << QString("Control_DMXModeParameterList%1 varchar").arg(n)
+                 << QString("Control_DMXModeCellCount%1 Integer").arg(n);
+    for (const char* lens : {"FrontLens", "InternalLens"})
+        for (int n = 11; n <= 20; ++n)
+            expected << QString("Optical_%1Name%2 varchar").arg(lens).arg(n)
+                     << QString("Optical_%1Default%2 Boolean").arg(lens).arg(n);
+    for (int n = 11; n <= 20; ++n)
+        expected << QString("Optical_LampName%1 varchar").arg(n) << QString("Optical_LampWatts%1 integer").arg(n)
+                 << QString("Optical_LampDefault%1 Boolean").arg(n);
+    for (const char* stem : {"Gobo_PositionDMXValues", "Colour_PositionDMXValues", "Effect_PositionDMXValues"})
+        for (int w = 1; w <= 3; ++w)
+            expected << QString("%1%2 varchar").arg(stem).arg(w);
+    for (int w = 1; w <= 3; ++w)
+        expected << QString("Effect_IsAnimationWheel%1 Boolean").arg(w);
+    expected << "Effect_HasWheel3 Boolean"
+             << "Effect_PositionsWheel3 Integer"
+             << "Effect_SizeWheel3 varchar"
+             << "Effect_WheelIsSideways3 Boolean"
+             << "Effect_ClockwiseWheel3 Boolean"
+             << "Console_Profiles varchar"
+             << "Creator_Application varchar"
+             << "Lightwright_Profiles varchar"
+             << "Unique_ProfileID varchar";
+    ASSERT_EQ(expected.size(), 142);
+
+    // The table's stored text holds each type word as written; the column
+    // listing reports every integer word as "INTEGER", so it cannot show them.
+    auto declared = [](SQLiteDatabase& d, const QStringList& columns) {
+        QString sql;
+        d.SelectEach("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'FixtureProfiles'", {},
+                     [&](const SQLiteRow& row) {
+                         sql = row.Text(0);
+                         return false;
+                     });
+        QStringList out;
+        for (const QString& name : columns) {
+            const QRegularExpressionMatch m = QRegularExpression("[ ,(]" + name + " ([A-Za-z]+)[,)]").match(sql);
+            out << name + ' ' + (m.hasMatch() ? m.captured(1) : QString("<none>"));
+        }
+        return out;
+    };
+
+    make(4);
+    const qsizetype before = DBUpgrade::TableColumns(*db, "FixtureProfiles").size();
+    EXPECT_TRUE(ProfileDBTools::UpdateProfileDBVersion_From_4_To_5());
+
+    const QList<DBUpgrade::ColumnInfo> after = DBUpgrade::TableColumns(*db, "FixtureProfiles");
+    QStringList appended;
+    for (qsizetype i = before; i < after.size(); ++i)
+        appended << after[i].name;
+    EXPECT_EQ(declared(*db, appended), expected);
+
+    // A library made new at version 5 declares the same names with the same words.
+    auto fresh = SQLiteDatabase::create();
+    ASSERT_TRUE(fresh->CreateDatabase());
+    ASSERT_TRUE(fresh->SQLExecute(ShowDBSchema::CreateTableSQL(LibraryDBSchema::FixtureProfiles())));
+    QStringList names;
+    for (const QString& column : std::as_const(expected))
+        names << column.section(' ', 0, 0);
+    EXPECT_EQ(declared(*fresh, names), expected);
 }
 
 TEST_F(ProfileUpgradeStepTest, From4RunAgainOverItsOwnColumnsLogsTheDuplicatesAndSucceeds)

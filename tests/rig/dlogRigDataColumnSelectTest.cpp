@@ -241,6 +241,8 @@ TEST_F(Chooser, TheWindowOpensAsLaidOutWithTheViewsColumns)
         EXPECT_EQ(list->ListIndex(), -1);
         EXPECT_TRUE(list->HasBorder());
         EXPECT_FALSE(list->ColumnsResizable());
+        EXPECT_EQ(list->GridLinesHorizontal(), FwListBox::GridNone);
+        EXPECT_EQ(list->GridLinesVertical(), FwListBox::GridNone);
     }
     EXPECT_TRUE(d->listAvailableColumns()->EnableDrag());
     EXPECT_FALSE(d->listAvailableColumns()->AllowRowReorder());

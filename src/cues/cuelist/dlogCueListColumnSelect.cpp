@@ -102,6 +102,8 @@ void dlogCueListColumnSelect::createControls()
         list->SelectionType(0);
         list->HasVerticalScrollbar(true);
         list->HasHorizontalScrollbar(false);
+        list->HasBorder(true);
+        list->ColumnsResizable(false);
     }
     mListAvailableColumns->ColumnCount(2);
     mListAvailableColumns->EnableDrag(true);
@@ -240,8 +242,7 @@ void dlogCueListColumnSelect::bevlCustom_Action(const QString& chosenText)
 
 bool dlogCueListColumnSelect::listAvailableColumns_DragRow(int64_t row, QString& text)
 {
-    text = QString::number(row);
-    return true;
+    return FwListBox::RowDragText(row, text);
 }
 
 void dlogCueListColumnSelect::listDisplayedColumns_Opening() { mListDisplayedColumns->AcceptTextDrop(true); }

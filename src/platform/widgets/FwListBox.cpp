@@ -1345,6 +1345,12 @@ int64_t FwListBox::RowFromDragText(const QString& text, int64_t rowCount)
     return row < rowCount ? row : -1;
 }
 
+bool FwListBox::RowDragText(int64_t row, QString& text)
+{
+    text = QString::number(row);
+    return true;
+}
+
 bool FwListBox::Event_DragRow(int64_t row, QString& text) { return mDragRowHandler && mDragRowHandler(row, text); }
 
 bool FwListBox::Event_DragOver(int64_t x, int64_t y) { return mDragOverHandler && mDragOverHandler(x, y); }

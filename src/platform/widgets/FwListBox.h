@@ -269,6 +269,10 @@ public:
     // decimal digits (no sign, blank or fraction): -1 unless it is below
     // `rowCount`.
     static int64_t RowFromDragText(const QString& text, int64_t rowCount);
+    // The other half: the text a chooser's row drag carries for `row` (its index
+    // in decimal); True, so the drag starts. Every field and column chooser
+    // drags its rows this one way.
+    static bool RowDragText(int64_t row, QString& text);
     // What a drag of `row` carries: Event_DragRow's text (and the drag type),
     // or null when the hook lets no drag start.
     std::unique_ptr<QMimeData> DragData(int64_t row);

@@ -225,11 +225,7 @@ void dlogImportRigCSV::DropField(int64_t row, const QString& payload)
     mListImportFields->Cell(row, 1, mListDBFields->Cell(source, 0));
 }
 
-bool dlogImportRigCSV::listDBFields_DragRow(int64_t row, QString& text)
-{
-    text = QString::number(row);
-    return true;
-}
+bool dlogImportRigCSV::listDBFields_DragRow(int64_t row, QString& text) { return FwListBox::RowDragText(row, text); }
 
 void dlogImportRigCSV::editDelimiterChar_TextChange() { ProcessFirstRecord(mFile); }
 void dlogImportRigCSV::bevlResetFields_Action() { ProcessFirstRecord(mFile); }

@@ -152,11 +152,7 @@ void dlogRigTextExport::Event_Open()
     mRadoWindowsOS->setChecked(true);
 }
 
-bool dlogRigTextExport::listDBFields_DragRow(int64_t row, QString& text)
-{
-    text = QString::number(row);
-    return true;
-}
+bool dlogRigTextExport::listDBFields_DragRow(int64_t row, QString& text) { return FwListBox::RowDragText(row, text); }
 
 void dlogRigTextExport::listExportFields_Open() { mListExportFields->AcceptTextDrop(true); }
 

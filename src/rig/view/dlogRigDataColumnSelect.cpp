@@ -114,6 +114,8 @@ void dlogRigDataColumnSelect::createControls()
         list->HasHorizontalScrollbar(false);
         list->HasBorder(true);
         list->ColumnsResizable(false);
+        list->GridLinesHorizontal(FwListBox::GridNone);
+        list->GridLinesVertical(FwListBox::GridNone);
     }
     mListAvailableColumns->EnableDrag(true);
     mListAvailableColumns->SetDragRowHandler([this](int64_t row, QString& text) {
@@ -178,8 +180,7 @@ void dlogRigDataColumnSelect::Event_Open()
 
 bool dlogRigDataColumnSelect::listAvailableColumns_DragRow(int64_t row, QString& text)
 {
-    text = QString::number(row);
-    return true;
+    return FwListBox::RowDragText(row, text);
 }
 
 void dlogRigDataColumnSelect::listDisplayedColumns_Open() { mListDisplayedColumns->AcceptTextDrop(true); }
