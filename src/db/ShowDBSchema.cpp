@@ -472,7 +472,7 @@ Table Patch()
 
 Table Console_FixtureProfiles()
 {
-    TableBuilder t(QStringLiteral("Console_FixtureProfiles"));
+    TableBuilder t(QStringLiteral("Console_FixtureProfiles"), Separator::BlankAfterKey);
     t.all(kVarchar, {"ConsoleFixtureType", "ConsoleFixtureName", "RigDataFixtureType", "RigDataFixtureMode"});
     t.add("NumberOfParameters", kInteger);
     t.all(kVarchar, {"Title", "Note"});

@@ -58,6 +58,21 @@ TEST_F(ShowUpgrade4To5Test, ACleanRunAddsEverythingUnderItsWindowAndWritesItsVer
     EXPECT_EQ(created, layout);
 }
 
+TEST_F(ShowUpgrade4To5Test, TheConsoleProfileTableIsCreatedWithTheStatementOfANewShow)
+{
+    make(4);
+    EXPECT_TRUE(ShowDBTools::UpdateShowDBVersion_From_4_To_5());
+    EXPECT_EQ(value("SELECT sql FROM sqlite_master WHERE name = 'Console_FixtureProfiles'").toString(),
+              "CREATE TABLE Console_FixtureProfiles ( rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT, "
+              "ConsoleFixtureType varchar,ConsoleFixtureName varchar,RigDataFixtureType varchar,RigDataFixtureMode varchar,"
+              "NumberOfParameters integer,Title varchar,Note varchar,IsCompound Boolean,CompoundFixture integer,"
+              "CompoundIntensity integer,CompoundColour integer,CompoundBeam integer,CompoundSupply integer,"
+              "PatchPointTypeFixture varchar,PatchPointTypeIntensity varchar,PatchPointTypeColour varchar,"
+              "PatchPointTypeBeam varchar,PatchPointTypeSupply varchar,PatchPointNameFixture varchar,"
+              "PatchPointNameIntensity varchar,PatchPointNameColour varchar,PatchPointNameBeam varchar,"
+              "PatchPointNameSupply varchar,UUID varchar)");
+}
+
 TEST_F(ShowUpgrade4To5Test, WithTheLaterStepsStoodInTheShowReachesTheCurrentLayout)
 {
     make(4);

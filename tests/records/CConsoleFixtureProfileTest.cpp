@@ -7,6 +7,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "support/TestFiles.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,7 +77,7 @@ TEST(CConsoleFixtureProfile, FieldOrderAndTableOrderAreBothKept)
                                     "UUID"}));
     // The same columns, in the same order, as the version 13 show layout holds them.
     const QStringList v13 = QString::fromUtf8(TestFiles::Bytes(TestDataDir() + QStringLiteral("/ShowSchemaV13.txt"))).split('\n');
-    const int start = v13.indexOf("table Console_FixtureProfiles");
+    const int start = v13.indexOf(QRegularExpression("table Console_FixtureProfiles( .*)?"));
     ASSERT_GE(start, 0);
     QStringList v13Columns;
     for (int i = start + 1; i < v13.size() && !v13[i].trimmed().isEmpty(); ++i)
