@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <vector>
 #include <sqlite3.h>
 
@@ -262,6 +263,30 @@ QString SQLiteDatabase::ErrorMessage() const
     return state().message;
 }
 
+// The connection's last insert id is shared by every thread, and a thread's
+// first row may get the very id another thread's last insert left there: a
+// mark set before each write tells a real insert from an unchanged id.
+namespace {
+constexpr int64_t kNoInsertMark = std::numeric_limits<int64_t>::min();
+}
+
+int64_t SQLiteDatabase::markInsert() const
+{
+    // caller holds mMutex and has checked mDb
+    const int64_t before = sqlite3_last_insert_rowid(mDb);
+    sqlite3_set_last_insert_rowid(mDb, kNoInsertMark);
+    return before;
+}
+
+void SQLiteDatabase::takeInsert(int64_t before, bool succeeded) const
+{
+    const int64_t after = sqlite3_last_insert_rowid(mDb);
+    if (after == kNoInsertMark)
+        sqlite3_set_last_insert_rowid(mDb, before);
+    else if (succeeded)
+        setLastRowID(after);
+}
+
 int64_t SQLiteDatabase::LastRowID() const
 {
     std::lock_guard g(mStateMutex);
@@ -480,7 +505,7 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         sqlite3_clear_bindings(stmt);
     }
     const bool readOnly = sqlite3_stmt_readonly(stmt) != 0;
-    const int64_t rowBefore = readOnly ? 0 : sqlite3_last_insert_rowid(mDb);
+    const int64_t rowBefore = readOnly ? 0 : markInsert();
     int rc;
     bool first = true;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -492,6 +517,8 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         first = false;
     }
     if (rc != SQLITE_DONE) {
+        if (!readOnly)
+            takeInsert(rowBefore, false);
         // The message belongs to this step; reset afterwards so it is not lost.
         setSqliteError(rc);
         sqlite3_reset(stmt);
@@ -501,17 +528,16 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         return false;
     }
     if (!noStrayTransaction()) {
+        if (!readOnly)
+            takeInsert(rowBefore, false);
         sqlite3_reset(stmt);
         return false;
     }
     // Only now: reading the result layout after a failed step replaces the step's message.
     if (collect && first)
         collect->setColumns(entry.columns(mDb));
-    if (!readOnly) {
-        const int64_t rowAfter = sqlite3_last_insert_rowid(mDb);
-        if (rowAfter != rowBefore)
-            setLastRowID(rowAfter);
-    }
+    if (!readOnly)
+        takeInsert(rowBefore, true);
     // Bindings stay until the next run clears them; nothing reads them before then.
     sqlite3_reset(stmt);
     syncTransactionState();
@@ -612,11 +638,10 @@ bool SQLiteDatabase::executeMulti(const QString& sql)
             sqlite3_finalize(stmt);
             return false;
         }
-        const int64_t rowBefore = sqlite3_last_insert_rowid(mDb);
+        const int64_t rowBefore = markInsert();
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
-        if (rc == SQLITE_DONE && sqlite3_last_insert_rowid(mDb) != rowBefore)
-            setLastRowID(sqlite3_last_insert_rowid(mDb));
+        takeInsert(rowBefore, rc == SQLITE_DONE);
         if (rc != SQLITE_DONE) {
             setSqliteError(rc);
             sqlite3_finalize(stmt);

@@ -199,6 +199,11 @@ private:
     void setSqliteError(int rc) const; // from the connection's message
     void clearError() const;
     void setLastRowID(int64_t id) const;
+    // Around one write step (mMutex held): markInsert answers the connection's
+    // last insert id and sets a mark; takeInsert keeps a real insert's id as this
+    // thread's LastRowID when the step succeeded, or puts the old id back.
+    int64_t markInsert() const;
+    void takeInsert(int64_t before, bool succeeded) const;
     // Under mMutex: refuses a transaction statement, and a write while another
     // thread's transaction is open.
     bool statementAllowed(sqlite3_stmt* stmt) const;

@@ -76,6 +76,9 @@ windCountOutput::windCountOutput(QWidget* parent) : QWidget(parent, Qt::Window)
     QPalette palette = mTextOutput->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
+    // The selection shows only while the area has the focus.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     mTextOutput->setPalette(palette);
 
     mPushSave = new QPushButton(QStringLiteral("Save..."), this);

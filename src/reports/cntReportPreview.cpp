@@ -462,6 +462,8 @@ bool cntReportPreview::prepareTemplateText(const QByteArray& text)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    // A template is read by its keys: valid JSON that is no object (an array)
+    // holds none of them, so it is refused here like text that is not JSON.
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
         mJSONForReportBeingPrepared.reset();
         ShowMessageBox(QStringLiteral("Invalid File"), QStringLiteral("The data passed in is not a valid JSON string."), nullptr);

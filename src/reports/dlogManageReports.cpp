@@ -54,6 +54,7 @@ FwListBox* makeList(FwListBox* list, const char* name, int x)
     list->HasHeading(false);
     list->SelectionType(0);
     list->HasVerticalScrollbar(true);
+    list->HasBorder(true);
     return list;
 }
 

@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
@@ -92,6 +93,12 @@ winReportDesignerORV::winReportDesignerORV(QWidget* parent)
                 return;
         QCoreApplication::quit();
     });
+    // Qt would fold the two separators in a row in File into one and hide the
+    // separator that closes Edit; the bar shows them as it lists them.
+    if (const MenuBarMirror* menus = Menus(); menus && menus->Root())
+        for (const MenuItem::Ptr& top : menus->Root()->Children())
+            if (QMenu* menu = menus->Menu(top->Name))
+                menu->setSeparatorsCollapsible(false);
     // The orientation entries show their pictures.
     if (QAction* pageSetup = FindToolItemByName(tbMain1(), QStringLiteral("PageSetup")))
         if (const MenuItem::Ptr menu = tbMain1()->DropDownMenu(pageSetup))

@@ -382,6 +382,34 @@ TEST(SQLiteDatabase, ThreadsInsertingAtOnceReadTheirOwnRowIDsAndErrors)
     EXPECT_EQ(errorLeaks.load(), 0);
 }
 
+TEST(SQLiteDatabase, AThreadsFirstRowKeepsItsIDWhenAnotherThreadsLastInsertHadTheSame)
+{
+    // The main thread's row 1 in T leaves the connection's last insert id at 1;
+    // the worker's first row in U is row 1 too, and is still its own.
+    auto db = memoryDb();
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE U ( rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT, v )"));
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE V ( rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT, v )"));
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO T (Name) VALUES ('main')"));
+    ASSERT_EQ(db->LastRowID(), 1);
+    int64_t prepared = -1, executed = -1, afterUpdate = -1;
+    std::thread worker([&] {
+        ASSERT_TRUE(db->Prepare("INSERT INTO U (v) VALUES (?)")->SQLExecute({1}));
+        prepared = db->LastRowID();
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO V (v) VALUES (1)"));
+        executed = db->LastRowID();
+        // A write that inserts nothing leaves the thread's last row alone.
+        ASSERT_TRUE(db->SQLExecute("UPDATE T SET Num = 2"));
+        afterUpdate = db->LastRowID();
+    });
+    worker.join();
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(executed, 1);
+    EXPECT_EQ(afterUpdate, 1);
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO T (Name) VALUES ('second')"));
+    EXPECT_EQ(db->LastRowID(), 2);
+    EXPECT_EQ(db->SQLSelect("SELECT last_insert_rowid()")->IdxField(1)->IntegerValue(), 2);
+}
+
 TEST(SQLiteDatabase, BackupWritesAConsistentCopy)
 {
     QTemporaryDir dir;

@@ -4,6 +4,9 @@
 #include "support/CaptionFit.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -159,4 +162,35 @@ TEST(TextPromptTest, TheInteractivePromptsCancelAndCloseBoxCancel)
     });
     answer = prompts.AskText(r);
     EXPECT_TRUE(answer.cancelled);
+}
+
+TEST(TextPromptTest, TheSaveDialogGivesANameTypedBareTheExtensionOfItsOnlyFileType)
+{
+    QtPrompts prompts;
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).canonicalPath();
+    struct Case {
+        QList<Prompts::FileFilter> filters;
+        QString typed;
+        QString expected;
+    };
+    const QList<Case> cases{
+        {{{"ReportTemplate", {"*.orv_report"}}}, "Rig Sheet", "Rig Sheet.orv_report"},
+        {{{"ReportTemplate", {"*.orv_report"}}}, "Rig.orv_report", "Rig.orv_report"},
+        // With a choice of types, or none, the name stays as typed.
+        {{{"PDF", {"*.pdf"}}, {"All", {"*"}}}, "Rig Sheet", "Rig Sheet"},
+        {{}, "Rig Sheet", "Rig Sheet"},
+    };
+    for (const Case& c : cases) {
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return false;
+            dialog->selectFile(c.typed);
+            static_cast<QDialog*>(dialog)->accept(); // pressing Save
+            return true;
+        });
+        const QString chosen = prompts.SaveFile("Save Report", folder, "MyReport", c.filters);
+        EXPECT_EQ(QFileInfo(chosen).fileName().toStdString(), c.expected.toStdString()) << c.typed.toStdString();
+    }
 }

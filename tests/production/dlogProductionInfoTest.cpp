@@ -331,6 +331,33 @@ TEST_F(ProductionInfoTest, ChosenLogosFollowTheImageResolutionDroppedDesignerLog
     EXPECT_FALSE(offered([d] { d->close(); }));
 }
 
+TEST_F(ProductionInfoTest, ADragOfSeveralFilesIsReadByItsFirstItemOnly)
+{
+    setResolution(1);
+    const QString first = file("first.png", picture(40, 20));
+    const QString second = file("second.png", picture(30, 30));
+    const QString text = files.filePath("notes.txt");
+    QFile notes(text);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("no picture");
+    notes.close();
+    dlogProductionInfo* d = open();
+    for (ImageWell* well : {d->imgeLogo(), d->imgeLDLogo()}) {
+        QMimeData two;
+        two.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+        EXPECT_TRUE(well->AcceptsDrop(&two));
+        EXPECT_EQ(well->AcceptedFile(&two), first);
+        // A first item the well does not take refuses the drag, whatever follows it.
+        QMimeData textFirst;
+        textFirst.setUrls({QUrl::fromLocalFile(text), QUrl::fromLocalFile(first)});
+        EXPECT_FALSE(well->AcceptsDrop(&textFirst));
+        well == d->imgeLogo() ? d->imgeLogo_DropObject(&two) : d->imgeLDLogo_DropObject(&two);
+    }
+    EXPECT_EQ(d->LogoPicture().size(), QSize(40, 20));
+    EXPECT_EQ(d->LDLogoPicture().size(), QSize(40, 20));
+    EXPECT_FALSE(offered([d] { d->close(); }));
+}
+
 TEST_F(ProductionInfoTest, StoredLogoBytesGoBackUnchangedUntilTheLogoChanges)
 {
     const QByteArray bytes = ListBoxGraphics::PictureToString(picture(64, 32, Qt::blue));

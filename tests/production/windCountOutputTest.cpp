@@ -76,6 +76,11 @@ TEST_F(CountWindowTest, TheWindowAsLaidOut)
     EXPECT_EQ(count->lablCount()->text(), "Count :");
     EXPECT_EQ(count->lablBreakdown()->text(), "Breakdown by :");
     EXPECT_TRUE(CaptionsFit(count));
+    // Black on white; a selection is not drawn while the area lacks the focus.
+    const QPalette text = count->textOutput()->palette();
+    EXPECT_EQ(text.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(text.color(QPalette::Inactive, QPalette::Highlight), text.color(QPalette::Inactive, QPalette::Base));
+    EXPECT_EQ(text.color(QPalette::Inactive, QPalette::HighlightedText), text.color(QPalette::Inactive, QPalette::Text));
     // The output area and Save follow the window's lower right corner.
     count->resize(800, 600);
     EXPECT_EQ(count->textOutput()->geometry(), QRect(20, 52, 760, 496));

@@ -221,6 +221,7 @@ TEST(dlogDisplayAddressDIP, ShowsTheNumberOnADisplayOnlyBank)
         QString switches, address, message;
         bool optionKnobs = false;
         bool afterPress = false;
+        bool openAfterEscape = false;
     };
     auto show = [](int64_t number, int64_t switches, int64_t addressSwitches) {
         Seen seen;
@@ -236,6 +237,9 @@ TEST(dlogDisplayAddressDIP, ShowsTheNumberOnADisplayOnlyBank)
             seen.optionKnobs = !dip->dipControl->Bank().IsAddressSwitch(9) && dip->dipControl->Bank().IsDrawnSwitch(10);
             QTest::mouseClick(dip->dipControl, Qt::LeftButton, {}, QPoint(45, 98));
             seen.afterPress = setSwitches(*dip->dipControl) == seen.switches;
+            // Only Close, Return or the close box end it; Escape is no cancel here.
+            QTest::keyClick(dip, Qt::Key_Escape);
+            seen.openAfterEscape = dip->isVisible();
             dip->pushClose->click();
         });
         dlogDisplayAddressDIP::ImplicitInstance()->DisplayDIPAddress(number, false, false, switches, addressSwitches, QString());
@@ -246,6 +250,7 @@ TEST(dlogDisplayAddressDIP, ShowsTheNumberOnADisplayOnlyBank)
     EXPECT_EQ(seen.address, QStringLiteral("300"));
     EXPECT_EQ(seen.message, QString());
     EXPECT_TRUE(seen.afterPress);
+    EXPECT_TRUE(seen.openAfterEscape);
     seen = show(1023, 10, 8);
     EXPECT_EQ(seen.switches, QStringLiteral("1,2,3,4,5,6,7,8"));
     EXPECT_TRUE(seen.optionKnobs);

@@ -7,6 +7,7 @@
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "rig/fixturetypes/FixtureTypeAssignmentRow.h"
+#include "platform/widgets/FwListBox.h"
 #include "rig/fixturetypes/dlogManageFixtureTypes.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
@@ -155,6 +156,14 @@ TEST_F(FixtureTypeAssignment, TheWindowBeforeAndAfterItOpens)
             EXPECT_EQ(d.listFixtures->horizontalHeaderItem(c)->text(), QString());
         }
     EXPECT_EQ(shown, 3);
+    // A framed list with the default grid (none), the default row height and
+    // columns the user may drag; a vertical scroll bar only when needed.
+    EXPECT_NE(d.listFixtures->frameShape(), QFrame::NoFrame);
+    EXPECT_FALSE(d.listFixtures->showGrid());
+    EXPECT_EQ(d.listFixtures->verticalHeader()->defaultSectionSize(), FwListBox(nullptr).RowHeight());
+    EXPECT_EQ(d.listFixtures->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    EXPECT_EQ(d.listFixtures->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(d.listFixtures->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     for (QWidget* w : std::initializer_list<QWidget*>{d.popmLens, d.popmInternalLens, d.popmOptionBay1, d.popmOptionBay2,
                                                       d.StaticText4, d.StaticText5, d.StaticText6, d.StaticText7})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();

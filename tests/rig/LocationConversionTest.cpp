@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
@@ -258,6 +259,9 @@ TEST_F(LocationDialog, OpensWithTheDefaultsEveryTime)
             for (QCheckBox* box : boxes)
                 EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
             EXPECT_EQ(d.ckbxCoordinatesSwapXY->text(), QStringLiteral("Swap X && Y"));
+            // Every label stands right-aligned against the control after it.
+            for (QLabel* label : d.findChildren<QLabel*>())
+                EXPECT_TRUE(label->alignment() & Qt::AlignRight) << label->objectName().toStdString();
             // The first opening leaves edits behind that the second must not show.
             for (QCheckBox* box : boxes)
                 box->setChecked(true);

@@ -14,6 +14,7 @@ RecordingGraphics::Op& RecordingGraphics::Record(const QString& name, QList<doub
     op.transparency = Transparency();
     op.font = TextFont();
     op.size = TextSize();
+    op.unit = TextUnit();
     op.bold = Bold();
     op.italic = Italic();
     op.underline = Underline();

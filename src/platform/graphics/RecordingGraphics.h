@@ -22,6 +22,7 @@ public:
         double transparency = 0;
         QString font;
         double size = 0;
+        int unit = 0; // TextUnit
         bool bold = false;
         bool italic = false;
         bool underline = false;

@@ -227,7 +227,19 @@ QString QtPrompts::SaveFile(const QString& title, const QString& initialFolder, 
         return {};
     }
     const QString start = initialFolder.isEmpty() ? suggestedName : initialFolder + QLatin1Char('/') + suggestedName;
-    return QFileDialog::getSaveFileName(parentWindow(), title, start, filterText(filters));
+    QFileDialog dialog(parentWindow(), title, start, filterText(filters));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension gets the one of the only file type
+    // offered, as the desktop's own save dialogs do; without it the file is not
+    // found again by its type (a template saved as "Rig" is listed nowhere).
+    // The overwrite question is asked for the name with the extension.
+    if (filters.size() == 1 && filters.front().patterns.size() == 1
+        && filters.front().patterns.front().startsWith(QLatin1String("*.")))
+        dialog.setDefaultSuffix(filters.front().patterns.front().mid(2));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString QtPrompts::SelectFolder(const QString& title, const QString& initialFolder)

@@ -24,7 +24,7 @@ void ImageWell::SetAcceptedFileTypes(const QString& typeNames)
 
 QString ImageWell::AcceptedFile(const QMimeData* data) const
 {
-    if (!data || mAcceptedTypes.isEmpty() || !data->hasUrls() || data->urls().size() != 1)
+    if (!data || mAcceptedTypes.isEmpty() || !data->hasUrls() || data->urls().isEmpty())
         return QString();
     const QUrl url = data->urls().constFirst();
     if (!url.isLocalFile())

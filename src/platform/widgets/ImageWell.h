@@ -6,7 +6,8 @@
 
 // A framed well showing one picture as it is given, centred (callers fit it first). Drops
 // are off until a list of accepted file type names is set; then a drop of a picture, or
-// of one local file of those types, is handed on whole, and everything else is refused.
+// of a drag whose first item is a local file of those types, is handed on whole, and
+// everything else is refused. Only the first item of a drag counts: the rest are ignored.
 class ImageWell : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +21,7 @@ public:
     // ";"-separated registered file type names (FileType) whose files may be dropped;
     // empty turns drops off.
     void SetAcceptedFileTypes(const QString& typeNames);
-    // The one local file of an accepted type in the drag, or empty text.
+    // The drag's first item when it is a local file of an accepted type, or empty text.
     QString AcceptedFile(const class QMimeData* data) const;
     // Whether a drop of that drag would be taken.
     bool AcceptsDrop(const class QMimeData* data) const;

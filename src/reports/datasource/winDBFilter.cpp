@@ -147,6 +147,8 @@ winDBFilter::winDBFilter()
     mList->HasHeading(true);
     mList->SelectionType(1);
     mList->HasHorizontalScrollbar(false);
+    mList->HasBorder(true);
+    mList->ColumnsResizable(false);
     mDelete = Button(this, "pbWhereDelete", mStrings::Delete(), QRect(20, 307, 101, 22));
     mClearGroupings = Button(this, "btnClearGroupings", mStrings::Clear_All_Groupings(), QRect(20, 360, 146, 20));
     mGroup = Button(this, "btnGroup", QStringLiteral("Group"), QRect(368, 307, 100, 20));

@@ -48,6 +48,8 @@ AlternatingList* FieldList(QGroupBox* box, const char* name, int left)
     list->setObjectName(QLatin1String(name));
     // Placed in window coordinates, held by the group box.
     list->setGeometry(left - box->x(), 73 - box->y(), 219, 229);
+    list->HasBorder(true);
+    list->ColumnsResizable(false);
     return list;
 }
 
@@ -70,6 +72,8 @@ winDBRelations::winDBRelations()
     mRelations->setGeometry(20, 353, 687, 189);
     mRelations->ColumnCount(4);
     mRelations->HasHeading(true);
+    mRelations->HasBorder(true);
+    mRelations->ColumnsResizable(false);
     const QStringList headings = mStrings::Table_Key_Related_Table().split(QLatin1Char('\t'));
     for (int column = 0; column < 4; ++column)
         mRelations->Heading(column, headings.value(column));

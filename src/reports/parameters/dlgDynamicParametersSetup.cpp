@@ -171,6 +171,8 @@ dlgDynamicParametersSetup::dlgDynamicParametersSetup(QWidget* parent) : QDialog(
     mUserValues->SelectionType(0);
     mUserValues->HasHorizontalScrollbar(false);
     mUserValues->HasVerticalScrollbar(true);
+    mUserValues->HasBorder(true);
+    mUserValues->ColumnsResizable(false);
     mRemove = makeIconButton(mUserListPanel, "btnRemove", QRect(481, 149, 22, 22),
                              buttonPicture(QStringLiteral("picDelete.png"), false));
     mRemove->setEnabled(false);

@@ -53,6 +53,11 @@ void itrDynamicRows::paintEvent(QPaintEvent*)
 void itrDynamicRows::ShowValidationError(const QString& explanation)
 {
     ShowMessageBox(mStrings::Validation_Error(), explanation, nullptr);
+    // Where the box stood the rows beneath are drawn again, which shows the
+    // error marks as they now are. Qt puts its stored picture of the window back
+    // instead of drawing them, so the marks are asked for here.
+    if (QWidget* top = window())
+        top->update();
 }
 
 void itrDynamicRows::resizeEvent(QResizeEvent* event)

@@ -64,7 +64,7 @@ protected:
     // A bold one-line label of the row at the given place, empty.
     QLabel* MakeLabel(const char* name, const QRect& place, bool bold);
     // The refusal every row shows: "Validation Error" with the reason.
-    static void ShowValidationError(const QString& explanation);
+    void ShowValidationError(const QString& explanation);
 
     ConditionPtr moQueryCondition;
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/EventGuard.h"
 #include "rig/dipswitch/DIPSwitchControl.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -65,3 +66,12 @@ void dlogDisplayAddressDIP::DisplayDIPAddress(int64_t number, bool allOffIsOne, 
 }
 
 void dlogDisplayAddressDIP::pushClose_Action() { accept(); }
+
+void dlogDisplayAddressDIP::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -19,6 +19,7 @@
 #include "rig/view/cntRigData.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -83,6 +84,12 @@ dlogManageFixtureTypes::dlogManageFixtureTypes(QWidget* parent) : QDialog(parent
     listFixtures->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     listFixtures->horizontalHeader()->setStretchLastSection(false);
     listFixtures->horizontalHeader()->setSortIndicatorShown(false);
+    listFixtures->horizontalHeader()->setHighlightSections(false);
+    // Drawn as the program's other lists are: framed, no grid lines, their row height.
+    listFixtures->setFrameShape(QFrame::StyledPanel);
+    listFixtures->setShowGrid(false);
+    listFixtures->verticalHeader()->setMinimumSectionSize(1);
+    listFixtures->verticalHeader()->setDefaultSectionSize(std::max(18, listFixtures->fontMetrics().height() + 4));
 
     popmManufacturer = MakePlacedBare<KEPopupMenu>(this, "popmManufacturer", window, {535, 14, 180, 20});
     StaticText1 = caption(this, "StaticText1", QStringLiteral("Manufacturer"), window, {423, 14, 100, 20});

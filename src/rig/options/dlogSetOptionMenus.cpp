@@ -62,6 +62,10 @@ dlogSetOptionMenus::dlogSetOptionMenus(QWidget* parent) : FixtureOptionsDialog(p
     listOptions->setObjectName(QStringLiteral("listOptions"));
     listOptions->setGeometry(-1, 0, 792, 348);
     listOptions->HasHeading(true);
+    listOptions->HasBorder(true);
+    listOptions->ColumnsResizable(true);
+    listOptions->HasHorizontalScrollbar(true);
+    listOptions->HasVerticalScrollbar(true);
     listOptions->AllowCellSelection = false;
     listOptions->SystemBackgroundColors = true;
     listOptions->HasBackColor = false;
@@ -116,6 +120,9 @@ dlogSetOptionMenus::~dlogSetOptionMenus()
 void dlogSetOptionMenus::listOptions_Open()
 {
     listOptions->Cols(4);
+    // A column width replaces an entry of the widths text, so the text needs
+    // one entry per column first; the index column is hidden at width 0.
+    listOptions->ColumnWidths(QStringLiteral("0,0,0,0"));
     const char* const headings[] = {"rowID", "Option", "Setting", "Description"};
     const int64_t widths[] = {0, 430, 80, 260};
     for (int64_t c = 0; c < 4; ++c) {

@@ -74,7 +74,7 @@ dlogConvertLocation::dlogConvertLocation(QWidget* parent) : QDialog(parent)
     setMaximumSize(32000, 32000);
 
     const QPoint window(0, 0);
-    lablModify_For = MakePlaced<QLabel>(this, "lablModify_For", QStringLiteral("Modify :"), window, {20, 14, 57, 20});
+    lablModify_For = rightLabel(this, "lablModify_For", QStringLiteral("Modify :"), window, {20, 14, 57, 20});
     radoModify_All = MakePlaced<QRadioButton>(this, "radoModify_All", QStringLiteral("All Fixtures"), window, {89, 14, 105, 20});
     radoModify_Selected
         = MakePlaced<QRadioButton>(this, "radoModify_Selected", QStringLiteral("Selected Fixtures"), window, {206, 14, 140, 20});

@@ -1,6 +1,7 @@
 #include "reports/engine/EngineFixture.h"
 
 #include "platform/runtime/DebugLog.h"
+#include "platform/text/LocalizedStrings.h"
 #include "reports/kit/ReportRunCancelled.h"
 #include "reports/kit/bandscript/BandScriptEngine.h"
 #include "reports/kit/bandscript/ScriptContext.h"
@@ -75,6 +76,23 @@ TEST(BandScriptErrorTextTest, CodesAnswerTheirMessagesAndTheRestTheFallback)
     EXPECT_EQ(master.ErrorCodeToString(170).toStdString(), "'#pragma error' requires an error message.");
     for (int64_t code : {int64_t(0), int64_t(3), int64_t(4), int64_t(87), int64_t(171), int64_t(-1), int64_t(1) << 40})
         EXPECT_EQ(master.ErrorCodeToString(code).toStdString(), "Unknown Script Error") << code;
+}
+
+TEST(BandScriptErrorTextTest, MessagesKeepTheLanguageOfTheFirstLookUpAndTheFallbackFollowsTheNewOne)
+{
+    ScriptMaster master;
+    EXPECT_EQ(master.ErrorCodeToString(1).toStdString(), "Syntax does not make sense.");
+    LocalizedStrings::SetSource([](const QString& name, const QString&) -> std::optional<QString> {
+        if (name == "mStrings.Syntax_does_not_make_sen")
+            return QStringLiteral("Syntax ergibt keinen Sinn.");
+        if (name == "mStrings.Unknown_Script_Error")
+            return QStringLiteral("Unbekannter Skriptfehler");
+        return std::nullopt;
+    });
+    EXPECT_EQ(master.ErrorCodeToString(1).toStdString(), "Syntax does not make sense.");
+    EXPECT_EQ(ScriptMaster().ErrorCodeToString(1).toStdString(), "Syntax does not make sense.");
+    EXPECT_EQ(master.ErrorCodeToString(87).toStdString(), "Unbekannter Skriptfehler");
+    LocalizedStrings::SetSource({});
 }
 
 TEST(ScriptMasterReportingTest, CompilerErrorsAreLoggedWithTheirLineAndTheLastOneStays)

@@ -64,6 +64,20 @@ TEST_F(CanvasLayoutTest, PaintCentresANarrowPageAndFramesTheMargins)
     EXPECT_EQ(canvas->iPageXOffset, 0);
 }
 
+TEST_F(CanvasLayoutTest, TextIsDrawnAtOnePixelPerPointAsItWasMeasured)
+{
+    auto band = AddBand("Body", 40);
+    auto text = Put<PrintText>(band, 5, 5, 80, 12, "Text1");
+    text->Data = QStringLiteral("CueList.CueNumber");
+    text->TextSize = 10;
+    RecordingGraphics g(800, 600);
+    canvas->Event_Paint(g);
+    const auto strings = g.OpsNamed("DrawString");
+    ASSERT_FALSE(strings.isEmpty());
+    for (const auto& op : strings)
+        EXPECT_EQ(op.unit, FwGraphics::kTextUnitPixel) << op.text.toStdString();
+}
+
 TEST_F(CanvasLayoutTest, ACanvasWithoutBandsPaintsThePageAndFramesOnly)
 {
     RecordingGraphics g(800, 600);

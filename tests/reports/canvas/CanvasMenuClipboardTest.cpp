@@ -49,7 +49,7 @@ TEST_F(CanvasClipboardTest, CopiedItemsPasteFiveOffUnderNewNamesAndSelected)
     rect->Selected = line->Selected = true;
     canvas->HandleEditCopy();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    ASSERT_TRUE(data && data->hasFormat(DesignCanvas::ClipboardMimeType()));
+    ASSERT_TRUE(data && data->hasFormat("DorizaClipboardType"));
     EXPECT_FALSE(data->hasText());
     const QJsonArray array = QJsonDocument::fromJson(data->data(DesignCanvas::ClipboardMimeType())).array();
     ASSERT_EQ(array.size(), 2);

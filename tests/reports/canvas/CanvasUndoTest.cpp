@@ -75,12 +75,12 @@ TEST_F(CanvasUndoTest, UndoAndRedoRestoreBandsItemsPageMarginsAndConditions)
     EXPECT_EQ(canvas->aroUndo.back()->Action, "Edit");
 }
 
-TEST_F(CanvasUndoTest, ANewStepAfterUndoEmptiesRedoAndTheRestoredLayoutIsTheOneEdited)
+TEST_F(CanvasUndoTest, ANewStepAfterUndoKeepsRedoAndTheRestoredLayoutIsTheOneEdited)
 {
     auto band = AddBand("Body", 100);
     auto rect = Put<PrintRect>(band, 10, 10, 20, 20, "Rect1");
     canvas->UndoAdd(QStringLiteral("Edit"));
-    rect->Selected = true;
+    rect->Left = 30;
     Undo();
     ASSERT_EQ(canvas->aroRedo.size(), 1u);
 
@@ -91,7 +91,14 @@ TEST_F(CanvasUndoTest, ANewStepAfterUndoEmptiesRedoAndTheRestoredLayoutIsTheOneE
     canvas->UndoAdd(QStringLiteral("Left"));
     selected[0]->Left = 77;
     EXPECT_EQ(canvas->aroBands[0]->Items()->at(0)->Left, 77);
+    ASSERT_EQ(canvas->aroRedo.size(), 1u);
+
+    // Redo brings back the undone layout; the edited one goes onto the undo history under the redone name.
+    Redo();
+    EXPECT_EQ(canvas->aroBands[0]->Items()->at(0)->Left, 30);
     EXPECT_TRUE(canvas->aroRedo.empty());
+    EXPECT_EQ(canvas->aroUndo.back()->Action, "Edit");
+    EXPECT_EQ(canvas->aroUndo.back()->Bands[0]->Items()->at(0)->Left, 77);
 }
 
 TEST_F(CanvasUndoTest, AClickRecordsNoStepAndAOnePixelDragRecordsOneMove)

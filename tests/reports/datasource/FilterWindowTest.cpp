@@ -60,6 +60,8 @@ TEST_F(FilterWindow, AFreshWindowShowsTheEditorInAddMode)
     EXPECT_EQ(w.lstWhere()->ColumnWidths(), "10%, 15%, *");
     EXPECT_EQ(w.lstWhere()->ColumnType(0), FwListBox::TypeCheckbox);
     EXPECT_EQ(w.lstWhere()->SelectionType(), 1);
+    EXPECT_TRUE(w.lstWhere()->HasBorder());
+    EXPECT_FALSE(w.lstWhere()->ColumnsResizable());
     // A header press never sorts.
     for (int64_t column = 0; column < 3; ++column)
         EXPECT_TRUE(w.lstWhere_HeaderPressed(column));

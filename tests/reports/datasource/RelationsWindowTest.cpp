@@ -81,6 +81,11 @@ TEST_F(RelationsWindow, OpensLimitedToTheReportsTables)
         EXPECT_EQ(w.pmTable1()->currentIndex(), -1);
         EXPECT_EQ(w.pmTable2()->count(), 1);
         EXPECT_EQ(w.lbRelations()->Heading(2), "Related Table");
+        // All three lists are framed, and none lets the user drag a column wider.
+        for (const AlternatingList* list : {w.lbRelations(), w.lbFields1(), w.lbFields2()}) {
+            EXPECT_TRUE(list->HasBorder()) << list->objectName().toStdString();
+            EXPECT_FALSE(list->ColumnsResizable()) << list->objectName().toStdString();
+        }
         // A relation from a report table to one outside the report is listed.
         EXPECT_EQ(Rows(w), QStringList{"Cues ListID Lists ID"});
         EXPECT_TRUE(CaptionsFit(&w));

@@ -417,15 +417,20 @@ TEST_F(DesignerControl, UndoAndRedoMoveAlongWholeSnapshots)
         EXPECT_NE(designer->UndoText(i), "Margins");
 }
 
-TEST_F(DesignerControl, ANewEditAfterUndoEmptiesTheRedoHistory)
+TEST_F(DesignerControl, ANewEditAfterUndoKeepsTheRedoHistory)
 {
     Canvas().AddRect();
     designer->Undo();
     ASSERT_EQ(designer->RedoCount(), 0);
     Canvas().AddOval();
-    EXPECT_EQ(designer->RedoCount(), -1);
+    EXPECT_EQ(designer->RedoCount(), 0);
     designer->Redo();
-    EXPECT_EQ(designer->UndoText(designer->UndoCount()), "Add Oval");
+    // The state from before the undo is back, and the layout with the oval is the newest undo entry.
+    EXPECT_EQ(designer->RedoCount(), -1);
+    EXPECT_EQ(designer->UndoText(designer->UndoCount()), "Add Rect");
+    const auto body = Canvas().FindBand("Body");
+    ASSERT_EQ(body->Items()->size(), 1u);
+    EXPECT_EQ(body->Items()->front()->kind(), PAF_PrintKit::ItemKind::Rect);
 }
 
 TEST_F(DesignerControl, TheHistoryKeepsTheLast26States)

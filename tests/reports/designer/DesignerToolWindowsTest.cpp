@@ -214,6 +214,7 @@ TEST_F(StoredImagesWindow, ListsOnlyPNGFilesAndSelectsTheFirst)
     EXPECT_EQ(window.lst->Cell(0, 0), "a.PNG");
     EXPECT_EQ(window.lst->ListIndex(), 0);
     EXPECT_TRUE(window.imgDisplay->HasImage());
+    EXPECT_TRUE(window.lst->HasBorder());
     window.show();
     EXPECT_TRUE(CaptionsFit(&window));
 }

@@ -77,13 +77,45 @@ TEST_F(DesignerWindow, StatusTextsAndCaptionsFit)
     window->ctlDesigner_MouseCoordinates(1, 2);
     EXPECT_EQ(window->lblLoadStatus()->text(), "(1, 2)");
     window->show();
-    EXPECT_EQ(window->windowTitle(), "Report Designer");
+    // The title ends in Qt's placeholder of the unsaved-changes mark, which shows nothing while unchanged.
+    EXPECT_EQ(window->windowTitle(), "Report Designer[*]");
     EXPECT_EQ(window->View(), 0);
     EXPECT_FALSE(window->pwStatus()->isVisible());
     // The status line keeps its distance to the bottom edge.
     const QWidget* content = window->centralWidget();
     EXPECT_EQ(content->height() - window->lblLoadStatus()->y(), 24);
     EXPECT_TRUE(CaptionsFit(window.get()));
+}
+
+namespace {
+
+QStringList gQtWarnings;
+
+void keepQtWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        gQtWarnings << message;
+}
+
+} // namespace
+
+TEST_F(DesignerWindow, AnEditMarksTheTitleAsUnsavedWithoutAWarning)
+{
+    gQtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepQtWarning);
+    window->show();
+    Connect();
+    ResizeBand();
+    const bool changed = window->ContentsChanged();
+    const bool marked = window->isWindowModified();
+    // A title holding the placeholder's own characters still shows them as written.
+    window->ctlDesigner_TitleChange("Report Designer - a[*]b");
+    const QString title = window->windowTitle();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(title, "Report Designer - a[*][*]b[*]");
+    EXPECT_FALSE(gQtWarnings.join("\n").contains("placeholder")) << gQtWarnings.join("\n").toStdString();
 }
 
 TEST_F(DesignerWindow, AWindowSuggestionIsAppliedOnlyWhenItFitsTheWindowsScreen)

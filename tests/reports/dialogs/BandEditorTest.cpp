@@ -192,6 +192,16 @@ TEST_F(BandEditorTest, EscapeAndTheCloseBoxAnswerNothing)
     EXPECT_FALSE(closed.Result());
 }
 
+TEST_F(BandEditorTest, ItOpensWithTheLimitTickedRemoveDisabledAndFixedColumns)
+{
+    winBandEditor w;
+    w.Fill(schema(), Layout());
+    EXPECT_TRUE(w.cbLimit()->isChecked());
+    EXPECT_FALSE(w.findChild<QPushButton*>("btnRemoveGroup")->isEnabled());
+    for (const AlternatingList* list : {w.lbFields(), w.lbGroups()})
+        EXPECT_FALSE(list->ColumnsResizable()) << list->objectName().toStdString();
+}
+
 TEST_F(BandEditorTest, TheLimitedFieldListShowsTheTablesTheFieldItemsUse)
 {
     const BandList bands = {band(&mCanvas, "Body", 0, 20, {}, {"cuelist.A", "Ghost.x", "CueList.B", "Presets.C"})};

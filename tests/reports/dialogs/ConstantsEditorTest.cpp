@@ -256,6 +256,8 @@ TEST_F(ConstantsEditor, TheWindowHasItsTitleHeadingsAndBuiltInKeys)
     EXPECT_EQ(list()->ColumnType(0), FwListBox::TypeEditable);
     EXPECT_TRUE(list()->AllowRowReorder());
     EXPECT_EQ(list()->RowHeight(), 28);
+    EXPECT_TRUE(list()->HasBorder());
+    EXPECT_TRUE(list()->ColumnsResizable());
     EXPECT_EQ(editor.findChild<QLabel*>("lblBuiltIn")->text(),
               "        // - Current timestamp\r\n  #### - Page number\r\n%%%% - Page count");
     EXPECT_TRUE(CaptionsFit(&editor));

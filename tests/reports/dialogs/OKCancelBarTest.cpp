@@ -1,5 +1,7 @@
 #include "reports/kit/dialogs/ccOKCancel.h"
 
+#include "platform/text/LocalizedStrings.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +40,22 @@ TEST(OKCancelBar, OpenStepPutsOKLeftAsDefaultAndCancelRight)
     EXPECT_TRUE(h.bar->pbLeft()->isDefault());
     EXPECT_FALSE(h.bar->pbRight()->isDefault());
     EXPECT_EQ(h.bar->geometry(), QRect(400 - 20 - 172, 200 - 13 - 27, 172, 27));
+}
+
+TEST(OKCancelBar, TheOpenStepTakesTheCaptionsOfTheLanguageInForce)
+{
+    LocalizedStrings::SetSource([](const QString& name, const QString&) -> std::optional<QString> {
+        if (name == "ccOKCancel.kOK")
+            return QStringLiteral("Gut");
+        if (name == "ccOKCancel.kCancel")
+            return QStringLiteral("Abbrechen");
+        return std::nullopt;
+    });
+    Holder h;
+    LocalizedStrings::SetSource({});
+    EXPECT_EQ(h.bar->DefaultButtonCaption(), "Gut");
+    EXPECT_EQ(h.bar->CancelButtonCaption(), "Abbrechen");
+    EXPECT_EQ(ccOKCancel::kOK(), "OK");
 }
 
 TEST(OKCancelBar, ReturnAndEscapeRaiseOneEventEachAndCloseNothing)

@@ -177,6 +177,18 @@ TEST_F(ScriptAreaTest, TheBandScriptMenuOffersCommandsOrTheListThatFitsTheWord)
     EXPECT_EQ(area.toPlainText().toStdString(), "x = 1\nSC_SetStyle(\"t1\",\"Bold\")");
 }
 
+TEST_F(ScriptAreaTest, EveryRightClickListsTheImagesFolderEvenForAUidWord)
+{
+    // The process's own temporary home holds the folder (tests/support/TestMain.cpp).
+    QDir(PreferencesModule::ImagesFolder().NativePath()).removeRecursively();
+    ASSERT_FALSE(QDir(PreferencesModule::AppDataFolder().Child("Images").NativePath()).exists());
+    area.aroBand = {bandWith({"a"})};
+    auto base = MenuItem::Make();
+    area.ScriptMenuBuild(base, "a");
+    EXPECT_EQ(captions(base), QStringList{"UIDs"});
+    EXPECT_TRUE(QDir(PreferencesModule::AppDataFolder().Child("Images").NativePath()).exists());
+}
+
 TEST_F(ScriptAreaTest, StoredImagesAreListedByTheirPngFiles)
 {
     const FolderItem folder = PreferencesModule::ImagesFolder();

@@ -42,7 +42,11 @@ struct Holder {
             events << QStringLiteral("SplitterMoved(%1,%2) before=%3").arg(left).arg(top).arg(before->width());
         };
         splitter->Docked = [this](bool b) { events << QStringLiteral("Docked(%1)").arg(b); };
-        splitter->Undocked = [this](bool b) { events << QStringLiteral("Undocked(%1)").arg(b); };
+        splitter->Undocked = [this](bool b) {
+            events << QStringLiteral("Undocked(%1)").arg(b);
+            // The position is still the docked one while the holder is told.
+            EXPECT_EQ(splitter->IsDockedPosition(), b ? imSplitter::DockedBefore : imSplitter::DockedAfter);
+        };
         splitter->DoubleClick = [this](int64_t, int64_t) { events << QStringLiteral("DoubleClick"); };
         splitter->MouseDrag = [this](int64_t, int64_t) { events << QStringLiteral("MouseDrag"); };
         splitter->MouseUp = [this](int64_t, int64_t) { events << QStringLiteral("MouseUp"); };
@@ -150,6 +154,11 @@ TEST(Splitter, ReleasesExactlyAtTheSnapZonesDoNotDock)
     EXPECT_TRUE(h.splitter->IsDocked());
     EXPECT_EQ(h.splitter->IsDockedPosition(), imSplitter::DockedAfter);
     EXPECT_EQ(h.splitter->x(), 1000);
+
+    h.events.clear();
+    h.splitter->MoveSplitter(-10, 0);
+    EXPECT_TRUE(h.events.contains("Undocked(0)")) << h.events.join('|').toStdString();
+    EXPECT_EQ(h.splitter->IsDockedPosition(), imSplitter::NotDocked);
 }
 
 TEST(Splitter, ADragPastTheLimitKeepsThePointWhereTheBarWasGrabbed)

@@ -172,6 +172,28 @@ TEST_F(StyleEditorTest, SavingARenamedStyleMovesItsEntry)
     EXPECT_TRUE(PAF_PrintKit::dStyles()->HasKey("Heading"));
 }
 
+TEST_F(StyleEditorTest, ASaveOrARefusedDeleteDropsTheSelectionAndHidesThePanel)
+{
+    winStyleEditor w;
+    w.show();
+    ASSERT_TRUE(w.cvsControls()->isVisible());
+    w.segAddEditDelete_Action(0);
+    w.tfName()->setText("Box");
+    w.Handle_Save();
+    EXPECT_EQ(w.lst()->ListIndex(), -1);
+    EXPECT_FALSE(w.cvsControls()->isVisible());
+    EXPECT_FALSE(w.segment(1)->isEnabled());
+    EXPECT_FALSE(w.segment(2)->isEnabled());
+
+    w.lst()->ListIndex(RowOf(w, "Box"));
+    ASSERT_TRUE(w.cvsControls()->isVisible());
+    mPrompts.answerDialog(Prompts::Button::Cancel);
+    w.segAddEditDelete_Action(2);
+    EXPECT_TRUE(PAF_PrintKit::dStyles()->HasKey("Box"));
+    EXPECT_FALSE(w.cvsControls()->isVisible());
+    EXPECT_FALSE(w.segment(1)->isEnabled());
+}
+
 TEST_F(StyleEditorTest, DeleteAsksOnceForAllSelectedRows)
 {
     winStyleEditor w;

@@ -1,10 +1,15 @@
 #include "LayoutFixture.h"
 
 #include "platform/runtime/OrvException.h"
+#include "platform/graphics/MeasureGraphics.h"
+#include "platform/graphics/QPainterGraphics.h"
 #include "platform/graphics/RecordingGraphics.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintRect.h"
 #include "reports/kit/layout/PrintText.h"
+
+#include <QImage>
+#include <QPainter>
 
 using namespace PAF_PrintKit;
 
@@ -185,6 +190,33 @@ TEST_F(BandPassesTest, TheSecondPassDrawsTheTitleStripLabelAndScriptMarker)
     ASSERT_EQ(rules.size(), 2);
     EXPECT_EQ(rules[0].args, (QList<double>{0, 0, 540, 0}));
     EXPECT_EQ(rules[1].args, (QList<double>{0, 39, 540, 39}));
+}
+
+// The bar is 10 units (pixels on the canvas) high: its label is as wide on the
+// screen as measured at 10 units, not as a 10-point text at 96 dots per inch.
+TEST_F(BandPassesTest, TheTitleLabelIsDrawnAtTenCanvasUnitsOnTheScreen)
+{
+    auto b = band("ReportHeader", 0, 40);
+    QImage screen(612, 60, QImage::Format_RGB32);
+    screen.setDotsPerMeterX(3780);
+    screen.setDotsPerMeterY(3780);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        QPainterGraphics g(painter);
+        b->DrawPass1(g, 1, false);
+        b->DrawPass2(g, 1, false);
+    }
+    int inkRight = -1;
+    for (int y = 40; y < 50; ++y)
+        for (int x = 36; x < 36 + 200; ++x)
+            if (qGray(screen.pixel(x, y)) < 100)
+                inkRight = std::max(inkRight, x);
+    ASSERT_GE(inkRight, 0) << "the label was drawn";
+    MeasureGraphics measure;
+    measure.TextFont("System");
+    measure.TextSize(10);
+    EXPECT_LE(inkRight - 36 - 4, int(measure.TextWidth("ReportHeader")) + 1);
 }
 
 TEST_F(BandPassesTest, OtherBandsShowTheirTypeAloneAndItemsDrawInTheClip)

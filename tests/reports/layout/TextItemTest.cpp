@@ -1,13 +1,17 @@
 #include "LayoutFixture.h"
 
 #include "platform/runtime/OrvException.h"
+#include "platform/graphics/MeasureGraphics.h"
+#include "platform/graphics/QPainterGraphics.h"
 #include "platform/graphics/RecordingGraphics.h"
 #include "reports/kit/layout/PrintConstant.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintOval.h"
 #include "reports/kit/layout/PrintText.h"
 
+#include <QImage>
 #include <QJsonArray>
+#include <QPainter>
 
 using namespace PAF_PrintKit;
 
@@ -134,6 +138,33 @@ TEST_F(TextItemTest, DrawingRaisesALowItemToOneLineButClipsThatDrawToTheOldHeigh
     mG.Clear();
     item.Draw(mG, 1);
     EXPECT_EQ(strings()[0].clip, QRectF(0, 0, 100, 14));
+}
+
+// The designer sizes a new field by the measuring context (72 dots per inch)
+// and draws it on a screen of 96: the drawn text must be the measured one, or
+// the field shows only the end of its name and drawing makes it taller.
+TEST_F(TextItemTest, AnItemSizedOnTheMeasuringContextDrawsItsTextAtThatSizeOnTheScreen)
+{
+    PrintText item(&mCanvas);
+    item.Data = "CueList.CueNumber";
+    item.TextFont = "Arial";
+    item.TextSize = 10;
+    MeasureGraphics measure;
+    item.Width = double(item.CalcWidth(measure) + 6);
+    item.CanGrow = true;
+    item.Height = double(item.CalcHeight(measure));
+    item.CanGrow = false;
+    const double height = item.Height;
+
+    QImage screen(600, 400, QImage::Format_ARGB32);
+    screen.setDotsPerMeterX(3780);
+    screen.setDotsPerMeterY(3780);
+    QPainter painter(&screen);
+    QPainterGraphics g(painter);
+    item.Draw(g, 1);
+    // At most the fraction that the measured height was cut by.
+    EXPECT_LT(item.Height, height + 1);
+    EXPECT_LE(item.CalcWidth(g) + 6, item.Width);
 }
 
 TEST_F(TextItemTest, OnlyTheLinesThatFitAreDrawnOneLineApart)

@@ -7,6 +7,7 @@
 #include "reports/tbMainORV.h"
 #include "support/CaptionFit.h"
 
+#include <QMenu>
 #include <QAction>
 #include <QLabel>
 #include <QToolButton>
@@ -68,6 +69,9 @@ TEST_F(OrvMenus, FileHasTwoAdjacentSeparatorsEditEndsWithOneAndHelpShowsOnlyTheH
     EXPECT_EQ(ChildNames(w->ReportMenu()), (QStringList{"ReportDesign", "ReportRun", "UntitledSeparator2", "ReportRelations",
                                                         "ReportBands", "ReportConstants_Editor", "UntitledSeparator4",
                                                         "ToolsHTMLPageLinks", "UntitledSeparator5", "ReportFilterData"}));
+    // On screen too: Qt would otherwise fold the pair into one and drop the last.
+    for (const char* menu : {"FileMenu", "EditMenu"})
+        EXPECT_FALSE(w->Menus()->Menu(menu)->separatorsCollapsible()) << menu;
     EXPECT_FALSE(w->HelpAbout()->Visible);
     EXPECT_TRUE(w->HelpReportDesignerHelp()->Visible);
     EXPECT_TRUE(std::dynamic_pointer_cast<QuitMenuItem>(w->FileQuit()));

@@ -371,13 +371,13 @@ TEST_F(OrvRun, StylesGoesBackToTheDesignAndOpensTheStyleEditorOnTheGatheredStyle
     winReportDesignerORV* w = Open(WriteTemplate("Rig.orv_report", ChannelTemplate()));
     QStringList editors;
     ReportKitDialogs::SetFactory("winStyleEditor", [&](QWidget* parent, const QVariantList&) {
-        editors << (parent ? "parented" : "free");
+        editors << (parent == w ? "over the designer" : "elsewhere");
         return QVariant(true);
     });
     w->SwitchView(1);
     w->tbMain1_Action("Styles");
     EXPECT_EQ(w->ppView()->currentIndex(), 0);
-    EXPECT_EQ(editors, QStringList{"free"});
+    EXPECT_EQ(editors, QStringList{"over the designer"});
     EXPECT_TRUE(PAF_PrintKit::EnsureStyles().HasKey("DefaultStyle"));
 }
 

@@ -77,8 +77,10 @@ TEST_F(Preparation, TextThatIsNotJSONIsRefusedAndThePageStaysUsable)
 {
     WriteFile("Broken.orv_report", "{ not json");
     AddShowTemplate("Broken", "UUIDB", "also not json");
+    // Valid JSON that is no object holds none of a template's keys.
+    WriteFile("List.orv_report", "[1, 2]");
     page->InitView();
-    for (const char* entry : {"File - Broken", "Show - Broken"}) {
+    for (const char* entry : {"File - Broken", "Show - Broken", "File - List"}) {
         prompts.clear();
         Choose(entry);
         ASSERT_EQ(prompts.messages(), QStringList{"Invalid File"}) << entry;

@@ -12,6 +12,7 @@
 #include "reports/parameters/RowTestSupport.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -368,4 +369,52 @@ TEST_F(QueryRows, AFailedOrRefusedQueryLeavesTheListEmptyWithoutABoxAndWritesNot
     auto noU = wrapper->SQLSelect("SELECT count(*) FROM sqlite_master WHERE name = 'U'");
     ASSERT_TRUE(noU);
     EXPECT_EQ(noU->IdxField(1)->IntegerValue(), 0);
+}
+
+TEST_F(RowAnswers, ARowInErrorIsShadedLightRedAndOtherwiseLetsTheListShowThrough)
+{
+    auto condition = Make("Default", "sqlite|Integer", "0");
+    condition->sMin = "1";
+    QWidget list;
+    list.setAutoFillBackground(true);
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Window, Qt::blue);
+    list.setPalette(palette);
+    auto* row = new ccDynamicNumeric(&list);
+    list.resize(row->size());
+    row->Load(condition, nullptr);
+    // A spot of the row that no child control covers: right of the bound line's text.
+    const QPoint bare(row->width() - 1, row->height() - 1);
+    EXPECT_EQ(list.grab().toImage().pixelColor(bare), QColor(Qt::blue));
+    EXPECT_FALSE(row->Validate());
+    EXPECT_EQ(list.grab().toImage().pixelColor(bare), QColor(0xFF, 0xA2, 0xA1));
+    condition->sMin.clear();
+    EXPECT_TRUE(row->Validate());
+    EXPECT_EQ(list.grab().toImage().pixelColor(bare), QColor(Qt::blue));
+}
+
+TEST_F(RowAnswers, ARefusedRowIsDrawnAgainOnceItsMessageIsClosed)
+{
+    // The box stood over the rows: what it covered is drawn anew, so the mark shows.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    auto condition = Make("User", "sqlite|String", "none");
+    condition->aroUserValues = {{"A", "a"}};
+    QWidget list;
+    auto* row = new ccDynamicUserList(&list);
+    list.resize(row->size());
+    row->Load(condition, nullptr);
+    list.show();
+    QApplication::processEvents();
+    row->installEventFilter(&counter);
+    EXPECT_FALSE(row->Validate());
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
 }

@@ -57,6 +57,8 @@ TEST_F(SetupDialogTest, IsBuiltWithItsControlsInPlaceAndNoPanelShown)
     EXPECT_EQ(d.lstUserValues()->Heading(0), "Row");
     EXPECT_EQ(d.lstUserValues()->Heading(1), "Tag");
     EXPECT_EQ(d.lstUserValues()->ColumnCount(), 2);
+    EXPECT_TRUE(d.lstUserValues()->HasBorder());
+    EXPECT_FALSE(d.lstUserValues()->ColumnsResizable());
     EXPECT_TRUE(d.cvsMinMax()->isHidden());
     EXPECT_TRUE(d.cvsUserList()->isHidden());
     EXPECT_TRUE(d.cvsQuery()->isHidden());

@@ -55,6 +55,16 @@ std::shared_ptr<TextProperty> TextRow(const QString& caption, const QString& val
 
 } // namespace
 
+TEST_F(PropertyListControl, TheInlineFieldIsHiddenBlackOnWhiteAtTenPoints)
+{
+    QLineEdit* entry = list->TextEntry();
+    EXPECT_FALSE(entry->isVisible());
+    EXPECT_TRUE(entry->hasFrame());
+    EXPECT_EQ(entry->font().pointSize(), 10);
+    EXPECT_EQ(entry->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(entry->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
 TEST_F(PropertyListControl, PressesCountOnlyOnTheValueCellsOfRows)
 {
     Show({TextRow("Left", "1"), TextRow("Top", "2")});

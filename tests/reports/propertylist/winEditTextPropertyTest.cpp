@@ -26,6 +26,9 @@ TEST_F(EditTextWindow, TheScriptEditorShowsItsHintAndScriptMenus)
 {
     winEditTextProperty window;
     EXPECT_EQ(window.windowTitle(), "Edit Property");
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     const auto body = AddBand("Body");
     window.Fill({}, {body}, "x = 1", "Script");
     EXPECT_EQ(window.windowTitle(), "Edit Script Property");

@@ -3,6 +3,8 @@
 #include "platform/text/Dictionary.h"
 #include "reports/reportdb/CReportDBFile_Timecode.h"
 
+#include <thread>
+
 using namespace ORV_ReportDB;
 
 namespace {
@@ -124,4 +126,20 @@ TEST_F(TimecodeReportTest, TheCueLookupIsRememberedForTheRun)
     ASSERT_TRUE(show->SQLExecute("UPDATE CueList SET Name = 'Changed'"));
     EXPECT_TRUE(report.GetCueFromSequence("7", "3", number, name));
     EXPECT_EQ(name, "Opening");
+}
+
+TEST_F(TimecodeReportTest, APreparationOnTheReportThreadLinksTracksAndEventsToTheirRows)
+{
+    // The page builds the object on the main thread (its production row is the
+    // report file's first insert) and fills it on its preparation thread.
+    AddList("A", 1, Events({kTrack, kCue, kFader}));
+    auto report = std::make_unique<CReportDBFile_Timecode>(context);
+    report->SetConsoleDataFormat(4);
+    std::thread preparation([&] { report->PrepareReportDB(); });
+    preparation.join();
+    const auto db = report->GetDatabase();
+    EXPECT_EQ(Rows(db, "SELECT track_rowID, fk_TCList_ID FROM Track"), (QList<QVariantList>{{1, 1}}));
+    EXPECT_EQ(Rows(db, "SELECT EventType, fk_TCTrack_ID FROM Event ORDER BY event_rowID"),
+              (QList<QVariantList>{{"Cue", 1}, {"Master", 1}}));
+    EXPECT_TRUE(log.lines().filter("AddRow").isEmpty()) << log.lines().join('\n').toStdString();
 }

@@ -79,6 +79,8 @@ TEST_F(ManageReportsTest, TheListsShowTheShowsTemplatesAndTheFolderTreeAndStartW
     EXPECT_EQ(Buttons(*d), "0000");
     EXPECT_EQ(d->windowTitle(), "Manage Reports");
     EXPECT_EQ(d->size(), QSize(606, 432));
+    for (const FwListBox* list : {d->listShow, d->listFolder})
+        EXPECT_TRUE(list->HasBorder()) << list->objectName().toStdString();
     EXPECT_TRUE(CaptionsFit(d.get()));
 }
 

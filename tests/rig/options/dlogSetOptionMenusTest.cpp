@@ -144,6 +144,15 @@ TEST_F(MenuOptions, ShowsTheFirstFixturesOptionsAndDoneGivesEveryFixtureThemAsEd
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Configure Fixture Options"));
         EXPECT_EQ(d.pushDone->x(), 598);
         EXPECT_EQ(d.pushCancel->x(), 690);
+        // A framed list whose columns the user may widen, scroll bars shown as needed.
+        EXPECT_EQ(d.listOptions->geometry(), QRect(-1, 0, 792, 348));
+        EXPECT_TRUE(d.listOptions->HasBorder());
+        EXPECT_TRUE(d.listOptions->ColumnsResizable());
+        EXPECT_TRUE(d.listOptions->HasHorizontalScrollbar());
+        EXPECT_TRUE(d.listOptions->HasVerticalScrollbar());
+        // The index column is hidden; the others take their laid-out widths.
+        for (const auto& [column, width] : {std::pair{0, 0}, {1, 430}, {2, 80}, {3, 260}})
+            EXPECT_EQ(d.listOptions->WidthActual(column), width) << "column " << column;
         ASSERT_EQ(d.listOptions->Rows(), 4);
         EXPECT_EQ(rowTexts(d, 0), (QStringList{"0", "Fan Mode", "80", "Fan Mode is Speed"}));
         EXPECT_EQ(rowTexts(d, 1), (QStringList{"1", "Display", "On", "Display is On"}));

@@ -104,7 +104,19 @@ void ScriptMaster::Run()
 
 QString ScriptMaster::ErrorCodeToString(int64_t code) const
 {
-    return mStrings::CompilerMessage(code < INT32_MIN || code > INT32_MAX ? 0 : int(code));
+    // The messages are read once per program run, in the language of the first
+    // look-up; only the fallback follows a later change of language.
+    static const QHash<int64_t, QString> kMessages = [] {
+        QHash<int64_t, QString> messages;
+        int count = 0;
+        const mStrings::CompilerMessagePair* pairs = mStrings::CompilerMessagePairs(&count);
+        for (int i = 0; i < count; ++i)
+            messages.insert(pairs[i].number, pairs[i].text({}));
+        return messages;
+    }();
+    const QString fallback = mStrings::Unknown_Script_Error();
+    const auto found = kMessages.constFind(code);
+    return found != kMessages.constEnd() ? *found : fallback;
 }
 
 bool ScriptMaster::Event_CompilerError(int64_t line, int64_t code)

@@ -63,7 +63,8 @@ public:
     // Runs the program of the last successful Precompile against Context.
     void Run();
 
-    // The message of a compiler error number (mStrings::CompilerMessage).
+    // The message of a compiler error number: the kit's compiler messages as read
+    // at the first call, else Unknown_Script_Error in the language in force.
     virtual QString ErrorCodeToString(int64_t code) const;
 
     // The compiler's and runner's reports; public so the reporting is seen on its own.

@@ -333,8 +333,8 @@ std::shared_ptr<ReportUndo> DesignCanvas::UndoSetup() const
 
 void DesignCanvas::UndoAdd(const QString& action)
 {
-    // A new edit starts a new line of history: what was undone cannot come back.
-    aroRedo.clear();
+    // The redo history stays: a redo after a new edit brings back the undone
+    // layout and keeps the edited one on the undo history.
     auto entry = UndoSetup();
     entry->Action = action;
     UndoAdd(std::move(entry));

@@ -226,7 +226,8 @@ void DesignCanvas::ApplyStyle(const PrintStyle& style)
 
 // ---- clipboard -------------------------------------------------------------------
 
-QString DesignCanvas::ClipboardMimeType() { return QStringLiteral("application/x-orvane-doriza-items"); }
+// The private data type's own name, which the system clipboard carries as it stands.
+QString DesignCanvas::ClipboardMimeType() { return QStringLiteral("DorizaClipboardType"); }
 
 void DesignCanvas::HandleEditCopy()
 {

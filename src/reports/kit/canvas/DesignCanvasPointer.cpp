@@ -41,6 +41,10 @@ void DesignCanvas::paintEvent(QPaintEvent*)
 
 void DesignCanvas::Event_Paint(FwGraphics& g)
 {
+    // A point of the page is one canvas pixel, text included: the items were
+    // measured at 72 dots per inch, so a point size at the screen's resolution
+    // would draw their text wider than their boxes.
+    g.TextUnit(FwGraphics::kTextUnitPixel);
     g.ForeColor(QColor(0xA0, 0xAD, 0xCD));
     g.FillRect(0, 0, g.Width(), g.Height());
     iPageYOffset = 20;

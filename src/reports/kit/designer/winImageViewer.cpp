@@ -39,6 +39,7 @@ winImageViewer::winImageViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     lst->HasHeading(true);
     lst->Heading(0, mStrings::Images());
     lst->HasVerticalScrollbar(true);
+    lst->HasBorder(true);
     lst->Change = [this] { lst_Change(); };
 
     segAddEditDelete1 = new QWidget(this);

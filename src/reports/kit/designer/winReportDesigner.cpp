@@ -35,6 +35,15 @@ constexpr int kPanelBottomGap = 37;
 constexpr int kSeparatorGap = 28;
 constexpr int kLabelGap = 24;
 
+// The title as shown, with Qt's placeholder for the unsaved-changes mark at its
+// end; a "[*]" of the text itself is doubled so that it shows as written.
+QString markedTitle(const QString& title)
+{
+    QString text = title;
+    text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return text + QStringLiteral("[*]");
+}
+
 winReportDesigner::WindowFactory gWindowFactory;
 
 } // namespace
@@ -67,7 +76,7 @@ winReportDesigner::winReportDesigner(QWidget* parent) : winReportDesigner(parent
 winReportDesigner::winReportDesigner(QWidget* parent, const Controls& controls) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("winReportDesigner"));
-    setWindowTitle(mStrings::Doriza_Report_Designer());
+    setWindowTitle(markedTitle(mStrings::Doriza_Report_Designer()));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     CreateControls(controls);
     // The sizes are the content area's; the menu bar and the toolbar come on top.
@@ -273,7 +282,7 @@ void winReportDesigner::ctlDesigner_BandCoordinates(const QString& band, int64_t
 
 void winReportDesigner::ctlDesigner_UndoChanged() { UpdateToolbar(); }
 void winReportDesigner::ctlDesigner_PerformUpdateToolbar() { UpdateToolbar(); }
-void winReportDesigner::ctlDesigner_TitleChange(const QString& title) { setWindowTitle(title); }
+void winReportDesigner::ctlDesigner_TitleChange(const QString& title) { setWindowTitle(markedTitle(title)); }
 
 std::optional<QRect> winReportDesigner::suggestedFrame(const QList<QRect>& screens, const QPoint& topLeft, const QRect& rect,
                                                        const QSize& minSize)

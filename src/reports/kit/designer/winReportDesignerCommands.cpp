@@ -372,7 +372,8 @@ void winReportDesigner::HandleStyles()
 {
     SwitchView(0);
     PAF_PrintKit::GatherItemStyles(&mctlDesigner->Bands(), false);
-    ReportKitDialogs::Open(QStringLiteral("winStyleEditor"), nullptr);
+    // Parented to the designer, so the editor opens centred over it and stays above it.
+    ReportKitDialogs::Open(QStringLiteral("winStyleEditor"), this);
 }
 
 void winReportDesigner::HandleUndo()

@@ -272,30 +272,26 @@ void ScriptArea::contextMenuEvent(QContextMenuEvent* event)
 
 void ScriptArea::ScriptMenuBuild(const MenuItem::Ptr& base, const QString& word)
 {
+    // Every list is gathered afresh at each right-click, so the menus always
+    // show the current bands, styles and stored images (listing the images
+    // folder also makes it when it is missing).
+    const QStringList uids = GetUIDs();
+    const MenuItem::Ptr styles = BuildStyles();
+    const MenuItem::Ptr uidMenu = MenuItem::Make(QStringLiteral("UIDs"));
+    for (const QString& uid : uids)
+        uidMenu->Append(MenuItem::Make(uid));
+    const MenuItem::Ptr images = BuildImageMenu();
     if (word.isEmpty()) {
         const MenuItem::Ptr commands = MenuItem::Make(QStringLiteral("Commands"));
         for (const Command& c : kCommands)
             commands->Append(MenuItem::Make(QString::fromUtf8(c.caption)));
         base->Append(commands);
     }
-    // At most one of the three menus is offered: each is built only once the
-    // ones before it did not match, as the style menu draws a sample per style
-    // and the image menu lists the images folder.
-    const QStringList uids = GetUIDs();
-    if (fw::TextEquals(word, QStringLiteral("<UID>")) || containsText(uids, word)) {
-        const MenuItem::Ptr uidMenu = MenuItem::Make(QStringLiteral("UIDs"));
-        for (const QString& uid : uids)
-            uidMenu->Append(MenuItem::Make(uid));
+    if (fw::TextEquals(word, QStringLiteral("<UID>")) || containsText(uids, word))
         base->Append(uidMenu);
-        return;
-    }
-    const MenuItem::Ptr styles = BuildStyles();
-    if (fw::TextEquals(word, QStringLiteral("<STYLE>")) || containsText(childTags(styles), word)) {
+    else if (fw::TextEquals(word, QStringLiteral("<STYLE>")) || containsText(childTags(styles), word))
         base->Append(styles);
-        return;
-    }
-    const MenuItem::Ptr images = BuildImageMenu();
-    if (fw::TextEquals(word, QStringLiteral("<IMAGE>")) || containsText(childCaptions(images), word))
+    else if (fw::TextEquals(word, QStringLiteral("<IMAGE>")) || containsText(childCaptions(images), word))
         base->Append(images);
 }
 
@@ -374,6 +370,7 @@ void ScriptArea::BuildSubFieldMenu(const MenuItem::Ptr& parent, const QString& t
 
 void ScriptArea::SQLiteMenuBuild(const MenuItem::Ptr& base, const QString& word)
 {
+    const MenuItem::Ptr fields = oDBWrapper ? oDBWrapper->BuildSchemaMenu() : MenuItem::Make(QStringLiteral("Fields"));
     if (word.isEmpty()) {
         const MenuItem::Ptr functions = MenuItem::Make(QStringLiteral("Functions"));
         for (const SqlFunction& f : kFunctions) {
@@ -388,8 +385,7 @@ void ScriptArea::SQLiteMenuBuild(const MenuItem::Ptr& base, const QString& word)
         auto titlecase = MenuItem::Make(QStringLiteral("titlecase"));
         BuildSubFieldMenu(titlecase, QStringLiteral("titlecase"));
         base->Append(titlecase);
-        // The schema menu walks every table's fields: built only for the word it is offered to.
-        base->Append(oDBWrapper ? oDBWrapper->BuildSchemaMenu() : MenuItem::Make(QStringLiteral("Fields")));
+        base->Append(fields);
     }
 }
 

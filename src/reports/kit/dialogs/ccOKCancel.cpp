@@ -1,5 +1,7 @@
 #include "reports/kit/dialogs/ccOKCancel.h"
 
+#include "platform/text/LocalizedStrings.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -32,9 +34,15 @@ ccOKCancel::ccOKCancel(QWidget* parent) : QWidget(parent)
     connect(mRight, &QPushButton::clicked, this, [this] { Q_EMIT CancelClicked(); });
 }
 
-QString ccOKCancel::kOK(const QString& /*language*/) { return QStringLiteral("OK"); }
+QString ccOKCancel::kOK(const QString& language)
+{
+    return LocalizedStrings::Lookup(QStringLiteral("ccOKCancel.kOK"), QStringLiteral("OK"), language);
+}
 
-QString ccOKCancel::kCancel(const QString& /*language*/) { return QStringLiteral("Cancel"); }
+QString ccOKCancel::kCancel(const QString& language)
+{
+    return LocalizedStrings::Lookup(QStringLiteral("ccOKCancel.kCancel"), QStringLiteral("Cancel"), language);
+}
 
 QString ccOKCancel::DefaultButtonCaption() const { return mLeft->text(); }
 

@@ -46,10 +46,10 @@ void imSplitter::MoveSplitter(int64_t dx, int64_t dy)
     lastY = mPointer.y();
     if (mIsDocked) {
         mIsDocked = false;
-        const bool wasBefore = mIsDockedPosition == DockedBefore;
-        mIsDockedPosition = NotDocked;
+        // The holder hears of the undocking while the old docked side can still be read.
         if (Undocked)
-            Undocked(wasBefore);
+            Undocked(mIsDockedPosition == DockedBefore);
+        mIsDockedPosition = NotDocked;
     }
     AdjustControlsBefore(dx, dy);
     AdjustControlsBeforeNoResize(dx, dy);

@@ -51,6 +51,7 @@ winBandEditor::winBandEditor(QWidget* parent) : QDialog(parent)
     mFields->Hierarchical(true);
     mFields->HasVerticalScrollbar(true);
     mFields->HasHorizontalScrollbar(false);
+    mFields->ColumnsResizable(false);
     mFields->DoubleClick = [this] { lbFields_DoubleClick(); };
     mFields->ExpandRow = [this](int64_t row) { lbFields_ExpandRow(row); };
     mFields->MouseDown = [this](int64_t x, int64_t y) { return lbFields_MouseDown(x, y); };
@@ -65,6 +66,7 @@ winBandEditor::winBandEditor(QWidget* parent) : QDialog(parent)
     mGroups->AllowRowReorder(true);
     mGroups->HasVerticalScrollbar(true);
     mGroups->HasHorizontalScrollbar(true);
+    mGroups->ColumnsResizable(false);
     mGroups->Change = [this] { lbGroups_Change(); };
 
     mLimit = new QCheckBox(mStrings::Limit_to_tables_in_repor(), this);

@@ -45,6 +45,8 @@ winConstants::winConstants(QWidget* parent) : QDialog(parent)
     mList->AllowRowReorder(true);
     mList->SelectionType(0);
     mList->RowHeight(28);
+    mList->HasBorder(true);
+    mList->ColumnsResizable(true);
 
     mButtons = new ccOKCancel(this);
     mButtons->setObjectName(QStringLiteral("ccOKCancel1"));

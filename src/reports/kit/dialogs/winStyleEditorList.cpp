@@ -57,7 +57,12 @@ void winStyleEditor::selectDefaultStyle()
 void winStyleEditor::LoadList()
 {
     StyleDictionary& styles = EnsureStyles();
+    // Removing selected rows is a change of selection: the panel and the
+    // Edit and Delete segments follow it, as they do for the user's clicks.
+    const bool hadSelection = selectedCount() > 0;
     mList->DeleteAllRows();
+    if (hadSelection)
+        lst_Change();
     struct Entry {
         QString name;
         std::shared_ptr<PrintStyle> style;

@@ -368,6 +368,9 @@ void PrintBand::DrawPass2(FwGraphics& g, double scale, bool notFirst)
         c->ForeColor(black);
         c->DrawLine(0, 0, areaWidth, 0);
     }
+    // The label's size counts canvas units like the 10-unit bar that holds it
+    // (one unit is one pixel), not points at the screen's resolution.
+    c->TextUnit(FwGraphics::kTextUnitPixel);
     c->TextSize(10);
     c->TextFont(QStringLiteral("System"));
     c->Bold(false);

@@ -96,6 +96,10 @@ void PrintText::SetFont(FwGraphics& g, double size) const
     g.Italic(Italic);
     g.Underline(Underline);
     g.TextFont(TextFont);
+    // A text size counts layout units, like the item's geometry: on the design
+    // canvas one unit is one pixel, so a point size at the screen's resolution
+    // would draw the text larger than the item the canvas sized for it.
+    g.TextUnit(FwGraphics::kTextUnitPixel);
     g.TextSize(double(float(size)));
 }
 

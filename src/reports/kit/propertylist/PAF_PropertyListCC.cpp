@@ -119,6 +119,7 @@ PAF_PropertyListCC::PAF_PropertyListCC(QWidget* parent) : QWidget(parent)
     mTextEntry->setFrame(true);
     mTextEntry->setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette entryColours = mTextEntry->palette();
+    entryColours.setColor(QPalette::Base, Qt::white);
     entryColours.setColor(QPalette::Text, Qt::black);
     mTextEntry->setPalette(entryColours);
     mTextEntry->hide();

@@ -25,7 +25,8 @@ winEditTextProperty::winEditTextProperty(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("winEditTextProperty"));
     setWindowTitle(mStrings::Edit_Property());
-    setWindowFlags((windowFlags() | Qt::WindowMaximizeButtonHint) & ~Qt::WindowMinimizeButtonHint);
+    // A maximise button only: the dialog ends by its OK and Cancel buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
     setModal(true);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
