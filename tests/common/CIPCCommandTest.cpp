@@ -70,15 +70,20 @@ TEST(FindWebServerApplication, FindsOnlyTheHelperOfThatExactName)
     touch(helper);
     EXPECT_EQ(modWebServer::FindWebServerApplication(program.path()), helper);
 
-    // A link to the helper is followed; a link to nothing is no helper.
+    // A link to the helper gives the link's target; a link to nothing is no helper.
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath(QStringLiteral("server"));
     touch(target);
     ASSERT_TRUE(QFile::remove(helper));
     ASSERT_TRUE(QFile::link(target, helper));
-    EXPECT_EQ(modWebServer::FindWebServerApplication(program.path()), helper);
+    EXPECT_EQ(modWebServer::FindWebServerApplication(program.path()), QFileInfo(target).canonicalFilePath());
     ASSERT_TRUE(QFile::remove(target));
     EXPECT_EQ(modWebServer::FindWebServerApplication(program.path()), QString());
+
+    // A folder of that name (an application bundle) is the helper too.
+    ASSERT_TRUE(QFile::remove(helper));
+    ASSERT_TRUE(QDir().mkpath(helper));
+    EXPECT_EQ(modWebServer::FindWebServerApplication(program.path()), helper);
 }
 
 } // namespace

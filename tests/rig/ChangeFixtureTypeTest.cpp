@@ -285,4 +285,40 @@ TEST_F(ChangeFixtureTypeCommand, RedoAndASecondUndoRestoreTheSameValues)
     EXPECT_EQ(universe1().Count(17), 0);
 }
 
+// Without a fixture, and undone before it ran, the command touches nothing and
+// reports nothing.
+TEST_F(ChangeFixtureTypeCommand, NothingToChangeIsNoError)
+{
+    const QStringList before = row("A");
+    CmdChangeFixtureType empty(nullptr);
+    empty.Execute();
+    empty.Unexecute();
+    EXPECT_FALSE(empty.DidErrorOccur()) << empty.GetErrorMsg().toStdString();
+    auto change = command("A", 24);
+    change->Unexecute();
+    EXPECT_FALSE(change->DidErrorOccur()) << change->GetErrorMsg().toStdString();
+    EXPECT_EQ(row("A"), before);
+    EXPECT_EQ(otherThan(1, 16, 1), QList<int64_t>{});
+}
+
+// A refused write reports the database's own message and moves no slot; the
+// undo that follows writes the stored copy back without freeing a neighbour.
+TEST_F(ChangeFixtureTypeCommand, ARefusedWriteLeavesTheOccupancy)
+{
+    const QStringList before = row("A");
+    sql("CREATE TRIGGER lock BEFORE UPDATE OF NumDMXChans ON Fixtures WHEN NEW.NumDMXChans = 24 "
+        "BEGIN SELECT RAISE(ABORT, 'row locked'); END");
+    auto change = command("A", 24);
+    change->Execute();
+    ASSERT_TRUE(change->DidErrorOccur());
+    EXPECT_TRUE(change->GetErrorMsg().contains(QStringLiteral("row locked"))) << change->GetErrorMsg().toStdString();
+    EXPECT_FALSE(change->GetErrorMsg().contains(QStringLiteral("UUID"))) << change->GetErrorMsg().toStdString();
+    EXPECT_EQ(otherThan(1, 16, 1), QList<int64_t>{});
+    EXPECT_EQ(universe1().Count(17), 0);
+    change->Unexecute();
+    EXPECT_FALSE(change->DidErrorOccur()) << change->GetErrorMsg().toStdString();
+    EXPECT_EQ(row("A"), before);
+    EXPECT_EQ(otherThan(1, 16, 1), QList<int64_t>{});
+}
+
 } // namespace

@@ -95,6 +95,10 @@ TEST_F(RigTextExportDialog, OpensWithWindowsLineEndingsAndOKLeftOfCancel)
     EXPECT_EQ(exportList().Heading(0), QStringLiteral("Export Field"));
     EXPECT_EQ(offered().Heading(0), QStringLiteral("Field"));
     EXPECT_EQ(child<QLineEdit>("editDelimiterChar")->text(), QStringLiteral(","));
+    for (FwListBox* list : {&offered(), &exportList()}) {
+        EXPECT_TRUE(list->HasBorder()) << list->objectName().toStdString();
+        EXPECT_FALSE(list->ColumnsResizable()) << list->objectName().toStdString();
+    }
     const QStringList names = column(offered(), 0);
     EXPECT_EQ(names, RigTextFields::ExportListNames());
     EXPECT_EQ(RigTextListTips::CellTip(offered(), rowOf(names, "DMX Universe"), 0),

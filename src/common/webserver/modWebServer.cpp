@@ -13,9 +13,12 @@ QString FindWebServerApplication(const QString& programFolder)
     if (!folder.exists())
         return QString();
     const QFileInfo helper(folder.filePath(QStringLiteral("ORV_WebServer")));
-    if (!helper.exists() || helper.isDir())
+    // A link stands for what it points at (a link to nothing is no helper);
+    // an item of that name is the helper whatever its kind.
+    if (!helper.exists())
         return QString();
-    return helper.absoluteFilePath();
+    const QString path = helper.isSymLink() ? helper.canonicalFilePath() : helper.absoluteFilePath();
+    return QDir::toNativeSeparators(path);
 }
 
 } // namespace modWebServer

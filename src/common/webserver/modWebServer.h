@@ -6,8 +6,9 @@
 // "WebServer" beside the program.
 namespace modWebServer {
 
-// The helper's full path, or an empty text when its folder or the program
-// itself is missing.
+// The full path of the item "ORV_WebServer" in the folder "WebServer" beside
+// the program (a link's target for a link), or an empty text when the folder,
+// the item or a link's target is missing.
 QString FindWebServerApplication(const QString& programFolder);
 
 } // namespace modWebServer

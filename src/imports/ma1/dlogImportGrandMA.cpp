@@ -49,6 +49,7 @@ void UnarchiveGZ::SetProgressBarMaximum(int64_t maximum)
 {
     if (!mProgressDialog) {
         mProgressDialog = new dlogUnarchiveProgress(&mDialog);
+        mProgressDialog->mActionText = mProgressText;
         mProgressDialog->show();
     }
     mProgressDialog->mProgressMaximum = maximum;
@@ -62,6 +63,8 @@ void UnarchiveGZ::ProgressBarUpdate(int64_t value)
 
 void UnarchiveGZ::SetProgressText(const QString& text)
 {
+    // The text comes before the first maximum makes the dialog.
+    mProgressText = text;
     if (mProgressDialog)
         mProgressDialog->mActionText = text;
 }

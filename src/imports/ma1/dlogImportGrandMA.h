@@ -35,6 +35,7 @@ private:
     void closeProgress();
     dlogImportGrandMA& mDialog;
     QPointer<dlogUnarchiveProgress> mProgressDialog;
+    QString mProgressText;
 };
 
 // The file choice of a grandMA1 import: one exported .csv file, or the

@@ -5,7 +5,6 @@
 #include "commands/IPatchCache.h"
 #include "commands/IPatchSystem.h"
 #include "db/ShowDBTools.h"
-#include "platform/runtime/OrvException.h"
 #include "records/rig/CFixture.h"
 
 namespace {
@@ -16,10 +15,7 @@ const QString kWho = QStringLiteral("CmdChangeFixtureType");
 
 CmdChangeFixtureType::CmdChangeFixtureType(std::unique_ptr<CFixture> fixture)
     : CommandBase(QStringLiteral("Change Fixture Type")), mFixture(std::move(fixture))
-{
-    if (!mFixture)
-        throw NilObjectException(kWho);
-}
+{}
 
 CmdChangeFixtureType::~CmdChangeFixtureType() = default;
 
@@ -40,8 +36,8 @@ bool CmdChangeFixtureType::write(const CFixture& fixture)
         values.append({column, fixture.GetFieldValue(column)});
     QString dbError;
     if (!FixtureFieldEdit::WriteFixtureColumns(fixture.UUID, values, fixture.ChangedFields, dbError)) {
-        ErrorMsg(QStringLiteral("Unable to change the fixture type - UUID : ") + fixture.UUID + QStringLiteral(" DB Error : ")
-                 + dbError);
+        // The database's own message is the whole report: the history names the command.
+        ErrorMsg(dbError);
         return false;
     }
     return true;
@@ -50,9 +46,13 @@ bool CmdChangeFixtureType::write(const CFixture& fixture)
 void CmdChangeFixtureType::Execute()
 {
     ClearErrorState();
+    if (!mFixture)
+        return;
     mApplied = false;
     auto old = std::make_unique<CFixture>(mFixture->UUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
-    if (old->IsNew() || old->Error()) {
+    mRowMissing = old->IsNew() || old->Error();
+    if (mRowMissing) {
+        mOldFixture.reset();
         ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + mFixture->UUID);
         return;
     }
@@ -66,11 +66,18 @@ void CmdChangeFixtureType::Execute()
 void CmdChangeFixtureType::Unexecute()
 {
     ClearErrorState();
-    if (!mApplied || !mOldFixture) {
-        ErrorMsg(QStringLiteral("Nothing to undo - the fixture type was not changed - UUID : ") + mFixture->UUID);
+    if (!mOldFixture) {
+        // Said again on undo, so the history does not show a row put back.
+        if (mRowMissing)
+            ErrorMsg(QStringLiteral("Nothing to undo - the fixture type was not changed - UUID : ") + mFixture->UUID);
         return;
     }
     if (!write(*mOldFixture))
+        return;
+    // After a failed Execute the copy still goes back, but the footprint stays:
+    // that Execute never moved it, and releasing the new one would free slots
+    // another fixture holds.
+    if (!mApplied)
         return;
     mApplied = false;
     repatch(*mOldFixture, mFixture->NumDMXChans, mOldFixture->NumDMXChans);

@@ -15,8 +15,10 @@ class CFixture;
 // to the new one and renews its patch cache entry.
 //
 // Execute first reads the stored row, so undo writes back exactly what was
-// there; undo does nothing (and says so) when that Execute found no row or
-// could not write. Failures go to ErrorMsg; main thread only.
+// there (also after a failed write, though the occupancy then stays). A command
+// without a fixture, or an undo before any Execute, does nothing; an Execute
+// that found no row says so, and so does its undo. A failed write
+// reports the database's message through ErrorMsg; main thread only.
 class CmdChangeFixtureType : public CommandBase {
 public:
     explicit CmdChangeFixtureType(std::unique_ptr<CFixture> fixture);
@@ -28,8 +30,6 @@ public:
     // The fields the command writes, in the order the type sets them.
     static const QStringList& ChangedColumns();
 
-    const CFixture& Fixture() const { return *mFixture; }
-
 private:
     bool write(const CFixture& fixture);
     void repatch(const CFixture& fixture, int64_t fromCount, int64_t toCount);
@@ -37,4 +37,5 @@ private:
     std::unique_ptr<CFixture> mFixture;
     std::unique_ptr<CFixture> mOldFixture;
     bool mApplied = false;
+    bool mRowMissing = false; // the last Execute found no stored row
 };

@@ -83,6 +83,8 @@ void dlogRigTextExport::createControls()
         list->SelectionType(0);
         list->HasVerticalScrollbar(true);
         list->HasHorizontalScrollbar(false);
+        list->HasBorder(true);
+        list->ColumnsResizable(false);
     }
     RigTextListTips::Install(*mListDBFields);
     mListDBFields->EnableDrag(true);

@@ -6,6 +6,7 @@
 #include "imports/ma1/dlogConsoleImportProgress.h"
 #include "imports/ma1/dlogImportGrandMA.h"
 #include "platform/widgets/FwListBox.h"
+#include "platform/widgets/FwProgressBar.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>
@@ -360,6 +361,28 @@ TEST_F(MA1ShowTest, CancelInASequenceFileRollsItBackAndSaysSo)
                                               "console data."});
     EXPECT_TRUE(ctx.log->Text().endsWith("IMPORT CANCELLED.\n"));
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(MA1Dialogs, TheUnpackingTextGivenBeforeTheProgressDialogReachesIt)
+{
+    // The unpacker names its archive before its first maximum makes the dialog.
+    struct Unpacker : UnarchiveGZ {
+        using UnarchiveGZ::SetProgressBarMaximum;
+        using UnarchiveGZ::SetProgressText;
+        using UnarchiveGZ::UnarchiveGZ;
+    };
+    for (const QString& name : {QStringLiteral("show1.tar.gz"), QStringLiteral("show2.tar.gz")}) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the last one's dialog
+        Unpacker unpacker(*dialog);
+        unpacker.SetProgressText(QStringLiteral("Unarchiving file : ") + name);
+        unpacker.SetProgressBarMaximum(0);
+        auto* progress = dialog->findChild<dlogUnarchiveProgress*>();
+        ASSERT_TRUE(progress);
+        EXPECT_EQ(progress->textActionText()->text(), "Decompressing...");
+        progress->timrUIUpdate_Action();
+        EXPECT_EQ(progress->textActionText()->text(), QStringLiteral("Unarchiving file : ") + name);
+        EXPECT_EQ(progress->progProgressBar()->Maximum(), 0);
+    }
 }
 
 TEST(UnarchiveProgress, TheTimerShowsWhatTheOwnerStored)
