@@ -2,6 +2,7 @@
 
 #include "commands/IDocumentWindow.h"
 #include "common/progress/dlogImportProgress.h"
+#include "common/progress/windImportLog.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "platform/prompts/Prompts.h"
@@ -123,7 +124,7 @@ void follow(windMain& window, std::shared_ptr<Job> job)
         if (job->GetState() == WorkerThread::State::EndedWithError)
             Prompts::instance().MsgBox(job->ErrorMessage());
         else if (job->GetState() == WorkerThread::State::Finished && !job->Aborted())
-            target->UserActionDispatch(QStringLiteral("Toolbutton ImportLog"));
+            windImportLog::ImplicitInstance()->DisplayLog();
     });
     timer->start(kFlushMs);
 }

@@ -10,6 +10,7 @@
 #include "mainwindow/IApplication.h"
 #include "common/FileTypes.h"
 #include "common/progress/dlogGenericProgress.h"
+#include "common/progress/windImportLog.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
@@ -343,7 +344,7 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
         = MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path, sequence, replaceExisting});
     if (answer.isValid()) {
         BuildSequenceArray();
-        UserActionDispatch(QStringLiteral("Toolbutton ImportLog"), QString());
+        windImportLog::ImplicitInstance()->DisplayLog();
         // Whatever console the show held before, its data are Whole Hog 2's now.
         if (answer.toBool()) {
             SetConsoleDataFormat(2);

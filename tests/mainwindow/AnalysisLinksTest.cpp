@@ -1,6 +1,7 @@
 #include "NewShowWindowTest.h"
 
 #include "common/progress/dlogImportProgress.h"
+#include "common/progress/windImportLog.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/AnalysisLinks.h"
 #include "mainwindow/MainWindowDialogs.h"
@@ -108,12 +109,21 @@ TEST_F(AnalysisLinksTest, FindingsReachTheLogAlsoWhileOnlyImportErrorsAreLogged)
     EXPECT_TRUE(window->ImportLogText().startsWith(QStringLiteral("-------------------------------------\nCHANNEL : 5\n"
                                                                   "Redundent Move - Cue : 1\n")))
         << window->ImportLogText().toStdString();
+    // The finished search shows the log in the import log window, not on the page.
+    QPointer<windImportLog> logWindow = windImportLog::ImplicitInstance();
+    EXPECT_TRUE(logWindow->isVisible());
+    EXPECT_EQ(logWindow->editLog()->toPlainText(), window->ImportLogText());
+    EXPECT_NE(window->CurrentPage(), 11);
+    logWindow->close();
 
     window->SetImportLogText(QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->RedundantMoveSearchThread()->IsDone(); }, 10000));
     ASSERT_TRUE(AnalysisLinks::StartUnusedPresets(*window, {QStringLiteral("CP")}, {QStringLiteral("S1")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->ImportLogText().contains(QStringLiteral("Processing took : ")); }, 10000));
     EXPECT_TRUE(window->ImportLogText().startsWith(QStringLiteral("CP - 1 Red Not found in sequences.\n")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windImportLog::ImplicitInstance()->isVisible(); }, 10000));
+    EXPECT_TRUE(windImportLog::ImplicitInstance()->editLog()->toPlainText().contains(QStringLiteral("Processing took : ")));
+    windImportLog::ImplicitInstance()->close();
 }
 
 TEST_F(AnalysisLinksTest, NoSecondSearchStartsWhileOneRuns)
@@ -156,6 +166,7 @@ TEST_F(AnalysisLinksTest, ASearchThatFailsClosesTheProgressAndSaysWhy)
     ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.messages().contains(QStringLiteral("the search broke")); }, 10000));
     EXPECT_TRUE(!progress || !progress->isVisible());
     EXPECT_NE(window->CurrentPage(), 11);
+    EXPECT_FALSE(windImportLog::ImplicitInstance()->isVisible());
 }
 
 TEST_F(AnalysisLinksTest, CancelInTheProgressDialogRaisesBothSearchesFlagsOfTheOpenShow)
@@ -207,6 +218,7 @@ TEST_F(AnalysisLinksTest, ClosingTheProgressMidSearchBringsAFreshOneAtTheNextSte
 
     job->allowed.store(2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return openProgress() == nullptr; }, 10000));
-    EXPECT_EQ(window->CurrentPage(), 11);
+    EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
+    windImportLog::ImplicitInstance()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,6 +1,7 @@
 #include "NewShowWindowTest.h"
 
 #include "common/progress/dlogImportProgress.h"
+#include "common/progress/windImportLog.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
@@ -210,7 +211,8 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesOnlyItsOwnSequenceAndMarksTheSho
               (QStringList{"12", "3", "10", "13", "3", "old"}));
     EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID)"), (QStringList{"12", "4", "13", "4"}));
     EXPECT_EQ(window->ConsoleDataSequences(), (QStringList{"12", "13"}));
-    EXPECT_EQ(window->CurrentPage(), 11);
+    EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
+    windImportLog::ImplicitInstance()->close();
 }
 
 TEST_F(ConsoleImportLinksTest, AWholeHog2ImportThatStoredNothingLeavesTheFormat)
@@ -224,7 +226,8 @@ TEST_F(ConsoleImportLinksTest, AWholeHog2ImportThatStoredNothingLeavesTheFormat)
     EXPECT_EQ(window->GetConsoleDataFormat(), 3);
     EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"), QStringLiteral("3"));
     EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
-    EXPECT_EQ(window->CurrentPage(), 11);
+    EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
+    windImportLog::ImplicitInstance()->close();
 }
 
 TEST_F(ConsoleImportLinksTest, WholeHog2ShowsItsReadingInTheSharedProgressWindowAndClosesItAfter)

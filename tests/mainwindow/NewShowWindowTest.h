@@ -3,9 +3,11 @@
 #include "RecordingViews.h"
 
 #include "app/App.h"
+#include "common/progress/windImportLog.h"
 #include "mainwindow/windMain.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -29,5 +31,9 @@ protected:
             window->SetContentsChanged(false);
             window->close();
         }
+        // The shared import log window outlives a test that showed it; the next test expects none open.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* log = qobject_cast<windImportLog*>(w))
+                log->close();
     }
 };

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "common/webserver/CIPCCommand.h"
 #include "common/progress/dlogGenericProgress.h"
+#include "common/progress/windImportLog.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "devices/CRemoteLinksController.h"
@@ -631,6 +632,7 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesNothingItse
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('12', '1'), ('12', '2'), ('13', '1')")));
     window->SetConsoleDataFormat(3);
     record(QStringLiteral("ImportConsoleDataWholeHog2"), true);
+    windImportLog::ImplicitInstance()->close();
 
     prompts.answerFile(QStringLiteral("/tmp/12.TXT"));
     prompts.answerDialog(Prompts::Button::Cancel);
@@ -640,6 +642,7 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesNothingItse
               QStringLiteral("Sequence '12' is already in the database. It will be replaced with this import."));
     EXPECT_EQ(prompts.lastDialog().explanation, QStringLiteral("Cue info/photos will not be affected."));
     EXPECT_EQ(window->GetConsoleDataFormat(), 3);
+    EXPECT_FALSE(windImportLog::ImplicitInstance()->isVisible());
 
     prompts.answerFile(QStringLiteral("/tmp/12.TXT"));
     prompts.answerDialog(Prompts::Button::Action);
@@ -650,6 +653,9 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesNothingItse
     EXPECT_EQ(rows->RecordCount(), 3);
     EXPECT_EQ(window->GetConsoleDataFormat(), 2);
     EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("tracking"));
+    // The import's log is shown in the import log window.
+    EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
+    windImportLog::ImplicitInstance()->close();
 }
 
 TEST_F(WindMainLinks, LightwrightImportUsesTheFixedFieldList)
