@@ -48,6 +48,7 @@
 #include "photos/reference/CReferenceImageCache.h"
 #include "photos/zoom/windCuePhotoZoom.h"
 #include "photos/reference/windReferenceImages.h"
+#include "platform/desktop/AppCursor.h"
 #include "platform/files/AppResources.h"
 #include "platform/menus/AppleMenuItem.h"
 #include "platform/runtime/EventGuard.h"
@@ -662,7 +663,7 @@ void windMain::MakeCurrentDocument()
     ShowDBTools::SetUserColumnNameSource([self](int column) {
         const CDocumentPreferencesPtr prefs = self ? self->mDocumentPreferences() : nullptr;
         if (!prefs)
-            return QString();
+            throw NilObjectException(QStringLiteral("windMain.mDocumentPreferences"));
         const QString* names[] = {&prefs->User1ColumnName, &prefs->User2ColumnName, &prefs->User3ColumnName,
                                   &prefs->User4ColumnName, &prefs->User5ColumnName, &prefs->User6ColumnName};
         return column >= 1 && column <= 6 ? *names[column - 1] : QString();
@@ -1146,8 +1147,10 @@ bool windMain::_EditMenuClearReconciliationState_Action()
 
 bool windMain::_ImportConsoleDataVx76_Action()
 {
-    // Alt chooses the whole-document import.
-    Menu_ImportConsoleDataVx76XML(!altKeyDown());
+    // Alt chooses the whole-document import: the key state that came with the
+    // menu choice, not a later poll of the keyboard.
+    const bool alt = altKeyQuery() ? altKeyQuery()() : QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
+    Menu_ImportConsoleDataVx76XML(!alt);
     return true;
 }
 
@@ -1655,7 +1658,9 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
         {"Toolbutton PresetData",
          [](windMain& w, const QString&) {
              {
-                 WaitCursor wait;
+                 // The application's own cursor: the standard pointer afterwards,
+                 // whatever cursor was up before.
+                 AppCursor::WaitCursor wait;
                  w.switchConsoleData(7);
              }
              generalStatus(w, QString());
@@ -1927,6 +1932,8 @@ void windMain::ribbMain_Action(const QString& sectionName, const QString& button
         return;
     }
     namespace S = modWindMainLanguageStrings;
+    // This window's own cue list view, not the current document's: the caption
+    // and icon rewritten here must tell the state of the view under this ribbon.
     if (equalsKey(buttonName, "HideCueParts")) {
         auto b = mRibbMain->GetButton(buttonName);
         if (!b)

@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
+#include "platform/desktop/AppCursor.h"
 #include "platform/widgets/RibbonCanvas.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/widgets/StatusBar.h"
@@ -236,6 +237,15 @@ TEST_F(DispatchState, PresetDataLeavesTheStandardPointer)
 {
     window->UserActionDispatch(QStringLiteral("Toolbutton PresetData"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DispatchState, PresetDataEndsOnTheStandardPointerAlsoAfterAnotherWaitCursor)
+{
+    AppCursor::Set(QCursor(Qt::WaitCursor));
+    window->UserActionDispatch(QStringLiteral("Toolbutton PresetData"));
+    EXPECT_FALSE(AppCursor::Current().has_value());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    AppCursor::SetStandard();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "common/progress/windImportLog.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/ShowDBToolsRig.h"
 #include "devices/CRemoteLinksController.h"
 #include "devices/osc/CVirtualConsole.h"
 #include "imports/eos/CEOSLabelCache.h"
@@ -15,6 +16,7 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/widgets/RibbonCanvas.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "scripting/CScript.h"
@@ -123,6 +125,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ConsoleCase{2, 0, "Virtual Console not created."}, ConsoleCase{3, 1, "EOS Virtual Console created."},
                       ConsoleCase{4, 2, "MA2 Virtual Console created."}, ConsoleCase{5, 3, "Hog4 Virtual Console created."},
                       ConsoleCase{6, 4, "Vx76 Virtual Console created."}, ConsoleCase{7, 0, "Virtual Console not created."}));
+
+// The rig field names read the open show's user column names; a window that holds
+// no preferences has none to read, and only the fixed names still answer.
+TEST_F(WindMainLinks, RigFieldNamesReadTheShowsUserColumnsAndNeedItsPreferences)
+{
+    window->MakeCurrentDocument();
+    window->mDocumentPreferences()->User3ColumnName = QStringLiteral("Gel Frame");
+    EXPECT_EQ(ShowDBTools::GetRigColumnForDisplayName(QStringLiteral("gel frame")), "UserField3");
+    const CDocumentPreferencesPtr kept = window->mDocumentPreferences();
+    window->SetDocumentPreferences(nullptr);
+    EXPECT_EQ(ShowDBTools::GetRigColumnForDisplayName(QStringLiteral("Accessory")), "Accessory");
+    EXPECT_THROW(ShowDBTools::GetRigColumnForDisplayName(QStringLiteral("Gel Frame")), NilObjectException);
+    window->SetDocumentPreferences(kept);
+}
 
 TEST_F(WindMainLinks, ASecondCreationResetsTheHeldConsoleAndKeepsItsType)
 {

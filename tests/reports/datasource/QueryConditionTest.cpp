@@ -157,3 +157,17 @@ TEST(QueryConditionTest, TheStoredFormWritesItsMembersInOrderAndReadsBackEqual)
     EXPECT_EQ(clone->Tag.toString().toStdString(), "answer");
     EXPECT_TRUE(clone->bOptionalSelect);
 }
+
+TEST(QueryConditionTest, TheClosingBracketsComeFromTrailingElseFromTheSmallLetterKey)
+{
+    const std::pair<const char*, int64_t> cases[] = {
+        {R"({"Trailing":2})", 2},
+        {R"({"trailing":1})", 1},
+        {R"({"Trailing":3,"trailing":1})", 3},
+        {R"({})", 0},
+    };
+    for (const auto& [stored, count] : cases) {
+        const QueryCondition read(QJsonDocument::fromJson(stored).object());
+        EXPECT_EQ(read.Trailing, count) << stored;
+    }
+}
