@@ -34,6 +34,40 @@ TEST_F(CanvasEditTest, ItemsDraggedPastTheirBandMoveIntoTheNeighbouringBand)
     EXPECT_EQ(up->Top, 50);
 }
 
+// A saved template hides every band without items; filling such a band shows it.
+TEST_F(CanvasEditTest, TheFirstItemPutInAHiddenEmptyBandShowsItButAHiddenBandWithItemsStaysHidden)
+{
+    auto header = AddBand("Header", 50);
+    auto body = AddBand("Body", 60);
+    auto footer = AddBand("Footer", 30);
+    for (const auto& band : {header, body, footer})
+        band->Visible = false;
+    const auto shown = [&] {
+        QString out;
+        for (const auto& band : {header, body, footer})
+            out += band->Visible ? '1' : '0';
+        return out.toStdString();
+    };
+
+    canvas->AddRect();
+    EXPECT_EQ(shown(), "010") << "an add command";
+    auto field = Put<PrintField>(body, 10, 50, 40, 10, "Field1");
+    canvas->DeselectAllItems();
+    field->Selected = true;
+    canvas->AddLabelsToHeader();
+    EXPECT_EQ(shown(), "110") << "labels into the header";
+    canvas->DeselectAllItems();
+    field->Selected = true;
+    canvas->DragItems(0, 0, 0, 15);
+    ASSERT_EQ(field->Band, footer.get());
+    EXPECT_EQ(shown(), "111") << "an item dragged into the band below";
+
+    body->Visible = false;
+    canvas->AddRect();
+    EXPECT_EQ(body->Items()->size(), 2u);
+    EXPECT_EQ(shown(), "101") << "a band the user hid keeps its items hidden";
+}
+
 TEST_F(CanvasEditTest, ArrowKeysNudgeUnlockedItemsOneStepEachAndTheFirstHeldKeyWins)
 {
     auto band = AddBand("Body", 100);

@@ -1,4 +1,5 @@
 #include "DesignerFixture.h"
+#include "../engine/EngineFixture.h"
 
 #include "platform/runtime/OrvException.h"
 #include "reports/datasource/DataSourceDialogs.h"
@@ -616,3 +617,65 @@ TEST_F(DesignerControl, SavingWritesTheTemplateClearsTheHistoriesAndReadsBackThe
     EXPECT_EQ(typesAndTops(Bands()),
               (QStringList{"ReportHeader 18 hidden", "Header 48", "Body 128 hidden", "Footer 158", "ReportFooter 188 hidden"}));
 }
+
+namespace {
+
+struct ReopenedRunCase {
+    const char* name;
+    bool savedEmptyFirst; // saved, and opened again, before the field went in
+    bool bodyHiddenByUser;
+    const char* bodyAfterOpen;
+    const char* bodyRows; // the body rows of a run of the saved file; empty when it cannot run
+};
+
+class ReopenedTemplateRun : public DesignerFixture, public ::testing::WithParamInterface<ReopenedRunCase> {};
+
+} // namespace
+
+// The template file is run as the report page runs a template: read from its
+// text, on a data source of its own, asked first whether it can run at all.
+TEST_P(ReopenedTemplateRun, ASavedTemplateOpensAndRunsWithTheFieldsOfItsBody)
+{
+    const ReopenedRunCase& c = GetParam();
+    const QString data = MakeShowData(3);
+    ConnectTo(data);
+    const QString target = dir.filePath("saved.orv_report");
+    designer->AskSaveFileName = [&](const QString&) { return FolderItem(target); };
+    if (c.savedEmptyFirst) {
+        ASSERT_TRUE(designer->SaveReport());
+        ASSERT_TRUE(designer->OpenReport(FolderItem(target)));
+        ASSERT_FALSE(Canvas().GetBandByType("Body")->Visible);
+    }
+    Canvas().AddField("Fixtures.Channel");
+    if (c.bodyHiddenByUser) {
+        Canvas().GetBandByType("Body")->Visible = false;
+        ASSERT_TRUE(designer->SaveReport());
+        ASSERT_TRUE(designer->OpenReport(FolderItem(target)));
+        Canvas().AddField("Fixtures.Position");
+    }
+    ASSERT_TRUE(designer->SaveReport());
+    ASSERT_TRUE(designer->OpenReport(FolderItem(target)));
+    const auto body = Canvas().GetBandByType("Body");
+    EXPECT_EQ(QString("%1 %2").arg(body->Items()->size()).arg(body->Visible ? "shown" : "hidden").toStdString(), c.bodyAfterOpen);
+
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    const auto source = dstest::Connect(data);
+    enginetest::Report report(source, saved);
+    QStringList rows;
+    if (report.ReportCanRun()) {
+        enginetest::RecordingThread thread;
+        report.CreateReport(source, &thread);
+        for (const auto& row : report.aroRows)
+            if (row->GroupType == "Body")
+                rows << enginetest::Describe(*row).mid(5);
+    }
+    EXPECT_EQ(rows.join(",").toStdString(), c.bodyRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignerControl, ReopenedTemplateRun,
+                         ::testing::Values(ReopenedRunCase{"FieldBeforeTheFirstSave", false, false, "1 shown", "1,2,3"},
+                                           ReopenedRunCase{"FieldIntoTheBodyThatWasSavedEmpty", true, false, "1 shown", "1,2,3"},
+                                           ReopenedRunCase{"BodyHiddenByTheUserStaysHidden", false, true, "2 hidden", ""}),
+                         [](const ::testing::TestParamInfo<ReopenedRunCase>& info) { return std::string(info.param.name); });

@@ -313,6 +313,7 @@ private:
     std::optional<Target> BodyTarget() const;
     std::optional<Target> PointTarget(int64_t x, int64_t y) const;
     void Insert(const std::shared_ptr<PrintItem>& item, const Target& target, const QString& baseName, bool clearSelection);
+    static void ShowOnFirstItem(PrintBand& band);
     void SizeText(PrintText& item);
     std::shared_ptr<PrintItem> MakeText();
     std::shared_ptr<PrintItem> MakeField(const QString& fullName);

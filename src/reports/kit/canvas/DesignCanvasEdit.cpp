@@ -112,6 +112,16 @@ std::shared_ptr<PrintItem> DesignCanvas::MakeSized(std::shared_ptr<PrintItem> it
     return item;
 }
 
+// A saved template marks every band without items hidden, so a band that was
+// empty when the template was saved comes back hidden. The first item the user
+// puts in a hidden empty band shows it again: otherwise the report would leave
+// out what the user placed there, and a field in such a body would not run.
+void DesignCanvas::ShowOnFirstItem(PrintBand& band)
+{
+    if (!band.Visible && band.Items()->empty())
+        band.Visible = true;
+}
+
 void DesignCanvas::Insert(const std::shared_ptr<PrintItem>& item, const Target& target, const QString& baseName,
                           bool clearSelection)
 {
@@ -127,6 +137,7 @@ void DesignCanvas::Insert(const std::shared_ptr<PrintItem>& item, const Target& 
     if (clearSelection)
         ClearSelections();
     item->Selected = true;
+    ShowOnFirstItem(*target.band);
     target.band->AppendItem(item);
     FindOrphanedItems(confinedMessage());
     RaiseSelectionChanged();
@@ -295,6 +306,7 @@ void DesignCanvas::AddLabelsToHeader()
             label->Left = field.Left;
             label->Top = header->Height - label->Height;
             label->Alignment = field.Alignment;
+            ShowOnFirstItem(*header);
             header->AppendItem(label);
             labels.push_back(label);
         }
@@ -321,6 +333,7 @@ void DesignCanvas::AddHTMLLinks()
         link->Top = 0;
         link->Width = 65;
         link->Selected = true;
+        ShowOnFirstItem(*header);
         header->AppendItem(link);
         left = link->Left + link->Width + 10;
     }

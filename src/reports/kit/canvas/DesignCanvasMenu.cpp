@@ -297,6 +297,8 @@ void DesignCanvas::HandleEditPaste()
         return;
     }
     DeselectAllItems();
+    if (!array.isEmpty())
+        ShowOnFirstItem(*target);
     target->DeserializeItems(array, this, 5, true);
     RaiseSelectionChanged();
     Invalidate(false);

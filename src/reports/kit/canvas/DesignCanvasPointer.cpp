@@ -276,15 +276,19 @@ void DesignCanvas::DragItems(int64_t, int64_t, int64_t dx, int64_t dy)
             if (line)
                 line->Y2 = std::trunc(line->Y2 - item->Top - 10);
             item->Top = -10;
-            if (band->RemoveItem(item.get()))
+            if (band->RemoveItem(item.get())) {
+                ShowOnFirstItem(*next);
                 next->AppendItem(item);
+            }
         } else if (item->Top < -10 && it != aroBands.begin()) {
             const auto previous = *(it - 1);
             if (line)
                 line->Y2 = std::trunc(previous->Height) + std::trunc(line->Y2 - item->Top);
             item->Top = std::trunc(previous->Height);
-            if (band->RemoveItem(item.get()))
+            if (band->RemoveItem(item.get())) {
+                ShowOnFirstItem(*previous);
                 previous->AppendItem(item);
+            }
         }
     }
 }
