@@ -2,8 +2,6 @@
 
 #include "reports/kit/designer/tbMain.h"
 
-#include <QIcon>
-
 // The toolbar of the program's report designer window: thirteen named items
 // in a fixed order (nine buttons, three separators and one flexible space)
 // with the program's own icons. It has no connection, new or open buttons: a
@@ -15,8 +13,4 @@
 class tbMainORV : public tbMain {
 public:
     explicit tbMainORV(QWidget* parent = nullptr);
-
-    // The picture of a resource name ("picSave.png"), drawn on first request
-    // and then reused; a null icon for an unknown name.
-    static QIcon Picture(const QString& resourceName);
 };

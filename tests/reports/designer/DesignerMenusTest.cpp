@@ -199,6 +199,10 @@ TEST_F(DesignerToolbar, HoldsSeventeenNamedItemsAndFilterDataIsNeverTranslated)
         separators += tbMain::KindOf(toolbar.Item(i)) == tbMain::Kind::Separator;
         spaces += tbMain::KindOf(toolbar.Item(i)) == tbMain::Kind::FlexibleSpace;
         EXPECT_TRUE(toolbar.Item(i)->isEnabled());
+        // Every button carries its picture; separators and the space have none.
+        const bool button = tbMain::KindOf(toolbar.Item(i)) == tbMain::Kind::PushButton
+                            || tbMain::KindOf(toolbar.Item(i)) == tbMain::Kind::DropDown;
+        EXPECT_EQ(toolbar.Item(i)->icon().isNull(), !button) << toolbar.Item(i)->objectName().toStdString();
     }
     EXPECT_EQ(names, (QStringList{"Connect", "ToolItem5", "NewReport", "OpenReport", "SaveReport", "ToolItem2", "PageSetup",
                                   "Print", "ToolItem3", "Bands", "Relations", "Styles", "ToolItem4", "FlexSpaceDesign", "Design",

@@ -2,6 +2,7 @@
 
 #include "platform/menus/MenuItem.h"
 
+#include <QIcon>
 #include <QToolBar>
 
 class QAction;
@@ -24,6 +25,10 @@ public:
     // The item at a 0-based index; the out-of-bounds exception past the end.
     QAction* Item(int index) const;
     static Kind KindOf(const QAction* item);
+
+    // The picture of a resource name ("picSave.png"), drawn on first request
+    // and then reused; a null icon for an unknown name.
+    static QIcon Picture(const QString& resourceName);
 
     // The drop-down menu of an item: none until the window attaches one.
     MenuItem::Ptr DropDownMenu(const QAction* item) const;
