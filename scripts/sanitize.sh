@@ -58,6 +58,8 @@ configure_and_build() {
   cmake --build "$dir" -j"$JOBS" --target "$@"
 }
 
+# Suites whose cases each fork a helper process and then start threads again (see run_suites).
+FORKING_SUITES=("Reports/WrittenPdf.")
 # Counts a pattern's lines in a log (0 when there are none).
 count() { grep -Ec "$1" "$2" 2>/dev/null || true; }
 
@@ -77,12 +79,26 @@ run_suites() {
     echo "sanitize: $binary listed no test suite" >>"$log"
     return 1
   fi
+  local filter filters
   for suite in $suites; do
-    QT_QPA_PLATFORM=offscreen "./$binary" "--gtest_filter=${suite}*" >>"$log" 2>&1
-    rc=$?
-    if [ $rc -ne 0 ] && [ $worst -eq 0 ]; then
-      worst=$rc
-    fi
+    filters="${suite}*"
+    # The written-report tests run pdftotext after every report, and the next case starts
+    # the report's threads again: this compiler's thread sanitizer loses the locks of threads
+    # started after the process forked ("mutex is already destroyed") and reports their
+    # locked hand-overs as races. Such a suite runs a case per process.
+    case " ${FORKING_SUITES[*]} " in
+      *" $suite "*)
+        filters=$(QT_QPA_PLATFORM=offscreen "./$binary" --gtest_list_tests "--gtest_filter=${suite}*" 2>/dev/null \
+          | grep -E '^ ' | awk -v s="$suite" '{print s $1}')
+        ;;
+    esac
+    for filter in $filters; do
+      QT_QPA_PLATFORM=offscreen "./$binary" "--gtest_filter=${filter}" >>"$log" 2>&1
+      rc=$?
+      if [ $rc -ne 0 ] && [ $worst -eq 0 ]; then
+        worst=$rc
+      fi
+    done
   done
   return $worst
 }
