@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
-#include <QUrl>
 #include <QPushButton>
 
 namespace {
@@ -78,17 +77,9 @@ void cntCueList::Action_AddPhoto()
 
 QString cntCueList::PhotoDropFile(const QMimeData* data)
 {
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return QString();
-    // Only the drag's first item counts.
-    const QUrl url = data->urls().constFirst();
-    if (!url.isLocalFile())
-        return QString();
     if (!FileTypesImage::ImageJpeg())
         FileTypesImage::Create();
-    const QString path = url.toLocalFile();
-    const QStringList accepted = FileTypesImage::All().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    return accepted.contains(FileType::TypeNameOfFile(path), Qt::CaseInsensitive) ? path : QString();
+    return FileType::FirstDroppedFile(data, FileTypesImage::All().split(QLatin1Char(';'), Qt::SkipEmptyParts));
 }
 
 void cntCueList::photoCanvas_DropObject(const QMimeData* data)

@@ -1,6 +1,8 @@
 #include "platform/files/FileType.h"
 
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <mutex>
 #include <vector>
 
@@ -65,4 +67,15 @@ QStringList FileType::PatternsForFilter(const QString& typeNames)
                     if (!patterns.contains(QLatin1Char('*') + e))
                         patterns << QLatin1Char('*') + e;
     return patterns;
+}
+
+QString FileType::FirstDroppedFile(const QMimeData* data, const QStringList& typeNames)
+{
+    if (!data || typeNames.isEmpty() || !data->hasUrls() || data->urls().isEmpty())
+        return QString();
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile())
+        return QString();
+    const QString path = url.toLocalFile();
+    return typeNames.contains(TypeNameOfFile(path), Qt::CaseInsensitive) ? path : QString();
 }

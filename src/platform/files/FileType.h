@@ -25,6 +25,10 @@ public:
     // Name of the first registered type (in registration order) that claims
     // the file's extension, ignoring letter case; empty when none does.
     static QString TypeNameOfFile(const QString& fileName);
+    // The local file that a drag carries as its first item, when that file's
+    // type is one of typeNames; empty text otherwise (the rest of the drag is
+    // never looked at).
+    static QString FirstDroppedFile(const class QMimeData* data, const QStringList& typeNames);
     // Dialog filter patterns ("*.csv", ...) of the registered types named in a
     // ";"-separated list of type names.
     static QStringList PatternsForFilter(const QString& typeNames);

@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QUrl>
 
 ImageWell::ImageWell(QWidget* parent) : QWidget(parent) { setAcceptDrops(false); }
 
@@ -22,16 +21,7 @@ void ImageWell::SetAcceptedFileTypes(const QString& typeNames)
     setAcceptDrops(!mAcceptedTypes.isEmpty());
 }
 
-QString ImageWell::AcceptedFile(const QMimeData* data) const
-{
-    if (!data || mAcceptedTypes.isEmpty() || !data->hasUrls() || data->urls().isEmpty())
-        return QString();
-    const QUrl url = data->urls().constFirst();
-    if (!url.isLocalFile())
-        return QString();
-    const QString path = url.toLocalFile();
-    return mAcceptedTypes.contains(FileType::TypeNameOfFile(path), Qt::CaseInsensitive) ? path : QString();
-}
+QString ImageWell::AcceptedFile(const QMimeData* data) const { return FileType::FirstDroppedFile(data, mAcceptedTypes); }
 
 bool ImageWell::AcceptsDrop(const QMimeData* data) const
 {
