@@ -39,26 +39,13 @@ void closeOpenPort()
     s.openPortIndex = -1;
 }
 
-// A failure inside one of this module's operations reaches the caller named
-// after the operation it came from.
-template <class F>
-auto renamed(const char* name, F&& f) -> decltype(f())
-{
-    try {
-        return f();
-    } catch (OrvException& e) {
-        e.setMessage(QLatin1String(name));
-        throw;
-    }
-}
-
 } // namespace
 
 void SetBackendFactory(BackendFactory factory) { state().factory = std::move(factory); }
 
 void OpenMidiClient()
 {
-    renamed("modMSC_WinOS.OpenMidiClient", [] {
+    RenameFailures("modMSC_WinOS.OpenMidiClient", [] {
         closeOpenPort();
         state().client = makeClient();
     });
@@ -66,7 +53,7 @@ void OpenMidiClient()
 
 void CloseMidiClient()
 {
-    renamed("modMSC_WinOS.CloseMidiClient", [] {
+    RenameFailures("modMSC_WinOS.CloseMidiClient", [] {
         closeOpenPort();
         state().client.reset();
     });
@@ -146,27 +133,27 @@ static void deviceLongDataBody(const QByteArray& data)
 
 void MidiIdle()
 {
-    renamed("modMSC_WinOS.MidiIdle", [] { midiIdleBody(); });
+    RenameFailures("modMSC_WinOS.MidiIdle", [] { midiIdleBody(); });
 }
 
 void BuildPortPopupMenu(QComboBox* popup)
 {
-    renamed("modMSC_WinOS.BuildPortPopupMenu", [popup] { buildPortPopupMenuBody(popup); });
+    RenameFailures("modMSC_WinOS.BuildPortPopupMenu", [popup] { buildPortPopupMenuBody(popup); });
 }
 
 void OpenMidiPort(const QString& portName)
 {
-    renamed("modMSC_WinOS.OpenMidiPort", [&portName] { openMidiPortBody(portName); });
+    RenameFailures("modMSC_WinOS.OpenMidiPort", [&portName] { openMidiPortBody(portName); });
 }
 
 QByteArray FilterPacket(const QByteArray& data)
 {
-    return renamed("CMSC_MidiInput.FilterPacket", [&data] { return filterPacketBody(data); });
+    return RenameFailures("CMSC_MidiInput.FilterPacket", [&data] { return filterPacketBody(data); });
 }
 
 void Event_DeviceLongData(const QByteArray& data)
 {
-    renamed("CMSC_MidiInput.DeviceLongData", [&data] { deviceLongDataBody(data); });
+    RenameFailures("CMSC_MidiInput.DeviceLongData", [&data] { deviceLongDataBody(data); });
 }
 
 } // namespace modMSC_WinOS

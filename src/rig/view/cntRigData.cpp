@@ -431,45 +431,30 @@ void cntRigData::Action_DeselectAll()
         mListFixture->SelectNone();
 }
 
-namespace {
-
-template <class F>
-void renamed(const char* who, F&& work)
-{
-    try {
-        work();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(who));
-        throw;
-    }
-}
-
-} // namespace
-
 void cntRigData::Action_SelectFirstFixture()
 {
-    renamed("cntRigData.Action_SelectFirstFixture", [this] { mListFixture->SelectFirstCell(); });
+    RenameFailures("cntRigData.Action_SelectFirstFixture", [this] { mListFixture->SelectFirstCell(); });
 }
 
 void cntRigData::Action_SelectLastFixture()
 {
-    renamed("cntRigData.Action_SelectLastFixture", [this] { mListFixture->SelectLastCell(); });
+    RenameFailures("cntRigData.Action_SelectLastFixture", [this] { mListFixture->SelectLastCell(); });
 }
 
 void cntRigData::Action_SelectNextFixture()
 {
-    renamed("cntRigData.Action_SelectNextFixture", [this] { mListFixture->MoveSelectionDown(); });
+    RenameFailures("cntRigData.Action_SelectNextFixture", [this] { mListFixture->MoveSelectionDown(); });
 }
 
 void cntRigData::Action_SelectPreviousFixture()
 {
-    renamed("cntRigData.Action_SelectPreviousFixture", [this] { mListFixture->MoveSelectionUp(); });
+    RenameFailures("cntRigData.Action_SelectPreviousFixture", [this] { mListFixture->MoveSelectionUp(); });
 }
 
 bool cntRigData::IsLastFixtureRowSelected()
 {
     bool last = false;
-    renamed("cntRigData.IsLastFixtureRowSelected", [&] {
+    RenameFailures("cntRigData.IsLastFixtureRowSelected", [&] {
         std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
         last = selection && mListFixture->Rows() == selection->LastSelectedRow() + 1;
     });
