@@ -3,6 +3,7 @@
 #include "platform/graphics/MeasureGraphics.h"
 #include "platform/graphics/QPainterGraphics.h"
 #include "platform/graphics/RecordingGraphics.h"
+#include "platform/graphics/StaticTextCache.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -10,6 +11,9 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -241,6 +245,455 @@ TEST(MeasureGraphics, MeasuresInPointsWhateverTheUnitAndOnAnyThread)
     std::thread worker([&] { elsewhere = measure(FwGraphics::kTextUnitDefault); });
     worker.join();
     EXPECT_EQ(elsewhere, points);
+}
+
+} // namespace
+
+// ---- Every drawing operation with the state set before it, on painted pixels
+
+namespace {
+
+constexpr int kCanvasWidth = 160;
+constexpr int kCanvasHeight = 60;
+constexpr double kBaseline = 45;
+const QString kSample = QStringLiteral("HHH");
+
+// The painted part of a picture drawn on black.
+struct Ink {
+    int left = kCanvasWidth, right = -1, top = kCanvasHeight, bottom = -1;
+    int count = 0;
+    int solid = 0; // pixels of full ink, without the edges that text smoothing softens
+    QColor brightest{0, 0, 0};
+    // Leftmost ink in the top and in the bottom quarter of the inked rows: a
+    // slanted text starts further right at the top.
+    int leftNearTop = kCanvasWidth, leftNearBottom = kCanvasWidth;
+    bool Empty() const { return count == 0; }
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+};
+
+Ink inkOf(const QImage& image)
+{
+    Ink ink;
+    int brightness = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int sum = c.red() + c.green() + c.blue();
+            if (sum == 0)
+                continue;
+            ++ink.count;
+            if (std::min({c.red(), c.green(), c.blue()}) >= 200)
+                ++ink.solid;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+            if (sum > brightness) {
+                brightness = sum;
+                ink.brightest = c;
+            }
+        }
+    const int quarter = std::max(1, ink.Height() / 4);
+    for (int y = ink.top; y <= ink.bottom && !ink.Empty(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::black)) {
+                if (y < ink.top + quarter)
+                    ink.leftNearTop = std::min(ink.leftNearTop, x);
+                if (y > ink.bottom - quarter)
+                    ink.leftNearBottom = std::min(ink.leftNearBottom, x);
+            }
+    return ink;
+}
+
+const QImage& whitePicture()
+{
+    static const QImage picture = [] {
+        QImage p(20, 20, QImage::Format_ARGB32);
+        p.fill(Qt::white);
+        return p;
+    }();
+    return picture;
+}
+
+using Setter = std::function<void(FwGraphics&)>;
+
+enum class Uses { Colour, Pen, Font, OwnColours };
+
+struct DrawCall {
+    const char* name;
+    std::function<void(FwGraphics&)> draw;
+    std::vector<Uses> uses;
+    bool cached = false; // drawn from a cache of laid-out texts
+};
+
+bool uses(const DrawCall& call, Uses what) { return std::find(call.uses.begin(), call.uses.end(), what) != call.uses.end(); }
+
+const std::vector<DrawCall>& drawCalls()
+{
+    static const QPolygonF triangle{QPointF(20, 10), QPointF(80, 10), QPointF(50, 50)};
+    static const QPolygonF box{QPointF(20, 10), QPointF(80, 10), QPointF(80, 50), QPointF(20, 50)};
+    static const std::vector<DrawCall> calls{
+        {"DrawString", [](FwGraphics& g) { g.DrawString(kSample, 10, kBaseline); }, {Uses::Colour, Uses::Font}},
+        {"DrawString from laid-out texts",
+         [](FwGraphics& g) { g.DrawString(kSample, 10, kBaseline); },
+         {Uses::Colour, Uses::Font},
+         true},
+        {"DrawString wrapped", [](FwGraphics& g) { g.DrawString(kSample, 10, kBaseline, 140); }, {Uses::Colour, Uses::Font}},
+        {"DrawString condensed",
+         [](FwGraphics& g) { g.DrawString(kSample, 10, kBaseline, 140, true); },
+         {Uses::Colour, Uses::Font}},
+        {"DrawRotatedString", [](FwGraphics& g) { g.DrawRotatedString(kSample, 10, kBaseline, 0); }, {Uses::Colour, Uses::Font}},
+        {"FillRect", [](FwGraphics& g) { g.FillRect(20, 10, 60, 40); }, {Uses::Colour}},
+        {"DrawRect", [](FwGraphics& g) { g.DrawRect(20, 10, 60, 40); }, {Uses::Colour, Uses::Pen}},
+        {"DrawLine", [](FwGraphics& g) { g.DrawLine(20, 30, 80, 30); }, {Uses::Colour, Uses::Pen}},
+        {"FillPolygon", [](FwGraphics& g) { g.FillPolygon(triangle); }, {Uses::Colour}},
+        {"DrawPolygon", [](FwGraphics& g) { g.DrawPolygon(box); }, {Uses::Colour, Uses::Pen}},
+        {"FillOval", [](FwGraphics& g) { g.FillOval(20, 10, 60, 40); }, {Uses::Colour}},
+        {"DrawOval", [](FwGraphics& g) { g.DrawOval(20, 10, 60, 40); }, {Uses::Colour, Uses::Pen}},
+        {"FillRoundRect", [](FwGraphics& g) { g.FillRoundRect(20, 10, 60, 40, 20, 20); }, {Uses::Colour}},
+        {"DrawRoundRect", [](FwGraphics& g) { g.DrawRoundRect(20, 10, 60, 40, 20, 20); }, {Uses::Colour, Uses::Pen}},
+        {"DrawPicture", [](FwGraphics& g) { g.DrawPicture(whitePicture(), 20, 10); }, {Uses::OwnColours}},
+        {"DrawPicture scaled", [](FwGraphics& g) { g.DrawPicture(whitePicture(), 20, 10, 40, 40); }, {Uses::OwnColours}},
+        {"DrawPicture from a source part",
+         [](FwGraphics& g) { g.DrawPicture(whitePicture(), 20, 10, 30, 30, 5, 5, 10, 10); },
+         {Uses::OwnColours}},
+    };
+    return calls;
+}
+
+// Paints one call on black after the state is set, directly or through a
+// sub-context that the state was set on before it was made.
+QImage paint(const DrawCall& call, const Setter& set, bool throughClip)
+{
+    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    StaticTextCache cache;
+    QPainterGraphics g(p);
+    if (call.cached)
+        g.SetTextCache(&cache);
+    g.TextFont(QStringLiteral("Liberation Sans"));
+    g.TextUnit(FwGraphics::kTextUnitPixel);
+    g.TextSize(30);
+    set(g);
+    if (throughClip)
+        call.draw(*g.Clip(0, 0, kCanvasWidth, kCanvasHeight));
+    else
+        call.draw(g);
+    return image;
+}
+
+void expectNear(const QColor& actual, const QColor& expected, int tolerance)
+{
+    EXPECT_NEAR(actual.red(), expected.red(), tolerance);
+    EXPECT_NEAR(actual.green(), expected.green(), tolerance);
+    EXPECT_NEAR(actual.blue(), expected.blue(), tolerance);
+}
+
+TEST(GraphicsState, EveryOperationDrawsInTheColourAndAtTheTransparencySetBeforeIt)
+{
+    const QColor orange(255, 160, 0);
+    struct State {
+        const char* name;
+        QColor colour;
+        double transparency;
+    };
+    const State states[] = {
+        {"opaque", orange, 0},
+        {"transparency 40", orange, 40},
+        {"transparency 80", orange, 80},
+        {"transparency 100", orange, 100},
+        {"a colour of its own alpha at transparency 50", QColor(255, 160, 0, 128), 50},
+    };
+    for (const DrawCall& call : drawCalls())
+        for (const State& state : states)
+            for (bool throughClip : {false, true}) {
+                SCOPED_TRACE(std::string(call.name) + ", " + state.name + (throughClip ? ", through a clip" : ""));
+                const Ink ink = inkOf(paint(
+                    call,
+                    [&](FwGraphics& g) {
+                        g.Bold(true);
+                        g.ForeColor(state.colour);
+                        g.Transparency(state.transparency);
+                    },
+                    throughClip));
+                // A picture keeps its own colours (white here); only the transparency reaches it.
+                const bool ownColours = uses(call, Uses::OwnColours);
+                const QColor full = ownColours ? QColor(Qt::white) : orange;
+                const double opacity = (ownColours ? 1.0 : state.colour.alphaF()) * (100 - state.transparency) / 100;
+                if (opacity == 0) {
+                    EXPECT_TRUE(ink.Empty());
+                    continue;
+                }
+                ASSERT_FALSE(ink.Empty());
+                expectNear(
+                    ink.brightest,
+                    QColor::fromRgbF(float(full.redF() * opacity), float(full.greenF() * opacity), float(full.blueF() * opacity)),
+                    2);
+            }
+}
+
+TEST(GraphicsState, EveryOutlineAndLineIsAsThickAsThePenSetBeforeIt)
+{
+    // Column 50 crosses a line once and every outline twice, away from any corner.
+    const auto litInColumn = [](const QImage& image) {
+        int lit = 0;
+        for (int y = 0; y < image.height(); ++y)
+            lit += image.pixelColor(50, y) != QColor(Qt::black) ? 1 : 0;
+        return lit;
+    };
+    for (const DrawCall& call : drawCalls()) {
+        if (!uses(call, Uses::Pen))
+            continue;
+        const int crossings = std::string(call.name) == "DrawLine" ? 1 : 2;
+        for (double pen : {1.0, 2.0, 4.0})
+            for (bool throughClip : {false, true}) {
+                SCOPED_TRACE(std::string(call.name) + ", pen " + std::to_string(int(pen))
+                             + (throughClip ? ", through a clip" : ""));
+                const QImage image = paint(
+                    call,
+                    [&](FwGraphics& g) {
+                        g.ForeColor(Qt::white);
+                        g.PenSize(pen);
+                    },
+                    throughClip);
+                EXPECT_EQ(litInColumn(image), crossings * int(pen));
+            }
+    }
+}
+
+TEST(GraphicsState, EveryTextIsDrawnInTheFontSetBeforeItAndMeasuresAsDrawn)
+{
+    struct FontChange {
+        const char* name;
+        Setter set;
+        // base and changed ink, with the widths the context measures for the sample in each state
+        std::function<void(const Ink&, const Ink&, double, double)> expect;
+    };
+    const auto widthFollowsTheMeasure = [](const Ink& base, const Ink& changed, double baseWidth, double changedWidth) {
+        EXPECT_NEAR(double(changed.Width()) / base.Width(), changedWidth / baseWidth, 0.06);
+    };
+    const FontChange changes[] = {
+        {"a larger size", [](FwGraphics& g) { g.TextSize(40); },
+         [&](const Ink& base, const Ink& changed, double bw, double cw) {
+             EXPECT_GT(changed.Height(), base.Height() + 5);
+             widthFollowsTheMeasure(base, changed, bw, cw);
+         }},
+        {"points instead of pixels", [](FwGraphics& g) { g.TextUnit(FwGraphics::kTextUnitPoint); },
+         [&](const Ink& base, const Ink& changed, double bw, double cw) {
+             EXPECT_GT(changed.Height(), base.Height() * 1.2); // 30 points are 40 pixels at 96 dots per inch
+             widthFollowsTheMeasure(base, changed, bw, cw);
+         }},
+        {"bold", [](FwGraphics& g) { g.Bold(true); },
+         [&](const Ink& base, const Ink& changed, double bw, double cw) {
+             EXPECT_GT(changed.solid, base.solid * 1.3);
+             widthFollowsTheMeasure(base, changed, bw, cw);
+         }},
+        {"italic", [](FwGraphics& g) { g.Italic(true); },
+         [](const Ink& base, const Ink& changed, double, double) {
+             EXPECT_LE(std::abs(base.leftNearTop - base.leftNearBottom), 1);
+             EXPECT_GT(changed.leftNearTop - changed.leftNearBottom, 2);
+         }},
+        {"underline", [](FwGraphics& g) { g.Underline(true); },
+         [](const Ink& base, const Ink& changed, double, double) {
+             // The line lies below the baseline, which the sample's letters end on.
+             EXPECT_GT(changed.bottom, base.bottom + 1);
+             EXPECT_EQ(changed.top, base.top);
+         }},
+        {"another font", [](FwGraphics& g) { g.TextFont(QStringLiteral("DejaVu Sans Mono")); },
+         [&](const Ink& base, const Ink& changed, double bw, double cw) {
+             EXPECT_LT(cw, bw * 0.9);
+             widthFollowsTheMeasure(base, changed, bw, cw);
+         }},
+    };
+    const auto measure = [](const Setter& set) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter p(&image);
+        QPainterGraphics g(p);
+        g.TextFont(QStringLiteral("Liberation Sans"));
+        g.TextUnit(FwGraphics::kTextUnitPixel);
+        g.TextSize(30);
+        set(g);
+        return g.TextWidth(kSample);
+    };
+    const Setter white = [](FwGraphics& g) { g.ForeColor(Qt::white); };
+    for (const DrawCall& call : drawCalls()) {
+        if (!uses(call, Uses::Font))
+            continue;
+        for (const FontChange& change : changes)
+            for (bool throughClip : {false, true}) {
+                SCOPED_TRACE(std::string(call.name) + ", " + change.name + (throughClip ? ", through a clip" : ""));
+                const Setter changed = [&](FwGraphics& g) {
+                    white(g);
+                    change.set(g);
+                };
+                const Ink base = inkOf(paint(call, white, throughClip));
+                const Ink after = inkOf(paint(call, changed, throughClip));
+                ASSERT_FALSE(base.Empty());
+                ASSERT_FALSE(after.Empty());
+                change.expect(base, after, measure(white), measure(changed));
+            }
+    }
+}
+
+TEST(GraphicsState, EveryMeasureUsesTheFontSetBeforeIt)
+{
+    struct Measure {
+        const char* name;
+        std::function<double(FwGraphics&)> take;
+    };
+    const QString text = QStringLiteral("Light cue 12 and 13");
+    // Wrapped at the width of the first font the text takes one line; in any wider font, two.
+    const double fits = [&] {
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter p(&image);
+        QPainterGraphics g(p);
+        g.TextFont(QStringLiteral("Liberation Sans"));
+        g.TextUnit(FwGraphics::kTextUnitPixel);
+        g.TextSize(16);
+        return g.TextWidth(text) + 1;
+    }();
+    const Measure measures[] = {
+        {"TextWidth", [&](FwGraphics& g) { return g.TextWidth(text); }},
+        {"TextHeight", [](FwGraphics& g) { return g.TextHeight(); }},
+        {"TextAscent", [](FwGraphics& g) { return g.TextAscent(); }},
+        {"WrappedTextHeight", [&](FwGraphics& g) { return g.WrappedTextHeight(text, fits); }},
+    };
+    struct Change {
+        const char* name;
+        Setter set;
+        bool widthsOnly; // families of one line height differ in their widths
+    };
+    const Change changes[] = {
+        {"a larger size", [](FwGraphics& g) { g.TextSize(24); }, false},
+        {"points instead of pixels", [](FwGraphics& g) { g.TextUnit(FwGraphics::kTextUnitPoint); }, false},
+        {"another font", [](FwGraphics& g) { g.TextFont(QStringLiteral("DejaVu Sans Mono")); }, true},
+    };
+    for (const Measure& m : measures)
+        for (const Change& change : changes)
+            for (bool throughClip : {false, true}) {
+                if (change.widthsOnly && std::string(m.name) != "TextWidth" && std::string(m.name) != "WrappedTextHeight")
+                    continue;
+                SCOPED_TRACE(std::string(m.name) + ", " + change.name + (throughClip ? ", through a clip" : ""));
+                QImage image(10, 10, QImage::Format_RGB32);
+                QPainter p(&image);
+                QPainterGraphics g(p);
+                g.TextFont(QStringLiteral("Liberation Sans"));
+                g.TextUnit(FwGraphics::kTextUnitPixel);
+                g.TextSize(16);
+                const double before = m.take(g);
+                change.set(g);
+                const double after = throughClip ? m.take(*g.Clip(0, 0, 10, 10)) : m.take(g);
+                EXPECT_GT(after, before * 1.05);
+                // Back to the first font, the first measure again: nothing stale is kept.
+                g.TextFont(QStringLiteral("Liberation Sans"));
+                g.TextUnit(FwGraphics::kTextUnitPixel);
+                g.TextSize(16);
+                EXPECT_EQ(m.take(g), before);
+            }
+    // Bold widens the text; it leaves the line alone.
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter p(&image);
+    QPainterGraphics g(p);
+    g.TextFont(QStringLiteral("Liberation Sans"));
+    const double regular = g.TextWidth(text);
+    g.Bold(true);
+    EXPECT_GT(g.TextWidth(text), regular);
+}
+
+TEST(GraphicsState, ASubContextsOwnStateEndsWithItAndThePaintersOpacityIsKept)
+{
+    QImage image(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        QPainterGraphics g(p);
+        g.ForeColor(Qt::white);
+        g.Transparency(50);
+        g.PenSize(1);
+        g.TextFont(QStringLiteral("Liberation Sans"));
+        g.TextUnit(FwGraphics::kTextUnitPixel);
+        g.TextSize(12);
+        g.DrawString(kSample, 0, 20); // the parent's font is applied before the sub-context exists
+        {
+            std::unique_ptr<FwGraphics> sub = g.Clip(0, 0, kCanvasWidth, kCanvasHeight);
+            sub->ForeColor(Qt::red);
+            sub->Transparency(0);
+            sub->PenSize(5);
+            sub->TextSize(30);
+            sub->Bold(true);
+            sub->DrawString(kSample, 100, 58);
+            sub->DrawPicture(whitePicture(), 130, 0);
+        }
+        g.DrawString(kSample, 0, 45);
+        g.DrawLine(0, 55, 60, 55);
+        g.DrawPicture(whitePicture(), 70, 0);
+        EXPECT_EQ(p.opacity(), 1.0);
+    }
+    const QImage first = image.copy(0, 0, 60, 25);
+    const QImage second = image.copy(0, 25, 60, 25);
+    EXPECT_EQ(first, second); // the same font and colour as before the sub-context
+    expectNear(inkOf(first).brightest, QColor(128, 128, 128), 1);
+    int lineRows = 0;
+    for (int y = 50; y < 60; ++y)
+        lineRows += image.pixelColor(30, y) != QColor(Qt::black) ? 1 : 0;
+    EXPECT_EQ(lineRows, 1);
+    expectNear(image.pixelColor(75, 5), QColor(128, 128, 128), 1);
+    EXPECT_EQ(image.pixelColor(135, 5), QColor(Qt::white));
+}
+
+TEST(GraphicsState, APictureOnAPainterThatIsAlreadyTranslucentTakesBoth)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        p.setOpacity(0.5);
+        QPainterGraphics g(p);
+        g.Transparency(50);
+        g.DrawPicture(whitePicture(), 0, 0);
+        EXPECT_EQ(p.opacity(), 0.5);
+    }
+    expectNear(image.pixelColor(5, 5), QColor(64, 64, 64), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Tests of canvases and paint hooks read the state of each call from the
+// recording; it must be the state in force, for every kind of call.
+TEST(GraphicsState, TheRecordingKeepsWithEveryCallTheStateSetBeforeIt)
+{
+    for (const DrawCall& call : drawCalls())
+        for (bool throughClip : {false, true}) {
+            SCOPED_TRACE(std::string(call.name) + (throughClip ? ", through a clip" : ""));
+            RecordingGraphics g(kCanvasWidth, kCanvasHeight);
+            g.ForeColor(QColor(1, 2, 3, 200));
+            g.Transparency(80);
+            g.PenSize(3);
+            g.TextFont(QStringLiteral("Liberation Serif"));
+            g.TextUnit(FwGraphics::kTextUnitPoint);
+            g.TextSize(17);
+            g.Bold(true);
+            g.Italic(true);
+            g.Underline(true);
+            if (throughClip)
+                call.draw(*g.Clip(5, 6, 50, 40));
+            else
+                call.draw(g);
+            ASSERT_EQ(g.Ops().size(), 1);
+            const RecordingGraphics::Op& op = g.Ops().front();
+            EXPECT_EQ(op.color, QColor(1, 2, 3, 200));
+            EXPECT_EQ(op.transparency, 80);
+            EXPECT_EQ(op.penSize, 3);
+            EXPECT_EQ(op.font, QStringLiteral("Liberation Serif"));
+            EXPECT_EQ(op.unit, FwGraphics::kTextUnitPoint);
+            EXPECT_EQ(op.size, 17);
+            EXPECT_TRUE(op.bold && op.italic && op.underline);
+            EXPECT_EQ(op.clip, throughClip ? QRectF(5, 6, 50, 40) : QRectF());
+        }
 }
 
 } // namespace

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace RKT_Doriza;
 using RKT_DorizaDynaPDF::DynaPDF;
 using RKT_DorizaDynaPDF::Renderer;
@@ -313,6 +315,78 @@ TEST_F(PdfFixture, TextShowsThePreviewsLinesBreaksAndCut)
             EXPECT_NEAR(pdf[i].top, preview[i].top, 1) << "line " << i;
             EXPECT_NEAR(pdf[i].right, preview[i].right, 2) << "line " << i;
         }
+    }
+}
+
+// The engine writes each line in the font and colour that the renderer sets
+// on it, while the lines were laid out in those the text context was given:
+// the two must agree for every text style, or the lines run past their breaks.
+TEST_F(PdfFixture, TextIsWrittenInTheFontAndColourItsLinesWereLaidOutIn)
+{
+    // Small letters, whose widths change with the weight, and none that reach below the line.
+    const QString words = QStringLiteral("check the focus on the trusses and the stand in the cold room");
+    struct Case {
+        const char* name;
+        std::function<void(StyleSet&)> set;
+        QColor ink; // the colour the letters are written in
+    };
+    const Case cases[] = {
+        {"plain", [](StyleSet&) {}, Qt::black},
+        {"bold", [](StyleSet& s) { s.TextBold(true); }, Qt::black},
+        {"a larger size", [](StyleSet& s) { s.TextSize(16); }, Qt::black},
+        {"another font", [](StyleSet& s) { s.TextFont(QStringLiteral("DejaVu Sans Mono")); }, Qt::black},
+        {"a colour",
+         [](StyleSet& s) {
+             s.TextColor(FwColor(200, 0, 0));
+             s.TextBold(true);
+             s.TextSize(16);
+         },
+         QColor(200, 0, 0)},
+        // The engine takes no transparency: the colour is written opaque.
+        {"a half-transparent colour",
+         [](StyleSet& s) {
+             s.TextColor(FwColor(200, 0, 0, 128));
+             s.TextBold(true);
+             s.TextSize(16);
+         },
+         QColor(200, 0, 0)},
+    };
+    // The fullest ink: the pixel furthest from the white page in green and blue.
+    const auto fullestInk = [](const QImage& page) {
+        QColor best(Qt::white);
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.green() + c.blue() < best.green() + best.blue())
+                    best = c;
+            }
+        return best;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto style = std::make_shared<StyleSet>();
+        style->TextFont(QStringLiteral("Arial"));
+        style->TextSize(12);
+        c.set(*style);
+        auto item = std::make_shared<TextItem>(words, 20, 20, 150, 200, style);
+        item->WrapLines(true);
+        const DocumentPtr document = documentOf({{200, 260}}, {item});
+        write(document);
+        const QImage page = firstPage();
+        const std::vector<InkLine> pdf = inkLines(page);
+        EXPECT_GE(pdf.size(), 2u);
+        if (c.ink == QColor(Qt::black)) {
+            const std::vector<InkLine> preview = inkLines(previewOf(document));
+            EXPECT_EQ(pdf.size(), preview.size());
+            for (size_t i = 0; i < std::min(pdf.size(), preview.size()); ++i) {
+                EXPECT_NEAR(pdf[i].top, preview[i].top, 1) << "line " << i;
+                EXPECT_NEAR(pdf[i].right, preview[i].right, 2) << "line " << i;
+            }
+        }
+        const QColor ink = fullestInk(page);
+        EXPECT_NEAR(ink.red(), c.ink.red(), 12);
+        EXPECT_NEAR(ink.green(), c.ink.green(), 12);
+        EXPECT_NEAR(ink.blue(), c.ink.blue(), 12);
     }
 }
 

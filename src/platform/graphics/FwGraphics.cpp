@@ -21,9 +21,11 @@ QColor FwGraphics::DrawColor() const
     if (mTransparency <= 0)
         return mForeColor;
     QColor c = mForeColor;
-    c.setAlphaF(static_cast<float>(c.alphaF() * (100.0 - std::min(mTransparency, 100.0)) / 100.0));
+    c.setAlphaF(static_cast<float>(c.alphaF() * Opacity()));
     return c;
 }
+
+double FwGraphics::Opacity() const { return (100.0 - std::clamp(mTransparency, 0.0, 100.0)) / 100.0; }
 
 void FwGraphics::CopyStateFrom(const FwGraphics& other)
 {

@@ -35,8 +35,12 @@ public:
     // changes is drawn at opacity (100 - t) / 100.
     double Transparency() const { return mTransparency; }
     void Transparency(double percent) { mTransparency = percent; }
-    // ForeColor with the transparency applied: what back ends draw with.
+    // ForeColor with the transparency applied: what back ends draw shapes and
+    // text with.
     QColor DrawColor() const;
+    // The transparency as an opacity from 1 (opaque) to 0 (invisible): what
+    // back ends draw pictures with, whose colours are their own.
+    double Opacity() const;
     // Line width in pixels (the framework's PenSize / PenWidth).
     double PenSize() const { return mPenSize; }
     void PenSize(double w) { mPenSize = w; }
@@ -104,7 +108,8 @@ public:
     virtual void FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) = 0;
     virtual void DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) = 0;
     // Draws the source part of the picture scaled into the destination; a
-    // negative destination or source size means the picture's own size.
+    // negative destination or source size means the picture's own size. The
+    // picture keeps its own colours but is drawn at the transparency in force.
     virtual void DrawPicture(const QImage& picture, double x, double y, double destWidth = -1, double destHeight = -1,
                              double sourceX = 0, double sourceY = 0, double sourceWidth = -1, double sourceHeight = -1)
         = 0;

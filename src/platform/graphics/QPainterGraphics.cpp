@@ -248,6 +248,16 @@ void QPainterGraphics::DrawPicture(const QImage& picture, double x, double y, do
 {
     if (picture.isNull())
         return;
+    // The painter's own opacity stays as the caller left it for what follows.
+    const double outer = mPainter.opacity();
+    mPainter.setOpacity(outer * Opacity());
+    drawPicture(picture, x, y, destWidth, destHeight, sourceX, sourceY, sourceWidth, sourceHeight);
+    mPainter.setOpacity(outer);
+}
+
+void QPainterGraphics::drawPicture(const QImage& picture, double x, double y, double destWidth, double destHeight, double sourceX,
+                                   double sourceY, double sourceWidth, double sourceHeight)
+{
     const QRectF source(sourceX, sourceY, sourceWidth < 0 ? picture.width() : sourceWidth,
                         sourceHeight < 0 ? picture.height() : sourceHeight);
     const QRectF target(x, y, destWidth < 0 ? source.width() : destWidth, destHeight < 0 ? source.height() : destHeight);

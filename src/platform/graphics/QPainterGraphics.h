@@ -56,6 +56,8 @@ protected:
 
 private:
     void ApplyFont();
+    void drawPicture(const QImage& picture, double x, double y, double destWidth, double destHeight, double sourceX,
+                     double sourceY, double sourceWidth, double sourceHeight);
     void UsePen();
     void UseBrush();
     double deviceDpi() const;

@@ -444,6 +444,44 @@ INSTANTIATE_TEST_SUITE_P(Canvas, PhotoCounter,
                          ::testing::Values(CountCase{1, 1, false, false, "1/1"}, CountCase{1, 5, false, true, "1/5"},
                                            CountCase{5, 5, true, false, "5/5"}, CountCase{0, 0, false, false, "0/0"}));
 
+// On the screen, not only in the recording: the arrows are pictures, and a
+// picture has to take the transparency of its step's state like the shapes do.
+TEST(PhotoArrows, OnTheScreenTheArrowOfADisabledStepIsDimmerThanThatOfAnEnabledOne)
+{
+    struct Case {
+        qint64 number;
+        double previousOpacity;
+        double nextOpacity;
+    };
+    for (const Case c : {Case{1, 0.2, 0.6}, Case{2, 0.6, 0.2}}) {
+        SCOPED_TRACE("photo " + std::to_string(c.number) + "/2");
+        DebugLog::Capture log;
+        Canvas canvas;
+        canvas.resize(800, 600);
+        canvas.SetPhotoPanel1(record(1, c.number, 2)); // no photo: the panel stays black under the arrows
+        QImage screen(canvas.size(), QImage::Format_RGB32);
+        {
+            QPainter p(&screen);
+            QPainterGraphics g(p);
+            canvas.PaintInto(g);
+        }
+        const auto brightestOver = [&](const QString& name) {
+            const auto button = std::dynamic_pointer_cast<HUDPictureButton>(canvas.GetHUDControl(1, name));
+            const QSizeF size = button->ButtonPicture()->deviceIndependentSize();
+            const QRect area = QRectF(button->Left() + button->Parent()->Left(), button->Top() + button->Parent()->Top(),
+                                      size.width(), size.height())
+                                   .toAlignedRect();
+            int brightest = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    brightest = std::max(brightest, screen.pixelColor(x, y).red());
+            return brightest;
+        };
+        EXPECT_NEAR(brightestOver("Panel1_Buttton_PhotoPrevious"), 255 * c.previousOpacity, 3);
+        EXPECT_NEAR(brightestOver("Panel1_Buttton_PhotoNext"), 255 * c.nextOpacity, 3);
+    }
+}
+
 TEST_F(CanvasTest, TheRecordsTextsGoToTheLabelsOfItsPanelOnly)
 {
     canvas.SetPhotoPanel2(record(2, 1, 3));

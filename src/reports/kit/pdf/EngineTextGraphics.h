@@ -22,7 +22,10 @@ namespace RKT_DorizaDynaPDF {
 // rest of that text are left out, so a text asks at most once (BeginText
 // starts a text). Shapes, lines and pictures drawn through it are dropped:
 // the renderer draws those through the engine itself. The engine's font and
-// colours are the caller's to set. Main thread, with its engine.
+// colours are the caller's to set, from the same style as the font set on
+// this context, so each line is written in the font it was measured in and
+// in the text colour set here (without its transparency, which the engine
+// does not take). Main thread, with its engine.
 class EngineTextGraphics : public FwGraphics {
 public:
     explicit EngineTextGraphics(DynaPDFMBS& engine);
