@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QPixmap>
 #include <map>
 
 namespace {
@@ -16,7 +15,7 @@ const QIcon& icon(const char* imageSet)
     const QString name = QLatin1String(imageSet);
     auto it = icons.find(name);
     if (it == icons.end())
-        it = icons.emplace(name, QIcon(QPixmap::fromImage(AppResources::Picture(name, true)))).first;
+        it = icons.emplace(name, AppResources::Icon(name, true)).first;
     return it->second;
 }
 

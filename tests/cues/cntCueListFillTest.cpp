@@ -2,6 +2,7 @@
 
 #include "platform/runtime/OrvException.h"
 #include "records/cues/CCueList_CueInfo.h"
+#include "support/PictureChecks.h"
 
 namespace {
 
@@ -29,8 +30,10 @@ TEST_F(CueListFill, RowsCarryTheirTagsIndicatorsAndTexts)
     view.UpdateCueList(QStringLiteral("1"));
     ASSERT_EQ(tags(), QStringList({"5,", "5,1", "6,0"}));
     // Cue 5: information and a photo in slot 1, from its first documentation row.
-    EXPECT_TRUE(grid().CellIcon(0, HasInfo));
-    EXPECT_TRUE(grid().CellIcon(0, HasPhoto));
+    ASSERT_TRUE(grid().CellIcon(0, HasInfo));
+    ASSERT_TRUE(grid().CellIcon(0, HasPhoto));
+    EXPECT_TRUE(SamePixels(*grid().CellIcon(0, HasInfo), ShippedFile("Icon_Info")));
+    EXPECT_TRUE(SamePixels(*grid().CellIcon(0, HasPhoto), ShippedFile("Icon_Camera")));
     EXPECT_EQ(grid().CellText(0, Notes), QStringLiteral("first"));
     EXPECT_EQ(grid().CellText(0, Name), QStringLiteral("Five"));
     EXPECT_EQ(grid().CellText(0, Cue), QStringLiteral("5"));

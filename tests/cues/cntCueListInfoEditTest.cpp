@@ -3,6 +3,7 @@
 #include "commands/CommandHistory.h"
 #include "common/controls/KEComboBox.h"
 #include "db/RecordSet.h"
+#include "support/PictureChecks.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -73,7 +74,8 @@ TEST_F(CueInfoEdits, TheGridShowsTheStoredDocumentationAfterAnEditAndItsUndo)
     grid().SelectRow(0); // no documentation yet
     view.editNotes()->setPlainText(QStringLiteral("new"));
     view.UserActionDispatch(QStringLiteral("Save Cue Notes Text"), QString());
-    EXPECT_TRUE(grid().CellIcon(0, 0));
+    ASSERT_TRUE(grid().CellIcon(0, 0));
+    EXPECT_TRUE(SamePixels(*grid().CellIcon(0, 0), ShippedFile("Icon_Info")));
     EXPECT_EQ(grid().CellText(0, 2), QStringLiteral("new"));
     grid().SelectRow(1);
     view.editNotes()->setPlainText(QStringLiteral("changed"));

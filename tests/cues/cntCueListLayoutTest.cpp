@@ -6,6 +6,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/widgets/WindowSplitter.h"
 #include "support/CaptionFit.h"
+#include "support/PictureChecks.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -157,6 +158,10 @@ TEST_F(CueListLayout, ThePanelOpensWithItsFieldsLockedAndItsPhotoButtonsUsable)
         EXPECT_TRUE(fresh.findChild<QWidget*>(QString::fromLatin1(name))->isEnabledTo(fresh.groupCueInfo())) << name;
     EXPECT_FALSE(fresh.bevlPhotoCopy()->isEnabledTo(fresh.groupCueInfo()));
     EXPECT_FALSE(fresh.groupCueInfo()->isEnabled());
+    // The take-photo button's camera, drawn from its own files at every scale.
+    const QIcon camera = fresh.findChild<QPushButton*>(QStringLiteral("bevlTakePhoto"))->icon();
+    for (int factor : {1, 2, 3})
+        EXPECT_TRUE(SamePixels(IconPixels(camera, QSize(16, 16), factor), ShippedFile("Icon_Camera", factor))) << factor;
 }
 
 TEST_F(CueListLayout, FieldsSaveOnReturnAndFocusOutAndTheSetBoxNotPerKeystroke)

@@ -1,4 +1,5 @@
 #include "platform/widgets/FGSourceList.h"
+#include "support/PictureChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,28 @@ TEST(FGSourceList, DrawsItsEntriesWithTheirBadges)
     const QImage drawn = list.grab().toImage();
     EXPECT_FALSE(drawn.isNull());
     EXPECT_EQ(list.GetSection("BY CHANNEL")->Child(0), channel);
+}
+
+TEST(FGSourceList, AnEntryShowsThePictureItNamesAtEveryScale)
+{
+    FGSourceList list;
+    list.AppendSection("BY CHANNEL", true, false);
+    auto channel = item("Channel 12");
+    channel->Icon = "Icon_Channel.png";
+    list.AppendItem(channel, "BY CHANNEL", -1, -1);
+    auto unknown = item("Odd");
+    unknown->Icon = "Icon_NoSuchPicture.png";
+    list.AppendItem(unknown, "BY CHANNEL", 0, -1);
+    auto none = item("Plain");
+    list.AppendItem(none, "BY CHANNEL", 0, -1);
+
+    const QIcon shown = list.ItemIcon(channel);
+    for (int factor : {1, 2, 3})
+        EXPECT_TRUE(SamePixels(IconPixels(shown, QSize(16, 16), factor), ShippedFile("Icon_Channel", factor))) << factor;
+    EXPECT_TRUE(list.ItemIcon(unknown).isNull()) << "a name the program has no picture for shows none";
+    EXPECT_TRUE(list.ItemIcon(none).isNull());
+    list.Clear();
+    EXPECT_TRUE(list.ItemIcon(channel).isNull()) << "an entry no longer listed";
 }
 
 } // namespace

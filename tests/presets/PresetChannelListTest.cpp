@@ -8,6 +8,7 @@
 #include "platform/runtime/Task.h"
 #include "presets/data/IPresetDataDocument.h"
 #include "presets/data/cntPresetData.h"
+#include "support/PictureChecks.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -304,6 +305,66 @@ TEST_F(PresetChannelListTest, TheSourceListShowsPresetTypesWithTheirPresetsAndTh
     EXPECT_EQ(eos->Child(0)->Icon, "Icon_PresetAll.png");
     EXPECT_EQ(eos->Child(1)->Icon, "");
     EXPECT_EQ(children(eos->Child(2), true), (QStringList{"(5) Warm|5"}));
+}
+
+// What the list draws beside an entry: the pixels of its icon at 1x, or a null image for none.
+QImage shownPicture(FGSourceList& list, const FGSourceListItemPtr& item)
+{
+    const QIcon icon = list.ItemIcon(item);
+    return icon.isNull() ? QImage() : IconPixels(icon, QSize(16, 16), 1);
+}
+
+TEST_F(PresetChannelListTest, EveryPoolOfAGrandMA2ShowShowsItsOwnPictureInBothBranches)
+{
+    struct Pool {
+        const char* type;
+        const char* byPreset;  // picture of the type item
+        const char* byChannel; // picture of the channel's child; none for a two-digit pool
+    };
+    const Pool pools[] = {
+        {"0.All", "Icon_PresetAll", "Icon_PresetAll"},
+        {"1.Dimmer", "Icon_PresetDimmer", "Icon_PresetDimmer"},
+        {"2.Position", "Icon_PresetPanTilt", "Icon_PresetPanTilt"},
+        {"3.Gobo", "Icon_PresetGobo", "Icon_PresetGobo"},
+        {"4.Color", "Icon_PresetColour", "Icon_PresetColour"},
+        {"5.Beam", "Icon_PresetBeam", "Icon_PresetBeam"},
+        {"6.Focus", "Icon_PresetFocus", "Icon_PresetFocus"},
+        {"7.Control", "Icon_PresetControl", "Icon_PresetControl"},
+        {"8.Shapers", "Icon_PresetShutters", "Icon_PresetShutters"},
+        {"9.Video", "Icon_PresetVideo", "Icon_PresetVideo"},
+        {"10.Custom", "Icon_PresetCustom", nullptr},
+        {"21.Special", "Icon_PresetCustom", nullptr},
+    };
+    doc->format = 4;
+    insert(*show, "Patch", {{"Channel", 1}, {"Type", "1 Spot"}});
+    QStringList types;
+    int id = 0;
+    for (const Pool& pool : pools) {
+        types << pool.type;
+        addPreset({{"Channel", 1}, {"PresetType", pool.type}, {"PresetID", QString::number(++id)}, {"PresetIDNumber", id}});
+    }
+    types.sort();
+    doc->types = types;
+    view.InitView();
+
+    FGSourceList& list = *view.sourceListPresets();
+    const auto byPreset = list.Sections()[0];
+    const auto byChannel = list.Sections()[1];
+    ASSERT_EQ(byPreset->ChildCount(), std::size(pools));
+    ASSERT_EQ(byChannel->ChildCount(), 1u);
+    const auto channel = byChannel->Child(0);
+    EXPECT_TRUE(SamePixels(shownPicture(list, channel), ShippedFile("Icon_Channel"))) << "the channel item";
+    ASSERT_EQ(channel->ChildCount(), std::size(pools));
+    for (size_t i = 0; i < std::size(pools); ++i) {
+        const QString type = byPreset->Child(i)->Name;
+        const Pool& pool = *std::find_if(std::begin(pools), std::end(pools), [&](const Pool& p) { return type == p.type; });
+        EXPECT_TRUE(SamePixels(shownPicture(list, byPreset->Child(i)), ShippedFile(pool.byPreset))) << pool.type;
+        ASSERT_EQ(channel->Child(i)->Name, type);
+        if (pool.byChannel)
+            EXPECT_TRUE(SamePixels(shownPicture(list, channel->Child(i)), ShippedFile(pool.byChannel))) << pool.type;
+        else
+            EXPECT_TRUE(shownPicture(list, channel->Child(i)).isNull()) << pool.type;
+    }
 }
 
 TEST_F(PresetChannelListTest, AChannelItemListsItsPresetsWithTheGlobalOnesOfItsType)

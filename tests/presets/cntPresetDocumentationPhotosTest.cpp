@@ -14,6 +14,7 @@
 #include "presets/documentation/IPresetPhotoServices.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/documentation/cntPresetDocumentationHost.h"
+#include "support/PictureChecks.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -711,18 +712,23 @@ TEST_F(PresetPhotosTest, TheLockAndTheCueListLinkAnswerTheirActions)
     entry({}, 0, {10});
     showFirstPreset();
     QLabel* lock = view->canvLock();
+    // The padlock named and the picture drawn go together.
+    auto shows = [&](const QString& name) {
+        return lock->property("icon").toString() == name && SamePixels(lock->pixmap().toImage(), ShippedFile(name));
+    };
     EXPECT_TRUE(lock->isEnabled());
-    EXPECT_EQ(lock->property("icon").toString(), "Icon_Unlock");
+    EXPECT_TRUE(shows("Icon_Unlock"));
     view->UserActionDispatch("Toggle Photo Lock", {});
     EXPECT_TRUE(view->photoLock());
-    EXPECT_EQ(lock->property("icon").toString(), "Icon_Lock");
+    EXPECT_TRUE(shows("Icon_Lock"));
     view->UserActionDispatch("Toggle Photo Lock", {});
     EXPECT_FALSE(view->photoLock());
+    EXPECT_TRUE(shows("Icon_Unlock"));
     view->UserActionDispatch("Photo Mode Lock", {});
     view->EnablePhotoLock(true);
     EXPECT_FALSE(view->photoLock());
     view->EnablePhotoLock(false);
-    EXPECT_EQ(lock->property("icon").toString(), "Icon_Unlock_Disabled");
+    EXPECT_TRUE(shows("Icon_Unlock_Disabled"));
 
     view->Action_ShowCuePhoto("12");
     EXPECT_EQ(hostCalls, QStringList{"show cue 12"});

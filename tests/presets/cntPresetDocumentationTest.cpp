@@ -10,6 +10,7 @@
 #include "platform/widgets/WindowSplitter.h"
 #include "presets/documentation/PresetDocAdding.h"
 #include "support/CaptionFit.h"
+#include "support/PictureChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,6 +110,12 @@ TEST_F(cntPresetDocumentationTest, CreatesItsControlsInTheirFirstStateWithoutRun
     EXPECT_EQ(view->spltHorizontal1()->Position(), 392);
     EXPECT_EQ(view->spltHorizontal2()->Position(), 816);
     EXPECT_TRUE(CaptionsFit(view.get()));
+
+    // The camera and the disabled lock are drawn from their shipped files at every scale.
+    const QIcon camera = view->bevlTakePhoto()->icon();
+    for (int factor : {1, 2, 3})
+        EXPECT_TRUE(SamePixels(IconPixels(camera, QSize(16, 16), factor), ShippedFile("Icon_Camera", factor))) << factor;
+    EXPECT_TRUE(SamePixels(view->canvLock()->pixmap().toImage(), ShippedFile("Icon_Unlock_Disabled")));
 }
 
 TEST_F(cntPresetDocumentationTest, ClosingStoresTheBarsAndARestoredBarIsPlacedAsStored)
@@ -306,6 +313,8 @@ TEST_F(cntPresetDocumentationTest, ListsPresetsInStoredOrderWithFocusTicksAndCou
     EXPECT_EQ(l->CellIcon(0, 2), cntPresetDocumentation::GreenTick());
     EXPECT_EQ(l->CellIcon(1, 2), cntPresetDocumentation::GreyTick());
     EXPECT_EQ(l->CellIcon(2, 2), nullptr);
+    EXPECT_TRUE(SamePixels(*cntPresetDocumentation::GreenTick(), ShippedFile("Icon_Green_Tick")));
+    EXPECT_TRUE(SamePixels(*cntPresetDocumentation::GreyTick(), ShippedFile("Icon_Grey_Tick")));
     EXPECT_EQ(label("lablDisplayedPresetCount"), "3 Presets displayed (4 Channel focuses).");
     EXPECT_EQ(label("lablFocussedPresetCount"), "1 Presets focussed");
     EXPECT_EQ(view->currentPresetSort(), "Custom");

@@ -18,7 +18,6 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 
 #include <optional>
 
@@ -87,22 +86,16 @@ std::shared_ptr<RecordSet> SelectSequence(SQLiteDatabase& db, const QString& sql
     return rs;
 }
 
-std::shared_ptr<QImage> Icon(const char* name, QChar fallback)
+// A grid icon by its image set, loaded once and shared by the fill and the
+// one-row refresh, so a cell's icon is the same picture whichever set it.
+std::shared_ptr<QImage> Icon(const char* name)
 {
-    QImage image = AppResources::Picture(QString::fromLatin1(name), true);
-    if (image.isNull()) {
-        // A plain drawn sign when the picture is not built in.
-        image = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(40, 110, 200));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(1, 1, 14, 14);
-        p.setPen(Qt::white);
-        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(fallback));
-    }
-    return std::make_shared<QImage>(image);
+    static QHash<QString, std::shared_ptr<QImage>> icons;
+    const QString key = QString::fromLatin1(name);
+    auto it = icons.find(key);
+    if (it == icons.end())
+        it = icons.insert(key, std::make_shared<QImage>(AppResources::Picture(key, true)));
+    return *it;
 }
 
 // Whether photo slot 1 of a cue's documentation holds a picture. A record
@@ -276,8 +269,8 @@ void cntCueList::PopulateListSheet(const std::shared_ptr<RecordSet>& rows)
             DatabaseField* f = field > 0 ? rows->IdxField(field) : nullptr;
             return f ? f->StringValue() : QString();
         };
-        static const std::shared_ptr<QImage> infoIcon = Icon("Icon_Info", QLatin1Char('i'));
-        static const std::shared_ptr<QImage> cameraIcon = Icon("Icon_CueList_Camera", QLatin1Char('c'));
+        const std::shared_ptr<QImage> infoIcon = Icon("Icon_Info");
+        const std::shared_ptr<QImage> cameraIcon = Icon("Icon_Camera");
 
         DrawingLock lock(*grid);
         for (; !rows->AfterLastRow(); rows->MoveNext()) {
@@ -365,8 +358,8 @@ void cntCueList::RefreshListCueInfo(const CCueList_CueInfo* info, const QString&
         }
         if (row >= grid->Rows())
             return;
-        static const std::shared_ptr<QImage> infoIcon = Icon("Icon_Info", QLatin1Char('i'));
-        static const std::shared_ptr<QImage> cameraIcon = Icon("Icon_CueList_Camera", QLatin1Char('c'));
+        const std::shared_ptr<QImage> infoIcon = Icon("Icon_Info");
+        const std::shared_ptr<QImage> cameraIcon = Icon("Icon_Camera");
         if (const int64_t column = CueListColumn(QStringLiteral("HasInfo")); column >= 0)
             grid->CellIcon(row, column, info ? infoIcon : nullptr);
         if (const int64_t column = CueListColumn(QStringLiteral("HasPhoto")); column >= 0)

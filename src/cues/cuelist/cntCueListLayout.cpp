@@ -90,7 +90,7 @@ void cntCueList::createControls()
     mEditActNumber = InPanel(new QLineEdit(panel), "editActNumber", 637, 394, 36, 22);
     mEditSceneNumber = InPanel(new QLineEdit(panel), "editSceneNumber", 717, 394, 36, 22);
     auto* take = PanelButton(panel, "bevlTakePhoto", "", "Take Photo", 771, 259, 43);
-    take->setIcon(QIcon(QPixmap::fromImage(AppResources::Picture(QStringLiteral("Icon_CueList_Camera"), true))));
+    take->setIcon(AppResources::Icon(QStringLiteral("Icon_Camera"), true));
     take->setFocusPolicy(Qt::NoFocus);
     auto* photoNumber = PanelLabel(panel, "textPhotoNumber", "0/0", 548, 260, 35);
     auto* description = PanelLabel(panel, "textPhotoDescription", "No Cue Selected.", 585, 260, 134);

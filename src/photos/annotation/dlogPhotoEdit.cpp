@@ -115,7 +115,7 @@ void dlogPhotoEdit::createControls()
         b->setCheckable(true);
         b->setFocusPolicy(Qt::NoFocus);
         if (icon)
-            b->setIcon(QIcon(QPixmap::fromImage(AppResources::Picture(QString::fromLatin1(icon), true))));
+            b->setIcon(AppResources::Icon(QString::fromLatin1(icon), true));
         return b;
     };
     auto push = [this](const char* name, QWidget* group, int x, int y, int w, int h, const char* caption) {

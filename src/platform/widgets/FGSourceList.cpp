@@ -68,18 +68,14 @@ public:
     }
 };
 
-// The icon of an entry by its file name, each picture read once.
+// The icon of an entry by its file name, an image set read once with all of
+// its representations, so a 2x screen draws the 2x picture.
 QIcon iconNamed(const QString& name)
 {
     static QHash<QString, QIcon> icons;
     auto it = icons.find(name);
-    if (it == icons.end()) {
-        QString base = name;
-        if (base.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-            base.chop(4);
-        const QImage picture = AppResources::Picture(base, true);
-        it = icons.insert(name, picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
-    }
+    if (it == icons.end())
+        it = icons.insert(name, AppResources::Icon(name, true));
     return *it;
 }
 
@@ -179,6 +175,11 @@ FGSourceListItemPtr FGSourceList::find(QTreeWidgetItem* node) const
         if (item.get() == raw)
             return item;
     return nullptr;
+}
+
+QIcon FGSourceList::ItemIcon(const FGSourceListItemPtr& item) const
+{
+    return item && item->mNode ? item->mNode->icon(0) : QIcon();
 }
 
 FGSourceListItemPtr FGSourceList::GetSelectedItem() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QTreeWidget>
 #include <QVariant>
@@ -66,6 +67,9 @@ public:
     void ExpandItemAtIndex(bool expandChildren, const QString& section, int64_t index, int64_t index2);
     void CollapseItemAtIndex(bool collapseChildren, const QString& section, int64_t index, int64_t index2);
     bool IsExpanded(const FGSourceListItemPtr& item) const;
+    // The picture the list shows beside a listed entry: a null icon when the
+    // entry names none, names a picture the program does not have, or is not listed.
+    QIcon ItemIcon(const FGSourceListItemPtr& item) const;
 
     std::function<void(FGSourceList*, const FGSourceListItemPtr&)> SelectedItem;
     std::function<bool(FGSourceList*, const QString& key)> KeyDown;

@@ -20,6 +20,7 @@
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/desktop/AppCursor.h"
 #include "platform/runtime/EventGuard.h"
+#include "platform/files/AppResources.h"
 #include "platform/graphics/Appearance.h"
 #include "platform/graphics/FwColor.h"
 #include "platform/text/FwText.h"
@@ -127,17 +128,6 @@ void fillWithDistinct(QComboBox* combo, const std::shared_ptr<SQLiteDatabase>& s
             combo->addItem(r.Text(0));
             return true;
         });
-}
-
-std::shared_ptr<QImage> tick(const QColor& colour)
-{
-    auto image = std::make_shared<QImage>(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image->fill(Qt::transparent);
-    QPainter p(image.get());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
-    return image;
 }
 
 CDocumentPreferencesPtr preferences()
@@ -332,16 +322,7 @@ void cntPresetDocumentation::createControls()
     place(mTextPhotoNumber, 484, 333, 35, 20);
     mBevlTakePhoto = button(this, "bevlTakePhoto", QString(), QStringLiteral("Take Photo"), 691, 333, 43, 22);
     mBevlTakePhoto->setFocusPolicy(Qt::NoFocus);
-    {
-        QImage camera(16, 16, QImage::Format_ARGB32_Premultiplied);
-        camera.fill(Qt::transparent);
-        QPainter p(&camera);
-        p.setBrush(QColor(60, 60, 60));
-        p.drawRoundedRect(1, 4, 14, 10, 2, 2);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPoint(8, 9), 3, 3);
-        mBevlTakePhoto->setIcon(QIcon(QPixmap::fromImage(camera)));
-    }
+    mBevlTakePhoto->setIcon(AppResources::Icon(QStringLiteral("Icon_Camera"), true));
     mGboxPreset = named(new QGroupBox(QStringLiteral("Preset"), this), "gboxPreset");
     place(mGboxPreset, 20, 14, 372, 50);
     mTextPresetName = makeLabel(mGboxPreset, "textPresetName", QStringLiteral("-"));
@@ -404,15 +385,7 @@ void cntPresetDocumentation::createControls()
     mCanvLock = makeLabel(this, "canvLock", QString());
     mCanvLock->setFocusPolicy(Qt::NoFocus);
     place(mCanvLock, 741, 385, 16, 16);
-    {
-        QImage lock(16, 16, QImage::Format_ARGB32_Premultiplied);
-        lock.fill(Qt::transparent);
-        QPainter p(&lock);
-        p.setPen(QPen(QColor(160, 160, 160), 1.5));
-        p.drawArc(4, 1, 8, 9, 0, 180 * 16);
-        p.fillRect(3, 7, 10, 8, QColor(180, 180, 180));
-        mCanvLock->setPixmap(QPixmap::fromImage(lock));
-    }
+    showLockIcon();
     mGrpbSortFilter = named(new QGroupBox(this), "grpbSortFilter");
     place(mGrpbSortFilter, 20, 546, 372, 105);
     mLabel1 = makeLabel(mGrpbSortFilter, "Label1", QStringLiteral("Sort by :"));
@@ -1005,15 +978,16 @@ int64_t cntPresetDocumentation::GetFocusState(const QString& presetUUID) const
     return relabelled(QStringLiteral("GetFocusState"), [&] { return int64_t(PresetFocus::GetFocusState(db(), presetUUID)); });
 }
 
+// One picture each for the whole run: rows tell a focus mark by comparing it with these.
 std::shared_ptr<QImage> cntPresetDocumentation::GreenTick()
 {
-    static const std::shared_ptr<QImage> image = tick(QColor(0, 160, 0));
+    static const auto image = std::make_shared<QImage>(AppResources::Picture(QStringLiteral("Icon_Green_Tick"), true));
     return image;
 }
 
 std::shared_ptr<QImage> cntPresetDocumentation::GreyTick()
 {
-    static const std::shared_ptr<QImage> image = tick(QColor(150, 150, 150));
+    static const auto image = std::make_shared<QImage>(AppResources::Picture(QStringLiteral("Icon_Grey_Tick"), true));
     return image;
 }
 

@@ -19,6 +19,7 @@
 #include "photos/annotation/AnnotationIds.h"
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/desktop/AppCursor.h"
+#include "platform/files/AppResources.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -39,7 +40,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
-#include <QPainter>
+#include <QHash>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -67,24 +69,6 @@ auto relabelled(const QString& name, F&& work) -> decltype(work())
     }
 }
 
-QImage lockPicture(PresetPhotoPanel::LockIcon icon)
-{
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool disabled = icon == PresetPhotoPanel::LockIcon::UnlockDisabled;
-    const QColor body = disabled ? QColor(200, 200, 200) : QColor(90, 90, 90);
-    p.setPen(QPen(body, 1.5));
-    // The open padlock's shackle stands off to the right.
-    if (icon == PresetPhotoPanel::LockIcon::Lock)
-        p.drawArc(4, 1, 8, 10, 0, 180 * 16);
-    else
-        p.drawArc(8, 0, 7, 9, 0, 180 * 16);
-    p.fillRect(3, 7, 10, 8, body);
-    return image;
-}
-
 QString lockIconName(PresetPhotoPanel::LockIcon icon)
 {
     switch (icon) {
@@ -93,6 +77,17 @@ QString lockIconName(PresetPhotoPanel::LockIcon icon)
     case PresetPhotoPanel::LockIcon::UnlockDisabled: break;
     }
     return QStringLiteral("Icon_Unlock_Disabled");
+}
+
+// Each padlock picture is read once and shared by every view.
+QPixmap lockPicture(PresetPhotoPanel::LockIcon icon)
+{
+    static QHash<QString, QPixmap> pictures;
+    const QString name = lockIconName(icon);
+    auto it = pictures.find(name);
+    if (it == pictures.end())
+        it = pictures.insert(name, QPixmap::fromImage(AppResources::Picture(name, true)));
+    return *it;
 }
 
 // The show's image resolution; full size while no show is open.
@@ -500,7 +495,7 @@ void cntPresetDocumentation::Action_ShowCuePhoto(const QString& cue) { mHost->Sh
 void cntPresetDocumentation::showLockIcon()
 {
     mLockState.locked = mPhotoLock;
-    mCanvLock->setPixmap(QPixmap::fromImage(lockPicture(mLockState.icon)));
+    mCanvLock->setPixmap(lockPicture(mLockState.icon));
     mCanvLock->setProperty("icon", lockIconName(mLockState.icon));
 }
 

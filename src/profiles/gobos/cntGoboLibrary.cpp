@@ -107,7 +107,7 @@ cntGoboLibrary::cntGoboLibrary(QWidget* parent) : QWidget(parent)
     bevlSearch->setObjectName(QStringLiteral("bevlSearch"));
     bevlSearch->setFixedSize(22, 22);
     bevlSearch->setFocusPolicy(Qt::NoFocus);
-    bevlSearch->setIcon(QIcon(QPixmap::fromImage(AppResources::Picture(QStringLiteral("Icon_Find.png"), true))));
+    bevlSearch->setIcon(AppResources::Icon(QStringLiteral("Icon_Find.png"), true));
     filters->addWidget(StaticText1, 0, 0);
     filters->addWidget(popmLibrary, 0, 1, 1, 2);
     filters->addWidget(StaticText12, 1, 0);

@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -81,23 +80,6 @@ QWidget* makePanel(QWidget* parent, const char* name, const QRect& r)
     panel->setFocusPolicy(Qt::NoFocus);
     panel->hide();
     return panel;
-}
-
-// The button's picture from the program's resources, else a drawn plus or minus.
-QIcon buttonPicture(const QString& resource, bool plus)
-{
-    QImage picture = AppResources::Picture(resource, false);
-    if (picture.isNull()) {
-        picture = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(3, 8), QPointF(13, 8));
-        if (plus)
-            p.drawLine(QPointF(8, 3), QPointF(8, 13));
-    }
-    return QIcon(QPixmap::fromImage(picture));
 }
 
 QPushButton* makeIconButton(QWidget* parent, const char* name, const QRect& r, const QIcon& icon)
@@ -174,9 +156,10 @@ dlgDynamicParametersSetup::dlgDynamicParametersSetup(QWidget* parent) : QDialog(
     mUserValues->HasBorder(true);
     mUserValues->ColumnsResizable(false);
     mRemove = makeIconButton(mUserListPanel, "btnRemove", QRect(481, 149, 22, 22),
-                             buttonPicture(QStringLiteral("picDelete.png"), false));
+                             AppResources::Icon(QStringLiteral("picDelete.png"), false));
     mRemove->setEnabled(false);
-    mAdd = makeIconButton(mUserListPanel, "btnAdd", QRect(481, 115, 22, 22), buttonPicture(QStringLiteral("picAdd.png"), true));
+    mAdd = makeIconButton(mUserListPanel, "btnAdd", QRect(481, 115, 22, 22),
+                          AppResources::Icon(QStringLiteral("picAdd.png"), false));
 
     mQueryPanel = makePanel(this, "cvsQuery", QRect(-231, -217, 520, 155));
     makeLabel(mQueryPanel, "Label7", mStrings::SQL_Query_(), QRect(2, 5, 85, 20), true);

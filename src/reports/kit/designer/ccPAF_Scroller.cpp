@@ -1,5 +1,6 @@
 #include "reports/kit/designer/ccPAF_Scroller.h"
 
+#include "platform/files/AppResources.h"
 #include "platform/graphics/FwGraphics.h"
 #include "platform/text/FwText.h"
 #include "platform/graphics/MeasureGraphics.h"
@@ -219,33 +220,9 @@ QImage ccPAF_Scroller::RowIcon(const QString& name)
 {
     static QHash<QString, QImage> icons;
     auto found = icons.find(name);
-    if (found != icons.end())
-        return *found;
-    // Simple drawn icons: a letter for text and barcode, the shape for the others.
-    QImage icon(16, 16, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    QPainter p(&icon);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(Qt::black, 1));
-    if (name == QLatin1String("picText.png")) {
-        p.drawText(icon.rect(), Qt::AlignCenter, QStringLiteral("T"));
-    } else if (name == QLatin1String("picImage.png")) {
-        p.drawRect(2, 3, 11, 9);
-        p.drawLine(3, 11, 7, 6);
-        p.drawLine(7, 6, 12, 11);
-    } else if (name == QLatin1String("picLine.png")) {
-        p.drawLine(2, 13, 13, 2);
-    } else if (name == QLatin1String("picRect.png")) {
-        p.drawRect(2, 3, 11, 9);
-    } else if (name == QLatin1String("picOval.png")) {
-        p.drawEllipse(2, 3, 11, 9);
-    } else {
-        for (int x : {2, 4, 5, 8, 10, 11, 13})
-            p.drawLine(x, 3, x, 12);
-    }
-    p.end();
-    icons.insert(name, icon);
-    return icon;
+    if (found == icons.end())
+        found = icons.insert(name, AppResources::Picture(name, false));
+    return *found;
 }
 
 void ccPAF_Scroller::AddFolderRow(const QString& caption)

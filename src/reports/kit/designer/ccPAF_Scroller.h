@@ -97,7 +97,7 @@ public:
     QString RowKind(int64_t row) const;
     // The caption of an item's row.
     static QString ItemCaption(const PAF_PrintKit::PrintItem& item);
-    // The icons of the new-object rows by file name ("picText.png" …), made once.
+    // The icons of the new-object rows by file name ("picText.png" …), read once.
     static QImage RowIcon(const QString& name);
 
 protected:

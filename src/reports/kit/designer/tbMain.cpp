@@ -1,57 +1,18 @@
 #include "reports/kit/designer/tbMain.h"
 
+#include "platform/files/AppResources.h"
 #include "platform/runtime/OrvException.h"
 #include "reports/kit/strings/mStrings.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QHash>
-#include <QPainter>
-#include <QPixmap>
 #include <QSizePolicy>
 #include <QToolButton>
 
 namespace {
 
 const char* const kKindProperty = "tbMainKind";
-
-struct Art {
-    const char* glyph;
-    QRgb colour;
-};
-
-// The pictures are drawn, not shipped: a rounded tile with a short glyph.
-const QHash<QString, Art>& artwork()
-{
-    static const QHash<QString, Art> table{
-        {QStringLiteral("picDataConnect.png"), {"C", 0x2F6F8F}},  {QStringLiteral("picNewReport.png"), {"N", 0x2E6DA4}},
-        {QStringLiteral("picOpenDocument.png"), {"O", 0x5E6B2E}}, {QStringLiteral("picSave.png"), {"S", 0x2E6DA4}},
-        {QStringLiteral("picPage.png"), {"Pg", 0x5E6B2E}},        {QStringLiteral("picPrint.png"), {"Pr", 0x4A5A6A}},
-        {QStringLiteral("picBand.png"), {"B", 0x7B4FA0}},         {QStringLiteral("picRelations.png"), {"R", 0x2F8F5B}},
-        {QStringLiteral("picStyles.png"), {"St", 0xC0622B}},      {QStringLiteral("picDesign.png"), {"D", 0x9A2F3F}},
-        {QStringLiteral("picFilter.png"), {"F", 0x3F7F8F}},       {QStringLiteral("picRun.png"), {"\u25B6", 0x2F8F5B}},
-        {QStringLiteral("picLandscape.png"), {"L", 0x4A5A6A}},    {QStringLiteral("PicPortrait.png"), {"P", 0x4A5A6A}},
-    };
-    return table;
-}
-
-QPixmap draw(const Art& art)
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(art.colour));
-    p.drawRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(14);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::fromUtf8(art.glyph));
-    return pixmap;
-}
 
 } // namespace
 
@@ -61,11 +22,10 @@ QIcon tbMain::Picture(const QString& resourceName)
     const auto found = cache.constFind(resourceName);
     if (found != cache.constEnd())
         return *found;
-    const auto art = artwork().constFind(resourceName);
-    if (art == artwork().constEnd())
-        return {};
-    const QIcon icon(draw(*art));
-    cache.insert(resourceName, icon);
+    const QIcon icon = AppResources::Icon(resourceName, false);
+    // Only a picture that loaded is kept; an unknown name is asked again next time.
+    if (!icon.isNull())
+        cache.insert(resourceName, icon);
     return icon;
 }
 

@@ -26,7 +26,7 @@ public:
     QAction* Item(int index) const;
     static Kind KindOf(const QAction* item);
 
-    // The picture of a resource name ("picSave.png"), drawn on first request
+    // The picture of a resource name ("picSave.png"), read on first request
     // and then reused; a null icon for an unknown name.
     static QIcon Picture(const QString& resourceName);
 

@@ -1,5 +1,6 @@
 #include "reports/kit/dialogs/winStyleEditor.h"
 
+#include "platform/files/AppResources.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -140,16 +141,11 @@ void winStyleEditor::buildControls()
     mSegments = new QWidget(this);
     mSegments->setObjectName(QStringLiteral("segAddEditDelete"));
     const char* pictures[] = {"picAdd.png", "picEdit.png", "picDelete.png"};
-    const char* marks[] = {"+", "\u270E", "\u2212"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QToolButton(mSegments);
         b->setObjectName(QStringLiteral("segAddEditDelete%1").arg(i));
         b->setGeometry(i * 30, 0, 30, 24);
-        const QIcon icon(QStringLiteral(":/") + QString::fromLatin1(pictures[i]));
-        if (icon.availableSizes().isEmpty())
-            b->setText(QString::fromUtf8(marks[i]));
-        else
-            b->setIcon(icon);
+        b->setIcon(AppResources::Icon(QString::fromLatin1(pictures[i]), false));
         b->setCheckable(false);
         connect(b, &QToolButton::clicked, this, [this, i] { segAddEditDelete_Action(i); });
         mSegment[i] = b;

@@ -14,7 +14,6 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QPalette>
 #include <QPolygonF>
 
@@ -120,34 +119,6 @@ void drawTextValue(FwGraphics& g, int64_t top, const QString& caption, const QVa
         g.DrawString(c, half + 4, y, colW);
 }
 
-QImage ownCheckBox(const QString& name)
-{
-    QImage img(12, 12, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0x70, 0x70, 0x70));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 11, 11), 2, 2);
-    if (name.contains(QLatin1String("Checked"), Qt::CaseInsensitive)) {
-        p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.6));
-        p.drawPolyline(QPolygonF({QPointF(2.5, 6), QPointF(5, 8.5), QPointF(9.5, 3)}));
-    } else if (name.contains(QLatin1String("Other"), Qt::CaseInsensitive)) {
-        p.fillRect(QRectF(3, 5, 6, 2), QColor(0x20, 0x20, 0x20));
-    }
-    return img;
-}
-
-QImage ownGradient()
-{
-    QImage img(1, 15, QImage::Format_ARGB32);
-    for (int y = 0; y < 15; ++y) {
-        const int v = 0xFA - y * 3;
-        img.setPixelColor(0, y, QColor(v, v, v));
-    }
-    return img;
-}
-
 } // namespace
 
 bool IsNumericCaption(const QString& caption)
@@ -166,10 +137,7 @@ const QImage& ListPicture(const QString& name)
     static QHash<QString, QImage> pictures;
     auto it = pictures.find(name);
     if (it == pictures.end()) {
-        QImage img = AppResources::Picture(name, false);
-        if (img.isNull())
-            img = name.startsWith(QLatin1String("picGradient")) ? ownGradient() : ownCheckBox(name);
-        it = pictures.insert(name, img);
+        it = pictures.insert(name, AppResources::Picture(name, false));
     }
     return *it;
 }
