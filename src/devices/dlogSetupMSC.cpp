@@ -4,6 +4,8 @@
 #include "common/preferences/modPreferences.h"
 #include "devices/modMSC_EthernetGMA.h"
 #include "devices/modMSC_MIDI.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
@@ -18,9 +20,8 @@ dlogSetupMSC::dlogSetupMSC(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogSetupMSC"));
     setWindowTitle(QStringLiteral("Configure MIDI Show Control"));
-    setWindowModality(Qt::WindowModal);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(376, 216);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::NoBoxes, WindowFrame::Within::Parent);
+    WindowFrame::Fixed(this, QSize(376, 216));
 
     PlacedLabel(this, "Label1", QStringLiteral("Configure MIDI Show Control"), Qt::AlignHCenter, QRect(20, 15, 336, 20));
     PlacedLabel(this, "Label5", QStringLiteral("MIDI Port :"), Qt::AlignRight, QRect(33, 46, 75, 20));
@@ -47,7 +48,6 @@ dlogSetupMSC::dlogSetupMSC(QWidget* parent) : QDialog(parent)
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(276, 176, 80, 20);
-    pushOK->setDefault(true);
 
     setTabOrder(popmMIDIPort, textDeviceID);
     setTabOrder(textDeviceID, popmCommandFormat);
@@ -61,6 +61,7 @@ dlogSetupMSC::dlogSetupMSC(QWidget* parent) : QDialog(parent)
     connect(pushOK, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogSetupMSC.pushOK_Action"), [this] { Action_Confirm(); }));
     connect(pushCancel, &QPushButton::clicked, this, &QDialog::reject);
+    DialogKeys::Set(this, pushOK, pushCancel);
     Event_Open();
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/modMessages.h"
 #include "common/preferences/modPreferences.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/widgets/PlacedWidget.h"
@@ -41,9 +43,8 @@ dlogTelnetSettings::dlogTelnetSettings(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogTelnetSettings"));
     setWindowTitle(QStringLiteral("Telnet Settings"));
-    setWindowModality(Qt::WindowModal);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(642, 317);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::NoBoxes, WindowFrame::Within::Parent);
+    WindowFrame::Fixed(this, QSize(642, 317));
 
     PlacedLabel(this, "lablTitle", QStringLiteral("grandMA2 Telnet Settings"), Qt::AlignHCenter, QRect(20, 14, 602, 20));
     QGroupBox* network = Placed(new QGroupBox(QStringLiteral("Network"), this), "GroupBox1", QRect(20, 46, 380, 128));
@@ -77,12 +78,12 @@ dlogTelnetSettings::dlogTelnetSettings(QWidget* parent) : QDialog(parent)
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(542, 277, 80, 20);
-    pushOK->setDefault(true);
 
     connect(pushOK, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogTelnetSettings.pushOK_Action"), [this] { Dialog_Confirmed(); }));
     connect(pushCancel, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogTelnetSettings.pushCancel_Action"), [this] { Dialog_Cancelled(); }));
+    DialogKeys::Set(this, pushOK, pushCancel);
     Event_Open();
 }
 

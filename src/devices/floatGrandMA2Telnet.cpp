@@ -4,6 +4,8 @@
 #include "devices/CTelnetLink.h"
 #include "devices/dlogTelnetSettings.h"
 #include "platform/desktop/CredentialStore.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
 
@@ -38,20 +40,18 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(at);
-    b->setAutoDefault(false);
     return b;
 }
 
 } // namespace
 
-floatGrandMA2Telnet::floatGrandMA2Telnet(CTelnetLink& link, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint), mLink(link)
+floatGrandMA2Telnet::floatGrandMA2Telnet(CTelnetLink& link, QWidget* parent) : QWidget(parent), mLink(link)
 {
     setObjectName(QStringLiteral("floatGrandMA2Telnet"));
     setWindowTitle(QStringLiteral("grandMA2 Telnet Terminal"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(756, 397);
-    setMinimumSize(64, 64);
+    WindowFrame::Apply(this, WindowFrame::Kind::Floating, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(756, 397));
 
     mTextTerminal = new TelnetTerminalText(this);
     mTextTerminal->setObjectName(QStringLiteral("textTerminal"));
@@ -69,6 +69,8 @@ floatGrandMA2Telnet::floatGrandMA2Telnet(CTelnetLink& link, QWidget* parent)
     setTabOrder(mConnect, mLogin);
     setTabOrder(mLogin, mSettings);
     setTabOrder(mSettings, mDisconnect);
+    // Return is the text area's, which sends the line; no button answers it.
+    DialogKeys::Set(this, nullptr, nullptr);
 
     connect(mTextTerminal, &TelnetTerminalText::KeyDown, this,
             EventGuard::Guarded(QStringLiteral("floatGrandMA2Telnet.textTerminal_KeyDown"),

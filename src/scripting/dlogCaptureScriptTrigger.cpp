@@ -1,5 +1,6 @@
 #include "scripting/dlogCaptureScriptTrigger.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "scripting/ScriptKeys.h"
 
 #include <QKeyEvent>
@@ -10,8 +11,8 @@ dlogCaptureScriptTrigger::dlogCaptureScriptTrigger(QWidget* parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("dlogCaptureScriptTrigger"));
     setWindowTitle(QStringLiteral("Script Capture Trigger"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(322, 150);
+    WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(322, 150));
 
     auto label = [this](const char* name, const char* text, int top) {
         auto* l = new QLabel(QString::fromLatin1(text), this);
@@ -56,9 +57,10 @@ bool dlogCaptureScriptTrigger::event(QEvent* e)
 
 void dlogCaptureScriptTrigger::keyPressEvent(QKeyEvent* e)
 {
-    // Escape is the window's cancel key.
+    // Escape presses the cancel button. The window keeps its own key handling
+    // because every other key, Return too, is a trigger to capture or refuse.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        pushCancel_Action();
+        pushCancel->click();
         return;
     }
     const QString key = ScriptKeyText(*e);

@@ -4,6 +4,8 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modMessages.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "scripting/CScript.h"
@@ -64,8 +66,8 @@ dlogManageScripts::dlogManageScripts(QList<std::shared_ptr<CScript>> scripts, QW
 {
     setObjectName(QStringLiteral("dlogManageScripts"));
     setWindowTitle(QStringLiteral("Manage Scripts"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(600, 400);
+    WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(600, 400));
 
     listScripts = new ListSheet(this);
     listScripts->setObjectName(QStringLiteral("listScripts"));
@@ -83,15 +85,12 @@ dlogManageScripts::dlogManageScripts(QList<std::shared_ptr<CScript>> scripts, QW
     pushTriggerCapture->setObjectName(QStringLiteral("pushTriggerCapture"));
     pushTriggerCapture->setGeometry(20, 360, 120, 20);
     pushTriggerCapture->setEnabled(false);
-    pushTriggerCapture->setAutoDefault(false);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(408, 360, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(500, 360, 80, 20);
-    pushOK->setDefault(true);
 
     auto guarded = [this](const char* where, void (dlogManageScripts::*action)()) {
         return [this, where, action] { EventGuard::Run(QString::fromLatin1(where), [this, action] { (this->*action)(); }); };
@@ -101,6 +100,7 @@ dlogManageScripts::dlogManageScripts(QList<std::shared_ptr<CScript>> scripts, QW
             guarded("dlogManageScripts.pushCancel_Action", &dlogManageScripts::pushCancel_Action));
     connect(pushTriggerCapture, &QPushButton::clicked, this,
             guarded("dlogManageScripts.pushTriggerCapture_Action", &dlogManageScripts::pushTriggerCapture_Action));
+    DialogKeys::Set(this, pushOK, pushCancel);
     listScripts->SelectionChanged = [this](ListSheet*) { listScripts_SelectionChanged(); };
     listScripts->CellMenuChanged = [this](ListSheet* sender, int64_t row, int64_t column, QAction* item) {
         return listScripts_CellMenuChanged(sender, row, column, item);

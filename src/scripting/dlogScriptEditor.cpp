@@ -2,6 +2,7 @@
 
 #include "common/modMessages.h"
 #include "common/FileTypes.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/files/FileType.h"
 #include "platform/prompts/Prompts.h"
@@ -46,14 +47,12 @@ QList<Prompts::FileFilter> scriptFilters()
 
 void dlogScriptEditor::SetHost(Host h) { host() = std::move(h); }
 
-dlogScriptEditor::dlogScriptEditor(QWidget* parent) : QMainWindow(parent, Qt::Tool)
+dlogScriptEditor::dlogScriptEditor(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("dlogScriptEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::Floating, WindowFrame::CloseBox);
     setWindowTitle(QStringLiteral("Script Editor[*]"));
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
 
     tbarScripting = new ToolbarScripting(this);
     addToolBar(tbarScripting);
@@ -87,7 +86,7 @@ dlogScriptEditor::dlogScriptEditor(QWidget* parent) : QMainWindow(parent, Qt::To
         EventGuard::Run(QStringLiteral("dlogScriptEditor.timrScriptRunCheck_Action"), [this] { timrScriptRunCheck_Action(); });
     });
     // The content area is the laid-out 555 by 305; the toolbar comes on top.
-    resize(555, 305 + tbarScripting->sizeHint().height());
+    WindowFrame::Resizable(this, QSize(555, 305 + tbarScripting->sizeHint().height()));
     Event_Open();
 }
 

@@ -1,6 +1,8 @@
 #include "scripting/dlogScriptPromptChoice.h"
 
 #include "common/modMessages.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,8 +11,8 @@ dlogScriptPromptChoice::dlogScriptPromptChoice(QWidget* parent) : QDialog(parent
 {
     setObjectName(QStringLiteral("dlogScriptPromptChoice"));
     setWindowTitle(QStringLiteral("Script Prompt Choice"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(400, 200);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(400, 200));
 
     lablQuestion = new QLabel(QStringLiteral("Question"), this);
     lablQuestion->setObjectName(QStringLiteral("lablQuestion"));
@@ -20,14 +22,12 @@ dlogScriptPromptChoice::dlogScriptPromptChoice(QWidget* parent) : QDialog(parent
     pushDefault = new QPushButton(QStringLiteral("Default"), this);
     pushDefault->setObjectName(QStringLiteral("pushDefault"));
     pushDefault->setGeometry(280, 160, 100, 20);
-    pushDefault->setDefault(true);
     pushAlternate = new QPushButton(QStringLiteral("Alternate"), this);
     pushAlternate->setObjectName(QStringLiteral("pushAlternate"));
     pushAlternate->setGeometry(168, 160, 100, 20);
-    pushAlternate->setAutoDefault(false);
     connect(pushDefault, &QPushButton::clicked, this, [this] { pushDefault_Action(); });
-    // Esc rejects, which leaves the answer false, as the alternate button does.
     connect(pushAlternate, &QPushButton::clicked, this, [this] { pushAlternate_Action(); });
+    DialogKeys::Set(this, pushDefault, pushAlternate);
     setTabOrder(pushDefault, pushAlternate);
     Event_Open();
 }

@@ -1,5 +1,8 @@
 #include "scripting/dlogScriptPromptInput.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,8 +11,8 @@ dlogScriptPromptInput::dlogScriptPromptInput(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogScriptPromptInput"));
     setWindowTitle(QStringLiteral("Script Prompt for Input"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(422, 148);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(422, 148));
 
     lablMessage = new QLabel(this);
     lablMessage->setObjectName(QStringLiteral("lablMessage"));
@@ -22,9 +25,9 @@ dlogScriptPromptInput::dlogScriptPromptInput(QWidget* parent) : QDialog(parent)
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(322, 108, 80, 20);
-    pushOK->setDefault(true);
-    pushOK->setAutoDefault(true);
     connect(pushOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });
+    // No Cancel: Escape leaves the prompt open; only OK and the close box end it.
+    DialogKeys::Set(this, pushOK, nullptr);
     setTabOrder(textInput, pushOK);
     textInput->setFocus();
 }

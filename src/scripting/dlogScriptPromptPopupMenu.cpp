@@ -2,6 +2,8 @@
 
 #include "common/controls/KEPopupMenu.h"
 #include "common/modMessages.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,8 +12,8 @@ dlogScriptPromptPopupMenu::dlogScriptPromptPopupMenu(QWidget* parent) : QDialog(
 {
     setObjectName(QStringLiteral("dlogScriptPromptPopupMenu"));
     setWindowTitle(QStringLiteral("Script Prompt Popup Menu"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(422, 168);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(422, 168));
 
     lablPrompt = new QLabel(QStringLiteral("Prompt"), this);
     lablPrompt->setObjectName(QStringLiteral("lablPrompt"));
@@ -24,14 +26,13 @@ dlogScriptPromptPopupMenu::dlogScriptPromptPopupMenu(QWidget* parent) : QDialog(
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(322, 128, 80, 20);
-    pushOK->setDefault(true);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(230, 128, 80, 20);
-    pushCancel->setAutoDefault(false);
     connect(pushOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });
-    // Escape and the close box reject, which leaves the answer empty.
+    // The close box rejects, which leaves the answer empty as Cancel does.
     connect(pushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
+    DialogKeys::Set(this, pushOK, pushCancel);
     setTabOrder(popmChoices, pushOK);
     setTabOrder(pushOK, pushCancel);
     Event_Open();

@@ -1,6 +1,7 @@
 #include "scripting/windScriptOutput.h"
 
 #include "common/controls/KEPopupMenu.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
 #include "scripting/CScript.h"
@@ -31,9 +32,9 @@ windScriptOutput::windScriptOutput(std::shared_ptr<CScript> script, QWidget* par
     setObjectName(QStringLiteral("windScriptOutput"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Script Output"));
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(600, 400);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(600, 400));
 
     textOutput = new QPlainTextEdit(this);
     textOutput->setObjectName(QStringLiteral("textOutput"));

@@ -336,6 +336,50 @@ TEST_F(Canvas, AReferenceImageLiesBeneathAndIsNeverWrittenOrPicked)
     EXPECT_EQ(canvas.AdjustedPhoto().pixel(5, 5), qRgb(0, 0, 200));
 }
 
+// Counts the paints a widget receives.
+struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+TEST_F(Canvas, MovingToTheTopOrBottomRepaintsOnlyWhenSomethingIsSelected)
+{
+    canvas.AddPool(40, 40, 100, 100, 0);
+    canvas.AddText("X", 200, 200, 0);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    PaintCounter paints;
+    canvas.installEventFilter(&paints);
+    const struct {
+        const char* move;
+        void (BoxClass::*call)();
+        int64_t selected; // the object selected first, -1 for none
+    } cases[] = {
+        {"to the top", &BoxClass::MoveSelectedObjectsToTop, -1},
+        {"to the bottom", &BoxClass::MoveSelectedObjectsToBottom, -1},
+        {"to the top", &BoxClass::MoveSelectedObjectsToTop, 0},
+        {"to the bottom", &BoxClass::MoveSelectedObjectsToBottom, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.move) + (c.selected < 0 ? ", nothing selected" : ", one object selected"));
+        canvas.Model().ClearSelection();
+        if (c.selected >= 0)
+            canvas.Model().UpdateSelection(c.selected, false);
+        const QString before = canvas.GetVectorObjectsAsString();
+        QCoreApplication::processEvents();
+        paints.count = 0;
+        (canvas.*c.call)();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paints.count > 0, c.selected >= 0);
+        EXPECT_EQ(canvas.GetVectorObjectsAsString() != before, c.selected >= 0);
+    }
+}
+
 TEST_F(Canvas, NothingCrashesOnObjectsThatAreGone)
 {
     canvas.AddPool(40, 40, 100, 100, 0);

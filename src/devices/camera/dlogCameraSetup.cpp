@@ -5,6 +5,8 @@
 #include "devices/camera/modCameraScriptTrigger.h"
 #include "devices/camera/modCanon.h"
 #include "devices/camera/modDirectShow.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/PlacedWidget.h"
 #include "platform/prompts/Prompts.h"
@@ -51,8 +53,8 @@ dlogCameraSetup::dlogCameraSetup(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogCameraSetup"));
     setWindowTitle(QStringLiteral("Camera Setup"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(342, 365);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(342, 365));
 
     mListDevices = MakeCameraDeviceList(this);
     mBevlConnect = Placed(new QPushButton(QStringLiteral("Connect"), this), "bevlConnect", 20, 156, 80, 22);
@@ -61,7 +63,6 @@ dlogCameraSetup::dlogCameraSetup(QWidget* parent) : QDialog(parent)
     Placed(new QLabel(QStringLiteral("Camera Control :"), this), "lablCameraControl", 20, 14, 113, 20);
     mPopmCameraConnection = Placed(new QComboBox(this), "popmCameraConnection", 139, 13, 183, 20);
     mPushOK = Placed(new QPushButton(QStringLiteral("OK"), this), "pushOK", 242, 325, 80, 20);
-    mPushOK->setDefault(true);
     mCkbxRenameDownloadedPhotos
         = Placed(new QCheckBox(QStringLiteral("Rename Downloaded Photo"), this), "ckbxRenameDownloadedPhotos", 20, 293, 302, 20);
     mCkbxRenameDownloadedPhotos->setVisible(false);
@@ -91,6 +92,8 @@ dlogCameraSetup::dlogCameraSetup(QWidget* parent) : QDialog(parent)
     connect(mBevlDisconnect, &QPushButton::clicked, this, action("Disconnect"));
     connect(mBevlRefresh, &QPushButton::clicked, this, action("REFRESH LIST"));
     connect(mPushOK, &QPushButton::clicked, this, action("OK"));
+    // OK is the only way out: no Cancel for Escape.
+    DialogKeys::Set(this, mPushOK, nullptr);
     // Only the user's choice counts: filling a popup from code must not
     // switch the kind or re-enable the script.
     connect(mPopmCameraConnection, &QComboBox::activated, this, [this](int row) {

@@ -51,8 +51,8 @@ public:
     QLabel* lablIPCStatus() const { return mLablIPCStatus; }
 
 protected:
-    // The dialog has no Cancel: Escape leaves it open, so the preview choice
-    // is never dropped unseen.
+    // No close box and no Cancel: a close asked for from outside leaves it
+    // open too, so the preview choice is never dropped unseen.
     void reject() override {}
 
 private:

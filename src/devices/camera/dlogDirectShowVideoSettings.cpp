@@ -2,6 +2,8 @@
 
 #include "common/preferences/modPreferences.h"
 #include "devices/camera/modDirectShow.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/FwUpDownArrows.h"
 
@@ -34,8 +36,8 @@ dlogDirectShowVideoSettings::dlogDirectShowVideoSettings(QWidget* parent)
 {
     setObjectName(QStringLiteral("dlogDirectShowVideoSettings"));
     setWindowTitle(QStringLiteral("Direct Show Video Settings"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(374, 405);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(374, 405));
 
     for (size_t k = 0; k < mRows.size(); ++k) {
         Row& row = mRows[k];
@@ -82,12 +84,13 @@ dlogDirectShowVideoSettings::dlogDirectShowVideoSettings(QWidget* parent)
     mPushDone = new QPushButton(QStringLiteral("Done"), this);
     mPushDone->setObjectName(QStringLiteral("pushDone"));
     mPushDone->setGeometry(274, 365, 80, 20);
-    mPushDone->setDefault(true);
 
     connect(mBevlDefaults, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogDirectShowVideoSettings.bevlDefaults_Action"),
                                 [this] { Action_ResetToDefaults(); }));
     connect(mPushDone, &QPushButton::clicked, this, &QDialog::accept);
+    // No Cancel: Escape leaves the dialog open; Done and the close box end it.
+    DialogKeys::Set(this, mPushDone, nullptr);
     // Only a choice of the user reconnects the device: refills never do.
     connect(mPopmVideoFormat, &QComboBox::activated, this,
             EventGuard::Guarded(QStringLiteral("dlogDirectShowVideoSettings.popmVideoFormat_Change"), [this](int index) {

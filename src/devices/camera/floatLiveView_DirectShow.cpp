@@ -1,6 +1,7 @@
 #include "devices/camera/floatLiveView_DirectShow.h"
 
 #include "devices/camera/modDirectShow.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 
 #include <QCloseEvent>
@@ -38,13 +39,11 @@ protected:
 
 } // namespace
 
-floatLiveView_DirectShow::floatLiveView_DirectShow(QWidget* parent) : QWidget(parent, Qt::Tool)
+floatLiveView_DirectShow::floatLiveView_DirectShow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("floatLiveView_DirectShow"));
     setWindowTitle(QStringLiteral("Direct Show Live View"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(320, 240);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Apply(this, WindowFrame::Kind::Floating, WindowFrame::CloseBox);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -63,7 +62,7 @@ floatLiveView_DirectShow::floatLiveView_DirectShow(QWidget* parent) : QWidget(pa
     connect(mBevlSettings, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("floatLiveView_DirectShow.bevlSettings_Action"),
                                 [] { modDirectShow::ShowVideoSettings(); }));
-    resize(320, 260);
+    WindowFrame::Resizable(this, QSize(320, 260), QSize(320, 240));
 }
 
 QPointF floatLiveView_DirectShow::PicturePosition() const

@@ -3,6 +3,8 @@
 #include "devices/camera/dlogCameraSetup.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/ipc/CCameraControllerServer.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/PlacedWidget.h"
 #include "platform/runtime/OrvException.h"
@@ -25,8 +27,8 @@ dlogSetupCameraHighSierra::dlogSetupCameraHighSierra(QWidget* parent) : QDialog(
 {
     setObjectName(QStringLiteral("dlogSetupCameraHighSierra"));
     setWindowTitle(QStringLiteral("Setup Camera (High Sierra)"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(342, 268);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(342, 268));
 
     mLablCameraControl = Placed(new QLabel(QStringLiteral("Camera Control :"), this), "lablCameraControl", 20, 14, 113, 20);
     mPopmCameraConnection = Placed(new QComboBox(this), "popmCameraConnection", 139, 13, 183, 20);
@@ -36,7 +38,6 @@ dlogSetupCameraHighSierra::dlogSetupCameraHighSierra(QWidget* parent) : QDialog(
     mBevlRefresh = Placed(new QPushButton(QStringLiteral("Refresh"), this), "bevlRefresh", 262, 156, 60, 22);
     mCkbxPreview = Placed(new QCheckBox(QStringLiteral("Preview Capture"), this), "ckbxPreview", 20, 196, 137, 20);
     mPushOK = Placed(new QPushButton(QStringLiteral("OK"), this), "pushOK", 242, 228, 80, 20);
-    mPushOK->setDefault(true);
 
     const auto action = [this](const char* name) {
         return [this, name] {
@@ -48,6 +49,8 @@ dlogSetupCameraHighSierra::dlogSetupCameraHighSierra(QWidget* parent) : QDialog(
     connect(mBevlDisconnect, &QPushButton::clicked, this, action("Disconnect"));
     connect(mBevlRefresh, &QPushButton::clicked, this, action("Refresh"));
     connect(mPushOK, &QPushButton::clicked, this, action("OK"));
+    // OK is the only way out: no Cancel for Escape.
+    DialogKeys::Set(this, mPushOK, nullptr);
     // Every change of the selection counts, the one BuildConnectionPopup makes too.
     connect(mPopmCameraConnection, &QComboBox::currentIndexChanged, this, [this](int row) {
         EventGuard::Run(QStringLiteral("dlogSetupCameraHighSierra"), [&] {

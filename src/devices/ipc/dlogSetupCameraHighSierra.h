@@ -40,7 +40,8 @@ public:
     QCheckBox* ckbxPreview() const { return mCkbxPreview; }
 
 protected:
-    // No Cancel: only OK closes the dialog, so Escape leaves it open.
+    // No close box and no Cancel: only OK closes the dialog, whatever else
+    // asks it to close.
     void reject() override {}
 
 private:

@@ -3,6 +3,8 @@
 #include "common/preferences/modPreferences.h"
 #include "devices/osc/COSCSocket.h"
 #include "devices/osc/CVirtualConsole.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/widgets/PlacedWidget.h"
@@ -50,9 +52,9 @@ dlogOSCSetup::dlogOSCSetup(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogOSCSetup"));
     setWindowTitle(QStringLiteral("OSC Setup"));
-    setWindowModality(Qt::WindowModal);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(406, 318);
+    // This desktop has no sheets: a movable modal dialog within the owner stands in.
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox, WindowFrame::Within::Parent);
+    WindowFrame::Fixed(this, QSize(406, 318));
 
     PlacedLabel(this, "lablTitle", QStringLiteral("OSC Setup"), Qt::AlignHCenter, QRect(20, kRows[0], 366, 20));
     PlacedLabel(this, "lablSocketType", QStringLiteral("Protocol :"), Qt::AlignRight, LabelAt(1));
@@ -76,8 +78,6 @@ dlogOSCSetup::dlogOSCSetup(QWidget* parent) : QDialog(parent)
     pushDisconnect->setEnabled(false);
     pushCancel = Placed(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", QRect(214, kRows[8], 80, 22));
     pushConnect = Placed(new QPushButton(QStringLiteral("Connect"), this), "pushConnect", QRect(306, kRows[8], 80, 22));
-    pushConnect->setDefault(true);
-    pushConnect->setAutoDefault(true);
 
     setTabOrder(popmSocketType, popmLocalAddress);
     setTabOrder(popmLocalAddress, textLocalPort);
@@ -97,6 +97,7 @@ dlogOSCSetup::dlogOSCSetup(QWidget* parent) : QDialog(parent)
     connect(pushDisconnect, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogOSCSetup.pushDisconnect_Action"), [this] { Action_Disconnect(); }));
     connect(pushCancel, &QPushButton::clicked, this, &QDialog::reject);
+    DialogKeys::Set(this, pushConnect, pushCancel);
 }
 
 void dlogOSCSetup::ShowDialog(QWidget* owner, ORV_OSC::COSCSocket* socket)
@@ -104,7 +105,6 @@ void dlogOSCSetup::ShowDialog(QWidget* owner, ORV_OSC::COSCSocket* socket)
     if (!owner || !socket)
         return;
     setParent(owner, windowFlags());
-    setWindowModality(Qt::WindowModal);
     Fill(socket);
     exec();
 }

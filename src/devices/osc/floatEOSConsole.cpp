@@ -1,5 +1,7 @@
 #include "devices/osc/floatEOSConsole.h"
 
+#include "platform/desktop/WindowFrame.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
@@ -41,15 +43,14 @@ private:
 
 } // namespace
 
-floatEOSConsole::floatEOSConsole(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+floatEOSConsole::floatEOSConsole(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("floatEOSConsole"));
     setWindowTitle(QStringLiteral("EOS Console"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(kDefaultSize);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Apply(this, WindowFrame::Kind::Floating,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, kDefaultSize);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(75, 75, 75));
     setPalette(background);

@@ -802,12 +802,17 @@ void BoxClass::AddPool(int64_t width, int64_t height, int64_t x, int64_t y, int6
 
 void BoxClass::MoveSelectedObjectsToTop()
 {
+    // With nothing selected nothing moves, so there is nothing to repaint.
+    if (mModel->SelectedObjectCount() == 0)
+        return;
     mModel->MoveSelectedObjectsToTop();
     update();
 }
 
 void BoxClass::MoveSelectedObjectsToBottom()
 {
+    if (mModel->SelectedObjectCount() == 0)
+        return;
     mModel->MoveSelectedObjectsToBottom();
     update();
 }

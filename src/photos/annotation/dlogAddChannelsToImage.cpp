@@ -3,6 +3,8 @@
 #include "photos/annotation/BoxClass.h"
 #include "photos/annotation/dlogPhotoEdit.h"
 #include "platform/desktop/AppCursor.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/text/FwText.h"
 
@@ -25,8 +27,9 @@ dlogAddChannelsToImage::dlogAddChannelsToImage(QWidget* parent) : QDialog(parent
 {
     setObjectName(QStringLiteral("dlogAddChannelsToImage"));
     setWindowTitle(QStringLiteral("Add Channels to Image"));
-    resize(373, 532);
-    setMinimumSize(64, 64);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    // The controls keep their places: a larger window only shows more margin.
+    WindowFrame::Resizable(this, QSize(373, 532));
     mListChannels = new FwListBox(this);
     mListChannels->setObjectName(QStringLiteral("listChannels"));
     mListChannels->setGeometry(20, 14, 333, 413);
@@ -43,11 +46,9 @@ dlogAddChannelsToImage::dlogAddChannelsToImage(QWidget* parent) : QDialog(parent
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, y, w, h);
-        b->setAutoDefault(false);
         return b;
     };
     auto* pushAdd = button("pushAdd", "Add", 273, 492, 80, 20);
-    pushAdd->setDefault(true);
     auto* pushCancel = button("pushCancel", "Cancel", 181, 492, 80, 20);
     struct AllNone {
         const char* name;
@@ -83,6 +84,7 @@ dlogAddChannelsToImage::dlogAddChannelsToImage(QWidget* parent) : QDialog(parent
     mCkbxPoolIsOval->setChecked(true);
     connect(pushAdd, &QPushButton::clicked, this, [this] { pushAdd_Action(); });
     connect(pushCancel, &QPushButton::clicked, this, &QDialog::reject);
+    DialogKeys::Set(this, pushAdd, pushCancel);
 }
 
 void dlogAddChannelsToImage::ShowAddChannelsToImageDialog(const QString& channelList, dlogPhotoEdit* photoEdit)

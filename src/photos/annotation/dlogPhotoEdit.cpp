@@ -4,6 +4,8 @@
 #include "photos/annotation/BoxClass.h"
 #include "photos/reference/CmdReferenceImage.h"
 #include "photos/annotation/dlogAddChannelsToImage.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
@@ -89,10 +91,12 @@ dlogPhotoEdit::dlogPhotoEdit(QWidget* parent, PhotoEditContext context) : QDialo
 {
     setObjectName(QStringLiteral("dlogPhotoEdit"));
     setWindowTitle(QStringLiteral("Photo Edit"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(776, 621);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox,
+                       WindowFrame::Within::Parent);
+    WindowFrame::Fixed(this, QSize(776, 621));
     createControls();
+    // Return presses no button here; Escape is Cancel.
+    DialogKeys::Set(this, nullptr, mPushCancel);
     RestoreControlState();
 }
 
@@ -121,9 +125,6 @@ void dlogPhotoEdit::createControls()
     auto push = [this](const char* name, QWidget* group, int x, int y, int w, int h, const char* caption) {
         auto* b = make<QPushButton>(name, group, x, y, w, h);
         b->setText(QString::fromLatin1(caption));
-        // Return presses no button here.
-        b->setAutoDefault(false);
-        b->setDefault(false);
         return b;
     };
     auto label = [this](const char* name, QWidget* group, int x, int y, int w, int h, const char* text) {

@@ -7,6 +7,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
@@ -22,7 +24,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,9 +68,8 @@ int64_t highestFilled(const std::array<CPhotoCopyDialogBase::Staged, 4>& staged)
 CPhotoCopyDialogBase::CPhotoCopyDialogBase(CopyPhotoSources sources, QWidget* parent)
     : QDialog(parent), mSources(std::move(sources))
 {
-    setWindowModality(Qt::WindowModal);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(843, 471);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(843, 471));
 }
 
 void CPhotoCopyDialogBase::setControlText(QWidget* control, const QString& text)
@@ -171,6 +171,8 @@ void CPhotoCopyDialogBase::buildButtons()
     pushOK = plainButton(this, "pushOK", QStringLiteral("OK"), QRect(743, 431, 80, 20));
     pushCancel = plainButton(this, "pushCancel", QStringLiteral("Cancel"), QRect(651, 431, 80, 20));
     SwapButtonPositions(pushOK, pushCancel);
+    // OK and Cancel are the only ways out: Return and Escape press neither.
+    DialogKeys::Set(this, nullptr, nullptr);
 }
 
 void CPhotoCopyDialogBase::connectSharedControls()
@@ -227,15 +229,6 @@ void CPhotoCopyDialogBase::runModal()
         mRunModal(*this);
     else
         exec();
-}
-
-void CPhotoCopyDialogBase::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // ---- staged set and preview ----

@@ -139,8 +139,6 @@ protected:
     // over the place's photo (a drawing may be cleared on purpose).
     void mergeChosenInto(IPhotoSlotTarget& target, int64_t photoNumber, const QString& action);
 
-    void keyPressEvent(QKeyEvent* event) override;
-
     static QPushButton* plainButton(QWidget* parent, const char* name, const QString& text, QRect at);
     static void setControlText(QWidget* control, const QString& text);
 

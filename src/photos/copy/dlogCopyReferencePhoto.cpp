@@ -6,6 +6,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
 #include "platform/text/FwText.h"
 #include "platform/widgets/FwUpDownArrows.h"
@@ -16,7 +18,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,9 +56,8 @@ dlogCopyReferencePhoto::dlogCopyReferencePhoto(CopyPhotoSources sources, QWidget
 {
     setObjectName(QStringLiteral("dlogCopyReferencePhoto"));
     setWindowTitle(QStringLiteral("Copy Image"));
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(625, 471);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(625, 471));
 
     const QPoint top(0, 0);
     grpbSource = MakePlaced<QGroupBox>(this, "grpbSource", QStringLiteral("Source"), top, QRect(20, 14, 308, 405));
@@ -101,10 +101,7 @@ dlogCopyReferencePhoto::dlogCopyReferencePhoto(CopyPhotoSources sources, QWidget
     for (QCheckBox* box : {ckbxDataPhoto, ckbxDataDrawing, ckbxDataDescription})
         box->setChecked(true);
     // Neither Return nor Escape closes the dialog: only its two buttons do.
-    for (QPushButton* button : {pushOK, pushCancel, bevlNext, bevlPrev}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    DialogKeys::Set(this, nullptr, nullptr);
 
     const auto sendWhenSelected = [this](QRadioButton* button, const QString& action) {
         connect(button, &QRadioButton::toggled, this, [this, action](bool selected) {
@@ -186,15 +183,6 @@ void dlogCopyReferencePhoto::Action_Confirm()
 }
 
 void dlogCopyReferencePhoto::Action_Cancel() { done(QDialog::Rejected); }
-
-void dlogCopyReferencePhoto::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void dlogCopyReferencePhoto::closeEvent(QCloseEvent* event)
 {

@@ -102,7 +102,6 @@ private:
     void clearSlots();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

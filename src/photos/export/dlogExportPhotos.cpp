@@ -10,6 +10,8 @@
 #include "db/SQLitePreparedStatement.h"
 #include "photos/display/COffscreenPhoto.h"
 #include "photos/export/PhotoExportNames.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/graphics/FwGraphics.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/runtime/OrvException.h"
@@ -214,15 +216,12 @@ struct ProgressScope {
 
 } // namespace
 
-dlogExportPhotos::dlogExportPhotos(Context context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), mContext(std::move(context))
+dlogExportPhotos::dlogExportPhotos(Context context, QWidget* parent) : QDialog(parent), mContext(std::move(context))
 {
     setObjectName(QStringLiteral("dlogExportPhotos"));
     setWindowTitle(QStringLiteral("Export Photos"));
-    resize(545, 400);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Resizable(this, QSize(545, 400));
 
     mRadoCues = named(new QRadioButton(QStringLiteral("Cue Photos"), this), "radoCues", 20, 14, 160, 20);
     mRadoPresets = named(new QRadioButton(QStringLiteral("Preset Photos"), this), "radoPresets", 20, 46, 160, 20);
@@ -233,8 +232,6 @@ dlogExportPhotos::dlogExportPhotos(Context context, QWidget* parent)
     mPopmSequence = named(new QComboBox(this), "popmSequence", 328, 13, 197, 20);
     mLabel1 = named(new QLabel(QStringLiteral("Sequence/Cue List"), this), "Label1", 192, 14, 124, 20);
     mRadoCues->setChecked(true);
-    mPushExport->setDefault(true);
-    mPushExport->setAutoDefault(true);
 
     mListImages->ColumnCount(3);
     mListImages->ColumnWidths(QStringLiteral("60,280"));
@@ -281,6 +278,7 @@ dlogExportPhotos::dlogExportPhotos(Context context, QWidget* parent)
             [this] { UserActionDispatch(QStringLiteral("Clicked Include Drawings")); });
     connect(mPushExport, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Clicked Export")); });
     connect(mPushCancel, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Clicked Cancel")); });
+    DialogKeys::Set(this, mPushExport, mPushCancel);
     connect(mPopmSequence, &QComboBox::activated, this,
             [this] { UserActionDispatch(QStringLiteral("Sequence Popup Menu Changed")); });
     connect(mListImages, &FwListBox::cellAction, this, [this](qint64 row, qint64 column) { listImages_CellAction(row, column); });

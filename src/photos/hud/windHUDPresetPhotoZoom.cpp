@@ -2,6 +2,7 @@
 
 #include "common/modAppGlobals.h"
 #include "photos/hud/PresetPhotoCanvasHUD.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QCloseEvent>
@@ -55,10 +56,10 @@ windHUDPresetPhotoZoom::windHUDPresetPhotoZoom(SourceLookup source, QWidget* par
     setObjectName(QStringLiteral("windHUDPresetPhotoZoom"));
     setWindowTitle(QStringLiteral("Preset Photo Zoom"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint);
-    setMinimumSize(kMinimumSide, kMinimumSide);
-    setMaximumSize(kMaximumSide, kMaximumSide);
-    resize(kDefaultWidth, kDefaultHeight);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(kDefaultWidth, kDefaultHeight), QSize(kMinimumSide, kMinimumSide),
+                           QSize(kMaximumSide, kMaximumSide));
 
     mPhotoCanvas = new PresetPhotoCanvasHUD(this);
     mPhotoCanvas->setObjectName(QStringLiteral("photoCanvas"));

@@ -2,6 +2,8 @@
 
 #include "common/FileTypes.h"
 #include "common/modAppGlobals.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/files/FolderWatcher.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
@@ -53,15 +55,15 @@ floatWatchFolder* floatWatchFolder::ImplicitInstance(Dispatch dispatch)
     return sInstance;
 }
 
-floatWatchFolder::floatWatchFolder(Dispatch dispatch) : QWidget(nullptr, Qt::Tool), mDispatch(std::move(dispatch))
+floatWatchFolder::floatWatchFolder(Dispatch dispatch) : QWidget(nullptr), mDispatch(std::move(dispatch))
 {
     setObjectName(QStringLiteral("floatWatchFolder"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Image Watch Folder"));
+    WindowFrame::Apply(this, WindowFrame::Kind::Floating, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    // It has no parent to float above: it stays in front of every window.
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    resize(394, 225);
-    setMinimumSize(64, 64);
+    WindowFrame::Resizable(this, QSize(394, 225));
     acceptedTypeNames();
     auto* group1 = new QGroupBox(QStringLiteral("Folder"), this);
     group1->setObjectName(QStringLiteral("GroupBox1"));
@@ -79,7 +81,6 @@ floatWatchFolder::floatWatchFolder(Dispatch dispatch) : QWidget(nullptr, Qt::Too
     mBevlChoose = new QPushButton(QStringLiteral("Choose"), group1);
     mBevlChoose->setObjectName(QStringLiteral("bevlChoose"));
     mBevlChoose->setGeometry(29 - 20, 41 - 14, 60, 22);
-    mBevlChoose->setAutoDefault(false);
     mTextFolder = label(group1, "textFolder", QStringLiteral("No Folder specified."), 101, 41, 256, 20);
     label(group2, "Label1", QStringLiteral("Number of files :"), 29, 112, 107, 20);
     mTextNumFiles = label(group2, "textNumFiles", QStringLiteral("?"), 142, 112, 215, 20);
@@ -94,6 +95,8 @@ floatWatchFolder::floatWatchFolder(Dispatch dispatch) : QWidget(nullptr, Qt::Too
     mRetry->setSingleShot(true);
     connect(mRetry, &QTimer::timeout, this, [this] { handOnReady(); });
     connect(mBevlChoose, &QPushButton::clicked, this, [this] { bevlChoose_Action(); });
+    // Choose is neither the default nor the cancel button.
+    DialogKeys::Set(this, nullptr, nullptr);
 }
 
 floatWatchFolder::~floatWatchFolder()

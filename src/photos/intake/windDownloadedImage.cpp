@@ -2,6 +2,8 @@
 
 #include "common/controls/ListBoxGraphics.h"
 #include "photos/intake/IDownloadedImageViews.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/ImageWell.h"
 #include "platform/prompts/Prompts.h"
 
@@ -28,22 +30,18 @@ windDownloadedImage::windDownloadedImage() : QDialog(nullptr)
     setObjectName(QStringLiteral("windDownloadedImage"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Camera Downloaded Image"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::CustomizeWindowHint);
-    setWindowModality(Qt::ApplicationModal);
-    resize(673, 541);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
     mLaidOutSize = QSize(673, 541);
-    setMinimumSize(64, 64);
+    WindowFrame::Resizable(this, mLaidOutSize);
     mImgeDownloadedImage = new ImageWell(this);
     mImgeDownloadedImage->setObjectName(QStringLiteral("imgeDownloadedImage"));
     mImgeDownloadedImage->setGeometry(20, 14, 633, 475);
     mPushAdd = new QPushButton(QStringLiteral("Add"), this);
     mPushAdd->setObjectName(QStringLiteral("pushAdd"));
     mPushAdd->setGeometry(573, 501, 80, 20);
-    mPushAdd->setDefault(true);
     mPushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     mPushCancel->setObjectName(QStringLiteral("pushCancel"));
     mPushCancel->setGeometry(481, 501, 80, 20);
-    mPushCancel->setAutoDefault(false);
     auto* label = new QLabel(QStringLiteral("File Name :"), this);
     label->setObjectName(QStringLiteral("StaticText1"));
     label->setGeometry(26, 501, 74, 20);
@@ -52,6 +50,7 @@ windDownloadedImage::windDownloadedImage() : QDialog(nullptr)
     mTextFileName->setGeometry(104, 501, 208, 20);
     connect(mPushAdd, &QPushButton::clicked, this, [this] { pushAdd_Action(); });
     connect(mPushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
+    DialogKeys::Set(this, mPushAdd, mPushCancel);
 }
 
 windDownloadedImage::~windDownloadedImage()

@@ -1,6 +1,8 @@
 #include "photos/reference/dlogAddReferenceImage.h"
 
 #include "common/modMessages.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,9 +12,8 @@ dlogAddReferenceImage::dlogAddReferenceImage(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogAddReferenceImage"));
     setWindowTitle(QStringLiteral("Add Image"));
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(313, 157);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes, WindowFrame::Within::Parent);
+    WindowFrame::Fixed(this, QSize(313, 157));
 
     lablHeader = new QLabel(QStringLiteral("How would you like to create a new image ?"), this);
     lablHeader->setObjectName(QStringLiteral("lablHeader"));
@@ -27,17 +28,16 @@ dlogAddReferenceImage::dlogAddReferenceImage(QWidget* parent) : QDialog(parent)
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(121, 117, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(213, 117, 80, 20);
-    pushOK->setDefault(true);
     setTabOrder(radoFile, lablHeader);
     setTabOrder(lablHeader, radoCopy);
     setTabOrder(radoCopy, pushOK);
     setTabOrder(pushOK, pushCancel);
     connect(pushOK, &QPushButton::clicked, this, [this] { Action_OK(); });
     connect(pushCancel, &QPushButton::clicked, this, [this] { Action_Cancel(); });
+    DialogKeys::Set(this, pushOK, pushCancel);
     // OK stands left of Cancel.
     SwapButtonPositions(pushOK, pushCancel);
 }

@@ -7,6 +7,8 @@
 #include "photos/reference/CmdReferenceImage.h"
 #include "photos/reference/dlogAddReferenceImage.h"
 #include "photos/annotation/dlogPhotoEdit.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/graphics/FwGraphics.h"
 #include "platform/runtime/EventGuard.h"
@@ -116,8 +118,8 @@ windReferenceImages::windReferenceImages(CReferenceImageCachePtr cache, QWidget*
     setObjectName(QStringLiteral("windReferenceImages"));
     setWindowTitle(QStringLiteral("Reference Images"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumSize(64, 64);
-    resize(600, 400);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document, WindowFrame::CloseBox);
+    WindowFrame::Resizable(this, QSize(600, 400));
     // The controls' places are those of the content area, below any menu bar.
     mContent = new QWidget(this);
     mContent->setGeometry(0, 0, 600, 400);
@@ -147,7 +149,6 @@ windReferenceImages::windReferenceImages(CReferenceImageCachePtr cache, QWidget*
         auto* b = new QPushButton(caption, mContent);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, 360, width, 22);
-        b->setAutoDefault(false);
         return b;
     };
     bevlAdd = button("bevlAdd", QStringLiteral("+"), 20, 22);
@@ -159,6 +160,8 @@ windReferenceImages::windReferenceImages(CReferenceImageCachePtr cache, QWidget*
     setTabOrder(listImages, bevlAdd);
     setTabOrder(bevlAdd, bevlEdit);
     setTabOrder(bevlEdit, bevlRemove);
+    // No default or cancel button: Return and Escape press none of the three.
+    DialogKeys::Set(this, nullptr, nullptr);
 
     if (mReferenceImageCache)
         mReferenceImageCache->RegisterObserver(this);

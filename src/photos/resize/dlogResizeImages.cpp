@@ -2,6 +2,8 @@
 
 #include "common/modMessages.h"
 #include "db/SQLiteDatabase.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 
@@ -30,14 +32,12 @@ W* named(W* widget, const char* name, int x, int y, int w, int h)
 
 } // namespace
 
-dlogResizeImages::dlogResizeImages(Context context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mContext(std::move(context))
+dlogResizeImages::dlogResizeImages(Context context, QWidget* parent) : QDialog(parent), mContext(std::move(context))
 {
     setObjectName(QStringLiteral("dlogResizeImages"));
     setWindowTitle(QStringLiteral("Resize Images"));
-    setFixedSize(350, 438);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox, WindowFrame::Within::Parent);
+    WindowFrame::Fixed(this, QSize(350, 438));
 
     named(new QLabel(QStringLiteral("Scale by :"), this), "lablScaleBy", 20, 20, 80, 20);
     mPopmScaleBy = named(new QComboBox(this), "popmScaleBy", 100, 18, 100, 24);
@@ -71,7 +71,6 @@ dlogResizeImages::dlogResizeImages(Context context, QWidget* parent)
     // The design has Cancel left of OK; the opening swaps them.
     mPushCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 150, 398, 80, 24);
     mPushOK = named(new QPushButton(QStringLiteral("OK"), this), "pushOK", 250, 398, 80, 24);
-    mPushOK->setDefault(true);
     modMessages::SwapButtonPositions(mPushOK, mPushCancel);
 
     // `clicked` only: restoring the saved choice from code must not warn.
@@ -83,6 +82,7 @@ dlogResizeImages::dlogResizeImages(Context context, QWidget* parent)
             [this] { UserActionDispatch(QStringLiteral("CheckBox Only Resize Larger")); });
     connect(mPushOK, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("OK")); });
     connect(mPushCancel, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Cancel")); });
+    DialogKeys::Set(this, mPushOK, mPushCancel);
 }
 
 void dlogResizeImages::Prepare(eModifyImageType imageType)

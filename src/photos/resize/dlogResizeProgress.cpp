@@ -3,6 +3,8 @@
 #include "commands/CmdGrpResizePhotoPresetInfo.h"
 #include "commands/CommandHistory.h"
 #include "photos/resize/CmdResizeCuePhoto.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/runtime/Task.h"
 
@@ -13,13 +15,12 @@
 using ResizeImages::eModifyImageType;
 
 dlogResizeProgress::dlogResizeProgress(Context context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), mContext(std::move(context)),
-      mTaskResize(std::make_unique<Task>())
+    : QDialog(parent), mContext(std::move(context)), mTaskResize(std::make_unique<Task>())
 {
     setObjectName(QStringLiteral("dlogResizeProgress"));
     setWindowTitle(QStringLiteral("Image Resize"));
-    setFixedSize(300, 124);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(300, 124));
 
     mLablAction = new QLabel(QStringLiteral("Resizing..."), this);
     mLablAction->setObjectName(QStringLiteral("lablAction"));
@@ -33,9 +34,9 @@ dlogResizeProgress::dlogResizeProgress(Context context, QWidget* parent)
     mProgSubAction->setGeometry(20, 52, 260, 20);
     mPushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     mPushCancel->setObjectName(QStringLiteral("pushCancel"));
-    mPushCancel->setAutoDefault(false);
     mPushCancel->setGeometry(200, 84, 80, 20);
     connect(mPushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
+    DialogKeys::Set(this, nullptr, mPushCancel);
 
     mTaskResize->SetUpdateUIHandler([this](const QVariantMap& data) { taskResize_UpdateUI(data); });
     mTaskResize->SetFinishedHandler([this] { taskResize_Finished(); });

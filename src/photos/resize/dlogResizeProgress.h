@@ -53,6 +53,7 @@ public:
     bool RunEnded() const { return mClosing; }
 
 protected:
+    // It has no close box; a close asked for from outside is taken as Cancel.
     void reject() override;
 
 private:

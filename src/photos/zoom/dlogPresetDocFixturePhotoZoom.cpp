@@ -2,6 +2,8 @@
 
 #include "common/controls/ListBoxGraphics.h"
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QLabel>
@@ -30,16 +32,14 @@ dlogPresetDocFixturePhotoZoom::dlogPresetDocFixturePhotoZoom(PhotoSource source,
 {
     setObjectName(QStringLiteral("dlogPresetDocFixturePhotoZoom"));
     setWindowTitle(QStringLiteral("Photo Zoom"));
-    setFixedSize(759, 544);
-    setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint)
-                   & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox, WindowFrame::Within::Parent);
+    WindowFrame::Fixed(this, QSize(759, 544));
     mCanvPhoto = new PhotoDisplayCanvas(this);
     mCanvPhoto->setObjectName(QStringLiteral("canvPhoto"));
     mCanvPhoto->setGeometry(63, 14, 633, 475);
     mBevlPrevious = new QPushButton(QStringLiteral("<"), this);
     mBevlPrevious->setObjectName(QStringLiteral("bevlPrevious"));
     mBevlPrevious->setGeometry(63, 501, 44, 22);
-    mBevlPrevious->setAutoDefault(false);
     mTextPhotoNumber = new QLabel(QStringLiteral("0"), this);
     mTextPhotoNumber->setObjectName(QStringLiteral("textPhotoNumber"));
     mTextPhotoNumber->setGeometry(109, 502, 40, 20);
@@ -47,7 +47,6 @@ dlogPresetDocFixturePhotoZoom::dlogPresetDocFixturePhotoZoom(PhotoSource source,
     mBevlNext = new QPushButton(QStringLiteral(">"), this);
     mBevlNext->setObjectName(QStringLiteral("bevlNext"));
     mBevlNext->setGeometry(151, 501, 44, 22);
-    mBevlNext->setAutoDefault(false);
     auto* heading = new QLabel(QStringLiteral("Description :"), this);
     heading->setObjectName(QStringLiteral("StaticText2"));
     heading->setGeometry(205, 503, 80, 20);
@@ -68,7 +67,6 @@ dlogPresetDocFixturePhotoZoom::dlogPresetDocFixturePhotoZoom(PhotoSource source,
     mPushDone = new QPushButton(QStringLiteral("Done"), this);
     mPushDone->setObjectName(QStringLiteral("pushDone"));
     mPushDone->setGeometry(669, 501, 70, 22);
-    mPushDone->setDefault(true);
 
     connect(mBevlPrevious, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Clicked Previous Photo")); });
     connect(mBevlNext, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Clicked Next Photo")); });
@@ -81,6 +79,8 @@ dlogPresetDocFixturePhotoZoom::dlogPresetDocFixturePhotoZoom(PhotoSource source,
         if (on)
             UserActionDispatch(QStringLiteral("Preset Photo Selected"));
     });
+    // Done and the close box end it; there is no cancel button for Escape.
+    DialogKeys::Set(this, mPushDone, nullptr);
 }
 
 void dlogPresetDocFixturePhotoZoom::Prepare(bool isPreset, int64_t photoNumber)
@@ -100,7 +100,6 @@ void dlogPresetDocFixturePhotoZoom::Prepare(bool isPreset, int64_t photoNumber)
 void dlogPresetDocFixturePhotoZoom::ShowDialog(bool isPreset, int64_t photoNumber)
 {
     Prepare(isPreset, photoNumber);
-    setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     exec();
 }
 

@@ -1,6 +1,7 @@
 #include "photos/zoom/windCuePhotoZoom.h"
 
 #include "photos/display/PhotoDisplayCanvasHUD.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
 #include "platform/runtime/OrvException.h"
 
@@ -33,10 +34,9 @@ windCuePhotoZoom::windCuePhotoZoom(QWidget* parent) : QWidget(parent, Qt::Window
     setObjectName(QStringLiteral("windCuePhotoZoom"));
     setWindowTitle(QStringLiteral("Cue Photo Zoom"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint);
-    setMinimumSize(kDesignWidth, kDesignHeight);
-    setMaximumSize(32000, 32000);
-    resize(kDesignWidth, kDesignHeight);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(kDesignWidth, kDesignHeight), QSize(kDesignWidth, kDesignHeight));
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);

@@ -8,6 +8,8 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -74,10 +76,9 @@ windPresetPhotoZoom::windPresetPhotoZoom(SourceLookup source, std::shared_ptr<IM
     setObjectName(QStringLiteral("windPresetPhotoZoom"));
     setWindowTitle(QStringLiteral("Preset Photo Zoom"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) & ~Qt::WindowFullscreenButtonHint);
-    setMinimumSize(kDesignWidth, kDesignHeight);
-    setMaximumSize(32000, 32000);
-    resize(kDesignWidth, kDesignHeight);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(kDesignWidth, kDesignHeight), QSize(kDesignWidth, kDesignHeight));
     mNoImage = noImage();
 
     mCanvPhoto = new PhotoDisplayCanvas(this);
@@ -85,10 +86,8 @@ windPresetPhotoZoom::windPresetPhotoZoom(SourceLookup source, std::shared_ptr<IM
     mCanvPhoto->setGeometry(20, 14, 550, 412);
     mBevlPrevious = new QPushButton(QStringLiteral("<"), this);
     mBevlPrevious->setObjectName(QStringLiteral("bevlPrevious"));
-    mBevlPrevious->setAutoDefault(false);
     mBevlNext = new QPushButton(QStringLiteral(">"), this);
     mBevlNext->setObjectName(QStringLiteral("bevlNext"));
-    mBevlNext->setAutoDefault(false);
     mTextPhotoNumber = new QLabel(QStringLiteral("0"), this);
     mTextPhotoNumber->setObjectName(QStringLiteral("textPhotoNumber"));
     mTextPhotoNumber->setAlignment(Qt::AlignCenter);
@@ -96,7 +95,6 @@ windPresetPhotoZoom::windPresetPhotoZoom(SourceLookup source, std::shared_ptr<IM
     mStaticText2->setObjectName(QStringLiteral("StaticText2"));
     mPushDone = new QPushButton(QStringLiteral("Done"), this);
     mPushDone->setObjectName(QStringLiteral("pushDone"));
-    mPushDone->setDefault(true);
     mTextDescriptionText = new QLabel(this);
     mTextDescriptionText->setObjectName(QStringLiteral("textDescriptionText"));
     // The caption is the user's text: "&" and tags show as typed.
@@ -159,6 +157,8 @@ windPresetPhotoZoom::windPresetPhotoZoom(SourceLookup source, std::shared_ptr<IM
     setTabOrder(mPushDone, mRadoChannelImage);
     setTabOrder(mRadoChannelImage, mRadoPresetImage);
     setTabOrder(mRadoPresetImage, mListZoomChannels);
+    // Not a dialog, so without this Return would press Done only while it has the focus.
+    DialogKeys::Set(this, mPushDone, nullptr);
 
     if (console)
         console->RegisterObserver(this);

@@ -6,6 +6,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -23,21 +25,20 @@ dlogAddUserSort::dlogAddUserSort(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogAddUserSort"));
     setWindowTitle(QStringLiteral("Add User Sort"));
-    setFixedSize(308, 125);
-    setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes, WindowFrame::Within::Parent);
+    WindowFrame::Fixed(this, QSize(308, 125));
     mTextName = Placed(new QLineEdit(this), "textName", QRect(75, 19, 213, 22));
     mCkbxIncludeFilter
         = Placed(new QCheckBox(QStringLiteral("Include Filter"), this), "ckbxIncludeFilter", QRect(20, 53, 268, 20));
     mPushOK = Placed(new QPushButton(QStringLiteral("OK"), this), "pushOK", QRect(208, 85, 80, 20));
     mPushCancel = Placed(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", QRect(116, 85, 80, 20));
     mLablName = Placed(new QLabel(QStringLiteral("Name :"), this), "lablName", QRect(20, 20, 43, 20));
-    mPushOK->setDefault(true);
     setTabOrder(mTextName, mCkbxIncludeFilter);
     setTabOrder(mCkbxIncludeFilter, mPushOK);
     setTabOrder(mPushOK, mPushCancel);
     connect(mPushOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });
     connect(mPushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
+    DialogKeys::Set(this, mPushOK, mPushCancel);
     modMessages::SwapButtonPositions(mPushOK, mPushCancel);
 }
 

@@ -8,6 +8,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/graphics/FwGraphics.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/runtime/OrvException.h"
@@ -76,12 +78,11 @@ dlogPresetManualSort::dlogPresetManualSort(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogPresetManualSort"));
     setWindowTitle(QStringLiteral("Manual Preset Re-Order"));
-    resize(600, 510);
-    setMinimumSize(64, 64);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(600, 510));
     mPushOK = place(new QPushButton(QStringLiteral("OK"), this), "pushOK", 500, 470, 80, 20);
     mPushCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 408, 470, 80, 20);
-    mPushOK->setDefault(true);
     mListPresets = place(new ManualSortList(this), "listPresets", 20, 20, 560, 372);
     mListPresets->ColumnCount(6);
     mListPresets->HasHeading(true);
@@ -111,6 +112,7 @@ dlogPresetManualSort::dlogPresetManualSort(QWidget* parent) : QDialog(parent)
         connect(p, &QComboBox::currentIndexChanged, this, [this] { UserActionDispatch(QStringLiteral("Change Sort By")); });
     connect(mPushOK, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("OK Pushed")); });
     connect(mPushCancel, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Cancel Pushed")); });
+    DialogKeys::Set(this, mPushOK, mPushCancel);
     modMessages::SwapButtonPositions(mPushOK, mPushCancel);
 }
 

@@ -2,6 +2,8 @@
 
 #include "commands/CommandGroupBase.h"
 #include "common/modMessages.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwListBox.h"
 
 #include <QPushButton>
@@ -12,9 +14,8 @@ dlogReconciliationReview::dlogReconciliationReview(std::shared_ptr<CommandGroupB
 {
     setObjectName(QStringLiteral("dlogReconciliationReview"));
     setWindowTitle(QStringLiteral("Review Reconciliation Actions"));
-    resize(600, 400);
-    setMinimumSize(64, 64);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(600, 400));
     mListActions = new FwListBox(this);
     mListActions->setObjectName(QStringLiteral("listActions"));
     mListActions->setGeometry(20, 14, 560, 334);
@@ -23,12 +24,12 @@ dlogReconciliationReview::dlogReconciliationReview(std::shared_ptr<CommandGroupB
     mPushOK = new QPushButton(QStringLiteral("OK"), this);
     mPushOK->setObjectName(QStringLiteral("pushOK"));
     mPushOK->setGeometry(500, 360, 80, 20);
-    mPushOK->setDefault(true);
     mPushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     mPushCancel->setObjectName(QStringLiteral("pushCancel"));
     mPushCancel->setGeometry(408, 360, 80, 20);
     connect(mPushOK, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Confirm Dialog")); });
     connect(mPushCancel, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Cancel Dialog")); });
+    DialogKeys::Set(this, mPushOK, mPushCancel);
     modMessages::SwapButtonPositions(mPushOK, mPushCancel);
     PopulateList();
 }
