@@ -970,7 +970,7 @@ bool App::Event_Close()
     ProfileCacheTools::ClearProfileCache();
     for (qsizetype i = mScriptArray.size(); i-- > 0;)
         mScriptArray.removeAt(i);
-    LibraryFiles::CloseLibraryFiles();
+    LibraryFiles::CloseProfileAndGoboLibraries();
     CommandHistory::ClearCommandHistory();
     modPreferences::SavePreferences();
     modCameraControl::Close();

@@ -2,7 +2,9 @@
 
 #include "app/App.h"
 #include "platform/files/AppResources.h"
+#include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/SystemLinks.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -99,9 +101,9 @@ dlogAbout::dlogAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogAbout"));
     setWindowTitle(QStringLiteral("About"));
-    setFixedSize(440, 567);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
+    // An ordinary window; its one caller shows it modally.
+    WindowFrame::Apply(this, WindowFrame::Kind::Document, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(440, 567));
 
     canvAppIcon = label(this, "canvAppIcon", QString(), QRect(20, 14, 400, 207));
     canvAppIcon->setPixmap(QPixmap::fromImage(splashLogo()));
@@ -155,8 +157,9 @@ dlogAbout::dlogAbout(QWidget* parent) : QDialog(parent)
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(340, 527, 80, 20);
-    pushOK->setDefault(true);
     connect(pushOK, &QPushButton::clicked, this, &dlogAbout::pushOK_Action);
+    // Return presses OK; there is no cancel button, so Escape leaves the box open.
+    DialogKeys::Set(this, pushOK, nullptr);
 
     textWebLink->installEventFilter(this);
     textSupportMail->installEventFilter(this);

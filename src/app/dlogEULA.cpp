@@ -1,6 +1,8 @@
 #include "app/dlogEULA.h"
 
 #include "common/modMessages.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/files/RtfReader.h"
 
@@ -37,9 +39,8 @@ dlogEULA::dlogEULA(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("dlogEULA"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("End User License Agreement"));
-    setFixedSize(833, 353);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(833, 353));
 
     TextArea1 = new QTextEdit(this);
     TextArea1->setObjectName(QStringLiteral("TextArea1"));
@@ -51,12 +52,12 @@ dlogEULA::dlogEULA(QWidget* parent) : QDialog(parent)
     pushAccept = new QPushButton(QStringLiteral("Accept"), this);
     pushAccept->setObjectName(QStringLiteral("pushAccept"));
     pushAccept->setGeometry(733, 313, 80, 20);
-    pushAccept->setAutoDefault(false);
 
     pushNoAccept = new QPushButton(QStringLiteral("I Do Not Accept"), this);
     pushNoAccept->setObjectName(QStringLiteral("pushNoAccept"));
     pushNoAccept->setGeometry(601, 313, 120, 20);
-    pushNoAccept->setDefault(true);
+    // Return refuses; neither button is the cancel button, so Escape answers nothing.
+    DialogKeys::Set(this, pushNoAccept, nullptr);
 
     connect(pushAccept, &QPushButton::clicked, this, &dlogEULA::pushAccept_Action);
     connect(pushNoAccept, &QPushButton::clicked, this, &dlogEULA::pushNoAccept_Action);

@@ -23,7 +23,7 @@ public:
     bool returnAccepted = false;
 
 protected:
-    void reject() override; // Escape or a window-manager close counts as refusal
+    void reject() override; // a window-manager close counts as refusal
 
 private:
     void Event_Open();

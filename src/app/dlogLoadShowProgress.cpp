@@ -1,5 +1,7 @@
 #include "app/dlogLoadShowProgress.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/FwDelay.h"
 #include "platform/widgets/FwProgressBar.h"
 
@@ -24,10 +26,8 @@ dlogLoadShowProgress::dlogLoadShowProgress(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogLoadShowProgress"));
     setWindowTitle(QStringLiteral("Load Show"));
-    setFixedSize(382, 150);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(382, 150));
 
     mTitle = makeLabel(this, "textTitle", QStringLiteral("Loading Show..."), QRect(139, 14, 105, 20), false);
     mShowName = makeLabel(this, "textShowName", QStringLiteral("show name"), QRect(27, 46, 328, 20), true);
@@ -41,6 +41,9 @@ dlogLoadShowProgress::dlogLoadShowProgress(QWidget* parent) : QDialog(parent)
     mRefresh->setInterval(500);
     connect(mRefresh, &QTimer::timeout, this, &dlogLoadShowProgress::timrRefresh_Action);
     mRefresh->start();
+
+    // No cancel: Escape leaves the dialog to its opener.
+    DialogKeys::Set(this, nullptr, nullptr);
 }
 
 void dlogLoadShowProgress::ShowDialog()

@@ -2,13 +2,14 @@
 
 #include "app/App.h"
 #include "common/preferences/modPreferences.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/files/FolderItem.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,12 +46,13 @@ void separator(QWidget* parent, const char* name, const QRect& r)
 
 QString windLaunch::RightsNotice() { return QStringLiteral("Copyright \u00a9 Kelm. All rights reserved."); }
 
-windLaunch::windLaunch() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+windLaunch::windLaunch() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("windLaunch"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Splash"));
-    setFixedSize(733, 288);
+    WindowFrame::Apply(this, WindowFrame::Kind::PlainBox, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(733, 288));
 
     mCanvas1 = makeLabel(this, "Canvas1", QString(), QRect(20, 14, 400, 210), Qt::AlignCenter);
     mCanvas1->setFocusPolicy(Qt::NoFocus);
@@ -75,7 +77,6 @@ windLaunch::windLaunch() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     mPushLoad = makeButton(this, "pushLoad", QStringLiteral("Load Show"), QRect(585, 93, 90, 20));
     separator(this, "Separator2", QRect(432, 125, 281, 1));
     mPushLoadRecent = makeButton(this, "pushLoadRecent", QStringLiteral("Load Recent"), QRect(522, 140, 100, 20));
-    mPushLoadRecent->setDefault(true);
     mPushLoadRecent->setEnabled(false);
 
     mTextVersion = makeLabel(this, "textVersion", QStringLiteral("version"), QRect(20, 228, 400, 16), Qt::AlignCenter);
@@ -98,6 +99,9 @@ windLaunch::windLaunch() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     setTabOrder(mPushNew, mPushLoad);
     setTabOrder(mPushLoad, mPushLoadRecent);
     setTabOrder(mPushLoadRecent, mBevlExit);
+    // Enter presses Load Recent once there is a recent show; nothing is the
+    // cancel button.
+    DialogKeys::Set(this, mPushLoadRecent, nullptr);
 
     connect(mPushNew, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("windLaunch.pushNew_Action"), [this] { pushNew_Action(); }));
@@ -168,12 +172,3 @@ void windLaunch::pushLoadRecent_Action()
 }
 
 void windLaunch::bevlExit_Action() { App::instance().Quit(); }
-
-void windLaunch::keyPressEvent(QKeyEvent* event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mPushLoadRecent->isEnabled()) {
-        mPushLoadRecent->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}

@@ -34,9 +34,6 @@ public:
     // The maker's one-line rights notice.
     static QString RightsNotice();
 
-protected:
-    void keyPressEvent(class QKeyEvent* event) override;
-
 private:
     void Event_Open();
 

@@ -168,6 +168,15 @@ bool OpenLibraryFiles(const QString& folder, const std::function<void()>& profil
     return openOne(gobo, goboDB);
 }
 
+void CloseProfileAndGoboLibraries()
+{
+    for (const auto& db : {ProfileDBTools::ProfileDB(), GoboDBTools::GoboDB()})
+        if (db)
+            db->Close();
+    ProfileDBTools::SetProfileDB(nullptr);
+    GoboDBTools::SetGoboDB(nullptr);
+}
+
 void CloseLibraryFiles()
 {
     for (const auto& db : {ProfileDBTools::ProfileDB(), ControlDBTools::ControlDB(), GoboDBTools::GoboDB()})

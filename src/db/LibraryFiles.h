@@ -50,8 +50,12 @@ bool WriteVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& vers
 // profile cache (ProfileCacheTools) there.
 bool OpenLibraryFiles(const QString& folder, const std::function<void()>& profilesOpened = {});
 
-// Closes the three connections (application close); the profile cache of the
-// closed library answers nothing from then on.
+// Application close: closes the profile and gobo libraries; the profile cache
+// of the closed library answers nothing from then on. The console library is
+// left open: it ends with the process.
+void CloseProfileAndGoboLibraries();
+
+// Closes all three connections (a full reset of the program's state).
 void CloseLibraryFiles();
 
 } // namespace LibraryFiles

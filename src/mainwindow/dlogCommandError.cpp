@@ -1,5 +1,8 @@
 #include "mainwindow/dlogCommandError.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,9 +12,9 @@ dlogCommandError::dlogCommandError(QWidget* parent) : QDialog(parent ? parent : 
 {
     setObjectName(QStringLiteral("dlogCommandError"));
     setWindowTitle(QStringLiteral("Command Errors"));
-    setFixedSize(498, 400);
-    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) & ~Qt::WindowMaximizeButtonHint
-                   & ~Qt::WindowContextHelpButtonHint);
+    // An ordinary window, modal only while ShowCommandErrorsDialog shows it.
+    WindowFrame::Apply(this, WindowFrame::Kind::Document, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(498, 400));
 
     Label2 = new QLabel(QStringLiteral("The following errors occurred while try to complete the last command."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -29,10 +32,11 @@ dlogCommandError::dlogCommandError(QWidget* parent) : QDialog(parent ? parent : 
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(398, 360, 80, 20);
-    pushOK->setDefault(true);
     connect(pushOK, &QPushButton::clicked, this, &dlogCommandError::pushOK_Action);
 
     setTabOrder(textErrors, pushOK);
+    // OK is the default button and nothing is the cancel button.
+    DialogKeys::Set(this, pushOK, nullptr);
 }
 
 void dlogCommandError::SetErrorText(const QString& errorText)

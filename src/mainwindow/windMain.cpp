@@ -49,6 +49,7 @@
 #include "photos/zoom/windCuePhotoZoom.h"
 #include "photos/reference/windReferenceImages.h"
 #include "platform/desktop/AppCursor.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
 #include "platform/menus/AppleMenuItem.h"
 #include "platform/runtime/EventGuard.h"
@@ -295,9 +296,9 @@ windMain::windMain(QWidget* parent)
     // Layout: the shared menu bar first, then the window's own settings.
     buildMenuBar();
     setWindowTitle(QStringLiteral("Untitled"));
-    resize(1329, 750);
-    setMinimumSize(801, 600);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(1329, 750), QSize(801, 600));
 
     CreateControls();
     new windMainCameraHost(*this);

@@ -38,13 +38,22 @@ TEST(dlogEULATest, AcceptPressedGivesTrueAndButtonsAreSwapped)
     EXPECT_TRUE(d->ShowEULADialog());
 }
 
-TEST(dlogEULATest, ReturnAndEscapeRefuse)
+TEST(dlogEULATest, ReturnRefusesAndEscapeAnswersNothing)
 {
-    for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+    {
         dlogEULA d;
-        whenShown(&d, [key](dlogEULA* dd) { QTest::keyClick(dd, Qt::Key(key)); });
-        EXPECT_FALSE(d.ShowEULADialog()) << key;
+        whenShown(&d, [](dlogEULA* dd) { QTest::keyClick(dd, Qt::Key_Return); });
+        EXPECT_FALSE(d.ShowEULADialog());
     }
+    // Neither button is the cancel button: after Escape the agreement is still
+    // there to be accepted.
+    dlogEULA d;
+    whenShown(&d, [](dlogEULA* dd) {
+        QTest::keyClick(dd, Qt::Key_Escape);
+        EXPECT_TRUE(dd->isVisible());
+        dd->pushAccept->click();
+    });
+    EXPECT_TRUE(d.ShowEULADialog());
 }
 
 TEST(dlogNameCopiedReportTemplateTest, AnswersAsTyped)

@@ -511,6 +511,37 @@ TEST_F(AppLifeCycleTest, CancelInTheSaveQuestionStopsTheQuit)
     EXPECT_TRUE(app.profileDB() && app.profileDB()->IsConnected());
 }
 
+TEST_F(AppLifeCycleTest, QuittingClosesTheProfileAndGoboLibrariesAndLeavesTheConsoleLibraryToTheProcess)
+{
+    start();
+    const auto profiles = app.profileDB();
+    const auto gobos = app.goboDB();
+    const auto consoles = app.controlDB();
+    ASSERT_TRUE(profiles && gobos && consoles);
+    EXPECT_TRUE(app.Quit());
+    EXPECT_FALSE(profiles->IsConnected());
+    EXPECT_FALSE(gobos->IsConnected());
+    EXPECT_TRUE(consoles->IsConnected());
+    EXPECT_EQ(app.controlDB(), consoles);
+}
+
+// The libraries belong to the main thread: a worker's exception leaves them
+// open until the main thread reports it, and closes them there.
+TEST_F(AppLifeCycleTest, AWorkersFatalExceptionClosesTheLibrariesOnTheMainThread)
+{
+    start();
+    const auto profiles = app.profileDB();
+    DebugLog::Capture log;
+    std::thread worker([] { EventGuard::Run(QStringLiteral("worker"), [] { throw IOException(QStringLiteral("disk gone")); }); });
+    worker.join();
+    EXPECT_TRUE(profiles->IsConnected());
+    EXPECT_FALSE(log.lines().contains("Fatal Exception Occured - profileDB closed."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !exitCodes.isEmpty(); }, 2000));
+    EXPECT_FALSE(profiles->IsConnected());
+    EXPECT_TRUE(log.lines().contains("Fatal Exception Occured - profileDB closed."));
+    EXPECT_EQ(exitCodes, QList<int>{1});
+}
+
 TEST_F(AppLifeCycleTest, AFatalExceptionRollsTheShowAndLibrariesBackAndEndsWithCode1)
 {
     start();

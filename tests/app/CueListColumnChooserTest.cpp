@@ -25,7 +25,11 @@ protected:
     {
         AppTestFixture::SetUp();
         start();
-        window = app.CreateNewDocument();
+        // New Show on the launch window, which closes it: the launch window is
+        // modal and would still count as the active modal window.
+        ASSERT_NE(launchWindow(), nullptr);
+        launchWindow()->pushNew()->click();
+        window = app.mDocument;
         ASSERT_TRUE(window);
     }
     void TearDown() override

@@ -3,6 +3,8 @@
 #include "common/text/modDMXAddress.h"
 
 #include "common/modAppGlobals.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 
 #include <QCheckBox>
@@ -53,10 +55,10 @@ windPreferences::windPreferences(QWidget* parent) : QDialog(parent)
 void windPreferences::Layout()
 {
     setWindowTitle(QStringLiteral("Preferences"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setModal(true);
-    setFixedSize(724, 441);
+    // Shown modally within the show's main window.
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox,
+                       WindowFrame::Within::Parent);
+    WindowFrame::Fixed(this, QSize(724, 441));
 }
 
 template <class T>
@@ -232,7 +234,6 @@ void windPreferences::_CreateControls1()
     for (const Button& b : buttons) {
         const QByteArray name = "bevlSetColour" + QByteArray::number(b.level);
         *b.button = add(new QPushButton(QStringLiteral("Colour"), gboxPriority), name.constData(), 226, b.top, 60, 22, b.tab);
-        (*b.button)->setAutoDefault(false);
         connect(*b.button, &QPushButton::clicked, this, b.handler);
     }
 }
@@ -263,11 +264,10 @@ void windPreferences::_CreateControls2()
     connect(ckbxReversePriority, &QCheckBox::toggled, this, [this] { ckbxReversePriority_Action(ckbxReversePriority); });
 
     pushOK = add(new QPushButton(QStringLiteral("OK"), this), "pushOK", 624, 401, 80, 20, 1);
-    pushOK->setDefault(true);
     connect(pushOK, &QPushButton::clicked, this, &windPreferences::pushOK_Action);
     pushCancel = add(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 532, 401, 80, 20, 2);
-    pushCancel->setAutoDefault(false);
     connect(pushCancel, &QPushButton::clicked, this, &windPreferences::pushCancel_Action);
+    DialogKeys::Set(this, pushOK, pushCancel);
 
     ColorPicker = new QColorDialog(this);
     ColorPicker->setObjectName(QStringLiteral("ColorPicker"));

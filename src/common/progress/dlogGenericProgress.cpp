@@ -1,19 +1,19 @@
 #include "common/progress/dlogGenericProgress.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/FwDelay.h"
 #include "platform/widgets/FwProgressBar.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QTimer>
 
 dlogGenericProgress::dlogGenericProgress(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogGenericProgress"));
     setWindowTitle(QStringLiteral("Progress"));
-    setFixedSize(317, 64);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(317, 64));
 
     mProgressBar = new FwProgressBar(this);
     mProgressBar->setObjectName(QStringLiteral("progProgressBar"));
@@ -24,6 +24,9 @@ dlogGenericProgress::dlogGenericProgress(QWidget* parent) : QDialog(parent)
     mRefresh->setInterval(500);
     connect(mRefresh, &QTimer::timeout, this, &dlogGenericProgress::timrRefresh_Action);
     mRefresh->start();
+
+    // No cancel: Escape leaves the dialog standing while the work goes on.
+    DialogKeys::Set(this, nullptr, nullptr);
 }
 
 void dlogGenericProgress::ShowDialog(const QString& title)
@@ -36,15 +39,6 @@ void dlogGenericProgress::ShowDialog(const QString& title)
 }
 
 void dlogGenericProgress::timrRefresh_Action() { mProgressBar->Refresh(); }
-
-void dlogGenericProgress::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void dlogGenericProgress::closeEvent(QCloseEvent* event)
 {

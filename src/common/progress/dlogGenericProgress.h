@@ -4,7 +4,6 @@
 
 class FwProgressBar;
 class QCloseEvent;
-class QKeyEvent;
 class QTimer;
 
 // A titled progress bar shown while long work runs on the main thread. The
@@ -19,9 +18,8 @@ public:
     QTimer* timrRefresh() const { return mRefresh; }
 
 protected:
-    // Only the opener closes the dialog: Escape and the window system's close
-    // leave it standing while the work goes on.
-    void keyPressEvent(QKeyEvent* event) override;
+    // Only the opener closes the dialog: the window system's close leaves it
+    // standing while the work goes on.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -5,6 +5,8 @@
 #include "db/SQLiteDatabase.h"
 #include "records/profiles/CFixtureProfile.h"
 #include "records/profiles/ProfileCacheTools.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,9 +27,9 @@ T* place(T* control, const char* name, int left, int top, int width, int height)
 dlogCopyProfileOptions::dlogCopyProfileOptions(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogCopyProfileOptions"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(328, 157);
-    setModal(true);
+    // A sheet of the profile editor, with a close box.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(328, 157));
     Label1 = place(new QLabel(QStringLiteral("Copy Options From Profile"), this), "Label1", 20, 14, 288, 20);
     Label1->setAlignment(Qt::AlignCenter);
     StaticText2 = place(new QLabel(QStringLiteral("Manufacturer :"), this), "StaticText2", 20, 53, 91, 20);
@@ -35,9 +37,7 @@ dlogCopyProfileOptions::dlogCopyProfileOptions(QWidget* parent) : QDialog(parent
     StaticText4 = place(new QLabel(QStringLiteral("Fixture Type :"), this), "StaticText4", 20, 85, 91, 20);
     popmFixtureType = place(new QComboBox(this), "popmFixtureType", 123, 84, 185, 20);
     pushCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 136, 117, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushOK = place(new QPushButton(QStringLiteral("OK"), this), "pushOK", 228, 117, 80, 20);
-    pushOK->setDefault(true);
     setTabOrder(popmManufacturer, popmFixtureType);
     setTabOrder(popmFixtureType, pushCancel);
     setTabOrder(pushCancel, pushOK);
@@ -47,6 +47,7 @@ dlogCopyProfileOptions::dlogCopyProfileOptions(QWidget* parent) : QDialog(parent
         reject();
     });
     connect(popmManufacturer, &QComboBox::currentIndexChanged, this, [this] { popmManufacturer_Change(); });
+    DialogKeys::Set(this, pushOK, pushCancel);
     Event_Open();
 }
 

@@ -5,6 +5,8 @@
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "profiles/editor/windDefaultWheelLoad.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +22,9 @@ dlogRenameDefaultLoad::dlogRenameDefaultLoad(windDefaultWheelLoad* loadList) : Q
 {
     setObjectName(QStringLiteral("dlogRenameDefaultLoad"));
     setWindowTitle(QStringLiteral("Rename Load"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setFixedSize(300, 126);
-    setModal(true);
+    // A sheet of the default load list.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(300, 126));
 
     textTitle = new QLabel(QStringLiteral("Enter name for copied load."), this);
     textTitle->setObjectName(QStringLiteral("textTitle"));
@@ -34,11 +36,9 @@ dlogRenameDefaultLoad::dlogRenameDefaultLoad(windDefaultWheelLoad* loadList) : Q
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(200, 86, 80, 20);
-    pushOK->setDefault(true);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(108, 86, 80, 20);
-    pushCancel->setAutoDefault(false);
     setTabOrder(editName, pushOK);
     setTabOrder(pushOK, pushCancel);
 
@@ -46,6 +46,7 @@ dlogRenameDefaultLoad::dlogRenameDefaultLoad(windDefaultWheelLoad* loadList) : Q
             EventGuard::Guarded(QStringLiteral("dlogRenameDefaultLoad.pushOK_Action"), [this] { pushOK_Action(); }));
     connect(pushCancel, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogRenameDefaultLoad.pushCancel_Action"), [this] { reject(); }));
+    DialogKeys::Set(this, pushOK, pushCancel);
     Event_Open();
 }
 

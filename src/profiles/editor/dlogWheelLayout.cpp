@@ -8,6 +8,8 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "profiles/editor/windProfileEdit.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -44,9 +46,9 @@ dlogWheelLayout::dlogWheelLayout(windProfileEdit* editor) : QDialog(editor), mEd
 {
     setObjectName(QStringLiteral("dlogWheelLayout"));
     setWindowTitle(QStringLiteral("Wheel Layout"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setFixedSize(614, 587);
-    setModal(true);
+    // A sheet of the profile editor.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(614, 587));
 
     auto place = [this](QWidget* w, const char* name, QWidget* parent, int left, int top, int width, int height,
                         const QString& tip = QString()) {
@@ -123,11 +125,8 @@ dlogWheelLayout::dlogWheelLayout(windProfileEdit* editor) : QDialog(editor), mEd
 
     pushDone = new QPushButton(QStringLiteral("Done"), this);
     place(pushDone, "pushDone", this, 514, 547, 80, 20);
-    pushDone->setDefault(true);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     place(pushCancel, "pushCancel", this, 422, 547, 80, 20);
-    for (QPushButton* b : {bevlWheelChoose, bevlWheelClear, bevlMaskChoose, bevlMaskClear, pushCancel})
-        b->setAutoDefault(false);
 
     setTabOrder(ckbxClockwise, ckbxWheelToSide);
     setTabOrder(ckbxWheelToSide, radoOpenLeft);
@@ -152,6 +151,7 @@ dlogWheelLayout::dlogWheelLayout(windProfileEdit* editor) : QDialog(editor), mEd
     connect(bevlMaskClear, &QPushButton::clicked, this, guarded("bevlMaskClear_Action", [this] { bevlMaskClear_Action(); }));
     connect(pushDone, &QPushButton::clicked, this, guarded("pushDone_Action", [this] { pushDone_Action(); }));
     connect(pushCancel, &QPushButton::clicked, this, guarded("pushCancel_Action", [this] { pushCancel_Action(); }));
+    DialogKeys::Set(this, pushDone, pushCancel);
     Event_Open();
 }
 

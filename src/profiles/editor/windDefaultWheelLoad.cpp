@@ -8,6 +8,8 @@
 #include "profiles/editor/dlogRenameDefaultLoad.h"
 #include "profiles/editor/windProfileEdit.h"
 #include "profiles/editor/windProfileWheelLoad.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,9 +52,8 @@ windDefaultWheelLoad::windDefaultWheelLoad(windProfileEdit* editor) : QDialog(ed
 {
     setObjectName(QStringLiteral("windDefaultWheelLoad"));
     setWindowTitle(QStringLiteral("Default Wheel Loads"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setFixedSize(400, 267);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(400, 267));
 
     listLoads = new ListBoxAltRows(this);
     listLoads->setObjectName(QStringLiteral("listLoads"));
@@ -74,7 +75,6 @@ windDefaultWheelLoad::windDefaultWheelLoad(windProfileEdit* editor) : QDialog(ed
         b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(300, top, 80, height);
-        b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, guarded(name, [this, action] { UserActionDispatch(action); }));
     };
     button(bevlNew, "bevlNew", QStringLiteral("New"), 14, 22, kNewLoad);
@@ -83,7 +83,7 @@ windDefaultWheelLoad::windDefaultWheelLoad(windProfileEdit* editor) : QDialog(ed
     button(bevlDelete, "bevlDelete", QStringLiteral("Delete"), 116, 22, kDeleteLoad);
     button(pushCancel, "pushCancel", QStringLiteral("Cancel"), 195, 20, kUserClickedCancel);
     button(pushDone, "pushDone", QStringLiteral("Done"), 227, 20, kUserClickedOK);
-    pushDone->setDefault(true);
+    DialogKeys::Set(this, pushDone, pushCancel);
 }
 
 windDefaultWheelLoad::~windDefaultWheelLoad() = default;

@@ -3,6 +3,8 @@
 #include "common/modMessages.h"
 #include "platform/runtime/OrvException.h"
 #include "profiles/editor/windProfileEdit.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -34,9 +36,8 @@ windMenuOption::windMenuOption(windProfileEdit* editor) : QDialog(editor), mEdit
 {
     setObjectName(QStringLiteral("windMenuOption"));
     setWindowTitle(QStringLiteral("Option"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setFixedSize(788, 305);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(788, 305));
 
     editOptionName = textField(this, QStringLiteral("editOptionName"), 73, 19, 273);
     StaticText1 = place(new QLabel(QStringLiteral("Name :"), this), QStringLiteral("StaticText1"), 20, 20, 49, 20);
@@ -71,9 +72,7 @@ windMenuOption::windMenuOption(windProfileEdit* editor) : QDialog(editor), mEdit
     ckbxInAddressDIP->setEnabled(false);
 
     pushCancel = place(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("pushCancel"), 596, 265, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushDone = place(new QPushButton(QStringLiteral("Done"), this), QStringLiteral("pushDone"), 688, 265, 80, 20);
-    pushDone->setDefault(true);
 
     QList<QWidget*> focusOrder{editOptionName};
     for (int n = 0; n < kChoices; ++n)
@@ -94,6 +93,7 @@ windMenuOption::windMenuOption(windProfileEdit* editor) : QDialog(editor), mEdit
             if (ticked)
                 SetControlsForChoiceIsValue(n + 1);
         });
+    DialogKeys::Set(this, pushDone, pushCancel);
     Event_Open();
 }
 

@@ -17,6 +17,8 @@
 #include "profiles/editor/windDefaultWheelLoad.h"
 #include "profiles/editor/windMenuOption.h"
 #include "profiles/editor/windProfileParameters.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,7 +27,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -157,9 +158,6 @@ QComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& ite
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QString& tip = {})
 {
     auto* b = named(new QPushButton(text, parent), name);
-    // Return must press nothing in this window, so no button may become the default.
-    b->setAutoDefault(false);
-    b->setDefault(false);
     b->setToolTip(tip);
     return b;
 }
@@ -199,6 +197,8 @@ windProfileEdit::windProfileEdit(QWidget* parent) : QDialog(parent)
 {
     Layout();
     CreateControls();
+    // Neither Done nor Cancel answers to a key: Return and Escape press nothing.
+    DialogKeys::Set(this, nullptr, nullptr);
     Event_Open();
 }
 
@@ -223,10 +223,8 @@ void windProfileEdit::Layout()
 {
     setObjectName(QStringLiteral("windProfileEdit"));
     setWindowTitle(QStringLiteral("Edit Profile"));
-    setFixedSize(731, 573);
-    setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(731, 573));
 }
 
 void windProfileEdit::CreateControls()
@@ -1441,17 +1439,6 @@ void windProfileEdit::UserActionDispatch(const QString& action)
         Action_DeleteOption();
     } else if (is("Copy Options From Profile")) {
         Action_CopyOptionsFromProfile();
-    }
-}
-
-void windProfileEdit::keyPressEvent(QKeyEvent* event)
-{
-    // Neither Done nor Cancel answers to a key: Return and Escape press nothing.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: event->accept(); return;
-    default: QDialog::keyPressEvent(event);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
 #include "records/profiles/CFixtureProfile.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,11 +37,9 @@ windProfileParameters::windProfileParameters(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("windProfileParameters"));
     setWindowTitle(QStringLiteral("DMX Mode Parameters"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setModal(true);
-    resize(320, 493);
-    setMinimumSize(320, 300);
-    setMaximumSize(320, 32000);
+    // A sheet of the profile editor; only its height can change.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(320, 493), QSize(320, 300), QSize(320, 32000));
 
     GroupBox1 = place(new QGroupBox(this), "GroupBox1", 20, 14, 280, 37);
     StaticText2 = place(new QLabel(QStringLiteral("Mode :"), GroupBox1), "StaticText2", 48 - 20, 23 - 14, 49, 20);
@@ -59,13 +59,10 @@ windProfileParameters::windProfileParameters(QWidget* parent) : QDialog(parent)
     bevlCopyMode = place(new QPushButton(QStringLiteral("Copy from"), GroupBox2), "bevlCopyMode", 43 - 20, 412 - 404, 60, 20);
     // The layout's 10-point caption does not fit the button at the program's font: it keeps that font.
     bevlCopyMode->setToolTip(QStringLiteral("Push to copy selected mode from pop up menu."));
-    bevlCopyMode->setAutoDefault(false);
     popmCopyMode = place(new QComboBox(GroupBox2), "popmCopyMode", 114 - 20, 412 - 404, 160, 20);
     popmCopyMode->setToolTip(QStringLiteral("Select mode to copy parameter text from. Then push the 'Copy from' button."));
     pushDone = place(new QPushButton(QStringLiteral("Done"), this), "pushDone", 220, 453, 80, 20);
-    pushDone->setAutoDefault(false);
     pushCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 128, 453, 80, 20);
-    pushCancel->setAutoDefault(false);
 
     auto send = [this](const char* action) {
         const QString text = QString::fromLatin1(action);
@@ -91,6 +88,8 @@ windProfileParameters::windProfileParameters(QWidget* parent) : QDialog(parent)
     listParameters->CellKeyDown = [this](ListBoxAltRows*, int64_t row, int64_t column, const QString& key) {
         return listParameters_CellKeyDown(row, column, key);
     };
+    // Done is not the default button, so Return never presses it; Escape presses Cancel.
+    DialogKeys::Set(this, nullptr, pushCancel);
     Event_Open();
 }
 

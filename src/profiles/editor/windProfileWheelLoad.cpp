@@ -7,9 +7,10 @@
 #include "profiles/editor/windDefaultWheelLoad.h"
 #include "profiles/editor/windProfileEdit.h"
 #include "records/profiles/CWheelLoad.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,9 +63,9 @@ windProfileWheelLoad::windProfileWheelLoad(windDefaultWheelLoad* loadList, windP
 {
     setObjectName(QStringLiteral("windProfileWheelLoad"));
     setWindowTitle(QStringLiteral("Untitled"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setFixedSize(498, 412);
-    setModal(true);
+    // A sheet of the default load list.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(498, 412));
 
     listPositions = new ListBoxAltRows(this);
     listPositions->setObjectName(QStringLiteral("listPositions"));
@@ -105,7 +106,6 @@ windProfileWheelLoad::windProfileWheelLoad(windDefaultWheelLoad* loadList, windP
     pushDone = new QPushButton(QStringLiteral("Done"), this);
     pushDone->setObjectName(QStringLiteral("pushDone"));
     pushDone->setGeometry(398, 372, 80, 20);
-    pushDone->setDefault(true);
     editLoadName = new QLineEdit(this);
     editLoadName->setObjectName(QStringLiteral("editLoadName"));
     editLoadName->setGeometry(158, 12, 228, 22);
@@ -128,7 +128,6 @@ windProfileWheelLoad::windProfileWheelLoad(windDefaultWheelLoad* loadList, windP
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(398, 340, 80, 20);
-    pushCancel->setAutoDefault(false);
     bevel(bevlGobo, "bevlGobo", QStringLiteral("Gobo"), 408, 88, 60);
     bevel(bevlColour, "bevlColour", QStringLiteral("Colour"), 408, 122, 60);
     bevel(bevlEffect, "bevlEffect", QStringLiteral("Effect"), 408, 156, 60);
@@ -151,6 +150,8 @@ windProfileWheelLoad::windProfileWheelLoad(windDefaultWheelLoad* loadList, windP
                     b->setChecked(true);
                     UserActionDispatch(a);
                 }));
+    // Return presses Done; Cancel is not the cancel button, so Escape presses nothing.
+    DialogKeys::Set(this, pushDone, nullptr);
 }
 
 windProfileWheelLoad::~windProfileWheelLoad() = default;
@@ -328,13 +329,4 @@ bool windProfileWheelLoad::listPositions_CellKeyDown(int64_t row, int64_t column
     if (QLineEdit* cell = listPositions->ActiveCell())
         cell->selectAll();
     return true;
-}
-
-void windProfileWheelLoad::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -62,10 +62,6 @@ public:
     QToolButton* bevlColour;
     QToolButton* bevlEffect;
 
-protected:
-    // Escape presses nothing here.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void selectKind(int64_t kind, bool saveCurrentWheel);
     void bevlWheel_Action(int64_t wheel);

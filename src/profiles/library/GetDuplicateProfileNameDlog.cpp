@@ -3,6 +3,8 @@
 #include "common/modMessages.h"
 #include "db/ProfileDBTools.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,9 +33,9 @@ GetDuplicateProfileNameDlog::GetDuplicateProfileNameDlog() : QDialog(nullptr)
     setObjectName(QStringLiteral("GetDuplicateProfileNameDlog"));
     setAttribute(Qt::WA_DeleteOnClose);
     // A title bar without buttons: the dialog ends by OK, Cancel or Escape only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::NoBoxes);
     setWindowTitle(QStringLiteral("Untitled"));
-    setFixedSize(272, 120);
+    WindowFrame::Fixed(this, QSize(272, 120));
     auto* label = new QLabel(QStringLiteral("Enter name for duplicate profile."), this);
     label->setObjectName(QStringLiteral("StaticText1"));
     label->setGeometry(31, 14, 211, 20);
@@ -43,17 +45,16 @@ GetDuplicateProfileNameDlog::GetDuplicateProfileNameDlog() : QDialog(nullptr)
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("pushOK"));
     ok->setGeometry(162, 80, 80, 20);
-    ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("pushCancel"));
     cancel->setGeometry(70, 80, 80, 20);
-    cancel->setAutoDefault(false);
     setTabOrder(editName, ok);
     setTabOrder(ok, cancel);
     // Laid out with OK right of Cancel; the running dialog shows it left.
     modMessages::SwapButtonPositions(ok, cancel);
     connect(ok, &QPushButton::clicked, this, [this] { pushOK_Action(); });
     connect(cancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
+    DialogKeys::Set(this, ok, cancel);
 }
 
 QString GetDuplicateProfileNameDlog::RunDialog()

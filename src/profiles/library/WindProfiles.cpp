@@ -16,6 +16,8 @@
 #include "profiles/library/ProfileWheelLoads.h"
 #include "profiles/editor/windProfileEdit.h"
 #include "records/profiles/ProfileCacheTools.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -91,7 +93,7 @@ WindProfiles::WindProfiles() : QMainWindow(nullptr)
     setObjectName(QStringLiteral("WindProfiles"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Fixture Profiles"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     auto* body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);
@@ -126,7 +128,6 @@ WindProfiles::WindProfiles() : QMainWindow(nullptr)
                    {&WindProfiles::bevlDelete, "bevlDelete", "Delete", "Delete Profile", 296}};
     for (const auto& b : buttons) {
         auto* button = place(new QPushButton(QString::fromLatin1(b.caption), body), b.name, b.left, 481, 80, 22);
-        button->setAutoDefault(false);
         this->*b.member = button;
         const QString action = QString::fromLatin1(b.action);
         connect(button, &QPushButton::clicked, this, [this, action] {
@@ -147,8 +148,9 @@ WindProfiles::WindProfiles() : QMainWindow(nullptr)
         mMenuBar = menuBarSource()();
     buildMenuBar();
     // The window is laid out for its size without the menu bar.
-    resize(400, 523 + menuBar()->sizeHint().height() * (mMenuBar ? 1 : 0));
-    setMinimumSize(400, 64);
+    WindowFrame::Resizable(this, QSize(400, 523 + menuBar()->sizeHint().height() * (mMenuBar ? 1 : 0)), QSize(400, 64));
+    // No button is the default or the cancel button.
+    DialogKeys::Set(this, nullptr, nullptr);
     IProfileLibraryView::Register(this);
     Event_Open();
 }

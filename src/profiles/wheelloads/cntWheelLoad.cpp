@@ -501,10 +501,8 @@ void cntWheelLoad::UserActionDispatch(const QString& action)
     if (is("Add Load")) {
         flushPendingReorder();
         dlogAddLoad* dialog = dlogAddLoad::ImplicitInstance();
-        if (QWidget* parent = window(); parent && parent != this) {
+        if (QWidget* parent = window(); parent && parent != this)
             dialog->setParent(parent, dialog->windowFlags());
-            dialog->setWindowModality(Qt::WindowModal);
-        }
         dialog->exec();
     } else if (is("Delete Load")) {
         flushPendingReorder();

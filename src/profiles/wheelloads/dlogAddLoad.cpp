@@ -11,6 +11,8 @@
 #include "profiles/wheelloads/CmdAddLoad.h"
 #include "profiles/library/ProfilePopups.h"
 #include "records/profiles/CWheelLoad.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,8 +43,9 @@ dlogAddLoad::dlogAddLoad() : QDialog(nullptr)
     setObjectName(QStringLiteral("dlogAddLoad"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Add Load"));
-    setWindowFlags(Qt::Sheet | Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(328, 189);
+    // A sheet of the show's main window, with a close box.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(328, 189));
     auto label = [this](const char* name, const QString& text, const QRect& place) {
         auto* l = new QLabel(text, this);
         l->setObjectName(QString::fromLatin1(name));
@@ -68,11 +71,9 @@ dlogAddLoad::dlogAddLoad() : QDialog(nullptr)
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(136, 149, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(228, 149, 80, 20);
-    pushOK->setDefault(true);
     setTabOrder(editLoadName, popmManufacturer);
     setTabOrder(popmManufacturer, popmFixtureType);
     setTabOrder(popmFixtureType, popmCopyLoad);
@@ -83,6 +84,7 @@ dlogAddLoad::dlogAddLoad() : QDialog(nullptr)
     connect(popmFixtureType, &QComboBox::currentIndexChanged, this, &dlogAddLoad::popmFixtureType_Change);
     connect(pushOK, &QPushButton::clicked, this, &dlogAddLoad::pushOK_Action);
     connect(pushCancel, &QPushButton::clicked, this, &dlogAddLoad::pushCancel_Action);
+    DialogKeys::Set(this, pushOK, pushCancel);
     Event_Open();
 }
 

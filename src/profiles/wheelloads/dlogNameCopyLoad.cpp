@@ -5,6 +5,8 @@
 #include "profiles/library/ProfilePopups.h"
 #include "profiles/wheelloads/cntWheelLoad.h"
 #include "records/profiles/CWheelLoad.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,8 +30,9 @@ dlogNameCopyLoad::dlogNameCopyLoad(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("dlogNameCopyLoad"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Name Copied Load"));
-    setWindowFlags(Qt::Sheet | Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setFixedSize(380, 269);
+    // A sheet of the show's main window.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(380, 269));
 
     textTitle = new QLabel(QStringLiteral("Name for copied load."), this);
     textTitle->setObjectName(QStringLiteral("textTitle"));
@@ -41,11 +44,9 @@ dlogNameCopyLoad::dlogNameCopyLoad(QWidget* parent) : QDialog(parent)
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(280, 229, 80, 20);
-    pushOK->setDefault(true);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(188, 229, 80, 20);
-    pushCancel->setAutoDefault(false);
 
     // The group's controls stand at window places; the group is only their frame.
     grpbChangeFixtureType = new QGroupBox(this);
@@ -87,6 +88,7 @@ dlogNameCopyLoad::dlogNameCopyLoad(QWidget* parent) : QDialog(parent)
     });
     connect(popmManufacturer, &QComboBox::currentIndexChanged, this,
             [this] { UserActionDispatch(QStringLiteral("Manufacturer Changed")); });
+    DialogKeys::Set(this, pushOK, pushCancel);
 }
 
 dlogNameCopyLoad::~dlogNameCopyLoad() = default;
@@ -97,10 +99,8 @@ void dlogNameCopyLoad::ShowCopyLoadNameDialog(QWidget* parent, const std::shared
     editName->setText(load ? load->WheelLoad_Name : QString());
     editName->setFocus();
     editName->selectAll();
-    if (parent) {
+    if (parent)
         setParent(parent, windowFlags());
-        setWindowModality(Qt::WindowModal);
-    }
     exec();
 }
 

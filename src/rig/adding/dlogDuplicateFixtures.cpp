@@ -23,6 +23,8 @@
 #include "records/rig/CFixture.h"
 #include "rig/view/cntRigData.h"
 #include "platform/widgets/PlacedWidget.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -50,9 +52,9 @@ dlogDuplicateFixtures::dlogDuplicateFixtures(QWidget* parent) : QDialog(parent)
     namespace S = modRigDataLanguageStrings;
     setObjectName(QStringLiteral("dlogDuplicateFixtures"));
     setWindowTitle(S::kRigData_DuplicateDialog_Title());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setFixedSize(397, 461);
+    // A sheet of the main window that opens it.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(397, 461));
 
     // The layout gives every control in window coordinates.
     const QPoint w(0, 0);
@@ -93,7 +95,6 @@ dlogDuplicateFixtures::dlogDuplicateFixtures(QWidget* parent) : QDialog(parent)
     editChanOffset->setEnabled(false);
 
     pushOK = MakePlaced<QPushButton>(this, "pushOK", modGlobalLanguageStrings::kGlobalLang_OK(), w, QRect(297, 421, 80, 20));
-    pushOK->setDefault(true);
     pushCancel
         = MakePlaced<QPushButton>(this, "pushCancel", modGlobalLanguageStrings::kGlobalLang_Cancel(), w, QRect(205, 421, 80, 20));
     radoSelectedFixtures = MakePlaced<QRadioButton>(
@@ -126,6 +127,7 @@ dlogDuplicateFixtures::dlogDuplicateFixtures(QWidget* parent) : QDialog(parent)
         if (on)
             UserActionDispatch(QStringLiteral("Chosen Duplicate Position"));
     });
+    DialogKeys::Set(this, pushOK, pushCancel);
     Event_Open();
 }
 

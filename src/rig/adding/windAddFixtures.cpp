@@ -20,6 +20,8 @@
 #include "records/rig/CFixture.h"
 #include "rig/adding/AddFixturesPlan.h"
 #include "rig/view/cntRigData.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -115,13 +117,10 @@ windAddFixtures::windAddFixtures(ShowServices services, QWidget* parent) : QDial
 {
     setObjectName(QStringLiteral("windAddFixtures"));
     setWindowTitle(QStringLiteral("Add Fixtures"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setModal(true);
-    setFixedSize(552, 419);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(552, 419));
 
     pushAdd = named(new QPushButton(QStringLiteral("Add"), this), "pushAdd", 450, 379, 80, 20);
-    pushAdd->setDefault(true);
     pushCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 358, 379, 80, 20);
     tabPanelAddFixture = named(new QTabWidget(this), "tabPanelAddFixture", 20, 20, 510, 347);
     auto* fixturePage = new QWidget;
@@ -227,6 +226,7 @@ windAddFixtures::windAddFixtures(ShowServices services, QWidget* parent) : QDial
     connect(ckbxFixtureAsChannel, &QCheckBox::clicked, this, [this] { ckbxFixtureAsChannel_Action(); });
     connect(radoFixture, &QRadioButton::clicked, this, [this] { radoFixture_Action(); });
     connect(radoOffset, &QRadioButton::clicked, this, [this] { radoOffset_Action(); });
+    DialogKeys::Set(this, pushAdd, pushCancel);
     connect(this, &QDialog::finished, this, [this] {
         mClosed = true;
         propProfileRecordSet.reset();

@@ -9,6 +9,8 @@
 #include "profiles/library/ProfilePopups.h"
 #include "records/console/CConsoleFixtureProfile.h"
 #include "records/profiles/ProfileCacheTools.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,9 +71,8 @@ dlogConsoleFixtureProfile::dlogConsoleFixtureProfile(int64_t consoleDataFormat, 
 {
     setObjectName(QStringLiteral("dlogConsoleFixtureProfile"));
     setWindowTitle(QStringLiteral("Add Console Fixture Profile"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(480, 607);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(480, 607));
 
     Label11 = Label(this, "Label11", "Title :", {20, 20, 170, 20});
     textTitle = Make<QLineEdit>(this, "textTitle", {200, 19, 260, 22});
@@ -109,10 +110,8 @@ dlogConsoleFixtureProfile::dlogConsoleFixtureProfile(int64_t consoleDataFormat, 
 
     pushCancel = Make<QPushButton>(this, "pushCancel", {290, 570, 80, 24});
     pushCancel->setText(QStringLiteral("Cancel"));
-    pushCancel->setAutoDefault(false);
     pushOK = Make<QPushButton>(this, "pushOK", {380, 570, 80, 24});
     pushOK->setText(QStringLiteral("OK"));
-    pushOK->setDefault(true);
 
     QWidget* order[] = {textTitle,
                         popmConsoleFixtureProfile,
@@ -145,6 +144,7 @@ dlogConsoleFixtureProfile::dlogConsoleFixtureProfile(int64_t consoleDataFormat, 
             [this] { UserActionDispatch(QStringLiteral("Build Profile Popupmenu")); });
     connect(popmFixture, &QComboBox::currentIndexChanged, this,
             [this] { UserActionDispatch(QStringLiteral("Build DMX Mode Popupmenu")); });
+    DialogKeys::Set(this, pushOK, pushCancel);
 
     Event_Open();
 }
@@ -289,7 +289,7 @@ void dlogConsoleFixtureProfile::UserActionDispatch(const QString& action)
     }
 }
 
-// Escape and the close box end the run as Cancel does.
+// The close box ends the run as Cancel does.
 void dlogConsoleFixtureProfile::reject() { UserActionDispatch(QStringLiteral("User Clicked Cancel")); }
 
 void dlogConsoleFixtureProfile::CreateConsoleFixtureProfile()

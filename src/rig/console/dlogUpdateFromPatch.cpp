@@ -2,6 +2,8 @@
 
 #include "common/modMessages.h"
 #include "platform/text/FwText.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,9 +32,9 @@ dlogUpdateFromPatch::dlogUpdateFromPatch(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogUpdateFromPatch"));
     setWindowTitle(QStringLiteral("Update From Console Patch"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFixedSize(402, 322);
+    // A sheet of the main window that opens it.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(402, 322));
 
     Label1 = make<QLabel>(this, "Label1", QStringLiteral("Update Rig Data from Console Patch"), 20, 14, 362, 20);
     Label1->setAlignment(Qt::AlignCenter);
@@ -42,7 +44,6 @@ dlogUpdateFromPatch::dlogUpdateFromPatch(QWidget* parent) : QDialog(parent)
     ckbxDoNotAddFixtures = make<QCheckBox>(this, "ckbxDoNotAddFixtures", QStringLiteral("Do Not Add Fixtures."), 20, 78, 362, 20);
     ckbxDoNotAddFixtures->setToolTip(QStringLiteral("Will only update existing fixtures in the Rig Data."));
     pushOK = make<QPushButton>(this, "pushOK", QStringLiteral("OK"), 302, 282, 80, 20);
-    pushOK->setDefault(true);
     pushCancel = make<QPushButton>(this, "pushCancel", QStringLiteral("Cancel"), 210, 282, 80, 20);
     gboxChannelRange = make<QGroupBox>(this, "gboxChannelRange", QStringLiteral("Channel Range"), 20, 110, 362, 160);
 
@@ -73,6 +74,7 @@ dlogUpdateFromPatch::dlogUpdateFromPatch(QWidget* parent) : QDialog(parent)
 
     connect(pushOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });
     connect(pushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
+    DialogKeys::Set(this, pushOK, pushCancel);
     Event_Open();
 }
 
@@ -84,7 +86,7 @@ std::optional<CPatchUpdateDlogState> dlogUpdateFromPatch::ShowUpdateFromConsoleP
     radoFixture->setEnabled(consoleDataFormat != kEosFormat);
     if (parent && parent != parentWidget())
         setParent(parent, windowFlags());
-    // Escape and the close box reject, which leaves no answer.
+    // Escape (Cancel) and the close box leave no answer.
     dlogReturnObject.reset();
     exec();
     return dlogReturnObject;

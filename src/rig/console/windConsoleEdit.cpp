@@ -8,6 +8,8 @@
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "rig/console/windConsoleProfiles.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -70,9 +72,8 @@ windConsoleEdit::windConsoleEdit() : QDialog(nullptr)
     setObjectName(QStringLiteral("windConsoleEdit"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Console"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(579, 527);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(579, 527));
 
     Label(this, "StaticText3", "Name :", {20, 15, 92, 20});
     editName = textField("editName", "Name of console.", {124, 14, 201, 22});
@@ -132,18 +133,14 @@ windConsoleEdit::windConsoleEdit() : QDialog(nullptr)
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, 248, 100, 22);
         b->setEnabled(false);
-        b->setAutoDefault(false);
     }
 
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(387, 487, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushDone = new QPushButton(QStringLiteral("Done"), this);
     pushDone->setObjectName(QStringLiteral("pushDone"));
     pushDone->setGeometry(479, 487, 80, 20);
-    pushDone->setAutoDefault(false);
-    pushDone->setDefault(false);
 
     QWidget* order[] = {editName,
                         editManufacturer,
@@ -170,6 +167,8 @@ windConsoleEdit::windConsoleEdit() : QDialog(nullptr)
 
     connect(pushDone, &QPushButton::clicked, this, [this] { pushDone_Action(); });
     connect(pushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
+    // Return presses nothing (Done is not the default button); Escape presses Cancel.
+    DialogKeys::Set(this, nullptr, pushCancel);
     Event_Open();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/prompts/Prompts.h"
 #include "profiles/library/GetDuplicateProfileNameDlog.h"
 #include "rig/console/windConsoleEdit.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QPointer>
 
@@ -40,15 +41,13 @@ void windConsoleProfiles::CloseIfOpen()
         Instance()->close();
 }
 
-windConsoleProfiles::windConsoleProfiles() : QWidget(nullptr, Qt::Window)
+windConsoleProfiles::windConsoleProfiles() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("windConsoleProfiles"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Console Profiles"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setMinimumSize(400, 64);
-    setMaximumSize(32000, 32000);
-    resize(400, 489);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(400, 489), QSize(400, 64));
 
     const struct {
         const char *name, *text;

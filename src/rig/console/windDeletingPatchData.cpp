@@ -1,5 +1,7 @@
 #include "rig/console/windDeletingPatchData.h"
 
+#include "platform/desktop/WindowFrame.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
@@ -18,13 +20,10 @@ windDeletingPatchData::windDeletingPatchData(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("windDeletingPatchData"));
     setWindowTitle(QStringLiteral("Deleting Data"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(218, 64));
     // A closed notice is gone: the next use makes a fresh one.
     setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    resize(218, 64);
-    setMinimumSize(64, 64);
     StaticText1 = new QLabel(QStringLiteral("Deleting Patch Data."), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(20, 14, 178, 20);

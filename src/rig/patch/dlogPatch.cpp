@@ -7,6 +7,8 @@
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "rig/view/cntRigData.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -62,8 +64,9 @@ dlogPatch::dlogPatch(QWidget* parent) : QDialog(parent)
     namespace S = modRigDataLanguageStrings;
     setObjectName(QStringLiteral("dlogPatch"));
     setWindowTitle(QStringLiteral("Patch Fixtures"));
-    setModal(true);
-    setFixedSize(390, 311);
+    // A sheet of the main window that opens it.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(390, 311));
 
     radoPatch = make<QRadioButton>(this, "radoPatch", S::kRigData_PatchDialog_radoPatch(), 20, 14, 172, 20);
     GroupBox2 = make<QGroupBox>(this, "GroupBox2", QString(), 20, 142, 350, 83);
@@ -91,7 +94,6 @@ dlogPatch::dlogPatch(QWidget* parent) : QDialog(parent)
     StaticText4->setFont(hint);
     radoUnpatch = make<QRadioButton>(this, "radoUnpatch", S::kRigData_PatchDialog_radoUnpatch(), 20, 46, 350, 20);
     pushOK = make<QPushButton>(this, "pushOK", QStringLiteral("OK"), 290, 271, 80, 20);
-    pushOK->setDefault(true);
     pushCancel = make<QPushButton>(this, "pushCancel", QStringLiteral("Cancel"), 198, 271, 80, 20);
     ckbxPatchReverse = make<QCheckBox>(this, "ckbxPatchReverse", S::kRigData_PatchDialog_ckbxPatchReverse(), 202, 14, 168, 20);
     radoChangeUniverse
@@ -132,6 +134,7 @@ dlogPatch::dlogPatch(QWidget* parent) : QDialog(parent)
     connect(this, &QDialog::finished, this, [this] { mClosed = true; });
     connect(pushOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });
     connect(pushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
+    DialogKeys::Set(this, pushOK, pushCancel);
 }
 
 dlogPatch* dlogPatch::ImplicitInstance()

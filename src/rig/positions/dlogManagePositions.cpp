@@ -20,6 +20,8 @@
 #include "rig/positions/CmdAddPositionToArray.h"
 #include "rig/positions/CmdGrpEditPositions.h"
 #include "rig/positions/CmdRemovePositionFromArray.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -118,8 +120,9 @@ dlogManagePositions::dlogManagePositions(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogManagePositions"));
     setWindowTitle(QStringLiteral("Positions"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::WindowModal);
+    // Shown modally within the main window.
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox,
+                       WindowFrame::Within::Parent);
     setWindowWidth(kOpenWidth);
 
     auto* positions = new PaintingListBox(this);
@@ -149,10 +152,9 @@ dlogManagePositions::dlogManagePositions(QWidget* parent) : QDialog(parent)
         *out = new QPushButton(text, parent);
         (*out)->setObjectName(QString::fromLatin1(name));
         (*out)->setGeometry(place);
-        (*out)->setAutoDefault(false);
         return *out;
     };
-    button(&pushOK, "pushOK", QStringLiteral("OK"), QRect(420, 435, 80, 20), this)->setDefault(true);
+    button(&pushOK, "pushOK", QStringLiteral("OK"), QRect(420, 435, 80, 20), this);
     button(&pushCancel, "pushCancel", QStringLiteral("Cancel"), QRect(328, 435, 80, 20), this);
     button(&bevlAdd, "bevlAdd", QStringLiteral("+"), QRect(20, 433, 22, 22), this)
         ->setToolTip(QStringLiteral("Add a new position."));
@@ -230,6 +232,7 @@ dlogManagePositions::dlogManagePositions(QWidget* parent) : QDialog(parent)
     connect(timrResize, &QTimer::timeout, this, [this] { timrResize_Action(); });
     connect(textPositionNote, &QLineEdit::textChanged, this, [this] { mDataChanged = true; });
     connect(this, &QDialog::finished, this, [this] { Event_Close(); });
+    DialogKeys::Set(this, pushOK, pushCancel);
     Event_Open();
 }
 
@@ -240,7 +243,7 @@ void dlogManagePositions::setWindowWidth(int width)
     mWindowWidth = width;
     // Only the drawer changes the width: the user cannot resize the dialog, so
     // its size limits of 64 x 64 to 32000 x 32000 never come into play.
-    setFixedSize(width, 475);
+    WindowFrame::Fixed(this, QSize(width, 475));
 }
 
 bool dlogManagePositions::unitsAreMeters() const

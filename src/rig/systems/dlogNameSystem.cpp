@@ -8,6 +8,8 @@
 #include "db/ShowDBTools.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,9 +39,9 @@ dlogNameSystem::dlogNameSystem(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("dlogNameSystem"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Untitled"));
-    setWindowModality(Qt::WindowModal);
-    setMinimumSize(64, 64);
-    resize(243, 120);
+    // A sheet of the systems window, with a close box.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Resizable(this, QSize(243, 120));
 
     StaticText1 = new QLabel(QStringLiteral("Enter name for System."), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -51,13 +53,13 @@ dlogNameSystem::dlogNameSystem(QWidget* parent) : QDialog(parent)
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(143, 80, 80, 20);
-    pushOK->setDefault(true);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(51, 80, 80, 20);
     connect(pushOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });
-    // Escape and the close box reject, which closes without storing.
+    // Escape presses Cancel; the close box rejects: both close without storing.
     connect(pushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
+    DialogKeys::Set(this, pushOK, pushCancel);
     Event_Open();
 }
 

@@ -19,6 +19,8 @@
 #include "rig/systems/CmdGrpModifySystems.h"
 #include "rig/systems/CmdModifySystem.h"
 #include "rig/systems/SystemUsage.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -45,9 +47,9 @@ dlogSystems::dlogSystems(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("dlogSystems"));
     setWindowTitle(QStringLiteral("Systems"));
     // No close box: the dialog ends through OK or Cancel (Return and Escape).
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setFixedSize(600, 300);
+    // Shown modally within the main window.
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes, WindowFrame::Within::Parent);
+    WindowFrame::Fixed(this, QSize(600, 300));
 
     Label1 = new QLabel(kLANG_Systems(), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -80,11 +82,10 @@ dlogSystems::dlogSystems(QWidget* parent) : QDialog(parent)
         *b.button = new QPushButton(b.text, this);
         (*b.button)->setObjectName(QString::fromLatin1(b.name));
         (*b.button)->setGeometry(b.place);
-        (*b.button)->setAutoDefault(false);
         connect(*b.button, &QPushButton::clicked, this,
                 [this, action = b.action] { UserActionDispatch(QString::fromLatin1(action)); });
     }
-    pushOK->setDefault(true);
+    DialogKeys::Set(this, pushOK, pushCancel);
     connect(listSystems, &FwListBox::doubleClicked, this,
             [this] { UserActionDispatch(QStringLiteral("User Double Clicked Cell")); });
     connect(listSystems, &FwListBox::cellLostFocus, this,

@@ -10,6 +10,8 @@
 #include "platform/prompts/Prompts.h"
 #include "records/rig/CUniverse.h"
 #include "rig/systems/dlogUniverses.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,9 +21,9 @@ dlogUniverseEdit::dlogUniverseEdit(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogUniverseEdit"));
     setWindowTitle(QStringLiteral("Add Universe"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(263, 184);
+    // A sheet of the universes dialog, with no close box.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(263, 184));
 
     const struct {
         QLabel** label;
@@ -56,11 +58,8 @@ dlogUniverseEdit::dlogUniverseEdit(QWidget* parent) : QDialog(parent)
     pushDone = new QPushButton(QStringLiteral("Done"), this);
     pushDone->setObjectName(QStringLiteral("pushDone"));
     pushDone->setGeometry(163, 144, 80, 20);
-    // Return stores nothing: neither button is the default.
-    for (QPushButton* b : {pushCancel, pushDone}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    // Return stores nothing: Done is not the default button. Escape cancels.
+    DialogKeys::Set(this, nullptr, pushCancel);
     connect(pushDone, &QPushButton::clicked, this, [this] { pushDone_Action(); });
     connect(pushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
     setTabOrder(editName, popmSystem);

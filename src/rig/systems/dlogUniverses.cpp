@@ -23,9 +23,10 @@
 #include "records/profiles/ProfileCacheTools.h"
 #include "rig/systems/UniverseUsage.h"
 #include "rig/systems/dlogUniverseEdit.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -50,11 +51,10 @@ dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogUniverses"));
     setWindowTitle(QStringLiteral("Universes"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::WindowModal);
-    // The user cannot resize it; its size limits of 943 x 200 to 32000 x 32000
-    // never come into play.
-    setFixedSize(943, 458);
+    // A sheet of the main window. The user cannot resize it; its size limits
+    // of 943 x 200 to 32000 x 32000 never come into play.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(943, 458));
 
     Label1 = new QLabel(QStringLiteral("Universes"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -118,7 +118,6 @@ dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
         *b.button = new QPushButton(QString::fromLatin1(b.text), this);
         (*b.button)->setObjectName(QString::fromLatin1(b.name));
         (*b.button)->setGeometry(b.x, 418, 80, 20);
-        (*b.button)->setAutoDefault(false);
         (*b.button)->setEnabled(false);
     }
     connect(bevlAdd, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Add Universe")); });
@@ -131,19 +130,10 @@ dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
     pushClose = new QPushButton(QStringLiteral("Close"), this);
     pushClose->setObjectName(QStringLiteral("pushClose"));
     pushClose->setGeometry(843, 418, 80, 20);
-    pushClose->setDefault(true);
     connect(pushClose, &QPushButton::clicked, this, [this] { accept(); });
+    // No button is the cancel button: Escape leaves the dialog open, only Close ends it.
+    DialogKeys::Set(this, pushClose, nullptr);
     Event_Open();
-}
-
-// No button is the cancel button: Escape leaves the dialog open, only Close ends it.
-void dlogUniverses::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void dlogUniverses::Event_Open()

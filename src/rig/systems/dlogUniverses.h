@@ -51,9 +51,6 @@ public:
     QLabel* lablTotalSlots = nullptr;
     QPushButton* pushClose = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void Event_Open();
     DMXSlotMap mAddressArray;

@@ -11,6 +11,7 @@
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "rig/systems/SystemUsage.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QPushButton>
 
@@ -20,15 +21,13 @@ constexpr int kMaxSystems = 10;
 
 } // namespace
 
-windSystems::windSystems(QWidget* parent) : QWidget(parent, Qt::Window)
+windSystems::windSystems(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("windSystems"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Systems"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(600, 263);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(600, 263));
 
     mList = new FwListBox(this);
     mList->setObjectName(QStringLiteral("listSystems"));

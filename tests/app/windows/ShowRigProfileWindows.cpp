@@ -1,6 +1,43 @@
 #include "app/windows/WindowRows.h"
 
+#include "app/App.h"
+#include "app/dlogAbout.h"
+#include "app/dlogEULA.h"
+#include "app/dlogLoadShowProgress.h"
+#include "app/dlogNameCopiedReportTemplate.h"
+#include "app/windLaunch.h"
+#include "common/preferences/modPreferences.h"
+#include "common/preferences/windPreferences.h"
+#include "common/progress/dlogGenericProgress.h"
+#include "db/LibraryFiles.h"
+#include "mainwindow/dlogCommandError.h"
+#include "mainwindow/windMain.h"
+#include "profiles/editor/dlogCopyProfileOptions.h"
+#include "profiles/editor/dlogRenameDefaultLoad.h"
+#include "profiles/editor/dlogWheelLayout.h"
+#include "profiles/editor/windDefaultWheelLoad.h"
+#include "profiles/editor/windMenuOption.h"
+#include "profiles/editor/windProfileEdit.h"
+#include "profiles/editor/windProfileParameters.h"
+#include "profiles/editor/windProfileWheelLoad.h"
+#include "profiles/library/GetDuplicateProfileNameDlog.h"
+#include "profiles/library/WindProfiles.h"
+#include "profiles/wheelloads/dlogAddLoad.h"
+#include "profiles/wheelloads/dlogNameCopyLoad.h"
+#include "rig/adding/dlogDuplicateFixtures.h"
+#include "rig/adding/windAddFixtures.h"
+#include "rig/console/dlogConsoleFixtureProfile.h"
+#include "rig/console/dlogUpdateFromPatch.h"
+#include "rig/console/windConsoleEdit.h"
+#include "rig/console/windConsoleProfiles.h"
+#include "rig/console/windDeletingPatchData.h"
+#include "rig/patch/dlogPatch.h"
 #include "rig/positions/dlogManagePositions.h"
+#include "rig/systems/dlogNameSystem.h"
+#include "rig/systems/dlogSystems.h"
+#include "rig/systems/dlogUniverseEdit.h"
+#include "rig/systems/dlogUniverses.h"
+#include "rig/systems/windSystems.h"
 
 using WindowFrame::Kind;
 using WindowFrame::Within;
@@ -8,19 +45,152 @@ using namespace WindowFrame;
 
 namespace {
 
-template <typename W>
-std::function<std::unique_ptr<QWidget>()> make()
+using Factory = std::function<std::unique_ptr<QWidget>()>;
+
+template <typename W, typename... Args>
+Factory make(Args... args)
 {
-    return [] { return std::make_unique<W>(); };
+    return [args...] { return std::make_unique<W>(args...); };
 }
+
+// A window that reads the open show as it opens.
+Factory withAShow(Factory make)
+{
+    return [make] {
+        if (!App::instance().mDocument)
+            App::instance().CreateNewDocument();
+        return make();
+    };
+}
+
+// A window that fills its lists from the libraries as it opens.
+Factory withTheLibraries(Factory make)
+{
+    return [make] {
+        LibraryFiles::OpenLibraryFiles(App::instance().LibraryFolder());
+        return make();
+    };
+}
+
+// The launch window's Load Recent answers Return only once there is a recent show.
+Factory launchWindowWithARecentShow()
+{
+    return [] {
+        modPreferences::pRecentShowFile = QStringLiteral("/shows/Gala.orv");
+        return std::make_unique<windLaunch>();
+    };
+}
+
+// A window the program reaches only through its shared instance.
+template <typename W>
+Factory shared()
+{
+    return [] { return std::unique_ptr<QWidget>(W::ImplicitInstance()); };
+}
+
+Factory addFixtures()
+{
+    return withAShow([] { return std::make_unique<windAddFixtures>(windAddFixtures::ShowServices{}); });
+}
+
+// The wheel load editor without the load list and the profile editor that open
+// it (the option, load list, layout and rename dialogs below are built without
+// their openers too): what they show does not change their frame or their keys.
+Factory wheelLoadEditor()
+{
+    return [] { return std::make_unique<windProfileWheelLoad>(nullptr, nullptr); };
+}
+
+constexpr Boxes kCloseMinimise = CloseBox | MinimiseBox;
 
 } // namespace
 
 std::vector<FrameRow> ShowRigProfileFrames()
 {
     return {
-        {"dlogManagePositions", make<dlogManagePositions>(), Kind::MovableModal, CloseBox | MinimiseBox, false, Within::Parent},
+        // Application core
+        {"dlogLoadShowProgress", make<dlogLoadShowProgress>(), Kind::Modal, kCloseMinimise, false},
+        {"windLaunch", make<windLaunch>(), Kind::PlainBox, NoBoxes, false},
+        {"dlogGenericProgress", make<dlogGenericProgress>(), Kind::MovableModal, NoBoxes, false},
+        {"dlogEULA", make<dlogEULA>(), Kind::MovableModal, NoBoxes, false},
+        {"dlogAbout", make<dlogAbout>(), Kind::Document, CloseBox, false},
+        {"dlogNameCopiedReportTemplate", make<dlogNameCopiedReportTemplate>(), Kind::MovableModal, NoBoxes, false},
+        // Undo history, preferences and the main window
+        {"dlogCommandError", make<dlogCommandError>(), Kind::Document, kCloseMinimise, false},
+        {"windPreferences", make<windPreferences>(), Kind::MovableModal, kCloseMinimise, false, Within::Parent},
+        {"windMain", make<windMain>(), Kind::Document, CloseBox | MinimiseBox | MaximiseBox, true},
+        // Adding fixtures and patching
+        {"windAddFixtures", addFixtures(), Kind::MovableModal, kCloseMinimise, false},
+        {"dlogUpdateFromPatch", make<dlogUpdateFromPatch>(), Kind::Sheet, CloseBox, false},
+        // Its layout names no title-bar boxes: it keeps the close box it has.
+        {"dlogPatch", make<dlogPatch>(), Kind::Sheet, CloseBox, false},
+        {"dlogDuplicateFixtures", make<dlogDuplicateFixtures>(), Kind::Sheet, NoBoxes, false},
+        {"windDeletingPatchData", make<windDeletingPatchData>(), Kind::Modal, kCloseMinimise, true},
+        // Systems, universes and positions
+        {"dlogSystems", make<dlogSystems>(), Kind::MovableModal, NoBoxes, false, Within::Parent},
+        {"dlogUniverses", withAShow(make<dlogUniverses>()), Kind::Sheet, NoBoxes, false},
+        {"dlogUniverseEdit", withAShow(make<dlogUniverseEdit>()), Kind::Sheet, NoBoxes, false},
+        {"dlogNameSystem", shared<dlogNameSystem>(), Kind::Sheet, CloseBox, true},
+        {"dlogManagePositions", make<dlogManagePositions>(), Kind::MovableModal, kCloseMinimise, false, Within::Parent},
+        {"windSystems", make<windSystems>(), Kind::Document, kCloseMinimise, true},
+        // Console profiles and the console patch
+        {"windConsoleEdit", shared<windConsoleEdit>(), Kind::MovableModal, kCloseMinimise, false},
+        {"windConsoleProfiles", shared<windConsoleProfiles>(), Kind::Document, kCloseMinimise, true},
+        {"dlogConsoleFixtureProfile", withTheLibraries(withAShow(make<dlogConsoleFixtureProfile>(int64_t(4)))),
+         Kind::MovableModal, CloseBox, false},
+        // The profile editor and its dialogs, the profile library
+        {"windProfileEdit", make<windProfileEdit>(), Kind::MovableModal, kCloseMinimise, false},
+        {"windMenuOption", make<windMenuOption>(nullptr), Kind::MovableModal, kCloseMinimise, false},
+        {"WindProfiles", withTheLibraries(shared<WindProfiles>()), Kind::Document, kCloseMinimise, true},
+        {"GetDuplicateProfileNameDlog", shared<GetDuplicateProfileNameDlog>(), Kind::Modal, NoBoxes, false},
+        {"windProfileParameters", make<windProfileParameters>(), Kind::Sheet, kCloseMinimise, true},
+        {"dlogCopyProfileOptions", make<dlogCopyProfileOptions>(), Kind::Sheet, CloseBox, false},
+        // Wheel load editors and the wheel load view's dialogs
+        {"windDefaultWheelLoad", make<windDefaultWheelLoad>(nullptr), Kind::MovableModal, kCloseMinimise, false},
+        {"windProfileWheelLoad", wheelLoadEditor(), Kind::Sheet, kCloseMinimise, false},
+        {"dlogWheelLayout", make<dlogWheelLayout>(nullptr), Kind::Sheet, kCloseMinimise, false},
+        {"dlogRenameDefaultLoad", make<dlogRenameDefaultLoad>(nullptr), Kind::Sheet, kCloseMinimise, false},
+        // A close box and no maximise box; its layout names no minimise box.
+        {"dlogAddLoad", withTheLibraries(shared<dlogAddLoad>()), Kind::Sheet, CloseBox, false},
+        {"dlogNameCopyLoad", make<dlogNameCopyLoad>(), Kind::Sheet, kCloseMinimise, false},
     };
 }
 
-std::vector<KeyRow> ShowRigProfileKeys() { return {}; }
+std::vector<KeyRow> ShowRigProfileKeys()
+{
+    return {
+        // No cancel and no default: both keys leave the window to its opener.
+        {"dlogLoadShowProgress", make<dlogLoadShowProgress>(), nullptr, nullptr},
+        {"dlogGenericProgress", make<dlogGenericProgress>(), nullptr, nullptr},
+        {"windLaunch", launchWindowWithARecentShow(), "pushLoadRecent", nullptr},
+        {"dlogEULA", make<dlogEULA>(), "pushNoAccept", nullptr},
+        {"dlogAbout", make<dlogAbout>(), "pushOK", nullptr},
+        {"dlogNameCopiedReportTemplate", make<dlogNameCopiedReportTemplate>(), "pushOK", "pushCancel"},
+        {"dlogCommandError", make<dlogCommandError>(), "pushOK", nullptr},
+        {"windPreferences", make<windPreferences>(), "pushOK", "pushCancel"},
+        {"windAddFixtures", addFixtures(), "pushAdd", "pushCancel"},
+        {"dlogUpdateFromPatch", make<dlogUpdateFromPatch>(), "pushOK", "pushCancel"},
+        {"dlogPatch", make<dlogPatch>(), "pushOK", "pushCancel"},
+        {"dlogDuplicateFixtures", make<dlogDuplicateFixtures>(), "pushOK", "pushCancel"},
+        {"dlogSystems", make<dlogSystems>(), "pushOK", "pushCancel"},
+        {"dlogUniverses", withAShow(make<dlogUniverses>()), "pushClose", nullptr},
+        {"dlogUniverseEdit", withAShow(make<dlogUniverseEdit>()), nullptr, "pushCancel"},
+        {"dlogNameSystem", shared<dlogNameSystem>(), "pushOK", "pushCancel"},
+        {"dlogManagePositions", make<dlogManagePositions>(), "pushOK", "pushCancel"},
+        {"windConsoleEdit", shared<windConsoleEdit>(), nullptr, "pushCancel"},
+        {"dlogConsoleFixtureProfile", withTheLibraries(withAShow(make<dlogConsoleFixtureProfile>(int64_t(4)))), "pushOK",
+         "pushCancel"},
+        {"windProfileEdit", make<windProfileEdit>(), nullptr, nullptr},
+        {"windMenuOption", make<windMenuOption>(nullptr), "pushDone", "pushCancel"},
+        {"WindProfiles", withTheLibraries(shared<WindProfiles>()), nullptr, nullptr},
+        {"GetDuplicateProfileNameDlog", shared<GetDuplicateProfileNameDlog>(), "pushOK", "pushCancel"},
+        {"windProfileParameters", make<windProfileParameters>(), nullptr, "pushCancel"},
+        {"dlogCopyProfileOptions", make<dlogCopyProfileOptions>(), "pushOK", "pushCancel"},
+        {"windDefaultWheelLoad", make<windDefaultWheelLoad>(nullptr), "pushDone", "pushCancel"},
+        {"windProfileWheelLoad", wheelLoadEditor(), "pushDone", nullptr},
+        {"dlogWheelLayout", make<dlogWheelLayout>(nullptr), "pushDone", "pushCancel"},
+        {"dlogRenameDefaultLoad", make<dlogRenameDefaultLoad>(nullptr), "pushOK", "pushCancel"},
+        {"dlogAddLoad", withTheLibraries(shared<dlogAddLoad>()), "pushOK", "pushCancel"},
+        {"dlogNameCopyLoad", make<dlogNameCopyLoad>(), "pushOK", "pushCancel"},
+    };
+}
