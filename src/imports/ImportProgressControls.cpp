@@ -1,6 +1,8 @@
 #include "imports/ImportProgressControls.h"
 
 #include "common/progress/ImportProgressState.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
 
 #include <QDialog>
@@ -10,7 +12,7 @@
 
 ImportProgressControls ImportProgressControls::Create(QDialog& dialog, int timerIntervalMs)
 {
-    dialog.setFixedSize(458, 214);
+    WindowFrame::Fixed(&dialog, QSize(458, 214));
     ImportProgressControls c;
     auto label = [&dialog](const char* name, int top) {
         auto* l = new QLabel(&dialog);
@@ -35,7 +37,8 @@ ImportProgressControls ImportProgressControls::Create(QDialog& dialog, int timer
     c.pushCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
     c.pushCancel->setObjectName(QStringLiteral("pushCancel"));
     c.pushCancel->setGeometry(358, 174, 80, 20);
-    c.pushCancel->setAutoDefault(false);
+    // Cancel is neither the default nor the cancel button: Return and Escape press nothing.
+    DialogKeys::Set(&dialog, nullptr, nullptr);
     c.timrUIUpdate = new QTimer(&dialog);
     c.timrUIUpdate->setObjectName(QStringLiteral("timrUIUpdate"));
     c.timrUIUpdate->setInterval(timerIntervalMs);

@@ -9,7 +9,8 @@ class QTimer;
 
 // The controls every console import's progress dialog shows: three centred
 // text lines, the total and the item bar, Cancel and the polling timer, laid
-// out in a 458 × 214 dialog.
+// out in a 458 × 214 dialog of fixed size. Cancel answers neither Return nor
+// Escape: the dialog takes both keys and does nothing with them.
 struct ImportProgressControls {
     QLabel* textLine1 = nullptr;
     QLabel* textLine2 = nullptr;

@@ -2,11 +2,11 @@
 
 #include "imports/DocContext.h"
 #include "imports/ImportLogSink.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -14,7 +14,8 @@ MultiFileImportProgressDialog::MultiFileImportProgressDialog(IConsoleDataHost& h
                                                              QWidget* parent)
     : QDialog(parent), mHost(host), mCtx(ctx)
 {
-    setWindowModality(Qt::ApplicationModal);
+    // No title-bar box: the dialog ends by itself, after the last file or a cancel.
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
     mControls = ImportProgressControls::Create(*this, timerIntervalMs);
     connect(mControls.pushCancel, &QPushButton::clicked, this, &MultiFileImportProgressDialog::Action_Cancel);
     connect(mControls.timrUIUpdate, &QTimer::timeout, this, &MultiFileImportProgressDialog::timrUIUpdate_Action);
@@ -66,14 +67,4 @@ void MultiFileImportProgressDialog::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
-}
-
-void MultiFileImportProgressDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Action_Cancel();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -11,8 +11,8 @@ struct DocContext;
 
 // The modal progress of an import that takes its export files one after
 // another, one worker each, while the polling timer shows what the worker
-// reports and starts the next file once it has finished. Cancel (the button,
-// Escape or the close box) lets the running file end, starts no other and
+// reports and starts the next file once it has finished. Cancel (the button
+// only: Escape presses nothing) lets the running file end, starts no other and
 // tells the user; the run's log reaches the context's import log when the
 // dialog closes. What a file's worker is and how it ends belongs to the
 // console's own dialog.
@@ -42,8 +42,8 @@ protected:
     virtual void WriteLog() = 0;
     virtual void Finish() { accept(); }
 
+    // A close request while files are left is taken as Cancel.
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
     IConsoleDataHost& mHost;
     DocContext& mCtx;

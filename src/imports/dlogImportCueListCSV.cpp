@@ -2,6 +2,8 @@
 
 #include "common/modMessages.h"
 #include "imports/cuetext/modCueListTextImport.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/text/FwText.h"
@@ -88,9 +90,8 @@ dlogImportCueListCSV::dlogImportCueListCSV(QStringList& importFieldsArray, Runne
 {
     setObjectName(QStringLiteral("dlogImportCueListCSV"));
     setWindowTitle(QStringLiteral("Import Cue List CSV"));
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(772, 432);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(772, 432));
 
     mListImportFields = make<FwListBox>(this, "listImportFields", {20, 46, 364, 236});
     mListImportFields->ColumnCount(2);
@@ -109,7 +110,6 @@ dlogImportCueListCSV::dlogImportCueListCSV(QStringList& importFieldsArray, Runne
     editDelimiterChar = textField(this, "editDelimiterChar", ",", {300, 294, 33, 22});
     editDelimiterChar->setMaxLength(1);
     pushImport = button(this, "pushImport", "Import", {672, 390, 80, 20});
-    pushImport->setDefault(true);
     pushCancel = button(this, "pushCancel", "Cancel", {580, 390, 80, 20});
     auto* bevlResetFields = button(this, "bevlResetFields", "Reset Fields", {396, 260, 89, 22});
     ckbxTabDelimiter = checkBox(this, "ckbxTabDelimiter", "Tab delimiter", {345, 295, 154, 20});
@@ -118,6 +118,7 @@ dlogImportCueListCSV::dlogImportCueListCSV(QStringList& importFieldsArray, Runne
     textSequenceID = textField(this, "textSequenceID", "Main", {182, 325, 148, 22});
     auto* bevlVx76 = button(this, "bevlVx76", "Vx76", {396, 80, 89, 22});
     ckbxSplitVx76Stacks = checkBox(this, "ckbxSplitVx76Stacks", "Split Vx76 Stacks", {345, 325, 148, 20});
+    DialogKeys::Set(this, pushImport, pushCancel);
     ckbxSplitVx76Stacks->setChecked(true);
     ckbxGenerateCueNumber = checkBox(this, "ckbxGenerateCueNumber", "Generate Cue Number", {20, 392, 173, 20});
     ckbxGenerateCueNumber->setToolTip(QStringLiteral("Will generate a cue number if none is specified."));

@@ -9,6 +9,8 @@
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBToolsCueData.h"
 #include "imports/IConsoleDataHost.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/FwListBox.h"
@@ -73,10 +75,9 @@ dlogManageConsoleData::dlogManageConsoleData(std::shared_ptr<SQLiteDatabase> db,
 {
     setObjectName(QStringLiteral("dlogManageConsoleData"));
     setWindowTitle(QStringLiteral("Manage Console Data"));
-    // A sheet: no close, minimise or maximise button; only OK and Cancel close it.
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(710, 400);
-    setModal(true);
+    // No close, minimise or maximise button; only OK and Cancel close it.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(710, 400));
 
     mListData = make<FwListBox>(this, "listData", {20, 14, 670, 334});
     mListData->ColumnCount(6);
@@ -96,10 +97,9 @@ dlogManageConsoleData::dlogManageConsoleData(std::shared_ptr<SQLiteDatabase> db,
 
     mPushOK = make<QPushButton>(this, "pushOK", {610, 360, 80, 20});
     mPushOK->setText(QStringLiteral("OK"));
-    mPushOK->setDefault(true);
     mPushCancel = make<QPushButton>(this, "pushCancel", {518, 360, 80, 20});
     mPushCancel->setText(QStringLiteral("Cancel"));
-    mPushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, mPushOK, mPushCancel);
     mLabel1 = make<QLabel>(this, "Label1", {20, 360, 486, 20});
     mLabel1->setText(QStringLiteral("Leave Rig Check From/To Cue field blanks to apply to whole sequence/cue list."));
     QFont small = mLabel1->font();
@@ -141,9 +141,6 @@ void dlogManageConsoleData::UserActionDispatch(const QString& action)
         QDialog::reject();
     }
 }
-
-// Escape is Cancel.
-void dlogManageConsoleData::reject() { UserActionDispatch(QStringLiteral("Clicked Cancel")); }
 
 void dlogManageConsoleData::BuildRigCheckObjectArray()
 {

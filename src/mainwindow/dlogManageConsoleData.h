@@ -47,8 +47,6 @@ public:
     QPushButton* pushOK() const { return mPushOK; }
     QPushButton* pushCancel() const { return mPushCancel; }
 
-    void reject() override;
-
 private:
     void addRangeCells(int64_t row, const QString& sequenceID);
     void removeRigCheckEntries();

@@ -4,6 +4,8 @@
 #include "cues/cuelist/cntCueList.h"
 
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QLabel>
@@ -14,8 +16,8 @@ dlogCuePhotoZoom::dlogCuePhotoZoom(QWidget* parent, cntCueList* cueList)
 {
     setObjectName(QStringLiteral("dlogCuePhotoZoom"));
     setWindowTitle(QStringLiteral("Untitled"));
-    setFixedSize(673, 544);
-    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) & ~Qt::WindowMaximizeButtonHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(673, 544));
     mCanvPhoto = new PhotoDisplayCanvas(this);
     mCanvPhoto->setObjectName(QStringLiteral("canvPhoto"));
     mCanvPhoto->setGeometry(20, 14, 633, 475);
@@ -23,11 +25,9 @@ dlogCuePhotoZoom::dlogCuePhotoZoom(QWidget* parent, cntCueList* cueList)
     mBevlPrevious = new QPushButton(QStringLiteral("<"), this);
     mBevlPrevious->setObjectName(QStringLiteral("bevlPrevious"));
     mBevlPrevious->setGeometry(20, 501, 44, 22);
-    mBevlPrevious->setAutoDefault(false);
     mBevlNext = new QPushButton(QStringLiteral(">"), this);
     mBevlNext->setObjectName(QStringLiteral("bevlNext"));
     mBevlNext->setGeometry(108, 501, 44, 22);
-    mBevlNext->setAutoDefault(false);
     mTextPhotoNumber = new QLabel(QStringLiteral("0"), this);
     mTextPhotoNumber->setObjectName(QStringLiteral("textPhotoNumber"));
     mTextPhotoNumber->setGeometry(76, 501, 20, 20);
@@ -43,7 +43,8 @@ dlogCuePhotoZoom::dlogCuePhotoZoom(QWidget* parent, cntCueList* cueList)
     mPushDone = new QPushButton(QStringLiteral("Done"), this);
     mPushDone->setObjectName(QStringLiteral("pushDone"));
     mPushDone->setGeometry(573, 501, 80, 20);
-    mPushDone->setDefault(true);
+    // No cancel button: Escape leaves the dialog open; Done or the close box end it.
+    DialogKeys::Set(this, mPushDone, nullptr);
     connect(mBevlPrevious, &QPushButton::clicked, this, [this] { bevlPrevious_Action(); });
     connect(mBevlNext, &QPushButton::clicked, this, [this] { bevlNext_Action(); });
     connect(mPushDone, &QPushButton::clicked, this, [this] { pushDone_Action(); });
@@ -52,6 +53,7 @@ dlogCuePhotoZoom::dlogCuePhotoZoom(QWidget* parent, cntCueList* cueList)
 void dlogCuePhotoZoom::ShowDialog(int64_t photoNumber)
 {
     DrawPhoto(photoNumber);
+    // A sheet with no window to belong to blocks the whole program instead.
     setWindowModality(mParentWindow ? Qt::WindowModal : Qt::ApplicationModal);
     exec();
 }

@@ -1,5 +1,8 @@
 #include "cues/cuelist/dlogSelectCue.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,10 +11,8 @@ dlogSelectCue::dlogSelectCue(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogSelectCue"));
     setWindowTitle(QStringLiteral("Select Cue"));
-    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
-    resize(221, 120);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(221, 120));
     mLabel1 = new QLabel(QStringLiteral("Select Cue"), this);
     mLabel1->setObjectName(QStringLiteral("Label1"));
     mLabel1->setAlignment(Qt::AlignCenter);
@@ -23,10 +24,10 @@ dlogSelectCue::dlogSelectCue(QWidget* parent) : QDialog(parent)
     mPushOK = new QPushButton(QStringLiteral("OK"), this);
     mPushOK->setObjectName(QStringLiteral("pushOK"));
     mPushOK->setGeometry(29, 80, 80, 20);
-    mPushOK->setDefault(true);
     mPushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     mPushCancel->setObjectName(QStringLiteral("pushCancel"));
     mPushCancel->setGeometry(121, 80, 80, 20);
+    DialogKeys::Set(this, mPushOK, mPushCancel);
     setTabOrder(mTextCue, mPushOK);
     setTabOrder(mPushOK, mPushCancel);
     connect(mPushOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });
@@ -51,6 +52,6 @@ QString dlogSelectCue::ShowDialog(QWidget* window)
         setParent(window, windowFlags());
     mTextCue->setFocus();
     exec();
-    // Escape and the close box run neither handler: the answer stays empty.
+    // The close box runs neither handler: the answer stays empty.
     return mCueString;
 }

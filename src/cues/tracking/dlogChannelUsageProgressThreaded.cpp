@@ -2,6 +2,8 @@
 
 #include "cues/tracking/IChannelUsagePass.h"
 #include "cues/tracking/ProgressReport.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
 
 #include <QLabel>
@@ -13,9 +15,8 @@ dlogChannelUsageProgressThreaded::dlogChannelUsageProgressThreaded(QWidget* pare
 {
     setObjectName(QStringLiteral("dlogChannelUsageProgressThreaded"));
     setWindowTitle(QStringLiteral("Processing..."));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(430, 118);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(430, 118));
 
     mBar = new FwProgressBar(this);
     mBar->setObjectName(QStringLiteral("progProgressBar"));
@@ -28,8 +29,8 @@ dlogChannelUsageProgressThreaded::dlogChannelUsageProgressThreaded(QWidget* pare
     mCancel = new QPushButton(QStringLiteral("Cancel"), this);
     mCancel->setObjectName(QStringLiteral("pushCancel"));
     mCancel->setGeometry(330, 78, 80, 20);
-    mCancel->setAutoDefault(false);
-    mCancel->setDefault(false);
+    // Cancel is neither the default nor the cancel button: Return and Escape press nothing.
+    DialogKeys::Set(this, nullptr, nullptr);
     connect(mCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
 
     mTimer = new QTimer(this);

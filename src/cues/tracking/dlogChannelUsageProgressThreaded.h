@@ -33,6 +33,7 @@ public:
     QTimer* timrUIUpdate() const { return mTimer; }
 
 protected:
+    // A close request, having no close box to come from, is refused.
     void reject() override {}
     void showEvent(QShowEvent* event) override;
 

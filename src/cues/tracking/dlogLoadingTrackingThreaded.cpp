@@ -2,6 +2,7 @@
 
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "cues/tracking/ProgressReport.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
 
 #include <QLabel>
@@ -12,12 +13,8 @@ dlogLoadingTrackingThreaded::dlogLoadingTrackingThreaded(StatusSink status, QWid
 {
     setObjectName(QStringLiteral("dlogLoadingTrackingThreaded"));
     setWindowTitle(QStringLiteral("Tracked Cue Data"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    resize(284, 86);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(284, 86));
 
     mLabel = new QLabel(QStringLiteral("Loading Tracked Cue Data"), this);
     mLabel->setObjectName(QStringLiteral("StaticText1"));

@@ -3,12 +3,13 @@
 #include "imports/CCueListImportOptions.h"
 #include "imports/DocContext.h"
 #include "imports/cuetext/thrdImportCueListCSV.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -16,9 +17,10 @@ dlogImportThreaded::dlogImportThreaded(IConsoleDataHost& host, QWidget* parent) 
 {
     setObjectName(QStringLiteral("dlogImportThreaded"));
     setWindowTitle(QStringLiteral("Import Progress"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(387, 86);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(387, 86));
+    // No button: Return and Escape press nothing; only the end of the import closes it.
+    DialogKeys::Set(this, nullptr, nullptr);
 
     pbarProgress = new FwProgressBar(this);
     pbarProgress->setObjectName(QStringLiteral("pbarProgress"));
@@ -121,13 +123,4 @@ void dlogImportThreaded::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
-}
-
-void dlogImportThreaded::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

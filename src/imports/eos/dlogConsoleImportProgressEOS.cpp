@@ -4,13 +4,13 @@
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/eos/thrdImportEOSCSV.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -19,9 +19,7 @@ dlogConsoleImportProgressEOS::dlogConsoleImportProgressEOS(IConsoleDataHost& hos
 {
     setObjectName(QStringLiteral("dlogConsoleImportProgressEOS"));
     setWindowTitle(QStringLiteral("Import Progress"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     mControls = ImportProgressControls::Create(*this, 500);
     // An Eos import cannot be cancelled.
     mControls.pushCancel->setEnabled(false);
@@ -100,13 +98,4 @@ void dlogConsoleImportProgressEOS::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
-}
-
-void dlogConsoleImportProgressEOS::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

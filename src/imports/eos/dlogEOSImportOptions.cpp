@@ -1,5 +1,8 @@
 #include "imports/eos/dlogEOSImportOptions.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,9 +21,8 @@ dlogEOSImportOptions::dlogEOSImportOptions(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogEOSImportOptions"));
     setWindowTitle(QStringLiteral("EOS Import Options"));
-    setFixedSize(318, 124);
-    setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::WindowModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(318, 124));
 
     lablTitle = new QLabel(QStringLiteral("EOS Import Options"), this);
     lablTitle->setObjectName(QStringLiteral("lablTitle"));
@@ -32,11 +34,10 @@ dlogEOSImportOptions::dlogEOSImportOptions(QWidget* parent) : QDialog(parent)
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(126, 84, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(218, 84, 80, 20);
-    pushOK->setDefault(true);
+    DialogKeys::Set(this, pushOK, pushCancel);
     connect(pushOK, &QPushButton::clicked, this, &dlogEOSImportOptions::pushOK_Action);
     connect(pushCancel, &QPushButton::clicked, this, &dlogEOSImportOptions::pushCancel_Action);
 }

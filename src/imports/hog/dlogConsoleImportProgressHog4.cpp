@@ -4,12 +4,12 @@
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/hog/thrdImportHog4XML.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -22,9 +22,7 @@ dlogConsoleImportProgressHog4::dlogConsoleImportProgressHog4(IConsoleDataHost& h
 {
     setObjectName(QStringLiteral("dlogConsoleImportProgressHog4"));
     setWindowTitle(QStringLiteral("Import Progess"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     mControls = ImportProgressControls::Create(*this, 500);
     // Nothing on the Hog 4 path can stop an import half-way.
     mControls.pushCancel->setEnabled(false);
@@ -123,13 +121,4 @@ void dlogConsoleImportProgressHog4::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
-}
-
-void dlogConsoleImportProgressHog4::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

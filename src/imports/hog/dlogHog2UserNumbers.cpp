@@ -11,6 +11,8 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/DocContext.h"
 #include "imports/hog/modHog2Import.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 
@@ -28,11 +30,8 @@ dlogHog2UserNumbers::dlogHog2UserNumbers(DocContext& ctx, QWidget* parent) : QDi
 {
     setObjectName(QStringLiteral("dlogHog2UserNumbers"));
     setWindowTitle(QStringLiteral("Whole Hog 2 User Numbers"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setMinimumSize(64, 64);
-    resize(377, 591);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(377, 591));
     listUserNums = new ListSheet(this);
     listUserNums->setObjectName(QStringLiteral("listUserNums"));
     listUserNums->setGeometry(20, 20, 337, 519);
@@ -58,11 +57,10 @@ dlogHog2UserNumbers::dlogHog2UserNumbers(DocContext& ctx, QWidget* parent) : QDi
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(185, 551, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushDone = new QPushButton(QStringLiteral("Done"), this);
     pushDone->setObjectName(QStringLiteral("pushDone"));
     pushDone->setGeometry(277, 551, 80, 20);
-    pushDone->setDefault(true);
+    DialogKeys::Set(this, pushDone, pushCancel);
     connect(pushCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(pushDone, &QPushButton::clicked, this, &dlogHog2UserNumbers::pushDone_Action);
 }

@@ -6,12 +6,12 @@
 #include "imports/ma1/thrdImportMA1Devices.h"
 #include "imports/ma1/thrdImportMA1Presets.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -35,8 +35,7 @@ dlogConsoleImportProgress::dlogConsoleImportProgress(IConsoleDataHost& host, Doc
     setObjectName(QStringLiteral("dlogConsoleImportProgress"));
     setWindowTitle(QStringLiteral("Import Progess"));
     // No close, minimise or maximise box: the import ends the dialog.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
     mControls = ImportProgressControls::Create(*this, 200);
     connect(mControls.pushCancel, &QPushButton::clicked, this, &dlogConsoleImportProgress::Action_Cancel);
     connect(mControls.timrUIUpdate, &QTimer::timeout, this, &dlogConsoleImportProgress::timrUIUpdate_Action);
@@ -205,16 +204,6 @@ void dlogConsoleImportProgress::Action_Cancel()
     if (mSequenceThread)
         mSequenceThread->CancelThread();
     mUserCancelled = true;
-}
-
-void dlogConsoleImportProgress::keyPressEvent(QKeyEvent* event)
-{
-    // Neither Return nor Escape presses Cancel or ends the dialog.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void dlogConsoleImportProgress::closeEvent(QCloseEvent* event)

@@ -49,7 +49,6 @@ public:
     ImportProgressState& State() { return mState; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -11,6 +11,8 @@
 #include "imports/ImportPrompts.h"
 #include "imports/ma1/MA1Text.h"
 #include "imports/ma1/dlogConsoleImportProgress.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -103,10 +105,8 @@ dlogImportGrandMA::dlogImportGrandMA(IConsoleDataHost& host, DocContext ctx, QWi
 {
     setObjectName(QStringLiteral("dlogImportGrandMA"));
     setWindowTitle(QStringLiteral("GrandMA Data Import"));
-    setFixedSize(539, 526);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(539, 526));
 
     // Every control sits in the window at its window position; the group
     // boxes are frames drawn behind them.
@@ -168,9 +168,9 @@ dlogImportGrandMA::dlogImportGrandMA(IConsoleDataHost& host, DocContext ctx, QWi
     ckbxOpenLog->setChecked(true);
     pushImport = place(new QPushButton(QStringLiteral("Import"), this), "pushImport", 438, 486, 80, 20);
     pushImport->setEnabled(false);
-    pushImport->setDefault(true);
     pushCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 344, 486, 80, 20);
-    pushCancel->setAutoDefault(false);
+    // Return presses Import once it is enabled.
+    DialogKeys::Set(this, pushImport, pushCancel);
 
     // The two radio buttons lie in different boxes: each switches the other off.
     radoSingleFile->setAutoExclusive(false);

@@ -18,7 +18,6 @@
 #include "platform/prompts/Prompts.h"
 
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QTimer>
 #include <optional>
 
@@ -55,8 +54,6 @@ dlogConsoleImportProgressMA2::dlogConsoleImportProgressMA2(IConsoleDataHost& hos
 {
     setObjectName(QStringLiteral("dlogConsoleImportProgressMA2"));
     setWindowTitle(QStringLiteral("Import Progess"));
-    // Only Cancel is offered: no close box, and Escape is not bound to it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 dlogConsoleImportProgressMA2::~dlogConsoleImportProgressMA2()
@@ -198,16 +195,6 @@ void dlogConsoleImportProgressMA2::Finish()
 {
     mHost.MakeShowDocumentDirty();
     accept();
-}
-
-void dlogConsoleImportProgressMA2::keyPressEvent(QKeyEvent* event)
-{
-    // Escape neither cancels nor closes the dialog: only the Cancel button does.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void dlogConsoleImportProgressMA2::CancelWorker()

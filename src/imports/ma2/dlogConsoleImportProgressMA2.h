@@ -44,7 +44,6 @@ protected:
     void CancelWorker() override;
     void WriteLog() override;
     void Finish() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     modMA2::MA2ImportProgress mProgress;

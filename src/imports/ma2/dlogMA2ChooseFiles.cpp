@@ -5,6 +5,8 @@
 #include "imports/IConsoleDataHost.h"
 #include "imports/ma2/MA2ExportFiles.h"
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
@@ -23,9 +25,8 @@ dlogMA2ChooseFiles::dlogMA2ChooseFiles(IConsoleDataHost& host, DocContext& ctx, 
 {
     setObjectName(QStringLiteral("dlogMA2ChooseFiles"));
     setWindowTitle(QStringLiteral("Import grandMA2 XML Files"));
-    setFixedSize(663, 424);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(663, 424));
     auto label = [this](const char* name, const QString& text, QRect place, Qt::Alignment align = Qt::AlignLeft) {
         auto* l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
@@ -66,7 +67,6 @@ dlogMA2ChooseFiles::dlogMA2ChooseFiles(IConsoleDataHost& host, DocContext& ctx, 
         auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(place);
-        b->setAutoDefault(false);
         const QString act = QLatin1String(action);
         connect(b, &QPushButton::clicked, this, [this, act] { UserActionDispatch(act, QString()); });
         return b;
@@ -79,7 +79,7 @@ dlogMA2ChooseFiles::dlogMA2ChooseFiles(IConsoleDataHost& host, DocContext& ctx, 
     // OK stands left of Cancel, as the dialog's opening swaps them.
     pushOK = button("pushOK", QStringLiteral("OK"), {471, 384, 80, 20}, "Confirm Dialog");
     pushCancel = button("pushCancel", QStringLiteral("Cancel"), {563, 384, 80, 20}, "Cancel Dialog");
-    pushOK->setDefault(true);
+    DialogKeys::Set(this, pushOK, pushCancel);
 }
 
 dlogMA2ChooseFiles::~dlogMA2ChooseFiles() = default;

@@ -10,6 +10,7 @@
 #include "imports/ImportProgressControls.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/thrdImportMA3.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -52,8 +53,7 @@ dlogConsoleImportProgressMA3::dlogConsoleImportProgressMA3(IConsoleDataHost& hos
 {
     setObjectName(QStringLiteral("dlogConsoleImportProgressMA3"));
     setWindowTitle(QStringLiteral("Import Progess"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(500, 214);
+    WindowFrame::Fixed(this, QSize(500, 214));
     for (QWidget* w : {static_cast<QWidget*>(mControls.textLine1), static_cast<QWidget*>(mControls.textLine2),
                        static_cast<QWidget*>(mControls.textLine3), static_cast<QWidget*>(mControls.progTotalProgressBar),
                        static_cast<QWidget*>(mControls.progProgressBar)})

@@ -4,13 +4,13 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/text/FwText.h"
 #include "platform/text/FwTicks.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -21,12 +21,9 @@ Vx76ProgressDialogBase::Vx76ProgressDialogBase(const QString& objectName, const 
 {
     setObjectName(objectName);
     setWindowTitle(title);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     mControls = ImportProgressControls::Create(*this, kTimerPeriodMs);
     mControls.pushCancel->setEnabled(cancelEnabled);
-    mControls.pushCancel->setDefault(false);
     setTabOrder(mControls.textLine1, mControls.textLine2);
     setTabOrder(mControls.textLine2, mControls.textLine3);
     setTabOrder(mControls.textLine3, mControls.pushCancel);
@@ -98,13 +95,4 @@ void Vx76ProgressDialogBase::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
-}
-
-void Vx76ProgressDialogBase::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

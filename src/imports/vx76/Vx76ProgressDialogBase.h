@@ -16,8 +16,8 @@ struct DocContext;
 // bars and log of a progress state, and a 500 ms timer that copies the state
 // into the controls and then asks the subclass to look at its worker. The
 // setters only store, so a worker may call them (or write the state it was
-// handed) from its own thread; the controls change only at a tick. Escape
-// does nothing, and the close box is refused while the worker runs, so the
+// handed) from its own thread; the controls change only at a tick. Return and
+// Escape do nothing, and the close box is refused while the worker runs, so the
 // window never goes before its worker and a modal wait never ends early. A
 // subclass owns its worker, starts it from its ProcessFile and, once the
 // worker has ended, stops the timer and calls Finish (after the shared end
@@ -84,7 +84,6 @@ protected:
     static QString ElapsedMinutesLine(const QString& prefix, int64_t startTicks);
 
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
     ImportProgressControls mControls;
 

@@ -2,6 +2,8 @@
 
 #include "common/modMessages.h"
 #include "imports/vx76/modVx76DocumentImport.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 
 #include <QCheckBox>
@@ -12,9 +14,8 @@ dlogVx76ImportFile::dlogVx76ImportFile(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogVx76ImportFile"));
     setWindowTitle(QStringLiteral("Import Vx76 XML File"));
-    setFixedSize(280, 318);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(280, 318));
     grpbImport = new QGroupBox(QStringLiteral("Import"), this);
     grpbImport->setObjectName(QStringLiteral("grpbImport"));
     grpbImport->setGeometry(20, 14, 240, 252);
@@ -35,14 +36,13 @@ dlogVx76ImportFile::dlogVx76ImportFile(QWidget* parent) : QDialog(parent)
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(180, 278, 80, 20);
-    pushOK->setDefault(true);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(88, 278, 80, 20);
-    pushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, pushOK, pushCancel);
     connect(pushOK, &QPushButton::clicked, this, &dlogVx76ImportFile::pushOK_Action);
     connect(pushCancel, &QPushButton::clicked, this, &dlogVx76ImportFile::pushCancel_Action);
-    // Escape and the close box reach reject(): Cancel.
+    // The close box reaches reject(): Cancel.
 }
 
 void dlogVx76ImportFile::showEvent(QShowEvent* event)

@@ -15,7 +15,10 @@
 // true as the run's last act after the import returned, or the import raised
 // (its guard rolled the show back) and the worker ends with error; IsDone
 // covers both, so the dialog never waits forever. Cancelling asks the run to
-// stop at its next checkpoint, which rolls it back like a failure.
+// stop at its next checkpoint, which rolls it back like a failure. The dialog
+// offers the user no Cancel; the request comes from the destructors, so a
+// program that ends during a run neither waits for a whole document to be
+// written nor keeps half of it.
 class thrdImportVx76XML : public WorkerThread {
 public:
     thrdImportVx76XML() = default;

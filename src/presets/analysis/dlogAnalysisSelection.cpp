@@ -3,6 +3,8 @@
 #include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/prompts/Prompts.h"
 
@@ -43,7 +45,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, top, width, 20);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -81,8 +82,8 @@ dlogAnalysisSelection::dlogAnalysisSelection(const QString& title, const QString
     : QDialog(parent), mPresetTypes(presetTypes)
 {
     setWindowTitle(title);
-    setFixedSize(410, 376);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(410, 376));
     setAttribute(Qt::WA_DeleteOnClose);
     mListPresetTypes = makeList(this, "listPresetTypes", 20);
     mStaticText1 = makeLabel(this, "StaticText1", leftHeading, 20);
@@ -95,7 +96,7 @@ dlogAnalysisSelection::dlogAnalysisSelection(const QString& title, const QString
     mBevlPresetUncheck = makeBevel(this, "bevlPresetUncheck", QStringLiteral("Uncheck All"), 107, 68);
     mBevlSeqCheck = makeBevel(this, "bevlSeqCheck", QStringLiteral("Check All"), 234);
     mBevlSeqUncheck = makeBevel(this, "bevlSeqUncheck", QStringLiteral("Uncheck All"), 298, 68);
-    mPushSearch->setDefault(true);
+    DialogKeys::Set(this, mPushSearch, mPushCancel);
     for (QWidget* w : {static_cast<QWidget*>(mListPresetTypes), static_cast<QWidget*>(mBevlPresetCheck),
                        static_cast<QWidget*>(mBevlPresetUncheck)})
         w->setEnabled(presetTypes);

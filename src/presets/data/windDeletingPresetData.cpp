@@ -1,5 +1,7 @@
 #include "presets/data/windDeletingPresetData.h"
 
+#include "platform/desktop/WindowFrame.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
@@ -14,15 +16,13 @@ QPointer<windDeletingPresetData>& instance()
 
 } // namespace
 
-windDeletingPresetData::windDeletingPresetData()
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+windDeletingPresetData::windDeletingPresetData() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("windDeletingPresetData"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Deleting Data"));
-    resize(218, 64);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(218, 64));
     StaticText1 = new QLabel(QStringLiteral("Deleting Preset Data."), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(20, 14, 178, 20);

@@ -7,6 +7,8 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBTools.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "presets/commands/CmdGrpAddPresetInfoChannels.h"
@@ -52,14 +54,14 @@ dlogAddChannels* dlogAddChannels::ImplicitInstance(QWidget* parent)
     return instance();
 }
 
-dlogAddChannels::dlogAddChannels(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+dlogAddChannels::dlogAddChannels(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogAddChannels"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Add Channels"));
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(580, 339);
+    // A minimise box but no close box: only Add and Cancel end it.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(580, 339));
 
     // Group boxes hold no layout: children sit at window coordinates, made
     // relative to their box here.
@@ -128,10 +130,9 @@ dlogAddChannels::dlogAddChannels(QWidget* parent)
     ckbxAutoPhotos = check(this, "ckbxAutoPhotos", QStringLiteral("Set for automated Photos."), 28, 267, 249, true, true);
     pushAdd = new QPushButton(QStringLiteral("Add"), this);
     place(pushAdd, "pushAdd", 480, 299, 80, 20);
-    pushAdd->setDefault(true);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     place(pushCancel, "pushCancel", 388, 299, 80, 20);
-    pushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, pushAdd, pushCancel);
     ckbxIgnoreEOSMC = check(this, "ckbxIgnoreEOSMC", QStringLiteral("Ignore EOS multicell cells."), 28, 299, 217, true, false);
 
     QWidget* order[] = {radoFromConsole,

@@ -9,6 +9,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/prompts/Prompts.h"
 #include "presets/documentation/PresetDocAdding.h"
@@ -20,7 +22,6 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -63,10 +64,8 @@ dlogAddPreset::dlogAddPreset(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("dlogAddPreset"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Add Preset"));
-    setWindowModality(Qt::WindowModal);
-    resize(732, 455);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(732, 455));
 
     auto place = [this](QWidget* w, const char* name, int x, int y, int width, int height) {
         w->setObjectName(QString::fromLatin1(name));
@@ -88,7 +87,6 @@ dlogAddPreset::dlogAddPreset(QWidget* parent) : QDialog(parent)
     auto button = [&](const char* name, const QString& text, const QString& tip, int x, int y, int width, int height) {
         auto* b = new QPushButton(text, this);
         b->setToolTip(tip);
-        b->setAutoDefault(false);
         place(b, name, x, y, width, height);
         return b;
     };
@@ -122,7 +120,6 @@ dlogAddPreset::dlogAddPreset(QWidget* parent) : QDialog(parent)
     ckbxAutoPhotos = check("ckbxAutoPhotos", QStringLiteral("Set for automated Photos."),
                            QStringLiteral("Set channels added for automatic photographing."), true, 20, 383, 191);
     pushAdd = button("pushAdd", QStringLiteral("Add"), QString(), 632, 415, 80, 20);
-    pushAdd->setDefault(true);
     listPresets = new FwListBox(this);
     place(listPresets, "listPresets", 20, 142, 335, 165);
     listPresets->ColumnCount(3);
@@ -150,6 +147,7 @@ dlogAddPreset::dlogAddPreset(QWidget* parent) : QDialog(parent)
     place(progThreadProgress, "progThreadProgress", 223, 20, 132, 20);
     progThreadProgress->hide();
     ckbxIgnoreEOSMC = check("ckbxIgnoreEOSMC", QStringLiteral("Ignore EOS multicell cells."), QString(), true, 20, 415, 217);
+    DialogKeys::Set(this, pushAdd, pushCancel);
 
     // The initial enabled states: console-data mode.
     for (QWidget* w : {static_cast<QWidget*>(editPresetID), static_cast<QWidget*>(editPresetName),
@@ -367,16 +365,6 @@ void dlogAddPreset::done(int result)
     if (instance() == this)
         instance() = nullptr;
     QDialog::done(result);
-}
-
-void dlogAddPreset::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        if (pushCancel->isEnabled())
-            pushCancel_Action();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void dlogAddPreset::Action_AddPreset()

@@ -84,7 +84,6 @@ public:
 
 protected:
     void reject() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     explicit dlogAddPreset(QWidget* parent);

@@ -1,6 +1,8 @@
 #include "presets/documentation/dlogSetPresetFocusCue.h"
 
 #include "common/modMessages.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,8 +12,8 @@ dlogSetPresetFocusCue::dlogSetPresetFocusCue(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogSetPresetFocusCue"));
     setWindowTitle(QStringLiteral("Set All Presets Focus Cue"));
-    setFixedSize(460, 289);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(460, 289));
     auto check = [this](const char* name, const QString& caption, int top, int width) {
         auto* c = new QCheckBox(caption, this);
         c->setObjectName(QString::fromLatin1(name));
@@ -48,8 +50,7 @@ dlogSetPresetFocusCue::dlogSetPresetFocusCue(QWidget* parent) : QDialog(parent)
                    135, 38);
     ckbxUseHighestCue = check("ckbxUseHighestCue", QStringLiteral("Use highest cue in channels."), 185, 393);
     ckbxUseLowestCue = check("ckbxUseLowestCue", QStringLiteral("Use lowest cue in channels."), 217, 393);
-    pushOK->setDefault(true);
-    pushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, pushOK, pushCancel);
 
     connect(ckbxOnlyEmptyCues, &QCheckBox::toggled, this, [this] { ckbxOnlyEmptyCues_Action(); });
     connect(pushOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });

@@ -5,6 +5,8 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBTools.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/prompts/Prompts.h"
 #include "presets/reconciliation/CReconcileDialogState.h"
 
@@ -29,8 +31,8 @@ dlogReconcileWithConsoleData::dlogReconcileWithConsoleData(QWidget* parent) : QD
 {
     setObjectName(QStringLiteral("dlogReconcileWithConsoleData"));
     setWindowTitle(QStringLiteral("Reconcile with Console Data"));
-    setFixedSize(852, 402);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(852, 402));
 
     // Group boxes hold no layout: their children are placed in window
     // coordinates, made relative to their box here.
@@ -126,10 +128,9 @@ dlogReconcileWithConsoleData::dlogReconcileWithConsoleData(QWidget* parent) : QD
     chkbUpdateFixtureTypes->setToolTip(QStringLiteral("Will update fixture types to that in the console data."));
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     place(pushCancel, "pushCancel", 648, 362, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     place(pushOK, "pushOK", 747, 362, 80, 20);
-    pushOK->setDefault(true);
+    DialogKeys::Set(this, pushOK, pushCancel);
 
     // The rules follow a selection, by a click or by a restored state.
     auto onSelected = [this](QRadioButton* r, const char* action) {

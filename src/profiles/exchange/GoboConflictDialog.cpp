@@ -2,6 +2,8 @@
 
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "profiles/exchange/GoboConflictSide.h"
 #include "profiles/library/LibraryTimeStamp.h"
 
@@ -18,9 +20,8 @@ GoboConflictDialog::GoboConflictDialog(const QString& objectName, const QString&
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Gobo Library Conflict"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(600, 522);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(600, 522));
 
     auto centred = [this](const char* name, const QString& text, int top) {
         auto* l = new QLabel(text, this);
@@ -59,11 +60,10 @@ GoboConflictDialog::GoboConflictDialog(const QString& objectName, const QString&
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(408, 478, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(500, 478, 80, 20);
-    pushOK->setDefault(true);
+    DialogKeys::Set(this, pushOK, pushCancel);
 
     setTabOrder(radoAppLibrary, radoShowDoc);
     setTabOrder(radoShowDoc, chbxApplyToAll);
@@ -110,7 +110,7 @@ void GoboConflictDialog::pushCancel_Action() { reject(); }
 
 void GoboConflictDialog::reject()
 {
-    // Escape presses Cancel, with its answer.
+    // Any other close request (the window has no close box) answers as Cancel.
     if (!mAnswered)
         returnResult = chbxApplyToAll->isChecked() ? 5 : 0;
     mAnswered = true;

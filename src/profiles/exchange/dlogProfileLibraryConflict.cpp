@@ -2,6 +2,8 @@
 
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "profiles/library/LibraryTimeStamp.h"
 
 #include <QButtonGroup>
@@ -28,10 +30,8 @@ dlogProfileLibraryConflict::dlogProfileLibraryConflict(QWidget* parent) : QDialo
 {
     setObjectName(QStringLiteral("dlogProfileLibraryConflict"));
     setWindowTitle(QStringLiteral("Fixture Profile Library Conflict"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    resize(600, 281);
-    setMinimumSize(64, 64);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(600, 281));
     auto label = [this](const char* name, const QString& caption, const QRect& place, bool centred) {
         auto* l = new QLabel(caption, this);
         l->setObjectName(QString::fromLatin1(name));
@@ -77,11 +77,10 @@ dlogProfileLibraryConflict::dlogProfileLibraryConflict(QWidget* parent) : QDialo
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(408, 237, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(500, 237, 80, 20);
-    pushOK->setDefault(true);
+    DialogKeys::Set(this, pushOK, pushCancel);
 
     setTabOrder(radoShowDoc, radoAppLibrary);
     setTabOrder(radoAppLibrary, pushOK);

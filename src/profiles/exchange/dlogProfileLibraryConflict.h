@@ -39,7 +39,7 @@ public:
     QPushButton* pushOK;
     int returnResult = 0;
 
-    // Escape presses Cancel.
+    // Cancel's answer; the close box answers 0.
     void reject() override;
 
 protected:

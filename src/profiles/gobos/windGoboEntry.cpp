@@ -6,6 +6,8 @@
 #include "db/GoboDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/DragData.h"
 #include "platform/files/FileType.h"
 #include "platform/graphics/FwPicture.h"
@@ -78,9 +80,8 @@ windGoboEntry::windGoboEntry(QWidget* parent, std::shared_ptr<SQLiteDatabase> go
     setObjectName(QStringLiteral("windGoboEntry"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Add Gobo/Colour"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(555, 627);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(555, 627));
 
     StaticText2 = makeLabel(this, "StaticText2", QStringLiteral("Title :"), QRect(20, 20, 80, 22), true);
     editTitle = new QLineEdit(this);
@@ -128,7 +129,6 @@ windGoboEntry::windGoboEntry(QWidget* parent, std::shared_ptr<SQLiteDatabase> go
         auto* b = new QPushButton(caption, GroupBox2);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(10, y, 110, 24);
-        b->setAutoDefault(false);
         return b;
     };
     bevlChoose = button("bevlChoose", QStringLiteral("Choose..."), 12);
@@ -157,11 +157,10 @@ windGoboEntry::windGoboEntry(QWidget* parent, std::shared_ptr<SQLiteDatabase> go
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(355, 590, 80, 24);
-    pushCancel->setAutoDefault(false);
     pushDone = new QPushButton(QStringLiteral("Add"), this);
     pushDone->setObjectName(QStringLiteral("pushDone"));
     pushDone->setGeometry(455, 590, 80, 24);
-    pushDone->setDefault(true);
+    DialogKeys::Set(this, pushDone, pushCancel);
 
     QList<QWidget*> order = {editTitle, cmboManufacturer, editCatagory};
     for (int i = 0; i < 4; ++i)

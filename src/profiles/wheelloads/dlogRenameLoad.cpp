@@ -1,5 +1,7 @@
 #include "profiles/wheelloads/dlogRenameLoad.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/prompts/Prompts.h"
 #include "profiles/wheelloads/IWheelLoadDocument.h"
 #include "profiles/wheelloads/cntWheelLoad.h"
@@ -38,8 +40,8 @@ dlogRenameLoad::dlogRenameLoad() : QDialog(nullptr)
     setObjectName(QStringLiteral("dlogRenameLoad"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Rename Load"));
-    setWindowFlags(Qt::Sheet | Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(300, 126);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(300, 126));
 
     textTitle = new QLabel(QStringLiteral("New Name for Load."), this);
     textTitle->setObjectName(QStringLiteral("textTitle"));
@@ -51,11 +53,10 @@ dlogRenameLoad::dlogRenameLoad() : QDialog(nullptr)
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(108, 86, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(200, 86, 80, 20);
-    pushOK->setDefault(true);
+    DialogKeys::Set(this, pushOK, pushCancel);
     setTabOrder(editName, pushOK);
     setTabOrder(pushOK, pushCancel);
 
@@ -69,10 +70,8 @@ QString dlogRenameLoad::ShowRenameLoadDialog(QWidget* parent, const QString& cur
     originalName = currentName;
     editName->setText(currentName);
     editName->selectAll();
-    if (parent) {
+    if (parent)
         setParent(parent, windowFlags());
-        setWindowModality(Qt::WindowModal);
-    }
     editName->setFocus();
     // Closing destroys the dialog (Escape and the close box too), so the answer is taken first.
     QString result;

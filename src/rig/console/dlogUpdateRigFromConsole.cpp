@@ -2,6 +2,8 @@
 
 #include "common/strings/modGlobalLanguageStrings.h"
 #include "common/modMessages.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -25,11 +27,8 @@ dlogUpdateRigFromConsole::dlogUpdateRigFromConsole(Update update, QWidget* paren
     setObjectName(QStringLiteral("dlogUpdateRigFromConsole"));
     setWindowTitle(QStringLiteral("Update Rig Data from Console Patch"));
     // No title-bar buttons: only OK and Cancel end the dialog.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::ApplicationModal);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(247, 281);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Resizable(this, QSize(247, 281));
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -46,10 +45,10 @@ dlogUpdateRigFromConsole::dlogUpdateRigFromConsole(Update update, QWidget* paren
     pushOK = new QPushButton(modGlobalLanguageStrings::kGlobalLang_OK(), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(147, 241, 80, 20);
-    pushOK->setDefault(true);
     pushCancel = new QPushButton(modGlobalLanguageStrings::kGlobalLang_Cancel(), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(55, 241, 80, 20);
+    DialogKeys::Set(this, pushOK, pushCancel);
     connect(pushOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });
     connect(pushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
     Event_Open();
@@ -72,9 +71,6 @@ void dlogUpdateRigFromConsole::UserActionDispatch(const QString& action)
 void dlogUpdateRigFromConsole::pushOK_Action() { UserActionDispatch(QStringLiteral("User Clicked OK")); }
 
 void dlogUpdateRigFromConsole::pushCancel_Action() { UserActionDispatch(QStringLiteral("User Clicked Cancel")); }
-
-// Escape is Cancel.
-void dlogUpdateRigFromConsole::reject() { pushCancel_Action(); }
 
 void dlogUpdateRigFromConsole::DoUpdate()
 {

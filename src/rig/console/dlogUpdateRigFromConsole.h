@@ -35,9 +35,6 @@ public:
     QPushButton* pushOK = nullptr;
     QPushButton* pushCancel = nullptr;
 
-protected:
-    void reject() override;
-
 private:
     void Event_Open();
     void DoUpdate();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -222,6 +223,21 @@ TEST_F(MA3ImportRunTest, CancelDuringAFileStartsNoOtherAndSaysSo)
                                            "console data.");
     EXPECT_EQ(importLog().last(), "IMPORT CANCELLED.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '(2) B'"), 0);
+}
+
+TEST_F(MA3ImportRunTest, EscapeDuringAFileCancelsNothingAndEveryFileIsImported)
+{
+    writeSequence("orv_sequence_1_A.xml", "A");
+    writeSequence("orv_sequence_2_B.xml", "B");
+    dlogConsoleImportProgressMA3 dialog(host, ctx);
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.UserCancelled());
+    });
+    dialog.ProcessFileList({dir.filePath("orv_sequence_1_A.xml"), dir.filePath("orv_sequence_2_B.xml")});
+    EXPECT_FALSE(dialog.UserCancelled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '(2) B'"), 1);
+    EXPECT_NE(importLog().last(), "IMPORT CANCELLED.");
 }
 
 TEST_F(MA3ImportRunTest, TheFileBarIsAnActivityIndicatorUntilTheFileReportsProgress)

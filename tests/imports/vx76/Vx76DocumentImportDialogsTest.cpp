@@ -3,6 +3,7 @@
 #include "imports/vx76/dlogConsoleImportProgressVx76.h"
 #include "imports/vx76/dlogVx76ImportFile.h"
 #include "imports/vx76/modVx76DocumentImport.h"
+#include "imports/vx76/thrdImportVx76XML.h"
 #include "platform/runtime/OrvException.h"
 #include "support/CaptionFit.h"
 
@@ -104,6 +105,28 @@ TEST_F(Vx76ProgressDialog, AnImportThatRaisesIsRolledBackReportedAndCloses)
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(host.dirty, 0);
     EXPECT_TRUE(ctx.log->Text().contains("ERROR: snapshot failed"));
+    EXPECT_TRUE(show->SQLExecute("BEGIN"));
+    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+}
+
+TEST_F(Vx76ProgressDialog, ACancelRequestStopsTheRunAtItsNextCheckpointAndLeavesTheShowAsItWas)
+{
+    // No control of the dialog sends it (its Cancel stays disabled); the worker's
+    // and the dialog's destructors do, when the program ends during a run.
+    sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 5)");
+    const QStringList before = snapshot();
+    Vx76ImportContext run;
+    run.doc = ctx;
+    run.replaceData = true;
+    run.progress = std::make_shared<ImportProgressState>();
+    run.documentOptions = modVx76DocumentImport::Options();
+    thrdImportVx76XML thread;
+    thread.CancelThread();
+    ASSERT_TRUE(thread.ProcessFile(writeFile("f.xml", kShow), run));
+    ASSERT_TRUE(thread.Wait(10000));
+    EXPECT_EQ(thread.GetState(), WorkerThread::State::Cancelled);
+    EXPECT_FALSE(thread.IsThreadFinished());
+    EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(show->SQLExecute("BEGIN"));
     EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
 }

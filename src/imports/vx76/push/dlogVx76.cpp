@@ -1,6 +1,8 @@
 #include "imports/vx76/push/dlogVx76.h"
 
 #include "common/text/modVx76Commands.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 
@@ -43,9 +45,8 @@ dlogVx76::dlogVx76(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogVx76"));
     setWindowTitle(QStringLiteral("Vx76"));
-    setFixedSize(591, 521);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(591, 521));
     const QPoint window(0, 0), patch(20, 20), box1(34, 110), box2(142, 110), box3(142, 283), text(355, 110);
     grpbPatch = place(new QGroupBox(QStringLiteral("Patch")), "grpbPatch", this, window, 20, 20, 551, 449);
     GroupBox1 = place(new QGroupBox(QStringLiteral("3D Location")), "GroupBox1", grpbPatch, patch, 34, 110, 96, 267);
@@ -105,9 +106,8 @@ dlogVx76::dlogVx76(QWidget* parent) : QDialog(parent)
     ckbxNoteText = place(new QCheckBox(QStringLiteral("Note")), "ckbxNoteText", grpbPatchText, text, 375, 211, 79, 20);
     popmNoteText = labelList("popmNoteText", 210, 2);
     pushOK = place(new QPushButton(QStringLiteral("OK")), "pushOK", this, window, 491, 481, 80, 20);
-    pushOK->setDefault(true);
     pushCancel = place(new QPushButton(QStringLiteral("Cancel")), "pushCancel", this, window, 399, 481, 80, 20);
-    pushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, pushOK, pushCancel);
 
     connect(radoDefault2D, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

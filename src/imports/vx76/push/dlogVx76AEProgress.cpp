@@ -8,12 +8,13 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -39,9 +40,8 @@ dlogVx76AEProgress::dlogVx76AEProgress(std::shared_ptr<SQLiteDatabase> db, Selec
 {
     setObjectName(QStringLiteral("dlogVx76AEProgress"));
     setWindowTitle(QStringLiteral("Vx76 Progress"));
-    setFixedSize(294, 86);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(294, 86));
     progProgress = new FwProgressBar(this);
     progProgress->setObjectName(QStringLiteral("progProgress"));
     progProgress->setGeometry(20, 14, 254, 20);
@@ -50,7 +50,8 @@ dlogVx76AEProgress::dlogVx76AEProgress(std::shared_ptr<SQLiteDatabase> db, Selec
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(194, 46, 80, 20);
-    pushCancel->setAutoDefault(false);
+    // Escape does not stop a push; only Cancel does. Return presses nothing either.
+    DialogKeys::Set(this, nullptr, nullptr);
     timrEventProcess = new QTimer(this);
     timrEventProcess->setObjectName(QStringLiteral("timrEventProcess"));
     timrEventProcess->setInterval(200);
@@ -125,16 +126,6 @@ void dlogVx76AEProgress::closeEvent(QCloseEvent* event)
     mAddressCommands.clear();
     mDimmerCommands.clear();
     QDialog::closeEvent(event);
-}
-
-void dlogVx76AEProgress::keyPressEvent(QKeyEvent* event)
-{
-    // Escape does not stop a push; only Cancel does.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void dlogVx76AEProgress::append(const QString& text) { mAE_Array.append(text); }

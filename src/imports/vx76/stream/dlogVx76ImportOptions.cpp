@@ -1,6 +1,8 @@
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 
 #include "common/modMessages.h"
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwListBox.h"
 
 #include <QCheckBox>
@@ -12,9 +14,8 @@ dlogVx76ImportOptions::dlogVx76ImportOptions(std::vector<Vx76AnalysisStackObject
 {
     setObjectName(QStringLiteral("dlogVx76ImportOptions"));
     setWindowTitle(QStringLiteral("Import Vx76 XML File"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(528, 276);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(528, 276));
 
     grpbImport = new QGroupBox(QStringLiteral("Import"), this);
     grpbImport->setObjectName(QStringLiteral("grpbImport"));
@@ -53,11 +54,10 @@ dlogVx76ImportOptions::dlogVx76ImportOptions(std::vector<Vx76AnalysisStackObject
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(428, 236, 80, 20);
-    pushOK->setDefault(true);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(336, 236, 80, 20);
-    pushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, pushOK, pushCancel);
     setTabOrder(ckbxImportPatch, ckbxImportGroups);
     setTabOrder(ckbxImportGroups, ckbxImportPresets);
     setTabOrder(ckbxImportPresets, ckbxImportColorPalettes);
