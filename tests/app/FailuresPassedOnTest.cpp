@@ -10,6 +10,7 @@
 #include "photos/hud/windHUDPresetPhotoZoom.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/runtime/Task.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "reports/datasource/winDBConnection.h"
 #include "reports/kit/PreferencesModule.h"
@@ -180,6 +181,34 @@ Seen reportThreadHandler(FailuresPassedOn&)
     return seen;
 }
 
+Seen backgroundTaskHandler(FailuresPassedOn&)
+{
+    Recorder recorder;
+    QStringList delivered;
+    Task task;
+    task.SetRunHandler([](Task& t) {
+        t.UpdateUI({{QStringLiteral("k"), QStringLiteral("photo 1")}});
+        t.UpdateUI({{QStringLiteral("k"), QStringLiteral("photo 2")}});
+    });
+    task.SetUpdateUIHandler([&delivered](const QVariantMap& m) {
+        if (m.value(QStringLiteral("k")) == QLatin1String("photo 1"))
+            throw std::runtime_error("the photo cannot be shown");
+        delivered << m.value(QStringLiteral("k")).toString();
+    });
+    task.SetFinishedHandler([&delivered] { delivered << QStringLiteral("Finished"); });
+    task.Start();
+    const bool failed = QTest::qWaitFor([&recorder] { return !recorder.reported.isEmpty(); }, 5000);
+    task.Wait();
+    // The failed delivery is lost; what was queued behind it comes with the
+    // next notice.
+    task.UpdateUI({{QStringLiteral("k"), QStringLiteral("photo 3")}});
+    const bool delivered3 = QTest::qWaitFor([&delivered] { return delivered.contains(QLatin1String("photo 3")); }, 5000);
+    Seen seen;
+    seen.reported = recorder.reported;
+    seen.untouched = failed && delivered3 && delivered == QStringList({"photo 2", "Finished", "photo 3"});
+    return seen;
+}
+
 Seen connectionWindowClose(FailuresPassedOn&)
 {
     PreferencesModule::SetPref(QStringLiteral("DontSortFieldnames"), QStringLiteral("boolean"), false);
@@ -270,6 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         FailureCase{
             "ReportThreadHandlerThatRaises", reportThreadHandler, {"RKT_Thread.DispatchEvents : the page cannot be shown"}, {}},
+        FailureCase{
+            "BackgroundTaskHandlerThatRaises", backgroundTaskHandler, {"Task.DeliverNotices : the photo cannot be shown"}, {}},
         FailureCase{"ConnectionWindowClosedWithAnUnwritableFavouritesFile",
                     connectionWindowClose,
                     {"winDBConnection.Event_Close : PreferencesModule.SavePrefs - the file "},
