@@ -586,7 +586,10 @@ void App::Install()
     // The program quits through its own closing steps (Quit), never because a
     // dialog or the launch window happened to be the last window closed.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] { QTimer::singleShot(0, this, [this] { autoQuitCheck(); }); });
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
+        QTimer::singleShot(0, this,
+                           [this] { EventGuard::Run(QStringLiteral("App.autoQuitCheck"), [this] { autoQuitCheck(); }); });
+    });
     mLastDarkMode = Appearance::IsDarkMode();
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -1,5 +1,6 @@
 #include "common/preferences/modPreferences.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/desktop/MemoryCredentialStore.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
@@ -105,7 +106,7 @@ TEST_F(Preferences, KeyTableHoldsEveryKeyInFileOrder)
 
 TEST_F(Preferences, FreshSaveWritesEveryKeyInOrderWithItsDefault)
 {
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
     const SavedFile file = readSavedFile();
     EXPECT_EQ(file.rootName, "root");
     QStringList expected = mp::KeyNames();
@@ -159,7 +160,7 @@ TEST_P(ValueForms, ReadThenWritten)
     writePrefsFile(rootWith(element));
     mp::LoadPreferences();
     EXPECT_TRUE(prompts.messages().isEmpty());
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
     EXPECT_EQ(readSavedFile().values.value(c.key), c.savedText);
 }
 
@@ -216,7 +217,7 @@ TEST_F(Preferences, BrokenFileShowsOneMessageKeepsDefaultsAndIsReplacedAtSave)
     // The placement check still runs after the failed read.
     EXPECT_TRUE(log.lines().contains("Main window location preference is in bounds"));
 
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
     EXPECT_EQ(readSavedFile().values.value("pEULAVersion"), "0");
 }
 
@@ -240,7 +241,7 @@ TEST_F(Preferences, SaveAndLoadGiveBackEveryValue)
     mp::pOSC_ConsoleType = QStringLiteral("grandMA3");
     mp::pTelnet_LoginName = QString(); // saved empty: reads back as the default
     screens = {QRect(0, 0, 1920, 1040), QRect(-1280, 0, 1280, 984)};
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
 
     mp::ResetToDefaults();
     mp::LoadPreferences();
@@ -261,7 +262,7 @@ TEST_F(Preferences, ControlCharactersNeverMakeTheFileUnreadable)
 {
     mp::pMainWinColumns = QStringLiteral("A\x01"
                                          "B\tC");
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
     mp::ResetToDefaults();
     mp::LoadPreferences();
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -270,7 +271,7 @@ TEST_F(Preferences, ControlCharactersNeverMakeTheFileUnreadable)
 
 TEST_F(Preferences, RecentShowFile)
 {
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
     EXPECT_FALSE(readSavedFile().names.contains("pRecentShowFile"));
 
     // A deleted show still loads as the recent file.
@@ -294,7 +295,7 @@ TEST_F(Preferences, PasswordInTheFileMovesToTheCredentialStore)
     DebugLog::Capture log;
     mp::LoadPreferences();
     EXPECT_EQ(mp::pTelnet_LoginPassword, "s3cret-pw");
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
 
     EXPECT_EQ(store.value("pTelnet_LoginPassword"), "s3cret-pw");
     QFile f(mp::PreferencesFilePath());
@@ -315,10 +316,10 @@ TEST_F(Preferences, PasswordComesFromTheStoreWhenTheFileHasNone)
 
     // Unchanged: no needless rewrite. Changed: stored.
     const int writes = store.writeCount();
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
     EXPECT_EQ(store.writeCount(), writes);
     mp::pTelnet_LoginPassword = "changed";
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
     EXPECT_EQ(store.value("pTelnet_LoginPassword"), "changed");
 }
 
@@ -326,7 +327,7 @@ TEST_F(Preferences, WithoutAStoredPasswordTheDefaultHoldsAndStaysOutOfTheFile)
 {
     mp::LoadPreferences();
     EXPECT_EQ(mp::pTelnet_LoginPassword, "pelto");
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
     QFile f(mp::PreferencesFilePath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(f.readAll().contains("pelto"));
@@ -343,12 +344,12 @@ TEST_F(Preferences, WithoutAStoreThePasswordStaysInMemoryOnly)
 
     // A password that could not be read is not overwritten later.
     store.setAvailable(true);
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
     EXPECT_EQ(store.value("pTelnet_LoginPassword"), "locked-away");
 
     store.setAvailable(false);
     mp::pTelnet_LoginPassword = "typed-this-session";
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
     EXPECT_EQ(mp::pTelnet_LoginPassword, "typed-this-session");
     QFile f(mp::PreferencesFilePath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -373,22 +374,20 @@ TEST_F(Preferences, SaveCreatesAMissingFolder)
 {
     QTemporaryDir dir;
     ConfigHomeOverride home(dir.filePath("new/config"));
-    ASSERT_TRUE(mp::SavePreferences());
+    mp::SavePreferences();
     EXPECT_TRUE(QFile::exists(dir.filePath("new/config/com.kelm.orvane.xml")));
 }
 
-TEST_F(Preferences, SaveFailureIsLoggedNotThrown)
+TEST_F(Preferences, SaveFailureGoesToTheCallerAndWritesNothing)
 {
     QTemporaryDir dir;
     QFile blocker(dir.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     ConfigHomeOverride home(dir.filePath("blocker/config"));
-    DebugLog::Capture log;
-    bool written = true;
-    EXPECT_NO_THROW(written = mp::SavePreferences());
-    EXPECT_FALSE(written);
-    EXPECT_EQ(log.lines().filter("modPreferences.SavePreferences - ").size(), 1);
+    EXPECT_THROW(mp::SavePreferences(), IOException);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("blocker/config/com.kelm.orvane.xml")));
+    EXPECT_EQ(QFileInfo(dir.filePath("blocker")).size(), 0);
 }
 
 // --- main window placement ---

@@ -1,6 +1,7 @@
 #include "commands/CommandBase.h"
 #include "commands/CommandHistory.h"
 #include "common/preferences/windPreferences.h"
+#include "platform/runtime/EventGuard.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>
@@ -399,17 +400,28 @@ TEST_F(PreferencesWindow, CancelEscapeAndCloseBoxSaveNothing)
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo");
 }
 
-TEST_F(PreferencesWindow, AFailedSaveKeepsTheDialogOpen)
+TEST_F(PreferencesWindow, AFailedSaveReachesTheUnhandledFailureHandlingAndKeepsTheDialogOpen)
 {
     win.SetSavePreferencesHook([](const DocumentPreferencesValues&) { throw std::runtime_error("disk full"); });
+    QStringList reported;
+    const EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        reported << e.where + " : " + e.message;
+        return true;
+    });
     DocumentPreferencesValues prefs;
     bool stillOpen = false;
-    showAndDrive(win, &prefs, [this, &stillOpen] {
+    QString edit;
+    showAndDrive(win, &prefs, [this, &stillOpen, &edit] {
+        control<QLineEdit>(win, "textUserColHeading1")->setText("Gel");
         control<QPushButton>(win, "pushOK")->click();
         stillOpen = win.isVisible();
+        edit = control<QLineEdit>(win, "textUserColHeading1")->text();
         win.reject();
     });
+    EventGuard::SetUnhandledExceptionHandler(previous);
     EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(edit, "Gel");
+    EXPECT_EQ(reported, QStringList{"windPreferences.pushOK_Action : disk full"});
 }
 
 TEST_F(PreferencesWindow, NoPreferencesOpensNothing)

@@ -165,7 +165,7 @@ TEST_F(TelnetWindows, TheSettingsDialogStoresWhatOkConfirms)
     EXPECT_TRUE(modPreferences::pTelnet_LocalAddress.isEmpty());
 
     // The password goes to the credential store, never into the file.
-    ASSERT_TRUE(modPreferences::SavePreferences());
+    modPreferences::SavePreferences();
     QFile file(modPreferences::PreferencesFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("s3cret-word"));

@@ -3,7 +3,6 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "records/console/CConsoleFixtureProfile.h"
 #include "rig/console/ConsolePatchColumnSets.h"
@@ -188,7 +187,7 @@ TEST(ConsolePatchList, AnEmptyPatchOrNoRecordSetLeavesAnEmptyLaidOutList)
     EXPECT_EQ(f.view.listPatch()->ListCount(), 0);
 }
 
-TEST(ConsolePatchList, AColumnMissingFromPatchIsLoggedAndLeavesTheListEmpty)
+TEST(ConsolePatchList, AColumnMissingFromPatchGoesToTheCallerAndLeavesTheListEmpty)
 {
     ViewFixture f;
     f.format = 6;
@@ -197,10 +196,13 @@ TEST(ConsolePatchList, AColumnMissingFromPatchIsLoggedAndLeavesTheListEmpty)
     ASSERT_EQ(f.view.listPatch()->ListCount(), 1);
     ASSERT_TRUE(f.doc.db->SQLExecute("ALTER TABLE Patch DROP COLUMN MediaServer"));
 
-    DebugLog::Capture log;
-    EXPECT_NO_THROW(f.view.UpdatePatchList());
+    try {
+        f.view.UpdatePatchList();
+        ADD_FAILURE() << "no failure";
+    } catch (const NilObjectException& e) {
+        EXPECT_EQ(e.message(), "Patch has no column MediaServer");
+    }
     EXPECT_EQ(f.view.listPatch()->ListCount(), 0);
-    EXPECT_EQ(log.lines(), QStringList({"cntConsolePatch.UpdatePatchList : Patch has no column MediaServer"}));
 
     auto rs = f.doc.db->SQLSelect("SELECT * FROM Patch");
     EXPECT_THROW(f.view.PopulateListbox(rs.get()), NilObjectException);

@@ -369,21 +369,18 @@ void LoadPreferences()
     }
 }
 
-bool SavePreferences()
+void SavePreferences()
 {
-    bool written = true;
-    try {
-        writeFile();
-    } catch (const std::exception& e) {
-        written = false;
-        log(QStringLiteral("modPreferences.SavePreferences - ") + messageOf(e));
-    }
+    // A file that cannot be written is the caller's failure (the close
+    // sequence's, which stops there): the user learns of it.
+    writeFile();
+    // The credential store stands in for the file's own password entry; a
+    // store this desktop lacks must not stop every close.
     try {
         writePasswordToStore();
     } catch (const std::exception& e) {
         log(QStringLiteral("modPreferences.SavePreferences - ") + messageOf(e));
     }
-    return written;
 }
 
 bool CheckMainWindowPlacement(int64_t left, int64_t top, int64_t width, int64_t height)

@@ -120,10 +120,10 @@ inline constexpr const char* kCredentialService = "com.kelm.orvane";
 // box) and returns normally. Ends with the main window placement check.
 void LoadPreferences();
 // Writes every value to the file (atomically, creating the folder when
-// missing) and the telnet password to the credential store. A failure is
-// logged and never thrown, so the application's close sequence goes on;
-// returns whether the file was written.
-bool SavePreferences();
+// missing) and the telnet password to the credential store. A file that
+// cannot be written raises IOException to the caller, with the file left as
+// it was; a credential store that fails is logged.
+void SavePreferences();
 
 // Whether the stored top-left corner of the main window lies within the range
 // formed from the available areas of the screens (logged line by line).

@@ -5,6 +5,7 @@
 #include "common/modAppGlobals.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
+#include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 
 #include <QCheckBox>
@@ -557,13 +558,11 @@ void windPreferences::ckbxReversePriority_Action(QCheckBox* sender)
 
 void windPreferences::pushOK_Action()
 {
-    // An entry point from the event loop: a failed save keeps the dialog open
-    // with the user's edits.
-    try {
-        UserActionDispatch(QStringLiteral("User Committed"));
-    } catch (const std::exception& e) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("windPreferences.pushOK_Action - ") + QString::fromUtf8(e.what()), true);
-    }
+    // An entry point from the event loop: a failure of the save goes on, as
+    // raised, to the program's unhandled-failure handling. Closing follows the
+    // save, so the dialog stays open with the user's edits.
+    EventGuard::Run(QStringLiteral("windPreferences.pushOK_Action"),
+                    [this] { UserActionDispatch(QStringLiteral("User Committed")); });
 }
 
 void windPreferences::pushCancel_Action() { UserActionDispatch(QStringLiteral("User Cancelled")); }

@@ -3,6 +3,7 @@
 #include "common/modAppGlobals.h"
 #include "photos/hud/PresetPhotoCanvasHUD.h"
 #include "platform/desktop/WindowFrame.h"
+#include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QCloseEvent>
@@ -189,16 +190,10 @@ void windHUDPresetPhotoZoom::Action_TimerUpdateWindow()
 {
     if (!mUpdateWindow)
         return;
-    // Cleared first: a pass that fails is not tried again on every tick.
+    // Cleared first: a pass that fails is not tried again on every tick. Its
+    // failure is the timer event's, for the unhandled-failure handling.
     mUpdateWindow = false;
-    try {
-        updatePass();
-    } catch (const std::exception& e) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("windHUDPresetPhotoZoom.Action_TimerUpdateWindow: the panels were not "
-                                                    "updated: ")
-                                         + QString::fromUtf8(e.what()),
-                                     true);
-    }
+    EventGuard::Run(QStringLiteral("windHUDPresetPhotoZoom.Action_TimerUpdateWindow"), [this] { updatePass(); });
 }
 
 void windHUDPresetPhotoZoom::updatePass()

@@ -124,11 +124,9 @@ bool ResizePicture(FwPicture& picture, const Settings& settings)
     const QImage image = reader.read();
     if (image.isNull())
         return false;
-    try {
-        picture = FwPicture::fromBytes(ListBoxGraphics::PictureToString(image));
-    } catch (const std::exception&) {
-        return false;
-    }
+    // A picture that cannot be encoded again fails the pass, as raised: a run
+    // whose every photo failed so must not end as done.
+    picture = FwPicture::fromBytes(ListBoxGraphics::PictureToString(image));
     return !picture.isNull();
 }
 

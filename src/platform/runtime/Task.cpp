@@ -1,5 +1,6 @@
 #include "platform/runtime/Task.h"
 
+#include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QMetaObject>
@@ -116,9 +117,12 @@ void Task::post(Notice notice)
         arm = !mArmed;
         mArmed = true;
     }
+    // The delivery is an entry point from the event loop: a handler's failure
+    // goes to the unhandled-failure handling, what it left queued waits.
     if (arm)
         QMetaObject::invokeMethod(
-            mReceiver.get(), [this] { DeliverNotices(); }, Qt::QueuedConnection);
+            mReceiver.get(), [this] { EventGuard::Run(QStringLiteral("Task.DeliverNotices"), [this] { DeliverNotices(); }); },
+            Qt::QueuedConnection);
 }
 
 void Task::DeliverNotices()

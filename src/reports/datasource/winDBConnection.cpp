@@ -1,6 +1,7 @@
 #include "reports/datasource/winDBConnection.h"
 
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
 #include "platform/files/FolderItem.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -549,19 +550,16 @@ void winDBConnection::Event_Close()
     for (int row = 0; row < mFavorites->count(); ++row)
         items << mFavorites->itemText(row) + QLatin1Char(',') + mFavorites->itemData(row).toString();
     PreferencesModule::SetPref(QStringLiteral("ConnectionFavorites"), QStringLiteral("Array"), items.join(QStringLiteral("||")));
-    try {
-        PreferencesModule::SavePrefs();
-    } catch (const OrvException& error) {
-        // Closing shows nothing; the favourites stay in memory for the run.
-        DebugLog::write(QStringLiteral("The connection favourites were not saved: ") + error.message());
-    }
+    PreferencesModule::SavePrefs();
 }
 
 void winDBConnection::CloseWindow()
 {
     if (!mClosed) {
         mClosed = true;
-        Event_Close();
+        // The window's Close event: a favourites file that cannot be written
+        // is the event's failure, for the unhandled-failure handling.
+        EventGuard::Run(QStringLiteral("winDBConnection.Event_Close"), [this] { Event_Close(); });
     }
     done(QDialog::Accepted);
 }

@@ -8,7 +8,6 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -144,12 +143,9 @@ void cntConsolePatch::UpdatePatchList()
     auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Patch ORDER BY Channel, Fixture"));
     if (!rs)
         return;
-    try {
-        PopulateListbox(rs.get());
-    } catch (const NilObjectException& e) {
-        // Only a missing column lands here; the fill has already emptied the list.
-        DebugLog::write(QStringLiteral("cntConsolePatch.UpdatePatchList : ") + e.message());
-    }
+    // A column the fill misses (a damaged show) goes on to the caller, with
+    // the list left empty.
+    PopulateListbox(rs.get());
     rs->Close();
 }
 

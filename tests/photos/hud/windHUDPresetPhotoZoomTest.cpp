@@ -5,6 +5,7 @@
 #include "photos/hud/PresetPhotoCanvasHUD.h"
 #include "photos/hud/windHUDPresetPhotoZoom.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
@@ -172,19 +173,23 @@ TEST(windHUDPresetPhotoZoom, ALockedPanelStaysLockedAndANoneRecordUnlocksIt)
     EXPECT_EQ(hud.calls, QStringList{"channel(2, slot)"});
 }
 
-TEST(windHUDPresetPhotoZoom, AFailingPassLogsOnceAndKeepsThePanels)
+TEST(windHUDPresetPhotoZoom, AFailingPassReachesTheUnhandledFailureHandlingOnceAndKeepsThePanels)
 {
     RecordingHUD hud;
     hud.UserActionDispatch("SetLayout2Up", {});
     hud.Press({"Panel1_Buttton_Cue", kChannel2});
     const DataPtr one = hud.PhotoDataPanel1(), two = hud.PhotoDataPanel2();
     hud.failing = true;
-    DebugLog::Capture log;
+    QStringList reported;
+    const EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        reported << e.where + " : " + e.message;
+        return true;
+    });
     hud.DisplayPhoto(true, 1);
     for (int tick = 0; tick < 10; ++tick)
         hud.Tick();
-    EXPECT_EQ(log.lines(), QStringList{"windHUDPresetPhotoZoom.Action_TimerUpdateWindow: the panels were not updated: "
-                                       "database is locked"});
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    EXPECT_EQ(reported, QStringList{"windHUDPresetPhotoZoom.Action_TimerUpdateWindow : database is locked"});
     EXPECT_EQ(hud.calls.size(), 1);
     EXPECT_EQ(hud.PhotoDataPanel1(), one);
     EXPECT_EQ(hud.PhotoDataPanel2(), two);

@@ -2,6 +2,7 @@
 
 #include "db/SQLiteDatabase.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
 #include "reports/kit/thread/RKT_Thread.h"
 
 #include <QEventLoop>
@@ -140,9 +141,13 @@ TEST(ReportThreadTest, AModalBoxInAHandlerNeitherBlocksTheWorkerNorLetsTheNextIt
     EXPECT_EQ(r.delivered.filter(" "), QStringList({"A shown", "A closed", "B shown"}));
 }
 
-TEST(ReportThreadTest, AThrowingHandlerIsLoggedAndTheDispatchGoesOn)
+TEST(ReportThreadTest, AThrowingHandlerReachesTheUnhandledFailureHandlingAndTheRestComesLater)
 {
-    DebugLog::Capture log;
+    QStringList reported;
+    const EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        reported << e.where + " : " + e.message;
+        return true;
+    });
     Recorder r;
     r.thread.Run = [](RKT_Thread& t) {
         t.UpdateUI(Recorder::Data("A"));
@@ -154,9 +159,11 @@ TEST(ReportThreadTest, AThrowingHandlerIsLoggedAndTheDispatchGoesOn)
         r.delivered << d->Value("k").toString();
     };
     r.thread.Start();
-    ASSERT_TRUE(WaitFor([&] { return r.delivered.contains("B"); }));
-    EXPECT_TRUE(log.contains("the UIUpdate handler failed")) << log.lines().join("\n").toStdString();
-    EXPECT_TRUE(log.contains("handler failed"));
+    const bool rest = WaitFor([&] { return r.delivered.contains("B") && r.Finished(); });
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    ASSERT_TRUE(rest) << r.delivered.join(",").toStdString();
+    EXPECT_EQ(reported, QStringList{"RKT_Thread.DispatchEvents : handler failed"});
+    EXPECT_FALSE(r.delivered.contains("A"));
 }
 
 TEST(ReportThreadTest, ARestartKillsAndWaitsAndDropsWhatTheOlderRunLeftQueued)

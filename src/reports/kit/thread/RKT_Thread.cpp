@@ -1,7 +1,6 @@
 #include "reports/kit/thread/RKT_Thread.h"
 
 #include "db/SQLiteDatabase.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/WorkerThread.h"
 #include "reports/kit/ReportRunCancelled.h"
@@ -161,7 +160,8 @@ void RKT_Thread::arm()
     // One queued call per post, on the main thread's event loop; calls still
     // pending when the thread object goes are dropped with mTimer.
     QMetaObject::invokeMethod(
-        mTimer.get(), [this] { DispatchEvents(); }, Qt::QueuedConnection);
+        mTimer.get(), [this] { EventGuard::Run(QStringLiteral("RKT_Thread.DispatchEvents"), [this] { DispatchEvents(); }); },
+        Qt::QueuedConnection);
 }
 
 bool RKT_Thread::deliverable(int64_t run) const { return run == mRunNumber.load() && run >= mAcceptFrom.load(); }
@@ -194,23 +194,13 @@ void RKT_Thread::DispatchEvents()
             if (!message && !update)
                 return;
         }
-        if (message && HandleEvent) {
-            try {
-                HandleEvent(*this, *message);
-            } catch (...) {
-                DebugLog::write(QStringLiteral("RKT_Thread.DispatchEvents - the HandleEvent handler failed: ")
-                                + EventGuard::DescribeCurrentException(QStringLiteral("RKT_Thread")).message);
-            }
-        }
+        // A handler's failure ends this pass and leaves the dispatch as it is
+        // raised; what is still queued waits for the calls later posts armed.
+        if (message && HandleEvent)
+            HandleEvent(*this, *message);
         // Checked at delivery: a restart inside the text's handler makes the
         // dictionary stale.
-        if (update && UIUpdate && deliverable(update->first)) {
-            try {
-                UIUpdate(*this, update->second);
-            } catch (...) {
-                DebugLog::write(QStringLiteral("RKT_Thread.DispatchEvents - the UIUpdate handler failed: ")
-                                + EventGuard::DescribeCurrentException(QStringLiteral("RKT_Thread")).message);
-            }
-        }
+        if (update && UIUpdate && deliverable(update->first))
+            UIUpdate(*this, update->second);
     }
 }

@@ -26,8 +26,9 @@ class SQLiteDatabase;
 // main thread, oldest first, one text and one dictionary per pass, by a
 // queued call that every post arms. Handlers run with the lock released and
 // one at a time: a handler that opens a modal box neither blocks the worker
-// nor lets a nested dispatch overtake it. A throwing handler is logged and
-// the dispatch goes on.
+// nor lets a nested dispatch overtake it. A throwing handler ends its
+// dispatch with the failure, which goes to the program's unhandled-failure
+// handling; what is still queued comes with a later dispatch.
 //
 // A kill is cooperative: it marks the run, whose next checkpoint
 // (Checkpoint, or StopRequested in the engine) throws ReportRunCancelled,
