@@ -4,7 +4,6 @@
 #include "photos/hud/PresetPhotoCanvasHUD.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
-#include "platform/runtime/OrvException.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
