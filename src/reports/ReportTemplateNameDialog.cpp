@@ -1,5 +1,7 @@
 #include "reports/ReportTemplateNameDialog.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/modMessages.h"
 
 #include <QLabel>
@@ -12,9 +14,8 @@ ReportTemplateNameDialog::ReportTemplateNameDialog(const QString& objectName, co
 {
     setObjectName(objectName);
     setWindowTitle(title);
-    setFixedSize(414, 120);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(414, 120));
 
     Label1 = new QLabel(prompt, this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -29,12 +30,11 @@ ReportTemplateNameDialog::ReportTemplateNameDialog(const QString& objectName, co
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(314, 80, 80, 20);
-    pushOK->setDefault(true);
 
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(222, 80, 80, 20);
-    pushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, pushOK, pushCancel);
 
     setTabOrder(textName, pushOK);
     setTabOrder(pushOK, pushCancel);
