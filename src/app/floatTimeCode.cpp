@@ -1,5 +1,6 @@
 #include "app/floatTimeCode.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "devices/modMSC_MIDI.h"
 
 #include <QApplication>
@@ -50,10 +51,8 @@ floatTimeCode::floatTimeCode(QWidget* parent) : QWidget(parent, Qt::Tool)
     setObjectName(QStringLiteral("floatTimeCode"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Time Code"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    setFixedSize(282, 83);
+    WindowFrame::Apply(this, WindowFrame::Kind::Floating, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(282, 83));
 
     const QString zero = QStringLiteral("00");
     const QString colon = QStringLiteral(":");

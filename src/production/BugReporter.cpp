@@ -332,7 +332,6 @@ void BugReporter::ShowModal()
     // Not exec(): an event loop refuses to run once the application has been
     // asked to quit (as the handling of an earlier failure may have done),
     // and the report must be shown all the same.
-    setWindowModality(Qt::ApplicationModal);
     show();
     while (isVisible())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

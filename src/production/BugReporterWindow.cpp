@@ -1,6 +1,8 @@
 // The report window's frame, controls and behaviour between its opening and
 // the moment the user sends, saves or cancels.
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "production/BugReporter.h"
 
 #include "platform/graphics/AppFonts.h"
@@ -33,6 +35,8 @@ BugReporter::BugReporter(QWidget* parent) : QDialog(parent), mSettings(DefaultSe
 {
     Layout();
     CreateControls();
+    // There is no default button: Return presses nothing, Escape Cancel.
+    DialogKeys::Set(this, nullptr, mCancelButton);
     // The controls open before the window, as the framework opens them.
     iDescription_Open();
     iSteps_Open();
@@ -51,10 +55,9 @@ void BugReporter::Layout()
 {
     setObjectName(QStringLiteral("BugReporter"));
     setWindowTitle(kBugReporterTitle());
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
-    setMinimumSize(kDesignWidth, kDesignHeight);
-    setMaximumSize(32000, 32000);
-    resize(kDesignWidth, kDesignHeight);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(kDesignWidth, kDesignHeight), QSize(kDesignWidth, kDesignHeight));
     setSizeGripEnabled(true);
 }
 
@@ -97,11 +100,7 @@ void BugReporter::_CreateControls0()
         return f;
     };
     auto button = [this](const char* name, const QString& caption, QRect rect) {
-        auto* b = place(new QPushButton(caption, this), name, rect, R | B);
-        // There is no default button: Enter presses nothing.
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        return b;
+        return place(new QPushButton(caption, this), name, rect, R | B);
     };
 
     mStatus = label(this, "Status", QString(), QRect(20, 460, 346, 20), L | B);
@@ -323,7 +322,11 @@ void BugReporter::SetClassificationBugReport()
 
 void BugReporter::SetClassificationFeatureRequest()
 {
+    // A combo box would choose the first row that arrives in an empty list; this
+    // list keeps the selection it had, none on a new window.
+    const int kept = mClassification->currentIndex();
     mClassification->addItems({QString(), kClassificationWish(), kClassificationFeatureRequest(), kClassificationFeatureOrder()});
+    mClassification->setCurrentIndex(kept);
 }
 
 void BugReporter::DisableSteps()

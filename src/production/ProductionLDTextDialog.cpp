@@ -1,5 +1,7 @@
 #include "production/ProductionLDTextDialog.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/modMessages.h"
 #include "platform/runtime/EventGuard.h"
 #include "production/dlogProductionInfo.h"
@@ -13,9 +15,9 @@ ProductionLDTextDialog::ProductionLDTextDialog(dlogProductionInfo* target, const
 {
     setObjectName(QString::fromLatin1(className));
     setWindowTitle(title);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(766, 296);
+    // A sheet over the production information dialog.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(766, 296));
 
     mText = new QPlainTextEdit(this);
     mText->setObjectName(QString::fromLatin1(textAreaName));
@@ -28,10 +30,10 @@ ProductionLDTextDialog::ProductionLDTextDialog(dlogProductionInfo* target, const
     mPushOK = new QPushButton(QStringLiteral("OK"), this);
     mPushOK->setObjectName(QStringLiteral("pushOK"));
     mPushOK->setGeometry(666, 256, 80, 20);
-    mPushOK->setDefault(true);
     mPushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     mPushCancel->setObjectName(QStringLiteral("pushCancel"));
     mPushCancel->setGeometry(574, 256, 80, 20);
+    DialogKeys::Set(this, mPushOK, mPushCancel);
     setTabOrder(mText, mPushOK);
     setTabOrder(mPushOK, mPushCancel);
 

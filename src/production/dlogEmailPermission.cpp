@@ -1,5 +1,7 @@
 #include "production/dlogEmailPermission.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/ProductInfo.h"
 #include "common/modMessages.h"
 #include "db/DatabaseField.h"
@@ -9,7 +11,6 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/desktop/SystemLinks.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -34,8 +35,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
     auto* push = new QPushButton(caption, parent);
     push->setObjectName(QString::fromLatin1(name));
     push->setGeometry(at);
-    // Only the default button takes Return, whichever button has the focus.
-    push->setAutoDefault(false);
     return push;
 }
 
@@ -45,12 +44,9 @@ dlogEmailPermission::dlogEmailPermission(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogEmailPermission"));
     setWindowTitle(QStringLiteral("Email Production Information"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(600, 231);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(600, 231));
 
     mLabel1 = question(this, "Label1",
                        QStringLiteral("Would you mind if we email the production information to Halvercraft so they may "
@@ -64,7 +60,8 @@ dlogEmailPermission::dlogEmailPermission(QWidget* parent) : QDialog(parent)
                        QRect(20, 92, 560, 76));
     mPushOK = button(this, "pushOK", QStringLiteral("Email"), QRect(500, 191, 80, 20));
     mPushCancel = button(this, "pushCancel", QStringLiteral("Do Not Email"), QRect(388, 191, 100, 20));
-    mPushCancel->setDefault(true);
+    // Return is "Do Not Email", Escape is "Email".
+    DialogKeys::Set(this, mPushCancel, mPushOK);
     setTabOrder(mPushOK, mPushCancel);
     connect(mPushOK, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogEmailPermission.pushOK_Action"), [this] { pushOK_Action(); }));
@@ -86,16 +83,6 @@ void dlogEmailPermission::pushOK_Action()
 void dlogEmailPermission::pushCancel_Action() { done(QDialog::Rejected); }
 
 void dlogEmailPermission::reject() { pushCancel_Action(); }
-
-void dlogEmailPermission::keyPressEvent(QKeyEvent* event)
-{
-    // Escape is the "Email" button's key here, not the dialog's cancel.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        EventGuard::Run(QStringLiteral("dlogEmailPermission.pushOK_Action"), [this] { pushOK_Action(); });
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 QString dlogEmailPermission::MailBody(SQLiteDatabase* db)
 {

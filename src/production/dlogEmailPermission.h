@@ -35,7 +35,6 @@ public:
     static QString MailBody(SQLiteDatabase* db);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     // The close box.
     void reject() override;
 

@@ -1,5 +1,7 @@
 #include "production/dlogProductionInfo.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "commands/IDocumentWindow.h"
 #include "common/FileTypes.h"
 #include "common/controls/ListBoxGraphics.h"
@@ -126,10 +128,10 @@ dlogProductionInfo::dlogProductionInfo(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogProductionInfo"));
     setWindowTitle(QStringLiteral("Production Information"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(660, 549);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(660, 549));
     CreateControls();
+    DialogKeys::Set(this, mPushDone, mPushCancel);
 }
 
 dlogProductionInfo* dlogProductionInfo::ImplicitInstance(QWidget* parent)

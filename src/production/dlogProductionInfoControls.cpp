@@ -216,7 +216,6 @@ void dlogProductionInfo::CreateControls()
 
     // The bottom bar, on every page.
     mPushDone = add(new QPushButton(QStringLiteral("OK"), this), "pushDone", QRect(560, 509, 80, 20), 1);
-    mPushDone->setDefault(true);
     mPushCancel = add(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", QRect(468, 509, 80, 20), 2);
     label(this, "Label1", "Last Imported Console File :", 20, 509, 183, Qt::AlignLeft);
     edit(this, "editLastImportFile", 208, 507, 244, 4);

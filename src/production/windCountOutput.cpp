@@ -1,5 +1,6 @@
 #include "production/windCountOutput.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "commands/CDocumentPreferences.h"
 #include "commands/IDocumentWindow.h"
 #include "common/FileTypes.h"
@@ -60,11 +61,9 @@ windCountOutput::windCountOutput(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("windCountOutput"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Equipment Count"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(660, 534);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(660, 534));
 
     mTextOutput = new QPlainTextEdit(this);
     mTextOutput->setObjectName(QStringLiteral("textOutput"));

@@ -1,5 +1,7 @@
 #include "reports/ReportTemplateNameDialog.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/modMessages.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"

@@ -1,5 +1,7 @@
 #include "reports/dlogChooseReportType.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/modMessages.h"
 #include "reports/kit/MenuTags.h"
 
@@ -11,9 +13,8 @@ dlogChooseReportType::dlogChooseReportType(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogChooseReportType"));
     setWindowTitle(QStringLiteral("Choose Report Type"));
-    setFixedSize(488, 124);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(488, 124));
 
     lablDescription = new QLabel(QStringLiteral("Choose the type of data you would like to create a report template on."), this);
     lablDescription->setObjectName(QStringLiteral("lablDescription"));
@@ -27,12 +28,11 @@ dlogChooseReportType::dlogChooseReportType(QWidget* parent) : QDialog(parent)
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(388, 84, 80, 20);
-    pushOK->setDefault(true);
 
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(296, 84, 80, 20);
-    pushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, pushOK, pushCancel);
 
     setTabOrder(popmReportTypes, pushOK);
     setTabOrder(pushOK, pushCancel);

@@ -1,11 +1,12 @@
 #include "reports/dlogManageReports.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "reports/dlogRenameReportTemplate.h"
 
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -77,9 +78,8 @@ dlogManageReports::dlogManageReports(std::shared_ptr<SQLiteDatabase> show, QStri
 {
     setObjectName(QStringLiteral("dlogManageReports"));
     setWindowTitle(QStringLiteral("Manage Reports"));
-    setFixedSize(606, 432);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(606, 432));
 
     Label1 = new QLabel(QStringLiteral("Show File"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -99,7 +99,8 @@ dlogManageReports::dlogManageReports(std::shared_ptr<SQLiteDatabase> show, QStri
     pushDone = new QPushButton(QStringLiteral("Done"), this);
     pushDone->setObjectName(QStringLiteral("pushDone"));
     pushDone->setGeometry(506, 392, 80, 20);
-    pushDone->setDefault(true);
+    // "Done" is the only way out: no cancel button, and Escape closes nothing.
+    DialogKeys::Set(this, pushDone, nullptr);
 
     connect(listShow, &FwListBox::changed, this, [this] { listShow_Change(); });
     connect(listFolder, &FwListBox::changed, this, [this] { listFolder_Change(); });
@@ -118,15 +119,6 @@ void dlogManageReports::ShowDialog()
     BuildReportList();
     PopulateShowReportList();
     exec();
-}
-
-void dlogManageReports::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // ===================================================================

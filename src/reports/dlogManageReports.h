@@ -67,10 +67,6 @@ public:
     void pushDone_Action();
     void bevlRename_Action();
 
-protected:
-    // Escape does not close it: there is nothing to cancel, and "Done" is the way out.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void setButtons(bool toShow, bool fromShow);
     void moveToShow();

@@ -1,5 +1,7 @@
 #include "reports/dlogReportOptions_CueMoves.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/modMessages.h"
 #include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "platform/runtime/ModalWorkGuard.h"
@@ -28,9 +30,8 @@ dlogReportOptions_CueMoves::dlogReportOptions_CueMoves(const QStringList& sequen
 {
     setObjectName(QStringLiteral("dlogReportOptions_CueMoves"));
     setWindowTitle(QStringLiteral("Cue Moves Report Options"));
-    setFixedSize(389, 87);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(389, 87));
 
     Label1 = new QLabel(QStringLiteral("Cue List/Sequence :"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -43,12 +44,11 @@ dlogReportOptions_CueMoves::dlogReportOptions_CueMoves(const QStringList& sequen
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(289, 52, 80, 20);
-    pushOK->setDefault(true);
 
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(197, 52, 80, 20);
-    pushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, pushOK, pushCancel);
 
     setTabOrder(popmSequence, pushOK);
     setTabOrder(pushOK, pushCancel);

@@ -1,5 +1,7 @@
 #include "reports/dlogReportOptions_ScrollerMove.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/modMessages.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
@@ -18,18 +20,16 @@ dlogReportOptions_ScrollerMove::dlogReportOptions_ScrollerMove(const QStringList
 {
     setObjectName(QStringLiteral("dlogReportOptions_ScrollerMove"));
     setWindowTitle(QStringLiteral("Scroller Move Report Options"));
-    setFixedSize(372, 400);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(372, 400));
 
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(272, 360, 80, 20);
-    pushOK->setDefault(true);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(180, 360, 80, 20);
-    pushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, pushOK, pushCancel);
 
     listGroups = new QTreeWidget(this);
     listGroups->setObjectName(QStringLiteral("listGroups"));

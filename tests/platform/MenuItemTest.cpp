@@ -65,6 +65,49 @@ TEST(MenuItemTest, FillMenuMirrorsTheTree)
     EXPECT_EQ(MenuItem::LiteralAmpersands("R&D Script"), "R&&D Script");
 }
 
+TEST(MenuItemTest, AnEntryWithAPictureAndNoCaptionShowsThePictureWhole)
+{
+    QImage sample(140, 36, QImage::Format_ARGB32_Premultiplied);
+    sample.fill(QColor(200, 0, 0));
+    QImage icon(64, 64, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(QColor(0, 0, 200));
+    auto root = MenuItem::Make();
+    auto styles = MenuItem::Make("Styles");
+    auto picture = MenuItem::Make();
+    picture->Icon = sample;
+    styles->Append(picture);
+    auto captioned = MenuItem::Make("Landscape");
+    captioned->Icon = icon;
+    styles->Append(captioned);
+    root->Append(styles);
+    QMenu menu;
+    MenuItem::Ptr chosen;
+    root->FillMenu(&menu, [&](const MenuItem::Ptr& i) { chosen = i; });
+    QMenu* sub = menu.actions().at(0)->menu();
+    ASSERT_NE(sub, nullptr);
+
+    const QRect pictureCell = sub->actionGeometry(sub->actions().at(0));
+    EXPECT_GE(pictureCell.width(), sample.width());
+    EXPECT_GE(pictureCell.height(), sample.height());
+    // Drawn unscaled: every pixel of the sample, and no more of its colour.
+    const QImage shown = sub->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int red = 0, blue = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            red += pixel == qRgb(200, 0, 0);
+            blue += pixel == qRgb(0, 0, 200);
+        }
+    EXPECT_EQ(red, sample.width() * sample.height());
+    // A captioned entry keeps its picture as a small icon beside the caption.
+    EXPECT_LT(sub->actionGeometry(sub->actions().at(1)).height(), icon.height());
+    EXPECT_GT(blue, 0);
+    EXPECT_LT(blue, icon.width() * icon.height());
+
+    sub->actions().at(0)->trigger();
+    EXPECT_EQ(chosen, picture);
+}
+
 TEST(MenuItemTest, TheMenuBarShowsAndFollowsAnEntrysCheckMark)
 {
     auto root = sampleMenu();

@@ -217,7 +217,11 @@ TEST_F(BugReporterTest, TheTwoClassificationLists)
     for (int i = 0; i < feature.iClassification()->count(); ++i)
         rows << feature.iClassification()->itemText(i);
     EXPECT_EQ(rows, (QStringList{"", "Wish", "Feature Request", "Feature Order"}));
+    EXPECT_EQ(feature.iClassification()->currentIndex(), -1) << "no row is chosen for the user";
     EXPECT_EQ(feature.iClassification()->currentText(), "");
+    EXPECT_TRUE(feature.MakeReport().contains("Classification: "));
+    feature.iClassification()->setCurrentIndex(1);
+    EXPECT_TRUE(feature.MakeReport().contains("Classification: Wish"));
 }
 
 TEST_F(BugReporterTest, DisableStepsHidesThemAndGrowsTheDescription)

@@ -1,5 +1,6 @@
 #include "common/diagnostics/DebugCommandWindow.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 
 #include <QLabel>
@@ -7,17 +8,15 @@
 #include <QPushButton>
 
 DebugCommandWindow::DebugCommandWindow(const QString& objectName, const QString& title)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowMinimizeButtonHint),
-      mLabel1(new QLabel(QStringLiteral("Command :"), this)), mLabel2(new QLabel(QStringLiteral("Parameter :"), this)),
-      mCommand(new QLineEdit(this)), mParameter(new QLineEdit(this)), mSend(new QPushButton(QStringLiteral("Send"), this))
+    : QWidget(nullptr), mLabel1(new QLabel(QStringLiteral("Command :"), this)),
+      mLabel2(new QLabel(QStringLiteral("Parameter :"), this)), mCommand(new QLineEdit(this)), mParameter(new QLineEdit(this)),
+      mSend(new QPushButton(QStringLiteral("Send"), this))
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
-    resize(352, 120);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Apply(this, WindowFrame::Kind::Floating, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(352, 120));
     mLabel1->setObjectName(QStringLiteral("Label1"));
     mLabel1->setGeometry(20, 14, 100, 20);
     mLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,5 +1,6 @@
 #include "common/diagnostics/floatSystemInfo.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/RuntimeInfo.h"
 
@@ -25,13 +26,13 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
 
 } // namespace
 
-floatSystemInfo::floatSystemInfo(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+floatSystemInfo::floatSystemInfo(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("floatSystemInfo"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("System Information"));
-    setFixedSize(316, 516);
+    WindowFrame::Apply(this, WindowFrame::Kind::Floating, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(316, 516));
     constexpr int kCaptionLeft = 20, kCaptionWidth = 120, kValueLeft = 150, kValueWidth = 146;
     label(this, "Label1", QStringLiteral("Physical RAM :"), kCaptionLeft, 14, kCaptionWidth);
     label(this, "Label2", QStringLiteral("Logical RAM :"), kCaptionLeft, 46, kCaptionWidth);

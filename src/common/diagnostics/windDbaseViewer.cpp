@@ -1,5 +1,6 @@
 #include "common/diagnostics/windDbaseViewer.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "common/diagnostics/DbaseViewerSource.h"
 #include "common/diagnostics/IDiagnosticsHost.h"
 #include "common/listsheet/ListRow.h"
@@ -22,7 +23,8 @@ windDbaseViewer::windDbaseViewer(QWidget* parent)
     setObjectName(QStringLiteral("windDbaseViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Database Viewer"));
-    setMinimumSize(64, 64);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
     mDatabaseLabel->setObjectName(QStringLiteral("lablDatabase"));
     mDatabaseMenu->setObjectName(QStringLiteral("popmDatabase"));
     mTableLabel->setObjectName(QStringLiteral("lablTable"));
@@ -55,7 +57,7 @@ windDbaseViewer::windDbaseViewer(QWidget* parent)
             [this] { EventGuard::Run(QStringLiteral("windDbaseViewer.popmTable_Change"), [this] { popmTable_Change(); }); });
     connect(mRefresh, &QPushButton::clicked, this,
             [this] { EventGuard::Run(QStringLiteral("windDbaseViewer.pushRefresh_Action"), [this] { pushRefresh_Action(); }); });
-    resize(641, 400);
+    WindowFrame::Resizable(this, QSize(641, 400));
     layoutControls();
     Event_Open();
     show();

@@ -1,5 +1,7 @@
 #include "common/progress/dlogImportProgress.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
 
 #include <QLabel>
@@ -37,10 +39,8 @@ dlogImportProgress::dlogImportProgress(QWidget* parent)
 {
     setObjectName(QStringLiteral("dlogImportProgress"));
     setWindowTitle(QStringLiteral("Import Progess"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setFixedSize(kWidth, kHeight);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(kWidth, kHeight));
     // Closed is gone: the next accessor call makes a fresh dialog.
     setAttribute(Qt::WA_DeleteOnClose);
     const int width = kWidth - 2 * kMargin;
@@ -62,8 +62,8 @@ dlogImportProgress::dlogImportProgress(QWidget* parent)
     mPushCancel->setObjectName(QStringLiteral("pushCancel"));
     mPushCancel->setGeometry(kWidth - kMargin - 80, top, 80, 20);
     mPushCancel->setEnabled(false);
-    mPushCancel->setAutoDefault(false);
-    mPushCancel->setDefault(false);
+    // Cancel is neither the default nor the cancel button: only a click stops a job.
+    DialogKeys::Set(this, nullptr, nullptr);
     mTimer->setObjectName(QStringLiteral("timrUIUpdate"));
     mTimer->setInterval(200);
     connect(mTimer, &QTimer::timeout, this, [this] { timrUIUpdate_Action(); });

@@ -1,5 +1,6 @@
 #include "common/progress/dlogUnarchiveProgress.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
 
 #include <QLabel>
@@ -11,9 +12,8 @@ dlogUnarchiveProgress::dlogUnarchiveProgress(QWidget* parent)
 {
     setObjectName(QStringLiteral("dlogUnarchiveProgress"));
     setWindowTitle(QStringLiteral("Decompression Progress"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(361, 86);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(361, 86));
     mTextActionText->setObjectName(QStringLiteral("textActionText"));
     mTextActionText->setGeometry(20, 14, 321, 20);
     mTextActionText->setAlignment(Qt::AlignCenter);

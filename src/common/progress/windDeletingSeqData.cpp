@@ -1,5 +1,7 @@
 #include "common/progress/windDeletingSeqData.h"
 
+#include "platform/desktop/WindowFrame.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -20,12 +22,9 @@ windDeletingSeqData::windDeletingSeqData()
 {
     setObjectName(QStringLiteral("windDeletingSeqData"));
     setWindowTitle(QStringLiteral("Deleting Data"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    resize(218, 64);
-    setMinimumSize(64, 64);
+    WindowFrame::Resizable(this, QSize(218, 64));
     mStaticText1->setObjectName(QStringLiteral("StaticText1"));
     mStaticText1->setGeometry(20, 14, 178, 20);
     mStaticText1->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "common/progress/windImportLog.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "common/progress/IImportLogSource.h"
 #include "platform/prompts/Prompts.h"
 
@@ -19,14 +20,12 @@ QPointer<windImportLog>& openInstance()
 } // namespace
 
 windImportLog::windImportLog()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowMinimizeButtonHint),
-      mEditLog(new QPlainTextEdit(this)), mBevlClear(new QPushButton(QStringLiteral("Clear"), this))
+    : QWidget(nullptr), mEditLog(new QPlainTextEdit(this)), mBevlClear(new QPushButton(QStringLiteral("Clear"), this))
 {
     setObjectName(QStringLiteral("windImportLog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ImportLog"));
-    setMinimumSize(64, 64);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     mEditLog->setObjectName(QStringLiteral("editLog"));
     mEditLog->setReadOnly(true);
     mEditLog->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -36,7 +35,7 @@ windImportLog::windImportLog()
     mBevlClear->setAutoDefault(false);
     setTabOrder(mEditLog, mBevlClear);
     connect(mBevlClear, &QPushButton::clicked, this, [this] { bevlClear_Action(); });
-    resize(470, 547);
+    WindowFrame::Resizable(this, QSize(470, 547));
     layoutControls();
 }
 

@@ -1,5 +1,6 @@
 #include "common/progress/windRebuildingShowDocument.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 
 #include <QCloseEvent>
@@ -24,12 +25,9 @@ windRebuildingShowDocument::windRebuildingShowDocument()
 {
     setObjectName(QStringLiteral("windRebuildingShowDocument"));
     setWindowTitle(QStringLiteral("Deleting Data"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    resize(239, 64);
-    setMinimumSize(64, 64);
+    WindowFrame::Resizable(this, QSize(239, 64));
     mStaticText1->setObjectName(QStringLiteral("StaticText1"));
     mStaticText1->setGeometry(20, 14, 199, 36);
     mStaticText1->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "common/webserver/dlogWebServer.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "common/webserver/CIPCCommand.h"
 #include "common/diagnostics/IDiagnosticsHost.h"
 #include "platform/runtime/EventGuard.h"
@@ -28,15 +29,13 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 } // namespace
 
 dlogWebServer::dlogWebServer(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint),
-      mText(new QTextEdit(this)), mGetXML(button(this, "BevelButton1", QStringLiteral("Get XML"))),
+    : QWidget(parent), mText(new QTextEdit(this)), mGetXML(button(this, "BevelButton1", QStringLiteral("Get XML"))),
       mLaunch(button(this, "bevlLaunch", QStringLiteral("Launch"))), mKill(button(this, "bevlKill", QStringLiteral("Kill")))
 {
     setObjectName(QStringLiteral("dlogWebServer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Web Server"));
-    setMinimumSize(64, 64);
+    WindowFrame::Apply(this, WindowFrame::Kind::Floating, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     mText->setObjectName(QStringLiteral("TextArea1"));
     mText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mText->setTabChangesFocus(true);
@@ -46,7 +45,7 @@ dlogWebServer::dlogWebServer(QWidget* parent)
             [this] { EventGuard::Run(QStringLiteral("dlogWebServer.bevlLaunch_Action"), [this] { bevlLaunch_Action(); }); });
     connect(mKill, &QPushButton::clicked, this,
             [this] { EventGuard::Run(QStringLiteral("dlogWebServer.bevlKill_Action"), [this] { bevlKill_Action(); }); });
-    resize(600, 400);
+    WindowFrame::Resizable(this, QSize(600, 400));
     layoutControls();
     show();
 }

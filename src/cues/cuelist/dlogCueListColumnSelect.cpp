@@ -1,5 +1,7 @@
 #include "cues/cuelist/dlogCueListColumnSelect.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/preferences/CustomColumnSelectionSlots.h"
 #include "cues/cuelist/CueListColumnKeys.h"
 #include "cues/cuelist/cntCueList.h"
@@ -54,11 +56,10 @@ void dlogCueListColumnSelect::createControls()
 {
     setObjectName(QStringLiteral("dlogCueListColumnSelect"));
     setWindowTitle(QStringLiteral("Cue List Columns"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    resize(705, 648);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    // A sheet over the show's main window; ShowModalWithin makes it modal to
+    // the whole program when there is none.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(705, 648));
 
     auto label = [this](const char* name, const char* text, int x, int y, int w) {
         return PlacedLabel(this, name, QString::fromLatin1(text), Qt::AlignHCenter, QRect(x, y, w, 20));
@@ -79,8 +80,8 @@ void dlogCueListColumnSelect::createControls()
     mListDisplayedColumns = Placed(new DisplayedColumnsList(this), "listDisplayedColumns", 418, 78, 267, 518);
     mStaticText3 = label("StaticText3", "Displayed Columns", 478, 46, 146);
     mPushOK = push("pushOK", "OK", 605, 608, 80, 20, &dlogCueListColumnSelect::pushOK_Action);
-    mPushOK->setDefault(true);
     mPushCancel = push("pushCancel", "Cancel", 500, 608, 80, 20, &dlogCueListColumnSelect::pushCancel_Action);
+    DialogKeys::Set(this, mPushOK, mPushCancel);
     mChbxDefaultWidths = Placed(new QCheckBox(QStringLiteral("Default Widths"), this), "chbxDefaultWidths", 20, 608, 267, 20);
     mBevlAdd = push("bevlAdd", "Add", 299, 97, 107, 22, &dlogCueListColumnSelect::bevlAdd_Action);
     mBevlRemoveAll = push("bevlRemoveAll", "Remove All", 299, 213, 107, 22, &dlogCueListColumnSelect::bevlRemoveAll_Action);

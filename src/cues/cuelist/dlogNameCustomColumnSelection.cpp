@@ -1,5 +1,7 @@
 #include "cues/cuelist/dlogNameCustomColumnSelection.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "cues/cuelist/dlogCueListColumnSelect.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
@@ -13,12 +15,11 @@ dlogNameCustomColumnSelection::dlogNameCustomColumnSelection(dlogCueListColumnSe
 {
     setObjectName(QStringLiteral("dlogNameCustomColumnSelection"));
     setWindowTitle(QStringLiteral("Custom Column Selection"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    // Over every window, without a loop of its own: the chooser goes on once
+    // it has handed itself over.
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(360, 120);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Resizable(this, QSize(360, 120));
 
     mStaticText1 = new QLabel(QStringLiteral("Enter a name for the custom column selection."), this);
     mStaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -29,20 +30,17 @@ dlogNameCustomColumnSelection::dlogNameCustomColumnSelection(dlogCueListColumnSe
     mPushOK = new QPushButton(QStringLiteral("OK"), this);
     mPushOK->setObjectName(QStringLiteral("pushOK"));
     mPushOK->setGeometry(260, 80, 80, 20);
-    mPushOK->setDefault(true);
     mPushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     mPushCancel->setObjectName(QStringLiteral("pushCancel"));
     mPushCancel->setGeometry(168, 80, 80, 20);
-    mPushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, mPushOK, mPushCancel);
     connect(mPushOK, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogNameCustomColumnSelection.pushOK_Action"), [this] { pushOK_Action(); }));
     connect(
         mPushCancel, &QPushButton::clicked, this,
         EventGuard::Guarded(QStringLiteral("dlogNameCustomColumnSelection.pushCancel_Action"), [this] { pushCancel_Action(); }));
 
-    // Visible from its creation, over every window, without a loop of its own:
-    // the chooser goes on once it has handed itself over.
-    setWindowModality(Qt::ApplicationModal);
+    // Visible from its creation.
     show();
 }
 

@@ -1,12 +1,13 @@
 #include "cues/cuelist/dlogRemoveCustomColumnSelection.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/preferences/CustomColumnSelectionSlots.h"
 #include "cues/cuelist/dlogCueListColumnSelect.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/runtime/OrvException.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 dlogRemoveCustomColumnSelection::dlogRemoveCustomColumnSelection(dlogCueListColumnSelect* chooser)
@@ -14,9 +15,9 @@ dlogRemoveCustomColumnSelection::dlogRemoveCustomColumnSelection(dlogCueListColu
 {
     setObjectName(QStringLiteral("dlogRemoveCustomColumnSelection"));
     setWindowTitle(QStringLiteral("Remove Custom Column Selection"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(320, 270);
+    WindowFrame::Fixed(this, QSize(320, 270));
 
     mListUserSelections = new FwListBox(this);
     mListUserSelections->setObjectName(QStringLiteral("listUserSelections"));
@@ -28,18 +29,17 @@ dlogRemoveCustomColumnSelection::dlogRemoveCustomColumnSelection(dlogCueListColu
     mPushRemove = new QPushButton(QStringLiteral("Remove"), this);
     mPushRemove->setObjectName(QStringLiteral("pushRemove"));
     mPushRemove->setGeometry(220, 230, 80, 20);
-    mPushRemove->setDefault(true);
     mPushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     mPushCancel->setObjectName(QStringLiteral("pushCancel"));
     mPushCancel->setGeometry(128, 230, 80, 20);
-    mPushCancel->setAutoDefault(false);
+    // Cancel is not the Escape key's button here: Escape leaves the dialog open.
+    DialogKeys::Set(this, mPushRemove, nullptr);
     connect(mPushRemove, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogRemoveCustomColumnSelection.pushRemove_Action"),
                                 [this] { pushRemove_Action(); }));
     connect(mPushCancel, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogRemoveCustomColumnSelection.pushCancel_Action"),
                                 [this] { pushCancel_Action(); }));
-    setWindowModality(Qt::ApplicationModal);
 }
 
 void dlogRemoveCustomColumnSelection::DisplayDialog(dlogCueListColumnSelect* chooser)
@@ -68,13 +68,3 @@ void dlogRemoveCustomColumnSelection::pushRemove_Action()
 }
 
 void dlogRemoveCustomColumnSelection::pushCancel_Action() { close(); }
-
-void dlogRemoveCustomColumnSelection::keyPressEvent(QKeyEvent* event)
-{
-    // Cancel is not the Escape key's button here: Escape leaves the dialog open.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

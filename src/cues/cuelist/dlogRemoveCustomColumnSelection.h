@@ -4,7 +4,6 @@
 #include <QPointer>
 
 class FwListBox;
-class QKeyEvent;
 class QPushButton;
 class dlogCueListColumnSelect;
 
@@ -28,9 +27,6 @@ public:
     FwListBox* listUserSelections() const { return mListUserSelections; }
     QPushButton* pushRemove() const { return mPushRemove; }
     QPushButton* pushCancel() const { return mPushCancel; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPointer<dlogCueListColumnSelect> mParent;

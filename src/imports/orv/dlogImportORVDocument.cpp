@@ -1,5 +1,7 @@
 #include "imports/orv/dlogImportORVDocument.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/modMessages.h"
 #include "imports/orv/modORVImport.h"
 
@@ -13,8 +15,10 @@ dlogImportORVDocument::dlogImportORVDocument(ImportSession& session, QWidget* pa
 {
     setObjectName(QStringLiteral("dlogImportORVDocument"));
     setWindowTitle(QStringLiteral("Document Import"));
-    setFixedSize(353, 432);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A sheet over the window that opens it; over none it is modal to the
+    // whole program.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(353, 432));
 
     auto box = [this](const char* name, const char* caption, int left, int top, int width, const char* tip) {
         auto* b = new QCheckBox(QString::fromUtf8(caption), this);
@@ -64,14 +68,13 @@ dlogImportORVDocument::dlogImportORVDocument(ImportSession& session, QWidget* pa
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(161, 392, 80, 20);
-    pushCancel->setAutoDefault(false);
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(253, 392, 80, 20);
-    pushOK->setDefault(true);
     connect(pushOK, &QPushButton::clicked, this, &dlogImportORVDocument::pushOK_Action);
     connect(pushCancel, &QPushButton::clicked, this, &dlogImportORVDocument::pushCancel_Action);
-    // Escape and the close box reach reject(), which writes nothing.
+    DialogKeys::Set(this, pushOK, pushCancel);
+    // The close box reaches reject(), which writes nothing.
     Event_Open();
 }
 

@@ -3,16 +3,78 @@
 #include "platform/runtime/OrvException.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPoint>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 namespace {
 MenuItem::PopupHandler& popupHandler()
 {
     static MenuItem::PopupHandler h;
     return h;
+}
+
+// The application's own style, except that an entry with a picture and no
+// caption is sized to the picture and draws it unscaled over the entry's usual
+// background (so the highlight of the entry under the pointer still shows).
+class PictureEntryStyle : public QProxyStyle {
+public:
+    explicit PictureEntryStyle(QStyle* base) : QProxyStyle(base) {}
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
+    {
+        if (type == CT_MenuItem)
+            if (const QSize picture = pictureSize(option); picture.isValid())
+                return picture + QSize(2 * kHorizontalGap, 2 * kVerticalGap);
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        const QSize picture = element == CE_MenuItem ? pictureSize(option) : QSize();
+        if (!picture.isValid()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem plain(*qstyleoption_cast<const QStyleOptionMenuItem*>(option));
+        const QIcon icon = plain.icon;
+        plain.icon = QIcon();
+        QProxyStyle::drawControl(element, &plain, painter, widget);
+        const qreal ratio = widget ? widget->devicePixelRatioF() : qreal(1);
+        const QRect target(option->rect.topLeft() + QPoint(kHorizontalGap, kVerticalGap), picture);
+        painter->drawPixmap(target, icon.pixmap(picture, ratio));
+    }
+
+private:
+    static constexpr int kHorizontalGap = 6;
+    static constexpr int kVerticalGap = 2;
+
+    // The picture's own size for a caption-less picture entry, else invalid.
+    static QSize pictureSize(const QStyleOption* option)
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (!item || item->menuItemType != QStyleOptionMenuItem::Normal || !item->text.isEmpty() || item->icon.isNull())
+            return {};
+        QSize largest;
+        for (const QSize& size : item->icon.availableSizes())
+            if (size.width() * size.height() > largest.width() * largest.height())
+                largest = size;
+        return largest.isEmpty() ? QSize() : largest;
+    }
+};
+
+bool holdsPictureEntry(const std::vector<MenuItem::Ptr>& children)
+{
+    for (const MenuItem::Ptr& c : children)
+        if (!c->IsSeparator() && c->Count() == 0 && c->Text.isEmpty() && !c->Icon.isNull())
+            return true;
+    return false;
 }
 } // namespace
 
@@ -70,8 +132,19 @@ QString MenuItem::LiteralAmpersands(const QString& text)
     return out;
 }
 
+void MenuItem::ShowPicturesWhole(QMenu* menu)
+{
+    if (!menu || dynamic_cast<PictureEntryStyle*>(menu->style()))
+        return;
+    auto* style = new PictureEntryStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(menu);
+    menu->setStyle(style);
+}
+
 void MenuItem::FillMenu(QMenu* menu, const std::function<void(const Ptr&)>& chosen)
 {
+    if (holdsPictureEntry(mChildren))
+        ShowPicturesWhole(menu);
     for (const Ptr& c : mChildren) {
         if (c->IsSeparator()) {
             menu->addSeparator();

@@ -59,6 +59,12 @@ public:
     // Fills a Qt menu with the children; triggered actions call `chosen`.
     void FillMenu(QMenu* menu, const std::function<void(const Ptr&)>& chosen);
 
+    // The caption-less picture entries of `menu` show their picture whole, at
+    // its own size, instead of shrunk to a small icon beside an empty caption.
+    // FillMenu does this for every menu it fills; a menu filled some other way
+    // may ask for it. The menu owns what this sets up.
+    static void ShowPicturesWhole(QMenu* menu);
+
     // Replaces the interactive popup (tests): receives the root, answers the choice.
     using PopupHandler = std::function<Ptr(const Ptr& root)>;
     static void SetPopupHandler(PopupHandler handler);

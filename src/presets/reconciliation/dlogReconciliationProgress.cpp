@@ -1,5 +1,7 @@
 #include "presets/reconciliation/dlogReconciliationProgress.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "commands/IDocumentWindow.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/runtime/OrvException.h"
@@ -39,10 +41,8 @@ dlogReconciliationProgress::dlogReconciliationProgress(QWidget* parent) : QDialo
 {
     setObjectName(QStringLiteral("dlogReconciliationProgress"));
     setWindowTitle(QStringLiteral("Reconciliation Progess"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setFixedSize(458, 214);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(458, 214));
     mTextLine1 = Placed(new QLabel(this), "textLine1", QRect(20, 14, 418, 20));
     mTextLine2 = Placed(new QLabel(this), "textLine2", QRect(20, 46, 418, 20));
     mTextLine3 = Placed(new QLabel(this), "textLine3", QRect(20, 78, 418, 20));
@@ -51,8 +51,8 @@ dlogReconciliationProgress::dlogReconciliationProgress(QWidget* parent) : QDialo
     // The steps never look at a cancel request while they run.
     mPushCancel = Placed(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", QRect(358, 174, 80, 20));
     mPushCancel->setEnabled(false);
-    mPushCancel->setAutoDefault(false);
-    mPushCancel->setDefault(false);
+    // Cancel is neither the default nor the cancel button.
+    DialogKeys::Set(this, nullptr, nullptr);
     mTotal = Placed(new FwProgressBar(this), "progTotalProgressBar", QRect(20, 110, 418, 20));
     mItem = Placed(new FwProgressBar(this), "progProgressBar", QRect(20, 142, 418, 20));
     mTotal->SetMaximum(100);

@@ -1,5 +1,6 @@
 #include "presets/reconciliation/windReconciliationLog.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "common/FileTypes.h"
 #include "platform/files/FileType.h"
 #include "platform/text/FwText.h"
@@ -18,8 +19,8 @@ windReconciliationLog::windReconciliationLog(const QString& text, QWidget* paren
     setObjectName(QStringLiteral("windReconciliationLog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Reconciliation Log"));
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
     mTextOutput->setObjectName(QStringLiteral("textOutput"));
     mTextOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
     mTextOutput->setTabChangesFocus(true);
@@ -29,7 +30,7 @@ windReconciliationLog::windReconciliationLog(const QString& text, QWidget* paren
     mPushSave->setAutoDefault(false);
     setTabOrder(mTextOutput, mPushSave);
     connect(mPushSave, &QPushButton::clicked, this, [this] { pushSave_Action(); });
-    resize(600, 400);
+    WindowFrame::Resizable(this, QSize(600, 400));
     layoutControls();
     show();
     mTextOutput->setPlainText(text);

@@ -1,5 +1,7 @@
 #include "reports/coded/dlogReportOptionsTimecode.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/Dictionary.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "reports/reportdb/ORV_ReportDB.h"
@@ -14,13 +16,13 @@ namespace {
 const QString kOnlyCuesOption = QStringLiteral("timecode_option_report_only_cues");
 }
 
-dlogReportOptionsTimecode::dlogReportOptionsTimecode(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+dlogReportOptionsTimecode::dlogReportOptionsTimecode(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogReportOptionsTimecode"));
     setWindowTitle(QStringLiteral("Timecode Report Options"));
-    setModal(true);
-    setFixedSize(256, 220);
+    // Modal within the show window that loads the template.
+    WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::NoBoxes, WindowFrame::Within::Parent);
+    WindowFrame::Fixed(this, QSize(256, 220));
 
     mTitle = new QLabel(QStringLiteral("Timecode Report Options"), this);
     mTitle->setObjectName(QStringLiteral("lablTitle"));
@@ -43,8 +45,8 @@ dlogReportOptionsTimecode::dlogReportOptionsTimecode(QWidget* parent)
     mOK = new QPushButton(QStringLiteral("OK"), this);
     mOK->setObjectName(QStringLiteral("pushOK"));
     mOK->setGeometry(156, 180, 80, 20);
-    mOK->setDefault(true);
-    mOK->setAutoDefault(true);
+    // Without a cancel button Escape closes nothing: OK is the way out.
+    DialogKeys::Set(this, mOK, nullptr);
     connect(mOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });
 
     setTabOrder(mAllEvents, mOnlyCueEvents);
@@ -54,6 +56,9 @@ dlogReportOptionsTimecode::dlogReportOptionsTimecode(QWidget* parent)
 void dlogReportOptionsTimecode::ShowDialog(Dictionary* options)
 {
     mDictOptions = options;
+    // With no show window under it the dialog is modal to the whole program.
+    if (!parentWidget())
+        setWindowModality(Qt::ApplicationModal);
     ModalWorkGuard hold;
     exec();
 }

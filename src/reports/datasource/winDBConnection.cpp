@@ -1,5 +1,7 @@
 #include "reports/datasource/winDBConnection.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/files/FolderItem.h"
@@ -22,7 +24,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,9 +110,8 @@ winDBConnection::winDBConnection(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("winDBConnection"));
     setWindowTitle(mStrings::Database_Connection());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFixedSize(kWidth, 164);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(kWidth, 164));
 
     mFavoritesLabel = new QLabel(mStrings::Favorites(), this);
     mFavoritesLabel->setObjectName(QStringLiteral("Label1"));
@@ -133,10 +133,8 @@ winDBConnection::winDBConnection(QWidget* parent) : QDialog(parent)
     mAddToFavorites->setObjectName(QStringLiteral("cbAddToFavorites"));
     mCancel = new QPushButton(mStrings::Cancel(), this);
     mCancel->setObjectName(QStringLiteral("pbCancel"));
-    mCancel->setAutoDefault(false);
     mConnect = new QPushButton(mStrings::Connect(), this);
     mConnect->setObjectName(QStringLiteral("pbConnect"));
-    mConnect->setDefault(true);
     mHostCC = new ccPAF_ServerConnect(this);
     mHostCC->setObjectName(QStringLiteral("HostCC"));
     mHostCC->setGeometry(20, 341, 500, 147);
@@ -191,6 +189,7 @@ winDBConnection::winDBConnection(QWidget* parent) : QDialog(parent)
     mODBCHostCC->Opened();
     LoadFavorites();
     mKinds[SQLite]->setChecked(true);
+    DialogKeys::Set(this, mConnect, mCancel);
 }
 
 winDBConnection::~winDBConnection() = default;
@@ -201,7 +200,7 @@ bool winDBConnection::KindIsOn(int index) const { return mKinds[size_t(index)]->
 
 void winDBConnection::SetHeight(int height)
 {
-    setFixedSize(kWidth, height);
+    WindowFrame::Fixed(this, QSize(kWidth, height));
     const int top = height - kBottomRowGap;
     mAddToFavorites->setGeometry(20, top, 212, 20);
     mCancel->setGeometry(417, top, 80, 20);
@@ -574,16 +573,6 @@ void winDBConnection::closeEvent(QCloseEvent* event)
 {
     CloseWindow();
     event->accept();
-}
-
-void winDBConnection::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (mCancel->isVisible() && mCancel->isEnabled())
-            mCancel->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // ---- dialog table ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "reports/datasource/winDBFilter.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/graphics/FwGraphics.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -100,10 +101,8 @@ winDBFilter::winDBFilter()
     setObjectName(QStringLiteral("winDBFilter"));
     setWindowTitle(mStrings::Data_Filter_Conditions());
     // No close box: the window ends by OK or Cancel.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    setMinimumSize(500, 366);
-    setMaximumSize(32000, 32000);
-    resize(kWidth, kHeight);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(kWidth, kHeight), QSize(500, 366));
 
     mOKCancel = new ccOKCancel(this);
     mOKCancel->setObjectName(QStringLiteral("ccOKCancel1"));

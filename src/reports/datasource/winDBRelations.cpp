@@ -1,5 +1,6 @@
 #include "reports/datasource/winDBRelations.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/graphics/FwGraphics.h"
 #include "reports/kit/MenuTags.h"
 #include "reports/kit/ReportKitDialogs.h"
@@ -61,11 +62,9 @@ winDBRelations::winDBRelations()
 {
     setObjectName(QStringLiteral("winDBRelations"));
     setWindowTitle(mStrings::Table_Relations());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinMaxButtonsHint);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(kWidth, kHeight);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(kWidth, kHeight));
 
     mRelations = new AlternatingList(this);
     mRelations->setObjectName(QStringLiteral("lbRelations"));
@@ -169,6 +168,7 @@ void winDBRelations::Display(const std::shared_ptr<PAF_DatabaseKit::DBWrapper>& 
     LoadRelations();
     if (winParent)
         setParent(winParent, windowFlags());
+    // Without a window to sit on, a sheet is modal to the whole program.
     setWindowModality(winParent ? Qt::WindowModal : Qt::ApplicationModal);
     if (Runner())
         Runner()(*this);

@@ -1,5 +1,6 @@
 #include "reports/parameters/dlgDynamicParametersSetup.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "common/text/modTextTimeUtils.h"
 #include "platform/files/AppResources.h"
 #include "platform/runtime/EventGuard.h"
@@ -108,9 +109,8 @@ dlgDynamicParametersSetup::dlgDynamicParametersSetup(QWidget* parent) : QDialog(
     setObjectName(QStringLiteral("dlgDynamicParametersSetup"));
     setWindowTitle(QStringLiteral("Dynamic Parameter Setup"));
     // No title-bar boxes: the dialog is left through OK or Cancel only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(kWidth, kHeight);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(kWidth, kHeight));
 
     mOKCancel = new ccOKCancel(this);
     mOKCancel->setObjectName(QStringLiteral("ccOKCancel1"));

@@ -1,5 +1,6 @@
 #include "reports/parameters/dlgParameterAskUser.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "reports/kit/dialogs/ccOKCancel.h"
 #include "reports/kit/strings/mStrings.h"
@@ -31,11 +32,8 @@ dlgParameterAskUser::dlgParameterAskUser(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgParameterAskUser"));
     setWindowTitle(QStringLiteral("Report Parameters"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    resize(kWidth, kHeight);
-    setMinimumSize(kWidth, kHeight);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Resizable(this, QSize(kWidth, kHeight), QSize(kWidth, kHeight));
 
     mButtons = new ccOKCancel(this);
     mButtons->setObjectName(QStringLiteral("ccOKCancel1"));

@@ -1,9 +1,10 @@
 #include "rig/dipswitch/dlogDisplayAddressDIP.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "rig/dipswitch/DIPSwitchControl.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -25,11 +26,9 @@ dlogDisplayAddressDIP::dlogDisplayAddressDIP(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogDisplayAddressDIP"));
     setWindowTitle(QStringLiteral("Address DIP Setting"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(587, 212);
+    WindowFrame::Fixed(this, QSize(587, 212));
     dipControl = new DIPSwitchControl(this);
     dipControl->setObjectName(QStringLiteral("dipControl"));
     dipControl->setGeometry(20, 14, 547, 146);
@@ -37,7 +36,8 @@ dlogDisplayAddressDIP::dlogDisplayAddressDIP(QWidget* parent) : QDialog(parent)
     pushClose = new QPushButton(QStringLiteral("Close"), this);
     pushClose->setObjectName(QStringLiteral("pushClose"));
     pushClose->setGeometry(487, 172, 80, 20);
-    pushClose->setDefault(true);
+    // "Close" is the default button and no button is pressed by Escape.
+    DialogKeys::Set(this, pushClose, nullptr);
     textAddress = label(this, "textAddress", QStringLiteral("..."), QRect(20, 172, 100, 20));
     textMessage = label(this, "textMessage", QString(), QRect(132, 172, 323, 20));
     connect(pushClose, &QPushButton::clicked, this,
@@ -66,12 +66,3 @@ void dlogDisplayAddressDIP::DisplayDIPAddress(int64_t number, bool allOffIsOne, 
 }
 
 void dlogDisplayAddressDIP::pushClose_Action() { accept(); }
-
-void dlogDisplayAddressDIP::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

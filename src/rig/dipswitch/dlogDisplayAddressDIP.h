@@ -28,8 +28,4 @@ public:
     QPushButton* pushClose;
     QLabel* textAddress;
     QLabel* textMessage;
-
-protected:
-    // The dialog has no cancel button: Escape closes nothing.
-    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,5 +1,6 @@
 #include "rig/dipswitch/windDIPSwitchCalculator.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "rig/dipswitch/DIPSwitchControl.h"
@@ -54,10 +55,9 @@ windDIPSwitchCalculator::windDIPSwitchCalculator(QWidget* parent) : QWidget(pare
 {
     setObjectName(QStringLiteral("windDIPSwitchCalculator"));
     setWindowTitle(QStringLiteral("DIP Switch Calculator"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(587, 299);
+    WindowFrame::Fixed(this, QSize(587, 299));
 
     grpbDIPSwitch = new QGroupBox(QStringLiteral("DIP Switch Configuration"), this);
     grpbDIPSwitch->setObjectName(QStringLiteral("grpbDIPSwitch"));

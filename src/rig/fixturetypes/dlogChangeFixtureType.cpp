@@ -1,5 +1,7 @@
 #include "rig/fixturetypes/dlogChangeFixtureType.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/controls/KEPopupMenu.h"
 #include "common/modMessages.h"
 #include "platform/runtime/ModalWorkGuard.h"
@@ -36,9 +38,9 @@ dlogChangeFixtureType::dlogChangeFixtureType(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogChangeFixtureType"));
     setWindowTitle(QStringLiteral("Change Fixture Type"));
-    setWindowModality(Qt::WindowModal);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(351, 214);
+    // A sheet over the window that opens it.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(351, 214));
 
     Label1 = caption(this, "Label1", QStringLiteral("Choose Fixture Manufacturer and Type"), Qt::AlignHCenter,
                      QRect(20, 14, 311, 20));
@@ -49,10 +51,10 @@ dlogChangeFixtureType::dlogChangeFixtureType(QWidget* parent) : QDialog(parent)
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
     pushOK->setGeometry(251, 174, 80, 20);
-    pushOK->setDefault(true);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
     pushCancel->setGeometry(159, 174, 80, 20);
+    DialogKeys::Set(this, pushOK, pushCancel);
     popmMode = popup(this, "popmMode", 110);
     Label4 = caption(this, "Label4", QStringLiteral("Mode :"), Qt::AlignRight, QRect(20, 110, 100, 20));
     Label5 = caption(this, "Label5", QStringLiteral("Configurable options will be set to defaults."), Qt::AlignHCenter,

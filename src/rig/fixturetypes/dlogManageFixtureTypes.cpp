@@ -1,5 +1,7 @@
 #include "rig/fixturetypes/dlogManageFixtureTypes.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
 #include "commands/IRigDataView.h"
@@ -60,12 +62,10 @@ dlogManageFixtureTypes::dlogManageFixtureTypes(QWidget* parent) : QDialog(parent
 {
     setObjectName(QStringLiteral("dlogManageFixtureTypes"));
     setWindowTitle(QStringLiteral("Manage Fixture Types"));
-    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    resize(735, 433);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    // A sheet over the main window; ShowDialog makes it modal to the whole
+    // program when it is opened over none.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(735, 433));
     const QPoint window(0, 0);
 
     listFixtures = MakePlacedBare<QTableWidget>(this, "listFixtures", window, {20, 14, 391, 399});
@@ -98,9 +98,8 @@ dlogManageFixtureTypes::dlogManageFixtureTypes(QWidget* parent) : QDialog(parent
     popmFixtureType = MakePlacedBare<KEPopupMenu>(this, "popmFixtureType", window, {535, 46, 180, 20});
     popmDMXMode = MakePlacedBare<KEPopupMenu>(this, "popmDMXMode", window, {535, 78, 180, 20});
     pushOK = MakePlaced<QPushButton>(this, "pushOK", QStringLiteral("OK"), window, {635, 393, 80, 20});
-    pushOK->setDefault(true);
     pushCancel = MakePlaced<QPushButton>(this, "pushCancel", QStringLiteral("Cancel"), window, {543, 393, 80, 20});
-    pushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, pushOK, pushCancel);
 
     GroupBox1 = MakePlaced<QGroupBox>(this, "GroupBox1", QStringLiteral("Configuration Options"), window, {423, 110, 292, 174});
     const QPoint group = GroupBox1->pos();

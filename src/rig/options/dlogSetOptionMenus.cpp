@@ -1,5 +1,7 @@
 #include "rig/options/dlogSetOptionMenus.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
@@ -53,10 +55,9 @@ dlogSetOptionMenus::dlogSetOptionMenus(QWidget* parent) : FixtureOptionsDialog(p
 {
     setObjectName(QStringLiteral("dlogSetOptionMenus"));
     setWindowTitle(QStringLiteral("Configure Fixture Options"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(790, 400);
+    // A sheet over the window that opens it.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Fixed(this, QSize(790, 400));
 
     listOptions = new ListSheet(this);
     listOptions->setObjectName(QStringLiteral("listOptions"));
@@ -86,7 +87,7 @@ dlogSetOptionMenus::dlogSetOptionMenus(QWidget* parent) : FixtureOptionsDialog(p
     pushDone = new QPushButton(QStringLiteral("Done"), this);
     pushDone->setObjectName(QStringLiteral("pushDone"));
     pushDone->setGeometry(690, 360, 80, 20);
-    pushDone->setDefault(true);
+    DialogKeys::Set(this, pushDone, pushCancel);
     setTabOrder(pushDone, pushCancel);
     setTabOrder(pushCancel, bevlDefaults);
     setTabOrder(bevlDefaults, listOptions);

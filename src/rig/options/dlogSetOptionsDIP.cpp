@@ -1,5 +1,7 @@
 #include "rig/options/dlogSetOptionsDIP.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/text/modGeometry.h"
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
@@ -67,13 +69,13 @@ dlogSetOptionsDIP::dlogSetOptionsDIP(QWidget* parent) : FixtureOptionsDialog(par
 {
     setObjectName(QStringLiteral("dlogSetOptionsDIP"));
     setWindowTitle(QStringLiteral("Configure Fixture Options"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(790, 400);
+    // A sheet over the window that opens it.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(790, 400));
 
     pushDone = button(this, "pushDone", QStringLiteral("Done"), QRect(690, 360, 80, 20));
-    pushDone->setDefault(true);
     pushCancel = button(this, "pushCancel", QStringLiteral("Cancel"), QRect(598, 360, 80, 20));
+    DialogKeys::Set(this, pushDone, pushCancel);
     bevlDefaults = button(this, "bevlDefaults", QStringLiteral("Reset to Defaults"), QRect(20, 360, 127, 22));
     dipControl = new DIPSwitchControl(this);
     dipControl->setObjectName(QStringLiteral("dipControl"));

@@ -1,5 +1,7 @@
 #include "rig/positions/dlogConvertLocation.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "commands/CmdModifyFixtures.h"
 #include "commands/CommandHistory.h"
@@ -66,12 +68,10 @@ dlogConvertLocation::dlogConvertLocation(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogConvertLocation"));
     setWindowTitle(QStringLiteral("Modify Location"));
-    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    resize(542, 455);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    // A sheet over the window that opens it; ShowDialog makes it modal to the
+    // whole program when it is opened over none.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(542, 455));
 
     const QPoint window(0, 0);
     lablModify_For = rightLabel(this, "lablModify_For", QStringLiteral("Modify :"), window, {20, 14, 57, 20});
@@ -129,14 +129,13 @@ dlogConvertLocation::dlogConvertLocation(QWidget* parent) : QDialog(parent)
                                                     {271, 371, 100, 20});
 
     pushCancel = MakePlaced<QPushButton>(this, "pushCancel", QStringLiteral("Cancel"), window, {350, 415, 80, 20});
-    pushCancel->setAutoDefault(false);
     connect(pushCancel, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogConvertLocation.pushCancel_Action"), [this] { pushCancel_Action(); }));
     pushOK = MakePlaced<QPushButton>(this, "pushOK", QStringLiteral("OK"), window, {442, 415, 80, 20});
-    pushOK->setDefault(true);
     connect(pushOK, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogConvertLocation.pushOK_Action"), [this] { pushOK_Action(); }));
-    // Escape and the close box reject: mDialogConfirmed stays false.
+    // The close box rejects: mDialogConfirmed stays false.
+    DialogKeys::Set(this, pushOK, pushCancel);
 }
 
 void dlogConvertLocation::showEvent(QShowEvent* event)

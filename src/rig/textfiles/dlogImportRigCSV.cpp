@@ -1,5 +1,7 @@
 #include "rig/textfiles/dlogImportRigCSV.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/modMessages.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/FwListBox.h"
@@ -51,8 +53,10 @@ void dlogImportRigCSV::createControls()
 {
     setObjectName(QStringLiteral("dlogImportRigCSV"));
     setWindowTitle(QStringLiteral("Import Rig CSV"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(772, 366);
+    // A sheet over the main window that opens it; over none it is modal to the
+    // whole program.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(772, 366));
 
     auto label = [this](const char* name, const char* text, int x, int y, int w, Qt::Alignment align) {
         return PlacedLabel(this, name, QString::fromLatin1(text), align, QRect(x, y, w, 20));
@@ -74,8 +78,8 @@ void dlogImportRigCSV::createControls()
     mEditDelimiterChar = Placed(new QLineEdit(QStringLiteral(","), this), "editDelimiterChar", 130, 324, 33, 22);
     mEditDelimiterChar->setMaxLength(1);
     mPushImport = push("pushImport", "Import", 672, 325, 80, 20, &dlogImportRigCSV::pushImport_Action);
-    mPushImport->setDefault(true);
     mPushCancel = push("pushCancel", "Cancel", 580, 325, 80, 20, &dlogImportRigCSV::pushCancel_Action);
+    DialogKeys::Set(this, mPushImport, mPushCancel);
     mBevlResetFields = push("bevlResetFields", "Reset Fields", 396, 260, 89, 22, &dlogImportRigCSV::bevlResetFields_Action);
     mCkbxTabDelimiter = check("ckbxTabDelimiter", "Tab delimiter", 175, 324, 154);
     mBevlLightwright = push("bevlLightwright", "Lightwight", 396, 46, 89, 22, &dlogImportRigCSV::bevlLightwright_Action);

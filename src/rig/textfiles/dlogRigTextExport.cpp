@@ -1,5 +1,7 @@
 #include "rig/textfiles/dlogRigTextExport.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/strings/modGlobalLanguageStrings.h"
 #include "common/modMessages.h"
 #include "platform/runtime/EventGuard.h"
@@ -30,10 +32,10 @@ void dlogRigTextExport::createControls()
 {
     setObjectName(QStringLiteral("dlogRigTextExport"));
     setWindowTitle(QStringLiteral("Rig Text Export"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    resize(620, 433);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    // A sheet over the window that opens it; shown over none it is modal to
+    // the whole program.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    WindowFrame::Resizable(this, QSize(620, 433));
 
     auto label = [this](const char* name, const char* text, int x, int y, int w, Qt::Alignment align) {
         return PlacedLabel(this, name, QString::fromLatin1(text), align, QRect(x, y, w, 20));
@@ -54,7 +56,6 @@ void dlogRigTextExport::createControls()
     mEditDelimiterChar = Placed(new QLineEdit(QStringLiteral(","), this), "editDelimiterChar", 130, 355, 31, 22);
     mLabel3 = label("Label3", "Field Separator :", 20, 356, 107, Qt::AlignLeft);
     mPushOK = push("pushOK", modGlobalLanguageStrings::kGlobalLang_OK(), 520, 388, 80, 20, &dlogRigTextExport::pushOK_Action);
-    mPushOK->setDefault(true);
     mPushCancel = push("pushCancel", modGlobalLanguageStrings::kGlobalLang_Cancel(), 428, 389, 80, 20,
                        &dlogRigTextExport::pushCancel_Action);
     mBevlRemove = push("bevlRemove", QStringLiteral("Remove"), 280, 255, 60, 22, &dlogRigTextExport::bevlRemove_Action);
@@ -105,6 +106,7 @@ void dlogRigTextExport::createControls()
         guarded("listExportFields_DropObject", [&] { listExportFields_DropObject(x, y, text); });
     });
     guarded("listExportFields_Open", [this] { listExportFields_Open(); });
+    DialogKeys::Set(this, mPushOK, mPushCancel);
 }
 
 void dlogRigTextExport::guarded(const char* name, const std::function<void()>& work)

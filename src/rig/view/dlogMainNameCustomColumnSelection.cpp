@@ -1,5 +1,7 @@
 #include "rig/view/dlogMainNameCustomColumnSelection.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/modMessages.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/PlacedWidget.h"
@@ -31,20 +33,17 @@ dlogMainNameCustomColumnSelection::dlogMainNameCustomColumnSelection(dlogRigData
 {
     setObjectName(QStringLiteral("dlogMainNameCustomColumnSelection"));
     setWindowTitle(QStringLiteral("Custom Column Selection"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    // Over every window, without a loop of its own.
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(360, 120);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Resizable(this, QSize(360, 120));
 
     mStaticText1 = Placed(new QLabel(QStringLiteral("Enter a name for the custom column selection."), this), "StaticText1", 20,
                           14, 320, 20);
     mEditName = Placed(new QLineEdit(this), "editName", 20, 46, 320, 22);
     mPushOK = Placed(new QPushButton(QStringLiteral("OK"), this), "pushOK", 260, 80, 80, 20);
-    mPushOK->setDefault(true);
     mPushCancel = Placed(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 168, 80, 80, 20);
-    mPushCancel->setAutoDefault(false);
+    DialogKeys::Set(this, mPushOK, mPushCancel);
     connect(mPushOK, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogMainNameCustomColumnSelection.pushOK_Action"), [this] { pushOK_Action(); }));
     connect(mPushCancel, &QPushButton::clicked, this,
@@ -52,8 +51,7 @@ dlogMainNameCustomColumnSelection::dlogMainNameCustomColumnSelection(dlogRigData
                                 [this] { pushCancel_Action(); }));
     EventGuard::Run(QStringLiteral("dlogMainNameCustomColumnSelection.Event_Open"), [this] { Event_Open(); });
 
-    // Visible from its creation, over every window, without a loop of its own.
-    setWindowModality(Qt::ApplicationModal);
+    // Visible from its creation.
     show();
 }
 

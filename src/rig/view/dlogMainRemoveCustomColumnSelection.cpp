@@ -1,5 +1,7 @@
 #include "rig/view/dlogMainRemoveCustomColumnSelection.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "common/modMessages.h"
 #include "common/preferences/CustomColumnSelectionSlots.h"
 #include "platform/runtime/EventGuard.h"
@@ -7,7 +9,6 @@
 #include "platform/widgets/PlacedWidget.h"
 #include "rig/view/dlogRigDataColumnSelect.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -32,10 +33,9 @@ dlogMainRemoveCustomColumnSelection::dlogMainRemoveCustomColumnSelection(dlogRig
 {
     setObjectName(QStringLiteral("dlogMainRemoveCustomColumnSelection"));
     setWindowTitle(QStringLiteral("Remove Custom Column Selection"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(320, 270);
-    setWindowModality(Qt::ApplicationModal);
+    WindowFrame::Fixed(this, QSize(320, 270));
 
     mListUserSelections = Placed(new FwListBox(this), "listUserSelections", 20, 14, 280, 204);
     mListUserSelections->ColumnCount(1);
@@ -46,9 +46,9 @@ dlogMainRemoveCustomColumnSelection::dlogMainRemoveCustomColumnSelection(dlogRig
     mListUserSelections->HasBorder(true);
     mListUserSelections->ColumnsResizable(false);
     mPushRemove = Placed(new QPushButton(QStringLiteral("Remove"), this), "pushRemove", 220, 230, 80, 20);
-    mPushRemove->setDefault(true);
     mPushCancel = Placed(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 128, 230, 80, 20);
-    mPushCancel->setAutoDefault(false);
+    // Cancel is not the Escape key's button here: Escape leaves the dialog open.
+    DialogKeys::Set(this, mPushRemove, nullptr);
     connect(mPushRemove, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("dlogMainRemoveCustomColumnSelection.pushRemove_Action"),
                                 [this] { pushRemove_Action(); }));
@@ -95,14 +95,4 @@ void dlogMainRemoveCustomColumnSelection::done(int result)
     if (Shared() == this)
         Shared() = nullptr;
     QDialog::done(result);
-}
-
-void dlogMainRemoveCustomColumnSelection::keyPressEvent(QKeyEvent* event)
-{
-    // Cancel is not the Escape key's button here: Escape leaves the dialog open.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

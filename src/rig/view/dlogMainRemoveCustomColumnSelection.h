@@ -4,7 +4,6 @@
 #include <QPointer>
 
 class FwListBox;
-class QKeyEvent;
 class QPushButton;
 class dlogRigDataColumnSelect;
 
@@ -36,7 +35,6 @@ public:
 
 protected:
     void done(int result) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     explicit dlogMainRemoveCustomColumnSelection(dlogRigDataColumnSelect* chooser);

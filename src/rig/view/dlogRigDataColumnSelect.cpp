@@ -1,5 +1,7 @@
 #include "rig/view/dlogRigDataColumnSelect.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "commands/IDocumentWindow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modMessages.h"
@@ -60,11 +62,10 @@ void dlogRigDataColumnSelect::createControls()
 {
     setObjectName(QStringLiteral("dlogRigDataColumnSelect"));
     setWindowTitle(QStringLiteral("Rig Data Columns"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    resize(705, 648);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    // A sheet over the show's main window; ShowModalWithin makes it modal to
+    // the whole program when there is none.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(705, 648));
 
     auto label = [this](const char* name, const char* text, int x, int y, int w) {
         return PlacedLabel(this, name, QString::fromLatin1(text), Qt::AlignHCenter, QRect(x, y, w, 20));
@@ -90,8 +91,8 @@ void dlogRigDataColumnSelect::createControls()
     mListDisplayedColumns = Placed(new FwListBox(this), "listDisplayedColumns", 418, 78, 267, 518);
     mStaticText3 = label("StaticText3", "Displayed Columns", 478, 46, 146);
     mPushOK = push("pushOK", "OK", 605, 608, 80, 20, &dlogRigDataColumnSelect::pushOK_Action);
-    mPushOK->setDefault(true);
     mPushCancel = push("pushCancel", "Cancel", 500, 608, 80, 20, &dlogRigDataColumnSelect::pushCancel_Action);
+    DialogKeys::Set(this, mPushOK, mPushCancel);
     mChbxDefaultWidths = Placed(new QCheckBox(QStringLiteral("Default Widths"), this), "chbxDefaultWidths", 20, 608, 267, 20);
     mBevlAdd = push("bevlAdd", "Add", 299, 97, 107, 22, &dlogRigDataColumnSelect::bevlAdd_Action);
     mBevlRemoveAll = push("bevlRemoveAll", "Remove All", 299, 233, 107, 22, &dlogRigDataColumnSelect::bevlRemoveAll_Action);

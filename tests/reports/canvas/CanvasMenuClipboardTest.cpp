@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QMimeData>
 
 namespace canvastest {
@@ -216,6 +217,38 @@ TEST_F(CanvasMenuTest, TheOneObjectMenuDisablesStackingAtTheFrontAndAppliesStyle
     EXPECT_FALSE(Child(root, "Move Backward")->Enabled);
     canvas->Event_ContextualMenuAction(Child(root, "Move Backward"));
     EXPECT_TRUE(canvas->aroUndo.empty());
+}
+
+TEST_F(CanvasMenuTest, TheStylesSubmenuShowsEachStyleAsItsReadableSample)
+{
+    auto body = AddBand("Body", 100);
+    Put<PrintText>(body, 0, 0, 10, 10, "Only")->Selected = true;
+    canvas->oMouseInBand = body;
+    auto style = NewDefaultStyle();
+    style->Name = "Headline";
+    style->TextSize = 24;
+    EnsureStyles().SetValue("Headline", style);
+
+    auto root = MenuItem::Make();
+    ASSERT_TRUE(canvas->Event_ConstructContextualMenu(root, 5, 5));
+    // Drawn on the kit's measuring graphics, which building the menu set up.
+    const QImage sample = style->Draw();
+    ASSERT_FALSE(sample.isNull());
+    QMenu menu;
+    root->FillMenu(&menu, [](const MenuItem::Ptr&) {});
+    QMenu* styles = nullptr;
+    for (QAction* action : menu.actions())
+        if (action->menu() && action->text() == "Styles")
+            styles = action->menu();
+    ASSERT_NE(styles, nullptr);
+    QAction* headline = nullptr;
+    for (QAction* action : styles->actions())
+        if (action->text().isEmpty() && action->icon().availableSizes().value(0) == sample.size())
+            headline = action;
+    ASSERT_NE(headline, nullptr) << "an entry with no caption and the style's sample";
+    const QRect cell = styles->actionGeometry(headline);
+    EXPECT_GE(cell.width(), sample.width());
+    EXPECT_GE(cell.height(), sample.height());
 }
 
 TEST_F(CanvasMenuTest, MinimizeBandSizeUsesTheBandTheMenuOpenedOn)

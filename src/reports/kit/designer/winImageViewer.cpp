@@ -1,5 +1,6 @@
 #include "reports/kit/designer/winImageViewer.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/files/FolderItem.h"
 #include "platform/widgets/ImageWell.h"
 #include "platform/prompts/Prompts.h"
@@ -29,9 +30,9 @@ winImageViewer::winImageViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("winImageViewer"));
     setWindowTitle(mStrings::Stored_Images());
-    resize(904, 644);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(904, 644));
 
     lst = new AlternatingList(this);
     lst->setObjectName(QStringLiteral("lst"));

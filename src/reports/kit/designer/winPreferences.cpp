@@ -1,5 +1,6 @@
 #include "reports/kit/designer/winPreferences.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/kit/MenuTags.h"
@@ -60,10 +61,9 @@ winPreferences::winPreferences(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("winPreferences"));
     setWindowTitle(mDesignerStrings::Preferences());
-    setModal(true);
-    resize(440, 320);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(440, 320));
 
     grpEmailSettings = new QGroupBox(QStringLiteral("Mail Server"), this);
     grpEmailSettings->setObjectName(QStringLiteral("grpEmailSettings"));

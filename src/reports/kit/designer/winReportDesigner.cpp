@@ -1,5 +1,6 @@
 // winReportDesigner: construction, the two views, the designer's and the
 // preview's events, the window suggestion and the close question.
+#include "platform/desktop/WindowFrame.h"
 #include "reports/kit/designer/winReportDesigner.h"
 
 #include "platform/text/FwText.h"
@@ -77,13 +78,12 @@ winReportDesigner::winReportDesigner(QWidget* parent, const Controls& controls) 
 {
     setObjectName(QStringLiteral("winReportDesigner"));
     setWindowTitle(markedTitle(mStrings::Doriza_Report_Designer()));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    WindowFrame::Apply(this, WindowFrame::Kind::Document,
+                       WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
     CreateControls(controls);
     // The sizes are the content area's; the menu bar and the toolbar come on top.
     const int chrome = menuBar()->sizeHint().height() + mtbMain1->sizeHint().height();
-    resize(kWidth, kHeight + chrome);
-    setMinimumSize(500, 400 + chrome);
-    setMaximumSize(32000, 32000);
+    WindowFrame::Resizable(this, QSize(kWidth, kHeight + chrome), QSize(500, 400 + chrome));
     InstallMenuHandlers();
     tbMain1_Open();
 }

@@ -92,8 +92,12 @@ void fillMenu(QMenu* menu, const MenuItem::Ptr& root, const std::function<void(c
             continue;
         }
         QAction* a = menu->addAction(MenuItem::LiteralAmpersands(c->Text));
-        if (const auto* picture = dynamic_cast<const ScriptArea::PictureEntry*>(c.get()); picture && !picture->Icon.isNull())
+        if (const auto* picture = dynamic_cast<const ScriptArea::PictureEntry*>(c.get()); picture && !picture->Icon.isNull()) {
             a->setIcon(QIcon(QPixmap::fromImage(picture->Icon)));
+            // A style's sample stands for its name: it must stay readable.
+            if (c->Text.isEmpty())
+                MenuItem::ShowPicturesWhole(menu);
+        }
         MenuItem::Ptr item = c;
         QObject::connect(a, &QAction::triggered, menu, [item, chosen] { chosen(item); });
     }

@@ -1,5 +1,6 @@
 #include "reports/kit/dialogs/ValueDialogParts.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "platform/widgets/PlacedWidget.h"
 
@@ -35,9 +36,8 @@ bool IsBlank(const QLineEdit* field) { return field->text().trimmed().isEmpty();
 void Frame(QDialog* dialog, const QString& title, int width, int height)
 {
     dialog->setWindowTitle(title);
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    dialog->setFixedSize(width, height);
-    dialog->setModal(true);
+    WindowFrame::Apply(dialog, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(dialog, QSize(width, height));
     if (!dialog->parentWidget())
         if (const QWidget* front = QApplication::activeWindow())
             dialog->move(front->geometry().center() - QPoint(width / 2, height / 2));

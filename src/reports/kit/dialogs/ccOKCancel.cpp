@@ -1,9 +1,9 @@
 #include "reports/kit/dialogs/ccOKCancel.h"
 
+#include "platform/desktop/DialogKeys.h"
 #include "platform/text/LocalizedStrings.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -60,15 +60,10 @@ void ccOKCancel::OpenStep()
 {
     SetCancelButtonCaption(kCancel());
     SetDefaultButtonCaption(kOK());
-    mLeft->setDefault(true);
-    mRight->setDefault(false);
-    // Escape is taken before the dialog's own handling (which would reject it
-    // without the holder hearing of it) and pressed on the Cancel button.
-    if (!mEscapeCancels) {
-        mEscapeCancels = true;
-        if (QWidget* top = window(); top && top != this)
-            top->installEventFilter(this);
-    }
+    // Return presses OK and Escape Cancel, each as a click, so the holder hears
+    // of it (a dialog would otherwise reject itself on Escape).
+    if (QWidget* top = window(); top && top != this)
+        DialogKeys::Set(top, mLeft, mRight);
     Q_EMIT Open();
 }
 
@@ -90,13 +85,5 @@ bool ccOKCancel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         FollowParentSize();
-    if (mEscapeCancels && watched == window() && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            if (mRight->isVisible() && mRight->isEnabled())
-                mRight->click();
-            return true;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }

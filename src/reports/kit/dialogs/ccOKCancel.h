@@ -51,6 +51,5 @@ private:
 
     QPushButton* mLeft = nullptr;
     QPushButton* mRight = nullptr;
-    bool mEscapeCancels = false;
     int mBottomGap = -1;
 };

@@ -1,5 +1,6 @@
 #include "reports/kit/dialogs/winBandEditor.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/datasource/DBInfo.h"
@@ -37,11 +38,9 @@ winBandEditor::winBandEditor(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("winBandEditor"));
     setWindowTitle(mStrings::Report_Bands_Editor());
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                   | Qt::CustomizeWindowHint);
-    setModal(true);
-    setMinimumSize(64, 64);
-    resize(690, 512);
+    // A sheet over the window that opens it.
+    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(690, 512));
 
     mFields = new AlternatingList(this);
     mFields->setObjectName(QStringLiteral("lbFields"));

@@ -1,5 +1,6 @@
 #include "reports/kit/dialogs/winConstants.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/ReportKitHelpers.h"
@@ -30,10 +31,8 @@ winConstants::winConstants(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("winConstants"));
     setWindowTitle(mDesignerStrings::Constants_Editor());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    resize(600, 390);
-    setMinimumSize(350, 200);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
+    WindowFrame::Resizable(this, QSize(600, 390), QSize(350, 200));
 
     mList = new AlternatingList(this);
     mList->setObjectName(QStringLiteral("lst"));

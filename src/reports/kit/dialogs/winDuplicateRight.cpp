@@ -1,5 +1,6 @@
 #include "reports/kit/dialogs/winDuplicateRight.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/datasource/FieldInfo.h"
@@ -12,11 +13,8 @@ winDuplicateRight::winDuplicateRight(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("winDuplicateRight"));
     setWindowTitle(mStrings::Duplicate_Right());
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                   | Qt::CustomizeWindowHint);
-    setModal(true);
-    setMinimumSize(64, 64);
-    resize(600, 400);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    WindowFrame::Resizable(this, QSize(600, 400));
 
     mFields = new AlternatingList(this);
     mFields->setObjectName(QStringLiteral("lbFields"));

@@ -1,5 +1,6 @@
 #include "reports/kit/dialogs/winInput.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/graphics/QPainterGraphics.h"
 #include "platform/prompts/QtPrompts.h"
@@ -47,9 +48,8 @@ winInput::winInput(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("winInput"));
     setWindowTitle(QString());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(458, 147);
-    setModal(true);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    WindowFrame::Fixed(this, QSize(458, 147));
 
     mIcon = new IconCanvas(this);
     mIcon->setObjectName(QStringLiteral("iconCvs"));

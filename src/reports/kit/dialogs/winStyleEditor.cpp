@@ -1,5 +1,7 @@
 #include "reports/kit/dialogs/winStyleEditor.h"
 
+#include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/text/FwText.h"
@@ -78,10 +80,11 @@ winStyleEditor::winStyleEditor(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("winStyleEditor"));
     setWindowTitle(mStrings::Style_Editor());
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setModal(true);
-    setFixedSize(759, 505);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
+    WindowFrame::Fixed(this, QSize(759, 505));
     buildControls();
+    // No button answers Return or Escape here, and Escape does not close the window.
+    DialogKeys::Set(this, nullptr, nullptr);
 
     // The controls' open steps, then the window's.
     mList->HasHeading(true);
@@ -351,16 +354,6 @@ bool winStyleEditor::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void winStyleEditor::keyPressEvent(QKeyEvent* event)
-{
-    // No button answers Return or Escape here, and Escape does not close the window.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void winStyleEditor::btnDone_Action() { done(QDialog::Accepted); }

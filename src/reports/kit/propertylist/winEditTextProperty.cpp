@@ -1,5 +1,6 @@
 #include "reports/kit/propertylist/winEditTextProperty.h"
 
+#include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/dialogs/ScriptArea.h"
@@ -26,11 +27,8 @@ winEditTextProperty::winEditTextProperty(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("winEditTextProperty"));
     setWindowTitle(mStrings::Edit_Property());
     // A maximise button only: the dialog ends by its OK and Cancel buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
-    setModal(true);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(kWidth, kHeight);
+    WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::MaximiseBox);
+    WindowFrame::Resizable(this, QSize(kWidth, kHeight));
 
     mEdit = new ScriptArea(this);
     mEdit->setObjectName(QStringLiteral("txtEdit"));
