@@ -142,7 +142,6 @@ void dlogCueListColumnSelect::ShowModalWithin(QWidget* window)
     ModalWorkGuard hold;
     if (window)
         setParent(window, windowFlags());
-    setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     exec();
 }
 

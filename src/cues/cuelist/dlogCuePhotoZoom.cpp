@@ -11,8 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-dlogCuePhotoZoom::dlogCuePhotoZoom(QWidget* parent, cntCueList* cueList)
-    : QDialog(parent), mParentWindow(parent), mCueList(cueList)
+dlogCuePhotoZoom::dlogCuePhotoZoom(QWidget* parent, cntCueList* cueList) : QDialog(parent), mCueList(cueList)
 {
     setObjectName(QStringLiteral("dlogCuePhotoZoom"));
     setWindowTitle(QStringLiteral("Untitled"));
@@ -53,8 +52,6 @@ dlogCuePhotoZoom::dlogCuePhotoZoom(QWidget* parent, cntCueList* cueList)
 void dlogCuePhotoZoom::ShowDialog(int64_t photoNumber)
 {
     DrawPhoto(photoNumber);
-    // A sheet with no window to belong to blocks the whole program instead.
-    setWindowModality(mParentWindow ? Qt::WindowModal : Qt::ApplicationModal);
     exec();
 }
 

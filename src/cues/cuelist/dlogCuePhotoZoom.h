@@ -40,7 +40,6 @@ public:
     QPushButton* pushDone() const { return mPushDone; }
 
 private:
-    QPointer<QWidget> mParentWindow;
     QPointer<cntCueList> mCueList;
     PhotoDisplayCanvas* mCanvPhoto = nullptr;
     QPushButton* mBevlPrevious = nullptr;

@@ -119,7 +119,6 @@ bool dlogImportORVDocument::ShowDialog(QWidget* parent)
 {
     if (parent != parentWidget())
         setParent(parent, windowFlags());
-    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     prepare();
     exec();
     return mDialogConfirmed;

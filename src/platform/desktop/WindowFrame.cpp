@@ -1,10 +1,40 @@
 #include "platform/desktop/WindowFrame.h"
 
+#include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace WindowFrame {
 
 namespace {
+
+// A window modal to its parent blocks nothing when it has none (Qt makes it
+// modal to an empty hierarchy), so the rest of the program would stay usable
+// under it: shown over none, it is made modal to the whole program.
+class ParentModalOrProgram : public QObject {
+public:
+    explicit ParentModalOrProgram(QWidget* window) : QObject(window) { setObjectName(kName); }
+
+    static constexpr const char* kName = "WindowFrameParentModal";
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The show event comes before the window system is told of the window,
+        // so the modality set here is the one it is shown with.
+        if (watched == parent() && event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->windowModality() == Qt::WindowModal && !window->parentWidget()) {
+                window->setWindowModality(Qt::ApplicationModal);
+                // Qt passes a new modality on to a window it has already made
+                // only when the window was modeless before.
+                if (QWindow* handle = window->windowHandle())
+                    handle->setModality(Qt::ApplicationModal);
+            }
+        }
+        return false;
+    }
+};
 
 Qt::WindowFlags typeOf(Kind kind)
 {
@@ -48,7 +78,11 @@ void Apply(QWidget* window, Kind kind, Boxes boxes, Within within)
     if (boxes.testFlag(MaximiseBox))
         flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
-    window->setWindowModality(ModalityOf(kind, within));
+    const Qt::WindowModality modality = ModalityOf(kind, within);
+    window->setWindowModality(modality);
+    delete window->findChild<QObject*>(QLatin1String(ParentModalOrProgram::kName), Qt::FindDirectChildrenOnly);
+    if (modality == Qt::WindowModal)
+        window->installEventFilter(new ParentModalOrProgram(window));
 }
 
 void Fixed(QWidget* window, QSize size) { window->setFixedSize(size); }

@@ -32,7 +32,8 @@ enum Box : unsigned { NoBoxes = 0, CloseBox = 1, MinimiseBox = 2, MaximiseBox = 
 Q_DECLARE_FLAGS(Boxes, Box)
 
 // Sets the window type, the title-bar boxes (only those named; a full-screen
-// box has no counterpart here) and the modality of `kind`.
+// box has no counterpart here) and the modality of `kind`. A window modal to its
+// parent that is shown without one is modal to the whole program instead.
 void Apply(QWidget* window, Kind kind, Boxes boxes, Within within = Within::Program);
 
 // The modality that Apply gives a window of `kind` shown `within`.

@@ -56,9 +56,6 @@ dlogReportOptionsTimecode::dlogReportOptionsTimecode(QWidget* parent) : QDialog(
 void dlogReportOptionsTimecode::ShowDialog(Dictionary* options)
 {
     mDictOptions = options;
-    // With no show window under it the dialog is modal to the whole program.
-    if (!parentWidget())
-        setWindowModality(Qt::ApplicationModal);
     ModalWorkGuard hold;
     exec();
 }

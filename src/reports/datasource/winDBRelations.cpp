@@ -168,8 +168,6 @@ void winDBRelations::Display(const std::shared_ptr<PAF_DatabaseKit::DBWrapper>& 
     LoadRelations();
     if (winParent)
         setParent(winParent, windowFlags());
-    // Without a window to sit on, a sheet is modal to the whole program.
-    setWindowModality(winParent ? Qt::WindowModal : Qt::ApplicationModal);
     if (Runner())
         Runner()(*this);
     else

@@ -158,7 +158,6 @@ void dlogManageFixtureTypes::ShowDialog(QWidget* parent)
     ModalWorkGuard hold;
     if (parent && parentWidget() != parent)
         setParent(parent, windowFlags());
-    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     exec();
 }
 

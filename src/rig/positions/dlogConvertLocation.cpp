@@ -154,7 +154,6 @@ void dlogConvertLocation::ShowDialog(QWidget* parent)
     ModalWorkGuard hold;
     if (parent && parentWidget() != parent)
         setParent(parent, windowFlags());
-    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     exec();
     if (mDialogConfirmed)
         ProcessFixtures();

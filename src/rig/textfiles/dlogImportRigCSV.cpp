@@ -142,7 +142,6 @@ void dlogImportRigCSV::ProcessTextFile(const QString& file, QWidget* parent)
     ProcessFirstRecord(file);
     if (parent && parentWidget() != parent)
         setParent(parent, windowFlags());
-    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     if (!mHold)
         mHold = std::make_unique<ModalWorkGuard>();
     show();

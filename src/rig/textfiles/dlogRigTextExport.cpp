@@ -120,7 +120,6 @@ void dlogRigTextExport::ShowRigTextExportDialog(QWidget* parent)
     PopulateDatabaseFieldsListBox();
     if (parent && parentWidget() != parent)
         setParent(parent, windowFlags());
-    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     exec();
 }
 

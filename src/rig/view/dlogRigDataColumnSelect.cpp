@@ -146,7 +146,6 @@ void dlogRigDataColumnSelect::ShowModalWithin(QWidget* window)
     ModalWorkGuard hold;
     if (window)
         setParent(window, windowFlags());
-    setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     exec();
 }
 

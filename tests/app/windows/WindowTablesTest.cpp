@@ -22,8 +22,6 @@ INSTANTIATE_TEST_SUITE_P(PhotoDeviceScript, WindowFrames, ::testing::ValuesIn(Ph
 INSTANTIATE_TEST_SUITE_P(ReportProduction, WindowFrames, ::testing::ValuesIn(ReportProductionFrames()));
 
 class WindowKeys : public AppTestFixture, public ::testing::WithParamInterface<KeyRow> {};
-// Until the first area lists its rows.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WindowKeys);
 
 TEST_P(WindowKeys, ReturnAndEscapePressTheButtonsOfTheirLayout)
 {

@@ -1,0 +1,74 @@
+#include "platform/desktop/WindowFrame.h"
+
+#include <QDialog>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the window system is told when the window is shown.
+Qt::WindowModality shownModality(QWidget& window)
+{
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const Qt::WindowModality modality = window.windowHandle()->modality();
+    window.hide();
+    return modality;
+}
+
+TEST(WindowFrame, AWindowModalToItsParentIsModalToTheWholeProgramWhenShownOverNone)
+{
+    struct Case {
+        WindowFrame::Kind kind;
+        WindowFrame::Within within;
+        bool parent;
+        Qt::WindowModality shown;
+    };
+    const Case cases[] = {
+        {WindowFrame::Kind::Sheet, WindowFrame::Within::Program, true, Qt::WindowModal},
+        {WindowFrame::Kind::Sheet, WindowFrame::Within::Program, false, Qt::ApplicationModal},
+        {WindowFrame::Kind::MovableModal, WindowFrame::Within::Parent, true, Qt::WindowModal},
+        {WindowFrame::Kind::MovableModal, WindowFrame::Within::Parent, false, Qt::ApplicationModal},
+        {WindowFrame::Kind::MovableModal, WindowFrame::Within::Program, true, Qt::ApplicationModal},
+        {WindowFrame::Kind::Document, WindowFrame::Within::Program, false, Qt::NonModal},
+        {WindowFrame::Kind::Floating, WindowFrame::Within::Program, true, Qt::NonModal},
+    };
+    for (const Case& c : cases) {
+        QWidget owner;
+        owner.resize(200, 200);
+        owner.show();
+        QDialog dialog(c.parent ? &owner : nullptr);
+        WindowFrame::Apply(&dialog, c.kind, WindowFrame::CloseBox, c.within);
+        EXPECT_EQ(shownModality(dialog), c.shown) << "kind " << int(c.kind) << ", parent " << c.parent;
+    }
+}
+
+TEST(WindowFrame, CodeThatMakesTheWindowModelessOrProgramModalKeepsItSo)
+{
+    QDialog sheet;
+    WindowFrame::Apply(&sheet, WindowFrame::Kind::Sheet, WindowFrame::NoBoxes);
+    sheet.setWindowModality(Qt::NonModal);
+    EXPECT_EQ(shownModality(sheet), Qt::NonModal);
+
+    QWidget owner;
+    QDialog dialog(&owner);
+    WindowFrame::Apply(&dialog, WindowFrame::Kind::Sheet, WindowFrame::NoBoxes);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    EXPECT_EQ(shownModality(dialog), Qt::ApplicationModal);
+}
+
+TEST(WindowFrame, TheTitleBarHasOnlyTheBoxesNamed)
+{
+    QDialog dialog;
+    WindowFrame::Apply(&dialog, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    WindowFrame::Apply(&dialog, WindowFrame::Kind::PlainBox, WindowFrame::NoBoxes);
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+} // namespace
