@@ -139,11 +139,13 @@ struct Annotations {
     QString selected() const { return rows(canvas.Model().SelectedObjects()); }
 };
 
-// A report design canvas with one band and one selected rectangle in it.
+// A report design canvas without margins, with one band holding a selected
+// rectangle and, to its right, one that is not selected.
 struct ReportCanvas {
     PAF_PrintKit::DesignCanvas canvas;
     RecordingGraphics metrics{1, 1};
     std::shared_ptr<PAF_PrintKit::PrintRect> rect;
+    std::shared_ptr<PAF_PrintKit::PrintRect> other;
     ReportCanvas()
     {
         PAF_PrintKit::DiscardStyles();
@@ -151,22 +153,38 @@ struct ReportCanvas {
         canvas.resize(800, 600);
         canvas.MeasureWith(&metrics);
         canvas.Reset(612, 792, 36, 36, 72, 36);
+        canvas.SetMargins(0, 0, 0, 0, true);
         auto band = std::make_shared<PAF_PrintKit::PrintBand>(&canvas);
         band->BandType = QStringLiteral("Body");
         band->Height = 100;
         band->Width = canvas.dPageWidth();
         canvas.aroBands.push_back(band);
         canvas.AdjustBands();
-        rect = std::make_shared<PAF_PrintKit::PrintRect>(&canvas);
-        rect->Left = 10;
-        rect->Top = 10;
-        rect->Width = 20;
-        rect->Height = 10;
-        rect->SetUIDUnchecked(QStringLiteral("Rect1"));
-        band->AppendItem(rect);
+        rect = put(band, 10, QStringLiteral("Rect1"));
+        other = put(band, 100, QStringLiteral("Rect2"));
         rect->Selected = true;
     }
     ~ReportCanvas() { PAF_PrintKit::DiscardStyles(); }
+    std::shared_ptr<PAF_PrintKit::PrintRect> put(const std::shared_ptr<PAF_PrintKit::PrintBand>& band, double left,
+                                                 const QString& uid)
+    {
+        auto r = std::make_shared<PAF_PrintKit::PrintRect>(&canvas);
+        r->Left = left;
+        r->Top = 10;
+        r->Width = 40;
+        r->Height = 20;
+        r->SetUIDUnchecked(uid);
+        band->AppendItem(r);
+        return r;
+    }
+    QString selected() const
+    {
+        QStringList out;
+        for (const auto& r : {rect, other})
+            if (r->Selected)
+                out << r->UID();
+        return out.join(QLatin1Char(' '));
+    }
 };
 
 // A report property list of three text rows, painted once so that presses reach them.
@@ -451,6 +469,15 @@ const ModifierRead kReads[] = {
          return p.list.TextEntry()->text();
      },
      "vWidth", "vLeft"},
+    {"report canvas press", "DesignCanvas.Event_MouseDown", Qt::ShiftModifier, Source::Event,
+     [](ModifierKeys&, Keys keys) {
+         ReportCanvas c;
+         c.canvas.Event_MouseMove(110, 20);
+         QTest::mousePress(&c.canvas, Qt::LeftButton, keys, QPoint(110, 20));
+         QTest::mouseRelease(&c.canvas, Qt::LeftButton, keys, QPoint(110, 20));
+         return c.selected();
+     },
+     "Rect2", "Rect1 Rect2"},
     {"report canvas drag step", "DesignCanvas.DragItems", Qt::ShiftModifier, Source::Event,
      [](ModifierKeys&, Keys keys) {
          ReportCanvas c;
