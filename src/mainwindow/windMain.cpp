@@ -40,6 +40,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/ShowDocumentFiles.h"
 #include "mainwindow/ShowPreferencesStore.h"
+#include "platform/desktop/KeyboardState.h"
 #include "mainwindow/StatusBarCameraMenuItem.h"
 #include "mainwindow/windMainCameraHost.h"
 #include "mainwindow/StatusBarModeMenuItem.h"
@@ -98,7 +99,6 @@
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -115,12 +115,6 @@ windMain::ViewFactory& viewFactory()
 {
     static windMain::ViewFactory factory;
     return factory;
-}
-
-windMain::KeyStateQuery& altKeyQuery()
-{
-    static windMain::KeyStateQuery query;
-    return query;
 }
 
 int& workerStopTimeout()
@@ -284,7 +278,6 @@ QImage statusPicture(const QString& name)
 // ===================================================================
 
 void windMain::SetViewFactory(ViewFactory factory) { viewFactory() = std::move(factory); }
-void windMain::SetAltKeyQuery(KeyStateQuery query) { altKeyQuery() = std::move(query); }
 
 windMain::windMain(QWidget* parent)
     : QMainWindow(parent), mTrackedCueDataController(std::make_unique<CTrackedCueDataController>()),
@@ -456,12 +449,8 @@ public:
     }
     void ScriptTrigger_PresetDoc_Preset() override { mWindow.ScriptTrigger_PresetDoc_Preset(); }
     void ScriptTrigger_PresetDoc_Channel() override { mWindow.ScriptTrigger_PresetDoc_Channel(); }
-    bool IsAltKeyDown() const override
-    {
-        if (altKeyQuery())
-            return altKeyQuery()();
-        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
-    }
+    // The zoom button's click or the channel list's click or key press.
+    bool IsAltKeyDown() const override { return KeyboardState::IsAltDown(); }
     QWidget* DialogParent() override { return &mWindow; }
     std::shared_ptr<SQLiteDatabase> TrackedCueDataDB() const override { return mWindow.mTrackedCueData(); }
     void ShowManualSortDialog(const QString& sortName) override
@@ -1148,10 +1137,9 @@ bool windMain::_EditMenuClearReconciliationState_Action()
 
 bool windMain::_ImportConsoleDataVx76_Action()
 {
-    // Alt chooses the whole-document import: the key state that came with the
-    // menu choice, not a later poll of the keyboard.
-    const bool alt = altKeyQuery() ? altKeyQuery()() : QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
-    Menu_ImportConsoleDataVx76XML(!alt);
+    // Alt chooses the whole-document import: the keys of the choice's own
+    // click or Return (the menus stay open while Alt goes down).
+    Menu_ImportConsoleDataVx76XML(!KeyboardState::IsAltDown());
     return true;
 }
 
@@ -1218,13 +1206,6 @@ bool windMain::_SetupMSC_Action()
 {
     Menu_SetupMSC();
     return true;
-}
-
-bool windMain::altKeyDown() const
-{
-    if (altKeyQuery())
-        return altKeyQuery()();
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
 }
 
 // ===================================================================
@@ -1967,8 +1948,8 @@ void windMain::ribbMain_Action(const QString& sectionName, const QString& button
         mRibbMain->update();
         return;
     }
-    UserActionDispatch((altKeyDown() ? QStringLiteral("Alt Toolbutton ") : QStringLiteral("Toolbutton ")) + buttonName,
-                       QString());
+    UserActionDispatch(
+        (KeyboardState::IsAltDown() ? QStringLiteral("Alt Toolbutton ") : QStringLiteral("Toolbutton ")) + buttonName, QString());
     RefreshMenus();
 }
 

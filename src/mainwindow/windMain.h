@@ -198,9 +198,6 @@ public:
     // null makes the window's own view. The name is the control's name.
     using ViewFactory = std::function<QWidget*(const QString& controlName, QWidget* parent)>;
     static void SetViewFactory(ViewFactory factory);
-    // The Alt key's state at the moment of a ribbon click or menu choice.
-    using KeyStateQuery = std::function<bool()>;
-    static void SetAltKeyQuery(KeyStateQuery query);
 
     explicit windMain(QWidget* parent = nullptr);
     ~windMain() override;
@@ -798,7 +795,6 @@ private:
     void refreshTrackedCueDataAffectedItems(bool building);
     bool selectAllOrNone(const QString& action);
     bool offerToFocus(const QString& itemName);
-    bool altKeyDown() const;
     void appendImportLogLine(const QString& text, bool isError);
 
     // The open show's state; the controllers reach it through the accessors.

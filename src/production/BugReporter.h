@@ -73,7 +73,8 @@ public:
         // A host's address, empty when it cannot be resolved; the system's
         // resolver unless set. Runs on helper threads, and may never return.
         std::function<QString(const QString& host)> lookup;
-        // Whether the Alt key is held now; the keyboard's unless set.
+        // Whether the Alt key is down; unless set, the keys of the Send
+        // button's press, and for the caption the keys held now.
         std::function<bool()> altKeyDown;
         // Trusted besides the system's certificate authorities (tests' own).
         QList<QSslCertificate> extraCaCertificates;
@@ -308,7 +309,9 @@ private:
     void closeWindow();
     void abortUpload();
     void uploadFinished(QNetworkReply* reply);
-    bool altKeyDown() const;
+    // Alt as the Send button's press brought it, or (for the caption timer)
+    // as held at this moment.
+    bool altKeyDown(bool atPress) const;
 
     static std::optional<ApplicationFacts> application();
     static void reportNow(const EventGuard::UnhandledError& error);

@@ -144,7 +144,7 @@ void BugReporter::CheckSending()
     }
 }
 
-void BugReporter::Timer1_Action() { mSendButton->setText(altKeyDown() || !HaveInternet ? kSave() : kSend()); }
+void BugReporter::Timer1_Action() { mSendButton->setText(altKeyDown(false) || !HaveInternet ? kSave() : kSend()); }
 
 // ===================================================================
 // Buttons
@@ -155,7 +155,7 @@ void BugReporter::SendButton_Action()
     // One upload at a time: a second press while it runs does nothing.
     if (IsSending())
         return;
-    if (altKeyDown() || !HaveInternet)
+    if (altKeyDown(true) || !HaveInternet)
         DoSave();
     else
         DoSend();

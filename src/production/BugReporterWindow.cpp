@@ -5,12 +5,12 @@
 #include "platform/desktop/WindowFrame.h"
 #include "production/BugReporter.h"
 
+#include "platform/desktop/KeyboardState.h"
 #include "platform/graphics/AppFonts.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/desktop/SystemInfo.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -340,9 +340,9 @@ void BugReporter::DisableSteps()
     placeControls();
 }
 
-bool BugReporter::altKeyDown() const
+bool BugReporter::altKeyDown(bool atPress) const
 {
     if (mSettings.altKeyDown)
         return mSettings.altKeyDown();
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+    return atPress ? KeyboardState::IsAltDown() : KeyboardState::Live().testFlag(Qt::AltModifier);
 }

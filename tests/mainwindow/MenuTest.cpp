@@ -1,4 +1,5 @@
 #include "NewShowWindowTest.h"
+#include "platform/desktop/KeyboardState.h"
 #include "EndlessWorker.h"
 #include "RecordingViews.h"
 
@@ -303,11 +304,10 @@ TEST_F(Menus, Vx76PushReportsTheMissingApplication)
 TEST_F(Menus, Vx76ImportVariantFollowsTheAltKey)
 {
     record(QStringLiteral("ImportConsoleDataVx76XML"));
-    bool alt = true;
-    windMain::SetAltKeyQuery([&] { return alt; });
+    KeyboardState::SetEventKeys(Qt::AltModifier);
     prompts.answerFile(QStringLiteral("/tmp/show.xml"));
     window->_ImportConsoleDataVx76_Action();
-    alt = false;
+    KeyboardState::SetEventKeys(Qt::NoModifier);
     prompts.answerFile(QStringLiteral("/tmp/show.xml"));
     window->_ImportConsoleDataVx76_Action();
     EXPECT_EQ(opened, (QStringList{"ImportConsoleDataVx76XML false", "ImportConsoleDataVx76XML true"}));

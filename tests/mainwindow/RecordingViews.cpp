@@ -1,4 +1,5 @@
 #include "RecordingViews.h"
+#include "platform/desktop/KeyboardState.h"
 
 #include "commands/CommandHistory.h"
 #include "common/preferences/modPreferences.h"
@@ -38,7 +39,7 @@ MainWindowTestScope::MainWindowTestScope()
     MainWindowServices::Current().IsDarkMode = [] { return false; };
     CommandHistory::ClearCommandHistory();
     windMain::SetBlinkFlag(false);
-    windMain::SetAltKeyQuery([] { return false; });
+    KeyboardState::SetEventKeys(Qt::NoModifier);
     windMain::SetViewFactory([](const QString& name, QWidget* parent) -> QWidget* {
         if (name == QLatin1String("viewRigData"))
             return new RecordingRigData(parent);
@@ -69,7 +70,7 @@ MainWindowTestScope::MainWindowTestScope()
 MainWindowTestScope::~MainWindowTestScope()
 {
     windMain::SetViewFactory({});
-    windMain::SetAltKeyQuery({});
+    KeyboardState::SetEventKeys(std::nullopt);
     MainWindowDialogs::ResetAll();
     MainWindowServices::Reset();
     MenuItem::SetPopupHandler({});

@@ -1,4 +1,5 @@
 #include "EndlessWorker.h"
+#include "platform/desktop/KeyboardState.h"
 #include "RecordingViews.h"
 
 #include "common/strings/modWindMainLanguageStrings.h"
@@ -27,7 +28,6 @@ protected:
 
     void SetUp() override
     {
-        windMain::SetAltKeyQuery([this] { return alt; });
         window = std::make_unique<windMain>();
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         ViewCalls().clear();
@@ -36,7 +36,11 @@ protected:
     {
         return window->ribbMain()->GetButton(QString::fromLatin1(name));
     }
-    void click(const char* name) { window->ribbMain_Action(QStringLiteral("section"), QString::fromLatin1(name)); }
+    void click(const char* name)
+    {
+        KeyboardState::SetEventKeys(alt ? Qt::AltModifier : Qt::NoModifier);
+        window->ribbMain_Action(QStringLiteral("section"), QString::fromLatin1(name));
+    }
 };
 
 TEST_F(Ribbon, TabChangeDispatchesTheTabName)

@@ -1,4 +1,5 @@
 #include "NewShowWindowTest.h"
+#include "platform/desktop/KeyboardState.h"
 
 #include "common/text/modVx76Commands.h"
 #include "db/RecordSet.h"
@@ -47,7 +48,7 @@ protected:
     {
         modVx76Commands::Settings() = saved;
         modVx76DocumentImport::Options() = savedOptions;
-        windMain::SetAltKeyQuery({});
+        KeyboardState::SetEventKeys(std::nullopt);
         NewShowWindowTest::TearDown();
     }
     QString first(const QString& query)
@@ -77,7 +78,7 @@ TEST_F(Vx76LinksTest, TheImportItemWithAltRunsTheWholeDocumentImport)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(R"(<vx76 control_type="tracking"><patch><devices><device channel="4" name="Spot"/></devices></patch></vx76>)");
     f.close();
-    windMain::SetAltKeyQuery([] { return true; });
+    KeyboardState::SetEventKeys(Qt::AltModifier);
     prompts.answerFile(path);
     pressOKOfNextWindow();
     EXPECT_TRUE(window->_ImportConsoleDataVx76_Action());

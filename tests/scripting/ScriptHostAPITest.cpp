@@ -213,6 +213,119 @@ TEST_F(HostAPI, SavesGiveTheirTableBackAndSaveNothingWithoutAUUIDOrAShow)
     }
 }
 
+TEST_F(HostAPI, EveryHostTableHandsBackItsTablesAsInstancesOfItsClass)
+{
+    // What the main thread hands back for every record command: one row.
+    answer = QVariantList{QVariantList{QStringLiteral("UUID"), QStringLiteral("U1")},
+                          QVariantList{QStringLiteral("Notes"), QStringLiteral("n")}};
+    struct Case {
+        const char* table;
+        const char* get;    // hands a table back
+        const char* method; // a function of the class, called on that table
+        const char* sent;   // the command the method sends
+    };
+    const Case cases[] = {
+        {"PresetInfo", "PresetInfo:GetSelectedPreset()", "t:SavePreset(t)", "PresetDoc_Data/PresetDoc_SavePreset"},
+        {"PresetInfo", "PresetInfo:GetSelectedChannel()", "t:GetSelectedChannel()",
+         "PresetDoc_Data/PresetDoc_GetSelectedChannel"},
+        {"PresetInfo", "PresetInfo:SavePreset({UUID = 'U1', Notes = 'n'})", "t:GetSelectedPreset()",
+         "PresetDoc_Data/PresetDoc_GetSelectedPreset"},
+        {"PresetDocView", "PresetDocView:GetSelectedPreset()", "t:GetPresetCount()", "PresetDoc_Data/PresetDoc_GetPresetCount"},
+        {"PresetDocView", "PresetDocView:GetSelectedChannel()", "t:DispatchAction('Select Next Preset')",
+         "PresetDoc_UserAction/Select Next Preset"},
+        {"PresetDocFixtureView", "PresetDocFixtureView:GetSelectedPreset()", "t:GetSelectedPresetParent()",
+         "PresetDocFixture_Data/PresetDocFixture_GetSelectedPresetParent"},
+        {"PresetDocFixtureView", "PresetDocFixtureView:GetSelectedPresetParent()", "t:IsLastPresetRowSelected()",
+         "PresetDocFixture_Data/PresetDocFixture_IsLastPresetRow"},
+        {"CueInfo", "CueInfo:GetSelectedCueInfo()", "t:SaveCueInfo(t)", "CueList_Data/CueList_SaveCueInfo"},
+        {"CueInfo", "CueInfo:SaveCueInfo({UUID = 'U1', Notes = 'n'})", "t:GetSelectedCueInfo()",
+         "CueList_Data/CueList_GetSelectedCueInfo"},
+        {"Cue", "Cue:GetSelectedCue()", "t:GetSelectedCue()", "CueList_Data/CueList_GetSelectedCue"},
+        {"Fixture", "Fixture:GetSelectedFixture()", "t:GetSelectedFixture()", "Fixture_Data/Fixture_GetSelectedFixture"},
+        {"CueData", "CueData:GetCueForChannel(101, '1', '5', '')", "t:GetCueForFixture(7, '1', '5', 'b')",
+         "CueData_Data/CueData_GetCueForFixture/7/1/5/b"},
+        {"CueData", "CueData:GetCueForFixture(7, '1', '5', '')", "t:GetCueForChannel(101, '2', '6', '')",
+         "CueData_Data/CueData_GetCueForChannel/101/2/6"},
+        {"PresetData", "PresetData:GetPresetObject(101, 'Color', '3')", "t:GetPresetObject(102, 'Beam', '4')",
+         "PresetData/PresetData_GetPresetObject/102/Beam/4"},
+    };
+    // The class answers through the metatable; the table itself holds only
+    // the record's keys, and the method gets the table as its first argument.
+    const QString script = QStringLiteral(
+        "local t = %1 "
+        "local n = 0 for _ in pairs(t) do n = n + 1 end "
+        "print(getmetatable(t).__index == %2, tostring(t):match('^[%a]+'), rawget(t, 'GetPresetCount'), n, t.UUID) "
+        "local r = %3 "
+        "print(r == t or type(r))");
+    QStringList tablesWithRecords;
+    for (const Case& c : cases) {
+        sent.clear();
+        objects.clear();
+        const QString out
+            = run(script.arg(QString::fromLatin1(c.get), QString::fromLatin1(c.table), QString::fromLatin1(c.method)));
+        const QStringList lines = out.split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2) << c.get << ": " << out.toStdString();
+        EXPECT_EQ(lines.at(0), QStringLiteral("true\t%1\tnil\t2\tU1").arg(QString::fromLatin1(c.table))) << c.get;
+        ASSERT_FALSE(sent.isEmpty()) << c.method;
+        EXPECT_EQ(sent.last(), QString::fromLatin1(c.sent)) << c.method;
+        tablesWithRecords << QString::fromLatin1(c.table);
+    }
+    // A save of a bound record sends the record's own values, nothing of its class.
+    sent.clear();
+    objects.clear();
+    EXPECT_EQ(run(QStringLiteral("local t = CueInfo:GetSelectedCueInfo() t.Notes = 'x' print(t:SaveCueInfo(t) == t)")),
+              QStringLiteral("true\n"));
+    ASSERT_EQ(objects.size(), 2);
+    EXPECT_EQ(objects.last().toMap(),
+              (QVariantMap{{QStringLiteral("UUID"), QStringLiteral("U1")}, {QStringLiteral("Notes"), QStringLiteral("x")}}));
+
+    // Every host table that hands back a record is in the table above; the
+    // others hand back plain values, which come back as they were.
+    tablesWithRecords.removeDuplicates();
+    QStringList others = modScriptHostAPI::TableNames();
+    for (const QString& t : tablesWithRecords)
+        others.removeAll(t);
+    EXPECT_EQ(others, (QStringList{QStringLiteral("RigDataView"), QStringLiteral("Document"), QStringLiteral("CueListView"),
+                                   QStringLiteral("Telnet"), QStringLiteral("OSC"), QStringLiteral("ComputerControl")}));
+    answer = qlonglong(3);
+    EXPECT_EQ(run(QStringLiteral("print(math.type(RigDataView:GetFixtureCount()), getmetatable(RigDataView), "
+                                 "math.type(CueListView:GetCueCount()))")),
+              QStringLiteral("integer\tnil\tinteger\n"));
+    answer = QStringLiteral("Show");
+    EXPECT_EQ(run(QStringLiteral("print(Document:GetTitle():upper(), getmetatable('').__index == string)")),
+              QStringLiteral("SHOW\ttrue\n"));
+}
+
+TEST_F(HostAPI, BindingKeepsAScriptsOwnMetatableAndFollowsTheClassGlobal)
+{
+    answer = QVariantList{QVariantList{QStringLiteral("UUID"), QStringLiteral("U1")}};
+    const struct {
+        const char* script;
+        const char* printed;
+    } cases[] = {
+        // Records of one class share one metatable.
+        {"print(getmetatable(Cue:GetSelectedCue()) == getmetatable(Cue:GetSelectedCue()), "
+         "getmetatable(Cue:GetSelectedCue()) == getmetatable(Fixture:GetSelectedFixture()))",
+         "true\tfalse"},
+        // A record handed to another table's save becomes an instance of that table.
+        {"local t = PresetDocView:GetSelectedPreset() PresetInfo:SavePreset(t) print(getmetatable(t).__index == PresetInfo)",
+         "true"},
+        // A table the script gave a metatable of its own keeps it.
+        {"local mt = {__index = {Own = function() return 'own' end}} local t = setmetatable({UUID = 'U1'}, mt) "
+         "print(CueInfo:SaveCueInfo(t) == t, getmetatable(t) == mt, t:Own())",
+         "true\ttrue\town"},
+        // The class is the global of the table's name when the table comes back.
+        {"local get = CueInfo.GetSelectedCueInfo CueInfo = {Extra = function(self) return self.UUID end} "
+         "print(get(CueInfo):Extra())",
+         "U1"},
+        {"local get = Fixture.GetSelectedFixture Fixture = 5 local t = get(Fixture) print(getmetatable(t), t.UUID)", "nil\tU1"},
+        // Values that are no tables come back unchanged.
+        {"print(CueInfo:SaveCueInfo(5), getmetatable(5))", "5\tnil"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(run(QString::fromLatin1(c.script)), QString::fromLatin1(c.printed) + QLatin1Char('\n')) << c.script;
+}
+
 TEST_F(HostAPI, WithoutAShowGatedFunctionsSendNothingAndGiveNil)
 {
     modScriptHostAPI::SetShowOpen(false);

@@ -5,12 +5,12 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/desktop/KeyboardState.h"
 #include "platform/files/AppResources.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/widgets/WindowSplitter.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -162,8 +162,8 @@ void cntCueList::createControls()
     connect(mBevlPhotoCopy, &QPushButton::clicked, this, send("Copy Cue Photo"));
     connect(mBevlPhotoZoom, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("cntCueList.bevlPhotoZoom_Action"), [this] {
-                const bool alt = QApplication::keyboardModifiers().testFlag(Qt::AltModifier);
-                UserActionDispatch(alt ? QStringLiteral("Show Zoom Photo Dialog") : QStringLiteral("Show Zoom Photo Window"),
+                UserActionDispatch(KeyboardState::IsAltDown() ? QStringLiteral("Show Zoom Photo Dialog")
+                                                              : QStringLiteral("Show Zoom Photo Window"),
                                    QString());
             }));
     // The set is stored when a row is chosen, on Return and on focus-out, never

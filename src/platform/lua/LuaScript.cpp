@@ -116,6 +116,90 @@ void LuaScript::Call::PushRecord(const QVariantList& pairs)
     }
 }
 
+namespace {
+
+// The registry's table of class metatables, by class name; scripts never
+// reach the registry (no debug library).
+char kClassesKey;
+
+// Whether the value at the index is one of the class metatables.
+bool isClassMetatable(lua_State* L, int classes, int index)
+{
+    const int candidate = lua_absindex(L, index);
+    lua_pushnil(L);
+    while (lua_next(L, classes) != 0) {
+        const bool same = lua_rawequal(L, -1, candidate) != 0;
+        lua_pop(L, 1);
+        if (same) {
+            lua_pop(L, 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void LuaScript::Call::WireInstanceToClass(const QString& className)
+{
+    if (lua_type(L, -1) != LUA_TTABLE)
+        return;
+    const int record = lua_gettop(L);
+    const QByteArray name = className.toUtf8();
+    // Raw reads throughout: a metamethod the script set on the globals could
+    // raise an error here, and that would jump over the host's C++ frames.
+    lua_pushglobaltable(L);
+    lua_pushlstring(L, name.constData(), size_t(name.size()));
+    lua_rawget(L, -2);
+    lua_remove(L, -2);
+    if (lua_type(L, -1) != LUA_TTABLE) {
+        lua_settop(L, record);
+        return;
+    }
+    const int klass = lua_gettop(L);
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kClassesKey) != LUA_TTABLE) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushvalue(L, -1);
+        lua_rawsetp(L, LUA_REGISTRYINDEX, &kClassesKey);
+    }
+    const int classes = lua_gettop(L);
+    // A table the script gave its own metatable keeps it; one of the
+    // classes' (a record handed on to another table's function) is rebound.
+    if (lua_getmetatable(L, record)) {
+        const bool ours = isClassMetatable(L, classes, -1);
+        lua_pop(L, 1);
+        if (!ours) {
+            lua_settop(L, record);
+            return;
+        }
+    }
+    lua_pushlstring(L, name.constData(), size_t(name.size()));
+    lua_rawget(L, classes);
+    bool current = false;
+    if (lua_type(L, -1) == LUA_TTABLE) {
+        lua_pushliteral(L, "__index");
+        lua_rawget(L, -2);
+        current = lua_rawequal(L, -1, klass) != 0;
+        lua_pop(L, 1);
+    }
+    if (!current) {
+        // First record of the class, or the script put another table under
+        // the class's name since: the metatable follows the global.
+        lua_pop(L, 1);
+        lua_createtable(L, 0, 2);
+        lua_pushvalue(L, klass);
+        lua_setfield(L, -2, "__index");
+        lua_pushlstring(L, name.constData(), size_t(name.size()));
+        lua_setfield(L, -2, "__name");
+        lua_pushlstring(L, name.constData(), size_t(name.size()));
+        lua_pushvalue(L, -2);
+        lua_rawset(L, classes);
+    }
+    lua_setmetatable(L, record);
+    lua_settop(L, record);
+}
+
 bool LuaScript::Call::TableValues(int index, QVariantMap& values, QString& refused) const
 {
     values.clear();

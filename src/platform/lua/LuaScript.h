@@ -54,6 +54,15 @@ public:
         // A new table of the [name, value] pairs (texts, whole numbers as
         // integers, doubles, Booleans; anything else is left out).
         void PushRecord(const QVariantList& pairs);
+        // Makes the table on top of the stack an instance of the global table
+        // of that name: the class's functions answer for keys the record does
+        // not hold, so `record:Method(...)` calls the class's Method with the
+        // record as its first argument. The record's own keys are untouched
+        // (pairs sees only them) and each class has one metatable, so records
+        // of one class share it. A value that is not a table, a table that
+        // carries a metatable of the script's own, and a name whose global is
+        // no table leave the value as it is.
+        void WireInstanceToClass(const QString& className);
         // The string-keyed fields of the table argument: texts, integers
         // (LongLong), other numbers (Double), Booleans. False, with the key
         // in `refused`, at a key or value of another kind.

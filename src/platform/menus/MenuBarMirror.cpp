@@ -3,10 +3,25 @@
 #include "platform/menus/QuitMenuItem.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace {
+
+// Alt held through a choice picks an entry's other form (the Vx76 import's
+// whole-document reading), and the handler reads Alt from the choice's own
+// click or Return. The framework closes an open menu when Alt goes down, for
+// its keyboard walk of the menu bar; these menus stay open instead, so that
+// Alt can be pressed after the menu is open, by mouse and by keyboard.
+class AltKeepsMenusOpen : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt;
+    }
+};
 
 void forEachItem(const MenuItem::Ptr& root, const std::function<void(const MenuItem::Ptr&)>& f)
 {
@@ -37,8 +52,11 @@ void MenuBarMirror::Build()
 {
     if (!mBar || !mRoot)
         return;
+    if (!mAltFilter)
+        mAltFilter = new AltKeepsMenusOpen(mBar);
     for (const MenuItem::Ptr& top : mRoot->Children()) {
         QMenu* menu = mBar->addMenu(top->Text);
+        menu->installEventFilter(mAltFilter);
         menu->setObjectName(top->Name);
         menu->menuAction()->setVisible(top->Visible);
         mMenus.insert(top->Name.toLower(), menu);
@@ -68,6 +86,7 @@ void MenuBarMirror::addItems(QMenu* menu, const MenuItem::Ptr& parent)
             action = menu->addSeparator();
         } else if (item->Count() > 0 || mSubmenus.contains(item->Name)) {
             QMenu* sub = menu->addMenu(item->LiteralText ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
+            sub->installEventFilter(mAltFilter);
             sub->setObjectName(item->Name);
             mMenus.insert(item->Name.toLower(), sub);
             addItems(sub, item);

@@ -11,11 +11,13 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QObject;
 
 // Shows a menu item tree (the program's one menu bar) in a window's QMenuBar
 // and keeps the Qt actions in step with the items: enabled, visible and
 // caption. Every window that shows the menu bar renders it with this, so
-// they all show the same items alike. Main thread only.
+// they all show the same items alike. Its menus stay open while Alt goes
+// down, so that a choice can be made with Alt held. Main thread only.
 class MenuBarMirror {
 public:
     using Choose = std::function<void(const QString& itemName)>;
@@ -46,4 +48,6 @@ private:
     // Actions Sync made checkable because their item is checked; an action
     // its owner made checkable after Build keeps its own handling of the mark.
     QSet<QAction*> mMarked;
+    // Keeps the menus open when Alt goes down; owned by the bar.
+    QObject* mAltFilter = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "platform/widgets/FwListBox.h"
 
+#include "platform/desktop/KeyboardState.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/graphics/QPainterGraphics.h"
@@ -1034,10 +1035,7 @@ private:
 };
 } // namespace
 
-Qt::KeyboardModifiers FwListBox::CurrentModifiers() const
-{
-    return mEventDepth > 0 ? mEventModifiers : QGuiApplication::queryKeyboardModifiers();
-}
+Qt::KeyboardModifiers FwListBox::CurrentModifiers() const { return mEventDepth > 0 ? mEventModifiers : KeyboardState::OfEvent(); }
 
 int FwListBox::CheckBoxSide() const { return int(std::max<int64_t>(6, std::min<int64_t>(13, RowHeight() - 4))); }
 

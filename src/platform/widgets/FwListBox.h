@@ -356,8 +356,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    // Modifier keys of the input event being handled, else the keyboard's
-    // state right now (the framework's Keyboard.ShiftKey and friends).
+    // Modifier keys of the input event this list is handling, else those of
+    // the event being delivered elsewhere (a button's click that moves the
+    // selection): KeyboardState::OfEvent.
     Qt::KeyboardModifiers CurrentModifiers() const;
 
     // Left edge of a column from the left of column 0, in pixels.

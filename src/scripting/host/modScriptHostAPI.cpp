@@ -244,10 +244,20 @@ int callRow(LuaScript& lua, LuaScript::Call& call, const Row& row)
     return pushResult(call, row, c->CommandResult);
 }
 
+// The functions of the mixed-case tables, not those of orv.rigdataview.
+bool ofHostTable(const Row& row) { return row.table && QLatin1String(row.table) != QLatin1String("orv.rigdataview"); }
+
 void registerRow(LuaScript& lua, const Row& row, const QString& name)
 {
     LuaScript* interpreter = &lua;
-    lua.RegisterFunction(name, [interpreter, &row](LuaScript::Call& call) { return callRow(*interpreter, call, row); });
+    lua.RegisterFunction(name, [interpreter, &row](LuaScript::Call& call) {
+        const int results = callRow(*interpreter, call, row);
+        // A record, or a save's own table, comes back as an instance of the
+        // function's table, so that `t:SaveCueInfo(t)` reaches CueInfo's.
+        if (results == 1 && ofHostTable(row))
+            call.WireInstanceToClass(QString::fromLatin1(row.table));
+        return results;
+    });
 }
 
 } // namespace

@@ -12,7 +12,9 @@ class LuaScript;
 // "RuntimeObject") and pushes the answer. Script thread only, except
 // SetShowOpen. Most table functions send nothing while no show is open:
 // one that gives a value then gives nil, one that gives none gives nothing
-// (the two saves: the table they were given).
+// (the two saves: the table they were given). A table a host table's
+// function hands back (a record, a save's own table) is an instance of that
+// host table: its functions can be called on it with a colon.
 namespace modScriptHostAPI {
 
 // Registers everything in the interpreter; nothing for a null one.

@@ -1,5 +1,6 @@
 #include "reports/kit/propertylist/PAF_PropertyListCC.h"
 
+#include "platform/desktop/KeyboardState.h"
 #include "platform/graphics/Appearance.h"
 #include "platform/graphics/FwGraphics.h"
 #include "platform/text/FwText.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -147,7 +147,7 @@ bool PAF_PropertyListCC::ShiftKeyDown()
 {
     if (shiftSource())
         return shiftSource()();
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    return KeyboardState::IsShiftDown();
 }
 
 // ---- rows -------------------------------------------------------------------------

@@ -85,8 +85,8 @@ public:
     // Tests replace it; null goes back to the window.
     using TextEditor = std::function<QString(const QString& text, const QString& propertyName)>;
     void SetTextEditor(TextEditor editor) { mTextEditor = std::move(editor); }
-    // Whether Shift is down at this moment; tests replace it (null: the
-    // keyboard's asynchronous state).
+    // Whether Shift came with the press or key being handled; tests replace
+    // it (null: the event's keys).
     static void SetShiftKeySource(std::function<bool()> source);
     static bool ShiftKeyDown();
 
