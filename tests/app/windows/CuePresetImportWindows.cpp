@@ -50,21 +50,6 @@ using namespace WindowFrame;
 
 namespace {
 
-using Factory = std::function<std::unique_ptr<QWidget>()>;
-
-template <typename W>
-Factory make()
-{
-    return [] { return std::make_unique<W>(); };
-}
-
-// The windows of the shared-instance accessors, taken over by the row.
-template <typename W>
-Factory instance()
-{
-    return [] { return std::unique_ptr<QWidget>(W::ImplicitInstance()); };
-}
-
 // The document window's side of the console data dialogs, and a show context
 // with no show: enough to build the dialogs, which read the show only later.
 IConsoleDataHost& host()
@@ -118,7 +103,7 @@ std::vector<FrameRow> CuePresetImportFrames()
         {"dlogGoboLibraryConflict", make<dlogGoboLibraryConflict>(), Kind::MovableModal, none, false},
         {"dlogImportGoboLibraryConflict", make<dlogImportGoboLibraryConflict>(), Kind::MovableModal, none, false},
         {"dlogProfileLibraryConflict", make<dlogProfileLibraryConflict>(), Kind::MovableModal, CloseBox | MinimiseBox, true},
-        {"dlogRenameLoad", instance<dlogRenameLoad>(), Kind::Sheet, CloseBox, false},
+        {"dlogRenameLoad", shared<dlogRenameLoad>(), Kind::Sheet, CloseBox, false},
         {"windGoboEntry", make<windGoboEntry>(), Kind::MovableModal, none, false},
         {"dlogCuePhotoZoom", [] { return std::make_unique<dlogCuePhotoZoom>(nullptr, nullptr); }, Kind::Sheet,
          CloseBox | MinimiseBox, false},
@@ -131,7 +116,7 @@ std::vector<FrameRow> CuePresetImportFrames()
         {"dlogAddChannels", instanceOverAShow<dlogAddChannels>(), Kind::Sheet, MinimiseBox, false},
         {"dlogSetPresetFocusCue", make<dlogSetPresetFocusCue>(), Kind::Sheet, CloseBox, false},
         {"dlogReconcileWithConsoleData", make<dlogReconcileWithConsoleData>(), Kind::MovableModal, CloseBox, false},
-        {"windDeletingPresetData", instance<windDeletingPresetData>(), Kind::Modal, CloseBox | MinimiseBox, true},
+        {"windDeletingPresetData", shared<windDeletingPresetData>(), Kind::Modal, CloseBox | MinimiseBox, true},
         {"dlogImportCueListCSV", importCueListCSV(), Kind::Sheet, CloseBox, false},
         {"dlogManageConsoleData", [] { return std::make_unique<dlogManageConsoleData>(nullptr, host()); }, Kind::Sheet, none,
          false},
@@ -173,8 +158,8 @@ std::vector<FrameRow> CuePresetImportFrames()
         {"dlogUpdateRigFromConsole",
          [] { return std::make_unique<dlogUpdateRigFromConsole>(dlogUpdateRigFromConsole::Update{}); }, Kind::MovableModal, none,
          true},
-        {"dlogRedundantMoves", instance<dlogRedundantMoves>(), Kind::MovableModal, CloseBox | MinimiseBox, false},
-        {"dlogPresetUse", instance<dlogPresetUse>(), Kind::MovableModal, CloseBox | MinimiseBox, false},
+        {"dlogRedundantMoves", shared<dlogRedundantMoves>(), Kind::MovableModal, CloseBox | MinimiseBox, false},
+        {"dlogPresetUse", shared<dlogPresetUse>(), Kind::MovableModal, CloseBox | MinimiseBox, false},
     };
 }
 
@@ -184,7 +169,7 @@ std::vector<KeyRow> CuePresetImportKeys()
         {"dlogGoboLibraryConflict", make<dlogGoboLibraryConflict>(), "pushOK", "pushCancel"},
         {"dlogImportGoboLibraryConflict", make<dlogImportGoboLibraryConflict>(), "pushOK", "pushCancel"},
         {"dlogProfileLibraryConflict", make<dlogProfileLibraryConflict>(), "pushOK", "pushCancel"},
-        {"dlogRenameLoad", instance<dlogRenameLoad>(), "pushOK", "pushCancel"},
+        {"dlogRenameLoad", shared<dlogRenameLoad>(), "pushOK", "pushCancel"},
         {"windGoboEntry", make<windGoboEntry>(), "pushDone", "pushCancel"},
         // Done is the default button; no button is the cancel button.
         {"dlogCuePhotoZoom", [] { return std::make_unique<dlogCuePhotoZoom>(nullptr, nullptr); }, "pushDone", nullptr},
@@ -233,7 +218,7 @@ std::vector<KeyRow> CuePresetImportKeys()
         {"dlogAnalysisProgressVx76", make<dlogAnalysisProgressVx76>(), nullptr, nullptr},
         {"dlogUpdateRigFromConsole",
          [] { return std::make_unique<dlogUpdateRigFromConsole>(dlogUpdateRigFromConsole::Update{}); }, "pushOK", "pushCancel"},
-        {"dlogRedundantMoves", instance<dlogRedundantMoves>(), "pushSearch", "pushCancel"},
-        {"dlogPresetUse", instance<dlogPresetUse>(), "pushSearch", "pushCancel"},
+        {"dlogRedundantMoves", shared<dlogRedundantMoves>(), "pushSearch", "pushCancel"},
+        {"dlogPresetUse", shared<dlogPresetUse>(), "pushSearch", "pushCancel"},
     };
 }

@@ -46,24 +46,6 @@ using namespace WindowFrame;
 
 namespace {
 
-using Factory = std::function<std::unique_ptr<QWidget>()>;
-
-// The windows that open with nothing handed in.
-template <typename W>
-Factory make()
-{
-    return [] { return std::make_unique<W>(); };
-}
-
-// The windows that are built around something: `args` are handed to the
-// constructor as the program would hand them, empty where the window only
-// keeps them for later.
-template <typename W, typename... Args>
-Factory with(Args... args)
-{
-    return [=] { return std::make_unique<W>(args...); };
-}
-
 // The terminal works a telnet link that must outlive it.
 struct LinkHolder {
     CTelnetLink link{CTelnetLink::Host{}};
@@ -107,34 +89,34 @@ std::vector<FrameRow> PhotoDeviceScriptFrames()
 {
     return {
         // Preset reconciliation and ordering
-        {"dlogReconciliationReview", with<dlogReconciliationReview>(std::shared_ptr<CommandGroupBase>()), Kind::MovableModal,
+        {"dlogReconciliationReview", make<dlogReconciliationReview>(std::shared_ptr<CommandGroupBase>()), Kind::MovableModal,
          CloseBox | MaximiseBox, true},
         {"dlogPresetManualSort", make<dlogPresetManualSort>(), Kind::MovableModal, kAllBoxes, true},
         {"dlogAddUserSort", make<dlogAddUserSort>(), Kind::MovableModal, NoBoxes, false, Within::Parent},
         // Photo display, intake and editing
-        {"dlogPhotoEdit", with<dlogPhotoEdit>(nullptr, PhotoEditContext()), Kind::Sheet, CloseBox | MinimiseBox, false,
+        {"dlogPhotoEdit", make<dlogPhotoEdit>(nullptr, PhotoEditContext()), Kind::Sheet, CloseBox | MinimiseBox, false,
          Within::Parent},
         {"floatWatchFolder", watchFolder(), Kind::Floating, CloseBox | MinimiseBox, true},
         {"windDownloadedImage", downloadedImage(), Kind::MovableModal, MinimiseBox | MaximiseBox, true},
         {"dlogAddChannelsToImage", make<dlogAddChannelsToImage>(), Kind::MovableModal, CloseBox | MinimiseBox, true},
         // Photo copy, export and resizing
-        {"dlogCopyCuePhoto", with<dlogCopyCuePhoto>(CopyPhotoSources(), nullptr), Kind::MovableModal, NoBoxes, false},
-        {"dlogCopyPhoto", with<dlogCopyPhoto>(CopyPhotoSources(), nullptr), Kind::MovableModal, NoBoxes, false},
-        {"dlogExportPhotos", with<dlogExportPhotos>(dlogExportPhotos::Context()), Kind::MovableModal, NoBoxes, true},
-        {"dlogResizeProgress", with<dlogResizeProgress>(dlogResizeProgress::Context()), Kind::MovableModal, NoBoxes, false},
-        {"dlogResizeImages", with<dlogResizeImages>(dlogResizeImages::Context()), Kind::MovableModal, CloseBox, false,
+        {"dlogCopyCuePhoto", make<dlogCopyCuePhoto>(CopyPhotoSources(), nullptr), Kind::MovableModal, NoBoxes, false},
+        {"dlogCopyPhoto", make<dlogCopyPhoto>(CopyPhotoSources(), nullptr), Kind::MovableModal, NoBoxes, false},
+        {"dlogExportPhotos", make<dlogExportPhotos>(dlogExportPhotos::Context()), Kind::MovableModal, NoBoxes, true},
+        {"dlogResizeProgress", make<dlogResizeProgress>(dlogResizeProgress::Context()), Kind::MovableModal, NoBoxes, false},
+        {"dlogResizeImages", make<dlogResizeImages>(dlogResizeImages::Context()), Kind::MovableModal, CloseBox, false,
          Within::Parent},
         // Photo zoom windows and the preset photo head-up display
-        {"dlogPresetDocFixturePhotoZoom", with<dlogPresetDocFixturePhotoZoom>(dlogPresetDocFixturePhotoZoom::PhotoSource()),
+        {"dlogPresetDocFixturePhotoZoom", make<dlogPresetDocFixturePhotoZoom>(dlogPresetDocFixturePhotoZoom::PhotoSource()),
          Kind::Sheet, CloseBox, false, Within::Parent},
         {"windCuePhotoZoom", make<windCuePhotoZoom>(), Kind::Document, kAllBoxes, true},
-        {"windPresetPhotoZoom", with<windPresetPhotoZoom>(windPresetPhotoZoom::SourceLookup(), nullptr), Kind::Document,
+        {"windPresetPhotoZoom", make<windPresetPhotoZoom>(windPresetPhotoZoom::SourceLookup(), nullptr), Kind::Document,
          kAllBoxes, true},
         {"windHUDPresetPhotoZoom", presetPhotoHud(), Kind::Document, kAllBoxes, true},
         // Reference images
-        {"windReferenceImages", with<windReferenceImages>(CReferenceImageCachePtr()), Kind::Document, CloseBox, true},
+        {"windReferenceImages", make<windReferenceImages>(CReferenceImageCachePtr()), Kind::Document, CloseBox, true},
         {"dlogAddReferenceImage", make<dlogAddReferenceImage>(), Kind::MovableModal, NoBoxes, false, Within::Parent},
-        {"dlogCopyReferencePhoto", with<dlogCopyReferencePhoto>(CopyPhotoSources()), Kind::MovableModal, NoBoxes, false},
+        {"dlogCopyReferencePhoto", make<dlogCopyReferencePhoto>(CopyPhotoSources()), Kind::MovableModal, NoBoxes, false},
         // Cameras
         {"dlogCameraSetup", make<dlogCameraSetup>(), Kind::MovableModal, NoBoxes, false},
         {"floatLiveView_DirectShow", make<floatLiveView_DirectShow>(), Kind::Floating, CloseBox, true},
@@ -151,7 +133,7 @@ std::vector<FrameRow> PhotoDeviceScriptFrames()
         {"dlogScriptEditor", make<dlogScriptEditor>(), Kind::Floating, CloseBox, true},
         {"dlogScriptPromptInput", make<dlogScriptPromptInput>(), Kind::MovableModal, CloseBox, false},
         {"dlogScriptPromptChoice", make<dlogScriptPromptChoice>(), Kind::MovableModal, NoBoxes, false},
-        {"dlogManageScripts", with<dlogManageScripts>(QList<std::shared_ptr<CScript>>()), Kind::Modal, CloseBox, false},
+        {"dlogManageScripts", make<dlogManageScripts>(QList<std::shared_ptr<CScript>>()), Kind::Modal, CloseBox, false},
         {"dlogCaptureScriptTrigger", make<dlogCaptureScriptTrigger>(), Kind::Modal, CloseBox, false},
         {"windScriptOutput", scriptOutput(), Kind::Document, kAllBoxes, true},
         {"dlogScriptPromptPopupMenu", make<dlogScriptPromptPopupMenu>(), Kind::MovableModal, CloseBox, false},
@@ -161,29 +143,29 @@ std::vector<FrameRow> PhotoDeviceScriptFrames()
 std::vector<KeyRow> PhotoDeviceScriptKeys()
 {
     return {
-        {"dlogReconciliationReview", with<dlogReconciliationReview>(std::shared_ptr<CommandGroupBase>()), "pushOK", "pushCancel"},
+        {"dlogReconciliationReview", make<dlogReconciliationReview>(std::shared_ptr<CommandGroupBase>()), "pushOK", "pushCancel"},
         {"dlogPresetManualSort", make<dlogPresetManualSort>(), "pushOK", "pushCancel"},
         {"dlogAddUserSort", make<dlogAddUserSort>(), "pushOK", "pushCancel"},
         // No default button; Escape cancels.
-        {"dlogPhotoEdit", with<dlogPhotoEdit>(nullptr, PhotoEditContext()), nullptr, "pushCancel"},
+        {"dlogPhotoEdit", make<dlogPhotoEdit>(nullptr, PhotoEditContext()), nullptr, "pushCancel"},
         {"floatWatchFolder", watchFolder(), nullptr, nullptr},
         {"windDownloadedImage", downloadedImage(), "pushAdd", "pushCancel"},
         {"dlogAddChannelsToImage", make<dlogAddChannelsToImage>(), "pushAdd", "pushCancel"},
         // OK and Cancel are the only ways out of the copy dialogs.
-        {"dlogCopyCuePhoto", with<dlogCopyCuePhoto>(CopyPhotoSources(), nullptr), nullptr, nullptr},
-        {"dlogCopyPhoto", with<dlogCopyPhoto>(CopyPhotoSources(), nullptr), nullptr, nullptr},
-        {"dlogExportPhotos", with<dlogExportPhotos>(dlogExportPhotos::Context()), "pushExport", "pushCancel"},
-        {"dlogResizeProgress", with<dlogResizeProgress>(dlogResizeProgress::Context()), nullptr, "pushCancel"},
-        {"dlogResizeImages", with<dlogResizeImages>(dlogResizeImages::Context()), "pushOK", "pushCancel"},
+        {"dlogCopyCuePhoto", make<dlogCopyCuePhoto>(CopyPhotoSources(), nullptr), nullptr, nullptr},
+        {"dlogCopyPhoto", make<dlogCopyPhoto>(CopyPhotoSources(), nullptr), nullptr, nullptr},
+        {"dlogExportPhotos", make<dlogExportPhotos>(dlogExportPhotos::Context()), "pushExport", "pushCancel"},
+        {"dlogResizeProgress", make<dlogResizeProgress>(dlogResizeProgress::Context()), nullptr, "pushCancel"},
+        {"dlogResizeImages", make<dlogResizeImages>(dlogResizeImages::Context()), "pushOK", "pushCancel"},
         // Done or the close box; Escape presses nothing.
-        {"dlogPresetDocFixturePhotoZoom", with<dlogPresetDocFixturePhotoZoom>(dlogPresetDocFixturePhotoZoom::PhotoSource()),
+        {"dlogPresetDocFixturePhotoZoom", make<dlogPresetDocFixturePhotoZoom>(dlogPresetDocFixturePhotoZoom::PhotoSource()),
          "pushDone", nullptr},
         // Escape only leaves full screen.
         {"windCuePhotoZoom", make<windCuePhotoZoom>(), nullptr, nullptr},
-        {"windPresetPhotoZoom", with<windPresetPhotoZoom>(windPresetPhotoZoom::SourceLookup(), nullptr), "pushDone", nullptr},
-        {"windReferenceImages", with<windReferenceImages>(CReferenceImageCachePtr()), nullptr, nullptr},
+        {"windPresetPhotoZoom", make<windPresetPhotoZoom>(windPresetPhotoZoom::SourceLookup(), nullptr), "pushDone", nullptr},
+        {"windReferenceImages", make<windReferenceImages>(CReferenceImageCachePtr()), nullptr, nullptr},
         {"dlogAddReferenceImage", make<dlogAddReferenceImage>(), "pushOK", "pushCancel"},
-        {"dlogCopyReferencePhoto", with<dlogCopyReferencePhoto>(CopyPhotoSources()), nullptr, nullptr},
+        {"dlogCopyReferencePhoto", make<dlogCopyReferencePhoto>(CopyPhotoSources()), nullptr, nullptr},
         // OK is the only way out.
         {"dlogCameraSetup", make<dlogCameraSetup>(), "pushOK", nullptr},
         {"dlogDirectShowVideoSettings", make<dlogDirectShowVideoSettings>(), "pushDone", nullptr},
@@ -195,7 +177,7 @@ std::vector<KeyRow> PhotoDeviceScriptKeys()
         // No cancel button: OK or the close box.
         {"dlogScriptPromptInput", make<dlogScriptPromptInput>(), "pushOK", nullptr},
         {"dlogScriptPromptChoice", make<dlogScriptPromptChoice>(), "pushDefault", "pushAlternate"},
-        {"dlogManageScripts", with<dlogManageScripts>(QList<std::shared_ptr<CScript>>()), "pushOK", "pushCancel"},
+        {"dlogManageScripts", make<dlogManageScripts>(QList<std::shared_ptr<CScript>>()), "pushOK", "pushCancel"},
         // Return is a key to capture, and refused.
         {"dlogCaptureScriptTrigger", make<dlogCaptureScriptTrigger>(), nullptr, "pushCancel"},
         {"dlogScriptPromptPopupMenu", make<dlogScriptPromptPopupMenu>(), "pushOK", "pushCancel"},

@@ -68,21 +68,6 @@ using namespace WindowFrame;
 
 namespace {
 
-using Factory = std::function<std::unique_ptr<QWidget>()>;
-
-template <typename W>
-Factory make()
-{
-    return [] { return std::make_unique<W>(); };
-}
-
-// A window the program keeps as one shared instance, taken over by the row.
-template <typename W>
-Factory shared()
-{
-    return [] { return std::unique_ptr<QWidget>(W::ImplicitInstance()); };
-}
-
 // A new show's main window, the current document; the fixture closes it.
 windMain* showWindow()
 {

@@ -45,14 +45,6 @@ using namespace WindowFrame;
 
 namespace {
 
-using Factory = std::function<std::unique_ptr<QWidget>()>;
-
-template <typename W, typename... Args>
-Factory make(Args... args)
-{
-    return [args...] { return std::make_unique<W>(args...); };
-}
-
 // A window that reads the open show as it opens.
 Factory withAShow(Factory make)
 {
@@ -79,13 +71,6 @@ Factory launchWindowWithARecentShow()
         modPreferences::pRecentShowFile = QStringLiteral("/shows/Gala.orv");
         return std::make_unique<windLaunch>();
     };
-}
-
-// A window the program reaches only through its shared instance.
-template <typename W>
-Factory shared()
-{
-    return [] { return std::unique_ptr<QWidget>(W::ImplicitInstance()); };
 }
 
 Factory addFixtures()
