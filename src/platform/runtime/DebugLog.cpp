@@ -57,7 +57,14 @@ Capture::~Capture() { setSink(std::move(mPrevious)); }
 QStringList Capture::lines() const
 {
     std::lock_guard g(mMutex);
-    return mLines;
+    // A list of the reader's own: one sharing the captured list's storage would
+    // let a writing thread move the entries the reader is still reading, since
+    // the list tests whether it is shared without a barrier.
+    QStringList copy;
+    copy.reserve(mLines.size());
+    for (const QString& line : mLines)
+        copy.append(line);
+    return copy;
 }
 
 bool Capture::contains(const QString& fragment) const
