@@ -199,13 +199,12 @@ Seen backgroundTaskHandler(FailuresPassedOn&)
     task.Start();
     const bool failed = QTest::qWaitFor([&recorder] { return !recorder.reported.isEmpty(); }, 5000);
     task.Wait();
-    // The failed delivery is lost; what was queued behind it comes with the
-    // next notice.
-    task.UpdateUI({{QStringLiteral("k"), QStringLiteral("photo 3")}});
-    const bool delivered3 = QTest::qWaitFor([&delivered] { return delivered.contains(QLatin1String("photo 3")); }, 5000);
+    // The failed delivery is lost; what was queued behind it, the run's end
+    // included, still arrives though the run posts nothing more.
+    const bool ended = QTest::qWaitFor([&delivered] { return delivered.contains(QLatin1String("Finished")); }, 5000);
     Seen seen;
     seen.reported = recorder.reported;
-    seen.untouched = failed && delivered3 && delivered == QStringList({"photo 2", "Finished", "photo 3"});
+    seen.untouched = failed && ended && delivered == QStringList({"photo 2", "Finished"});
     return seen;
 }
 

@@ -117,12 +117,17 @@ void Task::post(Notice notice)
         arm = !mArmed;
         mArmed = true;
     }
-    // The delivery is an entry point from the event loop: a handler's failure
-    // goes to the unhandled-failure handling, what it left queued waits.
     if (arm)
-        QMetaObject::invokeMethod(
-            mReceiver.get(), [this] { EventGuard::Run(QStringLiteral("Task.DeliverNotices"), [this] { DeliverNotices(); }); },
-            Qt::QueuedConnection);
+        armDelivery();
+}
+
+void Task::armDelivery()
+{
+    // The delivery is an entry point from the event loop: a handler's failure
+    // goes to the unhandled-failure handling.
+    QMetaObject::invokeMethod(
+        mReceiver.get(), [this] { EventGuard::Run(QStringLiteral("Task.DeliverNotices"), [this] { DeliverNotices(); }); },
+        Qt::QueuedConnection);
 }
 
 void Task::DeliverNotices()
@@ -131,6 +136,27 @@ void Task::DeliverNotices()
         std::lock_guard lock(mMutex);
         mArmed = false;
     }
+    try {
+        deliverQueued();
+    } catch (...) {
+        // A handler that raised ends this delivery. What the run queued behind
+        // it gets a delivery of its own, so the run's last notice (the end a
+        // progress window waits for) is never left waiting for a post that
+        // will not come.
+        bool arm = false;
+        {
+            std::lock_guard lock(mMutex);
+            arm = !mQueue.empty() && !mArmed;
+            mArmed = mArmed || arm;
+        }
+        if (arm)
+            armDelivery();
+        throw;
+    }
+}
+
+void Task::deliverQueued()
+{
     for (;;) {
         Notice notice;
         {

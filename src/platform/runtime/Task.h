@@ -87,6 +87,8 @@ private:
         QString text;
     };
     void post(Notice notice);
+    void armDelivery();
+    void deliverQueued();
     void threadMain(std::shared_ptr<std::atomic<bool>> cancel);
     void join();
 
