@@ -258,18 +258,7 @@ const IconEntry kIcons[] = {
     {"Report_NewTemplate", "Icon_Report_NewTemplate", true},
 };
 
-// Status bar pictures, loaded once each.
-QImage statusPicture(const QString& name)
-{
-    static QHash<QString, QImage> cache;
-    auto it = cache.constFind(name);
-    if (it != cache.constEnd())
-        return it.value();
-    QImage picture = AppResources::Picture(name, true);
-    if (!picture.isNull())
-        cache.insert(name, picture);
-    return picture;
-}
+QImage statusPicture(const QString& name) { return AppResources::Picture(name, true); }
 
 } // namespace
 
@@ -1713,22 +1702,11 @@ QStringList windMain::IconNames()
 
 QImage windMain::Ico(const QString& name)
 {
-    static QHash<QString, QImage> kept;
     try {
         for (const IconEntry& e : kIcons) {
-            // Icon names compare as texts do, without regard to letter case;
-            // the picture is kept under the table's own spelling.
-            if (!equalsKey(name, e.name))
-                continue;
-            const QString key = QString::fromLatin1(e.name);
-            auto it = kept.constFind(key);
-            if (it != kept.constEnd())
-                return it.value();
-            QImage picture = AppResources::Picture(QString::fromLatin1(e.resource), e.imageSet);
-            // Only a picture that loaded is kept; a failed load is tried again next time.
-            if (!picture.isNull())
-                kept.insert(key, picture);
-            return picture;
+            // Icon names compare as texts do, without regard to letter case.
+            if (equalsKey(name, e.name))
+                return AppResources::Picture(QString::fromLatin1(e.resource), e.imageSet);
         }
         return QImage();
     } catch (OrvException& e) {

@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPixmap>
+
+#include <mutex>
 
 static void initResourcesOutsideNamespace()
 {
@@ -37,6 +40,45 @@ QImage single(const QString& name)
     return image;
 }
 
+QImage load(const QString& name, bool imageSet, int factor)
+{
+    if (!imageSet)
+        return single(name);
+    const QString base = baseName(name);
+    // The ratio is the loaded file's own: a 1x file marked 2x would paint at half size.
+    for (; factor >= 1; --factor) {
+        QImage image(setFile(base, factor));
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(factor);
+            return image;
+        }
+    }
+    return {};
+}
+
+QIcon makeIcon(const QString& name, bool imageSet)
+{
+    QIcon icon;
+    if (!imageSet) {
+        const QImage image = single(name);
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+        return icon;
+    }
+    for (int factor = 1; factor <= 3; ++factor) {
+        const QImage image = load(name, true, factor);
+        // A set without this file falls back to a smaller one, already added.
+        if (!image.isNull() && image.devicePixelRatio() == factor)
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+QString cacheKey(const QString& name, bool imageSet, int factor)
+{
+    return imageSet ? QStringLiteral("%1@%2").arg(baseName(name)).arg(factor) : QStringLiteral("file:") + name;
+}
+
 } // namespace
 
 namespace AppResources {
@@ -52,39 +94,36 @@ QImage Picture(const QString& name, bool imageSet, qreal scale)
 {
     if (name.isEmpty())
         return {};
-    if (!imageSet)
-        return single(name);
-    const QString base = baseName(name);
-    // The ratio is the loaded file's own: a 1x file marked 2x would paint at half size.
-    for (int factor = factorFor(scale); factor >= 1; --factor) {
-        QImage image(setFile(base, factor));
-        if (!image.isNull()) {
-            image.setDevicePixelRatio(factor);
-            return image;
-        }
+    // Views ask for the same few pictures at every fill and repaint: each file
+    // is read once. A name that gives no picture is asked again next time.
+    static std::mutex mutex;
+    static QHash<QString, QImage> loaded;
+    const int factor = factorFor(scale);
+    const QString key = cacheKey(name, imageSet, factor);
+    {
+        std::lock_guard lock(mutex);
+        if (const auto it = loaded.constFind(key); it != loaded.constEnd())
+            return *it;
     }
-    return {};
+    const QImage picture = load(name, imageSet, factor);
+    if (!picture.isNull()) {
+        std::lock_guard lock(mutex);
+        loaded.insert(key, picture);
+    }
+    return picture;
 }
 
 QIcon Icon(const QString& name, bool imageSet)
 {
     if (name.isEmpty())
         return {};
-    QIcon icon;
-    if (!imageSet) {
-        const QImage image = single(name);
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-        return icon;
-    }
-    const QString base = baseName(name);
-    for (int factor = 1; factor <= 3; ++factor) {
-        QImage image(setFile(base, factor));
-        if (image.isNull())
-            continue;
-        image.setDevicePixelRatio(factor);
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    static QHash<QString, QIcon> made;
+    const QString key = cacheKey(name, imageSet, 0);
+    if (const auto it = made.constFind(key); it != made.constEnd())
+        return *it;
+    const QIcon icon = makeIcon(name, imageSet);
+    if (!icon.isNull())
+        made.insert(key, icon);
     return icon;
 }
 

@@ -4,7 +4,6 @@
 #include "platform/widgets/FwListBox.h"
 #include "platform/text/FwText.h"
 
-#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -68,16 +67,9 @@ public:
     }
 };
 
-// The icon of an entry by its file name, an image set read once with all of
-// its representations, so a 2x screen draws the 2x picture.
-QIcon iconNamed(const QString& name)
-{
-    static QHash<QString, QIcon> icons;
-    auto it = icons.find(name);
-    if (it == icons.end())
-        it = icons.insert(name, AppResources::Icon(name, true));
-    return *it;
-}
+// The icon of an entry by its file name: an image set with all of its
+// representations, so a 2x screen draws the 2x picture.
+QIcon iconNamed(const QString& name) { return AppResources::Icon(name, true); }
 
 void attach(QTreeWidgetItem* node, FGSourceListItem* item)
 {

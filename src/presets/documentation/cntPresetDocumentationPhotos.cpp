@@ -40,7 +40,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
-#include <QHash>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,15 +78,9 @@ QString lockIconName(PresetPhotoPanel::LockIcon icon)
     return QStringLiteral("Icon_Unlock_Disabled");
 }
 
-// Each padlock picture is read once and shared by every view.
 QPixmap lockPicture(PresetPhotoPanel::LockIcon icon)
 {
-    static QHash<QString, QPixmap> pictures;
-    const QString name = lockIconName(icon);
-    auto it = pictures.find(name);
-    if (it == pictures.end())
-        it = pictures.insert(name, QPixmap::fromImage(AppResources::Picture(name, true)));
-    return *it;
+    return QPixmap::fromImage(AppResources::Picture(lockIconName(icon), true));
 }
 
 // The show's image resolution; full size while no show is open.

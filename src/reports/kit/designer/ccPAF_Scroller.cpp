@@ -22,7 +22,6 @@
 #include "reports/kit/strings/mDesignerStrings.h"
 #include "reports/kit/strings/mStrings.h"
 
-#include <QHash>
 #include <QPainter>
 
 #include <cmath>
@@ -216,14 +215,7 @@ QString ccPAF_Scroller::ItemCaption(const PrintItem& item)
     return item.UID();
 }
 
-QImage ccPAF_Scroller::RowIcon(const QString& name)
-{
-    static QHash<QString, QImage> icons;
-    auto found = icons.find(name);
-    if (found == icons.end())
-        found = icons.insert(name, AppResources::Picture(name, false));
-    return *found;
-}
+QImage ccPAF_Scroller::RowIcon(const QString& name) { return AppResources::Picture(name, false); }
 
 void ccPAF_Scroller::AddFolderRow(const QString& caption)
 {

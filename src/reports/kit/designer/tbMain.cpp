@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QHash>
 #include <QSizePolicy>
 #include <QToolButton>
 
@@ -16,18 +15,7 @@ const char* const kKindProperty = "tbMainKind";
 
 } // namespace
 
-QIcon tbMain::Picture(const QString& resourceName)
-{
-    static QHash<QString, QIcon> cache;
-    const auto found = cache.constFind(resourceName);
-    if (found != cache.constEnd())
-        return *found;
-    const QIcon icon = AppResources::Icon(resourceName, false);
-    // Only a picture that loaded is kept; an unknown name is asked again next time.
-    if (!icon.isNull())
-        cache.insert(resourceName, icon);
-    return icon;
-}
+QIcon tbMain::Picture(const QString& resourceName) { return AppResources::Icon(resourceName, false); }
 
 tbMain::tbMain(QWidget* parent, NoItems) : QToolBar(parent)
 {

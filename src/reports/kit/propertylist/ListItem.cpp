@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QHash>
 #include <QImage>
 #include <QPalette>
 #include <QPolygonF>
@@ -132,15 +131,7 @@ QColor SystemFillColor() { return QApplication::palette().color(QPalette::Window
 QColor SystemFrameColor() { return QApplication::palette().color(QPalette::Mid); }
 QColor SystemTextColor() { return QApplication::palette().color(QPalette::WindowText); }
 
-const QImage& ListPicture(const QString& name)
-{
-    static QHash<QString, QImage> pictures;
-    auto it = pictures.find(name);
-    if (it == pictures.end()) {
-        it = pictures.insert(name, AppResources::Picture(name, false));
-    }
-    return *it;
-}
+QImage ListPicture(const QString& name) { return AppResources::Picture(name, false); }
 
 // ---- ListItem ----------------------------------------------------------------
 

@@ -141,6 +141,6 @@ QColor SystemTextColor();
 // The list's pictures ("ChkSmallCheckedWin.png", "ChkSmallWin.png",
 // "ChkSmallOtherWin.png", "picGradient.png"): the program's resource of that
 // name, read once and kept for the run; a null picture for an unknown name.
-const QImage& ListPicture(const QString& name);
+QImage ListPicture(const QString& name);
 
 } // namespace PAF_PropertyListKit
