@@ -2,6 +2,7 @@
 
 #include "app/AppTestFixture.h"
 
+#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
