@@ -170,6 +170,34 @@ run_tests() {
   return $status
 }
 
+# Every name a suppression gives must still be in src/: an entry whose function was renamed or
+# moved would match nothing, and the reports it stood for would look new (or, worse, a later
+# name could match by chance). A qualified name A::B counts when a source file that mentions A
+# declares or calls B.
+check_suppressions() {
+  python3 - "$root/scripts/tsan.supp" "$root/src" <<'PY'
+import pathlib, re, sys
+supp, src = sys.argv[1], pathlib.Path(sys.argv[2])
+texts = [p.read_text(errors="replace") for p in src.rglob("*") if p.suffix in (".h", ".cpp")]
+missing = []
+for line in open(supp):
+    line = line.strip()
+    if not line.startswith("race:"):
+        continue
+    for name in re.findall(r"[A-Za-z_]\w*(?:::[A-Za-z_]\w*)+", line[5:]):
+        parts = name.split("::")
+        if parts[0] == "std":
+            continue
+        owner, last = parts[-2], parts[-1]
+        called = re.compile(r"\b" + re.escape(last) + r"\s*[(<]")
+        if not any(owner in t and called.search(t) for t in texts):
+            missing.append(f"{name} ({line})")
+for m in missing:
+    print(f"sanitize: tsan.supp names {m}, which src/ no longer has", file=sys.stderr)
+sys.exit(1 if missing else 0)
+PY
+}
+
 overall=0
 for kind in "${kinds[@]}"; do
   case "$kind" in
@@ -196,6 +224,7 @@ for kind in "${kinds[@]}"; do
       run_tests build-asan asan "${targets[@]}" || overall=1
       ;;
     tsan)
+      check_suppressions || { overall=1; continue; }
       configure_and_build build-tsan "-fsanitize=thread -fno-omit-frame-pointer" "${targets[@]}" \
         || { overall=1; continue; }
       # Qt is not built with the sanitizer: its mutexes and wait conditions are invisible, so

@@ -71,6 +71,7 @@
 #include "common/controls/modWindowsOSColors.h"
 #include "platform/runtime/CrashFile.h"
 #include "platform/runtime/EventGuard.h"
+#include "platform/runtime/QueuedCall.h"
 #include "platform/text/FwText.h"
 #include "platform/menus/MenuHandlerTable.h"
 #include "platform/runtime/ModalWorkGuard.h"
@@ -1032,8 +1033,7 @@ bool App::Event_UnhandledException(const EventGuard::UnhandledError& error)
     // is reported from there.
     if (QThread::currentThread() != thread()) {
         const EventGuard::UnhandledError copy = error;
-        QMetaObject::invokeMethod(
-            this, [this, copy] { Event_UnhandledException(copy); }, Qt::QueuedConnection);
+        QueuedCall::Post(this, [this, copy] { Event_UnhandledException(copy); });
         return true;
     }
     // Nothing half-done is committed: the show and the libraries are rolled back.

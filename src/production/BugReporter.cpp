@@ -9,6 +9,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/runtime/QueuedCall.h"
 #include "platform/runtime/WinExceptionMBS.h"
 #include "production/MyGlobalExceptionHandlerMBS.h"
 
@@ -198,8 +199,7 @@ void BugReporter::keepForTheMainThread(const EventGuard::UnhandledError& error)
     if (onMainThread()) {
         startDelayedTimer();
     } else if (QCoreApplication* app = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(
-            app, [] { startDelayedTimer(); }, Qt::QueuedConnection);
+        QueuedCall::Post(app, [] { startDelayedTimer(); });
     } else {
         DebugLog::write(QStringLiteral("BugReporter: ") + error.typeName + QStringLiteral(" with no application: ")
                         + error.message);

@@ -11,6 +11,7 @@
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/printing/PrinterSetup.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/runtime/QueuedCall.h"
 #include "platform/runtime/WorkerThread.h"
 #include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "records/CShowDatabase.h"
@@ -142,8 +143,7 @@ protected:
         mEnd->Put(std::move(update));
         cntReportPreview* page = mPage;
         std::shared_ptr<EndNotice> end = mEnd;
-        QMetaObject::invokeMethod(
-            page, [page, end] { page->thrdPrepareReportDB_UserInterfaceUpdate({end->Take()}); }, Qt::QueuedConnection);
+        QueuedCall::Post(page, [page, end] { page->thrdPrepareReportDB_UserInterfaceUpdate({end->Take()}); });
     }
     QString WorkerName() const override { return QStringLiteral("thrdPrepareReportDB"); }
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/lua/LuaScript.h"
+#include "platform/runtime/QueuedCall.h"
 #include "scripting/CScript.h"
 #include "scripting/CScriptUICommand.h"
 #include "scripting/ScriptUICommandDispatcher.h"
@@ -171,13 +172,10 @@ void CScriptRuntime::RunScript()
     mThread = std::thread([this, target, serial, end = mThreadEnd] {
         Event_Run();
         // Read no member after this: the main thread may free the runtime.
-        QMetaObject::invokeMethod(
-            target.data(),
-            [target, serial] {
-                if (target)
-                    target->threadEnded(serial);
-            },
-            Qt::QueuedConnection);
+        QueuedCall::Post(target.data(), [target, serial] {
+            if (target)
+                target->threadEnded(serial);
+        });
         {
             std::lock_guard lock(end->mutex);
             end->ended = true;
@@ -346,13 +344,10 @@ bool CScriptRuntime::WaitForUICommand(const std::shared_ptr<CScriptUICommand>& c
     if (command->CommandType.compare(QLatin1String("CoreCommand"), Qt::CaseInsensitive) == 0
         && command->Command.compare(QLatin1String("Wait"), Qt::CaseInsensitive) == 0)
         interval = int(std::clamp<int64_t>(command->CommandWaitMS, 0, INT_MAX));
-    QMetaObject::invokeMethod(
-        this,
-        [this, interval] {
-            if (mUICommandTimer)
-                mUICommandTimer->start(interval);
-        },
-        Qt::QueuedConnection);
+    QueuedCall::Post(this, [this, interval] {
+        if (mUICommandTimer)
+            mUICommandTimer->start(interval);
+    });
 
     std::unique_lock lock(mWaitMutex);
     for (;;) {

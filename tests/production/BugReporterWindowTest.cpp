@@ -281,9 +281,12 @@ TEST_F(BugReporterTest, TypingOrChangingTheTabStopsTheCountdown)
 TEST_F(BugReporterTest, ThreeOfFiveAnswersMakeTheButtonSend)
 {
     BugReporter::DefaultSettings().endpointHost = QStringLiteral("reports.example.invalid");
+    // The look-ups run on detached threads that may outlive the test, whose
+    // tear-down resets the settings: they read a list of their own.
+    const QStringList probeHosts = BugReporter::DefaultSettings().probeHosts;
     for (const int answering : {2, 3, 5}) {
-        BugReporter::DefaultSettings().lookup = [answering](const QString& host) {
-            const qsizetype index = BugReporter::DefaultSettings().probeHosts.indexOf(host);
+        BugReporter::DefaultSettings().lookup = [answering, probeHosts](const QString& host) {
+            const qsizetype index = probeHosts.indexOf(host);
             return index < answering ? QStringLiteral("192.0.2.1") : QString();
         };
         BugReporter w;

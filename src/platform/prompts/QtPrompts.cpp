@@ -1,6 +1,7 @@
 #include "platform/prompts/QtPrompts.h"
 
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/QueuedCall.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -94,8 +95,7 @@ void postToGuiThread(Prompts::Dialog d)
         return;
     // A window handed in by a worker may be gone by the time the box shows.
     d.parent = nullptr;
-    QMetaObject::invokeMethod(
-        app, [d] { showWithoutWaiting(d); }, Qt::QueuedConnection);
+    QueuedCall::Post(app, [d] { showWithoutWaiting(d); });
 }
 
 // The one-line text prompt. Accepting an empty field is refused with the

@@ -3,6 +3,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/runtime/QueuedCall.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -69,8 +70,7 @@ bool DefaultHandler(const UnhandledError& error)
     if (onMainThread()) {
         Prompts::instance().MsgBox(text);
     } else if (QCoreApplication* app = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(
-            app, [text] { Prompts::instance().MsgBox(text); }, Qt::QueuedConnection);
+        QueuedCall::Post(app, [text] { Prompts::instance().MsgBox(text); });
     }
     return true;
 }

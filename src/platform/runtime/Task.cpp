@@ -2,6 +2,7 @@
 
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/runtime/QueuedCall.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -125,9 +126,8 @@ void Task::armDelivery()
 {
     // The delivery is an entry point from the event loop: a handler's failure
     // goes to the unhandled-failure handling.
-    QMetaObject::invokeMethod(
-        mReceiver.get(), [this] { EventGuard::Run(QStringLiteral("Task.DeliverNotices"), [this] { DeliverNotices(); }); },
-        Qt::QueuedConnection);
+    QueuedCall::Post(mReceiver.get(),
+                     [this] { EventGuard::Run(QStringLiteral("Task.DeliverNotices"), [this] { DeliverNotices(); }); });
 }
 
 void Task::DeliverNotices()

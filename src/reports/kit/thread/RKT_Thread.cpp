@@ -2,6 +2,7 @@
 
 #include "db/SQLiteDatabase.h"
 #include "platform/runtime/EventGuard.h"
+#include "platform/runtime/QueuedCall.h"
 #include "platform/runtime/WorkerThread.h"
 #include "reports/kit/ReportRunCancelled.h"
 
@@ -159,9 +160,8 @@ void RKT_Thread::arm()
 {
     // One queued call per post, on the main thread's event loop; calls still
     // pending when the thread object goes are dropped with mTimer.
-    QMetaObject::invokeMethod(
-        mTimer.get(), [this] { EventGuard::Run(QStringLiteral("RKT_Thread.DispatchEvents"), [this] { DispatchEvents(); }); },
-        Qt::QueuedConnection);
+    QueuedCall::Post(mTimer.get(),
+                     [this] { EventGuard::Run(QStringLiteral("RKT_Thread.DispatchEvents"), [this] { DispatchEvents(); }); });
 }
 
 bool RKT_Thread::deliverable(int64_t run) const { return run == mRunNumber.load() && run >= mAcceptFrom.load(); }
