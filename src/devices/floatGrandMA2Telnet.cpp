@@ -5,6 +5,7 @@
 #include "devices/dlogTelnetSettings.h"
 #include "platform/desktop/CredentialStore.h"
 #include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/FwKey.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
@@ -19,16 +20,10 @@ TelnetTerminalText::TelnetTerminalText(QWidget* parent) : QTextEdit(parent) {}
 
 void TelnetTerminalText::keyPressEvent(QKeyEvent* event)
 {
-    // The framework reports Return as CR and Delete as 127, whatever text the
-    // platform gives these keys.
-    QString key = event->text();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        key = QStringLiteral("\r");
-    else if (event->key() == Qt::Key_Backspace)
-        key = QString(QChar(8));
-    else if (event->key() == Qt::Key_Delete)
-        key = QString(QChar(127));
-    if (!key.isEmpty())
+    // A chord with the menu-shortcut key is the Edit menu's (Copy, Paste),
+    // never a character for the console's line.
+    const QString key = FwKey::Text(*event);
+    if (!key.isEmpty() && !event->modifiers().testFlag(Qt::ControlModifier))
         Q_EMIT KeyDown(key);
     QTextEdit::keyPressEvent(event);
 }

@@ -40,6 +40,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/ShowDocumentFiles.h"
 #include "mainwindow/ShowPreferencesStore.h"
+#include "platform/desktop/FwKey.h"
 #include "platform/desktop/KeyboardState.h"
 #include "mainwindow/StatusBarCameraMenuItem.h"
 #include "mainwindow/windMainCameraHost.h"
@@ -91,7 +92,6 @@
 #include "rig/systems/windSystems.h"
 #include "rig/console/CPatchUpdateDlogState.h"
 #include "rig/patch/CRigPatchController.h"
-#include "scripting/ScriptKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -2318,18 +2318,17 @@ bool windMain::Event_KeyDown(const QString& key)
 void windMain::keyPressEvent(QKeyEvent* event)
 {
     bool consumed = false;
-    const QString key = event->text();
+    const QString key = FwKey::Text(*event);
     // A key held down starts its script once, not once per repeat.
     const bool repeat = event->isAutoRepeat();
-    if (!key.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        && key == ScriptKeyText(*event))
+    // A ribbon accelerator is a typed key; key triggers ignore the modifiers.
+    const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!key.isEmpty() && !chord)
         EventGuard::Run(QStringLiteral("windMain.Event_KeyDown"), [&] {
             consumed = repeat ? key.size() == 1 && mRibbMain->SendAcceleratorKey(key.at(0)) : Event_KeyDown(key);
         });
-    else if (const QString scriptKey = ScriptKeyText(*event); !repeat && !scriptKey.isEmpty())
-        // Key triggers ignore the modifiers and take the keys without a text
-        // of their own (arrows, function keys) by the trigger capture's codes.
-        EventGuard::Run(QStringLiteral("windMain.KeyboardScriptTrigger"), [&] { KeyboardScriptTrigger(scriptKey); });
+    else if (!key.isEmpty() && !repeat)
+        EventGuard::Run(QStringLiteral("windMain.KeyboardScriptTrigger"), [&] { KeyboardScriptTrigger(key); });
     if (consumed)
         event->accept();
     else

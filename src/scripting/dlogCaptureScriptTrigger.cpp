@@ -1,7 +1,7 @@
 #include "scripting/dlogCaptureScriptTrigger.h"
 
 #include "platform/desktop/WindowFrame.h"
-#include "scripting/ScriptKeys.h"
+#include "platform/desktop/FwKey.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,7 +63,7 @@ void dlogCaptureScriptTrigger::keyPressEvent(QKeyEvent* e)
         pushCancel->click();
         return;
     }
-    const QString key = ScriptKeyText(*e);
+    const QString key = FwKey::Text(*e);
     if (key.isEmpty())
         return;
     mModifiers = e->modifiers();

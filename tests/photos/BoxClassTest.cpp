@@ -1,6 +1,7 @@
 #include "photos/annotation/BoxClass.h"
 #include "platform/graphics/FwPicture.h"
 #include "platform/graphics/StringShape.h"
+#include "support/X11Keys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -189,7 +190,7 @@ TEST_F(Canvas, TypesEditsAndCommitsTexts)
     QTest::keyClicks(&canvas, ",\t");
     QTest::keyClick(&canvas, Qt::Key_Up);
     QTest::keyClick(&canvas, Qt::Key_Delete);
-    QTest::keyClick(&canvas, Qt::Key_A, Qt::ControlModifier); // neither typed nor a command
+    X11Keys::Click(&canvas, Qt::Key_A, Qt::ControlModifier); // neither typed nor a command
     EXPECT_EQ(canvas.EditedText()->Text, "ACD");
     QTest::keyClick(&canvas, Qt::Key_Escape);
     EXPECT_TRUE(canvas.EditingText());
@@ -287,24 +288,24 @@ TEST_F(Canvas, CopiesOnlyTheCustomTypeAndPastesItOnTop)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "keep me");
     canvas.AddPool(20, 20, 50, 50, 3);
     canvas.AddText("3", 50, 40, 3);
-    QTest::keyClick(&canvas, Qt::Key_C, Qt::ControlModifier);
+    X11Keys::Click(&canvas, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
     EXPECT_EQ(data->formats(), QStringList{"application/x-orvane-vobj"});
     EXPECT_EQ(QString::fromUtf8(data->data("application/x-orvane-vobj")), canvas.Model().GetSelectedVectorObjectsAsString());
     updates = 0;
-    QTest::keyClick(&canvas, Qt::Key_V, Qt::ControlModifier);
+    X11Keys::Click(&canvas, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(canvas.Model().Count(), 4);
     EXPECT_EQ(canvas.Model().SelectedObjects(), (Ids{0, 1, 2, 3}));
     EXPECT_EQ(canvas.Model().SelectedObjectID(), 3);
     EXPECT_EQ(updates, 1);
-    QTest::keyClick(&canvas, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    X11Keys::Click(&canvas, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(canvas.Model().SelectedObjects().empty());
-    QTest::keyClick(&canvas, Qt::Key_A, Qt::ControlModifier);
+    X11Keys::Click(&canvas, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(canvas.Model().SelectedObjects(), (Ids{3, 2, 1, 0}));
 
     QGuiApplication::clipboard()->setText("6,1,1");
-    QTest::keyClick(&canvas, Qt::Key_V, Qt::ControlModifier);
+    X11Keys::Click(&canvas, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(canvas.Model().Count(), 4);
 }
 
@@ -386,7 +387,7 @@ TEST_F(Canvas, NothingCrashesOnObjectsThatAreGone)
     canvas.AddText("X", 200, 200, 0);
     press(&canvas, {100, 80});
     move(&canvas, {110, 90});
-    QTest::keyClick(&canvas, Qt::Key_A, Qt::ControlModifier); // during the drag
+    X11Keys::Click(&canvas, Qt::Key_A, Qt::ControlModifier); // during the drag
     move(&canvas, {120, 90});
     QTest::keyClick(&canvas, Qt::Key_Backspace); // mid-drag
     move(&canvas, {130, 90});

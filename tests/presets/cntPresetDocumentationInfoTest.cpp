@@ -88,11 +88,13 @@ TEST_F(PresetInfoPanelTest, ReturnSendsTheSetOrFocusCueAndOnlyTheSetBoxKeepsTheK
     view->listPresets()->SelectRow(0);
     view->actions.clear();
     view->cmboSet()->SetTextNoEvent("Act 2");
-    EXPECT_TRUE(view->cmboSet_KeyDown(Qt::Key_Return));
-    EXPECT_FALSE(view->cmboSet_KeyDown(Qt::Key_A));
+    EXPECT_TRUE(view->cmboSet_KeyDown("\r"));
+    EXPECT_FALSE(view->cmboSet_KeyDown("\x03")); // Enter is not Return
+    EXPECT_FALSE(view->cmboSet_KeyDown("a"));
     view->cmboFocusCue()->setEditText("14");
-    EXPECT_FALSE(view->cmboFocusCue_KeyDown(Qt::Key_Enter));
-    EXPECT_FALSE(view->cmboFocusCue_KeyDown(Qt::Key_Tab));
+    EXPECT_FALSE(view->cmboFocusCue_KeyDown("\x03"));
+    EXPECT_FALSE(view->cmboFocusCue_KeyDown("\r"));
+    EXPECT_FALSE(view->cmboFocusCue_KeyDown("\t"));
     EXPECT_EQ(view->actions, QStringList({"Set Preset Set Text|Act 2", "Set Preset Focus Cue Text|14"}));
     EXPECT_EQ(column(view->currentPresetObject()->UUID, "Scenery", kPresets), "Act 2");
 

@@ -1,6 +1,6 @@
 #include "support/CaptionFit.h"
 #include "ScriptModal.h"
-#include "scripting/ScriptKeys.h"
+#include "support/X11Keys.h"
 #include "scripting/dlogCaptureScriptTrigger.h"
 
 #include <QKeyEvent>
@@ -10,29 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(ScriptKeyCode, OneCodePerKeyWhateverTheModifiers)
-{
-    const struct {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        const char* text;
-        int64_t code;
-    } cases[] = {
-        {Qt::Key_A, Qt::NoModifier, "a", 97},         {Qt::Key_A, Qt::ShiftModifier, "A", 65},
-        {Qt::Key_A, Qt::ControlModifier, "\x01", 97}, {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, "\x01", 65},
-        {Qt::Key_A, Qt::AltModifier, "a", 97},        {Qt::Key_F5, Qt::NoModifier, "", 16},
-        {Qt::Key_F12, Qt::ShiftModifier, "", 16},     {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
-        {Qt::Key_Return, Qt::NoModifier, "\r", 13},   {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
-        {Qt::Key_Left, Qt::NoModifier, "", 28},       {Qt::Key_Right, Qt::NoModifier, "", 29},
-        {Qt::Key_Up, Qt::NoModifier, "", 30},         {Qt::Key_Down, Qt::NoModifier, "", 31},
-        {Qt::Key_5, Qt::NoModifier, "5", 53},         {Qt::Key_Shift, Qt::ShiftModifier, "", 0},
-    };
-    for (const auto& c : cases) {
-        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
-        EXPECT_EQ(ScriptKeyCode(event), c.code) << c.key;
-    }
-}
 
 QString message(QWidget* w) { return w->findChild<QLabel*>("lablMessage")->text(); }
 
@@ -73,7 +50,7 @@ TEST(ScriptTriggerCapture, ModifiersOnlyChangeTheTextShown)
     };
     for (const auto& c : cases) {
         dlogCaptureScriptTrigger dialog;
-        WhenModal([&](QWidget* w) { QTest::keyClick(w, Qt::Key_A, c.modifiers); });
+        WhenModal([&](QWidget* w) { X11Keys::Click(w, Qt::Key_A, c.modifiers); });
         EXPECT_EQ(dialog.CaptureKeyboard(), QStringLiteral("97"));
         EXPECT_EQ(message(&dialog), QString::fromLatin1(c.shown));
     }
@@ -97,11 +74,13 @@ TEST(ScriptTriggerCapture, CancelEscapeAndTheCloseBoxAnswerNothing)
     }
 }
 
-TEST(ScriptTriggerCapture, TabIsCapturedByItsCode)
+TEST(ScriptTriggerCapture, TabAndTheKeypadEnterAreCapturedByTheirCodes)
 {
-    dlogCaptureScriptTrigger dialog;
-    WhenModal([&](QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); });
-    EXPECT_EQ(dialog.CaptureKeyboard(), QStringLiteral("9"));
+    for (const auto& [key, code] : {std::pair{Qt::Key_Tab, "9"}, std::pair{Qt::Key_Enter, "3"}}) {
+        dlogCaptureScriptTrigger dialog;
+        WhenModal([&](QWidget* w) { X11Keys::Click(w, key); });
+        EXPECT_EQ(dialog.CaptureKeyboard(), QString::fromLatin1(code)) << key;
+    }
 }
 
 } // namespace

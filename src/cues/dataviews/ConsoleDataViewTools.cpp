@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -241,15 +240,6 @@ void ShowColumnsFrom(ListSheet* grid, QScrollBar* bar)
     for (int i = bar->minimum(); i <= bar->maximum(); ++i)
         grid->ColumnWidth(i, i < bar->value() ? 0 : kColumnWidth);
     grid->Refresh(true);
-}
-
-QString KeyText(const QKeyEvent& key)
-{
-    if (key.key() == Qt::Key_Return)
-        return QString(QChar(13));
-    if (key.key() == Qt::Key_Enter)
-        return QString(QChar(3));
-    return key.text();
 }
 
 std::shared_ptr<ListStyle> MakeStyle(ListSheet* grid, bool font, const QColor& colour)

@@ -14,7 +14,6 @@ class ListStyle;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -120,9 +119,6 @@ void LayOutGrid(QWidget* view, QScrollBar* bar, ListSheet* grid, int gridTop);
 
 // Hides the grid's columns left of the bar's value.
 void ShowColumnsFrom(ListSheet* grid, QScrollBar* bar);
-
-// The key text a view's number field handles: Return as chr(13), Enter as chr(3).
-QString KeyText(const QKeyEvent& key);
 
 // A style of the grid with a font colour (`font`) or a back colour.
 std::shared_ptr<ListStyle> MakeStyle(ListSheet* grid, bool font, const QColor& colour);

@@ -15,6 +15,7 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
+#include "platform/desktop/FwKey.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
@@ -166,7 +167,7 @@ void cntChannelData::resizeEvent(QResizeEvent* event)
 bool cntChannelData::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == mEditChannel && event->type() == QEvent::KeyPress) {
-        const QString k = KeyText(*static_cast<QKeyEvent*>(event));
+        const QString k = FwKey::Text(*static_cast<QKeyEvent*>(event));
         bool used = false;
         guarded(QStringLiteral("editChannel_KeyDown"), [&] { used = editChannel_KeyDown(mEditChannel, k); });
         return used;

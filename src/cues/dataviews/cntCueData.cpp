@@ -10,6 +10,7 @@
 #include "cues/dataviews/RecordSetRowSource.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
+#include "platform/desktop/FwKey.h"
 #include "records/cues/CueNumberSteps.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
@@ -175,7 +176,7 @@ void cntCueData::resizeEvent(QResizeEvent* event)
 bool cntCueData::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == mEditCue && event->type() == QEvent::KeyPress) {
-        const QString k = KeyText(*static_cast<QKeyEvent*>(event));
+        const QString k = FwKey::Text(*static_cast<QKeyEvent*>(event));
         bool used = false;
         guarded(QStringLiteral("editCue_KeyDown"), [&] { used = editCue_KeyDown(mEditCue, k); });
         return used;

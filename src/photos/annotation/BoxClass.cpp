@@ -2,6 +2,7 @@
 
 #include "common/text/modTextMeasure.h"
 #include "photos/display/modPhotoEffects.h"
+#include "platform/desktop/FwKey.h"
 #include "platform/graphics/FwPicture.h"
 #include "platform/graphics/StringShape.h"
 
@@ -94,22 +95,6 @@ void drawLayer(QPainter& g, const AnnotationLayer& layer, const std::function<bo
                 mark(rect->X + rect->Width / 2, rect->Y);
             }
         }
-    }
-}
-
-QString keyText(const QKeyEvent& e)
-{
-    switch (e.key()) {
-    case Qt::Key_Backspace: return QString(QChar(8));
-    case Qt::Key_Return: return QString(QChar(13));
-    case Qt::Key_Enter: return QString(QChar(3));
-    case Qt::Key_Left: return QString(QChar(28));
-    case Qt::Key_Right: return QString(QChar(29));
-    case Qt::Key_Up: return QString(QChar(30));
-    case Qt::Key_Down: return QString(QChar(31));
-    case Qt::Key_Escape: return QString(QChar(27));
-    case Qt::Key_Delete: return QString(QChar(127));
-    default: return e.text();
     }
 }
 
@@ -890,7 +875,7 @@ void BoxClass::keyPressEvent(QKeyEvent* event)
         return;
     }
     const Qt::KeyboardModifiers mods = event->modifiers();
-    if (Event_KeyDown(keyText(*event), mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::ShiftModifier)))
+    if (Event_KeyDown(FwKey::Text(*event), mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::ShiftModifier)))
         event->accept();
     else
         event->ignore();

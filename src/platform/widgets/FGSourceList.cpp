@@ -1,5 +1,6 @@
 #include "platform/widgets/FGSourceList.h"
 
+#include "platform/desktop/FwKey.h"
 #include "platform/files/AppResources.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/text/FwText.h"
@@ -233,7 +234,7 @@ bool FGSourceList::IsExpanded(const FGSourceListItemPtr& item) const { return it
 
 void FGSourceList::keyPressEvent(QKeyEvent* event)
 {
-    if (KeyDown && KeyDown(this, FwListBox::KeyText(*event)))
+    if (KeyDown && KeyDown(this, FwKey::Text(*event)))
         return;
     QTreeWidget::keyPressEvent(event);
 }
@@ -242,5 +243,5 @@ void FGSourceList::keyReleaseEvent(QKeyEvent* event)
 {
     QTreeWidget::keyReleaseEvent(event);
     if (KeyUp && !event->isAutoRepeat())
-        KeyUp(this, FwListBox::KeyText(*event));
+        KeyUp(this, FwKey::Text(*event));
 }

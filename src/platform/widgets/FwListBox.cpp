@@ -1,5 +1,6 @@
 #include "platform/widgets/FwListBox.h"
 
+#include "platform/desktop/FwKey.h"
 #include "platform/desktop/KeyboardState.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -1459,33 +1460,10 @@ void FwListBox::Sort()
 
 bool FwListBox::Event_CompareRows(int64_t, int64_t, int64_t, int64_t&) { return false; }
 
-QString FwListBox::KeyText(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Left: return QString(QChar(28));
-    case Qt::Key_Right: return QString(QChar(29));
-    case Qt::Key_Up: return QString(QChar(30));
-    case Qt::Key_Down: return QString(QChar(31));
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QString(QChar(13));
-    // Shift+Tab is the Tab text; a handler tells the two apart by CurrentModifiers.
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return QString(QChar(9));
-    case Qt::Key_Backspace: return QString(QChar(8));
-    case Qt::Key_Delete: return QString(QChar(127));
-    case Qt::Key_Escape: return QString(QChar(27));
-    case Qt::Key_Home: return QString(QChar(1));
-    case Qt::Key_End: return QString(QChar(4));
-    case Qt::Key_PageUp: return QString(QChar(11));
-    case Qt::Key_PageDown: return QString(QChar(12));
-    default: return event.text();
-    }
-}
-
 void FwListBox::keyPressEvent(QKeyEvent* event)
 {
     EventScope scope(mEventDepth, mEventModifiers, event->modifiers());
-    const QString key = KeyText(*event);
+    const QString key = FwKey::Text(*event);
     if (!key.isEmpty() && Event_KeyDown(key)) {
         event->accept();
         return;
@@ -1511,7 +1489,7 @@ bool FwListBox::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             EventScope scope(mEventDepth, mEventModifiers, key->modifiers());
-            const QString text = KeyText(*key);
+            const QString text = FwKey::Text(*key);
             if (!text.isEmpty() && Event_CellKeyDown(mEditRow, mEditColumn, text))
                 return true;
             if (!mEditor) // the hook may have closed the editor

@@ -51,10 +51,6 @@ class FwListBox : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    // The framework key text of a key press ("" when it has none); text
-    // fields beside a list use the same mapping.
-    static QString KeyText(const QKeyEvent& event);
-
     enum CellTypes : int64_t { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3, TypeEditableTextArea = 4 };
     enum CheckedStates : int64_t { Unchecked = 0, Checked = 1, Indeterminate = 2 };
 

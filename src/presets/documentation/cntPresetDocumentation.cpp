@@ -19,6 +19,7 @@
 #include "db/ShowDBTools.h"
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/desktop/AppCursor.h"
+#include "platform/desktop/FwKey.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/files/AppResources.h"
 #include "platform/graphics/Appearance.h"
@@ -739,7 +740,10 @@ bool cntPresetDocumentation::Event_KeyDown(const QString& key)
 
 void cntPresetDocumentation::keyPressEvent(QKeyEvent* event)
 {
-    if (!Event_KeyDown(event->text()))
+    // A chord with the menu-shortcut key is a command, never the typed key the
+    // view's own keys are: Control+Z with nothing to undo zooms no photo.
+    const bool chord = event->modifiers().testFlag(Qt::ControlModifier);
+    if (chord || !Event_KeyDown(FwKey::Text(*event)))
         QWidget::keyPressEvent(event);
 }
 

@@ -203,10 +203,10 @@ public:
     void BuildSceneryCombo1();
     // The panel's handlers: each sends its action string, or nothing. The
     // focus cue and notes send on leaving only when their text was changed.
-    bool cmboSet_KeyDown(int key);
+    bool cmboSet_KeyDown(const QString& key);
     void cmboSet_UserChanged();
     void cmboFocusCue_LostFocus();
-    bool cmboFocusCue_KeyDown(int key);
+    bool cmboFocusCue_KeyDown(const QString& key);
     void editNotes_LostFocus();
     // "channel" or "channel/fixture" of the single selected channel row;
     // empty (and the channel label "-") otherwise.

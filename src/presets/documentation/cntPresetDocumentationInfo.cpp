@@ -2,6 +2,7 @@
 // cmboSet, the handlers of the panel's fields and the channel rows' refresh.
 
 #include "presets/documentation/cntPresetDocumentation.h"
+#include "platform/desktop/FwKey.h"
 
 #include "common/controls/KEComboBox.h"
 #include "common/modAppGlobals.h"
@@ -38,7 +39,7 @@ using PresetDocViewSupport::relabelled;
 
 namespace {
 
-bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isReturn(const QString& key) { return key == QString(QChar(13)); }
 
 // Every write on a connection moves this count, so an unchanged count means
 // the Sets read last are still the show's.
@@ -59,7 +60,7 @@ public:
     {
         bool handled = false;
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const QString key = FwKey::Text(*static_cast<QKeyEvent*>(event));
             if (watched == mView.cmboSet())
                 EventGuard::Run(QStringLiteral("cntPresetDocumentation.cmboSet_KeyDown"),
                                 [&] { handled = mView.cmboSet_KeyDown(key); });
@@ -108,7 +109,7 @@ void cntPresetDocumentation::wireInfoHandlers()
     });
 }
 
-bool cntPresetDocumentation::cmboSet_KeyDown(int key)
+bool cntPresetDocumentation::cmboSet_KeyDown(const QString& key)
 {
     if (!isReturn(key))
         return false;
@@ -128,7 +129,7 @@ void cntPresetDocumentation::cmboFocusCue_LostFocus()
         UserActionDispatch(QStringLiteral("Set Preset Focus Cue Text"), text);
 }
 
-bool cntPresetDocumentation::cmboFocusCue_KeyDown(int key)
+bool cntPresetDocumentation::cmboFocusCue_KeyDown(const QString& key)
 {
     if (isReturn(key))
         UserActionDispatch(QStringLiteral("Set Preset Focus Cue Text"), cmboFocusCue()->currentText());

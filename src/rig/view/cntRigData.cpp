@@ -9,6 +9,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "platform/desktop/AppCursor.h"
+#include "platform/desktop/FwKey.h"
 #include "records/rig/CFixture.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/runtime/OrvException.h"
@@ -206,8 +207,18 @@ bool cntRigData::eventFilter(QObject* watched, QEvent* event)
     }
     const bool filterBox = watched == mCombFilterItem || (mCombFilterItem && watched == mCombFilterItem->lineEdit());
     if (type == QEvent::KeyPress && (filterBox || watched == mEditEditField)) {
-        const QString key = FwListBox::KeyText(*static_cast<QKeyEvent*>(event));
+        const QString key = FwKey::Text(*static_cast<QKeyEvent*>(event));
         return filterBox ? combFilterItem_KeyDown(key) : editEditField_KeyDown(key);
+    }
+    // The edit field takes the keys a single click hands it, but Undo and Redo
+    // stay the Edit menu's: the field's own undo would claim them and, with
+    // nothing typed, do nothing at all.
+    if (type == QEvent::ShortcutOverride && watched == mEditEditField) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
     }
     if (type == QEvent::MouseButtonPress && watched == mEditEditField) {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -218,7 +229,7 @@ bool cntRigData::eventFilter(QObject* watched, QEvent* event)
 
 void cntRigData::keyPressEvent(QKeyEvent* event)
 {
-    if (Event_KeyDown(FwListBox::KeyText(*event)))
+    if (Event_KeyDown(FwKey::Text(*event)))
         event->accept();
     else
         QWidget::keyPressEvent(event);

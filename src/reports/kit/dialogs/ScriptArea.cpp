@@ -1,5 +1,6 @@
 #include "reports/kit/dialogs/ScriptArea.h"
 
+#include "platform/desktop/FwKey.h"
 #include "platform/files/FolderItem.h"
 #include "platform/text/FwText.h"
 #include "reports/kit/PreferencesModule.h"
@@ -169,9 +170,7 @@ bool ScriptArea::Event_KeyDown(const QString& key)
 
 void ScriptArea::keyPressEvent(QKeyEvent* event)
 {
-    QString key = event->text();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        key = QStringLiteral("\r");
+    const QString key = FwKey::Text(*event);
     if (key.size() == 1 && Event_KeyDown(key)) {
         event->accept();
         return;

@@ -1,6 +1,7 @@
 #include "reports/kit/dialogs/winStyleEditor.h"
 
 #include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/FwKey.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
 #include "platform/widgets/FwListBox.h"
@@ -350,7 +351,7 @@ bool winStyleEditor::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && (watched == mLineWidth || watched == mCornerWidth || watched == mCornerHeight)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Tab moves on between the fields as in every window.
-        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && MeasureKeyDown(FwListBox::KeyText(*key)))
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && MeasureKeyDown(FwKey::Text(*key)))
             return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 #include "reports/kit/preview/PreviewCC.h"
 
 #include "db/SQLiteDatabase.h"
+#include "platform/desktop/FwKey.h"
 #include "platform/files/FolderItem.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -85,12 +86,7 @@ QString ReportPreview::RunErrorText(const std::exception& failure)
 
 void PreviewPageField::keyPressEvent(QKeyEvent* event)
 {
-    QString key = event->text();
-    if (event->key() == Qt::Key_Return)
-        key = QString(QChar(13));
-    else if (event->key() == Qt::Key_Enter)
-        key = QString(QChar(3));
-    mOwner.txtPageNumber_KeyDown(key);
+    mOwner.txtPageNumber_KeyDown(FwKey::Text(*event));
     // The handler never consumes a key: the field's own editing follows.
     QLineEdit::keyPressEvent(event);
 }

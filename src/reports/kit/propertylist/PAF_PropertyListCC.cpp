@@ -1,5 +1,6 @@
 #include "reports/kit/propertylist/PAF_PropertyListCC.h"
 
+#include "platform/desktop/FwKey.h"
 #include "platform/desktop/KeyboardState.h"
 #include "platform/graphics/Appearance.h"
 #include "platform/graphics/FwGraphics.h"
@@ -503,16 +504,7 @@ bool PAF_PropertyListCC::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == mTextEntry) {
         if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            QString code;
-            switch (key->key()) {
-            case Qt::Key_Return: code = QChar(13); break;
-            case Qt::Key_Enter: code = QChar(3); break;
-            case Qt::Key_Tab: code = QChar(9); break;
-            case Qt::Key_Backtab: code = QChar(25); break;
-            default: code = key->text(); break;
-            }
-            if (TextEntry_KeyDown(code))
+            if (TextEntry_KeyDown(FwKey::Text(*static_cast<QKeyEvent*>(event))))
                 return true;
         } else if (event->type() == QEvent::FocusOut && !mQuietHide) {
             TextEntry_LostFocus();
