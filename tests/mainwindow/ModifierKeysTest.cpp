@@ -28,6 +28,7 @@
 #include "reports/kit/styles/PrintKitStyles.h"
 #include "reports/parameters/dlgDynamicParametersSetup.h"
 #include "scripting/dlogCaptureScriptTrigger.h"
+#include "support/X11Keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -510,7 +511,7 @@ const ModifierRead kReads[] = {
     {"annotation shortcut key", "BoxClass.Event_KeyDown", Qt::ShiftModifier, Source::Event,
      [](ModifierKeys&, Keys keys) {
          Annotations a;
-         QTest::keyClick(&a.canvas, Qt::Key_A, Qt::ControlModifier | keys);
+         X11Keys::Click(&a.canvas, Qt::Key_A, Qt::ControlModifier | keys);
          return QString::number(a.canvas.Model().SelectedObjectCount());
      },
      "2", "0"},
