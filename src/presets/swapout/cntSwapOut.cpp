@@ -785,10 +785,25 @@ void cntSwapOut::selectPreset(const QString& key)
         DisplayNoPreset();
 }
 
-const SwapOutModel::Row* cntSwapOut::SelectedRow()
+std::unique_ptr<CPresetData_PresetInfo> cntSwapOut::GetSelectedPresetObject()
 {
-    const std::vector<int64_t> rows = selectedRows();
-    return rows.empty() || size_t(rows.front()) >= mRows.size() ? nullptr : &mRows[size_t(rows.front())];
+    std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
+    if (!selection || selection->RowCount() != 1)
+        return nullptr;
+    const std::shared_ptr<ListRow> row = selection->GetFirstSelectedRow();
+    const QString uuid = row ? row->RowTag.toString() : QString();
+    if (uuid.isEmpty())
+        return nullptr;
+    return std::make_unique<CPresetData_PresetInfo>(uuid, ShowDBQuery::RequireShowDB(), CPresetData_PresetInfo::kTableName);
+}
+
+std::unique_ptr<CPresetData_PresetInfo> cntSwapOut::GetSelectedPresetParentObject()
+{
+    const std::unique_ptr<CPresetData_PresetInfo> entry = GetSelectedPresetObject();
+    if (!entry)
+        return nullptr;
+    return std::make_unique<CPresetData_PresetInfo>(entry->PresetUUID, ShowDBQuery::RequireShowDB(),
+                                                    CPresetData_PresetInfo::kTableName);
 }
 
 std::vector<int64_t> cntSwapOut::selectedRows()
