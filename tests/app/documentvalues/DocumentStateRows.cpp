@@ -4,6 +4,8 @@
 #include "common/listsheet/ListSheet.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/widgets/RibbonCanvas.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/swapout/cntSwapOut.h"
 #include "scripting/CScriptRuntime.h"
@@ -87,8 +89,59 @@ void splitThenAskTheParent(DocumentValues& t)
     w->close();
 }
 
+// The colour a reopened show would draw its channel marks in: the stored row.
+std::string storedHighlight(windMain& w)
+{
+    return storedText(w, QStringLiteral("SELECT PresetDoc_HighlightColour_Red || ',' || PresetDoc_HighlightColour_Green "
+                                        "|| ',' || PresetDoc_HighlightColour_Blue FROM ShowPreferences WHERE rowID = 1"))
+        .toStdString();
+}
+
+// What the two photo canvases and the ribbon's icon show, "r,g,b" each.
+std::string shownHighlights(windMain& w)
+{
+    QStringList shown;
+    for (QWidget* view : {static_cast<QWidget*>(w.PresetDocumentationView()), static_cast<QWidget*>(w.SwapOutView())}) {
+        const QColor c = view->findChild<PhotoDisplayCanvas*>(QStringLiteral("photoCanvas"))->GetHighlightColour().ToQColor();
+        shown << QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+    }
+    const QImage icon = w.ribbMain()->GetButton(QStringLiteral("HighlightColour"))->Icon;
+    const QColor centre = icon.pixelColor(16, 16);
+    shown << QStringLiteral("%1,%2,%3").arg(centre.red()).arg(centre.green()).arg(centre.blue());
+    return shown.join(' ').toStdString();
+}
+
+// A highlight colour chosen on the swap-out page is one undoable step: undo
+// and redo bring back the colour of the stored preferences in both canvases
+// and on the ribbon, as a reopened show would draw them.
+void highlightColourUndoAndRedo(DocumentValues& t)
+{
+    t.start();
+    windMain* w = t.app.CreateNewDocument();
+    ASSERT_TRUE(w);
+    w->UserActionDispatch(QStringLiteral("Toolbutton Fixture"));
+    const QColor start = w->mDocumentPreferences()->HighlightColour.ToQColor();
+    const QString first = QStringLiteral("%1,%2,%3").arg(start.red()).arg(start.green()).arg(start.blue());
+    const std::string before = (QStringList{first, first, first}).join(' ').toStdString();
+    const std::string chosen = "200,10,20 200,10,20 200,10,20";
+    ASSERT_EQ(shownHighlights(*w), before);
+    t.prompts.answerColor(QColor(200, 10, 20));
+    w->UserActionDispatch(QStringLiteral("Toolbutton HighlightColour"));
+    EXPECT_EQ(storedHighlight(*w), "200,10,20");
+    EXPECT_EQ(shownHighlights(*w), chosen);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(storedHighlight(*w), first.toStdString());
+    EXPECT_EQ(shownHighlights(*w), before) << "undo";
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(storedHighlight(*w), "200,10,20");
+    EXPECT_EQ(shownHighlights(*w), chosen) << "redo";
+    w->SetContentsChanged(false);
+    w->close();
+}
+
 const DocumentValueRow kDocumentStateRows[] = {
     {"swap-out entry's preset after Split Preset", splitThenAskTheParent},
+    {"highlight colour after undo and redo", highlightColourUndoAndRedo},
 };
 
 } // namespace
