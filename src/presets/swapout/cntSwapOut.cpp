@@ -468,9 +468,11 @@ void cntSwapOut::UserActionDispatch(const QString& action, const QString& parame
 void cntSwapOut::Action_RefreshView()
 {
     // A group of photo commands each asks for a refresh; one rebuild after
-    // the group (or when the page comes into view) serves them all.
+    // the group serves them all. A page out of view rebuilds too: scripts
+    // count and step through its list, and a later selection must not be
+    // undone by a rebuild that waited for the page to be shown.
     mDirty = true;
-    if (!isVisible() || mRebuildQueued)
+    if (mRebuildQueued)
         return;
     mRebuildQueued = true;
     QTimer::singleShot(0, this, [this] {

@@ -52,7 +52,7 @@ public:
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
     // Marks the lists stale and rebuilds them once, after the commands that
-    // asked for it have all run.
+    // asked for it have all run, whether or not the page is on view.
     void Action_RefreshView() override;
 
     // Rebuilds the list for a number now, in the popup's order.

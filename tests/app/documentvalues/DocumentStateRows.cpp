@@ -89,6 +89,35 @@ void splitThenAskTheParent(DocumentValues& t)
     w->close();
 }
 
+// A script on the preset documentation page marks channel 101's entry as
+// ignored: the swap-out list, out of view, counts and steps through the
+// entries as it would list them for a reopened show, without it.
+void ignoreOnAnotherPageThenCount(DocumentValues& t)
+{
+    windMain* w = showWithPreset(t);
+    ASSERT_TRUE(w);
+    cntSwapOut* swap = w->SwapOutView();
+    w->UserActionDispatch(QStringLiteral("Toolbutton Fixture"));
+    swap->UserActionDispatch(QStringLiteral("Display Channel"), QStringLiteral("101"));
+    swap->UserActionDispatch(QStringLiteral("Select Preset"), QStringLiteral("CP,1"));
+    w->UserActionDispatch(QStringLiteral("Toolbutton Presets"));
+    EXPECT_EQ(runScript(*w, QStringLiteral("local e = PresetDocFixtureView:GetSelectedPreset() e.PresetUnused = true "
+                                           "PresetInfo:SavePreset(e) "
+                                           "print(PresetDocFixtureView:GetPresetCount(), "
+                                           "PresetDocFixtureView:IsLastPresetRowSelected())"))
+                  .toStdString(),
+              "0\ttrue");
+    EXPECT_EQ(storedText(*w, QStringLiteral("SELECT PresetUnused FROM PresetData_PresetInfo "
+                                            "WHERE UUID = 'CCCC0000000000000000000000000101'"))
+                  .toStdString(),
+              "1");
+    // Undo lists it again.
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(runScript(*w, QStringLiteral("print(PresetDocFixtureView:GetPresetCount())")).toStdString(), "1");
+    w->SetContentsChanged(false);
+    w->close();
+}
+
 // The colour a reopened show would draw its channel marks in: the stored row.
 std::string storedHighlight(windMain& w)
 {
@@ -142,6 +171,7 @@ void highlightColourUndoAndRedo(DocumentValues& t)
 const DocumentValueRow kDocumentStateRows[] = {
     {"swap-out entry's preset after Split Preset", splitThenAskTheParent},
     {"highlight colour after undo and redo", highlightColourUndoAndRedo},
+    {"swap-out list out of view after a script ignores an entry", ignoreOnAnotherPageThenCount},
 };
 
 } // namespace
