@@ -477,7 +477,10 @@ void cntSwapOut::Action_RefreshView()
     mRebuildQueued = true;
     QTimer::singleShot(0, this, [this] {
         mRebuildQueued = false;
-        rebuildIfDirty();
+        // The view of a show that closed meanwhile keeps its list.
+        IDocumentWindow* doc = IDocumentWindow::Current();
+        if (doc && doc->viewSwapOut() == this)
+            rebuildIfDirty();
     });
 }
 
