@@ -246,7 +246,8 @@ void presetDocData(windMain& window, CScriptUICommand& command)
 }
 
 // The swap-out view's answers: its listed rows, and the selected channel entry
-// or the preset it belongs to as stored now (nil when either is gone).
+// or the preset it belongs to, both as stored at the call (a key no row has
+// gives a record with its initial values; no single selected row gives nil).
 void swapOutData(windMain& window, CScriptUICommand& command)
 {
     cntSwapOut* view = window.SwapOutView();
@@ -255,22 +256,14 @@ void swapOutData(windMain& window, CScriptUICommand& command)
         return;
     }
     const QString& c = command.Command;
-    auto stored = [&window](const QString& uuid) -> QVariant {
-        if (uuid.isEmpty())
-            return {};
-        const CPresetData_PresetInfo entry(uuid, ShowDBTools::GetShowDB(), CPresetData_PresetInfo::kTableName);
-        return entry.IsNew() ? QVariant() : presetInfoSnapshot(window, &entry);
-    };
     if (same(c, "PresetDocFixture_GetPresetCount")) {
         command.Complete(QVariant::fromValue<qlonglong>(qlonglong(view->Rows().size())));
     } else if (same(c, "PresetDocFixture_IsLastPresetRow")) {
         command.Complete(view->IsLastPresetSelected());
     } else if (same(c, "PresetDocFixture_GetSelectedPreset")) {
-        const SwapOutModel::Row* row = view->SelectedRow();
-        command.Complete(row ? stored(row->uuid) : QVariant());
+        command.Complete(presetInfoSnapshot(window, view->GetSelectedPresetObject().get()));
     } else if (same(c, "PresetDocFixture_GetSelectedPresetParent")) {
-        const SwapOutModel::Row* row = view->SelectedRow();
-        command.Complete(row ? stored(row->presetUUID) : QVariant());
+        command.Complete(presetInfoSnapshot(window, view->GetSelectedPresetParentObject().get()));
     } else {
         command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
     }

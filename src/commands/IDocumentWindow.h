@@ -33,6 +33,10 @@ public:
     virtual void SaveShowPreferences() = 0;
     // Marks the show changed, so closing it asks to save.
     virtual void MakeShowDocumentDirty() {}
+    // The photo canvases and the ribbon icon keep their own copy of the
+    // preferences' highlight colour: they take it again from the current
+    // preferences after these were replaced.
+    virtual void HighlightColourChanged() {}
     virtual IRigDataView* viewRigData() = 0;
     virtual IPresetDocumentationView* viewPresetDocumentation() = 0;
     virtual ISwapOutView* viewSwapOut() { return nullptr; }

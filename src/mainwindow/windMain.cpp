@@ -2090,6 +2090,24 @@ void windMain::SetReportSaveAsPDFEnable(bool enable) { setReportButton(mRibbMain
 void windMain::SetReportEditTemplateEnable(bool enable) { setReportButton(mRibbMain, "ReportTemplateEditor", enable); }
 void windMain::SetReportRefreshEnable(bool enable) { setReportButton(mRibbMain, "ReportRefresh", enable); }
 
+void windMain::HighlightColourChanged()
+{
+    if (!mDocPreferences)
+        return;
+    // Each canvas draws its marks in the colour at its next paint; the HUD
+    // window follows the preset documentation view.
+    if (mViewPresetDocumentation) {
+        mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Update Highlight Colour"), QString());
+        mViewPresetDocumentation->update();
+    }
+    if (mViewSwapOut)
+        mViewSwapOut->UserActionDispatch(QStringLiteral("Update Highlight Colour"), QString());
+    if (auto b = ribbMain() ? ribbMain()->GetButton(QStringLiteral("HighlightColour")) : nullptr) {
+        b->Icon = cntPresetDocumentation::CreateHighlightColourIcon(mDocPreferences->HighlightColour.ToQColor());
+        ribbMain()->Refresh();
+    }
+}
+
 void windMain::AppearanceChanged()
 {
     mViewPresetDocumentation->AppearanceChanged();

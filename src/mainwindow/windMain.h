@@ -603,6 +603,7 @@ public:
     bool DoFileSave();
     bool DoFileSaveAs();
     void MakeShowDocumentDirty() override;
+    void HighlightColourChanged() override;
     // A dated copy of the show in a file the user names; the show stays bound
     // to its own file.
     void Menu_FileSaveBackupCopy();

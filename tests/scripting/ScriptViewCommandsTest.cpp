@@ -417,10 +417,25 @@ TEST_F(ScriptViewCommands, TheSwapOutViewAnswersItsCountAndSelection)
     EXPECT_FALSE(run("PresetDocFixture_Data", "PresetDocFixture_IsLastPresetRow").toBool());
     view->UserActionDispatch(QStringLiteral("Select Last Preset"), QString());
     EXPECT_TRUE(run("PresetDocFixture_Data", "PresetDocFixture_IsLastPresetRow").toBool());
-    EXPECT_FALSE(run("PresetDocFixture_Data", "PresetDocFixture_GetSelectedPresetParent").isValid())
-        << "a parent that is not stored is nil";
+    // A parent that is not stored is a record with its initial values, not nil.
+    const QVariantMap unstored
+        = ScriptRecordSnapshot::ToMap(run("PresetDocFixture_Data", "PresetDocFixture_GetSelectedPresetParent"));
+    EXPECT_FALSE(unstored.isEmpty());
+    EXPECT_NE(unstored.value(QStringLiteral("UUID")), QVariant(QStringLiteral("P1")));
+    EXPECT_EQ(unstored.value(QStringLiteral("PresetType")).toString(), QString());
+    // Each answer reads the stored entry, not the row as listed.
+    sql(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetUUID = 'P1' WHERE UUID = 'C2'"));
+    EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("PresetDocFixture_Data", "PresetDocFixture_GetSelectedPresetParent"))
+                  .value(QStringLiteral("UUID")),
+              QVariant(QStringLiteral("P1")));
     sql(QStringLiteral("DELETE FROM PresetData_PresetInfo WHERE UUID = 'C2'"));
+    const QVariantMap deleted = ScriptRecordSnapshot::ToMap(run("PresetDocFixture_Data", "PresetDocFixture_GetSelectedPreset"));
+    EXPECT_FALSE(deleted.isEmpty()) << "an entry deleted after the list was built is still a record";
+    EXPECT_EQ(deleted.value(QStringLiteral("PresetType")).toString(), QString());
+    // Two selected rows give nil.
+    view->findChild<ListSheet*>(QStringLiteral("listPresets"))->SelectRows({0, 1});
     EXPECT_FALSE(run("PresetDocFixture_Data", "PresetDocFixture_GetSelectedPreset").isValid());
+    EXPECT_FALSE(run("PresetDocFixture_Data", "PresetDocFixture_GetSelectedPresetParent").isValid());
 }
 
 } // namespace

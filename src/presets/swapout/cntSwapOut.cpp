@@ -468,14 +468,19 @@ void cntSwapOut::UserActionDispatch(const QString& action, const QString& parame
 void cntSwapOut::Action_RefreshView()
 {
     // A group of photo commands each asks for a refresh; one rebuild after
-    // the group (or when the page comes into view) serves them all.
+    // the group serves them all. A page out of view rebuilds too: scripts
+    // count and step through its list, and a later selection must not be
+    // undone by a rebuild that waited for the page to be shown.
     mDirty = true;
-    if (!isVisible() || mRebuildQueued)
+    if (mRebuildQueued)
         return;
     mRebuildQueued = true;
     QTimer::singleShot(0, this, [this] {
         mRebuildQueued = false;
-        rebuildIfDirty();
+        // The view of a show that closed meanwhile keeps its list.
+        IDocumentWindow* doc = IDocumentWindow::Current();
+        if (doc && doc->viewSwapOut() == this)
+            rebuildIfDirty();
     });
 }
 
@@ -785,10 +790,25 @@ void cntSwapOut::selectPreset(const QString& key)
         DisplayNoPreset();
 }
 
-const SwapOutModel::Row* cntSwapOut::SelectedRow()
+std::unique_ptr<CPresetData_PresetInfo> cntSwapOut::GetSelectedPresetObject()
 {
-    const std::vector<int64_t> rows = selectedRows();
-    return rows.empty() || size_t(rows.front()) >= mRows.size() ? nullptr : &mRows[size_t(rows.front())];
+    std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
+    if (!selection || selection->RowCount() != 1)
+        return nullptr;
+    const std::shared_ptr<ListRow> row = selection->GetFirstSelectedRow();
+    const QString uuid = row ? row->RowTag.toString() : QString();
+    if (uuid.isEmpty())
+        return nullptr;
+    return std::make_unique<CPresetData_PresetInfo>(uuid, ShowDBQuery::RequireShowDB(), CPresetData_PresetInfo::kTableName);
+}
+
+std::unique_ptr<CPresetData_PresetInfo> cntSwapOut::GetSelectedPresetParentObject()
+{
+    const std::unique_ptr<CPresetData_PresetInfo> entry = GetSelectedPresetObject();
+    if (!entry)
+        return nullptr;
+    return std::make_unique<CPresetData_PresetInfo>(entry->PresetUUID, ShowDBQuery::RequireShowDB(),
+                                                    CPresetData_PresetInfo::kTableName);
 }
 
 std::vector<int64_t> cntSwapOut::selectedRows()

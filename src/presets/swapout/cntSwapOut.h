@@ -26,6 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class WindowSplitter;
+class CPresetData_PresetInfo;
 class CReferenceImage;
 struct FixtureZoomPhotos;
 
@@ -51,7 +52,7 @@ public:
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
     // Marks the lists stale and rebuilds them once, after the commands that
-    // asked for it have all run.
+    // asked for it have all run, whether or not the page is on view.
     void Action_RefreshView() override;
 
     // Rebuilds the list for a number now, in the popup's order.
@@ -82,8 +83,13 @@ public:
     void Action_EditChannelSet(const QString& set);
     // True when the highest selected row is the last one (an empty list too).
     bool IsLastPresetSelected();
-    // The topmost selected row; null when none is selected.
-    const SwapOutModel::Row* SelectedRow();
+    // The channel entry of the one selected row and the preset entry it
+    // belongs to, each loaded from the show at the call: an edit such as a
+    // split moves an entry to another preset while the list still shows it.
+    // Null unless exactly one row with a key is selected; a key that no stored
+    // row has gives a record with its initial values.
+    std::unique_ptr<CPresetData_PresetInfo> GetSelectedPresetObject();
+    std::unique_ptr<CPresetData_PresetInfo> GetSelectedPresetParentObject();
     // The listed rows as the model built them, in list order.
     const std::vector<SwapOutModel::Row>& Rows() const { return mRows; }
 
