@@ -21,8 +21,9 @@
 // Every name the program opens through a table of entries, opened in the
 // program as start-up installs it: this binary holds nothing else, so no
 // other test's entry can stand in for one the program lacks. A row fails
-// when its opening writes a "not available yet" line. A second check reads
-// the sources and wants a row for every name they open.
+// when its opening writes a "not available yet" line, and a Debug entry also
+// when it shows nothing at all. A second check reads the sources and wants a
+// row for every name they open or install.
 
 namespace {
 
@@ -154,6 +155,10 @@ std::vector<EntryRow> rows()
         kit("winImageViewer"),
         kit("winPreferences"),
         kit("winStyleEditor"),
+        // Installed, though the kit builds these itself where it uses them.
+        kit("winEditTextProperty"),
+        kit("winInput"),
+        kit("winReportDesigner"),
 
         debug("System Information"),
         debug("Cue List Command"),
@@ -173,6 +178,22 @@ std::vector<EntryRow> rows()
         {Table::Engines, QStringLiteral("ScriptMaster"), false, none},
     };
 }
+
+// Counts the windows shown while it lives.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            ++count;
+        return false;
+    }
+};
 
 // Closes every modal window as soon as it runs, so an entry that waits for
 // its user returns: as Escape would, and where that does nothing (a window
@@ -280,6 +301,7 @@ TEST_P(InstalledEntries, OpenWithoutANotAvailableLine)
     chosen.close();
     const QVariantList args = row.args(file);
     DebugLog::Capture log;
+    ShownWindows shown;
     {
         WindowCloser closer;
         switch (row.table) {
@@ -298,6 +320,10 @@ TEST_P(InstalledEntries, OpenWithoutANotAvailableLine)
     }
     for (const QString& line : log.lines())
         EXPECT_FALSE(line.contains(QLatin1String("not available yet"))) << line.toStdString();
+    // A tag without an action says nothing; its entry shows nothing either.
+    if (row.table == Table::DebugMenu) {
+        EXPECT_TRUE(shown.count > 0 || !prompts.shown().isEmpty()) << "nothing opened";
+    }
 }
 
 std::string rowName(const ::testing::TestParamInfo<EntryRow>& info)
@@ -315,9 +341,10 @@ INSTANTIATE_TEST_SUITE_P(Program, InstalledEntries, ::testing::ValuesIn(rows()),
 
 // ---- The rows against the sources ----
 
-// The names the sources hand to each table's opener, read from every file
-// under src/: a literal first argument of the opener, or (for the report
-// options, chosen in a branch) the literal given to the variable it passes.
+// The names the sources hand to each table's opener or install in it, read
+// from every file under src/: a literal first argument of the call, or (for
+// the report options, chosen in a branch) the literal given to the variable
+// the opener is passed.
 std::map<QString, std::set<QString>> namesOpenedInTheSources()
 {
     const QString src = QDir(TestDataDir() + QStringLiteral("/../../src")).absolutePath();
@@ -328,6 +355,10 @@ std::map<QString, std::set<QString>> namesOpenedInTheSources()
         {Table::ReportKitDialogs, QRegularExpression(R"re(ReportKitDialogs::Open\(\s*QStringLiteral\("([^"]+)"\))re")},
         {Table::ReportKitDialogs, QRegularExpression(R"re(optionsDialog = "([^"]+)")re")},
         {Table::DebugMenu, QRegularExpression(R"re(DebugMenuItem::SetAction\(\s*QStringLiteral\("([^"]+)"\))re")},
+        // What start-up installs, opened by the code or not.
+        {Table::AppWindows, QRegularExpression(R"re(AppWindows::SetFactory\(\s*QStringLiteral\("([^"]+)"\))re")},
+        {Table::MainWindowDialogs, QRegularExpression(R"re(MainWindowDialogs::SetFactory\(\s*QStringLiteral\("([^"]+)"\))re")},
+        {Table::ReportKitDialogs, QRegularExpression(R"re(ReportKitDialogs::SetFactory\(\s*QStringLiteral\("([^"]+)"\))re")},
     };
     std::map<QString, std::set<QString>> found;
     QDirIterator files(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
@@ -346,7 +377,7 @@ std::map<QString, std::set<QString>> namesOpenedInTheSources()
     return found;
 }
 
-TEST(InstalledEntryRows, NameEveryNameTheSourcesOpen)
+TEST(InstalledEntryRows, NameEveryNameTheSourcesOpenOrInstall)
 {
     std::map<QString, std::set<QString>> listed;
     for (const EntryRow& row : rows())
