@@ -109,9 +109,8 @@ void Install(App& app)
     DebugMenuItem::SetAction(QStringLiteral("Database"), [] { (new windDbaseViewer())->show(); });
     // Every choice opens one more timecode window; none is looked for or kept.
     DebugMenuItem::SetAction(QStringLiteral("Timecode"), [] { (new floatTimeCode())->ShowDialog(); });
-    // The equipment count opens through the window table, which says so in the
-    // debug log until its window is there.
-    DebugMenuItem::SetAction(QStringLiteral("Counting"), [] { AppWindows::Open(QStringLiteral("windCountOutput")); });
+    // "Counting" and "EOS" belong to the production and photo links, which
+    // install them with their windows.
 }
 
 } // namespace AppDiagnostics

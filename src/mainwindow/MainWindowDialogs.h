@@ -23,7 +23,8 @@ void SetFactory(const QString& dialogClass, Factory factory);
 // Creates and shows the dialog for this window, returning its answer.
 QVariant Open(const QString& dialogClass, windMain& window, const QVariantList& args = {});
 bool HasFactory(const QString& dialogClass);
-// The classes the main window opens.
+// The classes the main window and its views open, each with its entry once
+// the program is installed.
 QStringList DialogClasses();
 // Puts every entry back to the default (tests).
 void ResetAll();

@@ -108,44 +108,54 @@ QVariant openResizeImages(windMain& window, const QVariantList& args)
     return QVariant(dialog.ShowDialog(ResizeImages::eModifyImageType(args.value(0).toLongLong())));
 }
 
-QVariant openResizeProgress(windMain& window, const QVariantList&)
+// One resize run under the module's settings and lists. Without a show there
+// is no view photo and no connection: a listed run then fails in its task and
+// says so, an empty one ends at once.
+void runResizeProgress(windMain* window)
 {
     dlogResizeProgress::Context context;
-    context.db = ShowDBTools::GetShowDB();
-    context.show = &window;
-    QPointer<windMain> w(&window);
-    const bool cues = ResizeImages::CurrentSettings().ModifyImageType == ResizeImages::eModifyImageType::CueImages;
-    if (cues) {
-        context.currentPhoto = [w] { return w && w->viewCueList() ? w->viewCueList()->GetCurrentPhoto() : FwPicture(); };
-        context.setResizedCurrentPhoto = [w](const FwPicture& picture) {
-            if (w && w->viewCueList())
-                w->viewCueList()->SetResizedCurrentPhotoData(picture);
+    QPointer<windMain> w(window);
+    if (window) {
+        context.db = ShowDBTools::GetShowDB();
+        context.show = window;
+        const bool cues = ResizeImages::CurrentSettings().ModifyImageType == ResizeImages::eModifyImageType::CueImages;
+        if (cues) {
+            context.currentPhoto = [w] { return w && w->viewCueList() ? w->viewCueList()->GetCurrentPhoto() : FwPicture(); };
+            context.setResizedCurrentPhoto = [w](const FwPicture& picture) {
+                if (w && w->viewCueList())
+                    w->viewCueList()->SetResizedCurrentPhotoData(picture);
+            };
+        } else {
+            context.currentPhoto = [w] {
+                return w && w->PresetDocumentationView() ? w->PresetDocumentationView()->GetCurrentPhotoData() : FwPicture();
+            };
+            context.setResizedCurrentPhoto = [w](const FwPicture& picture) {
+                if (w && w->PresetDocumentationView())
+                    w->PresetDocumentationView()->SetResizedCurrentPhotoData(picture);
+            };
+        }
+        context.markDocumentChanged = [w] {
+            if (w)
+                w->MakeShowDocumentDirty();
         };
-    } else {
-        context.currentPhoto = [w] {
-            return w && w->PresetDocumentationView() ? w->PresetDocumentationView()->GetCurrentPhotoData() : FwPicture();
-        };
-        context.setResizedCurrentPhoto = [w](const FwPicture& picture) {
-            if (w && w->PresetDocumentationView())
-                w->PresetDocumentationView()->SetResizedCurrentPhotoData(picture);
+        context.refreshViews = [] {
+            if (IPhotoViewsRefresh* views = IPhotoViewsRefresh::Current())
+                views->RefreshPhotoViews();
         };
     }
-    context.markDocumentChanged = [w] {
-        if (w)
-            w->MakeShowDocumentDirty();
-    };
-    context.refreshViews = [] {
-        if (IPhotoViewsRefresh* views = IPhotoViewsRefresh::Current())
-            views->RefreshPhotoViews();
-    };
     // Owned by the show window, so closing the show ends the run first.
-    auto* dialog = new dlogResizeProgress(context, &window);
+    auto* dialog = new dlogResizeProgress(context, window);
     QPointer<dlogResizeProgress> guard(dialog);
     dialog->ResizePhotos();
     if (guard && !guard->RunEnded())
         guard->exec();
     if (guard)
         guard->deleteLater();
+}
+
+QVariant openResizeProgress(windMain& window, const QVariantList&)
+{
+    runResizeProgress(&window);
     return QVariant(true);
 }
 
@@ -179,11 +189,8 @@ void Install()
     });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogResizeProgress"), openResizeProgress);
     // A run under whatever settings and lists the module holds, without the
-    // settings dialog first; with no show open there is nothing to resize.
-    DebugMenuItem::SetAction(QStringLiteral("EOS"), [] {
-        if (windMain* w = currentWindow())
-            MainWindowDialogs::Open(QStringLiteral("dlogResizeProgress"), *w);
-    });
+    // settings dialog first, with or without a show open.
+    DebugMenuItem::SetAction(QStringLiteral("EOS"), [] { runResizeProgress(currentWindow()); });
     dlogPhotoEdit::SetDefaultContext([] {
         PhotoEditContext context;
         if (windMain* w = currentWindow()) {

@@ -12,7 +12,10 @@
 #include "common/diagnostics/windDbaseViewer.h"
 #include "db/SQLiteDatabase.h"
 #include "devices/floatGrandMA2Telnet.h"
+#include "photos/resize/ResizeImages.h"
+#include "photos/resize/dlogResizeProgress.h"
 #include "platform/menus/MenuHandlerTable.h"
+#include "production/windCountOutput.h"
 #include "scripting/dlogScriptEditor.h"
 
 #include <QComboBox>
@@ -31,7 +34,7 @@ protected:
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<floatSystemInfo*>(w) || qobject_cast<dlogDebugCueList*>(w) || qobject_cast<dlogWebServer*>(w)
-                || qobject_cast<windDbaseViewer*>(w) || qobject_cast<floatGrandMA2Telnet*>(w)
+                || qobject_cast<windDbaseViewer*>(w) || qobject_cast<floatGrandMA2Telnet*>(w) || dynamic_cast<windCountOutput*>(w)
                 || dynamic_cast<dlogScriptEditor*>(w))
                 w->close();
         if (app.mDocument) {
@@ -143,7 +146,32 @@ TEST_F(DebugMenuEntriesTest, TheEntriesOpenTheirWindowsWithOrWithoutAShow)
     for (floatTimeCode* window : open<floatTimeCode>())
         window->close();
     choose(QStringLiteral("Counting..."));
-    EXPECT_EQ(log.lines(), (QStringList{AppWindows::NotAvailableLogLine(QStringLiteral("windCountOutput"))}));
+    choose(QStringLiteral("Counting..."));
+    EXPECT_EQ(open<windCountOutput>().size(), 2);
+    EXPECT_EQ(log.lines(), QStringList());
+}
+
+// "EOS..." runs the resize over what the module lists, with no settings dialog
+// first: without a show the listed run fails in its task and says so; with one
+// it reads the show, where a preset gone since the list was made is no failure.
+TEST_F(DebugMenuEntriesTest, EOSResizesTheListedPhotosWithOrWithoutAShow)
+{
+    app.BuildDebugMenu();
+    ResizeImages::ResetSettings();
+    ResizeImages::CurrentSettings().ModifyImageType = ResizeImages::eModifyImageType::PresetImages;
+    ResizeImages::PresetUUIDList() = QStringList{QStringLiteral("0123456789ABCDEF0123456789ABCDEF")};
+    choose(QStringLiteral("EOS..."));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Resize failed: The show database is not open.")});
+    EXPECT_TRUE(ResizeImages::PresetUUIDList().isEmpty());
+    EXPECT_TRUE(open<dlogResizeProgress>().isEmpty());
+
+    ASSERT_TRUE(app.CreateNewDocument());
+    ResizeImages::PresetUUIDList() = QStringList{QStringLiteral("0123456789ABCDEF0123456789ABCDEF")};
+    choose(QStringLiteral("EOS..."));
+    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(ResizeImages::PresetUUIDList().isEmpty());
+    EXPECT_TRUE(open<dlogResizeProgress>().isEmpty());
+    ResizeImages::ResetSettings();
 }
 
 TEST_F(DebugMenuEntriesTest, TheTerminalHeldIsTheLastOneOpened)

@@ -274,10 +274,12 @@ TEST_F(Menus, SelectAllGoesToTheViewOfThePageShown)
 
 TEST_F(Menus, DialogsWithoutAnEntryLogAndShowNothing)
 {
+    // A class the program never installs.
+    const QString dialog = QStringLiteral("dlogNotInTheProgram");
     DebugLog::Capture log;
-    window->Menu_ManageUniverses();
-    EXPECT_EQ(log.lines(), QStringList{MainWindowDialogs::NotAvailableLogLine(QStringLiteral("dlogUniverses"))});
-    EXPECT_EQ(log.lines().first(), QStringLiteral("windMain: dlogUniverses is not available yet"));
+    EXPECT_FALSE(MainWindowDialogs::Open(dialog, *window).isValid());
+    EXPECT_EQ(log.lines(), QStringList{MainWindowDialogs::NotAvailableLogLine(dialog)});
+    EXPECT_EQ(log.lines().first(), QStringLiteral("windMain: dlogNotInTheProgram is not available yet"));
     record(QStringLiteral("dlogUniverses"));
     window->Menu_ManageUniverses();
     EXPECT_EQ(opened, QStringList{QStringLiteral("dlogUniverses")});

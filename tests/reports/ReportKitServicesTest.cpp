@@ -92,15 +92,15 @@ TEST_F(ReportKitFolders, FoldersLieInThePerUserDataFolderAndAreCreated)
 
 TEST(ReportKitDialogsTest, MissingEntryLogsAndCancelsInstalledEntryAnswers)
 {
-    ReportKitDialogs::ResetAll();
+    // A class the program never installs.
+    const QString dialog = QStringLiteral("winNotInTheKit");
     DebugLog::Capture log;
-    EXPECT_FALSE(ReportKitDialogs::Open(QStringLiteral("winDBConnection")).isValid());
-    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("ReportKit: winDBConnection is not available yet")});
+    EXPECT_FALSE(ReportKitDialogs::Open(dialog).isValid());
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("ReportKit: winNotInTheKit is not available yet")});
 
-    ReportKitDialogs::SetFactory(QStringLiteral("winDBConnection"),
-                                 [](QWidget*, const QVariantList& args) { return QVariant(args.value(0).toInt() + 1); });
-    EXPECT_TRUE(ReportKitDialogs::HasFactory(QStringLiteral("winDBConnection")));
-    EXPECT_EQ(ReportKitDialogs::Open(QStringLiteral("winDBConnection"), nullptr, {41}).toInt(), 42);
-    ReportKitDialogs::SetFactory(QStringLiteral("winDBConnection"), {});
-    EXPECT_FALSE(ReportKitDialogs::HasFactory(QStringLiteral("winDBConnection")));
+    ReportKitDialogs::SetFactory(dialog, [](QWidget*, const QVariantList& args) { return QVariant(args.value(0).toInt() + 1); });
+    EXPECT_TRUE(ReportKitDialogs::HasFactory(dialog));
+    EXPECT_EQ(ReportKitDialogs::Open(dialog, nullptr, {41}).toInt(), 42);
+    ReportKitDialogs::SetFactory(dialog, {});
+    EXPECT_FALSE(ReportKitDialogs::HasFactory(dialog));
 }

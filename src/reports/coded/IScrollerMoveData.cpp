@@ -1,5 +1,7 @@
 #include "reports/coded/IScrollerMoveData.h"
 
+#include "reports/CScrollerMove_Data.h"
+
 #include <mutex>
 
 namespace {
@@ -17,5 +19,5 @@ IScrollerMoveData::Maker IScrollerMoveData::SetMaker(Maker maker)
 IScrollerMoveData::Maker IScrollerMoveData::CurrentMaker()
 {
     std::lock_guard g(gMakerLock);
-    return gMaker;
+    return gMaker ? gMaker : CScrollerMove_Data::ReportMaker();
 }

@@ -40,7 +40,9 @@ public:
     using Maker = std::function<std::shared_ptr<IScrollerMoveData>(const std::shared_ptr<SQLiteDatabase>& show,
                                                                    const CodeReportInput& input)>;
     // The subsystem that owns the move data installs its maker at start-up
-    // (main thread); an empty one removes it. Returns the previous maker.
+    // (main thread); an empty one puts back the show's own move data set
+    // (CScrollerMove_Data). Returns the maker installed before, empty for none.
     static Maker SetMaker(Maker maker);
+    // Never empty.
     static Maker CurrentMaker();
 };

@@ -1,7 +1,6 @@
 #include "reports/coded/rptScrollerMoves.h"
 
 #include "db/CProductionInfo.h"
-#include "platform/runtime/DebugLog.h"
 #include "records/CShowDatabase.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/GroupItem.h"
@@ -106,10 +105,6 @@ void rptScrollerMoves::CreateReport()
     if (groups.isEmpty() || cueList.isEmpty())
         return;
     const IScrollerMoveData::Maker maker = IScrollerMoveData::CurrentMaker();
-    if (!maker) {
-        DebugLog::write(QStringLiteral("CScrollerMove_Data is not available yet"));
-        return;
-    }
     mGroupData = RKT_Doriza::Required(maker(RKT_Doriza::Required(mDatabase)->Database(), mInput));
     const int64_t N = mGroupData->GetChannelCount();
     const int64_t C = mGroupData->GetCueCount();

@@ -248,10 +248,14 @@ TEST_F(ColourMovesTest, NoGroupNoCueListOrNoChannelsGiveNoPages)
     data->channels.clear();
     EXPECT_EQ(Run<rptScrollerMoves>(input)->GetDocument()->PageCount(), 0);
 
+    // With no maker installed the report reads the show's own move data, of
+    // which this empty show has none.
     IScrollerMoveData::SetMaker({});
+    madeWith.clear();
     DebugLog::Capture capture;
     EXPECT_EQ(Run<rptScrollerMoves>(input)->GetDocument()->PageCount(), 0);
-    EXPECT_TRUE(capture.contains("CScrollerMove_Data is not available yet"));
+    EXPECT_TRUE(madeWith.isEmpty());
+    EXPECT_EQ(capture.lines(), QStringList());
 }
 
 TEST_F(ColourMovesTest, ACueListWithoutCuesStillGivesEachBlockAPage)

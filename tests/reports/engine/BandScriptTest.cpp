@@ -139,13 +139,21 @@ TEST_F(BandScriptTest, TheContextReachesItemsByUidAndFieldsByFieldName)
     EXPECT_EQ(context.SC_GetVariableStringValue("never set").toStdString(), "");
 }
 
-TEST(ScriptMasterTest, WithoutAnEngineNoScriptCompiles)
+TEST(ScriptMasterTest, AnEmptyEngineGivesWayToTheBandScriptLanguage)
 {
-    DebugLog::Capture log;
-    ScriptMaster master{std::shared_ptr<IBandScriptEngine>()};
-    master.Source = "counter c";
-    EXPECT_FALSE(master.Precompile(0));
-    EXPECT_FALSE(master.Precompile(0));
-    EXPECT_EQ(master.LastError.toStdString(), "ScriptMaster is not available yet");
-    EXPECT_EQ(log.lines().count("ScriptMaster is not available yet"), 1);
+    // Made without an engine, or given none by the installed factory: both
+    // compile band-script source, which the test language would refuse.
+    ScriptMaster::SetEngineFactory([] { return std::shared_ptr<IBandScriptEngine>(); });
+    ScriptMaster fromFactory;
+    ScriptMaster::SetEngineFactory({});
+    ScriptMaster given{std::shared_ptr<IBandScriptEngine>()};
+    for (ScriptMaster* master : {&fromFactory, &given}) {
+        DebugLog::Capture log;
+        master->Source = "Dim ok As Integer = 1";
+        EXPECT_TRUE(master->Precompile(0));
+        master->Source = "Dim a As Integer\na = nosuch";
+        EXPECT_FALSE(master->Precompile(0));
+        EXPECT_EQ(master->LastError.toStdString(), "Undefined identifier. Line (2)");
+        EXPECT_EQ(log.lines(), QStringList{"Error: Undefined identifier. Line (2)"});
+    }
 }

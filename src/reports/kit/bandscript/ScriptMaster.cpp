@@ -23,7 +23,6 @@ ScriptMaster::EngineFactory& factory()
     return f;
 }
 
-const QString kNoEngine = QStringLiteral("ScriptMaster is not available yet");
 const QString kStepLimit = QStringLiteral("Script step limit reached.");
 const QString kStopped = QStringLiteral("Script stopped.");
 
@@ -35,10 +34,16 @@ struct BudgetSpent {};
 ScriptMaster::ScriptMaster()
 {
     std::lock_guard lock(factoryMutex());
-    mEngine = factory() ? factory()() : std::make_shared<BandScriptEngine>();
+    if (factory())
+        mEngine = factory()();
+    if (!mEngine)
+        mEngine = std::make_shared<BandScriptEngine>();
 }
 
-ScriptMaster::ScriptMaster(std::shared_ptr<IBandScriptEngine> engine) : mEngine(std::move(engine)) {}
+// A runner always has an engine: the band-script language stands in for none.
+ScriptMaster::ScriptMaster(std::shared_ptr<IBandScriptEngine> engine)
+    : mEngine(engine ? std::move(engine) : std::make_shared<BandScriptEngine>())
+{}
 
 void ScriptMaster::SetEngineFactory(EngineFactory f)
 {
@@ -50,13 +55,6 @@ bool ScriptMaster::Precompile(int64_t optimisationLevel)
 {
     (void)optimisationLevel;
     mProgram.reset();
-    if (!mEngine) {
-        if (!mLoggedNoEngine)
-            DebugLog::write(kNoEngine);
-        mLoggedNoEngine = true;
-        LastError = kNoEngine;
-        return false;
-    }
     auto known = mCompiled.constFind(Source);
     if (known == mCompiled.constEnd()) {
         Compiled compiled;

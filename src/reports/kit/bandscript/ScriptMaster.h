@@ -30,9 +30,8 @@
 // the caller. Report thread only.
 //
 // The runner compiles with the engine it was made with, else the one
-// SetEngineFactory installs, else the band-script language (BandScriptEngine).
-// A runner made without an engine fails every Precompile with "ScriptMaster
-// is not available yet", logged once.
+// SetEngineFactory installs, else the band-script language (BandScriptEngine),
+// which also stands in for an empty engine from either.
 class ScriptMaster {
 public:
     using EngineFactory = std::function<std::shared_ptr<IBandScriptEngine>()>;
@@ -82,5 +81,4 @@ private:
     std::shared_ptr<IBandScriptEngine> mEngine;
     QHash<QString, Compiled> mCompiled;
     std::shared_ptr<IBandScriptProgram> mProgram;
-    bool mLoggedNoEngine = false;
 };
