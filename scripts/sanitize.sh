@@ -173,24 +173,28 @@ run_tests() {
 # Every name a suppression gives must still be in src/: an entry whose function was renamed or
 # moved would match nothing, and the reports it stood for would look new (or, worse, a later
 # name could match by chance). A qualified name A::B counts when a source file that mentions A
-# declares or calls B.
+# declares or calls B; a bare template name (the sanitizer gives inlined templates bare) when a
+# source file declares or calls it.
 check_suppressions() {
   python3 - "$root/scripts/tsan.supp" "$root/src" <<'PY'
 import pathlib, re, sys
 supp, src = sys.argv[1], pathlib.Path(sys.argv[2])
 texts = [p.read_text(errors="replace") for p in src.rglob("*") if p.suffix in (".h", ".cpp")]
+def used(name, owner=None):
+    called = re.compile(r"\b" + re.escape(name) + r"\s*[(<]")
+    return any((owner is None or owner in t) and called.search(t) for t in texts)
 missing = []
 for line in open(supp):
     line = line.strip()
     if not line.startswith("race:"):
         continue
-    for name in re.findall(r"[A-Za-z_]\w*(?:::[A-Za-z_]\w*)+", line[5:]):
+    pattern = line[5:]
+    for name in re.findall(r"(?<![\w:])[A-Za-z_]\w*(?:::[A-Za-z_]\w*)*(?=\s*<|::|\*|$)", pattern):
         parts = name.split("::")
         if parts[0] == "std":
             continue
-        owner, last = parts[-2], parts[-1]
-        called = re.compile(r"\b" + re.escape(last) + r"\s*[(<]")
-        if not any(owner in t and called.search(t) for t in texts):
+        ok = used(parts[-1], parts[-2]) if len(parts) > 1 else used(parts[0])
+        if not ok:
             missing.append(f"{name} ({line})")
 for m in missing:
     print(f"sanitize: tsan.supp names {m}, which src/ no longer has", file=sys.stderr)

@@ -1033,7 +1033,7 @@ bool App::Event_UnhandledException(const EventGuard::UnhandledError& error)
     // is reported from there.
     if (QThread::currentThread() != thread()) {
         const EventGuard::UnhandledError copy = error;
-        QueuedCall::Post(this, [this, copy] { Event_UnhandledException(copy); });
+        PostQueuedCall(this, [this, copy] { Event_UnhandledException(copy); });
         return true;
     }
     // Nothing half-done is committed: the show and the libraries are rolled back.

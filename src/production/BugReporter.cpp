@@ -199,7 +199,7 @@ void BugReporter::keepForTheMainThread(const EventGuard::UnhandledError& error)
     if (onMainThread()) {
         startDelayedTimer();
     } else if (QCoreApplication* app = QCoreApplication::instance()) {
-        QueuedCall::Post(app, [] { startDelayedTimer(); });
+        PostQueuedCall(app, [] { startDelayedTimer(); });
     } else {
         DebugLog::write(QStringLiteral("BugReporter: ") + error.typeName + QStringLiteral(" with no application: ")
                         + error.message);

@@ -143,7 +143,7 @@ protected:
         mEnd->Put(std::move(update));
         cntReportPreview* page = mPage;
         std::shared_ptr<EndNotice> end = mEnd;
-        QueuedCall::Post(page, [page, end] { page->thrdPrepareReportDB_UserInterfaceUpdate({end->Take()}); });
+        PostQueuedCall(page, [page, end] { page->thrdPrepareReportDB_UserInterfaceUpdate({end->Take()}); });
     }
     QString WorkerName() const override { return QStringLiteral("thrdPrepareReportDB"); }
 

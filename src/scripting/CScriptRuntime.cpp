@@ -172,7 +172,7 @@ void CScriptRuntime::RunScript()
     mThread = std::thread([this, target, serial, end = mThreadEnd] {
         Event_Run();
         // Read no member after this: the main thread may free the runtime.
-        QueuedCall::Post(target.data(), [target, serial] {
+        PostQueuedCall(target.data(), [target, serial] {
             if (target)
                 target->threadEnded(serial);
         });
@@ -344,7 +344,7 @@ bool CScriptRuntime::WaitForUICommand(const std::shared_ptr<CScriptUICommand>& c
     if (command->CommandType.compare(QLatin1String("CoreCommand"), Qt::CaseInsensitive) == 0
         && command->Command.compare(QLatin1String("Wait"), Qt::CaseInsensitive) == 0)
         interval = int(std::clamp<int64_t>(command->CommandWaitMS, 0, INT_MAX));
-    QueuedCall::Post(this, [this, interval] {
+    PostQueuedCall(this, [this, interval] {
         if (mUICommandTimer)
             mUICommandTimer->start(interval);
     });

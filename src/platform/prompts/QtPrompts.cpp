@@ -95,7 +95,7 @@ void postToGuiThread(Prompts::Dialog d)
         return;
     // A window handed in by a worker may be gone by the time the box shows.
     d.parent = nullptr;
-    QueuedCall::Post(app, [d] { showWithoutWaiting(d); });
+    PostQueuedCall(app, [d] { showWithoutWaiting(d); });
 }
 
 // The one-line text prompt. Accepting an empty field is refused with the

@@ -70,7 +70,7 @@ bool DefaultHandler(const UnhandledError& error)
     if (onMainThread()) {
         Prompts::instance().MsgBox(text);
     } else if (QCoreApplication* app = QCoreApplication::instance()) {
-        QueuedCall::Post(app, [text] { Prompts::instance().MsgBox(text); });
+        PostQueuedCall(app, [text] { Prompts::instance().MsgBox(text); });
     }
     return true;
 }

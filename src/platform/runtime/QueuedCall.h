@@ -12,13 +12,11 @@
 // The call object is made on the sending thread and run on the receiving one
 // after it went through Qt's event queue, whose lock ThreadSanitizer cannot see
 // (Qt is not instrumented); scripts/tsan.supp names this function, so every
-// hand-over, wherever its caller moves, keeps that one suppression.
-namespace QueuedCall {
-
+// hand-over, wherever its caller moves, keeps that one suppression. The name is
+// unqualified and unlike any other because the sanitizer's stacks give an
+// inlined template by its bare name.
 template <typename F>
-void Post(QObject* receiver, F&& call)
+void PostQueuedCall(QObject* receiver, F&& call)
 {
     QMetaObject::invokeMethod(receiver, std::forward<F>(call), Qt::QueuedConnection);
 }
-
-} // namespace QueuedCall

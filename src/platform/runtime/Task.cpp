@@ -126,8 +126,8 @@ void Task::armDelivery()
 {
     // The delivery is an entry point from the event loop: a handler's failure
     // goes to the unhandled-failure handling.
-    QueuedCall::Post(mReceiver.get(),
-                     [this] { EventGuard::Run(QStringLiteral("Task.DeliverNotices"), [this] { DeliverNotices(); }); });
+    PostQueuedCall(mReceiver.get(),
+                   [this] { EventGuard::Run(QStringLiteral("Task.DeliverNotices"), [this] { DeliverNotices(); }); });
 }
 
 void Task::DeliverNotices()

@@ -160,8 +160,8 @@ void RKT_Thread::arm()
 {
     // One queued call per post, on the main thread's event loop; calls still
     // pending when the thread object goes are dropped with mTimer.
-    QueuedCall::Post(mTimer.get(),
-                     [this] { EventGuard::Run(QStringLiteral("RKT_Thread.DispatchEvents"), [this] { DispatchEvents(); }); });
+    PostQueuedCall(mTimer.get(),
+                   [this] { EventGuard::Run(QStringLiteral("RKT_Thread.DispatchEvents"), [this] { DispatchEvents(); }); });
 }
 
 bool RKT_Thread::deliverable(int64_t run) const { return run == mRunNumber.load() && run >= mAcceptFrom.load(); }
