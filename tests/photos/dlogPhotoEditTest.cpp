@@ -455,6 +455,23 @@ TEST_F(Editor, AddChannelsLaysLabelsAndPoolsDownTheCanvas)
     }
 }
 
+TEST(AddChannelsDialog, ThePoolWidthTakesUpToThreeDigitsAndNothingElse)
+{
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"250", "250"}, {"+5", "5"}, {"-7", "7"}, {"1a2", "12"}, {"4 2", "42"}, {"1234", "123"}, {"1.5", "15"}};
+    for (const auto& c : cases) {
+        dlogAddChannelsToImage dialog;
+        auto* width = dialog.findChild<QLineEdit*>("textPoolWidth");
+        ASSERT_TRUE(width);
+        EXPECT_EQ(width->text(), "100");
+        width->clear();
+        QTest::keyClicks(width, QString::fromLatin1(c.typed));
+        EXPECT_EQ(width->text(), QString::fromLatin1(c.kept)) << c.typed;
+    }
+}
+
 // ---- Reference images themselves
 
 struct ReferenceEditor : Editor {

@@ -128,6 +128,24 @@ TEST_F(WatchFolder, RenamedHalfWrittenAndSimultaneousArrivalsEachComeOnceWhole)
     EXPECT_EQ(handed.size(), 4) << handed.join("|").toStdString();
 }
 
+TEST_F(WatchFolder, ANewSubfolderStartsNoScanAndIsNeverHandedOn)
+{
+    write("a.jpg", jpeg());
+    choose();
+    const QString count = text("textNumFiles");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("shots.jpg"));
+    QTest::qWait(400);
+    EXPECT_EQ(text("textLatestFile"), "-");
+    EXPECT_EQ(text("textNumFiles"), count);
+
+    // The next scan meets the subfolder as a new entry and hands on only the picture.
+    write("z.jpg", jpeg());
+    ASSERT_TRUE(waitFor([&] { return !handed.isEmpty(); }));
+    QTest::qWait(400);
+    EXPECT_EQ(handed, QStringList{"WATCH_FOLDER_FILE_ADDED z.jpg"});
+    EXPECT_EQ(text("textNumFiles"), "3");
+}
+
 TEST_F(WatchFolder, ClosingEndsTheWatchAndACancelledChoiceKeepsTheOldOne)
 {
     choose();

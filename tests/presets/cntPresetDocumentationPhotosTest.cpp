@@ -452,6 +452,43 @@ TEST_F(PresetPhotosTest, TheRefreshesAfterACommandRedrawOnlyThePhotoModeShown)
     EXPECT_EQ(view->listChannels()->GetListSelection()->RowCount(), 1);
 }
 
+TEST_F(PresetPhotosTest, AChannelEditKeepsTheChannelPhotoShownAndThePhotosFollowTheFirstSelectedRow)
+{
+    const QString p = entry({}, 0, {});
+    const QString a = entry(p, 1, {10, 20, 30});
+    entry(p, 2, {15});
+    showFirstPreset();
+    selectChannels({0});
+    ASSERT_EQ(label("textPhotoType"), "Channel");
+    view->UserActionDispatch("Display Channel Photo", "3");
+    ASSERT_EQ(label("textPhotoNumber"), "3/3");
+
+    // A note edit, its undo and its redo leave photo 3 of 3 on show.
+    view->UserActionDispatch("Save Channel Notes", "Iris");
+    EXPECT_EQ(stored(a, "Notes"), "Iris");
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_EQ(label("textPhotoNumber"), "3/3") << step;
+        EXPECT_EQ(label("textPhotoDescription"), "photo 30") << step;
+        EXPECT_EQ(view->listChannels()->Cell(0, 3), step == 1 ? "" : "Iris") << step;
+        if (step == 0)
+            CommandHistory::UndoCommand();
+        else if (step == 1)
+            CommandHistory::RedoCommand();
+    }
+
+    // Two rows selected in channel photo mode: the photos are the first row's.
+    view->SetPhotoLock(true);
+    selectChannels({1, 0});
+    ASSERT_TRUE(view->radoPhotoChannel()->isChecked());
+    view->RefreshChannelInfo_CurrentPreset();
+    EXPECT_EQ(view->channelPhotos().Count(), 3);
+    // With none selected the photos stay as they were.
+    view->listChannels()->SelectNone();
+    view->RefreshChannelInfo(p, 0);
+    EXPECT_EQ(view->channelPhotos().Count(), 3);
+    EXPECT_EQ(view->channelPhotos().Slot(3).caption, "photo 30");
+}
+
 TEST_F(PresetPhotosTest, AddingToSeveralChannelsFillsEachOwnFreePlace)
 {
     const QString p = entry({}, 0, {});

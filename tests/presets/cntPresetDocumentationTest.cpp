@@ -21,7 +21,9 @@
 #include <QRadioButton>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -432,17 +434,34 @@ TEST_F(cntPresetDocumentationTest, OrderByFocussedNumbersThreeBands)
     EXPECT_EQ(listed(), (QStringList{"Color|3|None", "Color|2|Some", "Color|1|All"}));
 }
 
-TEST_F(cntPresetDocumentationTest, TheNewOrderNumberFollowsTheLargestPresetOrder)
+TEST_F(cntPresetDocumentationTest, TheNewOrderNumberFollowsTheLargestPresetOrderAndIsNeverBelowOne)
 {
-    EXPECT_EQ(cntPresetDocumentation::GetNewPresetOrderNumber(show.db), 1);
-    const QString a = preset("Color", "1", "A", 0);
-    const QString b = preset("Color", "2", "B", -4);
-    show.exec("UPDATE PresetData_PresetInfo SET PresetOrder = NULL WHERE UUID = '" + b + "'");
-    EXPECT_EQ(cntPresetDocumentation::GetNewPresetOrderNumber(show.db), 1);
-    preset("Color", "3", "C", 3);
-    preset("Color", "4", "D", 7);
-    show.exec("UPDATE PresetData_PresetInfo SET PresetOrder = 99 WHERE UUID = '" + channel(a, 1, 1) + "'");
-    EXPECT_EQ(cntPresetDocumentation::GetNewPresetOrderNumber(show.db), 8);
+    // Orders of the preset entries (nullopt stores NULL); a channel entry
+    // with order 99 stands beside the first preset of each case.
+    const struct {
+        std::vector<std::optional<int64_t>> orders;
+        int64_t expected;
+    } cases[] = {
+        {{}, 1}, {{0, std::nullopt}, 1}, {{-4, std::nullopt}, 1}, {{-4, -1}, 1}, {{-4, 2}, 3}, {{3, 7}, 8},
+    };
+    for (const auto& c : cases) {
+        QStringList shown;
+        for (const auto& o : c.orders)
+            shown << (o ? QString::number(*o) : QStringLiteral("NULL"));
+        SCOPED_TRACE("orders " + shown.join(',').toStdString());
+        show.exec("DELETE FROM PresetData_PresetInfo");
+        QString first;
+        for (size_t i = 0; i < c.orders.size(); ++i) {
+            const QString uuid = preset("Color", QString::number(i + 1), "P", c.orders[i].value_or(0));
+            if (!c.orders[i])
+                show.exec("UPDATE PresetData_PresetInfo SET PresetOrder = NULL WHERE UUID = '" + uuid + "'");
+            if (first.isEmpty())
+                first = uuid;
+        }
+        if (!first.isEmpty())
+            show.exec("UPDATE PresetData_PresetInfo SET PresetOrder = 99 WHERE UUID = '" + channel(first, 1, 1) + "'");
+        EXPECT_EQ(cntPresetDocumentation::GetNewPresetOrderNumber(show.db), c.expected);
+    }
 }
 
 TEST_F(cntPresetDocumentationTest, RemovingAUserOrderAsksAndSelectsCustom)

@@ -481,6 +481,40 @@ TEST_F(WheelLoadView, TheWheelIsSetUpFromTheLibraryProfileWithEachPositionsPictu
     EXPECT_FALSE(view->progWheel()->isVisibleTo(view.get()));
 }
 
+TEST_F(WheelLoadView, TheBusyWheelIsPaintedBeforeTheWheelIsWorkedOut)
+{
+    load("Spot A", "Spot A", [](CWheelLoad& l) { l.GoboLoad_Wh1_NumPositions = 8; });
+    view->resize(1200, 800);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    WheelDescription& d = view->whcvWheel()->renderer.description;
+    ASSERT_TRUE(view->whcvWheel()->isVisible());
+    ASSERT_EQ(d.numberOfPositions, 8);
+
+    // The position count each paint of the busy wheel finds on the canvas.
+    struct PaintWatch : QObject {
+        WheelDescription* description = nullptr;
+        std::vector<int> seen;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                seen.push_back(description->numberOfPositions);
+            return QObject::eventFilter(watched, event);
+        }
+    } watch;
+    watch.description = &d;
+    view->progWheel()->installEventFilter(&watch);
+    d.numberOfPositions = -1;
+    view->ShowWheel();
+    view->progWheel()->removeEventFilter(&watch);
+    ASSERT_FALSE(watch.seen.empty());
+    EXPECT_EQ(watch.seen.front(), -1);
+    EXPECT_EQ(d.numberOfPositions, 8);
+    EXPECT_FALSE(view->progWheel()->isVisible());
+}
+
 TEST_F(WheelLoadView, ALibraryChangeShowsAtTheNextDrawing)
 {
     load("Spot A", "Spot A", [](CWheelLoad& l) {

@@ -8,6 +8,9 @@
 #include "rig/view/RigEditEntry.h"
 
 #include <QLineEdit>
+#include <QLocale>
+
+#include <functional>
 
 namespace {
 
@@ -261,6 +264,116 @@ TEST_F(RigSelectionEdits, SameTypeAnswersForTheSelectionOnly)
     EXPECT_TRUE(view().IsSelectionSameFixtureType());
     sql(QStringLiteral("DELETE FROM Fixtures"));
     EXPECT_FALSE(view().IsSelectionSameFixtureType());
+}
+
+TEST_F(RigSelectionEdits, ARelativeTextEditReadsAndWritesNumbersWithAPeriodUnderACommaLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+    sql(QStringLiteral("UPDATE Fixtures SET UnitNumber = CASE UUID WHEN 'A' THEN '1.5' WHEN 'B' THEN '12' ELSE '7A' END"));
+    selectAll(QStringLiteral("Unit Number"));
+    // Typed steps use the user's comma; the stored texts are read and written with a period.
+    const struct {
+        const char* typed;
+        QStringList result;
+    } steps[] = {
+        {"++0,5", {"2", "12.5", "7.5"}},
+        {"++1", {"3", "13.5", "8.5"}},
+        {"--0,25", {"2.75", "13.25", "8.25"}},
+        {"1,5+", {"1.5", "2.5", "3.5"}},
+    };
+    for (const auto& s : steps) {
+        view().ProcessEditTextString(QString::fromLatin1(s.typed), QStringLiteral("UnitNumber"), QStringLiteral("Unit Number"));
+        EXPECT_EQ(column("UnitNumber"), s.result) << s.typed;
+    }
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(column("UnitNumber"), (QStringList{"2.75", "13.25", "8.25"}));
+}
+
+// Two fixtures sharing DMX slots in system 1, with a second system to move to.
+class RigDMXColumnRebuild : public RigShowTest {
+protected:
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        sql(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Tower')"));
+        window->BuildDMXSystemArray();
+        patched(QStringLiteral("A"), 1, 1, 1, 16, 1);
+        patched(QStringLiteral("B"), 1, 1, 10, 16, 2);
+        columns("Channel,System,DMX Mode,Unit Number,Address");
+        refresh();
+    }
+    // A rebuilt list drops the selection: each edit selects its rows again.
+    void select(std::initializer_list<int64_t> rows)
+    {
+        grid().SelectNone();
+        for (int64_t r : rows)
+            grid().CellSelected(r, view().GetFixturesListColumnByName(QStringLiteral("Channel")), true);
+    }
+    // Takes the overlap marks off, so that only a rebuild of the column brings them back.
+    void dropMarks()
+    {
+        for (int64_t r : {0, 1})
+            grid().CellStyle(r, view().GetFixturesListColumnByName(QStringLiteral("Address")), nullptr);
+    }
+    bool marked() { return red(0, QStringLiteral("Address")) && red(1, QStringLiteral("Address")); }
+};
+
+TEST_F(RigDMXColumnRebuild, SystemAndDMXModeEditsRebuildTheAddressColumnWhenDoneUndoneAndRedone)
+{
+    ASSERT_TRUE(marked());
+    const struct {
+        const char* title;
+        std::function<void(cntRigData&)> edit;
+        bool rebuilt;
+    } cases[] = {
+        {"DMX Mode",
+         [](cntRigData& v) {
+             v.SetSelectionToStringData(QStringLiteral("Basic"), QStringLiteral("DMXProfile"), QStringLiteral("DMX Mode"), 0,
+                                        false);
+         },
+         true},
+        {"System",
+         [](cntRigData& v) { v.SetSelectionToIntegerData(1, QStringLiteral("DMXSystem"), QStringLiteral("System"), 0, false); },
+         true},
+        {"Unit Number",
+         [](cntRigData& v) {
+             v.SetSelectionToStringData(QStringLiteral("4"), QStringLiteral("UnitNumber"), QStringLiteral("Unit Number"), 0,
+                                        false);
+         },
+         false},
+        {"Channel",
+         [](cntRigData& v) { v.SetSelectionToIntegerData(5, QStringLiteral("Channel"), QStringLiteral("Channel"), 1, false); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        select({0, 1});
+        dropMarks();
+        c.edit(view());
+        ASSERT_EQ(CommandHistory::UndoMenuText(), "Undo Edit " + QString::fromLatin1(c.title) + " cells");
+        EXPECT_EQ(marked(), c.rebuilt) << "done";
+        dropMarks();
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(marked(), c.rebuilt) << "undone";
+        dropMarks();
+        CommandHistory::RedoCommand();
+        EXPECT_EQ(marked(), c.rebuilt) << "redone";
+        CommandHistory::UndoCommand();
+    }
+
+    // Moving one fixture to another system ends the overlap; undo brings it back.
+    select({1});
+    view().SetSelectionToIntegerData(2, QStringLiteral("DMXSystem"), QStringLiteral("System"), 0, false);
+    EXPECT_FALSE(red(0, QStringLiteral("Address")));
+    EXPECT_FALSE(red(1, QStringLiteral("Address")));
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(marked());
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
 }
 
 TEST(RigEditEntry, MarksAndPiecesOfTypedText)

@@ -9,10 +9,10 @@
 #include "platform/text/FwText.h"
 
 #include <QCheckBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <cmath>
 
 namespace {
@@ -77,7 +77,9 @@ dlogAddChannelsToImage::dlogAddChannelsToImage(QWidget* parent) : QDialog(parent
     mTextPoolWidth->setObjectName(QStringLiteral("textPoolWidth"));
     mTextPoolWidth->setGeometry(102, 459, 54, 22);
     mTextPoolWidth->setMaxLength(3);
-    mTextPoolWidth->setValidator(new QIntValidator(0, 999, mTextPoolWidth));
+    // Digits only: a number validator would also take a sign.
+    mTextPoolWidth->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), mTextPoolWidth));
     mCkbxPoolIsOval = new QCheckBox(QStringLiteral("Pool is oval"), this);
     mCkbxPoolIsOval->setObjectName(QStringLiteral("ckbxPoolIsOval"));
     mCkbxPoolIsOval->setGeometry(171, 460, 100, 20);

@@ -11,6 +11,8 @@
 #include "records/console/CGroup.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 
+#include <algorithm>
+
 namespace {
 
 // The number a text starts with, 0 when it starts with none.
@@ -50,7 +52,8 @@ int64_t GetNewPresetOrderNumber(const std::shared_ptr<SQLiteDatabase>& db)
     auto rs = db->SQLSelect(QStringLiteral("SELECT MAX(PresetOrder) FROM PresetData_PresetInfo WHERE IsChannelEntry = 0"));
     if (!rs || rs->RecordCount() < 1)
         return 1;
-    return rs->IdxField(1)->IntegerValue() + 1;
+    // Orders at or below 0 (and NULL) leave the count at 0, so a new preset never gets an order below 1.
+    return std::max<int64_t>(0, rs->IdxField(1)->IntegerValue()) + 1;
 }
 
 void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context, const QString& presetType,

@@ -1897,17 +1897,20 @@ void cntPresetDocumentation::DisplayChannelsForPreset(const QString& presetUUID)
     });
 }
 
-void cntPresetDocumentation::loadChannelPhotos(ListRow& row, int64_t rowIndex)
+int cntPresetDocumentation::fillChannelPhotos(ListRow& row, int64_t rowIndex)
 {
-    (void)rowIndex;
-    int counted = 0;
+    // Row i shows entry i; the entries are searched only when the rows were reordered.
+    const QString uuid = row.RowTag.toString();
     std::shared_ptr<CPresetData_PresetInfo> entry;
-    for (const auto& e : mCurrentChannelObjects)
-        if (e->UUID == row.RowTag.toString())
-            entry = e;
+    if (rowIndex >= 0 && size_t(rowIndex) < mCurrentChannelObjects.size()
+        && mCurrentChannelObjects[size_t(rowIndex)]->UUID == uuid)
+        entry = mCurrentChannelObjects[size_t(rowIndex)];
+    for (size_t i = 0; !entry && i < mCurrentChannelObjects.size(); ++i)
+        if (mCurrentChannelObjects[i]->UUID == uuid)
+            entry = mCurrentChannelObjects[i];
+    int counted = 0;
     for (int k = 0; k < 4; ++k) {
         const int cell = 8 + 4 * k;
-        // The bytes are read once, on the first selection, and kept in the cell's tag.
         if (!row.CellText(cell + 3).isEmpty() && !row.CellTag(cell).isValid() && entry)
             row.CellTag(cell, entry->ReadImage(k + 1).bytes());
         // Bytes that no longer decode still fill their place and are kept by every save.
@@ -1923,7 +1926,12 @@ void cntPresetDocumentation::loadChannelPhotos(ListRow& row, int64_t rowIndex)
             slot.Clear();
         }
     }
-    mCurrentChannelPhoto = counted > 0 ? 1 : 0;
+    return counted;
+}
+
+void cntPresetDocumentation::loadChannelPhotos(ListRow& row, int64_t rowIndex)
+{
+    mCurrentChannelPhoto = fillChannelPhotos(row, rowIndex) > 0 ? 1 : 0;
 }
 
 void cntPresetDocumentation::Action_ChannelListSelectionChange()

@@ -478,6 +478,11 @@ private:
     void moveSelection(ListSheet* list, bool next);
     void showPresetTitle(const QString& type, const QString& id, const QString& name);
     void setPresetEditorsEnabled(bool enabled);
+    // Fills the channel photo fields from a channel row's photo cells and
+    // returns the number of photos; a photo's bytes are read once, into the
+    // cell's tag, the first time they are needed.
+    int fillChannelPhotos(ListRow& row, int64_t rowIndex);
+    // fillChannelPhotos, then the first photo becomes the current one.
     void loadChannelPhotos(ListRow& row, int64_t rowIndex);
     PresetDocEdits::Context editContext() const;
     // Reads the displayed preset again when it is the one of that UUID; false when it is not.
@@ -508,10 +513,9 @@ private:
     void addToMode(const QImage& picture, const QString& caption, const QString& presetAction, const QString& channelAction);
     std::shared_ptr<CPresetData_PresetInfo> freshEntry(const QString& uuid) const;
     void photoAction(const QString& action, const QString& parameter);
-    // The channel rows selected before a rebuild, selected again after it,
-    // their photos reloaded and channel photo `photoNumber` shown again.
+    // The channel rows selected before a rebuild, selected again after it.
     QStringList selectedChannelUUIDs() const;
-    void reselectChannels(const QStringList& uuids, int64_t photoNumber);
+    void reselectChannels(const QStringList& uuids);
 
     std::unique_ptr<IPresetDocumentationHost> mHost;
     QHash<QWidget*, std::vector<Anchored>> mAnchored;

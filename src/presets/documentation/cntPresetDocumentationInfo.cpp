@@ -241,19 +241,17 @@ void cntPresetDocumentation::RefreshChannelInfo(const QString& presetUUID, int64
                 return true;
             });
         // Rows are rewritten in place while they still stand for the same
-        // entries with the same photos; an added or removed entry or photo
-        // changes the rows themselves and their image marks, so the list is
-        // built again.
+        // entries; an entry added or removed meanwhile changes the rows
+        // themselves, so the list is built again.
         bool inPlace = stored.size() == mCurrentChannelObjects.size() && int64_t(stored.size()) == listChannels()->Rows();
         for (size_t i = 0; inPlace && i < stored.size(); ++i) {
             ListRow* row = listChannels()->Row(int64_t(i));
             inPlace = row && stored[i].uuid == mCurrentChannelObjects[i]->UUID && row->RowTag.toString() == stored[i].uuid;
-            for (int k = 0; inPlace && k < 4; ++k)
-                inPlace = stored[i].has[k] == !row->CellText(11 + 4 * k).isEmpty();
         }
-        const QStringList selected = selectedChannelUUIDs();
         if (!inPlace) {
+            const QStringList selected = selectedChannelUUIDs();
             DisplayChannelsForPreset(mCurrentPresetObject->UUID);
+            reselectChannels(selected);
         } else {
             DrawingLock lock(listChannels());
             for (size_t i = 0; i < stored.size(); ++i) {
@@ -262,7 +260,7 @@ void cntPresetDocumentation::RefreshChannelInfo(const QString& presetUUID, int64
                     continue; // removed meanwhile; the next build drops it
                 mCurrentChannelObjects[i] = entry;
                 ListRow* row = listChannels()->Row(int64_t(i));
-                const CPresetData_PresetInfo& e = *entry;
+                CPresetData_PresetInfo& e = *entry;
                 row->CellText(0, e.ChannelNumber > 0 ? QString::number(e.ChannelNumber) : QString());
                 row->CellText(1, e.FixtureNumber > 0 ? QString::number(e.FixtureNumber) : QString());
                 row->CellText(2, e.FixtureType);
@@ -276,18 +274,35 @@ void cntPresetDocumentation::RefreshChannelInfo(const QString& presetUUID, int64
                     = {e.Image1UseReference, e.Image2UseReference, e.Image3UseReference, e.Image4UseReference};
                 for (int k = 0; k < 4; ++k) {
                     const int cell = 8 + 4 * k;
-                    // A photo may have been replaced: its bytes are read again on selection.
-                    row->CellTag(cell, QVariant());
+                    // Bytes already read are read again, as the command may have
+                    // replaced the photo; a row never shown keeps reading them on
+                    // its first selection.
+                    const bool read = row->CellTag(cell).isValid();
+                    row->CellTag(cell, stored[i].has[k] && read ? QVariant(e.ReadImage(k + 1).bytes()) : QVariant());
                     row->CellText(cell + 1, stored[i].has[k] ? captions[k] : QString());
                     row->CellText(cell + 2, stored[i].has[k] ? vectors[k] : QString());
                     row->CellText(cell + 3, stored[i].has[k] ? QString::number(references[k]) : QString());
                 }
                 listChannels()->InvalidateRow(int64_t(i));
             }
+            UpdateImageColumn();
         }
-        // The same entries selected again, their photos reloaded and channel
-        // photo `photoNumber` (a place) shown again.
-        reselectChannels(selected, photoNumber);
+        // The photo fields follow the first selected row (they keep their values
+        // with none selected), in either photo mode, so that switching to the
+        // channel's photos later shows what the command left.
+        if (auto first = listChannels()->GetListSelection()->GetFirstSelectedRow())
+            fillChannelPhotos(*first, first->RowIndex);
+        if (radoPhotoChannel()->isChecked()) {
+            // Channel photo `photoNumber` (a place) is shown; below 1 the photo
+            // shown stays, drawn again from the fields, as a caption or picture
+            // may have changed (photo 1 when its place is empty now).
+            const int64_t place = photoNumber >= 1 ? photoNumber : mCurrentChannelPhoto;
+            const int64_t shown = PhotoSet::IsPosition(place) ? std::max(1, mChannelPhotos.OrdinalOfPosition(place))
+                                  : place >= 1                ? place
+                                                              : 1;
+            DisplayChannelPhoto(shown, 0);
+        }
+        SetPhotoControlState();
     });
 }
 

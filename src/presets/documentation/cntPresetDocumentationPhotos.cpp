@@ -1159,31 +1159,19 @@ QStringList cntPresetDocumentation::selectedChannelUUIDs() const
     return uuids;
 }
 
-void cntPresetDocumentation::reselectChannels(const QStringList& uuids, int64_t photoNumber)
+void cntPresetDocumentation::reselectChannels(const QStringList& uuids)
 {
     std::vector<int64_t> rows;
     for (int64_t r = 0; r < mListChannels->Rows() && !uuids.isEmpty(); ++r)
         if (uuids.contains(mListChannels->RowTag(r).toString()))
             rows.push_back(r);
-    if (!rows.empty()) {
-        // The same rows again: the selection handling would switch modes.
-        const bool was = mInhibitChannelSelection;
-        mInhibitChannelSelection = true;
-        mListChannels->SelectRows(rows);
-        mInhibitChannelSelection = was;
-    }
-    auto selection = mListChannels->GetListSelection();
-    if (selection->RowCount() == 1) {
-        auto row = selection->GetFirstSelectedRow();
-        loadChannelPhotos(*row, row->RowIndex);
-        if (mRadoPhotoChannel->isChecked()) {
-            const int ordinal = PhotoSet::IsPosition(photoNumber) ? mChannelPhotos.OrdinalOfPosition(photoNumber) : 1;
-            DisplayChannelPhoto(std::max(1, ordinal), 0);
-        }
-    } else if (selection->RowCount() == 0) {
-        mChannelPhotos.Clear();
-    }
-    SetPhotoControlState();
+    if (rows.empty())
+        return;
+    // The same rows again: the selection handling would switch modes.
+    const bool was = mInhibitChannelSelection;
+    mInhibitChannelSelection = true;
+    mListChannels->SelectRows(rows);
+    mInhibitChannelSelection = was;
 }
 
 // ---------------------------------------------------------------------------

@@ -751,7 +751,10 @@ void cntWheelLoad::showNoWheel()
 
 void cntWheelLoad::ShowWheel()
 {
+    // The work below runs without returning to the event loop: the busy
+    // wheel is painted now or it would only show once the wheel is done.
     mProgWheel->setVisible(true);
+    mProgWheel->repaint();
     if (!mCurrentLoad)
         return showNoWheel();
     const QString profileName = mCurrentLoad->WheelLoad_ProfileName;

@@ -112,7 +112,10 @@ void cntRigData::SetSelectionToStringData(const QString& value, const QString& f
                           std::shared_ptr<RecordSet> rs;
                           if (!storedField(uuid, field, stored, rs))
                               return nullptr;
-                          text = fw::Str(fw::CDbl(stored ? stored->StringValue() : QString()) + step);
+                          // The stored text is read as a Double, with a period whatever the
+                          // user's locale, and written back the same way, so that the next
+                          // relative edit reads what this one wrote.
+                          text = fw::Str(storedDouble(stored) + step);
                           rs->Close();
                       } else if (step == 0.0) {
                           text = value;
