@@ -180,6 +180,35 @@ TEST_F(CuePhotos, RemovingAPhotoMovesTheLaterOnesDownAndKeepsTheOthersBytes)
     EXPECT_EQ(label("textPhotoNumber"), "2/4");
 }
 
+TEST_F(CuePhotos, OnlyTheRemoveWithoutAQuestionLeavesTheFreedSlotItsCaption)
+{
+    struct Case {
+        const char* action;
+        const char* cue;
+        int64_t row;
+        const char* freedCaption;
+    };
+    const Case cases[] = {{"Remove Cue Photo", "2", 1, ""}, {"Remove Displayed Cue Photo", "3", 2, "P4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        document(c.cue, 4);
+        grid().SelectRow(c.row);
+        view.DisplayPhoto(1);
+        ScriptedPrompts prompts;
+        ScopedPrompts scoped(prompts);
+        prompts.answerDialog(Prompts::Button::Action);
+        view.UserActionDispatch(QString::fromLatin1(c.action), {});
+        EXPECT_EQ(stored(c.cue, "Image3Caption").toString(), "P4");
+        EXPECT_EQ(stored(c.cue, "Image4").toByteArray(), QByteArray());
+        EXPECT_EQ(stored(c.cue, "Image4Caption").toString(), c.freedCaption);
+        EXPECT_EQ(stored(c.cue, "Image4VectorData || Image4UseReference").toString(), "0");
+        // The freed slot counts as empty, whatever caption it keeps.
+        EXPECT_EQ(label("textPhotoNumber"), "1/3");
+        view.DisplayPhoto(4);
+        EXPECT_EQ(label("textPhotoDescription"), "P4");
+    }
+}
+
 TEST_F(CuePhotos, SeveralCuesNeverLoseTheirPhotosToARemoteRemoveOrSave)
 {
     document("2", 2);

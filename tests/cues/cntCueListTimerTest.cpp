@@ -149,6 +149,33 @@ TEST_F(CueTimer, ACueStoppedPastItsEndCannotBeResumed)
     EXPECT_EQ(timed.requests, QStringList{"1/5"});
 }
 
+// The grid shows a cue whose part was stored as NULL as the cue itself, so going
+// to it in an Eos show times it like a cue stored with an empty part.
+TEST_F(CueTimer, AnEosCueTimesItsRowWithoutAPartStoredEmptyOrNull)
+{
+    struct Case {
+        const char* cue;
+        const char* part;
+        const char* bar; // empty: no timer started
+    };
+    const Case cases[] = {{"5", "", "0/5400"}, {"6", "NULL", "0/2700"}, {"7", "1", ""}};
+    addCue("1", "5", "", "Duration", "'1:30'");
+    addCue("1", "6", "NULL", "Duration", "'45'");
+    addCue("1", "7", "1", "Duration", "'10'");
+    timed.UpdateCueList("1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cue);
+        timed.mCueTimer_CueNumber.clear();
+        timed.TriggerCueTimer(QString::fromLatin1(c.cue));
+        if (*c.bar) {
+            EXPECT_EQ(timed.mCueTimer_CueNumber, c.cue);
+            EXPECT_EQ(bar(), c.bar);
+        } else {
+            EXPECT_TRUE(timed.mCueTimer_CueNumber.isEmpty());
+        }
+    }
+}
+
 TEST_F(CueTimer, WholeHog2AndCuesWithoutARowLeaveARunningTimerAlone)
 {
     addCue("1", "5", "", "Duration", "'10'");

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -118,6 +119,16 @@ TEST_F(cntPresetDocumentationTest, CreatesItsControlsInTheirFirstStateWithoutRun
     for (int factor : {1, 2, 3})
         EXPECT_TRUE(SamePixels(IconPixels(camera, QSize(16, 16), factor), ShippedFile("Icon_Camera", factor))) << factor;
     EXPECT_TRUE(SamePixels(view->canvLock()->pixmap().toImage(), ShippedFile("Icon_Unlock_Disabled")));
+}
+
+TEST_F(cntPresetDocumentationTest, TheDisabledLockIsDrawnAsItsOwnPictureNotGreyedAgain)
+{
+    QLabel* lock = view->canvLock();
+    ASSERT_FALSE(lock->isEnabled());
+    QImage drawn(lock->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    lock->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_TRUE(SamePixels(drawn, ShippedFile("Icon_Unlock_Disabled")));
 }
 
 TEST_F(cntPresetDocumentationTest, ClosingStoresTheBarsAndARestoredBarIsPlacedAsStored)

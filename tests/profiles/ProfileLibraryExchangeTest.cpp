@@ -227,6 +227,42 @@ TEST_F(ProfileExchangeTest, RemovingUnusedProfilesKeepsProfilesFixturesUse)
     EXPECT_EQ(dirty, 0);
 }
 
+TEST_F(ProfileExchangeTest, RemovalKeepsAProfileWhoseUseCannotBeToldOrWhoseRemovalFails)
+{
+    showProfile("Stuck", 1, {"S"});
+    showProfile("Free", 1, {"F"});
+    show.exec("CREATE TRIGGER keep BEFORE DELETE ON Profile_FixtureProfiles WHEN old.Name = 'Stuck' "
+              "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    DebugLog::Capture log;
+    ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(*this);
+    // The refused profile keeps the loads deleted before it was refused.
+    EXPECT_EQ(showProfiles(), QStringList({"Stuck:1"}));
+    EXPECT_EQ(loadsOf(*show.db, "Profile_WheelLoad"), QStringList({"Stuck/S/999/S-gobo"}));
+    EXPECT_EQ(log.lines(),
+              QStringList({"RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : Acme Free"}));
+    EXPECT_EQ(show.db->TransactionDepth(), 0);
+
+    // Without the fixtures table no profile can be told unused: all stay.
+    show.exec("DROP TRIGGER keep");
+    show.exec("ALTER TABLE Fixtures RENAME TO FixturesElsewhere");
+    ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(*this);
+    EXPECT_EQ(showProfiles(), QStringList({"Stuck:1"}));
+}
+
+TEST_F(ProfileExchangeTest, ReconciliationCountsOnlyTheProfilesTheLibraryTook)
+{
+    showProfile("Taken", 1);
+    showProfile("Refused", 1);
+    ASSERT_TRUE(profiles->SQLExecute("CREATE TRIGGER refuse BEFORE INSERT ON FixtureProfiles WHEN new.Name = 'Refused' "
+                                     "BEGIN SELECT RAISE(ABORT, 'library refused'); END"));
+    ScopedPrompts scoped(prompts);
+    ProfileLibraryExchange::ProcessShowProfileDatabase(*this);
+    EXPECT_EQ(libraryProfiles(), QStringList({"Taken:1"}));
+    ASSERT_EQ(prompts.messages().size(), 2);
+    EXPECT_TRUE(prompts.messages().first().contains("library refused")) << prompts.messages().first().toStdString();
+    EXPECT_EQ(prompts.messages().last(), "1 Profiles added to Profile Library.");
+}
+
 TEST_F(ProfileExchangeTest, TheShowsRecordedProfileVersion)
 {
     EXPECT_EQ(ProfileLibraryExchange::GetShowProfileDatabaseVersion(*this), 5);

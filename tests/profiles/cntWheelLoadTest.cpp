@@ -694,6 +694,26 @@ TEST_F(WheelLoadView, TheTabPanelAndTheGoboLibraryFollowTheViewsSize)
     EXPECT_EQ(view->viewGoboLibrary()->geometry(), library);
 }
 
+TEST_F(WheelLoadView, ANarrowViewShowsTheGoboLibrarysFilterCaptionsWhole)
+{
+    view->show();
+    cntGoboLibrary* library = view->viewGoboLibrary();
+    const QRect designed = library->geometry();
+    // About the room the page has in a main window of its default width.
+    view->resize(976, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(library->width(), library->minimumWidth());
+    EXPECT_LT(library->minimumWidth(), designed.width());
+    for (const char* name : {"StaticText1", "StaticText12", "StaticText11"}) {
+        const auto* label = library->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_TRUE(label) << name;
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << name << " " << label->text().toStdString();
+    }
+    view->resize(1392, 733);
+    EXPECT_EQ(library->geometry(), designed);
+}
+
 // The splitter places the preferences give, and the rooms the bars keep.
 struct SplitterPlaces : WheelLoadView {
     int saved[3] = {int(modPreferences::pLoadspltVertical1), int(modPreferences::pLoadspltHorizontal1),

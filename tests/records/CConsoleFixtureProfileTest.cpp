@@ -156,7 +156,7 @@ TEST(CConsoleFixtureProfileCache, FindsByTypeIgnoringCaseWithTheLaterRowWinning)
     }
 }
 
-TEST(CConsoleFixtureProfileCache, AMissingTableGivesAnEmptyCacheAndALogLine)
+TEST(CConsoleFixtureProfileCache, AMissingTableGivesAnEmptyCacheWithoutAMessage)
 {
     TestShowDocument doc;
     ASSERT_TRUE(doc.db->SQLExecute("DROP TABLE Console_FixtureProfiles"));
@@ -164,7 +164,7 @@ TEST(CConsoleFixtureProfileCache, AMissingTableGivesAnEmptyCacheAndALogLine)
     CConsoleFixtureProfileCache cache(doc.db);
     EXPECT_EQ(cache.Count(), 0);
     EXPECT_FALSE(cache.GetConsoleFixtureProfile("X"));
-    EXPECT_TRUE(log.contains("CConsoleFixtureProfileCache : "));
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
 }
 
 } // namespace

@@ -264,6 +264,39 @@ TEST_F(SystemsDialog, ModifyUndoesToTheSnapshotOfItsLatestRun)
     EXPECT_FALSE(command->DidErrorOccur());
 }
 
+TEST_F(SystemsDialog, UndoNeverWritesWhatItsRunDidNotChange)
+{
+    auto rowOf = [&](int number) {
+        auto rs = show().SQLSelect(QStringLiteral("SELECT rowID FROM Systems WHERE System_Number = %1").arg(number));
+        return std::make_shared<CSystem>(rs->Field("rowID")->IntegerValue(), window->ShowDB(), QStringLiteral("Systems"));
+    };
+    // A delete the database refused: its undo restores nothing, the dialog's rename included.
+    auto refused = rowOf(3);
+    refused->System_Name = QStringLiteral("Renamed in the dialog");
+    sql("CREATE TRIGGER keep BEFORE DELETE ON Systems BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    CmdDeleteSystem remove(refused);
+    remove.Execute();
+    EXPECT_TRUE(remove.DidErrorOccur());
+    remove.Unexecute();
+    EXPECT_TRUE(remove.GetErrorMsg().contains(QStringLiteral("System 3 was not deleted, so there is nothing to restore.")))
+        << remove.GetErrorMsg().toStdString();
+    EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Side|U2", "3|Rear|U3"}));
+    sql("DROP TRIGGER keep");
+
+    // A modify of a row removed by other means had nothing stored to keep: its undo leaves one row.
+    auto gone = rowOf(2);
+    gone->System_Name = QStringLiteral("Again");
+    sql("DELETE FROM Systems WHERE System_Number = 2");
+    CmdModifySystem modify(gone);
+    modify.Execute();
+    EXPECT_FALSE(modify.DidErrorOccur());
+    modify.Unexecute();
+    EXPECT_TRUE(modify.GetErrorMsg().contains(
+        QStringLiteral("Could not read the stored values of System 2, so they cannot be restored.")))
+        << modify.GetErrorMsg().toStdString();
+    EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Again|U2", "3|Rear|U3"}));
+}
+
 TEST_F(SystemsDialog, TheManageMenuOpensANewDialogEachTime)
 {
     RigWindowLinks::Install();

@@ -399,7 +399,9 @@ protected:
     // The slots from the one current record, or all empty.
     void fillPhotoSlots(const CCueList_CueInfo* info);
     QPushButton* photoButton(const char* name) const;
-    void removeCurrentPhoto(const char* who);
+    // Empties the shown slot and moves the later photos down one place; the slot
+    // freed at the end keeps its caption text when `keepFreedCaption` is set.
+    void removeCurrentPhoto(const char* who, bool keepFreedCaption);
     // GetInfoObject's lookup; without `withPhotos` a stored record comes
     // without its photos (a selection of several cues shows none).
     std::shared_ptr<CCueList_CueInfo> lookupInfo(const QString& sequenceID, const QString& cueNumber, const QString& part,

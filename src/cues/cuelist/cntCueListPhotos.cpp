@@ -187,7 +187,7 @@ void cntCueList::SetCurrentPhotoData(const QString& vectorData, const QString& c
     });
 }
 
-void cntCueList::removeCurrentPhoto(const char* who)
+void cntCueList::removeCurrentPhoto(const char* who, bool keepFreedCaption)
 {
     RenameFailures(who, [&] {
         const int64_t n = currentPhoto;
@@ -197,7 +197,10 @@ void cntCueList::removeCurrentPhoto(const char* who)
         // The later photos move down together with their captions, drawings and references.
         for (size_t k = size_t(n); k < mPhotoSlots.size() && !mPhotoSlots[k].picture.isNull(); ++k) {
             mPhotoSlots[k - 1] = mPhotoSlots[k];
-            mPhotoSlots[k] = PhotoSlot();
+            PhotoSlot freed;
+            if (keepFreedCaption)
+                freed.caption = mPhotoSlots[k].caption;
+            mPhotoSlots[k] = freed;
         }
         SaveCuePhoto(n, QStringLiteral("Delete Cue Photo"));
     });
@@ -218,7 +221,7 @@ void cntCueList::Action_RemoveCuePhoto()
         dialog.message = QStringLiteral("Are you sure you want to Delete the photo\n") + caption + QStringLiteral(" ?");
         dialog.parent = window();
         if (Prompts::instance().ShowDialog(dialog) == Prompts::Button::Action)
-            removeCurrentPhoto("cntCueList.Action_RemoveCuePhoto");
+            removeCurrentPhoto("cntCueList.Action_RemoveCuePhoto", false);
     });
 }
 
@@ -227,7 +230,7 @@ void cntCueList::Action_RemoveCuePhotoNoConfirm()
     // Without a photo on display there is nothing to remove and no step to make.
     if (currentPhoto < 1 || currentPhoto > 4 || mPhotoSlots[size_t(currentPhoto - 1)].picture.isNull())
         return;
-    removeCurrentPhoto("cntCueList.Action_RemoveCuePhotoNoConfirm");
+    removeCurrentPhoto("cntCueList.Action_RemoveCuePhotoNoConfirm", true);
 }
 
 void cntCueList::Action_DisplayNextPhoto()

@@ -28,6 +28,7 @@
 #include "common/modMessages.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/BackdropCanvas.h"
 #include "platform/widgets/WindowSplitter.h"
 #include "presets/commands/CmdDeleteUserPresetOrder.h"
 #include "presets/commands/CmdEditPresetInfo.h"
@@ -383,7 +384,7 @@ void cntPresetDocumentation::createControls()
     place(mRadoPhotoChannel, 741, 357, 76, 20);
     mSpltHorizontal1 = named(new WindowSplitter(WindowSplitter::Bar::Upright, this), "spltHorizontal1");
     place(mSpltHorizontal1, 392, 0, 14, 657);
-    mCanvLock = makeLabel(this, "canvLock", QString());
+    mCanvLock = named(new BackdropCanvas(this), "canvLock");
     mCanvLock->setFocusPolicy(Qt::NoFocus);
     place(mCanvLock, 741, 385, 16, 16);
     showLockIcon();

@@ -255,7 +255,6 @@ void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
         uuids << rows->IdxField(1)->StringValue();
     rows->Close();
 
-    SQLiteTransaction tx(show.db);
     for (const QString& uuid : uuids) {
         CFixtureProfile profile(uuid, show.db, kShowProfiles);
         if (uuid.isEmpty() || profile.IsNew()) {
@@ -267,16 +266,27 @@ void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
             = select(*show.db, QStringLiteral("SELECT rowID FROM Fixtures WHERE FixtureType = ? LIMIT 1"), {profile.Name});
         if (!users || users->RecordCount() > 0)
             continue; // in use, or its use could not be told: it stays
-        for (auto& load : loadsOn(show, profile.Name))
+        // A profile goes with all its wheel loads or stays whole: a show copy left
+        // without its loads would be taken for the complete profile later on.
+        SQLiteTransaction tx(show.db);
+        bool removed = tx.Began();
+        for (auto& load : loadsOn(show, profile.Name)) {
+            if (!removed)
+                break;
             load->Delete();
-        profile.Delete();
+            removed = !load->Error();
+        }
+        if (removed) {
+            profile.Delete();
+            removed = !profile.Error();
+        }
+        if (!removed || !tx.Commit())
+            continue;
         modAppGlobals::WriteDebugLog(
             QStringLiteral("RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : ")
                 + profile.Manufacturer + QLatin1Char(' ') + profile.Name,
             true);
     }
-    if (!tx.Commit())
-        modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + show.db->ErrorMessage(), true);
 }
 
 int64_t GetShowProfileDatabaseVersion(ILibraryExchangeDocument& doc)

@@ -92,6 +92,8 @@ cntGoboLibrary::cntGoboLibrary(QWidget* parent) : QWidget(parent)
         auto* l = new QLabel(text, GroupBox1);
         l->setObjectName(QString::fromLatin1(name));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A label keeps its whole caption; the filter controls beside it give way first.
+        l->setMinimumWidth(l->sizeHint().width());
         return l;
     };
     StaticText1 = rightLabel("StaticText1", QStringLiteral("Catalogue :"));
@@ -171,6 +173,10 @@ cntGoboLibrary::cntGoboLibrary(QWidget* parent) : QWidget(parent)
     lablCopyright->setFont(noticeFont);
     notices->addWidget(lablCopyright);
     inner->addWidget(gboxCopyrightNotices);
+
+    // Narrower than its rows need, the layout would squeeze the captions to their colons;
+    // a host with less room shows the view's left part instead.
+    setMinimumWidth(outer->minimumSize().width());
 
     setTabOrder(editSearch, popmLibrary);
     setTabOrder(popmLibrary, popmCatagory);

@@ -389,17 +389,19 @@ void cntWheelLoad::resizeEvent(QResizeEvent* event)
     mLastSize = size();
     // What a view too small for a control took from it is given back first when the view
     // grows again, so a passing small size leaves the layout as it was.
-    auto grow = [](int extent, int delta, int& owed) {
+    // The gobo library never gets narrower than its own minimum: what it could not give
+    // up is owed like the rest, so it reaches its anchored width again as the view grows.
+    auto grow = [](int extent, int delta, int& owed, int least) {
         const int wanted = extent - owed + delta;
-        owed = std::max(0, -wanted);
-        return std::max(0, wanted);
+        owed = std::max(0, least - wanted);
+        return std::max(least, wanted);
     };
     QRect tabs = mTabpLoad->geometry();
-    tabs.setHeight(grow(tabs.height(), dy, mOwed[0]));
+    tabs.setHeight(grow(tabs.height(), dy, mOwed[0], 0));
     mTabpLoad->setGeometry(tabs);
     QRect library = mViewGoboLibrary->geometry();
-    library.setWidth(grow(library.width(), dx, mOwed[1]));
-    library.setHeight(grow(library.height(), dy, mOwed[2]));
+    library.setWidth(grow(library.width(), dx, mOwed[1], mViewGoboLibrary->minimumWidth()));
+    library.setHeight(grow(library.height(), dy, mOwed[2], 0));
     mViewGoboLibrary->setGeometry(library);
 }
 

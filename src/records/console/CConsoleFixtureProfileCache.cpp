@@ -2,7 +2,6 @@
 
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "records/console/CConsoleFixtureProfile.h"
 
@@ -23,10 +22,9 @@ void CConsoleFixtureProfileCache::load(const std::shared_ptr<SQLiteDatabase>& sh
     // rowID order makes "the later row wins" hold for every read, not only by chance.
     const QString sql = QStringLiteral("SELECT * FROM Console_FixtureProfiles ORDER BY rowID");
     auto rs = showDB->SQLSelect(sql);
-    if (!rs) {
-        DebugLog::write(QStringLiteral("CConsoleFixtureProfileCache : ") + showDB->ErrorMessage());
+    // A failed query is no error here: the cache stays empty and every lookup misses.
+    if (!rs)
         return;
-    }
     // Each profile is taken from its own row, so two rows sharing a UUID still file both types.
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
         auto profile = std::make_shared<CConsoleFixtureProfile>(showDB, QString::fromLatin1(CConsoleFixtureProfile::kTable));

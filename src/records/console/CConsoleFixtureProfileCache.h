@@ -11,7 +11,7 @@ class SQLiteDatabase;
 // construction (a rig update from a console patch builds one per run). Of two rows with one
 // type the later row (by rowID) wins. Types match ignoring letter case, as the profile dialog
 // matches them, but otherwise exactly: "X " and "X" are different keys. A profile added
-// after construction is not seen. A failed read leaves the cache empty and logs the error.
+// after construction is not seen. A failed read leaves the cache empty without a message.
 // Main thread or one worker; the snapshot is never changed after construction.
 class CConsoleFixtureProfileCache {
 public:

@@ -1,6 +1,31 @@
 #include "rig/systems/CmdModifySystem.h"
 
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
 #include "records/rig/CSystem.h"
+
+namespace {
+
+// The row's stored values before a change; none when they cannot be read, or when
+// no row is stored under the record's row id any more: the save then inserts the
+// system anew, and writing a snapshot back would insert a second system of that
+// number.
+std::shared_ptr<CSystem> storedSnapshot(const CSystem& system)
+{
+    const auto& db = system.Database();
+    if (!db)
+        return nullptr;
+    auto stmt = db->Prepare(QStringLiteral("SELECT rowID FROM Systems WHERE rowID = ?"));
+    auto rs = stmt ? stmt->SQLSelect({QVariant::fromValue<qlonglong>(system.GetRowID())}) : nullptr;
+    if (!rs || rs->RecordCount() == 0)
+        return nullptr;
+    auto old = std::make_shared<CSystem>(system);
+    old->Load();
+    return old->Error() ? nullptr : old;
+}
+
+} // namespace
 
 CmdModifySystem::CmdModifySystem(std::shared_ptr<CSystem> system)
     : CommandBase(QStringLiteral("Modify System")), mSystem(std::move(system))
@@ -10,10 +35,8 @@ void CmdModifySystem::Execute()
 {
     if (!mSystem)
         return;
-    auto old = std::make_shared<CSystem>(*mSystem);
-    old->Load();
     // Without the old values an undo could only write guesses over the row.
-    mOldSystem = old->Error() ? nullptr : old;
+    mOldSystem = storedSnapshot(*mSystem);
     mSystem->Save();
     if (mSystem->Error())
         ErrorMsg(mSystem->ErrorMessage());

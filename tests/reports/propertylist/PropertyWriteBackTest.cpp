@@ -197,3 +197,38 @@ TEST_F(PropertyWriteBack, ARowWithoutObjectsOrCanvasRaisesTheEventButRecordsNoSt
     const auto& snapshotItems = *canvas->aroUndo.back()->Bands.back()->Items();
     EXPECT_EQ(static_cast<const PrintText&>(*snapshotItems.front()).Data, "");
 }
+
+TEST_F(PropertyWriteBack, AHandSetLineOrFillLeavesTheNamedStyleButCornersKeepIt)
+{
+    struct Case {
+        const char* caption;
+        QVariant value;
+        bool styleKept;
+    };
+    const Case cases[] = {
+        {"LineColor", QColor(255, 0, 0), false}, {"LineWidth", QString("3"), false},   {"FillColor", QColor(0, 0, 255), false},
+        {"CornerWidth", QString("4"), true},     {"CornerHeight", QString("4"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        canvas->aroBands.clear();
+        const auto body = AddBand("Body");
+        const auto rect = Add<PrintRect>(body, "R"), other = Add<PrintRect>(body, "Other");
+        const auto oval = Add<PrintOval>(body, "O");
+        for (const auto& item : {rect, other})
+            item->DorizaStyle = "Frame";
+        oval->DorizaStyle = "Frame";
+        rect->Selected = true;
+        oval->Selected = true;
+        // One row standing for a rectangle and an oval, as a selection of both edits them.
+        const ListItemPtr row = Built({rect}, c.caption);
+        ASSERT_TRUE(row);
+        row->PropertyObjects.push_back(oval);
+        row->Update(c.value);
+        EXPECT_EQ(rect->DorizaStyle.isEmpty(), !c.styleKept);
+        // An oval has no corners: a corner edit leaves it untouched.
+        EXPECT_EQ(oval->DorizaStyle.isEmpty(), !c.styleKept);
+        // Only the selection leaves its style.
+        EXPECT_EQ(other->DorizaStyle, "Frame");
+    }
+}

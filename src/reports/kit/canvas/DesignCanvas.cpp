@@ -543,6 +543,23 @@ void DesignCanvas::RefreshPList() { RaiseSelectionChanged(); }
 
 void DesignCanvas::PListChanged() { SetupSelectionChangedTimer(); }
 
+void DesignCanvas::notificationReceived(const QString& name, const QString& property)
+{
+    if (!fw::TextEquals(name, QStringLiteral("PListChanged")))
+        return;
+    static const QStringList kStyleBreaking{QStringLiteral("LineColor"), QStringLiteral("LineWidth"),
+                                            QStringLiteral("FillColor")};
+    if (kStyleBreaking.contains(property, Qt::CaseInsensitive)) {
+        for (const auto& item : SelectedItems()) {
+            if (item->kind() == ItemKind::Rect)
+                static_cast<PrintRect&>(*item).DorizaStyle.clear();
+            else if (item->kind() == ItemKind::Oval)
+                static_cast<PrintOval&>(*item).DorizaStyle.clear();
+        }
+    }
+    SetupSelectionChangedTimer();
+}
+
 // ---- data ------------------------------------------------------------------------
 
 void DesignCanvas::ApplyDefaultStyle(PrintText& item) const

@@ -186,6 +186,10 @@ public:
     void SetupSelectionChangedTimer();
     void RefreshPList();
     void PListChanged();
+    // The property list's report of a written value (`name` "PListChanged",
+    // `property` the row's caption): a rectangle or oval whose line colour, line
+    // width or fill colour was set by hand follows no named style any more.
+    void notificationReceived(const QString& name, const QString& property);
 
     // ---- pointer and keys (page conversion inside; x, y canvas pixels) ----
     void Event_MouseMove(int64_t x, int64_t y);

@@ -187,7 +187,7 @@ void ListItem::UpdatePropertyObject()
     QVariant written = Value;
     if (written.typeId() == QMetaType::QColor)
         written = uint(FwColor::FromQColor(written.value<QColor>()).ToInteger());
-    bool undoRecorded = false;
+    DesignCanvas* canvas = nullptr;
     const ItemList objects = PropertyObjects;
     for (const std::shared_ptr<PrintItem>& object : objects) {
         if (!object)
@@ -202,11 +202,10 @@ void ListItem::UpdatePropertyObject()
             }
         if (!property || !property->set)
             continue;
-        if (!undoRecorded) {
-            if (auto* canvas = dynamic_cast<DesignCanvas*>(object->Designer)) {
+        if (!canvas) {
+            canvas = dynamic_cast<DesignCanvas*>(object->Designer);
+            if (canvas)
                 canvas->UndoAdd(Caption);
-                undoRecorded = true;
-            }
         }
         const QVariant old = property->get(*object);
         property->set(*object, written);
@@ -217,6 +216,10 @@ void ListItem::UpdatePropertyObject()
                 field.Data = Value.toString();
         }
     }
+    // The canvas hears of the write before the list's host rebuilds the rows
+    // from the items, so the rows show what the canvas made of it.
+    if (canvas)
+        canvas->notificationReceived(QStringLiteral("PListChanged"), Caption);
     if (Parent)
         Parent->TriggerPropertyChanged(Caption);
 }
