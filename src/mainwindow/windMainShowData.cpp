@@ -4,6 +4,7 @@
 #include "mainwindow/windMain.h"
 
 #include "db/ConsolePatchTools.h"
+#include "devices/CRemoteLinksController.h"
 
 #include "common/ConsoleDataIdentity.h"
 #include "common/progress/dlogGenericProgress.h"
@@ -155,8 +156,15 @@ void windMain::SetLoadedConsoleControlType(const QString& controlType) { mConsol
 
 void windMain::SetConsoleDataFormat(int64_t format)
 {
+    const bool changed = mConsoleDataIdentity->Format() != format;
     mConsoleDataIdentity->SetFormat(format);
     runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SetConsoleDataFormat(ctx, format); });
+    // The virtual console is made for the show's console when the show is
+    // opened; an import that changes the console makes it anew, as a reopen would.
+    if (changed) {
+        mRemoteLinksController->ReleaseVirtualConsole();
+        CreateVirtualConsole();
+    }
 }
 
 void windMain::SetConsoleControlType(const QString& controlType)

@@ -7,6 +7,7 @@
 #include "cues/dataviews/cntCueData.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "devices/osc/CVirtualConsole.h"
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "imports/hog/dlogHog2UserNumbers.h"
 #include "imports/ma1/dlogImportGrandMA.h"
@@ -103,6 +104,9 @@ QStringList readers(DocumentValues& t, windMain& w, const DebugLog::Capture& log
     out << QStringLiteral("pass: ") + (passLines.isEmpty() ? QStringLiteral("none") : passLines.last());
     out << selectRows(w.mTrackedCueData().get(),
                       QStringLiteral("SELECT * FROM ChannelData ORDER BY SequenceID, Channel, Fixture, CueNumberAsNumeric"));
+    // The console command lines select channels through a virtual console of the show's console.
+    const auto console = w.mVirtualConsole();
+    out << QStringLiteral("virtual console: ") + (console ? QString::number(console->ConsoleType()) : QStringLiteral("none"));
     // Update From Patch reads the patch by the show's console.
     out << QStringLiteral("update from patch as format %1").arg(RigWindowLinks::RigUpdateContextFor(w).consoleFormat);
     // The console data tab's Effect Data button.
