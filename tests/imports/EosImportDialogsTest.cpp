@@ -1,6 +1,6 @@
 #include "ShowFixture.h"
 
-#include "imports/IConsoleDataHost.h"
+#include "ConsoleHoldingHost.h"
 #include "imports/eos/dlogConsoleImportProgressEOS.h"
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "platform/runtime/OrvException.h"
@@ -22,36 +22,9 @@ void whenShown(QDialog& dialog, std::function<void()> action)
     QTimer::singleShot(0, &dialog, [action = std::move(action)] { action(); });
 }
 
-// Keeps the console the window would hold, as the window does, and what it
-// held when the tracking pass was started.
-struct Host : IConsoleDataHost {
-    int dirty = 0;
-    int tracked = 0;
-    int64_t format = 0;
-    QString controlType;
-    QString consoleAtTracking;
-    void MakeShowDocumentDirty() override { ++dirty; }
-    void BuildTrackedCueDataDB() override
-    {
-        ++tracked;
-        consoleAtTracking = QString::number(format) + QLatin1Char(' ') + controlType;
-    }
-    int64_t GetConsoleDataFormat() const override { return format; }
-    void SetConsoleDataFormat(DocContext& ctx, int64_t value) override
-    {
-        format = value;
-        IConsoleDataHost::SetConsoleDataFormat(ctx, value);
-    }
-    void SetConsoleControlType(DocContext& ctx, const QString& value) override
-    {
-        controlType = value;
-        IConsoleDataHost::SetConsoleControlType(ctx, value);
-    }
-};
-
 class EosProgressDialog : public ImportShowTest {
 protected:
-    Host host;
+    ConsoleHoldingHost host;
 };
 
 } // namespace
@@ -111,7 +84,7 @@ TEST_F(EosProgressDialog, AStoredImportMarksTheShowAndClosesSoon)
     EXPECT_EQ(host.dirty, 1);
     EXPECT_EQ(host.tracked, 1);
     // The window is an Eos tracking show before its tracking pass starts.
-    EXPECT_EQ(host.consoleAtTracking, "3 tracking");
+    EXPECT_EQ(host.consoleAtTracking, "3|tracking");
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"3|tracking"});
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show A.csv"});
     EXPECT_TRUE(ctx.log->Text().contains("Import took : "));

@@ -1,6 +1,6 @@
 #include "ShowFixture.h"
 
-#include "imports/IConsoleDataHost.h"
+#include "ConsoleHoldingHost.h"
 #include "imports/ma2/MA2ExportFiles.h"
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
 #include "support/CaptionFit.h"
@@ -13,27 +13,9 @@
 
 namespace {
 
-// Keeps the console the way the window does, beside the version record.
-struct WindowLikeHost : IConsoleDataHost {
-    int64_t format = 0;
-    QString controlType;
-    int64_t GetConsoleDataFormat() const override { return format; }
-    void SetConsoleDataFormat(DocContext& ctx, int64_t value) override
-    {
-        format = value;
-        IConsoleDataHost::SetConsoleDataFormat(ctx, value);
-    }
-    void SetConsoleControlType(DocContext& ctx, const QString& value) override
-    {
-        controlType = value;
-        IConsoleDataHost::SetConsoleControlType(ctx, value);
-    }
-    QString console() const { return QString::number(format) + QLatin1Char('|') + controlType; }
-};
-
 class MA2ImportDialog : public ImportShowTest {
 protected:
-    WindowLikeHost host;
+    ConsoleHoldingHost host;
 
     QString groups(const QString& name, const QString& group)
     {
