@@ -5,6 +5,7 @@
 //
 //   build-test/bench/bench_TrackingPassBench
 
+#include "common/ConsoleDataIdentity.h"
 #include "cues/tracking/CTrackedCueDataController.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "db/SQLiteBinder.h"
@@ -88,7 +89,7 @@ void TrackingPass(benchmark::State& state)
         const int64_t before = BenchMemory::ResidentBytes();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = BenchBaseline::CpuSeconds();
-        auto pass = controller.MakePass(show, 4, QStringLiteral("tracking"));
+        auto pass = controller.MakePass(show, std::make_shared<ConsoleDataIdentity>(4, QStringLiteral("tracking")));
         controller.RegisterPass(pass);
         controller.StartPass();
         pass->Wait(600000);

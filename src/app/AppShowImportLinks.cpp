@@ -30,6 +30,12 @@ void Install(App& app)
                                           const CDocumentPreferencesPtr preferences = w ? w->mDocumentPreferences() : nullptr;
                                           return preferences && preferences->PresetDoc_PriorityReverse;
                                       };
+                                      host.keepConsoleData = [w](int64_t format, const QString& controlType) {
+                                          if (!w)
+                                              return;
+                                          w->SetLoadedConsoleDataFormat(format);
+                                          w->SetLoadedConsoleControlType(controlType);
+                                      };
                                       host.rebuild = [&app] { app.RebuildDocument(false); };
                                       const modORVImport::Outcome outcome = modORVImport::ImportORVDocument(host);
                                       // A failed copy leaves the show as it was; its tracking starts again

@@ -82,6 +82,8 @@ public:
     // A virtual console for an Eos, grandMA2, Hog 4 or Vx76 show (formats 3
     // to 6); one already held is reset instead.
     void CreateVirtualConsole(int64_t consoleDataFormat);
+    // Lets the held one go, so the next creation follows a changed format.
+    void ReleaseVirtualConsole() { mVirtualConsole.reset(); }
     std::shared_ptr<VirtualConsole::CVirtualConsole> GetVirtualConsole() const { return mVirtualConsole; }
 
 private:

@@ -15,9 +15,11 @@ class CEOSLabelCache;
 // What an import, or a show-data operation an import runs, needs of the show
 // document: built on the main thread from the document window when the work
 // starts and handed to it, so a worker never reaches for the window. The
-// connection and the log sink are shared with the window; the format and the
-// control type are copies that the version-record setters keep in step with
-// what they write.
+// connection and the log sink are shared with the window. The format and the
+// control type are this run's own: empty in a new context, set by the run to
+// the console it imports and by the version-record setters to what they
+// wrote, so the dialog can hand them to the window when the run ends. The
+// show's current values are the window's, never read from here.
 struct DocContext {
     std::shared_ptr<SQLiteDatabase> db;
     std::shared_ptr<ImportLogSink> log = std::make_shared<ImportLogSink>();

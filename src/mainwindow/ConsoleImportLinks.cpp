@@ -72,6 +72,10 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
             return {};
         if (outcome != Hog2CueListImporter::Outcome::Stored)
             return false;
+        // Whatever console the show held before, its data are Whole Hog 2's
+        // now; the window holds that before the tracking pass asks it.
+        window.SetConsoleDataFormat(2);
+        window.SetConsoleControlType(QStringLiteral("tracking"));
         window.CreateTrackedCueDataDB();
         window.BuildTrackedCueDataDB();
         window.MakeShowDocumentDirty();

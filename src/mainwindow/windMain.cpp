@@ -1,5 +1,6 @@
 #include "mainwindow/windMain.h"
 
+#include "common/ConsoleDataIdentity.h"
 #include "common/modMessages.h"
 #include "common/preferences/OpenShowPreferences.h"
 
@@ -273,6 +274,7 @@ windMain::windMain(QWidget* parent)
       mRigPatchController(std::make_unique<CRigPatchController>()),
       mRemoteLinksController(std::make_unique<CRemoteLinksController>(this))
 {
+    mConsoleDataIdentity = std::make_shared<ConsoleDataIdentity>();
     setObjectName(QStringLiteral("windMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Layout: the shared menu bar first, then the window's own settings.
@@ -2050,7 +2052,8 @@ void windMain::SetConsoleDataToolbar(int64_t state)
     const bool ready = !IsTrackedCueDataThreadRunning();
     for (int i : {0, 1, 2, 5})
         buttons[i]->Enabled = ready;
-    buttons[8]->Enabled = consoleDataFormat == 4 || consoleDataFormat == 3;
+    const int64_t format = GetConsoleDataFormat();
+    buttons[8]->Enabled = format == 4 || format == 3;
     int pressed = -1;
     for (int i = 0; i < 9; ++i)
         if (states[i] == state)

@@ -30,6 +30,7 @@
 
 class AppleMenuItem;
 class CReferenceImage;
+class ConsoleDataIdentity;
 class CReferenceImageCache;
 class CRemoteLinksController;
 class CRigPatchController;
@@ -493,19 +494,25 @@ public:
 
     // ---- Show data ----
     // A context of this show for an import or a show-data operation: the
-    // connection, a new log sink with this window's log-only-errors choice,
-    // the console data format and control type. Main thread.
+    // connection and a new log sink with this window's log-only-errors
+    // choice. The console data format and control type stay here: a run
+    // that changes them hands them back through SetConsoleDataFormat and
+    // SetConsoleControlType. Main thread.
     DocContext MakeDocContext() const;
     // Moves the sink's lines to the end of mLogText.
     void TakeImportLog(ImportLogSink& sink);
-    int64_t GetConsoleDataFormat() const { return consoleDataFormat; }
+    // The one place that keeps the show's console data format and control
+    // type; the setters also write the version record.
+    int64_t GetConsoleDataFormat() const;
     void SetConsoleDataFormat(int64_t format);
-    QString GetConsoleControlType() const { return consoleControlType; }
+    QString GetConsoleControlType() const;
     void SetConsoleControlType(const QString& controlType);
-    // The format and control type as the opened show stores them: kept on
-    // the window, not written back.
-    void SetLoadedConsoleDataFormat(int64_t format) { consoleDataFormat = format; }
-    void SetLoadedConsoleControlType(const QString& controlType) { consoleControlType = controlType; }
+    // The format and control type as the show's version record already holds
+    // them (an opened show, a committed import): kept here, not written back.
+    void SetLoadedConsoleDataFormat(int64_t format);
+    void SetLoadedConsoleControlType(const QString& controlType);
+    // The same values for a worker that reads them at use, from any thread.
+    std::shared_ptr<const ConsoleDataIdentity> ConsoleIdentity() const { return mConsoleDataIdentity; }
     void LoadShowPreferences();
     void SaveImportLog();
     // Appends a line to the import log; with `always` False it is dropped while
@@ -805,7 +812,9 @@ private:
     QStringList mainConsoleData_SequencesArray;
     QStringList mainConsoleData_PresetTypeArray;
     std::shared_ptr<WorkerThread> mainSearchRedundantMoveProcessThread;
-    int64_t consoleDataFormat = 0;
+    // The console data format and control type (consoleDataFormat and
+    // consoleControlType), shared with the tracking pass.
+    std::shared_ptr<ConsoleDataIdentity> mConsoleDataIdentity;
     std::shared_ptr<WorkerThread> mainSearchRUnusedPresetProcessThread;
     QString mLogText;
     QStringList mImportFieldsArray;
@@ -821,7 +830,6 @@ private:
     int64_t mViewCueListState = 0;
     QStringList mSetList;
     QPointer<QWidget> mWindCuePhotoZoom;
-    QString consoleControlType;
     std::shared_ptr<CReferenceImageCache> mReferenceImageCache;
     QPointer<windSystems> mWindSystems;
     QPointer<QWidget> mWindPresetPhotoZoom;

@@ -267,11 +267,9 @@ void windMain::Menu_ImportConsoleDataEOSCSV()
     // No answer: the options were cancelled and nothing ran.
     if (!answer.isValid())
         return;
+    // A stored import made the show an Eos show (format 3, "tracking")
+    // through the window before its tracking pass started.
     rebuildConsoleDataLists(*this);
-    if (answer.toBool()) {
-        SetConsoleDataFormat(3);
-        SetConsoleControlType(QStringLiteral("tracking"));
-    }
     showImportedConsoleData(*this);
 }
 
@@ -344,12 +342,9 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
         = MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path, sequence, replaceExisting});
     if (answer.isValid()) {
         BuildSequenceArray();
+        // A stored cue list made the show a Whole Hog 2 show (format 2,
+        // "tracking") before its tracking pass started.
         windImportLog::ImplicitInstance()->DisplayLog();
-        // Whatever console the show held before, its data are Whole Hog 2's now.
-        if (answer.toBool()) {
-            SetConsoleDataFormat(2);
-            SetConsoleControlType(QStringLiteral("tracking"));
-        }
     }
     RefreshConsoleDataViews(false);
 }

@@ -4,7 +4,9 @@
 #include "mainwindow/windMain.h"
 
 #include "db/ConsolePatchTools.h"
+#include "devices/CRemoteLinksController.h"
 
+#include "common/ConsoleDataIdentity.h"
 #include "common/progress/dlogGenericProgress.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "commands/CommandHistory.h"
@@ -130,8 +132,6 @@ DocContext windMain::MakeDocContext() const
     DocContext ctx;
     ctx.db = showDB;
     ctx.log->SetLogOnlyErrors(gOptionLogOnlyImportErrors);
-    ctx.consoleDataFormat = consoleDataFormat;
-    ctx.consoleControlType = consoleControlType;
     ctx.buildPresetLastImport = [](const std::shared_ptr<SQLiteDatabase>& db) { BuildPresetLastImport(db); };
     ctx.buildPresetTypeLastImport
         = [](const std::shared_ptr<SQLiteDatabase>& db, const QString& type) { BuildPresetLastImport(db, type); };
@@ -146,15 +146,30 @@ void windMain::TakeImportLog(ImportLogSink& sink)
     mLogText += lines;
 }
 
+int64_t windMain::GetConsoleDataFormat() const { return mConsoleDataIdentity->Format(); }
+
+QString windMain::GetConsoleControlType() const { return mConsoleDataIdentity->ControlType(); }
+
+void windMain::SetLoadedConsoleDataFormat(int64_t format) { mConsoleDataIdentity->SetFormat(format); }
+
+void windMain::SetLoadedConsoleControlType(const QString& controlType) { mConsoleDataIdentity->SetControlType(controlType); }
+
 void windMain::SetConsoleDataFormat(int64_t format)
 {
-    consoleDataFormat = format;
+    const bool changed = mConsoleDataIdentity->Format() != format;
+    mConsoleDataIdentity->SetFormat(format);
     runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SetConsoleDataFormat(ctx, format); });
+    // The virtual console is made for the show's console when the show is
+    // opened; an import that changes the console makes it anew, as a reopen would.
+    if (changed) {
+        mRemoteLinksController->ReleaseVirtualConsole();
+        CreateVirtualConsole();
+    }
 }
 
 void windMain::SetConsoleControlType(const QString& controlType)
 {
-    consoleControlType = controlType;
+    mConsoleDataIdentity->SetControlType(controlType);
     runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SetConsoleControlType(ctx, controlType); });
 }
 

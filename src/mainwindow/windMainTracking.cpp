@@ -86,7 +86,7 @@ void windMain::BuildTrackedCueDataDB() { StartTrackedCueDataThread(); }
 
 void windMain::StartTrackedCueDataThread()
 {
-    StartTrackedCueDataThread(mTrackedCueDataController->MakePass(showDB, GetConsoleDataFormat(), GetConsoleControlType()));
+    StartTrackedCueDataThread(mTrackedCueDataController->MakePass(showDB, ConsoleIdentity()));
 }
 
 void windMain::StartTrackedCueDataThread(std::shared_ptr<WorkerThread> thread)

@@ -1,3 +1,4 @@
+#include "common/ConsoleDataIdentity.h"
 #include "cues/tracking/CTrackedCueDataController.h"
 #include "cues/tracking/CCueList.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
@@ -48,7 +49,7 @@ TEST(TrackedCueDataController, APassRunsWithoutAWindowAndIsReleasedOnceEnded)
     ASSERT_TRUE(controller.Database());
 
     auto show = showWithSequences({"A", "B"});
-    auto pass = controller.MakePass(show, 3, QStringLiteral("tracking"));
+    auto pass = controller.MakePass(show, std::make_shared<ConsoleDataIdentity>(3, QStringLiteral("tracking")));
     controller.RegisterPass(pass);
     controller.StartPass();
     EXPECT_TRUE(controller.IsPassRegistered());
@@ -70,7 +71,7 @@ TEST(TrackedCueDataController, APassWithoutAShowEndsWithItsErrorKept)
 {
     CTrackedCueDataController controller;
     controller.CreateDatabase();
-    controller.RegisterPass(controller.MakePass(nullptr, 3, QString()));
+    controller.RegisterPass(controller.MakePass(nullptr, std::make_shared<ConsoleDataIdentity>(3, QString())));
     controller.StartPass();
     ASSERT_TRUE(waitForEnd(controller));
     EXPECT_EQ(controller.ProgressErrorMsg(), QStringLiteral("CTrackedCueDataThread.ThreadRun"));
@@ -80,7 +81,7 @@ TEST(TrackedCueDataController, TakingThePassUnregistersIt)
 {
     CTrackedCueDataController controller;
     controller.CreateDatabase();
-    auto pass = controller.MakePass(showWithSequences({"A"}), 3, QString());
+    auto pass = controller.MakePass(showWithSequences({"A"}), std::make_shared<ConsoleDataIdentity>(3, QString()));
     controller.RegisterPass(pass);
     std::shared_ptr<WorkerThread> taken = controller.TakePass();
     EXPECT_EQ(taken, pass);

@@ -1,5 +1,6 @@
 #include "support/CaptionFit.h"
 
+#include "common/ConsoleDataIdentity.h"
 #include "cues/tracking/CTrackedCueDataController.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "cues/tracking/IChannelUsagePass.h"
@@ -121,7 +122,8 @@ TEST_F(TrackingProgressDialog, ShowsZeroPercentUntilAMaximumArrivesAndReturnsThe
         "INSERT INTO CueData (Channel, SequenceID, CueNumber, CueNumberAsNumeric, NumParameters) VALUES (5, '1', '1', 1, 0)")));
     ASSERT_TRUE(controller.Database()->SQLExecute(
         QStringLiteral("CREATE TRIGGER Refuse BEFORE INSERT ON ChannelData BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-    const QString error = dialog.LoadTrackedCueData(controller.MakePass(show, 3, QStringLiteral("tracking")));
+    const QString error = dialog.LoadTrackedCueData(
+        controller.MakePass(show, std::make_shared<ConsoleDataIdentity>(3, QStringLiteral("tracking"))));
     EXPECT_EQ(error, QStringLiteral("Tracked Cue Data Insert error.\nrefused"));
     ASSERT_FALSE(statuses.isEmpty());
     EXPECT_EQ(statuses.first(), QStringLiteral("Loading Tracked CueData 0%"));
@@ -134,7 +136,8 @@ TEST_F(TrackingProgressDialog, APassThatThrowsClosesItWithItsMessage)
 {
     QElapsedTimer clock;
     clock.start();
-    const QString error = dialog.LoadTrackedCueData(controller.MakePass(nullptr, 3, QString()));
+    const QString error
+        = dialog.LoadTrackedCueData(controller.MakePass(nullptr, std::make_shared<ConsoleDataIdentity>(3, QString())));
     EXPECT_EQ(error, QStringLiteral("CTrackedCueDataThread.ThreadRun"));
     EXPECT_LT(clock.elapsed(), 1500);
 }

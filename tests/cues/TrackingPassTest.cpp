@@ -1,3 +1,4 @@
+#include "common/ConsoleDataIdentity.h"
 #include "cues/tracking/CTrackedCueDataController.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "cues/tracking/CTrackedCueList.h"
@@ -191,7 +192,7 @@ protected:
     }
     std::shared_ptr<CTrackedCueDataThread> run(int64_t format, const QString& controlType = QStringLiteral("tracking"))
     {
-        auto pass = controller.MakePass(show, format, controlType);
+        auto pass = controller.MakePass(show, std::make_shared<ConsoleDataIdentity>(format, controlType));
         controller.RegisterPass(pass);
         controller.StartPass();
         for (int i = 0; i < 1000 && !controller.ReleaseEndedPass(); ++i)
@@ -240,6 +241,28 @@ TEST_F(TrackingPassShow, GrandMA1RowsCarryPresetsWithinPairAndSequence)
     ASSERT_TRUE(list);
     ASSERT_EQ(list->CueArray.size(), 3u);
     EXPECT_EQ(list->CueArray[2].GetLevel(5, 0), 50);
+}
+
+// An import changes the show's console after the pass was made and before it
+// runs (the Eos and Whole Hog 2 imports did): the pass follows the holder.
+TEST_F(TrackingPassShow, APassTracksAsTheShowsConsoleSaysWhenItRunsNotWhenItWasMade)
+{
+    cueList(QStringLiteral("1"), {1, 2});
+    row("5", "NULL", "1", 1, "CP 3", "3");
+    row("5", "NULL", "1", 2);
+    auto console = std::make_shared<ConsoleDataIdentity>();
+    auto pass = controller.MakePass(show, console);
+    console->SetFormat(GrandMA1);
+    console->SetControlType(QStringLiteral("Tracking"));
+    DebugLog::Capture log;
+    controller.RegisterPass(pass);
+    controller.StartPass();
+    for (int i = 0; i < 1000 && !controller.ReleaseEndedPass(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(pass->IsThreadFinished());
+    EXPECT_TRUE(log.contains(QStringLiteral("CTrackedCueDataThread - Tracking")));
+    EXPECT_FALSE(log.contains(QStringLiteral("CTrackedCueDataThread - Intensity")));
+    EXPECT_EQ(rows(QStringLiteral("CueNumber,ParameterPreset1,ParameterTracked1")), (QStringList{"1|CP 3|0", "2|CP 3|1"}));
 }
 
 TEST_F(TrackingPassShow, EachSpellingOfAMissingNumberIsOnePairReadOnce)
@@ -300,7 +323,7 @@ TEST_F(TrackingPassShow, ACancelledPassLeavesNoRows)
 {
     cueList(QStringLiteral("1"), {1});
     row("5", "NULL", "1", 1);
-    auto pass = controller.MakePass(show, GrandMA1, QStringLiteral("tracking"));
+    auto pass = controller.MakePass(show, std::make_shared<ConsoleDataIdentity>(GrandMA1, QStringLiteral("tracking")));
     pass->Kill();
     controller.RegisterPass(pass);
     controller.StartPass();
@@ -319,7 +342,7 @@ TEST_F(TrackingPassShow, TheListsAPassFillsAreAdoptedOnlyOnceItHasFinished)
 {
     cueList(QStringLiteral("1"), {1, 2});
     row("5", "NULL", "1", 1);
-    auto pass = controller.MakePass(show, GrandMA1, QStringLiteral("tracking"));
+    auto pass = controller.MakePass(show, std::make_shared<ConsoleDataIdentity>(GrandMA1, QStringLiteral("tracking")));
     controller.RegisterPass(pass);
     controller.StartPass();
     ASSERT_TRUE(pass->Wait(5000));
@@ -330,7 +353,7 @@ TEST_F(TrackingPassShow, TheListsAPassFillsAreAdoptedOnlyOnceItHasFinished)
     EXPECT_EQ(controller.CueLists().size(), 1u);
 
     // A pass stopped early leaves the lists there were.
-    auto stopped = controller.MakePass(show, GrandMA1, QStringLiteral("tracking"));
+    auto stopped = controller.MakePass(show, std::make_shared<ConsoleDataIdentity>(GrandMA1, QStringLiteral("tracking")));
     stopped->Kill();
     controller.RegisterPass(stopped);
     controller.StartPass();

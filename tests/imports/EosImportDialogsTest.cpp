@@ -1,6 +1,6 @@
 #include "ShowFixture.h"
 
-#include "imports/IConsoleDataHost.h"
+#include "ConsoleHoldingHost.h"
 #include "imports/eos/dlogConsoleImportProgressEOS.h"
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "platform/runtime/OrvException.h"
@@ -22,16 +22,9 @@ void whenShown(QDialog& dialog, std::function<void()> action)
     QTimer::singleShot(0, &dialog, [action = std::move(action)] { action(); });
 }
 
-struct Host : IConsoleDataHost {
-    int dirty = 0;
-    int tracked = 0;
-    void MakeShowDocumentDirty() override { ++dirty; }
-    void BuildTrackedCueDataDB() override { ++tracked; }
-};
-
 class EosProgressDialog : public ImportShowTest {
 protected:
-    Host host;
+    ConsoleHoldingHost host;
 };
 
 } // namespace
@@ -90,6 +83,9 @@ TEST_F(EosProgressDialog, AStoredImportMarksTheShowAndClosesSoon)
     EXPECT_TRUE(dialog.Stored());
     EXPECT_EQ(host.dirty, 1);
     EXPECT_EQ(host.tracked, 1);
+    // The window is an Eos tracking show before its tracking pass starts.
+    EXPECT_EQ(host.consoleAtTracking, "3|tracking");
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"3|tracking"});
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show A.csv"});
     EXPECT_TRUE(ctx.log->Text().contains("Import took : "));
     EXPECT_EQ(dialog.findChild<QLabel*>("textLine1")->text(), "");
@@ -119,6 +115,7 @@ TEST_F(EosProgressDialog, ARefusedImportChangesNothingButLogsTheError)
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(host.dirty, 0);
     EXPECT_EQ(host.tracked, 0);
+    EXPECT_EQ(host.format, 0);
     EXPECT_TRUE(show->SQLExecute("BEGIN"));
     EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
 }

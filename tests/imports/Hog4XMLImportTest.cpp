@@ -1,7 +1,7 @@
 #include "ShowFixture.h"
 
 #include "common/progress/ImportProgressState.h"
-#include "imports/IConsoleDataHost.h"
+#include "ConsoleHoldingHost.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/dlogConsoleImportProgressHog4.h"
 #include "imports/hog/modImportHog4XML.h"
@@ -54,13 +54,6 @@ protected:
         return c;
     }
     QStringList log() const { return progress.LogTextSoFar().split('\n', Qt::SkipEmptyParts); }
-};
-
-struct Host : IConsoleDataHost {
-    int dirty = 0;
-    int tracked = 0;
-    void MakeShowDocumentDirty() override { ++dirty; }
-    void BuildTrackedCueDataDB() override { ++tracked; }
 };
 
 } // namespace
@@ -178,7 +171,7 @@ TEST_F(Hog4Import, ARefusedInsertEndsTheImportAndKeepsTheShow)
 
 class Hog4ProgressDialog : public Hog4Import {
 protected:
-    Host host;
+    ConsoleHoldingHost host;
 };
 
 TEST_F(Hog4ProgressDialog, AGoodImportRunsTheEndSteps)
@@ -197,6 +190,8 @@ TEST_F(Hog4ProgressDialog, AGoodImportRunsTheEndSteps)
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"5|tracking"});
     EXPECT_EQ(host.dirty, 1);
     EXPECT_EQ(host.tracked, 1);
+    // The window holds the Hog 4 console before its tracking pass starts.
+    EXPECT_EQ(host.consoleAtTracking, "5|tracking");
     EXPECT_TRUE(ctx.log->Text().contains("Cuelist: 2 Name: (2) Chase"));
 }
 

@@ -1,6 +1,6 @@
 #include "ShowFixture.h"
 
-#include "imports/IConsoleDataHost.h"
+#include "ConsoleHoldingHost.h"
 #include "imports/ma2/MA2ExportFiles.h"
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
 #include "support/CaptionFit.h"
@@ -15,7 +15,7 @@ namespace {
 
 class MA2ImportDialog : public ImportShowTest {
 protected:
-    IConsoleDataHost host;
+    ConsoleHoldingHost host;
 
     QString groups(const QString& name, const QString& group)
     {
@@ -42,6 +42,8 @@ TEST_F(MA2ImportDialog, ImportsEveryFileInTurnAndWritesTheLog)
     EXPECT_TRUE(lines.contains("ERROR - File: junk.xml"));
     EXPECT_TRUE(lines.contains("Cues Added : 1"));
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
+    // The window holds them too, not only the show's record.
+    EXPECT_EQ(host.console(), "4|tracking");
 }
 
 TEST_F(MA2ImportDialog, ALayerPatchExportLetsALaterSequenceKeepItsParameters)
@@ -121,6 +123,7 @@ TEST_F(MA2ImportDialog, ARunThatImportsNothingKeepsTheConsoleFormat)
     dlogConsoleImportProgressMA2 dialog(host, ctx);
     EXPECT_FALSE(dialog.ProcessFileList({writeFile("empty.xml", "")}));
     EXPECT_EQ(rows("SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{""});
+    EXPECT_EQ(host.console(), "0|");
 }
 
 // A file whose thread ends without raising but stores nothing must not make the
@@ -148,6 +151,7 @@ TEST_F(MA2ImportDialog, AFileThatStoredNothingKeepsTheConsoleFormat)
         EXPECT_FALSE(dialog.ProcessFileList({writeFile("groups.xml", c.xml)}));
         EXPECT_EQ(count("SELECT COUNT(*) FROM Groups"), 0);
         EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"|"});
+        EXPECT_EQ(host.console(), "0|");
         EXPECT_TRUE(log().contains("Groups Added : 0")) << log().join('\n').toStdString();
         EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), shownFile);
     }
@@ -155,6 +159,7 @@ TEST_F(MA2ImportDialog, AFileThatStoredNothingKeepsTheConsoleFormat)
     dlogConsoleImportProgressMA2 dialog(host, ctx);
     dialog.ProcessFileList({groups("good.xml", "One")});
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
+    EXPECT_EQ(host.console(), "4|tracking");
 }
 
 TEST_F(MA2ImportDialog, TheReplaceQuestionDecidesOverAnImportedSequence)

@@ -23,6 +23,17 @@ struct RecordingHost : IConsoleDataHost {
         calls << QStringLiteral("refresh ") + (showProgress ? QStringLiteral("with progress") : QStringLiteral("quietly"));
     }
     void MakeShowDocumentDirty() override { calls << QStringLiteral("dirty"); }
+    // The window's console, which the rebuilds after the import read.
+    void SetConsoleDataFormat(DocContext& ctx, int64_t format) override
+    {
+        calls << QStringLiteral("format %1").arg(format);
+        IConsoleDataHost::SetConsoleDataFormat(ctx, format);
+    }
+    void SetConsoleControlType(DocContext& ctx, const QString& controlType) override
+    {
+        calls << QStringLiteral("control type ") + controlType;
+        IConsoleDataHost::SetConsoleControlType(ctx, controlType);
+    }
 };
 
 class MA2ChooseFiles : public ImportShowTest {
@@ -124,6 +135,10 @@ TEST_F(MA2ChooseFiles, OKImportsTheChosenFiles)
     click("bevlAddAll");
     click("pushOK");
     EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"All"});
+    // The window holds the grandMA2 console before its lists and views are rebuilt.
+    EXPECT_EQ(host.calls, (QStringList{"format 4", "control type tracking", "dirty", "sequences", "preset types", "dirty",
+                                       "refresh quietly"}));
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
     const QStringList log = ctx.log->Text().split('\n', Qt::SkipEmptyParts);
     EXPECT_TRUE(log.contains("Groups Added : 1"));
     EXPECT_TRUE(log.last().startsWith("Import took : ") && log.last().endsWith(" Seconds"));

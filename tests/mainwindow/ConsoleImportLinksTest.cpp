@@ -145,6 +145,12 @@ TEST_P(ConsoleImportAction, OnlyAStoringRunMarksTheShowAndEveryRunRefreshes)
         });
         worker.join();
         w.TakeImportLog(*ctx.log);
+        // A stored Eos run marks the show through the window, as its progress
+        // dialog does before the tracking pass starts.
+        if (stored && c.format != 5) {
+            w.SetConsoleDataFormat(3);
+            w.SetConsoleControlType(QStringLiteral("tracking"));
+        }
         return stored;
     });
     prompts.answerFile(QStringLiteral("/tmp/show.data"));

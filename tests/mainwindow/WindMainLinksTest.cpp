@@ -552,11 +552,10 @@ TEST_P(ConsoleImportGuard, GuardAndQuestionDecideTheImport)
                                                   + QStringLiteral(" data as there is already data in the database in "
                                                                    "another console format.")});
     }
-    // Only the Eos front-end marks the show itself; the others leave that to
-    // their imports.
-    const bool marked = c.runs && end.format == 3;
-    EXPECT_EQ(window->GetConsoleDataFormat(), marked ? 3 : c.format);
-    EXPECT_EQ(window->GetConsoleControlType(), marked ? QStringLiteral("tracking") : QString());
+    // No front-end marks the show itself: each import does, through the
+    // window, before its tracking pass starts (a stand-in import here).
+    EXPECT_EQ(window->GetConsoleDataFormat(), c.format);
+    EXPECT_EQ(window->GetConsoleControlType(), QString());
     EXPECT_EQ(window->CurrentPage(), c.runs ? 11 : 0);
     EXPECT_EQ(window->ribbMain()->Value() == 4, c.runs);
     // Only the Vx76 front-end frames its refresh with a progress window.
@@ -667,8 +666,9 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesNothingItse
     auto rows = window->ShowDB()->SQLSelect(QStringLiteral("SELECT * FROM CueList"));
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->RecordCount(), 3);
-    EXPECT_EQ(window->GetConsoleDataFormat(), 2);
-    EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("tracking"));
+    // The stand-in import stored nothing of its own: the cue list import marks
+    // the show, not the menu action.
+    EXPECT_EQ(window->GetConsoleDataFormat(), 3);
     // The import's log is shown in the import log window.
     EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
     windImportLog::ImplicitInstance()->close();

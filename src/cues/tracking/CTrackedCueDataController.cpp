@@ -1,5 +1,6 @@
 #include "cues/tracking/CTrackedCueDataController.h"
 
+#include "common/ConsoleDataIdentity.h"
 #include "cues/tracking/CCueList.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "cues/tracking/CTrackedCueData.h"
@@ -37,21 +38,23 @@ std::shared_ptr<T> findSequence(const std::vector<std::shared_ptr<T>>& lists, co
     return caseless;
 }
 
-// The controller as a pass sees it. The show's connection and the console
-// settings are the ones of the moment the pass was made, so the pass never
-// reads the window's state from its thread; the controller outlives the pass
-// (it releases the pass before anything else it holds).
+// The controller as a pass sees it. The show's connection is the one of the
+// moment the pass was made; the console settings are asked of the show's
+// holder whenever the pass reads them, so the pass never reads the window's
+// state from its thread and never works from a value an import has since
+// changed. The controller outlives the pass (it releases the pass before
+// anything else it holds).
 class PassDocument : public ITrackedCueDataDocument {
 public:
-    PassDocument(CTrackedCueDataController& controller, std::shared_ptr<SQLiteDatabase> showDB, int64_t format,
-                 QString controlType)
-        : mController(controller), mShowDB(std::move(showDB)), mFormat(format), mControlType(std::move(controlType))
+    PassDocument(CTrackedCueDataController& controller, std::shared_ptr<SQLiteDatabase> showDB,
+                 std::shared_ptr<const ConsoleDataIdentity> console)
+        : mController(controller), mShowDB(std::move(showDB)), mConsole(std::move(console))
     {}
 
     std::shared_ptr<SQLiteDatabase> ShowDB() const override { return mShowDB; }
     std::shared_ptr<SQLiteDatabase> TrackedCueData() const override { return mController.Database(); }
-    int64_t GetConsoleDataFormat() const override { return mFormat; }
-    QString GetConsoleControlType() const override { return mControlType; }
+    int64_t GetConsoleDataFormat() const override { return mConsole ? mConsole->Format() : 0; }
+    QString GetConsoleControlType() const override { return mConsole ? mConsole->ControlType() : QString(); }
 
     void SetTrackedCueDataProgressPercent(int64_t percent) override { mController.SetProgressPercent(percent); }
     void SetTrackedCueDataProgressErrorMsg(const QString& message) override { mController.SetProgressErrorMsg(message); }
@@ -80,8 +83,7 @@ public:
 private:
     CTrackedCueDataController& mController;
     std::shared_ptr<SQLiteDatabase> mShowDB;
-    int64_t mFormat;
-    QString mControlType;
+    std::shared_ptr<const ConsoleDataIdentity> mConsole;
 };
 
 } // namespace
@@ -113,11 +115,9 @@ void CTrackedCueDataController::CloseDatabase()
 // -------------------------------------------------------------------
 
 std::shared_ptr<CTrackedCueDataThread> CTrackedCueDataController::MakePass(const std::shared_ptr<SQLiteDatabase>& showDB,
-                                                                           int64_t consoleDataFormat,
-                                                                           const QString& consoleControlType)
+                                                                           std::shared_ptr<const ConsoleDataIdentity> console)
 {
-    return std::make_shared<CTrackedCueDataThread>(
-        std::make_shared<PassDocument>(*this, showDB, consoleDataFormat, consoleControlType));
+    return std::make_shared<CTrackedCueDataThread>(std::make_shared<PassDocument>(*this, showDB, std::move(console)));
 }
 
 void CTrackedCueDataController::StartPass()

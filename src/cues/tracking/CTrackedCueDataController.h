@@ -8,6 +8,7 @@
 #include <vector>
 
 class CCueList;
+class ConsoleDataIdentity;
 class CTrackedCueData;
 class CTrackedCueDataThread;
 class CTrackedCueList;
@@ -18,8 +19,8 @@ class WorkerThread;
 // pass fills, the pass while it is registered, its progress, the per-sequence
 // cue lists it works from, and the column lists through which views read
 // tracked and imported cue data narrowly. The show window holds one and
-// forwards to it; it knows no window: the show's connection and console
-// settings are handed in, and whoever holds it does the waiting when a pass
+// forwards to it; it knows no window: the show's connection and the holder
+// of its console settings are handed in, and whoever holds it does the waiting when a pass
 // is stopped (TakePass), so that closing keeps one rule for all workers.
 //
 // Threads: everything runs on the main thread except what the pass calls from
@@ -46,9 +47,10 @@ public:
 
     // ---- The pass ----
     // A pass for this controller's database and cue lists over `showDB`; the
-    // connection and the console settings are read now, never from the pass.
-    std::shared_ptr<CTrackedCueDataThread> MakePass(const std::shared_ptr<SQLiteDatabase>& showDB, int64_t consoleDataFormat,
-                                                    const QString& consoleControlType);
+    // connection is taken now, the console settings are asked of `console`
+    // (the show's own holder) when the pass reads them.
+    std::shared_ptr<CTrackedCueDataThread> MakePass(const std::shared_ptr<SQLiteDatabase>& showDB,
+                                                    std::shared_ptr<const ConsoleDataIdentity> console);
     // Registers a pass (any WorkerThread) and starts it: a tracking pass
     // through ProcessTrackedCueData, any other worker through Start unless it
     // already runs.

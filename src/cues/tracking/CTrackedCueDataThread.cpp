@@ -35,8 +35,6 @@ CTrackedCueDataThread::CTrackedCueDataThread(std::shared_ptr<ITrackedCueDataDocu
     if (mProgressDocument) {
         mShowDB = mProgressDocument->ShowDB();
         mTrackedCueData = mProgressDocument->TrackedCueData();
-        mConsoleDataFormat = mProgressDocument->GetConsoleDataFormat();
-        mConsoleControlType = mProgressDocument->GetConsoleControlType();
     }
 }
 
@@ -91,7 +89,7 @@ void CTrackedCueDataThread::Run()
 {
     if (!mProgressDocument)
         throw NilObjectException(QStringLiteral("CTrackedCueDataThread.Event_Run"));
-    log(mConsoleControlType.compare(QLatin1String("tracking"), Qt::CaseInsensitive) == 0
+    log(mProgressDocument->GetConsoleControlType().compare(QLatin1String("tracking"), Qt::CaseInsensitive) == 0
             ? QStringLiteral("CTrackedCueDataThread - Tracking")
             : QStringLiteral("CTrackedCueDataThread - Intensity"));
     ThreadRun();
@@ -209,8 +207,11 @@ void CTrackedCueDataThread::ThreadRun()
         if (!pairs.empty()) {
             if (!mTrackedCueData)
                 throw NilObjectException(QStringLiteral("CTrackedCueDataThread.ThreadRun"));
-            const bool tracking = mConsoleControlType.compare(QLatin1String("tracking"), Qt::CaseInsensitive) == 0;
-            const bool effects = mConsoleDataFormat == GrandMA2;
+            // One reading for the whole pass, so every row is tracked alike.
+            const int64_t format = mProgressDocument->GetConsoleDataFormat();
+            const bool tracking
+                = mProgressDocument->GetConsoleControlType().compare(QLatin1String("tracking"), Qt::CaseInsensitive) == 0;
+            const bool effects = format == GrandMA2;
             mTrackedCueData->BeginTransaction();
 
             bool insertFailed = false;
@@ -268,10 +269,10 @@ void CTrackedCueDataThread::ThreadRun()
                         const RowColumns::Slot& c = at->slots[size_t(s - 1)];
                         SlotInput in{row.Text(c.name),   row.Text(c.value),    row.Text(c.preset),    row.Text(c.presetID),
                                      row.Text(c.effect), row.Text(c.effectID), row.Text(c.effectData)};
-                        outputs[size_t(s)] = CarrySlot(mConsoleDataFormat, tracking, subs, in, carry[size_t(s)]);
+                        outputs[size_t(s)] = CarrySlot(format, tracking, subs, in, carry[size_t(s)]);
                         if (outputs[size_t(s)].zeroDimmerLevel)
                             level = 0;
-                        flags[size_t(s)] = SlotFlags(mConsoleDataFormat, s, dimmerSlot, in.preset, in.value, in.presetID);
+                        flags[size_t(s)] = SlotFlags(format, s, dimmerSlot, in.preset, in.value, in.presetID);
                     }
 
                     const int64_t key = slots * 2 + (effects ? 1 : 0);

@@ -22,8 +22,9 @@ class SQLiteDatabase;
 // before every pair and every 1,000 rows.
 class CTrackedCueDataThread : public WorkerThread {
 public:
-    // Takes the show and tracked databases and the console settings from the
-    // document now, on the caller's (main) thread.
+    // Takes the show and tracked databases from the document now, on the
+    // caller's (main) thread; the console format and control type are asked
+    // of it when the pass runs.
     explicit CTrackedCueDataThread(std::shared_ptr<ITrackedCueDataDocument> document);
     ~CTrackedCueDataThread() override;
 
@@ -59,8 +60,6 @@ private:
     std::shared_ptr<ProgressReport> mProgressDialog;
     std::shared_ptr<SQLiteDatabase> mShowDB;
     std::shared_ptr<SQLiteDatabase> mTrackedCueData;
-    int64_t mConsoleDataFormat = 0;
-    QString mConsoleControlType;
     std::atomic<bool> mThreadFinished{false};
     std::atomic<int64_t> mProgressMaximum{0};
 };

@@ -8,10 +8,9 @@ class CTrackedCueList;
 class SQLiteDatabase;
 
 // What a tracking pass needs of the show window that owns it. The window
-// implements it; the pass takes the databases and console settings once, on
-// the main thread when it is made, and calls the rest from its own thread,
-// where each of them only touches state the window guards or leaves alone
-// while a pass runs.
+// implements it; the pass takes the databases once, on the main thread when
+// it is made, and calls the rest from its own thread, where each of them only
+// touches state the window guards or leaves alone while a pass runs.
 class ITrackedCueDataDocument {
 public:
     virtual ~ITrackedCueDataDocument() = default;
@@ -19,6 +18,8 @@ public:
     // Read when the pass is made (main thread).
     virtual std::shared_ptr<SQLiteDatabase> ShowDB() const = 0;
     virtual std::shared_ptr<SQLiteDatabase> TrackedCueData() const = 0;
+    // Asked by the pass (its own thread) each time it decides how to track,
+    // so an import that changed them before the pass ran is followed.
     virtual int64_t GetConsoleDataFormat() const = 0;
     virtual QString GetConsoleControlType() const = 0;
 

@@ -80,6 +80,10 @@ void dlogConsoleImportProgressEOS::CheckThread()
     } else if (mStored) {
         mHost.MakeShowDocumentDirty();
         ConsoleDataOps::SetProductionInfoLastImportedFileName(*mCtx, mFileName);
+        // The show is an Eos show from here on; the tracking pass started next
+        // asks the window, so the window must hold it first.
+        mHost.SetConsoleDataFormat(*mCtx, 3);
+        mHost.SetConsoleControlType(*mCtx, QStringLiteral("tracking"));
         mHost.CreateTrackedCueDataDB();
         mHost.BuildTrackedCueDataDB();
     }

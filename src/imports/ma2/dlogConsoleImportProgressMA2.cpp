@@ -171,10 +171,12 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
     if (mThreadIsSequence)
         mBuildTrackedCueData = true;
     mThread.reset();
+    // Through the host, so the window holds them too before the tracked data
+    // and the views are rebuilt from them.
     if (imported && !mFormatWritten) {
         mFormatWritten = true;
-        ConsoleDataOps::SetConsoleDataFormat(mCtx, 4);
-        ConsoleDataOps::SetConsoleControlType(mCtx, QStringLiteral("tracking"));
+        mHost.SetConsoleDataFormat(mCtx, 4);
+        mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
     }
     if (!mUserCancelled)
         StartNextThread();

@@ -150,6 +150,8 @@ Outcome runImport(ImportHost& host)
                             "you saved before."));
         return Outcome::Failed;
     }
+    if (session.mImportConsoleData && host.keepConsoleData)
+        host.keepConsoleData(ctx.consoleDataFormat, ctx.consoleControlType);
     if (host.takeLog)
         host.takeLog(*ctx.log);
     ConsoleDataOps::SaveImportLog(ctx, host.logText ? host.logText() : ctx.log->Text());

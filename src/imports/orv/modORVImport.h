@@ -71,6 +71,9 @@ struct ImportHost {
     std::function<QString()> logText;
     // The show's PresetDoc_PriorityReverse preference.
     std::function<bool()> priorityReverse;
+    // Hands the window the console data format and control type that a
+    // committed import of console data wrote into the version record.
+    std::function<void(int64_t format, const QString& controlType)> keepConsoleData;
     // Rebuilds and reopens the show, asking nothing; runs after the import
     // has let go of the show.
     std::function<void()> rebuild;

@@ -1,6 +1,6 @@
 #include "../ShowFixture.h"
 
-#include "imports/IConsoleDataHost.h"
+#include "../ConsoleHoldingHost.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/dlogConsoleImportProgressMA3.h"
 #include "imports/ma3/dlogMA3ChooseFiles.h"
@@ -19,7 +19,7 @@ namespace {
 
 class MA3ImportRunTest : public ImportShowTest {
 protected:
-    IConsoleDataHost host;
+    ConsoleHoldingHost host;
     DebugLog::Capture debugLog;
 
     QStringList importLog() { return ctx.log->Text().split("\n", Qt::SkipEmptyParts); }
@@ -82,6 +82,7 @@ TEST_F(MA3ImportRunTest, EachFileIsClassifiedAndTheFirstImportMakesTheShowAgrand
                            "Sequence: Intro Cues Saved: 1"}));
     EXPECT_EQ(rows("SELECT Type FROM Patch"), QStringList{"Spot Mode"});
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"7|tracking"});
+    EXPECT_EQ(host.console(), "7|tracking");
     EXPECT_TRUE(debugLog.contains("MA3 Import - Show Document does not contain preset data"));
 }
 
