@@ -1,5 +1,6 @@
 #include "PhotoTestFiles.h"
 #include "commands/PresetCommandsTestSupport.h"
+#include "common/ListSheetTestSupport.h"
 
 #include "commands/CommandHistory.h"
 #include "common/listsheet/ListSelection.h"
@@ -19,6 +20,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -487,6 +489,59 @@ TEST_F(PresetPhotosTest, AChannelEditKeepsTheChannelPhotoShownAndThePhotosFollow
     view->RefreshChannelInfo(p, 0);
     EXPECT_EQ(view->channelPhotos().Count(), 3);
     EXPECT_EQ(view->channelPhotos().Slot(3).caption, "photo 30");
+}
+
+// What the user does to edit a channel's note or focus cue: a press on the
+// selected row, which runs the channel selection again, then a double click
+// that opens the cell's editor, and Return.
+TEST_F(PresetPhotosTest, ADoubleClickEditOfTheSelectedChannelRowSavesTheCellAndKeepsThePhotoThePressShowed)
+{
+    const QString p = entry({}, 0, {});
+    const QString a = entry(p, 1, {10, 20, 30});
+    TestTicks ticks; // presses far apart unless a double click is made
+    view->resize(1400, 900);
+    view->show();
+    showFirstPreset();
+    ListSheet* channels = view->listChannels();
+    ClickCell(*channels, 0, 0);
+    ASSERT_EQ(label("textPhotoNumber"), "1/3");
+
+    struct Case {
+        int column;
+        const char* typed;
+        const char* field;
+        const char* undo;
+    };
+    for (const Case& c :
+         {Case{3, "Iris", "Notes", "Undo Edit Channel Note"}, Case{4, "12.5", "Cue", "Undo Edit Channel Focus Cue"}}) {
+        SCOPED_TRACE(c.field);
+        view->UserActionDispatch("Display Channel Photo", "3");
+        ASSERT_EQ(label("textPhotoNumber"), "3/3");
+        // A press that leaves the selection as it was is still a selection
+        // change, and a handled change starts at the channel's first photo.
+        ClickCell(*channels, 0, c.column);
+        EXPECT_EQ(label("textPhotoNumber"), "1/3");
+
+        view->UserActionDispatch("Display Channel Photo", "3");
+        ticks.step = 5;
+        ClickCell(*channels, 0, c.column);
+        ClickCell(*channels, 0, c.column);
+        ticks.step = 100;
+        QLineEdit* editor = channels->ActiveCell();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(label("textPhotoNumber"), "1/3");
+        // The editor's text is saved through the command, which leaves the
+        // photo on show where it is.
+        view->UserActionDispatch("Display Channel Photo", "3");
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(stored(a, c.field), c.typed);
+        EXPECT_EQ(channels->Cell(0, c.column), c.typed);
+        EXPECT_EQ(CommandHistory::UndoMenuText(), c.undo);
+        EXPECT_EQ(label("textPhotoNumber"), "3/3");
+        EXPECT_EQ(channels->GetListSelection()->RowCount(), 1);
+    }
 }
 
 TEST_F(PresetPhotosTest, AddingToSeveralChannelsFillsEachOwnFreePlace)
