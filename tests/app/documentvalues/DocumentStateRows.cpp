@@ -58,17 +58,27 @@ windMain* showWithPreset(DocumentValues& t)
     return w;
 }
 
+// The same show with the swap-out page showing channel 101 and its CP 1 entry
+// selected, so the view's list is built before the row changes anything.
+windMain* showWithChannel101Swapped(DocumentValues& t)
+{
+    windMain* w = showWithPreset(t);
+    if (!w)
+        return nullptr;
+    cntSwapOut* swap = w->SwapOutView();
+    w->UserActionDispatch(QStringLiteral("Toolbutton Fixture"));
+    swap->UserActionDispatch(QStringLiteral("Display Channel"), QStringLiteral("101"));
+    swap->UserActionDispatch(QStringLiteral("Select Preset"), QStringLiteral("CP,1"));
+    return w;
+}
+
 // Split Preset on channel 101, with the swap-out view's list built before it
 // and out of view while the split runs: the script asks for the entry's
 // preset as a reopened show would answer, the new one.
 void splitThenAskTheParent(DocumentValues& t)
 {
-    windMain* w = showWithPreset(t);
+    windMain* w = showWithChannel101Swapped(t);
     ASSERT_TRUE(w);
-    cntSwapOut* swap = w->SwapOutView();
-    w->UserActionDispatch(QStringLiteral("Toolbutton Fixture"));
-    swap->UserActionDispatch(QStringLiteral("Display Channel"), QStringLiteral("101"));
-    swap->UserActionDispatch(QStringLiteral("Select Preset"), QStringLiteral("CP,1"));
     const QString ask = QStringLiteral("print(PresetDocFixtureView:GetSelectedPresetParent().UUID)");
     EXPECT_EQ(runScript(*w, ask).toStdString(), "AAAA0000000000000000000000000001");
 
@@ -94,12 +104,8 @@ void splitThenAskTheParent(DocumentValues& t)
 // entries as it would list them for a reopened show, without it.
 void ignoreOnAnotherPageThenCount(DocumentValues& t)
 {
-    windMain* w = showWithPreset(t);
+    windMain* w = showWithChannel101Swapped(t);
     ASSERT_TRUE(w);
-    cntSwapOut* swap = w->SwapOutView();
-    w->UserActionDispatch(QStringLiteral("Toolbutton Fixture"));
-    swap->UserActionDispatch(QStringLiteral("Display Channel"), QStringLiteral("101"));
-    swap->UserActionDispatch(QStringLiteral("Select Preset"), QStringLiteral("CP,1"));
     w->UserActionDispatch(QStringLiteral("Toolbutton Presets"));
     EXPECT_EQ(runScript(*w, QStringLiteral("local e = PresetDocFixtureView:GetSelectedPreset() e.PresetUnused = true "
                                            "PresetInfo:SavePreset(e) "
