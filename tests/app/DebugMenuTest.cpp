@@ -17,6 +17,7 @@
 #include "platform/menus/MenuHandlerTable.h"
 #include "production/windCountOutput.h"
 #include "scripting/dlogScriptEditor.h"
+#include "support/DebugMenuEntries.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -46,17 +47,9 @@ protected:
     // Chooses the entry of that caption in the last Debug menu built.
     void choose(const QString& caption)
     {
-        std::shared_ptr<MenuItem> menu;
-        for (const auto& top : MenuBar1::ImplicitInstance()->Children())
-            if (top->Name == QLatin1String("DebugMenu"))
-                menu = top;
-        ASSERT_TRUE(menu);
-        for (const auto& item : menu->Children())
-            if (item->Text == caption) {
-                EXPECT_FALSE(std::static_pointer_cast<DebugMenuItem>(item)->Event_Action());
-                return;
-            }
-        FAIL() << caption.toStdString();
+        const std::shared_ptr<DebugMenuItem> item = DebugMenuEntry(caption);
+        ASSERT_TRUE(item) << caption.toStdString();
+        EXPECT_FALSE(item->Event_Action());
     }
     template <class W>
     static QList<W*> open()

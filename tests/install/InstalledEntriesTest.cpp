@@ -9,6 +9,7 @@
 #include "reports/coded/IScrollerMoveData.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/bandscript/ScriptMaster.h"
+#include "support/DebugMenuEntries.h"
 #include "support/TestData.h"
 
 #include <QDialog>
@@ -259,17 +260,9 @@ protected:
     {
         app.BuildDebugMenu();
         const QString caption = tag.endsWith(QLatin1String("...")) ? tag : tag + QStringLiteral("...");
-        std::shared_ptr<MenuItem> menu;
-        for (const auto& top : MenuBar1::ImplicitInstance()->Children())
-            if (top->Name == QLatin1String("DebugMenu"))
-                menu = top;
-        ASSERT_TRUE(menu);
-        for (const auto& item : menu->Children())
-            if (item->Text == caption) {
-                std::static_pointer_cast<DebugMenuItem>(item)->Event_Action();
-                return;
-            }
-        FAIL() << "no Debug entry " << caption.toStdString();
+        const std::shared_ptr<DebugMenuItem> item = DebugMenuEntry(caption);
+        ASSERT_TRUE(item) << "no Debug entry " << caption.toStdString();
+        item->Event_Action();
     }
 
     void openEngine(const QString& name, windMain* show)
