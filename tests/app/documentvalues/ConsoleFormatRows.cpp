@@ -333,12 +333,14 @@ const QByteArray kEosShow = "START_CHANNELS\n"
                             "TARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,LABEL,TIME_DATA\n"
                             "1,1,1,Open,3\n"
                             "1,1,2,Close,5\n"
+                            "4,,12.5,Front,\n"
                             "END_TARGETS\n"
                             "START_LEVELS\n"
                             "TARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,TARGET_PART_NUMBER,CHANNEL,PARAMETER_TYPE_AS_TEXT,LEVEL\n"
                             "1,1,1,1,1,Intens,75\n"
                             "1,1,1,1,2,Pan,40\n"
                             "1,1,2,1,1,Intens,10\n"
+                            "4,,12.5,,1,Intens,60\n"
                             "END_LEVELS\n";
 
 void importEos(DocumentValues& t, windMain& w)
