@@ -158,6 +158,7 @@ QStringList readers(DocumentValues& t, windMain& w, const DebugLog::Capture& log
     // The timecode report's tables, prepared on the report page.
     {
         const QString layout = writeFile(inFolder(t, QStringLiteral("Timecode.orv_report")), kTimecodeTemplate);
+        // No options dialog: every event is reported.
         const auto asker = ORV_ReportDB::SetTimecodeOptionsAsker({});
         cntReportPreview* page = w.viewReportPreview();
         page->CurrentORVReport.reset();
