@@ -4,6 +4,7 @@
 
 #include "app/documentvalues/DocumentValueRows.h"
 
+#include "cues/cuelist/cntCueList.h"
 #include "cues/dataviews/cntCueData.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -20,6 +21,10 @@
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/files/FolderItem.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/widgets/FGSourceList.h"
+#include "presets/data/cntPresetData.h"
+#include "reports/cntReportPreview.h"
+#include "reports/reportdb/ORV_ReportDB.h"
 #include "common/listsheet/ListSheet.h"
 #include "platform/widgets/RibbonCanvas.h"
 
@@ -30,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -68,6 +74,8 @@ QString writeFile(const QString& path, const QByteArray& bytes)
     return path;
 }
 
+QString inFolder(DocumentValues& t, const QString& name) { return t.home.path() + QStringLiteral("/in/") + name; }
+
 QStringList selectRows(SQLiteDatabase* db, const QString& sql)
 {
     QStringList out;
@@ -88,6 +96,11 @@ QStringList selectRows(SQLiteDatabase* db, const QString& sql)
     }
     return out;
 }
+
+// A report layout of the timecode type: its tables are what is read.
+const QByteArray kTimecodeTemplate = R"({"orv_data":{"report_type":"timecode","orv_version":1,"orv_settings":""},)"
+                                     R"("Bands":[],"PageLayout":{"PageWidth":612,"PageHeight":792},)"
+                                     R"("Styles":[{"Name":"DefaultStyle"}]})";
 
 bool trackingDone(windMain& w)
 {
@@ -126,6 +139,59 @@ QStringList readers(DocumentValues& t, windMain& w, const DebugLog::Capture& log
             out << QStringLiteral("cue data: ") + headings.join(QStringLiteral(" | ")) + QStringLiteral(" / ")
                        + view->GetGeneralStatusText();
         }
+    }
+    // Going to the first list's first cue runs the cue timer for the time
+    // the show's console gives the cue.
+    if (cntCueList* list = w.viewCueList()) {
+        const QStringList first
+            = selectRows(w.ShowDB().get(), QStringLiteral("SELECT SequenceID, CueNumber FROM CueList ORDER BY rowid LIMIT 1"));
+        if (!first.isEmpty() && first.first().contains(QLatin1Char('|'))) {
+            const QStringList cue = first.first().split(QLatin1Char('|'));
+            list->UpdateCueList(cue.value(0));
+            list->Action_SelectCue(cue.value(1), true);
+            out << QStringLiteral("running time of cue %1: ").arg(cue.value(1))
+                       + (list->mCueTimer_CueNumber.isEmpty() ? QStringLiteral("no timer")
+                                                              : QStringLiteral("%1 ticks").arg(list->progCueTime()->maximum()));
+            list->CueTimer_Stop(QString());
+        }
+    }
+    // The timecode report's tables, prepared on the report page.
+    {
+        const QString layout = writeFile(inFolder(t, QStringLiteral("Timecode.orv_report")), kTimecodeTemplate);
+        // No options dialog: every event is reported.
+        const auto asker = ORV_ReportDB::SetTimecodeOptionsAsker({});
+        cntReportPreview* page = w.viewReportPreview();
+        page->CurrentORVReport.reset();
+        const bool started = page->OpenReport(FolderItem(layout));
+        const bool prepared
+            = started && QTest::qWaitFor([page] { return !page->IsPreparing() && page->CurrentORVReport; }, 10000);
+        ORV_ReportDB::SetTimecodeOptionsAsker(asker);
+        EXPECT_TRUE(prepared) << "the timecode report was not prepared";
+        const auto report = prepared ? page->CurrentORVReport->GetDatabase() : nullptr;
+        out << QStringLiteral("timecode report:") << selectRows(report.get(), QStringLiteral("SELECT ListName FROM TimecodeList"))
+            << selectRows(report.get(), QStringLiteral("SELECT TrackIndex, TrackExecutor, TrackActive, TrackMuted, fk_TCList_ID "
+                                                       "FROM Track ORDER BY track_rowID"))
+            << selectRows(report.get(), QStringLiteral("SELECT EventType, EventSubTrackIndex, EventIndex, EventTimecode, "
+                                                       "EventCommand, EventStep, EventAction, EventActionLabel, fk_TCTrack_ID "
+                                                       "FROM Event ORDER BY event_rowID"));
+    }
+    // Preset Data: its source list and which preset uses it offers.
+    if (cntPresetData* presets = w.viewPresetData()) {
+        presets->InitView();
+        out << QStringLiteral("preset uses: cues %1, presets %2, effects %3")
+                   .arg(presets->radoPresetUseCues()->isEnabled())
+                   .arg(presets->radoPresetUsePresets()->isEnabled())
+                   .arg(presets->radoPresetUseEffects()->isEnabled());
+        const std::function<void(const FGSourceListItem&, const QString&)> walk
+            = [&](const FGSourceListItem& item, const QString& indent) {
+                  out << indent + item.Name + QStringLiteral(" [") + item.Tag.toString() + QStringLiteral("] ") + item.Icon
+                             + (item.ShowBadge ? QStringLiteral(" (%1)").arg(item.BadgeCount) : QString());
+                  for (size_t i = 0; i < item.ChildCount(); ++i)
+                      if (const auto child = item.Child(i))
+                          walk(*child, indent + QStringLiteral("  "));
+              };
+        for (const FGSourceListItemPtr& section : presets->sourceListPresets()->Sections())
+            walk(*section, QStringLiteral("preset data: "));
     }
     // A Vx76 import is refused unless the show holds no other console's data;
     // a show of its own asks Replace or Merge, which is cancelled here.
@@ -179,8 +245,6 @@ void importThenReopen(DocumentValues& t, const std::function<void(DocumentValues
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString inFolder(DocumentValues& t, const QString& name) { return t.home.path() + QStringLiteral("/in/") + name; }
-
 // ---- The import files, small ones written from the formats ----
 
 QByteArray ma2(const QString& body)
@@ -221,11 +285,31 @@ const QString kMA2Sequence = QStringLiteral("<Sequ index=\"0\" name=\"Main\">")
                                                + ma2CueData("2", "102", "DIM", "50"))
                              + ma2Cue("2", ma2CueData("1", "101", "PAN", "20")) + QStringLiteral("</Sequ>");
 
+// A preset of one value; the file's name gives the preset type.
+QString ma2Preset(const char* index, const char* name)
+{
+    return QStringLiteral("<Preset index=\"%1\" name=\"%2\"><Values><Channels><PresetValue Value=\"50\">"
+                          "<Channel channel_id=\"1\" fixture_id=\"101\" attribute_name=\"DIM\"/></PresetValue>"
+                          "</Channels></Values></Preset>")
+        .arg(QLatin1String(index), QLatin1String(name));
+}
+
+// One list whose track goes to cue 1 of the sequence, then turns it off.
+const QString kMA2Timecode = QStringLiteral(
+    "<Timecode index=\"0\" name=\"Song\" frame_format=\"25 FPS\" sync_mode=\"Internal\">"
+    "<Track index=\"1\" active=\"true\" muted=\"false\"><Object name=\"Seq 1\"/><SubTrack index=\"0\">"
+    "<Event index=\"0\" time=\"45\" command=\"Goto\" pressed=\"true\" step=\"1\"><Cue name=\"Cue 1\"><No>1</No><No>1</No>"
+    "</Cue></Event><Event index=\"1\" time=\"60\" command=\"Off\" step=\"1\"/></SubTrack></Track></Timecode>");
+
 void importMA2(DocumentValues& t, windMain& w)
 {
     writeFile(inFolder(t, QStringLiteral("ma2/patch.xml")), ma2(kMA2Patch));
     writeFile(inFolder(t, QStringLiteral("ma2/fixture_types.xml")), ma2(kMA2FixtureTypes));
     writeFile(inFolder(t, QStringLiteral("ma2/seq1.xml")), ma2(kMA2Sequence));
+    // Written in the order that differs from the types' sorted one.
+    writeFile(inFolder(t, QStringLiteral("ma2/orv_presets_color_4.xml")), ma2(ma2Preset("0", "Warm")));
+    writeFile(inFolder(t, QStringLiteral("ma2/orv_presets_mine_12.xml")), ma2(ma2Preset("2", "Mine")));
+    writeFile(inFolder(t, QStringLiteral("ma2/timecode.xml")), ma2(kMA2Timecode));
     const QString folder = inFolder(t, QStringLiteral("ma2"));
     whenShown<dlogMA2ChooseFiles>([&t, folder](dlogMA2ChooseFiles& d) {
         t.prompts.answerFile(folder);
@@ -250,12 +334,14 @@ const QByteArray kEosShow = "START_CHANNELS\n"
                             "TARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,LABEL,TIME_DATA\n"
                             "1,1,1,Open,3\n"
                             "1,1,2,Close,5\n"
+                            "4,,12.5,Front,\n"
                             "END_TARGETS\n"
                             "START_LEVELS\n"
                             "TARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,TARGET_PART_NUMBER,CHANNEL,PARAMETER_TYPE_AS_TEXT,LEVEL\n"
                             "1,1,1,1,1,Intens,75\n"
                             "1,1,1,1,2,Pan,40\n"
                             "1,1,2,1,1,Intens,10\n"
+                            "4,,12.5,,1,Intens,60\n"
                             "END_LEVELS\n";
 
 void importEos(DocumentValues& t, windMain& w)
