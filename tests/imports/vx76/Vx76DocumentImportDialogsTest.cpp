@@ -1,4 +1,4 @@
-#include "imports/IConsoleDataHost.h"
+#include "imports/ConsoleHoldingHost.h"
 #include "imports/ShowFixture.h"
 #include "imports/vx76/dlogConsoleImportProgressVx76.h"
 #include "imports/vx76/dlogVx76ImportFile.h"
@@ -15,24 +15,8 @@
 
 namespace {
 
-struct Host : IConsoleDataHost {
-    int dirty = 0;
-    int tracked = 0;
-    QString controlType;
-    int64_t format = 0;
-    void MakeShowDocumentDirty() override { ++dirty; }
-    void BuildTrackedCueDataDB() override { ++tracked; }
-    void SetConsoleDataFormat(DocContext& ctx, int64_t f) override
-    {
-        format = f;
-        IConsoleDataHost::SetConsoleDataFormat(ctx, f);
-    }
-    void SetConsoleControlType(DocContext& ctx, const QString& type) override
-    {
-        controlType = type;
-        IConsoleDataHost::SetConsoleControlType(ctx, type);
-    }
-};
+// The dialogs' host keeps the show's console as the window does.
+using Host = ConsoleHoldingHost;
 
 const QByteArray kShow = R"(<vx76 control_type="tracking"><patch><devices><device channel="3" name="Spot"/></devices></patch>
   <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="3"><int val="10"/></fixture></cue_data></cue></stack></stacks>
