@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QPointer>
 #include <QPushButton>
 #include <QComboBox>
 #include <QImage>
@@ -131,6 +132,57 @@ TEST_F(GoboLibraryPane, AnEmptyLibraryKeepsTheInitialNotice)
     EXPECT_EQ(pane.popmCatagory->count(), 0);
     EXPECT_EQ(pane.listLibrary->ListCount(), 0);
     EXPECT_EQ(pane.lablCopyright->text(), initial);
+}
+
+// The entry window's Add puts the gobo's catalogue ("Rosco", category
+// "Breakup") into the pane's popup; a catalogue that becomes the selected one
+// rebuilds the categories, the notice and the list, also in a popup that had
+// no row before.
+TEST_F(GoboLibraryPane, AddingAGoboSelectsItsCatalogueAndShowsItsCategoryAndNotice)
+{
+    struct Case {
+        const char* what;
+        std::vector<Gobo> stored;
+        QStringList catalogues;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"the first gobo of an empty library", {}, {"Rosco"}, {"Dots"}},
+        {"a new catalogue beside another", {{"Other", "Apollo", {"1"}, 1}}, {"Apollo", "Rosco"}, {"Dots"}},
+        {"a listed catalogue not selected",
+         {{"Other", "Apollo", {"1"}, 1}, {"Old", "Rosco", {"2"}, 1, "Breakup"}},
+         {"Apollo", "Rosco"},
+         {"Dots", "Old"}},
+        {"the selected catalogue", {{"Old", "Rosco", {"2"}, 1, "Breakup"}}, {"Rosco"}, {"Dots", "Old"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(library->SQLExecute("DELETE FROM GoboLib"));
+        for (const Gobo& g : c.stored)
+            addLibraryGobo(g);
+        view.InitView();
+
+        view.UserActionDispatch("Add Gobo");
+        QPointer<windGoboEntry> entry;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<windGoboEntry*>(w); e && e->isVisible())
+                entry = e;
+        ASSERT_TRUE(entry);
+        QTest::keyClicks(entry->editTitle, "Dots");
+        QTest::keyClicks(entry->cmboManufacturer->lineEdit(), "Rosco");
+        QTest::keyClicks(entry->editCatagory, "Breakup");
+        QTest::mouseClick(entry->pushDone, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(entry.isNull());
+
+        EXPECT_EQ(popup(pane.popmLibrary), c.catalogues);
+        EXPECT_EQ(pane.popmLibrary->currentText().toStdString(), "Rosco");
+        EXPECT_EQ(popup(pane.popmCatagory), QStringList{"Breakup"});
+        EXPECT_EQ(pane.popmCatagory->currentText().toStdString(), "Breakup");
+        EXPECT_EQ(listed(), c.listed);
+        EXPECT_EQ(pane.lablCopyright->text().toStdString(), modCopyrightNotices::kCopyright_Rosco_Gobo_Library().toStdString());
+    }
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
 TEST_F(GoboLibraryPane, TheListHasABorderAndResizableColumnsAndTheSearchButtonItsPicture)

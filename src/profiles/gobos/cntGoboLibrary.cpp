@@ -400,8 +400,12 @@ void cntGoboLibrary::AddManufacturerToLibraryListPopup(const QString& name)
         if (popmLibrary->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
             found = i;
     if (found < 0) {
+        // An empty popup selects the row added to it; that row must count as
+        // chosen below, not before, or "Change Library" never runs.
         const QSignalBlocker quiet(popmLibrary);
+        const int before = popmLibrary->currentIndex();
         popmLibrary->addItem(name);
+        popmLibrary->setCurrentIndex(before);
         found = popmLibrary->count() - 1;
     }
     popmLibrary->setCurrentIndex(found); // "Change Library" when the selection changes

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,61 @@ TEST_F(BandEditorTest, AGroupIsAddedDirectlyAroundTheBodyAndRemovedWithItsTraili
     EXPECT_EQ(asked.actionCaption.toStdString(), "Delete");
     EXPECT_EQ(asked.cancelCaption.toStdString(), "Cancel");
     EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
+}
+
+// Rows dragged into another order as the user drags them, then Remove Group
+// answered "Delete": exactly the selected group's Break row and its Trailing
+// row below the body go, wherever they stand.
+TEST_F(BandEditorTest, RemoveGroupTakesTheGroupsOwnRowsAfterRowsWereDragged)
+{
+    struct Case {
+        const char* what;
+        int from, to; // the row pressed and the row it is released over
+        int select;   // the Break row clicked afterwards, -1 for the row dragged
+        QStringList left;
+    };
+    const QStringList groupsRemoved{
+        "ReportHeader", "Header", "Break CueList.SequenceID", "Body", "Trailing CueList.SequenceID", "Footer", "ReportFooter"};
+    const Case cases[] = {
+        {"Break dragged below both Trailing rows", 3, 6, -1, groupsRemoved},
+        {"Break dragged directly below its Trailing row", 3, 5, -1, groupsRemoved},
+        {"Break dragged to the end of the list", 3, 8, -1, groupsRemoved},
+        {"Break dragged between the body and its Trailing row", 3, 4, -1, groupsRemoved},
+        {"Trailing dragged above the body: only the Break goes",
+         5,
+         1,
+         4,
+         {"ReportHeader", "Trailing CueList.CueNumber", "Header", "Break CueList.SequenceID", "Body",
+          "Trailing CueList.SequenceID", "Footer", "ReportFooter"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        winBandEditor w;
+        w.Fill(schema(), Layout());
+        w.show();
+        doubleClickField(w, "CueList", "CueNumber");
+        ASSERT_EQ(w.lbGroups()->ListCount(), 9);
+        AlternatingList& list = *w.lbGroups();
+        auto at = [&list](int row) {
+            const int y = int(row * list.RowHeight() + list.RowHeight() / 2);
+            EXPECT_EQ(list.RowFromXY(20, y + list.HeaderHeight()), row);
+            return QPoint(20, y);
+        };
+        const QPoint release = c.to < list.ListCount() - 1 ? at(c.to) : at(c.to) + QPoint(0, int(list.RowHeight()));
+        QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, at(c.from));
+        QTest::mouseMove(list.viewport(), release);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, release);
+        if (c.select >= 0)
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at(c.select));
+        const auto chosen = w.BandOfRow(list.ListIndex());
+        ASSERT_TRUE(chosen);
+        ASSERT_EQ((chosen->BandType + " " + chosen->GroupBy).toStdString(), "Break CueList.CueNumber");
+
+        mPrompts.answerDialog(Prompts::Button::Action);
+        QTest::mouseClick(w.btnRemoveGroup(), Qt::LeftButton);
+        EXPECT_EQ(groupRows(w).join(" | ").toStdString(), c.left.join(" | ").toStdString());
+        EXPECT_EQ(mPrompts.lastDialog().explanation.toStdString(), "Are you sure you want to delete the CueList.CueNumber band?");
+    }
 }
 
 TEST_F(BandEditorTest, OkStacksTheListedBandsFromTheFirstBandsTop)

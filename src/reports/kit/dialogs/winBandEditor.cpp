@@ -273,7 +273,14 @@ void winBandEditor::RemoveBand()
             break;
         }
     }
-    mGroups->RemoveRow(selected);
+    // A drag may have put the Break row below its Trailing row, so its number
+    // can have moved with the removal: the row is found again by its band.
+    for (int64_t row = 0; row < mGroups->ListCount(); ++row) {
+        if (BandOfRow(row) == band) {
+            mGroups->RemoveRow(row);
+            break;
+        }
+    }
     lbGroups_Change();
 }
 
