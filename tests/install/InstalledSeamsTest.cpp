@@ -9,7 +9,9 @@
 #include "cues/commands/ICueInfoView.h"
 #include "cues/cuelist/ICueListHost.h"
 #include "cues/cuelist/cntCueList.h"
+#include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
+#include "db/ShowDBToolsSchema.h"
 #include "db/ShowDBToolsRig.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/osc/COSCSocket.h"
@@ -34,6 +36,8 @@
 #include "scripting/CScript.h"
 #include "scripting/ToolbarScripting.h"
 #include "scripting/dlogScriptEditor.h"
+#include "support/OldShowDocument.h"
+#include "support/ShowSchemaComparison.h"
 #include "support/TestFiles.h"
 
 #include <QMenuBar>
@@ -377,5 +381,32 @@ TEST_F(InstalledSeams, ClosingTheShowStopsTheRunningScripts)
     closeShow(window);
     EXPECT_TRUE(script->IsScriptFinished());
 }
+
+// ---- Opening a show of an older version, through the steps start-up registers ----
+
+class InstalledUpgrades : public InstalledSeams, public ::testing::WithParamInterface<int> {};
+
+TEST_P(InstalledUpgrades, BringTheShowToTheCurrentLayout)
+{
+    start();
+    const QString path = showPath(QStringLiteral("Old.orv"));
+    {
+        auto db = SQLiteDatabase::create(path);
+        ASSERT_TRUE(db->CreateDatabase());
+        QString error;
+        ASSERT_TRUE(OldShowDocument::Create(*db, GetParam(), &error)) << error.toStdString();
+        db->Close();
+    }
+    app.DoOpenDocument(FolderItem(path), false);
+    ASSERT_TRUE(app.mDocument) << text(prompts.messages());
+    EXPECT_EQ(ShowDBTools::GetShowDatabaseVersion(), 13);
+    EXPECT_EQ(text(ShowSchemaComparison::Differences(*app.mDocument->ShowDB())), "");
+    ASSERT_FALSE(prompts.messages().isEmpty());
+    EXPECT_EQ(prompts.messages().first().toStdString(),
+              "Show Document created with an earlier software version.\nDocument will be updated.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, InstalledUpgrades, ::testing::Values(1, 5, 12),
+                         [](const auto& info) { return "FromVersion" + std::to_string(info.param); });
 
 } // namespace
