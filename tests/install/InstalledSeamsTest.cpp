@@ -9,6 +9,9 @@
 #include "cues/commands/ICueInfoView.h"
 #include "cues/cuelist/ICueListHost.h"
 #include "cues/cuelist/cntCueList.h"
+#include "db/ControlDBTools.h"
+#include "db/GoboDBTools.h"
+#include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
@@ -59,6 +62,7 @@ std::string text(const QStringList& lines) { return lines.join(QLatin1Char('\n')
 class InstalledSeams : public AppTestFixture {
 public:
     ScriptedPrompts& scripted() { return prompts; }
+    QString libraryFolderPath() const { return libraryFolder(); }
 
 protected:
     void TearDown() override
@@ -220,6 +224,13 @@ constexpr int kPresetDocumentationPage = 2;
 constexpr int kCueListPage = 4;
 
 const ServiceRow kServices[] = {
+    {"TheLibrariesAreTheOnesInTheLibraryFolder",
+     [](InstalledSeams& t, windMain&) {
+         for (const auto& library : {ProfileDBTools::ProfileDB(), GoboDBTools::GoboDB(), ControlDBTools::ControlDB()}) {
+             ASSERT_TRUE(library);
+             EXPECT_EQ(QFileInfo(library->DatabaseFile()).absolutePath(), QDir(t.libraryFolderPath()).absolutePath());
+         }
+     }},
     {"TheApplicationIsTheProgramsOne", [](InstalledSeams&, windMain&) { EXPECT_EQ(&IApplication::Current(), &App::instance()); }},
     // The profile library's edits reach the open show through its window.
     {"ShowProfileSyncIsTheCurrentShows", [](InstalledSeams&, windMain&) { EXPECT_TRUE(IShowProfileSync::Current()); }},
