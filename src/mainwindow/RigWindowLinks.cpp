@@ -17,6 +17,7 @@
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
+#include "presets/data/windDeletingPresetData.h"
 #include "records/profiles/ProfileCacheTools.h"
 #include "rig/textfiles/RigTextFieldCatalogue.h"
 #include "rig/view/cntRigData.h"
@@ -49,32 +50,33 @@ namespace RigWindowLinks {
 
 namespace {
 
-// The deletes run on the main thread; the patch and sequence data have a
-// notice window.
+// The deletes run on the main thread, each under the notice of its kind; a
+// kind without a case here does not compile.
 class DeleteObserver : public IShowDataDeleteObserver {
 public:
     void ShowNotice(Notice notice) override
     {
-        if (notice == Notice::SequenceData) {
-            windDeletingSeqData::ShowPainted();
+        switch (notice) {
+        case Notice::SequenceData: windDeletingSeqData::ShowPainted(); return;
+        case Notice::PresetData: windDeletingPresetData::ShowPainted(); return;
+        case Notice::PatchData: {
+            windDeletingPatchData* window = windDeletingPatchData::ImplicitInstance();
+            window->show();
+            window->raise();
             return;
         }
-        if (notice != Notice::PatchData)
-            return;
-        windDeletingPatchData* window = windDeletingPatchData::ImplicitInstance();
-        window->show();
-        window->raise();
+        }
     }
     void CloseNotice(Notice notice) override
     {
-        if (notice == Notice::SequenceData) {
-            windDeletingSeqData::CloseInstance();
+        switch (notice) {
+        case Notice::SequenceData: windDeletingSeqData::CloseInstance(); return;
+        case Notice::PresetData: windDeletingPresetData::CloseInstance(); return;
+        case Notice::PatchData:
+            if (windDeletingPatchData* window = windDeletingPatchData::OpenInstance())
+                window->close();
             return;
         }
-        if (notice != Notice::PatchData)
-            return;
-        if (windDeletingPatchData* window = windDeletingPatchData::OpenInstance())
-            window->close();
     }
     void LogImportText(const QString& text, bool always) override
     {

@@ -17,6 +17,7 @@
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
 #include "db/ShowDBToolsUpgrade.h"
+#include "db/upgrade/ShowDBToolsUpgradeSteps.h"
 #include "devices/osc/COSCSocket.h"
 #include "devices/osc/CVirtualConsole.h"
 #include "imports/eos/CEOSLabelCache.h"
@@ -684,7 +685,7 @@ TEST_F(AppLifeCycleTest, AnOlderShowIsAnnouncedUpgradedAndForgetsItsFile)
     });
     prompts.clear();
     app.DoOpenDocument(FolderItem(path), false);
-    ShowDBTools::SetUpgradeStep(12, {});
+    ShowDBTools::RegisterUpgradeSteps(); // the program's own steps again, for the tests after this one
     ASSERT_TRUE(app.mDocument);
     const QStringList shown = prompts.messages();
     ASSERT_GE(shown.size(), 2);
@@ -791,7 +792,7 @@ TEST_F(AppLifeCycleTest, AnUpgradeWhoseStepsAllSucceedSaysSo)
     });
     prompts.clear();
     app.DoOpenDocument(FolderItem(path), false);
-    ShowDBTools::SetUpgradeStep(12, {});
+    ShowDBTools::RegisterUpgradeSteps(); // the program's own steps again, for the tests after this one
     ASSERT_TRUE(app.mDocument);
     EXPECT_EQ(prompts.messages(),
               (QStringList{"Show Document created with an earlier software version.\nDocument will be updated.",

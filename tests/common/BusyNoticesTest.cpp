@@ -1,5 +1,6 @@
 #include "common/progress/windDeletingSeqData.h"
 #include "common/progress/windRebuildingShowDocument.h"
+#include "presets/data/windDeletingPresetData.h"
 #include "support/CaptionFit.h"
 
 #include <QLabel>
@@ -42,6 +43,11 @@ void expectNoticeProtocol(const QString& text, QSize size, QRect labelPlace)
 TEST(BusyNotices, TheSequenceDeletionNoticeComesAndGoesWithEachJob)
 {
     expectNoticeProtocol<windDeletingSeqData>(QStringLiteral("Deleting Sequence Data."), QSize(218, 64), QRect(20, 14, 178, 20));
+}
+
+TEST(BusyNotices, ThePresetDeletionNoticeComesAndGoesWithEachJob)
+{
+    expectNoticeProtocol<windDeletingPresetData>(QStringLiteral("Deleting Preset Data."), QSize(218, 64), QRect(20, 14, 178, 20));
 }
 
 TEST(BusyNotices, TheRebuildNoticeComesAndGoesWithEachJob)

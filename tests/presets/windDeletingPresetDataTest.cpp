@@ -19,8 +19,8 @@ struct NoticeObserver : IShowDataDeleteObserver {
     void CloseNotice(Notice) override { windDeletingPresetData::CloseInstance(); }
     void LogImportText(const QString& text, bool) override
     {
-        windDeletingPresetData* w = windDeletingPresetData::ImplicitInstance();
-        seen << (w->isVisible() ? w->windowTitle() + " / " + w->StaticText1->text() : QStringLiteral("hidden")) + " : "
+        windDeletingPresetData* w = windDeletingPresetData::OpenInstance();
+        seen << (w && w->isVisible() ? w->windowTitle() + " / " + w->StaticText1()->text() : QStringLiteral("hidden")) + " : "
                     + text.section(':', 0, 0);
     }
 };
@@ -35,7 +35,7 @@ TEST(windDeletingPresetDataTest, OneWindowWhileOpenAndAFreshOneAfterClosing)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     windDeletingPresetData* second = windDeletingPresetData::ImplicitInstance();
-    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(second->isVisible()) << "on screen as soon as it is made";
     windDeletingPresetData::CloseInstance();
 }
 
@@ -46,14 +46,12 @@ TEST(windDeletingPresetDataTest, IsOnScreenDuringTheDeletionAndClosesAfterAlsoOn
     ShowDBTools::SetShowDataDeleteObserver(&observer);
     show.exec("INSERT INTO PresetData (PresetType, PresetID) VALUES ('Focus Palette', '1')");
     EXPECT_TRUE(ShowDBTools::DeletePresetDataOfType("Focus Palette"));
-    EXPECT_FALSE(windDeletingPresetData::ImplicitInstance()->isVisible());
-    windDeletingPresetData::CloseInstance();
+    EXPECT_EQ(windDeletingPresetData::OpenInstance(), nullptr);
 
     show.exec("INSERT INTO PresetData (PresetType, PresetID) VALUES ('Focus Palette', '2')");
     show.exec("CREATE TRIGGER refuse BEFORE DELETE ON PresetData BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_FALSE(ShowDBTools::DeletePresetDataOfType("Focus Palette"));
-    EXPECT_FALSE(windDeletingPresetData::ImplicitInstance()->isVisible());
-    windDeletingPresetData::CloseInstance();
+    EXPECT_EQ(windDeletingPresetData::OpenInstance(), nullptr);
     ShowDBTools::SetShowDataDeleteObserver(nullptr);
 
     const QString shown = "Deleting Data / Deleting Preset Data. : ShowDBTools - Deleting Preset Data";

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/WindowFrame.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
@@ -16,30 +17,35 @@ QPointer<windDeletingPresetData>& instance()
 
 } // namespace
 
-windDeletingPresetData::windDeletingPresetData() : QWidget(nullptr)
+windDeletingPresetData::windDeletingPresetData()
+    : QWidget(nullptr), mStaticText1(new QLabel(QStringLiteral("Deleting Preset Data."), this))
 {
     setObjectName(QStringLiteral("windDeletingPresetData"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Deleting Data"));
     WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     WindowFrame::Resizable(this, QSize(218, 64));
-    StaticText1 = new QLabel(QStringLiteral("Deleting Preset Data."), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(20, 14, 178, 20);
-    StaticText1->setAlignment(Qt::AlignCenter);
+    mStaticText1->setObjectName(QStringLiteral("StaticText1"));
+    mStaticText1->setGeometry(20, 14, 178, 20);
+    mStaticText1->setAlignment(Qt::AlignCenter);
 }
 
 windDeletingPresetData* windDeletingPresetData::ImplicitInstance()
 {
-    if (!instance())
+    if (!instance()) {
         instance() = new windDeletingPresetData();
+        instance()->show();
+    }
     return instance();
 }
+
+windDeletingPresetData* windDeletingPresetData::OpenInstance() { return instance(); }
 
 windDeletingPresetData* windDeletingPresetData::ShowPainted()
 {
     windDeletingPresetData* w = ImplicitInstance();
     w->show();
+    w->raise();
     w->repaint();
     // Lets the window system map it; input stays with the deletion that follows.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -48,10 +54,10 @@ windDeletingPresetData* windDeletingPresetData::ShowPainted()
 
 void windDeletingPresetData::closeEvent(QCloseEvent* event)
 {
-    // A closed window is on its way out: the next accessor call makes a new one.
-    if (instance() == this)
-        instance() = nullptr;
     QWidget::closeEvent(event);
+    // Closed is gone at once, though the object itself goes a turn later.
+    if (event->isAccepted() && instance() == this)
+        instance().clear();
 }
 
 void windDeletingPresetData::CloseInstance()
