@@ -46,7 +46,7 @@ std::shared_ptr<RecordSet> ShowDBSelect(const QString& sql)
         auto db = requireShowDB();
         auto rs = db->SQLSelect(sql);
         if (db->Error())
-            log(ShowDBQuery::SelectErrorLine(*db, sql));
+            ShowDBQuery::LogSelectError(*db, sql);
         return rs;
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("ShowDBTools.ShowDBSelect"));

@@ -173,7 +173,10 @@ void BuildPresetLastImportIfEmpty(DocContext& ctx)
 {
     if (!connected(ctx.db) || !ctx.buildPresetLastImport)
         return;
-    const auto rs = ctx.db->SQLSelect(QStringLiteral("SELECT 1 FROM PresetData_LastImport LIMIT 1"));
+    const QString sql = QStringLiteral("SELECT 1 FROM PresetData_LastImport LIMIT 1");
+    const auto rs = ctx.db->SQLSelect(sql);
+    if (!rs)
+        ShowDBQuery::LogSelectError(*ctx.db, sql);
     if (rs && rs->RecordCount() == 0)
         ctx.buildPresetLastImport(ctx.db);
 }
@@ -183,7 +186,10 @@ bool HasConsolePatchData(const DocContext& ctx)
     return ShowDBQuery::Renamed("windMain.HasConsolePatchData", [&] {
         if (!connected(ctx.db))
             return false;
-        auto rs = ctx.db->SQLSelect(QStringLiteral("SELECT 1 FROM \"Patch\" LIMIT 1"));
+        const QString sql = QStringLiteral("SELECT 1 FROM \"Patch\" LIMIT 1");
+        auto rs = ctx.db->SQLSelect(sql);
+        if (!rs)
+            ShowDBQuery::LogSelectError(*ctx.db, sql);
         return ShowDBQuery::HasRows(rs);
     });
 }

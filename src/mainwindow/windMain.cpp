@@ -2561,20 +2561,25 @@ bool hasRow(const std::shared_ptr<SQLiteDatabase>& db, const char* table)
 {
     if (!db || !db->IsConnected())
         return false;
-    auto rs = db->SQLSelect(QStringLiteral("SELECT 1 FROM ") + SQLiteDatabase::QuoteIdentifier(QString::fromLatin1(table))
-                            + QStringLiteral(" LIMIT 1"));
+    const QString sql = QStringLiteral("SELECT 1 FROM ") + SQLiteDatabase::QuoteIdentifier(QString::fromLatin1(table))
+                        + QStringLiteral(" LIMIT 1");
+    auto rs = db->SQLSelect(sql);
+    if (!rs)
+        ShowDBQuery::LogSelectError(*db, sql);
     return rs && rs->RecordCount() > 0;
 }
 
-// Each row's first column as text; no rows when the select fails.
+// Each row's first column as text; no rows (and a debug-log line) when the select fails.
 QStringList firstColumn(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql)
 {
     QStringList out;
     if (!db || !db->IsConnected())
         return out;
     auto rs = db->SQLSelect(sql);
-    if (!rs)
+    if (!rs) {
+        ShowDBQuery::LogSelectError(*db, sql);
         return out;
+    }
     for (; !rs->AfterLastRow(); rs->MoveNext())
         out.append(rs->IdxField(1)->StringValue());
     return out;

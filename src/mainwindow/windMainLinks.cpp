@@ -14,6 +14,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "cues/CCueList_Cue.h"
 #include "devices/CRemoteLinksController.h"
 #include "records/rig/CFixture.h"
@@ -129,8 +130,11 @@ void queueRecords(windMain& target, const std::shared_ptr<SQLiteDatabase>& db, c
     if (!db)
         return;
     const QString tableName = QString::fromLatin1(table);
-    auto stmt = db->Prepare(QStringLiteral("SELECT UUID FROM \"") + tableName + QStringLiteral("\""));
+    const QString sql = QStringLiteral("SELECT UUID FROM \"") + tableName + QStringLiteral("\"");
+    auto stmt = db->Prepare(sql);
     std::shared_ptr<RecordSet> rows = stmt ? stmt->SQLSelect({}) : nullptr;
+    if (!rows)
+        ShowDBQuery::LogSelectError(*db, sql);
     if (!rows || rows->RecordCount() < 1)
         return;
     while (!rows->AfterLastRow()) {

@@ -224,9 +224,12 @@ void windMain::BuildConsolePatchLayerPopup(KEPopupMenu* popup, const QString& cu
             return;
         // The rig's layers as the database gives them, an empty layer as an
         // empty row (so a fixture's layer can be chosen away).
-        auto rs = showDB->SQLSelect(QStringLiteral("SELECT DISTINCT ConsolePatchLayer FROM Fixtures"));
-        if (!rs)
+        const QString sql = QStringLiteral("SELECT DISTINCT ConsolePatchLayer FROM Fixtures");
+        auto rs = showDB->SQLSelect(sql);
+        if (!rs) {
+            ShowDBQuery::LogSelectError(*showDB, sql);
             return;
+        }
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
             const QString layer = rs->IdxField(1)->StringValue();
             const int index = appendRow(p, layer);

@@ -1,11 +1,11 @@
 #include "imports/eos/EOS_CONSOLE.h"
 
-#include "common/modAppGlobals.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
+#include "db/ShowDBQuery.h"
 #include "imports/eos/CEOSLabelCache.h"
 
 namespace EOS_CONSOLE {
@@ -31,7 +31,7 @@ std::shared_ptr<RecordSet> selectLogged(const std::shared_ptr<SQLiteDatabase>& d
     auto stmt = db->Prepare(sql);
     std::shared_ptr<RecordSet> rs = stmt ? stmt->SQLSelect(values) : nullptr;
     if (!rs || db->Error()) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("EOS_CONSOLE.LoadLabelCache DB Error: ") + db->ErrorMessage(), true);
+        ShowDBQuery::LogSelectError(*db, sql);
         return nullptr;
     }
     return rs;

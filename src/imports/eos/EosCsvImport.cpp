@@ -8,6 +8,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "common/progress/ImportProgressState.h"
@@ -1355,9 +1356,11 @@ QString EosCsvImport::GetChannelFixtureType(int64_t channel)
 bool EosCsvImport::deleteRows(const QString& table, const QString& where, bool& hadRows, QString& error)
 {
     const QString quoted = SQLiteDatabase::QuoteIdentifier(table);
-    auto any = mCtx.db->SQLSelect(QStringLiteral("SELECT rowid FROM ") + quoted + QStringLiteral(" WHERE ") + where
-                                  + QStringLiteral(" LIMIT 1"));
+    const QString sql
+        = QStringLiteral("SELECT rowid FROM ") + quoted + QStringLiteral(" WHERE ") + where + QStringLiteral(" LIMIT 1");
+    auto any = mCtx.db->SQLSelect(sql);
     if (!any) {
+        ShowDBQuery::LogSelectError(*mCtx.db, sql);
         hadRows = false;
         error = mCtx.db->ErrorMessage();
         return false;

@@ -27,8 +27,12 @@ bool IsWholeNumber(const QString& text)
 
 bool AddHog2UserNumber(DocContext& ctx, int64_t typeChannel, const QString& fixtureType)
 {
-    auto find = ctx.db->Prepare(QStringLiteral("SELECT 1 FROM Hog2UserNums WHERE TypeChanNum = ? AND FixtureType = ? LIMIT 1"));
+    const QString sql = QStringLiteral("SELECT 1 FROM Hog2UserNums WHERE TypeChanNum = ? AND FixtureType = ? LIMIT 1");
+    auto find = ctx.db->Prepare(sql);
     auto found = find ? find->SQLSelect({qint64(typeChannel), fixtureType}) : nullptr;
+    // A look-up that fails counts as a missing pair.
+    if (!found)
+        ShowDBQuery::LogSelectError(*ctx.db, sql);
     if (found && found->RecordCount() > 0)
         return true;
     auto insert = ctx.db->Prepare(
@@ -114,7 +118,10 @@ Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgres
         Prompts::instance().MsgBox(QStringLiteral("Some Whole Hog 2 channels could not be stored:") + fw::EndOfLine()
                                    + refused.join(fw::EndOfLine()));
 
-    auto any = ctx.db->SQLSelect(QStringLiteral("SELECT 1 FROM Hog2UserNums LIMIT 1"));
+    const QString anySql = QStringLiteral("SELECT 1 FROM Hog2UserNums LIMIT 1");
+    auto any = ctx.db->SQLSelect(anySql);
+    if (!any)
+        ShowDBQuery::LogSelectError(*ctx.db, anySql);
     if (!any || any->RecordCount() == 0)
         return Outcome::NoChannels;
     if (!runDialog || !runDialog(ctx))

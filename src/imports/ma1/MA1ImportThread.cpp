@@ -5,6 +5,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
 #include "common/progress/ImportProgressState.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/ma1/MA1ParameterGrid.h"
@@ -78,15 +79,19 @@ void MA1ImportThread::LogFileStart(const QString& kindWord, const QString& displ
 }
 
 void MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
-                                   const QString& errorPrefix)
+                                   const QString& errorPrefix, bool logFailedSelect)
 {
     const auto& db = mCtx.db;
     const QString where = QStringLiteral(" FROM \"") + table + QStringLiteral("\" WHERE ") + column + QStringLiteral(" = ?");
-    auto existing = db->Prepare(QStringLiteral("SELECT COUNT(*)") + where);
+    const QString select = QStringLiteral("SELECT COUNT(*)") + where;
+    auto existing = db->Prepare(select);
     auto found = existing ? existing->SQLSelect({key}) : nullptr;
     // Not knowing whether old rows are there would let the new ones join them.
-    if (!found)
+    if (!found) {
+        if (logFailedSelect)
+            ShowDBQuery::LogSelectError(*db, select);
         Refused(errorPrefix);
+    }
     if (found->RecordCount() == 0 || found->IdxField(1)->IntegerValue() == 0)
         return;
     LogText(conflictLine);

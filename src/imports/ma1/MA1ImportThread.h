@@ -53,8 +53,9 @@ protected:
     // Removes the rows of `table` whose `column` holds `key`, logging
     // `conflictLine` first when there are any; a refused count or delete
     // raises `errorPrefix` and the reason.
+    // With `logFailedSelect` a select that fails is also written to the debug log.
     void RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
-                      const QString& errorPrefix);
+                      const QString& errorPrefix, bool logFailedSelect = false);
     // Raises `errorPrefix` and the connection's reason for the statement that just failed.
     [[noreturn]] void Refused(const QString& errorPrefix) const;
     // Raises when SQLite has ended the run's transaction by itself, so nothing

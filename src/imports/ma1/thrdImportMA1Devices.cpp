@@ -54,7 +54,7 @@ void thrdImportMA1Devices::Event_Run()
         throw DatabaseException(QStringLiteral("Unable to begin the Devices import: ") + db->ErrorMessage());
     RemoveRowsOf(QStringLiteral("Patch"), QStringLiteral("DeviceGroup"), group,
                  QStringLiteral("Import Device conflict - Deleting Device Group Data ") + group,
-                 QStringLiteral("Patch Delete Error: "));
+                 QStringLiteral("Patch Delete Error: "), true);
 
     auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Devices.Patch"), insertSql);
     if (!insert)

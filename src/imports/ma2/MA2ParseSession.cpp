@@ -4,6 +4,7 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
+#include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/ma2/CMA2CueItem.h"
 #include "imports/ma2/CMA2TrackedIntensity.h"
@@ -175,8 +176,9 @@ int64_t MA2ParseSession::fixtureTypeIDForChannel(int64_t channel, int64_t fixtur
         return it.value();
     int64_t id = 0;
     if (mDb) {
+        const QString sql = QStringLiteral("SELECT FixtureTypeID FROM \"Patch\" WHERE Channel = ? AND Fixture = ? LIMIT 1");
         const bool ok = mDb->SelectEach(
-            QStringLiteral("SELECT FixtureTypeID FROM \"Patch\" WHERE Channel = ? AND Fixture = ? LIMIT 1"),
+            sql,
             [&](SQLiteBinder& b) {
                 b.Integer(0, channel);
                 b.Integer(1, fixture);
@@ -185,8 +187,10 @@ int64_t MA2ParseSession::fixtureTypeIDForChannel(int64_t channel, int64_t fixtur
                 id = row.Integer(0);
                 return false;
             });
-        if (!ok)
+        if (!ok) {
+            ShowDBQuery::LogSelectError(*mDb, sql);
             throw DatabaseException(QStringLiteral("ShowDBTools.GetFixtureTypeIDForChannel"));
+        }
     }
     mPatchTypeIDs.insert(key, id);
     return id;

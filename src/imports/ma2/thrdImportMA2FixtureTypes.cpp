@@ -3,6 +3,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "records/console/CFixtureType.h"
 
@@ -25,10 +26,13 @@ int64_t thrdImportMA2FixtureTypes::Save()
         if (!type)
             continue;
         const QString index = QString::number(type->FixtureTypeIndex);
-        auto existing = mCtx.db->Prepare(QStringLiteral("SELECT 1 FROM FixtureTypes WHERE FixtureTypeIndex = ? LIMIT 1"));
+        const QString sql = QStringLiteral("SELECT 1 FROM FixtureTypes WHERE FixtureTypeIndex = ? LIMIT 1");
+        auto existing = mCtx.db->Prepare(sql);
         auto rs = existing ? existing->SQLSelect({QVariant::fromValue<qint64>(type->FixtureTypeIndex)}) : nullptr;
-        if (!rs)
+        if (!rs) {
+            ShowDBQuery::LogSelectError(*mCtx.db, sql);
             throw DatabaseException(QStringLiteral("Fixture Type Save Object Error: ") + mCtx.db->ErrorMessage());
+        }
         if (rs->RecordCount() > 0) {
             LogText(QStringLiteral("Import Fixture Type Conflict - (Index: ") + index
                     + QStringLiteral("). Deleting previous Fixture Type with same ID."));

@@ -4,6 +4,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
 #include "imports/ma2/MA2ImportProgress.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "platform/files/XmlDoc.h"
@@ -77,14 +78,15 @@ modMA2::ParseStatus thrdImportMA2Frame::ParseFile(const QByteArray& bytes) { ret
 bool thrdImportMA2Frame::tableHasRows(const QString& table)
 {
     bool any = false;
-    const bool ok = mCtx.db->SelectEach(QStringLiteral("SELECT 1 FROM ") + SQLiteDatabase::QuoteIdentifier(table)
-                                            + QStringLiteral(" LIMIT 1"),
-                                        {}, [&](const SQLiteRow&) {
-                                            any = true;
-                                            return false;
-                                        });
-    if (!ok)
+    const QString sql = QStringLiteral("SELECT 1 FROM ") + SQLiteDatabase::QuoteIdentifier(table) + QStringLiteral(" LIMIT 1");
+    const bool ok = mCtx.db->SelectEach(sql, {}, [&](const SQLiteRow&) {
+        any = true;
+        return false;
+    });
+    if (!ok) {
+        ShowDBQuery::LogSelectError(*mCtx.db, sql);
         throw DatabaseException(mCtx.db->ErrorMessage());
+    }
     return any;
 }
 

@@ -3,6 +3,7 @@
 #include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/ShowDBQuery.h"
 #include "imports/ma3/MA3ImportContext.h"
 
 void MA3ImportRun::StartImport(const std::shared_ptr<SQLiteDatabase>& db)
@@ -11,11 +12,10 @@ void MA3ImportRun::StartImport(const std::shared_ptr<SQLiteDatabase>& db)
     mFixtureTypeNames.clear();
     mPatchTypes = std::make_shared<MA3PatchTypes>();
     // One row is enough to know: a large preset table is never read whole.
-    const auto rs = db ? db->SQLSelect(QStringLiteral("SELECT 1 FROM PresetData LIMIT 1")) : nullptr;
+    const QString sql = QStringLiteral("SELECT 1 FROM PresetData LIMIT 1");
+    const auto rs = db ? db->SQLSelect(sql) : nullptr;
     if (db && !rs)
-        modAppGlobals::WriteDebugLog(QStringLiteral("ERROR SQLSelect : SELECT 1 FROM PresetData LIMIT 1 ErrorCode : ")
-                                         + QString::number(db->ErrorCode()) + QStringLiteral(" Message: ") + db->ErrorMessage(),
-                                     true);
+        ShowDBQuery::LogSelectError(*db, sql);
     mShowHasPresetData = rs && rs->RecordCount() > 0;
     modAppGlobals::WriteDebugLog(mShowHasPresetData ? QStringLiteral("MA3 Import - Show Document contains preset data")
                                                     : QStringLiteral("MA3 Import - Show Document does not contain preset data"),

@@ -4,6 +4,7 @@
 #include "db/SQLiteRow.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
 #include "imports/ma3/CMA3Preset.h"
 #include "imports/ma3/CMA3Sequence.h"
 #include "imports/ma3/CMA3Stage.h"
@@ -256,8 +257,10 @@ std::optional<QString> patchedType(MA3ImportContext& ctx, int64_t fixture)
                 types.insert(number, row.Text(1));
             return true;
         });
-        if (!read)
+        if (!read) {
+            ShowDBQuery::LogSelectError(*ctx.doc.db, sql);
             throw DatabaseException(QStringLiteral("ShowDBTools.IsChannelFixtureInPatch - ") + ctx.doc.db->ErrorMessage());
+        }
         if (!byFixture)
             types.insert(std::numeric_limits<int64_t>::min(), channelType);
         cache.types = std::move(types);

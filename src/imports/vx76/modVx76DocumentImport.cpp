@@ -6,6 +6,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/Vx76ImportContext.h"
@@ -56,8 +57,10 @@ bool hasRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values,
 {
     const auto statement = db.Prepare(sql);
     const auto rs = statement ? statement->SQLSelect(values) : nullptr;
-    if (!rs)
+    if (!rs) {
+        ShowDBQuery::LogSelectError(db, sql);
         throw DatabaseException(errorPrefix + db.ErrorMessage());
+    }
     return rs->RecordCount() > 0;
 }
 

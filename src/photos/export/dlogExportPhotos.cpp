@@ -8,6 +8,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "photos/display/COffscreenPhoto.h"
 #include "photos/export/PhotoExportNames.h"
 #include "platform/desktop/DialogKeys.h"
@@ -47,16 +48,19 @@ W* named(W* widget, const char* name, int x, int y, int w, int h)
     return widget;
 }
 
-std::shared_ptr<RecordSet> select(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
+// With `logFailure` a select that fails is also written to the debug log.
+std::shared_ptr<RecordSet> select(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values,
+                                  bool logFailure = false)
 {
     if (!db)
         throw NilObjectException(QStringLiteral("The show database is not open."));
     auto statement = db->Prepare(sql);
-    if (!statement || db->Error())
+    std::shared_ptr<RecordSet> rs = statement && !db->Error() ? statement->SQLSelect(values) : nullptr;
+    if (!rs || db->Error()) {
+        if (logFailure)
+            ShowDBQuery::LogSelectError(*db, sql);
         throw DatabaseException(db->ErrorMessage());
-    auto rs = statement->SQLSelect(values);
-    if (!rs || db->Error())
-        throw DatabaseException(db->ErrorMessage());
+    }
     return rs;
 }
 
@@ -438,7 +442,7 @@ void dlogExportPhotos::PopulateList_Presets()
                            "FROM PresetData_PresetInfo ORDER BY PresetType, PresetIDAsNumeric, "
                            "COALESCE(IsChannelEntry, 0), ChannelNumber, FixtureNumber")
                 .arg(slotFlags()),
-            {});
+            {}, true);
         if (rs->RecordCount() <= 0)
             return;
         const QHash<qint64, QString> uuids = uuidsByRowid(mContext.db, kPresetTable);

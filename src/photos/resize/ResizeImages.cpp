@@ -4,6 +4,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "platform/graphics/FwPicture.h"
 #include "records/cues/CCueList_CueInfo.h"
 #include "records/presets/CPresetData_PresetInfo.h"
@@ -44,11 +45,15 @@ std::optional<QByteArray> resized(FwPicture& picture, const Settings& settings)
     return picture.bytes();
 }
 
-bool selectUUIDs(SQLiteDatabase& db, const QString& sql, const QVariantList& values, QStringList& out, QString& error)
+// With `logFailure` a select that fails is also written to the debug log.
+bool selectUUIDs(SQLiteDatabase& db, const QString& sql, const QVariantList& values, QStringList& out, QString& error,
+                 bool logFailure = false)
 {
     auto stmt = db.Prepare(sql);
     auto rs = stmt ? stmt->SQLSelect(values) : nullptr;
     if (!rs) {
+        if (logFailure)
+            ShowDBQuery::LogSelectError(db, sql);
         error = db.ErrorMessage();
         return false;
     }
@@ -161,7 +166,8 @@ ChangedPhotos ResizeCueObjectImages(CCueList_CueInfo& cue, const Settings& setti
 bool PrepareAllPresetUUIDList(SQLiteDatabase& db, bool includeChannels, QStringList& out, QString& error)
 {
     QStringList presets;
-    if (!selectUUIDs(db, QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0"), {}, presets, error))
+    if (!selectUUIDs(db, QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0"), {}, presets, error,
+                     true))
         return false;
     return PreparePresetUUIDList(db, presets, includeChannels, out, error);
 }
@@ -180,7 +186,7 @@ bool PreparePresetUUIDList(SQLiteDatabase& db, const QStringList& presets, bool 
 
 bool PrepareAllCueUUIDList(SQLiteDatabase& db, QStringList& out, QString& error)
 {
-    return selectUUIDs(db, QStringLiteral("SELECT UUID FROM CueList_CueInfo"), {}, out, error);
+    return selectUUIDs(db, QStringLiteral("SELECT UUID FROM CueList_CueInfo"), {}, out, error, true);
 }
 
 } // namespace ResizeImages

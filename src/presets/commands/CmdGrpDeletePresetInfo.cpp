@@ -5,6 +5,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "presets/commands/CmdDeletePresetInfo.h"
 #include "presets/commands/PresetDocViews.h"
 #include "records/presets/CPresetData_PresetInfo.h"
@@ -23,13 +24,15 @@ bool CmdGrpDeletePresetInfo::AppendPreset(const std::shared_ptr<SQLiteDatabase>&
 {
     if (uuid.isEmpty())
         return true;
-    auto stmt = db->Prepare(QStringLiteral("SELECT * FROM PresetData_PresetInfo WHERE \"UUID\" = ? OR PresetUUID = ?"));
+    const QString sql = QStringLiteral("SELECT * FROM PresetData_PresetInfo WHERE \"UUID\" = ? OR PresetUUID = ?");
+    auto stmt = db->Prepare(sql);
     auto rs = stmt ? stmt->Select([&](SQLiteBinder& b) {
         b.Text(0, uuid);
         b.Text(1, uuid);
     })
                    : nullptr;
     if (!rs) {
+        ShowDBQuery::LogSelectError(*db, sql);
         error = db->ErrorMessage();
         return false;
     }

@@ -16,7 +16,8 @@ public:
     // Appends one delete per stored row of that preset: its entry and its
     // channel entries, in the database's order. An empty UUID adds nothing,
     // never the rows whose PresetUUID is empty. False (with the database's
-    // message in `error`) when the rows could not be read.
+    // message in `error`, and the failed select in the debug log) when the
+    // rows could not be read.
     bool AppendPreset(const std::shared_ptr<SQLiteDatabase>& db, const QString& uuid, QString& error);
 
     void Execute() override;

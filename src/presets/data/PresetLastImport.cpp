@@ -5,6 +5,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QDateTime>
@@ -49,8 +50,11 @@ void buildSnapshot(const std::shared_ptr<SQLiteDatabase>& db, const QString* pre
             QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData WHERE PresetType = ? GROUP BY PresetID"));
         presets = select ? select->SQLSelect({*presetType}) : nullptr;
     } else {
-        presets = db->SQLSelect(
-            QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData GROUP BY PresetType, PresetID"));
+        const QString sql
+            = QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData GROUP BY PresetType, PresetID");
+        presets = db->SQLSelect(sql);
+        if (!presets)
+            ShowDBQuery::LogSelectError(*db, sql);
     }
     if (!presets)
         fail(*db, QStringLiteral("Select"));

@@ -8,6 +8,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBToolsRig.h"
+#include "db/ShowDBQuery.h"
 #include "records/console/CGroup.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 
@@ -35,7 +36,10 @@ double leadingNumber(const QString& text)
 std::shared_ptr<RecordSet> select(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
 {
     auto stmt = db.Prepare(sql);
-    return stmt ? stmt->SQLSelect(values) : nullptr;
+    auto rs = stmt ? stmt->SQLSelect(values) : nullptr;
+    if (!rs)
+        ShowDBQuery::LogSelectError(db, sql);
+    return rs;
 }
 
 } // namespace
@@ -49,7 +53,10 @@ double PresetIDAsNumeric(const QString& presetID, int64_t consoleDataFormat)
 
 int64_t GetNewPresetOrderNumber(const std::shared_ptr<SQLiteDatabase>& db)
 {
-    auto rs = db->SQLSelect(QStringLiteral("SELECT MAX(PresetOrder) FROM PresetData_PresetInfo WHERE IsChannelEntry = 0"));
+    const QString sql = QStringLiteral("SELECT MAX(PresetOrder) FROM PresetData_PresetInfo WHERE IsChannelEntry = 0");
+    auto rs = db->SQLSelect(sql);
+    if (!rs)
+        ShowDBQuery::LogSelectError(*db, sql);
     if (!rs || rs->RecordCount() < 1)
         return 1;
     // Orders at or below 0 (and NULL) leave the count at 0, so a new preset never gets an order below 1.

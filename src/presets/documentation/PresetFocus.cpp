@@ -3,6 +3,7 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
+#include "db/ShowDBQuery.h"
 
 namespace PresetFocus {
 
@@ -22,14 +23,16 @@ int GetFocusState(const std::shared_ptr<SQLiteDatabase>& db, const QString& pres
     if (!db)
         return 0;
     int state = 0;
-    db->SelectEach(
-        QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN IsFocused <> 0 THEN 1 ELSE 0 END) FROM "
-                       "PresetData_PresetInfo WHERE IsChannelEntry = 1 AND PresetUUID = ?"),
-        [&](SQLiteBinder& b) { b.Text(0, presetUUID); },
+    const QString sql = QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN IsFocused <> 0 THEN 1 ELSE 0 END) FROM "
+                                       "PresetData_PresetInfo WHERE IsChannelEntry = 1 AND PresetUUID = ?");
+    const bool read = db->SelectEach(
+        sql, [&](SQLiteBinder& b) { b.Text(0, presetUUID); },
         [&](const SQLiteRow& row) {
             state = stateOf(row.Integer(0), row.Integer(1));
             return false;
         });
+    if (!read)
+        ShowDBQuery::LogSelectError(*db, sql);
     return state;
 }
 
@@ -38,13 +41,15 @@ QHash<QString, int> FocusStates(const std::shared_ptr<SQLiteDatabase>& db)
     QHash<QString, int> states;
     if (!db)
         return states;
-    db->SelectEach(QStringLiteral("SELECT PresetUUID, COUNT(*), SUM(CASE WHEN IsFocused <> 0 THEN 1 ELSE 0 END) FROM "
-                                  "PresetData_PresetInfo WHERE IsChannelEntry = 1 GROUP BY PresetUUID"),
-                   {}, [&](const SQLiteRow& row) {
-                       if (int s = stateOf(row.Integer(1), row.Integer(2)))
-                           states.insert(row.Text(0), s);
-                       return true;
-                   });
+    const QString sql = QStringLiteral("SELECT PresetUUID, COUNT(*), SUM(CASE WHEN IsFocused <> 0 THEN 1 ELSE 0 END) FROM "
+                                       "PresetData_PresetInfo WHERE IsChannelEntry = 1 GROUP BY PresetUUID");
+    const bool read = db->SelectEach(sql, {}, [&](const SQLiteRow& row) {
+        if (int s = stateOf(row.Integer(1), row.Integer(2)))
+            states.insert(row.Text(0), s);
+        return true;
+    });
+    if (!read)
+        ShowDBQuery::LogSelectError(*db, sql);
     return states;
 }
 

@@ -3,6 +3,7 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
+#include "db/ShowDBQuery.h"
 #include "platform/text/FwText.h"
 #include "presets/commands/CmdEditPresetOrder.h"
 #include "presets/commands/CmdGrpEditPresetOrder.h"
@@ -25,11 +26,11 @@ const QString kHead = QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHE
 QStringList presetUUIDs(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql)
 {
     QStringList out;
-    if (db)
-        db->SelectEach(sql, {}, [&](const SQLiteRow& row) {
+    if (db && !db->SelectEach(sql, {}, [&](const SQLiteRow& row) {
             out << row.Text(0);
             return true;
-        });
+        }))
+        ShowDBQuery::LogSelectError(*db, sql);
     return out;
 }
 

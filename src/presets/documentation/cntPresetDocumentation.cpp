@@ -17,6 +17,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBTools.h"
+#include "db/ShowDBQuery.h"
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/desktop/AppCursor.h"
 #include "platform/desktop/FwKey.h"
@@ -125,11 +126,11 @@ void reportedAsNonFatal(const QString& name, F&& work)
 void fillWithDistinct(QComboBox* combo, const std::shared_ptr<SQLiteDatabase>& show, const QString& sql)
 {
     combo->clear();
-    if (show)
-        show->SelectEach(sql, {}, [&](const SQLiteRow& r) {
+    if (show && !show->SelectEach(sql, {}, [&](const SQLiteRow& r) {
             combo->addItem(r.Text(0));
             return true;
-        });
+        }))
+        ShowDBQuery::LogSelectError(*show, sql);
 }
 
 CDocumentPreferencesPtr preferences()
@@ -1443,11 +1444,12 @@ void cntPresetDocumentation::BuildSortPopupMenu(const QString& sortName)
         mPopmPresetSort->clear();
         mPopmPresetSort->addItems(kSorts);
         QStringList names;
-        if (auto show = db())
-            show->SelectEach(QStringLiteral("SELECT Name FROM PresetOrder"), {}, [&](const SQLiteRow& r) {
+        const QString sql = QStringLiteral("SELECT Name FROM PresetOrder");
+        if (auto show = db(); show && !show->SelectEach(sql, {}, [&](const SQLiteRow& r) {
                 names << r.Text(0);
                 return true;
-            });
+            }))
+            ShowDBQuery::LogSelectError(*show, sql);
         if (!names.isEmpty()) {
             mPopmPresetSort->insertSeparator(mPopmPresetSort->count());
             mPopmPresetSort->addItems(names);
@@ -2337,8 +2339,9 @@ std::vector<std::shared_ptr<CPresetData_PresetInfo>> channelEntries(const std::s
     if (!db)
         return out;
     QStringList uuids;
-    db->SelectEach(
-        QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 1 AND ") + where,
+    const QString sql = QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 1 AND ") + where;
+    const bool read = db->SelectEach(
+        sql,
         [&](SQLiteBinder& b) {
             for (int i = 0; i < binds.size(); ++i)
                 b.Text(i, binds[i]);
@@ -2347,6 +2350,8 @@ std::vector<std::shared_ptr<CPresetData_PresetInfo>> channelEntries(const std::s
             uuids << r.Text(0);
             return true;
         });
+    if (!read)
+        ShowDBQuery::LogSelectError(*db, sql);
     for (const QString& uuid : uuids) {
         auto e = std::make_shared<CPresetData_PresetInfo>(uuid, db, CPresetData_PresetInfo::kTableName);
         if (!e->UUID.isEmpty())

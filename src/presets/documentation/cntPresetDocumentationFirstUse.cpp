@@ -13,6 +13,7 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
+#include "db/ShowDBQuery.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "presets/commands/CmdEditPresetChannel.h"
@@ -55,7 +56,7 @@ QStringList uuids(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql,
     QStringList out;
     if (!db)
         return out;
-    db->SelectEach(
+    const bool read = db->SelectEach(
         sql,
         [&](SQLiteBinder& b) {
             if (b.ParameterCount() > 0)
@@ -65,6 +66,8 @@ QStringList uuids(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql,
             out << row.Text(0);
             return true;
         });
+    if (!read)
+        ShowDBQuery::LogSelectError(*db, sql);
     return out;
 }
 

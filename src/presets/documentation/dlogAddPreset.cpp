@@ -9,6 +9,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
+#include "db/ShowDBQuery.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwListBox.h"
@@ -299,12 +300,16 @@ void dlogAddPreset::listGroups()
     if (!rs)
         return;
     auto db = ShowDBTools::GetShowDB();
-    auto documented
-        = db->Prepare(QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetType = 'Group' AND PresetID = ?"));
+    const QString documentedSql
+        = QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetType = 'Group' AND PresetID = ?");
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
         const QString id = rs->Field(QStringLiteral("GroupID"))->StringValue();
-        if (ckbxUndocumented->isChecked() && documented) {
-            auto found = documented->SQLSelect({id});
+        if (ckbxUndocumented->isChecked()) {
+            // A test that fails counts the group as undocumented.
+            auto documented = db->Prepare(documentedSql);
+            auto found = documented ? documented->SQLSelect({id}) : nullptr;
+            if (!found)
+                ShowDBQuery::LogSelectError(*db, documentedSql);
             if (found && found->RecordCount() > 0)
                 continue;
         }

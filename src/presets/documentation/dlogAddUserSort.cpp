@@ -6,6 +6,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
+#include "db/ShowDBQuery.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
@@ -117,8 +118,11 @@ bool dlogAddUserSort::Action_Save()
             order = std::make_shared<CPresetOrder>(db, CPresetOrder::kTableName);
             order->Name = name;
         }
-        auto rs = db->SQLSelect(
-            QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0 ORDER BY PresetOrder"));
+        const QString sql
+            = QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0 ORDER BY PresetOrder");
+        auto rs = db->SQLSelect(sql);
+        if (!rs)
+            ShowDBQuery::LogSelectError(*db, sql);
         if (!rs || rs->RecordCount() < 1)
             return false;
         if (!mCkbxIncludeFilter->isChecked())

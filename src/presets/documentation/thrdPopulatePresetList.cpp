@@ -1,10 +1,10 @@
 #include "presets/documentation/thrdPopulatePresetList.h"
 
-#include "common/modAppGlobals.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 
 thrdPopulatePresetList::thrdPopulatePresetList(Inputs inputs) : mInputs(std::move(inputs)) {}
 
@@ -19,13 +19,12 @@ void thrdPopulatePresetList::ThreadRun_PopulateListByPreset()
     auto stmt = db.Prepare(sql);
     auto rs = stmt ? stmt->SQLSelect({mInputs.presetType}) : nullptr;
     if (!rs) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" Message: ")
-                                     + db.ErrorMessage());
+        ShowDBQuery::LogSelectError(db, sql);
         return;
     }
     const int64_t count = rs->RecordCount();
     SetProgressValue(0, count);
-    auto documented = db.Prepare(QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetType = ? AND PresetID = ?"));
+    const QString documentedSql = QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetType = ? AND PresetID = ?");
     int64_t done = 0;
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
         Checkpoint();
@@ -37,7 +36,10 @@ void thrdPopulatePresetList::ThreadRun_PopulateListByPreset()
             listed = mInputs.isPresetUsed && mInputs.isPresetUsed(type, id, name);
         if (listed && mInputs.undocumentedPresets) {
             // A failed look-up counts the preset as undocumented.
+            auto documented = db.Prepare(documentedSql);
             auto found = documented ? documented->SQLSelect({type, id}) : nullptr;
+            if (!found)
+                ShowDBQuery::LogSelectError(db, documentedSql);
             listed = !found || found->RecordCount() < 1;
         }
         if (listed)

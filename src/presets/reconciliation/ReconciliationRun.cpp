@@ -11,6 +11,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
+#include "db/ShowDBQuery.h"
 #include "platform/runtime/OrvException.h"
 #include "presets/usage/CPresetUseQueries.h"
 #include "presets/commands/CmdDeletePresetInfo.h"
@@ -23,6 +24,15 @@
 #include <algorithm>
 
 namespace {
+
+// A read of the show that failed is written to the debug log as every failed
+// show select is, and ends the run: a reconciliation on part of the data would
+// queue wrong changes.
+[[noreturn]] void failedShowSelect(const SQLiteDatabase& db, const QString& sql)
+{
+    ShowDBQuery::LogSelectError(db, sql);
+    throw DatabaseException(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" Message: ") + db.ErrorMessage());
+}
 
 // Mark 2 (gone from the console) over 3 (unused) over 1 (added).
 int rankOf(int64_t state)
@@ -197,7 +207,7 @@ std::shared_ptr<RecordSet> ReconciliationRun::Select(const QString& sql, const Q
     auto stmt = DB()->Prepare(sql);
     std::shared_ptr<RecordSet> rs = stmt ? stmt->SQLSelect(values) : nullptr;
     if (!rs)
-        throw DatabaseException(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" Message: ") + DB()->ErrorMessage());
+        failedShowSelect(*DB(), sql);
     return rs;
 }
 
@@ -337,7 +347,7 @@ void ReconciliationRun::readConsole()
         return true;
     });
     if (!ok)
-        throw DatabaseException(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" Message: ") + DB()->ErrorMessage());
+        failedShowSelect(*DB(), sql);
     mConsoleRead = true;
 }
 
@@ -374,7 +384,7 @@ void ReconciliationRun::readDocumentation()
         return true;
     });
     if (!ok)
-        throw DatabaseException(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" Message: ") + DB()->ErrorMessage());
+        failedShowSelect(*DB(), sql);
     mDocumentationRead = true;
 }
 
@@ -439,7 +449,7 @@ void ReconciliationRun::readPatch()
         return true;
     });
     if (!ok)
-        throw DatabaseException(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" Message: ") + DB()->ErrorMessage());
+        failedShowSelect(*DB(), sql);
     mPatchRead = true;
 }
 

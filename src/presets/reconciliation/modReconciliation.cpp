@@ -13,6 +13,7 @@
 #include "cues/tracking/CTrackedCueData.h"
 #include "common/modMessages.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "presets/documentation/PresetDocAdding.h"
 #include "presets/data/PresetLastImport.h"
 #include "presets/usage/modPresetUse.h"
@@ -616,9 +617,12 @@ void BuildPresetLastImportIfEmpty(const std::shared_ptr<SQLiteDatabase>& db)
 {
     if (!db)
         throw NilObjectException(QStringLiteral("modReconciliation.BuildPresetLastImportIfEmpty"));
-    auto rs = db->SQLSelect(QStringLiteral("SELECT rowID FROM PresetData_LastImport LIMIT 1"));
-    if (!rs)
+    const QString sql = QStringLiteral("SELECT rowID FROM PresetData_LastImport LIMIT 1");
+    auto rs = db->SQLSelect(sql);
+    if (!rs) {
+        ShowDBQuery::LogSelectError(*db, sql);
         throw DatabaseException(QStringLiteral("modReconciliation.BuildPresetLastImportIfEmpty: ") + db->ErrorMessage());
+    }
     if (rs->RecordCount() > 0)
         return;
     BuildPresetLastImport(db);

@@ -813,8 +813,10 @@ void ChannelUsageRunInput::ReadPatchProfiles()
     auto fill = [&](const QString& sql, const QString& numberColumn, const QString& typeColumn, QHash<int64_t, QString>& map) {
         auto stmt = showDB->Prepare(sql);
         auto rs = stmt ? stmt->SQLSelect({}) : nullptr;
-        if (!rs)
+        if (!rs) {
+            ShowDBQuery::LogSelectError(*showDB, sql);
             return;
+        }
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
             const int64_t n = integer(*rs, numberColumn);
             if (!map.contains(n))

@@ -12,6 +12,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -593,7 +594,10 @@ bool CopyLoadFromProfileToShow(ILibraryExchangeDocument& doc, const QString& lib
 void RemoveUnusedGobosFromShowGoboDatabase(ILibraryExchangeDocument& doc)
 {
     auto show = requireShowDB(doc, "windMain.RemoveUnusedGobosFromShowGoboDatabase");
-    RecordSetPtr gobos = show->SQLSelect(QStringLiteral("SELECT UUID FROM Gobo_GoboLib ORDER BY rowID"));
+    const QString sql = QStringLiteral("SELECT UUID FROM Gobo_GoboLib ORDER BY rowID");
+    RecordSetPtr gobos = show->SQLSelect(sql);
+    if (!gobos)
+        ShowDBQuery::LogSelectError(*show, sql);
     if (!found(gobos))
         return;
     QStringList goboUUIDs;

@@ -8,6 +8,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "profiles/exchange/ILibraryConflictDialogs.h"
@@ -247,7 +248,10 @@ void UpdateProfileInShow(ILibraryExchangeDocument& doc, const QString& name)
 void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
 {
     const Side show = showSide(doc);
-    RecordSetPtr rows = show.db->SQLSelect(QStringLiteral("SELECT UUID FROM Profile_FixtureProfiles ORDER BY rowID"));
+    const QString sql = QStringLiteral("SELECT UUID FROM Profile_FixtureProfiles ORDER BY rowID");
+    RecordSetPtr rows = show.db->SQLSelect(sql);
+    if (!rows)
+        ShowDBQuery::LogSelectError(*show.db, sql);
     if (!found(rows))
         return;
     QStringList uuids;

@@ -4,6 +4,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "records/console/CFixtureType.h"
 
 CFixtureTypeCache::CFixtureTypeCache(Loader loader)
@@ -43,10 +44,11 @@ CFixtureTypeCache::Loader CFixtureTypeCache::ShowDatabaseLoader(std::shared_ptr<
     return [showDB = std::move(showDB)](int64_t index) -> FixtureTypePtr {
         if (index < 1 || !showDB)
             return {};
-        auto stmt = showDB->Prepare(QStringLiteral("SELECT UUID FROM FixtureTypes WHERE FixtureTypeIndex = ?"));
-        if (!stmt)
-            return {};
-        auto rs = stmt->SQLSelect({QVariant::fromValue<qint64>(index)});
+        const QString sql = QStringLiteral("SELECT UUID FROM FixtureTypes WHERE FixtureTypeIndex = ?");
+        auto stmt = showDB->Prepare(sql);
+        auto rs = stmt ? stmt->SQLSelect({QVariant::fromValue<qint64>(index)}) : nullptr;
+        if (!rs)
+            ShowDBQuery::LogSelectError(*showDB, sql);
         if (!rs || rs->RecordCount() < 1)
             return {};
         const QString uuid = rs->Field(QStringLiteral("UUID"))->StringValue();

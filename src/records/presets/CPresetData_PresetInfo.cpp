@@ -1,9 +1,9 @@
 #include "records/presets/CPresetData_PresetInfo.h"
 
-#include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "platform/runtime/OrvException.h"
 
 namespace {
@@ -197,8 +197,7 @@ std::vector<std::shared_ptr<CPresetData_PresetInfo>> CPresetData_PresetInfo::Get
     auto stmt = mBaseDatabase->Prepare(sql);
     auto rs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, GetUUID()); }) : nullptr;
     if (!rs) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" Message: ")
-                                     + mBaseDatabase->ErrorMessage());
+        ShowDBQuery::LogSelectError(*mBaseDatabase, sql);
         return out;
     }
     out.reserve(size_t(rs->RecordCount()));

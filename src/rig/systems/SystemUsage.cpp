@@ -4,6 +4,7 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBTools.h"
+#include "db/ShowDBQuery.h"
 
 namespace SystemUsage {
 
@@ -13,13 +14,17 @@ namespace {
 bool Each(const QString& sql, int64_t system, const std::function<void(const SQLiteRow&)>& row)
 {
     auto db = ShowDBTools::GetShowDB();
-    return db
-           && db->SelectEach(
-               sql, [system](SQLiteBinder& bind) { bind.Integer(0, system); },
-               [&row](const SQLiteRow& r) {
-                   row(r);
-                   return true;
-               });
+    if (!db)
+        return false;
+    const bool read = db->SelectEach(
+        sql, [system](SQLiteBinder& bind) { bind.Integer(0, system); },
+        [&row](const SQLiteRow& r) {
+            row(r);
+            return true;
+        });
+    if (!read)
+        ShowDBQuery::LogSelectError(*db, sql);
+    return read;
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsRig.h"
+#include "db/ShowDBQuery.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -290,12 +291,13 @@ bool cntRigData::IsSelectionSameFixtureType()
     std::shared_ptr<SQLiteDatabase> db = ShowDBTools::GetShowDB();
     if (!db)
         return false;
-    SQLitePreparedStatementPtr query = db->Prepare(QStringLiteral("SELECT DISTINCT FixtureType from Fixtures") + condition);
-    if (!query)
+    const QString sql = QStringLiteral("SELECT DISTINCT FixtureType from Fixtures") + condition;
+    SQLitePreparedStatementPtr query = db->Prepare(sql);
+    std::shared_ptr<RecordSet> rs = query ? query->SQLSelect({GetSelectedRowsAsJSON()}) : nullptr;
+    if (!rs) {
+        ShowDBQuery::LogSelectError(*db, sql);
         return false;
-    std::shared_ptr<RecordSet> rs = query->SQLSelect({GetSelectedRowsAsJSON()});
-    if (!rs)
-        return false;
+    }
     const bool one = rs->RecordCount() == 1;
     rs->Close();
     return one;

@@ -8,6 +8,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
@@ -82,15 +83,21 @@ bool dlogVx76AEProgress::PrepareAEList()
         if (uuids.isEmpty()) {
             Prompts::instance().MsgBox(QStringLiteral("No fixtures selected."));
         } else if (mDb) {
-            const auto statement = mDb->Prepare(QStringLiteral("SELECT * FROM Fixtures WHERE UUID = ?"));
+            const QString sql = QStringLiteral("SELECT * FROM Fixtures WHERE UUID = ?");
             for (const QString& uuid : uuids) {
+                const auto statement = mDb->Prepare(sql);
                 const auto rs = statement ? statement->SQLSelect({uuid}) : nullptr;
+                if (!rs)
+                    ShowDBQuery::LogSelectError(*mDb, sql);
                 if (rs && rs->RecordCount() > 0)
                     take(*rs);
             }
         }
     } else if (mDb) {
-        const auto rs = mDb->SQLSelect(QStringLiteral("SELECT * FROM Fixtures"));
+        const QString sql = QStringLiteral("SELECT * FROM Fixtures");
+        const auto rs = mDb->SQLSelect(sql);
+        if (!rs)
+            ShowDBQuery::LogSelectError(*mDb, sql);
         if (rs)
             for (; !rs->AfterLastRow(); rs->MoveNext())
                 take(*rs);

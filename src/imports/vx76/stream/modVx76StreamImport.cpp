@@ -6,6 +6,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/Vx76AnalysisResult.h"
@@ -153,9 +154,7 @@ void modVx76StreamImport::deletePresetType(const QString& presetType)
     const QString errorPrefix
         = presetType + QStringLiteral(" Import Error - Deleting conflicted ") + presetType + QStringLiteral(" Data. Error : ");
     if (!rs) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("ERROR SQLSelect : ") + select + QStringLiteral(" ErrorCode : ")
-                                         + QString::number(db->ErrorCode()) + QStringLiteral(" Message: ") + db->ErrorMessage(),
-                                     true);
+        ShowDBQuery::LogSelectError(*db, select);
         // Not knowing whether old rows are there would let the new ones join them.
         throw DatabaseException(errorPrefix + db->ErrorMessage());
     }
