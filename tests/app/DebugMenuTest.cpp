@@ -4,7 +4,9 @@
 #include "app/floatTimeCode.h"
 #include "platform/runtime/DebugLog.h"
 
+#include "common/listsheet/ListSheet.h"
 #include "common/webserver/CIPCCommand.h"
+#include "cues/cuelist/cntCueList.h"
 #include "common/diagnostics/DebugMenuItem.h"
 #include "common/diagnostics/dlogDebugCueList.h"
 #include "common/webserver/dlogWebServer.h"
@@ -19,6 +21,7 @@
 #include "scripting/dlogScriptEditor.h"
 #include "support/DebugMenuEntries.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDomDocument>
 #include <QLabel>
@@ -142,6 +145,28 @@ TEST_F(DebugMenuEntriesTest, TheEntriesOpenTheirWindowsWithOrWithoutAShow)
     choose(QStringLiteral("Counting..."));
     EXPECT_EQ(open<windCountOutput>().size(), 2);
     EXPECT_EQ(log.lines(), QStringList());
+}
+
+// The photo copy actions are named in the undo history by the action as it
+// arrived, letter case and all.
+TEST_F(DebugMenuEntriesTest, ACopiedPhotoIsUndoneUnderTheActionAsTyped)
+{
+    QPointer<windMain> window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->ShowDB()->SQLExecute(
+        QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, Part, UUID) VALUES ('1', '5', '', 'C5')")));
+    window->viewCueList()->UpdateCueList(QStringLiteral("1"));
+    window->viewCueList()->listCueList()->SelectRow(0);
+    app.BuildDebugMenu();
+    choose(QStringLiteral("Cue List Command..."));
+    ASSERT_EQ(open<dlogDebugCueList>().size(), 1);
+    dlogDebugCueList* typed = open<dlogDebugCueList>().first();
+    for (const char* action : {"copy cue image to cue", "COPY PRESET IMAGE TO CUE"}) {
+        typed->textCommand()->setText(QString::fromLatin1(action));
+        typed->textParameter()->setText(QStringLiteral("2"));
+        typed->bevlSend_Action();
+        EXPECT_EQ(window->MenuAction(QStringLiteral("EditUndo"))->text().toStdString(), std::string("Undo ") + action);
+    }
 }
 
 // "EOS..." runs the resize over what the module lists, with no settings dialog

@@ -137,7 +137,7 @@ const DispatchCase kDispatchCases[] = {
     {"Edit Cue Photo", "", false, "Action_EditCuePhoto()"},
     {"Copy Cue Photo", "", false, "Action_CopyCuePhoto()"},
     {"Copy Cue Image To Cue", "2.9", false, "SaveCuePhoto(2,Copy Cue Image To Cue)"},
-    {"copy preset image to cue", "3", false, "SaveCuePhoto(3,Copy Preset Image To Cue)"},
+    {"copy preset image to cue", "3", false, "SaveCuePhoto(3,copy preset image to cue)"},
     {"Goto Cue", "12", false, ""},
     {"Goto Cue", "12", true, "Action_SelectCue(12,T)"},
     {"OSC Goto Cue", "12", false, "Action_SelectCue(12,T)"},

@@ -1,6 +1,7 @@
 #include "platform/desktop/WindowFrame.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -69,6 +70,24 @@ TEST(WindowFrame, TheTitleBarHasOnlyTheBoxesNamed)
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowTitleHint));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+TEST(WindowFrame, AWindowWithoutATitleBearsTheProgramsName)
+{
+    ASSERT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Orvane"));
+    QDialog untitled;
+    WindowFrame::Apply(&untitled, WindowFrame::Kind::Sheet, WindowFrame::CloseBox);
+    EXPECT_EQ(untitled.windowTitle(), QStringLiteral("Orvane"));
+
+    QDialog titledFirst;
+    titledFirst.setWindowTitle(QStringLiteral("Vx76"));
+    WindowFrame::Apply(&titledFirst, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
+    EXPECT_EQ(titledFirst.windowTitle(), QStringLiteral("Vx76"));
+
+    QDialog titledAfter;
+    WindowFrame::Apply(&titledAfter, WindowFrame::Kind::Document, WindowFrame::CloseBox);
+    titledAfter.setWindowTitle(QStringLiteral("Untitled"));
+    EXPECT_EQ(titledAfter.windowTitle(), QStringLiteral("Untitled"));
 }
 
 } // namespace

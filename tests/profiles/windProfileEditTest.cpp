@@ -522,6 +522,8 @@ TEST_F(ProfileEditorTest, CopyingOptionsReplacesThemWithOnePerNonEmptyLine)
     auto choose = [](const char* profile, bool ok) {
         whenOpen<dlogCopyProfileOptions>([profile, ok](dlogCopyProfileOptions* d) {
             EXPECT_TRUE(CaptionsFit(d));
+            // Its layout gives it no title: the title bar shows the program's name.
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Orvane"));
             d->popmManufacturer->setCurrentText(QStringLiteral("Acme"));
             d->popmFixtureType->setCurrentText(QString::fromLatin1(profile));
             (ok ? d->pushOK : d->pushCancel)->click();

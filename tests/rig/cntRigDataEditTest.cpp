@@ -294,6 +294,35 @@ TEST_F(RigSelectionEdits, ARelativeTextEditReadsAndWritesNumbersWithAPeriodUnder
     EXPECT_EQ(column("UnitNumber"), (QStringList{"2.75", "13.25", "8.25"}));
 }
 
+// A number typed with a comma into a text column is kept as typed; a relative
+// edit reads it with either separator, whatever the user's locale.
+TEST_F(RigSelectionEdits, ARelativeTextEditReadsAStoredCommaOrPeriodInAnyLocale)
+{
+    const QLocale before;
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+    const struct {
+        const char* stored;
+        const char* result;
+    } cases[] = {
+        {"2,5", "3.5"}, {"2.5", "3.5"}, {"-0,25", "0.75"}, {"7", "8"}, {"1.5,2", "2.5"}, {"12A", "13"},
+    };
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(locale);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(locale.name().toStdString() + " " + c.stored);
+            for (const char* typed : {c.stored, "++1"}) {
+                select({0}, QStringLiteral("Unit Number"));
+                view().editEditField()->setText(QString::fromLatin1(typed));
+                EXPECT_TRUE(view().Action_Key_Edit(QString(QChar(13))));
+            }
+            EXPECT_EQ(column("UnitNumber").first().toStdString(), c.result);
+        }
+    }
+}
+
 // Two fixtures sharing DMX slots in system 1, with a second system to move to.
 class RigDMXColumnRebuild : public RigShowTest {
 protected:

@@ -49,6 +49,8 @@ void ExpectFrame(const QWidget& window, const FrameRow& row)
     EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), row.boxes.testFlag(WindowFrame::MaximiseBox))
         << row.window << ": maximise box";
     EXPECT_EQ(window.minimumSize() != window.maximumSize(), row.resizable) << row.window << ": resizable";
+    // A layout without a title leaves the program's name in the title bar.
+    EXPECT_FALSE(window.windowTitle().isEmpty()) << row.window << ": title";
 }
 
 void ExpectKey(QWidget& window, int key, const char* presses)

@@ -21,7 +21,8 @@ struct FrameRow {
 };
 void PrintTo(const FrameRow& row, std::ostream* os);
 
-// Checks the built window's type, boxes, modality and resizing against the row.
+// Checks the built window's type, boxes, modality and resizing against the row,
+// and that its title bar bears a name.
 void ExpectFrame(const QWidget& window, const FrameRow& row);
 
 struct KeyRow {

@@ -3,7 +3,9 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/network/Vx76Link.h"
 
+#include <QLocale>
 #include <QStringList>
+
 #include <cmath>
 
 namespace modVx76Commands {
@@ -69,14 +71,9 @@ QString NumberText(double value)
 {
     if (value == 0.0 || !std::isfinite(value))
         return QStringLiteral("0");
-    QString t = QString::number(value, 'f', 10);
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+    // The fewest digits that read back as the same number, written out in full:
+    // a tiny component keeps its digits instead of falling to 0.
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 QString PatchCommand3DLocationX(int64_t c, int64_t v) { return property(c, "3D_Location X", QString::number(v)); }

@@ -70,7 +70,8 @@ inline QString PatchDimmerAddressCommand(int64_t channel, int64_t universe, int6
 {
     return PatchCommandDimmerAddress(channel, universe, address, add);
 }
-// A double in its plain form: 0.5, -1, 0.33334.
+// A double in its plain form, in the fewest digits that read back as the same
+// number: 0.5, -1, 0.3333333333333333, 0.0000001.
 QString NumberText(double value);
 
 // Whether a Vx76 application runs here and takes command texts (the Vx76 link's answer).

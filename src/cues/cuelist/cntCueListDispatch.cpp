@@ -38,7 +38,8 @@ struct cntCueListActions {
     struct Action {
         const char* text;
         When when;
-        void (*run)(cntCueList& view, const QString& parameter);
+        // The action as received, letter case included, and its parameter.
+        void (*run)(cntCueList& view, const QString& action, const QString& parameter);
     };
     static const Action* Table(std::size_t& count);
 };
@@ -50,86 +51,94 @@ const Action* cntCueListActions::Table(std::size_t& count)
 {
     using V = cntCueList;
     static const Action kActions[] = {
-        {"Select CueList", When::Always, [](V& v, const QString& p) { v.UpdateCueList(p); }},
-        {"Set Columns", When::Always, [](V& v, const QString&) { v.Action_SetColumns(); }},
-        {"Cue List Selection Changed", When::Always, [](V& v, const QString&) { v.Action_SelectionChanged(); }},
-        {"Save Set Text", When::Always, [](V& v, const QString&) { v.Action_SaveCueSet(); }},
-        {"Save Cue Notes Text", When::Always, [](V& v, const QString&) { v.Action_SaveCueNotes(); }},
-        {"Save Cue Scene Text", When::Always, [](V& v, const QString&) { v.Action_SaveCueScene(); }},
-        {"Save Cue Act Number Text", When::Always, [](V& v, const QString&) { v.Action_SaveCueActNumber(); }},
-        {"Save Cue Scene Number Text", When::Always, [](V& v, const QString&) { v.Action_SaveCueSceneNumber(); }},
-        {"Save Cue Photo Description Text", When::Always, [](V& v, const QString&) { v.Action_SaveCuePhotoCaption(); }},
+        {"Select CueList", When::Always, [](V& v, const QString&, const QString& p) { v.UpdateCueList(p); }},
+        {"Set Columns", When::Always, [](V& v, const QString&, const QString&) { v.Action_SetColumns(); }},
+        {"Cue List Selection Changed", When::Always, [](V& v, const QString&, const QString&) { v.Action_SelectionChanged(); }},
+        {"Save Set Text", When::Always, [](V& v, const QString&, const QString&) { v.Action_SaveCueSet(); }},
+        {"Save Cue Notes Text", When::Always, [](V& v, const QString&, const QString&) { v.Action_SaveCueNotes(); }},
+        {"Save Cue Scene Text", When::Always, [](V& v, const QString&, const QString&) { v.Action_SaveCueScene(); }},
+        {"Save Cue Act Number Text", When::Always, [](V& v, const QString&, const QString&) { v.Action_SaveCueActNumber(); }},
+        {"Save Cue Scene Number Text", When::Always, [](V& v, const QString&, const QString&) { v.Action_SaveCueSceneNumber(); }},
+        {"Save Cue Photo Description Text", When::Always,
+         [](V& v, const QString&, const QString&) { v.Action_SaveCuePhotoCaption(); }},
         {"Set Cue Selection Auto Photo To True", When::Always,
-         [](V& v, const QString&) { v.Action_SetSelectionAutoPhoto_True(); }},
+         [](V& v, const QString&, const QString&) { v.Action_SetSelectionAutoPhoto_True(); }},
         {"Set Cue Selection Auto Photo To False", When::Always,
-         [](V& v, const QString&) { v.Action_SetSelectionAutoPhoto_False(); }},
-        {"Set Cue Auto Photo To True", When::Always, [](V& v, const QString& p) { v.Action_SetAutoPhoto_True(p); }},
-        {"Set Cue Auto Photo To False", When::Always, [](V& v, const QString& p) { v.Action_SetAutoPhoto_False(p); }},
-        {"Add Cue Photo", When::Always, [](V& v, const QString&) { v.Action_AddPhoto(); }},
-        {"Remove Cue Photo", When::Always, [](V& v, const QString&) { v.Action_RemoveCuePhoto(); }},
-        {"Remove Displayed Cue Photo", When::Always, [](V& v, const QString&) { v.Action_RemoveCuePhotoNoConfirm(); }},
-        {"Take Cue Photo", When::Always, [](V& v, const QString&) { v.Action_TakeCuePhoto(); }},
+         [](V& v, const QString&, const QString&) { v.Action_SetSelectionAutoPhoto_False(); }},
+        {"Set Cue Auto Photo To True", When::Always,
+         [](V& v, const QString&, const QString& p) { v.Action_SetAutoPhoto_True(p); }},
+        {"Set Cue Auto Photo To False", When::Always,
+         [](V& v, const QString&, const QString& p) { v.Action_SetAutoPhoto_False(p); }},
+        {"Add Cue Photo", When::Always, [](V& v, const QString&, const QString&) { v.Action_AddPhoto(); }},
+        {"Remove Cue Photo", When::Always, [](V& v, const QString&, const QString&) { v.Action_RemoveCuePhoto(); }},
+        {"Remove Displayed Cue Photo", When::Always,
+         [](V& v, const QString&, const QString&) { v.Action_RemoveCuePhotoNoConfirm(); }},
+        {"Take Cue Photo", When::Always, [](V& v, const QString&, const QString&) { v.Action_TakeCuePhoto(); }},
         {"Take Specified Cue Photo", When::Always,
-         [](V& v, const QString& p) { v.Action_TakeSpecifiedCuePhoto(v.currentCueList, p); }},
-        {"Display Next Cue Photo", When::Always, [](V& v, const QString&) { v.Action_DisplayNextPhoto(); }},
-        {"Display Previous Cue Photo", When::Always, [](V& v, const QString&) { v.Action_DisplayPreviousPhoto(); }},
-        {"Display Cue Photo", When::Always, [](V& v, const QString& p) { v.Action_DisplayPhoto(p); }},
-        {"Display First Cue Photo", When::Always, [](V& v, const QString&) { v.Action_DisplayPhoto(QStringLiteral("1")); }},
-        {"Display Last Cue Photo", When::Always, [](V& v, const QString&) { v.Action_DisplayPhoto(QStringLiteral("4")); }},
+         [](V& v, const QString&, const QString& p) { v.Action_TakeSpecifiedCuePhoto(v.currentCueList, p); }},
+        {"Display Next Cue Photo", When::Always, [](V& v, const QString&, const QString&) { v.Action_DisplayNextPhoto(); }},
+        {"Display Previous Cue Photo", When::Always,
+         [](V& v, const QString&, const QString&) { v.Action_DisplayPreviousPhoto(); }},
+        {"Display Cue Photo", When::Always, [](V& v, const QString&, const QString& p) { v.Action_DisplayPhoto(p); }},
+        {"Display First Cue Photo", When::Always,
+         [](V& v, const QString&, const QString&) { v.Action_DisplayPhoto(QStringLiteral("1")); }},
+        {"Display Last Cue Photo", When::Always,
+         [](V& v, const QString&, const QString&) { v.Action_DisplayPhoto(QStringLiteral("4")); }},
         {"Show Zoom Photo Dialog", When::Always,
-         [](V& v, const QString&) {
+         [](V& v, const QString&, const QString&) {
              v.ShowCuePhotoZoomDialog(v.currentPhoto);
              v.Action_SaveCuePhotoCaption();
          }},
-        {"Show Zoom Photo Window", When::Always, [](V& v, const QString&) { v.ShowCuePhotoZoomWindow(); }},
-        {"Edit Cue Photo", When::Always, [](V& v, const QString&) { v.Action_EditCuePhoto(); }},
-        {"Copy Cue Photo", When::Always, [](V& v, const QString&) { v.Action_CopyCuePhoto(); }},
+        {"Show Zoom Photo Window", When::Always, [](V& v, const QString&, const QString&) { v.ShowCuePhotoZoomWindow(); }},
+        {"Edit Cue Photo", When::Always, [](V& v, const QString&, const QString&) { v.Action_EditCuePhoto(); }},
+        {"Copy Cue Photo", When::Always, [](V& v, const QString&, const QString&) { v.Action_CopyCuePhoto(); }},
         {"Copy Cue Image To Cue", When::Always,
-         [](V& v, const QString& p) { v.SaveCuePhoto(fw::ValInt(p), QStringLiteral("Copy Cue Image To Cue")); }},
+         [](V& v, const QString& a, const QString& p) { v.SaveCuePhoto(fw::ValInt(p), a); }},
         {"Copy Preset Image To Cue", When::Always,
-         [](V& v, const QString& p) { v.SaveCuePhoto(fw::ValInt(p), QStringLiteral("Copy Preset Image To Cue")); }},
-        {"Goto Cue", When::MSCOn, [](V& v, const QString& p) { v.Action_SelectCue(p, true); }},
-        {"OSC Goto Cue", When::MSCOff, [](V& v, const QString& p) { v.Action_SelectCue(p, true); }},
-        {"Goto CueListCue", When::MSCOn, [](V& v, const QString& p) { v.Action_SelectCueListCue(p, true, false); }},
-        {"Goto Next Cue", When::MSCOn, [](V& v, const QString&) { v.Action_SelectNextCue(); }},
-        {"Jump To Cue", When::MSCOn, [](V& v, const QString& p) { v.Action_SelectCue(p, false); }},
-        {"Jump To Next Cue", When::MSCOn, [](V& v, const QString&) { v.Action_SelectNextCue(); }},
-        {"Stop Cue", When::MSCOn, [](V& v, const QString& p) { v.CueTimer_Stop(p); }},
-        {"OSC Stop Cue", When::MSCOff, [](V& v, const QString& p) { v.CueTimer_Stop(p); }},
-        {"Resume Cue", When::MSCOn, [](V& v, const QString& p) { v.CueTimer_Resume(p); }},
-        {"OSC Resume Cue", When::MSCOff, [](V& v, const QString& p) { v.CueTimer_Resume(p); }},
-        {"Select Cue", When::Always, [](V& v, const QString& p) { v.Action_SelectCue(p, false); }},
-        {"Show Select Cue Dialog", When::Always, [](V& v, const QString&) { v.Action_ShowSelectCueDialog(); }},
+         [](V& v, const QString& a, const QString& p) { v.SaveCuePhoto(fw::ValInt(p), a); }},
+        {"Goto Cue", When::MSCOn, [](V& v, const QString&, const QString& p) { v.Action_SelectCue(p, true); }},
+        {"OSC Goto Cue", When::MSCOff, [](V& v, const QString&, const QString& p) { v.Action_SelectCue(p, true); }},
+        {"Goto CueListCue", When::MSCOn,
+         [](V& v, const QString&, const QString& p) { v.Action_SelectCueListCue(p, true, false); }},
+        {"Goto Next Cue", When::MSCOn, [](V& v, const QString&, const QString&) { v.Action_SelectNextCue(); }},
+        {"Jump To Cue", When::MSCOn, [](V& v, const QString&, const QString& p) { v.Action_SelectCue(p, false); }},
+        {"Jump To Next Cue", When::MSCOn, [](V& v, const QString&, const QString&) { v.Action_SelectNextCue(); }},
+        {"Stop Cue", When::MSCOn, [](V& v, const QString&, const QString& p) { v.CueTimer_Stop(p); }},
+        {"OSC Stop Cue", When::MSCOff, [](V& v, const QString&, const QString& p) { v.CueTimer_Stop(p); }},
+        {"Resume Cue", When::MSCOn, [](V& v, const QString&, const QString& p) { v.CueTimer_Resume(p); }},
+        {"OSC Resume Cue", When::MSCOff, [](V& v, const QString&, const QString& p) { v.CueTimer_Resume(p); }},
+        {"Select Cue", When::Always, [](V& v, const QString&, const QString& p) { v.Action_SelectCue(p, false); }},
+        {"Show Select Cue Dialog", When::Always, [](V& v, const QString&, const QString&) { v.Action_ShowSelectCueDialog(); }},
         {"Enable AutoPhoto", When::Always,
-         [](V& v, const QString&) {
+         [](V& v, const QString&, const QString&) {
              v.mAutoPhoto = true;
              if (!v.host("cntCueList.UserActionDispatch").IsCameraConnected())
                  Prompts::instance().MsgBox(QStringLiteral("There is currently no Camera connected."));
              v.CheckAutoPhotoColumn();
          }},
-        {"Disable AutoPhoto", When::Always, [](V& v, const QString&) { v.mAutoPhoto = false; }},
+        {"Disable AutoPhoto", When::Always, [](V& v, const QString&, const QString&) { v.mAutoPhoto = false; }},
         {"Show Cue Parts", When::Always,
-         [](V& v, const QString&) {
+         [](V& v, const QString&, const QString&) {
              v.mHideCueParts = false;
              v.UpdateCueList(v.mSelectedCueList);
          }},
         {"Hide Cue Parts", When::Always,
-         [](V& v, const QString&) {
+         [](V& v, const QString&, const QString&) {
              v.mHideCueParts = true;
              v.UpdateCueList(v.mSelectedCueList);
          }},
-        {"Hide Photo Annotations", When::Always, [](V& v, const QString&) { v.setPhotoAnnotations(false); }},
-        {"Show Photo Annotations", When::Always, [](V& v, const QString&) { v.setPhotoAnnotations(true); }},
-        {"Select First Cue", When::Always, [](V& v, const QString&) { v.Action_SelectFirstCue(); }},
-        {"Select Last Cue", When::Always, [](V& v, const QString&) { v.Action_SelectLastCue(); }},
-        {"Select Next Cue", When::Always, [](V& v, const QString&) { v.Action_SelectNextCue(); }},
-        {"Select Previous Cue", When::Always, [](V& v, const QString&) { v.Action_SelectPreviousCue(); }},
-        {"Select First Cue Row", When::Always, [](V& v, const QString&) { v.Action_SelectFirstCue(); }},
-        {"Select Last Cue Row", When::Always, [](V& v, const QString&) { v.Action_SelectLastCue(); }},
-        {"Select Next Cue Row", When::Always, [](V& v, const QString&) { v.Action_SelectNextCueRow(); }},
-        {"Select Previous Cue Row", When::Always, [](V& v, const QString&) { v.Action_SelectPreviousCueRow(); }},
-        {"Select All", When::Always, [](V& v, const QString&) { v.Action_SelectAll(); }},
-        {"Deselect All", When::Always, [](V& v, const QString&) { v.Action_DeselectAll(); }},
+        {"Hide Photo Annotations", When::Always, [](V& v, const QString&, const QString&) { v.setPhotoAnnotations(false); }},
+        {"Show Photo Annotations", When::Always, [](V& v, const QString&, const QString&) { v.setPhotoAnnotations(true); }},
+        {"Select First Cue", When::Always, [](V& v, const QString&, const QString&) { v.Action_SelectFirstCue(); }},
+        {"Select Last Cue", When::Always, [](V& v, const QString&, const QString&) { v.Action_SelectLastCue(); }},
+        {"Select Next Cue", When::Always, [](V& v, const QString&, const QString&) { v.Action_SelectNextCue(); }},
+        {"Select Previous Cue", When::Always, [](V& v, const QString&, const QString&) { v.Action_SelectPreviousCue(); }},
+        {"Select First Cue Row", When::Always, [](V& v, const QString&, const QString&) { v.Action_SelectFirstCue(); }},
+        {"Select Last Cue Row", When::Always, [](V& v, const QString&, const QString&) { v.Action_SelectLastCue(); }},
+        {"Select Next Cue Row", When::Always, [](V& v, const QString&, const QString&) { v.Action_SelectNextCueRow(); }},
+        {"Select Previous Cue Row", When::Always, [](V& v, const QString&, const QString&) { v.Action_SelectPreviousCueRow(); }},
+        {"Select All", When::Always, [](V& v, const QString&, const QString&) { v.Action_SelectAll(); }},
+        {"Deselect All", When::Always, [](V& v, const QString&, const QString&) { v.Action_DeselectAll(); }},
     };
     count = std::size(kActions);
     return kActions;
@@ -161,7 +170,7 @@ void cntCueList::UserActionDispatch(const QString& action, const QString& parame
             if (msc != (found->when == When::MSCOn))
                 return;
         }
-        found->run(*this, parameter);
+        found->run(*this, action, parameter);
     } catch (OrvException& e) {
         // No separator between the action and "inParameter= ": callers match this text.
         e.setMessage(QStringLiteral("cntCueList.UserActionDispatch inActionString = ") + action + QStringLiteral("inParameter= ")

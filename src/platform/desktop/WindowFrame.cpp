@@ -1,6 +1,7 @@
 #include "platform/desktop/WindowFrame.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -78,6 +79,11 @@ void Apply(QWidget* window, Kind kind, Boxes boxes, Within within)
     if (boxes.testFlag(MaximiseBox))
         flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
+    // On this desktop every title bar bears a name: Qt names an untitled window
+    // after the program, in one of X11's two name properties only. Said here,
+    // every window whose layout gives it no title reads the same in both.
+    if (window->windowTitle().isEmpty())
+        window->setWindowTitle(QGuiApplication::applicationDisplayName());
     const Qt::WindowModality modality = ModalityOf(kind, within);
     window->setWindowModality(modality);
     delete window->findChild<QObject*>(QLatin1String(ParentModalOrProgram::kName), Qt::FindDirectChildrenOnly);

@@ -33,7 +33,9 @@ Q_DECLARE_FLAGS(Boxes, Box)
 
 // Sets the window type, the title-bar boxes (only those named; a full-screen
 // box has no counterpart here) and the modality of `kind`. A window modal to its
-// parent that is shown without one is modal to the whole program instead.
+// parent that is shown without one is modal to the whole program instead. A
+// window without a title yet is titled with the program's name; a title set
+// afterwards replaces it.
 void Apply(QWidget* window, Kind kind, Boxes boxes, Within within = Within::Program);
 
 // The modality that Apply gives a window of `kind` shown `within`.

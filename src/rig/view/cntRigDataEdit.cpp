@@ -59,7 +59,20 @@ bool storedField(const QString& uuid, const QString& field, DatabaseField*& valu
     return true;
 }
 
-double storedDouble(DatabaseField* f) { return f ? f->DoubleValue() : 0.0; }
+// A text column keeps a number as it was typed, so it may hold a comma for the
+// decimal separator ("2,5" under a comma locale): either separator reads, in
+// any locale. A comma after a period is no separator of the number.
+double storedDouble(DatabaseField* f)
+{
+    if (!f)
+        return 0.0;
+    QString text = f->StringValue();
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0 || text.left(comma).contains(QLatin1Char('.')))
+        return f->DoubleValue();
+    text[comma] = QLatin1Char('.');
+    return fw::Val(text);
+}
 int64_t storedInteger(DatabaseField* f) { return f ? f->IntegerValue() : 0; }
 
 } // namespace
@@ -113,9 +126,8 @@ void cntRigData::SetSelectionToStringData(const QString& value, const QString& f
                           std::shared_ptr<RecordSet> rs;
                           if (!storedField(uuid, field, stored, rs))
                               return nullptr;
-                          // The stored text is read as a Double, with a period whatever the
-                          // user's locale, and written back the same way, so that the next
-                          // relative edit reads what this one wrote.
+                          // Written back with a period whatever the user's locale, as numbers
+                          // are stored, so that the next relative edit reads what this one wrote.
                           text = fw::Str(storedDouble(stored) + step);
                           rs->Close();
                       } else if (step == 0.0) {

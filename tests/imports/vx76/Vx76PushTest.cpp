@@ -143,6 +143,40 @@ TEST_F(Vx76Push, RotationModesGiveTheirVectors)
                                                                            "Set Patch Channel 7 Properties Down_Vector X 0.1"}));
 }
 
+// The Down Vector rotation values go out as the rig holds them, each in the
+// shortest text that reads back as the same number.
+TEST_F(Vx76Push, VectorComponentsGoOutInTextThatReadsBackAsTheSameNumber)
+{
+    const struct {
+        const char* stored; // as SQL computes it
+        double value;
+        const char* sent;
+    } cases[] = {
+        {"0.1", 0.1, "0.1"},
+        {"1.0 / 3", 1.0 / 3, "0.3333333333333333"},
+        {"1e-7", 1e-7, "0.0000001"},
+        {"1e-12", 1e-12, "0.000000000001"},
+        {"123456.789", 123456.789, "123456.789"},
+        {"-0.5", -0.5, "-0.5"},
+        {"2", 2, "2"},
+        {"-250", -250, "-250"},
+        {"0", 0, "0"},
+    };
+    mc::Settings().RotationValues = 2;
+    mc::Settings().Loc3DRotX = true;
+    QStringList expected;
+    int channel = 0;
+    for (const auto& c : cases) {
+        ++channel;
+        sql(QStringLiteral("INSERT INTO Fixtures (UUID, Channel, RotationX) VALUES ('F%1', %1, %2)").arg(channel).arg(c.stored));
+        expected << QStringLiteral("Set Patch Channel %1 Properties Down_Vector X %2").arg(channel).arg(c.sent);
+        EXPECT_EQ(QString::fromLatin1(c.sent).toDouble(), c.value) << c.sent;
+    }
+    dlogVx76AEProgress dialog(show, {});
+    ASSERT_TRUE(dialog.PrepareAEList());
+    EXPECT_EQ(dialog.AEList().join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
 TEST_F(Vx76Push, TwoDimensionalAndLabelCommandsFollowTheirSettings)
 {
     mc::PushSettings& s = mc::Settings();

@@ -158,11 +158,12 @@ TEST(QueryConditionTest, TheStoredFormWritesItsMembersInOrderAndReadsBackEqual)
     EXPECT_TRUE(clone->bOptionalSelect);
 }
 
-TEST(QueryConditionTest, TheClosingBracketsComeFromTrailingElseFromTheSmallLetterKey)
+TEST(QueryConditionTest, TheClosingBracketsComeFromTrailingSpeltWithItsCapitalOnly)
 {
     const std::pair<const char*, int64_t> cases[] = {
         {R"({"Trailing":2})", 2},
-        {R"({"trailing":1})", 1},
+        {R"({"trailing":1})", 0},
+        {R"({"TRAILING":1})", 0},
         {R"({"Trailing":3,"trailing":1})", 3},
         {R"({})", 0},
     };

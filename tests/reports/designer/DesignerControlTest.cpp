@@ -360,16 +360,20 @@ TEST_F(DesignerControl, TemplateConstantsAndConditionsSurviveTheSchemaReadAndNoT
         {{"FileVersion", 2},
          {"DBInfo", QJsonObject{{"Constants", QJsonArray{QJsonObject{{"key", "TEST TITLE"}, {"value", "Mine"}},
                                                          QJsonObject{{"key", "Venue"}, {"value", "Hall"}}}}}},
-         {"WhereConditions", QJsonArray{QJsonObject{{"field", "Fixtures.Channel"}, {"operator", "="}, {"Trailing", 2}}}}});
+         {"WhereConditions", QJsonArray{QJsonObject{{"field", "Fixtures.Channel"}, {"operator", "="}, {"Trailing", 2}},
+                                        QJsonObject{{"field", "Fixtures.Type"}, {"operator", "="}, {"trailing", 1}}}}});
     ASSERT_TRUE(designer->OpenReportText(Text(t)));
     const auto constants = designer->oDBWrapper->Constants();
     ASSERT_TRUE(constants);
     EXPECT_EQ(constants->Value("TEST TITLE").toString(), "Mine");
     EXPECT_EQ(constants->Value("Venue").toString(), "Hall");
     const auto& conditions = designer->oDBWrapper->oDBInfo->aroQueryConditions;
-    ASSERT_EQ(conditions.size(), 1u);
+    ASSERT_EQ(conditions.size(), 2u);
     EXPECT_EQ(conditions[0]->Field, "Fixtures.Channel");
     EXPECT_EQ(conditions[0]->Trailing, 2);
+    // The key is matched with its capital: a small-letter one closes no bracket.
+    EXPECT_EQ(conditions[1]->Field, "Fixtures.Type");
+    EXPECT_EQ(conditions[1]->Trailing, 0);
 }
 
 TEST_F(DesignerControl, TheRuntimeCacheBringsTheConditionsBackAfterAPreview)

@@ -134,7 +134,8 @@ TEST_F(InputPrompt, TheWindowShowsThePromptOnTwoPlainLinesAndTheCaptionsGiven)
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
             EXPECT_TRUE(label->font().bold());
             EXPECT_EQ(input.size(), QSize(458, 147));
-            EXPECT_EQ(input.windowTitle(), "");
+            // Its layout gives it an empty title: the title bar shows the program's name.
+            EXPECT_EQ(input.windowTitle(), "Orvane");
             EXPECT_EQ(buttons()->geometry(), QRect(266, 100, 172, 27));
             EXPECT_EQ(buttons()->pbLeft()->text(), "OK");
             EXPECT_FALSE(buttons()->pbRight()->isVisible());

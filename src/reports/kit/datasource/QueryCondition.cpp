@@ -55,9 +55,8 @@ QueryCondition::QueryCondition(const QJsonObject& stored)
     sMin = text("min");
     sMax = text("max");
     Leading = JsonInteger(stored.value(QStringLiteral("leading")));
-    // Documents that spell the key in small letters only still give their count.
-    const bool smallLettersOnly = !stored.contains(QStringLiteral("Trailing")) && stored.contains(QStringLiteral("trailing"));
-    Trailing = JsonInteger(stored.value(smallLettersOnly ? QStringLiteral("trailing") : QStringLiteral("Trailing")));
+    // The one key with a capital initial, read as it is written: "trailing" is no key of the record.
+    Trailing = JsonInteger(stored.value(QStringLiteral("Trailing")));
     if (stored.contains(QStringLiteral("userlist"))) {
         for (const QJsonValue& element : JsonList(stored.value(QStringLiteral("userlist")), QStringLiteral("userlist"))) {
             const QJsonObject pair = JsonRecord(element, QStringLiteral("userlist"));

@@ -1,0 +1,79 @@
+// The Console menu of a show window as the program's start builds it, chosen
+// with the mouse as a user does.
+
+#include "AppTestFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class ConsoleMenu : public AppTestFixture {
+protected:
+    void SetUp() override
+    {
+        AppTestFixture::SetUp();
+        start();
+        window = app.CreateNewDocument();
+        ASSERT_TRUE(window);
+    }
+    void TearDown() override
+    {
+        if (window) {
+            window->SetContentsChanged(false);
+            window->close();
+        }
+        AppTestFixture::TearDown();
+    }
+    // Opens the menu of that caption in the window's menu bar.
+    QMenu* openMenu(const QString& caption)
+    {
+        for (QAction* top : window->menuBar()->actions())
+            if (top->text() == caption && top->menu()) {
+                QMenu* menu = top->menu();
+                menu->popup(window->mapToGlobal(QPoint(0, 0)));
+                return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
+            }
+        return nullptr;
+    }
+    static QAction* entry(QMenu* menu, const QString& caption)
+    {
+        for (QAction* a : menu->actions())
+            if (a->text() == caption)
+                return a;
+        return nullptr;
+    }
+
+    QPointer<windMain> window;
+};
+
+TEST_F(ConsoleMenu, Vx76OpensThePushWindowAndAConfirmedPushFindsNoApplication)
+{
+    QMenu* console = openMenu(QStringLiteral("Console"));
+    ASSERT_TRUE(console);
+    QAction* vx76 = entry(console, QStringLiteral("Vx76..."));
+    ASSERT_TRUE(vx76);
+    EXPECT_TRUE(vx76->isEnabled());
+    EXPECT_EQ(vx76->isEnabled(), entry(console, QStringLiteral("grandMA 2..."))->isEnabled());
+
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown = modal->objectName() + QStringLiteral(" ") + modal->windowTitle();
+            if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("pushOK")))
+                ok->click();
+        }
+    });
+    QTest::mouseClick(console, Qt::LeftButton, {}, console->actionGeometry(vx76).center());
+    EXPECT_EQ(shown, QStringLiteral("dlogVx76 Vx76"));
+    // This desktop has no application-scripting events, so no Vx76 application is ever found.
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Vx76 Application is not running.")});
+}
+
+} // namespace
