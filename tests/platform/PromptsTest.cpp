@@ -2,6 +2,8 @@
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -118,5 +120,58 @@ TEST(QtPrompts, MessageBoxShowsTheText)
     prompts.MsgBox(QStringLiteral("File Error : FileNotFound"));
     EXPECT_EQ(text, QStringLiteral("File Error : FileNotFound"));
 }
+
+// While a file chooser closes, or a drop comes from another program, no window
+// of ours is active: a box then stands over the modal window in use, not in the
+// middle of the screen.
+struct OverCase {
+    const char* name;
+    std::function<void(QtPrompts&)> ask;
+};
+void PrintTo(const OverCase& c, std::ostream* os) { *os << c.name; }
+
+class QtPromptsWithNoActiveWindow : public ::testing::TestWithParam<OverCase> {};
+TEST_P(QtPromptsWithNoActiveWindow, StandsOverTheModalWindow)
+{
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setGeometry(20, 30, 300, 200);
+    dialog.show();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    ASSERT_NE(dialog.geometry().center(), dialog.screen()->geometry().center());
+
+    QWidget* parent = nullptr;
+    QPoint centre;
+    std::function<void()> look = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, look);
+            return;
+        }
+        parent = box->parentWidget();
+        centre = box->geometry().center();
+        box->buttons().front()->click();
+    };
+    QTimer::singleShot(0, look);
+    QtPrompts prompts;
+    GetParam().ask(prompts);
+    EXPECT_EQ(parent, &dialog);
+    EXPECT_LE((centre - dialog.geometry().center()).manhattanLength(), 2);
+}
+INSTANTIATE_TEST_SUITE_P(Boxes, QtPromptsWithNoActiveWindow,
+                         ::testing::Values(OverCase{"message", [](QtPrompts& p) { p.MsgBox(QStringLiteral("Not a picture.")); }},
+                                           OverCase{"dialog",
+                                                    [](QtPrompts& p) {
+                                                        Prompts::Dialog d;
+                                                        d.message = QStringLiteral("Replace?");
+                                                        d.cancelVisible = true;
+                                                        p.ShowDialog(d);
+                                                    }},
+                                           OverCase{"dialog or dismiss", [](QtPrompts& p) {
+                                                        Prompts::Dialog d;
+                                                        d.message = QStringLiteral("Stop?");
+                                                        p.ShowDialogOrDismiss(d);
+                                                    }}));
 
 } // namespace

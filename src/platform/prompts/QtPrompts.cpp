@@ -26,7 +26,15 @@ QString filterText(const QList<Prompts::FileFilter>& filters)
     return parts.join(QStringLiteral(";;"));
 }
 
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+// The window a box stands over. While a file chooser closes, or a drop comes from another
+// program, no window of ours is active for a moment; the modal window in use is then the one
+// the box belongs to, not the middle of the screen.
+QWidget* parentWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return QApplication::activeModalWidget();
+}
 
 bool onGuiThread()
 {
