@@ -61,6 +61,8 @@ windScriptOutput::windScriptOutput(std::shared_ptr<CScript> script, QWidget* par
             popmFileType->SetListIndexNoEvent(i);
             break;
         }
+    // Every run opens a window of its own: a second run's must not cover the first's.
+    WindowFrame::PlaceStaggered(this);
 }
 
 void windScriptOutput::resizeEvent(QResizeEvent* event)

@@ -52,6 +52,21 @@ TEST_P(PaintedSheet, RowsAndTheAreaBelowFollowTheAppearance)
     EXPECT_EQ(At(image, 30, 150), dark ? QColor(0x17, 0x17, 0x17) : QColor(0xF0, 0xF0, 0xF0));
 }
 
+TEST_P(PaintedSheet, TheAreaBelowTheRowsSpansTheWidthTheSheetGrowsTo)
+{
+    TestSheet sheet;
+    Make(sheet);
+    Render(sheet);
+    sheet.resize(600, 200); // the window around it widened; the three columns end at 180
+    const QImage image = Render(sheet);
+    const QColor below = At(image, 30, 150);
+    EXPECT_EQ(At(image, 250, 150), below);
+    EXPECT_EQ(At(image, 595, 70), below);
+    // Beside the rows the room past the last column stays blank.
+    EXPECT_EQ(At(image, 250, 5), sheet.palette().color(QPalette::Base));
+    EXPECT_EQ(At(image, 595, 45), sheet.palette().color(QPalette::Base));
+}
+
 TEST_P(PaintedSheet, SelectionBordersAndMarkersKeepTheirColours)
 {
     TestSheet sheet;

@@ -2,6 +2,9 @@
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -117,6 +120,91 @@ TEST(QtPrompts, MessageBoxShowsTheText)
     pressWhenShown(QStringLiteral("OK"), &text);
     prompts.MsgBox(QStringLiteral("File Error : FileNotFound"));
     EXPECT_EQ(text, QStringLiteral("File Error : FileNotFound"));
+}
+
+// Notes where the next message box stands, then presses its first button.
+struct BoxPlace {
+    QWidget* parent = nullptr;
+    QPoint centre;
+};
+void noteWhenShown(BoxPlace* seen)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+        QTimer::singleShot(5, [seen] { noteWhenShown(seen); });
+        return;
+    }
+    seen->parent = box->parentWidget();
+    seen->centre = box->geometry().center();
+    box->buttons().front()->click();
+}
+
+// While a file chooser closes, or a drop comes from another program, no window
+// of ours is active: a box then stands over the modal window in use, not in the
+// middle of the screen.
+struct OverCase {
+    const char* name;
+    std::function<void(QtPrompts&)> ask;
+};
+void PrintTo(const OverCase& c, std::ostream* os) { *os << c.name; }
+
+class QtPromptsWithNoActiveWindow : public ::testing::TestWithParam<OverCase> {};
+TEST_P(QtPromptsWithNoActiveWindow, StandsOverTheModalWindow)
+{
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setGeometry(20, 30, 300, 200);
+    dialog.show();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    ASSERT_NE(dialog.geometry().center(), dialog.screen()->geometry().center());
+
+    BoxPlace seen;
+    QTimer::singleShot(0, [&seen] { noteWhenShown(&seen); });
+    QtPrompts prompts;
+    GetParam().ask(prompts);
+    EXPECT_EQ(seen.parent, &dialog);
+    EXPECT_LE((seen.centre - dialog.geometry().center()).manhattanLength(), 2);
+}
+INSTANTIATE_TEST_SUITE_P(Boxes, QtPromptsWithNoActiveWindow,
+                         ::testing::Values(OverCase{"message", [](QtPrompts& p) { p.MsgBox(QStringLiteral("Not a picture.")); }},
+                                           OverCase{"dialog",
+                                                    [](QtPrompts& p) {
+                                                        Prompts::Dialog d;
+                                                        d.message = QStringLiteral("Replace?");
+                                                        d.cancelVisible = true;
+                                                        p.ShowDialog(d);
+                                                    }},
+                                           OverCase{"dialog or dismiss", [](QtPrompts& p) {
+                                                        Prompts::Dialog d;
+                                                        d.message = QStringLiteral("Stop?");
+                                                        p.ShowDialogOrDismiss(d);
+                                                    }}));
+
+// A window that is not modal: the box after a file chooser stands over the
+// window the chooser stood over.
+TEST(QtPrompts, ABoxAfterAFileChooserStandsOverTheChoosersWindow)
+{
+    QWidget window;
+    window.setGeometry(20, 30, 400, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    std::function<void()> cancel = [&cancel] {
+        if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            chooser->reject();
+        else
+            QTimer::singleShot(5, cancel);
+    };
+    QTimer::singleShot(0, cancel);
+    QtPrompts prompts;
+    EXPECT_TRUE(prompts.OpenFile(QStringLiteral("Select a delimited Text file"), QString(), {}).isEmpty());
+    QApplication::setActiveWindow(nullptr);
+
+    BoxPlace seen;
+    QTimer::singleShot(0, [&seen] { noteWhenShown(&seen); });
+    prompts.MsgBox(QStringLiteral("The file is not a delimited text file."));
+    EXPECT_EQ(seen.parent, &window);
+    EXPECT_LE((seen.centre - window.geometry().center()).manhattanLength(), 2);
 }
 
 } // namespace

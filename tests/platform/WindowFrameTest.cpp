@@ -1,7 +1,9 @@
 #include "platform/desktop/WindowFrame.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -88,6 +90,51 @@ TEST(WindowFrame, AWindowWithoutATitleBearsTheProgramsName)
     WindowFrame::Apply(&titledAfter, WindowFrame::Kind::Document, WindowFrame::CloseBox);
     titledAfter.setWindowTitle(QStringLiteral("Untitled"));
     EXPECT_EQ(titledAfter.windowTitle(), QStringLiteral("Untitled"));
+}
+
+// A document window that opens where the platform chooses: a step from the window the user
+// works in, a step further while one of its kind stands there, and inside the screen.
+TEST(WindowFrame, AStaggeredWindowOpensAStepFromTheActiveOneAndFromItsKind)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QPoint opener; // none: no window is active
+        int alreadyOpen;
+        QPoint expected;
+    };
+    const QPoint corner = screen.topLeft();
+    const Case cases[] = {
+        {"over the active window", {100, 80}, 0, {124, 104}},
+        {"past two of its kind", {100, 80}, 2, {172, 152}},
+        {"with none active", {-1, -1}, 0, corner + QPoint(24, 24)},
+        {"near the screen's edge", screen.bottomRight() - QPoint(50, 50), 0,
+         screen.bottomRight() + QPoint(1, 1) - QPoint(200, 150)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget opener;
+        opener.resize(300, 200);
+        if (c.opener != QPoint(-1, -1)) {
+            opener.move(c.opener);
+            opener.show();
+            QApplication::setActiveWindow(&opener);
+        } else {
+            QApplication::setActiveWindow(nullptr);
+        }
+        std::vector<std::unique_ptr<QDialog>> open;
+        for (int i = 0; i < c.alreadyOpen; ++i) {
+            open.push_back(std::make_unique<QDialog>());
+            open.back()->resize(200, 150);
+            WindowFrame::PlaceStaggered(open.back().get());
+            open.back()->show();
+            QApplication::setActiveWindow(&opener);
+        }
+        QDialog window;
+        window.resize(200, 150);
+        WindowFrame::PlaceStaggered(&window);
+        EXPECT_EQ(window.pos(), c.expected);
+    }
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "platform/widgets/ImageWell.h"
 #include "production/dlogProductionLDCopyright.h"
 #include "production/dlogProductionLDDisclaimer.h"
+#include "platform/prompts/QtPrompts.h"
 #include "support/CaptionFit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -406,6 +408,49 @@ TEST_F(ProductionInfoTest, AFileThatIsNoPictureKeepsTheLogo)
     d->bevlChooseLogo()->click();
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(d->LogoPicture().size(), QSize(50, 50));
+    EXPECT_FALSE(offered([d] { d->close(); }));
+}
+
+// The chooser's file, and the program's own message box.
+class ChosenFilePrompts : public QtPrompts {
+public:
+    QString file;
+    QString OpenFile(const QString&, const QString&, const QList<FileFilter>&) override { return file; }
+};
+
+TEST_F(ProductionInfoTest, TheNoPictureMessageStandsOverTheDialog)
+{
+    QFile bad(files.filePath("bad.png"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture at all");
+    bad.close();
+    dlogProductionInfo* d = open();
+    d->move(40, 60);
+    ChosenFilePrompts chooser;
+    chooser.file = bad.fileName();
+    Prompts::setInstance(&chooser);
+    QString text;
+    QWidget* over = nullptr;
+    QPoint centre;
+    std::function<void()> look = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, look);
+            return;
+        }
+        text = box->text();
+        over = box->parentWidget();
+        centre = box->geometry().center();
+        box->buttons().front()->click();
+    };
+    QTimer::singleShot(0, look);
+    // The file chooser has just closed: none of the program's windows is active yet.
+    QApplication::setActiveWindow(nullptr);
+    d->bevlChooseLogo()->click();
+    Prompts::setInstance(&prompts);
+    EXPECT_EQ(text, dlogProductionInfo::UnreadablePictureText());
+    EXPECT_EQ(over, d);
+    EXPECT_LE((centre - d->geometry().center()).manhattanLength(), 2);
     EXPECT_FALSE(offered([d] { d->close(); }));
 }
 

@@ -694,24 +694,54 @@ TEST_F(WheelLoadView, TheTabPanelAndTheGoboLibraryFollowTheViewsSize)
     EXPECT_EQ(view->viewGoboLibrary()->geometry(), library);
 }
 
-TEST_F(WheelLoadView, ANarrowViewShowsTheGoboLibrarysFilterCaptionsWhole)
+TEST_F(WheelLoadView, ANarrowViewKeepsTheWholeGoboLibraryInsideWithItsCaptionsWhole)
 {
     view->show();
     cntGoboLibrary* library = view->viewGoboLibrary();
+    WindowSplitter* bar = view->spltHorizontal2();
     const QRect designed = library->geometry();
-    // About the room the page has in a main window of its default width.
-    view->resize(976, 600);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(library->width(), library->minimumWidth());
-    EXPECT_LT(library->minimumWidth(), designed.width());
-    for (const char* name : {"StaticText1", "StaticText12", "StaticText11"}) {
-        const auto* label = library->findChild<QLabel*>(QString::fromLatin1(name));
-        ASSERT_TRUE(label) << name;
-        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
-            << name << " " << label->text().toStdString();
+    const QRect wheel = view->gboxWheel()->geometry();
+    // The pages of a main window 992 pixels wide and of one at its narrowest.
+    for (int width : {992, 801}) {
+        SCOPED_TRACE(width);
+        view->resize(width, 600);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(library->geometry().right(), width - 1);
+        EXPECT_GE(library->width(), library->minimumWidth());
+        // The bar moved left for it, the wheel column gave way, and both still follow the bar.
+        EXPECT_LT(bar->x(), 890);
+        EXPECT_EQ(library->x(), bar->x() + 14 + 5);
+        EXPECT_EQ(view->gboxWheel()->geometry().right(), bar->x() - 5);
+        EXPECT_GE(view->gboxWheel()->width(), 0);
+        // The place stored is the one the user gave the bar.
+        EXPECT_EQ(view->spltHorizontal2Position(), 890);
+        for (const char* name : {"StaticText1", "StaticText12", "StaticText11"}) {
+            const auto* label = library->findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_TRUE(label) << name;
+            EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << name << " " << label->text().toStdString();
+        }
     }
     view->resize(1392, 733);
+    EXPECT_EQ(bar->x(), 890);
     EXPECT_EQ(library->geometry(), designed);
+    EXPECT_EQ(view->gboxWheel()->geometry(), wheel);
+}
+
+TEST_F(WheelLoadView, ABarDraggedInANarrowViewStaysWhereItWasPut)
+{
+    view->show();
+    view->resize(992, 600);
+    WindowSplitter* bar = view->spltHorizontal2();
+    const int pushed = bar->x();
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(7, 100));
+    QTest::mouseMove(bar, QPoint(7 - 50, 100));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(7 - 50, 100));
+    EXPECT_EQ(bar->x(), pushed - 50);
+    EXPECT_EQ(view->spltHorizontal2Position(), pushed - 50);
+    view->resize(1392, 733);
+    EXPECT_EQ(bar->x(), pushed - 50);
+    EXPECT_EQ(view->viewGoboLibrary()->geometry().right(), 1391);
 }
 
 // The splitter places the preferences give, and the rooms the bars keep.

@@ -287,6 +287,34 @@ TEST_F(ScriptEditor, ARunThatEndsOrCannotStartLeavesTheListByItself)
     EXPECT_EQ(controls(), QStringLiteral("xxxx-xx"));
 }
 
+TEST_F(ScriptEditor, EachRunsOutputWindowOpensAStepAwayFromTheLast)
+{
+    editor->move(100, 80);
+    QApplication::setActiveWindow(editor);
+    editor->textScript->setPlainText(QStringLiteral("print('done')"));
+    editor->ckbxOutputWindow->setChecked(true);
+    auto outputs = [] {
+        QList<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("windScriptOutput") && w->isVisible())
+                shown << w;
+        return shown;
+    };
+    QList<QPoint> places;
+    for (int run = 0; run < 2; ++run) {
+        editor->tbarScripting->buttonRun->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list.isEmpty(); }, 2500)) << run;
+        const QList<QWidget*> shown = outputs();
+        ASSERT_EQ(shown.size(), run + 1);
+        for (QWidget* w : shown)
+            if (!places.contains(w->pos()))
+                places << w->pos();
+        // The user goes back to the editor for the next run.
+        QApplication::setActiveWindow(editor);
+    }
+    EXPECT_EQ(places, (QList<QPoint>{{124, 104}, {148, 128}}));
+}
+
 TEST(ScriptWindowsOfTheApplication, EveryChoiceOfTheEditorOpensOneMoreWindow)
 {
     AppScriptWindows::Install(App::instance());

@@ -9,6 +9,7 @@
 #include "common/controls/modWindowsOSColors.h"
 #include "platform/graphics/Appearance.h"
 #include "platform/graphics/FwGraphics.h"
+#include "platform/graphics/QPainterGraphics.h"
 #include "platform/text/FwText.h"
 #include "platform/text/FwTicks.h"
 #include "platform/runtime/OrvException.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -903,6 +905,27 @@ bool ListSheet::Event_CellBackgroundPaint(FwGraphics& g, int64_t row, int64_t co
         g.FillRect(0, 0, g.Width(), g.Height());
     }
     return true;
+}
+
+void ListSheet::paintEvent(QPaintEvent* event)
+{
+    FwListBox::paintEvent(event);
+    // The room right of the last column is a cell of its own to the background hook, one per
+    // row: the rows leave it blank and the area below them takes the out-of-bounds colour, so
+    // that area spans the whole grid however far the window widens it.
+    const int64_t right = ColumnLeft(ColumnCount()) - ScrollPositionX();
+    const QRect area = viewport()->rect();
+    if (right >= area.width())
+        return;
+    QPainter painter(viewport());
+    QPainterGraphics g(painter, font());
+    const int64_t rh = RowHeight();
+    const int64_t top = ScrollPosition();
+    for (int64_t i = 0; i * rh < area.height(); ++i) {
+        g.SetArea(QRectF(double(right), double(i * rh), double(area.width() - right), double(rh)));
+        g.ResetState();
+        Event_CellBackgroundPaint(g, top + i, ColumnCount());
+    }
 }
 
 bool ListSheet::Event_CellTextPaint(FwGraphics& g, int64_t row, int64_t column, int64_t x, int64_t y)

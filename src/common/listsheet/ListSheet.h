@@ -162,6 +162,7 @@ protected:
     void Event_MouseUp(int64_t, int64_t) override {}
     bool Event_KeyDown(const QString& key) override;
     void Event_Open() override;
+    void paintEvent(QPaintEvent* event) override;
 
     // Shows a cell menu at a global position and answers the chosen item or
     // null; tests replace it.

@@ -1,9 +1,13 @@
 #include "platform/desktop/WindowFrame.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace WindowFrame {
 
@@ -98,6 +102,39 @@ void Resizable(QWidget* window, QSize size, QSize minimum, QSize maximum)
     window->setMinimumSize(minimum);
     window->setMaximumSize(maximum);
     window->resize(size);
+}
+
+void PlaceStaggered(QWidget* window)
+{
+    constexpr int kStep = 24;
+    QWidget* opener = QApplication::activeWindow();
+    if (opener == window)
+        opener = nullptr;
+    const QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QPoint start = (opener ? opener->frameGeometry().topLeft() : room.topLeft()) + QPoint(kStep, kStep);
+    auto taken = [window](const QPoint& at) {
+        const QWidgetList shown = QApplication::topLevelWidgets();
+        return std::any_of(shown.begin(), shown.end(), [window, at](const QWidget* other) {
+            return other != window && other->isVisible() && other->metaObject() == window->metaObject()
+                   && other->frameGeometry().topLeft() == at;
+        });
+    };
+    QPoint at = start;
+    while (taken(at)) {
+        at += QPoint(kStep, kStep);
+        // Past the screen's edge the row starts again where it began.
+        if (!room.isEmpty() && !room.contains(QRect(at, window->frameGeometry().size()))) {
+            at = start;
+            break;
+        }
+    }
+    if (!room.isEmpty()) {
+        const QSize size = window->frameGeometry().size();
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    }
+    window->move(at);
 }
 
 } // namespace WindowFrame

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
@@ -26,7 +27,30 @@ QString filterText(const QList<Prompts::FileFilter>& filters)
     return parts.join(QStringLiteral(";;"));
 }
 
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+// The window the last file chooser stood over (main thread only).
+QPointer<QWidget> gChooserOwner;
+
+// The window a box stands over. While a file chooser closes, or a drop comes from another
+// program, no window of ours is active for a moment; the modal window in use, else the
+// window the chooser stood over, is then the one the box belongs to, not the middle of the
+// screen.
+QWidget* parentWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (gChooserOwner && gChooserOwner->isVisible())
+        return gChooserOwner;
+    return nullptr;
+}
+
+// The window a file chooser opens over, remembered for the box that may follow it.
+QWidget* chooserOwner()
+{
+    gChooserOwner = parentWindow();
+    return gChooserOwner;
+}
 
 bool onGuiThread()
 {
@@ -216,7 +240,7 @@ QString QtPrompts::OpenFile(const QString& title, const QString& initialFolder, 
         logFromWorker(QStringLiteral("file chooser from a worker thread answered cancelled"), title);
         return {};
     }
-    return QFileDialog::getOpenFileName(parentWindow(), title, initialFolder, filterText(filters));
+    return QFileDialog::getOpenFileName(chooserOwner(), title, initialFolder, filterText(filters));
 }
 
 QString QtPrompts::SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
@@ -227,7 +251,7 @@ QString QtPrompts::SaveFile(const QString& title, const QString& initialFolder, 
         return {};
     }
     const QString start = initialFolder.isEmpty() ? suggestedName : initialFolder + QLatin1Char('/') + suggestedName;
-    QFileDialog dialog(parentWindow(), title, start, filterText(filters));
+    QFileDialog dialog(chooserOwner(), title, start, filterText(filters));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // A name typed without an extension gets the one of the only file type
@@ -248,7 +272,7 @@ QString QtPrompts::SelectFolder(const QString& title, const QString& initialFold
         logFromWorker(QStringLiteral("folder chooser from a worker thread answered cancelled"), title);
         return {};
     }
-    return QFileDialog::getExistingDirectory(parentWindow(), title, initialFolder);
+    return QFileDialog::getExistingDirectory(chooserOwner(), title, initialFolder);
 }
 
 std::optional<QColor> QtPrompts::SelectColor(const QString& title, const QColor& initial, bool showAlpha)

@@ -350,6 +350,13 @@ void cntWheelLoad::createControls()
     spltHorizontal1_Open();
     spltVertical1_Open();
     spltHorizontal2_Open();
+    // A bar the user drags, or a stored place, is where the bar now belongs.
+    mSpltHorizontal2->SplitterMoved = [this](WindowSplitter*, int, int) {
+        if (mFittingLibrary)
+            return;
+        mBarYielded = 0;
+        fitGoboLibrary();
+    };
 }
 
 void cntWheelLoad::spltHorizontal1_Open()
@@ -384,24 +391,44 @@ void cntWheelLoad::resizeEvent(QResizeEvent* event)
         return;
     // The tab panel grows downwards with the view, the gobo library to the right and down;
     // everything else keeps its place.
-    const int dx = width() - mLastSize.width();
     const int dy = height() - mLastSize.height();
     mLastSize = size();
     // What a view too small for a control took from it is given back first when the view
     // grows again, so a passing small size leaves the layout as it was.
-    // The gobo library never gets narrower than its own minimum: what it could not give
-    // up is owed like the rest, so it reaches its anchored width again as the view grows.
-    auto grow = [](int extent, int delta, int& owed, int least) {
+    auto grow = [](int extent, int delta, int& owed) {
         const int wanted = extent - owed + delta;
-        owed = std::max(0, least - wanted);
-        return std::max(least, wanted);
+        owed = std::max(0, -wanted);
+        return std::max(0, wanted);
     };
     QRect tabs = mTabpLoad->geometry();
-    tabs.setHeight(grow(tabs.height(), dy, mOwed[0], 0));
+    tabs.setHeight(grow(tabs.height(), dy, mOwed[0]));
     mTabpLoad->setGeometry(tabs);
     QRect library = mViewGoboLibrary->geometry();
-    library.setWidth(grow(library.width(), dx, mOwed[1], mViewGoboLibrary->minimumWidth()));
-    library.setHeight(grow(library.height(), dy, mOwed[2], 0));
+    library.setHeight(grow(library.height(), dy, mOwed[1]));
+    mViewGoboLibrary->setGeometry(library);
+    fitGoboLibrary();
+}
+
+// The gobo library keeps its right edge at the view's. Where that leaves it narrower than
+// its captions need, the bar before it moves left, with the wheel column giving way, as far
+// as the bar's own rooms and the wheel column's left edge allow, so the whole library stays
+// in the view; the bar takes that travel back first as the view widens again. Only a view
+// narrower still shows the library's left part.
+void cntWheelLoad::fitGoboLibrary()
+{
+    const int least = mViewGoboLibrary->minimumWidth();
+    const int room = width() - mViewGoboLibrary->x();
+    mFittingLibrary = true;
+    if (room < least) {
+        const int wheelLeft = mGboxWheel->x() + (mSpltHorizontal2->x() - mGboxWheel->geometry().right());
+        const int most = std::max(0, mSpltHorizontal2->x() - wheelLeft);
+        mBarYielded -= mSpltHorizontal2->MoveBy(-std::min(least - room, most));
+    } else if (mBarYielded > 0) {
+        mBarYielded -= mSpltHorizontal2->MoveBy(std::min(mBarYielded, room - least));
+    }
+    mFittingLibrary = false;
+    QRect library = mViewGoboLibrary->geometry();
+    library.setWidth(std::max(least, width() - library.left()));
     mViewGoboLibrary->setGeometry(library);
 }
 
@@ -470,7 +497,8 @@ void cntWheelLoad::placePositionList(QWidget* page)
 
 int cntWheelLoad::spltVertical1Position() const { return mSpltVertical1->Position(); }
 int cntWheelLoad::spltHorizontal1Position() const { return mSpltHorizontal1->Position(); }
-int cntWheelLoad::spltHorizontal2Position() const { return mSpltHorizontal2->Position(); }
+// Where the user put the bar: a narrow view's push is not stored with it.
+int cntWheelLoad::spltHorizontal2Position() const { return mSpltHorizontal2->Position() + mBarYielded; }
 
 void cntWheelLoad::SetSplitterPositions(int vertical1, int horizontal1, int horizontal2)
 {

@@ -189,5 +189,9 @@ private:
     QSize mLastSize;
     void placeWheelColumn();
     void placePositionList(QWidget* page);
-    int mOwed[3] = {0, 0, 0}; // tab panel height, gobo library width and height
+    void fitGoboLibrary();
+    int mOwed[2] = {0, 0}; // tab panel height, gobo library height
+    // How far a view too narrow for the gobo library has pushed the bar before it to the left.
+    int mBarYielded = 0;
+    bool mFittingLibrary = false;
 };
