@@ -368,7 +368,15 @@ void runGrandMA2(windMain& window, ScriptedPrompts& prompts, const QTemporaryDir
     window.Menu_ImportConsoleDataGrandMA2();
 }
 
-class OpenImportLogPage : public ConsoleImportLinksTest, public ::testing::WithParamInterface<OpenLogCase> {};
+// The show window with the program's own import log page.
+class OpenImportLogPage : public ConsoleImportLinksTest, public ::testing::WithParamInterface<OpenLogCase> {
+protected:
+    void SetUp() override
+    {
+        windMain::SetViewFactory({});
+        ConsoleImportLinksTest::SetUp();
+    }
+};
 
 TEST_P(OpenImportLogPage, ShowsTheLinesOfAnImportWithoutBeingChosenAgain)
 {
