@@ -172,4 +172,48 @@ INSTANTIATE_TEST_SUITE_P(Views, QHVReport,
                          ::testing::Values(ChannelUsageCase{"NeverProcessed", QString(), {"1@75", "2@50"}},
                                            ChannelUsageCase{"ProcessedFromChannel2", QStringLiteral("2"), {"2@50"}}));
 
+struct HandOverCase {
+    const char* name;
+    bool reportShown;
+};
+void PrintTo(const HandOverCase& c, std::ostream* os) { *os << c.name; }
+
+class DesignerHandOver : public ReportPageOfTheWindow, public ::testing::WithParamInterface<HandOverCase> {};
+
+// Print and PDF act on the preview's document: opening a template in the
+// designer gives them back only when the preview still shows one.
+TEST_P(DesignerHandOver, GivesPrintAndPDFBackOnlyWithADocumentOnShow)
+{
+    const HandOverCase c = GetParam();
+    if (c.reportShown) {
+        importSmallEosShow();
+        chooseReport(QStringLiteral("Code - QHV Format"));
+    } else {
+        window->UserActionDispatch(QStringLiteral("Change View to ReportPreview"));
+    }
+    cntReportPreview* page = window->viewReportPreview();
+    ASSERT_EQ(ribbonEnabled("ReportPrint"), c.reportShown);
+    QFile file(dir.filePath(QStringLiteral("Rig.orv_report")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"orv_data":{"report_type":"rig_data","orv_version":1,"orv_settings":""}})");
+    file.close();
+    prompts.answerFile(file.fileName());
+    page->UserActionDispatch(QStringLiteral("Toolbutton ReportOpenTemplate"));
+    ASSERT_TRUE(page->IsPreparing()) << prompts.messages().join("|").toStdString();
+    EXPECT_FALSE(ribbonEnabled("ReportPrint"));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->IsPreparing(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ribbonEnabled("ReportTemplateEditor"); }, 5000));
+    EXPECT_EQ(page->prevPreview->ctlViewer->Document() != nullptr, c.reportShown);
+    EXPECT_EQ(ribbonEnabled("ReportPrint"), c.reportShown);
+    EXPECT_EQ(ribbonEnabled("ReportSavePDF"), c.reportShown);
+    EXPECT_TRUE(ribbonEnabled("ReportRefresh"));
+    EXPECT_TRUE(page->popmReport->isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("winReportDesignerORV"))
+            w->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Preview, DesignerHandOver,
+                         ::testing::Values(HandOverCase{"NoDocument", false}, HandOverCase{"QHVReportShown", true}));
+
 } // namespace
