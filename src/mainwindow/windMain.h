@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -804,11 +805,15 @@ private:
     bool selectAllOrNone(const QString& action);
     bool offerToFocus(const QString& itemName);
     void appendImportLogLine(const QString& text, bool isError);
+    // Brings the import log page up to date at the next event-loop turn when
+    // it is the page on show; any thread may call it, many lines give one refresh.
+    void importLogChanged();
 
     // The open show's state; the controllers reach it through the accessors.
     std::shared_ptr<SQLiteDatabase> showDB;
     bool gOptionLogOnlyImportErrors = false;
     bool gOptionOpenLogAfterImport = false;
+    std::atomic<bool> mImportLogRefreshQueued{false};
     QStringList mainConsoleData_SequencesArray;
     QStringList mainConsoleData_PresetTypeArray;
     std::shared_ptr<WorkerThread> mainSearchRedundantMoveProcessThread;

@@ -33,6 +33,7 @@
 #include "presets/consoleviews/cntCueLinkCommands.h"
 #include "presets/consoleviews/cntEffectData.h"
 #include "presets/consoleviews/cntGroupData.h"
+#include "presets/consoleviews/cntImportLog.h"
 #include "presets/data/cntPresetData.h"
 #include "rig/console/CPatchUpdateDlogState.h"
 #include "rig/console/CRigUpdateFromPatch.h"
@@ -142,8 +143,12 @@ DocContext windMain::MakeDocContext() const
 void windMain::TakeImportLog(ImportLogSink& sink)
 {
     const QString lines = sink.TakeText();
-    std::lock_guard guard(importLogMutex());
-    mLogText += lines;
+    {
+        std::lock_guard guard(importLogMutex());
+        mLogText += lines;
+    }
+    if (!lines.isEmpty())
+        importLogChanged();
 }
 
 int64_t windMain::GetConsoleDataFormat() const { return mConsoleDataIdentity->Format(); }
@@ -179,10 +184,27 @@ void windMain::LogImportText(const QString& text, bool always) { appendImportLog
 // lines are dropped.
 void windMain::appendImportLogLine(const QString& text, bool isError)
 {
-    std::lock_guard guard(importLogMutex());
-    if (!isError && gOptionLogOnlyImportErrors)
+    {
+        std::lock_guard guard(importLogMutex());
+        if (!isError && gOptionLogOnlyImportErrors)
+            return;
+        mLogText += text + fw::EndOfLine();
+    }
+    importLogChanged();
+}
+
+void windMain::importLogChanged()
+{
+    if (mImportLogRefreshQueued.exchange(true))
         return;
-    mLogText += text + fw::EndOfLine();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mImportLogRefreshQueued = false;
+            if (CurrentPage() == 11)
+                mViewImportLog->DisplayLog();
+        },
+        Qt::QueuedConnection);
 }
 
 QString windMain::ImportLogText() const

@@ -361,32 +361,30 @@ void cntReportPreview::Action_ReportPopupChanged()
 
     if (isCodeEntry(text)) {
         if (text.compare(kCodePresetDoc, Qt::CaseInsensitive) != 0 && text.compare(kCodeChannelUsage, Qt::CaseInsensitive) != 0
-            && text.compare(kCodeCueMoves, Qt::CaseInsensitive) != 0 && text.compare(kCodeColourMoves, Qt::CaseInsensitive) != 0)
+            && text.compare(kCodeCueMoves, Qt::CaseInsensitive) != 0
+            && text.compare(kCodeColourMoves, Qt::CaseInsensitive) != 0) {
+            setPrintAndPDFFromDocument();
             return;
+        }
         setReportButtons(true, true, true, false, false);
         std::shared_ptr<IRKTCodeReport> report = createCodeReport(text);
         if (!report) {
-            // Nothing to build: the buttons come back at once.
-            setReportButtons(true, true, true, false, true);
+            // Nothing to build: refresh comes back at once, print and PDF have no document.
+            setReportButtons(false, false, true, false, true);
             return;
         }
         prevPreview->LoadReportCode(report);
         return;
     }
     const QString tag = index < 0 ? QString() : popmReport->itemData(index).toString();
-    if (contains(text, kFileTemplatePrefix)) {
-        if (tag.isEmpty())
-            return;
-        const FolderItem file(tag);
-        if (!file.Exists())
-            return;
+    if (contains(text, kFileTemplatePrefix) && !tag.isEmpty() && FolderItem(tag).Exists()) {
         setReportButtons(true, true, true, true, false);
         popmReport->setEnabled(false);
-        if (!OpenReport(file))
+        if (!OpenReport(FolderItem(tag)))
             restoreUsable();
         return;
     }
-    if (contains(text, kShowTemplatePrefix)) {
+    if (!contains(text, kFileTemplatePrefix) && contains(text, kShowTemplatePrefix)) {
         std::shared_ptr<SQLiteDatabase> show = ShowDBTools::GetShowDB();
         auto reportTemplate = std::make_shared<CReportTemplate>(tag, show, QStringLiteral("ReportTemplates"));
         setReportButtons(true, true, true, true, false);
@@ -395,6 +393,9 @@ void cntReportPreview::Action_ReportPopupChanged()
             restoreUsable();
         return;
     }
+    // Nothing runs: the preview stays empty, so print and PDF go off with its
+    // document; the other buttons stay as they were.
+    setPrintAndPDFFromDocument();
 }
 
 std::shared_ptr<IRKTCodeReport> cntReportPreview::createCodeReport(const QString& entryText)
@@ -576,13 +577,18 @@ void cntReportPreview::setReportButtons(bool print, bool pdf, bool refresh, bool
 
 void cntReportPreview::enableAll()
 {
+    setPrintAndPDFFromDocument();
     if (IDocumentWindow* window = IDocumentWindow::Current()) {
-        window->SetReportPrintEnable(true);
-        window->SetReportSaveAsPDFEnable(true);
         window->SetReportEditTemplateEnable(true);
         window->SetReportRefreshEnable(true);
     }
     popmReport->setEnabled(true);
+}
+
+void cntReportPreview::setPrintAndPDFFromDocument()
+{
+    const RKT_Doriza::DocumentPtr document = prevPreview->ctlViewer->Document();
+    setReportButtons(true, true, false, false, document && document->PageCount() > 0);
 }
 
 void cntReportPreview::restoreUsable()

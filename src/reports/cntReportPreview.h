@@ -119,7 +119,10 @@ private:
     bool prepareTemplateText(const QByteArray& text);
     void placeProgressPanel();
     void setReportButtons(bool print, bool pdf, bool refresh, bool editor, bool enable);
+    // Refresh and the template editor on; print and PDF only while the
+    // preview shows a document with pages, so neither acts on "(no document)".
     void enableAll();
+    void setPrintAndPDFFromDocument();
     void restoreUsable();
     // The chosen entry's checks shared by edit and copy-and-edit: the file of
     // a "File - " entry, or none after the message or the quiet end.

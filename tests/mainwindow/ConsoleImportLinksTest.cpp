@@ -16,15 +16,18 @@
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/widgets/RibbonCanvas.h"
+#include "presets/consoleviews/cntImportLog.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 #include <ostream>
 #include <thread>
 
@@ -319,5 +322,79 @@ TEST_F(ConsoleImportLinksTest, TheCueListTextImportLeavesTheMappingAndRunsTheThr
     EXPECT_EQ(runs.size(), 1);
     EXPECT_EQ(window->ImportLogText(), QStringLiteral("Importing Cue List Text File FAIL - No File\n"));
 }
+
+// ---- The import log page while an import runs ----
+
+// Presses the buttons of the visible dialog of that name once it is up.
+void pressWhenOpen(const char* dialogName, QStringList buttons)
+{
+    QTimer::singleShot(0, [name = QString::fromLatin1(dialogName), buttons] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible())
+                for (const QString& button : buttons)
+                    w->findChild<QPushButton*>(button)->click();
+    });
+}
+
+struct OpenLogCase {
+    const char* name;
+    // Writes the import's files, scripts the dialogs and runs the menu action.
+    void (*run)(windMain& window, ScriptedPrompts& prompts, const QTemporaryDir& dir);
+    const char* line;
+};
+void PrintTo(const OpenLogCase& c, std::ostream* os) { *os << c.name; }
+
+QString writeInto(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+{
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
+}
+
+void runCueListText(windMain& window, ScriptedPrompts& prompts, const QTemporaryDir& dir)
+{
+    prompts.answerFile(writeInto(dir, "cues.csv", "CueNumber,Name\n1,Intro\n"));
+    pressWhenOpen("dlogImportCueListCSV", {QStringLiteral("bevlSuggeted"), QStringLiteral("pushImport")});
+    window.Menu_ImportConsoleDataCueListCSV();
+}
+
+void runGrandMA2(windMain& window, ScriptedPrompts& prompts, const QTemporaryDir& dir)
+{
+    writeInto(dir, "g.xml", "<MA><Group index=\"0\" name=\"All\"/></MA>");
+    prompts.answerFile(dir.path());
+    pressWhenOpen("dlogMA2ChooseFiles",
+                  {QStringLiteral("bevlChooseFolder"), QStringLiteral("bevlAddAll"), QStringLiteral("pushOK")});
+    window.Menu_ImportConsoleDataGrandMA2();
+}
+
+// The show window with the program's own import log page.
+class OpenImportLogPage : public ConsoleImportLinksTest, public ::testing::WithParamInterface<OpenLogCase> {
+protected:
+    void SetUp() override
+    {
+        windMain::SetViewFactory({});
+        ConsoleImportLinksTest::SetUp();
+    }
+};
+
+TEST_P(OpenImportLogPage, ShowsTheLinesOfAnImportWithoutBeingChosenAgain)
+{
+    const OpenLogCase c = GetParam();
+    window->SetImportLogText(QStringLiteral("before\r\n"));
+    window->UserActionDispatch(QStringLiteral("Toolbutton ImportLog"));
+    ASSERT_EQ(window->CurrentPage(), 11);
+    QPlainTextEdit* shown = window->viewImportLog()->editLog();
+    ASSERT_EQ(shown->toPlainText(), QStringLiteral("before\n"));
+    c.run(*window, prompts, dir);
+    ASSERT_TRUE(window->ImportLogText().contains(QString::fromLatin1(c.line))) << window->ImportLogText().toStdString();
+    QTest::qWait(0);
+    EXPECT_EQ(window->CurrentPage(), 11);
+    EXPECT_EQ(shown->toPlainText(), QString(window->ImportLogText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Imports, OpenImportLogPage,
+                         ::testing::Values(OpenLogCase{"CueListText", runCueListText, "Importing Cue List Text File : cues.csv"},
+                                           OpenLogCase{"GrandMA2", runGrandMA2, "Groups Added : 1"}));
 
 } // namespace

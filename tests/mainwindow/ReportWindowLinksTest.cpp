@@ -8,7 +8,21 @@
 #include "reports/cntReportPreview.h"
 #include "reports/kit/preview/PreviewCC_PlusCode.h"
 
+#include "mainwindow/ConsoleImportLinks.h"
+#include "presets/usage/cntChannelUsage.h"
+#include "reports/kit/document/Document.h"
+#include "reports/kit/document/GroupItem.h"
+#include "reports/kit/document/Page.h"
+#include "reports/kit/document/RKT_DorizaViewer.h"
+#include "reports/kit/document/TextItem.h"
+
 #include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -19,6 +33,68 @@ protected:
         NewShowWindowTest::SetUp();
         ReportWindowLinks::Install();
     }
+};
+
+// The show window with the program's own views, report page and channel
+// usage view included.
+class ReportPageOfTheWindow : public ReportLinks {
+protected:
+    void SetUp() override
+    {
+        windMain::SetViewFactory({});
+        ReportLinks::SetUp();
+    }
+
+    QTemporaryDir dir;
+
+    // A small Eos show (channel 1 at 75 and channel 2 at 50 in cue 1), imported
+    // through the menu with the options confirmed, its tracked data built.
+    void importSmallEosShow()
+    {
+        ConsoleImportLinks::Install();
+        QFile file(dir.filePath(QStringLiteral("show.csv")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("START_CHANNELS\nCHANNEL,FIXTURE_TYPE,ADDRESS,LABEL\n1,Spot,1/1,Left\n2,Spot,1/21,Right\nEND_CHANNELS\n"
+                   "START_FIXTURES\nFIXTURE_TYPE_NAME,PARAMETER_TYPE_TEXT_SHORT\nSpot,Intens\nEND_FIXTURES\n"
+                   "START_TARGETS\nTARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,LABEL,TIME_DATA\n1,1,1,Open,3\n1,1,2,Close,5\n"
+                   "END_TARGETS\nSTART_LEVELS\nTARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,TARGET_PART_NUMBER,CHANNEL,"
+                   "PARAMETER_TYPE_AS_TEXT,LEVEL\n1,1,1,1,1,Intens,75\n1,1,1,1,2,Intens,50\n1,1,2,1,1,Intens,10\nEND_LEVELS\n");
+        file.close();
+        prompts.answerFile(file.fileName());
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("dlogEOSImportOptions") && w->isVisible())
+                    w->findChild<QPushButton*>(QStringLiteral("pushOK"))->click();
+        });
+        window->Menu_ImportConsoleDataEOSCSV();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->IsTrackedCueDataThreadRunning(); }, 10000));
+        ASSERT_EQ(window->GetConsoleDataFormat(), 3);
+    }
+    // Chooses the report on the report page as the user does and waits for
+    // its document.
+    void chooseReport(const QString& entry)
+    {
+        window->UserActionDispatch(QStringLiteral("Change View to ReportPreview"));
+        cntReportPreview* page = window->viewReportPreview();
+        const int index = page->popmReport->findText(entry);
+        ASSERT_GE(index, 0);
+        page->popmReport->setCurrentIndex(index);
+        ASSERT_TRUE(QTest::qWaitFor([page] { return page->prevPreview->ctlViewer->Document() != nullptr; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->ribbMain()->GetButton("ReportRefresh")->Enabled; }, 10000));
+    }
+    // The channel texts of the channel entries on the report's pages.
+    QStringList reportedChannels() const
+    {
+        QStringList channels;
+        const RKT_Doriza::DocumentPtr document = window->viewReportPreview()->prevPreview->ctlViewer->Document();
+        for (int64_t p = 0; document && p < document->PageCount(); ++p)
+            for (const RKT_Doriza::ItemPtr& item : document->Page(p)->Items())
+                if (auto group = std::dynamic_pointer_cast<RKT_Doriza::GroupItem>(item); group && group->Items().size() == 3)
+                    if (auto text = std::dynamic_pointer_cast<RKT_Doriza::TextItem>(group->Item(0)); text && text->Text() != "Ch")
+                        channels << text->Text() + "@" + std::dynamic_pointer_cast<RKT_Doriza::TextItem>(group->Item(1))->Text();
+        return channels;
+    }
+    bool ribbonEnabled(const char* button) const { return window->ribbMain()->GetButton(button)->Enabled; }
 };
 
 TEST_F(ReportLinks, PageSetupEditsThePreviewsOwnSetupAndACancelKeepsIt)
@@ -61,5 +137,83 @@ TEST_F(ReportLinks, ANewShowsReportPageStartsWithNoReportChosen)
     EXPECT_EQ(page->popmReport->currentText(), "No Report");
     EXPECT_FALSE(page->IsPreparing());
 }
+
+struct ChannelUsageCase {
+    const char* name;
+    QString fromChannel; // typed in the channel usage view and processed first; null: the view never ran
+    QStringList channels;
+};
+void PrintTo(const ChannelUsageCase& c, std::ostream* os) { *os << c.name; }
+
+class QHVReport : public ReportPageOfTheWindow, public ::testing::WithParamInterface<ChannelUsageCase> {};
+
+// The report prints the view's rows: a view the user never processed is
+// processed as it stands, and one the user processed keeps its rows.
+TEST_P(QHVReport, ListsTheChannelsInUseOfASmallEosShow)
+{
+    const ChannelUsageCase c = GetParam();
+    importSmallEosShow();
+    cntChannelUsage* usage = window->viewChannelUsage();
+    if (!c.fromChannel.isNull()) {
+        window->UserActionDispatch(QStringLiteral("Toolbutton ChannelUsage"));
+        usage->editFromChannel()->setText(c.fromChannel);
+        usage->bevlProcess()->click();
+    }
+    chooseReport(QStringLiteral("Code - QHV Format"));
+    const RKT_Doriza::DocumentPtr document = window->viewReportPreview()->prevPreview->ctlViewer->Document();
+    ASSERT_EQ(document->PageCount(), 1);
+    EXPECT_EQ(reportedChannels(), c.channels);
+    EXPECT_EQ(usage->GetNumberOfDisplayedChannels(), c.channels.size());
+    EXPECT_TRUE(ribbonEnabled("ReportPrint"));
+    EXPECT_TRUE(ribbonEnabled("ReportSavePDF"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, QHVReport,
+                         ::testing::Values(ChannelUsageCase{"NeverProcessed", QString(), {"1@75", "2@50"}},
+                                           ChannelUsageCase{"ProcessedFromChannel2", QStringLiteral("2"), {"2@50"}}));
+
+struct HandOverCase {
+    const char* name;
+    bool reportShown;
+};
+void PrintTo(const HandOverCase& c, std::ostream* os) { *os << c.name; }
+
+class DesignerHandOver : public ReportPageOfTheWindow, public ::testing::WithParamInterface<HandOverCase> {};
+
+// Print and PDF act on the preview's document: opening a template in the
+// designer gives them back only when the preview still shows one.
+TEST_P(DesignerHandOver, GivesPrintAndPDFBackOnlyWithADocumentOnShow)
+{
+    const HandOverCase c = GetParam();
+    if (c.reportShown) {
+        importSmallEosShow();
+        chooseReport(QStringLiteral("Code - QHV Format"));
+    } else {
+        window->UserActionDispatch(QStringLiteral("Change View to ReportPreview"));
+    }
+    cntReportPreview* page = window->viewReportPreview();
+    ASSERT_EQ(ribbonEnabled("ReportPrint"), c.reportShown);
+    QFile file(dir.filePath(QStringLiteral("Rig.orv_report")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"orv_data":{"report_type":"rig_data","orv_version":1,"orv_settings":""}})");
+    file.close();
+    prompts.answerFile(file.fileName());
+    page->UserActionDispatch(QStringLiteral("Toolbutton ReportOpenTemplate"));
+    ASSERT_TRUE(page->IsPreparing()) << prompts.messages().join("|").toStdString();
+    EXPECT_FALSE(ribbonEnabled("ReportPrint"));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->IsPreparing(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ribbonEnabled("ReportTemplateEditor"); }, 5000));
+    EXPECT_EQ(page->prevPreview->ctlViewer->Document() != nullptr, c.reportShown);
+    EXPECT_EQ(ribbonEnabled("ReportPrint"), c.reportShown);
+    EXPECT_EQ(ribbonEnabled("ReportSavePDF"), c.reportShown);
+    EXPECT_TRUE(ribbonEnabled("ReportRefresh"));
+    EXPECT_TRUE(page->popmReport->isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("winReportDesignerORV"))
+            w->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Preview, DesignerHandOver,
+                         ::testing::Values(HandOverCase{"NoDocument", false}, HandOverCase{"QHVReportShown", true}));
 
 } // namespace

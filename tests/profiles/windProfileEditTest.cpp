@@ -11,6 +11,7 @@
 #include "profiles/editor/windProfileParameters.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
+#include "support/X11Keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -222,6 +223,41 @@ TEST_F(ProfileEditorTest, ReturnAndEscapePressNothingAlsoInACellEditor)
     EXPECT_FALSE(pressed);
     EXPECT_TRUE(editor->isVisible());
 }
+
+struct EndEditCase {
+    Qt::Key key;
+    const char* name;
+    bool keepsText;
+};
+void PrintTo(const EndEditCase& c, std::ostream* os) { *os << c.name; }
+
+class EndCellEditTest : public ProfileEditorTest, public ::testing::WithParamInterface<EndEditCase> {};
+
+// Typing after the edit goes to the list, never to the profile's name.
+TEST_P(EndCellEditTest, KeyThatEndsACellEditLeavesTheFocusInTheList)
+{
+    const EndEditCase c = GetParam();
+    editor->editName->setText(QStringLiteral("Spot One"));
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    showPage(2);
+    ListBoxAltRows* modes = list("listControlModes");
+    QTest::mouseDClick(modes->viewport(), Qt::LeftButton, {}, cellPoint(modes, 0, 1, false));
+    ASSERT_NE(modes->ActiveCell(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), modes->ActiveCell());
+    X11Keys::Type(modes->ActiveCell(), "Std");
+    X11Keys::Click(modes->ActiveCell(), c.key);
+    EXPECT_EQ(modes->ActiveCell(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), modes);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    X11Keys::Type(QApplication::focusWidget(), "xyz");
+    EXPECT_EQ(editor->editName->text(), QStringLiteral("Spot One"));
+    EXPECT_EQ(modes->Cell(0, 1), c.keepsText ? QStringLiteral("Std") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EndCellEditTest,
+                         ::testing::Values(EndEditCase{Qt::Key_Return, "Return", true}, EndEditCase{Qt::Key_Enter, "Enter", true},
+                                           EndEditCase{Qt::Key_Tab, "Tab", true}, EndEditCase{Qt::Key_Escape, "Escape", false}));
 
 TEST_F(ProfileEditorTest, CloseBoxCancelsAndLeavesTheLibraryUnchanged)
 {

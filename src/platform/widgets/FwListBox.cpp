@@ -959,10 +959,13 @@ void FwListBox::CommitEditor(bool keep)
     mEditor = nullptr;
     mEditRow = mEditColumn = -1;
     editor->removeEventFilter(this);
-    editor->hide();
-    editor->deleteLater();
+    // The list takes the focus before the editor goes: hiding a focused
+    // editor hands the focus on to the window's next control, where the next
+    // key would land (a dialog's first field, its text all selected).
     if (hasFocus() || editor->hasFocus() || !QApplication::focusWidget())
         setFocus(Qt::OtherFocusReason);
+    editor->hide();
+    editor->deleteLater();
     if (row < 0 || row >= ListCount())
         return;
     if (keep) {

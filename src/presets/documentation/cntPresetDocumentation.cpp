@@ -1742,8 +1742,15 @@ void cntPresetDocumentation::DisplayChannelsForCurrentlySelectedPreset()
 {
     relabelled(QStringLiteral("DisplayChannelsForCurrentlySelectedPreset"), [this] {
         auto selection = mListPresets->GetListSelection();
-        if (selection->RowCount() == 1)
-            DisplayChannelsForPreset(selection->GetFirstSelectedRow()->RowTag.toString());
+        if (selection->RowCount() != 1)
+            return;
+        const bool channelSelected = mListChannels->GetListSelection()->RowCount() > 0;
+        DisplayChannelsForPreset(selection->GetFirstSelectedRow()->RowTag.toString());
+        // The refill selects no channel, so the channel label, photos and
+        // highlights follow as for a deselection instead of naming a row that
+        // may be gone.
+        if (channelSelected)
+            UserActionDispatch(QStringLiteral("Channel List Selection Changed"), {});
     });
 }
 

@@ -122,7 +122,7 @@ TEST_F(CodeReportChoice, ChoosingACodeReportReleasesTheTemplateReportOnShowAndKe
     page->InitView();
     Choose("File - Rig");
     ASSERT_TRUE(WaitForPreparation());
-    ASSERT_TRUE(WaitFor([&] { return AllEnabled(); }));
+    ASSERT_TRUE(WaitFor([&] { return Usable(); }));
     ASSERT_TRUE(page->CurrentORVReport);
     const QString file = page->CurrentORVReport->GetDatabaseFile().NativePath();
     document->switches.clear();

@@ -127,6 +127,16 @@ protected:
         return out;
     }
     bool AllEnabled() const { return page->popmReport->isEnabled() && !document->enabled.values().contains(false); }
+    // The page once a run, a refusal or a designer hand-over is over: the popup,
+    // refresh and the template editor on, print and PDF only while the preview
+    // shows a document with pages.
+    bool Usable() const
+    {
+        const RKT_Doriza::DocumentPtr shown = page->prevPreview->ctlViewer->Document();
+        const bool pages = shown && shown->PageCount() > 0;
+        return page->popmReport->isEnabled() && document->enabled.value("Refresh") && document->enabled.value("Editor")
+               && document->enabled.value("Print") == pages && document->enabled.value("PDF") == pages;
+    }
 
     ScriptedPrompts prompts;
     ScopedPrompts scoped{prompts};

@@ -53,6 +53,7 @@ TEST_F(Preparation, AShowTemplateRunsInThePreviewOnItsFilledReportDatabase)
 {
     AddShowTemplate("Rig", "UUIDR", QString::fromUtf8(RunnableTemplate()));
     page->InitView();
+    document->switches.clear();
     Choose("Show - Rig");
     ASSERT_TRUE(WaitFor([&] { return log.lines().contains("ReportFinished"); }));
 
@@ -87,7 +88,7 @@ TEST_F(Preparation, TextThatIsNotJSONIsRefusedAndThePageStaysUsable)
         EXPECT_EQ(prompts.lastDialog().explanation, "The data passed in is not a valid JSON string.");
         EXPECT_FALSE(page->IsPreparing());
         EXPECT_FALSE(page->canvReportPrepProgress->isVisibleTo(page.get()));
-        EXPECT_TRUE(AllEnabled()) << entry;
+        EXPECT_TRUE(Usable()) << entry;
     }
 }
 
@@ -103,7 +104,7 @@ TEST_F(Preparation, AFailedPreparationSaysSoAndLeavesThePageUsable)
     EXPECT_FALSE(prompts.lastDialog().explanation.isEmpty());
     EXPECT_FALSE(page->canvReportPrepProgress->isVisibleTo(page.get()));
     EXPECT_FALSE(page->CurrentORVReport);
-    EXPECT_TRUE(AllEnabled());
+    EXPECT_TRUE(Usable());
 }
 
 TEST_F(Preparation, ARunThatEndsWithAnErrorOrIsCancelledLeavesThePageUsable)
@@ -116,7 +117,7 @@ TEST_F(Preparation, ARunThatEndsWithAnErrorOrIsCancelledLeavesThePageUsable)
             page->prevPreview->ReportError("Report JSON was nil");
         else
             page->prevPreview->ReportCancelled();
-        EXPECT_TRUE(AllEnabled()) << run;
+        EXPECT_TRUE(Usable()) << run;
     }
     EXPECT_FALSE(log.lines().contains("ReportFinished"));
 }
@@ -149,7 +150,7 @@ TEST_F(Preparation, StoppingJoinsTheWorkerAndDropsItsResult)
     previewtest::Serve(100);
     EXPECT_EQ(IndexOfLine("Report Preparation Ended: "), -1);
     EXPECT_FALSE(page->CurrentORVReport);
-    EXPECT_TRUE(AllEnabled());
+    EXPECT_TRUE(Usable());
     // Closing the page mid-preparation joins its worker too.
     Choose("No Report");
     Choose("File - Rig");

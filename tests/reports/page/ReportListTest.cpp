@@ -96,14 +96,18 @@ TEST_F(ReportList, ThePageHasItsDesignLayoutAndGrowsOnlyItsPreview)
     EXPECT_EQ(page->popmReport->geometry(), QRect(82, 19, 250, 20));
 }
 
-TEST_F(ReportList, ChoosingNoReportEmptiesThePreviewAndLeavesTheButtons)
+// Print and PDF go off with the document; refresh and the editor stay.
+TEST_F(ReportList, ChoosingNoReportEmptiesThePreviewAndTurnsOnlyPrintAndPDFOff)
 {
     page->InitView();
     page->prevPreview->ctlViewer->Document(std::make_shared<RKT_Doriza::Document>());
+    document->switches.clear();
     Choose("No Report");
     page->UserActionDispatch("Toolbutton ReportRefresh");
     EXPECT_FALSE(page->prevPreview->ctlViewer->Document());
-    EXPECT_TRUE(document->switches.isEmpty());
+    EXPECT_EQ(document->switches, (QStringList{"Print off", "PDF off"}));
+    EXPECT_TRUE(Usable());
+    document->switches.clear();
     for (const char* action : {"Toolbutton ReportPrintCurrent", "Toolbutton ReportNext", "anything"})
         page->UserActionDispatch(action);
     EXPECT_TRUE(document->switches.isEmpty());

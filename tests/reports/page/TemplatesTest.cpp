@@ -80,7 +80,7 @@ TEST_F(Templates, EditingAFileEntryOpensTheDesignerOnThatFileEvenWithCodeLaterIn
     EXPECT_EQ(designer->DocumentFile().NativePath(), QDir::toNativeSeparators(path));
     EXPECT_EQ(designer->ctlDesigner()->ORVReportType, "rig_data");
     ASSERT_TRUE(designer->CurrentORVReport);
-    EXPECT_TRUE(AllEnabled());
+    EXPECT_TRUE(Usable());
     EXPECT_EQ(page->popmReport->currentText(), "File - File - Code sheet");
     EXPECT_FALSE(page->ORVReportBeingPrepared());
 }
@@ -178,12 +178,13 @@ TEST_F(Templates, OpeningTheSameFileTwiceOpensTwoDesignersOnTwoDatabaseFiles)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(QFileInfo::exists(a));
     EXPECT_TRUE(QFileInfo::exists(b));
-    EXPECT_TRUE(AllEnabled());
+    EXPECT_TRUE(Usable());
 }
 
 TEST_F(Templates, ANewTemplateAsksTheTypeAndOpensAnEmptyDesignerOnTheDesignersDatabase)
 {
     page->InitView();
+    document->switches.clear();
     // Cancelled: nothing changes.
     ReportKitDialogs::SetFactory("dlogChooseReportType", [](QWidget*, const QVariantList&) { return QVariant(QString()); });
     page->UserActionDispatch("Toolbutton ReportNewTemplate");
@@ -206,7 +207,7 @@ TEST_F(Templates, ANewTemplateAsksTheTypeAndOpensAnEmptyDesignerOnTheDesignersDa
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->ctlDesigner()->ORVReportType, "positions");
     EXPECT_TRUE(fresh->CurrentORVReport->GetDatabaseFile().Name().startsWith("ReportDB_Designer"));
-    EXPECT_TRUE(AllEnabled());
+    EXPECT_TRUE(Usable());
 }
 
 TEST_F(Templates, TheReportTypeChooserOffersTheSevenTypesAndAnswersTheChosenKey)
