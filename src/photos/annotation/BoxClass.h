@@ -3,6 +3,7 @@
 #include "photos/annotation/AnnotationModel.h"
 #include "photos/reference/CReferenceImage.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -41,6 +42,12 @@ public:
 
     // ---- Tools
     void SetMode(int64_t mode);
+    // The pointer over the canvas: the cross of the drawing tools and the
+    // arrow of the rotate tool, set as the pointer enters. The cross inverts
+    // the screen where the window system can (Windows).
+    static bool ScreenInverts();
+    static QCursor CrosshairCursor(bool screenInverts = ScreenInverts());
+    static QCursor RotateCursor();
     int64_t Mode() const { return mMode; }
     bool Event_MouseDown(int64_t x, int64_t y, bool shift);
     void Event_MouseDrag(int64_t x, int64_t y);
