@@ -168,7 +168,7 @@ void BoxClass::Event_Open()
     m.UpdateHitTestMap();
 }
 
-void BoxClass::Event_Close() { mModel->ClearVectorObjects(); }
+void BoxClass::Event_Close() { ClearVectorObjects(); }
 
 // ------------------------------------------------------------------ tools
 
@@ -934,3 +934,9 @@ void BoxClass::enterEvent(QEnterEvent*)
 }
 
 void BoxClass::leaveEvent(QEvent*) { setCursor(Qt::ArrowCursor); }
+
+bool BoxClass::focusNextPrevChild(bool next)
+{
+    // Tab belongs to the text being typed; otherwise it moves the focus on.
+    return !mEditingText && QWidget::focusNextPrevChild(next);
+}

@@ -37,7 +37,7 @@ public:
 
     // Resets the tool settings to their opened values and raises UpdateControls.
     void Event_Open();
-    // Empties the object layer and the selection.
+    // Empties the object layer and the selection; the editor closes it with itself.
     void Event_Close();
 
     // ---- Tools
@@ -139,7 +139,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    bool focusNextPrevChild(bool) override { return false; }
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void message(const QString& text) const;
