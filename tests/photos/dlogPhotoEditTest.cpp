@@ -341,6 +341,32 @@ TEST_F(Editor, APhotoKeepsItsReferenceImageOnlyWhileTheShowHasIt)
     EXPECT_EQ(target->reference, 7);
 }
 
+TEST_F(Editor, AReferencePictureTakesThePhotosPlaceAndLocksTheAdjustment)
+{
+    for (bool showsPicture : {true, false}) {
+        SCOPED_TRACE(showsPicture ? "picture shown" : "annotation only");
+        auto image = std::make_shared<CReferenceImage>();
+        image->ImageRefID = 9;
+        image->ImageTitle = "Plan";
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(QColor(200, 0, 0));
+        image->ImageData = FwPicture::fromImage(picture);
+        image->ImageVectorData = drawing({rect(300, 200, 2, 0)});
+        image->ImageDisplayPicture = showsPicture;
+        context.ReferenceImages = std::make_shared<CReferenceImageCache>();
+        context.ReferenceImages->AddImage(image);
+        auto editor = open(drawing({rect(100, 100, 2, 5)}), 9);
+        const BoxClass* canvas = editor->mainCanvas();
+        EXPECT_EQ(child<QGroupBox>(*editor, "grpbPhotoAdjust")->isEnabled(), !showsPicture);
+        EXPECT_EQ(canvas->AdjustedPhoto().pixel(10, 10) == qRgb(200, 0, 0), showsPicture);
+        EXPECT_EQ(child<QLabel>(*editor, "lablImageDimensions")->text(), "1024 x 768") << "the photo's own size";
+        EXPECT_EQ(canvas->Model().ReferenceLayer().Count(), 1);
+        editor->pushDone()->click();
+        EXPECT_EQ(target->reference, 9);
+        EXPECT_EQ(target->text, drawing({rect(100, 100, 2, 5)})) << "the reference drawing stays its own";
+    }
+}
+
 TEST_F(Editor, DoneRemembersTheToolSettingsForTheNextEditorAndCancelDoesNot)
 {
     auto editor = open();

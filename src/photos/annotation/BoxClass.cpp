@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -36,19 +37,21 @@ int sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 const QColor kMarkRed(255, 0, 0);
 
-QCursor rotateCursor()
+// A 16 x 16 one-bit cursor from rows whose most significant bit is the
+// leftmost pixel. Qt's bitmap and mask read as the rows do: both bits set is
+// black, the image bit alone inverts the screen beneath, neither is clear.
+// fromData gives each bitmap its two-entry colour table.
+QCursor monoCursor(const std::array<uint16_t, 16>& image, const std::array<uint16_t, 16>& mask, int hotRow, int hotColumn)
 {
-    static const uint16_t rows[16] = {0x0000, 0x0000, 0x181E, 0x2018, 0x4014, 0x4014, 0x8002, 0x8002,
-                                      0x8002, 0x8002, 0x8002, 0x4004, 0x4004, 0x2008, 0x1830, 0x07C0};
-    uchar bits[32];
-    for (int i = 0; i < 16; ++i) {
-        bits[2 * i] = uchar(rows[i] >> 8);
-        bits[2 * i + 1] = uchar(rows[i] & 0xFF);
-    }
-    // The image is its own mask: a black arrow, transparent elsewhere.
-    QImage image(bits, 16, 16, 2, QImage::Format_Mono);
-    const QBitmap bitmap = QBitmap::fromImage(image.copy());
-    return QCursor(bitmap, bitmap, 11, 2);
+    auto bitmap = [](const std::array<uint16_t, 16>& rows) {
+        std::array<uchar, 32> bits{};
+        for (size_t i = 0; i < rows.size(); ++i) {
+            bits[2 * i] = uchar(rows[i] >> 8);
+            bits[2 * i + 1] = uchar(rows[i] & 0xFF);
+        }
+        return QBitmap::fromData(QSize(16, 16), bits.data(), QImage::Format_Mono);
+    };
+    return QCursor(bitmap(image), bitmap(mask), hotColumn, hotRow);
 }
 
 // A line's arrow head in the line's own frame (its rotation and scale come
@@ -100,6 +103,32 @@ void drawLayer(QPainter& g, const AnnotationLayer& layer, const std::function<bo
 
 } // namespace
 
+bool BoxClass::ScreenInverts() { return QGuiApplication::platformName() == QLatin1String("windows"); }
+
+QCursor BoxClass::CrosshairCursor(bool screenInverts)
+{
+    // A thin cross that inverts whatever lies beneath it.
+    static const std::array<uint16_t, 16> image = {0x0000, 0x0100, 0x0100, 0x0100, 0x0100, 0x0100, 0x0100, 0x0100,
+                                                   0xFFFE, 0x0100, 0x0100, 0x0100, 0x0100, 0x0100, 0x0100, 0x0100};
+    if (screenInverts)
+        return monoCursor(image, {}, 8, 7);
+    // Elsewhere (X11 among them) an inverting pixel shows nothing at all, so
+    // the cross is black within a white edge, to show on dark and light photos.
+    std::array<uint16_t, 16> edge{};
+    for (size_t i = 0; i < image.size(); ++i)
+        for (size_t j = i > 0 ? i - 1 : 0; j <= std::min(i + 1, image.size() - 1); ++j)
+            edge[i] |= uint16_t(image[j] | image[j] << 1 | image[j] >> 1);
+    return monoCursor(image, edge, 8, 7);
+}
+
+QCursor BoxClass::RotateCursor()
+{
+    // A black circular arrow: the image is its own mask.
+    static const std::array<uint16_t, 16> image = {0x0000, 0x0000, 0x181E, 0x2018, 0x4014, 0x4014, 0x8002, 0x8002,
+                                                   0x8002, 0x8002, 0x8002, 0x4004, 0x4004, 0x2008, 0x1830, 0x07C0};
+    return monoCursor(image, image, 2, 11);
+}
+
 BoxClass::BoxClass(QWidget* parent, QSize size)
     : QWidget(parent), mModel(std::make_unique<AnnotationModel>(size.width(), size.height()))
 {
@@ -139,7 +168,7 @@ void BoxClass::Event_Open()
     m.UpdateHitTestMap();
 }
 
-void BoxClass::Event_Close() { mModel->ClearVectorObjects(); }
+void BoxClass::Event_Close() { ClearVectorObjects(); }
 
 // ------------------------------------------------------------------ tools
 
@@ -897,11 +926,17 @@ void BoxClass::enterEvent(QEnterEvent*)
     case AnnotationModel::kModeLine:
     case AnnotationModel::kModeCircle:
     case AnnotationModel::kModeRect:
-    case AnnotationModel::kModeFreeHand: setCursor(Qt::CrossCursor); break;
-    case AnnotationModel::kModeRotate: setCursor(rotateCursor()); break;
+    case AnnotationModel::kModeFreeHand: setCursor(CrosshairCursor()); break;
+    case AnnotationModel::kModeRotate: setCursor(RotateCursor()); break;
     case AnnotationModel::kModeText: setCursor(Qt::IBeamCursor); break;
     default: break;
     }
 }
 
 void BoxClass::leaveEvent(QEvent*) { setCursor(Qt::ArrowCursor); }
+
+bool BoxClass::focusNextPrevChild(bool next)
+{
+    // Tab belongs to the text being typed; otherwise it moves the focus on.
+    return !mEditingText && QWidget::focusNextPrevChild(next);
+}

@@ -3,6 +3,7 @@
 #include "photos/annotation/AnnotationModel.h"
 #include "photos/reference/CReferenceImage.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -36,11 +37,17 @@ public:
 
     // Resets the tool settings to their opened values and raises UpdateControls.
     void Event_Open();
-    // Empties the object layer and the selection.
+    // Empties the object layer and the selection; the editor closes it with itself.
     void Event_Close();
 
     // ---- Tools
     void SetMode(int64_t mode);
+    // The pointer over the canvas: the cross of the drawing tools and the
+    // arrow of the rotate tool, set as the pointer enters. The cross inverts
+    // the screen where the window system can (Windows).
+    static bool ScreenInverts();
+    static QCursor CrosshairCursor(bool screenInverts = ScreenInverts());
+    static QCursor RotateCursor();
     int64_t Mode() const { return mMode; }
     bool Event_MouseDown(int64_t x, int64_t y, bool shift);
     void Event_MouseDrag(int64_t x, int64_t y);
@@ -132,7 +139,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    bool focusNextPrevChild(bool) override { return false; }
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void message(const QString& text) const;

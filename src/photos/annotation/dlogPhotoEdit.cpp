@@ -491,6 +491,12 @@ void dlogPhotoEdit::Action_ReferenceImageChange()
     }
 }
 
+void dlogPhotoEdit::done(int result)
+{
+    QDialog::done(result);
+    mMainCanvas->Event_Close();
+}
+
 // ---- Remembered tool settings
 
 void dlogPhotoEdit::SaveControlsState()

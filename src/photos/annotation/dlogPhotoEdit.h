@@ -120,6 +120,10 @@ public:
     QPushButton* pushDone() const { return mPushDone; }
     QPushButton* pushCancel() const { return mPushCancel; }
 
+protected:
+    // Closing, by any of Done, Cancel, Escape or the close box, closes the canvas too.
+    void done(int result) override;
+
 private:
     void createControls();
     void chooseColour(bool line);
