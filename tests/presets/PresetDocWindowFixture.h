@@ -164,6 +164,10 @@ protected:
         QTest::keyClick(editor, Qt::Key_Return);
     }
 
+    // A click on a check box's or radio button's box, where it takes the click
+    // whatever the length of its caption.
+    static void clickBox(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2)); }
+
     void clickTab(const QString& name)
     {
         RibbonCanvas* ribbon = window->ribbMain();

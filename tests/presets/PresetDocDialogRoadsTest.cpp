@@ -1,0 +1,155 @@
+#include "PresetDocWindowFixture.h"
+
+#include "platform/widgets/FwListBox.h"
+#include "presets/documentation/dlogAddChannels.h"
+#include "presets/documentation/dlogAddPreset.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+
+namespace {
+
+// The show window's ribbon opens the add dialogs of the preset documentation.
+class PresetDocDialogRoads : public PresetDocWindowTest {
+protected:
+    void consolePresets(const QString& type, const QList<int>& ids)
+    {
+        for (int id : ids)
+            for (int ch = 1; ch <= 2; ++ch)
+                ASSERT_TRUE(show()->SQLExecute(QStringLiteral("INSERT INTO PresetData (Channel, Fixture, PresetType, PresetID, "
+                                                              "PresetName, PresetIDNumber) VALUES (%1, 0, '%2', '%3', 'P%3', %3)")
+                                                   .arg(ch)
+                                                   .arg(type)
+                                                   .arg(id)));
+    }
+    dlogAddPreset* openAddPresets()
+    {
+        EXPECT_TRUE(clickRibbon(QStringLiteral("AddPresets")));
+        auto* d = qobject_cast<dlogAddPreset*>(QApplication::activeModalWidget());
+        EXPECT_TRUE(d && d->isVisible()) << "the add-presets dialog is shown";
+        return d;
+    }
+    // Waits for the dialog's listing to end, as its own timer sees it.
+    static bool listed(dlogAddPreset& d)
+    {
+        return QTest::qWaitFor([&] { return !d.IsListing(); }, 10000);
+    }
+    static QStringList rows(FwListBox& list)
+    {
+        QStringList out;
+        for (int64_t r = 0; r < list.ListCount(); ++r)
+            out << (list.CellCheck(r, 0) ? "[x] " : "[ ] ") + list.Cell(r, 1) + " " + list.Cell(r, 2);
+        return out;
+    }
+    QStringList storedPresets()
+    {
+        QStringList out;
+        for (auto rs = show()->SQLSelect(QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData_PresetInfo "
+                                                        "WHERE IsChannelEntry = 0 ORDER BY PresetOrder"));
+             rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue() + "|" + rs->IdxField(2)->StringValue() + "|" + rs->IdxField(3)->StringValue();
+        return out;
+    }
+};
+
+TEST_F(PresetDocDialogRoads, TheConsolesPresetsAreListedCheckedAndAddedAsChosen)
+{
+    consolePresets("Color Palette", {1, 2, 3});
+    dlogAddPreset* d = openAddPresets();
+    ASSERT_TRUE(d);
+    d->ckbxAddChannels->setChecked(false);
+    ASSERT_TRUE(choose(d->popmPresetType, "Color Palette"));
+    ASSERT_TRUE(listed(*d));
+    EXPECT_FALSE(d->progThreadProgress->isVisible());
+    ASSERT_EQ(d->listPresets->ListCount(), 3);
+
+    QTest::mouseClick(d->bevlCheckAll, Qt::LeftButton);
+    EXPECT_EQ(rows(*d->listPresets), (QStringList{"[x] 1 P1", "[x] 2 P2", "[x] 3 P3"}));
+    QTest::mouseClick(d->bevlCheckNone, Qt::LeftButton);
+    EXPECT_EQ(rows(*d->listPresets), (QStringList{"[ ] 1 P1", "[ ] 2 P2", "[ ] 3 P3"}));
+    d->listPresets->CellCheck(1, 0, true);
+    QTest::mouseClick(d->pushAdd, Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(storedPresets(), QStringList{"Color Palette|2|P2"});
+    EXPECT_EQ(listedNames(), QStringList{"P2"}) << "the view lists the new preset";
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Presets");
+}
+
+TEST_F(PresetDocDialogRoads, GroupsAreListedFromTheShowsGroups)
+{
+    ASSERT_TRUE(show()->SQLExecute(QStringLiteral("INSERT INTO Groups (GroupID, GroupName, GroupIDAsNumeric) VALUES "
+                                                  "('10', 'Back', 10), ('2', 'Front', 2)")));
+    dlogAddPreset* d = openAddPresets();
+    ASSERT_TRUE(d);
+    d->ckbxAddChannels->setChecked(false);
+    // Group is the first type: choosing another and back lists them.
+    d->popmPresetType->addItem(QStringLiteral("Other"));
+    ASSERT_TRUE(choose(d->popmPresetType, "Other"));
+    ASSERT_TRUE(listed(*d));
+    ASSERT_TRUE(choose(d->popmPresetType, "Group"));
+    EXPECT_EQ(rows(*d->listPresets), (QStringList{"[ ] 2 Front", "[ ] 10 Back"})) << "in numeric order";
+
+    // Undocumented only: a group already documented is left out.
+    preset("Group", "2", "Front", 1);
+    clickBox(d->ckbxUndocumented);
+    EXPECT_EQ(rows(*d->listPresets), QStringList{"[ ] 10 Back"});
+    QTest::mouseClick(d->bevlCheckAll, Qt::LeftButton);
+    QTest::mouseClick(d->pushAdd, Qt::LeftButton);
+    EXPECT_EQ(storedPresets(), (QStringList{"Group|2|Front", "Group|10|Back"}));
+}
+
+TEST_F(PresetDocDialogRoads, CancelClosesTheAddDialogsWithoutAddingAnything)
+{
+    dlogAddPreset* d = openAddPresets();
+    ASSERT_TRUE(d);
+    QTest::mouseClick(d->pushCancel, Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(storedPresets().isEmpty());
+    EXPECT_NE(dlogAddPreset::ImplicitInstance(), d) << "a closed dialog is not handed out again";
+    dlogAddPreset::ImplicitInstance()->deleteLater();
+
+    const QString red = preset("Color", "1", "Red", 1);
+    refresh();
+    clickCell(presets(), 0, 2);
+    ASSERT_TRUE(clickRibbon(QStringLiteral("AddChannels")));
+    auto* c = qobject_cast<dlogAddChannels*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(c);
+    QTest::mouseClick(c->findChild<QPushButton*>("pushCancel"), Qt::LeftButton);
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(channels().Rows(), 0);
+    EXPECT_EQ(stored(red, "PresetName"), "Red");
+}
+
+TEST_F(PresetDocDialogRoads, FixtureAsChannelAddsTheTypedChannelsWithTheirOwnNumberAsFixture)
+{
+    const QString red = preset("Color", "1", "Red", 1);
+    channel(red, 1); // gives the dialog a fixture type to offer
+    refresh();
+    clickCell(presets(), 0, 2);
+    ASSERT_TRUE(clickRibbon(QStringLiteral("AddChannels")));
+    auto* c = qobject_cast<dlogAddChannels*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(c);
+    clickBox(c->radoManual);
+    auto* asChannel = c->findChild<QCheckBox*>("ckbxManualFixtureAsChannel");
+    auto* fixture = c->findChild<QLineEdit*>("editManualFixture");
+    ASSERT_TRUE(asChannel && fixture);
+    EXPECT_TRUE(fixture->isEnabled());
+    clickBox(asChannel);
+    EXPECT_FALSE(fixture->isEnabled()) << "the fixture follows the channel";
+    QTest::keyClicks(c->findChild<QLineEdit*>("editManualChannel"), "11");
+    QTest::keyClicks(c->findChild<QLineEdit*>("editManualThruChannel"), "12");
+    ASSERT_TRUE(choose(c->cmboManualFixtureType, "Spot"));
+    QTest::mouseClick(c->findChild<QPushButton*>("pushAdd"), Qt::LeftButton);
+    EXPECT_FALSE(c->isVisible());
+    QStringList added;
+    for (auto rs = show()->SQLSelect(QStringLiteral("SELECT ChannelNumber, FixtureNumber FROM PresetData_PresetInfo WHERE "
+                                                    "IsChannelEntry = 1 AND ChannelNumber > 1 ORDER BY ChannelNumber"));
+         rs && !rs->AfterLastRow(); rs->MoveNext())
+        added << rs->IdxField(1)->StringValue() + "/" + rs->IdxField(2)->StringValue();
+    EXPECT_EQ(added, (QStringList{"11/11", "12/12"}));
+    EXPECT_EQ(channels().Rows(), 3);
+}
+
+} // namespace
