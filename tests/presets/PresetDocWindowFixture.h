@@ -30,7 +30,7 @@
 // asking at the end. Entries are written straight into the show, then the list
 // is rebuilt as a command's refresh rebuilds it.
 class PresetDocWindowTest : public ::testing::Test {
-protected:
+public:
     ScriptedPrompts prompts;
     ScopedPrompts scoped{prompts};
     QPointer<windMain> window;
