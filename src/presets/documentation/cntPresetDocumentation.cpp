@@ -742,11 +742,13 @@ void cntPresetDocumentation::Event_Activate()
     });
 }
 
-void cntPresetDocumentation::changeEvent(QEvent* event)
+bool cntPresetDocumentation::event(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    // The window passes its activation down to the views it holds as
+    // WindowActivate; the activation change reaches the window alone.
+    if (event->type() == QEvent::WindowActivate)
         EventGuard::Run(QStringLiteral("cntPresetDocumentation.Activate"), [this] { Event_Activate(); });
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 bool cntPresetDocumentation::Event_KeyDown(const QString& key)
