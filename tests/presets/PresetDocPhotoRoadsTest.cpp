@@ -223,17 +223,48 @@ TEST_F(PresetDocPhotoRoads, EditOnAChannelWithoutItsOwnPhotoSaysSo)
     EXPECT_EQ(prompts.messages(), QStringList{"Channel does not have it's own picture to edit."});
 }
 
-TEST_F(PresetDocPhotoRoads, CopyOpensTheCopyDialogForTheShownMode)
+struct CopyCase {
+    const char* destination;
+    int slot;
+    int photos;
+};
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.destination; }
+
+class PresetDocPhotoCopy : public PresetDocPhotoRoads, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(PresetDocPhotoCopy, CopyingTheShownPhotoStoresItWhereTheDialogSays)
 {
-    QString title;
+    const CopyCase& c = GetParam();
+    ASSERT_TRUE(drag(urlTo(jpeg("one.jpg")).get()));
+    ASSERT_TRUE(drag(urlTo(jpeg("two.jpg", Qt::yellow)).get()));
+    QTest::mouseClick(view().bevlPhotoPrev(), Qt::LeftButton);
+    const QByteArray first = photoBytes(red, 1);
     auto came = WhenModal<dlogCopyPhoto>([&](dlogCopyPhoto& d) {
-        title = d.windowTitle();
-        d.reject();
+        clickBox(d.findChild<QRadioButton*>(QString::fromLatin1(c.destination)));
+        QTest::mouseClick(d.findChild<QPushButton*>("pushOK"), Qt::LeftButton);
     });
     QTest::mouseClick(view().bevlCopyPhoto(), Qt::LeftButton);
+    ASSERT_TRUE(*came);
+    EXPECT_EQ(photoBytes(red, c.slot), first) << "the bytes of the copied photo, as stored";
+    EXPECT_EQ(stored(red, QStringLiteral("Image%1Caption").arg(c.slot)), "one.jpg");
+    EXPECT_EQ(view().GetNumberOfPresetPhotos(), c.photos);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Copy Preset Image To Preset");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(red, "Image2Caption"), "two.jpg");
+    EXPECT_TRUE(photoBytes(red, 3).isEmpty());
+}
+
+// From the preset's own first photo: onto its second, or into a new third place.
+INSTANTIATE_TEST_SUITE_P(CopyDialog, PresetDocPhotoCopy,
+                         ::testing::Values(CopyCase{"radoDstPhoto2", 2, 2}, CopyCase{"radoDstAddNew", 3, 3}));
+
+TEST_F(PresetDocPhotoRoads, ACancelledCopyStoresNothing)
+{
+    auto came = WhenModal<dlogCopyPhoto>([&](dlogCopyPhoto& d) { d.reject(); });
+    QTest::mouseClick(view().bevlCopyPhoto(), Qt::LeftButton);
     EXPECT_TRUE(*came);
-    EXPECT_FALSE(title.isEmpty());
-    EXPECT_TRUE(photoBytes(red, 1).isEmpty()) << "a cancelled copy stores nothing";
+    EXPECT_TRUE(photoBytes(red, 1).isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 } // namespace
