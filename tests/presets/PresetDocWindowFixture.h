@@ -59,6 +59,8 @@ public:
         CommandHistory::ClearCommandHistory();
         MainWindowDialogs::ResetAll();
         MainWindowServices::Reset();
+        // The closed window goes now, with what it installed for the open show.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     cntPresetDocumentation& view() { return *window->PresetDocumentationView(); }
@@ -87,9 +89,14 @@ public:
     // A stored channel entry of a preset; its UUID.
     QString channel(const QString& presetUUID, int64_t number, int64_t fixture = 0, bool focused = false)
     {
+        // A channel entry repeats its preset's type, ID and name, as adding one writes them.
+        const CPresetData_PresetInfo parent(presetUUID, show(), CPresetData_PresetInfo::kTableName);
         auto e = std::make_shared<CPresetData_PresetInfo>(show(), CPresetData_PresetInfo::kTableName);
         e->IsChannelEntry = true;
         e->PresetUUID = presetUUID;
+        e->PresetType = parent.PresetType;
+        e->PresetID = parent.PresetID;
+        e->PresetName = parent.PresetName;
         e->ChannelNumber = number;
         e->FixtureNumber = fixture;
         e->IsFocused = focused;
