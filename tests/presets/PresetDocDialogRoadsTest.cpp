@@ -3,9 +3,12 @@
 #include "platform/widgets/FwListBox.h"
 #include "presets/documentation/dlogAddChannels.h"
 #include "presets/documentation/dlogAddPreset.h"
+#include "presets/reconciliation/dlogReconcileWithConsoleData.h"
+#include "presets/reconciliation/windReconciliationLog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 
@@ -150,6 +153,31 @@ TEST_F(PresetDocDialogRoads, FixtureAsChannelAddsTheTypedChannelsWithTheirOwnNum
         added << rs->IdxField(1)->StringValue() + "/" + rs->IdxField(2)->StringValue();
     EXPECT_EQ(added, (QStringList{"11/11", "12/12"}));
     EXPECT_EQ(channels().Rows(), 3);
+}
+
+TEST_F(PresetDocDialogRoads, ReconcilingAddsOnlyThePresetsTheLastImportBrought)
+{
+    window->SetConsoleDataFormat(3);
+    consolePresets("Color Palette", {1, 2});
+    // Preset 1 was there before the last import; preset 2 came with it.
+    ASSERT_TRUE(show()->SQLExecute(QStringLiteral(
+        "INSERT INTO PresetData_LastImport (PresetType, PresetID, PresetName) VALUES ('Color Palette', '1', 'P1')")));
+    auto came = WhenModal<dlogReconcileWithConsoleData>([](dlogReconcileWithConsoleData& d) {
+        clickBox(d.radoAddPresetsAddNewPresets);
+        EXPECT_TRUE(choose(d.popmAddPresetsPresetType, "Color Palette"));
+        QTest::mouseClick(d.pushOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(clickRibbon(QStringLiteral("ReconcileWithConsoleData")));
+    ASSERT_TRUE(*came);
+    EXPECT_EQ(storedPresets(), QStringList{"Color Palette|2|P2"});
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Reconcile Presets");
+    QString log;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<windReconciliationLog*>(w); shown && shown->isVisible()) {
+            log = shown->textOutput()->toPlainText();
+            shown->close();
+        }
+    EXPECT_TRUE(log.contains("---- Reconcilication Added Presets ----")) << log.toStdString();
 }
 
 } // namespace
