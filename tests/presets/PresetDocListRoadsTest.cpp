@@ -147,35 +147,22 @@ TEST_F(PresetDocListRoads, TheChannelFocusCueContextMenuShowsThatCue)
               "5,");
 }
 
-// Opens the window's Edit menu and clicks its item, as a user does.
-void clickEditMenu(windMain& window, const char* item)
-{
-    auto* menu = window.findChild<QMenu*>(QStringLiteral("EditMenu"));
-    auto* action = window.findChild<QAction*>(QString::fromLatin1(item));
-    ASSERT_TRUE(menu && action);
-    menu->popup(window.mapToGlobal(QPoint(40, 40)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    ASSERT_TRUE(action->isEnabled()) << item;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    menu->hide();
-}
-
 TEST_F(PresetDocListRoads, TheEditMenusSelectAllAndDeselectAllActOnTheFocusedList)
 {
     // The preset list has the focus from the click.
-    clickEditMenu(*window, "EditSelectAll");
+    clickEditMenu("EditSelectAll");
     EXPECT_EQ(selectedRows(presets()), (std::vector<int64_t>{0, 1}));
     EXPECT_EQ(view().findChild<QLabel*>("textPresetName")->text(), "Multiple Presets Selected");
-    clickEditMenu(*window, "EditDeselectAll");
+    clickEditMenu("EditDeselectAll");
     EXPECT_TRUE(selectedRows(presets()).empty());
 
     clickCell(presets(), 0, 2);
     clickCell(channels(), 0, 0);
     ASSERT_TRUE(channels().hasFocus());
-    clickEditMenu(*window, "EditSelectAll");
+    clickEditMenu("EditSelectAll");
     EXPECT_EQ(selectedRows(channels()), (std::vector<int64_t>{0, 1, 2}));
     EXPECT_EQ(selectedRows(presets()), std::vector<int64_t>{0}) << "the preset list keeps its selection";
-    clickEditMenu(*window, "EditDeselectAll");
+    clickEditMenu("EditDeselectAll");
     EXPECT_TRUE(selectedRows(channels()).empty());
     EXPECT_EQ(view().findChild<QLabel*>("textChannel")->text(), "-");
 }

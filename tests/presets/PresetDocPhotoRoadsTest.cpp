@@ -3,9 +3,13 @@
 
 #include "photos/annotation/dlogPhotoEdit.h"
 #include "photos/copy/dlogCopyPhoto.h"
+#include "mainwindow/PhotoWindowLinks.h"
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "photos/resize/dlogResizeImages.h"
 
+#include <QAction>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -265,6 +269,34 @@ TEST_F(PresetDocPhotoRoads, ACancelledCopyStoresNothing)
     EXPECT_TRUE(*came);
     EXPECT_TRUE(photoBytes(red, 1).isEmpty());
     EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(PresetDocPhotoRoads, ResizeImagesOfTheSelectedPresetsLeavesTheOthersWhole)
+{
+    PhotoWindowLinks::Install();
+    const QString blue = preset("Color", "13", "Blue", 2);
+    const QString green = preset("Color", "14", "Green", 3);
+    QImage big(400, 300, QImage::Format_RGB32);
+    big.fill(Qt::magenta);
+    for (const QString& uuid : {red, blue, green}) {
+        auto e = std::make_shared<CPresetData_PresetInfo>(uuid, show(), CPresetData_PresetInfo::kTableName);
+        e->Image1 = FwPicture::fromImage(big);
+        e->Save();
+    }
+    refresh();
+    clickCell(presets(), 0, 2);
+    clickCell(presets(), 2, 2, Qt::ControlModifier);
+    auto came = WhenModal<dlogResizeImages>([](dlogResizeImages& d) {
+        clickBox(d.findChild<QRadioButton*>("radoSelected"));
+        EXPECT_TRUE(choose(d.findChild<QComboBox*>("popmScaleBy"), "50%"));
+        QTest::mouseClick(d.findChild<QPushButton*>("pushOK"), Qt::LeftButton);
+    });
+    clickEditMenu("EditResizeImages");
+    ASSERT_TRUE(*came);
+    auto width = [&](const QString& uuid) { return QImage::fromData(photoBytes(uuid, 1)).width(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return width(red) == 200; }, 10000)) << width(red);
+    EXPECT_EQ(width(green), 200);
+    EXPECT_EQ(width(blue), 400) << "the preset not selected keeps its size";
 }
 
 } // namespace

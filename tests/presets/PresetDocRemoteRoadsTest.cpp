@@ -208,4 +208,48 @@ TEST_F(PresetDocRemoteRoads, ThePhotoModeAndLockActionsOfScripts)
     EXPECT_EQ(view().canvLock()->property("icon").toString(), "Icon_Unlock");
 }
 
+TEST_F(PresetDocRemoteRoads, ScriptsShowAndRemoveThePhotosOnShow)
+{
+    // Channel 101 of preset A has two photos of its own, the preset one.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QString a101;
+    for (auto rs = show()->SQLSelect(
+             QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE ChannelNumber = 101 AND PresetUUID = '%1'").arg(a));
+         rs && !rs->AfterLastRow(); rs->MoveNext())
+        a101 = rs->IdxField(1)->StringValue();
+    auto entry = std::make_shared<CPresetData_PresetInfo>(a101, show(), CPresetData_PresetInfo::kTableName);
+    entry->Image1 = FwPicture::fromImage(picture);
+    entry->Image1Caption = QStringLiteral("left");
+    entry->Image2 = FwPicture::fromImage(picture);
+    entry->Image2Caption = QStringLiteral("right");
+    entry->Save();
+    auto presetA = std::make_shared<CPresetData_PresetInfo>(a, show(), CPresetData_PresetInfo::kTableName);
+    presetA->Image1 = FwPicture::fromImage(picture);
+    presetA->Image1Caption = QStringLiteral("whole");
+    presetA->Save();
+
+    clickCell(presets(), 0, 2);
+    clickCell(channels(), 0, 0);
+    scriptAction("Set Channel Photo Mode");
+    scriptAction("Display Last Channel Photo");
+    EXPECT_EQ(label("textPhotoNumber"), "2/2");
+    EXPECT_EQ(label("textPhotoDescription"), "right");
+    scriptAction("Display First Channel Photo");
+    EXPECT_EQ(label("textPhotoNumber"), "1/2");
+    EXPECT_EQ(label("textPhotoDescription"), "left");
+
+    // The preset photo on show goes without a question.
+    scriptAction("Set Preset Photo Mode");
+    ASSERT_EQ(label("textPhotoDescription"), "whole");
+    scriptAction("Remove Displayed Preset Photo");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(stored(a, "Image1Caption"), "");
+    EXPECT_EQ(label("textPhotoNumber"), "0/0");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Preset Photo");
+    EXPECT_EQ(stored(a101, "Image2Caption"), "right") << "the channel keeps its photos";
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(a, "Image1Caption"), "whole");
+}
+
 } // namespace

@@ -19,7 +19,9 @@
 #include "support/PopupMenus.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -194,6 +196,18 @@ public:
             return false;
         QTest::mouseClick(ribbon, Qt::LeftButton, {}, r.center());
         return true;
+    }
+    // Opens the window's Edit menu and clicks its item, as a user does.
+    void clickEditMenu(const char* item)
+    {
+        auto* menu = window->findChild<QMenu*>(QStringLiteral("EditMenu"));
+        auto* action = window->findChild<QAction*>(QString::fromLatin1(item));
+        ASSERT_TRUE(menu && action);
+        menu->popup(window->mapToGlobal(QPoint(40, 40)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        ASSERT_TRUE(action->isEnabled()) << item;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        menu->hide();
     }
     // Opens a popup menu control's list and clicks the row of that text, as a
     // user picks it; false when no row has it.
