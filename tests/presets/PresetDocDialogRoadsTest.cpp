@@ -180,4 +180,32 @@ TEST_F(PresetDocDialogRoads, ReconcilingAddsOnlyThePresetsTheLastImportBrought)
     EXPECT_TRUE(log.contains("---- Reconcilication Added Presets ----")) << log.toStdString();
 }
 
+TEST_F(PresetDocDialogRoads, OnlyUsedChannelsOfAVx76PresetAreTheOnesTheCuesLightWithIt)
+{
+    window->SetConsoleDataFormat(6);
+    consolePresets("Preset", {5});
+    window->CreateTrackedCueDataDB();
+    ASSERT_TRUE(window->mTrackedCueData());
+    // Channel 2 is lit with preset 5 in a cue; channel 1 never uses it.
+    ASSERT_TRUE(window->mTrackedCueData()->SQLExecute(QStringLiteral(
+        "INSERT INTO ChannelData (Channel, Fixture, SequenceID, CueNumber, CueNumberAsNumeric, DimmerLevelTracked, "
+        "NumParameters, ParameterPresetID1) VALUES (2, 0, '1', '1', 1, 80, 1, 'Preset 5')")));
+    const QString p5 = preset("Preset", "5", "P5", 1);
+    refresh();
+    clickCell(presets(), 0, 2);
+    ASSERT_TRUE(clickRibbon(QStringLiteral("AddChannels")));
+    auto* c = qobject_cast<dlogAddChannels*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->ckbxOnlyUsed->isEnabled());
+    clickBox(c->ckbxOnlyUsed);
+    QTest::mouseClick(c->pushAdd, Qt::LeftButton);
+    QStringList added;
+    for (auto rs = show()->SQLSelect(QStringLiteral("SELECT ChannelNumber FROM PresetData_PresetInfo WHERE IsChannelEntry = 1 "
+                                                    "AND PresetUUID = '%1' ORDER BY ChannelNumber")
+                                         .arg(p5));
+         rs && !rs->AfterLastRow(); rs->MoveNext())
+        added << rs->IdxField(1)->StringValue();
+    EXPECT_EQ(added, QStringList{"2"});
+}
+
 } // namespace

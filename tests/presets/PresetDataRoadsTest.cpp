@@ -1,0 +1,93 @@
+#include "PresetDocWindowFixture.h"
+
+#include "platform/widgets/FGSourceList.h"
+#include "presets/data/cntPresetData.h"
+
+namespace {
+
+// The preset data page of the show window, chosen on the ribbon, over
+// console presets written straight into the show; the views are refreshed
+// as after an import.
+class PresetDataRoads : public PresetDocWindowTest {
+protected:
+    void consoleRow(const QString& columns, const QString& values)
+    {
+        ASSERT_TRUE(show()->SQLExecute(QStringLiteral("INSERT INTO PresetData (%1) VALUES (%2)").arg(columns, values)))
+            << show()->ErrorMessage().toStdString();
+    }
+    void openPage()
+    {
+        window->BuildPresetTypeArray();
+        window->RefreshConsoleDataViews(false);
+        clickTab(QStringLiteral("ConsoleData"));
+        ASSERT_TRUE(clickRibbon(QStringLiteral("PresetData")));
+        ASSERT_EQ(window->CurrentPage(), 7);
+    }
+    cntPresetData& data() { return *window->viewPresetData(); }
+    FGSourceList& sources() { return *data().sourceListPresets(); }
+    // The names of an item's children.
+    static QStringList children(const FGSourceListItemPtr& item)
+    {
+        QStringList out;
+        for (size_t i = 0; item && i < item->ChildCount(); ++i)
+            out << item->Child(i)->Name;
+        return out;
+    }
+    FGSourceListItemPtr item(const QString& section, const QString& name)
+    {
+        for (const auto& s : sources().Sections())
+            if (s->Name == section)
+                for (size_t i = 0; i < s->ChildCount(); ++i)
+                    if (s->Child(i)->Name == name)
+                        return s->Child(i);
+        return nullptr;
+    }
+};
+
+TEST_F(PresetDataRoads, TheArrowKeysInTheSourceListPickAndOpenItsItems)
+{
+    window->SetConsoleDataFormat(3);
+    for (int channel : {1, 2})
+        consoleRow("Channel, Fixture, PresetType, PresetID, PresetName, PresetIDNumber",
+                   QStringLiteral("%1, 0, 'Color Palette', '1', 'Red', 1").arg(channel));
+    openPage();
+    const FGSourceListItemPtr type = item("BY PRESET", "Color Palette");
+    ASSERT_TRUE(type);
+    sources().setFocus();
+    sources().SelectItem(type);
+    // Right opens the type's presets when the key goes up.
+    QTest::keyClick(&sources(), Qt::Key_Right);
+    EXPECT_TRUE(sources().IsExpanded(type));
+    QTest::keyClick(&sources(), Qt::Key_Left);
+    EXPECT_FALSE(sources().IsExpanded(type));
+    QTest::keyClick(&sources(), Qt::Key_Right);
+    // Down picks the first preset; the list shows its channels once its run ends.
+    QTest::keyClick(&sources(), Qt::Key_Down);
+    ASSERT_TRUE(sources().GetSelectedItem());
+    EXPECT_EQ(sources().GetSelectedItem()->Name, "(1) Red");
+    ListSheet* grid = data().listPresetChannel();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !data().IsRunInProgress() && grid->Rows() == 2; }, 5000)) << grid->Rows();
+}
+
+TEST_F(PresetDataRoads, AFixtureWithChannelZeroInThePatchGetsThePresetsOfItsType)
+{
+    window->SetConsoleDataFormat(4);
+    ASSERT_TRUE(show()->SQLExecute(QStringLiteral("INSERT INTO Patch (Channel, Fixture, Type) VALUES (0, 7, 'Spot')")));
+    // A preset for every fixture of the type, one for all fixtures, and one of another fixture.
+    consoleRow("Channel, Fixture, PresetType, PresetID, PresetName, PresetIDNumber, Mode, FixtureType",
+               "0, 0, '2.Color', '1', 'Red', 1, 1, 'Spot'");
+    consoleRow("Channel, Fixture, PresetType, PresetID, PresetName, PresetIDNumber, Mode, FixtureType",
+               "0, 0, '4.Gobo', '2', 'Spin', 2, 2, ''");
+    consoleRow("Channel, Fixture, PresetType, PresetID, PresetName, PresetIDNumber, Mode, FixtureType",
+               "3, 9, '3.Beam', '3', 'Narrow', 3, 0, 'Wash'");
+    openPage();
+    const QStringList grouped = children(item("BY CHANNEL", "Chan/Fix 0/7"));
+    EXPECT_EQ(grouped, (QStringList{"2.Color", "4.Gobo"}));
+    // The same as one query per item finds.
+    data().SetPerChannelTypeQueries(true);
+    data().InitView();
+    EXPECT_EQ(children(item("BY CHANNEL", "Chan/Fix 0/7")), grouped);
+    data().SetPerChannelTypeQueries(false);
+}
+
+} // namespace
