@@ -3,6 +3,8 @@
 #include "platform/widgets/FGSourceList.h"
 #include "presets/data/cntPresetData.h"
 
+#include <QContextMenuEvent>
+
 namespace {
 
 // The preset data page of the show window, chosen on the ribbon, over
@@ -88,6 +90,48 @@ TEST_F(PresetDataRoads, AFixtureWithChannelZeroInThePatchGetsThePresetsOfItsType
     data().InitView();
     EXPECT_EQ(children(item("BY CHANNEL", "Chan/Fix 0/7")), grouped);
     data().SetPerChannelTypeQueries(false);
+}
+
+TEST_F(PresetDataRoads, ShowInPresetDocumentationSelectsThePresetAndTheClickedChannel)
+{
+    window->SetConsoleDataFormat(4);
+    // Channel 1 on fixture 11, and fixture 12 without a channel.
+    consoleRow("Channel, Fixture, PresetType, PresetID, PresetName, PresetIDNumber, Mode", "1, 11, '2.Color', '1', 'Red', 1, 0");
+    consoleRow("Channel, Fixture, PresetType, PresetID, PresetName, PresetIDNumber, Mode",
+               "NULL, 12, '2.Color', '1', 'Red', 1, 0");
+    const QString red = preset("2.Color", "1", "Red", 1);
+    channel(red, 1, 11);
+    channel(red, 0, 12);
+    refresh();
+    openPage();
+    const FGSourceListItemPtr type = item("BY PRESET", "2.Color");
+    ASSERT_TRUE(type && type->ChildCount() == 1);
+    sources().SelectItem(type->Child(0));
+    ListSheet* grid = data().listPresetChannel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !data().IsRunInProgress() && grid->Rows() == 2; }, 5000));
+    int64_t fixtureColumn = -1;
+    for (int64_t c = 0; c < grid->Cols(); ++c)
+        if (grid->Heading(c) == QLatin1String("Fixture"))
+            fixtureColumn = c;
+    ASSERT_GE(fixtureColumn, 0);
+
+    // A right click on each row, in the column of its ID: the preset and that row's channel entry are selected.
+    for (int64_t row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const QString fixture = grid->Cell(row, fixtureColumn);
+        auto seen = ChooseInNextMenu(QStringLiteral("Show in Preset Documentation"));
+        const QPoint at = cellPoint(*grid, row, grid->Cols() - 1);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &event);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen->chosen; }, 3000)) << "the grid offers its menu";
+        EXPECT_EQ(window->CurrentPage(), 2) << "the preset documentation is shown";
+        ASSERT_EQ(selectedRows(presets()), std::vector<int64_t>{0});
+        const std::vector<int64_t> chosen = selectedRows(channels());
+        ASSERT_EQ(chosen.size(), 1u);
+        EXPECT_EQ(channels().Cell(chosen[0], 1), fixture);
+        clickTab(QStringLiteral("ConsoleData"));
+        ASSERT_TRUE(clickRibbon(QStringLiteral("PresetData")));
+    }
 }
 
 } // namespace

@@ -208,4 +208,33 @@ TEST_F(PresetDocDialogRoads, OnlyUsedChannelsOfAVx76PresetAreTheOnesTheCuesLight
     EXPECT_EQ(added, QStringList{"2"});
 }
 
+TEST_F(PresetDocDialogRoads, ReconcilingAVx76ShowAddsOnlyTheChannelsTheCuesUse)
+{
+    window->SetConsoleDataFormat(6);
+    consolePresets("Preset", {5});
+    window->CreateTrackedCueDataDB();
+    ASSERT_TRUE(window->mTrackedCueData()->SQLExecute(QStringLiteral(
+        "INSERT INTO ChannelData (Channel, Fixture, SequenceID, CueNumber, CueNumberAsNumeric, DimmerLevelTracked, "
+        "NumParameters, ParameterPresetID1) VALUES (2, 0, '1', '1', 1, 80, 1, 'Preset 5')")));
+    auto came = WhenModal<dlogReconcileWithConsoleData>([](dlogReconcileWithConsoleData& d) {
+        clickBox(d.radoAddPresetsAddUndocumentedPresets);
+        EXPECT_TRUE(choose(d.popmAddPresetsPresetType, "Preset"));
+        if (!d.chkbAddPresetsOnlyAddUsedChannels->isChecked())
+            clickBox(d.chkbAddPresetsOnlyAddUsedChannels);
+        QTest::mouseClick(d.pushOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(clickRibbon(QStringLiteral("ReconcileWithConsoleData")));
+    ASSERT_TRUE(*came);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<windReconciliationLog*>(w))
+            shown->close();
+    EXPECT_EQ(storedPresets(), QStringList{"Preset|5|P5"});
+    QStringList channels;
+    for (auto rs = show()->SQLSelect(
+             QStringLiteral("SELECT ChannelNumber FROM PresetData_PresetInfo WHERE IsChannelEntry = 1 ORDER BY ChannelNumber"));
+         rs && !rs->AfterLastRow(); rs->MoveNext())
+        channels << rs->IdxField(1)->StringValue();
+    EXPECT_EQ(channels, QStringList{"2"});
+}
+
 } // namespace
