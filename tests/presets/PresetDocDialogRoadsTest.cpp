@@ -4,6 +4,7 @@
 #include "presets/documentation/dlogAddChannels.h"
 #include "presets/documentation/dlogAddPreset.h"
 #include "presets/reconciliation/dlogReconcileWithConsoleData.h"
+#include "presets/reconciliation/dlogReconciliationProgress.h"
 #include "presets/reconciliation/windReconciliationLog.h"
 
 #include <QCheckBox>
@@ -235,6 +236,37 @@ TEST_F(PresetDocDialogRoads, ReconcilingAVx76ShowAddsOnlyTheChannelsTheCuesUse)
          rs && !rs->AfterLastRow(); rs->MoveNext())
         channels << rs->IdxField(1)->StringValue();
     EXPECT_EQ(channels, QStringList{"2"});
+}
+
+TEST_F(PresetDocDialogRoads, ClosingTheProgressWindowOnceTheRunHasEndedDropsTheRun)
+{
+    window->SetConsoleDataFormat(3);
+    consolePresets("Color Palette", {1});
+    auto options = WhenModal<dlogReconcileWithConsoleData>([](dlogReconcileWithConsoleData& d) {
+        clickBox(d.radoAddPresetsAddUndocumentedPresets);
+        EXPECT_TRUE(choose(d.popmAddPresetsPresetType, "Color Palette"));
+        QTest::mouseClick(d.pushOK, Qt::LeftButton);
+    });
+    // The close box, after the run's few steps and before the window's next look at it.
+    bool closed = false;
+    auto progress = WhenModal<dlogReconciliationProgress>([&](dlogReconciliationProgress& d) {
+        QTest::qWait(50);
+        closed = d.close();
+    });
+    ASSERT_TRUE(clickRibbon(QStringLiteral("ReconcileWithConsoleData")));
+    ASSERT_TRUE(*options);
+    ASSERT_TRUE(*progress);
+    EXPECT_TRUE(closed);
+    QTest::qWait(700);
+    bool logShown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<windReconciliationLog*>(w); shown && shown->isVisible()) {
+            logShown = true;
+            shown->close();
+        }
+    EXPECT_FALSE(logShown);
+    EXPECT_TRUE(storedPresets().isEmpty()) << "nothing of the dropped run is written";
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 } // namespace
