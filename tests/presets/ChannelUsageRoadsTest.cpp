@@ -86,4 +86,19 @@ TEST_F(ChannelUsageRoads, AProcessedChannelShowsThePresetsItUsesDarkOnesInGrey)
     EXPECT_EQ(rows(*all).size(), 2);
 }
 
+TEST_F(ChannelUsageRoads, ClearEmptiesTheChannelRangeSoTheNextProcessTakesEveryChannel)
+{
+    QTest::keyClicks(child<QLineEdit>("editFromChannel"), "7");
+    QTest::keyClicks(child<QLineEdit>("editToChannel"), "9");
+    QTest::mouseClick(child<QPushButton>("bevlProcess"), Qt::LeftButton);
+    ListSheet* channels = child<ListSheet>("listChannels");
+    QTest::qWait(300);
+    EXPECT_EQ(channels->Rows(), 0) << "channel 5 lies outside 7 to 9";
+    QTest::mouseClick(child<QPushButton>("bevlClear"), Qt::LeftButton);
+    EXPECT_TRUE(child<QLineEdit>("editFromChannel")->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("editToChannel")->text().isEmpty());
+    QTest::mouseClick(child<QPushButton>("bevlProcess"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return channels->Rows() == 1; }, 10000));
+}
+
 } // namespace
