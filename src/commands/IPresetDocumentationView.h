@@ -70,8 +70,6 @@ public:
         (void)vectorData, (void)caption, (void)referenceImage;
     }
     virtual void RefreshPhotoDisplay() {}
-    // Whether the photo panel takes a picture now (its Add button's state).
-    virtual bool IsPhotoAddEnabled() const { return false; }
     // A delivered picture without a request: into the mode shown when it arrives.
     // False only when the photo found no free place (it is not stored).
     virtual bool AddCapturedImage(const QImage& picture, const QString& caption)

@@ -439,6 +439,8 @@ public:
         mWindow.BuildSetList();
         return mWindow.SetNames();
     }
+    // The view follows the console's selection through it.
+    IMessageSubject* VirtualConsole() override { return mWindow.mVirtualConsole().get(); }
     void ScriptTrigger_PresetDoc_Preset() override { mWindow.ScriptTrigger_PresetDoc_Preset(); }
     void ScriptTrigger_PresetDoc_Channel() override { mWindow.ScriptTrigger_PresetDoc_Channel(); }
     // The zoom button's click or the channel list's click or key press.

@@ -5,6 +5,7 @@
 
 #include "db/ConsolePatchTools.h"
 #include "devices/CRemoteLinksController.h"
+#include "devices/osc/CVirtualConsole.h"
 
 #include "common/ConsoleDataIdentity.h"
 #include "common/progress/dlogGenericProgress.h"
@@ -29,6 +30,8 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "presets/data/PresetLastImport.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/swapout/cntSwapOut.h"
 #include "presets/usage/cntChannelUsage.h"
 #include "presets/consoleviews/cntCueLinkCommands.h"
 #include "presets/consoleviews/cntEffectData.h"
@@ -169,6 +172,11 @@ void windMain::SetConsoleDataFormat(int64_t format)
     if (changed) {
         mRemoteLinksController->ReleaseVirtualConsole();
         CreateVirtualConsole();
+        // The views that follow the console's selection took the old one when
+        // the show opened; they follow the new one from now on.
+        if (const auto console = mVirtualConsole())
+            console->RegisterObserver(mViewPresetDocumentation);
+        mViewSwapOut->SetConsole(mVirtualConsole());
     }
 }
 

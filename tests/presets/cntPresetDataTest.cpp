@@ -500,4 +500,64 @@ TEST_F(PresetDataViewTest, TheWrappersAnswerFromTheShowsData)
     EXPECT_EQ(view.IsChannelUsedInPreset(12, 0, "CP 3", 0), CPresetUseQueries::UseRigCheck);
 }
 
+// Nothing in the program asks the view's other use queries (its list task asks
+// its query set); each answers what the query set answers for the same
+// question, channel and fixture kept apart.
+TEST_F(PresetDataViewTest, TheOtherUseQueriesOfTheViewAnswerAsTheQuerySet)
+{
+    cntPresetData view;
+    attach(view);
+    addTracked({.channel = 3,
+                .dimmer = 0,
+                .fixtureType = "Spot",
+                .slots = {{"ParameterPresetID1", "4.2"}, {"ParameterPreset2", "CP 3"}}});
+    addTracked({.channel = 0, .fixture = 3, .dimmer = 50, .fixtureType = "Wash", .slots = {{"ParameterPresetID100", "4.12"}}});
+    view.BuildRigCheckObjectArray();
+    CPresetUseQueries q = queries();
+    struct Row {
+        const char* name;
+        std::function<int(cntPresetData&)> view;
+        std::function<int(CPresetUseQueries&)> queries;
+    };
+    const Row rows[] = {
+        {"ByPresetID", [](cntPresetData& v) { return v.IsChannelUsedInPresetByPresetID(3, 0, "4.2"); },
+         [](CPresetUseQueries& q) { return q.IsChannelUsedInPresetByPresetID(3, 0, "4.2"); }},
+        {"ByPresetID, fixture", [](cntPresetData& v) { return v.IsChannelUsedInPresetByPresetID(0, 3, "4.2"); },
+         [](CPresetUseQueries& q) { return q.IsChannelUsedInPresetByPresetID(0, 3, "4.2"); }},
+        {"OLD", [](cntPresetData& v) { return v.IsChannelUsedInPresetOLD(3, false, "CP 3"); },
+         [](CPresetUseQueries& q) { return q.IsChannelUsedInPresetOLD(3, false, "CP 3"); }},
+        {"OLD, fixture", [](cntPresetData& v) { return v.IsChannelUsedInPresetOLD(3, true, "CP 3"); },
+         [](CPresetUseQueries& q) { return q.IsChannelUsedInPresetOLD(3, true, "CP 3"); }},
+        {"NonSelective", [](cntPresetData& v) { return v.IsNonSelectivePresetUsedByPresetIDMA2(2, "4.12", "Wash"); },
+         [](CPresetUseQueries& q) { return q.IsNonSelectivePresetUsedByPresetIDMA2(2, "4.12", "Wash"); }},
+        {"NestedEOS", [](cntPresetData& v) { return v.IsChannelUsedInNestedPresetEOS(3, 0, "CP 3", 0); },
+         [](CPresetUseQueries& q) { return q.IsChannelUsedInNestedPresetEOS(3, 0, "CP 3", 0); }},
+        {"NestedMA2", [](cntPresetData& v) { return v.IsChannelUsedInNestedPresetMA2(3, 0, "4.2"); },
+         [](CPresetUseQueries& q) { return q.IsChannelUsedInNestedPresetMA2(3, 0, "4.2"); }},
+        {"NonSelectiveNested", [](cntPresetData& v) { return v.IsNonSelectivePresetUsedNestedByPresetIDMA2(2, "4.12", "Wash"); },
+         [](CPresetUseQueries& q) { return q.IsNonSelectivePresetUsedNestedByPresetIDMA2(2, "4.12", "Wash"); }},
+        {"ChannelNonSelective",
+         [](cntPresetData& v) { return v.IsChannelUsedInNonSelectivePresetByPresetIDMA2(3, 0, 1, "4.2", "Spot"); },
+         [](CPresetUseQueries& q) { return q.IsChannelUsedInNonSelectivePresetByPresetIDMA2(3, 0, 1, "4.2", "Spot"); }},
+        {"ChannelNonSelectiveNested",
+         [](cntPresetData& v) { return v.IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2(3, 0, 2, "4.2", "Spot"); },
+         [](CPresetUseQueries& q) { return q.IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2(3, 0, 2, "4.2", "Spot"); }},
+        {"CueEffect", [](cntPresetData& v) { return v.IsChannelUsedInCueEffectPresetByPresetIDMA2(3, 0, "4.2"); },
+         [](CPresetUseQueries& q) { return q.IsChannelUsedInCueEffectPresetByPresetIDMA2(3, 0, "4.2"); }},
+        {"NonSelectiveCueEffect",
+         [](cntPresetData& v) { return v.IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(1, "4.2", "Spot"); },
+         [](CPresetUseQueries& q) { return q.IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(1, "4.2", "Spot"); }},
+        {"Palette", [](cntPresetData& v) { return v.IsPaletteUsedByPresetIDVx76("CP 3", "Spot"); },
+         [](CPresetUseQueries& q) { return q.IsPaletteUsedByPresetIDVx76("CP 3", "Spot"); }},
+        {"ChannelPalette", [](cntPresetData& v) { return v.IsChannelUsedInPaletteByPresetIDVx76(3, "CP 3", "Spot"); },
+         [](CPresetUseQueries& q) { return q.IsChannelUsedInPaletteByPresetIDVx76(3, "CP 3", "Spot"); }},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.view(view), r.queries(q)) << r.name;
+    // The rows above hold uses, so the comparison is not of two empty answers.
+    EXPECT_EQ(view.IsChannelUsedInPresetByPresetID(3, 0, "4.2"), CPresetUseQueries::UseDark);
+    EXPECT_EQ(view.IsChannelUsedInPresetByPresetID(0, 3, "4.2"), CPresetUseQueries::UseNone);
+    EXPECT_EQ(view.IsNonSelectivePresetUsedByPresetIDMA2(2, "4.12", "Wash"), CPresetUseQueries::UseLive);
+}
+
 } // namespace

@@ -1049,4 +1049,42 @@ TEST_F(cntPresetDocumentationTest, CommandsRefreshTheShownPresetAndItsChannels)
     EXPECT_EQ(view->listChannels()->Rows(), 0); // not built again for the preset last shown
 }
 
+// No control or action asks these; they answer from the lists as they stand.
+TEST_F(cntPresetDocumentationTest, TheIsFirstQueriesAskWhetherRowZeroIsAmongTheSelected)
+{
+    const QString red = preset("Color", "1", "Red", 1);
+    preset("Color", "2", "Blue", 2);
+    channel(red, 101, 0);
+    channel(red, 102, 0);
+    view->InitView();
+    EXPECT_FALSE(view->IsFirstPresetSelected()) << "nothing selected";
+    view->listPresets()->SelectRow(1);
+    EXPECT_FALSE(view->IsFirstPresetSelected());
+    view->listPresets()->SelectRows({0, 1});
+    EXPECT_TRUE(view->IsFirstPresetSelected());
+    view->listPresets()->SelectNone();
+    view->listPresets()->SelectRow(0);
+    EXPECT_FALSE(view->IsFirstChannelSelected());
+    view->listChannels()->SelectRow(1);
+    EXPECT_FALSE(view->IsFirstChannelSelected());
+    view->listChannels()->SelectRow(0);
+    EXPECT_TRUE(view->IsFirstChannelSelected());
+}
+
+TEST_F(cntPresetDocumentationTest, TheNarrowSetListOffersThePresetsOwnSetsAndKeepsTheText)
+{
+    preset("Color", "1", "Red", 1, 0, "Act 1");
+    preset("Color", "2", "Blue", 2, 0, "");
+    preset("Color", "3", "Green", 3, 0, "Act 2");
+    preset("Color", "4", "Pink", 4, 0, "Act 1");
+    view->InitView();
+    view->cmboSet()->setEditText("typed");
+    view->BuildSceneryCombo1();
+    QStringList rows;
+    for (int i = 0; i < view->cmboSet()->count(); ++i)
+        rows << view->cmboSet()->itemText(i);
+    EXPECT_EQ(rows, (QStringList{"Act 1", "Act 2"}));
+    EXPECT_EQ(view->cmboSet()->currentText(), "typed");
+}
+
 } // namespace

@@ -84,6 +84,34 @@ TEST_F(AnalysisSelection, SearchHandsOverTheCheckedRowsInListOrderAndCloses)
     EXPECT_FALSE(dialog && dialog->isVisible());
 }
 
+TEST_F(AnalysisSelection, EachCheckButtonTicksOrClearsItsOwnListOnly)
+{
+    // A dialog an earlier test closed is gone first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QPointer<dlogPresetUse> dialog = dlogPresetUse::ImplicitInstance();
+    dialog->show();
+    FwListBox* types = dialog->listPresetTypes();
+    FwListBox* sequences = dialog->listSequences();
+    struct Step {
+        QPushButton* button;
+        QStringList types, sequences;
+    };
+    const Step steps[] = {
+        {dialog->bevlPresetCheck(), {"CP", "FP"}, {}},
+        {dialog->bevlSeqCheck(), {"CP", "FP"}, {"A", "B", "C"}},
+        {dialog->bevlPresetUncheck(), {}, {"A", "B", "C"}},
+        {dialog->bevlSeqUncheck(), {}, {}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.button->objectName().toStdString());
+        QTest::mouseClick(s.button, Qt::LeftButton);
+        EXPECT_EQ(dlogAnalysisSelection::CheckedTexts(types), s.types);
+        EXPECT_EQ(dlogAnalysisSelection::CheckedTexts(sequences), s.sequences);
+    }
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(AnalysisSelection, CancelAndEscapeStartNothing)
 {
     int starts = 0;

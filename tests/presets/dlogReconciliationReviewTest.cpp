@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +47,13 @@ TEST(ReconciliationReview, ListsTheGroupsActionsAndAnswersForTheWholeGroup)
     sized.resize(800, 600);
     QTest::qWait(20);
     EXPECT_EQ(sized.listActions()->width(), 760);
+    sized.hide();
+
+    // Shown modal: Cancel turns the whole group down.
+    dlogReconciliationReview asked(group);
+    QTimer::singleShot(0, &asked, [&] { asked.findChild<QPushButton*>("pushCancel")->click(); });
+    EXPECT_FALSE(asked.ShowDialog());
+    EXPECT_EQ(first->runs, 0);
     EXPECT_EQ(sized.findChild<QPushButton*>("pushCancel")->x(), 700);
 }
 

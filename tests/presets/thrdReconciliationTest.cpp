@@ -144,6 +144,15 @@ TEST_F(ReconciliationThreadTest, ACancelledRunIsDiscarded)
     ASSERT_TRUE(thread.Wait(10000));
     EXPECT_EQ(thread.GetState(), thrdReconciliation::State::Cancelled);
     EXPECT_FALSE(run->Busy().load());
+
+    // The thread's own cancel request reaches the run as well.
+    ASSERT_TRUE(modReconciliation::BeginReconciliation("Reconcile Presets", context()));
+    auto second = modReconciliation::CurrentRun();
+    thrdReconciliation requested(second, everything(), {p});
+    requested.CancelThread();
+    ASSERT_TRUE(requested.Start());
+    ASSERT_TRUE(requested.Wait(10000));
+    EXPECT_EQ(requested.GetState(), thrdReconciliation::State::Cancelled);
 }
 
 } // namespace

@@ -160,8 +160,6 @@ void cntPresetData::SetDocument(std::unique_ptr<IPresetDataDocument> document)
     mDocument = document ? std::move(document) : std::make_unique<IPresetDataDocument>();
 }
 
-IPresetDataDocument& cntPresetData::Document() const { return *mDocument; }
-
 void cntPresetData::createControls()
 {
     mLablPresetUseForChannel

@@ -64,7 +64,6 @@ public:
     // The show window the view reads from; the view owns it. Null: a view
     // without a show.
     void SetDocument(std::unique_ptr<IPresetDataDocument> document);
-    IPresetDataDocument& Document() const;
 
     // ---- Controls ----
     QLabel* lablPresetUseForChannel() const { return mLablPresetUseForChannel; }

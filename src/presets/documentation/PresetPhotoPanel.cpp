@@ -217,15 +217,6 @@ QImage ScaledForShow(const QImage& picture, int64_t resolution)
     return ScalePhotoToShowResolution(picture, EffectiveResolution(resolution));
 }
 
-bool PictureFileSizeOk(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxPictureFileBytes)
-        return false;
-    QImageReader reader(path);
-    return reader.canRead() && sizeOk(reader);
-}
-
 bool PictureDataSizeOk(const QByteArray& data)
 {
     QByteArray copy = data;

@@ -106,9 +106,8 @@ int64_t EffectiveResolution(int64_t resolution);
 // The picture scaled for storing at that resolution.
 QImage ScaledForShow(const QImage& picture, int64_t resolution);
 
-// Whether a picture file's header promises a size that decoding can take.
-// Too large, unreadable or missing: false, without decoding anything.
-bool PictureFileSizeOk(const QString& path);
+// Whether picture data's header promises a size that decoding can take.
+// Too large or unreadable: false, without decoding anything.
 bool PictureDataSizeOk(const QByteArray& data);
 // The decoded picture of a file or of data, after the size check; null when
 // it cannot be read or is too large (`tooLarge` tells the two apart).

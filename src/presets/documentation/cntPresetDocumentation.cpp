@@ -23,6 +23,7 @@
 #include "platform/desktop/FwKey.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/files/AppResources.h"
+#include "platform/menus/MenuCommandTarget.h"
 #include "platform/graphics/Appearance.h"
 #include "platform/graphics/FwColor.h"
 #include "platform/text/FwText.h"
@@ -51,6 +52,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -182,6 +184,28 @@ T* named(T* w, const char* name)
     return w;
 }
 
+// One of the view's two lists. The Edit menu's Select All and Deselect All
+// reach the view's own actions instead of the list's, which would change the
+// selection without its handling: the panes would go on showing one preset
+// while an edit went into every selected one.
+class ViewList : public ListSheet, public MenuCommandTarget {
+public:
+    explicit ViewList(cntPresetDocumentation* view) : ListSheet(view), mView(view) {}
+    bool MenuCommand(const QString& itemName) override
+    {
+        if (itemName == QLatin1String("EditSelectAll"))
+            mView->UserActionDispatch(QStringLiteral("Select All"), {});
+        else if (itemName == QLatin1String("EditDeselectAll"))
+            mView->UserActionDispatch(QStringLiteral("Deselect All"), {});
+        else
+            return false;
+        return true;
+    }
+
+private:
+    cntPresetDocumentation* mView;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -263,7 +287,12 @@ bool cntPresetDocumentation::eventFilter(QObject* watched, QEvent* event)
         list = mListPresets;
     else if (mListChannels && (watched == mListChannels || watched == mListChannels->viewport()))
         list = mListChannels;
-    if (list && watched == list) {
+    // A menu opening (the Edit menu, a context or cell menu) takes the keys
+    // for a while without the list losing its focus: its Select All must still
+    // find the list focused.
+    const bool popupFocus = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+                            && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+    if (list && watched == list && !popupFocus) {
         if (event->type() == QEvent::FocusIn)
             SetListFocus(list == mListPresets ? true : mListPresetsHasFocus,
                          list == mListChannels ? true : mListChannelsHasFocus);
@@ -427,7 +456,7 @@ void cntPresetDocumentation::createControls()
     mTextReferenceState->setAlignment(Qt::AlignCenter);
     place(mTextReferenceState, 658, 333, 20, 20);
     for (ListSheet** list : {&mListPresets, &mListChannels}) {
-        *list = new ListSheet(this);
+        *list = new ViewList(this);
         ListSheet* l = *list;
         l->HasHeading(true);
         l->HasBorder(true);
@@ -714,11 +743,13 @@ void cntPresetDocumentation::Event_Activate()
     });
 }
 
-void cntPresetDocumentation::changeEvent(QEvent* event)
+bool cntPresetDocumentation::event(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    // The window passes its activation down to the views it holds as
+    // WindowActivate; the activation change reaches the window alone.
+    if (event->type() == QEvent::WindowActivate)
         EventGuard::Run(QStringLiteral("cntPresetDocumentation.Activate"), [this] { Event_Activate(); });
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 bool cntPresetDocumentation::Event_KeyDown(const QString& key)

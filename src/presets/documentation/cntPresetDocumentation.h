@@ -318,7 +318,6 @@ public:
     // Intake.
     // False when none of the selected entries had a free photo place.
     bool AddAndSaveChannelPhoto(const QImage& picture, const QString& name);
-    bool IsPhotoAddEnabled() const override;
     bool AddCapturedImage(const QImage& picture, const QString& caption) override;
     void bevlPhotoAdd_Action();
     // A drop on the canvas; true when a picture was taken in.
@@ -335,8 +334,6 @@ public:
     void Action_ZoomPhotoWindow(bool alternate);
     void Action_EditPhoto();
     void Action_CopyPhoto();
-    // The text of the one selected channel entry, as the channel list names it; empty otherwise.
-    QString GetCurrentChannelChannel() const;
     // The image column: own photos as "CHAN(n)", else the preset photos marking the channel.
     static bool IsChannelInVectorData(int64_t channel, const QString& vectorData);
     QString ChannelIsInPhotos(int64_t channel) const;
@@ -448,7 +445,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The window coming to the front runs Event_Activate.
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

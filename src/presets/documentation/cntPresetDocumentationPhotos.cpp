@@ -834,8 +834,6 @@ void cntPresetDocumentation::Action_RemoveMultipleChannelPhotos()
 // ---------------------------------------------------------------------------
 // Intake
 
-bool cntPresetDocumentation::IsPhotoAddEnabled() const { return mBevlPhotoAdd->isEnabled(); }
-
 bool cntPresetDocumentation::AddAndSaveChannelPhoto(const QImage& picture, const QString& name)
 {
     return relabelled(QStringLiteral("AddAndSaveChannelPhoto"), [&] {
@@ -1112,19 +1110,6 @@ void cntPresetDocumentation::UpdateZoomPhotoWindow()
 
 // ---------------------------------------------------------------------------
 // Editing and copying
-
-QString cntPresetDocumentation::GetCurrentChannelChannel() const
-{
-    auto selection = mListChannels->GetListSelection();
-    if (selection->RowCount() != 1)
-        return {};
-    auto row = selection->GetFirstSelectedRow();
-    QString text = row->CellText(0);
-    const QString fixture = row->CellText(1);
-    if (!fixture.isEmpty() && fixture != text)
-        text += QLatin1Char('/') + fixture;
-    return text;
-}
 
 void cntPresetDocumentation::Action_EditPhoto()
 {

@@ -811,21 +811,6 @@ std::unique_ptr<CPresetData_PresetInfo> cntSwapOut::GetSelectedPresetParentObjec
                                                     CPresetData_PresetInfo::kTableName);
 }
 
-std::vector<int64_t> cntSwapOut::selectedRows()
-{
-    std::vector<int64_t> rows;
-    std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
-    if (!selection)
-        return rows;
-    for (int64_t i = 0; i < mListPresets->Rows(); ++i) {
-        for (const auto& r : selection->SelectedRows) {
-            if (r.get() == mListPresets->Row(i))
-                rows.push_back(i);
-        }
-    }
-    return rows;
-}
-
 void cntSwapOut::Action_RefreshFocussedFlags()
 {
     if (mRows.empty())

@@ -164,7 +164,6 @@ private:
     QLabel* mLablReferenceState = nullptr;
     WindowSplitter* mSpltHorizontal = nullptr;
 
-    std::vector<int64_t> selectedRows();
     enum class ChannelField { Note, Cue, Set };
     void editChannelEntries(ChannelField field, const QString& text);
 

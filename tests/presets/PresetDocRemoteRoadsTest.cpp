@@ -1,0 +1,255 @@
+#include "PresetDocWindowFixture.h"
+
+#include "app/AppRemoteLinks.h"
+#include "app/AppScriptViewCommands.h"
+#include "common/observers/IMessageSubject.h"
+#include "devices/osc/COSCSocket.h"
+#include "devices/osc/CVirtualConsole.h"
+#include "scripting/CScriptRuntime.h"
+#include "scripting/CScriptUICommand.h"
+#include "scripting/ScriptUICommandDispatcher.h"
+#include "scripting/host/modScriptHostAPI.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+// Three presets of two channel entries each, listed in the show window.
+class PresetDocRemoteRoads : public PresetDocWindowTest {
+public:
+    void SetUp() override
+    {
+        PresetDocWindowTest::SetUp();
+        a = preset("Color", "1", "A", 1);
+        b = preset("Color", "2", "B", 2);
+        c = preset("Beam", "3", "C", 3);
+        for (const QString& p : {a, b, c}) {
+            channel(p, 101, 5);
+            channel(p, 102, 0);
+        }
+        refresh();
+    }
+    QStringList selectedNames()
+    {
+        QStringList out;
+        for (int64_t r : selectedRows(presets()))
+            out << presets().Cell(r, 2);
+        return out;
+    }
+    QStringList selectedChannels()
+    {
+        QStringList out;
+        for (int64_t r : selectedRows(channels()))
+            out << channels().Cell(r, 0);
+        return out;
+    }
+    // A script's request to the view, handed over as the script runtime hands it to the main thread.
+    void scriptAction(const QString& action, const QString& parameter = {})
+    {
+        auto runtime = std::make_shared<CScriptRuntime>(QStringLiteral("-- not run"), window.data(), nullptr);
+        CScriptUICommand command(QStringLiteral("PresetDoc_UserAction"), action, parameter);
+        ASSERT_TRUE(AppScriptViewCommands::Dispatch(App::instance(), *runtime, command));
+        EXPECT_TRUE(command.Error().isEmpty()) << command.Error().toStdString();
+    }
+    QString label(const char* name) { return view().findChild<QLabel*>(name)->text(); }
+
+    QString a, b, c;
+};
+
+struct OSCStep {
+    const char* address;
+    QStringList presets;
+    QStringList channels;
+};
+
+TEST_F(PresetDocRemoteRoads, TheConsolesOSCSelectionStepsMoveThroughBothLists)
+{
+    ORV_OSC::COSCSocket link;
+    AppRemoteLinks::RouteOSCSocket(App::instance(), link);
+    link.SetEnableORVOSC(true);
+    // Each step counts from the selection the one before left.
+    const OSCStep steps[] = {
+        {"/orv/presetdoc/select/preset/last", {"C"}, {}},        {"/orv/presetdoc/select/preset/previous", {"B"}, {}},
+        {"/orv/presetdoc/select/preset/first", {"A"}, {}},       {"/orv/presetdoc/select/preset/prev", {"A"}, {}},
+        {"/orv/presetdoc/select/preset/next", {"B"}, {}},        {"/orv/presetdoc/select/chan/last", {"B"}, {"102"}},
+        {"/orv/presetdoc/select/chan/previous", {"B"}, {"101"}}, {"/orv/presetdoc/select/chan/next", {"B"}, {"102"}},
+        {"/orv/presetdoc/select/chan/first", {"B"}, {"101"}},    {"/orv/presetdoc/select/chan/102", {"B"}, {"102"}},
+    };
+    for (const OSCStep& s : steps) {
+        SCOPED_TRACE(s.address);
+        link.Handler_UnhandledMethod(QString::fromLatin1(s.address), {});
+        EXPECT_EQ(selectedNames(), s.presets);
+        EXPECT_EQ(selectedChannels(), s.channels);
+    }
+    EXPECT_EQ(label("textPresetName"), "Color(2)  - B");
+    EXPECT_EQ(label("textChannel"), "102 () - Spot");
+}
+
+TEST_F(PresetDocRemoteRoads, AScriptWalksEveryPresetAndItsChannels)
+{
+    ScriptUICommandDispatcher::Host host;
+    host.OtherGroups = [](CScriptRuntime& r, const std::shared_ptr<CScriptUICommand>& command) {
+        return AppScriptViewCommands::Dispatch(App::instance(), r, *command);
+    };
+    ScriptUICommandDispatcher::SetHost(host);
+    CScriptRuntime::SetHostAPIRegistrar([](LuaScript& lua) { modScriptHostAPI::RegisterScriptHostAPI(&lua); });
+    modScriptHostAPI::SetShowOpen(true);
+    QPlainTextEdit output;
+    auto walker = std::make_shared<CScriptRuntime>(
+        QStringLiteral("local seen = {} PresetDocView:DispatchAction('Select First Preset') "
+                       "repeat local p = PresetDocView:GetSelectedPreset() "
+                       "  PresetDocView:DispatchAction('Select Last Channel') local chans = {} "
+                       "  repeat local c = PresetDocView:GetSelectedChannel() chans[#chans + 1] = c.ChannelNumber "
+                       "    PresetDocView:DispatchAction('Select Previous Channel') "
+                       "  until #chans == PresetDocView:GetChannelCount() "
+                       "  PresetDocView:DispatchAction('Select First Channel') "
+                       "  local last = PresetDocView:IsLastChannelRowSelected() "
+                       "  seen[#seen + 1] = p.PresetName .. ':' .. table.concat(chans, '+') .. ':' .. tostring(last) "
+                       "  if PresetDocView:IsLastPresetRowSelected() then break end "
+                       "  PresetDocView:DispatchAction('Select Next Preset') until false "
+                       "PresetDocView:DispatchAction('Select Last Preset') "
+                       "PresetDocView:DispatchAction('Select Previous Preset') "
+                       "print(table.concat(seen, ','), PresetDocView:GetSelectedPreset().PresetName)"),
+        window.data(), &output);
+    walker->RunScript();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return walker->IsScriptFinished(); }, 10000));
+    QTest::qWait(150);
+    EXPECT_EQ(output.toPlainText(), QStringLiteral("A:102+101:false,B:102+101:false,C:102+101:false\tB\n"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(' ').toStdString();
+    ScriptRuntimeRegistry::Current().StopAndJoinAll();
+    CScriptRuntime::SetHostAPIRegistrar({});
+    ScriptUICommandDispatcher::SetHost({});
+    modScriptHostAPI::SetShowOpen(false);
+}
+
+TEST_F(PresetDocRemoteRoads, ScriptsSelectWholeListsAndChannelsByFixture)
+{
+    clickCell(presets(), 0, 2);
+    scriptAction("Select All Presets");
+    EXPECT_EQ(selectedNames(), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(label("textPresetName"), "Color(1)  - A") << "the panes keep the preset shown";
+    EXPECT_EQ(channels().Rows(), 2);
+
+    scriptAction("Select Preset", "2");
+    scriptAction("Select All Channels");
+    EXPECT_EQ(selectedChannels(), (QStringList{"101", "102"}));
+    scriptAction("Deselect All Channels");
+    EXPECT_TRUE(selectedChannels().isEmpty());
+
+    scriptAction("Select Fixture", "5");
+    EXPECT_EQ(selectedChannels(), QStringList{"101"});
+    EXPECT_EQ(label("textChannel"), "101 (5) - Spot");
+    scriptAction("Select Channel/Fixture", "102/0");
+    EXPECT_EQ(selectedChannels(), QStringList{"102"});
+    scriptAction("Select Channel/Fixture", "101/5");
+    EXPECT_EQ(selectedChannels(), QStringList{"101"});
+    scriptAction("Select Fixture", "77");
+    EXPECT_TRUE(selectedChannels().isEmpty()) << "no channel has that fixture";
+}
+
+TEST_F(PresetDocRemoteRoads, ScriptsReSortAndOrderAsTheSortPopupDoes)
+{
+    scriptAction("Sort By", "Preset Type");
+    EXPECT_EQ(storedOrder(), (QStringList{"C", "A", "B"}));
+    ASSERT_TRUE(
+        show()->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetType = 'Zoom' WHERE UUID = '%1'").arg(c)));
+    scriptAction("Re-Sort");
+    EXPECT_EQ(storedOrder(), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(listedNames(), (QStringList{"A", "B", "C"}));
+}
+
+struct ConsoleFollower {
+    const char* name;
+    std::function<void(PresetDocRemoteRoads&)> console;
+};
+void PrintTo(const ConsoleFollower& c, std::ostream* os) { *os << c.name; }
+
+class PresetDocFollowConsole : public PresetDocRemoteRoads, public ::testing::WithParamInterface<ConsoleFollower> {};
+
+TEST_P(PresetDocFollowConsole, TheRibbonSwitchGatesTheConsolesSelection)
+{
+    GetParam().console(*this);
+    IMessageSubject* console = window->mVirtualConsole().get();
+    ASSERT_TRUE(console);
+    ASSERT_TRUE(clickRibbon(QStringLiteral("PresetDocFollowConsole")));
+    console->NotifyObservers(QStringLiteral("Console Select Preset"), QStringLiteral("Beam, 3"));
+    EXPECT_EQ(selectedNames(), QStringList{"C"});
+    console->NotifyObservers(QStringLiteral("Console Select Channel List"), QStringLiteral("102"));
+    EXPECT_EQ(selectedChannels(), QStringList{"102"});
+
+    ASSERT_TRUE(clickRibbon(QStringLiteral("PresetDocFollowConsole")));
+    console->NotifyObservers(QStringLiteral("Console Select Preset"), QStringLiteral("Color, 1"));
+    EXPECT_EQ(selectedNames(), QStringList{"C"}) << "no longer following";
+}
+
+// A show opened with its console's format has the console before its views
+// start; an import into a new show makes the console afterwards.
+INSTANTIATE_TEST_SUITE_P(Console, PresetDocFollowConsole,
+                         ::testing::Values(ConsoleFollower{"made by an import",
+                                                           [](PresetDocRemoteRoads& t) { t.window->SetConsoleDataFormat(3); }},
+                                           ConsoleFollower{"there when the views started", [](PresetDocRemoteRoads& t) {
+                                                               t.window->SetLoadedConsoleDataFormat(3);
+                                                               t.window->CreateVirtualConsole();
+                                                               t.view().InitView();
+                                                           }}));
+
+TEST_F(PresetDocRemoteRoads, ThePhotoModeAndLockActionsOfScripts)
+{
+    clickCell(presets(), 0, 2);
+    clickCell(channels(), 0, 0);
+    scriptAction("Set Channel Photo Mode");
+    ASSERT_TRUE(view().radoPhotoChannel()->isChecked());
+    scriptAction("Set Preset Photo Mode");
+    EXPECT_TRUE(view().radoPhotoPreset()->isChecked());
+    EXPECT_EQ(label("textPhotoType"), "Preset");
+    scriptAction("Photo Mode Lock");
+    EXPECT_EQ(view().canvLock()->property("icon").toString(), "Icon_Lock");
+    scriptAction("Photo Mode Unlock");
+    EXPECT_EQ(view().canvLock()->property("icon").toString(), "Icon_Unlock");
+}
+
+TEST_F(PresetDocRemoteRoads, ScriptsShowAndRemoveThePhotosOnShow)
+{
+    // Channel 101 of preset A has two photos of its own, the preset one.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QString a101;
+    for (auto rs = show()->SQLSelect(
+             QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE ChannelNumber = 101 AND PresetUUID = '%1'").arg(a));
+         rs && !rs->AfterLastRow(); rs->MoveNext())
+        a101 = rs->IdxField(1)->StringValue();
+    auto entry = std::make_shared<CPresetData_PresetInfo>(a101, show(), CPresetData_PresetInfo::kTableName);
+    entry->Image1 = FwPicture::fromImage(picture);
+    entry->Image1Caption = QStringLiteral("left");
+    entry->Image2 = FwPicture::fromImage(picture);
+    entry->Image2Caption = QStringLiteral("right");
+    entry->Save();
+    auto presetA = std::make_shared<CPresetData_PresetInfo>(a, show(), CPresetData_PresetInfo::kTableName);
+    presetA->Image1 = FwPicture::fromImage(picture);
+    presetA->Image1Caption = QStringLiteral("whole");
+    presetA->Save();
+
+    clickCell(presets(), 0, 2);
+    clickCell(channels(), 0, 0);
+    scriptAction("Set Channel Photo Mode");
+    scriptAction("Display Last Channel Photo");
+    EXPECT_EQ(label("textPhotoNumber"), "2/2");
+    EXPECT_EQ(label("textPhotoDescription"), "right");
+    scriptAction("Display First Channel Photo");
+    EXPECT_EQ(label("textPhotoNumber"), "1/2");
+    EXPECT_EQ(label("textPhotoDescription"), "left");
+
+    // The preset photo on show goes without a question.
+    scriptAction("Set Preset Photo Mode");
+    ASSERT_EQ(label("textPhotoDescription"), "whole");
+    scriptAction("Remove Displayed Preset Photo");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(stored(a, "Image1Caption"), "");
+    EXPECT_EQ(label("textPhotoNumber"), "0/0");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Preset Photo");
+    EXPECT_EQ(stored(a101, "Image2Caption"), "right") << "the channel keeps its photos";
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(a, "Image1Caption"), "whole");
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// What came up after ChooseInNextMenu armed it: the texts the menu offered
+// (mnemonics removed, separators left out) and whether the chosen one was
+// there and clicked.
+struct SeenMenu {
+    bool shown = false;
+    bool chosen = false;
+    QStringList offered;
+};
+
+// The next popup menu that opens (a context menu, a cell's menu, whatever
+// runs QMenu::exec) gets a mouse click on the item of that text, as a user
+// gives it; an empty text, or a text the menu does not hold, closes the menu
+// with Escape. The menu is looked for until it comes up or `timeoutMs` passed.
+std::shared_ptr<SeenMenu> ChooseInNextMenu(const QString& text, int timeoutMs = 5000);
+
+// The next modal dialog of class T that comes up (a dialog's exec, a window-
+// modal open) is handed to `work`, which answers it with real events; the
+// dialog is looked for until it comes up or `timeoutMs` passed. The answer
+// turns True once the dialog came up.
+std::shared_ptr<bool> WhenModal(const std::function<bool(QWidget*)>& isIt, const std::function<void(QWidget*)>& work,
+                                int timeoutMs = 5000);
+
+template <class T>
+std::shared_ptr<bool> WhenModal(const std::function<void(T&)>& work, int timeoutMs = 5000)
+{
+    return WhenModal([](QWidget* w) { return dynamic_cast<T*>(w) != nullptr; },
+                     [work](QWidget* w) { work(*dynamic_cast<T*>(w)); }, timeoutMs);
+}
