@@ -4,13 +4,18 @@
 #include "db/GoboDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "common/listsheet/ListSheet.h"
 #include "platform/runtime/CrashFile.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/text/FwText.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "production/BugReporter.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -236,6 +241,51 @@ TEST_F(DamagedShowTest, AShowOpenedWithoutTheGoboLibrarySaysWhichLibraryWasNotMa
     EXPECT_EQ(prompts.messages(), QStringList{"The show's gobos and profiles could not be matched with the library, "
                                               "because it is not open: GoboLibrary.glib"});
     EXPECT_TRUE(log.contains("App.DoOpenDocument - gobos and profiles not reconciled, library not open: GoboLibrary.glib"));
+}
+
+// A show whose preset table lost two columns of the entry record: the preset
+// list shows what it reads, and clicking a row, whose entry cannot be loaded,
+// ends in the program's bug report naming the failure instead of ending the
+// process; the user's show file is not touched.
+TEST_F(DamagedShowTest, APresetEntryWithMissingColumnsIsReportedWhenItsRowIsClicked)
+{
+    start();
+    const QString show = makeSavedShow("Gala.orv");
+    {
+        auto db = SQLiteDatabase::create(show);
+        ASSERT_TRUE(db->Connect());
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO PresetData_PresetInfo (UUID, PresetType, PresetID, PresetName, "
+                                   "IsChannelEntry, PresetOrder) VALUES ('P1', 'Focus', '1', 'Wash', 0, 1)"));
+        ASSERT_TRUE(db->SQLExecute("ALTER TABLE PresetData_PresetInfo DROP COLUMN FieldData6"));
+        ASSERT_TRUE(db->SQLExecute("ALTER TABLE PresetData_PresetInfo DROP COLUMN Image4VectorData"));
+        db->Close();
+    }
+    const QByteArray before = TestFiles::Bytes(show);
+    QStringList reasons;
+    BugReporter::SetModalHook([&](BugReporter& report) {
+        reasons << report.Reason()->text();
+        report.CancelButton()->click();
+    });
+
+    openShow(show);
+    ASSERT_TRUE(app.mDocument);
+    app.mDocument->UserActionDispatch(QStringLiteral("Change View to PresetDocumentation"));
+    ListSheet* list = app.mDocument->PresetDocumentationView()->listPresets();
+    ASSERT_EQ(list->Rows(), 1);
+    EXPECT_EQ(list->Cell(0, 2), "Wash");
+    const int64_t nameLeft = list->WidthActual(0) + list->WidthActual(1);
+    const QPoint name(int(nameLeft + list->WidthActual(2) / 2), int(list->RowHeight() / 2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name);
+
+    EXPECT_EQ(reasons, QStringList{BugReporter::kReasonException() + " NilObjectException"});
+    EXPECT_EQ(exitCodes, QList<int>{1});
+    const QStringList lines = log.lines();
+    const qsizetype type = lines.indexOf("NilObjectException");
+    ASSERT_GE(type, 0) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.value(type + 1).startsWith(
+        "cntPresetDocumentation.UserActionDispatch inActionString= Presets List Selection Changed"))
+        << lines.value(type + 1).toStdString();
+    EXPECT_EQ(TestFiles::Bytes(show), before);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/widgets/FwListBox.h"
+#include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
+#include "support/X11Keys.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -541,3 +544,99 @@ TEST(FwListBoxPainting, CheckBoxesAreDrawnInTheirOwnCells)
         EXPECT_GT(marked, 0) << "row " << row;
     }
 }
+
+namespace {
+
+// A list whose handler of one input raises, as an owner's handler may.
+class RaisingListBox : public FwListBox {
+public:
+    QString raiseIn;
+    bool Event_MouseDown(int64_t x, int64_t y) override { return raise("MouseDown") || FwListBox::Event_MouseDown(x, y); }
+    void Event_MouseDrag(int64_t, int64_t) override { raise("MouseDrag"); }
+    void Event_MouseUp(int64_t, int64_t) override { raise("MouseUp"); }
+    void Event_DoubleClick() override { raise("DoubleClick"); }
+    bool Event_KeyDown(const QString&) override { return raise("KeyDown"); }
+    bool Event_CellKeyDown(int64_t, int64_t, const QString&) override { return raise("CellKeyDown"); }
+
+private:
+    bool raise(const char* hook)
+    {
+        if (raiseIn == QLatin1String(hook))
+            throw NilObjectException(QStringLiteral("raised in ") + raiseIn);
+        return false;
+    }
+};
+
+struct RaisingInputCase {
+    const char* hook;
+    std::function<void(RaisingListBox&)> send;
+    const char* where;
+};
+void PrintTo(const RaisingInputCase& c, std::ostream* os) { *os << c.hook; }
+
+class ListBoxInputGuard : public ::testing::TestWithParam<RaisingInputCase> {};
+
+// What a handler raises under a mouse or key event of the list reaches the
+// unhandled-exception handler, as from a button, and the list goes on working.
+TEST_P(ListBoxInputGuard, AHandlerRaisingUnderAnInputEventReachesTheUnhandledExceptionHandler)
+{
+    QStringList reached;
+    const EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        reached << e.where + " " + e.typeName + ": " + e.message;
+        return true;
+    });
+    RaisingListBox box;
+    box.resize(200, 100);
+    box.ColumnCount(1);
+    box.AddRow({QStringLiteral("a")});
+    box.AddRow({QStringLiteral("b")});
+    box.show();
+    QCoreApplication::processEvents();
+    box.raiseIn = QString::fromLatin1(GetParam().hook);
+
+    GetParam().send(box);
+    EXPECT_EQ(reached, QStringList{QString::fromLatin1(GetParam().where) + " NilObjectException: raised in " + box.raiseIn});
+
+    box.raiseIn.clear();
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(20, int(box.RowHeight() + box.RowHeight() / 2)));
+    EXPECT_EQ(box.ListIndex(), 1);
+    EventGuard::SetUnhandledExceptionHandler(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ListBoxInputGuard,
+    ::testing::Values(RaisingInputCase{"MouseDown",
+                                       [](RaisingListBox& b) {
+                                           QTest::mousePress(b.viewport(), Qt::LeftButton, {}, {20, 5});
+                                       },
+                                       "ListBox.MouseDown"},
+                      RaisingInputCase{"MouseDrag",
+                                       [](RaisingListBox& b) {
+                                           QTest::mousePress(b.viewport(), Qt::LeftButton, {}, {20, 5});
+                                           QMouseEvent move(QEvent::MouseMove, QPointF(25, 8),
+                                                            b.viewport()->mapToGlobal(QPointF(25, 8)), Qt::NoButton,
+                                                            Qt::LeftButton, Qt::NoModifier);
+                                           QCoreApplication::sendEvent(b.viewport(), &move);
+                                           QTest::mouseRelease(b.viewport(), Qt::LeftButton, {}, {25, 8});
+                                       },
+                                       "ListBox.MouseDrag"},
+                      RaisingInputCase{"MouseUp",
+                                       [](RaisingListBox& b) {
+                                           QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, {20, 5});
+                                       },
+                                       "ListBox.MouseUp"},
+                      RaisingInputCase{"DoubleClick",
+                                       [](RaisingListBox& b) {
+                                           QTest::mouseDClick(b.viewport(), Qt::LeftButton, {}, {20, 5});
+                                       },
+                                       "ListBox.DoubleClick"},
+                      RaisingInputCase{"KeyDown", [](RaisingListBox& b) { X11Keys::Click(&b, Qt::Key_Down); }, "ListBox.KeyDown"},
+                      RaisingInputCase{"CellKeyDown",
+                                       [](RaisingListBox& b) {
+                                           b.EditCell(0, 0);
+                                           X11Keys::Type(b.ActiveCell(), "x");
+                                       },
+                                       "ListBox.CellEvent"}),
+    [](const ::testing::TestParamInfo<RaisingInputCase>& info) { return std::string(info.param.hook); });
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "platform/prompts/QtPrompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "support/MessageBoxLines.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -121,6 +122,54 @@ TEST(QtPrompts, MessageBoxShowsTheText)
     prompts.MsgBox(QStringLiteral("File Error : FileNotFound"));
     EXPECT_EQ(text, QStringLiteral("File Error : FileNotFound"));
 }
+
+// A box shows its explanation at a readable width: a short one on one line
+// beside a short question, a long one wrapped over a few wide lines, never
+// folded into the width of the question and the buttons.
+struct ExplanationCase {
+    const char* name;
+    const char* message;
+    const char* explanation;
+    int lines;
+};
+void PrintTo(const ExplanationCase& c, std::ostream* os) { *os << c.name; }
+
+class QtPromptsExplanation : public ::testing::TestWithParam<ExplanationCase> {};
+TEST_P(QtPromptsExplanation, ShowsOnAsFewLinesAsItsLengthNeeds)
+{
+    QtPrompts prompts;
+    Prompts::Dialog d;
+    d.message = QString::fromUtf8(GetParam().message);
+    d.explanation = QString::fromUtf8(GetParam().explanation);
+    d.icon = Prompts::Icon::Caution;
+    d.actionCaption = QStringLiteral("Delete");
+    d.cancelVisible = true;
+    int lines = -1, width = 0;
+    std::function<void()> measure = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, measure);
+            return;
+        }
+        lines = ExplanationLines(*box);
+        width = box->width();
+        box->reject();
+    };
+    QTimer::singleShot(0, measure);
+    prompts.ShowDialog(d);
+    EXPECT_EQ(lines, GetParam().lines);
+    EXPECT_LE(width, 560) << "the box stays a box, not a banner";
+}
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, QtPromptsExplanation,
+    ::testing::Values(
+        ExplanationCase{"ShortQuestion", "Delete this Band?", "Are you sure you want to delete the CueList.CueNumber band?", 1},
+        ExplanationCase{"MessageOfThreeLines", "An unsaved file has been found.\nWould you like to save it ?\nFile : Gala.orv",
+                        "If you do not Save the file, it will be moved to the Trash.", 1},
+        ExplanationCase{"LongExplanation", "Do you want to save changes to Rig.orv_report before closing?",
+                        "Do you want to save changes to this report before closing? Any pending changes will be lost.", 2},
+        ExplanationCase{"NoExplanation", "The file is not a delimited text file.", "", 0}),
+    [](const ::testing::TestParamInfo<ExplanationCase>& info) { return std::string(info.param.name); });
 
 // Notes where the next message box stands, then presses its first button.
 struct BoxPlace {

@@ -11,11 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +71,35 @@ QString logText(const Prompts::Dialog& d)
     return d.explanation.isEmpty() ? d.message : d.message + QLatin1Char(' ') + d.explanation;
 }
 
+// The widest a box's text column is made for its explanation, in pixels: a
+// longer explanation wraps there. Qt sizes a box by its message and buttons and
+// lets the explanation wrap into that, which folds a short question's
+// explanation over several narrow lines.
+constexpr int kExplanationWidth = 440;
+
+// Widens the box's text column so that the explanation shows on as few lines
+// as its length allows. Runs after the icon is set: setting it rebuilds the layout.
+void fitExplanation(QMessageBox& box)
+{
+    auto* explanation = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!explanation || !grid || explanation->text().isEmpty())
+        return;
+    const int at = grid->indexOf(explanation);
+    if (at < 0)
+        return;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+    const QFontMetrics metrics(explanation->font());
+    int widest = 0;
+    for (const QString& line : explanation->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QMargins margins = explanation->contentsMargins();
+    const int width = std::min(widest + margins.left() + margins.right() + 2, kExplanationWidth);
+    // In the explanation's own cell, so that no row and no spacing is added.
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), row, column, rowSpan, columnSpan);
+}
+
 struct BoxButtons {
     QPushButton* action = nullptr;
     QPushButton* cancel = nullptr;
@@ -96,6 +128,7 @@ BoxButtons fillBox(QMessageBox& box, const Prompts::Dialog& d)
     box.setDefaultButton(b.action);
     if (b.cancel)
         box.setEscapeButton(b.cancel);
+    fitExplanation(box);
     return b;
 }
 

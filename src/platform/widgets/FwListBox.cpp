@@ -3,6 +3,7 @@
 #include "platform/desktop/FwKey.h"
 #include "platform/desktop/KeyboardState.h"
 #include "platform/text/FwText.h"
+#include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/graphics/QPainterGraphics.h"
 #include "platform/graphics/StaticTextCache.h"
@@ -1251,7 +1252,9 @@ void FwListBox::mousePressEvent(QMouseEvent* event)
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
-    PressAt(event);
+    // The owner's handlers run under the press (selection, cell clicks): what
+    // they raise goes to the unhandled-exception handler, as from a button.
+    EventGuard::Run(QStringLiteral("ListBox.MouseDown"), [&] { PressAt(event); });
     event->accept();
 }
 
@@ -1262,19 +1265,27 @@ void FwListBox::mouseDoubleClickEvent(QMouseEvent* event)
         QAbstractScrollArea::mouseDoubleClickEvent(event);
         return;
     }
-    if (!PressAt(event)) {
-        const int64_t x = int64_t(event->position().x());
-        const int64_t y = int64_t(event->position().y()) + HeaderHeight();
-        const int64_t row = RowFromXY(x, y);
-        const int64_t column = ColumnFromXY(x, y);
-        if (row >= 0 && column >= 0 && EffectiveCellType(row, column) == TypeEditable && !mEditor)
-            EditCell(row, column);
-    }
-    Event_DoubleClick();
+    EventGuard::Run(QStringLiteral("ListBox.DoubleClick"), [&] {
+        if (!PressAt(event)) {
+            const int64_t x = int64_t(event->position().x());
+            const int64_t y = int64_t(event->position().y()) + HeaderHeight();
+            const int64_t row = RowFromXY(x, y);
+            const int64_t column = ColumnFromXY(x, y);
+            if (row >= 0 && column >= 0 && EffectiveCellType(row, column) == TypeEditable && !mEditor)
+                EditCell(row, column);
+        }
+        Event_DoubleClick();
+    });
     event->accept();
 }
 
 void FwListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    EventGuard::Run(QStringLiteral("ListBox.MouseDrag"), [&] { moveAt(event); });
+    event->accept();
+}
+
+void FwListBox::moveAt(QMouseEvent* event)
 {
     EventScope scope(mEventDepth, mEventModifiers, event->modifiers());
     if (event->buttons() & Qt::LeftButton) {
@@ -1292,7 +1303,6 @@ void FwListBox::mouseMoveEvent(QMouseEvent* event)
             }
         }
     }
-    event->accept();
 }
 
 std::unique_ptr<QMimeData> FwListBox::DragData(int64_t row)
@@ -1378,7 +1388,9 @@ void FwListBox::dragMoveEvent(QDragMoveEvent* event)
         return;
     }
     const QPoint at = event->position().toPoint();
-    if (Event_DragOver(at.x(), at.y() + HeaderHeight()))
+    bool refused = true;
+    EventGuard::Run(QStringLiteral("ListBox.DragOver"), [&] { refused = Event_DragOver(at.x(), at.y() + HeaderHeight()); });
+    if (refused)
         event->ignore();
     else
         event->acceptProposedAction();
@@ -1391,11 +1403,18 @@ void FwListBox::dropEvent(QDropEvent* event)
         return;
     }
     const QPoint at = event->position().toPoint();
-    Event_DropObject(at.x(), at.y() + HeaderHeight(), event->mimeData()->text());
+    const QString text = event->mimeData()->text();
+    EventGuard::Run(QStringLiteral("ListBox.DropObject"), [&] { Event_DropObject(at.x(), at.y() + HeaderHeight(), text); });
     event->acceptProposedAction();
 }
 
 void FwListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    EventGuard::Run(QStringLiteral("ListBox.MouseUp"), [&] { releaseAt(event); });
+    event->accept();
+}
+
+void FwListBox::releaseAt(QMouseEvent* event)
 {
     EventScope scope(mEventDepth, mEventModifiers, event->modifiers());
     const int64_t x = int64_t(event->position().x());
@@ -1410,7 +1429,6 @@ void FwListBox::mouseReleaseEvent(QMouseEvent* event)
         if (to >= 0 && to != from && !Event_DragReorderRows(to, -1) && from < ListCount())
             MoveRow(from, to);
     }
-    event->accept();
 }
 
 void FwListBox::MoveRow(int64_t from, int64_t to)
@@ -1465,12 +1483,20 @@ bool FwListBox::Event_CompareRows(int64_t, int64_t, int64_t, int64_t&) { return 
 
 void FwListBox::keyPressEvent(QKeyEvent* event)
 {
+    bool handled = true;
+    EventGuard::Run(QStringLiteral("ListBox.KeyDown"), [&] { handled = keyAt(event); });
+    if (handled)
+        event->accept();
+    else
+        QAbstractScrollArea::keyPressEvent(event);
+}
+
+bool FwListBox::keyAt(QKeyEvent* event)
+{
     EventScope scope(mEventDepth, mEventModifiers, event->modifiers());
     const QString key = FwKey::Text(*event);
-    if (!key.isEmpty() && Event_KeyDown(key)) {
-        event->accept();
-        return;
-    }
+    if (!key.isEmpty() && Event_KeyDown(key))
+        return true;
     if (ListCount() > 0 && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
         const int64_t current = ListIndex();
         const int64_t next = std::clamp<int64_t>(current + (event->key() == Qt::Key_Up ? -1 : 1), 0, ListCount() - 1);
@@ -1480,13 +1506,20 @@ void FwListBox::keyPressEvent(QKeyEvent* event)
             ScrollPosition(next);
         else if (next >= ScrollPosition() + visible)
             ScrollPosition(next - visible + 1);
-        event->accept();
-        return;
+        return true;
     }
-    QAbstractScrollArea::keyPressEvent(event);
+    return false;
 }
 
 bool FwListBox::eventFilter(QObject* watched, QEvent* event)
+{
+    bool consumed = true;
+    if (EventGuard::Run(QStringLiteral("ListBox.CellEvent"), [&] { consumed = filterEvent(watched, event); }))
+        return consumed;
+    return true;
+}
+
+bool FwListBox::filterEvent(QObject* watched, QEvent* event)
 {
     if (watched == mEditor) {
         if (event->type() == QEvent::KeyPress) {
@@ -1512,8 +1545,10 @@ bool FwListBox::eventFilter(QObject* watched, QEvent* event)
             // Leaving the field ends the edit with its text; queued, since the
             // editor must not be torn down inside its own focus change.
             QTimer::singleShot(0, this, [this, editor = mEditor] {
-                if (mEditor == editor)
-                    CommitEditor(true);
+                EventGuard::Run(QStringLiteral("ListBox.CellLostFocus"), [&] {
+                    if (mEditor == editor)
+                        CommitEditor(true);
+                });
             });
         }
         return false;

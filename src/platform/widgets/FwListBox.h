@@ -393,6 +393,11 @@ private:
     void UpdateHeaderGeometry();
     void ApplyFont();
     bool PressAt(QMouseEvent* event);
+    // The bodies of the input events, which run them under EventGuard.
+    void moveAt(QMouseEvent* event);
+    void releaseAt(QMouseEvent* event);
+    bool keyAt(QKeyEvent* event);
+    bool filterEvent(QObject* watched, QEvent* event);
     void DefaultPress(int64_t x, int64_t y, Qt::KeyboardModifiers mods);
     void CommitEditor(bool keep);
     // Whether a drag's data may drop here, by AcceptTextDrop and AcceptedDropType.

@@ -23,17 +23,19 @@ bool flag(RecordSet& rs, const QString& column)
 QString numbered(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
 
 // Holds the popup's signals back while its rows are added; the selection is set last.
+// A caller that fills quietly has blocked the popup already, and it stays blocked:
+// its change handler must not hear the final selection either.
 class PopupFill {
 public:
     explicit PopupFill(QComboBox* popup) : mPopup(popup)
     {
         mPopup->clear();
-        mPopup->blockSignals(true);
+        mWasBlocked = mPopup->blockSignals(true);
     }
     ~PopupFill()
     {
         mPopup->setCurrentIndex(-1);
-        mPopup->blockSignals(false);
+        mPopup->blockSignals(mWasBlocked);
         if (mSelected >= 0)
             mPopup->setCurrentIndex(mSelected);
     }
@@ -48,6 +50,7 @@ public:
 
 private:
     QComboBox* mPopup;
+    bool mWasBlocked = false;
     int mSelected = -1;
 };
 

@@ -7,7 +7,9 @@ class QComboBox;
 // The popups filled from the profile library (ProfileDBTools::ProfileDB). Each
 // empties the popup first and adds its rows with the popup's signals held
 // back, so that only the final selection reaches its change handler, as a
-// user's choice would; a failed lookup leaves it empty. Main thread only.
+// user's choice would; a popup whose signals the caller holds back hears
+// nothing, the final selection included. A failed lookup leaves it empty.
+// Main thread only.
 namespace ProfilePopups {
 
 void FillProfileNamePopup(const QString& manufacturer, QComboBox* popup, const QString& profileName);

@@ -1,4 +1,5 @@
 #include "support/CaptionFit.h"
+#include "support/MessageBoxLines.h"
 
 #include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/ReportKitDialogs.h"
@@ -16,9 +17,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,39 @@ TEST_F(BandEditorTest, AGroupIsAddedDirectlyAroundTheBodyAndRemovedWithItsTraili
     EXPECT_EQ(asked.actionCaption.toStdString(), "Delete");
     EXPECT_EQ(asked.cancelCaption.toStdString(), "Cancel");
     EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
+}
+
+// The confirmation of Remove Group, as the program's own message box shows it:
+// its explanation reads on one line, not folded into the width of the question.
+TEST(BandEditorConfirmation, TheDeleteQuestionShowsItsExplanationOnOneLine)
+{
+    PageCanvas canvas;
+    winBandEditor w;
+    w.Fill(schema(), {band(&canvas, "Header", 0, 20), band(&canvas, "Body", 20, 20, {}, {"CueList.CueNumber"}),
+                      band(&canvas, "Footer", 40, 20)});
+    w.show();
+    doubleClickField(w, "CueList", "CueNumber");
+    w.lbGroups()->ListIndex(1);
+    ASSERT_TRUE(w.btnRemoveGroup()->isEnabled());
+    QString explanation;
+    int lines = -1;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, answer);
+            return;
+        }
+        explanation = box->informativeText();
+        lines = ExplanationLines(*box);
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == "Cancel")
+                QTest::mouseClick(b, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, answer);
+    QTest::mouseClick(w.btnRemoveGroup(), Qt::LeftButton);
+    EXPECT_EQ(explanation.toStdString(), "Are you sure you want to delete the CueList.CueNumber band?");
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(w.lbGroups()->ListCount(), 5) << "Cancel keeps the group";
 }
 
 // Rows dragged into another order as the user drags them, then Remove Group
