@@ -219,6 +219,33 @@ TEST_F(AddFixturesWindow, AddsTheNumberedAndPatchedCopiesAsOneUndoStep)
     EXPECT_TRUE(fixtures().isEmpty());
 }
 
+TEST_F(AddFixturesWindow, TickedFixtureAsChannelNumbersEachCopyByItsChannelAndFixtureStepsByTheFootprint)
+{
+    choose(*add, "O'Brien", "O'Brien Spot");
+    add->editChannel->setText("201");
+    add->editCopies->setText("2");
+    add->editFixtureNum->setText("7");
+    add->editDMXUniverse->setText("1");
+    add->editDMXAddress->setText("1");
+    QTest::mouseClick(add->ckbxFixtureAsChannel, Qt::LeftButton);
+    EXPECT_FALSE(add->editFixtureNum->isEnabled());
+    EXPECT_EQ(add->editFixtureNum->text(), "");
+    QTest::mouseClick(add->radoOffset, Qt::LeftButton);
+    add->editDMXOffset->setText("100");
+    QTest::mouseClick(add->radoFixture, Qt::LeftButton);
+    EXPECT_FALSE(add->editDMXOffset->isEnabled());
+    add->pushAdd->click();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(rows("SELECT Channel, FixtureNumber, DMXAddress FROM Fixtures ORDER BY rowID"),
+              (QStringList{"201|201|1", "202|202|17"}));
+
+    // Unticked again, the field takes a number of its own.
+    add = std::make_unique<windAddFixtures>(RigWindowLinks::AddFixturesServices(*window));
+    QTest::mouseClick(add->ckbxFixtureAsChannel, Qt::LeftButton);
+    QTest::mouseClick(add->ckbxFixtureAsChannel, Qt::LeftButton);
+    EXPECT_TRUE(add->editFixtureNum->isEnabled());
+}
+
 struct RefusalCase {
     const char* name;
     bool chooseProfile;
