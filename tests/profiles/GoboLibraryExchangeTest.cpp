@@ -146,7 +146,7 @@ TEST_F(GoboImportTest, TheImportConflictDialogItselfAsksOnceForAll)
             return;
         ++asked;
         message = d->StaticText1->text();
-        QTest::mouseClick(d->radoAppLibrary, Qt::LeftButton);
+        QTest::mouseClick(d->radoAppLibrary, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10)); // on its mark
         d->chbxApplyToAll->setChecked(true);
         QTest::mouseClick(d->pushOK, Qt::LeftButton);
     };

@@ -191,7 +191,7 @@ TEST_F(ProfileExchangeTest, TheConflictDialogItselfAsksAndItsAnswerIsFollowed)
         ASSERT_TRUE(d);
         showPreselected = d->radoShowDoc->isChecked();
         shownName = d->textFixture->text();
-        QTest::mouseClick(d->radoAppLibrary, Qt::LeftButton);
+        QTest::mouseClick(d->radoAppLibrary, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10)); // on its mark
         QTest::mouseClick(d->pushOK, Qt::LeftButton);
     });
     ScopedPrompts scoped(prompts);

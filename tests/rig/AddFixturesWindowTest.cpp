@@ -227,12 +227,15 @@ TEST_F(AddFixturesWindow, TickedFixtureAsChannelNumbersEachCopyByItsChannelAndFi
     add->editFixtureNum->setText("7");
     add->editDMXUniverse->setText("1");
     add->editDMXAddress->setText("1");
-    QTest::mouseClick(add->ckbxFixtureAsChannel, Qt::LeftButton);
+    // On their marks: a check box or radio button takes clicks on its mark and caption only.
+    auto clickMark = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2)); };
+    clickMark(add->ckbxFixtureAsChannel);
     EXPECT_FALSE(add->editFixtureNum->isEnabled());
     EXPECT_EQ(add->editFixtureNum->text(), "");
-    QTest::mouseClick(add->radoOffset, Qt::LeftButton);
+    clickMark(add->radoOffset);
+    ASSERT_TRUE(add->editDMXOffset->isEnabled());
     add->editDMXOffset->setText("100");
-    QTest::mouseClick(add->radoFixture, Qt::LeftButton);
+    clickMark(add->radoFixture);
     EXPECT_FALSE(add->editDMXOffset->isEnabled());
     add->pushAdd->click();
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
@@ -241,8 +244,9 @@ TEST_F(AddFixturesWindow, TickedFixtureAsChannelNumbersEachCopyByItsChannelAndFi
 
     // Unticked again, the field takes a number of its own.
     add = std::make_unique<windAddFixtures>(RigWindowLinks::AddFixturesServices(*window));
-    QTest::mouseClick(add->ckbxFixtureAsChannel, Qt::LeftButton);
-    QTest::mouseClick(add->ckbxFixtureAsChannel, Qt::LeftButton);
+    clickMark(add->ckbxFixtureAsChannel);
+    EXPECT_FALSE(add->editFixtureNum->isEnabled());
+    clickMark(add->ckbxFixtureAsChannel);
     EXPECT_TRUE(add->editFixtureNum->isEnabled());
 }
 

@@ -244,7 +244,8 @@ TEST_F(RigShowTest, TheExportDialogsButtonsAndDragsBuildTheFileThatOKWrites)
         dropField(offered, "Position", list, -1);
         dropField(offered, "Unit Number", list, 0); // before Channel
         seen << column(list, 0).join(',');
-        QTest::mouseClick(d->findChild<QCheckBox*>("ckbxIncludeFieldNames"), Qt::LeftButton);
+        QTest::mouseClick(d->findChild<QCheckBox*>("ckbxIncludeFieldNames"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(8, 10)); // on its mark
         prompts.answerFile(path);
         click("pushOK");
     });
@@ -391,7 +392,7 @@ TEST_F(RigTextImportDialog, FieldsDraggedOntoTheFileFieldsDecideWhatTheImportSto
     // Below the last file field: nothing is mapped.
     dropField(offered(), "Circuit", fileFields(), -1);
     EXPECT_EQ(column(fileFields(), 1), (QStringList{"Channel", "", "Position"}));
-    QTest::mouseClick(child<QCheckBox>("ckbxIgnoreFirstRecord"), Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>("ckbxIgnoreFirstRecord"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10)); // on its mark
     prompts.answerDialog(Prompts::Button::Action);
     QTest::mouseClick(child<QPushButton>("pushImport"), Qt::LeftButton);
     auto rs = show().SQLSelect("SELECT Channel || '/' || Position FROM Fixtures ORDER BY Channel");
