@@ -180,6 +180,20 @@ TEST_F(CommandHistoryTest, ClearEmptiesBothStacks)
     EXPECT_FALSE(CommandHistory::CanRedo());
 }
 
+// Nothing in the program pushes onto the redo stack directly; a pushed command is the
+// next to redo, and redoing it executes it and moves it back to the undo stack.
+TEST_F(CommandHistoryTest, APushedRedoCommandIsTheNextRedo)
+{
+    CommandHistory::PushRedoCommand(make("Pushed"));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    ASSERT_TRUE(CommandHistory::CanRedo());
+    EXPECT_EQ(CommandHistory::RedoMenuText(), "Redo Pushed");
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(journal.entries, QStringList{"do Pushed"});
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Pushed");
+    EXPECT_FALSE(CommandHistory::CanRedo());
+}
+
 TEST_F(CommandHistoryTest, EveryRunGoesThroughTheTransactionRunner)
 {
     int units = 0;

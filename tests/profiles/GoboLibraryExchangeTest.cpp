@@ -3,11 +3,13 @@
 #include "platform/runtime/DebugLog.h"
 #include "profiles/exchange/GoboLibraryExchange.h"
 #include "profiles/exchange/dlogGoboLibraryConflict.h"
+#include "profiles/exchange/dlogImportGoboLibraryConflict.h"
 #include "records/profiles/CWheelLoad.h"
 
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include <QCryptographicHash>
@@ -126,6 +128,35 @@ TEST_F(GoboImportTest, NewGobosAreAddedAndConflictsFollowTheAnswers)
     EXPECT_EQ(value(*library, "SELECT count(*) FROM GoboLib WHERE UUID LIKE 'SOURCEUUID%'"), "0");
     EXPECT_EQ(value(*library, "SELECT hex(Image) FROM GoboLib WHERE Title = 'Fresh'"), "FFD86A706567");
     EXPECT_EQ(fileHash(path), before);
+}
+
+// The import's own modal dialog: the user keeps the library's copy of the first conflict
+// and ticks apply-to-all, so the second is settled the same way without a question.
+TEST_F(GoboImportTest, TheImportConflictDialogItselfAsksOnceForAll)
+{
+    addLibraryGobo({"Old A", "Rosco", {"20"}, 100});
+    addLibraryGobo({"Old B", "Rosco", {"30"}, 100});
+    const QString path = makeSource(3, {{"New A", "Rosco", {"20"}, 200}, {"New B", "Rosco", {"30"}, 300}});
+    ILibraryConflictDialogs::setInstance(nullptr);
+    int asked = 0;
+    QString message;
+    std::function<void()> answer = [&] {
+        auto* d = qobject_cast<dlogImportGoboLibraryConflict*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        ++asked;
+        message = d->StaticText1->text();
+        QTest::mouseClick(d->radoAppLibrary, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10)); // on its mark
+        d->chbxApplyToAll->setChecked(true);
+        QTest::mouseClick(d->pushOK, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, answer);
+    runImport(path);
+    ILibraryConflictDialogs::setInstance(&dialogs);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(message, "The Imported Library has a gobo/colour that is already in the Applications gobo library.");
+    EXPECT_EQ(libraryGobos(), QStringList({"Old A:Rosco:100", "Old B:Rosco:100"}));
+    EXPECT_EQ(refreshed, 1);
 }
 
 TEST_F(GoboImportTest, CancelForAllLeavesLaterConflictsButStillAddsNewGobos)

@@ -1,8 +1,14 @@
 #include "LibraryTestSupport.h"
 #include "platform/runtime/DebugLog.h"
 #include "profiles/exchange/ProfileLibraryExchange.h"
+#include "profiles/exchange/dlogProfileLibraryConflict.h"
 #include "records/profiles/CFixtureProfile.h"
 #include "records/profiles/ProfileCacheTools.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -169,6 +175,33 @@ TEST_F(ProfileExchangeTest, ReconciliationCountsAddedProfilesAndFollowsTheAnswer
     ProfileLibraryExchange::ProcessShowProfileDatabase(*this);
     EXPECT_EQ(dialogs.asked, QStringList({"profile:Asked again|Asked again"}));
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// The program's own modal dialog asks, with the newer show copy preselected; the user
+// takes the library's copy instead.
+TEST_F(ProfileExchangeTest, TheConflictDialogItselfAsksAndItsAnswerIsFollowed)
+{
+    showProfile("Spot", 9);
+    libraryProfile("Spot", 1, {"theirs"});
+    ILibraryConflictDialogs::setInstance(nullptr);
+    bool showPreselected = false;
+    QString shownName;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<dlogProfileLibraryConflict*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        showPreselected = d->radoShowDoc->isChecked();
+        shownName = d->textFixture->text();
+        QTest::mouseClick(d->radoAppLibrary, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10)); // on its mark
+        QTest::mouseClick(d->pushOK, Qt::LeftButton);
+    });
+    ScopedPrompts scoped(prompts);
+    ProfileLibraryExchange::ProcessShowProfileDatabase(*this);
+    ILibraryConflictDialogs::setInstance(&dialogs);
+    EXPECT_TRUE(showPreselected);
+    EXPECT_EQ(shownName, "Spot");
+    EXPECT_EQ(showProfiles(), QStringList({"Spot:1"}));
+    EXPECT_EQ(libraryProfiles(), QStringList({"Spot:1"}));
+    EXPECT_EQ(value(*show.db, "SELECT count(*) FROM Profile_WheelLoad WHERE WheelLoad_Name = 'theirs'"), "1");
 }
 
 TEST_F(ProfileExchangeTest, ApplyToAllSettlesEveryLaterConflict)

@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenu>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
@@ -256,10 +257,15 @@ TEST_F(ProfileLibraryTest, TheEditMenuFollowsTheHistoryAndADeleteIsUndoneWithIts
         return ids;
     }();
     WindProfiles* w = WindProfiles::ImplicitInstance();
-    w->Event_EnableMenuItems();
     QAction* undo = w->MenuAction("EditUndo");
     QAction* redo = w->MenuAction("EditRedo");
     ASSERT_TRUE(undo && redo);
+    // The user opens the Edit menu, which sets its items as it shows.
+    undo->setText(QString());
+    auto* edit = qobject_cast<QMenu*>(undo->parent());
+    ASSERT_TRUE(edit);
+    edit->popup(w->mapToGlobal(QPoint(10, 10)));
+    edit->hide();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(undo->text(), QStringLiteral("Can't Undo"));
     EXPECT_FALSE(redo->isEnabled());
@@ -394,6 +400,37 @@ TEST_F(ProfileLibraryTest, DuplicatingCopiesEveryColumnAndTheLoadsUnderNewUUIDsA
     w->bevlDuplicate->click();
     EXPECT_EQ(profile("Spot A").size() + profile("Spot A copy").size(), 2);
     EXPECT_EQ(w->listProfiles->ListIndex(), -1);
+}
+
+TEST_F(ProfileLibraryTest, AReadOnlyLibraryRefusesADuplicateAndItsUndoNamingWhatFailed)
+{
+    addStored("Spot A", "Acme", 2);
+    const auto before = library();
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    select(w, "Spot A");
+    readOnly(true);
+    nameDuplicate("Spot A copy");
+    w->bevlDuplicate->click();
+    ASSERT_EQ(commandErrors.size(), 1);
+    EXPECT_TRUE(commandErrors[0].startsWith(QStringLiteral("Cmd Duplicate - Profile Save : Spot A copy Error : ")))
+        << commandErrors[0].toStdString();
+    EXPECT_EQ(library(), before);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    readOnly(false);
+    select(w, "Spot A");
+    nameDuplicate("Spot A copy");
+    w->bevlDuplicate->click();
+    ASSERT_EQ(profile("Spot A copy").size(), 1);
+    readOnly(true);
+    commandErrors.clear();
+    CommandHistory::UndoCommand();
+    ASSERT_EQ(commandErrors.size(), 1);
+    EXPECT_TRUE(commandErrors[0].contains(QStringLiteral("Cmd Duplicate - Profile Delete : Spot A copy Error : ")))
+        << commandErrors[0].toStdString();
+    EXPECT_EQ(profile("Spot A copy").size(), 1);
+    EXPECT_EQ(loads("Spot A copy").size(), 2);
+    readOnly(false);
 }
 
 TEST_F(ProfileLibraryTest, RenamingMovesTheLoadsAndUndoBringsBackTheOldNameWithItsLoads)

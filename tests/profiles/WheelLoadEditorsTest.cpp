@@ -511,6 +511,32 @@ TEST_F(WheelLoadEditorsTest, TypeAndWheelButtonsFollowTheTickedWheels)
     });
 }
 
+TEST_F(WheelLoadEditorsTest, AnEditIsKeptWhenTheKindButtonsSwitchAwayAndBack)
+{
+    open();
+    openList(editor->popmGoboLoad, [](windDefaultWheelLoad* w) {
+        const int64_t main = listRows(w->listLoads).indexOf(QStringLiteral("Main"));
+        editLoad(w, w->bevlEdit, main, [](windProfileWheelLoad* d) {
+            ASSERT_TRUE(d->bevlGobo->isChecked());
+            d->listPositions->Cell(1, 3, QStringLiteral("Half Moon"));
+            QTest::mouseClick(d->bevlEffect, Qt::LeftButton);
+            EXPECT_TRUE(d->bevlEffect->isChecked());
+            EXPECT_FALSE(d->bevlGobo->isChecked());
+            EXPECT_EQ(d->listPositions->ListCount(), 5);
+            QTest::mouseClick(d->bevlGobo, Qt::LeftButton);
+            EXPECT_TRUE(d->bevlGobo->isChecked());
+            EXPECT_FALSE(d->bevlEffect->isChecked());
+            EXPECT_EQ(d->listPositions->ListCount(), 12);
+            EXPECT_EQ(d->listPositions->Cell(1, 3), QStringLiteral("Half Moon"));
+            d->pushDone->click();
+        });
+        w->pushDone->click();
+    });
+    save();
+    EXPECT_EQ(loads().value(1)["WheelLoad_Name"], QStringLiteral("Main"));
+    EXPECT_EQ(loads().value(1)["GoboLoad_Wh1_Pos2_Title"], QStringLiteral("Half Moon"));
+}
+
 TEST_F(WheelLoadEditorsTest, TheNamingDialogChecksTheCopysNameAndTheCopyIsANewLoad)
 {
     open();
@@ -589,8 +615,10 @@ TEST_P(WheelLayoutTest, TheDialogShowsAndWritesBackTheWheelsLayout)
 {
     const LayoutCase c = GetParam();
     const QByteArray stored = encoded(40, 40, "JPEG");
-    if (c.storedPicture)
+    if (c.storedPicture) {
         setBlob("Gobo_WheelImage1", stored);
+        setBlob("Gobo_PositionMask1", stored);
+    }
     open();
     const QString folder = dir.path();
     whenOpen<dlogWheelLayout>([this, &c, folder](dlogWheelLayout* d) {
@@ -719,25 +747,32 @@ INSTANTIATE_TEST_SUITE_P(
                                      EXPECT_TRUE(d->ckbxClockwise->isChecked());
                                      d->bevlWheelClear->click();
                                      EXPECT_FALSE(d->imgeWheel->HasImage());
+                                     QTest::mouseClick(d->bevlMaskClear, Qt::LeftButton);
+                                     EXPECT_FALSE(d->imgeMask->HasImage());
                                      d->ckbxClockwise->setChecked(false);
                                      d->radoOpenRight->setChecked(true);
                                      QTest::keyClick(d, Qt::Key_Escape);
                                  },
                                  [](const QVariantMap& row, const QByteArray& stored, const QString&) {
                                      EXPECT_EQ(row["Gobo_WheelImage1"].toByteArray(), stored);
+                                     EXPECT_EQ(row["Gobo_PositionMask1"].toByteArray(), stored);
                                      EXPECT_EQ(row["Gobo_ClockwiseWheel1"], qlonglong(1));
                                      EXPECT_EQ(row["Gobo_OpenPosition1"], qlonglong(0));
                                  },
                                  {}},
-                      LayoutCase{"ClearThenDoneDropsThePicture",
+                      LayoutCase{"ClearThenDoneDropsThePictureAndTheMask",
                                  {},
                                  true,
                                  [](dlogWheelLayout* d, ScriptedPrompts&, const QString&) {
+                                     EXPECT_TRUE(d->imgeMask->HasImage());
                                      d->bevlWheelClear->click();
+                                     QTest::mouseClick(d->bevlMaskClear, Qt::LeftButton);
+                                     EXPECT_FALSE(d->imgeMask->HasImage());
                                      d->pushDone->click();
                                  },
                                  [](const QVariantMap& row, const QByteArray&, const QString&) {
                                      EXPECT_TRUE(row["Gobo_WheelImage1"].toByteArray().isEmpty());
+                                     EXPECT_TRUE(row["Gobo_PositionMask1"].toByteArray().isEmpty());
                                  },
                                  {}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });

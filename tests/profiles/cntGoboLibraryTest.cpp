@@ -228,7 +228,7 @@ TEST_F(GoboLibraryPane, TheNoticeFollowsTheLibrary)
     }
 }
 
-TEST_F(GoboLibraryPane, SearchRunsOnReturnOnly)
+TEST_F(GoboLibraryPane, SearchRunsOnReturnOrTheSearchButtonOnly)
 {
     addLibraryGobo({"Leaves", "A", {"R-1234"}, 1});
     addLibraryGobo({"O'Neil Dots", "A", {"R-99"}, 1});
@@ -246,6 +246,11 @@ TEST_F(GoboLibraryPane, SearchRunsOnReturnOnly)
     pane.editSearch->setText("o'neil");
     QTest::keyClick(pane.editSearch, Qt::Key_Return);
     EXPECT_EQ(listed(), QStringList{"O'Neil Dots"});
+
+    // The search button filters exactly as Return does.
+    pane.editSearch->setText("Stars");
+    QTest::mouseClick(pane.bevlSearch, Qt::LeftButton);
+    EXPECT_EQ(listed(), QStringList{"Stars 12"});
 }
 
 TEST_F(GoboLibraryPane, RowsCarryTheUUIDThumbnailAndDragOneGoboItem)

@@ -22,6 +22,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QCoreApplication>
@@ -305,6 +306,54 @@ TEST_F(WheelLoadView, ReturnInNumberFillsTheTitleAsOneEditThatUndoRestores)
     EXPECT_EQ(rows(list)[2], "3|M|G3|Title 3");
     EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+TEST_F(WheelLoadView, ReturnInTitleLooksTheNumberUpAndAnUnknownTitleClearsIt)
+{
+    spot();
+    gobo("U1", "M", "Stars", {{"", "R100"}});
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    WheelPositionList& list = *view->listWheel1();
+    struct Step {
+        const char* title;
+        const char* stored; // ID/Title of position 3 afterwards
+    } const steps[] = {{"Stars", "R100/Stars"}, {"Nope", "/Nope"}};
+    for (const Step& s : steps) {
+        list.CellClick(&list, 2, 3, 0, 0);
+        ASSERT_TRUE(list.ActiveCell());
+        list.ActiveCell()->setText(QString::fromLatin1(s.title));
+        key(list, Qt::Key_Return);
+        EXPECT_EQ(stored("GoboLoad_Wh1_Pos3_ID || '/' || GoboLoad_Wh1_Pos3_Title"), s.stored) << s.title;
+        EXPECT_EQ(list.Cell(2, 2) + "/" + list.Cell(2, 3), s.stored) << s.title;
+    }
+    list.CloseActiveCell(false);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos3_ID || '/' || GoboLoad_Wh1_Pos3_Title"), "R100/Stars");
+
+    // A click on a heading never sorts the positions.
+    const QStringList before = rows(list);
+    QHeaderView* header = list.Header();
+    for (int column : {3, 1}) {
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+        EXPECT_EQ(rows(list), before) << column;
+    }
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+TEST_F(WheelLoadView, TheSizeOfAWheelIsTheLibraryProfilesSizeTextOfThatKindAndWheel)
+{
+    exec(*profiles, "UPDATE FixtureProfiles SET Colour_SizeWheel1 = 'c1', Effect_SizeWheel3 = 'e3' WHERE Name = 'Spot A'");
+    struct Case {
+        const char* profile;
+        int kind, wheel;
+        const char* size;
+    } const cases[] = {{"Spot A", 1, 1, "size m"}, {"Spot A", 1, 2, "M size"}, {"Spot A", 2, 1, "c1"}, {"Spot A", 3, 3, "e3"},
+                       {"Spot A", 4, 1, ""},       {"Spot A", 1, 0, ""},       {"Nowhere", 1, 1, ""},  {"spot a", 1, 1, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(view->GetSize(c.profile, c.kind, c.wheel), c.size) << c.profile << " " << c.kind << "/" << c.wheel;
 }
 
 TEST_F(WheelLoadView, TabAndReturnMoveTheOpenCellAndOnlyNumberOrTitleSave)

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QUrl>
 
 namespace {
@@ -179,6 +180,7 @@ TEST_F(GoboEntry, EditStoresWhatChanged)
         std::function<void(GoboEntry&, windGoboEntry&)> act;
         QSize stored; // empty: the stored bytes stay as they were
         bool colour;
+        bool cleared = false; // the stored picture is gone
     };
     const Case cases[] = {
         {"nothing changed", [](GoboEntry&, windGoboEntry&) {}, {}, false},
@@ -217,6 +219,11 @@ TEST_F(GoboEntry, EditStoresWhatChanged)
          },
          {},
          false},
+        {"picture cleared",
+         [](GoboEntry&, windGoboEntry& w) { QTest::mouseClick(w.bevlClear, Qt::LeftButton); },
+         {},
+         false,
+         true},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(library->SQLExecute("DELETE FROM GoboLib"));
@@ -230,15 +237,20 @@ TEST_F(GoboEntry, EditStoresWhatChanged)
         EXPECT_EQ(w->windowTitle(), "Add Gobo/Colour");
         EXPECT_TRUE(w->textTimeStamp->text().startsWith("Time Stamp : "));
         c.act(*this, *w);
-        if (!c.stored.isValid()) {
+        if (!c.stored.isValid() && !c.cleared) {
             EXPECT_FALSE(w->mPhotoChanged) << c.what;
+        }
+        if (c.cleared) {
+            EXPECT_FALSE(w->imgeGobo->HasImage()) << c.what;
         }
         w->pushDone->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(w.isNull()) << c.what;
         EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Gobo") << c.what;
         EXPECT_EQ(updated.last(), "A/R1") << c.what;
-        if (c.stored.isValid()) {
+        if (c.cleared) {
+            EXPECT_EQ(value(*library, image), "") << c.what;
+        } else if (c.stored.isValid()) {
             EXPECT_EQ(storedSize(gobo->GetUUID()), c.stored) << c.what;
         } else {
             EXPECT_EQ(value(*library, image), before) << c.what;

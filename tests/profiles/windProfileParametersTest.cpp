@@ -196,6 +196,17 @@ const ParameterCase kCases[] = {
      },
      {},
      {"Are you sure you want to Copy from\nExt ?"}},
+    {"TheCloseBoxIsCancel",
+     {{1, "Basic", 2, "a;b"}},
+     1,
+     [](windProfileParameters* d, ScriptedPrompts&) {
+         clickCell(d->listParameters, 1, 1);
+         QTest::keyClicks(d->listParameters->ActiveCell(), QStringLiteral("typed"));
+         d->popmMode->setCurrentIndex(1);
+         EXPECT_TRUE(d->close());
+     },
+     {},
+     {}},
 };
 
 class ParameterEditorTable : public ::testing::TestWithParam<ParameterCase> {};

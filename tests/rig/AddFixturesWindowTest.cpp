@@ -219,6 +219,37 @@ TEST_F(AddFixturesWindow, AddsTheNumberedAndPatchedCopiesAsOneUndoStep)
     EXPECT_TRUE(fixtures().isEmpty());
 }
 
+TEST_F(AddFixturesWindow, TickedFixtureAsChannelNumbersEachCopyByItsChannelAndFixtureStepsByTheFootprint)
+{
+    choose(*add, "O'Brien", "O'Brien Spot");
+    add->editChannel->setText("201");
+    add->editCopies->setText("2");
+    add->editFixtureNum->setText("7");
+    add->editDMXUniverse->setText("1");
+    add->editDMXAddress->setText("1");
+    // On their marks: a check box or radio button takes clicks on its mark and caption only.
+    auto clickMark = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2)); };
+    clickMark(add->ckbxFixtureAsChannel);
+    EXPECT_FALSE(add->editFixtureNum->isEnabled());
+    EXPECT_EQ(add->editFixtureNum->text(), "");
+    clickMark(add->radoOffset);
+    ASSERT_TRUE(add->editDMXOffset->isEnabled());
+    add->editDMXOffset->setText("100");
+    clickMark(add->radoFixture);
+    EXPECT_FALSE(add->editDMXOffset->isEnabled());
+    add->pushAdd->click();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(rows("SELECT Channel, FixtureNumber, DMXAddress FROM Fixtures ORDER BY rowID"),
+              (QStringList{"201|201|1", "202|202|17"}));
+
+    // Unticked again, the field takes a number of its own.
+    add = std::make_unique<windAddFixtures>(RigWindowLinks::AddFixturesServices(*window));
+    clickMark(add->ckbxFixtureAsChannel);
+    EXPECT_FALSE(add->editFixtureNum->isEnabled());
+    clickMark(add->ckbxFixtureAsChannel);
+    EXPECT_TRUE(add->editFixtureNum->isEnabled());
+}
+
 struct RefusalCase {
     const char* name;
     bool chooseProfile;

@@ -11,12 +11,14 @@
 #include "profiles/library/GetDuplicateProfileNameDlog.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
+#include "support/X11Keys.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -213,6 +215,48 @@ TEST_F(ConsoleLibraryWindows, TheLibraryListsConsolesAndDuplicatesOneWithItsPict
     });
     w->bevlDuplicate_Action();
     EXPECT_EQ(Count(), 2);
+}
+
+// The library window's New and Edit buttons open the editor; Cancel writes nothing.
+TEST_F(ConsoleLibraryWindows, NewAndEditOpenTheEditorAndOnlyItsDoneWrites)
+{
+    windConsoleProfiles* w = windConsoleProfiles::ImplicitInstance();
+    w->show();
+    auto button = [w](const char* name) { return Find<QPushButton>(w, name); };
+    QTest::mouseClick(button("bevlNew"), Qt::LeftButton);
+    QPointer<windConsoleEdit> e = Editor();
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(Find<QPushButton>(e, "pushDone")->text(), "Add");
+    X11Keys::Type(Find<QLineEdit>(e, "editName"), "Desk");
+    QTest::mouseClick(Find<QPushButton>(e, "pushCancel"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(e.isNull() || !e->isVisible());
+    EXPECT_EQ(Count(), 0);
+
+    QTest::mouseClick(button("bevlNew"), Qt::LeftButton);
+    e = Editor();
+    EXPECT_EQ(Find<QLineEdit>(e, "editName")->text(), "");
+    X11Keys::Type(Find<QLineEdit>(e, "editName"), "Desk");
+    X11Keys::Type(Find<QLineEdit>(e, "editChannelCount"), "512");
+    QTest::mouseClick(Find<QPushButton>(e, "pushDone"), Qt::LeftButton);
+    EXPECT_EQ(ChannelCountOf("Desk"), 512);
+    ASSERT_EQ(w->listConsoles()->ListCount(), 1);
+
+    // Edit with no row selected opens nothing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(button("bevlEdit"), Qt::LeftButton);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->objectName() == "windConsoleEdit" && top->isVisible());
+    w->listConsoles()->ListIndex(0);
+    QTest::mouseClick(button("bevlEdit"), Qt::LeftButton);
+    e = Editor();
+    EXPECT_EQ(Find<QPushButton>(e, "pushDone")->text(), "Update");
+    EXPECT_EQ(Find<QLineEdit>(e, "editChannelCount")->text(), "512");
+    Find<QLineEdit>(e, "editChannelCount")->selectAll();
+    X11Keys::Type(Find<QLineEdit>(e, "editChannelCount"), "1024");
+    QTest::mouseClick(Find<QPushButton>(e, "pushDone"), Qt::LeftButton);
+    EXPECT_EQ(ChannelCountOf("Desk"), 1024);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.messages().join("|").toStdString();
 }
 
 TEST_F(ConsoleLibraryWindows, AHeadingSortLastsAcrossReloads)

@@ -6,12 +6,16 @@
 #include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
+#include "mainwindow/RigWindowLinks.h"
 #include "rig/adding/dlogDuplicateFixtures.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -97,6 +101,25 @@ TEST_F(DuplicateFixtures, APositionIsCopiedInUnitNumberOrderAsOneUndoStep)
 
     CommandHistory::UndoCommand();
     EXPECT_TRUE(copies("UUID").isEmpty());
+}
+
+// The dialog as the rig view's action opens it: Cancel copies nothing, OK on a position
+// copies it.
+TEST_F(DuplicateFixtures, TheViewsDialogCancelsOrCopiesAsItsButtonsAreClicked)
+{
+    RigWindowLinks::Install();
+    for (bool ok : {false, true}) {
+        QTimer::singleShot(0, [ok] {
+            auto* d = dynamic_cast<dlogDuplicateFixtures*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            QTest::mouseClick(d->radoPosition, Qt::LeftButton, Qt::NoModifier, QPoint(8, d->radoPosition->height() / 2));
+            d->popmPosition->setCurrentIndex(d->popmPosition->findText("Truss"));
+            QTest::mouseClick(ok ? d->pushOK : d->pushCancel, Qt::LeftButton);
+        });
+        view().UserActionDispatch(QStringLiteral("Duplicate Fixtures"));
+        EXPECT_EQ(copies("UnitNumber, Position"), ok ? QStringList{"1|Truss"} : QStringList()) << ok;
+        EXPECT_EQ(CommandHistory::CanUndo(), ok);
+    }
 }
 
 TEST_F(DuplicateFixtures, RefusesWithoutAPositionOrASelection)

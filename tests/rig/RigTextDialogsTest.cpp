@@ -4,6 +4,7 @@
 #include "RigShowFixture.h"
 
 #include "../support/CaptionFit.h"
+#include "db/RecordSet.h"
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/widgets/FwListBox.h"
@@ -12,13 +13,17 @@
 #include "rig/textfiles/RigTextListTips.h"
 #include "rig/textfiles/dlogImportRigCSV.h"
 #include "rig/textfiles/dlogRigTextExport.h"
+#include "support/PlatformDrag.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -31,6 +36,37 @@ QStringList column(const FwListBox& list, int64_t c)
 }
 
 int64_t rowOf(const QStringList& names, const char* name) { return names.indexOf(QString::fromLatin1(name)); }
+
+// The centre of a row's first cell in the list's cells; the row is scrolled into view.
+QPoint rowPoint(FwListBox& list, int64_t row)
+{
+    if (row < list.ScrollPosition() || row >= list.ScrollPosition() + list.viewport()->height() / list.RowHeight())
+        list.ScrollPosition(row);
+    return QPoint(20, int((row - list.ScrollPosition()) * list.RowHeight() + list.RowHeight() / 2));
+}
+
+// Presses on the named field of the offered list and moves past the drag distance, as
+// the user starts a drag; what that drag carries.
+std::unique_ptr<QMimeData> dragField(FwListBox& offered, const char* name)
+{
+    const QPoint at = rowPoint(offered, rowOf(column(offered, 0), name));
+    QTest::mousePress(offered.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(offered.viewport(), at + QPoint(QApplication::startDragDistance() + 2, 0));
+    QTest::mouseRelease(offered.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return PlatformDrag::TakeStartedDrag(&offered);
+}
+
+// Drags the named field over the target list's row (or below its rows, -1) and drops it.
+void dropField(FwListBox& offered, const char* name, FwListBox& target, int64_t row)
+{
+    std::unique_ptr<QMimeData> data = dragField(offered, name);
+    ASSERT_TRUE(data) << name;
+    const QPoint at = row >= 0 ? rowPoint(target, row) : QPoint(20, target.viewport()->height() - 4);
+    PlatformDrag::Over drag(target.window(), data.get());
+    drag.MoveTo(PlatformDrag::Over::at(&offered, QPoint(20, 10)));
+    EXPECT_TRUE(drag.MoveTo(PlatformDrag::Over::at(target.viewport(), at))) << name;
+    EXPECT_TRUE(drag.Drop(PlatformDrag::Over::at(target.viewport(), at))) << name;
+}
 
 TEST(RigTextFieldLists, TheOfferedListsHoldTheirNamesInOrder)
 {
@@ -177,6 +213,66 @@ TEST_F(RigTextExportDialog, OKHandsTheListAndOptionsToTheExporterOnlyWhenThereAr
     EXPECT_EQ(dialog->result(), int(QDialog::Accepted));
 }
 
+// The export as the File menu opens it: the preset buttons, fields dragged in from the
+// offered list, and OK writing the file the user names; Cancel writes nothing.
+TEST_F(RigShowTest, TheExportDialogsButtonsAndDragsBuildTheFileThatOKWrites)
+{
+    fixture({"UUID", "Channel", "Position", "UnitNumber"}, {"F1", 12, "Truss", 3});
+    RigWindowLinks::Install();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("rig.csv");
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<dlogRigTextExport*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        FwListBox& offered = *d->findChild<FwListBox*>("listDBFields");
+        FwListBox& list = *d->findChild<FwListBox*>("listExportFields");
+        auto click = [d](const char* button) { QTest::mouseClick(d->findChild<QPushButton*>(button), Qt::LeftButton); };
+        click("bevlLightwright");
+        seen << QString::number(list.ListCount());
+        click("bevlEOS");
+        seen << QString::number(list.ListCount());
+        click("bevlAddAll");
+        seen << QString::number(list.ListCount());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(list, 0));
+        click("bevlRemove");
+        seen << QString::number(list.ListCount());
+        click("bevlClear");
+        seen << QString::number(list.ListCount());
+        dropField(offered, "Channel", list, -1);
+        dropField(offered, "Position", list, -1);
+        dropField(offered, "Unit Number", list, 0); // before Channel
+        seen << column(list, 0).join(',');
+        QTest::mouseClick(d->findChild<QCheckBox*>("ckbxIncludeFieldNames"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(8, 10)); // on its mark
+        prompts.answerFile(path);
+        click("pushOK");
+    });
+    window->Menu_FileExportTextFile();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{"Unit Number,Channel,Position", "3,12,Truss"}));
+    ASSERT_EQ(seen.size(), 6);
+    // Add All appends every offered field after the rows already there.
+    EXPECT_EQ(seen[2].toInt(), seen[1].toInt() + RigTextFields::ExportListNames().size());
+    EXPECT_EQ(seen[3].toInt(), seen[2].toInt() - 1);
+    EXPECT_EQ(seen[4], "0");
+    EXPECT_EQ(seen[5], "Unit Number,Channel,Position");
+
+    written.close();
+    QFile::remove(path);
+    QTimer::singleShot(0, [] {
+        auto* d = QApplication::activeModalWidget();
+        ASSERT_TRUE(d);
+        QTest::mouseClick(d->findChild<QPushButton*>("bevlAddAll"), Qt::LeftButton);
+        QTest::mouseClick(d->findChild<QPushButton*>("pushCancel"), Qt::LeftButton);
+    });
+    window->Menu_FileExportTextFile();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 class RigTextImportDialog : public RigShowTest {
 protected:
     struct Call {
@@ -277,6 +373,42 @@ TEST_F(RigTextImportDialog, TheHeadingButtonsMapByTheirTables)
     EXPECT_FALSE(child<QCheckBox>("ckbxLightwrightFieldFormatted")->isChecked());
     dialog->bevlResetFields_Action();
     EXPECT_EQ(column(fileFields(), 1), QStringList(9, QString()));
+}
+
+// The import as the File menu opens it: two fields dragged onto the file's fields, the
+// first record skipped, and Import storing the rig; Cancel imports nothing.
+TEST_F(RigTextImportDialog, FieldsDraggedOntoTheFileFieldsDecideWhatTheImportStores)
+{
+    delete dialog.data();
+    RigWindowLinks::Install();
+    write("Chan,Dimmer,Where\r\n7,2,Boom\r\n8,3,Truss\r\n");
+    prompts.answerFile(path);
+    window->Menu_ImportTextFile();
+    dialog = dlogImportRigCSV::OpenInstance();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dropField(offered(), "Channel", fileFields(), 0);
+    dropField(offered(), "Position", fileFields(), 2);
+    // Below the last file field: nothing is mapped.
+    dropField(offered(), "Circuit", fileFields(), -1);
+    EXPECT_EQ(column(fileFields(), 1), (QStringList{"Channel", "", "Position"}));
+    QTest::mouseClick(child<QCheckBox>("ckbxIgnoreFirstRecord"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10)); // on its mark
+    prompts.answerDialog(Prompts::Button::Action);
+    QTest::mouseClick(child<QPushButton>("pushImport"), Qt::LeftButton);
+    auto rs = show().SQLSelect("SELECT Channel || '/' || Position FROM Fixtures ORDER BY Channel");
+    QStringList rows;
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+        rows << rs->IdxField(1)->StringValue();
+    EXPECT_EQ(rows, (QStringList{"7/Boom", "8/Truss"})) << prompts.messages().join('|').toStdString();
+
+    prompts.answerFile(path);
+    window->Menu_ImportTextFile();
+    dialog = dlogImportRigCSV::OpenInstance();
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(child<QPushButton>("pushCancel"), Qt::LeftButton);
+    EXPECT_FALSE(dialog && dialog->isVisible());
+    EXPECT_FALSE(ModalWorkGuard::IsHeld());
+    EXPECT_EQ(show().SQLSelect("SELECT rowID FROM Fixtures")->RecordCount(), 2);
 }
 
 TEST_F(RigTextImportDialog, TheShowWindowsImportFillsItsFieldListAndCallsItsImport)

@@ -296,3 +296,34 @@ TEST(ConsoleFixtureProfileList, ButtonsFollowInitViewAndTheSelection)
 }
 
 } // namespace
+
+#include "RigShowFixture.h"
+
+#include <QGroupBox>
+
+namespace {
+
+// The patch page as the main window shows it: its list follows every edge of the page
+// and the profile box keeps its height 20 above the bottom as the window is resized.
+TEST_F(RigShowTest, ThePatchPageFollowsTheWindowsSize)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->UserActionDispatch(QStringLiteral("Toolbutton PatchData"), QString());
+    cntConsolePatch& page = *window->viewConsolePatch();
+    ASSERT_TRUE(page.isVisible());
+    int lastWidth = page.width();
+    for (const QSize size : {QSize(1100, 760), QSize(1400, 900)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const int w = page.width(), h = page.height();
+        EXPECT_NE(w, lastWidth);
+        lastWidth = w;
+        EXPECT_EQ(page.listPatch()->geometry(), QRect(20, 14, w - 40, h - 14 - 201)) << size.width();
+        EXPECT_EQ(page.grpbConsoleProfiles()->geometry(), QRect(20, h - 20 - 169, w - 40, 169)) << size.width();
+    }
+    // The view declares no events of its own.
+    EXPECT_FALSE(page.IsEventImplemented(QStringLiteral("Open")));
+}
+
+} // namespace

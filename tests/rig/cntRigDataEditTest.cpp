@@ -6,8 +6,11 @@
 #include "db/RecordSet.h"
 #include "records/rig/CFixture.h"
 #include "rig/view/RigEditEntry.h"
+#include "support/X11Keys.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QLocale>
 
 #include <functional>
@@ -147,6 +150,47 @@ TEST_F(RigSelectionEdits, ReturnInTheEditFieldWritesTheSelectionAndMovesDown)
     view().editEditField()->setText(QStringLiteral("45.5"));
     EXPECT_TRUE(view().Action_Key_Edit(QString(QChar(13))));
     EXPECT_EQ(column("RotationZ"), (QStringList{"10", "45.5", "0"}));
+}
+
+// The edit field as the user reaches it: cells clicked in the grid, the field clicked,
+// the entry typed and Return pressed, the arrows moving the selection.
+TEST_F(RigSelectionEdits, KeysTypedIntoTheEditFieldWriteTheClickedCells)
+{
+    window->resize(1200, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ListSheet& sheet = grid();
+    const int64_t channel = view().GetFixturesListColumnByName(QStringLiteral("Channel"));
+    auto cell = [&sheet](int64_t row, int64_t column) {
+        int64_t left = 0;
+        for (int64_t c = 0; c < column; ++c)
+            left += sheet.WidthActual(c);
+        return QPoint(int(left + 8), int(row * sheet.RowHeight() + sheet.RowHeight() / 2));
+    };
+    QTest::mouseClick(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, cell(0, channel));
+    QTest::mouseClick(sheet.viewport(), Qt::LeftButton, Qt::ShiftModifier, cell(1, channel));
+    ASSERT_TRUE(grid().CellSelected(0, channel) && grid().CellSelected(1, channel));
+    QLineEdit& field = *view().editEditField();
+    QTest::mouseClick(&field, Qt::LeftButton);
+    field.selectAll();
+    X11Keys::Type(&field, "101+");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    X11Keys::Click(&field, Qt::Key_Return);
+    EXPECT_EQ(column("Channel"), (QStringList{"101", "102", "30"}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Channel cells"));
+
+    // A double-click on the grid opens nothing and writes nothing.
+    QTest::mouseDClick(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, cell(2, channel));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(column("Channel"), (QStringList{"101", "102", "30"}));
+    // Down in the field moves the one selected cell down; Up back.
+    ASSERT_TRUE(grid().CellSelected(2, channel));
+    X11Keys::Click(&field, Qt::Key_Up);
+    EXPECT_TRUE(grid().CellSelected(1, channel));
+    EXPECT_FALSE(grid().CellSelected(2, channel));
+    X11Keys::Click(&field, Qt::Key_Down);
+    EXPECT_TRUE(grid().CellSelected(2, channel));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
 }
 
 TEST_F(RigSelectionEdits, ATypedOrientationStaysOnItsRowAndAPositionMovesOn)

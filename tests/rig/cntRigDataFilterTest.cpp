@@ -1,5 +1,8 @@
 #include "RigShowFixture.h"
 
+#include <QPushButton>
+#include <QTest>
+
 namespace {
 
 class RigFilter : public RigShowTest {
@@ -69,6 +72,19 @@ TEST_F(RigFilter, ValueFiltersKeepATypedValueOverARebuild)
     view().UserActionDispatch(QStringLiteral("Rebuild Filter"));
     EXPECT_EQ(view().combFilterItem()->currentText(), QStringLiteral("Tungsten"));
     EXPECT_EQ(view().mFilterSelection, QStringLiteral("Tungsten"));
+}
+
+TEST_F(RigFilter, TheApplyButtonFiltersAgainWhatTheShowHoldsNow)
+{
+    chooseType("Lamp");
+    view().combFilterItem()->setEditText(QStringLiteral("LED"));
+    EXPECT_EQ(sortedUuids(), (QStringList{"U1", "U2"}));
+    fixture({"UUID", "DMXUniverse", "Lamp", "Position"}, {"U3", 3, "LED", "Pipe"});
+    sql("UPDATE Fixtures SET Lamp = 'HPL' WHERE UUID = 'U1'");
+    EXPECT_EQ(sortedUuids(), (QStringList{"U1", "U2"}));
+    QTest::mouseClick(view().findChild<QPushButton*>("bevlFilterApply"), Qt::LeftButton);
+    EXPECT_EQ(sortedUuids(), (QStringList{"U2", "U3"}));
+    EXPECT_EQ(view().mFilterSelection, QStringLiteral("LED"));
 }
 
 TEST_F(RigFilter, PositionsRebuildListsPositionsWhateverTheType)

@@ -76,6 +76,21 @@ TEST_F(RigList, AFailedFilteredQueryEmptiesTheGridWithoutALogLine)
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('|').toStdString();
 }
 
+// Nothing in the program calls the grid refresh; it keeps the rows and their selection
+// and writes only its one diagnostic line.
+TEST_F(RigList, TheGridRefreshKeepsRowsAndSelectionAndOnlyLogs)
+{
+    fixture({"UUID", "Channel"}, {"F1", 1});
+    fixture({"UUID", "Channel"}, {"F2", 2});
+    view().UpdateFixtureList();
+    grid().CellSelected(1, 0, true);
+    DebugLog::Capture log;
+    view().RefreshFixtureGrid();
+    EXPECT_EQ(grid().Rows(), 2);
+    EXPECT_TRUE(grid().CellSelected(1, 0));
+    EXPECT_EQ(log.lines(), QStringList{"Deprectaed Grid Selection Refresh action called"});
+}
+
 TEST_F(RigList, CellsShowTheFieldsInTheirColumnWording)
 {
     fixture({"UUID", "Channel", "Baffle", "FixtureOptionState", "NumDMXChans", "RotationX", "SupplyDMXAddress", "UnitNumber",

@@ -3,6 +3,15 @@
 #include "db/RecordSet.h"
 #include "platform/desktop/AppCursor.h"
 #include "db/ShowDBToolsRig.h"
+#include "mainwindow/RigWindowLinks.h"
+#include "rig/patch/dlogPatch.h"
+#include "support/X11Keys.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -207,6 +216,71 @@ TEST_F(RigClickPatch, EachClickPatchesTheNextAddressAsItsOwnUndoStep)
     EXPECT_EQ(address("C2"), QStringLiteral("2/17"));
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Click Patch Address"));
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// Click patching as the patch dialog starts it, then the pointer: entering the grid shows
+// the address cursor, a click on a fixture's Address cell patches it, leaving the grid
+// brings back the standard pointer.
+TEST_F(RigClickPatch, ThePointerOverTheGridShowsTheAddressAndItsClicksPatch)
+{
+    RigWindowLinks::Install();
+    window->resize(1200, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ListSheet& sheet = grid();
+    auto cell = [&sheet](int64_t row, int64_t column) {
+        int64_t left = 0;
+        for (int64_t c = 0; c < column; ++c)
+            left += sheet.WidthActual(c);
+        return QPoint(int(left + 8), int(row * sheet.RowHeight() + sheet.RowHeight() / 2));
+    };
+    // The dialog opens on a selection.
+    QTest::mouseClick(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, cell(0, 0));
+    QTimer::singleShot(0, [] {
+        auto* d = dynamic_cast<dlogPatch*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        // On its round mark: a radio button takes clicks on its mark and caption only.
+        QTest::mouseClick(d->radoClickPatch, Qt::LeftButton, Qt::NoModifier, QPoint(8, d->radoClickPatch->height() / 2));
+        d->editDMXUniverse->selectAll();
+        X11Keys::Type(d->editDMXUniverse, "B");
+        d->editDMXAddress->selectAll();
+        X11Keys::Type(d->editDMXAddress, "1");
+        QTest::mouseClick(d->pushOK, Qt::LeftButton);
+    });
+    view().UserActionDispatch(QStringLiteral("Patch Fixtures"));
+    ASSERT_TRUE(view().InClickPatch()) << prompts.messages().join('|').toStdString();
+    AppCursor::SetStandard();
+
+    auto shownCursor = [] { return AppCursor::Current() ? AppCursor::Current()->pixmap().toImage() : QImage(); };
+    auto cursorFor = [this](int64_t address) {
+        const std::optional<QCursor> kept = AppCursor::Current();
+        view().SetPatchCursor(address);
+        const QImage picture = AppCursor::Current()->pixmap().toImage();
+        if (kept)
+            AppCursor::Set(*kept);
+        else
+            AppCursor::SetStandard();
+        return picture;
+    };
+    QTest::mouseMove(sheet.viewport(), cell(1, 0));
+    EXPECT_EQ(shownCursor(), cursorFor(1));
+    QTest::mouseClick(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, cell(1, 0)); // Channel: nothing
+    EXPECT_EQ(address("C2"), QStringLiteral("0/0"));
+    QTest::mouseClick(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, cell(1, addressColumn()));
+    EXPECT_EQ(address("C2"), QStringLiteral("2/1"));
+    EXPECT_EQ(shownCursor(), cursorFor(17));
+    QTest::mouseClick(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, cell(0, addressColumn()));
+    EXPECT_EQ(address("C1"), QStringLiteral("2/17"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Click Patch Address"));
+
+    // Out of the grid the pointer is the standard one; back in, the next address.
+    QTest::mouseMove(window->findChild<QWidget*>("bevlFilterClear"));
+    EXPECT_FALSE(AppCursor::Current().has_value());
+    QTest::mouseMove(sheet.viewport(), cell(2, 0));
+    EXPECT_EQ(shownCursor(), cursorFor(33));
+    X11Keys::Click(&sheet, Qt::Key_Escape);
+    EXPECT_FALSE(view().InClickPatch());
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
 }
 
 TEST_F(RigClickPatch, ClickPatchEndsWhenNoAddressIsLeft)

@@ -1,5 +1,6 @@
 #include "RigShowFixture.h"
 #include "support/CaptionFit.h"
+#include "support/X11Keys.h"
 
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
@@ -10,6 +11,7 @@
 #include "rig/positions/CmdRemovePositionFromArray.h"
 #include "rig/positions/dlogManagePositions.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -334,6 +336,112 @@ TEST(PositionsTexts, EveryLanguageGetsTheEnglishTexts)
         EXPECT_EQ(dlogManagePositions_timrResize::kLANG_NEW_TRIM(language), QStringLiteral("New Trim"));
     }
     EXPECT_EQ(dlogManagePositions::kLANG_NEW_TRIM(), QStringLiteral("New Trim"));
+}
+
+// The left edge of a column in the list's cells.
+int leftOf(const FwListBox& list, int64_t column)
+{
+    int64_t left = 0;
+    for (int64_t c = 0; c < column; ++c)
+        left += list.WidthActual(c);
+    return int(left);
+}
+
+// Dark pixels of the picture inside the rectangle.
+int inkIn(const QImage& picture, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (picture.rect().contains(x, y) && qGray(picture.pixel(x, y)) < 128)
+                ++n;
+    return n;
+}
+
+// The dialog as the menu opens it, driven by the mouse and the keys: the trims drawer,
+// a trim removed and one retyped, the position's height and note, then OK.
+TEST_F(PositionsDialog, WhatTheMouseAndKeysChangeIsStoredAtOKInOneStep)
+{
+    sql("INSERT INTO Positions (UUID, PositionName, ListOrderNumber, NormalOutTrim, IsMetric, AdditionalTrims) VALUES "
+        "('PP', 'Pipe', 2, 10, 'false', 'Top;10.00\r\n')");
+    window->BuildPositionsArray();
+    RigWindowLinks::Install();
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<dlogManagePositions*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        FwListBox& positions = *d->listPositions;
+        FwListBox& trims = *d->listTrims;
+        auto at = [](FwListBox& l, int64_t row, int64_t column) {
+            return QPoint(leftOf(l, column) + 6, int(row * l.RowHeight() + l.RowHeight() / 2));
+        };
+        QTest::mouseClick(positions.viewport(), Qt::LeftButton, Qt::NoModifier, at(positions, 2, 0)); // Pipe
+        QTest::mouseClick(d->bevlTrims, Qt::LeftButton);
+        for (int i = 0; i < 100 && !d->WinIsExpanded(); ++i)
+            QTest::qWait(10);
+        EXPECT_TRUE(d->WinIsExpanded());
+        // 10 ft shown in metres; its stored text stays as it was.
+        seen << trims.Cell(0, 0) + ";" + trims.Cell(0, 1);
+
+        QTest::mouseClick(positions.viewport(), Qt::LeftButton, Qt::NoModifier, at(positions, 0, 0)); // FOH
+        EXPECT_EQ(trims.ListCount(), 2);
+        EXPECT_FALSE(d->bevlRemoveTrim->isEnabled());
+        QTest::mouseClick(trims.viewport(), Qt::LeftButton, Qt::NoModifier, at(trims, 0, 0));
+        EXPECT_TRUE(d->bevlRemoveTrim->isEnabled());
+        prompts.answerDialog(Prompts::Button::Action);
+        QTest::mouseClick(d->bevlRemoveTrim, Qt::LeftButton);
+        seen << prompts.messages().last();
+        QTest::mouseDClick(trims.viewport(), Qt::LeftButton, Qt::NoModifier, at(trims, 0, 1));
+        ASSERT_TRUE(trims.ActiveCell());
+        trims.ActiveCell()->selectAll();
+        X11Keys::Type(trims.ActiveCell(), "9.5");
+        X11Keys::Click(trims.ActiveCell(), Qt::Key_Return);
+
+        // The trims list draws the unit right after each height.
+        const QImage drawnTrims = trims.viewport()->grab().toImage();
+        const QFontMetrics metrics(trims.font());
+        const int numberEnd = leftOf(trims, 1) + 4 + metrics.horizontalAdvance(trims.Cell(0, 1));
+        EXPECT_GT(inkIn(drawnTrims, QRect(numberEnd, 0, metrics.horizontalAdvance("m"), int(trims.RowHeight()))), 0);
+
+        QTest::mouseDClick(positions.viewport(), Qt::LeftButton, Qt::NoModifier, at(positions, 0, 3));
+        ASSERT_TRUE(positions.ActiveCell());
+        positions.ActiveCell()->selectAll();
+        X11Keys::Type(positions.ActiveCell(), "8.25");
+        X11Keys::Click(positions.ActiveCell(), Qt::Key_Return);
+        QTest::mouseClick(d->textPositionNote, Qt::LeftButton);
+        X11Keys::Type(d->textPositionNote, "Front");
+
+        // An overweight position's weight is drawn in red.
+        positions.CellTag(1, 2, true);
+        const QImage drawn = positions.viewport()->grab().toImage();
+        const QRect weight(leftOf(positions, 2), int(positions.RowHeight()), int(positions.WidthActual(2)),
+                           int(positions.RowHeight()));
+        bool red = false;
+        for (int y = weight.top(); y <= weight.bottom(); ++y)
+            for (int x = weight.left(); x <= weight.right(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                red = red || (c.red() > 150 && c.green() < 100 && c.blue() < 100);
+            }
+        EXPECT_TRUE(red);
+        QTest::mouseClick(d->pushOK, Qt::LeftButton);
+    });
+    window->Menu_ManagePositions();
+    EXPECT_EQ(seen, (QStringList{"Top;3.05", "Are you sure you want to Delete the Trim ? \nLow"}));
+    auto rows = [this] {
+        auto rs = show().SQLSelect(QStringLiteral(
+            "SELECT PositionName, NormalOutTrim, AdditionalTrims, PositionNotes FROM Positions ORDER BY ListOrderNumber"));
+        QStringList out;
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->FieldText("PositionName") + "|" + rs->FieldText("NormalOutTrim") + "|" + rs->FieldText("AdditionalTrims")
+                       + "|" + rs->FieldText("PositionNotes");
+        return out;
+    };
+    EXPECT_EQ(rows(), (QStringList{"FOH|8.25|High;9.50\r\n|Front", "Boom|0.5||", "Pipe|10|Top;10.00\r\n|", "Tower|0||"}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Positions"));
+    CommandHistory::UndoCommand();
+    // The undo writes the positions as they were, the one only fixtures named included.
+    EXPECT_EQ(rows(), (QStringList{"FOH|7.5|Low;6.50\r\nHigh;9.00\r\n|", "Boom|0.5||", "Pipe|10|Top;10.00\r\n|", "Tower|0||"}));
 }
 
 TEST_F(PositionsDialog, TheManageMenuOpensTheDialog)

@@ -1,5 +1,6 @@
 #include "RigShowFixture.h"
 #include "support/CaptionFit.h"
+#include "support/X11Keys.h"
 
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
@@ -12,6 +13,7 @@
 #include "rig/systems/dlogSystems.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -295,6 +297,57 @@ TEST_F(SystemsDialog, UndoNeverWritesWhatItsRunDidNotChange)
         QStringLiteral("Could not read the stored values of System 2, so they cannot be restored.")))
         << modify.GetErrorMsg().toStdString();
     EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Again|U2", "3|Rear|U3"}));
+}
+
+// The dialog as the menu opens it, driven by its buttons and the keys.
+TEST_F(SystemsDialog, TheButtonsRemoveAndAddASystemAndOKStoresBothAsOneStep)
+{
+    RigWindowLinks::Install();
+    const QStringList before = stored();
+    QTimer::singleShot(0, [this] {
+        auto* d = dynamic_cast<dlogSystems*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        FwListBox& l = *d->listSystems;
+        auto rowOf = [&l](const char* number) {
+            for (int64_t r = 0; r < l.ListCount(); ++r)
+                if (l.Cell(r, 0) == QLatin1String(number))
+                    return r;
+            return int64_t(-1);
+        };
+        auto click = [&l](int64_t row) {
+            QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(10, int(row * l.RowHeight() + l.RowHeight() / 2)));
+        };
+        click(rowOf("1")); // holds the fixture: refused
+        QTest::mouseClick(d->bevlDelete, Qt::LeftButton);
+        EXPECT_EQ(prompts.messages(), QStringList{"You can not Remove a system with Fixtures on it."});
+        click(rowOf("3"));
+        QTest::mouseClick(d->bevlDelete, Qt::LeftButton);
+        EXPECT_EQ(rowOf("3"), -1);
+        QTest::mouseClick(d->bevlAdd, Qt::LeftButton);
+        ASSERT_TRUE(l.ActiveCell());
+        l.ActiveCell()->selectAll();
+        X11Keys::Type(l.ActiveCell(), "Balcony");
+        X11Keys::Click(l.ActiveCell(), Qt::Key_Return);
+        QTest::mouseClick(d->pushOK, Qt::LeftButton);
+    });
+    window->Menu_ManageSystems();
+    EXPECT_EQ(QStringList(stored().mid(0, 2)), (QStringList{"1|Main|", "2|Side|U2"}));
+    ASSERT_EQ(stored().size(), 3);
+    EXPECT_TRUE(stored()[2].startsWith("3|Balcony|")) << stored()[2].toStdString();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Manage Systems"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(), before);
+
+    // Cancel keeps what is stored.
+    QTimer::singleShot(0, [] {
+        auto* d = dynamic_cast<dlogSystems*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        QTest::mouseClick(d->bevlAdd, Qt::LeftButton);
+        QTest::mouseClick(d->pushCancel, Qt::LeftButton);
+    });
+    window->Menu_ManageSystems();
+    EXPECT_EQ(stored(), before);
 }
 
 TEST_F(SystemsDialog, TheManageMenuOpensANewDialogEachTime)

@@ -1,6 +1,7 @@
 #include "RigShowFixture.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
+#include "support/X11Keys.h"
 
 #include "common/listsheet/ListBoxAltRows.h"
 #include "common/listsheet/ListRow.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -327,6 +329,61 @@ TEST_F(UniverseEdit, RefusesAnUnknownUniverseOrNoSystem)
     edit->pushDone_Action();
     EXPECT_EQ(prompts.messages().last(), QStringLiteral("No System specified."));
     EXPECT_EQ(show().SQLSelect(QStringLiteral("SELECT rowID FROM Universes"))->RecordCount(), 0);
+}
+
+// The dialog as the menu opens it, driven by the mouse: a row clicked shows its slots,
+// Add opens the universe entry (Cancel stores nothing, Done one universe), Remove asks.
+TEST_F(UniversesDialog, TheButtonsAddShowAndRemoveUniversesAsTheUserClicksThem)
+{
+    universe("UA", 1, 1);
+    patched("F1", 1, 1, 3, 2, 41);
+    RigWindowLinks::Install();
+    auto stored = [this] {
+        QStringList out;
+        for (auto rs = show().SQLSelect("SELECT UniverseSystemID || '/' || UniverseID FROM Universes ORDER BY rowID");
+             rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue();
+        return out;
+    };
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<dlogUniverses*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        ListBoxAltRows& l = *d->listUniverses;
+        auto click = [&l](int64_t row) {
+            QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(10, int(row * l.RowHeight() + l.RowHeight() / 2)));
+        };
+        click(0);
+        seen << d->listUniverseView->CellText(2, 1) + "|" + d->listUniverseView->CellText(0, 1);
+
+        auto addUniverse = [&](bool done) {
+            QTimer::singleShot(0, [&, done] {
+                auto* e = dynamic_cast<dlogUniverseEdit*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(e);
+                X11Keys::Type(e->editName, "B");
+                e->popmSystem->setCurrentIndex(e->popmSystem->findText("Side"));
+                QTest::mouseClick(done ? e->pushDone : e->pushCancel, Qt::LeftButton);
+            });
+            QTest::mouseClick(d->bevlAdd, Qt::LeftButton);
+        };
+        addUniverse(false);
+        EXPECT_EQ(l.ListCount(), 1);
+        addUniverse(true);
+        EXPECT_EQ(l.ListCount(), 2);
+
+        for (int64_t r = 0; r < l.ListCount(); ++r)
+            if (l.Cell(r, 1) == "Side")
+                click(r);
+        prompts.answerDialog(Prompts::Button::Action);
+        QTest::mouseClick(d->bevlRemove, Qt::LeftButton);
+        seen << prompts.messages().last();
+        EXPECT_EQ(l.ListCount(), 1);
+        QTest::mouseClick(d->pushClose, Qt::LeftButton);
+    });
+    window->Menu_ManageUniverses();
+    EXPECT_EQ(seen, (QStringList{"41|", "Are you sure you want to Delete the selected Universe ?"}));
+    EXPECT_EQ(stored(), QStringList{"1/1"});
 }
 
 TEST_F(UniversesDialog, TheManageMenuOpensTheDialog)

@@ -1,5 +1,6 @@
 #include "RigShowFixture.h"
 #include "support/CaptionFit.h"
+#include "support/X11Keys.h"
 
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
@@ -8,6 +9,7 @@
 #include "rig/systems/windSystems.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -188,13 +190,32 @@ TEST_F(NameSystem, AnEmptyNameOrNoFreeNumberStoresNothing)
 TEST_F(SystemsWindow, AddOpensTheNamingDialogAndListsTheNewSystem)
 {
     RigWindowLinks::Install();
+    auto count = [this] { return show().SQLSelect(QStringLiteral("SELECT rowID FROM Systems"))->RecordCount(); };
+    // Cancel names nothing.
     QTimer::singleShot(0, [] {
         dlogNameSystem* dialog = dlogNameSystem::ImplicitInstance();
-        dialog->editName->setText(QStringLiteral("Rear"));
-        dialog->pushOK->click();
+        X11Keys::Type(dialog->editName, "Rear");
+        QTest::mouseClick(dialog->pushCancel, Qt::LeftButton);
     });
-    systems->bevlAdd_Action();
+    QTest::mouseClick(systems->bevlAdd(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(rows().size(), 3);
+
+    QTimer::singleShot(0, [] {
+        dlogNameSystem* dialog = dlogNameSystem::ImplicitInstance();
+        X11Keys::Type(dialog->editName, "Rear");
+        QTest::mouseClick(dialog->pushOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(systems->bevlAdd(), Qt::LeftButton);
     EXPECT_EQ(rows(), (QStringList{"1|Main|A||3|2", "2|Side|B||0|1", "3|Rear|C||0|0", "7|Far|N/A||0|0"}));
+
+    // The delete button removes the selected system without fixtures.
+    select("3");
+    QTest::mouseClick(systems->bevlDelete(), Qt::LeftButton);
+    EXPECT_EQ(rows(), (QStringList{"1|Main|A||3|2", "2|Side|B||0|1", "7|Far|N/A||0|0"}));
+    EXPECT_EQ(count(), 3);
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 } // namespace

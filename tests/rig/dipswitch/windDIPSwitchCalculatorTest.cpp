@@ -132,8 +132,17 @@ TEST_F(Calculator, AllOffIsOneWritesWhatTheSwitchesGive)
     QApplication::processEvents();
     EXPECT_TRUE(bank().Bank().OffIsOn());
     EXPECT_EQ(field().text(), QStringLiteral("1"));
-    window->ckbxShowValues->setChecked(true);
+    auto clickMark = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2)); };
+    clickMark(window->ckbxShowValues);
     EXPECT_TRUE(bank().Bank().ShowDIPValues());
+    // The switch values are drawn only while the box is ticked.
+    const QImage shown = bank().GetCanvasAsPicture();
+    EXPECT_EQ(shown.size(), bank().size());
+    clickMark(window->ckbxShowValues);
+    EXPECT_FALSE(bank().Bank().ShowDIPValues());
+    const QImage hidden = bank().GetCanvasAsPicture();
+    EXPECT_EQ(hidden.size(), bank().size());
+    EXPECT_NE(shown, hidden);
 }
 
 TEST_F(Calculator, AFewerSwitchBankShowsTheLargestNumberItHolds)

@@ -6,6 +6,7 @@
 #include "common/listsheet/ListStyle.h"
 #include "db/RecordSet.h"
 #include "platform/runtime/ModalWorkGuard.h"
+#include "platform/text/FwTicks.h"
 #include "rig/options/dlogSetOptionMenus.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -53,6 +55,9 @@ protected:
     void SetUp() override
     {
         RigShowTest::SetUp();
+        // The clock moves on a second per pick, as a user's picks are apart: two presses
+        // within half a second would make a double-click.
+        FwTicks::SetSource([] { return pickClock(); });
         library = std::make_unique<OneProfileLibrary>(menuProfile());
         const char* states[] = {"[Fan Mode]3:80[/Fan Mode]\r\n", "[Display]2[/Display]\r\n", ""};
         for (int i = 0; i < 3; ++i)
@@ -65,6 +70,12 @@ protected:
     {
         RigShowTest::TearDown();
         library.reset();
+        FwTicks::SetSource({});
+    }
+    static int64_t& pickClock()
+    {
+        static int64_t ticks = 1000;
+        return ticks;
     }
     // Opens the dialog on the rows and runs `work` in it; false when it did not open.
     bool withDialog(std::initializer_list<int64_t> rows, const std::function<void(dlogSetOptionMenus&)>& work)
@@ -96,18 +107,33 @@ protected:
             out << rs->FieldText(QStringLiteral("FixtureOptionState"));
         return out;
     }
-    // What the list does for a pick from a cell's popup.
+    // A press on the popup mark at the right end of the row's value cell, and a click on
+    // the item of that caption in the menu that opens.
     static void pick(dlogSetOptionMenus& d, int64_t row, const QString& caption)
     {
-        QAction* item = nullptr;
-        for (QAction* a : d.listOptions->CellMenu(row, 2)->actions())
-            if (a->text() == caption)
-                item = a;
-        ASSERT_TRUE(item) << caption.toStdString();
-        if (d.listOptions_CellMenuChanged(d.listOptions, row, 2, item))
-            return;
-        d.listOptions->CellText(row, 2, item->text());
-        d.listOptions_CellAction(d.listOptions, row, 2);
+        pickClock() += 60;
+        ListSheet& list = *d.listOptions;
+        ASSERT_TRUE(list.CellMenu(row, 2)) << row;
+        int64_t right = 0;
+        for (int64_t c = 0; c <= 2; ++c)
+            right += list.WidthActual(c);
+        const QPoint mark(int(right - list.RowHeight() / 2), int(row * list.RowHeight() + list.RowHeight() / 2));
+        bool picked = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                if (!picked && a->text() == caption) {
+                    picked = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+                }
+            if (!picked)
+                menu->close();
+        });
+        // The press opens the menu; its release is the menu's, as the click on the item ends it.
+        QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, mark);
+        ASSERT_TRUE(picked) << caption.toStdString();
     }
     // "Set Value" and the typed text, ended as by Return.
     static void type(dlogSetOptionMenus& d, int64_t row, const QString& text)

@@ -198,6 +198,25 @@ TEST(COffScreenWheel, MaskGoboTurnsFitsAndCutsThePicture)
     EXPECT_TRUE(wheel.MaskGobo(arrowRight(), false, false).isNull());
 }
 
+TEST(COffScreenWheel, MaskGoboAnimationFitsFromTheTopLeftAndCutsToTheMask)
+{
+    COffScreenWheel wheel;
+    wheel.mWheelScaleFactor = 2;
+    QImage mask = filled(200, 100, Qt::black);
+    {
+        QPainter p(&mask);
+        p.fillRect(QRect(100, 0, 100, 100), Qt::white);
+    }
+    // Fitted to the mask's width, in drawn pixels (half), never turned.
+    const QImage cut = wheel.MaskGoboAnimation(filled(50, 50, Qt::green), mask, false, true);
+    ASSERT_EQ(cut.size(), QSize(100, 50));
+    EXPECT_EQ(cut.pixelColor(20, 20), QColor(0, 255, 0));
+    EXPECT_EQ(cut.pixelColor(80, 20).alpha(), 0);
+    EXPECT_EQ(cut, wheel.MaskGoboAnimation(filled(50, 50, Qt::green), mask, false, false));
+    EXPECT_TRUE(wheel.MaskGoboAnimation(QImage(), mask, false, false).isNull());
+    EXPECT_TRUE(wheel.MaskGoboAnimation(filled(50, 50, Qt::green), QImage(), false, false).isNull());
+}
+
 TEST(COffScreenWheel, RotateAndFlipAreCopies)
 {
     COffScreenWheel wheel;
