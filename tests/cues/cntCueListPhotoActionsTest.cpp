@@ -369,6 +369,21 @@ TEST_F(PhotoActions, TheEditorStoresIntoTheCueAndSlotItWasOpenedFor)
     EXPECT_EQ(stored("2", "Image1Caption").toString(), "for cue 2");
     EXPECT_EQ(stored("3", "Image1Caption").toString(), "P1");
     EXPECT_EQ(label("textPhotoDescription"), "P1");
+
+    // A step to the cue's other photo while the editor is open: the edit
+    // still goes to the photo it was opened on, and the cue shows it.
+    grid().SelectRow(1);
+    view.DisplayPhoto(2);
+    editor = openEditor();
+    ASSERT_TRUE(editor);
+    view.UserActionDispatch(QStringLiteral("Display Previous Cue Photo"), QString());
+    ASSERT_EQ(label("textPhotoNumber"), "1/2");
+    editor->editDescription()->setText("second");
+    editor->pushDone()->click();
+    EXPECT_EQ(stored("2", "Image2Caption").toString(), "second");
+    EXPECT_EQ(stored("2", "Image1Caption").toString(), "for cue 2");
+    EXPECT_EQ(label("textPhotoNumber"), "2/2");
+    EXPECT_EQ(label("textPhotoDescription"), "second");
 }
 
 TEST_F(PhotoActions, AResizedPhotoIsStoredAsEncodedAndUndoesAsOneStep)
