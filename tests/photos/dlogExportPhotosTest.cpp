@@ -268,7 +268,8 @@ TEST_F(ExportPhotos, ExportWritesTickedPhotosUnderSafeUniqueNames)
     chooseSequence(*d, "1");
     d->listImages()->CellCheck(0, 0, true);
     prompts.answerFile(folder.path());
-    d->UserActionDispatch("Clicked Export");
+    d->show();
+    QTest::mouseClick(d->pushExport(), Qt::LeftButton);
     EXPECT_EQ(files(), QStringList({"Seq_1_Cue_12.5_Part_2_Image_2.jpg"}));
     QFile written(QDir(folder.path()).filePath("Seq_1_Cue_12.5_Part_2_Image_2.jpg"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -293,10 +294,12 @@ TEST_F(ExportPhotos, ExportWritesTickedPhotosUnderSafeUniqueNames)
         preset(c.type, c.id, 0, c.channel, c.ch, c.fix, {{1, stored}});
     QTemporaryDir presetFolder;
     auto e = dialog();
-    e->radoPresets()->setChecked(true);
+    e->show();
+    QTest::mouseClick(e->radoPresets(), Qt::LeftButton, {}, QPoint(6, e->radoPresets()->height() / 2));
+    ASSERT_TRUE(e->radoPresets()->isChecked());
     tickAll(*e);
     prompts.answerFile(presetFolder.path());
-    e->UserActionDispatch("Clicked Export");
+    QTest::mouseClick(e->pushExport(), Qt::LeftButton);
     QStringList expected;
     for (const Case& c : cases)
         expected << c.file;

@@ -383,7 +383,9 @@ TEST_F(ReferenceWindow, CopyingAnImageAddsTheCopyAsOneUndoableStep)
 #include "platform/menus/MenuItem.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -450,6 +452,18 @@ TEST_F(ReferenceWindowMenus, UndoAndRedoFollowTheHistoryAndRunTheApplicationsHan
     redo->trigger();
     EXPECT_EQ(window.listImages->ListCount(), 0);
     EXPECT_TRUE(errors.isEmpty());
+
+    // Opened after an undo from elsewhere (the show window's menu), the Edit menu shows the history as it stands.
+    CommandHistory::UndoCommand();
+    QMenuBar* bar = window.MenuBar();
+    QAction* editMenu = bar->actions().value(0);
+    ASSERT_TRUE(editMenu && editMenu->menu());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(editMenu).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editMenu->menu()->isVisible(); }, 1000));
+    EXPECT_EQ(undo->text(), "Can't Undo");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), "Redo Delete Reference Image");
+    editMenu->menu()->close();
 }
 
 } // namespace
