@@ -326,8 +326,13 @@ TEST_F(ChooserLists, RankedPresetsOrderByTheHeadingShown)
                                "Path",       "Focus Time",     "Focus Delay", "Color Time", "Color Delay", "Beam Time",
                                "Beam Delay", "Link Delay",     "Link",        "MIB",        "Info Act",    "Info Notes",
                                "Info Scene", "Info Scene Num", "Info Set",    "Timecode"};
+    d->show();
     for (int pass = 0; pass < 2; ++pass) {
-        d->UserActionDispatch(QStringLiteral("Choose Console Columns - MA3"));
+        // The grandMA3 button, then its action once more.
+        if (pass == 0)
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("bevlGrandMA3")), Qt::LeftButton);
+        else
+            d->UserActionDispatch(QStringLiteral("Choose Console Columns - MA3"));
         EXPECT_EQ(tags(d->listDisplayedColumns()), ma3) << pass;
         EXPECT_EQ(d->listDisplayedColumns()->ListCount(), 32);
         EXPECT_EQ(cells(d->listDisplayedColumns(), 0).at(6), QStringLiteral("Release"));
