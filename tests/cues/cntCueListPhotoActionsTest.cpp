@@ -306,8 +306,12 @@ TEST_F(PhotoActions, APictureOrPictureFileDroppedOnThePhotoBecomesTheNextPhoto)
         EXPECT_TRUE(canvas->acceptDrops()) << c.what;
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &enter);
-        // The canvas refuses what it cannot take as a photo.
-        EXPECT_EQ(enter.isAccepted(), c.withPicture || c.path == file || c.path.endsWith("notes.jpg")) << c.what;
+        // The canvas refuses what it cannot take as a photo, on entering and moving over it alike.
+        const bool takes = c.withPicture || c.path == file || c.path.endsWith("notes.jpg");
+        EXPECT_EQ(enter.isAccepted(), takes) << c.what;
+        QDragMoveEvent move(QPoint(20, 15), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+        EXPECT_EQ(move.isAccepted(), takes) << c.what;
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &drop);
         const QString slot = QString::number(c.photosBefore + 1);
