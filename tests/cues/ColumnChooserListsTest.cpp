@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 
@@ -250,37 +252,48 @@ TEST_F(ChooserLists, ConsolePresetsInHog4AndVx76Shows)
     struct Case {
         const char* action;
         QStringList displayed;
+        const char* button; // the console's button, which sends the action
     };
     const QStringList info{"Info", "Info Act", "Info Notes", "Info Scene", "Info Scene Num", "Info Set"};
     const Case cases[] = {
         {"Choose Console Columns - Hog2",
-         kFixed + QStringList{"Info Act", "Info Notes", "Info Scene", "Info Scene Num", "Info Set", "Name", "Timecode", "Wait"}},
+         kFixed + QStringList{"Info Act", "Info Notes", "Info Scene", "Info Scene Num", "Info Set", "Name", "Timecode", "Wait"},
+         "bevlHog2"},
         {"Choose Console Columns - EOS",
          kFixed
              + QStringList{"Part", "Name", "All Fade", "Assert", "Beam Delay", "Beam Time", "Block", "Color Delay", "Color Time",
                            "Curve", "Down Time", "Duration", "Effects", "External Links", "Focus Delay", "Focus Time", "Follow"}
-             + info + QStringList{"Link", "Loop", "MIB", "Out Delay", "Preheat", "Rate", "Timecode", "Up Delay", "Up Time"}},
+             + info + QStringList{"Link", "Loop", "MIB", "Out Delay", "Preheat", "Rate", "Timecode", "Up Delay", "Up Time"},
+         "bevlEos"},
         {"Choose Console Columns - MA1",
          kFixed + QStringList{"Delay Time", "Dim Path", "Effects", "Fade Time", "Ind. Delay", "Ind. Fade"} + info
              + QStringList{"Link", "Link Delay", "Loop", "Loop Delay", "MIB", "Move Path", "Name", "Out Delay", "Out Time",
-                           "Snap", "Timecode", "Trigger"}},
+                           "Snap", "Timecode", "Trigger"},
+         "bevlGrandMA"},
         {"Choose Console Columns - MA2",
          kFixed + QStringList{"AE", "Delay Time", "Fade Time", "Ind. Delay", "Ind. Fade"} + info
              + QStringList{"Link", "Link Delay", "Loop", "Loop Count", "Loop Time", "MIB", "Mode", "Name", "Out Delay",
-                           "Out Time", "Part", "Path", "Snap", "Timecode", "Trigger", "Trigger Time"}},
+                           "Out Time", "Part", "Path", "Snap", "Timecode", "Trigger", "Trigger Time"},
+         "bevlGrandMA2"},
         {"Choose Console Columns - Vx76",
          kFixed
              + QStringList{"Assert", "Block", "Delay Time", "Down Time", "Duration", "Effects", "Fade Time", "Follow",
                            "Ind. Fade"}
-             + info + QStringList{"Link", "Loop Count", "Macro", "MIB", "Name", "Out Time", "Snapshot", "Timecode"}},
-        {"Choose Console Columns - Hog4", kFixed + info + QStringList{"Name", "Timecode", "Trigger", "Trigger Time"}},
+             + info + QStringList{"Link", "Loop Count", "Macro", "MIB", "Name", "Out Time", "Snapshot", "Timecode"},
+         "bevlVx76"},
+        {"Choose Console Columns - Hog4", kFixed + info + QStringList{"Name", "Timecode", "Trigger", "Trigger Time"}, "bevlHog4"},
     };
     for (const int64_t format : {5, 6}) {
         host.format = format;
         auto d = open();
+        d->show();
         for (const Case& c : cases) {
             for (int pass = 0; pass < 2; ++pass) {
-                d->UserActionDispatch(QString::fromLatin1(c.action));
+                // Clicked once, then sent as the action (a second time changes nothing).
+                if (pass == 0)
+                    QTest::mouseClick(d->findChild<QPushButton*>(QString::fromLatin1(c.button)), Qt::LeftButton);
+                else
+                    d->UserActionDispatch(QString::fromLatin1(c.action));
                 EXPECT_EQ(tags(d->listDisplayedColumns()), c.displayed)
                     << c.action << " in format " << format << " pass " << pass;
                 FwListBox* available = d->listAvailableColumns();
@@ -313,8 +326,13 @@ TEST_F(ChooserLists, RankedPresetsOrderByTheHeadingShown)
                                "Path",       "Focus Time",     "Focus Delay", "Color Time", "Color Delay", "Beam Time",
                                "Beam Delay", "Link Delay",     "Link",        "MIB",        "Info Act",    "Info Notes",
                                "Info Scene", "Info Scene Num", "Info Set",    "Timecode"};
+    d->show();
     for (int pass = 0; pass < 2; ++pass) {
-        d->UserActionDispatch(QStringLiteral("Choose Console Columns - MA3"));
+        // The grandMA3 button, then its action once more.
+        if (pass == 0)
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("bevlGrandMA3")), Qt::LeftButton);
+        else
+            d->UserActionDispatch(QStringLiteral("Choose Console Columns - MA3"));
         EXPECT_EQ(tags(d->listDisplayedColumns()), ma3) << pass;
         EXPECT_EQ(d->listDisplayedColumns()->ListCount(), 32);
         EXPECT_EQ(cells(d->listDisplayedColumns(), 0).at(6), QStringLiteral("Release"));

@@ -134,6 +134,21 @@ TEST_F(CuePhotoCopy, SeveralSelectedCuesEachTakeTheCopyInOnePlaceOnly)
     EXPECT_EQ(stored("2", "Image2Caption").toString(), "2:P2");
     EXPECT_EQ(stored("2", "Image3").toByteArray(), cue1);
 
+    // A merge of the picture alone puts the same bytes into that place of every cue.
+    const QByteArray cue2first = stored("2", "Image1").toByteArray();
+    copy([](dlogCopyCuePhoto& d) {
+        d.ckbxDataDrawing->setChecked(false);
+        d.ckbxDataDescription->setChecked(false);
+        d.radoDstPhoto[1]->setChecked(true);
+        d.pushOK->click();
+    });
+    EXPECT_EQ(stored("1", "Image2").toByteArray(), cue1);
+    EXPECT_EQ(stored("2", "Image2").toByteArray(), cue1);
+    EXPECT_EQ(stored("2", "Image2Caption").toString(), "2:P2");
+    EXPECT_EQ(stored("2", "Image1").toByteArray(), cue2first);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored("2", "Image2").toByteArray(), cue2);
+
     CommandHistory::UndoCommand();
     CommandHistory::UndoCommand();
     EXPECT_EQ(stored("1", "Image2").toByteArray(), QByteArray());

@@ -65,7 +65,46 @@ TEST(ChannelUsageProgress, HasNoCloseBoxAndIgnoresEscape)
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
+    // A close request from the window system (there is no box to click) is refused too.
+    EXPECT_FALSE(dialog.close());
+    EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.Cancelled());
+}
+
+TEST(ChannelUsageProgress, AWorkerMayReportThroughTheDialogsOwnSetters)
+{
+    dlogChannelUsageProgressThreaded dialog;
+    // A pass that reports through the dialog rather than its shared progress.
+    class Reporting : public IChannelUsagePass {
+    public:
+        explicit Reporting(dlogChannelUsageProgressThreaded& d)
+            : mWorker([this, &d] {
+                  d.SetProgressMaximum(40);
+                  d.SetProgressValue(30);
+                  while (!mCancel.load())
+                      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              })
+        {}
+        ~Reporting() override
+        {
+            mCancel.store(true);
+            mWorker.join();
+        }
+        bool CheckThread() override { return mCancel.load(); }
+        void CancelThread() override { mCancel.store(true); }
+
+    private:
+        std::atomic<bool> mCancel{false};
+        std::thread mWorker;
+    };
+    auto pass = std::make_shared<Reporting>(dialog);
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.progProgressBar()->value() == 30; }, 2000));
+        EXPECT_EQ(dialog.progProgressBar()->Maximum(), 40);
+        dialog.pushCancel()->click();
+    });
+    dialog.ShowDialog(pass);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(ChannelUsageProgress, CancelClosesItSoonAfterTheCurrentPair)

@@ -47,15 +47,15 @@ protected:
         view.editChannel()->setText(QString::number(channel));
         QTest::keyClick(view.editChannel(), Qt::Key_Return);
     }
-    // Fills grid row `i` as a paint would.
+    // Row `i` as painting the grid fills it, scrolled into view first.
     ListRow* fill(int64_t i)
     {
         ListSheet& grid = *view.listChanView();
-        auto source = grid.DataSource();
-        EXPECT_TRUE(source && source->ReadRow(i));
+        grid.ScrollPosition(i);
         ListRow* row = grid.Row(i);
         row->RefreshRowData = true;
-        view.listChanView_RequestRowData(&grid, row, source.get());
+        grid.grab();
+        EXPECT_FALSE(row->RefreshRowData) << "row " << i << " was not painted";
         return row;
     }
     static QColor back(ListRow* row, int64_t c)
@@ -193,20 +193,59 @@ TEST_F(ChannelDataView, TheNumberFieldLoadsItsLeadingNumber)
 
 TEST_F(ChannelDataView, UpOnANewViewLoadsChannelOneAndTheFixtureButtonSwitchesUnits)
 {
-    show.add({{1, {{"Pan", "P 1"}}, 0, 0, "", 1}, {2, {{"Pan"}}, 0, 0, "", 1}, {1, {{"Pan"}}, 0, 0, "", 3, 12}});
+    show.add({{1, {{"Pan", "P 1"}}, 0, 0, "", 1},
+              {2, {{"Pan"}}, 0, 0, "", 1},
+              {1, {{"Pan"}}, 0, 0, "", 3, 12},
+              {1, {{"Pan"}}, 0, 0, "", 2, 11},
+              {2, {{"Pan"}}, 0, 0, "", 2, 11},
+              {3, {{"Pan"}}, 0, 0, "", 2, 11}});
     chooseSequence();
-    Q_EMIT view.arrwChannel()->Up();
+    view.show();
+    QWidget* up = view.arrwChannel()->findChild<QWidget*>(QStringLiteral("up"));
+    QWidget* down = view.arrwChannel()->findChild<QWidget*>(QStringLiteral("down"));
+    QTest::mouseClick(up, Qt::LeftButton);
     EXPECT_EQ(view.CurrentChannel(), 1);
     EXPECT_EQ(view.editChannel()->text(), QStringLiteral("1"));
     EXPECT_EQ(view.listChanView()->Rows(), 2);
 
     view.editChannel()->setText(QStringLiteral("12"));
-    view.bevlFixture()->click();
+    QTest::mouseClick(view.bevlFixture(), Qt::LeftButton);
     EXPECT_FALSE(view.bevlChannel()->isChecked());
     EXPECT_EQ(view.CurrentFixture(), 12);
     EXPECT_EQ(view.CurrentChannel(), 1);
     EXPECT_EQ(view.listChanView()->Rows(), 1);
     EXPECT_EQ(view.textProfileName()->text(), QStringLiteral("profile of fixture 12"));
+
+    // Down steps to the fixture before; Channel takes the number shown as a channel.
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(view.CurrentFixture(), 11);
+    EXPECT_EQ(view.editChannel()->text(), QStringLiteral("11"));
+    EXPECT_EQ(view.listChanView()->Rows(), 3);
+    QTest::mouseClick(view.bevlChannel(), Qt::LeftButton);
+    EXPECT_TRUE(view.bevlChannel()->isChecked());
+    EXPECT_FALSE(view.bevlFixture()->isChecked());
+    EXPECT_EQ(view.CurrentChannel(), 11);
+    EXPECT_EQ(view.textProfileName()->text(), QStringLiteral("profile of channel 11"));
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(view.CurrentChannel(), 10);
+    EXPECT_EQ(view.editChannel()->text(), QStringLiteral("10"));
+    EXPECT_EQ(view.CurrentFixture(), 11);
+}
+
+TEST_F(ChannelDataView, ShowAllCuesAddsTheCuesTheChannelHasNoDataFor)
+{
+    // The cue list holds cues 1 to 3.
+    show.add({{1, {{"Pan", "P 1"}}}, {3, {{"Pan", "P 2"}}}});
+    load(5);
+    ASSERT_EQ(view.listChanView()->Rows(), 2);
+    view.show();
+    QCheckBox* all = view.chbxShowAllCues();
+    QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(6, all->height() / 2));
+    ASSERT_TRUE(all->isChecked());
+    EXPECT_EQ(view.listChanView()->Rows(), 3);
+    EXPECT_EQ(fill(1)->CellText(0), QStringLiteral("2"));
+    QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(6, all->height() / 2));
+    EXPECT_EQ(view.listChanView()->Rows(), 2);
 }
 
 TEST_F(ChannelDataView, TheGridHasAColumnPerParameterAndTheBarHidesColumns)

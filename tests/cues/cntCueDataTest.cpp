@@ -104,13 +104,15 @@ protected:
             out << view.listChanView()->Heading(c);
         return out;
     }
+    // Row `i` as painting the grid fills it, scrolled into view first.
     ListRow* fill(int64_t i)
     {
         ListSheet& grid = *view.listChanView();
-        auto source = grid.DataSource();
-        EXPECT_TRUE(source && source->ReadRow(i));
+        grid.ScrollPosition(i);
         ListRow* row = grid.Row(i);
-        view.listChanView_RequestRowData(&grid, row, source.get());
+        row->RefreshRowData = true;
+        grid.grab();
+        EXPECT_FALSE(row->RefreshRowData) << "row " << i << " was not painted";
         return row;
     }
     static QColor fore(ListRow* row, int64_t c)
@@ -210,6 +212,17 @@ TEST_F(CueDataView, ColumnsFollowTheConsoleAndThePreferredOrder)
         for (int64_t col = 0; col < view.listChanView()->Cols(); ++col)
             EXPECT_EQ(view.listChanView()->ColumnWidth(col), 80);
     }
+    // A step of the bar hides the parameter columns before it; a step back shows them.
+    QScrollBar* bar = view.scrlGrid();
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    ASSERT_EQ(bar->value(), 2);
+    EXPECT_EQ(view.listChanView()->ColumnWidth(2), 80);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(bar->value(), 3);
+    EXPECT_EQ(view.listChanView()->ColumnWidth(2), 0);
+    EXPECT_EQ(view.listChanView()->ColumnWidth(3), 80);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(view.listChanView()->ColumnWidth(2), 80);
 }
 
 TEST_F(CueDataView, ReorderingExchangesTwoNames)

@@ -4,6 +4,7 @@
 #include "cues/CCueList_AutoPhoto.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
+#include "support/ListClicks.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ protected:
         CommandHistory::ClearCommandHistory();
         view.SetCurrentColumnsFromString(QStringLiteral("Auto,Cue Number"));
         view.SetNumColumns(false);
+        view.show();
     }
     ~AutoPhotoFlags() override { CommandHistory::ClearCommandHistory(); }
     QString query(const QString& sql)
@@ -21,13 +23,8 @@ protected:
         auto rs = doc.db->SQLSelect(sql);
         return rs && !rs->AfterLastRow() ? rs->IdxField(1)->StringValue() : QStringLiteral("<none>");
     }
-    // What a click on the Auto box of `row` does: the cell flips, then the grid tells the view.
-    void tick(int64_t row)
-    {
-        const bool on = grid().CellCheckState(row, 0) == ListSheet::Checked;
-        grid().CellCheckState(row, 0, on ? ListSheet::Unchecked : ListSheet::Checked);
-        view.listCueList_CellCheckboxChanged(row, 0);
-    }
+    // A click on the Auto box of `row` (with Shift, the rows from the last click's row to it).
+    void tick(int64_t row, Qt::KeyboardModifiers keys = {}) { ClickCellBox(grid(), row, 0, keys); }
     bool ticked(int64_t row) { return grid().CellCheckState(row, 0) == ListSheet::Checked; }
 };
 
@@ -58,8 +55,9 @@ TEST_F(AutoPhotoFlags, ASelectionFlagsOnlyTheWholeCuesNotYetFlaggedAsOneStep)
     doc.exec("INSERT INTO CueList_AutoPhoto (SequenceID, CueNumber, Part, AutoPhoto, UUID) VALUES ('1', '2', '', 1, 'A2')");
     view.UpdateCueList("1");
     EXPECT_TRUE(ticked(1));
-    grid().SelectRows({0, 1, 2, 3});
-    tick(0);
+    ClickCell(grid(), 3, 1);
+    tick(0, Qt::ShiftModifier);
+    ASSERT_EQ(selectedRows(), (std::vector<int64_t>{0, 1, 2, 3}));
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Selection Auto Photo Flag");
     EXPECT_EQ(query("SELECT group_concat(CueNumber || ':' || Part || ':' || AutoPhoto) FROM CueList_AutoPhoto"),
               "2::1,1::1,3:0:1");

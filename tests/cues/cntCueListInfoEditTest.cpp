@@ -1,13 +1,16 @@
 #include "CueListViewFixture.h"
 
 #include "commands/CommandHistory.h"
+#include "cues/commands/CmdEditCueInfo.h"
 #include "common/controls/KEComboBox.h"
 #include "db/RecordSet.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "support/PictureChecks.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -142,6 +145,57 @@ TEST_F(CueInfoEdits, ARemoteGoNeverDropsTypedText)
     QTest::keyClicks(view.editNotes(), QStringLiteral("!"));
     view.UserActionDispatch(QStringLiteral("Select CueList"), QStringLiteral("1"));
     EXPECT_EQ(stored("3", "Notes"), QStringLiteral("three!"));
+
+    // The numbers typed and not yet stored go with the cue they were typed for too.
+    struct Case {
+        QLineEdit* field;
+        const char* column;
+    };
+    for (const Case& c : {Case{view.editSceneNumber(), "SceneNumber"}, Case{view.editActNumber(), "ActNumber"}}) {
+        grid().SelectRow(1);
+        c.field->selectAll();
+        QTest::keyClicks(c.field, QStringLiteral("4b"));
+        view.UserActionDispatch(QStringLiteral("Goto Cue"), QStringLiteral("3"));
+        EXPECT_EQ(stored("2", c.column), QStringLiteral("4b")) << c.column;
+        EXPECT_EQ(stored("3", c.column), QString()) << c.column;
+        EXPECT_EQ(c.field->text(), QString()) << c.column;
+    }
+}
+
+TEST_F(CueInfoEdits, UndoingABareFirstEditOfACueEmptiesThePanelAgain)
+{
+    // The view's own edits come as groups, which show the panel again
+    // themselves; a single edit command shows it through the view.
+    grid().SelectRow(0); // cue 1 has no documentation yet
+    ASSERT_EQ(stored("1", "Notes"), QStringLiteral("<none>"));
+    CCueList_CueInfo typed = *view.GetFirstCurrentInfoObject();
+    typed.Notes = QStringLiteral("smoke");
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditCueInfo>(typed, &view));
+    ASSERT_EQ(stored("1", "Notes"), QStringLiteral("smoke"));
+    view.editNotes()->setPlainText(QStringLiteral("smoke"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored("1", "Notes"), QStringLiteral("<none>"));
+    EXPECT_EQ(view.editNotes()->toPlainText(), QString());
+    EXPECT_TRUE(view.editNotes()->isEnabled());
+    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("textPhotoNumber"))->text(), QStringLiteral("0/0"));
+    // What is typed now is a new first edit of the cue, under the same UUID.
+    QTest::keyClicks(view.editNotes(), QStringLiteral("haze"));
+    leave(view.editNotes());
+    EXPECT_EQ(stored("1", "Notes"), QStringLiteral("haze"));
+    EXPECT_EQ(stored("1", "UUID"), typed.GetUUID());
+
+    // An undo for an undocumented cue the panel does not show leaves the panel alone.
+    addCue("1", "4", "");
+    view.UpdateCueList(QStringLiteral("1"));
+    grid().SelectRow(3);
+    CCueList_CueInfo other = *view.GetFirstCurrentInfoObject();
+    other.Notes = QStringLiteral("fog");
+    grid().SelectRow(1);
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditCueInfo>(other, &view));
+    ASSERT_EQ(stored("4", "Notes"), QStringLiteral("fog"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored("4", "Notes"), QStringLiteral("<none>"));
+    EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("two"));
 }
 
 } // namespace

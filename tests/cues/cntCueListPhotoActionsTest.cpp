@@ -306,8 +306,12 @@ TEST_F(PhotoActions, APictureOrPictureFileDroppedOnThePhotoBecomesTheNextPhoto)
         EXPECT_TRUE(canvas->acceptDrops()) << c.what;
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &enter);
-        // The canvas refuses what it cannot take as a photo.
-        EXPECT_EQ(enter.isAccepted(), c.withPicture || c.path == file || c.path.endsWith("notes.jpg")) << c.what;
+        // The canvas refuses what it cannot take as a photo, on entering and moving over it alike.
+        const bool takes = c.withPicture || c.path == file || c.path.endsWith("notes.jpg");
+        EXPECT_EQ(enter.isAccepted(), takes) << c.what;
+        QDragMoveEvent move(QPoint(20, 15), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+        EXPECT_EQ(move.isAccepted(), takes) << c.what;
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &drop);
         const QString slot = QString::number(c.photosBefore + 1);
@@ -369,6 +373,21 @@ TEST_F(PhotoActions, TheEditorStoresIntoTheCueAndSlotItWasOpenedFor)
     EXPECT_EQ(stored("2", "Image1Caption").toString(), "for cue 2");
     EXPECT_EQ(stored("3", "Image1Caption").toString(), "P1");
     EXPECT_EQ(label("textPhotoDescription"), "P1");
+
+    // A step to the cue's other photo while the editor is open: the edit
+    // still goes to the photo it was opened on, and the cue shows it.
+    grid().SelectRow(1);
+    view.DisplayPhoto(2);
+    editor = openEditor();
+    ASSERT_TRUE(editor);
+    view.UserActionDispatch(QStringLiteral("Display Previous Cue Photo"), QString());
+    ASSERT_EQ(label("textPhotoNumber"), "1/2");
+    editor->editDescription()->setText("second");
+    editor->pushDone()->click();
+    EXPECT_EQ(stored("2", "Image2Caption").toString(), "second");
+    EXPECT_EQ(stored("2", "Image1Caption").toString(), "for cue 2");
+    EXPECT_EQ(label("textPhotoNumber"), "2/2");
+    EXPECT_EQ(label("textPhotoDescription"), "second");
 }
 
 TEST_F(PhotoActions, AResizedPhotoIsStoredAsEncodedAndUndoesAsOneStep)

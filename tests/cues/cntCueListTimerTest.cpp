@@ -3,6 +3,7 @@
 #include "platform/text/FwTicks.h"
 
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -40,8 +41,8 @@ TEST_F(CueTimer, AZeroLengthCueFillsTheBarAtTheNextTickAndAsksForItsPhoto)
     timed.TriggerCueTimer("5");
     EXPECT_EQ(bar(), "0/1");
     now += 15;
-    timed.CueTimer_Action();
-    EXPECT_EQ(bar(), "1/1");
+    // The timer's own tick, a quarter of a second later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar() == "1/1"; }, 2000));
     EXPECT_FALSE(timed.timrCueTimer()->isActive());
     EXPECT_EQ(timed.requests, QStringList{"1/5"});
 }

@@ -9,12 +9,14 @@
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/text/FwTicks.h"
 #include "support/CaptionFit.h"
+#include "support/ListClicks.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -161,10 +163,15 @@ TEST_F(CueViewTest, ThePhotoCounterAndButtonsFollowThePhotosShown)
     gap->Image1 = FwPicture::fromBytes(jpeg(41));
     gap->Image3 = FwPicture::fromBytes(jpeg(43));
     gap->Image2Caption = "stale";
+    cueView.show();
     cueView.DisplayCueInfo(gap, 0);
     cueView.UserActionDispatch("Display Previous Cue Photo", "");
     EXPECT_EQ(label("lablPhotoNumber"), "1/2");
-    cueView.bevlPhotoNext()->click();
+    QTest::mouseClick(cueView.bevlPhotoNext(), Qt::LeftButton);
+    EXPECT_EQ(label("lablPhotoNumber"), "2/2");
+    QTest::mouseClick(cueView.bevlPhotoPrev(), Qt::LeftButton);
+    EXPECT_EQ(label("lablPhotoNumber"), "1/2");
+    QTest::mouseClick(cueView.bevlPhotoNext(), Qt::LeftButton);
     EXPECT_EQ(label("lablPhotoNumber"), "2/2");
     EXPECT_EQ(label("lablPhotoDescription"), "");
     EXPECT_TRUE(cueView.photoCanvas()->Image().isNull());
@@ -230,15 +237,17 @@ TEST_F(CueViewTest, AutoCheckBoxesGoToTheCueListViewAndShowTheStoredFlag)
         mirror.CellCheckState(row, column, on ? ListSheet::Checked : ListSheet::Unchecked);
         mirror.CellCheckboxChanged(&mirror, row, column, on);
     };
-    tick(1, autoColumn, true);
+    cueView.show();
+    // A click on a row's box flags its cue.
+    ClickCellBox(mirror, 1, autoColumn);
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Cue Auto Photo Flag");
     auto flags = doc.db->SQLSelect("SELECT CueNumber, AutoPhoto FROM CueList_AutoPhoto");
     ASSERT_TRUE(flags && !flags->AfterLastRow());
     EXPECT_EQ(flags->IdxField(1)->StringValue(), "2");
 
     // Several rows: the whole selection, whichever row was ticked.
-    mirror.SelectRows({0, 1, 2});
-    tick(0, autoColumn, true);
+    ClickCell(mirror, 2, 0);
+    ClickCellBox(mirror, 0, autoColumn, Qt::ShiftModifier);
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Selection Auto Photo Flag");
     for (int64_t row = 0; row < 3; ++row)
         EXPECT_EQ(grid().CellCheckState(row, autoColumn), ListSheet::Checked) << row;

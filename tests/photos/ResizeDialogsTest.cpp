@@ -20,6 +20,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <functional>
 
 namespace {
 
@@ -233,14 +235,23 @@ TEST_F(ResizeProgress, CancelLeavesTheShowAndTheHistoryAsTheyWere)
 {
     const QString a = cue("1"), b = cue("2");
     const QByteArray stored = CCueList_CueInfo(a, show.db, CCueList_CueInfo::kTableName).Image2.bytes();
-    selectCues({a, b});
-    dlogResizeProgress dialog(progressContext());
-    dialog.ResizePhotos();
-    dialog.pushCancel()->click();
-    finishRun(dialog);
-    EXPECT_TRUE(dialog.RunEnded());
-    EXPECT_FALSE(CommandHistory::CanUndo());
-    EXPECT_EQ(CCueList_CueInfo(a, show.db, CCueList_CueInfo::kTableName).Image2.bytes(), stored);
+    // The Cancel button, Escape and a close request from the window system all cancel.
+    const std::pair<const char*, std::function<void(dlogResizeProgress&)>> ways[] = {
+        {"Cancel", [](dlogResizeProgress& d) { QTest::mouseClick(d.pushCancel(), Qt::LeftButton); }},
+        {"Escape", [](dlogResizeProgress& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close", [](dlogResizeProgress& d) { d.close(); }},
+    };
+    for (const auto& [way, cancel] : ways) {
+        selectCues({a, b});
+        dlogResizeProgress dialog(progressContext());
+        dialog.show();
+        dialog.ResizePhotos();
+        cancel(dialog);
+        finishRun(dialog);
+        EXPECT_TRUE(dialog.RunEnded()) << way;
+        EXPECT_FALSE(CommandHistory::CanUndo()) << way;
+        EXPECT_EQ(CCueList_CueInfo(a, show.db, CCueList_CueInfo::kTableName).Image2.bytes(), stored) << way;
+    }
 }
 
 TEST_F(ResizeProgress, AllPresetsMarksTheShowChangedAndAFailedRunSaysSo)

@@ -118,6 +118,31 @@ TEST_F(Passes, AClosedConnectionEndsThePassWithAMessage)
     }
 }
 
+TEST_F(Passes, ARecordThatCannotBeReadEndsThePassWithTheDatabasesMessage)
+{
+    const QStringList uuids{preset("1", jpeg(400, 300))};
+    // The tables gone from under an open connection: every read fails.
+    ASSERT_TRUE(show.db->SQLExecute("ALTER TABLE PresetData_PresetInfo RENAME TO Gone1"));
+    ASSERT_TRUE(show.db->SQLExecute("ALTER TABLE CueList_CueInfo RENAME TO Gone2"));
+    struct Case {
+        const char* name;
+        void (*pass)(const ResizeRun&, Task&, ResizePasses::Result&);
+        const char* table;
+    };
+    const Case cases[] = {
+        {"presets", ResizePasses::ResizePresetPhotos, "PresetData_PresetInfo"},
+        {"cues", ResizePasses::ResizeCuePhotos, "CueList_CueInfo"},
+        {"all presets", ResizePasses::ResizeAllPresetPhotos, "PresetData_PresetInfo"},
+    };
+    for (const Case& c : cases) {
+        ends.clear();
+        const auto result = runPass(c.pass, run(uuids));
+        ASSERT_EQ(ends.size(), 1) << c.name;
+        EXPECT_TRUE(ends[0].startsWith("Failed(") && ends[0].contains(QLatin1String(c.table))) << ends[0].toStdString();
+        EXPECT_EQ(result.saved, 0) << c.name;
+    }
+}
+
 TEST_F(Passes, AKillEndsThePassAfterTheCurrentEntry)
 {
     const QStringList uuids{preset("1", jpeg(400, 300)), preset("2", jpeg(400, 300))};

@@ -2,6 +2,7 @@
 #include "photos/copy/IPresetPhotoTarget.h"
 #include "photos/copy/dlogCopyPhoto.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "support/RecordingPhotoSlots.h"
 #include "support/CaptionFit.h"
@@ -137,6 +138,7 @@ struct PresetCopy : ::testing::Test {
         s.sequences = {QStringLiteral("1")};
         s.mainSequence = QStringLiteral("1");
         s.showDB = show.db;
+        s.presets = presetRows;
         return s;
     }
 
@@ -148,6 +150,8 @@ struct PresetCopy : ::testing::Test {
     }
 
     TestShowDocument show;
+    // The preset entries the show's window lists for the chosen-preset source.
+    QList<CopyPhotoSources::PresetRow> presetRows;
     FakePresetView view;
     ScriptedPrompts prompts;
     ScopedPrompts scoped;
@@ -271,6 +275,59 @@ TEST_F(PresetCopy, AddNewPutsTheSameBytesIntoTheFirstFreePlace)
     EXPECT_EQ(view.places[2].caption, "C101 2");
     EXPECT_EQ(view.places[2].vector, "drawing 101 2");
     EXPECT_EQ(view.places[0].photo, red);
+}
+
+TEST_F(PresetCopy, AChosenPresetOrACueClickedAsSourceGivesItsStoredPhotoToThePreset)
+{
+    // Another preset entry and cue 7 of list 1, each with one photo.
+    CPresetData_PresetInfo other(show.db, CPresetData_PresetInfo::kTableName);
+    other.PresetType = QStringLiteral("Gobo");
+    other.PresetID = QStringLiteral("9");
+    other.Image1 = FwPicture::fromBytes(green);
+    other.Image1Caption = QStringLiteral("G9");
+    other.Save();
+    presetRows = {{QStringLiteral("Gobo 9"), other.GetUUID()}};
+    CCueList_CueInfo cue(show.db, CCueList_CueInfo::kTableName);
+    cue.SequenceID = QStringLiteral("1");
+    cue.CueNumber = QStringLiteral("7");
+    cue.Image1 = FwPicture::fromBytes(blue);
+    cue.Image1Caption = QStringLiteral("Q7 photo");
+    cue.Save();
+    struct Case {
+        const char* source;
+        QByteArray photo;
+        QString caption;
+        QString action;
+    };
+    const Case cases[] = {
+        {"radoSrcChosenPreset", green, "G9", "Copy Preset Image To Preset 2"},
+        {"radoSrcCue", blue, "Q7 photo (Q7)", "Copy Cue Image To Preset 2"},
+    };
+    for (const Case& c : cases) {
+        view = FakePresetView();
+        showPreset({red});
+        run([&](dlogCopyPhoto& d) {
+            auto* source = d.findChild<QRadioButton*>(QString::fromLatin1(c.source));
+            d.show();
+            QTest::mouseClick(source, Qt::LeftButton, {}, QPoint(6, source->height() / 2));
+            ASSERT_TRUE(source->isChecked()) << c.source;
+            const bool cueSource = d.radoSrcCue->isChecked();
+            EXPECT_EQ(d.textSrcCue->isEnabled(), cueSource) << c.source;
+            EXPECT_EQ(d.popmSrcPreset->isEnabled(), !cueSource) << c.source;
+            EXPECT_FALSE(d.ckbxDataNotes->isEnabled()) << c.source;
+            if (cueSource) {
+                QTest::keyClicks(d.textSrcCue, QStringLiteral("7"));
+            } else {
+                d.popmSrcPreset->setCurrentIndex(d.popmSrcPreset->findData(other.GetUUID()));
+            }
+            EXPECT_EQ(d.NumPhotos(), 1) << c.source;
+            QTest::mouseClick(d.pushOK, Qt::LeftButton);
+        });
+        EXPECT_EQ(view.calls.filter(QRegularExpression("^Copy")), QStringList{c.action}) << c.source;
+        EXPECT_EQ(view.places[1].photo, c.photo) << c.source;
+        EXPECT_EQ(view.places[1].caption, c.caption) << c.source;
+        EXPECT_EQ(view.places[0].photo, red) << c.source;
+    }
 }
 
 TEST_F(PresetCopy, AddNewRefusesOrSkipsWithoutWriting)

@@ -177,6 +177,30 @@ TEST_F(CopyDialog, CueSourceLoadsTheCuesPhotosWithTheirCueInTheDescription)
         EXPECT_EQ(d.CurrentPhoto(), 2);
         d.updnCue->upButton()->click(); // the last tracked cue: nothing
         EXPECT_EQ(d.textSrcCue->text(), "2.5");
+
+        // "<" steps back; the down arrow steps to the tracked cues before.
+        d.show();
+        QTest::mouseClick(d.bevlPrev, Qt::LeftButton);
+        EXPECT_EQ(d.lablCount->text(), "1/4");
+        QTest::mouseClick(d.updnCue->downButton(), Qt::LeftButton);
+        EXPECT_EQ(d.textSrcCue->text(), "2");
+        EXPECT_EQ(d.lablCount->text(), "0/0");
+        QTest::mouseClick(d.updnCue->downButton(), Qt::LeftButton);
+        EXPECT_EQ(d.textSrcCue->text(), "1");
+        EXPECT_EQ(d.lablCount->text(), "1/1");
+        // Another sequence has no cue 1 documented; back on list 1 it shows again.
+        d.popmSrcSequence->setCurrentIndex(1);
+        EXPECT_EQ(d.lablCount->text(), "0/0");
+        d.popmSrcSequence->setCurrentIndex(0);
+        EXPECT_EQ(d.lablCount->text(), "1/1");
+        // The close box is no way out.
+        EXPECT_FALSE(d.close());
+        EXPECT_TRUE(d.isVisible());
+        // Back to cue 2.5's second photo for the copy.
+        d.updnCue->upButton()->click();
+        d.updnCue->upButton()->click();
+        d.bevlNext->click();
+        ASSERT_EQ(d.lablCount->text(), "2/4");
         d.pushOK->click();
     };
     made = dialog.ShowDialog();

@@ -83,10 +83,16 @@ struct ExportPhotos : ::testing::Test {
             d.listImages()->CellCheck(i, 0, true);
     }
     QStringList files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
+    // Picks the sequence from the popup with the arrow keys, as the user may.
     void chooseSequence(dlogExportPhotos& d, const QString& seq)
     {
-        d.popmSequence()->setCurrentIndex(d.popmSequence()->findText(seq));
-        d.UserActionDispatch("Sequence Popup Menu Changed");
+        QComboBox* popup = d.popmSequence();
+        const int wanted = popup->findText(seq);
+        ASSERT_GE(wanted, 0) << seq.toStdString();
+        if (popup->currentIndex() >= wanted)
+            popup->setCurrentIndex(-1);
+        while (popup->currentIndex() < wanted)
+            QTest::keyClick(popup, Qt::Key_Down);
     }
 };
 
@@ -268,7 +274,8 @@ TEST_F(ExportPhotos, ExportWritesTickedPhotosUnderSafeUniqueNames)
     chooseSequence(*d, "1");
     d->listImages()->CellCheck(0, 0, true);
     prompts.answerFile(folder.path());
-    d->UserActionDispatch("Clicked Export");
+    d->show();
+    QTest::mouseClick(d->pushExport(), Qt::LeftButton);
     EXPECT_EQ(files(), QStringList({"Seq_1_Cue_12.5_Part_2_Image_2.jpg"}));
     QFile written(QDir(folder.path()).filePath("Seq_1_Cue_12.5_Part_2_Image_2.jpg"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -293,10 +300,12 @@ TEST_F(ExportPhotos, ExportWritesTickedPhotosUnderSafeUniqueNames)
         preset(c.type, c.id, 0, c.channel, c.ch, c.fix, {{1, stored}});
     QTemporaryDir presetFolder;
     auto e = dialog();
-    e->radoPresets()->setChecked(true);
+    e->show();
+    QTest::mouseClick(e->radoPresets(), Qt::LeftButton, {}, QPoint(6, e->radoPresets()->height() / 2));
+    ASSERT_TRUE(e->radoPresets()->isChecked());
     tickAll(*e);
     prompts.answerFile(presetFolder.path());
-    e->UserActionDispatch("Clicked Export");
+    QTest::mouseClick(e->pushExport(), Qt::LeftButton);
     QStringList expected;
     for (const Case& c : cases)
         expected << c.file;
@@ -323,7 +332,9 @@ TEST_F(ExportPhotos, UnreadablePhotoWithDrawingsIsCountedAndTheRestWritten)
     const QByteArray good = jpeg(64, 48);
     cue("1", "1", 1, "", {{1, good}, {2, QByteArray("not a picture")}, {3, good}});
     auto d = dialog();
-    d->ckbxIncludeDrawings()->setChecked(true);
+    d->show();
+    QTest::mouseClick(d->ckbxIncludeDrawings(), Qt::LeftButton, {}, QPoint(6, d->ckbxIncludeDrawings()->height() / 2));
+    ASSERT_TRUE(d->ckbxIncludeDrawings()->isChecked());
     chooseSequence(*d, "1");
     ASSERT_EQ(d->listImages()->ListCount(), 3);
     tickAll(*d);

@@ -56,7 +56,10 @@ TEST(dlogPresetDocFixturePhotoZoom, ThreePresetPhotosStepBothWaysAndStopAtTheEnd
     }
     EXPECT_EQ(seen, QStringList({"2/3", "3/3", "3/3"}));
     EXPECT_EQ(d.caption(), QStringLiteral("slot 3"));
-    for (int i = 0; i < 3; ++i)
+    d.dialog.show();
+    QTest::mouseClick(d.dialog.bevlPrevious(), Qt::LeftButton);
+    EXPECT_EQ(d.number(), QStringLiteral("2/3"));
+    for (int i = 0; i < 2; ++i)
         d.dialog.UserActionDispatch(QStringLiteral("clicked previous photo"));
     EXPECT_EQ(d.number(), QStringLiteral("1/3"));
     EXPECT_EQ(d.dialog.CurrentPhotoNumber(), 1);

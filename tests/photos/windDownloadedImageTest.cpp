@@ -75,6 +75,16 @@ TEST_F(Preview, APictureShowsFittedWithAddLeftOfCancel)
     EXPECT_EQ(windDownloadedImage::Instance(), nullptr);
 }
 
+TEST_F(Preview, CancelClosesTheWindowAndDropsThePicture)
+{
+    windDownloadedImage* window = show(false);
+    QTest::mouseClick(window->pushCancel(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(views.added.empty());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(windDownloadedImage::Instance(), nullptr);
+}
+
 TEST_F(Preview, AResizeWhileHiddenIsLaidOutWhenTheWindowFirstShows)
 {
     windDownloadedImage* window = windDownloadedImage::ImplicitInstance();

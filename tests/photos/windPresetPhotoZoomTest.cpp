@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -299,6 +300,63 @@ TEST(windPresetPhotoZoom, ThePhotoFollowsTheSelectionAndFallsBackToThePresetPhot
     EXPECT_TRUE(z.window->IsPresetPhoto());
     z.window->radoPresetImage()->click();
     EXPECT_EQ(z.number(), QStringLiteral("4"));
+}
+
+// No command of the program opens this window (the view's zoom opens the
+// head-up display); what the view forwards to it and its own controls are run here.
+TEST(windPresetPhotoZoom, TheViewsForwardedActionsAndTheWindowsOwnControlsActOnItsListAndPhoto)
+{
+    Zoom z;
+    z.view.presetSlots({1, 2});
+    z.view.row("1", "", "", {1});
+    z.view.row("2");
+    z.view.row("3");
+    z.window->show();
+    z.window->UpdatePhotoDisplay(true, 2);
+    ASSERT_EQ(z.window->listZoomChannels()->ListCount(), 3);
+    EXPECT_EQ(z.number(), QStringLiteral("2"));
+
+    struct Case {
+        const char* action;
+        std::vector<int64_t> rows;
+    };
+    for (const Case& c : {Case{"Select Last Channel", {2}}, Case{"select first channel", {0}}, Case{"Deselect All Channels", {}},
+                          Case{"Select First Channel", {0}}}) {
+        z.window->UserActionDispatch(QString::fromLatin1(c.action), QString());
+        EXPECT_EQ(z.selected(), c.rows) << c.action;
+    }
+    // Channel 1 is selected and has a photo of its own: the mode actions switch as the radios do.
+    z.window->UserActionDispatch(QStringLiteral("Set Preset Photo Mode"), QString());
+    EXPECT_TRUE(z.window->radoPresetImage()->isChecked());
+    EXPECT_TRUE(z.window->IsPresetPhoto());
+    EXPECT_EQ(z.caption(), QStringLiteral("slot 2"));
+    z.window->UserActionDispatch(QStringLiteral("Set Channel Photo Mode"), QString());
+    EXPECT_TRUE(z.window->radoChannelImage()->isChecked());
+    EXPECT_FALSE(z.window->IsPresetPhoto());
+    EXPECT_EQ(z.caption(), QStringLiteral("caption 1"));
+
+    // "<" in preset photos; the splitter dragged left gives the photo less room.
+    z.window->UserActionDispatch(QStringLiteral("Set Preset Photo Mode"), QString());
+    z.window->UserActionDispatch(QStringLiteral("Display Next Preset Image"), QString());
+    ASSERT_EQ(z.number(), QStringLiteral("2"));
+    QTest::mouseClick(z.window->bevlPrevious(), Qt::LeftButton);
+    EXPECT_EQ(z.number(), QStringLiteral("1"));
+    const int canvasWidth = z.window->canvPhoto()->width();
+    const int photoWidth = z.window->canvPhoto()->Image().width();
+    WindowSplitter* splitter = z.window->spltHoriz();
+    const QPoint middle = splitter->rect().center();
+    QTest::mousePress(splitter, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(splitter, middle - QPoint(100, 0));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, middle - QPoint(100, 0));
+    EXPECT_LT(z.window->canvPhoto()->width(), canvasWidth);
+    EXPECT_LT(z.window->canvPhoto()->Image().width(), photoWidth) << "the photo is fitted again";
+
+    // Done closes it and keeps the splitter's place for the next one.
+    const int position = splitter->Position();
+    QTest::mouseClick(z.window->findChild<QPushButton*>(QStringLiteral("pushDone")), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(z.window);
+    EXPECT_EQ(modAppGlobals::SavedPhotoZoomSplitterPosition, position);
 }
 
 TEST(windPresetPhotoZoom, CopyingBackSelectsTheGridRowsThatExistAndReshowsTheViewsPhoto)

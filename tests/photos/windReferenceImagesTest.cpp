@@ -307,6 +307,20 @@ TEST_F(ReferenceWindow, AddsPictureFilesAsTheyAreOrSaysTheyCannotBeLoaded)
     EXPECT_EQ(window.listImages->ListCount(), 3);
     EXPECT_EQ(prompts.messages(), QStringList{"The image file could not be loaded."});
 
+    // A file past any picture's size is refused before it is read, even
+    // when it opens with a good picture (the rest is a hole on disk).
+    const QString huge = dir.filePath("huge.jpg");
+    ASSERT_TRUE(QFile::copy(jpeg, huge));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(513LL * 1024 * 1024));
+    }
+    prompts.answerFile(huge);
+    window.bevlAdd->click();
+    EXPECT_EQ(window.listImages->ListCount(), 3);
+    EXPECT_EQ(prompts.messages(), QStringList(2, "The image file could not be loaded."));
+
     prompts.answerFile(tga);
     window.bevlAdd->click();
     ASSERT_EQ(window.listImages->ListCount(), 4);
@@ -317,7 +331,7 @@ TEST_F(ReferenceWindow, AddsPictureFilesAsTheyAreOrSaysTheyCannotBeLoaded)
     window.mAskAddKind = [](windReferenceImages&) { return int64_t(0); };
     window.bevlAdd->click();
     EXPECT_EQ(window.listImages->ListCount(), 4);
-    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages().size(), 2);
 }
 
 TEST_F(ReferenceWindow, EditOpensThePhotoEditorOnTheSelectedImageAndDoneStoresTheEdit)
@@ -369,7 +383,9 @@ TEST_F(ReferenceWindow, CopyingAnImageAddsTheCopyAsOneUndoableStep)
 #include "platform/menus/MenuItem.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -436,6 +452,18 @@ TEST_F(ReferenceWindowMenus, UndoAndRedoFollowTheHistoryAndRunTheApplicationsHan
     redo->trigger();
     EXPECT_EQ(window.listImages->ListCount(), 0);
     EXPECT_TRUE(errors.isEmpty());
+
+    // Opened after an undo from elsewhere (the show window's menu), the Edit menu shows the history as it stands.
+    CommandHistory::UndoCommand();
+    QMenuBar* bar = window.MenuBar();
+    QAction* editMenu = bar->actions().value(0);
+    ASSERT_TRUE(editMenu && editMenu->menu());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(editMenu).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editMenu->menu()->isVisible(); }, 1000));
+    EXPECT_EQ(undo->text(), "Can't Undo");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), "Redo Delete Reference Image");
+    editMenu->menu()->close();
 }
 
 } // namespace

@@ -329,8 +329,12 @@ TEST_F(ChannelUsageProcessorTest, GrandMA2PresetsByIDThroughSlotsAndEffects)
     addCueData(3, 0);
     insert(*show, "Patch", {{"Channel", 3}, {"Type", "5 Spot"}});
     input.ReadPatchProfiles();
-    for (auto [type, id, mode] : std::vector<std::tuple<QString, QString, int>>{
-             {"4.Colour", "12", 0}, {"4.Colour", "13", 0}, {"2.Position", "5", 2}, {"3.Gobo", "1", 1}, {"2.Position", "6", 0}})
+    for (auto [type, id, mode] : std::vector<std::tuple<QString, QString, int>>{{"4.Colour", "12", 0},
+                                                                                {"4.Colour", "13", 0},
+                                                                                {"2.Position", "5", 2},
+                                                                                {"3.Gobo", "1", 1},
+                                                                                {"2.Position", "6", 0},
+                                                                                {"4.Colour", "14", 0}})
         addPreset({{"PresetType", type},
                    {"PresetID", id},
                    {"PresetName", "P" + id},
@@ -354,6 +358,7 @@ TEST_F(ChannelUsageProcessorTest, GrandMA2PresetsByIDThroughSlotsAndEffects)
     const CPresetUseList& l = *r.rows[0]->PresetUseList;
     EXPECT_EQ(texts(l.UsedColourPresetList), QStringList({"(12) P12", "(13) P13"}));
     EXPECT_EQ(l.UsedColourPresetList[1]->InactiveCueCount, 1); // through effect 7
+    EXPECT_EQ(texts(l.UnusedColourPresetList), QStringList({"(14) P14"}));
     EXPECT_EQ(texts(l.UsedPositionPresetList), QStringList({"(5) P5"}));
     EXPECT_EQ(l.UsedPositionPresetList[0]->ActiveInCues, "3 (1)"); // through the cue's own effect
     EXPECT_EQ(texts(l.UnusedPositionPresetList), QStringList({"(6) P6"}));

@@ -244,9 +244,8 @@ public:
     int64_t GetPhotoCountForSelectedCue() const { return PhotoCount(); }
     // The picture of the photo shown; null when none.
     virtual FwPicture GetCurrentPhoto() const;
-    // A resized picture for the photo shown, stored as "Resize Cue Photo".
-    virtual void SetResizedCurrentPhotoData(const QImage& picture);
-    // An encoded photo is stored as it is, never encoded a second time.
+    // A resized picture for the photo shown, stored as "Resize Cue Photo"; an
+    // encoded photo is stored as it is, never encoded a second time.
     void SetResizedCurrentPhotoData(const FwPicture& picture);
     // Step through the cue's photos; no wrap at either end.
     virtual void Action_DisplayNextPhoto();
@@ -316,7 +315,9 @@ public:
     // A key the grid passes on: "z"/"Z" opens the zoom window while its button
     // is enabled, the space bar takes a photo; true when the key was consumed.
     virtual bool Event_KeyDown(const QString& key);
-    // The main window was activated: the photo buttons are set again for the cue shown.
+    // The main window was activated: the photo buttons are set again for the
+    // cue shown. With several cues current they stay locked: those cues share
+    // no photo places, and an unlocked Add or Take would lose its picture.
     virtual void Event_Activate();
     // Nothing to refresh: the view keeps no list of cue lists.
     virtual void UpdateCueListList() {}
@@ -385,6 +386,9 @@ protected:
     void listCueList_SelectionChanged();
     void createControls();
     void resizeEvent(QResizeEvent* event) override;
+    // The main window's activation (which Qt hands down to its visible
+    // children as WindowActivate) reaches Event_Activate.
+    bool event(QEvent* event) override;
     // Return in a field or a focus-out: the field's save action.
     void fieldFinished(QObject* field, bool focusOut);
     // The panel's text fields, in the order of mFieldEdited.

@@ -194,8 +194,6 @@ FwPicture cntCueList::GetCurrentPhoto() const
     return currentPhoto >= 1 && currentPhoto <= 4 ? mPhotoSlots[size_t(currentPhoto - 1)].picture : FwPicture();
 }
 
-void cntCueList::SetResizedCurrentPhotoData(const QImage& picture) { SetResizedCurrentPhotoData(FwPicture::fromImage(picture)); }
-
 void cntCueList::SetResizedCurrentPhotoData(const FwPicture& picture)
 {
     RenameFailures("cntCueList.SetResizedCurrentPhotoData", [&] {
@@ -242,17 +240,14 @@ void cntCueList::commitEditedPhoto(const PhotoTarget& target, const QString& vec
         return;
     const bool stillShown
         = mCurrentInfoObjects.size() == 1 && mCurrentInfoObjects.front() && mCurrentInfoObjects.front()->GetUUID() == target.uuid;
-    if (stillShown) {
-        PhotoSlot& slot = mPhotoSlots[size_t(target.slot - 1)];
-        slot.vectorData = vectorData;
-        slot.caption = caption;
-        slot.referenceID = referenceID;
-        SaveCuePhoto(target.slot, QStringLiteral("Edit Cue Photo"));
+    if (stillShown && currentPhoto == target.slot) {
+        SetCurrentPhotoData(vectorData, caption, referenceID);
         RefreshPhotoDisplay();
         return;
     }
-    // Another cue is shown by now (a remote go): the edit goes to the cue it
-    // was made on, from what is stored of it, not to the panel's slots.
+    // Another cue or photo is shown by now (a remote go or step): the edit
+    // goes to the photo it was made on, from what is stored of it, not to the
+    // panel's slots.
     auto info = std::make_shared<CCueList_CueInfo>(target.uuid, db, CCueList_CueInfo::kTableName);
     if (info->IsNew() || info->Error())
         return;

@@ -182,6 +182,7 @@ void cntCueList::UserActionDispatch(const QString& action, const QString& parame
 void cntCueList::InitView()
 {
     try {
+        UpdateCueListList();
         SetNumColumns(false);
         // A view outside a show window shows no list, as a show without lists does.
         const QStringList sequences = mHost ? mHost->CueListSequences() : QStringList();

@@ -317,12 +317,19 @@ bool cntCueList::Event_KeyDown(const QString& key)
 void cntCueList::Event_Activate()
 {
     try {
-        if (!mCurrentInfoObjects.empty())
+        if (mCurrentInfoObjects.size() == 1)
             SetPhotoControlState();
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("cntCueList.Activate"));
         throw;
     }
+}
+
+bool cntCueList::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        EventGuard::Run(QStringLiteral("cntCueList.Activate"), [this] { Event_Activate(); });
+    return QWidget::event(event);
 }
 
 void cntCueList::listCueList_CellCheckboxChanged(int64_t row, int64_t column)

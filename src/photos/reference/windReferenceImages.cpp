@@ -432,7 +432,8 @@ namespace {
 std::optional<FwPicture> pictureOfFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file larger than any picture it may hold is not read into memory at all.
+    if (file.size() > qint64(kPictureLimitMB) * 1024 * 1024 || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     QBuffer buffer;

@@ -48,7 +48,7 @@ windCuePhotoZoom::windCuePhotoZoom(QWidget* parent) : QWidget(parent, Qt::Window
     mNoImage = noImage();
     mSettle.setSingleShot(true);
     mSettle.setInterval(kSettleMs);
-    connect(&mSettle, &QTimer::timeout, this, [this] { fitPhoto(true); });
+    connect(&mSettle, &QTimer::timeout, this, [this] { RefreshPhoto(); });
     connect(mCanvas, &PhotoDisplayCanvasHUD::EnterFullScreen, this, [this] { Action_EnterFullScreen(); });
     connect(mCanvas, &PhotoDisplayCanvasHUD::ExitFullScreen, this, [this] { Action_ExitFullScreen(); });
     connect(mCanvas, &PhotoDisplayCanvasHUD::NextPhoto, this, [this] { send("Display Next Cue Photo"); });

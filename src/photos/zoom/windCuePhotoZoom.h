@@ -41,7 +41,8 @@ public:
     void ShowPhotoAnnotations();
     // Keeps the info and shows it; no photo shows the no-image picture without annotations.
     void DisplayCuePhoto(const CHUDPhotoZoomInfo& info);
-    // Fits the kept photo to the canvas's current size again.
+    // Fits the kept photo to the canvas's current size again, smoothly; the
+    // end of a resize runs it.
     void RefreshPhoto();
     const CHUDPhotoZoomInfo& CurrentInfo() const { return mInfo; }
     // The panel's texts as drawn: cue list, cue, caption and counter.
