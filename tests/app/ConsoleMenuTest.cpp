@@ -2,6 +2,7 @@
 // with the mouse as a user does.
 
 #include "AppTestFixture.h"
+#include "MenuRoads.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,24 +32,8 @@ protected:
         }
         AppTestFixture::TearDown();
     }
-    // Opens the menu of that caption in the window's menu bar.
-    QMenu* openMenu(const QString& caption)
-    {
-        for (QAction* top : window->menuBar()->actions())
-            if (top->text() == caption && top->menu()) {
-                QMenu* menu = top->menu();
-                menu->popup(window->mapToGlobal(QPoint(0, 0)));
-                return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
-            }
-        return nullptr;
-    }
-    static QAction* entry(QMenu* menu, const QString& caption)
-    {
-        for (QAction* a : menu->actions())
-            if (a->text() == caption)
-                return a;
-        return nullptr;
-    }
+    QMenu* openMenu(const QString& caption) { return MenuRoads::Open(window, caption); }
+    static QAction* entry(QMenu* menu, const QString& caption) { return MenuRoads::Entry(menu, caption); }
 
     QPointer<windMain> window;
 };
