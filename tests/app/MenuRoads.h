@@ -87,7 +87,7 @@ public:
     ShownSteps& On(std::function<void(W*)> step)
     {
         mSteps.push_back([step](QWidget* w) {
-            W* window = qobject_cast<W*>(w);
+            W* window = dynamic_cast<W*>(w);
             if (!window)
                 return false;
             QPointer<W> held(window);
