@@ -168,7 +168,7 @@ TEST_F(CameraSetupMenu, AVideoDeviceShowsItsLiveViewAndTakesItsSettings)
     EXPECT_TRUE(live->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([] { return !modDirectShow::LiveViewPicture().isNull(); }, 3000));
 
-    int gainAfterUp = -1, gainAfterDown = -1;
+    int gainAfterUp = -1, gainAfterDown = -1, gainAfterReset = -1;
     ShownSteps settings;
     settings.On<dlogDirectShowVideoSettings>([&](dlogDirectShowVideoSettings* d) {
         auto* arrows = d->findChild<FwUpDownArrows*>(QStringLiteral("updnGain"));
@@ -178,6 +178,8 @@ TEST_F(CameraSetupMenu, AVideoDeviceShowsItsLiveViewAndTakesItsSettings)
         QTest::mouseClick(arrows->findChild<QToolButton*>(QStringLiteral("down")), Qt::LeftButton);
         QTest::mouseClick(arrows->findChild<QToolButton*>(QStringLiteral("down")), Qt::LeftButton);
         gainAfterDown = video->ProcAmpGet(IVideoCapture::Gain).value_or(-1);
+        click(d, "bevlDefaults");
+        gainAfterReset = video->ProcAmpGet(IVideoCapture::Gain).value_or(-1);
         // The second format of the list, chosen with the keyboard.
         d->popmVideoFormat()->setFocus();
         QTest::keyClick(d->popmVideoFormat(), Qt::Key_Down);
@@ -187,6 +189,7 @@ TEST_F(CameraSetupMenu, AVideoDeviceShowsItsLiveViewAndTakesItsSettings)
     EXPECT_TRUE(settings.AllTaken());
     EXPECT_EQ(gainAfterUp, 129);
     EXPECT_EQ(gainAfterDown, 127);
+    EXPECT_EQ(gainAfterReset, 128);
     ASSERT_FALSE(video->FormatsSet.isEmpty());
     EXPECT_EQ(video->FormatsSet.last().Width, 640);
     EXPECT_TRUE(modPreferences::pCameraDirectShowVideoFormat.contains(QStringLiteral("640")))
