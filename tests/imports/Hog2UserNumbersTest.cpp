@@ -81,7 +81,11 @@ TEST_F(Hog2UserNumbers, TheFilesPairsAreAddedOnceAndNumberedWithDone)
                        seen << d.textStatus->text();
                        // Typed into the first row's cell as a user does: a double click, the digit, Return.
                        const QPoint cell(10, int(d.listUserNums->RowHeight() / 2));
-                       QTest::mouseDClick(d.listUserNums->viewport(), Qt::LeftButton, {}, cell);
+                       // The platform's sequence: press and release, then the double click and its release.
+                       QWidget* viewport = d.listUserNums->viewport();
+                       QTest::mouseClick(viewport, Qt::LeftButton, {}, cell);
+                       QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell);
+                       QTest::mouseRelease(viewport, Qt::LeftButton, {}, cell);
                        QLineEdit* editor = d.listUserNums->ActiveCell();
                        ASSERT_TRUE(editor);
                        QTest::keyClicks(editor, QStringLiteral("5"));
