@@ -38,7 +38,7 @@ const QByteArray kFullExport = R"(<?xml version="1.0"?>
 
 class Vx76ImportMenu : public ConsoleImportMenu {
 protected:
-    // The options as a user leaves them: every kind ticked, Cancel or OK pressed.
+    // The options window answered with that button; every kind is ticked as it opens.
     void answerOptions(ShownSteps& steps, const char* button)
     {
         steps.On<dlogVx76ImportOptions>([button](dlogVx76ImportOptions* d) {
