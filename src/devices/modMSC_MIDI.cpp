@@ -134,7 +134,6 @@ std::optional<CMSCEvent> GetNextEvent()
 // ===================================================================
 
 const QByteArray& SysExBuffer() { return state().sysExBuffer; }
-bool MSCMessageStarted() { return state().mscStarted; }
 
 void FeedBlock(const QByteArray& block, Feeder feeder)
 {

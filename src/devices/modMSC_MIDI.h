@@ -64,7 +64,6 @@ void ProcessSysExBuffer();
 void ClearSysExBuffer();
 void DecodeMSCMessage();
 const QByteArray& SysExBuffer();
-bool MSCMessageStarted();
 
 // ---- Time ----
 // A TIMED_GO time (hr mn sc fr ff) in tenths of a second.

@@ -114,6 +114,15 @@ TEST_F(TelnetSocket, LinesAreWrittenWithCrLf)
     EXPECT_EQ(console.received(1), QByteArray("x"));
 }
 
+TEST_F(TelnetSocket, WriteCRAddsCrLfAndLeavesTheTextAndThePromptFlagAlone)
+{
+    chunk("[Channel]>");
+    ASSERT_TRUE(socket.IsCommandProcessed());
+    socket.writeCR(QStringLiteral("a\rb\nc"));
+    EXPECT_EQ(console.received(7), QByteArray("a\rb\nc\r\n"));
+    EXPECT_TRUE(socket.IsCommandProcessed());
+}
+
 TEST_F(TelnetSocket, AnExecutedCommandAndThePromptComeInOrder)
 {
     chunk("Executing : Go\r\n[Channel]>");

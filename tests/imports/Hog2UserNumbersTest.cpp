@@ -10,6 +10,8 @@
 #include "support/CaptionFit.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QTimer>
 
@@ -77,8 +79,18 @@ TEST_F(Hog2UserNumbers, TheFilesPairsAreAddedOnceAndNumberedWithDone)
     EXPECT_EQ(load(kFile,
                    [&](dlogHog2UserNumbers& d) {
                        seen << d.textStatus->text();
-                       d.listUserNums->CellText(0, 0, "5");
-                       d.listUserNums_CellTextChanged(0, 0, "5");
+                       // Typed into the first row's cell as a user does: a double click, the digit, Return.
+                       const QPoint cell(10, int(d.listUserNums->RowHeight() / 2));
+                       // The platform's sequence: press and release, then the double click and its release.
+                       QWidget* viewport = d.listUserNums->viewport();
+                       QTest::mouseClick(viewport, Qt::LeftButton, {}, cell);
+                       QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell);
+                       QTest::mouseRelease(viewport, Qt::LeftButton, {}, cell);
+                       QLineEdit* editor = d.listUserNums->ActiveCell();
+                       ASSERT_TRUE(editor);
+                       QTest::keyClicks(editor, QStringLiteral("5"));
+                       QTest::keyClick(editor, Qt::Key_Return);
+                       EXPECT_EQ(d.listUserNums->CellText(0, 0), "5");
                        d.pushDone->click();
                    }),
               modHog2Import::Outcome::Confirmed);

@@ -397,11 +397,24 @@ TEST_F(MA2ImportThread, ARefusedRemovalOfTheOldRowsNamesItsTableAndKeepsThem)
 TEST_F(MA2ImportThread, AMissingFileFinishesAtOnceAndAFolderFailsWithAnErrorLine)
 {
     EXPECT_TRUE(run<thrdImportMA2Groups>(dir.filePath(QStringLiteral("gone.xml"))).isEmpty());
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("groups.xml")));
-    const QStringList log = run<thrdImportMA2Groups>(dir.filePath(QStringLiteral("groups.xml")), true);
-    EXPECT_EQ(errorLines(), QStringList{"thrdImportMA2Groups.Run"});
-    EXPECT_EQ(log.size(), 3);
-    expectConnectionFree();
+    // Each kind names its own failure.
+    const std::vector<std::tuple<QString, std::function<QStringList(const QString&)>, QString>> cases{
+        {"groups.xml", [this](const QString& p) { return run<thrdImportMA2Groups>(p, true); }, "thrdImportMA2Groups.Run"},
+        {"effects.xml", [this](const QString& p) { return run<thrdImportMA2Effects>(p, true); },
+         "thrdImportMA2Effects.ProcessFile"},
+        {"presets.xml", [this](const QString& p) { return run<thrdImportMA2Presets>(p, true); },
+         "An Exception occured during the Preset Import."},
+        {"sequence.xml", [this](const QString& p) { return run<thrdImportMA2Sequence>(p, true); },
+         "An Exception occured during the Cue List/Data Import."},
+    };
+    for (const auto& [name, runFile, failure] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+        const QStringList log = runFile(dir.filePath(name));
+        EXPECT_EQ(errorLines(), QStringList{failure});
+        EXPECT_EQ(log.size(), 3);
+        expectConnectionFree();
+    }
 }
 
 } // namespace

@@ -177,23 +177,24 @@ TEST_F(CueListCSV, TheTabDelimiterRereadsTheFieldsAndDropsTheMapping)
 
 TEST_F(CueListCSV, PresetsWriteOnlyTheRowsTheyName)
 {
+    dialog.show();
     load("a,b,c,d,e\n");
     for (int64_t r = 0; r < 5; ++r)
         dialog.listImportFields()->Cell(r, 1, QStringLiteral("Wait"));
-    dialog.Action_SetFields_Vx76();
+    QTest::mouseClick(child<QPushButton>("bevlVx76"), Qt::LeftButton);
     EXPECT_EQ(column(1), (QStringList{"CueNumber", "Effects", "Name", "", ""}));
 
     load("1,2,3,4,5,6,7,8,9,10,11,12,13\n");
     dialog.listImportFields()->Cell(11, 1, QStringLiteral("Wait"));
-    dialog.Action_SetFields_Vx76();
+    QTest::mouseClick(child<QPushButton>("bevlVx76"), Qt::LeftButton);
     EXPECT_EQ(column(1).mid(5), (QStringList{"Link", "Follow", "FadeTime", "OutfadeTime", "Duration", "InfoText", "Wait", ""}));
 
     load("#,name,Start,End,Length\n");
-    dialog.Action_SetFields_Reaper();
+    QTest::mouseClick(child<QPushButton>("bevlReaper"), Qt::LeftButton);
     EXPECT_EQ(column(1), (QStringList{"CueNumber", "Name", "Timecode", "", ""}));
 
     load("IN,OUT,TRANSCRIPT,Line\n");
-    dialog.Action_SetFields_InqScribe();
+    QTest::mouseClick(child<QPushButton>("bevlInqScribe"), Qt::LeftButton);
     EXPECT_EQ(column(1), (QStringList{"Timecode", "", "Name", "Timecode"}));
 }
 

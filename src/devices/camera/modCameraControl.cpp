@@ -42,7 +42,6 @@ struct HubState {
     ICameraHost* Host = nullptr;
     std::function<double()> Clock;
     TetherLink Tether;
-    bool Initialised = false;
 };
 
 HubState& hub()
@@ -143,7 +142,6 @@ void InitCameraControl()
         // A 45 MP camera file needs more than Qt's default allowance to decode.
         if (QImageReader::allocationLimit() < kIMAGE_ALLOCATION_LIMIT_MB)
             QImageReader::setAllocationLimit(kIMAGE_ALLOCATION_LIMIT_MB);
-        state.Initialised = true;
     });
 }
 
@@ -156,11 +154,8 @@ void Close()
             QObject::disconnect(state.CameraControlTimer, nullptr, nullptr, nullptr);
         }
         CloseConnection();
-        state.Initialised = false;
     });
 }
-
-bool IsInitialised() { return hub().Initialised; }
 
 void CloseConnection()
 {
@@ -341,7 +336,6 @@ QString GetCameraDownloadsFolder() { return hub().CameraDownloadsFolder; }
 // ---- Accessors ----
 
 QString GetConnectionType() { return hub().CurrentConnection; }
-bool IsConnected() { return hub().IsCameraConnected; }
 bool IsCameraConnected() { return hub().IsCameraConnected; }
 void SetPreviewDownloadedImages(bool preview) { hub().PreviewDownloadedImages = preview; }
 bool GetPreviewDownloadedImages() { return hub().PreviewDownloadedImages; }

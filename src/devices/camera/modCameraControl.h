@@ -57,7 +57,6 @@ void InitCameraControl();
 // Stops and detaches the timer, empties the request queue and the event log
 // and closes the current kind's framework; the kind's text stays.
 void Close();
-bool IsInitialised();
 // Close without touching the timer.
 void CloseConnection();
 
@@ -96,7 +95,6 @@ QString DownloadsBaseFolder();
 
 // ---- Accessors ----
 QString GetConnectionType();
-bool IsConnected();
 bool IsCameraConnected();
 void SetPreviewDownloadedImages(bool preview);
 bool GetPreviewDownloadedImages();

@@ -163,7 +163,6 @@ bool IsDeviceConnected(const QString& name, int index)
 
 bool IsRunning() { return ds().Running && capture().IsRunning(); }
 QString DeviceName() { return ds().DeviceName; }
-int DeviceIndex() { return ds().DeviceIndex; }
 
 void SetLiveViewSize(int width, int height)
 {

@@ -34,7 +34,6 @@ void DisconnectCurrentDevice();
 bool IsDeviceConnected(const QString& name, int index);
 bool IsRunning();
 QString DeviceName();
-int DeviceIndex();
 
 // The live view: its size, the scaled frame it paints and how it is told.
 void SetLiveViewSize(int width, int height);

@@ -26,35 +26,3 @@ void thrdImportVx76XML::Run()
     mOutcome.store(modVx76DocumentImport::ImportVx76XMLFile(mCtx, mFile));
     mThreadFinished.store(true, std::memory_order_release);
 }
-
-void thrdImportVx76XML::SetProgressTextLine1(const QString& text)
-{
-    if (mCtx.progress)
-        mCtx.progress->SetLine1(text);
-}
-
-void thrdImportVx76XML::SetProgressTextLine2(const QString& text)
-{
-    if (mCtx.progress)
-        mCtx.progress->SetLine2(text);
-}
-
-void thrdImportVx76XML::SetProgressTextLine3(const QString& text)
-{
-    if (mCtx.progress)
-        mCtx.progress->SetLine3(text);
-}
-
-void thrdImportVx76XML::SetProgressValue(int64_t value)
-{
-    if (mCtx.progress)
-        mCtx.progress->SetProgressValue(value);
-}
-
-void thrdImportVx76XML::SetProgressMaximum(int64_t maximum)
-{
-    if (mCtx.progress)
-        mCtx.progress->SetProgressMaximum(maximum);
-}
-
-void thrdImportVx76XML::LogText(const QString& text) { mCtx.LogText(text); }

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <atomic>
-#include <cstdint>
 
 // The worker of one whole-document Vx76 import: runs the import once on its
 // own thread with the context it was handed, reporting into the context's
@@ -32,14 +31,6 @@ public:
     modVx76DocumentImport::Outcome Outcome() const { return mOutcome.load(); }
     // The context after the run (the control type the file named). Read once the run is done.
     const Vx76ImportContext& Context() const { return mCtx; }
-
-    // What other import workers offer their callers; they go to the progress state.
-    void SetProgressTextLine1(const QString& text);
-    void SetProgressTextLine2(const QString& text);
-    void SetProgressTextLine3(const QString& text);
-    void SetProgressValue(int64_t value);
-    void SetProgressMaximum(int64_t maximum);
-    void LogText(const QString& text);
 
 protected:
     void Run() override;

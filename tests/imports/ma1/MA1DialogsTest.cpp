@@ -8,16 +8,13 @@
 #include "platform/widgets/FwListBox.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "support/CaptionFit.h"
+#include "support/TestArchives.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -40,41 +37,6 @@ struct Host : IConsoleDataHost {
     }
     void ShowImportLog() override { calls << "ShowImportLog"; }
 };
-
-struct Entry {
-    QString name;
-    QByteArray data;
-    bool folder = false;
-};
-
-// Writes a .tar.gz with an independent tar writer, so the unpacker is tested
-// against archives it did not make.
-void makeArchive(const QString& path, const QList<Entry>& entries)
-{
-    QJsonArray list;
-    for (const Entry& e : entries)
-        list.append(QJsonObject{{"name", e.name}, {"data", QString::fromLatin1(e.data.toBase64())}, {"dir", e.folder}});
-    const QByteArray spec = QJsonDocument(QJsonObject{{"path", path}, {"entries", list}}).toJson();
-    const char* script = "import sys, json, tarfile, io, base64\n"
-                         "spec = json.load(sys.stdin)\n"
-                         "with tarfile.open(spec['path'], 'w:gz', format=tarfile.USTAR_FORMAT) as t:\n"
-                         "    for e in spec['entries']:\n"
-                         "        info = tarfile.TarInfo(e['name'])\n"
-                         "        data = base64.b64decode(e['data'])\n"
-                         "        if e['dir']:\n"
-                         "            info.type = tarfile.DIRTYPE\n"
-                         "            t.addfile(info)\n"
-                         "        else:\n"
-                         "            info.size = len(data)\n"
-                         "            t.addfile(info, io.BytesIO(data))\n";
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script)});
-    ASSERT_TRUE(python.waitForStarted()) << "python3 is needed to write test archives";
-    python.write(spec);
-    python.closeWriteChannel();
-    ASSERT_TRUE(python.waitForFinished(30000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-}
 
 template <class Condition>
 bool waitUntil(Condition done, int ms = 10000)
@@ -161,7 +123,7 @@ TEST_F(MA1Dialogs, TheWindowOpensInArchiveModeWithImportLeftOfCancel)
     EXPECT_FALSE(child<QRadioButton>("radoSingleFile")->isChecked());
     EXPECT_TRUE(dialog->listAvailableFiles->isEnabled());
 
-    makeArchive(dir.filePath("show1.tar.gz"), {{"Seq 1.csv", kSequence}});
+    WriteTarGz(dir.filePath("show1.tar.gz"), {{"Seq 1.csv", kSequence}});
     unpack(dir.filePath("show1.tar.gz"));
     const QString folder = dialog->ArchiveExtractor()->TempFilesFolder();
     EXPECT_TRUE(QFileInfo::exists(folder));
@@ -174,14 +136,14 @@ TEST_F(MA1Dialogs, TheWindowOpensInArchiveModeWithImportLeftOfCancel)
 TEST_F(MA1Dialogs, AnArchiveOffersItsExportFilesWrittenByteForByte)
 {
     QByteArray b512(512, 'a'), b513(513, 'b'), b1024(1024, 'c');
-    makeArchive(dir.filePath("show1.tar.gz"), {{"show1/", {}, true},
-                                               {"show1/Seq 1.csv", b512},
-                                               {"show1/Presets 1.csv", b513},
-                                               {"show1/Devices 1.csv", b1024},
-                                               {"show1/Groups.csv", "g"},
-                                               {"show1/Seq empty.csv", {}},
-                                               {"../evil.txt", "x"},
-                                               {"/scratch/abs.txt", "y"}});
+    WriteTarGz(dir.filePath("show1.tar.gz"), {{"show1/", {}, true},
+                                              {"show1/Seq 1.csv", b512},
+                                              {"show1/Presets 1.csv", b513},
+                                              {"show1/Devices 1.csv", b1024},
+                                              {"show1/Groups.csv", "g"},
+                                              {"show1/Seq empty.csv", {}},
+                                              {"../evil.txt", "x"},
+                                              {"/scratch/abs.txt", "y"}});
     unpack(dir.filePath("show1.tar.gz"));
     EXPECT_EQ(child<QLabel>("textFolderName")->text(), "show1.tar.gz");
     EXPECT_EQ(listRows(dialog->listAvailableFiles), (QStringList{"Devices 1.csv", "Presets 1.csv", "Seq 1.csv"}));
@@ -219,7 +181,7 @@ TEST_F(MA1Dialogs, ADamagedArchiveEndsWithAnErrorAndOffersNothing)
     QByteArray data(20000, 0);
     for (int i = 0; i < data.size(); ++i)
         data[i] = char((i * 7919) % 251);
-    makeArchive(dir.filePath("whole.tar.gz"), {{"Seq 1.csv", data}});
+    WriteTarGz(dir.filePath("whole.tar.gz"), {{"Seq 1.csv", data}});
     QFile whole(dir.filePath("whole.tar.gz"));
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray bytes = whole.readAll();
@@ -233,10 +195,10 @@ TEST_F(MA1Dialogs, ADamagedArchiveEndsWithAnErrorAndOffersNothing)
 
 TEST_F(MA1Dialogs, AnArchiveImportRunsEveryFileAndBringsTheWindowUpToDate)
 {
-    makeArchive(dir.filePath("show1.tar.gz"), {{"show1/", {}, true},
-                                               {"show1/Seq 1.csv", kSequence},
-                                               {"show1/Presets 1 Dim.csv", kPresets},
-                                               {"show1/Devices 1 Spots.csv", kDevices}});
+    WriteTarGz(dir.filePath("show1.tar.gz"), {{"show1/", {}, true},
+                                              {"show1/Seq 1.csv", kSequence},
+                                              {"show1/Presets 1 Dim.csv", kPresets},
+                                              {"show1/Devices 1 Spots.csv", kDevices}});
     unpack(dir.filePath("show1.tar.gz"));
     child<QPushButton>("bevlAddAll")->click();
     const QString extraction = dialog->ArchiveExtractor()->TempFilesFolder();
@@ -300,7 +262,7 @@ TEST_F(MA1Dialogs, ASequenceTheShowHoldsIsReplacedOnlyWhenTheUserAgrees)
     // Yes to All covers the second clashing file of the same import.
     seed();
     sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 4', '9')");
-    makeArchive(dir.filePath("two.tar.gz"), {{"Seq 3 'Main'.csv", kSequence}, {"Seq 4.csv", kSequence}});
+    WriteTarGz(dir.filePath("two.tar.gz"), {{"Seq 3 'Main'.csv", kSequence}, {"Seq 4.csv", kSequence}});
     dialog = std::make_unique<dlogImportGrandMA>(host, ctx);
     dialog->show();
     unpack(dir.filePath("two.tar.gz"));

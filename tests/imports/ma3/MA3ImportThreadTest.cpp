@@ -2,7 +2,9 @@
 
 #include "db/SQLiteDatabase.h"
 #include "imports/ma3/CMA3CuePart.h"
+#include "imports/ma3/CMA3Sequence.h"
 #include "imports/ma3/MA3ImportContext.h"
+#include "imports/ma3/MA3ImportRun.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/modIntrospection.h"
 #include "imports/ma3/modMA3Import.h"
@@ -73,6 +75,55 @@ TEST_F(MA3Import, ASequenceBecomesItsCueListRows)
     EXPECT_EQ(log(), QStringList{"Sequence: Main Cues Saved: 1"});
     EXPECT_EQ(progress->state.Line2(), "Saving Cue List data.");
     EXPECT_EQ(progress->state.ProgressValue(), 100);
+}
+
+// The whole-sequence saver, which the streaming parse no longer needs,
+// writes the rows the streaming one writes for the same sequence.
+TEST_F(MA3Import, TheWholeSequenceSaverWritesTheRowsOfTheStreamingOne)
+{
+    CMA3Sequence sequence;
+    sequence.Name = "Main";
+    sequence.Number = "12";
+    auto cue = std::make_shared<CMA3Cue>();
+    cue->Number = "1";
+    cue->Name = "First";
+    cue->TrigType = "Go";
+    cue->Release = true;
+    auto main = std::make_shared<CMA3CuePart>();
+    main->CueInFade = "3";
+    main->CueInDelay = "1";
+    main->SetPresetFade(5, "4");
+    main->SetPresetDelay(5, "2");
+    main->Cmd = "Go";
+    main->GUID = "P0";
+    auto second = std::make_shared<CMA3CuePart>();
+    second->Part = "1";
+    second->Name = "p";
+    second->Cmd = "X";
+    cue->Parts = {main, second};
+    sequence.Cues = {cue};
+    MA3ImportContext c = context();
+    modMA3Import::SaveCueListData(c, nullptr);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+    modMA3Import::SaveCueListData(c, &sequence);
+    EXPECT_EQ(rows("SELECT SequenceID, SequenceIndex, CueNumber, Name, Part, FadeTime, DelayTime, OutfadeTime, OutdelayTime, "
+                   "BeamTime, BeamDelay, Duration, Link, ExternalLinks, Trigger, Mode, Console_UID FROM CueList ORDER BY Part"),
+              (QStringList{"(12) Main|12|1|First||3|1|3|1|4|2|6|Go||Go|Yes|P0", "(12) Main|12|1|p|1|0|0|0|0||||X|X|||"}));
+    EXPECT_EQ(log(), QStringList{"Sequence: Main Cues Saved: 1"});
+}
+
+TEST(MA3ImportRun, FixtureTypeNamesAreEmptyBeforeARunAndUnknownWhenNoFileNamedThem)
+{
+    MA3ImportRun run;
+    run.AddFixtureTypeName("3", "Spot");
+    EXPECT_EQ(run.GetFixtureTypeName("3"), "");
+    run.StartImport(nullptr);
+    run.AddFixtureTypeName("3", "Spot");
+    run.AddFixtureTypeName("3", "Wash");
+    EXPECT_EQ(run.GetFixtureTypeName("3"), "Wash");
+    EXPECT_EQ(run.GetFixtureTypeName("4"), "Unknown");
+    run.EndImport();
+    EXPECT_EQ(run.GetFixtureTypeName("3"), "Unknown");
 }
 
 TEST_F(MA3Import, AUtf16FileWithItsMarkImportsAsItsUtf8Copy)

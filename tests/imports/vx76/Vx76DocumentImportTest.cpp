@@ -180,29 +180,45 @@ TEST_F(Vx76DocumentImport, AFileBlankOrCutUnderTheRunLeavesTheShowAsItWas)
     EXPECT_TRUE(log().contains("ERROR: Unable to read the xml file."));
     EXPECT_EQ(consoleTables(), before);
 
-    // The file is cut after the check read it whole: the stacks' read meets
-    // the cut and the run ends with the parse error, nothing kept.
-    QByteArray xml = R"(<vx76>
-      <patch><devices><device channel="1" name="A"/></devices></patch>
-      <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"/></cue_data></cue>)";
-    for (int c = 2; c < 3000; ++c)
-        xml += "<cue num=\"" + QByteArray::number(c) + "\"/>\n";
-    xml += "</stack></stacks></vx76>";
-    const QString path = writeFile("cut.xml", xml);
-    bool cut = false;
-    run.checkpoint = [&] {
-        if (!cut && progress->LogTextSoFar().contains("Processing Patch.")) {
-            cut = true;
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(file.resize(xml.indexOf("<cue num=\"2000\"")));
-        }
+    // The file is cut after the check read it whole, between two cues of the
+    // stacks or between two fixtures of one cue's data: the read meets the cut
+    // and the run ends with the parse error, nothing kept.
+    struct Cut {
+        const char* where;
+        QByteArray body;  // the stack's cues, the file's bulk
+        const char* seen; // the log line after which the file is cut
+        QByteArray cutBefore;
     };
-    run.doc = ctx;
-    run.replaceData = true;
-    EXPECT_THROW(modVx76DocumentImport::ImportVx76XMLFile(run, path), XmlReaderException);
-    EXPECT_TRUE(cut);
-    EXPECT_EQ(consoleTables(), before);
+    QByteArray cues = "<cue num=\"1\"><cue_data><fixture chan=\"1\"/></cue_data></cue>";
+    for (int c = 2; c < 3000; ++c)
+        cues += "<cue num=\"" + QByteArray::number(c) + "\"/>\n";
+    QByteArray fixtures = "<cue num=\"1\"><cue_data>";
+    for (int f = 1; f < 3000; ++f)
+        fixtures += "<fixture chan=\"" + QByteArray::number(f) + "\"><int val=\"50\"/></fixture>\n";
+    fixtures += "</cue_data></cue>";
+    const Cut cuts[] = {{"between cues", cues, "Processing Patch.", "<cue num=\"2000\""},
+                        {"inside cue data", fixtures, "Stack: 1", "<fixture chan=\"2000\""}};
+    for (const Cut& c : cuts) {
+        const QByteArray xml = R"(<vx76>
+      <patch><devices><device channel="1" name="A"/></devices></patch>
+      <stacks><stack num="1">)" + c.body
+                               + "</stack></stacks></vx76>";
+        const QString path = writeFile("cut.xml", xml);
+        bool cut = false;
+        run.checkpoint = [&] {
+            if (!cut && progress->LogTextSoFar().contains(QLatin1String(c.seen))) {
+                cut = true;
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(file.resize(xml.indexOf(c.cutBefore)));
+            }
+        };
+        run.doc = ctx;
+        run.replaceData = true;
+        EXPECT_THROW(modVx76DocumentImport::ImportVx76XMLFile(run, path), XmlReaderException) << c.where;
+        EXPECT_TRUE(cut) << c.where;
+        EXPECT_EQ(consoleTables(), before) << c.where;
+    }
 }
 
 TEST_F(Vx76DocumentImport, AFailureInsideCueDataRollsTheWholeRunBack)
