@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
@@ -130,6 +131,27 @@ inline void ChooseFromMenuBar(QMainWindow* window, const MenuBarMirror& menus, c
     ClickAction(target, action);
 }
 
+// Moves the pointer onto the point from beside it, as a hand does: a move to
+// where the pointer already is (a point of the last test's window, say) is no
+// move and tells the widget nothing.
+inline void MoveTo(QWidget* widget, QPoint at)
+{
+    QTest::mouseMove(widget, at + QPoint(2, 1));
+    QTest::mouseMove(widget, at);
+}
+
+// A right click as the platform delivers it on this system: the press, then
+// the context menu event (on X11 the press opens the menu), then the release.
+// QTest's own clicks reach the widget alone and never make the menu event.
+inline void RightClick(QWidget* widget, QPoint at)
+{
+    MoveTo(widget, at);
+    QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at), Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &menu);
+    QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, at);
+}
+
 // The text of a menu action without its mnemonic marks and shortcut column.
 inline QString PlainText(const QAction* action)
 {
@@ -148,7 +170,7 @@ inline bool ClickPopupPath(const QStringList& path)
         for (QAction* action : menu->actions())
             if (!action->isSeparator() && PlainText(action) == path[i])
                 found = action;
-        if (!found)
+        if (!found || !found->isEnabled())
             return false;
         const QRect cell = menu->actionGeometry(found);
         QTest::mouseMove(menu, cell.center());

@@ -1,7 +1,7 @@
+#include "../InstalledReportKit.h"
 #include "../UserSteps.h"
 #include "DesignerWindowFixture.h"
 
-#include "reports/ReportKitEntries.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/designer/tbMain.h"
 #include "support/X11Keys.h"
@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         DesignerWindowFixture::SetUp();
-        ReportKitEntries::InstallAll();
+        kit = std::make_unique<InstalledReportKit>();
         window->resize(1000, 760);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -40,6 +40,7 @@ protected:
         for (const QPointer<QWidget>& other : others)
             delete other.data();
         DesignerWindowFixture::TearDown();
+        kit.reset();
     }
     void Choose(const char* menu, const char* item)
     {
@@ -53,6 +54,8 @@ protected:
         ASSERT_TRUE(widget && widget->isEnabled()) << button;
         QTest::mouseClick(widget, Qt::LeftButton);
     }
+    std::unique_ptr<InstalledReportKit> kit;
+
     static QList<winReportDesigner*> OtherWindows(const winReportDesigner* than)
     {
         QList<winReportDesigner*> out;

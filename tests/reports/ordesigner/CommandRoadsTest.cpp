@@ -1,7 +1,7 @@
+#include "../InstalledReportKit.h"
 #include "../UserSteps.h"
 #include "OrvDesignerFixture.h"
 
-#include "reports/ReportKitEntries.h"
 #include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/RKT_DorizaViewer.h"
@@ -49,15 +49,12 @@ public:
     void SetUp() override
     {
         OrvDesignerTest::SetUp();
-        ReportKitEntries::InstallAll();
+        kit = std::make_unique<InstalledReportKit>();
     }
-    // A template with a "Header" band over the body that lists the channels.
-    static QJsonObject RigTemplate()
+    void TearDown() override
     {
-        QJsonObject t = ChannelTemplate();
-        t["Bands"] = QJsonArray{enginetest::Band("Header", 0, {enginetest::Text("title", "Rig")}),
-                                enginetest::Band("Body", 20, {enginetest::Field("c", "Fixtures.Channel")})};
-        return t;
+        OrvDesignerTest::TearDown();
+        kit.reset();
     }
     // The window on a saved rig template.
     winReportDesignerORV* OpenChannels()
@@ -105,8 +102,10 @@ public:
     using OrvDesignerTest::opened;
     using OrvDesignerTest::prompts;
     using OrvDesignerTest::ResizeBand;
+    using OrvDesignerTest::RigTemplate;
     using OrvDesignerTest::WriteTemplate;
 
+    std::unique_ptr<InstalledReportKit> kit;
     QString templatePath;
     QStringList modals;
     double height = 0;
