@@ -8,11 +8,15 @@
 // instead of hanging the suite.
 
 #include "platform/menus/MenuBarMirror.h"
+#include "platform/widgets/FwListBox.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
@@ -246,5 +250,60 @@ private:
     QElapsedTimer mClock;
     QStringList mItems;
 };
+
+// ---- list boxes -------------------------------------------------------------
+
+// A point of the row in the list's viewport (where the pointer's events go),
+// `x` pixels from the left; the row must be scrolled into view.
+inline QPoint RowPoint(const FwListBox& list, int64_t row, int x = 40)
+{
+    const int64_t h = list.RowHeight();
+    return {x, int((row - list.ScrollPosition()) * h + h / 2)};
+}
+inline int64_t RowOf(const FwListBox& list, const QString& text, int column = 0)
+{
+    for (int64_t row = 0; row < list.ListCount(); ++row)
+        if (list.Cell(row, column) == text)
+            return row;
+    ADD_FAILURE() << "no row " << text.toStdString();
+    return -1;
+}
+// Scrolls the row into view first, as the user does before pointing at it.
+inline void ClickRow(FwListBox& list, int64_t row, int x = 40)
+{
+    if (!list.IsRowInView(row) || RowPoint(list, row).y() + list.RowHeight() / 2 > list.viewport()->height())
+        list.ScrollPosition(row);
+    MoveTo(list.viewport(), RowPoint(list, row, x));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(list, row, x));
+}
+inline void DoubleClickRow(FwListBox& list, int64_t row)
+{
+    ClickRow(list, row);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(list, row));
+}
+// A click on the disclosure triangle of a top-level folder row.
+inline void ToggleFolder(FwListBox& list, int64_t row) { ClickRow(list, row, 6); }
+// Presses on one row, moves to another and releases there.
+inline void DragRowTo(FwListBox& list, int64_t from, int64_t to)
+{
+    MoveTo(list.viewport(), RowPoint(list, from));
+    QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(list, from));
+    QTest::mouseMove(list.viewport(), RowPoint(list, to));
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(list, to));
+}
+// Sends the platform's enter, move and drop of the drag data to the widget;
+// whether all three were accepted.
+inline bool Drop(QWidget* target, QMimeData& data, QPoint at)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return move.isAccepted() && drop.isAccepted();
+}
 
 } // namespace usersteps

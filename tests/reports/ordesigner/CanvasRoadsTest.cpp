@@ -194,9 +194,7 @@ TEST_P(ListRoads, ARowDroppedOrDoubleClickedAddsItsItemToTheBody)
     EXPECT_EQ(dropped->Top, std::min(4.0, body->Height - dropped->Height));
     EXPECT_TRUE(dropped->Selected);
 
-    const QPoint centre = RowCentre(row);
-    QTest::mouseClick(List().viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::mouseDClick(List().viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    usersteps::DoubleClickRow(List(), row);
     ASSERT_EQ(body->Items()->size(), before + 2);
     EXPECT_TRUE(r.is(*body->Items()->back()));
 }

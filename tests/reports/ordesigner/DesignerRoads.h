@@ -15,10 +15,6 @@
 #include "reports/kit/propertylist/ListItem.h"
 #include "reports/kit/propertylist/PAF_PropertyListCC.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
-
 namespace designerroads {
 
 using namespace orvdesignertest;
@@ -102,40 +98,14 @@ public:
 
     // The schema list and its rows.
     AlternatingList& List() const { return *w->ctlDesigner()->Scroller()->lbSchema(); }
-    int64_t RowOf(const QString& text) const
-    {
-        for (int64_t row = 0; row < List().ListCount(); ++row)
-            if (List().Cell(row, 0) == text)
-                return row;
-        ADD_FAILURE() << "no row " << text.toStdString();
-        return -1;
-    }
+    int64_t RowOf(const QString& text) const { return usersteps::RowOf(List(), text); }
     void OpenFolders(const QStringList& folders) const
     {
         for (const QString& folder : folders)
             List().Expanded(RowOf(folder), true);
     }
-    QPoint RowCentre(int64_t row) const
-    {
-        const int64_t h = List().RowHeight();
-        return {40, int((row - List().ScrollPosition()) * h + h / 2)};
-    }
-    // Sends the platform's enter, move and drop of the drag data to the canvas;
-    // whether each was accepted.
-    bool DropOnCanvas(QMimeData& data, QPoint at)
-    {
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &drop);
-        return move.isAccepted() && drop.isAccepted();
-    }
+    bool DropOnCanvas(QMimeData& data, QPoint at) { return usersteps::Drop(canvas, data, at); }
 
-    std::unique_ptr<InstalledReportKit> kit;
     // The property list and its rows.
     PAF_PropertyListCC& PList() const { return *w->ctlDesigner()->PList(); }
     int RowNumber(const QString& caption) const
@@ -160,6 +130,7 @@ public:
         QTest::mouseClick(PList().PropList(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
+    std::unique_ptr<InstalledReportKit> kit;
     winReportDesignerORV* w = nullptr;
     DesignCanvas* canvas = nullptr;
 };

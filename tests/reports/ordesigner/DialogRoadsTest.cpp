@@ -1,0 +1,193 @@
+#include "DesignerRoads.h"
+
+#include "reports/kit/canvas/ColorCanvas.h"
+#include "reports/kit/datasource/DBWrapper.h"
+#include "reports/kit/dialogs/ScriptArea.h"
+#include "reports/kit/layout/PrintField.h"
+#include "reports/kit/layout/PrintStyle.h"
+#include "reports/kit/styles/PrintKitStyles.h"
+#include "reports/kit/styles/StyleDictionary.h"
+#include "reports/tbMainORV.h"
+#include "reports/kit/ReportKitHelpers.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+// The designer's dialogs as the user works them, opened from the program's
+// designer window: the style editor's segments, colour swatches and buttons,
+// the band editor's field list and its group rows dragged into order, the
+// constants editor's rows dragged into order, the fields-on-the-right dialog
+// with its rows dragged and double-clicked, and the script editor's insert
+// menu.
+
+using namespace PAF_PrintKit;
+
+namespace {
+
+using DialogRoads = designerroads::DesignerRoads;
+
+QWidget* Child(QWidget* window, const char* name)
+{
+    QWidget* child = window->findChild<QWidget*>(QString::fromLatin1(name));
+    EXPECT_TRUE(child) << name;
+    return child;
+}
+
+void Click(QWidget* window, const char* name)
+{
+    if (QWidget* button = Child(window, name))
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(button->width() / 2, button->height() / 2));
+}
+
+FwListBox& ListIn(QWidget* window, const char* name) { return *window->findChild<FwListBox*>(QString::fromLatin1(name)); }
+
+// Styles on the toolbar: the Add segment, a name, a text colour picked in the
+// swatch, Save, then Done keep a new style; Edit and Delete work on the row
+// chosen in the list.
+TEST_F(DialogRoads, TheStyleEditorKeepsAStyleMadeWithItsSegmentsAndSwatches)
+{
+    prompts.answerColor(QColor(200, 10, 20));
+    QString sample;
+    usersteps::WhenModal editor([&](QWidget* window) {
+        Click(window, "segAddEditDelete0");
+        auto* name = window->findChild<QLineEdit*>("tfName");
+        ASSERT_TRUE(name && name->isVisible());
+        QTest::keyClicks(name, "Cue Title");
+        Click(window, "cvTextColor");
+        EXPECT_EQ(window->findChild<ColorCanvas*>("cvTextColor")->cColor, FwColor(200, 10, 20));
+        Click(window, "btnSave");
+        Click(window, "btnDone");
+    });
+    QTest::mouseClick(w->tbMain1()->widgetForAction(FindToolItemByName(w->tbMain1(), "Styles")), Qt::LeftButton);
+    ASSERT_TRUE(editor.done());
+    EXPECT_FALSE(editor.leftOpen());
+    const auto style = EnsureStyles().Value("Cue Title");
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->TextColor, FwColor(200, 10, 20));
+    EXPECT_EQ(prompts.colorsAsked().size(), 1);
+
+    // Edit the row, change nothing but the name, save; then delete it.
+    usersteps::WhenModal again([&](QWidget* window) {
+        FwListBox& list = ListIn(window, "lst");
+        usersteps::ClickRow(list, usersteps::RowOf(list, "Cue Title"));
+        Click(window, "segAddEditDelete1");
+        auto* name = window->findChild<QLineEdit*>("tfName");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text(), "Cue Title");
+        name->selectAll();
+        QTest::keyClicks(name, "Cue Heading");
+        Click(window, "btnSave");
+        usersteps::ClickRow(list, usersteps::RowOf(list, "Cue Heading"));
+        prompts.answerDialog(Prompts::Button::Action);
+        Click(window, "segAddEditDelete2");
+        Click(window, "btnDone");
+    });
+    QTest::mouseClick(w->tbMain1()->widgetForAction(FindToolItemByName(w->tbMain1(), "Styles")), Qt::LeftButton);
+    ASSERT_TRUE(again.done());
+    EXPECT_FALSE(EnsureStyles().Value("Cue Title"));
+    EXPECT_FALSE(EnsureStyles().Value("Cue Heading"));
+}
+
+// Bands: a click on a table's triangle lists its fields; a double click on a
+// field adds a group on it around the body; OK records the one step.
+TEST_F(DialogRoads, TheBandEditorAddsAGroupForADoubleClickedField)
+{
+    const size_t bands = canvas->aroBands.size();
+    usersteps::WhenModal editor([&](QWidget* window) {
+        FwListBox& fields = ListIn(window, "lbFields");
+        const int64_t table = usersteps::RowOf(fields, "Fixtures");
+        usersteps::ToggleFolder(fields, table);
+        ASSERT_TRUE(fields.Expanded(table));
+        FwListBox& groups = ListIn(window, "lbGroups");
+        const int64_t rows = groups.ListCount();
+        usersteps::DoubleClickRow(fields, usersteps::RowOf(fields, "Channel"));
+        EXPECT_EQ(groups.ListCount(), rows + 2); // the group's header and footer
+        Click(window, "pbLeft");
+    });
+    usersteps::ChooseFromMenuBar(w, *w->Menus(), "ReportMenu", "ReportBands");
+    ASSERT_TRUE(editor.done());
+    EXPECT_FALSE(editor.leftOpen());
+    EXPECT_EQ(canvas->aroBands.size(), bands + 2);
+    QStringList groupBy;
+    for (const auto& band : canvas->aroBands)
+        if (!band->GroupBy.isEmpty())
+            groupBy << band->GroupBy;
+    EXPECT_EQ(groupBy, (QStringList{"Fixtures.Channel", "Fixtures.Channel"}));
+}
+
+// Manage Constants: a row dragged below the other keeps the new order on OK.
+TEST_F(DialogRoads, TheConstantsEditorKeepsTheOrderTheRowsWereDraggedInto)
+{
+    auto constants = canvas->oDBWrapper->Constants();
+    constants->SetValue("Venue", "Hall");
+    constants->SetValue("City", "Leeds");
+    usersteps::WhenModal editor([&](QWidget* window) {
+        FwListBox& list = ListIn(window, "lst");
+        ASSERT_EQ(list.ListCount(), 2);
+        usersteps::DragRowTo(list, 0, 1);
+        EXPECT_EQ(list.Cell(0, 0), "City");
+        Click(window, "pbLeft");
+    });
+    usersteps::ChooseFromMenuBar(w, *w->Menus(), "ReportMenu", "ReportConstants_Editor");
+    ASSERT_TRUE(editor.done());
+    const auto edited = w->ctlDesigner()->oDBWrapper->Constants();
+    ASSERT_EQ(edited->Count(), 2);
+    EXPECT_EQ(edited->Key(0), "City");
+    EXPECT_EQ(edited->Key(1), "Venue");
+}
+
+// "Create Multiple Fields on Right": a field dragged from the left list to
+// the right one, another double-clicked across, one double-clicked away
+// again; OK places the ones left beside the field.
+TEST_F(DialogRoads, FieldsOnTheRightAreTheOnesDraggedOrDoubleClickedAcross)
+{
+    const auto body = Band("Body");
+    const auto field = ItemsOf<PrintField>(body).front();
+    ClickAt(At(body, 10, 6));
+    usersteps::WhenModal dialog([&](QWidget* window) {
+        FwListBox& fields = ListIn(window, "lbFields");
+        FwListBox& dupes = ListIn(window, "lbDupes");
+        const int64_t channel = usersteps::RowOf(fields, "Fixtures.Channel");
+        usersteps::ClickRow(fields, channel);
+        std::unique_ptr<QMimeData> drag = fields.DragData(channel);
+        ASSERT_TRUE(drag);
+        ASSERT_TRUE(usersteps::Drop(dupes.viewport(), *drag, QPoint(30, 10)));
+        usersteps::DoubleClickRow(fields, usersteps::RowOf(fields, "Fixtures.FixtureType"));
+        usersteps::DoubleClickRow(fields, usersteps::RowOf(fields, "Fixtures.UUID"));
+        ASSERT_EQ(dupes.ListCount(), 3);
+        usersteps::DoubleClickRow(dupes, 2);
+        EXPECT_EQ(dupes.ListCount(), 2);
+        Click(window, "pbLeft");
+    });
+    usersteps::WhenPopup popup({"Create Multiple Fields on Right"});
+    usersteps::RightClick(canvas, At(body, 10, 6));
+    ASSERT_TRUE(popup.chosen());
+    ASSERT_TRUE(dialog.done());
+    QStringList added;
+    for (const auto& item : ItemsOf<PrintField>(body))
+        if (item != field)
+            added << item->Data;
+    EXPECT_EQ(added, (QStringList{"Fixtures.Channel", "Fixtures.FixtureType"}));
+}
+
+// The script editor's right-click menu inserts the chosen command.
+TEST_F(DialogRoads, TheScriptEditorsMenuInsertsTheChosenCommand)
+{
+    ClickAt(At(Band("Body"), 300, 8));
+    canvas->RefreshPList();
+    usersteps::WhenModal editor([&](QWidget* window) {
+        auto* area = window->findChild<ScriptArea*>();
+        ASSERT_TRUE(area);
+        usersteps::WhenPopup popup({"Commands", "Get Row Counter"});
+        usersteps::RightClick(area->viewport(), QPoint(20, 10));
+        EXPECT_TRUE(popup.chosen());
+        EXPECT_EQ(area->toPlainText(), "SC_GetCounter");
+        Click(window, "pbLeft");
+    });
+    ClickRow("Script");
+    ASSERT_TRUE(editor.done());
+    EXPECT_EQ(Band("Body")->Script(), "SC_GetCounter");
+}
+
+} // namespace
