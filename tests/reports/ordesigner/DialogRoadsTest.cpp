@@ -9,6 +9,11 @@
 #include "reports/kit/styles/StyleDictionary.h"
 #include "reports/tbMainORV.h"
 #include "reports/kit/ReportKitHelpers.h"
+#include "reports/kit/datasource/DBInfo.h"
+#include "reports/kit/datasource/QueryCondition.h"
+#include "reports/parameters/ccDate.h"
+#include "reports/parameters/ccDynamicDateTime.h"
+#include "reports/kit/document/RKT_DorizaViewer.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -188,6 +193,48 @@ TEST_F(DialogRoads, TheScriptEditorsMenuInsertsTheChosenCommand)
     ClickRow("Script");
     ASSERT_TRUE(editor.done());
     EXPECT_EQ(Band("Body")->Script(), "SC_GetCounter");
+}
+
+// A run whose filter asks for a date: the prompt's calendar steps back a
+// year and on a month and a year with its buttons, is drawn as it goes, and
+// the day clicked is the answer the run takes.
+TEST_F(DialogRoads, TheDatePromptsCalendarStepsWithItsButtonsAndTakesTheClickedDay)
+{
+    auto asked = std::make_shared<PAF_DatabaseKit::QueryCondition>();
+    asked->Field = "Fixtures.Channel";
+    asked->Operator = ">";
+    asked->Type = "sqlite|Date";
+    asked->Value = "2024-03-15";
+    asked->Tag = asked->Value;
+    asked->bIsRuntime = true;
+    asked->sInterfaceType = "Default";
+    asked->sUserLabel = "Performance";
+    w->ctlDesigner()->oDBWrapper->oDBInfo->aroQueryConditions = {asked};
+
+    QStringList months;
+    usersteps::WhenModal prompt([&](QWidget* window) {
+        auto* row = window->findChild<ccDynamicDateTime*>();
+        ASSERT_TRUE(row);
+        ccDate* picker = row->ccDate1();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        months << picker->lblMonth()->text();
+        for (QWidget* button : {picker->lblYear_Prev(), picker->lblMonth_Next(), picker->lblYaer_Next()}) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            months << picker->lblMonth()->text();
+        }
+        // What the user sees is drawn: the buttons' pictures and the day cells.
+        EXPECT_FALSE(window->grab().isNull());
+        // The grid's cell for the 10th of the shown month: nine after its first.
+        ccDateLC* tenth = picker->LC(picker->PreviousMonth() + 9);
+        ASSERT_TRUE(tenth);
+        QTest::mouseClick(tenth, Qt::LeftButton);
+        Click(window, "pbLeft");
+    });
+    usersteps::ChooseFromMenuBar(w, *w->Menus(), "ReportMenu", "ReportRun");
+    ASSERT_TRUE(prompt.done());
+    EXPECT_EQ(months, (QStringList{"Mars 2024", "Mars 2023", "Avril 2023", "Avril 2024"}));
+    EXPECT_EQ(asked->Tag.toDateTime().date(), QDate(2024, 4, 10));
+    EXPECT_TRUE(previewtest::WaitFor([this] { return !w->pwStatus()->isVisible(); }, 20000));
 }
 
 } // namespace
