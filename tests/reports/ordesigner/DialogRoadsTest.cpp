@@ -9,6 +9,11 @@
 #include "reports/kit/styles/StyleDictionary.h"
 #include "reports/tbMainORV.h"
 #include "reports/kit/ReportKitHelpers.h"
+#include "reports/kit/datasource/ForeignKey.h"
+#include "support/X11Keys.h"
+
+#include <QHeaderView>
+#include "reports/kit/PreferencesModule.h"
 #include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/datasource/QueryCondition.h"
 #include "reports/parameters/ccDate.h"
@@ -193,6 +198,108 @@ TEST_F(DialogRoads, TheScriptEditorsMenuInsertsTheChosenCommand)
     ClickRow("Script");
     ASSERT_TRUE(editor.done());
     EXPECT_EQ(Band("Body")->Script(), "SC_GetCounter");
+}
+
+// Tools > Manage Stored Images: the Add segment stores a picture file under
+// the name typed, the Delete segment (answered "Delete") removes it.
+TEST_F(DialogRoads, TheStoredImagesWindowAddsAndDeletesThroughItsSegments)
+{
+    const QString picture = dir.filePath("gobo.png");
+    QImage image(6, 6, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(picture));
+    usersteps::ChooseFromMenuBar(w, *w->Menus(), "ToolsMenu", "ToolsStoredImages");
+    QWidget* viewer = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "winImageViewer" && top->isVisible())
+            viewer = top;
+    ASSERT_TRUE(viewer);
+    FwListBox& list = ListIn(viewer, "lst");
+
+    prompts.answerFile(picture);
+    prompts.answerText("Gobo Wash");
+    Click(viewer, "segAdd");
+    const QString stored = PreferencesModule::ImagesFolder().Child("Gobo Wash.png").NativePath();
+    EXPECT_TRUE(QFile::exists(stored));
+    ASSERT_EQ(list.ListCount(), 1);
+    EXPECT_EQ(list.Cell(0, 0), "Gobo Wash.png");
+
+    usersteps::ClickRow(list, 0);
+    prompts.answerDialog(Prompts::Button::Cancel); // the button captioned "Delete"
+    Click(viewer, "segDelete");
+    EXPECT_FALSE(QFile::exists(stored));
+    EXPECT_EQ(list.ListCount(), 0);
+    viewer->close();
+}
+
+// Whether the cell shows anything clearly darker than a white background.
+bool CellDrawn(FwListBox& list, int64_t row, int column)
+{
+    const QImage shown = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int64_t h = list.RowHeight();
+    const int top = int((row - list.ScrollPosition()) * h);
+    for (int x = 0; x < shown.width(); ++x) {
+        if (list.ColumnFromXY(x, top + h / 2 + list.HeaderHeight()) != column)
+            continue;
+        for (int y = top; y < top + h && y < shown.height(); ++y)
+            if (qGray(shown.pixel(x, y)) < 200)
+                return true;
+    }
+    return false;
+}
+
+// Filter Data: the conditions list keeps its order when its header is
+// clicked, and draws each row's Edit button.
+TEST_F(DialogRoads, TheFilterListIgnoresAHeaderClickAndDrawsItsEditButtons)
+{
+    QList<std::shared_ptr<PAF_DatabaseKit::QueryCondition>> conditions;
+    for (const char* value : {"300", "100"}) {
+        auto c = std::make_shared<PAF_DatabaseKit::QueryCondition>();
+        c->Field = "Fixtures.Channel";
+        c->Operator = ">";
+        c->Type = "sqlite|Integer";
+        c->Value = QString::fromLatin1(value);
+        conditions << c;
+    }
+    w->ctlDesigner()->oDBWrapper->oDBInfo->aroQueryConditions = {conditions[0], conditions[1]};
+    usersteps::WhenModal filter([&](QWidget* window) {
+        FwListBox& list = ListIn(window, "lstWhere");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_EQ(list.ListCount(), 2);
+        const QString first = list.Cell(0, 2), second = list.Cell(1, 2);
+        QHeaderView* header = list.Header();
+        ASSERT_TRUE(header);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionPosition(2) + 10, header->height() / 2));
+        EXPECT_EQ(list.Cell(0, 2), first);
+        EXPECT_EQ(list.Cell(1, 2), second);
+        EXPECT_TRUE(CellDrawn(list, 0, 1));
+        X11Keys::Click(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+    });
+    usersteps::ChooseFromMenuBar(w, *w->Menus(), "ReportMenu", "ReportFilterData");
+    ASSERT_TRUE(filter.done());
+    EXPECT_FALSE(filter.leftOpen());
+}
+
+// Relationships: a relation entered by hand is drawn in italics.
+TEST_F(DialogRoads, TheRelationsListDrawsAHandEnteredRelation)
+{
+    auto key = std::make_shared<PAF_DatabaseKit::ForeignKey>();
+    key->Table = "Fixtures";
+    key->Column = "Channel";
+    key->ForeignTable = "Fixtures";
+    key->ForeignColumn = "Channel";
+    key->ManualEntry = true;
+    w->ctlDesigner()->oDBWrapper->ForeignKeysAppend(key);
+    usersteps::WhenModal relations([&](QWidget* window) {
+        FwListBox& list = ListIn(window, "lbRelations");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_GE(list.ListCount(), 1);
+        EXPECT_TRUE(CellDrawn(list, list.ListCount() - 1, 0));
+        X11Keys::Click(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+    });
+    usersteps::ChooseFromMenuBar(w, *w->Menus(), "ReportMenu", "ReportRelations");
+    ASSERT_TRUE(relations.done());
 }
 
 // A run whose filter asks for a date: the prompt's calendar steps back a
