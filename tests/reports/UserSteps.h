@@ -281,8 +281,9 @@ inline void DoubleClickRow(FwListBox& list, int64_t row)
     ClickRow(list, row);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(list, row));
 }
-// A click on the disclosure triangle of a top-level folder row.
-inline void ToggleFolder(FwListBox& list, int64_t row) { ClickRow(list, row, 6); }
+// A click on the disclosure triangle of a folder row `level` folders deep
+// (0 at the top); each level sits one 16-pixel indent further in.
+inline void ToggleFolder(FwListBox& list, int64_t row, int level = 0) { ClickRow(list, row, 6 + 16 * level); }
 // Presses on one row, moves to another and releases there.
 inline void DragRowTo(FwListBox& list, int64_t from, int64_t to)
 {

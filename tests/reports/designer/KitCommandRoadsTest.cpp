@@ -3,7 +3,11 @@
 #include "DesignerWindowFixture.h"
 
 #include "reports/kit/ReportKitHelpers.h"
+#include "reports/kit/designer/ccPAF_Scroller.h"
 #include "reports/kit/designer/tbMain.h"
+#include "reports/kit/dialogs/AlternatingList.h"
+#include "reports/kit/layout/PrintBand.h"
+#include "reports/kit/layout/PrintField.h"
 #include "support/X11Keys.h"
 
 #include <QCheckBox>
@@ -156,6 +160,43 @@ TEST_F(KitCommandRoads, MinimizeAndZoomActOnTheWindow)
     EXPECT_TRUE(usersteps::Until([this] { return !window->isMaximized(); }));
     Choose("WindowMenu", "WindowMinimize");
     EXPECT_TRUE(usersteps::Until([this] { return window->isMinimized(); }));
+}
+
+// A data source with a view: a click on the "Views" folder's triangle lists
+// the view, one on the view's lists its fields, and a field dragged from
+// there lands in the body.
+TEST_F(KitCommandRoads, AViewsFieldsAreListedAndDropIntoTheBody)
+{
+    const QString path = dstest::MakeDatabase(
+        dir, "views.sqlite",
+        {"CREATE TABLE Fixtures (Channel INTEGER, Position TEXT)", "CREATE VIEW Hung AS SELECT Channel FROM Fixtures"});
+    Designer().NewConnection(dstest::Connect(path));
+    AlternatingList& list = *Designer().Scroller()->lbSchema();
+    usersteps::ToggleFolder(list, usersteps::RowOf(list, "Views"));
+    const int64_t view = usersteps::RowOf(list, "Hung");
+    ASSERT_GE(view, 0);
+    usersteps::ToggleFolder(list, view, 1);
+    ASSERT_TRUE(list.Expanded(view));
+    const int64_t field = usersteps::RowOf(list, "Channel");
+    std::unique_ptr<QMimeData> drag = list.DragData(field);
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->text(), "Hung.Channel");
+
+    PAF_PrintKit::DesignCanvas& canvas = Canvas();
+    canvas.AdjustBands();
+    std::shared_ptr<PAF_PrintKit::PrintBand> body;
+    for (const auto& band : canvas.aroBands)
+        if (band->BandType == "Body")
+            body = band;
+    ASSERT_TRUE(body);
+    const size_t before = body->Items()->size();
+    const QPoint at(int(canvas.xOrigin + canvas.iPageXOffset + body->Left + 200),
+                    int(canvas.yOrigin + canvas.iPageYOffset + body->Top + 10 * body->Index + 2));
+    ASSERT_TRUE(usersteps::Drop(&canvas, *drag, at));
+    ASSERT_EQ(body->Items()->size(), before + 1);
+    const auto* added = dynamic_cast<PAF_PrintKit::PrintField*>(body->Items()->back().get());
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->Data, "Hung.Channel");
 }
 
 } // namespace

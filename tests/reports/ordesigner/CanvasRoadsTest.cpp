@@ -158,6 +158,23 @@ INSTANTIATE_TEST_SUITE_P(Entries, CanvasMenuRoads,
                                             const auto body = t.Band("Body");
                                             EXPECT_TRUE(std::dynamic_pointer_cast<PrintField>(body->Items()->back()));
                                             EXPECT_EQ(t.LastUndo(), "Move Forward");
+                                        }},
+                             // A rubber band over a field and a text: the several-objects menu lines them up.
+                             MenuChoice{"AlignRightEdges",
+                                        [](CanvasRoads& t) {
+                                            const auto body = t.Band("Body");
+                                            const QPoint text = t.At(body, 150, 2);
+                                            t.canvas->DropText(text.x(), text.y(), "New Text");
+                                            t.Drag(t.At(body, 320, 12), t.At(body, 5, 3));
+                                            EXPECT_EQ(t.canvas->SelectedItems().size(), 2u);
+                                            return t.At(body, 10, 6);
+                                        },
+                                        {"Align Right Edges"},
+                                        [](CanvasRoads& t) {
+                                            const auto& items = *t.Band("Body")->Items();
+                                            ASSERT_EQ(items.size(), 2u);
+                                            EXPECT_EQ(items[0]->Right(), items[1]->Right());
+                                            EXPECT_EQ(t.LastUndo(), "Align Right Edges");
                                         }}),
                          [](const ::testing::TestParamInfo<MenuChoice>& info) { return std::string(info.param.name); });
 

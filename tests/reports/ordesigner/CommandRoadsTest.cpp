@@ -291,7 +291,8 @@ TEST_F(OrvPrintRoads, PrintGoesThroughThePageSetupAndThePrintDialogToThePrinter)
 }
 
 // Page Setup's dialog, turned to landscape by the user, turns the page and
-// marks the window changed; Escape there changes nothing.
+// marks the window changed, and the saved template keeps it; Escape there
+// changes nothing.
 TEST_F(OrvPrintRoads, PageSetupTakesTheDialogsOrientationOnlyWhenConfirmed)
 {
     winReportDesignerORV* w = OpenChannels();
@@ -316,6 +317,14 @@ TEST_F(OrvPrintRoads, PageSetupTakesTheDialogsOrientationOnlyWhenConfirmed)
     EXPECT_GT(Canvas(w).GetWidth(), Canvas(w).GetHeight());
     EXPECT_TRUE(w->ContentsChanged());
     EXPECT_TRUE(w->ctlDesigner()->PrinterSetup());
+
+    // Saved, the template keeps the setup and opens again turned.
+    Choose(w, "FileMenu", "FileSave");
+    const QJsonObject saved = QJsonDocument::fromJson(Bytes(templatePath)).object();
+    EXPECT_FALSE(saved["Setup"].toObject()["SetupString"].toString().isEmpty());
+    winReportDesignerORV* again = Open(templatePath);
+    ASSERT_TRUE(again);
+    EXPECT_GT(Canvas(again).GetWidth(), Canvas(again).GetHeight());
 }
 
 // ---- the toolbar -------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "../UserSteps.h"
 #include "OrvDesignerFixture.h"
 
+#include "reports/kit/PreferencesModule.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/RKT_DorizaViewer.h"
 
@@ -9,7 +10,8 @@
 #include <QProcess>
 #include <QScrollBar>
 
-// A report with an oval, a rounded rectangle and a line beside its field,
+// A report with an oval, a rounded rectangle, a line, a stored picture and a
+// barcode beside its field,
 // run in the program's designer: the preview draws the shapes and scrolls
 // sideways, the PDF holds them, and the CSV holds only the field's values.
 
@@ -39,8 +41,16 @@ protected:
                                   {"cornerwidth", 6},
                                   {"cornerheight", 6}};
         const QJsonObject line{{"type", "line"}, {"uid", "l"}, {"position", QJsonArray{260, 8, 400, 8}}};
-        t["Bands"] = QJsonArray{
-            enginetest::Band("Body", 0, {enginetest::Field("c", "Fixtures.Channel", 0, 0, 100, 16), oval, rounded, line})};
+        // A stored picture and a barcode too, which draw but give the CSV no cell.
+        QDir().mkpath(PreferencesModule::ImagesFolder().NativePath());
+        QImage logo(8, 8, QImage::Format_RGB32);
+        logo.fill(Qt::green);
+        logo.save(PreferencesModule::ImagesFolder().Child("Logo.png").NativePath());
+        const QJsonObject picture{{"type", "image"}, {"uid", "i"}, {"name", "Logo"}, {"position", QJsonArray{420, 0, 16, 16}}};
+        const QJsonObject barcode{
+            {"type", "barcode"}, {"uid", "b"}, {"BarcodeText", "12345"}, {"position", QJsonArray{450, 0, 60, 16}}};
+        t["Bands"] = QJsonArray{enginetest::Band(
+            "Body", 0, {enginetest::Field("c", "Fixtures.Channel", 0, 0, 100, 16), oval, rounded, line, picture, barcode})};
         w = Open(WriteTemplate("Shapes.orv_report", t));
         ASSERT_TRUE(w);
         w->resize(1100, 800);
@@ -83,6 +93,7 @@ TEST_F(ShapeRoads, ThePreviewDrawsTheShapesAndScrollsSideways)
     const QImage shown = viewer->grab().toImage();
     EXPECT_TRUE(Holds(shown, kRed));
     EXPECT_TRUE(Holds(shown, kBlue));
+    EXPECT_TRUE(Holds(shown, QColor(0, 255, 0)));
 
     // Narrower than the page, the preview offers a horizontal bar; a click in
     // its track scrolls the page a step to the left.
