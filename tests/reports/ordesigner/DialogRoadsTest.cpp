@@ -13,6 +13,7 @@
 #include "support/X11Keys.h"
 
 #include <QHeaderView>
+#include <QStackedWidget>
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/datasource/QueryCondition.h"
@@ -304,7 +305,7 @@ TEST_F(DialogRoads, TheRelationsListDrawsAHandEnteredRelation)
 
 // A run whose filter asks for a date: the prompt's calendar steps back a
 // year and on a month and a year with its buttons, is drawn as it goes, and
-// the day clicked is the answer the run takes.
+// the day clicked is the answer the run takes; cancelled, it ends the run.
 TEST_F(DialogRoads, TheDatePromptsCalendarStepsWithItsButtonsAndTakesTheClickedDay)
 {
     auto asked = std::make_shared<PAF_DatabaseKit::QueryCondition>();
@@ -342,6 +343,13 @@ TEST_F(DialogRoads, TheDatePromptsCalendarStepsWithItsButtonsAndTakesTheClickedD
     EXPECT_EQ(months, (QStringList{"Mars 2024", "Mars 2023", "Avril 2023", "Avril 2024"}));
     EXPECT_EQ(asked->Tag.toDateTime().date(), QDate(2024, 4, 10));
     EXPECT_TRUE(previewtest::WaitFor([this] { return !w->pwStatus()->isVisible(); }, 20000));
+
+    // Cancelled, the prompt ends the run: the design is shown again, the wheel gone.
+    usersteps::WhenModal cancel([](QWidget* window) { Click(window, "pbRight"); });
+    usersteps::ChooseFromMenuBar(w, *w->Menus(), "ReportMenu", "ReportRun");
+    ASSERT_TRUE(cancel.done());
+    EXPECT_TRUE(usersteps::Until([this] { return w->ppView()->currentIndex() == 0; }));
+    EXPECT_FALSE(w->pwStatus()->isVisible());
 }
 
 } // namespace
