@@ -11,6 +11,8 @@
 #include "support/X11Keys.h"
 
 #include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,11 +113,13 @@ TEST_F(KitCommandRoads, NewFromTheMenuOrTheToolbarOpensAnEmptyKitWindow)
 TEST_F(KitCommandRoads, PreferencesKeepWhatTheUserSetOnOK)
 {
     const auto fill = [](QWidget* w) {
+        auto* user = w->findChild<QLineEdit*>("txtServerUserName");
         auto* password = w->findChild<QLineEdit*>("txtServerPassword");
         auto* type = w->findChild<QComboBox*>("pmConnectionType");
         auto* secure = w->findChild<QCheckBox*>("chkUseSecureConnection");
         auto* sort = w->findChild<QCheckBox*>("chkSortDBColumns");
-        ASSERT_TRUE(password && type && secure && sort);
+        ASSERT_TRUE(user && password && type && secure && sort);
+        QTest::keyClicks(user, "programmer@example.org");
         QTest::keyClicks(password, "s3cret");
         QTest::mouseClick(secure, Qt::LeftButton, Qt::NoModifier, QPoint(8, secure->height() / 2));
         ASSERT_TRUE(type->isEnabled());
@@ -144,11 +148,28 @@ TEST_F(KitCommandRoads, PreferencesKeepWhatTheUserSetOnOK)
     ASSERT_TRUE(ok.done());
     EXPECT_FALSE(ok.leftOpen());
     EXPECT_EQ(PreferencesModule::GetPref("ConnectionType").toLongLong(), 4);
+    EXPECT_EQ(PreferencesModule::GetPref("ServerUserName").toString(), "programmer@example.org");
     EXPECT_TRUE(PreferencesModule::GetPref("EMailSecureConnection").toBool());
     // The sort box starts ticked in an empty store: the click unticked it.
     EXPECT_TRUE(PreferencesModule::GetPref("DontSortFieldnames").toBool());
     ASSERT_EQ(credentials.Read(PreferencesModule::ServerPasswordKey(), stored), CredentialStore::Result::Ok);
     EXPECT_EQ(stored, "s3cret");
+}
+
+// File > Schema Zapper empties the stored schema of the template chosen.
+TEST_F(KitCommandRoads, TheSchemaZapperFromTheMenuEmptiesTheChosenTemplatesSchema)
+{
+    const QString path = dir.filePath("zap.doriza_report");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"Name": "Rig", "DBInfo": {"Tables": [1]}})");
+    file.close();
+    prompts.answerFile(path);
+    Choose("FileMenu", "FileSchemaZapper");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject zapped = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(zapped["DBInfo"].toObject(), QJsonObject());
+    EXPECT_EQ(zapped["Name"].toString(), "Rig");
 }
 
 // Window > Minimize and Window > Zoom act on the window; Zoom again restores it.

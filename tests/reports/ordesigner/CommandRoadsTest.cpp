@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 // The program's designer window as the report page opens it, with the
@@ -277,6 +278,11 @@ TEST_F(OrvPrintRoads, PrintGoesThroughThePageSetupAndThePrintDialogToThePrinter)
                 ASSERT_TRUE(name);
                 name->selectAll();
                 QTest::keyClicks(name, pdf);
+                // Two copies: each is the whole report, a new sheet between.
+                auto* copies = dialog->findChild<QSpinBox*>("copies");
+                ASSERT_TRUE(copies);
+                copies->selectAll();
+                QTest::keyClicks(copies, "2");
             }
             if (auto* d = qobject_cast<QDialog*>(modal))
                 d->accept();
@@ -285,7 +291,8 @@ TEST_F(OrvPrintRoads, PrintGoesThroughThePageSetupAndThePrintDialogToThePrinter)
     Choose(w, "FileMenu", "FilePrint");
     EXPECT_EQ(seen, (QStringList{"QPageSetupDialog", "QPrintDialog"}));
     const QString text = PdfText(pdf);
-    EXPECT_TRUE(text.contains("101") && text.contains("102")) << text.toStdString();
+    EXPECT_EQ(text.count("101"), 2) << text.toStdString();
+    EXPECT_EQ(text.count('\f'), 2) << text.toStdString();
     // The setup asked for this print is not kept.
     EXPECT_FALSE(w->ctlDesigner()->PrinterSetup());
 }

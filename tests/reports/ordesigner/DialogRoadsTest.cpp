@@ -67,6 +67,7 @@ TEST_F(DialogRoads, TheStyleEditorKeepsAStyleMadeWithItsSegmentsAndSwatches)
         QTest::keyClicks(name, "Cue Title");
         Click(window, "cvTextColor");
         EXPECT_EQ(window->findChild<ColorCanvas*>("cvTextColor")->cColor, FwColor(200, 10, 20));
+        Click(window, "cbBold");
         Click(window, "btnSave");
         Click(window, "btnDone");
     });
@@ -76,6 +77,7 @@ TEST_F(DialogRoads, TheStyleEditorKeepsAStyleMadeWithItsSegmentsAndSwatches)
     const auto style = EnsureStyles().Value("Cue Title");
     ASSERT_TRUE(style);
     EXPECT_EQ(style->TextColor, FwColor(200, 10, 20));
+    EXPECT_TRUE(style->Bold);
     EXPECT_EQ(prompts.colorsAsked().size(), 1);
 
     // Edit the row, change nothing but the name, save; then delete it.
