@@ -717,3 +717,18 @@ TEST_F(DesignerControl, UpdateStylesGivesItemsOfAMissingStyleTheDefaultStyle)
     EXPECT_EQ(second->TextSize, 14);
     EXPECT_EQ(own->TextFont, "Courier");
 }
+
+// Saving as text: the template as compact JSON, and both histories emptied;
+// nothing without a connection.
+TEST_F(DesignerControl, SavingAsTextGivesTheCompactTemplateAndEmptiesTheHistories)
+{
+    EXPECT_EQ(designer->SaveReportText(), QString());
+    ConnectTo(MakeShowData());
+    Canvas().UndoAdd("Resize Band");
+    const QString text = designer->SaveReportText();
+    const QJsonObject saved = QJsonDocument::fromJson(text.toUtf8()).object();
+    EXPECT_FALSE(text.contains('\n'));
+    EXPECT_EQ(saved["Bands"].toArray().size(), qsizetype(Bands().size()));
+    EXPECT_EQ(designer->UndoCount(), -1);
+    EXPECT_EQ(designer->RedoCount(), -1);
+}
