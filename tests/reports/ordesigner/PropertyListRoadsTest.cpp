@@ -165,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                                        const auto* image = dynamic_cast<PrintImage*>(newest(t).get());
                                        ASSERT_TRUE(image);
                                        EXPECT_EQ(image->Name, "Logo");
+                                       // Drawn twice at one box, the fitted picture is kept for its own bytes.
+                                       EXPECT_FALSE(t.canvas->grab().isNull());
+                                       EXPECT_FALSE(t.canvas->grab().isNull());
                                    }}),
     [](const ::testing::TestParamInfo<PropertyRoad>& info) { return std::string(info.param.name); });
 

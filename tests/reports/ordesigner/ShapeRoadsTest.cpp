@@ -95,6 +95,18 @@ TEST_F(ShapeRoads, ThePreviewDrawsTheShapesAndScrollsSideways)
     EXPECT_TRUE(Holds(shown, kBlue));
     EXPECT_TRUE(Holds(shown, QColor(0, 255, 0)));
 
+    // A click on a row of the preview picks its items (the designer shows
+    // nothing for it): the page is left as drawn.
+    const QPoint oval(LeftmostOf(shown, kRed) + 4, 0);
+    int ovalY = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        if (QColor(shown.pixel(oval.x(), y)).red() > 200 && QColor(shown.pixel(oval.x(), y)).green() < 60) {
+            ovalY = y + 2;
+            break;
+        }
+    QTest::mouseClick(viewer, Qt::LeftButton, Qt::NoModifier, QPoint(oval.x(), ovalY));
+    EXPECT_EQ(viewer->grab().toImage(), shown);
+
     // Narrower than the page, the preview offers a horizontal bar; a click in
     // its track scrolls the page a step to the left.
     w->resize(560, 800);
