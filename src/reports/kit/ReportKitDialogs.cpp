@@ -14,8 +14,6 @@ FactoryTable<QWidget*, const QVariantList&>& table()
 
 } // namespace
 
-QString NotAvailableLogLine(const QString& dialogClass) { return table().NotAvailableLogLine(dialogClass); }
-
 void SetFactory(const QString& dialogClass, Factory factory) { table().Set(dialogClass, std::move(factory)); }
 
 QVariant Open(const QString& dialogClass, QWidget* parent, const QVariantList& args)

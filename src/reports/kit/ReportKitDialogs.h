@@ -24,7 +24,4 @@ bool HasFactory(const QString& dialogClass);
 // Puts every entry back to the default (tests).
 void ResetAll();
 
-// The log line of a dialog without an entry.
-QString NotAvailableLogLine(const QString& dialogClass);
-
 } // namespace ReportKitDialogs

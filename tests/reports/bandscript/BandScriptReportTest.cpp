@@ -45,6 +45,19 @@ TEST(BandScriptReportTest, ABodyScriptSetsItsRowFromTheFieldAndTheCounter)
     EXPECT_EQ(Describe(again.aroRows), QStringList{"Body C|template"});
 }
 
+// The string functions a script calls on a field reach the printed row:
+// titlecase capitalises each word of the lowered text.
+TEST(BandScriptReportTest, ABodyScriptsTitlecaseCapitalisesEachWordOfTheField)
+{
+    RecordingThread thread;
+    const QJsonObject body = Band("Body", 0, {Field("f1", "Cue.Label"), Text("t1", "", 100)},
+                                  {{"script", "SC_SetTextItemValue(\"t1\", titlecase(SC_GetFieldStringValue(\"F1\")))"}});
+    Report report(nullptr, Template({body}));
+    report.CreateReport(Array({"Cue.Label"}, labels({"hOUSE lights-OUT 2b"})), &thread);
+    EXPECT_EQ(Describe(report.aroRows), QStringList{"Body hOUSE lights-OUT 2b|House Lights-Out 2b"});
+    EXPECT_TRUE(thread.Messages("error").isEmpty());
+}
+
 TEST(BandScriptReportTest, AFailingScriptIsReportedOnceAfterThePagesAreMade)
 {
     DebugLog::Capture log;

@@ -683,3 +683,56 @@ INSTANTIATE_TEST_SUITE_P(DesignerControl, ReopenedTemplateRun,
                                            ReopenedRunCase{"FieldIntoTheBodyThatWasSavedEmpty", true, false, "1 shown", "1,2,3"},
                                            ReopenedRunCase{"BodyHiddenByTheUserStaysHidden", false, true, "2 hidden", ""}),
                          [](const ::testing::TestParamInfo<ReopenedRunCase>& info) { return std::string(info.param.name); });
+
+// Re-applying the styles: the items whose style has left the dictionary take
+// "DefaultStyle"; the others keep their own attributes.
+TEST_F(DesignerControl, UpdateStylesGivesItemsOfAMissingStyleTheDefaultStyle)
+{
+    using namespace PAF_PrintKit;
+    StyleDictionary& styles = EnsureStyles();
+    auto kept = std::make_shared<PrintStyle>();
+    kept->Name = "Kept";
+    styles.SetValue(kept->Name, kept);
+    const auto& body = Bands().back();
+    const auto item = [&](const char* style) {
+        auto text = std::make_shared<PrintText>(&Canvas());
+        text->DorizaStyle = QString::fromLatin1(style);
+        text->TextFont = "Courier";
+        text->TextSize = 30;
+        body->AppendItem(text);
+        return text;
+    };
+    const auto orphan = item("Deleted"), own = item("Kept");
+    // Without a "DefaultStyle" in the dictionary, a new default style (Verdana 11).
+    designer->UpdateStyles();
+    EXPECT_EQ(orphan->TextFont, "Verdana");
+    EXPECT_EQ(orphan->TextSize, 11);
+    EXPECT_EQ(own->TextFont, "Courier");
+    EXPECT_EQ(own->TextSize, 30);
+
+    auto fallback = std::make_shared<PrintStyle>();
+    fallback->Name = "DefaultStyle";
+    fallback->TextFont = "Times";
+    fallback->TextSize = 14;
+    styles.SetValue(fallback->Name, fallback);
+    const auto second = item("Gone");
+    designer->UpdateStyles();
+    EXPECT_EQ(second->TextFont, "Times");
+    EXPECT_EQ(second->TextSize, 14);
+    EXPECT_EQ(own->TextFont, "Courier");
+}
+
+// Saving as text: the template as compact JSON, and both histories emptied;
+// nothing without a connection.
+TEST_F(DesignerControl, SavingAsTextGivesTheCompactTemplateAndEmptiesTheHistories)
+{
+    EXPECT_EQ(designer->SaveReportText(), QString());
+    ConnectTo(MakeShowData());
+    Canvas().UndoAdd("Resize Band");
+    const QString text = designer->SaveReportText();
+    const QJsonObject saved = QJsonDocument::fromJson(text.toUtf8()).object();
+    EXPECT_FALSE(text.contains('\n'));
+    EXPECT_EQ(saved["Bands"].toArray().size(), qsizetype(Bands().size()));
+    EXPECT_EQ(designer->UndoCount(), -1);
+    EXPECT_EQ(designer->RedoCount(), -1);
+}

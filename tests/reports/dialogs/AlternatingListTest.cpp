@@ -36,6 +36,7 @@ public:
     }
     QColor alternate() const { return cAlternateColor; }
     QColor systemColour(int64_t index) const { return RawThemeColor(index); }
+    QColor oddRowColour() const { return ListRowColorOdd(); }
 };
 
 struct ListFixture : ::testing::Test {
@@ -92,6 +93,8 @@ TEST_F(ListFixture, TheSystemColoursAreAskedAtEveryPaint)
     EXPECT_EQ(*list.Paint(0).fill, QColor(1, 2, 3));
     EXPECT_EQ(list.systemColour(11), QColor(4, 5, 6)); // always opaque
     EXPECT_EQ(list.systemColour(13), QColor(1, 2, 3));
+    // The odd-row lookup, which no rule of the list uses, is that border colour.
+    EXPECT_EQ(list.oddRowColour(), QColor(4, 5, 6));
 }
 
 TEST_F(ListFixture, ADarkAppearanceAlternatesWithThePalettesAlternateBase)

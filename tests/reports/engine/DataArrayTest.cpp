@@ -101,3 +101,35 @@ TEST(DataArrayTest, AnEmptyArrayRunsNoReport)
     EXPECT_TRUE(thread.updates.isEmpty());
     EXPECT_THROW(report.CreateReport(std::shared_ptr<DataArrayRKT>(), &thread), NilObjectException);
 }
+
+// The typed readings of a field value that the engine itself never asks
+// for (it reads texts), as a code report that reads the array would.
+TEST(DataArrayTest, AFieldReadsItsValueAsEachTypeByTheReportValueRules)
+{
+    struct Case {
+        QVariant value;
+        bool boolean;
+        double currency;
+        double number;
+        int64_t integer;
+        bool dated;
+    };
+    const Case cases[] = {
+        {QVariant(QStringLiteral("12.34567 lamps")), true, 12.3457, 12.34567, 12, false},
+        {QVariant(QStringLiteral("True")), true, 0, 0, 0, false},
+        {QVariant(0), false, 0, 0, 0, false},
+        {QVariant(QStringLiteral("2024-03-15 10:20:00")), true, 2024, 2024, 2024, true},
+        {QVariant(), false, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        const DataArrayFieldRKT field(QStringLiteral("f"), c.value);
+        const std::string shown = c.value.toString().toStdString();
+        EXPECT_EQ(field.BooleanValue(), c.boolean) << shown;
+        EXPECT_DOUBLE_EQ(field.CurrencyValue(), c.currency) << shown;
+        EXPECT_DOUBLE_EQ(field.DoubleValue(), c.number) << shown;
+        EXPECT_EQ(field.Int64Value(), c.integer) << shown;
+        EXPECT_EQ(field.IntegerValue(), c.integer) << shown;
+        EXPECT_EQ(field.DateValue().has_value(), c.dated) << shown;
+    }
+    EXPECT_EQ(DataArrayFieldRKT("d", QStringLiteral("2024-03-15")).DateValue(), QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+}

@@ -498,3 +498,25 @@ TEST_F(ScrollerMoveDataTest, AnEmptyDataSetAnswersEveryDefault)
 }
 
 } // namespace
+
+// The colour-mix lookups by cue and channel index, which the Parts give the
+// data set though the colour-moves report reads only the texts and flags.
+TEST_F(ScrollerMoveDataTest, TheColourMixLookupsTellEachCuesKindOfMove)
+{
+    row(101, "1", 100, {{"Scroller", "F1"}});
+    const auto data = build({group("3", "Spots", {"C101"})});
+    data->AddChannelToCueCMY("2", "", "101", "10", "20", "30", false, false);
+    data->AddChannelToCueRGB("3", "", "101", "1", "2", "3", false, false);
+    data->AddChannelToCueHueSat("4", "", "101", "90", "50", false, false);
+    ASSERT_EQ(data->GetCueCount(), 4);
+    struct Case {
+        int64_t cue;
+        bool cmy, rgb, hueSat;
+    };
+    for (const Case& c :
+         {Case{1, false, false, false}, Case{2, true, false, false}, Case{3, false, true, false}, Case{4, false, false, true}}) {
+        EXPECT_EQ(data->IsCueChannelParameterDataCMY(c.cue, 1), c.cmy) << c.cue;
+        EXPECT_EQ(data->IsCueChannelParameterDataRGB(c.cue, 1), c.rgb) << c.cue;
+        EXPECT_EQ(data->IsCueChannelParameterDataHueSat(c.cue, 1), c.hueSat) << c.cue;
+    }
+}

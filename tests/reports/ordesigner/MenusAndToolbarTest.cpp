@@ -85,6 +85,25 @@ TEST_F(OrvMenus, FileHasTwoAdjacentSeparatorsEditEndsWithOneAndHelpShowsOnlyTheH
     delete w;
 }
 
+// Every item of the bar, menus, submenu and separators included, has an
+// accessor of its name that finds it in the bar.
+TEST_F(OrvMenus, EveryItemHasAnAccessorOfItsNameThatFindsIt)
+{
+    auto* w = new winReportDesignerORV();
+    const std::pair<const char*, MenuItem::Ptr (winReportDesignerORV::*)() const> accessors[] = {
+#define ORV_ACCESSOR_ROW(name) {#name, &winReportDesignerORV::name},
+        ORV_DESIGNER_MENU_ITEMS(ORV_ACCESSOR_ROW)
+#undef ORV_ACCESSOR_ROW
+    };
+    for (const auto& [name, accessor] : accessors) {
+        const MenuItem::Ptr item = (w->*accessor)();
+        ASSERT_TRUE(item) << name;
+        EXPECT_EQ(item->Name, QString::fromLatin1(name));
+        EXPECT_EQ(item, w->MenuItemNamed(QString::fromLatin1(name))) << name;
+    }
+    delete w;
+}
+
 TEST_F(OrvMenus, CtrlRIsShownOnRunAndRescanButOnlyRunTakesTheKey)
 {
     auto* w = new winReportDesignerORV();

@@ -86,6 +86,15 @@ protected:
         }
         return t;
     }
+    // A template with a "Header" band (the text "Rig") over the body that
+    // lists the channels.
+    static QJsonObject RigTemplate()
+    {
+        QJsonObject t = ChannelTemplate();
+        t["Bands"] = QJsonArray{enginetest::Band("Header", 0, {enginetest::Text("title", "Rig")}),
+                                enginetest::Band("Body", 20, {enginetest::Field("c", "Fixtures.Channel")})};
+        return t;
+    }
     QString WriteTemplate(const QString& name, const QJsonObject& body)
     {
         const QString path = folder + "/" + name;

@@ -287,7 +287,12 @@ TEST_F(PropertyListBuild, ConstantRowsOfferTheDataSourceConstants)
     ASSERT_EQ(key->oMenu->Count(), 2);
     EXPECT_EQ(key->oMenu->Item(1)->Text, "Venue");
     EXPECT_EQ(key->Value.toString(), "Venue");
+    // The module keeps the last menu built; each build replaces it, and the
+    // rows built earlier keep theirs.
+    EXPECT_EQ(oConstantKeyMenu(), key->oMenu);
     EXPECT_EQ(As<MenuProperty>(Row(One(constant), "ConstantKey"))->oMenu->Count(), 0);
+    EXPECT_EQ(oConstantKeyMenu()->Count(), 0);
+    EXPECT_EQ(key->oMenu->Count(), 2);
 }
 
 TEST_F(PropertyListBuild, FieldRowsFollowTypeAndColumnType)

@@ -349,6 +349,9 @@ private:
     std::shared_ptr<PrintBand> mMenuBand;
     // A press that started a gesture; the drag and release follow only it.
     bool mbGesture = false;
+    // The canvas's own context menu is up: the pointer over it has not left
+    // the canvas, whose hover state the chosen command still needs.
+    bool mbMenuOpen = false;
     QSet<int> mHeldKeys;
 };
 

@@ -712,15 +712,18 @@ void DesignCanvas::dropEvent(QDropEvent* event)
 {
     const QPoint p = event->position().toPoint();
     const QMimeData* data = event->mimeData();
-    if (data->hasText()) {
-        DropText(p.x(), p.y(), data->text());
-    } else if (data->hasUrls()) {
-        QStringList paths;
-        for (const QUrl& url : data->urls())
-            if (url.isLocalFile())
-                paths << url.toLocalFile();
+    // A file dragged from a file manager carries its address as text too (and
+    // Qt counts a URL list as text): files are the drop when there are any,
+    // else a dropped file would become a field named after its path. The
+    // designer's own rows carry text only.
+    QStringList paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (!paths.isEmpty())
         DropFiles(p.x(), p.y(), paths);
-    }
+    else if (data->hasText())
+        DropText(p.x(), p.y(), data->text());
     event->acceptProposedAction();
 }
 

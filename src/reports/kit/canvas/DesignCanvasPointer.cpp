@@ -10,6 +10,7 @@
 #include "reports/kit/layout/PrintText.h"
 #include "reports/kit/strings/mStrings.h"
 
+#include <QScopeGuard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -576,7 +577,11 @@ void DesignCanvas::mouseReleaseEvent(QMouseEvent* event)
 
 void DesignCanvas::leaveEvent(QEvent* event)
 {
-    Event_MouseExit();
+    // Qt tells the canvas it was left when the pointer moves onto the canvas's
+    // popup menu; the stacking commands act on the band and item under the
+    // pointer when the entry is chosen, which are those the menu opened on.
+    if (!mbMenuOpen)
+        Event_MouseExit();
     ScrollCanvas::leaveEvent(event);
 }
 
@@ -585,7 +590,13 @@ void DesignCanvas::contextMenuEvent(QContextMenuEvent* event)
     auto root = MenuItem::Make();
     if (!Event_ConstructContextualMenu(root, event->pos().x(), event->pos().y()))
         return;
-    if (const auto chosen = root->PopUp(event->globalPos()))
+    MenuItem::Ptr chosen;
+    {
+        mbMenuOpen = true;
+        const auto closed = qScopeGuard([this] { mbMenuOpen = false; });
+        chosen = root->PopUp(event->globalPos());
+    }
+    if (chosen)
         Event_ContextualMenuAction(chosen);
 }
 

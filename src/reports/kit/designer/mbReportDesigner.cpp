@@ -48,7 +48,6 @@ std::shared_ptr<mbReportDesigner> mbReportDesigner::ImplicitInstance()
     return gInstance;
 }
 
-void mbReportDesigner::ResetImplicitInstance() { gInstance.reset(); }
 int mbReportDesigner::BuildCount() { return gBuilds; }
 
 QString mbReportDesigner::KeyboardShortcut(const QString& itemName) { return shortcuts().value(itemName); }

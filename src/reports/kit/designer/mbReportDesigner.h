@@ -17,8 +17,6 @@ class mbReportDesigner : public MenuItem {
 public:
     // The shared bar, built on the first request.
     static std::shared_ptr<mbReportDesigner> ImplicitInstance();
-    // Drops the shared bar (tests that count builds).
-    static void ResetImplicitInstance();
     // How many bars have been built in this run.
     static int BuildCount();
 

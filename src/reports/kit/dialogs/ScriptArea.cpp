@@ -136,8 +136,6 @@ void ScriptArea::ReplaceSelection(const QString& text)
 
 int64_t ScriptArea::lineOf(int64_t position) const { return document()->findBlock(int(position)).blockNumber(); }
 
-int64_t ScriptArea::lineStart(int64_t line) const { return document()->findBlockByNumber(int(line)).position(); }
-
 int64_t ScriptArea::CharPosAtXY(int x, int y) const
 {
     const QPoint point(x, y);

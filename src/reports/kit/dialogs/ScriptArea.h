@@ -75,5 +75,4 @@ protected:
 
 private:
     int64_t lineOf(int64_t position) const;
-    int64_t lineStart(int64_t line) const;
 };

@@ -276,12 +276,6 @@ RKT_Doriza::StyleSetPtr ReportRKT::defaultStyle() const
     return *it;
 }
 
-RKT_Doriza::StyleSetPtr ReportRKT::style(const QString& name) const
-{
-    const RKT_Doriza::StyleSetPtr fallback = defaultStyle();
-    return dictDorizaStyles->value(name.toCaseFolded(), fallback);
-}
-
 void ReportRKT::UpdateUI(const QString& key, const QString& value) const
 {
     if (!moReportThread)

@@ -220,7 +220,6 @@ private:
     RKT_Doriza::ItemList createBoundItems(const PAF_PrintKit::PrintItem& item, const PAF_PrintKit::PrintBand& band,
                                           const Record& record);
     BandPtr processBandScript(const Record& record, BandPtr band);
-    RKT_Doriza::StyleSetPtr style(const QString& name) const;
     RKT_Doriza::StyleSetPtr defaultStyle() const;
     const Dictionary* recordAt(int64_t rowIndex) const;
     double printableWidth() const { return dPageWidthPt - dLeftMarginPt - dRightMarginPt; }

@@ -16,8 +16,6 @@ public:
     virtual void MoveNext() = 0;
     virtual QVariant FieldValue(const QString& name) const = 0;
     virtual Record Current() = 0;
-    // Over a data array the rows are made from dictionaries.
-    virtual bool IsArray() const = 0;
 };
 
 // A data array: a field the current record lacks reads as nothing; at the end
@@ -33,7 +31,6 @@ public:
         mCurrent = mData.CurrentRecord();
         return Record{mCurrent.get(), nullptr};
     }
-    bool IsArray() const override { return true; }
     DataArrayRKT& Data() { return mData; }
 
 private:
@@ -49,7 +46,6 @@ public:
     void MoveNext() override { mRecords.MoveNext(); }
     QVariant FieldValue(const QString& name) const override { return mRecords.Field(name); }
     Record Current() override { return Record{nullptr, &mRecords}; }
-    bool IsArray() const override { return false; }
     RecordSetRKT& Records() { return mRecords; }
 
 private:

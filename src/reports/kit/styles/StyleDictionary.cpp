@@ -40,12 +40,6 @@ bool StyleDictionary::Remove(const QString& name)
     return true;
 }
 
-void StyleDictionary::Clear()
-{
-    mEntries.clear();
-    mIndex.clear();
-}
-
 QStringList StyleDictionary::Keys() const
 {
     QStringList out;

@@ -29,7 +29,6 @@ public:
     void SetValue(const QString& name, std::shared_ptr<PrintStyle> style);
     // Removes the name; false when it was not there.
     bool Remove(const QString& name);
-    void Clear();
 
     int Count() const { return int(mEntries.size()); }
     // The names, in insertion order.
