@@ -260,15 +260,35 @@ TEST_F(InputFixture, ArrowKeysMoveUnlessTheViewHandlesThem)
     EXPECT_EQ(SelectedCells(sheet), (Cells{{3, 2}}));
 }
 
-TEST_F(InputFixture, SelectAllAndDeselectAllRaiseNoSelectionChange)
+TEST_F(InputFixture, SelectAllAndDeselectAllTellTheViewAsAClickDoes)
 {
     Make(false);
     log.clear();
     EXPECT_TRUE(sheet.EditSelectAll_Action());
     EXPECT_EQ(SelectedRowIndexes(sheet), Range(0, 19));
+    EXPECT_EQ(log, std::vector<std::string>{"SelectionChanged"});
     EXPECT_TRUE(sheet.EditDeselectAll_Action());
     EXPECT_TRUE(SelectedRowIndexes(sheet).empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"SelectionChanged", "SelectionChanged"}));
+}
+
+TEST_F(InputFixture, SelectAllThatSelectsNothingTellsNothing)
+{
+    // One row at a time: Select All leaves the selection as it is.
+    Make(false, false);
+    sheet.SelectRow(3);
+    log.clear();
+    EXPECT_TRUE(sheet.EditSelectAll_Action());
+    EXPECT_EQ(SelectedRowIndexes(sheet), Range(3, 3));
     EXPECT_TRUE(log.empty());
+    // A list without rows has no selection to change.
+    TestSheet empty;
+    int told = 0;
+    empty.SelectionType(1);
+    empty.SelectionChanged = [&](ListSheet*) { ++told; };
+    EXPECT_TRUE(empty.EditSelectAll_Action());
+    EXPECT_TRUE(empty.EditDeselectAll_Action());
+    EXPECT_EQ(told, 0);
 }
 
 } // namespace

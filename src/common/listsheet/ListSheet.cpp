@@ -1172,15 +1172,23 @@ bool ListSheet::IsEventImplemented(const QString& name) const
     return false;
 }
 
+// Unlike SelectAll and SelectNone called by code, the user's Select All and
+// Deselect All tell the view, as a click does: a view that kept showing the
+// row clicked before would write its next edit into rows that are no longer
+// the selection.
 bool ListSheet::EditSelectAll_Action()
 {
-    if (SelectionType() == 1)
+    if (SelectionType() == 1 && Rows() > 0) {
         SelectAll();
+        RaiseSelectionChanged();
+    }
     return true;
 }
 
 bool ListSheet::EditDeselectAll_Action()
 {
     SelectNone();
+    if (Rows() > 0)
+        RaiseSelectionChanged();
     return true;
 }

@@ -147,7 +147,8 @@ public:
     void RefreshSystemColors();
     void FinishCellEdit();
 
-    // The Edit menu's Select All and Deselect All while the sheet has the focus.
+    // The Edit menu's Select All and Deselect All while the sheet has the
+    // focus; a list with rows raises SelectionChanged after either.
     bool EditSelectAll_Action();
     bool EditDeselectAll_Action();
 

@@ -7,6 +7,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/desktop/FocusEvents.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/WindowSplitter.h"
 #include "common/controls/KEComboBox.h"
@@ -96,9 +97,10 @@ bool cntCueList::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     }
     if (watched == mListCueList) {
-        if (event->type() == QEvent::FocusIn)
+        // The Edit menu opening must not make the grid look unfocused to its Select All.
+        if (event->type() == QEvent::FocusIn && !FocusEvents::IsPopup(*event))
             mGridCueListHasFocus = true;
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut && !FocusEvents::IsPopup(*event))
             mGridCueListHasFocus = false;
     } else if (event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress) {
         const bool focusOut = event->type() == QEvent::FocusOut;

@@ -229,16 +229,18 @@ void cntCueList::Action_SelectionChanged()
     }
 }
 
+// The grid's own Select All, so that the cue information follows the
+// selection and an edit goes into the cues selected.
 void cntCueList::Action_SelectAll()
 {
     if (mGridCueListHasFocus)
-        listCueList()->SelectAll();
+        listCueList()->EditSelectAll_Action();
 }
 
 void cntCueList::Action_DeselectAll()
 {
     if (mGridCueListHasFocus)
-        listCueList()->SelectNone();
+        listCueList()->EditDeselectAll_Action();
 }
 
 QString cntCueList::askCueNumber()

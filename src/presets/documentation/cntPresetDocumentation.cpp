@@ -20,10 +20,10 @@
 #include "db/ShowDBQuery.h"
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/desktop/AppCursor.h"
+#include "platform/desktop/FocusEvents.h"
 #include "platform/desktop/FwKey.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/files/AppResources.h"
-#include "platform/menus/MenuCommandTarget.h"
 #include "platform/graphics/Appearance.h"
 #include "platform/graphics/FwColor.h"
 #include "platform/text/FwText.h"
@@ -52,7 +52,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -184,28 +183,6 @@ T* named(T* w, const char* name)
     return w;
 }
 
-// One of the view's two lists. The Edit menu's Select All and Deselect All
-// reach the view's own actions instead of the list's, which would change the
-// selection without its handling: the panes would go on showing one preset
-// while an edit went into every selected one.
-class ViewList : public ListSheet, public MenuCommandTarget {
-public:
-    explicit ViewList(cntPresetDocumentation* view) : ListSheet(view), mView(view) {}
-    bool MenuCommand(const QString& itemName) override
-    {
-        if (itemName == QLatin1String("EditSelectAll"))
-            mView->UserActionDispatch(QStringLiteral("Select All"), {});
-        else if (itemName == QLatin1String("EditDeselectAll"))
-            mView->UserActionDispatch(QStringLiteral("Deselect All"), {});
-        else
-            return false;
-        return true;
-    }
-
-private:
-    cntPresetDocumentation* mView;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -290,9 +267,7 @@ bool cntPresetDocumentation::eventFilter(QObject* watched, QEvent* event)
     // A menu opening (the Edit menu, a context or cell menu) takes the keys
     // for a while without the list losing its focus: its Select All must still
     // find the list focused.
-    const bool popupFocus = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-                            && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
-    if (list && watched == list && !popupFocus) {
+    if (list && watched == list && !FocusEvents::IsPopup(*event)) {
         if (event->type() == QEvent::FocusIn)
             SetListFocus(list == mListPresets ? true : mListPresetsHasFocus,
                          list == mListChannels ? true : mListChannelsHasFocus);
@@ -456,7 +431,7 @@ void cntPresetDocumentation::createControls()
     mTextReferenceState->setAlignment(Qt::AlignCenter);
     place(mTextReferenceState, 658, 333, 20, 20);
     for (ListSheet** list : {&mListPresets, &mListChannels}) {
-        *list = new ViewList(this);
+        *list = new ListSheet(this);
         ListSheet* l = *list;
         l->HasHeading(true);
         l->HasBorder(true);
@@ -2057,31 +2032,26 @@ void cntPresetDocumentation::SelectPreset(const QString& uuid)
     });
 }
 
+// The focused list's own Select All, whose selection handler runs: the
+// editors show the multiple state and no field writes into every preset
+// while one is shown.
 void cntPresetDocumentation::Action_SelectAll()
 {
-    // Unlike the list's own Select All, the selection handler runs, so the
-    // editors show the multiple state and no field writes into every preset.
     if (mListChannelsHasFocus) {
-        if (mListChannels->Rows() > 0) {
-            mListChannels->SelectAll();
-            UserActionDispatch(QStringLiteral("Channel List Selection Changed"), {});
-        }
+        if (mListChannels->Rows() > 0)
+            mListChannels->EditSelectAll_Action();
     } else if (mListPresetsHasFocus && mListPresets->Rows() > 0) {
-        mListPresets->SelectAll();
-        UserActionDispatch(QStringLiteral("Presets List Selection Changed"), {});
+        mListPresets->EditSelectAll_Action();
     }
 }
 
 void cntPresetDocumentation::Action_DeselectAll()
 {
     if (mListChannelsHasFocus) {
-        if (mListChannels->Rows() > 0) {
-            mListChannels->SelectNone();
-            UserActionDispatch(QStringLiteral("Channel List Selection Changed"), {});
-        }
+        if (mListChannels->Rows() > 0)
+            mListChannels->EditDeselectAll_Action();
     } else if (mListPresetsHasFocus && mListPresets->Rows() > 0) {
-        mListPresets->SelectNone();
-        UserActionDispatch(QStringLiteral("Presets List Selection Changed"), {});
+        mListPresets->EditDeselectAll_Action();
     }
 }
 

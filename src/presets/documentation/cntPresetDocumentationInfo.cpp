@@ -2,6 +2,7 @@
 // cmboSet, the handlers of the panel's fields and the channel rows' refresh.
 
 #include "presets/documentation/cntPresetDocumentation.h"
+#include "platform/desktop/FocusEvents.h"
 #include "platform/desktop/FwKey.h"
 
 #include "common/controls/KEComboBox.h"
@@ -25,7 +26,6 @@
 #include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -69,7 +69,7 @@ public:
                                 [&] { handled = mView.cmboFocusCue_KeyDown(key); });
         } else if (event->type() == QEvent::FocusOut) {
             // A popup opening from the box itself is not leaving the control.
-            const bool popup = static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+            const bool popup = FocusEvents::IsPopup(*event);
             if (watched == mView.cmboFocusCue() && !popup)
                 EventGuard::Run(QStringLiteral("cntPresetDocumentation.cmboFocusCue_LostFocus"),
                                 [&] { mView.cmboFocusCue_LostFocus(); });

@@ -9,6 +9,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "platform/desktop/AppCursor.h"
+#include "platform/desktop/FocusEvents.h"
 #include "platform/desktop/FwKey.h"
 #include "records/rig/CFixture.h"
 #include "platform/widgets/FwListBox.h"
@@ -196,9 +197,17 @@ bool cntRigData::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == mListFixture) {
+        // The Edit menu opening must not make the grid look unfocused to its Select All.
+        const bool popup = FocusEvents::IsPopup(*event);
         switch (type) {
-        case QEvent::FocusIn: listFixture_GotFocus(); break;
-        case QEvent::FocusOut: listFixture_LostFocus(); break;
+        case QEvent::FocusIn:
+            if (!popup)
+                listFixture_GotFocus();
+            break;
+        case QEvent::FocusOut:
+            if (!popup)
+                listFixture_LostFocus();
+            break;
         case QEvent::Enter: listFixture_MouseEnter(); break;
         case QEvent::Leave: listFixture_MouseExit(); break;
         default: break;
@@ -430,16 +439,17 @@ bool cntRigData::Action_Key_Edit(const QString& key)
 
 // ---- Selection ----
 
+// The grid's own Select All, so that the editors follow the selection.
 void cntRigData::Action_SelectAll()
 {
     if (mGridRigDataHasFocus)
-        mListFixture->SelectAll();
+        mListFixture->EditSelectAll_Action();
 }
 
 void cntRigData::Action_DeselectAll()
 {
     if (mGridRigDataHasFocus)
-        mListFixture->SelectNone();
+        mListFixture->EditDeselectAll_Action();
 }
 
 void cntRigData::Action_SelectFirstFixture()
