@@ -208,6 +208,18 @@ TEST_F(InputFixture, ClicksFarApartAreNoDoubleClick)
     EXPECT_EQ(std::count(log.begin(), log.end(), std::string("DoubleClick")), 0);
 }
 
+// The tick count starts with the program: a first click in its first half second is one click.
+TEST_F(InputFixture, TheFirstClickAfterTheProgramStartsIsNoDoubleClick)
+{
+    ticks.now = 0;
+    ticks.step = 1;
+    Make(false);
+    ClickCell(sheet, 4, 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), std::string("DoubleClick")), 0);
+    ClickCell(sheet, 4, 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), std::string("DoubleClick")), 1);
+}
+
 TEST_F(InputFixture, CellMenuPutsTheChosenTextUnlessTheViewTakesIt)
 {
     Make(true);

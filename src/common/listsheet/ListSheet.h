@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -191,7 +192,9 @@ protected:
     void HandleRowDataRequest(int64_t row, ListRow* listRow);
     int64_t GetColumnWidthsTotal() const;
 
-    int64_t mLastMouseDownTicks = 0;
+    // Far before any tick count: the count starts with the program, and a first click
+    // in its first half second must not pair with a press that never happened.
+    int64_t mLastMouseDownTicks = std::numeric_limits<int64_t>::min() / 2;
     int64_t mLastClickedRow = 0;
     int64_t mLastClickedColumn = 0;
     int64_t mLastDragRow = 0;
