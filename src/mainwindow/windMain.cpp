@@ -1449,11 +1449,17 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
         w.showPage(int(state));
     };
     static constexpr auto cueListState = [](windMain& w, int64_t state) {
+        const bool backFromCueView = state == 4 && w.mViewCueListState != 4;
         w.mViewCueListState = state;
         w.SetCueListToolbar(state);
         w.markButton(QStringLiteral("ListView"), state == 4);
         w.markButton(QStringLiteral("CueView"), state != 4);
         w.showPage(int(state));
+        // The cue view shares the list's selection but tells the list nothing of
+        // a change made there: the list's cue information takes up the rows it
+        // now shows selected, or its next edit would go into the cues it held.
+        if (backFromCueView)
+            w.mViewCueList->UserActionDispatch(QStringLiteral("Cue List Selection Changed"), QString());
     };
     static constexpr auto both = [](windMain& w, const QString& forwarded) {
         w.mViewPresetDocumentation->UserActionDispatch(forwarded, QString());

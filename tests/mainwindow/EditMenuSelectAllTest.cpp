@@ -44,7 +44,7 @@ void PrintTo(Road road, std::ostream* os) { *os << (road == Road::Menu ? "from t
 
 // A new show's window on screen, as start-up builds it, with three fixtures,
 // three cues of sequence 1 and two presets, the first with three channels.
-class EditMenuSelection : public ::testing::TestWithParam<std::tuple<SelectCase, Road>> {
+class ShowWindowOnScreen : public ::testing::Test {
 protected:
     ScriptedPrompts prompts;
     ScopedPrompts scoped{prompts};
@@ -142,14 +142,14 @@ protected:
         ASSERT_FALSE(r.isEmpty()) << name.toStdString();
         QTest::mouseClick(window->ribbMain(), Qt::LeftButton, {}, r.center());
     }
-    static void clickCell(ListSheet& list, int64_t row, int64_t column)
+    static void clickCell(ListSheet& list, int64_t row, int64_t column, Qt::KeyboardModifiers keys = {})
     {
         int left = 0;
         for (int64_t c = 0; c < column; ++c)
             left += int(list.WidthActual(c));
         const QPoint at(left + int(list.WidthActual(column)) / 2,
                         int((row - list.ScrollPosition()) * list.RowHeight() + list.RowHeight() / 2));
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, keys, at);
     }
     static QString selectedRows(ListSheet& list)
     {
@@ -200,18 +200,24 @@ protected:
     {
         if (view == QLatin1String("rig data"))
             return window->RigDataView()->popmEditPopup()->isEnabled() ? QStringLiteral("popup on") : QStringLiteral("popup off");
-        if (view == QLatin1String("cue list")) {
-            cntCueList* cues = window->viewCueList();
-            cues->editNotes()->setFocus();
-            QTest::keyClicks(cues->editNotes(), "Haze");
-            cues->listCueList()->setFocus();
-            return QStringLiteral("notes of ")
-                   + stored(QStringLiteral("SELECT CueNumber FROM CueList_CueInfo WHERE Notes = 'Haze' ORDER BY CueNumber"));
-        }
+        if (view == QLatin1String("cue list"))
+            return notesGoTo();
         if (view == QLatin1String("cue view"))
             return QStringLiteral("cue ") + window->viewCueListView()->findChild<QLabel*>(QStringLiteral("lablCue"))->text();
         const char* label = view == QLatin1String("preset list") ? "textPresetName" : "textChannel";
         return window->PresetDocumentationView()->findChild<QLabel*>(QLatin1String(label))->text();
+    }
+
+    // Types into the cue list's notes and leaves the field, which stores
+    // them; the cues that then hold them.
+    QString notesGoTo()
+    {
+        cntCueList* cues = window->viewCueList();
+        cues->editNotes()->setFocus();
+        QTest::keyClicks(cues->editNotes(), "Haze");
+        cues->listCueList()->setFocus();
+        return QStringLiteral("notes of ")
+               + stored(QStringLiteral("SELECT CueNumber FROM CueList_CueInfo WHERE Notes = 'Haze' ORDER BY CueNumber"));
     }
 
     // Opens Edit in the menu bar and clicks the item. While the menu is open
@@ -231,6 +237,8 @@ protected:
         EXPECT_FALSE(menu->isVisible());
     }
 };
+
+class EditMenuSelection : public ShowWindowOnScreen, public ::testing::WithParamInterface<std::tuple<SelectCase, Road>> {};
 
 TEST_P(EditMenuSelection, TheCommandActsOnTheClickedListAndTheViewFollows)
 {
@@ -264,5 +272,50 @@ const SelectCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Views, EditMenuSelection,
                          ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(Road::Menu, Road::Keys)));
+
+struct CueViewCase {
+    const char* gesture; // made in the cue view, after cue 1 was clicked in the list
+    const char* rows;    // the rows the list shows selected on coming back
+    const char* notes;   // where notes then typed in the list go
+};
+
+void PrintTo(const CueViewCase& c, std::ostream* os) { *os << c.gesture; }
+
+class CueViewSelection : public ShowWindowOnScreen, public ::testing::WithParamInterface<CueViewCase> {};
+
+// The two views share one selection: back in the list, its cue information is
+// that of the rows it shows selected, so an edit goes into those cues only.
+TEST_P(CueViewSelection, BackInTheListAnEditGoesIntoTheCuesSelectedInTheCueView)
+{
+    const CueViewCase& c = GetParam();
+    clickTab(QStringLiteral("CueList"));
+    ListSheet* grid = window->viewCueList()->listCueList();
+    clickCell(*grid, 0, 0);
+    clickRibbon(QStringLiteral("CueView"));
+    ListSheet* list = window->viewCueListView()->listViewCueList();
+    clickCell(*list, 1, 0);
+    const QString gesture = QString::fromLatin1(c.gesture);
+    if (gesture == QLatin1String("shift-click"))
+        clickCell(*list, 2, 0, Qt::ShiftModifier);
+    else if (gesture == QLatin1String("select all"))
+        X11Keys::Click(list, Qt::Key_A, Qt::ControlModifier);
+    else if (gesture == QLatin1String("deselect all"))
+        X11Keys::Click(list, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    else if (gesture == QLatin1String("ctrl-click"))
+        clickCell(*list, 1, 0, Qt::ControlModifier);
+    clickRibbon(QStringLiteral("ListView"));
+    ASSERT_EQ(window->CurrentPage(), 4);
+    EXPECT_EQ(selectedRows(*grid).toStdString(), c.rows);
+    EXPECT_EQ(notesGoTo().toStdString(), c.notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, CueViewSelection,
+                         ::testing::Values(CueViewCase{"click", "1", "notes of 2"},
+                                           CueViewCase{"shift-click", "1,2", "notes of 2,3"},
+                                           CueViewCase{"select all", "0,1,2", "notes of 1,2,3"},
+                                           // The Edit menu's Deselect All serves no list on the cue view's page.
+                                           CueViewCase{"deselect all", "1", "notes of 2"},
+                                           // As in the list itself: no cue is selected, so none is written.
+                                           CueViewCase{"ctrl-click", "", "notes of "}));
 
 } // namespace
