@@ -898,6 +898,23 @@ bool windMain::ChooseMenuItem(const QString& itemName)
             QCoreApplication::quit();
         return true;
     }
+    // A command may close this window (New Show, Clean Up, Import Show) and
+    // then let events through while it works: the window, and with it the
+    // menu whose click is still being handled, goes only once the choice is
+    // done, never under the menu's feet.
+    struct DeleteAfterChoice {
+        QPointer<windMain> window;
+        bool deleteOnClose;
+        ~DeleteAfterChoice()
+        {
+            if (!window || !deleteOnClose)
+                return;
+            window->setAttribute(Qt::WA_DeleteOnClose, true);
+            if (window->mClosed)
+                window->deleteLater();
+        }
+    } deleteAfter{self, testAttribute(Qt::WA_DeleteOnClose)};
+    setAttribute(Qt::WA_DeleteOnClose, false);
     acted = offerToFocus(itemName) || MenuHandlerTable::Dispatch(&mMenuHandlers, itemName);
     if (self)
         self->RefreshMenus();

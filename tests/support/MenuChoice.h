@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QMainWindow;
+
+// Chooses an entry of a window's menu bar as the user does with the mouse:
+// a click on the menu's title in the bar (the menu is brought up to date as
+// it opens), the pointer moved down the menu onto each submenu on the way
+// until it opens, then a click on the entry. `itemName` is the entry's
+// object name. Answers whether the entry could be chosen: false when the bar
+// holds no such entry, or it was hidden or disabled in the open menu (a
+// disabled entry is clicked all the same, and does nothing). The menus are
+// closed again when it returns.
+bool ChooseFromMenuBar(QMainWindow& window, const QString& itemName);
