@@ -102,6 +102,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QMenu>
@@ -841,7 +842,10 @@ bool windMain::offerToFocus(const QString& itemName)
                 return list->EditDeselectAll_Action();
         }
     }
-    // A focused text field does its own editing.
+    // A focused text field does its own editing; an editable popup's field is
+    // one too, though the popup holds the focus for it.
+    if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->isEditable())
+        focus = combo->lineEdit();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         if (itemName == QLatin1String("EditCut"))
             line->cut();

@@ -1,13 +1,17 @@
 #include "app/AppTestFixture.h"
 
 #include "commands/CommandHistory.h"
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "photos/resize/ResizeImages.h"
 #include "platform/desktop/SystemLinks.h"
 #include "platform/graphics/FwPicture.h"
+#include "platform/widgets/RibbonCanvas.h"
 #include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 #include "rig/view/cntRigData.h"
 #include "support/ListCells.h"
 #include "support/MenuChoice.h"
@@ -16,6 +20,8 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QClipboard>
+#include <QComboBox>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -32,11 +38,11 @@ namespace {
 
 std::string text(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 
-// The main window's pages, as the menus number them from 0.
-constexpr int kRigPage = 0;
-constexpr int kWheelLoadPage = 1;
-constexpr int kPresetDocumentationPage = 2;
-constexpr int kCueListPage = 4;
+// The ribbon's tabs, by which the user brings up the main window's pages.
+constexpr int kRigTab = 0;
+constexpr int kWheelLoadsTab = 1;
+constexpr int kPresetDocumentationTab = 2;
+constexpr int kCueListTab = 3;
 
 QByteArray jpeg(int width, int height)
 {
@@ -80,14 +86,105 @@ constexpr int kRigCheckColumn = 2;
 constexpr int kFromCueColumn = 3;
 constexpr int kDeleteColumn = 5;
 
+// Three fixtures, channels 1 to 3.
+void threeFixtures(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    ASSERT_TRUE(db->SQLExecute(QStringLiteral("INSERT INTO Fixtures (UUID, Channel) VALUES ('F1', 1), ('F2', 2), ('F3', 3)")));
+}
+
+// Two colour presets with a 400 x 300 photo each.
+void twoPresetPhotos(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    for (const char* id : {"1", "2"}) {
+        CPresetData_PresetInfo preset(db, CPresetData_PresetInfo::kTableName);
+        preset.PresetType = QStringLiteral("Colour");
+        preset.PresetID = QString::fromLatin1(id);
+        preset.PresetIDAsNumeric = QString::fromLatin1(id).toDouble();
+        preset.Image1 = FwPicture::fromBytes(jpeg(400, 300));
+        preset.Save();
+    }
+}
+
+// Two cues of sequence 1 with a 400 x 300 photo each.
+void twoCuePhotos(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    ASSERT_TRUE(db->SQLExecute(QStringLiteral("INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES "
+                                              "('1', 1, '1', '', 'C1'), ('1', 1, '2', '', 'C2')")));
+    for (const char* number : {"1", "2"}) {
+        CCueList_CueInfo cue(db, CCueList_CueInfo::kTableName);
+        cue.SequenceID = QStringLiteral("1");
+        cue.CueNumber = QString::fromLatin1(number);
+        cue.CueNumberAsNumeric = QString::fromLatin1(number).toDouble();
+        cue.Image1 = FwPicture::fromBytes(jpeg(400, 300));
+        cue.Save();
+    }
+}
+
+// The sizes of the photos in slot 1 of a table, in the order of the rows' key.
+QList<QSize> photoSizes(windMain& w, const QString& table, const QString& key)
+{
+    QList<QSize> sizes;
+    auto rs = w.ShowDB()->SQLSelect(QStringLiteral("SELECT Image1 FROM %1 ORDER BY %2").arg(table, key));
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+        sizes << sizeOf(rs->IdxField(1)->BlobValue());
+    return sizes;
+}
+
+// A list of the page shown (other pages hold lists of the same name).
+ListSheet* listOf(windMain& w, const char* name)
+{
+    return w.pageMain()->currentWidget()->findChild<ListSheet*>(QString::fromLatin1(name));
+}
+
+// A click on a cell of one of the show window's lists, as the user picks a row.
+void clickRow(windMain& w, const char* list, int64_t row, int64_t column = 0)
+{
+    ListSheet* sheet = listOf(w, list);
+    ASSERT_TRUE(sheet) << list;
+    ASSERT_GT(sheet->Rows(), row) << list;
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, CellPoint(*sheet, row, column));
+}
+
+// The rig grid's columns: a channel cell is edited in the edit field, which
+// takes the focus; a fixture type is chosen from the popup, the grid keeps it.
+constexpr int kChannelColumn = 0;
+constexpr int kFixtureTypeColumn = 1;
+
+// The tags of the list's selected rows, in row order.
+QStringList selectedRows(ListSheet* sheet)
+{
+    QStringList out;
+    if (!sheet)
+        return out;
+    const std::unique_ptr<ListSelection> selection = sheet->GetListSelection();
+    for (const auto& row : selection->SelectedRows)
+        out << row->RowTag.toString();
+    return out;
+}
+
+// The rig page's filter field, clicked into and typed into.
+QLineEdit* typeIntoFilter(windMain& w, const char* text)
+{
+    auto* combo = w.findChild<QComboBox*>(QStringLiteral("combFilterItem"));
+    QLineEdit* field = combo ? combo->lineEdit() : nullptr;
+    if (!field)
+        return nullptr;
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(field, QString::fromLatin1(text));
+    return field;
+}
+
 class MenuBarRoads;
 
 struct ItemRow {
     const char* name;
     const char* item;
-    int page = kRigPage;
+    int tab = kRigTab;
     // A show saved under "Saved.orv" is on disk before the show window opens.
     bool savedShow = false;
+    // What a show on disk holds, written into it before the program opens it;
+    // when given, that show is opened with Load Show instead of a new one.
+    std::function<void(const std::shared_ptr<SQLiteDatabase>&)> stored = {};
     // Whether the entry can be chosen in the menu as it opens.
     bool choosable = true;
     // The show's data and the user's answers, before the choice.
@@ -153,15 +250,29 @@ protected:
             makeSavedShow(QStringLiteral("Saved.orv"));
             prompts.clear();
         }
+        const bool stored = bool(GetParam().stored);
+        if (stored) {
+            const QString path = makeSavedShow(QStringLiteral("Stored.orv"));
+            auto db = SQLiteDatabase::create(path);
+            EXPECT_TRUE(db->Connect());
+            GetParam().stored(db);
+            db->Close();
+            prompts.answerFile(path);
+        }
         windLaunch* launch = launchWindow();
         EXPECT_TRUE(launch);
         if (!launch)
             return nullptr;
-        QTest::mouseClick(launch->pushNew(), Qt::LeftButton);
+        QTest::mouseClick(stored ? launch->pushLoad() : launch->pushNew(), Qt::LeftButton);
+        prompts.clear();
         windMain* window = app.mDocument;
         EXPECT_TRUE(window && window->isVisible());
-        if (window)
-            window->resize(1400, 900);
+        if (!window)
+            return nullptr;
+        window->resize(1400, 900);
+        // The user works in the show window: it is the active one.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return window;
     }
 };
@@ -171,7 +282,12 @@ TEST_P(MenuBarRoads, ChosenEntryMeetsTheUserWithItsWindowsPromptsAndData)
     const ItemRow& row = GetParam();
     windMain* window = openShow();
     ASSERT_TRUE(window);
-    window->pageMain()->setCurrentIndex(row.page);
+    if (row.tab != kRigTab) {
+        RibbonCanvas* ribbon = window->ribbMain();
+        const int page = window->pageMain()->currentIndex();
+        QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->TabRect(row.tab).center());
+        ASSERT_NE(window->pageMain()->currentIndex(), page);
+    }
     ShownWindows shown;
     {
         WindowCloser closer;
@@ -433,7 +549,7 @@ const ItemRow kItems[] = {
          }},
     {.name = "ShowHideChangedFieldFlagsOnlyOnTheRigPage",
      .item = "EditShowHideChangedFieldFlags",
-     .page = kPresetDocumentationPage,
+     .tab = kPresetDocumentationTab,
      .choosable = false},
     {.name = "ClearChangedFieldFlagsClearsEveryFixturesRecord",
      .item = "EditMenuClearChangedFieldFlags",
@@ -459,16 +575,16 @@ const ItemRow kItems[] = {
                  windMain& w) { EXPECT_EQ(t.column(w, "SELECT ChangedFields FROM Fixtures"), QStringList{"Position"}); }},
     {.name = "ClearChangedFieldFlagsOnlyOnTheRigPage",
      .item = "EditMenuClearChangedFieldFlags",
-     .page = kCueListPage,
+     .tab = kCueListTab,
      .choosable = false},
     {.name = "SplitPresetWithoutASelectedPresetSaysSo",
      .item = "EditSplitPreset",
-     .page = kPresetDocumentationPage,
+     .tab = kPresetDocumentationTab,
      .prompts = {"No preset selected to split."}},
     {.name = "SplitPresetOnlyOnThePresetPage", .item = "EditSplitPreset", .choosable = false},
     {.name = "ResizeImagesOfAllCuesResizesTheirPhotos",
      .item = "EditResizeImages",
-     .page = kCueListPage,
+     .tab = kCueListTab,
      .before =
          [](MenuBarRoads&, windMain& w, WindowCloser& closer) {
              CCueList_CueInfo cue(w.ShowDB(), CCueList_CueInfo::kTableName);
@@ -490,19 +606,175 @@ const ItemRow kItems[] = {
              CCueList_CueInfo cue(rs->IdxField(1)->StringValue(), w.ShowDB(), CCueList_CueInfo::kTableName);
              EXPECT_EQ(sizeOf(cue.Image1.bytes()), QSize(300, 225));
          }},
+    {.name = "SelectAllInTheFocusedFixtureGridSelectsEveryFixture",
+     .item = "EditSelectAll",
+     .stored = threeFixtures,
+     .before = [](MenuBarRoads&, windMain& w, WindowCloser&) { clickRow(w, "listFixture", 1, kFixtureTypeColumn); },
+     .after =
+         [](MenuBarRoads&, windMain& w) {
+             EXPECT_EQ(selectedRows(listOf(w, "listFixture")), (QStringList{"F1", "F2", "F3"}));
+         }},
+    {.name = "DeselectAllInTheFocusedFixtureGridSelectsNone",
+     .item = "EditDeselectAll",
+     .stored = threeFixtures,
+     .before = [](MenuBarRoads&, windMain& w, WindowCloser&) { clickRow(w, "listFixture", 1, kFixtureTypeColumn); },
+     .after = [](MenuBarRoads&, windMain& w) { EXPECT_EQ(selectedRows(listOf(w, "listFixture")), QStringList()); }},
+    {.name = "CopyOfAChannelCellCopiesItsValueFromTheEditField",
+     .item = "EditCopy",
+     .stored = threeFixtures,
+     .before =
+         [](MenuBarRoads&, windMain& w, WindowCloser&) {
+             QGuiApplication::clipboard()->clear();
+             clickRow(w, "listFixture", 1, kChannelColumn);
+         },
+     .after = [](MenuBarRoads&, windMain&) { EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2")); }},
+    {.name = "DeselectAllWithoutTheGridFocusedIsDisabled",
+     .item = "EditDeselectAll",
+     .stored = threeFixtures,
+     .choosable = false},
+    {.name = "SelectAllInAFocusedFieldSelectsItsText",
+     .item = "EditSelectAll",
+     .before = [](MenuBarRoads&, windMain& w, WindowCloser&) { ASSERT_TRUE(typeIntoFilter(w, "Truss")); },
+     .after =
+         [](MenuBarRoads&, windMain& w) {
+             EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("combFilterItem"))->lineEdit()->selectedText(),
+                       QStringLiteral("Truss"));
+         }},
+    {.name = "CutTakesTheFieldsSelectedText",
+     .item = "EditCut",
+     .before =
+         [](MenuBarRoads& t, windMain& w, WindowCloser&) {
+             ASSERT_TRUE(typeIntoFilter(w, "Truss"));
+             t.choose(w, "EditSelectAll");
+         },
+     .after =
+         [](MenuBarRoads&, windMain& w) {
+             EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Truss"));
+             EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("combFilterItem"))->lineEdit()->text(), QString());
+         }},
+    {.name = "CopyCopiesTheFieldsSelectedText",
+     .item = "EditCopy",
+     .before =
+         [](MenuBarRoads& t, windMain& w, WindowCloser&) {
+             ASSERT_TRUE(typeIntoFilter(w, "Boom"));
+             t.choose(w, "EditSelectAll");
+         },
+     .after =
+         [](MenuBarRoads&, windMain& w) {
+             EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Boom"));
+             EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("combFilterItem"))->lineEdit()->text(), QStringLiteral("Boom"));
+         }},
+    {.name = "PastePutsTheCopiedTextIntoTheField",
+     .item = "EditPaste",
+     .before =
+         [](MenuBarRoads&, windMain& w, WindowCloser&) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("Pipe"));
+             ASSERT_TRUE(typeIntoFilter(w, ""));
+         },
+     .after =
+         [](MenuBarRoads&, windMain& w) {
+             EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("combFilterItem"))->lineEdit()->text(), QStringLiteral("Pipe"));
+         }},
+    {.name = "DeleteRemovesTheFieldsSelectedText",
+     .item = "EditClear",
+     .before =
+         [](MenuBarRoads& t, windMain& w, WindowCloser&) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+             ASSERT_TRUE(typeIntoFilter(w, "Truss"));
+             t.choose(w, "EditSelectAll");
+         },
+     .after =
+         [](MenuBarRoads&, windMain& w) {
+             EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("combFilterItem"))->lineEdit()->text(), QString());
+             EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+         }},
+    {.name = "ResizeTheCurrentlyViewedCuePhoto",
+     .item = "EditResizeImages",
+     .tab = kCueListTab,
+     .stored = twoCuePhotos,
+     .before =
+         [](MenuBarRoads&, windMain& w, WindowCloser& closer) {
+             clickRow(w, "listCueList", 1);
+             closer.answer(QStringLiteral("Resize Images"), [](QWidget* dialog) { clickButton(dialog, "pushOK"); });
+         },
+     // The one photo is done before the progress window would show.
+     .windows = {"Resize Images"},
+     .after =
+         [](MenuBarRoads&, windMain& w) {
+             EXPECT_EQ(photoSizes(w, "CueList_CueInfo", "CueNumber"), (QList<QSize>{QSize(400, 300), QSize(300, 225)}));
+         }},
+    {.name = "ResizeTheSelectedCuesPhotos",
+     .item = "EditResizeImages",
+     .tab = kCueListTab,
+     .stored = twoCuePhotos,
+     .before =
+         [](MenuBarRoads&, windMain& w, WindowCloser& closer) {
+             clickRow(w, "listCueList", 0);
+             closer.answer(QStringLiteral("Resize Images"), [](QWidget* dialog) {
+                 tick(dialog, "radoSelected");
+                 clickButton(dialog, "pushOK");
+             });
+             closer.waitFor(QStringLiteral("Image Resize"));
+         },
+     .windows = {"Resize Images", "Image Resize"},
+     .after =
+         [](MenuBarRoads&, windMain& w) {
+             EXPECT_EQ(photoSizes(w, "CueList_CueInfo", "CueNumber"), (QList<QSize>{QSize(300, 225), QSize(400, 300)}));
+             EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Resize cue images"));
+         }},
+    {.name = "ResizeTheSelectedPresetsPhotos",
+     .item = "EditResizeImages",
+     .tab = kPresetDocumentationTab,
+     .stored = twoPresetPhotos,
+     .before =
+         [](MenuBarRoads&, windMain& w, WindowCloser& closer) {
+             clickRow(w, "listPresets", 1);
+             closer.answer(QStringLiteral("Resize Images"), [](QWidget* dialog) {
+                 tick(dialog, "radoSelected");
+                 clickButton(dialog, "pushOK");
+             });
+             closer.waitFor(QStringLiteral("Image Resize"));
+         },
+     .windows = {"Resize Images", "Image Resize"},
+     .after =
+         [](MenuBarRoads&, windMain& w) {
+             EXPECT_EQ(photoSizes(w, "PresetData_PresetInfo", "PresetID"), (QList<QSize>{QSize(400, 300), QSize(300, 225)}));
+         }},
+    {.name = "ResizeAllPresetPhotosWarnsAndMarksTheShowChanged",
+     .item = "EditResizeImages",
+     .tab = kPresetDocumentationTab,
+     .stored = twoPresetPhotos,
+     .before =
+         [](MenuBarRoads&, windMain& w, WindowCloser& closer) {
+             w.SetContentsChanged(false);
+             closer.answer(QStringLiteral("Resize Images"), [](QWidget* dialog) {
+                 tick(dialog, "radoAll");
+                 clickButton(dialog, "pushOK");
+             });
+             closer.waitFor(QStringLiteral("Image Resize"));
+         },
+     .windows = {"Resize Images", "Image Resize"},
+     .prompts = {"It will not be possible to undo a resize of all Preset photos. Ensure you have a backup of the show "
+                 "document first."},
+     .after =
+         [](MenuBarRoads&, windMain& w) {
+             EXPECT_EQ(photoSizes(w, "PresetData_PresetInfo", "PresetID"), (QList<QSize>{QSize(300, 225), QSize(300, 225)}));
+             EXPECT_TRUE(w.ContentsChanged());
+             EXPECT_FALSE(CommandHistory::CanUndo());
+         }},
     {.name = "ResizeImagesOfPresetsOpensItsChoice",
      .item = "EditResizeImages",
-     .page = kPresetDocumentationPage,
+     .tab = kPresetDocumentationTab,
      .windows = {"Resize Images"}},
     {.name = "ResizeImagesNotOnTheRigPage", .item = "EditResizeImages", .choosable = false},
     {.name = "AddFixturesOpensTheAddWindow", .item = "EditAddFixtures", .windows = {"Add Fixtures"}},
-    {.name = "AddFixturesOnlyOnTheRigPage", .item = "EditAddFixtures", .page = kCueListPage, .choosable = false},
+    {.name = "AddFixturesOnlyOnTheRigPage", .item = "EditAddFixtures", .tab = kCueListTab, .choosable = false},
     {.name = "LocationRotationOpensItsDialog", .item = "EditLocation_Rotation", .windows = {"Modify Location"}},
     {.name = "LocationRotationOnlyOnTheRigPage",
      .item = "EditLocation_Rotation",
-     .page = kPresetDocumentationPage,
+     .tab = kPresetDocumentationTab,
      .choosable = false},
-    {.name = "SelectAllOnAPageWithoutAListChangesNothing", .item = "EditSelectAll", .page = kWheelLoadPage},
+    {.name = "SelectAllOnAPageWithoutAListChangesNothing", .item = "EditSelectAll", .tab = kWheelLoadsTab},
 
     // ---- Show, Setup, Manage ----
     {.name = "ProductionOpensTheProductionInformation", .item = "ShowProduction", .windows = {"Production Information"}},
