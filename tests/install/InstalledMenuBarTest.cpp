@@ -1,6 +1,7 @@
 #include "app/AppTestFixture.h"
 
 #include "commands/CommandHistory.h"
+#include "devices/camera/modCameraControl.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImageReader>
 #include <QLineEdit>
@@ -174,6 +176,34 @@ QLineEdit* typeIntoFilter(windMain& w, const char* text)
     return field;
 }
 
+// A choice in a popup as the user makes it: a click opens its list, a click
+// on the entry picks it.
+void choosePopupEntry(QWidget* window, const char* popup, const QString& entry)
+{
+    auto* combo = window->findChild<QComboBox*>(QString::fromLatin1(popup));
+    ASSERT_TRUE(combo) << popup;
+    const int index = combo->findText(entry);
+    ASSERT_GE(index, 0) << entry.toStdString();
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
+    const QRect at = list->visualRect(combo->model()->index(index, 0));
+    // An opened list takes no click made as quickly as a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseMove(list->viewport(), at.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 2000));
+}
+
+QStringList popupEntries(QWidget* window, const char* popup)
+{
+    QStringList out;
+    if (auto* combo = window->findChild<QComboBox*>(QString::fromLatin1(popup)))
+        for (int i = 0; i < combo->count(); ++i)
+            out << combo->itemText(i);
+    return out;
+}
+
 class MenuBarRoads;
 
 struct ItemRow {
@@ -236,6 +266,7 @@ protected:
             app.mDocument->close();
         }
         SystemLinks::SetOpener({});
+        modCameraControl::SystemActionDispatch(QStringLiteral("SET_CONNECTION"), modCameraControl::kCONNECTION_NONE);
         ResizeImages::ResetSettings();
         CommandHistory::ClearCommandHistory();
         AppTestFixture::TearDown();
@@ -472,6 +503,34 @@ const ItemRow kItems[] = {
      .windows = {"Import Cue List CSV"},
      .prompts = {"Select a delimited Text file"}},
     {.name = "ExportTextFileOpensTheExport", .item = "ExportTextFile", .windows = {"Rig Text Export"}},
+    {.name = "ExportTextFileWritesTheFieldsChosenInItsDialog",
+     .item = "ExportTextFile",
+     .before =
+         [](MenuBarRoads& t, windMain& w, WindowCloser& closer) {
+             t.sql(w, "INSERT INTO Fixtures (UUID, Channel, FixtureType) VALUES ('F1', 5, 'Spot')");
+             t.scripted().answerFile(t.path("all.csv"));
+             closer.answer(QStringLiteral("Rig Text Export"), [](QWidget* dialog) {
+                 clickButton(dialog, "bevlAddAll");
+                 tick(dialog, "ckbxIncludeFieldNames");
+                 clickButton(dialog, "pushOK");
+             });
+         },
+     .windows = {"Rig Text Export"},
+     .prompts = {"Text Export"},
+     .after =
+         [](MenuBarRoads& t, windMain&) {
+             QFile file(t.path("all.csv"));
+             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+             const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+             ASSERT_EQ(lines.size(), 2) << text(lines);
+             const QStringList names = lines[0].split(QLatin1Char(','));
+             for (const char* name : {"Channel", "Fixture Type", "Fixture Power", "Lamp Power", "Weight"})
+                 EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+             const QStringList values = lines[1].split(QLatin1Char(','));
+             ASSERT_EQ(values.size(), names.size());
+             EXPECT_EQ(values[names.indexOf(QStringLiteral("Channel"))], QStringLiteral("5"));
+             EXPECT_EQ(values[names.indexOf(QStringLiteral("Fixture Type"))], QStringLiteral("Spot"));
+         }},
     {.name = "ExportLightwrightWritesTheTwelveColumnsByTab",
      .item = "ExportLightwright5",
      .before =
@@ -491,11 +550,38 @@ const ItemRow kItems[] = {
                        "Formatted\tAccessory\tMulticore\tMulticore Way\tSystem\tDevice Type\r\n"
                        "\t101\tTruss 1\t\t\tKey\t2/17\t\t\t\tA\t\n");
          }},
+    {.name = "ExportPhotosWritesTheTickedPhotoIntoTheChosenFolder",
+     .item = "ExportPhotos",
+     .stored = twoPresetPhotos,
+     .before =
+         [](MenuBarRoads& t, windMain&, WindowCloser& closer) {
+             QDir().mkpath(t.path("photos"));
+             t.scripted().answerFile(t.path("photos"));
+             closer.answer(QStringLiteral("Export Photos"), [](QWidget* dialog) {
+                 tick(dialog, "radoPresets");
+                 clickCell(dialog, "listImages", 0, 0, true);
+                 clickButton(dialog, "pushExport");
+             });
+         },
+     .windows = {"Export Photos", "Loading Preset Photos", "Exporting Preset Photos"},
+     .prompts = {"Choose the folder in which to save the exported photos."},
+     .after
+     = [](MenuBarRoads& t,
+          windMain&) { EXPECT_EQ(QDir(t.path("photos")).entryList(QDir::Files), QStringList{"Type_Colour_ID_1_Image_1.jpg"}); }},
     {.name = "ExportPhotosOpensTheExport", .item = "ExportPhotos", .windows = {"Export Photos"}},
     {.name = "PageSetupOpensThePageSetup", .item = "FilePageSetup", .windows = {"Page Setup"}},
     {.name = "PrintHasNoCommand", .item = "FilePrint"},
     {.name = "PreferencesOpensTheShowsPreferences", .item = "FilePreferences", .windows = {"Preferences"}},
-    {.name = "AboutOpensTheAboutBox", .item = "FileAbout", .windows = {"About"}},
+    {.name = "AboutOpensTheAboutBoxWhichItsOKCloses",
+     .item = "FileAbout",
+     .before =
+         [](MenuBarRoads&, windMain&, WindowCloser& closer) {
+             closer.answer(QStringLiteral("About"), [](QWidget* about) {
+                 clickButton(about, "pushOK");
+                 EXPECT_FALSE(about->isVisible());
+             });
+         },
+     .windows = {"About"}},
 
     // ---- Edit ----
     {.name = "UndoWithAnEmptyHistoryIsDisabled", .item = "EditUndo", .choosable = false},
@@ -779,6 +865,26 @@ const ItemRow kItems[] = {
     // ---- Show, Setup, Manage ----
     {.name = "ProductionOpensTheProductionInformation", .item = "ShowProduction", .windows = {"Production Information"}},
     {.name = "CameraOpensTheCameraSetup", .item = "SetupCamera", .windows = {"Camera Setup"}},
+    {.name = "CameraScriptTriggerOffersTheLoadedScripts",
+     .item = "SetupCamera",
+     .before =
+         [](MenuBarRoads& t, windMain&, WindowCloser& closer) {
+             QDir().mkpath(t.program().ScriptsFolder());
+             TestFiles::Write(t.program().ScriptsFolder() + QStringLiteral("/Snap.lua"), "MessageDialog('snap')");
+             t.program().LoadScripts();
+             closer.answer(QStringLiteral("Camera Setup"), [](QWidget* dialog) {
+                 choosePopupEntry(dialog, "popmCameraConnection", modCameraControl::kCONNECTION_SCRIPT_TRIGGER);
+                 EXPECT_EQ(popupEntries(dialog, "popmScript"), QStringList{"Snap.lua"});
+                 choosePopupEntry(dialog, "popmScript", QStringLiteral("Snap.lua"));
+                 clickButton(dialog, "pushOK");
+             });
+         },
+     .windows = {"Camera Setup"},
+     .after =
+         [](MenuBarRoads&, windMain&) {
+             EXPECT_EQ(modCameraControl::GetConnectionType(), modCameraControl::kCONNECTION_SCRIPT_TRIGGER);
+             EXPECT_EQ(modPreferences::pCameraTriggerScript, QStringLiteral("Snap.lua"));
+         }},
     {.name = "ImageWatchFolderOpensItsWindow", .item = "SetupImageWatchFolder", .windows = {"Image Watch Folder"}},
     {.name = "MSCOpensItsSetup", .item = "SetupMSC", .windows = {"Configure MIDI Show Control"}},
     {.name = "OSCOpensItsSetup", .item = "SetupOSC", .windows = {"OSC Setup"}},
@@ -840,6 +946,22 @@ const ItemRow kItems[] = {
     {.name = "MA2TerminalOpensTheTerminal", .item = "ConsoleMA2Terminal", .windows = {"grandMA2 Telnet Terminal"}},
     {.name = "EOSOpensTheConsoleWindow", .item = "ConsoleEOS", .windows = {"EOS Console"}},
     {.name = "ManageReportTemplatesOpensTheManager", .item = "ReportsManageTemplates", .windows = {"Manage Reports"}},
+    {.name = "RefreshReportListListsTheShowsTemplates",
+     .item = "ReportsRefreshReportList",
+     .before = [](MenuBarRoads& t, windMain& w,
+                  WindowCloser&) { t.sql(w, "INSERT INTO ReportTemplates (Template_Name, UUID) VALUES ('Focus Sheet', 'R1')"); },
+     .after = [](MenuBarRoads&,
+                 windMain& w) { EXPECT_TRUE(popupEntries(&w, "popmReport").contains(QStringLiteral("Show - Focus Sheet"))); }},
+    {.name = "MA2TerminalChosenAgainBringsUpTheSameWindow",
+     .item = "ConsoleMA2Terminal",
+     .before = [](MenuBarRoads& t, windMain& w, WindowCloser&) { t.choose(w, "ConsoleMA2Terminal"); },
+     .after =
+         [](MenuBarRoads&, windMain&) {
+             int terminals = 0;
+             for (QWidget* window : QApplication::topLevelWidgets())
+                 terminals += window->isVisible() && window->windowTitle() == QLatin1String("grandMA2 Telnet Terminal");
+             EXPECT_EQ(terminals, 1);
+         }},
     {.name = "RigDataCountingOpensTheCount", .item = "UtilitiesRigDataCounting", .windows = {"Equipment Count"}},
     {.name = "DIPSwitchCalculatorOpensTheCalculator",
      .item = "UtilitiesDIPSwitchCalculator",

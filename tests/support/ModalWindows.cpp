@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QMenu>
 
 ShownWindows::ShownWindows() { qApp->installEventFilter(this); }
 
@@ -23,8 +22,8 @@ bool ShownWindows::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
-        // A menu that opens is no window the command brought up.
-        if (w->isWindow() && !qobject_cast<QMenu*>(w))
+        // A menu or a popup's list that opens is no window the command brought up.
+        if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
             shown.append({QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), w->isModal()});
     }
     return false;
@@ -71,7 +70,7 @@ WindowCloser::~WindowCloser()
     // Only windows the user would see: a hidden one may belong to a view
     // (a list's cell menu), which deletes it itself.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (!mBefore.contains(w) && w->isVisible() && !qobject_cast<QMenu*>(w) && !dynamic_cast<windMain*>(w))
+        if (!mBefore.contains(w) && w->isVisible() && w->windowType() != Qt::Popup && !dynamic_cast<windMain*>(w))
             opened << w;
     for (const QPointer<QWidget>& w : opened)
         if (w)
