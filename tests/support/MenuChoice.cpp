@@ -92,3 +92,34 @@ bool ChooseFromMenuBar(QMainWindow& window, const QString& itemName)
     closeMenus();
     return enabled;
 }
+
+NextPopupMenu::NextPopupMenu(QString entry) : mEntry(std::move(entry)), mTimer(new QTimer(this))
+{
+    QObject::connect(mTimer, &QTimer::timeout, this, [this] { tick(); });
+    mTimer->start(10);
+}
+
+void NextPopupMenu::tick()
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible())
+        return;
+    mTimer->stop();
+    QAction* pick = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QString text = a->text().remove(QLatin1Char('&'));
+        offered << text;
+        if (text == mEntry)
+            pick = a;
+    }
+    if (!pick || !pick->isEnabled()) {
+        menu->close();
+        return;
+    }
+    const QPoint at = menu->actionGeometry(pick).center();
+    moveTo(menu, at);
+    chosen = true;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+}

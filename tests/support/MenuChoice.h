@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
+
+class QTimer;
 
 class QMainWindow;
 
@@ -13,3 +17,19 @@ class QMainWindow;
 // disabled entry is clicked all the same, and does nothing). The menus are
 // closed again when it returns.
 bool ChooseFromMenuBar(QMainWindow& window, const QString& itemName);
+
+// Chooses an entry of the next popup menu that opens (a ribbon button's menu,
+// a status bar part's menu) as the user clicks it, once it is on screen. What
+// the menu offered stays readable; an entry it did not offer is not chosen
+// and the menu is closed.
+class NextPopupMenu : public QObject {
+public:
+    explicit NextPopupMenu(QString entry);
+    QStringList offered;
+    bool chosen = false;
+
+private:
+    void tick();
+    QString mEntry;
+    QTimer* mTimer;
+};
