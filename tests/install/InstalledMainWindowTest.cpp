@@ -1,16 +1,26 @@
 #include "app/AppTestFixture.h"
 
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "cues/cuelist/cntCueList.h"
+#include "photos/hud/windHUDPresetPhotoZoom.h"
+#include "platform/graphics/FwPicture.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/widgets/RibbonCanvas.h"
 #include "platform/widgets/StatusBar.h"
 #include "scripting/CScript.h"
 #include "support/MenuChoice.h"
+#include "support/ListCells.h"
 #include "support/ModalWindows.h"
+#include "support/UserInput.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -154,6 +164,127 @@ const RibbonMenuRow kRibbonMenus[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, RibbonMenus, ::testing::ValuesIn(kRibbonMenus),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The preset documentation page ----
+
+// A preset documented with a photo, focus cue 5 and two channels, and the cue
+// list that holds cue 5.
+const QStringList kDocumentedPreset = {
+    "INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetIDAsNumeric, Cue, PresetUUID, "
+    "ChannelNumber) VALUES ('P1', 0, 'Colour', '1', 1, '5', '', 0), ('C1', 1, 'Colour', '1', 1, '', 'P1', 101), "
+    "('C2', 1, 'Colour', '1', 1, '', 'P1', 102)",
+    "INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('1', 1, '4', '', 'Q4'), "
+    "('1', 1, '5', '', 'Q5')",
+};
+
+// The preset list and the channel list of the preset documentation view.
+ListSheet* presetList(windMain& w) { return w.PresetDocumentationView()->listPresets(); }
+ListSheet* channelList(windMain& w) { return w.PresetDocumentationView()->findChild<ListSheet*>(QStringLiteral("listChannels")); }
+
+void clickRow(ListSheet* list, int64_t row, int64_t column = 0)
+{
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->Rows(), row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellPoint(*list, row, column));
+}
+
+windHUDPresetPhotoZoom* zoomWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* hud = qobject_cast<windHUDPresetPhotoZoom*>(w); hud && hud->isVisible())
+            return hud;
+    return nullptr;
+}
+
+struct PresetPageRow {
+    const char* name;
+    // What the user does once the preset is picked in the list.
+    std::function<void(windMain&, WindowCloser&)> act;
+    QStringList windows = {};
+    std::function<void(InstalledMainWindow&, windMain&)> after = {};
+};
+
+void PrintTo(const PresetPageRow& row, std::ostream* os) { *os << row.name; }
+
+class PresetDocumentationPage : public InstalledMainWindow, public ::testing::WithParamInterface<PresetPageRow> {};
+
+TEST_P(PresetDocumentationPage, ControlsBringUpTheirWindowsOverTheShow)
+{
+    const PresetPageRow& row = GetParam();
+    windMain* window = openStoredShow(kDocumentedPreset, kPresetDocumentationTab);
+    ASSERT_TRUE(window);
+    // The photo the show holds for the preset.
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    CPresetData_PresetInfo preset(QStringLiteral("P1"), window->ShowDB(), CPresetData_PresetInfo::kTableName);
+    preset.Image1 = FwPicture::fromImage(photo);
+    preset.Save();
+    clickRow(presetList(*window), 0);
+    ShownWindows shown;
+    {
+        WindowCloser closer;
+        row.act(*window, closer);
+        QTest::qWait(50);
+        EXPECT_EQ(text(shown.titles()), text(row.windows));
+        if (row.after)
+            row.after(*this, *window);
+    }
+}
+
+const PresetPageRow kPresetPage[] = {
+    {.name = "ZoomShowsThePhotoAndHighlightsTheChannelsPicked",
+     .act =
+         [](windMain& w, WindowCloser&) {
+             ClickButton(w.PresetDocumentationView(), "bevlPhotoZoom");
+             clickRow(channelList(w), 1);
+         },
+     .windows = {"Preset Photo Zoom"},
+     .after =
+         [](InstalledMainWindow&, windMain&) {
+             windHUDPresetPhotoZoom* hud = zoomWindow();
+             ASSERT_TRUE(hud);
+             EXPECT_EQ(hud->Highlight().ids, std::vector<int64_t>{102});
+         }},
+    {.name = "CopyPhotoOpensTheCopyDialog",
+     .act = [](windMain& w, WindowCloser&) { ClickButton(w.PresetDocumentationView(), "bevlCopyPhoto"); },
+     .windows = {"Copy Image/Info"}},
+    // A show opens on its custom order; sorting it again is ordering it by hand.
+    {.name = "ReSortingTheCustomOrderOpensTheManualReOrder",
+     .act =
+         [](windMain& w, WindowCloser&) {
+             EXPECT_EQ(w.PresetDocumentationView()->findChild<QComboBox*>(QStringLiteral("popmPresetSort"))->currentText(),
+                       QStringLiteral("Custom"));
+             ClickButton(w.PresetDocumentationView(), "bevlPresetResort");
+         },
+     .windows = {"Manual Preset Re-Order"}},
+    {.name = "SaveSortAsksForTheSortsName",
+     .act = [](windMain& w, WindowCloser&) { ClickButton(w.PresetDocumentationView(), "bevlAddUserOrder"); },
+     .windows = {"Add User Sort"}},
+    {.name = "ShowInCueListShowsThePresetsFocusCue",
+     .act =
+         [](windMain& w, WindowCloser&) {
+             ListSheet* list = presetList(w);
+             const QPoint at = CellPoint(*list, 0, 3);
+             NextPopupMenu pick{QStringLiteral("Show in Cue List")};
+             // The right click's context menu, as the window system sends it.
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+             QApplication::sendEvent(list->viewport(), &menu);
+             EXPECT_TRUE(pick.chosen) << text(pick.offered);
+         },
+     .after =
+         [](InstalledMainWindow&, windMain& w) {
+             EXPECT_EQ(w.pageMain()->currentWidget(), static_cast<QWidget*>(w.viewCueList()));
+             ListSheet* cues = w.viewCueList()->findChild<ListSheet*>(QStringLiteral("listCueList"));
+             ASSERT_TRUE(cues);
+             const auto selection = cues->GetListSelection();
+             ASSERT_EQ(selection->RowCount(), 1);
+             // Rows are tagged by cue number and part.
+             EXPECT_EQ(selection->GetFirstSelectedRow()->RowTag.toString(), QStringLiteral("5,"));
+         }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, PresetDocumentationPage, ::testing::ValuesIn(kPresetPage),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The status bar's parts ----

@@ -18,6 +18,7 @@
 #include "support/MenuChoice.h"
 #include "support/ModalWindows.h"
 #include "support/TestFiles.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -58,29 +59,6 @@ QSize sizeOf(QByteArray bytes)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return QImageReader(&buffer).size();
-}
-
-// A click on a cell of a window's list, or on the cell's check box.
-void clickCell(QWidget* window, const char* list, int64_t row, int64_t column, bool checkBox)
-{
-    auto* box = window->findChild<FwListBox*>(QString::fromLatin1(list));
-    ASSERT_TRUE(box) << list;
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, CellPoint(*box, row, column, checkBox));
-}
-
-// A click on a check box or radio button's mark, where the user aims.
-void tick(QWidget* window, const char* name)
-{
-    auto* box = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    ASSERT_TRUE(box) << name;
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-}
-
-void clickButton(QWidget* window, const char* button)
-{
-    auto* push = window->findChild<QPushButton*>(QString::fromLatin1(button));
-    ASSERT_TRUE(push) << button;
-    QTest::mouseClick(push, Qt::LeftButton);
 }
 
 // The console data manager's columns.
@@ -174,34 +152,6 @@ QLineEdit* typeIntoFilter(windMain& w, const char* text)
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClicks(field, QString::fromLatin1(text));
     return field;
-}
-
-// A choice in a popup as the user makes it: a click opens its list, a click
-// on the entry picks it.
-void choosePopupEntry(QWidget* window, const char* popup, const QString& entry)
-{
-    auto* combo = window->findChild<QComboBox*>(QString::fromLatin1(popup));
-    ASSERT_TRUE(combo) << popup;
-    const int index = combo->findText(entry);
-    ASSERT_GE(index, 0) << entry.toStdString();
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
-    const QRect at = list->visualRect(combo->model()->index(index, 0));
-    // An opened list takes no click made as quickly as a double click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseMove(list->viewport(), at.center());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 2000));
-}
-
-QStringList popupEntries(QWidget* window, const char* popup)
-{
-    QStringList out;
-    if (auto* combo = window->findChild<QComboBox*>(QString::fromLatin1(popup)))
-        for (int i = 0; i < combo->count(); ++i)
-            out << combo->itemText(i);
-    return out;
 }
 
 class MenuBarRoads;
@@ -369,8 +319,8 @@ const ItemRow kItems[] = {
              other->Close();
              t.scripted().answerFile(t.path("Saved.orv"));
              closer.answer(QStringLiteral("Document Import"), [](QWidget* dialog) {
-                 tick(dialog, "ckbxRigData");
-                 clickButton(dialog, "pushOK");
+                 Tick(dialog, "ckbxRigData");
+                 ClickButton(dialog, "pushOK");
              });
          },
      // The import ends with the clean-up, which reopens the show.
@@ -463,9 +413,9 @@ const ItemRow kItems[] = {
              TestFiles::Write(t.path("rig.csv"), "Channel,Position,Purpose\n101,Truss 1,Key\n102,Truss 1,Fill\n");
              t.scripted().answerFile(t.path("rig.csv"));
              closer.answer(QStringLiteral("Import Rig CSV"), [](QWidget* dialog) {
-                 clickButton(dialog, "bevlSuggeted");
-                 tick(dialog, "ckbxIgnoreFirstRecord");
-                 clickButton(dialog, "pushImport");
+                 ClickButton(dialog, "bevlSuggeted");
+                 Tick(dialog, "ckbxIgnoreFirstRecord");
+                 ClickButton(dialog, "pushImport");
              });
          },
      .windows = {"Import Rig CSV", "Text Import Progress"},
@@ -510,9 +460,9 @@ const ItemRow kItems[] = {
              t.sql(w, "INSERT INTO Fixtures (UUID, Channel, FixtureType) VALUES ('F1', 5, 'Spot')");
              t.scripted().answerFile(t.path("all.csv"));
              closer.answer(QStringLiteral("Rig Text Export"), [](QWidget* dialog) {
-                 clickButton(dialog, "bevlAddAll");
-                 tick(dialog, "ckbxIncludeFieldNames");
-                 clickButton(dialog, "pushOK");
+                 ClickButton(dialog, "bevlAddAll");
+                 Tick(dialog, "ckbxIncludeFieldNames");
+                 ClickButton(dialog, "pushOK");
              });
          },
      .windows = {"Rig Text Export"},
@@ -558,9 +508,9 @@ const ItemRow kItems[] = {
              QDir().mkpath(t.path("photos"));
              t.scripted().answerFile(t.path("photos"));
              closer.answer(QStringLiteral("Export Photos"), [](QWidget* dialog) {
-                 tick(dialog, "radoPresets");
-                 clickCell(dialog, "listImages", 0, 0, true);
-                 clickButton(dialog, "pushExport");
+                 Tick(dialog, "radoPresets");
+                 ClickCell(dialog, "listImages", 0, 0, true);
+                 ClickButton(dialog, "pushExport");
              });
          },
      .windows = {"Export Photos", "Loading Preset Photos", "Exporting Preset Photos"},
@@ -577,7 +527,7 @@ const ItemRow kItems[] = {
      .before =
          [](MenuBarRoads&, windMain&, WindowCloser& closer) {
              closer.answer(QStringLiteral("About"), [](QWidget* about) {
-                 clickButton(about, "pushOK");
+                 ClickButton(about, "pushOK");
                  EXPECT_FALSE(about->isVisible());
              });
          },
@@ -679,7 +629,7 @@ const ItemRow kItems[] = {
              cue.Image1 = FwPicture::fromBytes(jpeg(400, 300));
              cue.Save();
              closer.answer(QStringLiteral("Resize Images"), [](QWidget* dialog) {
-                 tick(dialog, "radoAll");
+                 Tick(dialog, "radoAll");
                  QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pushOK")), Qt::LeftButton);
              });
              closer.waitFor(QStringLiteral("Image Resize"));
@@ -781,7 +731,7 @@ const ItemRow kItems[] = {
      .before =
          [](MenuBarRoads&, windMain& w, WindowCloser& closer) {
              clickRow(w, "listCueList", 1);
-             closer.answer(QStringLiteral("Resize Images"), [](QWidget* dialog) { clickButton(dialog, "pushOK"); });
+             closer.answer(QStringLiteral("Resize Images"), [](QWidget* dialog) { ClickButton(dialog, "pushOK"); });
          },
      // The one photo is done before the progress window would show.
      .windows = {"Resize Images"},
@@ -797,8 +747,8 @@ const ItemRow kItems[] = {
          [](MenuBarRoads&, windMain& w, WindowCloser& closer) {
              clickRow(w, "listCueList", 0);
              closer.answer(QStringLiteral("Resize Images"), [](QWidget* dialog) {
-                 tick(dialog, "radoSelected");
-                 clickButton(dialog, "pushOK");
+                 Tick(dialog, "radoSelected");
+                 ClickButton(dialog, "pushOK");
              });
              closer.waitFor(QStringLiteral("Image Resize"));
          },
@@ -816,8 +766,8 @@ const ItemRow kItems[] = {
          [](MenuBarRoads&, windMain& w, WindowCloser& closer) {
              clickRow(w, "listPresets", 1);
              closer.answer(QStringLiteral("Resize Images"), [](QWidget* dialog) {
-                 tick(dialog, "radoSelected");
-                 clickButton(dialog, "pushOK");
+                 Tick(dialog, "radoSelected");
+                 ClickButton(dialog, "pushOK");
              });
              closer.waitFor(QStringLiteral("Image Resize"));
          },
@@ -834,8 +784,8 @@ const ItemRow kItems[] = {
          [](MenuBarRoads&, windMain& w, WindowCloser& closer) {
              w.SetContentsChanged(false);
              closer.answer(QStringLiteral("Resize Images"), [](QWidget* dialog) {
-                 tick(dialog, "radoAll");
-                 clickButton(dialog, "pushOK");
+                 Tick(dialog, "radoAll");
+                 ClickButton(dialog, "pushOK");
              });
              closer.waitFor(QStringLiteral("Image Resize"));
          },
@@ -873,10 +823,10 @@ const ItemRow kItems[] = {
              TestFiles::Write(t.program().ScriptsFolder() + QStringLiteral("/Snap.lua"), "MessageDialog('snap')");
              t.program().LoadScripts();
              closer.answer(QStringLiteral("Camera Setup"), [](QWidget* dialog) {
-                 choosePopupEntry(dialog, "popmCameraConnection", modCameraControl::kCONNECTION_SCRIPT_TRIGGER);
-                 EXPECT_EQ(popupEntries(dialog, "popmScript"), QStringList{"Snap.lua"});
-                 choosePopupEntry(dialog, "popmScript", QStringLiteral("Snap.lua"));
-                 clickButton(dialog, "pushOK");
+                 ChoosePopupEntry(dialog, "popmCameraConnection", modCameraControl::kCONNECTION_SCRIPT_TRIGGER);
+                 EXPECT_EQ(PopupEntries(dialog, "popmScript"), QStringList{"Snap.lua"});
+                 ChoosePopupEntry(dialog, "popmScript", QStringLiteral("Snap.lua"));
+                 ClickButton(dialog, "pushOK");
              });
          },
      .windows = {"Camera Setup"},
@@ -900,8 +850,8 @@ const ItemRow kItems[] = {
              t.sql(w, "INSERT INTO CueList (SequenceID, CueNumber, SequenceIndex) VALUES ('A', '1', 1), ('A', '2', 1)");
              t.scripted().answerDialog(Prompts::Button::Action);
              closer.answer(QStringLiteral("Manage Console Data"), [](QWidget* dialog) {
-                 clickCell(dialog, "listData", 0, kDeleteColumn, true);
-                 clickButton(dialog, "pushOK");
+                 ClickCell(dialog, "listData", 0, kDeleteColumn, true);
+                 ClickButton(dialog, "pushOK");
              });
          },
      .windows = {"Manage Console Data", "Deleting Data", "Updating Console Data Views..."},
@@ -913,8 +863,8 @@ const ItemRow kItems[] = {
          [](MenuBarRoads& t, windMain& w, WindowCloser& closer) {
              t.sql(w, "INSERT INTO CueList (SequenceID, CueNumber, SequenceIndex) VALUES ('A', '1', 1)");
              closer.answer(QStringLiteral("Manage Console Data"), [](QWidget* dialog) {
-                 clickCell(dialog, "listData", 0, kDeleteColumn, true);
-                 clickButton(dialog, "pushCancel");
+                 ClickCell(dialog, "listData", 0, kDeleteColumn, true);
+                 ClickButton(dialog, "pushCancel");
              });
          },
      .windows = {"Manage Console Data"},
@@ -925,14 +875,14 @@ const ItemRow kItems[] = {
          [](MenuBarRoads& t, windMain& w, WindowCloser& closer) {
              t.sql(w, "INSERT INTO CueList (SequenceID, CueNumber, SequenceIndex) VALUES ('A', '1', 1)");
              closer.answer(QStringLiteral("Manage Console Data"), [](QWidget* dialog) {
-                 clickCell(dialog, "listData", 0, kRigCheckColumn, true);
+                 ClickCell(dialog, "listData", 0, kRigCheckColumn, true);
                  auto* box = dialog->findChild<FwListBox*>(QStringLiteral("listData"));
                  QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, CellPoint(*box, 0, kFromCueColumn));
                  QLineEdit* field = box->findChild<QLineEdit*>();
                  ASSERT_TRUE(field && field->isVisible());
                  QTest::keyClicks(field, QStringLiteral("5"));
                  QTest::keyClick(field, Qt::Key_Return);
-                 clickButton(dialog, "pushOK");
+                 ClickButton(dialog, "pushOK");
              });
          },
      .windows = {"Manage Console Data"},
@@ -951,7 +901,7 @@ const ItemRow kItems[] = {
      .before = [](MenuBarRoads& t, windMain& w,
                   WindowCloser&) { t.sql(w, "INSERT INTO ReportTemplates (Template_Name, UUID) VALUES ('Focus Sheet', 'R1')"); },
      .after = [](MenuBarRoads&,
-                 windMain& w) { EXPECT_TRUE(popupEntries(&w, "popmReport").contains(QStringLiteral("Show - Focus Sheet"))); }},
+                 windMain& w) { EXPECT_TRUE(PopupEntries(&w, "popmReport").contains(QStringLiteral("Show - Focus Sheet"))); }},
     {.name = "MA2TerminalChosenAgainBringsUpTheSameWindow",
      .item = "ConsoleMA2Terminal",
      .before = [](MenuBarRoads& t, windMain& w, WindowCloser&) { t.choose(w, "ConsoleMA2Terminal"); },
