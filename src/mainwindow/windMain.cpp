@@ -2246,7 +2246,6 @@ void windMain::StatusBar_SetModeStatus(const QString& text, bool blink)
     mSbarStatus->SetText(text, 4, 0);
 }
 
-bool windMain::BlinkFlag() { return blinkFlag(); }
 void windMain::SetBlinkFlag(bool on) { blinkFlag() = on; }
 
 void windMain::Action_TimerStatusCheck()
@@ -2422,7 +2421,6 @@ void windMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-int windMain::WorkerStopTimeoutMs() { return workerStopTimeout(); }
 void windMain::SetWorkerStopTimeoutMs(int ms) { workerStopTimeout() = ms; }
 
 bool windMain::StopShowWorkers()
@@ -2723,7 +2721,6 @@ std::shared_ptr<CReferenceImage> windMain::GetReferenceImage(int64_t reference) 
 
 windReferenceImages* windMain::ReferenceImagesWindow() const { return mWindReferenceImages.data(); }
 void windMain::SetReferenceImagesWindow(windReferenceImages* window) { mWindReferenceImages = window; }
-windSystems* windMain::SystemsWindow() const { return mWindSystems.data(); }
 void windMain::SetSystemsWindow(windSystems* window) { mWindSystems = window; }
 
 // ===================================================================
