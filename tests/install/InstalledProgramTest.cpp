@@ -1,14 +1,23 @@
 #include "app/AppTestFixture.h"
 
 #include "devices/floatGrandMA2Telnet.h"
+#include "devices/osc/COSCSocket.h"
 #include "scripting/CScript.h"
+#include "scripting/ToolbarScripting.h"
+#include "scripting/dlogScriptEditor.h"
+#include "support/UserInput.h"
 #include "support/MenuChoice.h"
 #include "support/ModalWindows.h"
 #include "support/TcpPeer.h"
 #include "support/TestFiles.h"
 #include "support/X11Keys.h"
 
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 
 // The program as a whole, as main() installs it: how it ends, and what a
 // console on the telnet link reaches in it.
@@ -136,9 +145,9 @@ TEST_F(InstalledProgram, AConsolesTelnetLinesReachTheTerminalTheShowsScriptsAndI
     QDir().mkpath(app.ScriptsFolder());
     TestFiles::Write(app.ScriptsFolder() + QStringLiteral("/Macro.lua"),
                      "-- TriggerType=MA2_Macro\n-- Macro=12\nMessageDialog('macro 12 ran')");
+    TestFiles::Write(app.ScriptsFolder() + QStringLiteral("/Go.lua"), "-- TriggerType=Menu\nTelnet:Send('Go Executor 1')");
     windMain* window = openShow();
     ASSERT_TRUE(window);
-    app.LoadScripts();
     for (const auto& script : app.mScriptArray)
         script->DisplayOutputWindow = false;
     TcpPeer console;
@@ -168,7 +177,70 @@ TEST_F(InstalledProgram, AConsolesTelnetLinesReachTheTerminalTheShowsScriptsAndI
     peer->write("Patch Collision : 1.001\r\n");
     peer->flush();
     EXPECT_EQ(console.Received(3).toStdString(), "2\r\n");
+
+    // A script of the Scripts menu sends its line over the same link.
+    QString item;
+    for (QAction* a : window->menuBar()->findChildren<QAction*>())
+        if (a->text() == QLatin1String("Go.lua"))
+            item = a->objectName();
+    ASSERT_FALSE(item.isEmpty());
+    console.bytes.clear();
+    ASSERT_TRUE(ChooseFromMenuBar(*window, item));
+    EXPECT_EQ(console.Received(15).toStdString(), "Go Executor 1\r\n");
     terminal->close();
+}
+
+// ---- The script editor and the OSC link ----
+
+TEST_F(InstalledProgram, AScriptRunFromTheEditorLeavesNoScriptBehindOnceItEnds)
+{
+    windMain* window = openShow();
+    ASSERT_TRUE(window);
+    const qsizetype before = app.mScriptArray.size();
+    QString item;
+    for (QAction* a : window->menuBar()->findChildren<QAction*>())
+        if (a->text() == QLatin1String("Script Editor..."))
+            item = a->objectName();
+    ASSERT_TRUE(ChooseFromMenuBar(*window, item));
+    dlogScriptEditor* editor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = dynamic_cast<dlogScriptEditor*>(w); e && e->isVisible())
+            editor = e;
+    ASSERT_TRUE(editor);
+    auto* textArea = editor->findChild<QPlainTextEdit*>(QStringLiteral("textScript"));
+    QTest::mouseClick(textArea->viewport(), Qt::LeftButton);
+    QTest::keyClicks(textArea, QStringLiteral("MessageDialog('from the editor')"));
+    ToolbarScripting* bar = editor->findChild<ToolbarScripting*>();
+    QTest::mouseClick(bar->widgetForAction(bar->buttonRun), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompts.messages().contains(QStringLiteral("from the editor")); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.mScriptArray.size() == before; }, 5000));
+    editor->close();
+}
+
+TEST_F(InstalledProgram, ConnectingTheOSCLinkGivesItTheShowsConsoleAndKeepsItsSettings)
+{
+    windMain* window = openShow();
+    ASSERT_TRUE(window);
+    WindowCloser closer;
+    closer.answer(QStringLiteral("OSC Setup"), [](QWidget* dialog) {
+        auto type = [dialog](const char* field, const char* text) {
+            auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(field));
+            ASSERT_TRUE(edit) << field;
+            QTest::mouseClick(edit, Qt::LeftButton);
+            X11Keys::Click(edit, Qt::Key_A, Qt::ControlModifier);
+            X11Keys::Type(edit, text);
+        };
+        type("textConsoleAddress", "127.0.0.1");
+        type("textConsolePort", "53001");
+        type("textLocalPort", "53002");
+        ClickButton(dialog, "pushConnect");
+    });
+    ASSERT_TRUE(ChooseFromMenuBar(*window, QStringLiteral("SetupOSC")));
+    EXPECT_EQ(modPreferences::pOSC_ConsoleAddress, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(modPreferences::pOSC_ConsolePort, 53001);
+    ASSERT_TRUE(app.mOSCSocket);
+    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), window->mVirtualConsole());
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
 }
 
 } // namespace
