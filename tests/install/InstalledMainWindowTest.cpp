@@ -3,10 +3,12 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
+#include "common/strings/modRigDataLanguageStrings.h"
 #include "cues/cuelist/cntCueList.h"
 #include "photos/hud/windHUDPresetPhotoZoom.h"
 #include "platform/graphics/FwPicture.h"
 #include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/usage/cntChannelUsage.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -34,8 +36,10 @@ namespace {
 std::string text(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 
 // The ribbon's tabs.
+constexpr int kRigTab = 0;
 constexpr int kPresetDocumentationTab = 2;
 constexpr int kCueListTab = 3;
+constexpr int kConsoleDataTab = 4;
 
 class InstalledMainWindow : public AppTestFixture {
 public:
@@ -286,6 +290,52 @@ const PresetPageRow kPresetPage[] = {
 
 INSTANTIATE_TEST_SUITE_P(Program, PresetDocumentationPage, ::testing::ValuesIn(kPresetPage),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The ribbon's buttons ----
+
+TEST_F(InstalledMainWindow, TheDuplicateDialogOffersTheShowsPositionsForTheCopies)
+{
+    windMain* window = openStoredShow({"INSERT INTO Fixtures (UUID, Channel, Position) VALUES ('F1', 1, 'Truss 1'), "
+                                       "('F2', 2, 'Boom L')"},
+                                      kRigTab);
+    ASSERT_TRUE(window);
+    ListSheet* rig = window->pageMain()->currentWidget()->findChild<ListSheet*>(QStringLiteral("listFixture"));
+    ASSERT_TRUE(rig && rig->Rows() == 2);
+    // The fixture type's cell: the grid keeps the selection and the focus.
+    QTest::mouseClick(rig->viewport(), Qt::LeftButton, {}, CellPoint(*rig, 0, 1));
+    QStringList offered;
+    WindowCloser closer;
+    closer.answer(modRigDataLanguageStrings::kRigData_DuplicateDialog_Title(), [&offered](QWidget* dialog) {
+        Tick(dialog, "radoPosition");
+        offered = PopupEntries(dialog, "popmPosition");
+        ClickButton(dialog, "pushCancel");
+    });
+    RibbonCanvas* ribbon = window->ribbMain();
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("DuplicateFixture")).center());
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{"Boom L", "Truss 1"}));
+    EXPECT_EQ(column(*window, "SELECT COUNT(*) FROM Fixtures"), QStringList{"2"});
+}
+
+TEST_F(InstalledMainWindow, TheChannelUsagePagesProcessRunsOverTheShowAndReportsInTheStatusBar)
+{
+    windMain* window = openStoredShow({}, kConsoleDataTab);
+    ASSERT_TRUE(window);
+    RibbonCanvas* ribbon = window->ribbMain();
+    // The page is offered once the show's tracked data are built.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ribbon->GetButton(QStringLiteral("ChannelUsage"))->Enabled; }, 10000));
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("ChannelUsage")).center());
+    ASSERT_EQ(window->pageMain()->currentWidget(), static_cast<QWidget*>(window->viewChannelUsage()));
+    ShownWindows shown;
+    {
+        WindowCloser closer;
+        closer.waitFor(QStringLiteral("Processing..."));
+        ClickButton(window->viewChannelUsage(), "bevlProcess");
+    }
+    EXPECT_EQ(text(shown.titles()), "Processing...");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+    EXPECT_NE(window->sbarStatus()->PartText(0), QStringLiteral("Processing..."));
+}
 
 // ---- The status bar's parts ----
 
