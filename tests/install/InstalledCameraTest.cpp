@@ -84,6 +84,12 @@ protected:
             app.mDocument->SetContentsChanged(false);
             app.mDocument->close();
         }
+        // The watch folder window is the program's one; it stays open until closed.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QLatin1String("Image Watch Folder")) {
+                w->close();
+                QCoreApplication::sendPostedEvents(w, QEvent::DeferredDelete);
+            }
         modCameraControl::SystemActionDispatch(QStringLiteral("SET_CONNECTION"), modCameraControl::kCONNECTION_NONE);
         modCameraControl::SetPreviewDownloadedImages(false);
         app.mScriptArray.clear();

@@ -214,7 +214,10 @@ TEST_F(InstalledProgram, AScriptRunFromTheEditorLeavesNoScriptBehindOnceItEnds)
     QTest::mouseClick(bar->widgetForAction(bar->buttonRun), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return prompts.messages().contains(QStringLiteral("from the editor")); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.mScriptArray.size() == before; }, 5000));
+    // The typed script is not kept.
+    prompts.answerDialog(Prompts::Button::Alternate);
     editor->close();
+    EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(InstalledProgram, ConnectingTheOSCLinkGivesItTheShowsConsoleAndKeepsItsSettings)

@@ -80,6 +80,10 @@ bool ChooseFromMenuBar(QMainWindow& window, const QString& itemName)
     const bool enabled = action->isEnabled();
     const QPoint at = menu->actionGeometry(action).center();
     moveTo(menu, at);
+    // The pointer rests on the entry once the menu shows it under it, as a
+    // hand keeps moving until it does.
+    for (int nudge = 0; enabled && menu->activeAction() != action && nudge < 4; ++nudge)
+        QTest::mouseMove(menu, at + QPoint(nudge % 2 ? 1 : -1, 0));
     // The click comes through the program's event loop, as the window
     // system's does: a command that closes the window, and so the menu, has
     // it deleted once the loop is back, not under the menu's own handler.
