@@ -9,6 +9,8 @@
 #include "platform/graphics/FwPicture.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/usage/cntChannelUsage.h"
+#include "reports/cntReportPreview.h"
+#include "reports/kit/preview/PreviewCC_PlusCode.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -40,6 +42,7 @@ constexpr int kRigTab = 0;
 constexpr int kPresetDocumentationTab = 2;
 constexpr int kCueListTab = 3;
 constexpr int kConsoleDataTab = 4;
+constexpr int kReportPreviewTab = 5;
 
 class InstalledMainWindow : public AppTestFixture {
 public:
@@ -335,6 +338,37 @@ TEST_F(InstalledMainWindow, TheChannelUsagePagesProcessRunsOverTheShowAndReports
     EXPECT_EQ(text(shown.titles()), "Processing...");
     EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
     EXPECT_NE(window->sbarStatus()->PartText(0), QStringLiteral("Processing..."));
+}
+
+// ---- The report preview's code reports ----
+
+// The channel usage (QHV) report prints what the channel usage view shows; the
+// cue moves report first asks for its options and reads the tracked data.
+TEST_F(InstalledMainWindow, TheCodeReportsArePreparedFromTheShowsViewsAndTrackedData)
+{
+    windMain* window = openStoredShow({"INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES "
+                                       "('1', 1, '1', '', 'Q1')"},
+                                      kReportPreviewTab);
+    ASSERT_TRUE(window);
+    cntReportPreview* preview = window->viewReportPreview();
+    ASSERT_EQ(window->pageMain()->currentWidget(), static_cast<QWidget*>(preview));
+    ASSERT_TRUE(preview);
+    const struct {
+        const char* report;
+        QStringList windows;
+    } reports[] = {{"Code - QHV Format", {}}, {"Code - QHV Intensity Cue Moves", {"Cue Moves Report Options"}}};
+    for (const auto& r : reports) {
+        ShownWindows shown;
+        {
+            WindowCloser closer;
+            closer.answer(QStringLiteral("Cue Moves Report Options"), [](QWidget* dialog) { ClickButton(dialog, "pushOK"); });
+            ChoosePopupEntry(preview, "popmReport", QString::fromLatin1(r.report));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->prevPreview->rptCodeThread && !preview->IsPreparing(); }, 10000))
+                << r.report;
+        }
+        EXPECT_EQ(text(shown.titles()), text(r.windows)) << r.report;
+        EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+    }
 }
 
 // ---- The status bar's parts ----

@@ -857,6 +857,29 @@ const ItemRow kItems[] = {
      .windows = {"Manage Console Data", "Deleting Data", "Updating Console Data Views..."},
      .prompts = {"Are you sure you want to Delete the Cue List\nA ?"},
      .after = [](MenuBarRoads& t, windMain& w) { EXPECT_EQ(t.column(w, "SELECT CueNumber FROM CueList"), QStringList()); }},
+    {.name = "ConsoleDataDeletesTheTickedCueDataAndPresetData",
+     .item = "ManageConsoleData",
+     .before =
+         [](MenuBarRoads& t, windMain& w, WindowCloser& closer) {
+             t.sql(w, "INSERT INTO CueData (SequenceID, CueNumber, SequenceIndex) VALUES ('B', '1', 1)");
+             t.sql(w, "INSERT INTO PresetData (PresetType) VALUES ('Colour')");
+             t.scripted().answerDialog(Prompts::Button::Action);
+             t.scripted().answerDialog(Prompts::Button::Action);
+             // The list: Cue Data B, then Preset Data Colour.
+             closer.answer(QStringLiteral("Manage Console Data"), [](QWidget* dialog) {
+                 ClickCell(dialog, "listData", 0, kDeleteColumn, true);
+                 ClickCell(dialog, "listData", 1, kDeleteColumn, true);
+                 ClickButton(dialog, "pushOK");
+             });
+         },
+     .windows = {"Manage Console Data", "Deleting Data", "Deleting Data", "Updating Console Data Views..."},
+     .prompts
+     = {"Are you sure you want to Delete the Cue Data\nB ?", "Are you sure you want to Delete the Preset Data\nColour ?"},
+     .after =
+         [](MenuBarRoads& t, windMain& w) {
+             EXPECT_EQ(t.column(w, "SELECT COUNT(*) FROM CueData"), QStringList{"0"});
+             EXPECT_EQ(t.column(w, "SELECT COUNT(*) FROM PresetData"), QStringList{"0"});
+         }},
     {.name = "ConsoleDataCancelKeepsTheTickedCueList",
      .item = "ManageConsoleData",
      .before =
