@@ -12,12 +12,17 @@
 #include "reports/cntReportPreview.h"
 #include "reports/kit/preview/PreviewCC_PlusCode.h"
 #include "records/presets/CPresetData_PresetInfo.h"
+#include "db/DatabaseRecord.h"
+#include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "platform/widgets/FwListBox.h"
 #include "platform/widgets/RibbonCanvas.h"
+#include "profiles/library/WindProfiles.h"
 #include "platform/widgets/StatusBar.h"
 #include "scripting/CScript.h"
 #include "support/MenuChoice.h"
+#include "support/X11Keys.h"
 #include "support/ListCells.h"
 #include "support/ModalWindows.h"
 #include "support/UserInput.h"
@@ -369,6 +374,45 @@ TEST_F(InstalledMainWindow, TheCodeReportsArePreparedFromTheShowsViewsAndTracked
         EXPECT_EQ(text(shown.titles()), text(r.windows)) << r.report;
         EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
     }
+}
+
+// ---- The profile library and the show's copies ----
+
+TEST_F(InstalledMainWindow, AProfileEditedInTheLibraryIsBroughtUpToDateInTheShow)
+{
+    windMain* window = openStoredShow({"INSERT INTO Profile_FixtureProfiles (Name, Manufacturer, Type, UUID) VALUES ('Roads "
+                                       "Spot', 'Old Maker', 'Conventional', 'Roads Spot-uuid')",
+                                       "INSERT INTO Fixtures (UUID, Channel, FixtureType) VALUES ('F1', 1, 'Roads Spot')"},
+                                      0);
+    ASSERT_TRUE(window);
+    // Opening the show put its profile into the program's library as well.
+    ASSERT_TRUE(ProfileDBTools::ProfileDB()
+                    ->SQLSelect(QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = 'Roads Spot'"))
+                    ->RecordCount()
+                == 1);
+    ASSERT_TRUE(ChooseFromMenuBar(*window, QStringLiteral("ManageFixtureProfileLibrary")));
+    WindProfiles* library = WindProfiles::ImplicitInstance();
+    ASSERT_TRUE(library && library->isVisible());
+    auto* list = library->findChild<FwListBox*>(QStringLiteral("listProfiles"));
+    ASSERT_TRUE(list && list->ListCount() == 1) << (list ? list->ListCount() : -1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellPoint(*list, 0, 0));
+    {
+        WindowCloser closer;
+        closer.answer(QStringLiteral("Edit Profile"), [](QWidget* editor) {
+            auto* maker = editor->findChild<QLineEdit*>(QStringLiteral("editManufacturer"));
+            ASSERT_TRUE(maker);
+            QTest::mouseClick(maker, Qt::LeftButton);
+            X11Keys::Click(maker, Qt::Key_A, Qt::ControlModifier);
+            X11Keys::Type(maker, "New Maker");
+            ClickButton(editor, "pushDone");
+        });
+        ClickButton(library, "bevlEdit");
+    }
+    // The editor's notices about the profile's other fields are its own; the
+    // show's copy follows the library's.
+    EXPECT_EQ(column(*window, "SELECT Manufacturer FROM Profile_FixtureProfiles WHERE Name = 'Roads Spot'"),
+              QStringList{"New Maker"});
+    library->close();
 }
 
 // ---- The status bar's parts ----
