@@ -137,21 +137,10 @@ protected:
         return window;
     }
 
-    // Setup > Camera: the script trigger firing Fire.lua; Setup > Image Watch
-    // Folder: the folder the camera writes to.
+    // Setup > Image Watch Folder: the folder the camera writes to; Setup >
+    // Camera: the script trigger firing Fire.lua.
     void setUpCamera(windMain& w, bool preview)
     {
-        {
-            WindowCloser closer;
-            closer.answer(QStringLiteral("Camera Setup"), [preview](QWidget* dialog) {
-                ChoosePopupEntry(dialog, "popmCameraConnection", modCameraControl::kCONNECTION_SCRIPT_TRIGGER);
-                ChoosePopupEntry(dialog, "popmScript", QStringLiteral("Fire.lua"));
-                if (preview)
-                    Tick(dialog, "ckbxPreview");
-                ClickButton(dialog, "pushOK");
-            });
-            ASSERT_TRUE(ChooseFromMenuBar(w, QStringLiteral("SetupCamera")));
-        }
         ASSERT_TRUE(ChooseFromMenuBar(w, QStringLiteral("SetupImageWatchFolder")));
         QWidget* watch = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -161,6 +150,15 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder()));
         prompts.answerFile(folder());
         ClickButton(watch, "bevlChoose");
+        WindowCloser closer;
+        closer.answer(QStringLiteral("Camera Setup"), [preview](QWidget* dialog) {
+            ChoosePopupEntry(dialog, "popmCameraConnection", modCameraControl::kCONNECTION_SCRIPT_TRIGGER);
+            ChoosePopupEntry(dialog, "popmScript", QStringLiteral("Fire.lua"));
+            if (preview)
+                Tick(dialog, "ckbxPreview");
+            ClickButton(dialog, "pushOK");
+        });
+        ASSERT_TRUE(ChooseFromMenuBar(w, QStringLiteral("SetupCamera")));
     }
 
     QString folder() const { return home.path() + QStringLiteral("/camera"); }
