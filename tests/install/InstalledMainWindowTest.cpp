@@ -209,6 +209,28 @@ windHUDPresetPhotoZoom* zoomWindow()
     return nullptr;
 }
 
+// The zoom window opened, a ribbon toggle clicked, then the second channel
+// picked; the window draws it on its next update.
+void zoomWithToggle(windMain& w, const char* toggle)
+{
+    ClickButton(w.PresetDocumentationView(), "bevlPhotoZoom");
+    RibbonCanvas* ribbon = w.ribbMain();
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QString::fromLatin1(toggle)).center());
+    clickRow(channelList(w), 1);
+    windHUDPresetPhotoZoom* hud = zoomWindow();
+    ASSERT_TRUE(hud);
+    EXPECT_TRUE(QTest::qWaitFor([hud] { return !hud->UpdatePending(); }, 2000));
+}
+
+void expectHighlight(const std::vector<int64_t>& ids, bool enabled, bool selectedOnly)
+{
+    windHUDPresetPhotoZoom* hud = zoomWindow();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->Highlight().ids, ids);
+    EXPECT_EQ(hud->Highlight().enabled, enabled);
+    EXPECT_EQ(hud->Highlight().selectedOnly, selectedOnly);
+}
+
 struct PresetPageRow {
     const char* name;
     // What the user does once the preset is picked in the list.
@@ -245,19 +267,15 @@ TEST_P(PresetDocumentationPage, ControlsBringUpTheirWindowsOverTheShow)
 }
 
 const PresetPageRow kPresetPage[] = {
-    {.name = "ZoomShowsThePhotoAndHighlightsTheChannelsPicked",
-     .act =
-         [](windMain& w, WindowCloser&) {
-             ClickButton(w.PresetDocumentationView(), "bevlPhotoZoom");
-             clickRow(channelList(w), 1);
-         },
+    // Highlight and Hide Others are the ribbon's two toggles, one excluding the other.
+    {.name = "ZoomHighlightsTheChannelsPicked",
+     .act = [](windMain& w, WindowCloser&) { zoomWithToggle(w, "Highlight"); },
      .windows = {"Preset Photo Zoom"},
-     .after =
-         [](InstalledMainWindow&, windMain&) {
-             windHUDPresetPhotoZoom* hud = zoomWindow();
-             ASSERT_TRUE(hud);
-             EXPECT_EQ(hud->Highlight().ids, std::vector<int64_t>{102});
-         }},
+     .after = [](InstalledMainWindow&, windMain&) { expectHighlight(std::vector<int64_t>{102}, true, false); }},
+    {.name = "ZoomShowsOnlyTheChannelsPicked",
+     .act = [](windMain& w, WindowCloser&) { zoomWithToggle(w, "HideOthers"); },
+     .windows = {"Preset Photo Zoom"},
+     .after = [](InstalledMainWindow&, windMain&) { expectHighlight(std::vector<int64_t>{102}, false, true); }},
     {.name = "CopyPhotoOpensTheCopyDialog",
      .act = [](windMain& w, WindowCloser&) { ClickButton(w.PresetDocumentationView(), "bevlCopyPhoto"); },
      .windows = {"Copy Image/Info"}},
