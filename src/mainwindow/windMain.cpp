@@ -103,6 +103,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QMenu>
@@ -847,7 +848,10 @@ bool windMain::offerToFocus(const QString& itemName)
                 return list->EditDeselectAll_Action();
         }
     }
-    // A focused text field does its own editing.
+    // A focused text field does its own editing; an editable popup's field is
+    // one too, though the popup holds the focus for it.
+    if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->isEditable())
+        focus = combo->lineEdit();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         if (itemName == QLatin1String("EditCut"))
             line->cut();
@@ -904,6 +908,23 @@ bool windMain::ChooseMenuItem(const QString& itemName)
             QCoreApplication::quit();
         return true;
     }
+    // A command may close this window (New Show, Clean Up, Import Show) and
+    // then let events through while it works: the window, and with it the
+    // menu whose click is still being handled, goes only once the choice is
+    // done, never under the menu's feet.
+    struct DeleteAfterChoice {
+        QPointer<windMain> window;
+        bool deleteOnClose;
+        ~DeleteAfterChoice()
+        {
+            if (!window || !deleteOnClose)
+                return;
+            window->setAttribute(Qt::WA_DeleteOnClose, true);
+            if (window->mClosed)
+                window->deleteLater();
+        }
+    } deleteAfter{self, testAttribute(Qt::WA_DeleteOnClose)};
+    setAttribute(Qt::WA_DeleteOnClose, false);
     acted = offerToFocus(itemName) || MenuHandlerTable::Dispatch(&mMenuHandlers, itemName);
     if (self)
         self->RefreshMenus();
@@ -2240,7 +2261,6 @@ void windMain::StatusBar_SetModeStatus(const QString& text, bool blink)
     mSbarStatus->SetText(text, 4, 0);
 }
 
-bool windMain::BlinkFlag() { return blinkFlag(); }
 void windMain::SetBlinkFlag(bool on) { blinkFlag() = on; }
 
 void windMain::Action_TimerStatusCheck()
@@ -2416,7 +2436,6 @@ void windMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-int windMain::WorkerStopTimeoutMs() { return workerStopTimeout(); }
 void windMain::SetWorkerStopTimeoutMs(int ms) { workerStopTimeout() = ms; }
 
 bool windMain::StopShowWorkers()
@@ -2722,7 +2741,6 @@ std::shared_ptr<CReferenceImage> windMain::GetReferenceImage(int64_t reference) 
 
 windReferenceImages* windMain::ReferenceImagesWindow() const { return mWindReferenceImages.data(); }
 void windMain::SetReferenceImagesWindow(windReferenceImages* window) { mWindReferenceImages = window; }
-windSystems* windMain::SystemsWindow() const { return mWindSystems.data(); }
 void windMain::SetSystemsWindow(windSystems* window) { mWindSystems = window; }
 
 // ===================================================================

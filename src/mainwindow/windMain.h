@@ -250,7 +250,6 @@ public:
     int64_t ViewCueListState() const { return mViewCueListState; }
     bool MSCTriggerEnabled() const { return mMSCTriggerEnabled; }
     // The windows the window keeps while they are open.
-    windSystems* SystemsWindow() const;
     void SetSystemsWindow(windSystems* window);
     void SetPresetPhotoZoomWindow(QWidget* window) { mWindPresetPhotoZoom = window; }
     QWidget* HUDPresetPhotoZoomWindow() const { return mWindHUDPresetPhotoZoom; }
@@ -490,7 +489,6 @@ public:
     // The picture name of a progress percentage; empty for none.
     static QString ProgressPictureName(int64_t percent);
     // The program-wide blink phase of the status check (tests reset it).
-    static bool BlinkFlag();
     static void SetBlinkFlag(bool on);
 
     // ---- Show data ----
@@ -725,7 +723,6 @@ public:
     QString GetSQLMaxParameterColumnsForTrackedCueData() const;
     // How long closing waits for a worker that was asked to stop (5 s unless
     // a test sets it).
-    static int WorkerStopTimeoutMs();
     static void SetWorkerStopTimeoutMs(int ms);
 
 private:

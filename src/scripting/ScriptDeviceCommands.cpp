@@ -118,7 +118,12 @@ bool Dispatch(CScriptUICommand& command)
 QString TelnetLine(const QString& text)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineEnd).join(QStringLiteral("\r\n"));
+    QString line = text.split(lineEnd).join(QStringLiteral("\r\n"));
+    // The console runs a command line once it has its end; a script writes
+    // the command alone.
+    if (!line.isEmpty() && !line.endsWith(QLatin1Char('\n')))
+        line += QStringLiteral("\r\n");
+    return line;
 }
 
 int64_t OSCInteger(const QString& text)

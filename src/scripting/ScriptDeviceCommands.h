@@ -18,7 +18,8 @@ void SetLinks(IScriptDeviceLinks* links);
 bool Dispatch(CScriptUICommand& command);
 
 // The text a script's telnet send writes: every line end (CR, LF, CR LF)
-// made CR LF, a trailing one kept; the link adds no line end of its own.
+// made CR LF and the last line ended (a trailing end is kept, not doubled);
+// the link adds no line end of its own.
 QString TelnetLine(const QString& text);
 // The whole number an OSC integer send takes from its text: the leading
 // number, held to the 64-bit range, truncated toward zero.

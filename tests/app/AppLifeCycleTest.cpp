@@ -668,6 +668,29 @@ TEST_F(AppLifeCycleTest, TheFirstInPlaceUpgradeLinksChannelEntriesToTheirPreset)
     EXPECT_EQ(integerOf(db, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 2);
 }
 
+TEST_F(AppLifeCycleTest, TheSecondInPlaceUpgradeAddsTheVariableValueColumnOnce)
+{
+    start();
+    windMain* w = app.CreateNewDocument();
+    ASSERT_NE(w, nullptr);
+    SQLiteDatabase& db = *w->ShowDB();
+    // The option table of a version 2 document, which later versions no longer hold.
+    ASSERT_TRUE(db.SQLExecute("CREATE TABLE Profile_ProfileOptions (OptionName varchar)"));
+    ASSERT_TRUE(db.SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 2 WHERE rowID = 1"));
+    prompts.clear();
+    w->UpdateShowDatabaseFromVersion_2();
+    EXPECT_EQ(prompts.messages(), QStringList{"Show Document database updated to v2"});
+    EXPECT_TRUE(db.SQLExecute("SELECT Option_IsAVariableValue FROM Profile_ProfileOptions"));
+    // The opening path's own step from version 2 still runs on it.
+    EXPECT_EQ(integerOf(db, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 2);
+
+    prompts.clear();
+    w->UpdateShowDatabaseFromVersion_2();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith(
+        "Show Document Database Update Error.\nUnable to add columns - Option_IsAVariableValue.\n"));
+}
+
 // ---- upgrade at opening ----
 
 TEST_F(AppLifeCycleTest, AnOlderShowIsAnnouncedUpgradedAndForgetsItsFile)

@@ -339,6 +339,7 @@ TEST_F(AppScripts, HandlersReachTheirWindowCommandOrWindow)
         {"ReportsRedundantMoves", "dlogRedundantMoves", true},
         {"ConsoleDataMenuUpdateRigFromPatch", "dlogUpdateRigFromConsole", true},
         {"ManageControlLibrary", "windConsoleProfiles", true},
+        {"FileSaveBackupCopy", "Save a Backup Copy", true},
         {"ImportLightwrightv5", "Select a Lightwright Text file", true},
         {"ImportConsoleDataEOSCSV", "Select a EOS .csv file", true},
         {"ImportConsoleDataWholeHog2", "Select a Whole Hog 2 .TXT file", true},

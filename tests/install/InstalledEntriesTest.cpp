@@ -10,12 +10,11 @@
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/bandscript/ScriptMaster.h"
 #include "support/DebugMenuEntries.h"
+#include "support/ModalWindows.h"
 #include "support/TestData.h"
 
-#include <QDialog>
 #include <QDirIterator>
 #include <QRegularExpression>
-#include <QSet>
 #include <cctype>
 #include <set>
 
@@ -180,71 +179,6 @@ std::vector<EntryRow> rows()
     };
 }
 
-// Counts the windows shown while it lives.
-class ShownWindows : public QObject {
-public:
-    ShownWindows() { qApp->installEventFilter(this); }
-    ~ShownWindows() override { qApp->removeEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            ++count;
-        return false;
-    }
-};
-
-// Closes every modal window as soon as it runs, so an entry that waits for
-// its user returns: as Escape would, and where that does nothing (a window
-// without a way to cancel) by ending its loop. The windows an entry leaves
-// open go when the row ends.
-class WindowCloser {
-public:
-    WindowCloser()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            mBefore.insert(w);
-        QObject::connect(&mTimer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            mTries = modal == mModal ? mTries + 1 : 0;
-            mModal = modal;
-            auto* dialog = qobject_cast<QDialog*>(modal);
-            if (dialog && mTries < 3)
-                dialog->reject();
-            else if (dialog)
-                dialog->done(QDialog::Rejected);
-            else if (modal)
-                modal->close();
-        });
-        mTimer.start(5);
-    }
-    ~WindowCloser()
-    {
-        mTimer.stop();
-        QList<QPointer<QWidget>> opened;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!mBefore.contains(w) && !dynamic_cast<windMain*>(w))
-                opened << w;
-        for (const QPointer<QWidget>& w : opened)
-            if (w)
-                w->close();
-        for (const QPointer<QWidget>& w : opened)
-            if (w && !w->testAttribute(Qt::WA_DeleteOnClose))
-                w->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    WindowCloser(const WindowCloser&) = delete;
-    WindowCloser& operator=(const WindowCloser&) = delete;
-
-private:
-    QSet<QWidget*> mBefore;
-    QTimer mTimer;
-    QPointer<QWidget> mModal;
-    int mTries = 0;
-};
-
 class InstalledEntries : public AppTestFixture, public ::testing::WithParamInterface<EntryRow> {
 protected:
     void TearDown() override
@@ -315,7 +249,7 @@ TEST_P(InstalledEntries, OpenWithoutANotAvailableLine)
         EXPECT_FALSE(line.contains(QLatin1String("not available yet"))) << line.toStdString();
     // A tag without an action says nothing; its entry shows nothing either.
     if (row.table == Table::DebugMenu) {
-        EXPECT_TRUE(shown.count > 0 || !prompts.shown().isEmpty()) << "nothing opened";
+        EXPECT_TRUE(shown.count() > 0 || !prompts.shown().isEmpty()) << "nothing opened";
     }
 }
 

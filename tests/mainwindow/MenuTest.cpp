@@ -102,6 +102,29 @@ TEST_F(Menus, MenuBarHoldsEveryItemOnceUnderItsName)
     EXPECT_EQ(window->MenuAction(QStringLiteral("FileSaveShow"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
 }
 
+TEST_F(Menus, EveryItemAccessorAnswersTheItemOfItsOwnName)
+{
+    using Accessor = MenuItem::Ptr (windMain::*)() const;
+    const std::pair<const char*, Accessor> accessors[] = {
+#define ORV_ACCESSOR_ROW(name) {#name, &windMain::name},
+        ORV_WINDMAIN_MENU_ITEMS(ORV_ACCESSOR_ROW)
+#undef ORV_ACCESSOR_ROW
+    };
+    QStringList named;
+    for (const auto& [name, accessor] : accessors) {
+        const MenuItem::Ptr item = (window->*accessor)();
+        ASSERT_TRUE(item) << name;
+        EXPECT_EQ(item->Name, QString::fromLatin1(name));
+        named << item->Name;
+    }
+    // With the three typed ones, one accessor for every item of the bar.
+    named << window->FileQuit()->Name << window->FileAbout()->Name << window->FilePreferences()->Name;
+    QStringList all = MenuBar1::ItemNames();
+    all.sort();
+    named.sort();
+    EXPECT_EQ(named, all);
+}
+
 TEST_F(Menus, WindowRegistersItsThirtyFourHandlersInOrder)
 {
     const QStringList expected = {"ManageUniverses",

@@ -156,7 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"ConsoleFixtureTypes",
                    &windMain::DeleteAllConsoleFixtureTypes,
                    {"FixtureTypes"},
-                   {"Deleted all Console Fixture Types (FixtureTypes)."}}),
+                   {"Deleted all Console Fixture Types (FixtureTypes)."}},
+        // Row by row in one transaction; its line is the group's own.
+        DeleteCase{"ConsolePresetDataRowByRow",
+                   &windMain::DeleteAllConsolePresetData1,
+                   {"PresetData"},
+                   {"Deleted all console Preset data."}}),
     [](const ::testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WindMainShowData, AFailedTableIsLoggedAsAnErrorAndTheNextIsStillEmptied)

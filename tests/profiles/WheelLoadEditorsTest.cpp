@@ -12,6 +12,7 @@
 #include "profiles/editor/windProfileWheelLoad.h"
 #include "records/profiles/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
+#include "support/ListCells.h"
 #include "support/ProfileLibraryFixture.h"
 
 #include <QApplication>
@@ -180,13 +181,7 @@ protected:
         return {editor->popmGoboLoad->currentIndex(), editor->popmColourLoad->currentIndex(),
                 editor->popmEffectLoad->currentIndex()};
     }
-    static QPoint cellPoint(FwListBox* l, int64_t row, int64_t column)
-    {
-        int64_t left = 0;
-        for (int64_t c = 0; c < column; ++c)
-            left += l->WidthActual(c);
-        return QPoint(int(left + l->WidthActual(column) / 2), int(row * l->RowHeight() + l->RowHeight() / 2));
-    }
+    static QPoint cellPoint(FwListBox* l, int64_t row, int64_t column) { return CellPoint(*l, row, column); }
     static void clickHeading(FwListBox* l, int64_t column)
     {
         QHeaderView* header = l->Header();

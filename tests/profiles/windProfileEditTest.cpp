@@ -10,6 +10,7 @@
 #include "profiles/editor/windProfileEdit.h"
 #include "profiles/editor/windProfileParameters.h"
 #include "support/CaptionFit.h"
+#include "support/ListCells.h"
 #include "support/ProfileLibraryFixture.h"
 #include "support/X11Keys.h"
 
@@ -69,14 +70,9 @@ protected:
         QApplication::processEvents();
     }
 
-    // Centre of a cell's check box (or of its text), in the list's viewport.
     static QPoint cellPoint(ListBoxAltRows* l, int64_t row, int64_t column, bool checkBox)
     {
-        int64_t left = 0;
-        for (int64_t c = 0; c < column; ++c)
-            left += l->WidthActual(c);
-        const int64_t x = checkBox ? left + l->RowHeight() / 2 + 2 : left + l->WidthActual(column) / 2;
-        return QPoint(int(x), int(row * l->RowHeight() + l->RowHeight() / 2));
+        return CellPoint(*l, row, column, checkBox);
     }
     static void clickBox(ListBoxAltRows* l, int64_t row)
     {

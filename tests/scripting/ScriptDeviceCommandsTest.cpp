@@ -197,14 +197,16 @@ TEST_F(DeviceCommands, WindowsToFrontRaisesEveryVisibleWindowOfTheFirstMatchingP
     EXPECT_TRUE(control.Events.isEmpty());
 }
 
-TEST(ScriptTelnetLine, EveryLineEndBecomesCRLFAndNoneIsAddedOrDropped)
+TEST(ScriptTelnetLine, EveryLineEndBecomesCRLFAndTheLastLineIsEnded)
 {
     const struct {
         const char* text;
         const char* line;
     } cases[] = {
-        {"a\nb", "a\r\nb"}, {"a\r\nb\r", "a\r\nb\r\n"}, {"a\n\n", "a\r\n\r\n"}, {"go", "go"}, {"go\n", "go\r\n"},
-        {"", ""},           {"a\n\nb", "a\r\n\r\nb"},
+        {"a\nb", "a\r\nb\r\n"},       {"a\r\nb\r", "a\r\nb\r\n"},
+        {"a\n\n", "a\r\n\r\n"},       {"go", "go\r\n"},
+        {"go\n", "go\r\n"},           {"", ""},
+        {"a\n\nb", "a\r\n\r\nb\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScriptDeviceCommands::TelnetLine(QString::fromLatin1(c.text)), QString::fromLatin1(c.line)) << c.text;
@@ -256,7 +258,7 @@ TEST_F(TelnetRuns, TheScriptWaitsForTheConsoleWhileTheMainThreadServesEvents)
     clock.start();
     EXPECT_EQ(RunScriptText(QStringLiteral("print(Cmd('Telnet', 'Telnet_Send', 'a\\nb'))"), document, output),
               QStringLiteral("nil\n"));
-    EXPECT_EQ(telnet.lines, QStringList{QStringLiteral("a\r\nb")});
+    EXPECT_EQ(telnet.lines, QStringList{QStringLiteral("a\r\nb\r\n")});
     // It completed after the first half-second pause, not at the timeout.
     EXPECT_GE(clock.elapsed(), 500);
     EXPECT_LT(clock.elapsed(), 1500);

@@ -1,0 +1,456 @@
+#include "app/AppTestFixture.h"
+
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListSheet.h"
+#include "common/strings/modRigDataLanguageStrings.h"
+#include "cues/cuelist/cntCueList.h"
+#include "photos/hud/windHUDPresetPhotoZoom.h"
+#include "platform/graphics/FwPicture.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/usage/cntChannelUsage.h"
+#include "reports/cntReportPreview.h"
+#include "reports/kit/preview/PreviewCC_PlusCode.h"
+#include "records/presets/CPresetData_PresetInfo.h"
+#include "db/DatabaseRecord.h"
+#include "db/ProfileDBTools.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/widgets/RibbonCanvas.h"
+#include "profiles/library/WindProfiles.h"
+#include "platform/widgets/StatusBar.h"
+#include "scripting/CScript.h"
+#include "support/MenuChoice.h"
+#include "support/X11Keys.h"
+#include "support/ListCells.h"
+#include "support/ModalWindows.h"
+#include "support/UserInput.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QStackedWidget>
+#include <QTest>
+
+// The show window's own controls as the user works them, in the program as
+// main() installs it: the ribbon's drop-down menus and the status bar's
+// parts. A row opens a show holding its data, clicks, picks from the menu
+// that comes up and reads what the show holds then.
+
+namespace {
+
+std::string text(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
+
+// The ribbon's tabs.
+constexpr int kRigTab = 0;
+constexpr int kPresetDocumentationTab = 2;
+constexpr int kCueListTab = 3;
+constexpr int kConsoleDataTab = 4;
+constexpr int kReportPreviewTab = 5;
+
+class InstalledMainWindow : public AppTestFixture {
+public:
+    QStringList column(windMain& w, const QString& select)
+    {
+        QStringList out;
+        auto rs = w.ShowDB()->SQLSelect(select);
+        EXPECT_TRUE(rs) << select.toStdString();
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue();
+        return out;
+    }
+    ScriptedPrompts& scripted() { return prompts; }
+    App& program() { return app; }
+
+protected:
+    void TearDown() override
+    {
+        if (app.mDocument) {
+            app.mDocument->SetContentsChanged(false);
+            app.mDocument->close();
+        }
+        app.mScriptArray.clear();
+        AppTestFixture::TearDown();
+    }
+
+    // A saved show holding the statements' rows, opened with Load Show and
+    // brought to the tab.
+    windMain* openStoredShow(const QStringList& statements, int tab)
+    {
+        start();
+        const QString path = makeSavedShow(QStringLiteral("Stored.orv"));
+        {
+            auto db = SQLiteDatabase::create(path);
+            EXPECT_TRUE(db->Connect());
+            for (const QString& statement : statements)
+                EXPECT_TRUE(db->SQLExecute(statement)) << statement.toStdString();
+            db->Close();
+        }
+        prompts.answerFile(path);
+        windLaunch* launch = launchWindow();
+        EXPECT_TRUE(launch);
+        if (!launch)
+            return nullptr;
+        QTest::mouseClick(launch->pushLoad(), Qt::LeftButton);
+        prompts.clear();
+        windMain* window = app.mDocument;
+        EXPECT_TRUE(window);
+        if (!window)
+            return nullptr;
+        window->resize(1400, 900);
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        if (tab > 0)
+            QTest::mouseClick(window->ribbMain(), Qt::LeftButton, {}, window->ribbMain()->TabRect(tab).center());
+        return window;
+    }
+};
+
+// ---- The ribbon's drop-down menus ----
+
+struct RibbonMenuRow {
+    const char* name;
+    int tab;
+    const char* button;
+    QStringList stored;  // the show's rows
+    QStringList offered; // what the menu offers
+    const char* entry;   // what the user picks
+    std::function<void(InstalledMainWindow&, windMain&)> before = {};
+    QStringList prompts = {};
+    std::function<void(InstalledMainWindow&, windMain&)> after = {};
+};
+
+void PrintTo(const RibbonMenuRow& row, std::ostream* os) { *os << row.name; }
+
+class RibbonMenus : public InstalledMainWindow, public ::testing::WithParamInterface<RibbonMenuRow> {};
+
+TEST_P(RibbonMenus, OfferTheirEntriesAndActOnThePickedOne)
+{
+    const RibbonMenuRow& row = GetParam();
+    windMain* window = openStoredShow(row.stored, row.tab);
+    ASSERT_TRUE(window);
+    if (row.before)
+        row.before(*this, *window);
+    RibbonCanvas* ribbon = window->ribbMain();
+    const QRect menuPart = ribbon->ButtonMenuRect(QString::fromLatin1(row.button));
+    ASSERT_TRUE(menuPart.isValid()) << row.button;
+    NextPopupMenu pick{QString::fromLatin1(row.entry)};
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, menuPart.center());
+    EXPECT_EQ(text(pick.offered), text(row.offered));
+    EXPECT_TRUE(pick.chosen);
+    EXPECT_EQ(text(prompts.messages()), text(row.prompts));
+    if (row.after)
+        row.after(*this, *window);
+}
+
+const RibbonMenuRow kRibbonMenus[] = {
+    {.name = "CueListShowsThePickedSequence",
+     .tab = kCueListTab,
+     .button = "CueList",
+     .stored = {"INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('1', 1, '1', '', 'A1'), "
+                "('2', 2, '7', '', 'B7'), ('2', 2, '8', '', 'B8')"},
+     .offered = {"1", "2"},
+     .entry = "2",
+     .after =
+         [](InstalledMainWindow&, windMain& w) {
+             ListSheet* cues = w.viewCueList()->findChild<ListSheet*>(QStringLiteral("listCueList"));
+             ASSERT_TRUE(cues);
+             EXPECT_EQ(cues->Rows(), 2);
+         }},
+    {.name = "ClearFocussedOfAllPresetsClearsEveryChannelsFocus",
+     .tab = kPresetDocumentationTab,
+     .button = "ClearFocussed",
+     .stored = {"INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetUUID, ChannelNumber, "
+                "IsFocused) VALUES ('P1', 0, 'Colour', '1', '', 0, 0), ('C1', 1, 'Colour', '1', 'P1', 101, 1), "
+                "('C2', 1, 'Colour', '1', 'P1', 102, 1)"},
+     .offered = {"All Presets", "Selected Presets"},
+     .entry = "All Presets",
+     .before = [](InstalledMainWindow& t, windMain&) { t.scripted().answerDialog(Prompts::Button::Action); },
+     .prompts = {"Are you sure you want to set all Presets as not focussed."},
+     .after =
+         [](InstalledMainWindow& t, windMain& w) {
+             EXPECT_EQ(t.column(w, "SELECT IsFocused FROM PresetData_PresetInfo WHERE IsChannelEntry = 1"),
+                       (QStringList{"0", "0"}));
+         }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, RibbonMenus, ::testing::ValuesIn(kRibbonMenus),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The preset documentation page ----
+
+// A preset documented with a photo, focus cue 5 and two channels, and the cue
+// list that holds cue 5.
+const QStringList kDocumentedPreset = {
+    "INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetIDAsNumeric, Cue, PresetUUID, "
+    "ChannelNumber) VALUES ('P1', 0, 'Colour', '1', 1, '5', '', 0), ('C1', 1, 'Colour', '1', 1, '', 'P1', 101), "
+    "('C2', 1, 'Colour', '1', 1, '', 'P1', 102)",
+    "INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('1', 1, '4', '', 'Q4'), "
+    "('1', 1, '5', '', 'Q5')",
+};
+
+// The preset list and the channel list of the preset documentation view.
+ListSheet* presetList(windMain& w) { return w.PresetDocumentationView()->listPresets(); }
+ListSheet* channelList(windMain& w) { return w.PresetDocumentationView()->findChild<ListSheet*>(QStringLiteral("listChannels")); }
+
+void clickRow(ListSheet* list, int64_t row, int64_t column = 0)
+{
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->Rows(), row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellPoint(*list, row, column));
+}
+
+windHUDPresetPhotoZoom* zoomWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* hud = qobject_cast<windHUDPresetPhotoZoom*>(w); hud && hud->isVisible())
+            return hud;
+    return nullptr;
+}
+
+// The zoom window opened, a ribbon toggle clicked, then the second channel
+// picked; the window draws it on its next update.
+void zoomWithToggle(windMain& w, const char* toggle)
+{
+    ClickButton(w.PresetDocumentationView(), "bevlPhotoZoom");
+    RibbonCanvas* ribbon = w.ribbMain();
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QString::fromLatin1(toggle)).center());
+    clickRow(channelList(w), 1);
+    windHUDPresetPhotoZoom* hud = zoomWindow();
+    ASSERT_TRUE(hud);
+    EXPECT_TRUE(QTest::qWaitFor([hud] { return !hud->UpdatePending(); }, 2000));
+}
+
+void expectHighlight(const std::vector<int64_t>& ids, bool enabled, bool selectedOnly)
+{
+    windHUDPresetPhotoZoom* hud = zoomWindow();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->Highlight().ids, ids);
+    EXPECT_EQ(hud->Highlight().enabled, enabled);
+    EXPECT_EQ(hud->Highlight().selectedOnly, selectedOnly);
+}
+
+struct PresetPageRow {
+    const char* name;
+    // What the user does once the preset is picked in the list.
+    std::function<void(windMain&, WindowCloser&)> act;
+    QStringList windows = {};
+    std::function<void(InstalledMainWindow&, windMain&)> after = {};
+};
+
+void PrintTo(const PresetPageRow& row, std::ostream* os) { *os << row.name; }
+
+class PresetDocumentationPage : public InstalledMainWindow, public ::testing::WithParamInterface<PresetPageRow> {};
+
+TEST_P(PresetDocumentationPage, ControlsBringUpTheirWindowsOverTheShow)
+{
+    const PresetPageRow& row = GetParam();
+    windMain* window = openStoredShow(kDocumentedPreset, kPresetDocumentationTab);
+    ASSERT_TRUE(window);
+    // The photo the show holds for the preset.
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    CPresetData_PresetInfo preset(QStringLiteral("P1"), window->ShowDB(), CPresetData_PresetInfo::kTableName);
+    preset.Image1 = FwPicture::fromImage(photo);
+    preset.Save();
+    clickRow(presetList(*window), 0);
+    ShownWindows shown;
+    {
+        WindowCloser closer;
+        row.act(*window, closer);
+        QTest::qWait(50);
+        EXPECT_EQ(text(shown.titles()), text(row.windows));
+        if (row.after)
+            row.after(*this, *window);
+    }
+}
+
+const PresetPageRow kPresetPage[] = {
+    // Highlight and Hide Others are the ribbon's two toggles, one excluding the other.
+    {.name = "ZoomHighlightsTheChannelsPicked",
+     .act = [](windMain& w, WindowCloser&) { zoomWithToggle(w, "Highlight"); },
+     .windows = {"Preset Photo Zoom"},
+     .after = [](InstalledMainWindow&, windMain&) { expectHighlight(std::vector<int64_t>{102}, true, false); }},
+    {.name = "ZoomShowsOnlyTheChannelsPicked",
+     .act = [](windMain& w, WindowCloser&) { zoomWithToggle(w, "HideOthers"); },
+     .windows = {"Preset Photo Zoom"},
+     .after = [](InstalledMainWindow&, windMain&) { expectHighlight(std::vector<int64_t>{102}, false, true); }},
+    {.name = "CopyPhotoOpensTheCopyDialog",
+     .act = [](windMain& w, WindowCloser&) { ClickButton(w.PresetDocumentationView(), "bevlCopyPhoto"); },
+     .windows = {"Copy Image/Info"}},
+    // A show opens on its custom order; sorting it again is ordering it by hand.
+    {.name = "ReSortingTheCustomOrderOpensTheManualReOrder",
+     .act =
+         [](windMain& w, WindowCloser&) {
+             EXPECT_EQ(w.PresetDocumentationView()->findChild<QComboBox*>(QStringLiteral("popmPresetSort"))->currentText(),
+                       QStringLiteral("Custom"));
+             ClickButton(w.PresetDocumentationView(), "bevlPresetResort");
+         },
+     .windows = {"Manual Preset Re-Order"}},
+    {.name = "SaveSortAsksForTheSortsName",
+     .act = [](windMain& w, WindowCloser&) { ClickButton(w.PresetDocumentationView(), "bevlAddUserOrder"); },
+     .windows = {"Add User Sort"}},
+    {.name = "ShowInCueListShowsThePresetsFocusCue",
+     .act =
+         [](windMain& w, WindowCloser&) {
+             ListSheet* list = presetList(w);
+             const QPoint at = CellPoint(*list, 0, 3);
+             NextPopupMenu pick{QStringLiteral("Show in Cue List")};
+             // The right click's context menu, as the window system sends it.
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+             QApplication::sendEvent(list->viewport(), &menu);
+             EXPECT_TRUE(pick.chosen) << text(pick.offered);
+         },
+     .after =
+         [](InstalledMainWindow&, windMain& w) {
+             EXPECT_EQ(w.pageMain()->currentWidget(), static_cast<QWidget*>(w.viewCueList()));
+             ListSheet* cues = w.viewCueList()->findChild<ListSheet*>(QStringLiteral("listCueList"));
+             ASSERT_TRUE(cues);
+             const auto selection = cues->GetListSelection();
+             ASSERT_EQ(selection->RowCount(), 1);
+             // Rows are tagged by cue number and part.
+             EXPECT_EQ(selection->GetFirstSelectedRow()->RowTag.toString(), QStringLiteral("5,"));
+         }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, PresetDocumentationPage, ::testing::ValuesIn(kPresetPage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The ribbon's buttons ----
+
+TEST_F(InstalledMainWindow, TheDuplicateDialogOffersTheShowsPositionsForTheCopies)
+{
+    windMain* window = openStoredShow({"INSERT INTO Fixtures (UUID, Channel, Position) VALUES ('F1', 1, 'Truss 1'), "
+                                       "('F2', 2, 'Boom L')"},
+                                      kRigTab);
+    ASSERT_TRUE(window);
+    ListSheet* rig = window->pageMain()->currentWidget()->findChild<ListSheet*>(QStringLiteral("listFixture"));
+    ASSERT_TRUE(rig && rig->Rows() == 2);
+    // The fixture type's cell: the grid keeps the selection and the focus.
+    QTest::mouseClick(rig->viewport(), Qt::LeftButton, {}, CellPoint(*rig, 0, 1));
+    QStringList offered;
+    WindowCloser closer;
+    closer.answer(modRigDataLanguageStrings::kRigData_DuplicateDialog_Title(), [&offered](QWidget* dialog) {
+        Tick(dialog, "radoPosition");
+        offered = PopupEntries(dialog, "popmPosition");
+        ClickButton(dialog, "pushCancel");
+    });
+    RibbonCanvas* ribbon = window->ribbMain();
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("DuplicateFixture")).center());
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{"Boom L", "Truss 1"}));
+    EXPECT_EQ(column(*window, "SELECT COUNT(*) FROM Fixtures"), QStringList{"2"});
+}
+
+TEST_F(InstalledMainWindow, TheChannelUsagePagesProcessRunsOverTheShowAndReportsInTheStatusBar)
+{
+    windMain* window = openStoredShow({}, kConsoleDataTab);
+    ASSERT_TRUE(window);
+    RibbonCanvas* ribbon = window->ribbMain();
+    // The page is offered once the show's tracked data are built.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ribbon->GetButton(QStringLiteral("ChannelUsage"))->Enabled; }, 10000));
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("ChannelUsage")).center());
+    ASSERT_EQ(window->pageMain()->currentWidget(), static_cast<QWidget*>(window->viewChannelUsage()));
+    ShownWindows shown;
+    {
+        WindowCloser closer;
+        closer.waitFor(QStringLiteral("Processing..."));
+        ClickButton(window->viewChannelUsage(), "bevlProcess");
+    }
+    EXPECT_EQ(text(shown.titles()), "Processing...");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+    EXPECT_NE(window->sbarStatus()->PartText(0), QStringLiteral("Processing..."));
+}
+
+// ---- The report preview's code reports ----
+
+// The channel usage (QHV) report prints what the channel usage view shows; the
+// cue moves report first asks for its options and reads the tracked data.
+TEST_F(InstalledMainWindow, TheCodeReportsArePreparedFromTheShowsViewsAndTrackedData)
+{
+    windMain* window = openStoredShow({"INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES "
+                                       "('1', 1, '1', '', 'Q1')"},
+                                      kReportPreviewTab);
+    ASSERT_TRUE(window);
+    cntReportPreview* preview = window->viewReportPreview();
+    ASSERT_EQ(window->pageMain()->currentWidget(), static_cast<QWidget*>(preview));
+    ASSERT_TRUE(preview);
+    const struct {
+        const char* report;
+        QStringList windows;
+    } reports[] = {{"Code - QHV Format", {}}, {"Code - QHV Intensity Cue Moves", {"Cue Moves Report Options"}}};
+    for (const auto& r : reports) {
+        ShownWindows shown;
+        {
+            WindowCloser closer;
+            closer.answer(QStringLiteral("Cue Moves Report Options"), [](QWidget* dialog) { ClickButton(dialog, "pushOK"); });
+            ChoosePopupEntry(preview, "popmReport", QString::fromLatin1(r.report));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->prevPreview->rptCodeThread && !preview->IsPreparing(); }, 10000))
+                << r.report;
+        }
+        EXPECT_EQ(text(shown.titles()), text(r.windows)) << r.report;
+        EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+    }
+}
+
+// ---- The profile library and the show's copies ----
+
+TEST_F(InstalledMainWindow, AProfileEditedInTheLibraryIsBroughtUpToDateInTheShow)
+{
+    windMain* window = openStoredShow({"INSERT INTO Profile_FixtureProfiles (Name, Manufacturer, Type, UUID) VALUES ('Roads "
+                                       "Spot', 'Old Maker', 'Conventional', 'Roads Spot-uuid')",
+                                       "INSERT INTO Fixtures (UUID, Channel, FixtureType) VALUES ('F1', 1, 'Roads Spot')"},
+                                      0);
+    ASSERT_TRUE(window);
+    // Opening the show put its profile into the program's library as well.
+    ASSERT_TRUE(ProfileDBTools::ProfileDB()
+                    ->SQLSelect(QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = 'Roads Spot'"))
+                    ->RecordCount()
+                == 1);
+    ASSERT_TRUE(ChooseFromMenuBar(*window, QStringLiteral("ManageFixtureProfileLibrary")));
+    WindProfiles* library = WindProfiles::ImplicitInstance();
+    ASSERT_TRUE(library && library->isVisible());
+    auto* list = library->findChild<FwListBox*>(QStringLiteral("listProfiles"));
+    ASSERT_TRUE(list && list->ListCount() == 1) << (list ? list->ListCount() : -1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellPoint(*list, 0, 0));
+    {
+        WindowCloser closer;
+        closer.answer(QStringLiteral("Edit Profile"), [](QWidget* editor) {
+            auto* maker = editor->findChild<QLineEdit*>(QStringLiteral("editManufacturer"));
+            ASSERT_TRUE(maker);
+            QTest::mouseClick(maker, Qt::LeftButton);
+            X11Keys::Click(maker, Qt::Key_A, Qt::ControlModifier);
+            X11Keys::Type(maker, "New Maker");
+            ClickButton(editor, "pushDone");
+        });
+        ClickButton(library, "bevlEdit");
+    }
+    // The editor's notices about the profile's other fields are its own; the
+    // show's copy follows the library's.
+    EXPECT_EQ(column(*window, "SELECT Manufacturer FROM Profile_FixtureProfiles WHERE Name = 'Roads Spot'"),
+              QStringList{"New Maker"});
+    library->close();
+}
+
+// ---- The status bar's parts ----
+
+TEST_F(InstalledMainWindow, TheModePartsMenuStopsTheRunningScriptPicked)
+{
+    windMain* window = openStoredShow({}, 0);
+    ASSERT_TRUE(window);
+    auto script = std::make_shared<CScript>();
+    script->Name = QStringLiteral("Loop.lua");
+    script->DisplayOutputWindow = false;
+    script->ScriptText = QStringLiteral("while true do end");
+    app.mScriptArray = {script};
+    app.RunScriptByIndex(0, false);
+    ASSERT_FALSE(script->IsScriptFinished());
+    StatusBar* bar = window->sbarStatus();
+    NextPopupMenu pick{QStringLiteral("Stop Script: Loop.lua")};
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->PartRect(4).center());
+    EXPECT_EQ(text(pick.offered), "Stop ALL Scripts\nStop Script: Loop.lua");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script->IsScriptFinished(); }, 5000));
+}
+
+} // namespace
