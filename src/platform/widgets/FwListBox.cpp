@@ -160,15 +160,6 @@ bool FwListBox::RowIsFolder(int64_t row) const
     return RowData(row).folder;
 }
 
-void FwListBox::RowIsFolder(int64_t row, bool folder)
-{
-    CheckRow(row, "ListBox.RowIsFolder");
-    if (!folder && Expanded(row))
-        Expanded(row, false);
-    RowDataToWrite(row).folder = folder;
-    InvalidateCell(row, 0);
-}
-
 bool FwListBox::Expanded(int64_t row) const
 {
     CheckRow(row, "ListBox.Expanded");
