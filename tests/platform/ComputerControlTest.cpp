@@ -21,8 +21,9 @@ TEST(ComputerControlOnX11, ListsProcessesAndFindsTheKeysOfCharacters)
     const QString ownName = QString::fromUtf8(comm.readAll()).trimmed();
     bool found = false;
     for (qsizetype i = 0; i < processes.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(processes[i - 1].ProcessID, processes[i].ProcessID);
+        }
         found |= processes[i].ProcessID == getpid() && processes[i].Name == ownName;
     }
     EXPECT_TRUE(found) << ownName.toStdString();
