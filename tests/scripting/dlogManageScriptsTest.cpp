@@ -93,13 +93,8 @@ protected:
         ASSERT_NE(editor, nullptr) << row << "," << column;
         X11Keys::Type(editor, text);
     }
-    // A press and a release a moment later, the time the platform lets pass between them.
-    static void press(QPushButton* button)
-    {
-        QTest::mousePress(button, Qt::LeftButton);
-        QTest::qWait(20);
-        QTest::mouseRelease(button, Qt::LeftButton);
-    }
+    // A quick click: its release comes before anything the press left queued has run.
+    static void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // Trigger Capture pressed, and the key struck in the capture window it opens.
     static void capture(dlogManageScripts& d, const char* key)
     {

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QApplication>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -1500,12 +1501,20 @@ bool FwListBox::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
-            // Leaving the field ends the edit with its text; queued, since the
-            // editor must not be torn down inside its own focus change.
-            QTimer::singleShot(0, this, [this, editor = mEditor] {
-                if (mEditor == editor)
-                    CommitEditor(true);
-            });
+            // Leaving the field ends the edit with its text. A click on another
+            // control ends it at once: that control acts on the release, which a
+            // quick click delivers in the same turn of the event loop as the press,
+            // so an edit ended later would be missed (OK saving the old value).
+            // Other losses (the window sent behind another) end it a turn later,
+            // outside the focus change.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+                CommitEditor(true);
+            } else {
+                QTimer::singleShot(0, this, [this, editor = mEditor] {
+                    if (mEditor == editor)
+                        CommitEditor(true);
+                });
+            }
         }
         return false;
     }
