@@ -361,7 +361,7 @@ TEST_F(Preferences, WithoutAStoreThePasswordStaysInMemoryOnly)
 
 // The program's own store, the system keyring, on a machine where its service cannot be
 // reached (the session bus address leads nowhere): the password read from the file stays
-// in memory, goes into no file, and the one log line says so.
+// in memory for the session, goes into no file, and one log line in each start says so.
 TEST_F(Preferences, AnUnreachableSystemKeyringKeepsThePasswordOutOfEveryFile)
 {
     QTemporaryDir nowhere;
@@ -372,11 +372,16 @@ TEST_F(Preferences, AnUnreachableSystemKeyringKeepsThePasswordOutOfEveryFile)
     DebugLog::Capture log;
     mp::LoadPreferences();
     mp::SavePreferences();
+    EXPECT_EQ(mp::pTelnet_LoginPassword, "s3cret-pw");
+    // The next start finds the password neither in the file nor in the keyring.
+    mp::ResetToDefaults();
+    mp::LoadPreferences();
     CredentialStore::setInstance(previous);
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
 
-    EXPECT_EQ(mp::pTelnet_LoginPassword, "s3cret-pw");
-    EXPECT_EQ(log.lines().filter("credential store").size(), 1);
+    EXPECT_EQ(mp::pTelnet_LoginPassword, "pelto");
+    // One line in each start.
+    EXPECT_EQ(log.lines().filter("credential store").size(), 2);
     for (const QString& home : {qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_DATA_HOME")}) {
         QDirIterator files(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext()) {
