@@ -311,6 +311,7 @@ TEST_F(OpenEditor, AHandleDragResizesTheCurrentObjectAloneAndAnyOtherDragMovesTh
         {"line end", line(200, 300, 300, 300), {301, 300}, {320, 340}, {"200", "300", "320", "340"}},
         {"line start", line(200, 300, 300, 300), {199, 300}, {180, 250}, {"180", "250", "300", "300"}},
         {"no handle: a move", rect(100, 100, 60, 40), {70, 100}, {80, 110}, {"110", "110", "60", "40"}},
+        {"a line's middle: both ends move", line(200, 300, 300, 300), {250, 300}, {270, 310}, {"220", "310", "320", "310"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
