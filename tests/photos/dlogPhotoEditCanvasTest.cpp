@@ -371,6 +371,24 @@ TEST_F(OpenEditor, ADrawingToolShapesItsObjectFromThePressToThePointerAndShiftEv
     }
 }
 
+// A free-hand stroke becomes an object the select tool finds again where the stroke ran.
+TEST_F(OpenEditor, AFreeHandStrokeIsPickedWhereItRuns)
+{
+    open();
+    redraw({});
+    click("bevlFreeHand");
+    press({100, 100});
+    for (QPoint p : {QPoint(120, 110), QPoint(140, 120), QPoint(160, 130)})
+        drag(p);
+    release({160, 130});
+    ASSERT_EQ(canvas->Model().Count(), 1);
+    click("bevlSelect");
+    gesture({400, 400}, {});
+    EXPECT_EQ(canvas->Model().SelectedObjectCount(), 0);
+    gesture({140, 120}, {});
+    EXPECT_EQ(canvas->Model().SelectedObjects(), std::vector<int64_t>{0});
+}
+
 TEST_F(OpenEditor, TheArrowKeysNudgeTheSelectionByAPixelBackspaceDeletesItAndTabMovesOn)
 {
     open(drawing({rect(100, 100, 40, 40), rect(300, 100, 40, 40), rect(500, 100, 40, 40)}));
