@@ -83,13 +83,6 @@ void RecordSet::MoveFirst()
     mPending.clear();
 }
 
-void RecordSet::MoveLast()
-{
-    mRow = mRowCount ? mRowCount - 1 : 0;
-    mEditing = mDeletePending = false;
-    mPending.clear();
-}
-
 void RecordSet::Close()
 {
     mCells.clear();

@@ -30,7 +30,6 @@ public:
     void MoveNext();
     void MovePrevious();
     void MoveFirst();
-    void MoveLast();
     int64_t CurrentRow() const { return int64_t(mRow); } // from 0
     void Close();
 

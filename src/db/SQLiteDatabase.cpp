@@ -415,7 +415,7 @@ std::shared_ptr<SQLiteStatementEntry> SQLiteDatabase::entryFor(const QString& sq
     }
     if (mStatements.size() >= kStatementCacheLimit)
         mStatements.clear();
-    auto entry = std::make_shared<SQLiteStatementEntry>(stmt, sql);
+    auto entry = std::make_shared<SQLiteStatementEntry>(stmt);
     mStatements.insert(sql, entry);
     return entry;
 }
@@ -749,7 +749,7 @@ RecordSetPtr SQLiteDatabase::SelectGuarded(const QString& sql)
     sqlite3_stmt* stmt = prepareGuarded(sql);
     if (!stmt)
         return nullptr;
-    SQLiteStatementEntry entry(stmt, sql);
+    SQLiteStatementEntry entry(stmt);
     auto rs = std::shared_ptr<RecordSet>(new RecordSet(weak_from_this()));
     if (!runEntry(entry, nullptr, rs.get()))
         return nullptr;
@@ -767,7 +767,7 @@ SQLitePreparedStatementPtr SQLiteDatabase::PrepareGuarded(const QString& sql)
     if (!stmt)
         return nullptr;
     clearError();
-    return std::make_shared<SQLitePreparedStatement>(weak_from_this(), std::make_shared<SQLiteStatementEntry>(stmt, sql));
+    return std::make_shared<SQLitePreparedStatement>(weak_from_this(), std::make_shared<SQLiteStatementEntry>(stmt));
 }
 
 bool SQLiteDatabase::selectEach(const QString& sql, const std::function<void(SQLiteBinder&)>& bind, const RowCallback& each,

@@ -50,5 +50,3 @@ std::shared_ptr<RecordSet> SQLitePreparedStatement::Select(const BindFn& bind)
         return nullptr;
     return rs;
 }
-
-QString SQLitePreparedStatement::SQL() const { return mEntry->sql(); }

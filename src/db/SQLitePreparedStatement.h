@@ -31,8 +31,6 @@ public:
     bool Execute(const BindFn& bind);
     std::shared_ptr<RecordSet> Select(const BindFn& bind);
 
-    QString SQL() const;
-
 private:
     BindFn variantBinder(const QVariantList& values) const;
 

@@ -26,13 +26,12 @@ struct RecordSetColumns {
 // (the connection closes with sqlite3_close_v2, so a late finalise is safe).
 class SQLiteStatementEntry {
 public:
-    SQLiteStatementEntry(sqlite3_stmt* stmt, QString sql) : mStmt(stmt), mSql(std::move(sql)) {}
+    explicit SQLiteStatementEntry(sqlite3_stmt* stmt) : mStmt(stmt) {}
     ~SQLiteStatementEntry();
     SQLiteStatementEntry(const SQLiteStatementEntry&) = delete;
     SQLiteStatementEntry& operator=(const SQLiteStatementEntry&) = delete;
 
     sqlite3_stmt* stmt() const { return mStmt; }
-    const QString& sql() const { return mSql; }
     // The result layout, worked out once and again after SQLite re-prepared the statement.
     std::shared_ptr<const RecordSetColumns> columns(sqlite3* db);
     // Where the texts of the current run are bound from (used under the connection's lock).
@@ -42,7 +41,6 @@ private:
     // Declared first, so it outlives the statement the destructor finalises.
     SQLiteTextArena mTextArena;
     sqlite3_stmt* mStmt;
-    QString mSql;
     std::shared_ptr<const RecordSetColumns> mColumns;
     int mColumnsReprepare = -1;
 };

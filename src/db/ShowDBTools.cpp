@@ -75,15 +75,6 @@ bool CommitShowDBTransaction(bool showError)
     return false;
 }
 
-bool RollbackShowDBTransaction()
-{
-    auto db = requireShowDB();
-    if (db->Rollback())
-        return true;
-    log(QStringLiteral("Database Rollback Error : ") + db->ErrorMessage());
-    return false;
-}
-
 const QStringList& DeletableShowTables()
 {
     static const QStringList tables = {QStringLiteral("CueList"),

@@ -30,8 +30,6 @@ bool BeginShowDBTransaction();
 // Commits the innermost level; a failure is always logged and returned, and shown in a
 // message box first when showError is True. No open transaction: success.
 bool CommitShowDBTransaction(bool showError);
-// Rolls back the innermost level (logged on failure).
-bool RollbackShowDBTransaction();
 
 // Empties one of the fixed show tables. False with the reason in errorText otherwise.
 bool DeleteDBTableData(const QString& tableName, QString& errorText);

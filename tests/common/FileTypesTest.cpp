@@ -32,6 +32,27 @@ TEST(FileTypesTest, SetsAreRegisteredAndMatchFileNames)
                           Case{"x.jpg", "image/jpeg"}, Case{"s.lua", "LUA"}, Case{"noext", ""}})
         EXPECT_EQ(FileType::TypeNameOfFile(c.file), c.type) << c.file;
 
+    // Each set's accessors answer their own row.
+    const struct {
+        FileTypePtr type;
+        const char* name;
+        const char* extensions;
+    } rows[] = {
+        {FileTypesCSV::CommaSeperatedValues(), "CommaSeperatedValues", ".csv"},
+        {FileTypesPicture::ImagePict(), "image/pict", ".pict;.pic;.pct"},
+        {FileTypesPicture::ImageGif(), "image/gif", ".gif"},
+        {FileTypesText::LUA(), "LUA", ".lua"},
+        {FileTypesText::TextFile(), "TextFile", ".txt"},
+        {FileTypesDocument::ProfileLibrary(), "Profile Library", ".plib"},
+        {FileTypesDocument::ControlLibrary(), "Control Library", ".clib"},
+        {FileTypesDocument::GoboLibrary(), "Gobo Library", ".glib"},
+    };
+    for (const auto& r : rows) {
+        ASSERT_NE(r.type, nullptr) << r.name;
+        EXPECT_EQ(r.type->toString(), QString::fromLatin1(r.name));
+        EXPECT_EQ(r.type->Extensions, QString::fromLatin1(r.extensions)) << r.name;
+    }
+
     const QStringList imagePatterns = FileType::PatternsForFilter(FileTypesImage::All());
     EXPECT_TRUE(imagePatterns.contains("*.png"));
     EXPECT_FALSE(imagePatterns.contains("*.gif"));

@@ -81,6 +81,29 @@ TEST_F(CellDrawing, IconIsDrawnSquareAndMovesTheText)
     EXPECT_EQ(g.OpsNamed(QStringLiteral("DrawString")).at(0).args.at(0), 2);
 }
 
+// A cell's picture is only kept with it, reached from the sheet, the row or the cell;
+// the painter does not draw it.
+TEST_F(CellDrawing, APictureIsKeptWithTheCellAndNotDrawn)
+{
+    sheet.AppendRow(row);
+    const auto picture = std::make_shared<QImage>(8, 8, QImage::Format_RGB32);
+    EXPECT_EQ(sheet.CellPicture(0, 1), nullptr);
+    sheet.CellPicture(0, 1, picture);
+    EXPECT_EQ(row->CellPicture(1), picture);
+    EXPECT_EQ(row->Cell(1)->CellPicture(), picture);
+    EXPECT_EQ(row->CellType(1), 0);
+    row->CellPicture(0, picture);
+    EXPECT_EQ(sheet.CellPicture(0, 0), picture);
+    cell->DrawCellBackground(g);
+    EXPECT_TRUE(g.OpsNamed(QStringLiteral("DrawPicture")).isEmpty());
+    // Rows and cells that are not there answer none and take nothing.
+    EXPECT_EQ(sheet.CellPicture(5, 0), nullptr);
+    sheet.CellPicture(5, 0, picture);
+    EXPECT_EQ(row->CellPicture(-1), nullptr);
+    row->CellPicture(0, nullptr);
+    EXPECT_EQ(cell->CellPicture(), nullptr);
+}
+
 TEST_F(CellDrawing, MenuArrowsSitAtTheRightEdgeAndKeepTheColour)
 {
     cell->CellMenu(std::make_shared<QMenu>());

@@ -128,19 +128,28 @@ TEST(ListSheetOpen, FillsTheSheetStyleFromTheListBox)
     TestSheet sheet;
     sheet.TextSize(11.5);
     sheet.Bold(true);
+    sheet.TextFont(QStringLiteral("Liberation Serif"));
+    sheet.Underline(true);
+    sheet.Italic(true);
     sheet.BorderColor = QColor(0xCC, 0xCC, 0xCC);
     sheet.SelectionColor = QColor(1, 2, 3);
     int opened = 0;
     sheet.Open = [&](ListSheet* s) {
         ++opened;
-        s->SheetStyle->FontItalic = true; // the window may adjust after the sheet's own set-up
+        EXPECT_TRUE(s->SheetStyle->FontItalic);
+        s->SheetStyle->FontItalic = false; // the window may adjust after the sheet's own set-up
     };
     sheet.EnsureOpen();
     sheet.EnsureOpen();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(sheet.SheetStyle->FontSize, 11);
     EXPECT_TRUE(sheet.SheetStyle->FontBold);
-    EXPECT_TRUE(sheet.SheetStyle->FontItalic);
+    EXPECT_FALSE(sheet.SheetStyle->FontItalic);
+    EXPECT_TRUE(sheet.SheetStyle->FontUnderline);
+    EXPECT_EQ(sheet.SheetStyle->FontName, QStringLiteral("Liberation Serif"));
+    // The list box draws in the font it was given.
+    EXPECT_EQ(sheet.font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_TRUE(sheet.font().underline() && sheet.font().italic());
     EXPECT_EQ(sheet.SheetStyle->SheetBorderColor, QColor(0xCC, 0xCC, 0xCC));
     EXPECT_EQ(sheet.SheetStyle->SheetDefaultSelectionColor, QColor(1, 2, 3));
     EXPECT_EQ(sheet.SheetStyle->BackColor, QColor(0xFF, 0xFF, 0xFF));

@@ -439,4 +439,17 @@ TEST(ListSheetRowContainer, TwoSheetsShowTheSameRowObjects)
     EXPECT_EQ(g.OpsNamed(QStringLiteral("DrawString")).at(0).text, QStringLiteral("changed"));
 }
 
+// Whether the owner set the handler of the sheet's event of that name (letter case ignored).
+TEST(ListSheetEvents, AnEventCountsAsImplementedOnceItsHandlerIsSet)
+{
+    TestSheet sheet;
+    EXPECT_FALSE(sheet.IsEventImplemented(QStringLiteral("CellAction")));
+    sheet.CellAction = [](ListSheet*, int64_t, int64_t) {};
+    sheet.SelectionChanged = [](ListSheet*) {};
+    EXPECT_TRUE(sheet.IsEventImplemented(QStringLiteral("CellAction")));
+    EXPECT_TRUE(sheet.IsEventImplemented(QStringLiteral("selectionchanged")));
+    EXPECT_FALSE(sheet.IsEventImplemented(QStringLiteral("DoubleClick")));
+    EXPECT_FALSE(sheet.IsEventImplemented(QStringLiteral("Paint")));
+}
+
 } // namespace

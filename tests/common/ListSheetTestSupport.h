@@ -30,6 +30,7 @@ public:
     using ListSheet::GetCellRect;
     using ListSheet::GetColumnWidthsTotal;
     using ListSheet::GetSelection;
+    using ListSheet::IsEventImplemented;
     using ListSheet::mLastClickedRow;
     using ListSheet::RowSelected;
 

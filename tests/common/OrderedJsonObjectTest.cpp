@@ -24,16 +24,19 @@ TEST(OrderedJsonObjectTest, NestedOrderedContainersKeepTheirOrderToo)
     OrderedJsonObject inner;
     inner.insert("z", 1);
     inner.insert("y", 2);
+    OrderedJsonArray pair;
+    pair.append(inner);
     OrderedJsonArray list;
     list.append(inner);
     list.append(QJsonValue("s"));
+    list.append(pair);
     OrderedJsonObject o;
     o.insert("Items", list);
     o.insert("A", inner);
-    EXPECT_EQ(o.toJson(QJsonDocument::Compact), R"({"Items":[{"z":1,"y":2},"s"],"A":{"z":1,"y":2}})");
+    EXPECT_EQ(o.toJson(QJsonDocument::Compact), R"({"Items":[{"z":1,"y":2},"s",[{"z":1,"y":2}]],"A":{"z":1,"y":2}})");
     const QJsonObject plain = o.toJsonObject();
     EXPECT_EQ(plain.value("A").toObject().value("y").toInt(), 2);
-    EXPECT_EQ(plain.value("Items").toArray().size(), 2);
+    EXPECT_EQ(plain.value("Items").toArray().size(), 3);
     EXPECT_EQ(o.value("A").toObject().keys(), QStringList({"y", "z"}));
     EXPECT_TRUE(o.value("none").isUndefined());
 }

@@ -5,6 +5,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -356,6 +357,39 @@ TEST_F(Preferences, WithoutAStoreThePasswordStaysInMemoryOnly)
     EXPECT_FALSE(f.readAll().contains("typed-this-session"));
     for (const QString& line : log.lines())
         EXPECT_FALSE(line.contains("typed-this-session") || line.contains("locked-away")) << line.toStdString();
+}
+
+// The program's own store, the system keyring, on a machine where its service cannot be
+// reached (the session bus address leads nowhere): the password read from the file stays
+// in memory for the session, goes into no file, and one log line in each start says so.
+TEST_F(Preferences, AnUnreachableSystemKeyringKeepsThePasswordOutOfEveryFile)
+{
+    QTemporaryDir nowhere;
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + nowhere.filePath("no-bus").toUtf8());
+    CredentialStore* const previous = CredentialStore::setInstance(nullptr);
+    writePrefsFile(rootWith("<pTelnet_LoginPassword>s3cret-pw</pTelnet_LoginPassword>"));
+    DebugLog::Capture log;
+    mp::LoadPreferences();
+    mp::SavePreferences();
+    EXPECT_EQ(mp::pTelnet_LoginPassword, "s3cret-pw");
+    // The next start finds the password neither in the file nor in the keyring.
+    mp::ResetToDefaults();
+    mp::LoadPreferences();
+    CredentialStore::setInstance(previous);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+
+    EXPECT_EQ(mp::pTelnet_LoginPassword, "pelto");
+    // One line in each start.
+    EXPECT_EQ(log.lines().filter("credential store").size(), 2);
+    for (const QString& home : {qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_DATA_HOME")}) {
+        QDirIterator files(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile f(files.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(f.readAll().contains("s3cret-pw")) << f.fileName().toStdString();
+        }
+    }
 }
 
 class ConfigHomeOverride {

@@ -141,6 +141,31 @@ TEST_F(DbaseViewerTest, ATableShowsItsRowsCountAndFieldNames)
     EXPECT_EQ(status(), QStringLiteral("No records in table."));
 }
 
+// The viewer's Edit menu items are the list's own: its rows take one selection at a time,
+// so Select All keeps the one chosen, and Deselect All clears it; both count as handled.
+TEST_F(DbaseViewerTest, TheListAnswersTheSelectAllItemsOfItsWindow)
+{
+    choose(viewer->popmDatabase(), QStringLiteral("showDB"));
+    choose(viewer->popmTable(), QStringLiteral("Full"));
+    ListSheet* list = viewer->listDatabase();
+    ASSERT_EQ(list->Rows(), 3);
+    auto selected = [list] {
+        int n = 0;
+        for (int64_t r = 0; r < list->Rows(); ++r)
+            n += list->Selected(r);
+        return n;
+    };
+    list->ListIndex(1);
+    const MenuHandlerTable& menus = viewer->MenuHandlers();
+    EXPECT_TRUE(menus.Run(QStringLiteral("EditSelectAll")));
+    EXPECT_EQ(selected(), 1);
+    EXPECT_TRUE(list->Selected(1));
+    EXPECT_TRUE(menus.Run(QStringLiteral("editdeselectall")));
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_FALSE(menus.Has(QStringLiteral("EditCopy")));
+}
+
 TEST_F(DbaseViewerTest, OnlyTheFirst254FieldsAreShown)
 {
     QStringList columns;

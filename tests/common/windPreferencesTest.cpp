@@ -306,23 +306,32 @@ TEST_F(PreferencesWindow, RenamedLevelUpdatesTheDefaultPriorityPopupOnFocusLoss)
 TEST_F(PreferencesWindow, ChosenColourGoesToThatLevelOnly)
 {
     win.SetControlValues(DocumentPreferencesValues());
-    const QColor level3 = fieldColour(win, "textPri_3");
     // No "Colour" button pressed yet: a delivered colour changes nothing.
     win.ColorPicker_ColorSelected(QColor(1, 2, 3));
     EXPECT_EQ(fieldColour(win, "textPri_4"), DocumentPreferencesValues().PresetDoc_PriorityColour[3]);
 
-    control<QPushButton>(win, "bevlSetColour4")->click();
+    // Each level's "Colour" button opens the picker on that level's colour; the colour
+    // chosen there goes to that level, and the levels not chosen keep theirs.
     auto* picker = control<QColorDialog>(win, "ColorPicker");
-    EXPECT_TRUE(picker->isVisible());
-    EXPECT_EQ(picker->windowTitle(), "Choose Priority Colour");
-    EXPECT_EQ(picker->currentColor(), DocumentPreferencesValues().PresetDoc_PriorityColour[3]);
-    EXPECT_EQ(win.mPriorityColorToChange, 4);
-    const QColor chosen(0x12, 0x34, 0x56, 0x78);
-    picker->setCurrentColor(chosen);
-    picker->accept();
-    EXPECT_EQ(fieldColour(win, "textPri_4"), chosen);
-    EXPECT_EQ(fieldColour(win, "textPri_3"), level3);
-    EXPECT_EQ(win.ControlValues(DocumentPreferencesValues()).PresetDoc_PriorityColour[3], chosen);
+    const DocumentPreferencesValues defaults;
+    for (int level = 1; level <= 6; ++level) {
+        const QByteArray button = "bevlSetColour" + QByteArray::number(level);
+        const QByteArray field = "textPri_" + QByteArray::number(level);
+        control<QPushButton>(win, button.constData())->click();
+        EXPECT_TRUE(picker->isVisible()) << level;
+        EXPECT_EQ(picker->windowTitle(), "Choose Priority Colour");
+        EXPECT_EQ(picker->currentColor(), defaults.PresetDoc_PriorityColour[size_t(level - 1)]) << level;
+        EXPECT_EQ(win.mPriorityColorToChange, level);
+        const QColor chosen(0x10 * level, 0x34, 0x56, 0x78);
+        picker->setCurrentColor(chosen);
+        picker->accept();
+        EXPECT_EQ(fieldColour(win, field.constData()), chosen) << level;
+        const DocumentPreferencesValues now = win.ControlValues(defaults);
+        for (int other = level + 1; other <= 6; ++other)
+            EXPECT_EQ(now.PresetDoc_PriorityColour[size_t(other - 1)], defaults.PresetDoc_PriorityColour[size_t(other - 1)])
+                << level << " " << other;
+        EXPECT_EQ(now.PresetDoc_PriorityColour[size_t(level - 1)], chosen);
+    }
 }
 
 TEST_F(PreferencesWindow, ActivationLeavesNoControlFocused)

@@ -132,3 +132,28 @@ TEST(CSQLiteDatabase, FileErrorsAndCopies)
     EXPECT_TRUE(file.FileError());
     EXPECT_TRUE(log.contains("CSQLiteDatabase.CopyDatabaseFileTo - File error: "));
 }
+
+// The error read-outs give the wrapped connection's last statement; CommitDatabase ends an
+// open transaction and keeps what it wrote, and on an object with nothing open does nothing.
+TEST(CSQLiteDatabase, ErrorCodeAndCommitActOnTheWrappedConnection)
+{
+    CSQLiteDatabase db;
+    db.CommitDatabase();
+    EXPECT_THROW(db.DatabaseErrorCode(), NilObjectException);
+    db.NewDatabase({});
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_FALSE(db.Database()->SQLExecute("SELECT * FROM Missing"));
+    EXPECT_EQ(db.DatabaseErrorCode(), 1);
+    EXPECT_TRUE(db.DatabaseError());
+    ASSERT_TRUE(db.Database()->SQLExecute("CREATE TABLE T (v)"));
+    EXPECT_EQ(db.DatabaseErrorCode(), 0);
+    ASSERT_TRUE(db.BeginTransaction());
+    ASSERT_TRUE(db.Database()->SQLExecute("INSERT INTO T VALUES (7)"));
+    db.CommitDatabase();
+    EXPECT_EQ(db.Database()->TransactionDepth(), 0);
+    // A rollback after it finds nothing left to undo.
+    db.RollbackTransaction();
+    auto rs = db.Database()->SQLSelect("SELECT count(*) FROM T");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 1);
+}

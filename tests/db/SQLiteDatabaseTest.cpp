@@ -1,3 +1,4 @@
+#include "db/DatabaseField.h"
 #include "db/DatabaseRecord.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <latch>
 #include <sqlite3.h>
@@ -234,6 +236,49 @@ TEST(SQLiteDatabase, RecordSetEditUpdateAndDeleteByRowID)
     EXPECT_TRUE(db->ErrorMessage().contains("rowID"));
     auto unchanged = db->SQLSelect("SELECT count(*) FROM T WHERE Name = 'changed'");
     EXPECT_EQ(unchanged->IdxField(1)->IntegerValue(), 0);
+}
+
+// Each setter of an edited row writes its value in its stored form: doubles as reals,
+// Booleans as 0 and 1, pictures as their encoded bytes, a variant as its own kind.
+TEST(SQLiteDatabase, EachSetterOfAnEditedRowWritesItsStoredForm)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    const FwPicture picture = FwPicture::fromImage(image);
+    const struct {
+        const char* column;
+        std::function<void(DatabaseField&)> set;
+        const char* type;
+        QVariant stored;
+    } cases[] = {
+        {"Real", [](DatabaseField& f) { f.SetDoubleValue(2.5); }, "real", 2.5},
+        {"Flag", [](DatabaseField& f) { f.SetBooleanValue(true); }, "integer", qint64(1)},
+        {"Flag", [](DatabaseField& f) { f.SetBooleanValue(false); }, "integer", qint64(0)},
+        {"Pic", [&picture](DatabaseField& f) { f.SetPictureValue(picture); }, "blob", picture.bytes()},
+        {"Name", [](DatabaseField& f) { f.SetValue(QStringLiteral("as given")); }, "text", QStringLiteral("as given")},
+        {"Num", [](DatabaseField& f) { f.SetValue(qint64(42)); }, "integer", qint64(42)},
+        {"Num", [](DatabaseField& f) { f.SetValue(QVariant()); }, "null", QVariant()},
+    };
+    auto db = memoryDb();
+    DatabaseRecord row;
+    row.Column("Name", "first");
+    ASSERT_TRUE(db->InsertRecord("T", row));
+    for (const auto& c : cases) {
+        auto rs = db->SQLSelect("SELECT * FROM T");
+        ASSERT_TRUE(rs && rs->RecordCount() == 1);
+        DatabaseField* field = rs->Field(QString::fromLatin1(c.column));
+        ASSERT_TRUE(field) << c.column;
+        EXPECT_EQ(field->Name(), QString::fromLatin1(c.column));
+        rs->Edit();
+        c.set(*field);
+        ASSERT_TRUE(rs->Update()) << c.column;
+        auto check = db->SQLSelect(QStringLiteral("SELECT typeof(%1) AS k, %1 AS v FROM T").arg(QLatin1String(c.column)));
+        ASSERT_TRUE(check);
+        EXPECT_EQ(check->Field("k")->StringValue(), QLatin1String(c.type)) << c.column;
+        EXPECT_EQ(check->Field("v")->Value(), c.stored) << c.column;
+    }
+    auto rs = db->SQLSelect("SELECT Pic FROM T");
+    EXPECT_EQ(rs->Field("Pic")->PictureValue().image().size(), QSize(4, 3));
 }
 
 TEST(SQLiteDatabase, PreparedStatementsAreCachedAndBindValues)
@@ -638,6 +683,39 @@ TEST(SQLiteDatabase, TemporaryTextAndBlobValuesAreCopiedWhenBound)
         EXPECT_EQ(rs->Field("Name")->StringValue(), QString::number(1000000 + i));
         EXPECT_EQ(rs->Field("Pic")->BlobValue(), QByteArray::number(2000000 + i));
     }
+}
+
+// A run leaves no parameter holding what the run before bound, also past the first
+// 1,024 parameters, where the binder keeps its marks apart.
+TEST(SQLiteDatabase, ParametersARunLeavesUnboundAreNullAlsoInAWideStatement)
+{
+    auto db = SQLiteDatabase::create();
+    ASSERT_TRUE(db->CreateDatabase());
+    constexpr int kColumns = 1100;
+    QStringList columns, marks;
+    for (int i = 0; i < kColumns; ++i) {
+        columns << QStringLiteral("C%1").arg(i);
+        marks << QStringLiteral("?");
+    }
+    ASSERT_TRUE(db->SQLExecute(QStringLiteral("CREATE TABLE W (%1)").arg(columns.join(','))));
+    auto insert = db->Prepare(QStringLiteral("INSERT INTO W VALUES (%1)").arg(marks.join(',')));
+    ASSERT_TRUE(insert);
+    ASSERT_TRUE(insert->Execute([](SQLiteBinder& b) {
+        for (int i = 0; i < kColumns; ++i)
+            b.Text(i, QStringLiteral("first %1").arg(i));
+    }));
+    ASSERT_TRUE(insert->Execute([](SQLiteBinder& b) {
+        b.Text(5, QStringLiteral("five"));
+        b.Text(1050, QStringLiteral("wide"));
+    }));
+    auto rs = db->SQLSelect("SELECT C5, C1050, C1049, C1099, C0 FROM W WHERE rowID = 2");
+    ASSERT_TRUE(rs && rs->RecordCount() == 1);
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), "five");
+    EXPECT_EQ(rs->IdxField(2)->StringValue(), "wide");
+    for (int column : {3, 4, 5})
+        EXPECT_TRUE(rs->IdxField(column)->IsNull()) << column;
+    rs = db->SQLSelect("SELECT C1099 FROM W WHERE rowID = 1");
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), "first 1099");
 }
 
 // A temporary database has no file name, holds what is written to it beyond its

@@ -118,6 +118,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DriverEndingTest,
                                                           return ShowDBTools::GetShowDB()->SQLExecute(
                                                               "INSERT INTO Fixtures (Channel) VALUES (9)");
                                                       },
+                                                      true},
+                                           EndingCase{"AStepThatEndsTheChainsTransaction", 12,
+                                                      [] {
+                                                          // Commits the one transaction the chain runs in.
+                                                          return ShowDBTools::GetShowDB()->Commit();
+                                                      },
                                                       true}),
                          [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 

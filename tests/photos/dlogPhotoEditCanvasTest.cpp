@@ -311,6 +311,7 @@ TEST_F(OpenEditor, AHandleDragResizesTheCurrentObjectAloneAndAnyOtherDragMovesTh
         {"line end", line(200, 300, 300, 300), {301, 300}, {320, 340}, {"200", "300", "320", "340"}},
         {"line start", line(200, 300, 300, 300), {199, 300}, {180, 250}, {"180", "250", "300", "300"}},
         {"no handle: a move", rect(100, 100, 60, 40), {70, 100}, {80, 110}, {"110", "110", "60", "40"}},
+        {"a line's middle: both ends move", line(200, 300, 300, 300), {250, 300}, {270, 310}, {"220", "310", "320", "310"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,6 +369,24 @@ TEST_F(OpenEditor, ADrawingToolShapesItsObjectFromThePressToThePointerAndShiftEv
         EXPECT_EQ(geometry(0), c.geometry);
         EXPECT_EQ(canvas->Model().SelectedObjects(), std::vector<int64_t>{0});
     }
+}
+
+// A free-hand stroke becomes an object the select tool finds again where the stroke ran.
+TEST_F(OpenEditor, AFreeHandStrokeIsPickedWhereItRuns)
+{
+    open();
+    redraw({});
+    click("bevlFreeHand");
+    press({100, 100});
+    for (QPoint p : {QPoint(120, 110), QPoint(140, 120), QPoint(160, 130)})
+        drag(p);
+    release({160, 130});
+    ASSERT_EQ(canvas->Model().Count(), 1);
+    click("bevlSelect");
+    gesture({400, 400}, {});
+    EXPECT_EQ(canvas->Model().SelectedObjectCount(), 0);
+    gesture({140, 120}, {});
+    EXPECT_EQ(canvas->Model().SelectedObjects(), std::vector<int64_t>{0});
 }
 
 TEST_F(OpenEditor, TheArrowKeysNudgeTheSelectionByAPixelBackspaceDeletesItAndTabMovesOn)

@@ -1,6 +1,7 @@
 #include "platform/files/FolderItem.h"
 #include "support/FilePermissions.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -167,6 +168,21 @@ TEST_F(FolderItemTest, AccessDeniedInAReadOnlyFolder)
     });
     QFile::setPermissions(locked.NativePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(seen.toStdString(), QStringLiteral("copied 0, error %1, writeable 0").arg(FolderItem::AccessDenied).toStdString());
+}
+
+// A file's modification date is the file system's; a missing file or no path has none.
+TEST_F(FolderItemTest, ModificationDateIsTheFilesOwn)
+{
+    FolderItem file = writeFile(QStringLiteral("dated.txt"), "x");
+    const QDateTime stamp(QDate(2021, 3, 4), QTime(5, 6, 7));
+    {
+        QFile f(file.NativePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(file.ModificationDate(), stamp);
+    EXPECT_FALSE(root().Child(QStringLiteral("missing.txt")).ModificationDate().isValid());
+    EXPECT_FALSE(FolderItem().ModificationDate().isValid());
 }
 
 } // namespace

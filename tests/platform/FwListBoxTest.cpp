@@ -308,6 +308,41 @@ TEST(FwListBoxEditing, ReturnInACellEndsTheEditWithoutPressingTheDialogsDefaultB
     EXPECT_TRUE(dialog.isVisible());
 }
 
+// The field losing the focus ends the edit with its text: a quick click on a button ends
+// it before the button acts on the release, and a window sent behind another ends it once
+// the focus change is over.
+TEST(FwListBoxEditing, LeavingTheFieldKeepsItsTextForTheButtonClickedAndWhenTheWindowGoesBehind)
+{
+    QDialog dialog;
+    auto* list = new FwListBox(&dialog);
+    list->setGeometry(0, 0, 200, 100);
+    list->ColumnCount(1);
+    list->AddRow({QStringLiteral("old")});
+    list->AddRow({QStringLiteral("other")});
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setGeometry(0, 120, 80, 20);
+    QStringList seenByOK;
+    QObject::connect(ok, &QPushButton::clicked, [&] { seenByOK << list->Cell(0, 0); });
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    list->EditCell(0, 0);
+    X11Keys::Type(list->ActiveCell(), "typed");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(seenByOK, QStringList{"typed"});
+    EXPECT_EQ(list->ActiveCell(), nullptr);
+
+    QWidget elsewhere;
+    elsewhere.show();
+    list->EditCell(1, 0);
+    X11Keys::Type(list->ActiveCell(), "kept");
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->ActiveCell(), nullptr);
+    EXPECT_EQ(list->Cell(1, 0), QStringLiteral("kept"));
+}
+
 TEST_F(AnsweringListBoxFixture, CellClickAnsweringTrueKeepsTheCheckBoxAsItWas)
 {
     for (bool answer : {true, false}) {

@@ -2,7 +2,12 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "support/MessageBoxLines.h"
 
+#include "support/X11Keys.h"
+
 #include <QApplication>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QDialog>
 #include <QFileDialog>
 #include <QScreen>
@@ -254,6 +259,89 @@ TEST(QtPrompts, ABoxAfterAFileChooserStandsOverTheChoosersWindow)
     prompts.MsgBox(QStringLiteral("The file is not a delimited text file."));
     EXPECT_EQ(seen.parent, &window);
     EXPECT_LE((seen.centre - window.geometry().center()).manhattanLength(), 2);
+}
+
+// The interactive service's colour chooser and secret question, as the windows that ask
+// meet them: the step acts on the modal window once it stands open.
+void whenModal(std::function<void(QWidget*)> step)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) {
+        QTimer::singleShot(5, [step] { whenModal(step); });
+        return;
+    }
+    step(modal);
+}
+
+TEST(QtPrompts, TheColourChooserAnswersTheColourPickedOrNoneWhenCancelled)
+{
+    QtPrompts prompts;
+    Prompts& service = prompts;
+    const struct {
+        const char* what;
+        std::function<std::optional<QColor>()> ask;
+        bool alpha;
+        bool accept;
+    } cases[] = {
+        {"with transparency", [&] { return service.SelectColor(QStringLiteral("Select a Colour"), Qt::red, true); }, true, true},
+        {"without", [&] { return service.chooseColour(QStringLiteral("Select a Color"), Qt::red); }, false, true},
+        {"cancelled", [&] { return service.chooseColour(QStringLiteral("Select a Color"), Qt::red); }, false, false},
+    };
+    const QColor picked(0x12, 0x34, 0x56, 0x78);
+    for (const auto& c : cases) {
+        QString title;
+        QColor offered;
+        bool alpha = false;
+        whenModal([&, accept = c.accept](QWidget* w) {
+            auto* chooser = qobject_cast<QColorDialog*>(w);
+            ASSERT_TRUE(chooser);
+            title = chooser->windowTitle();
+            offered = chooser->currentColor();
+            alpha = chooser->testOption(QColorDialog::ShowAlphaChannel);
+            chooser->setCurrentColor(picked);
+            accept ? chooser->accept() : chooser->reject();
+        });
+        const std::optional<QColor> answer = c.ask();
+        EXPECT_EQ(offered, QColor(Qt::red)) << c.what;
+        EXPECT_EQ(alpha, c.alpha) << c.what;
+        EXPECT_TRUE(title.startsWith(QStringLiteral("Select a Col"))) << c.what;
+        if (!c.accept) {
+            EXPECT_FALSE(answer.has_value());
+            continue;
+        }
+        ASSERT_TRUE(answer.has_value()) << c.what;
+        EXPECT_EQ(answer->rgb(), picked.rgb()) << c.what;
+        EXPECT_EQ(answer->alpha(), c.alpha ? 0x78 : 0xFF) << c.what;
+    }
+}
+
+TEST(QtPrompts, TheSecretIsTypedMaskedAndCancelAnswersNone)
+{
+    QtPrompts prompts;
+    for (bool accept : {true, false}) {
+        QString label;
+        QLineEdit::EchoMode echo = QLineEdit::Normal;
+        whenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(dialog);
+            label = dialog->labelText();
+            auto* field = dialog->findChild<QLineEdit*>();
+            ASSERT_TRUE(field);
+            echo = field->echoMode();
+            X11Keys::Type(field, "pw 42");
+            if (accept)
+                X11Keys::Click(field, Qt::Key_Return);
+            else
+                X11Keys::Click(field, Qt::Key_Escape);
+        });
+        const std::optional<QString> answer = prompts.AskSecret(QStringLiteral("grandMA2 login password for Desk :"));
+        EXPECT_EQ(label, QStringLiteral("grandMA2 login password for Desk :"));
+        EXPECT_EQ(echo, QLineEdit::Password);
+        if (accept)
+            EXPECT_EQ(answer, std::optional<QString>(QStringLiteral("pw 42")));
+        else
+            EXPECT_FALSE(answer.has_value());
+    }
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "platform/widgets/RibbonCanvas.h"
 #include "support/CaptionFit.h"
+#include "support/X11Keys.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,10 +79,29 @@ TEST_F(RibbonCanvasTest, MenuPartAsksForAMenuAndReportsTheChoice)
         root->Append(MenuItem::Make("Main Cue List", QString("Main Cue List")));
         return root;
     };
-    MenuItem::SetPopupHandler([](const MenuItem::Ptr& r) { return r->Item(0); });
     QSignalSpy menuAction(&ribbon, &RibbonCanvas::MenuAction);
-    QTest::mouseClick(&ribbon, Qt::LeftButton, {}, ribbon.ButtonMenuRect("CueList").center());
-    MenuItem::SetPopupHandler(nullptr);
+    // The menu pops up under the button's menu part; the user clicks its entry, then
+    // dismisses it the second time.
+    QStringList offered;
+    for (bool pick : {true, false}) {
+        std::function<void()> choose = [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible()) {
+                QTimer::singleShot(5, choose);
+                return;
+            }
+            offered.clear();
+            for (QAction* a : menu->actions())
+                offered << a->text();
+            if (pick)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
+            else
+                X11Keys::Click(menu, Qt::Key_Escape);
+        };
+        QTimer::singleShot(0, choose);
+        QTest::mouseClick(&ribbon, Qt::LeftButton, {}, ribbon.ButtonMenuRect("CueList").center());
+        EXPECT_EQ(offered, QStringList{"Main Cue List"});
+    }
     EXPECT_EQ(askedFor, "CueList");
     ASSERT_EQ(menuAction.count(), 1);
     EXPECT_EQ(menuAction[0][2].value<MenuItem::Ptr>()->Text, "Main Cue List");

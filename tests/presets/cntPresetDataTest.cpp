@@ -15,6 +15,7 @@
 #include "presets/data/IPresetDataDocument.h"
 #include "presets/data/cntPresetData.h"
 #include "support/CaptionFit.h"
+#include "support/X11Keys.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <condition_variable>
@@ -108,6 +110,39 @@ TEST_F(PresetDataViewTest, TheSplitterStopsAtBothMinimumsAndCarriesTheControls)
     EXPECT_EQ(view.width() - (right + view.WindowSplitter1()->width()), 400);
     EXPECT_EQ(view.listPresetUse()->geometry().left(), right + view.WindowSplitter1()->width());
     EXPECT_EQ(view.ckbxShowParameters()->size(), check.size());
+}
+
+// The bar dragged with the mouse: the controls follow while it moves, the minimum room
+// stops it whatever the pointer does, and the release ends the drag.
+TEST_F(PresetDataViewTest, DraggingTheSplitterMovesItsControlsUntilTheRelease)
+{
+    cntPresetData view;
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    WindowSplitter* bar = view.WindowSplitter1();
+    const int start = bar->x();
+    const int sourceWidth = view.sourceListPresets()->width();
+    const QRect use = view.listPresetUse()->geometry();
+    const QPoint grip(bar->width() / 2, 300);
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, grip + QPoint(40, 0));
+    EXPECT_EQ(bar->x(), start + 40);
+    EXPECT_EQ(view.sourceListPresets()->width(), sourceWidth + 40);
+    EXPECT_EQ(view.listPresetUse()->geometry().left(), use.left() + 40);
+    EXPECT_EQ(view.listPresetUse()->geometry().right(), use.right());
+    // Dragged far left, it stops at the source list's minimum of 223.
+    QTest::mouseMove(bar, grip - QPoint(400, 0));
+    EXPECT_EQ(bar->x(), 223);
+    EXPECT_EQ(view.sourceListPresets()->width(), 223);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip - QPoint(400, 0));
+    // Without the button held the pointer moves nothing.
+    QTest::mouseMove(bar, grip + QPoint(30, 0));
+    EXPECT_EQ(bar->x(), 223);
+    // Another button does not take the bar.
+    QTest::mousePress(bar, Qt::RightButton, {}, grip);
+    QTest::mouseMove(bar, grip + QPoint(30, 0));
+    QTest::mouseRelease(bar, Qt::RightButton, {}, grip + QPoint(30, 0));
+    EXPECT_EQ(bar->x(), 223);
 }
 
 TEST_F(PresetDataViewTest, ResizingFollowsTheAnchors)
@@ -387,19 +422,38 @@ TEST_F(PresetDataTaskTest, ClosingDuringARunStopsItAndRestoresThePointer)
     EXPECT_FALSE(view.channelDatabase()->IsConnected());
 }
 
-TEST_F(PresetDataTaskTest, KeyReleaseRebuildsAndArrowKeysFoldTheItem)
+TEST_F(PresetDataTaskTest, AClickListsTheItemAndKeyReleasesFollowTheSelection)
 {
-    view.sourceListPresets()->SelectItem(type);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    FGSourceList& list = *view.sourceListPresets();
+    auto node = [&list](const char* name) {
+        const QList<QTreeWidgetItem*> found = list.findItems(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    list.expandAll();
+    ASSERT_TRUE(node("(2) B"));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(node("(2) B")).center());
     ASSERT_TRUE(idle());
+    ASSERT_EQ(view.listPresetChannel()->Rows(), 1);
+    EXPECT_EQ(view.listPresetChannel()->CellText(0, 1), "(2) B");
+
+    // Up moves the selection in the list; its release lists what is selected now.
     const int before = view.runs;
-    view.sourceListPresets_KeyUp(QString(QChar(28)));
-    EXPECT_FALSE(view.sourceListPresets()->IsExpanded(type));
+    X11Keys::Click(&list, Qt::Key_Up);
     ASSERT_TRUE(idle());
-    view.sourceListPresets_KeyUp(QString(QChar(29)));
-    EXPECT_TRUE(view.sourceListPresets()->IsExpanded(type));
+    EXPECT_EQ(view.listPresetChannel()->CellText(0, 1), "(1) A");
+    X11Keys::Click(&list, Qt::Key_Up);
     ASSERT_TRUE(idle());
-    EXPECT_EQ(view.runs, before + 2);
-    EXPECT_FALSE(view.sourceListPresets_KeyDown("a"));
+    EXPECT_EQ(list.GetSelectedItem(), type);
+    // Left folds the selected item and Right unfolds it, each release listing again.
+    X11Keys::Click(&list, Qt::Key_Left);
+    EXPECT_FALSE(list.IsExpanded(type));
+    ASSERT_TRUE(idle());
+    X11Keys::Click(&list, Qt::Key_Right);
+    EXPECT_TRUE(list.IsExpanded(type));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(view.runs, before + 4);
 }
 
 TEST_F(PresetDataViewTest, UpdateMessagesBuildTheRowUnderConstruction)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -112,6 +113,26 @@ TEST_F(BugReporterCrash, AnExceptionReportEndsTheProcessWithCode1AndLeavesNoCras
             BugReporter::UnhandledException(errorOf(NilObjectException(QStringLiteral("boom"))));
         },
         ::testing::ExitedWithCode(1), "NilObjectException\nboom\n");
+    EXPECT_TRUE(crashFiles().isEmpty());
+}
+
+// A terminate on the main thread is the program's own exception: the reporter opens
+// with it, and the process ends with code 1 once the report is closed, leaving no
+// crash file for the next start.
+TEST_F(BugReporterCrash, ATerminateOnTheMainThreadOpensTheReporterAndEndsWithCode1)
+{
+    EXPECT_EXIT(
+        {
+            startInSharedHome();
+            DebugLog::setSink({});
+            BugReporter::SetExitHandler({});
+            BugReporter::SetModalHook([](BugReporter& w) {
+                std::fprintf(stderr, "reason: %s\n", qPrintable(w.Reason()->text()));
+                w.CancelButton()->click();
+            });
+            std::terminate();
+        },
+        ::testing::ExitedWithCode(1), "reason: .*C\\+\\+ exception");
     EXPECT_TRUE(crashFiles().isEmpty());
 }
 

@@ -13,6 +13,8 @@
 #include "support/CaptionFit.h"
 
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -44,17 +46,39 @@ protected:
         image.fill(colour);
         return image;
     }
-    static void dropPicture(dlogProductionInfo* d, ImageWell* well, const QImage& image)
+    // A drag over the well and its drop, as the platform delivers them: a move comes taken
+    // when the enter was, and the drop comes only to a drag the well still takes. Whether
+    // the well took the drop.
+    static bool drag(ImageWell* well, const QMimeData& data)
+    {
+        if (!well->acceptDrops())
+            return false;
+        const QPoint at = well->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(well, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        move.setDropAction(enter.dropAction());
+        move.accept();
+        QApplication::sendEvent(well, &move);
+        if (!move.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(well, &drop);
+        return drop.isAccepted();
+    }
+    static void dropPicture(ImageWell* well, const QImage& image)
     {
         QMimeData data;
         data.setImageData(image);
-        well == d->imgeLogo() ? d->imgeLogo_DropObject(&data) : d->imgeLDLogo_DropObject(&data);
+        EXPECT_TRUE(drag(well, data));
     }
-    static void dropFile(dlogProductionInfo* d, ImageWell* well, const QString& path)
+    static void dropFile(ImageWell* well, const QString& path)
     {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
-        well == d->imgeLogo() ? d->imgeLogo_DropObject(&data) : d->imgeLDLogo_DropObject(&data);
+        EXPECT_TRUE(drag(well, data)) << path.toStdString();
     }
     QString file(const QString& name, const QImage& image)
     {
@@ -300,8 +324,8 @@ TEST_F(ProductionInfoTest, LogosAreFittedIntoTheirWells)
         {QSize(1000, 500), QSize(253, 126), QSize(97, 48)},
     };
     for (const auto& [size, production, designer] : cases) {
-        dropPicture(d, d->imgeLogo(), picture(size.width(), size.height()));
-        dropPicture(d, d->imgeLDLogo(), picture(size.width(), size.height()));
+        dropPicture(d->imgeLogo(), picture(size.width(), size.height()));
+        dropPicture(d->imgeLDLogo(), picture(size.width(), size.height()));
         EXPECT_EQ(d->imgeLogo()->image().size(), production);
         EXPECT_EQ(d->imgeLDLogo()->image().size(), designer);
     }
@@ -316,10 +340,10 @@ TEST_F(ProductionInfoTest, ChosenLogosFollowTheImageResolutionDroppedDesignerLog
     prompts.answerFile(path);
     d->bevlChooseLogo()->click();
     EXPECT_EQ(d->LogoPicture().size(), QSize(200, 200));
-    dropFile(d, d->imgeLDLogo(), path);
+    dropFile(d->imgeLDLogo(), path);
     EXPECT_EQ(d->LDLogoPicture().size(), QSize(400, 400));
     // The production logo dropped: stored at the resolution, shown whole.
-    dropFile(d, d->imgeLogo(), path);
+    dropFile(d->imgeLogo(), path);
     EXPECT_EQ(d->LogoPicture().size(), QSize(200, 200));
     EXPECT_TRUE(pressOK(d));
     EXPECT_EQ(QImage::fromData(storedLogo("ProductionLogoImage")).size(), QSize(200, 200));
@@ -347,16 +371,20 @@ TEST_F(ProductionInfoTest, ADragOfSeveralFilesIsReadByItsFirstItemOnly)
     for (ImageWell* well : {d->imgeLogo(), d->imgeLDLogo()}) {
         QMimeData two;
         two.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
-        EXPECT_TRUE(well->AcceptsDrop(&two));
         EXPECT_EQ(well->AcceptedFile(&two), first);
-        // A first item the well does not take refuses the drag, whatever follows it.
+        EXPECT_TRUE(drag(well, two));
+        // A first item the well does not take refuses the drag, whatever follows it, and
+        // so does a drag of text; the logo taken stays.
         QMimeData textFirst;
-        textFirst.setUrls({QUrl::fromLocalFile(text), QUrl::fromLocalFile(first)});
-        EXPECT_FALSE(well->AcceptsDrop(&textFirst));
-        well == d->imgeLogo() ? d->imgeLogo_DropObject(&two) : d->imgeLDLogo_DropObject(&two);
+        textFirst.setUrls({QUrl::fromLocalFile(text), QUrl::fromLocalFile(second)});
+        EXPECT_FALSE(drag(well, textFirst));
+        QMimeData words;
+        words.setText(QStringLiteral("a logo"));
+        EXPECT_FALSE(drag(well, words));
     }
     EXPECT_EQ(d->LogoPicture().size(), QSize(40, 20));
     EXPECT_EQ(d->LDLogoPicture().size(), QSize(40, 20));
+    EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_FALSE(offered([d] { d->close(); }));
 }
 
@@ -392,9 +420,9 @@ TEST_F(ProductionInfoTest, AFileThatIsNoPictureKeepsTheLogo)
     bad.write("not a picture at all");
     bad.close();
     dlogProductionInfo* d = open();
-    dropPicture(d, d->imgeLogo(), picture(50, 50));
+    dropPicture(d->imgeLogo(), picture(50, 50));
     const QImage before = d->imgeLogo()->image();
-    dropFile(d, d->imgeLogo(), bad.fileName());
+    dropFile(d->imgeLogo(), bad.fileName());
     prompts.answerFile(bad.fileName());
     d->bevlChooseLogo()->click();
     EXPECT_EQ(prompts.messages(),
@@ -463,7 +491,7 @@ TEST_F(ProductionInfoTest, ANewLogoIsLaidOnWhiteBeforeItIsStored)
         for (int x = 10; x < 30; ++x)
             clear.setPixel(x, y, qRgb(0, 0, 200));
     dlogProductionInfo* d = open();
-    dropFile(d, d->imgeLogo(), file("clear.png", clear));
+    dropFile(d->imgeLogo(), file("clear.png", clear));
     EXPECT_TRUE(pressOK(d));
     const QImage stored = QImage::fromData(storedLogo("ProductionLogoImage"));
     ASSERT_EQ(stored.size(), QSize(40, 40));

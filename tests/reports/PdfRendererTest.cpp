@@ -7,7 +7,9 @@
 #include "reports/kit/document/ImageItem.h"
 #include "reports/kit/document/LineItem.h"
 #include "reports/kit/document/Page.h"
+#include "reports/kit/document/OvalItem.h"
 #include "reports/kit/document/RectItem.h"
+#include "reports/kit/document/RoundRectItem.h"
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/TextItem.h"
 #include "reports/kit/document/View.h"
@@ -162,6 +164,27 @@ TEST_F(PdfFixture, ShapesAreFilledAndOutlinedInTheirStylesColoursAtGroupOffsets)
     EXPECT_EQ(page.pixelColor(115, 65), QColor(255, 0, 0));
     EXPECT_EQ(page.pixelColor(30, 30), QColor(255, 255, 255)); // a fill without opacity is no fill
     EXPECT_LT(std::min(page.pixelColor(9, 30).value(), page.pixelColor(10, 30).value()), 160); // the black outline
+}
+
+// Ovals and rounded rectangles are drawn as their own shapes: filled inside, their box's
+// corners left blank.
+TEST_F(PdfFixture, OvalsAndRoundedRectanglesKeepTheirBoxCornersBlank)
+{
+    auto red = std::make_shared<StyleSet>();
+    red->FillColor(FwColor(255, 0, 0));
+    red->LineColor(FwColor(255, 0, 0));
+    auto oval = std::make_shared<OvalItem>(10, 10, 60, 40, red);
+    auto rounded = std::make_shared<RoundRectItem>(100, 10, 60, 40, 30, 30, red);
+    write(documentOf({{200, 100}}, {oval, rounded}));
+    const QImage page = firstPage();
+    ASSERT_FALSE(page.isNull());
+    for (int left : {10, 100}) {
+        EXPECT_EQ(page.pixelColor(left + 30, 30), QColor(255, 0, 0)) << left;
+        EXPECT_EQ(page.pixelColor(left + 1, 11), QColor(255, 255, 255)) << left;
+        EXPECT_EQ(page.pixelColor(left + 58, 48), QColor(255, 255, 255)) << left;
+    }
+    // The straight middle of the rounded rectangle's top edge is drawn.
+    EXPECT_EQ(page.pixelColor(130, 11), QColor(255, 0, 0));
 }
 
 TEST_F(PdfFixture, PicturesFitTheirBoxTopLeftOrStretchOverIt)

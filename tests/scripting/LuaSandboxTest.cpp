@@ -156,4 +156,22 @@ INSTANTIATE_TEST_SUITE_P(
                                  "t = nil collectgarbage() print(ok, err, #string.rep('z', 1e6))",
                                  true, "false\tnot enough memory\t1000000\n"}));
 
+// The interpreter operations a host function has for its arguments and results: the
+// nil test sees a nil and a missing argument alike, and a double goes back as a float.
+TEST_F(LuaSandbox, AHostFunctionTellsNilArgumentsAndPushesNumbers)
+{
+    QStringList seen;
+    lua.RegisterFunction(QStringLiteral("Probe"), [&seen](LuaScript::Call& call) {
+        seen << QStringLiteral("%1 %2 %3").arg(call.ArgCount()).arg(call.IsNil(1)).arg(call.IsNil(2));
+        call.PushNumber(call.Number(2) / 4);
+        return 1;
+    });
+    ASSERT_TRUE(lua.LoadScript(QStringLiteral("a = Probe(nil, 3) b = Probe(1) c = math.type(a)")))
+        << lua.GetLastErrorMessage().toStdString();
+    EXPECT_EQ(seen, (QStringList{"2 1 0", "1 0 1"}));
+    EXPECT_EQ(lua.GetGlobalString(QStringLiteral("a")), QStringLiteral("0.75"));
+    EXPECT_EQ(lua.GetGlobalString(QStringLiteral("b")), QStringLiteral("0.0"));
+    EXPECT_EQ(lua.GetGlobalString(QStringLiteral("c")), QStringLiteral("float"));
+}
+
 } // namespace

@@ -197,6 +197,22 @@ TEST_F(DeviceCommands, WindowsToFrontRaisesEveryVisibleWindowOfTheFirstMatchingP
     EXPECT_TRUE(control.Events.isEmpty());
 }
 
+// With no form installed the platform's own answers, the X11 one or, without a display,
+// the one that does nothing: a window command for a program that is not running
+// completes and raises nothing, wherever the test runs.
+TEST_F(DeviceCommands, ThePlatformsFormAnswersWhenNoneIsInstalled)
+{
+    ComputerControl::Install(nullptr);
+    EXPECT_NE(dynamic_cast<RecordingComputerControl*>(&ComputerControl::Current()), &control);
+    EXPECT_TRUE(dispatch("ComputerControl", "ApplicationWindowToFront", QStringLiteral("no-such-program-here")));
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        EXPECT_NE(dynamic_cast<NoComputerControl*>(&ComputerControl::Current()), nullptr);
+        // Without a display no character has a key: nothing is pressed.
+        EXPECT_TRUE(dispatch("ComputerControl", "PressKey", QStringLiteral("a")));
+    }
+    EXPECT_TRUE(control.Events.isEmpty());
+}
+
 TEST(ScriptTelnetLine, EveryLineEndBecomesCRLFAndTheLastLineIsEnded)
 {
     const struct {

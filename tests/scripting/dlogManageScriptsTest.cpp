@@ -5,11 +5,14 @@
 #include "scripting/dlogManageScripts.h"
 #include "support/CaptionFit.h"
 #include "support/TestFiles.h"
+#include "support/X11Keys.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,18 +32,80 @@ protected:
         return s;
     }
     QByteArray bytes(const char* name) { return TestFiles::Bytes(dir.filePath(QString::fromLatin1(name))); }
-    // What the grid does when the user picks an entry of a type cell's menu.
+    // A click on the arrow of a row's type cell, and the pick of an entry of the menu it pops up.
     static void choose(dlogManageScripts& d, int64_t row, const char* caption)
     {
-        const std::shared_ptr<QMenu> menu = d.listScripts->CellMenu(row, 1);
-        ASSERT_TRUE(menu);
-        QAction* item = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text() == QLatin1String(caption))
-                item = a;
-        ASSERT_TRUE(item) << caption;
-        if (!d.listScripts_CellMenuChanged(d.listScripts, row, 1, item))
-            d.listScripts->Cell(row, 1, item->text());
+        ListSheet* list = d.listScripts;
+        ASSERT_TRUE(list->CellMenu(row, 1));
+        bool picked = false;
+        onPopup([&picked, caption](QMenu* menu) {
+            for (QAction* a : menu->actions())
+                if (a->text() == QLatin1String(caption)) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    picked = true;
+                    return;
+                }
+            menu->close();
+        });
+        const int h = int(list->RowHeight());
+        const int right = int(list->WidthActual(0) + list->WidthActual(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(right - h / 2, int(row) * h + h / 2));
+        EXPECT_TRUE(picked) << caption;
+    }
+    // Acts on the next popup menu once it stands open.
+    static void onPopup(std::function<void(QMenu*)> step)
+    {
+        auto poll = std::make_shared<std::function<void(int)>>();
+        *poll = [step = std::move(step), poll](int tries) {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible()) {
+                step(menu);
+                *poll = nullptr;
+            } else if (tries < 500) {
+                QTimer::singleShot(10, [poll, tries] {
+                    if (*poll)
+                        (*poll)(tries + 1);
+                });
+            }
+        };
+        QTimer::singleShot(0, [poll] {
+            if (*poll)
+                (*poll)(0);
+        });
+    }
+    // A double-click on an editable cell, and the text typed over what it held. The click
+    // makes the window the active one, as the window manager does (the offscreen platform
+    // leaves a closed popup menu active).
+    static void type(dlogManageScripts& d, int64_t row, int64_t column, const char* text)
+    {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ListSheet* list = d.listScripts;
+        const int h = int(list->RowHeight());
+        int left = 0;
+        for (int64_t c = 0; c < column; ++c)
+            left += int(list->WidthActual(c));
+        // The platform's double click: a press and release, then the second press as the
+        // double click itself.
+        const QPoint at(left + 5, int(row) * h + h / 2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QLineEdit* editor = list->ActiveCell();
+        ASSERT_NE(editor, nullptr) << row << "," << column;
+        X11Keys::Type(editor, text);
+    }
+    // A quick click: its release comes before anything the press left queued has run.
+    static void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Trigger Capture pressed, and the key struck in the capture window it opens.
+    static void capture(dlogManageScripts& d, const char* key)
+    {
+        ASSERT_TRUE(d.pushTriggerCapture->isEnabled());
+        QString title;
+        WhenModal([&title, key](QWidget* window) {
+            title = window->windowTitle();
+            X11Keys::Type(window, key);
+        });
+        d.pushTriggerCapture->click();
+        EXPECT_EQ(title, QStringLiteral("Script Capture Trigger"));
     }
     static QStringList rowCells(dlogManageScripts& d, int64_t row)
     {
@@ -106,14 +171,13 @@ TEST_F(ManageScripts, CapturingAKeyAndOKWritesTheKeyTriggerAndAsksForAMenuRebuil
 {
     load("a.lua", "-- TriggerType=Menu\nprint(1)\n");
     dlogManageScripts d(scripts);
-    d.SetKeyCapture([] { return QStringLiteral("97"); });
     const bool refresh = show(d, [](dlogManageScripts& d) {
         choose(d, 0, "Key");
         EXPECT_TRUE(d.pushTriggerCapture->isEnabled());
         d.listScripts->SelectRow(0);
-        d.pushTriggerCapture->click();
+        capture(d, "a");
         EXPECT_EQ(d.listScripts->Cell(0, 2), QStringLiteral("a"));
-        d.pushOK->click();
+        press(d.pushOK);
     });
     EXPECT_TRUE(refresh);
     // The header lines the file was read with leave their empty lines in the body.
@@ -129,11 +193,12 @@ TEST_F(ManageScripts, OnlyATypeChangeAsksForAMenuRebuild)
     dlogManageScripts d(scripts);
     const bool refresh = show(d, [](dlogManageScripts& d) {
         d.listScripts->CellCheckState(0, 3, FwListBox::Checked);
-        d.listScripts->Cell(1, 2, QStringLiteral("12.7"));
         // A type picked and then put back is no change.
         choose(d, 0, "None");
         choose(d, 0, "Menu");
-        d.pushOK->click();
+        // The number typed is taken when the field loses the focus to OK.
+        type(d, 1, 2, "12.7");
+        press(d.pushOK);
     });
     EXPECT_FALSE(refresh);
     EXPECT_EQ(bytes("a.lua"), QByteArray("-- TriggerType=Menu\n-- DisplayOutputWindow=true\n\nprint(1)\n"));
@@ -150,7 +215,7 @@ TEST_F(ManageScripts, CancelAndTheCloseBoxLeaveScriptsAndFilesAlone)
         dlogManageScripts d(scripts);
         const bool refresh = show(d, [closeBox](dlogManageScripts& d) {
             choose(d, 0, "EOS Macro");
-            d.listScripts->Cell(0, 2, QStringLiteral("7"));
+            type(d, 0, 2, "7");
             d.listScripts->CellCheckState(0, 3, FwListBox::Checked);
             if (closeBox)
                 d.close();
@@ -170,12 +235,14 @@ TEST_F(ManageScripts, ACaptureRefreshPutsBackTypedMacroNumbersOfOtherRows)
     load("b.lua", "-- TriggerType=Key\n-- TriggerKey=x\n");
     load("c.lua", "-- TriggerType=MIDI_Note\n");
     dlogManageScripts d(scripts);
-    d.SetKeyCapture([] { return QStringLiteral("98"); });
     show(d, [](dlogManageScripts& d) {
-        d.listScripts->Cell(0, 2, QStringLiteral("12"));
-        d.listScripts->SelectRow(2);
+        type(d, 0, 2, "12");
+        // The click on another row ends the edit with the text typed.
+        QTest::mouseClick(d.listScripts->viewport(), Qt::LeftButton, {}, QPoint(5, int(2 * d.listScripts->RowHeight()) + 3));
+        EXPECT_EQ(d.listScripts->ActiveCell(), nullptr);
+        EXPECT_EQ(d.listScripts->Cell(0, 2), QStringLiteral("12"));
         EXPECT_TRUE(d.pushTriggerCapture->isEnabled());
-        d.pushTriggerCapture->click();
+        capture(d, "b");
         EXPECT_EQ(d.listScripts->Cell(0, 2), QStringLiteral("3"));
         EXPECT_EQ(d.listScripts->Cell(2, 2), QStringLiteral("?"));
         d.listScripts->SelectRow(0);
@@ -195,6 +262,7 @@ TEST_F(ManageScripts, PickingATypeSetsTheValueCellAndTheCaptureButton)
 {
     load("a.lua", "-- TriggerType=MIDI_Note\n");
     dlogManageScripts d(scripts);
+    d.show();
     const struct {
         const char* caption;
         const char* value;

@@ -86,6 +86,13 @@ protected:
         return s;
     }
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // A click on the toolbar's button of that item.
+    void press(QAction* item) const
+    {
+        QWidget* button = editor->tbarScripting->widgetForAction(item);
+        ASSERT_TRUE(button && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
 
     QWidget document;
     bool documentOpen = true;
@@ -115,7 +122,7 @@ TEST_F(ScriptEditor, SavingWritesPlatformLineEndsAndReopensTheSameClean)
 {
     editor->textScript->setPlainText(QStringLiteral("-- TriggerType=Key\rprint('\u00e9')\r\nprint(2)\n"));
     prompts.answerFile(file("s.lua"));
-    editor->tbarScripting_Action(editor->tbarScripting->buttonSave);
+    press(editor->tbarScripting->buttonSave);
     // Without a file Save is Save As.
     ASSERT_EQ(prompts.savesAsked().size(), 1);
     EXPECT_EQ(prompts.savesAsked().first().title, QStringLiteral("Save Script"));
@@ -244,7 +251,7 @@ TEST_F(ScriptEditor, RunFollowsItsOwnEntryUntilStop)
     list << other;
     editor->textScript->setPlainText(QStringLiteral("while true do end"));
     editor->ckbxOutputWindow->setChecked(true);
-    editor->tbarScripting_Action(editor->tbarScripting->buttonRun);
+    press(editor->tbarScripting->buttonRun);
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list.at(1)->Name, QStringLiteral("ScriptEditor"));
     EXPECT_FALSE(list.at(1)->mNonDB_InScriptsFolder);
@@ -263,7 +270,7 @@ TEST_F(ScriptEditor, RunFollowsItsOwnEntryUntilStop)
     EXPECT_EQ(controls(), QStringLiteral("----x--"));
 
     const std::shared_ptr<CScript> entry = editor->RunEntry();
-    editor->tbarScripting_Action(editor->tbarScripting->buttonStop);
+    press(editor->tbarScripting->buttonStop);
     EXPECT_EQ(controls(), QStringLiteral("xxxx-xx"));
     EXPECT_TRUE(list.isEmpty());
     EXPECT_FALSE(editor->timrScriptRunCheck->isActive());

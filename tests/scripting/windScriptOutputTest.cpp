@@ -175,7 +175,7 @@ TEST_F(ScriptOutput, SavingSuggestsTheTitleWithTheTypesExtensionAndWritesTheText
         old.write("an older and longer text that must go");
     }
     prompts.answerFile(path);
-    w.pushSave_Action();
+    w.pushSave->click();
     ASSERT_EQ(prompts.shown().size(), 1);
     const ScriptedPrompts::SaveAsked asked = prompts.savesAsked().first();
     EXPECT_EQ(asked.title, QStringLiteral("Save Script Output"));
@@ -196,8 +196,9 @@ TEST_F(ScriptOutput, AFailedSaveKeepsTheOldFileAndSaysSo)
 {
     windScriptOutput w(makeScript(""));
     w.setWindowTitle(QStringLiteral("Script Output - Report"));
+    w.textOutput->setPlainText(QStringLiteral("x"));
     prompts.answerFile(dir.filePath(QStringLiteral("missing/out.txt")));
-    w.SaveOutput(QStringLiteral("x"), QStringLiteral("Text"));
+    w.pushSave->click();
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().first().startsWith(QStringLiteral("Exception occured during save.\n")));
     EXPECT_EQ(prompts.savesAsked().first().suggestedName, QStringLiteral("Script Output - Report.txt"));

@@ -255,14 +255,6 @@ XmlDoc::Status XmlDoc::Scan(const QByteArray& bytes, int64_t* rootChildCount, QS
     return scanSource(bytes, rootChildCount, error);
 }
 
-XmlDoc::Status XmlDoc::Scan(QIODevice* device, int64_t* rootChildCount, QString* error)
-{
-    if (!device || device->atEnd())
-        return Status::Empty;
-    QXmlStreamReader reader(device);
-    return scanReader(reader, rootChildCount, error);
-}
-
 bool XmlDoc::IsUtf8(const QByteArray& bytes)
 {
     if (auto bom = QStringConverter::encodingForData(bytes))

@@ -79,9 +79,6 @@ public:
     static Status Scan(const QString& text, int64_t* rootChildCount, QString* error = nullptr);
     // The same over a file's bytes, which the reader decodes by their declaration.
     static Status Scan(const QByteArray& bytes, int64_t* rootChildCount, QString* error = nullptr);
-    // The same over what an open device reads from where it stands (a file read
-    // piece by piece, never held whole).
-    static Status Scan(QIODevice* device, int64_t* rootChildCount, QString* error = nullptr);
     // Whether the bytes are UTF-8 by their mark and declaration (none counts as UTF-8).
     static bool IsUtf8(const QByteArray& bytes);
 

@@ -66,13 +66,6 @@ void QPainterGraphics::SetArea(const QRectF& area)
     SetSize(area.width(), area.height());
 }
 
-void QPainterGraphics::SetDefaultFont(const QFont& font)
-{
-    mDefaultFont = font;
-    mFontApplied = false;
-    TextFont(TextFont()); // rebuild at the next text call
-}
-
 void QPainterGraphics::SetTextCache(StaticTextCache* cache)
 {
     mTextCache = cache;

@@ -23,8 +23,6 @@ public:
     ~QPainterGraphics() override;
 
     void SetArea(const QRectF& area);
-    // The font used for an empty font name or a size of 0.
-    void SetDefaultFont(const QFont& font);
     // One-line texts are drawn from this cache of laid-out texts (not owned).
     void SetTextCache(StaticTextCache* cache);
 

@@ -14,12 +14,6 @@
 #include <cmath>
 #include <numbers>
 
-void Group2D::Insert(int64_t index, std::unique_ptr<Object2D> object)
-{
-    index = std::clamp<int64_t>(index, 0, Count());
-    mItems.insert(mItems.begin() + std::ptrdiff_t(index), std::move(object));
-}
-
 std::unique_ptr<Object2D> Group2D::Remove(int64_t index)
 {
     if (index < 0 || index >= Count())

@@ -106,8 +106,6 @@ public:
     // Null outside 0..Count()-1.
     Object2D* Item(int64_t index) const { return index >= 0 && index < Count() ? mItems[size_t(index)].get() : nullptr; }
     void Append(std::unique_ptr<Object2D> object) { mItems.push_back(std::move(object)); }
-    // Index clamped into 0..Count().
-    void Insert(int64_t index, std::unique_ptr<Object2D> object);
     // Takes the shape at that index out (null outside the group).
     std::unique_ptr<Object2D> Remove(int64_t index);
     void Clear() { mItems.clear(); }

@@ -24,8 +24,6 @@ Vx76Link*& current()
 
 Vx76Link& Vx76Link::Current() { return current() ? *current() : nullLink(); }
 
-void Vx76Link::SetCurrent(Vx76Link* link) { current() = link; }
-
 ScopedVx76Link::ScopedVx76Link(Vx76Link& link) : mPrevious(current()) { current() = &link; }
 
 ScopedVx76Link::~ScopedVx76Link() { current() = mPrevious; }

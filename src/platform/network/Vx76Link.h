@@ -16,8 +16,6 @@ public:
 
     // The registered link, or the null one.
     static Vx76Link& Current();
-    // Registers a link (not owned); null restores the null link.
-    static void SetCurrent(Vx76Link* link);
 };
 
 // Registers a link for the life of the scope, then restores the earlier one.

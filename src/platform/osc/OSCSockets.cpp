@@ -216,8 +216,6 @@ bool OSCUDPSocket::SendPacket(const QByteArray& packet)
     return mSocket->writeDatagram(packet, mDestination, mDestinationPort) == packet.size();
 }
 
-void OSCUDPSocket::Close() { mSocket->close(); }
-
 void OSCUDPSocket::ReadDatagrams()
 {
     const std::weak_ptr<char> alive = AliveToken();
@@ -285,8 +283,6 @@ int OSCTCPSocket::Connect(const QHostAddress& host, quint16 port, const QHostAdd
 bool OSCTCPSocket::IsConnected() const { return mSocket->state() == QAbstractSocket::ConnectedState; }
 
 QHostAddress OSCTCPSocket::RemoteAddress() const { return mSocket->peerAddress(); }
-
-QHostAddress OSCTCPSocket::LocalAddress() const { return mSocket->localAddress(); }
 
 quint16 OSCTCPSocket::Port() const { return mSocket->peerPort(); }
 

@@ -87,7 +87,6 @@ public:
     // destination or for a packet larger than a datagram can carry.
     bool SendPacket(const QByteArray& packet);
     bool Send(const OSCMethod& method) { return SendPacket(method.Encode()); }
-    void Close();
 
 private:
     void ReadDatagrams();
@@ -114,7 +113,6 @@ public:
     int Connect(const QHostAddress& host, quint16 port, const QHostAddress& local = QHostAddress());
     bool IsConnected() const;
     QHostAddress RemoteAddress() const;
-    QHostAddress LocalAddress() const;
     // The peer's port.
     quint16 Port() const;
 

@@ -84,12 +84,6 @@ std::shared_ptr<std::atomic<bool>> Task::CancelFlag() const
     return mCancel;
 }
 
-bool Task::KillRequested() const
-{
-    auto flag = CancelFlag();
-    return flag && flag->load();
-}
-
 void Task::Checkpoint() const { Checkpoint(CancelFlag()); }
 
 void Task::Checkpoint(const std::shared_ptr<std::atomic<bool>>& flag)

@@ -69,7 +69,6 @@ public:
     // The cancel flag of the current run, to hand to code that runs on its
     // thread without knowing the task.
     std::shared_ptr<std::atomic<bool>> CancelFlag() const;
-    bool KillRequested() const;
     // A checkpoint: throws TaskKilled when the current run was asked to stop.
     void Checkpoint() const;
     // The same on a flag handed out by CancelFlag (null: never stops).

@@ -73,5 +73,3 @@ QVariantList Dictionary::Values() const
         out << e.second;
     return out;
 }
-
-bool operator==(const Dictionary& a, const Dictionary& b) { return a.mEntries == b.mEntries; }

@@ -33,8 +33,6 @@ public:
     QStringList Keys() const;
     QVariantList Values() const;
 
-    friend bool operator==(const Dictionary& a, const Dictionary& b);
-
 private:
     static QString fold(const QString& key) { return key.toCaseFolded(); }
     qsizetype indexOf(const QString& key) const;

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QApplication>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -159,15 +160,6 @@ bool FwListBox::RowIsFolder(int64_t row) const
 {
     CheckRow(row, "ListBox.RowIsFolder");
     return RowData(row).folder;
-}
-
-void FwListBox::RowIsFolder(int64_t row, bool folder)
-{
-    CheckRow(row, "ListBox.RowIsFolder");
-    if (!folder && Expanded(row))
-        Expanded(row, false);
-    RowDataToWrite(row).folder = folder;
-    InvalidateCell(row, 0);
 }
 
 bool FwListBox::Expanded(int64_t row) const
@@ -1542,14 +1534,22 @@ bool FwListBox::filterEvent(QObject* watched, QEvent* event)
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
-            // Leaving the field ends the edit with its text; queued, since the
-            // editor must not be torn down inside its own focus change.
-            QTimer::singleShot(0, this, [this, editor = mEditor] {
-                EventGuard::Run(QStringLiteral("ListBox.CellLostFocus"), [&] {
-                    if (mEditor == editor)
-                        CommitEditor(true);
+            // Leaving the field ends the edit with its text. A click on another
+            // control ends it at once: that control acts on the release, which a
+            // quick click delivers in the same turn of the event loop as the press,
+            // so an edit ended later would be missed (OK saving the old value).
+            // Other losses (the window sent behind another) end it a turn later,
+            // outside the focus change.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+                EventGuard::Run(QStringLiteral("ListBox.CellLostFocus"), [&] { CommitEditor(true); });
+            } else {
+                QTimer::singleShot(0, this, [this, editor = mEditor] {
+                    EventGuard::Run(QStringLiteral("ListBox.CellLostFocus"), [&] {
+                        if (mEditor == editor)
+                            CommitEditor(true);
+                    });
                 });
-            });
+            }
         }
         return false;
     }

@@ -80,7 +80,6 @@ public:
     // a disclosure triangle that a click toggles.
     void AddFolder(const QString& text);
     bool RowIsFolder(int64_t row) const;
-    void RowIsFolder(int64_t row, bool folder);
     bool Expanded(int64_t row) const;
     void Expanded(int64_t row, bool expanded);
     // 0 for top-level rows, one more per folder level.

@@ -61,7 +61,6 @@ void StatusBar::SetStyle(int style)
 
 QString StatusBar::PartText(int index) const { return part(index).text; }
 QImage StatusBar::PartIcon(int index) const { return part(index).icon; }
-int StatusBar::PartAlignment(int index) const { return part(index).alignment; }
 
 int StatusBar::neededWidth(const Part& p) const
 {

@@ -29,7 +29,6 @@ public:
     int PartCount() const { return int(mParts.size()); }
     QString PartText(int part) const;
     QImage PartIcon(int part) const;
-    int PartAlignment(int part) const;
     // Pixel rectangle of a part at the bar's current size.
     QRect PartRect(int part) const;
     // Index of the part under x, or -1.

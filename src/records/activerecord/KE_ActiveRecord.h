@@ -51,7 +51,6 @@ public:
 
     const std::shared_ptr<SQLiteDatabase>& Database() const { return mBaseDatabase; }
     const QString& DatabaseTable() const { return mBaseDatabaseTable; }
-    const QString& DatabaseSchema() const { return mBaseDatabaseSchema; }
 
 protected:
     KE_ActiveRecord() = default;

@@ -1,7 +1,6 @@
 #include "records/activerecord/KE_FieldInfo.h"
 
 #include "db/DatabaseField.h"
-#include "db/SQLiteBinder.h"
 #include "platform/graphics/FwPicture.h"
 #include "records/activerecord/KE_FieldHost.h"
 #include "records/activerecord/KE_SlotFamily.h"
@@ -211,17 +210,5 @@ void KE_FieldInfo::setFromStored(KE_FieldHost& host, const DatabaseField& stored
     case KE_FieldKind::Double: setReal(host, stored.DoubleValue()); break;
     case KE_FieldKind::Boolean: setBoolean(host, stored.BooleanValue()); break;
     case KE_FieldKind::Picture: setPicture(host, FwPicture::fromBytes(stored.BlobValue())); break;
-    }
-}
-
-void KE_FieldInfo::bind(SQLiteBinder& binder, int index, const KE_FieldHost& host) const
-{
-    switch (kind) {
-    case KE_FieldKind::String: binder.Text(index, text(host)); return;
-    case KE_FieldKind::Int32:
-    case KE_FieldKind::Int64: binder.Integer(index, integer(host)); return;
-    case KE_FieldKind::Double: binder.Double(index, real(host)); return;
-    case KE_FieldKind::Boolean: binder.Boolean(index, boolean(host)); return;
-    case KE_FieldKind::Picture: binder.Blob(index, picture(host).bytes()); return;
     }
 }

@@ -8,7 +8,6 @@ class KE_FieldHost;
 class KE_SlotFamilyBase;
 class FwPicture;
 class QVariant;
-class SQLiteBinder;
 
 // The six kinds of value a record stores.
 enum class KE_FieldKind : uint8_t { String, Int32, Int64, Double, Boolean, Picture };
@@ -73,7 +72,6 @@ struct KE_FieldInfo {
     bool sameValue(const KE_FieldHost& a, const KE_FieldHost& b) const;
     bool sameAsStored(const KE_FieldHost& host, const DatabaseField& stored) const;
     void setFromStored(KE_FieldHost& host, const DatabaseField& stored) const;
-    void bind(SQLiteBinder& binder, int index, const KE_FieldHost& host) const;
 
 private:
     const char* slotData(const KE_FieldHost& host) const; // null when absent

@@ -11,7 +11,6 @@ public:
     virtual ~KE_SlotFamilyBase() = default;
     virtual const void* findData(int slot) const = 0; // null when absent
     virtual void* obtainData(int slot) = 0;           // creates the slot when absent
-    virtual const void* defaultData() const = 0;      // a slot holding the empty values
     virtual int SlotCount() const = 0;
     virtual int SlotAt(int i) const = 0;         // the i-th held slot number, ascending
     virtual const void* DataAt(int i) const = 0; // the i-th held slot
@@ -80,11 +79,6 @@ public:
 
     const void* findData(int slot) const override { return Find(slot); }
     void* obtainData(int slot) override { return &(*this)[slot]; }
-    const void* defaultData() const override
-    {
-        static const Slot empty{};
-        return &empty;
-    }
     int SlotCount() const override { return mSlots ? int(mSlots->size()) : 0; }
     int SlotAt(int i) const override { return (*mSlots)[size_t(i)].first; }
     const void* DataAt(int i) const override { return &(*mSlots)[size_t(i)].second; }

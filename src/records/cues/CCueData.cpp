@@ -54,14 +54,6 @@ KE_FIELD_TABLE(CCueData)
               {"ParameterTime%1", &Slot::Time}});
 }
 
-const char* CCueData::FamilyName(int family)
-{
-    static const char* const names[FamilyCount]
-        = {"ParameterName",   "ParameterValue",    "ParameterPreset",     "ParameterPresetID",
-           "ParameterEffect", "ParameterEffectID", "ParameterEffectData", "ParameterTime"};
-    return names[family];
-}
-
 void CCueData::SetParameters(int64_t n, const QString& name, const QString& value, const QString& preset, const QString& presetID)
 {
     if (!IsValidSlot(n))

@@ -26,8 +26,6 @@ public:
         bool operator==(const Slot&) const = default;
     };
     enum Family { Name, Value, Preset, PresetID, Effect, EffectID, EffectData, Time, FamilyCount };
-    // The field of family f in slot n is FamilyName(f) + n.
-    static const char* FamilyName(int family);
     static bool IsValidSlot(int64_t n) { return n >= 1 && n <= 100; }
 
     // The open show's row of that channel (or fixture), sequence, cue and part, or none

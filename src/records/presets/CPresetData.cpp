@@ -45,12 +45,6 @@ KE_FIELD_TABLE(CPresetData)
     f.uuid();
 }
 
-const char* CPresetData::FamilyName(int family)
-{
-    static const char* const names[FamilyCount] = {"ParameterName", "ParameterValue", "ParameterNested", "ParameterEffect"};
-    return names[family];
-}
-
 void CPresetData::SetParameters(int64_t n, const QString& name, const QString& value, const QString& nested)
 {
     if (!IsValidSlot(n))

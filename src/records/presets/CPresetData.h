@@ -22,8 +22,6 @@ public:
         bool operator==(const Slot&) const = default;
     };
     enum Family { Name, Value, Nested, Effect, FamilyCount };
-    // The field of family f in slot n is FamilyName(f) + n.
-    static const char* FamilyName(int family);
     static bool IsValidSlot(int64_t n) { return n >= 1 && n <= 100; }
 
     // The open show's first row of that channel, preset type and preset ID, or none (the script lookup).

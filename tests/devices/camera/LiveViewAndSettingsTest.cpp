@@ -7,9 +7,14 @@
 #include "platform/camera/SimVideoCapture.h"
 #include "support/CaptionFit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +110,33 @@ TEST_F(LiveView, TheSettingsDialogShowsTheDeviceAndAppliesNoFormatOnOpening)
     ASSERT_EQ(sim->FormatsSet.size(), 1);
     EXPECT_EQ(sim->FormatsSet.first().Width, 640);
     EXPECT_TRUE(modDirectShow::IsRunning());
+}
+
+// The live view's Settings button opens the settings dialog over the live view, modal.
+TEST_F(LiveView, TheSettingsButtonOpensTheSettingsOverTheLiveView)
+{
+    modDirectShow::DirectShow_Connect("Sim Camera", 1);
+    floatLiveView_DirectShow* window = modDirectShow::LiveViewWindow();
+    ASSERT_TRUE(window && window->isVisible());
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("bevlSettings"));
+    ASSERT_TRUE(button);
+    QWidget* owner = nullptr;
+    bool modal = false;
+    std::function<void()> look = [&] {
+        auto* dialog = dynamic_cast<dlogDirectShowVideoSettings*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(5, look);
+            return;
+        }
+        owner = dialog->parentWidget();
+        modal = dialog->isModal();
+        dialog->reject();
+    };
+    QTimer::singleShot(0, look);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(owner, window);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 } // namespace

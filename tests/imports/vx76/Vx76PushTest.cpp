@@ -221,6 +221,30 @@ TEST_F(Vx76Push, AMultiPatchedChannelAddsItsFurtherPointsAndTheWindowSendsOnePer
     EXPECT_TRUE(sending.AEList().isEmpty());
 }
 
+// Every axis chosen goes out in a command of its own, and a channel patched twice adds its
+// second dimmer point to the first.
+TEST_F(Vx76Push, EachAxisAndAFurtherDimmerPointGoOutInTheirOwnCommands)
+{
+    mc::PushSettings& s = mc::Settings();
+    s.Units = "Inches";
+    s.Loc3DX = s.Loc3DY = s.Loc3DZ = true;
+    s.Loc2DY = true;
+    s.Loc2DYSource = "Location Y";
+    EXPECT_EQ(commandsOf("1, 2, 3, 0, 0, 0, 'x', 'FOH'"),
+              (QStringList{"Set Patch Channel 7 Properties 3D_Location X 1", "Set Patch Channel 7 Properties 3D_Location Y 2",
+                           "Set Patch Channel 7 Properties 3D_Location Z 3", "Set Patch Channel 7 Properties 2D_Location Y 2"}));
+
+    s = mc::PushSettings();
+    s.SetDimmerAddress = true;
+    sql("DELETE FROM Fixtures");
+    sql("INSERT INTO Fixtures (UUID, Channel, IntensityDMXUniverse, IntensityDMXAddress) VALUES ('A', 4, 2, 11), ('B', 4, 2, "
+        "21)");
+    dlogVx76AEProgress dialog(show, {});
+    ASSERT_TRUE(dialog.PrepareAEList());
+    EXPECT_EQ(dialog.AEList(), (QStringList{"Set Patch Channel 4 Properties Dimmer Universe 1 Address 11",
+                                            "Set Patch Channel 4 Properties Dimmer + Universe 1 Address 21"}));
+}
+
 TEST_F(Vx76Push, MultiPatch1ExtendsTheChannelsCommandInPlace)
 {
     mc::Settings().SetControlAddress = true;
