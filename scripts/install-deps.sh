@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   clang-format python3
-  poppler-utils
+  poppler-utils xvfb
 )
 
 missing=()

@@ -15,7 +15,7 @@
 
 namespace {
 
-class AppReportTemplates : public AppTestFixture {
+class AppReportTemplates : public AppShowWindowFixture {
 protected:
     void SetUp() override
     {
@@ -25,10 +25,7 @@ protected:
     }
     void TearDown() override
     {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
+        closeShowWindow();
         ReportTemplateFolder::SetProgramFolder(QString());
         AppTestFixture::TearDown();
     }
@@ -40,8 +37,6 @@ protected:
             texts << list->itemText(i);
         return texts;
     }
-
-    QPointer<windMain> window;
 };
 
 TEST_F(AppReportTemplates, TheManagerWorksOnTheShowAndTheReportsViewForgetsADeletedTemplate)

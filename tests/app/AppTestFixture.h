@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
@@ -121,4 +122,41 @@ protected:
     int quits = 0;
     QList<int> exitCodes;
     int reportsShown = 0;
+};
+
+// The started program with a new show's window; the window closes without
+// asking at the end.
+class AppShowWindowFixture : public AppTestFixture {
+protected:
+    void SetUp() override
+    {
+        AppTestFixture::SetUp();
+        start();
+        window = app.CreateNewDocument();
+        ASSERT_TRUE(window);
+    }
+    void TearDown() override
+    {
+        closeShowWindow();
+        AppTestFixture::TearDown();
+    }
+
+    // New Show on the launch window, which closes it: the launch window is
+    // modal and would still count as the active modal window.
+    void openFromLaunchWindow()
+    {
+        ASSERT_NE(launchWindow(), nullptr);
+        launchWindow()->pushNew()->click();
+        window = app.mDocument;
+        ASSERT_TRUE(window);
+    }
+    void closeShowWindow()
+    {
+        if (window) {
+            window->SetContentsChanged(false);
+            window->close();
+        }
+    }
+
+    QPointer<windMain> window;
 };

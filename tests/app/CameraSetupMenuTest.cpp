@@ -57,7 +57,7 @@ void clickRow(QTreeWidget* list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
 }
 
-class CameraSetupMenu : public AppTestFixture {
+class CameraSetupMenu : public AppShowWindowFixture {
 protected:
     void SetUp() override
     {
@@ -69,10 +69,7 @@ protected:
     {
         modDirectShow::DisconnectCurrentDevice();
         modCameraControl::SystemActionDispatch("SET_CONNECTION", modCameraControl::kCONNECTION_NONE);
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
+        closeShowWindow();
         modCameraControl::SetDownloadsBaseFolder(QString());
         CanonSdk::SetCurrent(nullptr);
         VideoCapture::SetCurrent(nullptr);
@@ -90,8 +87,6 @@ protected:
         ASSERT_TRUE(window);
     }
     bool openSetup() { return MenuRoads::Choose(window, {QStringLiteral("Setup"), QStringLiteral("Camera...")}); }
-
-    QPointer<windMain> window;
 };
 
 TEST_F(CameraSetupMenu, ACanonCameraIsListedConnectedKeptAwakeAndDisconnected)

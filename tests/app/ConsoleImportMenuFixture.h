@@ -15,23 +15,12 @@
 // A show window of the started program whose File ▸ Import Console Data
 // entries are chosen with the mouse; files the imports read are written to a
 // folder of the test's own.
-class ConsoleImportMenu : public AppTestFixture {
+class ConsoleImportMenu : public AppShowWindowFixture {
 protected:
     void SetUp() override
     {
-        AppTestFixture::SetUp();
+        AppShowWindowFixture::SetUp();
         QDir().mkpath(home.filePath(QStringLiteral("files")));
-        start();
-        window = app.CreateNewDocument();
-        ASSERT_TRUE(window);
-    }
-    void TearDown() override
-    {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-        AppTestFixture::TearDown();
     }
 
     bool importEntry(const QString& caption, Qt::KeyboardModifiers keys = {})
@@ -66,6 +55,4 @@ protected:
 
     // The rows as lines, for a readable failure.
     std::string table(const QString& query) { return rows(query).join(QLatin1Char('\n')).toStdString(); }
-
-    QPointer<windMain> window;
 };

@@ -17,27 +17,10 @@
 
 namespace {
 
-class ConsoleMenu : public AppTestFixture {
+class ConsoleMenu : public AppShowWindowFixture {
 protected:
-    void SetUp() override
-    {
-        AppTestFixture::SetUp();
-        start();
-        window = app.CreateNewDocument();
-        ASSERT_TRUE(window);
-    }
-    void TearDown() override
-    {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-        AppTestFixture::TearDown();
-    }
     QMenu* openMenu(const QString& caption) { return MenuRoads::Open(window, caption); }
     static QAction* entry(QMenu* menu, const QString& caption) { return MenuRoads::Entry(menu, caption); }
-
-    QPointer<windMain> window;
 };
 
 TEST_F(ConsoleMenu, Vx76OpensThePushWindowAndAConfirmedPushFindsNoApplication)

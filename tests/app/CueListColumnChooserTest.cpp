@@ -19,26 +19,13 @@
 
 namespace {
 
-class CueListColumnChooserApp : public AppTestFixture {
+class CueListColumnChooserApp : public AppShowWindowFixture {
 protected:
     void SetUp() override
     {
         AppTestFixture::SetUp();
         start();
-        // New Show on the launch window, which closes it: the launch window is
-        // modal and would still count as the active modal window.
-        ASSERT_NE(launchWindow(), nullptr);
-        launchWindow()->pushNew()->click();
-        window = app.mDocument;
-        ASSERT_TRUE(window);
-    }
-    void TearDown() override
-    {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-        AppTestFixture::TearDown();
+        openFromLaunchWindow();
     }
     // Runs "Set Columns" on the show's cue list view; `whileOpen` gets the
     // chooser once its modal loop runs and must close it.
@@ -68,8 +55,6 @@ protected:
             }
         ADD_FAILURE() << "no naming dialog for " << name.toStdString();
     }
-
-    QPointer<windMain> window;
 };
 
 TEST_F(CueListColumnChooserApp, SetColumnsOpensTheChooserModalToTheShowWindowAndHoldsTheShow)

@@ -80,8 +80,9 @@ std::string rowName(const ::testing::TestParamInfo<FailedSelectRow>& info)
     return out;
 }
 
-class FailedShowSelects : public AppTestFixture, public ::testing::WithParamInterface<FailedSelectRow> {
+class FailedShowSelects : public AppShowWindowFixture, public ::testing::WithParamInterface<FailedSelectRow> {
 public:
+    using AppShowWindowFixture::window;
     using AppTestFixture::prompts;
     void SetUp() override
     {
@@ -92,10 +93,7 @@ public:
     }
     void TearDown() override
     {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
+        closeShowWindow();
         CommandHistory::ClearCommandHistory();
         AppTestFixture::TearDown();
     }
@@ -159,7 +157,6 @@ public:
         return path;
     }
 
-    QPointer<windMain> window;
     std::shared_ptr<CPresetData_PresetInfo> entry;
 };
 

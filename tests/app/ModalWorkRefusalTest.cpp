@@ -11,7 +11,7 @@
 
 namespace {
 
-class ModalWorkRefusal : public AppTestFixture {
+class ModalWorkRefusal : public AppShowWindowFixture {
 protected:
     void SetUp() override
     {
@@ -21,11 +21,7 @@ protected:
     void TearDown() override
     {
         hold.reset();
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-        AppTestFixture::TearDown();
+        AppShowWindowFixture::TearDown();
     }
     // Runs `path` once held, then once released; what the log said while held.
     QStringList refusedLines(const std::function<void()>& path)
@@ -38,7 +34,6 @@ protected:
     }
 
     std::optional<ModalWorkGuard> hold;
-    QPointer<windMain> window;
 };
 
 TEST_F(ModalWorkRefusal, NewShowWaitsForTheDialog)

@@ -28,15 +28,8 @@ struct ConsoleNotices : IMessageObserver {
     QStringList seen;
 };
 
-class RemoteConsoleMenu : public AppTestFixture {
+class RemoteConsoleMenu : public AppShowWindowFixture {
 protected:
-    void SetUp() override
-    {
-        AppTestFixture::SetUp();
-        start();
-        window = app.CreateNewDocument();
-        ASSERT_TRUE(window);
-    }
     void TearDown() override
     {
         if (mConsole)
@@ -46,11 +39,7 @@ protected:
         app.DisconnectTelnetSocket();
         if (app.mFloatTelnetTerminal)
             app.mFloatTelnetTerminal->close();
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-        AppTestFixture::TearDown();
+        AppShowWindowFixture::TearDown();
     }
     // The show's data is of that console's format, so the show has its console model.
     void consoleShow(int64_t format)
@@ -63,7 +52,6 @@ protected:
     }
     static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    QPointer<windMain> window;
     ConsoleNotices notices;
     std::shared_ptr<VirtualConsole::CVirtualConsole> mConsole;
 };

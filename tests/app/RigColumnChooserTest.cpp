@@ -18,23 +18,8 @@
 
 namespace {
 
-class RigColumnChooserApp : public AppTestFixture {
+class RigColumnChooserApp : public AppShowWindowFixture {
 protected:
-    void SetUp() override
-    {
-        AppTestFixture::SetUp();
-        start();
-        window = app.CreateNewDocument();
-        ASSERT_TRUE(window);
-    }
-    void TearDown() override
-    {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-        AppTestFixture::TearDown();
-    }
     // Presses the ribbon's rig columns button; `whileOpen` gets the chooser
     // once its modal loop runs and must close it.
     void setColumns(const std::function<void(dlogRigDataColumnSelect*)>& whileOpen)
@@ -62,8 +47,6 @@ protected:
             }
         ADD_FAILURE() << "no naming dialog for " << name.toStdString();
     }
-
-    QPointer<windMain> window;
 };
 
 TEST_F(RigColumnChooserApp, StoredSelectionsReachThePreferencesFileAtQuitAndComeBackAtTheNextStart)

@@ -11,14 +11,11 @@ namespace {
 
 // A script run from the program's own list moves the rig grid's selection through the
 // view's action strings, as start-up connects the scripts to the show window.
-class RigScriptActions : public AppTestFixture {
+class RigScriptActions : public AppShowWindowFixture {
 protected:
     void TearDown() override
     {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
+        closeShowWindow();
         app.mScriptArray.clear();
         AppTestFixture::TearDown();
     }
@@ -46,7 +43,6 @@ protected:
         }
         return rows.join(',');
     }
-    QPointer<windMain> window;
 };
 
 TEST_F(RigScriptActions, TheSelectionActionsMoveTheRigGridsSelection)

@@ -51,18 +51,13 @@ QSize sizeOf(const QByteArray& bytes)
     return QImageReader(&b).size();
 }
 
-class CueListWindow : public AppTestFixture {
+class CueListWindow : public AppShowWindowFixture {
 protected:
     void SetUp() override
     {
         AppTestFixture::SetUp();
         start();
-        // New Show on the launch window, which closes it: the launch window is
-        // modal and would still count as the active modal window.
-        ASSERT_NE(launchWindow(), nullptr);
-        launchWindow()->pushNew()->click();
-        window = app.mDocument;
-        ASSERT_TRUE(window);
+        openFromLaunchWindow();
         CommandHistory::ClearCommandHistory();
     }
     void TearDown() override
@@ -70,10 +65,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* zoom = dynamic_cast<windCuePhotoZoom*>(w))
                 zoom->close();
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
+        closeShowWindow();
         CommandHistory::ClearCommandHistory();
         AppTestFixture::TearDown();
     }
@@ -141,8 +133,6 @@ protected:
         action();
         EXPECT_TRUE(ran);
     }
-
-    QPointer<windMain> window;
 };
 
 TEST_F(CueListWindow, ActivatingTheWindowSetsThePhotoButtonsForOneCueAndLeavesThemLockedForSeveral)

@@ -18,6 +18,7 @@
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "rig/view/cntRigData.h"
+#include "support/ShowWindowFixture.h"
 #include "support/X11Keys.h"
 
 #include <QAction>
@@ -44,20 +45,11 @@ void PrintTo(Road road, std::ostream* os) { *os << (road == Road::Menu ? "from t
 
 // A new show's window on screen, as start-up builds it, with three fixtures,
 // three cues of sequence 1 and two presets, the first with three channels.
-class ShowWindowOnScreen : public ::testing::Test {
+class ShowWindowOnScreen : public ShowWindowTest {
 protected:
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    QPointer<windMain> window;
-
     void SetUp() override
     {
-        modPreferences::ResetToDefaults();
-        MainWindowDialogs::ResetAll();
-        MainWindowServices::Reset();
-        MainWindowServices::Current().IsDarkMode = [] { return false; };
-        CommandHistory::ClearCommandHistory();
-        window = App::instance().CreateNewDocument();
+        ShowWindowTest::SetUp();
         ASSERT_TRUE(window);
         window->resize(1400, 900);
         window->show();
@@ -89,13 +81,7 @@ protected:
     }
     void TearDown() override
     {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-        CommandHistory::ClearCommandHistory();
-        MainWindowDialogs::ResetAll();
-        MainWindowServices::Reset();
+        ShowWindowTest::TearDown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -18,6 +18,8 @@
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "support/PopupMenus.h"
 
+#include "support/ShowWindowFixture.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
@@ -31,36 +33,21 @@
 // events reach its controls; prompts are scripted and the window closes without
 // asking at the end. Entries are written straight into the show, then the list
 // is rebuilt as a command's refresh rebuilds it.
-class PresetDocWindowTest : public ::testing::Test {
+class PresetDocWindowTest : public ShowWindowTest {
 public:
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    QPointer<windMain> window;
+    using ShowWindowTest::prompts;
+    using ShowWindowTest::window;
 
     void SetUp() override
     {
-        modPreferences::ResetToDefaults();
-        MainWindowDialogs::ResetAll();
-        MainWindowServices::Reset();
-        MainWindowServices::Current().IsDarkMode = [] { return false; };
-        CommandHistory::ClearCommandHistory();
-        window = App::instance().CreateNewDocument();
-        ASSERT_TRUE(window);
-        window->resize(1400, 900);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ShowWindowTest::SetUp();
+        showWindow(1400, 900);
         clickTab(QStringLiteral("PresetDocumentation"));
         ASSERT_EQ(window->CurrentPage(), 2);
     }
     void TearDown() override
     {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-        CommandHistory::ClearCommandHistory();
-        MainWindowDialogs::ResetAll();
-        MainWindowServices::Reset();
+        ShowWindowTest::TearDown();
         // The closed window goes now, with what it installed for the open show.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -15,6 +15,8 @@
 #include "production/dlogEmailPermission.h"
 #include "production/dlogProductionInfo.h"
 
+#include "support/ShowWindowFixture.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -24,20 +26,13 @@
 // A new show's window with the production links installed, prompts scripted,
 // today fixed at 15 April 2025 and links recorded instead of opened; the
 // window closes without asking at the end.
-class ProductionShowTest : public ::testing::Test {
+class ProductionShowTest : public ShowWindowTest {
 protected:
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    QPointer<windMain> window;
     QList<QUrl> opened;
 
     void SetUp() override
     {
-        modPreferences::ResetToDefaults();
-        MainWindowDialogs::ResetAll();
-        MainWindowServices::Reset();
-        MainWindowServices::Current().IsDarkMode = [] { return false; };
-        CommandHistory::ClearCommandHistory();
+        ResetProgramState();
         FileTypes::CreateAll();
         ProductionLinks::Install();
         dlogProductionInfo::SetClock([] { return QDateTime(QDate(2025, 4, 15), QTime(9, 0)); });
@@ -45,22 +40,16 @@ protected:
             opened << url;
             return true;
         });
-        window = App::instance().CreateNewDocument();
-        ASSERT_TRUE(window);
+        openWindow();
         window->SetContentsChanged(false);
     }
     void TearDown() override
     {
         settle();
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
+        closeWindow();
         SystemLinks::SetOpener({});
         dlogProductionInfo::SetClock({});
-        MainWindowDialogs::ResetAll();
-        MainWindowServices::Reset();
-        CommandHistory::ClearCommandHistory();
+        ResetProgramState();
     }
 
     SQLiteDatabase& show() { return *window->ShowDB(); }

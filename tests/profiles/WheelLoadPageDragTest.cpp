@@ -22,6 +22,7 @@
 #include "profiles/wheelloads/cntWheelLoad.h"
 #include "records/profiles/CWheelLoad.h"
 #include "records/profiles/ProfileCacheTools.h"
+#include "support/ShowWindowFixture.h"
 #include "support/PlatformDrag.h"
 
 #include <QApplication>
@@ -53,20 +54,13 @@ QByteArray jpeg(QColor colour)
 // folder, showing its wheel load page. The profile library's "Spot A" has a gobo wheel of
 // 8 positions sized "size m" (open position 1) and an effect wheel of 4 sized "L" drawn
 // as an animation wheel; the gobo library holds "Stars" (pair "m"/"R2" fits the gobo wheel).
-class WheelLoadPage : public ::testing::Test {
+class WheelLoadPage : public ShowWindowTest {
 protected:
     QTemporaryDir dir;
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    QPointer<windMain> window;
 
     void SetUp() override
     {
-        modPreferences::ResetToDefaults();
-        MainWindowDialogs::ResetAll();
-        MainWindowServices::Reset();
-        MainWindowServices::Current().IsDarkMode = [] { return false; };
-        CommandHistory::ClearCommandHistory();
+        ResetProgramState();
         ASSERT_TRUE(LibraryFiles::OpenLibraryFiles(dir.filePath("Library Files")));
         DatabaseRecord spot;
         spot.Column("UUID", "SPOT");
@@ -95,25 +89,17 @@ protected:
         stars.BlobColumn("Image", jpeg(Qt::white));
         ASSERT_TRUE(GoboDBTools::GoboDB()->InsertRecord("GoboLib", stars));
 
-        window = App::instance().CreateNewDocument();
-        ASSERT_TRUE(window);
-        window->resize(1500, 950);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        openWindow();
+        showWindow(1500, 950);
         window->UserActionDispatch(QStringLiteral("Change View to WheelLoads"), QString());
         prompts.clear();
     }
     void TearDown() override
     {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
+        closeWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CommandHistory::ClearCommandHistory();
         LibraryFiles::CloseLibraryFiles();
-        MainWindowDialogs::ResetAll();
-        MainWindowServices::Reset();
+        ResetProgramState();
     }
 
     cntWheelLoad& view() { return *window->viewWheelLoad(); }

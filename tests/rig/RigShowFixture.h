@@ -12,6 +12,7 @@
 #include "mainwindow/windMain.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "rig/view/cntRigData.h"
+#include "support/ShowWindowFixture.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -22,33 +23,8 @@
 // A new show's window with the real rig data view, prompts scripted; the
 // window closes without asking at the end. Fixtures are written straight into
 // the show, then the patch state and the list are rebuilt.
-class RigShowTest : public ::testing::Test {
+class RigShowTest : public ShowWindowTest {
 protected:
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    QPointer<windMain> window;
-
-    void SetUp() override
-    {
-        modPreferences::ResetToDefaults();
-        MainWindowDialogs::ResetAll();
-        MainWindowServices::Reset();
-        MainWindowServices::Current().IsDarkMode = [] { return false; };
-        CommandHistory::ClearCommandHistory();
-        window = App::instance().CreateNewDocument();
-        ASSERT_TRUE(window);
-    }
-    void TearDown() override
-    {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-        CommandHistory::ClearCommandHistory();
-        MainWindowDialogs::ResetAll();
-        MainWindowServices::Reset();
-    }
-
     cntRigData& view() { return *window->RigDataView(); }
     ListSheet& grid() { return *view().listFixture(); }
     SQLiteDatabase& show() { return *window->ShowDB(); }

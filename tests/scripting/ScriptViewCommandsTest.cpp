@@ -20,6 +20,7 @@
 
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/swapout/cntSwapOut.h"
+#include "support/ShowWindowFixture.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -43,28 +44,18 @@ TEST(ScriptDocumentTitle, OnlyTheFirstShowExtensionGoes)
 
 // A new show's window; commands are carried out as the dispatcher would for
 // a script that started with this window.
-class ScriptViewCommands : public ::testing::Test {
+class ScriptViewCommands : public ShowWindowTest {
 protected:
     void SetUp() override
     {
-        MainWindowDialogs::ResetAll();
-        MainWindowServices::Reset();
-        MainWindowServices::Current().IsDarkMode = [] { return false; };
-        CommandHistory::ClearCommandHistory();
-        window = App::instance().CreateNewDocument();
+        ShowWindowTest::SetUp();
         ASSERT_TRUE(window);
         runtime = std::make_shared<CScriptRuntime>(QStringLiteral("-- not run"), window.data(), nullptr);
     }
     void TearDown() override
     {
         runtime.reset();
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-        CommandHistory::ClearCommandHistory();
-        MainWindowDialogs::ResetAll();
-        MainWindowServices::Reset();
+        ShowWindowTest::TearDown();
     }
     void sql(const QString& text) { ASSERT_TRUE(window->ShowDB()->SQLExecute(text)) << text.toStdString(); }
     // The command's answer, or "error: " and its error.
@@ -93,9 +84,6 @@ protected:
         return rs && !rs->AfterLastRow() ? rs->IdxField(1)->Value() : QVariant(QStringLiteral("<none>"));
     }
 
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    QPointer<windMain> window;
     std::shared_ptr<CScriptRuntime> runtime;
 };
 

@@ -24,16 +24,13 @@ QImage solid(QColor colour, int width)
     return image;
 }
 
-class HUDShowWindow : public AppTestFixture {
+class HUDShowWindow : public AppShowWindowFixture {
 protected:
     void SetUp() override
     {
         AppTestFixture::SetUp();
         start();
-        ASSERT_NE(launchWindow(), nullptr);
-        launchWindow()->pushNew()->click();
-        window = app.mDocument;
-        ASSERT_TRUE(window);
+        openFromLaunchWindow();
         window->mDocumentPreferences()->MainShowSequence = QStringLiteral("1");
 
         // Cue 5 of the main sequence with two photos; the preset's focus cue.
@@ -55,14 +52,6 @@ protected:
         entry.Image2Caption = QStringLiteral("Back");
         entry.Save();
         view()->DisplayPresetInfo(entry.PresetType, entry.PresetID, entry.GetUUID());
-    }
-    void TearDown() override
-    {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-        AppTestFixture::TearDown();
     }
     cntPresetDocumentation* view() { return window->PresetDocumentationView(); }
 
@@ -111,8 +100,6 @@ protected:
             .arg(data->ItemType, data->ItemNumber, data->PhotoCaption)
             .toStdString();
     }
-
-    QPointer<windMain> window;
 };
 
 TEST_F(HUDShowWindow, ThePanelButtonsShowTheChannelAndTheFocusCueAndStepThroughItsPhotos)
