@@ -112,22 +112,6 @@ protected:
         e.Save();
     }
 
-    void clickTab(const QString& name)
-    {
-        RibbonCanvas* ribbon = window->ribbMain();
-        for (size_t i = 0; i < ribbon->Tabs.size(); ++i)
-            if (ribbon->Tabs[i]->Name == name) {
-                QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->TabRect(int(i)).center());
-                return;
-            }
-        ADD_FAILURE() << "no tab " << name.toStdString();
-    }
-    void clickRibbon(const QString& name)
-    {
-        const QRect r = window->ribbMain()->ButtonRect(name);
-        ASSERT_FALSE(r.isEmpty()) << name.toStdString();
-        QTest::mouseClick(window->ribbMain(), Qt::LeftButton, {}, r.center());
-    }
     static void clickCell(ListSheet& list, int64_t row, int64_t column, Qt::KeyboardModifiers keys = {})
     {
         int left = 0;
@@ -160,7 +144,7 @@ protected:
         } else if (view == QLatin1String("cue list") || view == QLatin1String("cue view")) {
             clickTab(QStringLiteral("CueList"));
             if (view == QLatin1String("cue view")) {
-                clickRibbon(QStringLiteral("CueView"));
+                EXPECT_TRUE(clickRibbon(QStringLiteral("CueView")));
                 list = window->viewCueListView()->listViewCueList();
             } else {
                 list = window->viewCueList()->listCueList();

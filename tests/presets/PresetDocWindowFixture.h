@@ -164,26 +164,6 @@ public:
     // whatever the length of its caption.
     static void clickBox(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2)); }
 
-    void clickTab(const QString& name)
-    {
-        RibbonCanvas* ribbon = window->ribbMain();
-        for (size_t i = 0; i < ribbon->Tabs.size(); ++i)
-            if (ribbon->Tabs[i]->Name == name) {
-                QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->TabRect(int(i)).center());
-                return;
-            }
-        ADD_FAILURE() << "no tab " << name.toStdString();
-    }
-    // A click on a ribbon button of the current tab; false when it is not shown.
-    bool clickRibbon(const QString& name)
-    {
-        RibbonCanvas* ribbon = window->ribbMain();
-        const QRect r = ribbon->ButtonRect(name);
-        if (r.isEmpty())
-            return false;
-        QTest::mouseClick(ribbon, Qt::LeftButton, {}, r.center());
-        return true;
-    }
     // Opens the window's Edit menu and clicks its item, as a user does.
     void clickEditMenu(const char* item)
     {

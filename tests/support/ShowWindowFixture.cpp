@@ -5,6 +5,7 @@
 #include "common/preferences/modPreferences.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
+#include "platform/widgets/RibbonCanvas.h"
 
 #include <QTest>
 
@@ -37,4 +38,25 @@ void ShowWindowTest::closeWindow()
         window->SetContentsChanged(false);
         window->close();
     }
+}
+
+void ShowWindowTest::clickTab(const QString& name)
+{
+    RibbonCanvas* ribbon = window->ribbMain();
+    for (size_t i = 0; i < ribbon->Tabs.size(); ++i)
+        if (ribbon->Tabs[i]->Name == name) {
+            QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->TabRect(int(i)).center());
+            return;
+        }
+    ADD_FAILURE() << "no tab " << name.toStdString();
+}
+
+bool ShowWindowTest::clickRibbon(const QString& name)
+{
+    RibbonCanvas* ribbon = window->ribbMain();
+    const QRect r = ribbon->ButtonRect(name);
+    if (r.isEmpty())
+        return false;
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, r.center());
+    return true;
 }

@@ -34,4 +34,9 @@ protected:
     // it is on screen, so that mouse and key events reach them.
     void showWindow(int width, int height);
     void closeWindow();
+
+    // A click on the ribbon's tab of that name.
+    void clickTab(const QString& name);
+    // A click on a ribbon button of the current tab; false when it is not shown.
+    bool clickRibbon(const QString& name);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/UserSteps.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -12,15 +14,7 @@ namespace previewtest {
 // answers the condition.
 inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
+    return usersteps::Until(condition, timeoutMs);
 }
 
 // Serves the main thread's events for a while.
