@@ -4,6 +4,15 @@
 #include "AppTestFixture.h"
 #include "MenuRoads.h"
 
+#include "common/listsheet/ListSheet.h"
+#include "common/text/modVx76Commands.h"
+#include "db/SQLiteDatabase.h"
+#include "platform/network/Vx76Link.h"
+#include "rig/view/cntRigData.h"
+#include "support/ListCells.h"
+#include "support/ModalWindows.h"
+#include "support/UserInput.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,6 +68,72 @@ TEST_F(ConsoleMenu, Vx76OpensThePushWindowAndAConfirmedPushFindsNoApplication)
     EXPECT_EQ(popups.join(' ').toStdString(), "Location:off,on,off Tag:off,on,off Note:off,on,off");
     // This desktop has no application-scripting events, so no Vx76 application is ever found.
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Vx76 Application is not running.")});
+}
+
+// The Vx76 application running beside the program: it takes the command
+// texts the push hands over.
+struct RunningVx76 : Vx76Link {
+    QStringList received;
+    bool isApplicationRunning() override { return true; }
+    void send(const QString& text) override { received << text; }
+};
+
+TEST_F(ConsoleMenu, Vx76PushesThePatchOfTheFixturesTheUserSelected)
+{
+    const modVx76Commands::PushSettings saved = modVx76Commands::Settings();
+    RunningVx76 vx76;
+    ScopedVx76Link link(vx76);
+    window->resize(1400, 900);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const char* row : {"('F1', 101, 1, 1)", "('F2', 102, 1, 21)", "('F3', 103, 2, 5)"})
+        ASSERT_TRUE(window->ShowDB()->SQLExecute(
+            QStringLiteral("INSERT INTO Fixtures (UUID, Channel, DMXUniverse, DMXAddress) VALUES ") + QLatin1String(row)));
+    cntRigData& rig = *window->RigDataView();
+    rig.UpdateFixtureList();
+    ListSheet& grid = *rig.listFixture();
+    ASSERT_EQ(grid.Rows(), 3);
+    // The user picks 102, then adds 103 with Control held.
+    for (const auto& [row, keys] :
+         {std::pair{1, Qt::KeyboardModifiers()}, std::pair{2, Qt::KeyboardModifiers(Qt::ControlModifier)}})
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, keys, CellPoint(grid, row, 1));
+
+    struct Case {
+        const char* what;
+        bool onlySelected;
+        QStringList sent;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"only the selected fixtures",
+         true,
+         {"Set Patch Channel 102 At Universe 0 Address 21", "Set Patch Channel 103 At Universe 1 Address 5"},
+         {}},
+        {"the whole rig",
+         false,
+         {"Set Patch Channel 101 At Universe 0 Address 1", "Set Patch Channel 102 At Universe 0 Address 21",
+          "Set Patch Channel 103 At Universe 1 Address 5"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        modVx76Commands::Settings() = modVx76Commands::PushSettings();
+        vx76.received.clear();
+        prompts.clear();
+        {
+            WindowCloser closer;
+            closer.answer(QStringLiteral("Vx76"), [&c](QWidget* dialog) {
+                if (c.onlySelected)
+                    Tick(dialog, "ckbxOnlySelected");
+                Tick(dialog, "ckbxSetControlAddress");
+                ClickButton(dialog, "pushOK");
+            });
+            closer.waitFor(QStringLiteral("Vx76 Progress"));
+            ASSERT_TRUE(MenuRoads::Choose(window, {QStringLiteral("Console"), QStringLiteral("Vx76...")})) << c.what;
+        }
+        EXPECT_EQ(vx76.received.join('\n').toStdString(), c.sent.join('\n').toStdString()) << c.what;
+        EXPECT_EQ(prompts.messages(), c.messages) << c.what;
+    }
+    modVx76Commands::Settings() = saved;
 }
 
 } // namespace

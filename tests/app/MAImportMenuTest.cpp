@@ -105,6 +105,46 @@ TEST_F(ConsoleImportMenu, GrandMA1TakesTheFilesTheUserMovesOutOfTheChosenArchive
     EXPECT_TRUE(window->ImportLogText().contains(QStringLiteral("Added : 1 Devices."))) << window->ImportLogText().toStdString();
 }
 
+// Each grandMA1 import of a Presets file keeps what the show held of that
+// preset type before it as the type's last import, the other types' rows
+// staying as they were.
+TEST_F(ConsoleImportMenu, GrandMA1PresetsKeepTheTypesPresetsOfThePreviousImport)
+{
+    sql(QStringLiteral("INSERT INTO PresetData_LastImport (PresetType, PresetID, PresetName) VALUES ('2.Color', '2.1', 'Blue')"));
+    const auto importPresets = [this](const char* archiveName, const QByteArray& presets) {
+        const QString archive = home.filePath(QStringLiteral("files/") + QLatin1String(archiveName));
+        WriteTarGz(archive, {{"Presets 1 Dim.csv", presets}});
+        prompts.answerFile(archive);
+        ShownSteps steps;
+        steps.On<dlogImportGrandMA>([&](dlogImportGrandMA* d) {
+            click(d, "bevlFolderChoose");
+            FwListBox* available = d->listAvailableFiles;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return available->ListCount() == 1 && d->pushImport->isEnabled(); }, 10000));
+            QTest::mouseClick(available->viewport(), Qt::LeftButton, {}, rowCentre(available, 0));
+            click(d, "bevlAdd");
+            click(d, "pushImport");
+        });
+        ASSERT_TRUE(importEntry(QStringLiteral("grandMA Series 1...")));
+        EXPECT_TRUE(steps.AllTaken()) << archiveName;
+    };
+    const QString lastImport = QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData_LastImport "
+                                              "ORDER BY PresetType, PresetID");
+
+    importPresets("first.tar.gz", "x;x;x;1.1;1.2\nx;x;x;Open;Half\nCh 1;F;Dim;50;25\n");
+    EXPECT_EQ(table(QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData ORDER BY PresetID")),
+              "1.Dim|1.1|Open\n1.Dim|1.2|Half");
+    // The show held no dimmer presets before.
+    EXPECT_EQ(table(lastImport), "2.Color|2.1|Blue");
+
+    importPresets("second.tar.gz", "x;x;x;1.1;1.3\nx;x;x;Full;Low\nCh 1;F;Dim;100;10\n");
+    EXPECT_EQ(table(QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData ORDER BY PresetID")),
+              "1.Dim|1.1|Full\n1.Dim|1.3|Low");
+    EXPECT_EQ(table(lastImport), "1.Dim|1.1|Open\n1.Dim|1.2|Half\n2.Color|2.1|Blue");
+    EXPECT_EQ(table(QStringLiteral("SELECT COUNT(*) FROM PresetData_LastImport WHERE PresetType = '1.Dim' AND "
+                                   "ImportDateTime <> ''")),
+              "2");
+}
+
 // grandMA2 exports of the kinds the other tests of the import do not choose.
 TEST_F(ConsoleImportMenu, GrandMA2ImportsTheEffectAndFormExportsOfTheChosenFolder)
 {

@@ -13,6 +13,12 @@
 #include "reports/kit/preview/PreviewCC_PlusCode.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "db/DatabaseRecord.h"
+#include "db/GoboDBTools.h"
+#include "profiles/gobos/cntGoboLibrary.h"
+#include "profiles/gobos/windGoboEntry.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
+#include "common/listsheet/ListBoxAltRows.h"
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -76,9 +82,11 @@ protected:
 
     // A saved show holding the statements' rows, opened with Load Show and
     // brought to the tab.
-    windMain* openStoredShow(const QStringList& statements, int tab)
+    windMain* openStoredShow(const QStringList& statements, int tab, const std::function<void()>& afterStart = {})
     {
         start();
+        if (afterStart)
+            afterStart();
         const QString path = makeSavedShow(QStringLiteral("Stored.orv"));
         {
             auto db = SQLiteDatabase::create(path);
@@ -113,9 +121,9 @@ struct RibbonMenuRow {
     const char* name;
     int tab;
     const char* button;
-    QStringList stored;  // the show's rows
-    QStringList offered; // what the menu offers
-    const char* entry;   // what the user picks
+    QStringList stored = {}; // the show's rows
+    QStringList offered;     // what the menu offers
+    const char* entry;       // what the user picks
     std::function<void(InstalledMainWindow&, windMain&)> before = {};
     QStringList prompts = {};
     std::function<void(InstalledMainWindow&, windMain&)> after = {};
@@ -433,6 +441,162 @@ TEST_F(InstalledMainWindow, AProfileEditedInTheLibraryIsBroughtUpToDateInTheShow
               QStringList{"New Maker"});
     library->close();
 }
+
+// ---- The wheel loads page and the libraries ----
+
+// Rows of a library or show table, fields joined by "|".
+QStringList tableRows(SQLiteDatabase& db, const QString& select)
+{
+    QStringList out;
+    auto rs = db.SQLSelect(select);
+    EXPECT_TRUE(rs) << select.toStdString();
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
+        QStringList fields;
+        for (int i = 1; i <= rs->ColumnCount(); ++i)
+            fields << rs->IdxField(i)->StringValue();
+        out << fields.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// The gobo library holds two gobos and a colour of one maker, and a gobo of
+// another maker under the same reference; the profile library a spot whose
+// default load names the first gobo, the colour and, on a half-filled
+// position, a gobo without its ID.
+void fillLibraries()
+{
+    auto gobos = GoboDBTools::GoboDB();
+    ASSERT_TRUE(gobos);
+    for (const char* row : {"('G1', 'Dots', 'Maker A', 'D-1', 'Breakup', 5, 0)", "('G2', 'Lines', 'Maker A', 'L-2', '', 5, 0)",
+                            "('C1', 'Red', 'Maker A', 'R-7', 'Colour', 5, 1)", "('X1', 'Other', 'Maker B', 'D-1', '', 5, 0)"})
+        ASSERT_TRUE(gobos->SQLExecute(QStringLiteral("INSERT INTO GoboLib (UUID, Title, Manufacturer, Reference1, Catagory, "
+                                                     "TimeStamp, IsAColour) VALUES ")
+                                      + QLatin1String(row)))
+            << gobos->ErrorMessage().toStdString();
+    auto profiles = ProfileDBTools::ProfileDB();
+    ASSERT_TRUE(profiles);
+    ASSERT_TRUE(profiles->SQLExecute(
+        QStringLiteral("INSERT INTO FixtureProfiles (UUID, Name, Manufacturer) VALUES ('P1', 'Roads Spot', 'Spot Maker')")));
+    CWheelLoad load(profiles, QStringLiteral("WheelLoad"));
+    load.WheelLoad_Name = QStringLiteral("Default");
+    load.WheelLoad_ProfileName = QStringLiteral("Roads Spot");
+    load.GoboLoad_Wh1_NumPositions = 2;
+    load.SetGoboManufacturer(QStringLiteral("Maker A"), 1, 1);
+    load.SetGoboID(QStringLiteral("D-1"), 1, 1);
+    load.SetGoboTitle(QStringLiteral("Dots"), 1, 1);
+    load.SetGoboManufacturer(QStringLiteral("Maker A"), 2, 1);
+    load.ColourLoad_Wh1_NumPositions = 1;
+    load.SetColourManufacturer(QStringLiteral("Maker A"), 1, 1);
+    load.SetColourID(QStringLiteral("R-7"), 1, 1);
+    load.Save();
+    ASSERT_FALSE(load.Error()) << load.ErrorMessage().toStdString();
+}
+
+constexpr int kWheelLoadsTab = 1;
+
+struct WheelLoadRow {
+    const char* name;
+    QStringList stored = {};            // the show's rows
+    std::function<void(windMain&)> act; // what the user does on the page
+    QStringList gobos;                  // the show's gobos after it
+    QStringList loads = {};             // the show's wheel loads after it
+};
+
+void PrintTo(const WheelLoadRow& row, std::ostream* os) { *os << row.name; }
+
+class WheelLoadsPage : public InstalledMainWindow, public ::testing::WithParamInterface<WheelLoadRow> {};
+
+TEST_P(WheelLoadsPage, KeepsTheShowsGobosInStepWithTheLibrary)
+{
+    const WheelLoadRow& row = GetParam();
+    windMain* window = openStoredShow(row.stored, kWheelLoadsTab, [] { fillLibraries(); });
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(HasFailure());
+    window->SetContentsChanged(false);
+    row.act(*window);
+    SQLiteDatabase& show = *window->ShowDB();
+    EXPECT_EQ(text(tableRows(show, "SELECT Manufacturer, Reference1, Title, Catagory FROM Gobo_GoboLib ORDER BY rowID")),
+              text(row.gobos));
+    EXPECT_EQ(text(tableRows(show, "SELECT WheelLoad_Name, WheelLoad_ProfileName FROM WheelLoad ORDER BY rowID")),
+              text(row.loads));
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+}
+
+void addLoad(windMain& w)
+{
+    WindowCloser closer;
+    closer.answer(QStringLiteral("Add Load"), [](QWidget* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("editLoadName"));
+        ASSERT_TRUE(name);
+        QTest::mouseClick(name, Qt::LeftButton);
+        X11Keys::Type(name, "Act 1");
+        ChoosePopupEntry(dialog, "popmManufacturer", QStringLiteral("Spot Maker"));
+        ChoosePopupEntry(dialog, "popmFixtureType", QStringLiteral("Roads Spot"));
+        ChoosePopupEntry(dialog, "popmCopyLoad", QStringLiteral("Default"));
+        ClickButton(dialog, "pushOK");
+    });
+    RibbonCanvas* ribbon = w.ribbMain();
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("AddLoad")).center());
+}
+
+// Picks the library's gobo of that title (category Breakup) in the page's gobo library, edits
+// it from the ribbon and gives it a new title.
+void retitleLibraryGobo(windMain& w, const char* title, const char* newTitle)
+{
+    cntGoboLibrary* library = w.viewWheelLoad()->viewGoboLibrary();
+    ASSERT_TRUE(library);
+    ChoosePopupEntry(library, "popmLibrary", QStringLiteral("Maker A"));
+    ChoosePopupEntry(library, "popmCatagory", QStringLiteral("Breakup"));
+    ListBoxAltRows* list = library->listLibrary;
+    int64_t row = -1;
+    for (int64_t r = 0; r < list->ListCount(); ++r)
+        for (int64_t c = 0; c < list->ColumnCount(); ++c)
+            if (list->Cell(r, c) == QLatin1String(title))
+                row = r;
+    ASSERT_GE(row, 0) << title;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellPoint(*list, row, 1));
+    RibbonCanvas* ribbon = w.ribbMain();
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("EditGobo")).center());
+    windGoboEntry* entry = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<windGoboEntry*>(top); e && e->isVisible())
+            entry = e;
+    ASSERT_TRUE(entry);
+    QTest::mouseClick(entry->editTitle, Qt::LeftButton);
+    X11Keys::Click(entry->editTitle, Qt::Key_A, Qt::ControlModifier);
+    X11Keys::Type(entry->editTitle, newTitle);
+    QTest::mouseClick(entry->pushDone, Qt::LeftButton);
+}
+
+// The show's own copy of Maker A's D-1 with a category of its own, named by a
+// load of the show, and its copy of Maker B's gobo of the same reference.
+const QStringList kShowWithGoboCopies = {
+    "INSERT INTO Gobo_GoboLib (UUID, Title, Manufacturer, Reference1, Catagory, TimeStamp, IsAColour) VALUES "
+    "('S1', 'Dots', 'Maker A', 'D-1', 'Show own', 5, 0), ('S2', 'Other', 'Maker B', 'D-1', '', 5, 0)",
+    "INSERT INTO WheelLoad (UUID, WheelLoad_Name, WheelLoad_ProfileName, GoboLoad_Wh1_NumPositions, GoboLoad_Wh1_Pos1_Man, "
+    "GoboLoad_Wh1_Pos1_ID) VALUES ('W1', 'Mine', 'Roads Spot', 1, 'Maker A', 'D-1')",
+};
+
+const WheelLoadRow kWheelLoadRows[] = {
+    {.name = "AnAddedLoadBringsTheGobosItNamesFromTheLibrary",
+     .act = addLoad,
+     .gobos = {"Maker A|D-1|Dots|Breakup", "Maker A|R-7|Red|Colour"},
+     .loads = {"Act 1|Roads Spot"}},
+    {.name = "AnAddedLoadLeavesAGoboTheShowHoldsAsItIs",
+     .stored = kShowWithGoboCopies,
+     .act = addLoad,
+     .gobos = {"Maker A|D-1|Dots|Show own", "Maker B|D-1|Other|", "Maker A|R-7|Red|Colour"},
+     .loads = {"Mine|Roads Spot", "Act 1|Roads Spot"}},
+    {.name = "AGoboEditedInTheLibraryUpdatesTheShowsCopyOnly",
+     .stored = kShowWithGoboCopies,
+     .act = [](windMain& w) { retitleLibraryGobo(w, "Dots", "Big dots"); },
+     .gobos = {"Maker A|D-1|Big dots|Show own", "Maker B|D-1|Other|"},
+     .loads = {"Mine|Roads Spot"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, WheelLoadsPage, ::testing::ValuesIn(kWheelLoadRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The status bar's parts ----
 

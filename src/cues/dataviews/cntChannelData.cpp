@@ -361,7 +361,8 @@ void cntChannelData::listChanView_RequestRowData(ListSheet* sheet, ListRow* row,
         const QString effect = rs->FieldText(QStringLiteral("ParameterEffectText") + s);
         if (mDisplayPresetValues)
             text = value;
-        if (n == dimmer && round && value == text)
+        // An empty value is no level: rounded it would read as 0.
+        if (n == dimmer && round && !value.isEmpty() && value == text)
             text = number(int64_t(std::round(fw::Val(value))));
         if (mShowEffects && !effect.isEmpty())
             text = effect;

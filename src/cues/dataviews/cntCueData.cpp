@@ -518,7 +518,8 @@ void cntCueData::listChanView_RequestRowData(ListSheet* sheet, ListRow* row, ILi
         QString text = preset;
         if (labels)
             text = doc.GetEOSLabel(preset);
-        if (s == dimmer && round && text == value)
+        // An empty value is no level: rounded it would read as 0.
+        if (s == dimmer && round && !value.isEmpty() && text == value)
             text = QString::number(int64_t(std::round(fw::Val(value))));
         auto highlight = [&] {
             if (mShowAbsoluteValues && HasFlag(flags, 1))
