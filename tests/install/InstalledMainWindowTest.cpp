@@ -5,7 +5,10 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/strings/modRigDataLanguageStrings.h"
 #include "cues/cuelist/cntCueList.h"
+#include "photos/hud/IHUDControl.h"
+#include "photos/hud/PresetPhotoCanvasHUD.h"
 #include "photos/hud/windHUDPresetPhotoZoom.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "platform/graphics/FwPicture.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/usage/cntChannelUsage.h"
@@ -28,6 +31,7 @@
 #include "support/UserInput.h"
 
 #include <QBuffer>
+#include <QPointer>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QStackedWidget>
@@ -74,9 +78,11 @@ protected:
         AppTestFixture::TearDown();
     }
 
-    // A saved show holding the statements' rows, opened with Load Show and
-    // brought to the tab.
-    windMain* openStoredShow(const QStringList& statements, int tab)
+    using Fill = std::function<void(const std::shared_ptr<SQLiteDatabase>&)>;
+
+    // A saved show holding the statements' rows and what `fill` stores, opened
+    // with Load Show and brought to the tab.
+    windMain* openStoredShow(const QStringList& statements, int tab, const Fill& fill = {})
     {
         start();
         const QString path = makeSavedShow(QStringLiteral("Stored.orv"));
@@ -85,6 +91,8 @@ protected:
             EXPECT_TRUE(db->Connect());
             for (const QString& statement : statements)
                 EXPECT_TRUE(db->SQLExecute(statement)) << statement.toStdString();
+            if (fill)
+                fill(db);
             db->Close();
         }
         prompts.answerFile(path);
@@ -315,6 +323,142 @@ const PresetPageRow kPresetPage[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, PresetDocumentationPage, ::testing::ValuesIn(kPresetPage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The preset photo zoom window's panels ----
+
+QImage filled(QColor colour)
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// Stored photos are JPEG: a colour comes back close, not exact.
+bool near(QColor seen, QColor wanted)
+{
+    return std::abs(seen.red() - wanted.red()) < 24 && std::abs(seen.green() - wanted.green()) < 24
+           && std::abs(seen.blue() - wanted.blue()) < 24;
+}
+
+std::string colourText(QColor c) { return c.name().toStdString(); }
+
+// The documented preset with a photo of its own; its channel 101 focused in
+// cue 12, its channel 102 with a photo of its own; cues 5 and 12 of the show's
+// main cue list documented with a photo each.
+void documentPhotos(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE ShowPreferences SET Console_MainShowSequence = '1' WHERE rowID = 1")));
+    CPresetData_PresetInfo preset(QStringLiteral("P1"), db, CPresetData_PresetInfo::kTableName);
+    preset.Image1 = FwPicture::fromImage(filled(Qt::darkCyan));
+    preset.Notes = QStringLiteral("Preset notes");
+    preset.Save();
+    CPresetData_PresetInfo focused(QStringLiteral("C1"), db, CPresetData_PresetInfo::kTableName);
+    focused.Cue = QStringLiteral("12");
+    focused.Notes = QStringLiteral("Gel 201");
+    focused.Save();
+    CPresetData_PresetInfo side(QStringLiteral("C2"), db, CPresetData_PresetInfo::kTableName);
+    side.Image1 = FwPicture::fromImage(filled(Qt::magenta));
+    side.Image1Caption = QStringLiteral("Side");
+    side.Notes = QStringLiteral("Iris");
+    side.Save();
+    const struct {
+        const char* cue;
+        QColor colour;
+        const char* caption;
+    } cues[] = {{"5", Qt::blue, "Q5 wide"}, {"12", Qt::yellow, "Q12 tight"}};
+    for (const auto& c : cues) {
+        CCueList_CueInfo info(db, CCueList_CueInfo::kTableName);
+        info.SequenceID = QStringLiteral("1");
+        info.CueNumber = QString::fromLatin1(c.cue);
+        info.Image1 = FwPicture::fromImage(filled(c.colour));
+        info.Image1Caption = QString::fromLatin1(c.caption);
+        info.Save();
+        EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
+    }
+}
+
+// A click in the middle of a drawn control of the panel.
+void clickHUDControl(windHUDPresetPhotoZoom& hud, qint64 panel, const QString& name)
+{
+    PresetPhotoCanvasHUD* canvas = hud.photoCanvas();
+    // The controls are laid out by a paint.
+    canvas->grab();
+    const auto control = std::dynamic_pointer_cast<HUDControl>(canvas->GetHUDControl(panel, name));
+    ASSERT_TRUE(control) << name.toStdString();
+    const QPoint at(int(control->AbsoluteLeft() + control->Width() / 2), int(control->AbsoluteTop() + control->Height() / 2));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+}
+
+struct ZoomPanelRow {
+    const char* name;
+    int64_t channelRow; // picked in the view's channel list
+    const char* button; // then clicked on the zoom window's panel
+    // The panel afterwards: "type number/count item-type item-number caption / note".
+    const char* shown;
+    bool locked;
+    QColor picture;
+};
+
+void PrintTo(const ZoomPanelRow& row, std::ostream* os) { *os << row.name; }
+
+class ZoomPanels : public InstalledMainWindow, public ::testing::WithParamInterface<ZoomPanelRow> {};
+
+TEST_P(ZoomPanels, ShowWhatTheViewPicked)
+{
+    const ZoomPanelRow& row = GetParam();
+    windMain* window = openStoredShow(kDocumentedPreset, kPresetDocumentationTab, documentPhotos);
+    ASSERT_TRUE(window);
+    clickRow(presetList(*window), 0);
+    ClickButton(window->PresetDocumentationView(), "bevlPhotoZoom");
+    QPointer<windHUDPresetPhotoZoom> hud = zoomWindow();
+    ASSERT_TRUE(hud);
+    clickRow(channelList(*window), row.channelRow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hud && !hud->UpdatePending(); }, 2000));
+    clickHUDControl(*hud, 1, QString::fromLatin1(row.button));
+    const auto data = hud->PhotoDataPanel1();
+    ASSERT_TRUE(data);
+    const QString shown = QStringLiteral("%1 %2/%3 %4 %5 %6 / %7")
+                              .arg(data->PhotoType)
+                              .arg(data->PhotoNumber)
+                              .arg(data->NumPhotos)
+                              .arg(data->ItemType, data->ItemNumber, data->PhotoCaption, data->PresetNote);
+    EXPECT_EQ(shown.toStdString(), row.shown);
+    EXPECT_EQ(data->PhotoModeLocked, row.locked);
+    ASSERT_TRUE(data->Photo && !data->Photo->isNull());
+    const QImage& photo = *data->Photo;
+    EXPECT_TRUE(near(photo.pixelColor(photo.width() / 2, photo.height() / 2), row.picture))
+        << colourText(photo.pixelColor(photo.width() / 2, photo.height() / 2));
+    // What the canvas draws in the middle of the panel.
+    const QImage drawn = hud->photoCanvas()->grab().toImage();
+    const QColor middle = drawn.pixelColor(drawn.width() / 2, drawn.height() / 2);
+    EXPECT_TRUE(near(middle, row.picture)) << colourText(middle);
+    hud->close();
+}
+
+const ZoomPanelRow kZoomPanels[] = {
+    // Picking the channel already shows its photo: its button then holds it there.
+    {.name = "ChannelShowsThePickedChannelsOwnPhoto",
+     .channelRow = 1,
+     .button = "Panel1_Buttton_Channel",
+     .shown = "2 1/1 CHAN 102 Side / Iris",
+     .locked = true,
+     .picture = Qt::magenta},
+    {.name = "CueShowsTheCueThePickedChannelIsFocusedIn",
+     .channelRow = 0,
+     .button = "Panel1_Buttton_Cue",
+     .shown = "3 1/1 CUE 12 Q12 tight / Gel 201",
+     .locked = false,
+     .picture = Qt::yellow},
+    {.name = "CueOfAChannelWithoutOneIsThePresetsFocusCue",
+     .channelRow = 1,
+     .button = "Panel1_Buttton_Cue",
+     .shown = "3 1/1 CUE 5 Q5 wide / Preset notes",
+     .locked = false,
+     .picture = Qt::blue},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, ZoomPanels, ::testing::ValuesIn(kZoomPanels),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The ribbon's buttons ----
