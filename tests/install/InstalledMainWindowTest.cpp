@@ -5,9 +5,11 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/strings/modRigDataLanguageStrings.h"
 #include "cues/cuelist/cntCueList.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "photos/hud/IHUDControl.h"
 #include "photos/hud/PresetPhotoCanvasHUD.h"
 #include "photos/hud/windHUDPresetPhotoZoom.h"
+#include "photos/reference/CReferenceImage.h"
 #include "records/cues/CCueList_CueInfo.h"
 #include "platform/graphics/FwPicture.h"
 #include "presets/documentation/cntPresetDocumentation.h"
@@ -34,6 +36,7 @@
 #include <QPointer>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -55,6 +58,8 @@ constexpr int kReportPreviewTab = 5;
 
 class InstalledMainWindow : public AppTestFixture {
 public:
+    using Fill = std::function<void(const std::shared_ptr<SQLiteDatabase>&)>;
+
     QStringList column(windMain& w, const QString& select)
     {
         QStringList out;
@@ -77,8 +82,6 @@ protected:
         app.mScriptArray.clear();
         AppTestFixture::TearDown();
     }
-
-    using Fill = std::function<void(const std::shared_ptr<SQLiteDatabase>&)>;
 
     // A saved show holding the statements' rows and what `fill` stores, opened
     // with Load Show and brought to the tab.
@@ -459,6 +462,118 @@ const ZoomPanelRow kZoomPanels[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, ZoomPanels, ::testing::ValuesIn(kZoomPanels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Photos over a reference image, on the cue list and swap-out pages ----
+
+// Reference image 3 of the show, a plan in red.
+void storeReferenceImage(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    CReferenceImage plan(db, CReferenceImage::kTableName);
+    plan.ImageData = FwPicture::fromImage(filled(Qt::red));
+    plan.ImageRefID = 3;
+    plan.ImageTitle = QStringLiteral("Stage plan");
+    plan.Save();
+    EXPECT_FALSE(plan.Error()) << plan.ErrorMessage().toStdString();
+}
+
+// The middle of what a photo canvas draws.
+QColor canvasMiddle(QWidget* canvas)
+{
+    const QImage drawn = canvas->grab().toImage();
+    return drawn.pixelColor(drawn.width() / 2, drawn.height() / 2);
+}
+
+// ---- The cue list page's photos ----
+
+// Cues 4 and 5 of sequence 1; in cue 5 channel 101 (its own fixture), channel
+// 12 and channel 7's fixture 305 are on and channel 13 is at zero; channel 14
+// is on in cue 4 only.
+const QStringList kCuesWithLevels = {
+    "INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, CueNumberAsNumeric, Part, UUID) VALUES "
+    "('1', 1, '4', 4, '', 'Q4'), ('1', 1, '5', 5, '', 'Q5')",
+    "INSERT INTO CueData (Channel, Fixture, CueNumber, CueNumberAsNumeric, Part, SequenceID, NumParameters, "
+    "DimmerLevelTracked) VALUES (101, 101, '5', 5, '', '1', 0, 60), (12, 0, '5', 5, '', '1', 0, 40), "
+    "(7, 305, '5', 5, '', '1', 0, 100), (13, 0, '5', 5, '', '1', 0, 0), (14, 0, '4', 4, '', '1', 0, 80)",
+};
+
+// Cue 5 documented with a blue photo; `reference` is the reference image it is drawn on.
+void documentCue5(const std::shared_ptr<SQLiteDatabase>& db, int64_t reference)
+{
+    CCueList_CueInfo info(db, CCueList_CueInfo::kTableName);
+    info.SequenceID = QStringLiteral("1");
+    info.CueNumber = QStringLiteral("5");
+    info.Image1 = FwPicture::fromImage(filled(Qt::blue));
+    info.Image1Caption = QStringLiteral("Q5 wide");
+    info.Image1UseReference = reference;
+    info.Save();
+    EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
+}
+
+struct CuePhotoRow {
+    const char* name;
+    InstalledMainWindow::Fill fill;
+    // What the user does once cue 5 is picked in the list.
+    std::function<void(windMain&)> act;
+};
+
+void PrintTo(const CuePhotoRow& row, std::ostream* os) { *os << row.name; }
+
+class CueListPhotos : public InstalledMainWindow, public ::testing::WithParamInterface<CuePhotoRow> {};
+
+TEST_P(CueListPhotos, ShowAndEditWhatTheCueHolds)
+{
+    const CuePhotoRow& row = GetParam();
+    windMain* window = openStoredShow(kCuesWithLevels, kCueListTab, row.fill);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsTrackedCueDataThreadRunning(); }, 10000));
+    ListSheet* cues = window->viewCueList()->listCueList();
+    ASSERT_TRUE(cues && cues->Rows() == 2);
+    clickRow(cues, 1);
+    row.act(*window);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+}
+
+const CuePhotoRow kCueListPhotos[] = {
+    // The editor offers the channels on in the cue, as the tracked data hold them.
+    {.name = "EditOffersTheChannelsOnInTheCue",
+     .fill = [](const std::shared_ptr<SQLiteDatabase>& db) { documentCue5(db, 0); },
+     .act =
+         [](windMain& w) {
+             QStringList offered;
+             {
+                 WindowCloser closer;
+                 closer.answer(QStringLiteral("Photo Edit"),
+                               [&offered](QWidget* editor) { offered = PopupEntries(editor, "popmChannel"); });
+                 ClickButton(w.viewCueList(), "bevlPhotoEdit");
+                 EXPECT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }, 2000));
+             }
+             // "None" first, then the channels in the order the tracked data give them.
+             ASSERT_FALSE(offered.isEmpty());
+             EXPECT_EQ(offered.takeFirst(), QStringLiteral("None"));
+             offered.sort();
+             EXPECT_EQ(text(offered), "101\n12\n7/305");
+         }},
+    // A reference image that shows its picture stands in for the photo.
+    {.name = "APhotoOnAReferenceImageShowsThePlan",
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             storeReferenceImage(db);
+             documentCue5(db, 3);
+         },
+     .act =
+         [](windMain& w) {
+             cntCueList* view = w.viewCueList();
+             EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("textReferenceState"))->text(), QStringLiteral("(R)"));
+             EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("textPhotoDescription"))->text(), QStringLiteral("Q5 wide"));
+             ASSERT_TRUE(view->photoCanvas()->ReferenceImage());
+             EXPECT_EQ(view->photoCanvas()->ReferenceImage()->ImageTitle, QStringLiteral("Stage plan"));
+             const QColor middle = canvasMiddle(view->photoCanvas());
+             EXPECT_TRUE(near(middle, Qt::red)) << colourText(middle);
+         }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, CueListPhotos, ::testing::ValuesIn(kCueListPhotos),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The ribbon's buttons ----
