@@ -1,4 +1,5 @@
 #include "app/AppTestFixture.h"
+#include "app/MenuRoads.h"
 
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
@@ -13,6 +14,7 @@
 #include "records/cues/CCueList_CueInfo.h"
 #include "platform/graphics/FwPicture.h"
 #include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/swapout/cntSwapOut.h"
 #include "presets/usage/cntChannelUsage.h"
 #include "reports/cntReportPreview.h"
 #include "reports/kit/preview/PreviewCC_PlusCode.h"
@@ -21,6 +23,9 @@
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "devices/osc/COSCSocket.h"
+#include "devices/osc/OSCMessage.h"
+#include "devices/osc/dlogOSCSetup.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/widgets/RibbonCanvas.h"
 #include "profiles/library/WindProfiles.h"
@@ -39,6 +44,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
+#include <QUdpSocket>
 
 // The show window's own controls as the user works them, in the program as
 // main() installs it: the ribbon's drop-down menus and the status bar's
@@ -574,6 +580,146 @@ const CuePhotoRow kCueListPhotos[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, CueListPhotos, ::testing::ValuesIn(kCueListPhotos),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The swap-out page ----
+
+// A show imported from an EOS console: colour palettes 1 and 2 both hold
+// channel 12, palette 1 holds channel 11 too.
+const QStringList kPalettes = {
+    "UPDATE VersionInfo SET ConsoleDataFormat = 3 WHERE rowid = 1",
+    "INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetIDAsNumeric, PresetName, "
+    "PresetUUID, ChannelNumber) VALUES ('P1', 0, 'Color Palette', '1', 1, 'Warm', '', 0), "
+    "('P2', 0, 'Color Palette', '2', 2, 'Cold', '', 0), ('P1-11', 1, 'Color Palette', '1', 1, 'Warm', 'P1', 11), "
+    "('P1-12', 1, 'Color Palette', '1', 1, 'Warm', 'P1', 12), ('P2-12', 1, 'Color Palette', '2', 2, 'Cold', 'P2', 12)",
+};
+
+// An EOS console on the loopback interface, linked through Setup > OSC...
+class EosConsole {
+public:
+    bool connect(windMain& window)
+    {
+        if (!mSocket.bind(QHostAddress::LocalHost, 0))
+            return false;
+        QUdpSocket probe;
+        if (!probe.bind(QHostAddress::LocalHost, 0))
+            return false;
+        mProgramPort = probe.localPort();
+        probe.close();
+        ShownSteps steps;
+        steps.On<dlogOSCSetup>([this](dlogOSCSetup* d) {
+            d->popmSocketType->setCurrentIndex(0);
+            d->textLocalPort->setText(QString::number(mProgramPort));
+            d->textConsoleAddress->setText(QStringLiteral("127.0.0.1"));
+            d->textConsolePort->setText(QString::number(mSocket.localPort()));
+            d->popmConsoleType->setCurrentIndex(d->popmConsoleType->findText(QStringLiteral("ETC EOS Family")));
+            QTest::mouseClick(d->pushConnect, Qt::LeftButton);
+        });
+        return MenuRoads::Choose(&window, {QStringLiteral("Setup"), QStringLiteral("OSC…")}) && steps.AllTaken();
+    }
+    void send(const char* address, const char* text)
+    {
+        const QByteArray packet
+            = ORV_OSC::OSCMessage(QString::fromLatin1(address), {ORV_OSC::OSCMessage::Argument::String(text)}).Encode();
+        mSocket.writeDatagram(packet, QHostAddress::LocalHost, mProgramPort);
+    }
+
+private:
+    QUdpSocket mSocket;
+    quint16 mProgramPort = 0;
+};
+
+struct SwapOutRow {
+    const char* name;
+    InstalledMainWindow::Fill fill;
+    std::function<void(InstalledMainWindow&, windMain&, cntSwapOut&)> act;
+};
+
+void PrintTo(const SwapOutRow& row, std::ostream* os) { *os << row.name; }
+
+class SwapOutPage : public InstalledMainWindow, public ::testing::WithParamInterface<SwapOutRow> {};
+
+template <class T>
+T* part(cntSwapOut& view, const char* name)
+{
+    T* w = view.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_TRUE(w) << name;
+    return w;
+}
+
+// The entries of the selected rows of the swap-out list (rows are tagged by entry).
+QStringList selectedEntries(cntSwapOut& view)
+{
+    ListSheet* list = part<ListSheet>(view, "listPresets");
+    QStringList out;
+    if (const auto selection = list ? list->GetListSelection() : nullptr)
+        for (const auto& row : selection->SelectedRows)
+            out << row->RowTag.toString();
+    return out;
+}
+
+TEST_P(SwapOutPage, FollowsTheChannelAndShowsItsPhotos)
+{
+    const SwapOutRow& row = GetParam();
+    windMain* window = openStoredShow(kPalettes, kPresetDocumentationTab, row.fill);
+    ASSERT_TRUE(window);
+    RibbonCanvas* ribbon = window->ribbMain();
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("Fixture")).center());
+    cntSwapOut* view = window->SwapOutView();
+    ASSERT_EQ(window->pageMain()->currentWidget(), static_cast<QWidget*>(view));
+    row.act(*this, *window, *view);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+}
+
+const SwapOutRow kSwapOutPage[] = {
+    {.name = "AChannelPhotoOnAReferenceImageShowsThePlan",
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             storeReferenceImage(db);
+             CPresetData_PresetInfo entry(QStringLiteral("P1-11"), db, CPresetData_PresetInfo::kTableName);
+             entry.Image1 = FwPicture::fromImage(filled(Qt::blue));
+             entry.Image1Caption = QStringLiteral("Front");
+             entry.Image1UseReference = 3;
+             entry.Save();
+         },
+     .act =
+         [](InstalledMainWindow&, windMain&, cntSwapOut& view) {
+             QLineEdit* number = part<QLineEdit>(view, "editChanFix");
+             QTest::mouseClick(number, Qt::LeftButton);
+             X11Keys::Type(number, "11");
+             X11Keys::Click(number, Qt::Key_Return);
+             ListSheet* list = part<ListSheet>(view, "listPresets");
+             clickRow(list, 0, 2);
+             EXPECT_EQ(part<QLabel>(view, "lablNotesCaption")->text(), QStringLiteral("Front"));
+             EXPECT_EQ(part<QLabel>(view, "lablReferenceState")->text(), QStringLiteral("(R)"));
+             PhotoDisplayCanvas* canvas = part<PhotoDisplayCanvas>(view, "photoCanvas");
+             ASSERT_TRUE(canvas && canvas->ReferenceImage());
+             EXPECT_EQ(canvas->ReferenceImage()->ImageTitle, QStringLiteral("Stage plan"));
+             const QColor middle = canvasMiddle(canvas);
+             EXPECT_TRUE(near(middle, Qt::red)) << colourText(middle);
+         }},
+    // The console recalls palette 2, then selects channels 12 and 11: the page
+    // shows channel 12 with the palette last recalled picked out.
+    {.name = "FollowingTheConsolePicksThePaletteLastRecalledThere",
+     .fill = {},
+     .act =
+         [](InstalledMainWindow& t, windMain& w, cntSwapOut& view) {
+             RibbonCanvas* ribbon = w.ribbMain();
+             QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("PresetDocFollowConsole")).center());
+             EosConsole console;
+             ASSERT_TRUE(console.connect(w));
+             ASSERT_TRUE(t.program().mOSCSocket->IsConnected()) << text(t.scripted().messages());
+             console.send("/eos/out/cmd", "LIVE: Cmd: Color Palette 2 #");
+             QLineEdit* number = part<QLineEdit>(view, "editChanFix");
+             console.send("/eos/out/active/chan", "12,11");
+             EXPECT_TRUE(QTest::qWaitFor([&] { return number->text() == QLatin1String("12"); }, 2000))
+                 << number->text().toStdString();
+             EXPECT_EQ(text(selectedEntries(view)), "P2-12");
+             t.program().mOSCSocket->CloseSocket();
+         }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, SwapOutPage, ::testing::ValuesIn(kSwapOutPage),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The ribbon's buttons ----
