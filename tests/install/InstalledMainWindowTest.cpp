@@ -1,13 +1,20 @@
 #include "app/AppTestFixture.h"
+#include "app/MenuRoads.h"
 
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/strings/modRigDataLanguageStrings.h"
 #include "cues/cuelist/cntCueList.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "photos/hud/IHUDControl.h"
+#include "photos/hud/PresetPhotoCanvasHUD.h"
 #include "photos/hud/windHUDPresetPhotoZoom.h"
+#include "photos/reference/CReferenceImage.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "platform/graphics/FwPicture.h"
 #include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/swapout/cntSwapOut.h"
 #include "presets/usage/cntChannelUsage.h"
 #include "reports/cntReportPreview.h"
 #include "reports/kit/preview/PreviewCC_PlusCode.h"
@@ -22,6 +29,9 @@
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "devices/osc/COSCSocket.h"
+#include "devices/osc/OSCMessage.h"
+#include "devices/osc/dlogOSCSetup.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/widgets/RibbonCanvas.h"
 #include "profiles/library/WindProfiles.h"
@@ -34,10 +44,13 @@
 #include "support/UserInput.h"
 
 #include <QBuffer>
+#include <QPointer>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
+#include <QUdpSocket>
 
 // The show window's own controls as the user works them, in the program as
 // main() installs it: the ribbon's drop-down menus and the status bar's
@@ -57,6 +70,8 @@ constexpr int kReportPreviewTab = 5;
 
 class InstalledMainWindow : public AppTestFixture {
 public:
+    using Fill = std::function<void(const std::shared_ptr<SQLiteDatabase>&)>;
+
     QStringList column(windMain& w, const QString& select)
     {
         QStringList out;
@@ -80,9 +95,11 @@ protected:
         AppTestFixture::TearDown();
     }
 
-    // A saved show holding the statements' rows, opened with Load Show and
-    // brought to the tab.
-    windMain* openStoredShow(const QStringList& statements, int tab, const std::function<void()>& afterStart = {})
+    // A saved show holding the statements' rows and what `fill` stores, opened
+    // with Load Show and brought to the tab; `afterStart` runs once the program
+    // has started, before the show is made.
+    windMain* openStoredShow(const QStringList& statements, int tab, const Fill& fill = {},
+                             const std::function<void()>& afterStart = {})
     {
         start();
         if (afterStart)
@@ -93,6 +110,8 @@ protected:
             EXPECT_TRUE(db->Connect());
             for (const QString& statement : statements)
                 EXPECT_TRUE(db->SQLExecute(statement)) << statement.toStdString();
+            if (fill)
+                fill(db);
             db->Close();
         }
         prompts.answerFile(path);
@@ -325,6 +344,394 @@ const PresetPageRow kPresetPage[] = {
 INSTANTIATE_TEST_SUITE_P(Program, PresetDocumentationPage, ::testing::ValuesIn(kPresetPage),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- The preset photo zoom window's panels ----
+
+QImage filled(QColor colour)
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// Stored photos are JPEG: a colour comes back close, not exact.
+bool near(QColor seen, QColor wanted)
+{
+    return std::abs(seen.red() - wanted.red()) < 24 && std::abs(seen.green() - wanted.green()) < 24
+           && std::abs(seen.blue() - wanted.blue()) < 24;
+}
+
+std::string colourText(QColor c) { return c.name().toStdString(); }
+
+// The documented preset with a photo of its own; its channel 101 focused in
+// cue 12, its channel 102 with a photo of its own; cues 5 and 12 of the show's
+// main cue list documented with a photo each.
+void documentPhotos(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE ShowPreferences SET Console_MainShowSequence = '1' WHERE rowID = 1")));
+    CPresetData_PresetInfo preset(QStringLiteral("P1"), db, CPresetData_PresetInfo::kTableName);
+    preset.Image1 = FwPicture::fromImage(filled(Qt::darkCyan));
+    preset.Notes = QStringLiteral("Preset notes");
+    preset.Save();
+    CPresetData_PresetInfo focused(QStringLiteral("C1"), db, CPresetData_PresetInfo::kTableName);
+    focused.Cue = QStringLiteral("12");
+    focused.Notes = QStringLiteral("Gel 201");
+    focused.Save();
+    CPresetData_PresetInfo side(QStringLiteral("C2"), db, CPresetData_PresetInfo::kTableName);
+    side.Image1 = FwPicture::fromImage(filled(Qt::magenta));
+    side.Image1Caption = QStringLiteral("Side");
+    side.Notes = QStringLiteral("Iris");
+    side.Save();
+    const struct {
+        const char* cue;
+        QColor colour;
+        const char* caption;
+    } cues[] = {{"5", Qt::blue, "Q5 wide"}, {"12", Qt::yellow, "Q12 tight"}};
+    for (const auto& c : cues) {
+        CCueList_CueInfo info(db, CCueList_CueInfo::kTableName);
+        info.SequenceID = QStringLiteral("1");
+        info.CueNumber = QString::fromLatin1(c.cue);
+        info.Image1 = FwPicture::fromImage(filled(c.colour));
+        info.Image1Caption = QString::fromLatin1(c.caption);
+        info.Save();
+        EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
+    }
+}
+
+// A click in the middle of a drawn control of the panel.
+void clickHUDControl(windHUDPresetPhotoZoom& hud, qint64 panel, const QString& name)
+{
+    PresetPhotoCanvasHUD* canvas = hud.photoCanvas();
+    // The controls are laid out by a paint.
+    canvas->grab();
+    const auto control = std::dynamic_pointer_cast<HUDControl>(canvas->GetHUDControl(panel, name));
+    ASSERT_TRUE(control) << name.toStdString();
+    const QPoint at(int(control->AbsoluteLeft() + control->Width() / 2), int(control->AbsoluteTop() + control->Height() / 2));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+}
+
+struct ZoomPanelRow {
+    const char* name;
+    int64_t channelRow; // picked in the view's channel list
+    const char* button; // then clicked on the zoom window's panel
+    // The panel afterwards: "type number/count item-type item-number caption / note".
+    const char* shown;
+    bool locked;
+    QColor picture;
+};
+
+void PrintTo(const ZoomPanelRow& row, std::ostream* os) { *os << row.name; }
+
+class ZoomPanels : public InstalledMainWindow, public ::testing::WithParamInterface<ZoomPanelRow> {};
+
+TEST_P(ZoomPanels, ShowWhatTheViewPicked)
+{
+    const ZoomPanelRow& row = GetParam();
+    windMain* window = openStoredShow(kDocumentedPreset, kPresetDocumentationTab, documentPhotos);
+    ASSERT_TRUE(window);
+    clickRow(presetList(*window), 0);
+    ClickButton(window->PresetDocumentationView(), "bevlPhotoZoom");
+    QPointer<windHUDPresetPhotoZoom> hud = zoomWindow();
+    ASSERT_TRUE(hud);
+    clickRow(channelList(*window), row.channelRow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hud && !hud->UpdatePending(); }, 2000));
+    clickHUDControl(*hud, 1, QString::fromLatin1(row.button));
+    const auto data = hud->PhotoDataPanel1();
+    ASSERT_TRUE(data);
+    const QString shown = QStringLiteral("%1 %2/%3 %4 %5 %6 / %7")
+                              .arg(data->PhotoType)
+                              .arg(data->PhotoNumber)
+                              .arg(data->NumPhotos)
+                              .arg(data->ItemType, data->ItemNumber, data->PhotoCaption, data->PresetNote);
+    EXPECT_EQ(shown.toStdString(), row.shown);
+    EXPECT_EQ(data->PhotoModeLocked, row.locked);
+    ASSERT_TRUE(data->Photo && !data->Photo->isNull());
+    const QImage& photo = *data->Photo;
+    EXPECT_TRUE(near(photo.pixelColor(photo.width() / 2, photo.height() / 2), row.picture))
+        << colourText(photo.pixelColor(photo.width() / 2, photo.height() / 2));
+    // What the canvas draws in the middle of the panel.
+    const QImage drawn = hud->photoCanvas()->grab().toImage();
+    const QColor middle = drawn.pixelColor(drawn.width() / 2, drawn.height() / 2);
+    EXPECT_TRUE(near(middle, row.picture)) << colourText(middle);
+    hud->close();
+}
+
+const ZoomPanelRow kZoomPanels[] = {
+    // Picking the channel already shows its photo: its button then holds it there.
+    {.name = "ChannelShowsThePickedChannelsOwnPhoto",
+     .channelRow = 1,
+     .button = "Panel1_Buttton_Channel",
+     .shown = "2 1/1 CHAN 102 Side / Iris",
+     .locked = true,
+     .picture = Qt::magenta},
+    {.name = "CueShowsTheCueThePickedChannelIsFocusedIn",
+     .channelRow = 0,
+     .button = "Panel1_Buttton_Cue",
+     .shown = "3 1/1 CUE 12 Q12 tight / Gel 201",
+     .locked = false,
+     .picture = Qt::yellow},
+    {.name = "CueOfAChannelWithoutOneIsThePresetsFocusCue",
+     .channelRow = 1,
+     .button = "Panel1_Buttton_Cue",
+     .shown = "3 1/1 CUE 5 Q5 wide / Preset notes",
+     .locked = false,
+     .picture = Qt::blue},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, ZoomPanels, ::testing::ValuesIn(kZoomPanels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Photos over a reference image, on the cue list and swap-out pages ----
+
+// Reference image 3 of the show, a plan in red.
+void storeReferenceImage(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    CReferenceImage plan(db, CReferenceImage::kTableName);
+    plan.ImageData = FwPicture::fromImage(filled(Qt::red));
+    plan.ImageRefID = 3;
+    plan.ImageTitle = QStringLiteral("Stage plan");
+    plan.Save();
+    EXPECT_FALSE(plan.Error()) << plan.ErrorMessage().toStdString();
+}
+
+// The middle of what a photo canvas draws.
+QColor canvasMiddle(QWidget* canvas)
+{
+    const QImage drawn = canvas->grab().toImage();
+    return drawn.pixelColor(drawn.width() / 2, drawn.height() / 2);
+}
+
+// ---- The cue list page's photos ----
+
+// Cues 4 and 5 of sequence 1; in cue 5 channel 101 (its own fixture), channel
+// 12 and channel 7's fixture 305 are on and channel 13 is at zero; channel 14
+// is on in cue 4 only.
+const QStringList kCuesWithLevels = {
+    "INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, CueNumberAsNumeric, Part, UUID) VALUES "
+    "('1', 1, '4', 4, '', 'Q4'), ('1', 1, '5', 5, '', 'Q5')",
+    "INSERT INTO CueData (Channel, Fixture, CueNumber, CueNumberAsNumeric, Part, SequenceID, NumParameters, "
+    "DimmerLevelTracked) VALUES (101, 101, '5', 5, '', '1', 0, 60), (12, 0, '5', 5, '', '1', 0, 40), "
+    "(7, 305, '5', 5, '', '1', 0, 100), (13, 0, '5', 5, '', '1', 0, 0), (14, 0, '4', 4, '', '1', 0, 80)",
+};
+
+// Cue 5 documented with a blue photo; `reference` is the reference image it is drawn on.
+void documentCue5(const std::shared_ptr<SQLiteDatabase>& db, int64_t reference)
+{
+    CCueList_CueInfo info(db, CCueList_CueInfo::kTableName);
+    info.SequenceID = QStringLiteral("1");
+    info.CueNumber = QStringLiteral("5");
+    info.Image1 = FwPicture::fromImage(filled(Qt::blue));
+    info.Image1Caption = QStringLiteral("Q5 wide");
+    info.Image1UseReference = reference;
+    info.Save();
+    EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
+}
+
+struct CuePhotoRow {
+    const char* name;
+    InstalledMainWindow::Fill fill;
+    // What the user does once cue 5 is picked in the list.
+    std::function<void(windMain&)> act;
+};
+
+void PrintTo(const CuePhotoRow& row, std::ostream* os) { *os << row.name; }
+
+class CueListPhotos : public InstalledMainWindow, public ::testing::WithParamInterface<CuePhotoRow> {};
+
+TEST_P(CueListPhotos, ShowAndEditWhatTheCueHolds)
+{
+    const CuePhotoRow& row = GetParam();
+    windMain* window = openStoredShow(kCuesWithLevels, kCueListTab, row.fill);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsTrackedCueDataThreadRunning(); }, 10000));
+    ListSheet* cues = window->viewCueList()->listCueList();
+    ASSERT_TRUE(cues && cues->Rows() == 2);
+    clickRow(cues, 1);
+    row.act(*window);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+}
+
+const CuePhotoRow kCueListPhotos[] = {
+    // The editor offers the channels on in the cue, as the tracked data hold them.
+    {.name = "EditOffersTheChannelsOnInTheCue",
+     .fill = [](const std::shared_ptr<SQLiteDatabase>& db) { documentCue5(db, 0); },
+     .act =
+         [](windMain& w) {
+             QStringList offered;
+             {
+                 WindowCloser closer;
+                 closer.answer(QStringLiteral("Photo Edit"),
+                               [&offered](QWidget* editor) { offered = PopupEntries(editor, "popmChannel"); });
+                 ClickButton(w.viewCueList(), "bevlPhotoEdit");
+                 EXPECT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }, 2000));
+             }
+             // "None" first, then the channels in the order the tracked data give them.
+             ASSERT_FALSE(offered.isEmpty());
+             EXPECT_EQ(offered.takeFirst(), QStringLiteral("None"));
+             offered.sort();
+             EXPECT_EQ(text(offered), "101\n12\n7/305");
+         }},
+    // A reference image that shows its picture stands in for the photo.
+    {.name = "APhotoOnAReferenceImageShowsThePlan",
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             storeReferenceImage(db);
+             documentCue5(db, 3);
+         },
+     .act =
+         [](windMain& w) {
+             cntCueList* view = w.viewCueList();
+             EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("textReferenceState"))->text(), QStringLiteral("(R)"));
+             EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("textPhotoDescription"))->text(), QStringLiteral("Q5 wide"));
+             ASSERT_TRUE(view->photoCanvas()->ReferenceImage());
+             EXPECT_EQ(view->photoCanvas()->ReferenceImage()->ImageTitle, QStringLiteral("Stage plan"));
+             const QColor middle = canvasMiddle(view->photoCanvas());
+             EXPECT_TRUE(near(middle, Qt::red)) << colourText(middle);
+         }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, CueListPhotos, ::testing::ValuesIn(kCueListPhotos),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The swap-out page ----
+
+// A show imported from an EOS console: colour palettes 1 and 2 both hold
+// channel 12, palette 1 holds channel 11 too.
+const QStringList kPalettes = {
+    "UPDATE VersionInfo SET ConsoleDataFormat = 3 WHERE rowid = 1",
+    "INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetIDAsNumeric, PresetName, "
+    "PresetUUID, ChannelNumber) VALUES ('P1', 0, 'Color Palette', '1', 1, 'Warm', '', 0), "
+    "('P2', 0, 'Color Palette', '2', 2, 'Cold', '', 0), ('P1-11', 1, 'Color Palette', '1', 1, 'Warm', 'P1', 11), "
+    "('P1-12', 1, 'Color Palette', '1', 1, 'Warm', 'P1', 12), ('P2-12', 1, 'Color Palette', '2', 2, 'Cold', 'P2', 12)",
+};
+
+// An EOS console on the loopback interface, linked through Setup > OSC...
+class EosConsole {
+public:
+    bool connect(windMain& window)
+    {
+        if (!mSocket.bind(QHostAddress::LocalHost, 0))
+            return false;
+        QUdpSocket probe;
+        if (!probe.bind(QHostAddress::LocalHost, 0))
+            return false;
+        mProgramPort = probe.localPort();
+        probe.close();
+        ShownSteps steps;
+        steps.On<dlogOSCSetup>([this](dlogOSCSetup* d) {
+            d->popmSocketType->setCurrentIndex(0);
+            d->textLocalPort->setText(QString::number(mProgramPort));
+            d->textConsoleAddress->setText(QStringLiteral("127.0.0.1"));
+            d->textConsolePort->setText(QString::number(mSocket.localPort()));
+            d->popmConsoleType->setCurrentIndex(d->popmConsoleType->findText(QStringLiteral("ETC EOS Family")));
+            QTest::mouseClick(d->pushConnect, Qt::LeftButton);
+        });
+        return MenuRoads::Choose(&window, {QStringLiteral("Setup"), QStringLiteral("OSC…")}) && steps.AllTaken();
+    }
+    void send(const char* address, const char* text)
+    {
+        const QByteArray packet
+            = ORV_OSC::OSCMessage(QString::fromLatin1(address), {ORV_OSC::OSCMessage::Argument::String(text)}).Encode();
+        mSocket.writeDatagram(packet, QHostAddress::LocalHost, mProgramPort);
+    }
+
+private:
+    QUdpSocket mSocket;
+    quint16 mProgramPort = 0;
+};
+
+struct SwapOutRow {
+    const char* name;
+    InstalledMainWindow::Fill fill;
+    std::function<void(InstalledMainWindow&, windMain&, cntSwapOut&)> act;
+};
+
+void PrintTo(const SwapOutRow& row, std::ostream* os) { *os << row.name; }
+
+class SwapOutPage : public InstalledMainWindow, public ::testing::WithParamInterface<SwapOutRow> {};
+
+template <class T>
+T* part(cntSwapOut& view, const char* name)
+{
+    T* w = view.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_TRUE(w) << name;
+    return w;
+}
+
+// The entries of the selected rows of the swap-out list (rows are tagged by entry).
+QStringList selectedEntries(cntSwapOut& view)
+{
+    ListSheet* list = part<ListSheet>(view, "listPresets");
+    QStringList out;
+    if (const auto selection = list ? list->GetListSelection() : nullptr)
+        for (const auto& row : selection->SelectedRows)
+            out << row->RowTag.toString();
+    return out;
+}
+
+TEST_P(SwapOutPage, FollowsTheChannelAndShowsItsPhotos)
+{
+    const SwapOutRow& row = GetParam();
+    windMain* window = openStoredShow(kPalettes, kPresetDocumentationTab, row.fill);
+    ASSERT_TRUE(window);
+    RibbonCanvas* ribbon = window->ribbMain();
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("Fixture")).center());
+    cntSwapOut* view = window->SwapOutView();
+    ASSERT_EQ(window->pageMain()->currentWidget(), static_cast<QWidget*>(view));
+    row.act(*this, *window, *view);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+}
+
+const SwapOutRow kSwapOutPage[] = {
+    {.name = "AChannelPhotoOnAReferenceImageShowsThePlan",
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             storeReferenceImage(db);
+             CPresetData_PresetInfo entry(QStringLiteral("P1-11"), db, CPresetData_PresetInfo::kTableName);
+             entry.Image1 = FwPicture::fromImage(filled(Qt::blue));
+             entry.Image1Caption = QStringLiteral("Front");
+             entry.Image1UseReference = 3;
+             entry.Save();
+         },
+     .act =
+         [](InstalledMainWindow&, windMain&, cntSwapOut& view) {
+             QLineEdit* number = part<QLineEdit>(view, "editChanFix");
+             QTest::mouseClick(number, Qt::LeftButton);
+             X11Keys::Type(number, "11");
+             X11Keys::Click(number, Qt::Key_Return);
+             ListSheet* list = part<ListSheet>(view, "listPresets");
+             clickRow(list, 0, 2);
+             EXPECT_EQ(part<QLabel>(view, "lablNotesCaption")->text(), QStringLiteral("Front"));
+             EXPECT_EQ(part<QLabel>(view, "lablReferenceState")->text(), QStringLiteral("(R)"));
+             PhotoDisplayCanvas* canvas = part<PhotoDisplayCanvas>(view, "photoCanvas");
+             ASSERT_TRUE(canvas && canvas->ReferenceImage());
+             EXPECT_EQ(canvas->ReferenceImage()->ImageTitle, QStringLiteral("Stage plan"));
+             const QColor middle = canvasMiddle(canvas);
+             EXPECT_TRUE(near(middle, Qt::red)) << colourText(middle);
+         }},
+    // The console recalls palette 2, then selects channels 12 and 11: the page
+    // shows channel 12 with the palette last recalled picked out.
+    {.name = "FollowingTheConsolePicksThePaletteLastRecalledThere",
+     .fill = {},
+     .act =
+         [](InstalledMainWindow& t, windMain& w, cntSwapOut& view) {
+             RibbonCanvas* ribbon = w.ribbMain();
+             QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("PresetDocFollowConsole")).center());
+             EosConsole console;
+             ASSERT_TRUE(console.connect(w));
+             ASSERT_TRUE(t.program().mOSCSocket->IsConnected()) << text(t.scripted().messages());
+             console.send("/eos/out/cmd", "LIVE: Cmd: Color Palette 2 #");
+             QLineEdit* number = part<QLineEdit>(view, "editChanFix");
+             console.send("/eos/out/active/chan", "12,11");
+             EXPECT_TRUE(QTest::qWaitFor([&] { return number->text() == QLatin1String("12"); }, 2000))
+                 << number->text().toStdString();
+             EXPECT_EQ(text(selectedEntries(view)), "P2-12");
+             t.program().mOSCSocket->CloseSocket();
+         }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, SwapOutPage, ::testing::ValuesIn(kSwapOutPage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- The ribbon's buttons ----
 
 TEST_F(InstalledMainWindow, TheDuplicateDialogOffersTheShowsPositionsForTheCopies)
@@ -509,7 +916,7 @@ class WheelLoadsPage : public InstalledMainWindow, public ::testing::WithParamIn
 TEST_P(WheelLoadsPage, KeepsTheShowsGobosInStepWithTheLibrary)
 {
     const WheelLoadRow& row = GetParam();
-    windMain* window = openStoredShow(row.stored, kWheelLoadsTab, [] { fillLibraries(); });
+    windMain* window = openStoredShow(row.stored, kWheelLoadsTab, {}, [] { fillLibraries(); });
     ASSERT_TRUE(window);
     ASSERT_FALSE(HasFailure());
     window->SetContentsChanged(false);

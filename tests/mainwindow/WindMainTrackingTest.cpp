@@ -12,6 +12,7 @@
 #include "mainwindow/windMain.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/runtime/WorkerThread.h"
 #include "platform/widgets/RibbonCanvas.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/widgets/StatusBar.h"
@@ -499,6 +500,42 @@ TEST_F(Tracking, AnInsertErrorIsShownOnceWhenTheBuildEnds)
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Tracked Cue Data Insert error.\nrefused")});
     EXPECT_EQ(column(*window->mTrackedCueData(), QStringLiteral("SELECT Channel FROM ChannelData ORDER BY rowID"), "Channel"),
               (QStringList{"1", "3", "4", "5"}));
+}
+
+// A pass that reports its database errors to the window, from its own thread.
+class ReportingPass : public WorkerThread {
+public:
+    ReportingPass(windMain& window, QStringList messages) : mWindow(window), mMessages(std::move(messages)) {}
+    ~ReportingPass() override { StopAndWait(); }
+
+protected:
+    void Run() override
+    {
+        for (const QString& message : mMessages)
+            mWindow.SetTrackedCueDataProgressErrorMsg(message);
+    }
+
+private:
+    windMain& mWindow;
+    QStringList mMessages;
+};
+
+TEST_F(Tracking, TheLastErrorAPassHandsTheWindowIsToldOnceWhenItEnds)
+{
+    window->StartTrackedCueDataThread(
+        std::make_shared<ReportingPass>(*window, QStringList{QStringLiteral("Tracked Cue Data Insert error.\nrefused"),
+                                                             QStringLiteral("Tracked Cue Data Commit error.\ndisk I/O error")}));
+    ASSERT_TRUE(waitForPassEnd());
+    EXPECT_EQ(window->TrackedCueDataProgressErrorMsg(), QStringLiteral("Tracked Cue Data Commit error.\ndisk I/O error"));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Tracked Cue Data Commit error.\ndisk I/O error")});
+    QTest::qWait(300);
+    EXPECT_EQ(prompts.messages().size(), 1);
+
+    // The next pass starts without the message of the one before.
+    window->StartTrackedCueDataThread(std::make_shared<ReportingPass>(*window, QStringList{}));
+    EXPECT_TRUE(window->TrackedCueDataProgressErrorMsg().isEmpty());
+    ASSERT_TRUE(waitForPassEnd());
+    EXPECT_EQ(prompts.messages().size(), 1);
 }
 
 // A pass held inside its cue list rebuild until it is asked to stop.
