@@ -1,73 +1,19 @@
 #include "platform/desktop/ComputerControl.h"
 
+#include "support/PrivateDisplay.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// Where the suite runs without a desktop, a private X server of its own on the
-// first free display. It lives as long as the process: the platform's form keeps
-// its connection to the end and closes it as the process ends, before the
-// server goes.
-class PrivateDisplay {
-public:
-    PrivateDisplay()
-    {
-        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-            return;
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        char* argv[] = {const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>("1"),
-                        const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        const_cast<char*>("-screen"),
-                        const_cast<char*>("0"),         const_cast<char*>("640x480x24"), nullptr};
-        const bool spawned = posix_spawnp(&server, "Xvfb", &actions, nullptr, argv, environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        // The server writes its display number once it listens.
-        std::string number;
-        char c;
-        while (spawned && number.find('\n') == std::string::npos && read(fds[0], &c, 1) == 1)
-            number += c;
-        close(fds[0]);
-        if (!spawned || number.size() < 2) {
-            stop();
-            return;
-        }
-        number.pop_back();
-        setenv("DISPLAY", (":" + number).c_str(), 1);
-    }
-    ~PrivateDisplay() { stop(); }
-    static bool ready() { return !qEnvironmentVariableIsEmpty("DISPLAY"); }
-
-private:
-    void stop()
-    {
-        if (server <= 0)
-            return;
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-        server = 0;
-    }
-    pid_t server = 0;
-};
-
-// The form the program picks on an X11 desktop, as scripts reach it. Only what reads
-// the desktop is tried: a test must not type into, or raise windows on, the desktop
-// it happens to run on.
+// The form the program picks on an X11 desktop, on a private X server: what it reads
+// of the desktop. What scripts do with it is tried through their commands.
 TEST(ComputerControlOnX11, ListsProcessesAndFindsTheKeysOfCharacters)
 {
     static PrivateDisplay display;
-    ASSERT_TRUE(PrivateDisplay::ready()) << "no X server could be started (Xvfb)";
+    ASSERT_TRUE(display.ready()) << "no X server could be started (Xvfb)";
     ComputerControl& control = ComputerControl::Current();
 
     const QList<ComputerControl::Process> processes = control.ProcessList();

@@ -8,14 +8,159 @@
 #include "scripting/CScriptUICommand.h"
 #include "scripting/IScriptDeviceLinks.h"
 #include "scripting/ScriptDeviceCommands.h"
+#include "support/PrivateDisplay.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+// Xlib last: its macros (None, Bool, Status) would clash with the names above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 namespace {
+// A script's desktop commands through the platform's own form, on a private X
+// server (first in this file, so that a run of the whole binary makes the form
+// there too): two windows of this process stand where a window manager lists them,
+// and what the script does is read back from the server as another client sees it.
+class ScriptsOnTheDesktop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Made before the platform's form is first asked for, and kept to the end.
+        static PrivateDisplay display;
+        ASSERT_TRUE(display.ready()) << "no X server could be started (Xvfb)";
+        ComputerControl::Install(nullptr);
+        RegisterCommandFunction();
+        me = XOpenDisplay(nullptr);
+        ASSERT_TRUE(me);
+        const ::Window root = DefaultRootWindow(me);
+        for (::Window& w : windows) {
+            w = XCreateSimpleWindow(me, root, 10, 10, 100, 100, 0, 0, 0);
+            const unsigned long pid = unsigned(getpid());
+            XChangeProperty(me, w, XInternAtom(me, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&pid), 1);
+            XSelectInput(me, w, KeyPressMask | KeyReleaseMask);
+            XMapWindow(me, w);
+        }
+        XChangeProperty(me, root, XInternAtom(me, "_NET_CLIENT_LIST", False), XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(windows), 2);
+        XSync(me, False);
+    }
+    void TearDown() override
+    {
+        ScriptRuntimeRegistry::Current().StopAndJoinAll();
+        CScriptRuntime::SetHostAPIRegistrar({});
+        if (me)
+            XCloseDisplay(me);
+    }
+
+    // The windows in the server's stacking order, bottom first.
+    QList<::Window> stacking()
+    {
+        ::Window root = 0;
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        QList<::Window> order;
+        if (XQueryTree(me, DefaultRootWindow(me), &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count; ++i)
+                if (children[i] == windows[0] || children[i] == windows[1])
+                    order << children[i];
+            XFree(children);
+        }
+        return order;
+    }
+    // The key events the window got, as "press N"/"release N" with the shift state.
+    QStringList keysSeen()
+    {
+        XSync(me, False);
+        QStringList seen;
+        XEvent event;
+        while (XPending(me)) {
+            XNextEvent(me, &event);
+            if (event.type == KeyPress || event.type == KeyRelease)
+                seen << QStringLiteral("%1 %2%3")
+                            .arg(event.type == KeyPress ? QStringLiteral("press") : QStringLiteral("release"))
+                            .arg(event.xkey.keycode)
+                            .arg((event.xkey.state & ShiftMask) ? QStringLiteral(" shifted") : QString());
+        }
+        return seen;
+    }
+    QString run(const QString& text) { return RunScriptText(text, document, output); }
+
+    Display* me = nullptr;
+    ::Window windows[2] = {};
+    QWidget document;
+    QPlainTextEdit output;
+};
+
+TEST_F(ScriptsOnTheDesktop, ApplicationWindowToFrontRaisesTheProgramsWindows)
+{
+    // The window made last stands on top.
+    ASSERT_EQ(stacking(), (QList<::Window>{windows[0], windows[1]}));
+    // The program is found by its process name: this process takes one no other
+    // process of the suite, running beside it, bears.
+    const QByteArray self = "desk-" + QByteArray::number(getpid());
+    char before[16] = {};
+    prctl(PR_GET_NAME, before);
+    prctl(PR_SET_NAME, self.constData());
+    const auto restore = qScopeGuard([&] { prctl(PR_SET_NAME, before); });
+    // Both windows are this process's: each is raised in the listed order, so the
+    // first listed ends below the second; lowering the second first shows the raise.
+    XLowerWindow(me, windows[1]);
+    XSync(me, False);
+    ASSERT_EQ(stacking(), (QList<::Window>{windows[1], windows[0]}));
+    // A program that is not running raises nothing.
+    EXPECT_EQ(run(QStringLiteral("Cmd('ComputerControl', 'ApplicationWindowToFront', 'no-such-program')")), QString());
+    QTest::qWait(300);
+    EXPECT_EQ(stacking(), (QList<::Window>{windows[1], windows[0]}));
+    // The name is matched whatever its case. The form's own connection carries the
+    // raise: the server takes it in its own time.
+    EXPECT_EQ(
+        run(QStringLiteral("Cmd('ComputerControl', 'ApplicationWindowToFront', '%1')").arg(QString::fromLatin1(self.toUpper()))),
+        QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stacking() == QList<::Window>{windows[0], windows[1]}; }, 3000));
+}
+
+TEST_F(ScriptsOnTheDesktop, PressKeyTypesIntoTheFocusedWindowWithShiftWhereTheCharacterNeedsIt)
+{
+    XSetInputFocus(me, windows[0], RevertToParent, CurrentTime);
+    XSync(me, False);
+    const int a = XKeysymToKeycode(me, XK_a);
+    const int shift = XKeysymToKeycode(me, XK_Shift_L);
+    const struct {
+        const char* key;
+        QStringList seen;
+    } cases[] = {
+        {"a", {QStringLiteral("press %1").arg(a), QStringLiteral("release %1").arg(a)}},
+        {"A",
+         {QStringLiteral("press %1").arg(shift), QStringLiteral("press %1 shifted").arg(a),
+          QStringLiteral("release %1 shifted").arg(a), QStringLiteral("release %1 shifted").arg(shift)}},
+        // A character no key of the layout types presses nothing.
+        {"\u4e2d", {}},
+    };
+    for (const auto& c : cases) {
+        keysSeen();
+        EXPECT_EQ(run(QStringLiteral("Cmd('ComputerControl', 'PressKey', '%1')").arg(QString::fromUtf8(c.key))), QString());
+        // The form's own connection carries the keys: the server delivers them in its own time.
+        QStringList seen;
+        (void)QTest::qWaitFor(
+            [&] {
+                seen << keysSeen();
+                return seen.size() >= c.seen.size() && !c.seen.isEmpty();
+            },
+            c.seen.isEmpty() ? 300 : 3000);
+        EXPECT_EQ(seen, c.seen) << c.key;
+    }
+}
 
 using ORV_OSC::OSCMessage;
 
