@@ -10,6 +10,7 @@
 #include "profiles/gobos/windGoboEntry.h"
 #include "records/profiles/CGobo.h"
 #include "support/CaptionFit.h"
+#include "support/PlatformDrag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -332,6 +333,34 @@ TEST_F(GoboEntry, DragOutWritesInsideThePrivateFolder)
         EXPECT_EQ(QFileInfo(path).fileName(), n.file);
         EXPECT_EQ(QImage(path, "JPG").size(), QSize(40, 40));
     }
+    w->close();
+}
+
+// A press on the picture starts the platform's drag of the gobo's picture and of
+// the file written for it, which another program takes; a well with no picture
+// starts none.
+TEST_F(GoboEntry, APressOnThePictureDragsItOutAsAPictureAndItsFile)
+{
+    QPointer<windGoboEntry> w = new windGoboEntry;
+    w->AddGobo();
+    auto* well = w->findChild<ImageWell*>(QStringLiteral("imgeGobo"));
+    ASSERT_TRUE(well);
+    QTest::mousePress(well, Qt::LeftButton, {}, well->rect().center());
+    QTest::mouseRelease(well, Qt::LeftButton, {}, well->rect().center());
+    EXPECT_EQ(PlatformDrag::TakeStartedDrag(w), nullptr);
+    dropFile(*w, pictureFile(40, 30));
+    w->cmboManufacturer->setEditText(QStringLiteral("Maker"));
+    w->editTitle->setText(QStringLiteral("Dots"));
+    QTest::mousePress(well, Qt::LeftButton, {}, well->rect().center());
+    const std::unique_ptr<QMimeData> dragged = PlatformDrag::TakeStartedDrag(w);
+    QTest::mouseRelease(well, Qt::LeftButton, {}, well->rect().center());
+    ASSERT_TRUE(dragged);
+    EXPECT_EQ(qvariant_cast<QImage>(dragged->imageData()).size(), QSize(40, 30));
+    ASSERT_EQ(dragged->urls().size(), 1);
+    const QFileInfo file(dragged->urls().first().toLocalFile());
+    EXPECT_EQ(file.fileName(), QStringLiteral("Maker-Dots"));
+    EXPECT_EQ(file.absolutePath(), QFileInfo(DragData::PrivateTempFolder()).absoluteFilePath());
+    EXPECT_EQ(QImage(file.absoluteFilePath(), "JPG").size(), QSize(40, 30));
     w->close();
 }
 

@@ -22,6 +22,9 @@ std::unique_ptr<QMimeData> TakeStartedDrag(QObject* source)
     const QMimeData* data = drags.last()->mimeData();
     for (const QString& format : data->formats())
         copy->setData(format, data->data(format));
+    // A picture is held as itself, not as bytes of a format: it is carried over whole.
+    if (data->hasImage())
+        copy->setImageData(data->imageData());
     for (QDrag* drag : drags)
         delete drag;
     return copy;
