@@ -1,4 +1,4 @@
-#include "app/AppTestFixture.h"
+#include "InstalledFixture.h"
 
 #include "common/listsheet/ListSheet.h"
 #include "cues/cuelist/cntCueList.h"
@@ -29,8 +29,6 @@
 
 namespace {
 
-std::string text(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
-
 constexpr int kPresetDocumentationTab = 2;
 constexpr int kCueListTab = 3;
 
@@ -59,7 +57,7 @@ struct CameraRow {
 
 void PrintTo(const CameraRow& row, std::ostream* os) { *os << row.name; }
 
-class InstalledCamera : public AppTestFixture, public ::testing::WithParamInterface<CameraRow> {
+class InstalledCamera : public InstalledFixture, public ::testing::WithParamInterface<CameraRow> {
 public:
     // Runs a script from the Scripts menu, as the user picks it.
     void runScript(windMain& w, const QString& file)
@@ -80,10 +78,7 @@ public:
 protected:
     void TearDown() override
     {
-        if (app.mDocument) {
-            app.mDocument->SetContentsChanged(false);
-            app.mDocument->close();
-        }
+        closeDocument();
         // The watch folder window is the program's one; it stays open until closed.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->windowTitle() == QLatin1String("Image Watch Folder")) {
@@ -92,7 +87,6 @@ protected:
             }
         modCameraControl::SystemActionDispatch(QStringLiteral("SET_CONNECTION"), modCameraControl::kCONNECTION_NONE);
         modCameraControl::SetPreviewDownloadedImages(false);
-        app.mScriptArray.clear();
         AppTestFixture::TearDown();
     }
 
@@ -111,29 +105,9 @@ protected:
     {
         writeScripts();
         start();
-        const QString path = makeSavedShow(QStringLiteral("Camera.orv"));
-        {
-            auto db = SQLiteDatabase::create(path);
-            EXPECT_TRUE(db->Connect());
-            for (const QString& statement : kShow)
-                EXPECT_TRUE(db->SQLExecute(statement)) << statement.toStdString();
-            db->Close();
-        }
-        prompts.answerFile(path);
-        windLaunch* launch = launchWindow();
-        EXPECT_TRUE(launch);
-        if (!launch)
-            return nullptr;
-        QTest::mouseClick(launch->pushLoad(), Qt::LeftButton);
-        windMain* window = app.mDocument;
-        EXPECT_TRUE(window);
-        if (!window)
-            return nullptr;
+        windMain* window = openFromLaunchWindow(storedShow(QStringLiteral("Camera.orv"), kShow));
         for (const auto& script : app.mScriptArray)
             script->DisplayOutputWindow = false;
-        window->resize(1400, 900);
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return window;
     }
 

@@ -1,4 +1,4 @@
-#include "app/AppTestFixture.h"
+#include "InstalledFixture.h"
 
 #include "app/AppWindows.h"
 #include "common/diagnostics/DebugMenuItem.h"
@@ -179,17 +179,8 @@ std::vector<EntryRow> rows()
     };
 }
 
-class InstalledEntries : public AppTestFixture, public ::testing::WithParamInterface<EntryRow> {
+class InstalledEntries : public InstalledFixture, public ::testing::WithParamInterface<EntryRow> {
 protected:
-    void TearDown() override
-    {
-        if (app.mDocument) {
-            app.mDocument->SetContentsChanged(false);
-            app.mDocument->close();
-        }
-        AppTestFixture::TearDown();
-    }
-
     void chooseDebugEntry(const QString& tag)
     {
         app.BuildDebugMenu();

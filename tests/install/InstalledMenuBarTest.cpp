@@ -1,4 +1,4 @@
-#include "app/AppTestFixture.h"
+#include "InstalledFixture.h"
 
 #include "commands/CommandHistory.h"
 #include "devices/camera/modCameraControl.h"
@@ -38,8 +38,6 @@
 // the prompts, and what the show or the files hold afterwards.
 
 namespace {
-
-std::string text(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 
 // The ribbon's tabs, by which the user brings up the main window's pages.
 constexpr int kRigTab = 0;
@@ -179,7 +177,7 @@ struct ItemRow {
 
 void PrintTo(const ItemRow& row, std::ostream* os) { *os << row.name; }
 
-class MenuBarRoads : public AppTestFixture, public ::testing::WithParamInterface<ItemRow> {
+class MenuBarRoads : public InstalledFixture, public ::testing::WithParamInterface<ItemRow> {
 public:
     QString path(const QString& name) const { return showPath(name); }
     ScriptedPrompts& scripted() { return prompts; }
@@ -211,10 +209,7 @@ protected:
     }
     void TearDown() override
     {
-        if (app.mDocument) {
-            app.mDocument->SetContentsChanged(false);
-            app.mDocument->close();
-        }
+        closeDocument();
         SystemLinks::SetOpener({});
         modCameraControl::SystemActionDispatch(QStringLiteral("SET_CONNECTION"), modCameraControl::kCONNECTION_NONE);
         ResizeImages::ResetSettings();
@@ -231,29 +226,9 @@ protected:
             makeSavedShow(QStringLiteral("Saved.orv"));
             prompts.clear();
         }
-        const bool stored = bool(GetParam().stored);
-        if (stored) {
-            const QString path = makeSavedShow(QStringLiteral("Stored.orv"));
-            auto db = SQLiteDatabase::create(path);
-            EXPECT_TRUE(db->Connect());
-            GetParam().stored(db);
-            db->Close();
-            prompts.answerFile(path);
-        }
-        windLaunch* launch = launchWindow();
-        EXPECT_TRUE(launch);
-        if (!launch)
-            return nullptr;
-        QTest::mouseClick(stored ? launch->pushLoad() : launch->pushNew(), Qt::LeftButton);
+        const QString stored = GetParam().stored ? storedShow(QStringLiteral("Stored.orv"), {}, GetParam().stored) : QString();
+        windMain* window = openFromLaunchWindow(stored);
         prompts.clear();
-        windMain* window = app.mDocument;
-        EXPECT_TRUE(window && window->isVisible());
-        if (!window)
-            return nullptr;
-        window->resize(1400, 900);
-        // The user works in the show window: it is the active one.
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return window;
     }
 };

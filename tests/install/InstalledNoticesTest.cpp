@@ -1,4 +1,4 @@
-#include "app/AppTestFixture.h"
+#include "InstalledFixture.h"
 
 #include "common/progress/windDeletingSeqData.h"
 #include "db/RecordSet.h"
@@ -58,8 +58,6 @@ const NoticeRow kNotices[] = {
 };
 
 // Lists compare as text, so a failure prints them readably.
-std::string text(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
-
 QList<QWidget*> noticesOnScreen()
 {
     QList<QWidget*> notices;
@@ -136,17 +134,8 @@ private:
     windMain& mWindow;
 };
 
-class InstalledNotices : public AppTestFixture, public ::testing::WithParamInterface<std::tuple<NoticeRow, bool>> {
+class InstalledNotices : public InstalledFixture, public ::testing::WithParamInterface<std::tuple<NoticeRow, bool>> {
 protected:
-    void TearDown() override
-    {
-        if (app.mDocument) {
-            app.mDocument->SetContentsChanged(false);
-            app.mDocument->close();
-        }
-        AppTestFixture::TearDown();
-    }
-
     int64_t count(windMain& window, const QString& table)
     {
         auto rs = window.ShowDB()->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM ") + table);

@@ -1,4 +1,4 @@
-#include "app/AppTestFixture.h"
+#include "InstalledFixture.h"
 
 #include "devices/floatGrandMA2Telnet.h"
 #include "devices/osc/COSCSocket.h"
@@ -24,37 +24,13 @@
 
 namespace {
 
-std::string text(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
-
-class InstalledProgram : public AppTestFixture {
+class InstalledProgram : public InstalledFixture {
 protected:
-    void TearDown() override
-    {
-        if (app.mDocument) {
-            app.mDocument->SetContentsChanged(false);
-            app.mDocument->close();
-        }
-        app.mScriptArray.clear();
-        AppTestFixture::TearDown();
-    }
-
     // A new show from the launch window, the window active as the user's.
     windMain* openShow()
     {
         start();
-        windLaunch* launch = launchWindow();
-        EXPECT_TRUE(launch);
-        if (!launch)
-            return nullptr;
-        QTest::mouseClick(launch->pushNew(), Qt::LeftButton);
-        windMain* window = app.mDocument;
-        EXPECT_TRUE(window);
-        if (!window)
-            return nullptr;
-        window->resize(1400, 900);
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        return window;
+        return openFromLaunchWindow();
     }
 
     static bool visible(const QString& title)

@@ -1,4 +1,4 @@
-#include "app/AppTestFixture.h"
+#include "InstalledFixture.h"
 
 #include "app/AppWindows.h"
 #include "commands/CommandHistory.h"
@@ -57,24 +57,12 @@
 
 namespace {
 
-std::string text(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
-
-class InstalledSeams : public AppTestFixture {
+class InstalledSeams : public InstalledFixture {
 public:
     ScriptedPrompts& scripted() { return prompts; }
     QString libraryFolderPath() const { return libraryFolder(); }
 
 protected:
-    void TearDown() override
-    {
-        if (app.mDocument) {
-            app.mDocument->SetContentsChanged(false);
-            app.mDocument->close();
-        }
-        app.mScriptArray.clear();
-        AppTestFixture::TearDown();
-    }
-
     windMain* openShow()
     {
         start();
