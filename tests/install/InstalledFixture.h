@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppTestFixture.h"
+#include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 
 #include <QStringList>
@@ -15,6 +16,18 @@ inline std::string text(const QStringList& lines) { return lines.join(QLatin1Cha
 // The program as main() installs it, and the show window the user opens from
 // its launch window; the show closes without asking at the end.
 class InstalledFixture : public AppTestFixture {
+public:
+    // The first column of a select over the window's show, a row each.
+    QStringList column(windMain& w, const QString& select)
+    {
+        QStringList out;
+        auto rs = w.ShowDB()->SQLSelect(select);
+        EXPECT_TRUE(rs) << select.toStdString();
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue();
+        return out;
+    }
+
 protected:
     using Fill = std::function<void(const std::shared_ptr<SQLiteDatabase>&)>;
 

@@ -1,4 +1,4 @@
-#include "app/AppTestFixture.h"
+#include "InstalledFixture.h"
 #include "app/MenuRoads.h"
 
 #include "common/listsheet/ListRow.h"
@@ -59,8 +59,6 @@
 
 namespace {
 
-std::string text(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
-
 // The ribbon's tabs.
 constexpr int kRigTab = 0;
 constexpr int kPresetDocumentationTab = 2;
@@ -68,33 +66,14 @@ constexpr int kCueListTab = 3;
 constexpr int kConsoleDataTab = 4;
 constexpr int kReportPreviewTab = 5;
 
-class InstalledMainWindow : public AppTestFixture {
+class InstalledMainWindow : public InstalledFixture {
 public:
-    using Fill = std::function<void(const std::shared_ptr<SQLiteDatabase>&)>;
+    using Fill = InstalledFixture::Fill;
 
-    QStringList column(windMain& w, const QString& select)
-    {
-        QStringList out;
-        auto rs = w.ShowDB()->SQLSelect(select);
-        EXPECT_TRUE(rs) << select.toStdString();
-        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
-            out << rs->IdxField(1)->StringValue();
-        return out;
-    }
     ScriptedPrompts& scripted() { return prompts; }
     App& program() { return app; }
 
 protected:
-    void TearDown() override
-    {
-        if (app.mDocument) {
-            app.mDocument->SetContentsChanged(false);
-            app.mDocument->close();
-        }
-        app.mScriptArray.clear();
-        AppTestFixture::TearDown();
-    }
-
     // A saved show holding the statements' rows and what `fill` stores, opened
     // with Load Show and brought to the tab; `afterStart` runs once the program
     // has started, before the show is made.
@@ -104,31 +83,9 @@ protected:
         start();
         if (afterStart)
             afterStart();
-        const QString path = makeSavedShow(QStringLiteral("Stored.orv"));
-        {
-            auto db = SQLiteDatabase::create(path);
-            EXPECT_TRUE(db->Connect());
-            for (const QString& statement : statements)
-                EXPECT_TRUE(db->SQLExecute(statement)) << statement.toStdString();
-            if (fill)
-                fill(db);
-            db->Close();
-        }
-        prompts.answerFile(path);
-        windLaunch* launch = launchWindow();
-        EXPECT_TRUE(launch);
-        if (!launch)
-            return nullptr;
-        QTest::mouseClick(launch->pushLoad(), Qt::LeftButton);
+        windMain* window = openFromLaunchWindow(storedShow(QStringLiteral("Stored.orv"), statements, fill));
         prompts.clear();
-        windMain* window = app.mDocument;
-        EXPECT_TRUE(window);
-        if (!window)
-            return nullptr;
-        window->resize(1400, 900);
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        if (tab > 0)
+        if (window && tab > 0)
             QTest::mouseClick(window->ribbMain(), Qt::LeftButton, {}, window->ribbMain()->TabRect(tab).center());
         return window;
     }

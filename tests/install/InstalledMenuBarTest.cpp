@@ -185,15 +185,6 @@ public:
     QStringList urls;
 
     void sql(windMain& w, const QString& statement) { ASSERT_TRUE(w.ShowDB()->SQLExecute(statement)) << statement.toStdString(); }
-    QStringList column(windMain& w, const QString& select)
-    {
-        QStringList out;
-        auto rs = w.ShowDB()->SQLSelect(select);
-        EXPECT_TRUE(rs) << select.toStdString();
-        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
-            out << rs->IdxField(1)->StringValue();
-        return out;
-    }
     // Chooses an entry before the row's own choice, as the user did earlier.
     void choose(windMain& w, const char* item) { ASSERT_TRUE(ChooseFromMenuBar(w, QString::fromLatin1(item))) << item; }
 
