@@ -13,6 +13,7 @@
 #include "photos/zoom/windCuePhotoZoom.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
+#include "support/PictureChecks.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,12 +31,7 @@
 
 namespace {
 
-QByteArray jpeg(int width, int height = 30)
-{
-    QImage img(width, height, QImage::Format_RGB32);
-    img.fill(QColor(width % 256, 40, 90));
-    return FwPicture::fromImage(img).bytes();
-}
+QByteArray jpeg(int width, int height = 30) { return SolidJpeg(QColor(width % 256, 40, 90), QSize(width, height)); }
 
 // The window as the photo actions see it: a camera double, the set list and
 // the zoom window it keeps.

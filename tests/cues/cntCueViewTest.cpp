@@ -10,6 +10,7 @@
 #include "platform/text/FwTicks.h"
 #include "support/CaptionFit.h"
 #include "support/ListClicks.h"
+#include "support/PictureChecks.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,12 +21,7 @@
 
 namespace {
 
-QByteArray jpeg(int width, int height = 30)
-{
-    QImage img(width, height, QImage::Format_RGB32);
-    img.fill(QColor(width % 256, 40, 90));
-    return FwPicture::fromImage(img).bytes();
-}
+QByteArray jpeg(int width, int height = 30) { return SolidJpeg(QColor(width % 256, 40, 90), QSize(width, height)); }
 
 // The host that hands the cue list view the cue view, as the main window does.
 class CueViewHost : public FakeCueListHost {

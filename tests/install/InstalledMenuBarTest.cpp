@@ -19,6 +19,7 @@
 #include "support/ModalWindows.h"
 #include "support/TestFiles.h"
 #include "support/UserInput.h"
+#include "support/PictureChecks.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -45,12 +46,7 @@ constexpr int kWheelLoadsTab = 1;
 constexpr int kPresetDocumentationTab = 2;
 constexpr int kCueListTab = 3;
 
-QByteArray jpeg(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    return FwPicture::fromImage(picture).bytes();
-}
+QByteArray jpeg(int width, int height) { return SolidJpeg(Qt::darkCyan, QSize(width, height)); }
 
 QSize sizeOf(QByteArray bytes)
 {

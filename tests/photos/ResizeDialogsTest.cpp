@@ -9,6 +9,7 @@
 #include "records/cues/CCueList_CueInfo.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
+#include "support/PictureChecks.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -27,12 +28,7 @@ namespace {
 
 using ResizeImages::eModifyImageType;
 
-QByteArray jpeg(int w, int h, QColor colour = Qt::darkCyan)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(colour);
-    return FwPicture::fromImage(img).bytes();
-}
+QByteArray jpeg(int w, int h, QColor colour = Qt::darkCyan) { return SolidJpeg(colour, QSize(w, h)); }
 
 QSize sizeOf(const QByteArray& bytes)
 {

@@ -4,6 +4,7 @@
 #include "photos/resize/ResizePasses.h"
 #include "platform/runtime/Task.h"
 #include "records/presets/CPresetData_PresetInfo.h"
+#include "support/PictureChecks.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -11,12 +12,7 @@
 
 namespace {
 
-QByteArray jpeg(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::darkCyan);
-    return FwPicture::fromImage(img).bytes();
-}
+QByteArray jpeg(int w, int h) { return SolidJpeg(Qt::darkCyan, QSize(w, h)); }
 
 QSize sizeOf(const QByteArray& bytes)
 {

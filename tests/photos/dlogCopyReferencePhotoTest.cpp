@@ -6,6 +6,7 @@
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "records/cues/CueNumberSteps.h"
 #include "support/CaptionFit.h"
+#include "support/PictureChecks.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -19,16 +20,7 @@
 
 namespace {
 
-QByteArray jpeg(QColor colour)
-{
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
+QByteArray jpeg(QColor colour) { return SolidJpeg(colour); }
 
 TEST(CueNumberSteps, StepsToTheNeighbouringTrackedCue)
 {

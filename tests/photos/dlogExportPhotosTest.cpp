@@ -5,6 +5,7 @@
 #include "records/cues/CCueList_CueInfo.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
+#include "support/PictureChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,12 +20,7 @@
 
 namespace {
 
-QByteArray jpeg(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::darkCyan);
-    return FwPicture::fromImage(img).bytes();
-}
+QByteArray jpeg(int w, int h) { return SolidJpeg(Qt::darkCyan, QSize(w, h)); }
 
 struct ExportPhotos : ::testing::Test {
     TestShowDocument show;

@@ -9,6 +9,7 @@
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/widgets/WindowSplitter.h"
 #include "support/CaptionFit.h"
+#include "support/PictureChecks.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -28,14 +29,7 @@ QImage solid(QColor c)
     return image;
 }
 
-QByteArray jpeg(QColor c)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    solid(c).save(&buffer, "JPEG", 90);
-    return bytes;
-}
+QByteArray jpeg(QColor c) { return SolidJpeg(c, QSize(80, 60)); }
 
 // The preset documentation view as the window sees it; records what the window asks of it.
 struct FakeView : IPresetPhotoZoomSource {

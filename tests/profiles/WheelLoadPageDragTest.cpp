@@ -24,6 +24,7 @@
 #include "records/profiles/ProfileCacheTools.h"
 #include "support/ShowWindowFixture.h"
 #include "support/PlatformDrag.h"
+#include "support/PictureChecks.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -39,16 +40,7 @@
 
 namespace {
 
-QByteArray jpeg(QColor colour)
-{
-    QImage image(40, 40, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
+QByteArray jpeg(QColor colour) { return SolidJpeg(colour, QSize(40, 40)); }
 
 // A new show's window as start-up builds it, over three library files of a private
 // folder, showing its wheel load page. The profile library's "Spot A" has a gobo wheel of

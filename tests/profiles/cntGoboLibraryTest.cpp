@@ -11,6 +11,7 @@
 #include "profiles/wheelloads/cntWheelLoad.h"
 #include "profiles/gobos/windGoboEntry.h"
 #include "support/CaptionFit.h"
+#include "support/PictureChecks.h"
 
 #include <QToolButton>
 #include <QApplication>
@@ -26,16 +27,7 @@
 
 namespace {
 
-QByteArray Jpeg(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG");
-    return jpeg;
-}
+QByteArray Jpeg(int width, int height) { return SolidJpeg(Qt::darkGreen, QSize(width, height)); }
 
 // The pane inside a wheel load view of a registered show, over the fixture's library.
 struct GoboLibraryPane : LibraryExchangeFixture, IWheelLoadDocument {

@@ -17,6 +17,7 @@
 #include "records/profiles/CWheelLoad.h"
 #include "records/profiles/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
+#include "support/PictureChecks.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -45,16 +46,7 @@ namespace {
 
 using Pairs = std::vector<std::pair<QString, QString>>; // size, reference of pairs 1, 2, ...
 
-QByteArray jpeg(const QSize& size, const QColor& colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
+QByteArray jpeg(const QSize& size, const QColor& colour) { return SolidJpeg(colour, size); }
 
 // A show with loads of the library profile "Spot A" (gobo wheel 1 of 8 positions sized
 // "size m", wheel 2 of 4 sized "M size", a colour wheel of 4), whose default load holds

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QString>
@@ -18,3 +21,15 @@ bool SamePixels(const QImage& a, const QImage& b);
 
 // The pixels an icon gives a widget of that logical size on a screen of that scale.
 QImage IconPixels(const QIcon& icon, QSize logical, qreal scale);
+
+// A JPEG of one colour, told apart by its colour and size after a decode.
+inline QByteArray SolidJpeg(QColor colour, QSize size = QSize(8, 6))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}

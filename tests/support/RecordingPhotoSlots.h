@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/FwPicture.h"
+#include "support/PictureChecks.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,18 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-
-// A small JPEG of one colour, told apart by its colour after a decode.
-inline QByteArray SolidJpeg(QColor colour)
-{
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
 
 // A copy dialog's destination view as the dialog sees it: four photo places
 // it fills, and every call it makes recorded in order.
