@@ -59,16 +59,6 @@ void PrintTo(const CameraRow& row, std::ostream* os) { *os << row.name; }
 
 class InstalledCamera : public InstalledFixture, public ::testing::WithParamInterface<CameraRow> {
 public:
-    // Runs a script from the Scripts menu, as the user picks it.
-    void runScript(windMain& w, const QString& file)
-    {
-        QString item;
-        for (QAction* a : w.menuBar()->findChildren<QAction*>())
-            if (a->text().remove(QLatin1Char('&')) == file)
-                item = a->objectName();
-        ASSERT_FALSE(item.isEmpty()) << file.toStdString();
-        ASSERT_TRUE(ChooseFromMenuBar(w, item));
-    }
     QString stored(windMain& w, const char* select)
     {
         auto rs = w.ShowDB()->SQLSelect(QString::fromLatin1(select));

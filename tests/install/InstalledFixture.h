@@ -3,7 +3,10 @@
 #include "app/AppTestFixture.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "support/MenuChoice.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QStringList>
 #include <QTest>
 #include <functional>
@@ -26,6 +29,16 @@ public:
         for (; rs && !rs->AfterLastRow(); rs->MoveNext())
             out << rs->IdxField(1)->StringValue();
         return out;
+    }
+    // Runs a script from the Scripts menu, as the user picks it.
+    void runScript(windMain& w, const QString& file)
+    {
+        QString item;
+        for (QAction* a : w.menuBar()->findChildren<QAction*>())
+            if (a->text().remove(QLatin1Char('&')) == file)
+                item = a->objectName();
+        ASSERT_FALSE(item.isEmpty()) << file.toStdString();
+        ASSERT_TRUE(ChooseFromMenuBar(w, item));
     }
 
 protected:

@@ -41,11 +41,13 @@
 #include "support/X11Keys.h"
 #include "support/ListCells.h"
 #include "support/ModalWindows.h"
+#include "support/TestFiles.h"
 #include "support/UserInput.h"
 
 #include <QBuffer>
 #include <QPointer>
 #include <QComboBox>
+#include <QDir>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QStackedWidget>
@@ -980,6 +982,32 @@ TEST_F(InstalledMainWindow, TheModePartsMenuStopsTheRunningScriptPicked)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->PartRect(4).center());
     EXPECT_EQ(text(pick.offered), "Stop ALL Scripts\nStop Script: Loop.lua");
     EXPECT_TRUE(QTest::qWaitFor([&] { return script->IsScriptFinished(); }, 5000));
+}
+
+// A script run from the Scripts menu selects and deselects the preset list
+// that has the focus, as Edit's items do.
+TEST_F(InstalledMainWindow, AScriptSelectsAndDeselectsTheFocusedPresetList)
+{
+    QDir().mkpath(app.ScriptsFolder());
+    TestFiles::Write(app.ScriptsFolder() + QStringLiteral("/Select.lua"),
+                     "-- TriggerType=Menu\nPresetDocView:DispatchAction('Select All')");
+    TestFiles::Write(app.ScriptsFolder() + QStringLiteral("/Deselect.lua"),
+                     "-- TriggerType=Menu\nPresetDocView:DispatchAction('Deselect All')");
+    windMain* window = openStoredShow({"INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, "
+                                       "PresetIDAsNumeric, PresetOrder) VALUES ('P1', 0, 'Colour', '1', 1, 1), "
+                                       "('P2', 0, 'Colour', '2', 2, 2)"},
+                                      kPresetDocumentationTab);
+    ASSERT_TRUE(window);
+    for (const auto& script : app.mScriptArray)
+        script->DisplayOutputWindow = false;
+    ListSheet* presets = presetList(*window);
+    clickRow(presets, 0);
+    ASSERT_TRUE(presets->hasFocus());
+    runScript(*window, QStringLiteral("Select.lua"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return presets->GetListSelection()->RowCount() == 2; }, 5000));
+    runScript(*window, QStringLiteral("Deselect.lua"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return presets->GetListSelection()->RowCount() == 0; }, 5000));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
 }
 
 } // namespace
