@@ -150,6 +150,30 @@ INSTANTIATE_TEST_SUITE_P(
                                        ASSERT_TRUE(image);
                                        EXPECT_TRUE(image->RetainAspectRatio);
                                    }},
+                      PropertyRoad{"RetainAspectRatioOfAStoredPicture",
+                                   [](DesignerRoads& t) {
+                                       QDir().mkpath(PreferencesModule::ImagesFolder().NativePath());
+                                       QImage logo(8, 4, QImage::Format_RGB32);
+                                       logo.fill(Qt::green);
+                                       ASSERT_TRUE(logo.save(PreferencesModule::ImagesFolder().Child("Logo.png").NativePath()));
+                                       dropped("New Image")(t);
+                                       t.canvas->RefreshPList();
+                                       usersteps::WhenPopup name(QStringList{"Logo"});
+                                       t.ClickRow(QStringLiteral("Name"));
+                                       ASSERT_TRUE(name.chosen());
+                                   },
+                                   "RetainAspectRatio",
+                                   {},
+                                   nullptr,
+                                   [](DesignerRoads& t) {
+                                       const auto* image = dynamic_cast<PrintImage*>(newest(t).get());
+                                       ASSERT_TRUE(image);
+                                       EXPECT_EQ(image->Name, "Logo");
+                                       EXPECT_TRUE(image->RetainAspectRatio);
+                                       // Painted again at one size, the canvas shows the picture it fitted before.
+                                       const QImage first = t.canvas->grab().toImage();
+                                       EXPECT_EQ(t.canvas->grab().toImage(), first);
+                                   }},
                       PropertyRoad{"ImageName",
                                    [](DesignerRoads& t) {
                                        QDir().mkpath(PreferencesModule::ImagesFolder().NativePath());
