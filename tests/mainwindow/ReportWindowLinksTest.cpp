@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QCoreApplication>
 #include <QtTest/QTest>
 
 namespace {
@@ -43,6 +44,13 @@ protected:
     {
         windMain::SetViewFactory({});
         ReportLinks::SetUp();
+    }
+    void TearDown() override
+    {
+        ReportLinks::TearDown();
+        // The closed window goes now: its report page joins the code report's
+        // worker, which the end of the process would otherwise leave unjoined.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QTemporaryDir dir;
