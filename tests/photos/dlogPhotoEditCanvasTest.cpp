@@ -52,13 +52,14 @@ QString line(int x, int y, int x2, int y2)
     return QStringLiteral("1,%1,%2,100,0,0,0,2,0,0,0,0,0,1,%3,%4,20,False,False,0").arg(x).arg(y).arg(x2).arg(y2);
 }
 
-// A black bold text of size 20, its baseline at y.
-QString text(const char* letters, int x, int y)
+// A black bold text of size 20, its baseline at y, turned by `rotation` radians.
+QString text(const char* letters, int x, int y, const char* rotation = "0")
 {
-    return QStringLiteral("6,%1,%2,100,0,0,0,1,100,0,0,0,0,1,%3,Helvetica,20,True,False,False,0,False,False,0")
+    return QStringLiteral("6,%1,%2,100,0,0,0,1,100,0,0,0,%4,1,%3,Helvetica,20,True,False,False,0,False,False,0")
         .arg(x)
         .arg(y)
-        .arg(QString::fromLatin1(letters));
+        .arg(QString::fromLatin1(letters))
+        .arg(QString::fromLatin1(rotation));
 }
 
 // A cursor as rows of '#' (black), '~' (inverts the screen), 'o' (white)
@@ -156,6 +157,24 @@ struct OpenEditor : ::testing::Test {
         release(moves.size() ? *(moves.end() - 1) : from);
     }
     QStringList record(int index) const { return canvas->GetVectorObjectsAsString().split(kEnd).value(3 + index).split(','); }
+    // Opens the Move menu from its button and chooses the item (null: the
+    // menu is dismissed with Escape); answers the menu's items.
+    QStringList chooseMove(const char* item)
+    {
+        QStringList items;
+        clickAndAnswer(
+            "bevlMove", [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+            [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                for (QAction* a : menu->actions()) {
+                    items << a->text();
+                    if (item && a->text() == QLatin1String(item))
+                        menu->setActiveAction(a);
+                }
+                X11Keys::Click(menu, item ? Qt::Key_Return : Qt::Key_Escape);
+            });
+        return items;
+    }
     QCursor shown() const { return window()->cursor(); }
     // Puts the drawing on the canvas afresh, nothing selected, in select mode.
     void redraw(const QStringList& records)
@@ -598,26 +617,91 @@ TEST_F(OpenEditor, TheMoveMenuPutsTheSelectionOnTopOrAtTheBottom)
         SCOPED_TRACE(c.item ? c.item : "dismissed");
         redraw({rect(100, 100, 40, 40, 1), rect(300, 100, 40, 40, 2), rect(500, 100, 40, 40, 3)});
         gesture(c.pick, {});
-        bool shown = false;
-        clickAndAnswer(
-            "bevlMove", [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
-            [&] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                shown = true;
-                QStringList items;
-                for (QAction* a : menu->actions())
-                    items << a->text();
-                EXPECT_EQ(items, QStringList({"Move to Top", "Move to Bottom"}));
-                for (QAction* a : menu->actions())
-                    if (c.item && a->text() == QLatin1String(c.item))
-                        menu->setActiveAction(a);
-                X11Keys::Click(menu, c.item ? Qt::Key_Return : Qt::Key_Escape);
-            });
-        EXPECT_TRUE(shown);
+        EXPECT_EQ(chooseMove(c.item), QStringList({"Move to Top", "Move to Bottom"}));
         QStringList channels;
         for (int i = 0; i < 3; ++i)
             channels << record(i).value(19);
         EXPECT_EQ(channels, c.channels);
+    }
+}
+
+// A text taken up for editing stays the text the keys go to, and gets its own
+// turn back when the edit ends, whatever changed the drawing's order or length
+// while the edit was open; the stored drawing shows it.
+TEST_F(OpenEditor, TheTextBeingEditedKeepsTheLettersAndItsTurnWhateverMovesTheDrawingMeanwhile)
+{
+    const QString helloTurned = text("HelloXY", 200, 150, "0.5235988");
+    const QPoint onHello(200, 140), onWorld(400, 290);
+    auto move = [](const char* item) { return [item](OpenEditor& f) { EXPECT_FALSE(f.chooseMove(item).isEmpty()); }; };
+    auto addChannels = [](OpenEditor& f) {
+        f.clickAndAnswer(
+            "bevlAddChannels",
+            [&f] {
+                auto* dialog = f.editor->findChild<dlogAddChannelsToImage*>();
+                return dialog && dialog->isVisible();
+            },
+            [&f] { f.editor->findChild<dlogAddChannelsToImage*>()->findChild<QPushButton*>("pushAdd")->click(); });
+    };
+    auto key = [](Qt::Key k) { return [k](OpenEditor& f) { X11Keys::Click(f.canvas, k); }; };
+    auto button = [](const char* name) { return [name](OpenEditor& f) { f.click(name); }; };
+    const struct {
+        const char* name;
+        QStringList drawing;
+        QPoint edited;
+        std::function<void(OpenEditor&)> change; // while the edit is open
+        std::function<void(OpenEditor&)> end;
+        QStringList stored; // bottom first: a text's letters or a shape's kind, then its turn
+    } cases[] = {
+        {"Move to Bottom, then Return",
+         {helloTurned, text("World", 400, 300)},
+         onWorld,
+         move("Move to Bottom"),
+         key(Qt::Key_Return),
+         {"WorldZZ 0", "HelloXY 0.5235988"}},
+        {"Move to Top, then Return",
+         {helloTurned, text("World", 400, 300)},
+         onHello,
+         move("Move to Top"),
+         key(Qt::Key_Return),
+         {"World 0", "HelloXYZZ 0.5235988"}},
+        {"Move to Bottom under a rectangle, then another tool",
+         {rect(100, 100, 40, 40), text("World", 400, 300, "-0.2617994")},
+         onWorld,
+         move("Move to Bottom"),
+         button("bevlSelect"),
+         {"WorldZZ -0.2617994", "kind 3 0"}},
+        {"Add Chan, then a press beside the text",
+         {helloTurned, text("World", 400, 300)},
+         onHello,
+         addChannels,
+         [](OpenEditor& f) {
+             f.gesture({600, 450}, {});
+         },
+         {"HelloXYZZ 0.5235988", "World 0", "12 0", "14/3 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        delivered.clear();
+        open(drawing(c.drawing));
+        click("bevlText");
+        gesture(c.edited, {});
+        ASSERT_TRUE(canvas->ModifyingText());
+        c.change(*this);
+        EXPECT_EQ(editor->focusWidget(), canvas) << "the keys still go to the canvas";
+        ASSERT_TRUE(canvas->ModifyingText());
+        X11Keys::Type(canvas, "ZZ");
+        c.end(*this);
+        if (editor && editor->isVisible()) {
+            EXPECT_FALSE(canvas->EditingText());
+            click("pushDone");
+        }
+        QStringList stored;
+        const QStringList lines = delivered.split(kEnd);
+        for (int i = 3; i < lines.size() && !lines[i].isEmpty(); ++i) {
+            const QStringList r = lines[i].split(',');
+            stored << (r.value(0) == "6" ? r.value(14) : "kind " + r.value(0)) + " " + r.value(12);
+        }
+        EXPECT_EQ(stored.join(" | ").toStdString(), c.stored.join(" | ").toStdString());
     }
 }
 

@@ -182,10 +182,10 @@ void BoxClass::SetMode(int64_t mode)
         mModel->SetSelectedObjectID(-1);
         update();
     }
-    endAnyEdit();
+    EndAnyEdit();
 }
 
-void BoxClass::endAnyEdit()
+void BoxClass::EndAnyEdit()
 {
     if (mModifyingText)
         EndModifyText();
@@ -280,7 +280,7 @@ bool BoxClass::Event_MouseDown(int64_t x, int64_t y, bool shift)
             if (auto* existing = dynamic_cast<StringShape*>(m.SelectedObject()); hit >= 0 && existing) {
                 mSavedRotation = existing->Rotation;
                 existing->Rotation = 0;
-                mModifiedIndex = hit;
+                mModifiedText = existing;
                 mEditingText = true;
                 mModifyingText = true;
                 message(QStringLiteral("Edit existing text object."));
@@ -316,7 +316,7 @@ bool BoxClass::Event_MouseDown(int64_t x, int64_t y, bool shift)
                 return true;
             }
         }
-        endAnyEdit();
+        EndAnyEdit();
         return true;
     }
     default: return false;
@@ -437,8 +437,8 @@ StringShape* BoxClass::EditedText() const
 {
     if (mNewTextObject)
         return mNewTextObject.get();
-    if (mModifyingText)
-        return dynamic_cast<StringShape*>(mModel->Layer().Objects.Item(mModifiedIndex));
+    if (mModifyingText && mModel->Layer().Objects.Contains(mModifiedText))
+        return mModifiedText;
     return nullptr;
 }
 
@@ -481,7 +481,7 @@ bool BoxClass::Event_KeyDown(const QString& key, bool menuShortcut, bool shift)
             }
             break;
         case 13:
-        case 3: endAnyEdit(); return code == 3;
+        case 3: EndAnyEdit(); return code == 3;
         case 28:
             if (p == -1)
                 p = length;
@@ -579,6 +579,7 @@ void BoxClass::EndEditText()
 {
     mEditingText = false;
     mModifyingText = false;
+    mModifiedText = nullptr;
     mTextInsertPosition = -1;
     if (!mNewTextObject)
         return;
@@ -594,8 +595,8 @@ void BoxClass::EndModifyText()
     mEditingText = false;
     mModifyingText = false;
     mTextInsertPosition = -1;
-    auto* text = dynamic_cast<StringShape*>(mModel->Layer().Objects.Item(mModifiedIndex));
-    mModifiedIndex = -1;
+    StringShape* text = mModel->Layer().Objects.Contains(mModifiedText) ? mModifiedText : nullptr;
+    mModifiedText = nullptr;
     if (!text)
         return;
     text->Rotation = mSavedRotation;

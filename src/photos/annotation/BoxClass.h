@@ -126,6 +126,8 @@ public:
     static QString RemoveCharFromString(const QString& text, int64_t position);
     void EndEditText();
     void EndModifyText();
+    // Ends whichever edit is open, as a change of tool does.
+    void EndAnyEdit();
 
     // The shape being drawn, for tests and painting.
     const Object2D* ShapeInProgress() const { return mNewShape.get(); }
@@ -145,7 +147,6 @@ private:
     void message(const QString& text) const;
     void updateControls() const;
     void shapeInProgress();
-    void endAnyEdit();
 
     std::unique_ptr<AnnotationModel> mModel;
     int64_t mMode = AnnotationModel::kModeSelect;
@@ -163,7 +164,10 @@ private:
     int64_t mTextInsertPosition = -1;
     double mSavedRotation = 0;
     std::unique_ptr<StringShape> mNewTextObject;
-    int64_t mModifiedIndex = -1;
+    // The existing text under edit, held as itself: the Move menu and Add
+    // Chan change the layer while the edit stays open, so its index would
+    // soon name another object.
+    StringShape* mModifiedText = nullptr;
 
     QImage mOriginalPhoto;
     QImage mBackdrop;

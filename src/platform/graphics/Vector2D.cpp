@@ -14,6 +14,11 @@
 #include <cmath>
 #include <numbers>
 
+bool Group2D::Contains(const Object2D* object) const
+{
+    return object && std::any_of(mItems.begin(), mItems.end(), [object](const auto& item) { return item.get() == object; });
+}
+
 std::unique_ptr<Object2D> Group2D::Remove(int64_t index)
 {
     if (index < 0 || index >= Count())

@@ -105,6 +105,8 @@ public:
     int64_t Count() const { return int64_t(mItems.size()); }
     // Null outside 0..Count()-1.
     Object2D* Item(int64_t index) const { return index >= 0 && index < Count() ? mItems[size_t(index)].get() : nullptr; }
+    // Whether that very shape is one of the group's (wherever it stands now).
+    bool Contains(const Object2D* object) const;
     void Append(std::unique_ptr<Object2D> object) { mItems.push_back(std::move(object)); }
     // Takes the shape at that index out (null outside the group).
     std::unique_ptr<Object2D> Remove(int64_t index);
