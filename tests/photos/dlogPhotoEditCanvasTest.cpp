@@ -678,6 +678,12 @@ TEST_F(OpenEditor, TheTextBeingEditedKeepsTheLettersAndItsTurnWhateverMovesTheDr
              f.gesture({600, 450}, {});
          },
          {"HelloXYZZ 0.5235988", "World 0", "12 0", "14/3 0"}},
+        {"Move to Bottom, then Done at once",
+         {helloTurned, text("World", 400, 300, "-0.2617994")},
+         onWorld,
+         move("Move to Bottom"),
+         button("pushDone"),
+         {"WorldZZ -0.2617994", "HelloXY 0.5235988"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -416,6 +416,9 @@ void dlogPhotoEdit::UserActionDispatch(const QString& action)
 
 void dlogPhotoEdit::Action_CommitEdits()
 {
+    // A text still being typed or edited is finished first: an existing one
+    // lies unturned while it is edited, and a new one is not yet in the drawing.
+    mMainCanvas->EndAnyEdit();
     const QString vectorData = mMainCanvas->GetVectorObjectsAsString();
     const QString caption = mEditDescription->text();
     if (mIsPresetPhoto || !mIsReferencePhoto) {
