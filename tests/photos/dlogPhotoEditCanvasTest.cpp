@@ -711,6 +711,56 @@ TEST_F(OpenEditor, TheTextBeingEditedKeepsTheLettersAndItsTurnWhateverMovesTheDr
     }
 }
 
+// The caret of a text being typed and of a text of the drawing being edited
+// alike runs beneath the letters, which are drawn over it.
+TEST_F(OpenEditor, TheLettersOfTheTextBeingEditedLieOverItsCaret)
+{
+    const struct {
+        const char* name;
+        QStringList drawing;
+        QPoint press;
+        const char* typed; // into a new text, whose baseline is at the press
+    } cases[] = {{"a new text", {}, {300, 200}, "TTTT"}, {"a text of the drawing", {text("TTTT", 300, 200)}, {300, 195}, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(drawing(c.drawing));
+        click("bevlText");
+        gesture(c.press, {});
+        ASSERT_TRUE(canvas->EditingText());
+        X11Keys::Type(canvas, c.typed);
+        X11Keys::Click(canvas, Qt::Key_Left);
+        X11Keys::Click(canvas, Qt::Key_Left);
+        const StringShape* edited = canvas->EditedText();
+        ASSERT_TRUE(edited);
+        ASSERT_EQ(edited->Text, "TTTT");
+        StringShape prefix = *edited;
+        prefix.Text = "TT";
+        // Between the second and the third T, where the two bars meet.
+        const int x
+            = int(300 - modTextMeasure::StringShapeWidth(*edited) / 2 + std::trunc(modTextMeasure::StringShapeWidth(prefix)));
+        const QImage withCaret = shot();
+        X11Keys::Click(canvas, Qt::Key_Return);
+        ASSERT_FALSE(canvas->EditingText());
+        const QImage letters = shot();
+        int covered = 0, caretOverLetters = 0, red = 0;
+        // Above the selection mark on the baseline, up the caret's height.
+        for (int y = 200 - 19; y <= 200 - 6; ++y) {
+            for (int cx = x - 1; cx <= x + 1; ++cx) {
+                const QColor shown = withCaret.pixelColor(cx, y);
+                if (qGray(letters.pixel(cx, y)) < 60) {
+                    ++covered;
+                    caretOverLetters += shown.red() >= 100;
+                } else if (shown.red() > 200 && shown.green() < 60) {
+                    ++red;
+                }
+            }
+        }
+        EXPECT_GT(covered, 0) << "the bars cross the caret";
+        EXPECT_EQ(caretOverLetters, 0) << "of " << covered << " pixels of the letters";
+        EXPECT_GT(red, 0) << "the caret shows between the letters";
+    }
+}
+
 TEST_F(OpenEditor, ClearAndAddChanWorkFromTheirButtons)
 {
     open(drawing({rect(100, 100, 40, 40), rect(300, 100, 40, 40)}));

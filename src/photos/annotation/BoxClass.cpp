@@ -856,8 +856,8 @@ void BoxClass::Event_Paint(QPainter& g)
             }
             g.setPen(QPen(kMarkRed, 3));
             g.drawLine(QPointF(x, t->Y), QPointF(x, t->Y - t->TextSize));
-            if (mNewTextObject)
-                Draw(g, *t);
+            // An existing text was drawn with its layer too; its letters lie over the caret all the same.
+            Draw(g, *t);
         }
     }
 }
