@@ -22,6 +22,7 @@
 #include "reports/kit/document/RKT_DorizaViewer.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -183,6 +184,76 @@ TEST_F(DialogRoads, FieldsOnTheRightAreTheOnesDraggedOrDoubleClickedAcross)
             added << item->Data;
     EXPECT_EQ(added, (QStringList{"Fixtures.Channel", "Fixtures.FixtureType"}));
 }
+
+// "Create Multiple Fields on Right" acts on the field its menu opened on,
+// whatever the canvas hears while the field dialog is up: the pointer leaving
+// it, moving off the page or onto another field forgets or changes the item
+// under the pointer, never the one the command was chosen for.
+struct MeanwhileRow {
+    const char* name;
+    // Delivered to the canvas while the dialog runs (by the dialog's own timer).
+    std::function<void(DialogRoads&)> deliver;
+};
+
+void PrintTo(const MeanwhileRow& row, std::ostream* os) { *os << row.name; }
+
+class FieldsOnTheRightMeanwhile : public DialogRoads, public ::testing::WithParamInterface<MeanwhileRow> {};
+
+void MoveOverCanvas(DialogRoads& t, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(t.canvas->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(t.canvas, &move);
+}
+
+TEST_P(FieldsOnTheRightMeanwhile, TheCopiesStandBesideTheFieldTheMenuOpenedOn)
+{
+    const auto body = Band("Body");
+    const auto field = ItemsOf<PrintField>(body).front();
+    const QPoint other = At(body, 300, 2);
+    canvas->DropText(other.x(), other.y(), "Fixtures.UUID");
+    ASSERT_EQ(ItemsOf<PrintField>(body).size(), 2u);
+    const auto beside = ItemsOf<PrintField>(body).back();
+    ClickAt(At(body, 10, 6));
+    ASSERT_EQ(canvas->SelectedItems(), ItemList{field});
+    bool modal = false;
+    usersteps::WhenModal dialog([&](QWidget* window) {
+        modal = window->isModal();
+        FwListBox& fields = ListIn(window, "lbFields");
+        usersteps::DoubleClickRow(fields, usersteps::RowOf(fields, "Fixtures.Channel"));
+        usersteps::DoubleClickRow(fields, usersteps::RowOf(fields, "Fixtures.FixtureType"));
+        GetParam().deliver(*this);
+        EXPECT_NE(canvas->oHoverOverItem, field) << "the canvas heard it";
+        Click(window, "pbLeft");
+    });
+    ASSERT_TRUE(ContextChoose(At(body, 10, 6), {"Create Multiple Fields on Right"}));
+    ASSERT_TRUE(dialog.done());
+    EXPECT_TRUE(modal);
+    QStringList added;
+    double left = std::trunc(field->Right() + 5);
+    for (const auto& item : ItemsOf<PrintField>(body)) {
+        if (item == field || item == beside)
+            continue;
+        added << item->Data;
+        EXPECT_EQ(item->Left, left) << item->Data.toStdString();
+        EXPECT_EQ(item->Top, field->Top) << item->Data.toStdString();
+        left = std::trunc(item->Right() + 5);
+    }
+    EXPECT_EQ(added, (QStringList{"Fixtures.Channel", "Fixtures.FixtureType"}));
+    EXPECT_EQ(LastUndo(), "Duplicate");
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileTheDialogRuns, FieldsOnTheRightMeanwhile,
+                         ::testing::Values(MeanwhileRow{"ALeave",
+                                                        [](DialogRoads& t) {
+                                                            QEvent leave(QEvent::Leave);
+                                                            QApplication::sendEvent(t.canvas, &leave);
+                                                        }},
+                                           MeanwhileRow{"AMoveOffThePage",
+                                                        [](DialogRoads& t) { MoveOverCanvas(t, QPoint(2, 2)); }},
+                                           MeanwhileRow{"AMoveOntoAnotherField",
+                                                        [](DialogRoads& t) { MoveOverCanvas(t, t.At(t.Band("Body"), 305, 8)); }}),
+                         [](const ::testing::TestParamInfo<MeanwhileRow>& info) { return std::string(info.param.name); });
 
 // The script editor's right-click menu inserts the chosen command.
 TEST_F(DialogRoads, TheScriptEditorsMenuInsertsTheChosenCommand)

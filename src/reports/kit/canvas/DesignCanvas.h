@@ -263,7 +263,9 @@ public:
     bool FindOrphanedItems(const QString& message);
     static QString EnquoteOrderBy(const QString& orderBy);
     void DuplicateItems();
-    void DuplicateRight(const std::shared_ptr<PrintItem>& item);
+    // Takes the item by value: the menu passes oHoverOverItem, which a leave
+    // or move delivered while the field dialog runs resets.
+    void DuplicateRight(std::shared_ptr<PrintItem> item);
     void DeleteSelection();
 
     // ---- clipboard ----

@@ -585,13 +585,10 @@ void DesignCanvas::DuplicateItems()
     }
 }
 
-void DesignCanvas::DuplicateRight(const std::shared_ptr<PrintItem>& item)
+void DesignCanvas::DuplicateRight(std::shared_ptr<PrintItem> item)
 {
     EnsureStyles();
-    if (!item || item->kind() != ItemKind::Field)
-        return;
-    const auto band = BandOf(item.get());
-    if (!band)
+    if (!item || item->kind() != ItemKind::Field || !BandOf(item.get()))
         return;
     QStringList names;
     if (DuplicateRightDialog) {
@@ -601,7 +598,9 @@ void DesignCanvas::DuplicateRight(const std::shared_ptr<PrintItem>& item)
                                                        QVariantList{QVariant::fromValue(oDBWrapper)});
         names = answer.toStringList();
     }
-    if (names.isEmpty())
+    // The band is looked up after the dialog: the layout may have been replaced meanwhile.
+    const auto band = BandOf(item.get());
+    if (names.isEmpty() || !band)
         return;
     UndoAdd(mStrings::Duplicate());
     ClearSelections();
