@@ -407,8 +407,9 @@ bool Dispatch(App& app, CScriptRuntime& runtime, CScriptUICommand& command)
     } else if (same(type, "PresetDocFixture_Data")) {
         swapOutData(*window, command);
     } else if (same(type, "Document_UserAction")) {
-        // The window takes the action string alone, whatever the script gave.
-        window->UserActionDispatch(command.Command, QString());
+        // Unlike the rig view, the window hands the script's second text on:
+        // "Goto Cue" reads it as its cue.
+        window->UserActionDispatch(command.Command, command.CommandParameter);
         command.Complete();
     } else if (same(type, "Document_GetTitle")) {
         command.Complete(TitleWithoutExtension(window->windowTitle()));

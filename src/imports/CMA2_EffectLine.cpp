@@ -8,9 +8,9 @@ KE_FIELD_TABLE(CMA2_EffectLine)
 {
     using R = CMA2_EffectLine;
     f.text("Effect_Number", &R::Effect_Number);
-    f.int32("Effect_NumberAsNumeric", &R::Effect_NumberAsNumeric);
+    f.int64("Effect_NumberAsNumeric", &R::Effect_NumberAsNumeric);
     f.text("Effect_Name", &R::Effect_Name);
-    f.int32("EffectLine_Number", &R::EffectLine_Number);
+    f.int64("EffectLine_Number", &R::EffectLine_Number);
     f.text("EffectLine_Attribute", &R::EffectLine_Attribute);
     f.text("EffectLine_Blocks", &R::EffectLine_Blocks);
     f.text("EffectLine_Groups", &R::EffectLine_Groups);
@@ -27,8 +27,8 @@ KE_FIELD_TABLE(CMA2_EffectLine)
     f.text("EffectLine_PWM_Attack", &R::EffectLine_PWM_Attack);
     f.text("EffectLine_PWM_Decay", &R::EffectLine_PWM_Decay);
     f.text("EffectLine_Interleave", &R::EffectLine_Interleave);
-    f.int32("EffectLine_Flag_Form", &R::EffectLine_Flag_Form);
-    f.int32("EffectLine_Flag_SubForm", &R::EffectLine_Flag_SubForm);
+    f.int64("EffectLine_Flag_Form", &R::EffectLine_Flag_Form);
+    f.int64("EffectLine_Flag_SubForm", &R::EffectLine_Flag_SubForm);
     f.text("EffectLine_Flag_PWM_Type", &R::EffectLine_Flag_PWM_Type);
     f.text("EffectLine_Flag_Absolute_Mode", &R::EffectLine_Flag_Absolute_Mode);
     f.text("EffectLine_Flag_Attack", &R::EffectLine_Flag_Attack);

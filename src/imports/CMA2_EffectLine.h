@@ -26,9 +26,9 @@ public:
     virtual void AddFixtureChannel(const QString& fixture, const QString& channel);
 
     QString Effect_Number;
-    int32_t Effect_NumberAsNumeric = 0;
+    int64_t Effect_NumberAsNumeric = 0;
     QString Effect_Name;
-    int32_t EffectLine_Number = 0;
+    int64_t EffectLine_Number = 0;
     QString EffectLine_Attribute;
     QString EffectLine_Blocks;
     QString EffectLine_Groups;
@@ -45,8 +45,8 @@ public:
     QString EffectLine_PWM_Attack;
     QString EffectLine_PWM_Decay;
     QString EffectLine_Interleave;
-    int32_t EffectLine_Flag_Form = 0;
-    int32_t EffectLine_Flag_SubForm = 0;
+    int64_t EffectLine_Flag_Form = 0;
+    int64_t EffectLine_Flag_SubForm = 0;
     QString EffectLine_Flag_PWM_Type;
     QString EffectLine_Flag_Absolute_Mode;
     QString EffectLine_Flag_Attack;

@@ -10,14 +10,32 @@ using namespace modMA2;
 
 namespace {
 
-TEST(MA2EffectRecords, FieldsFollowTheSchemaColumns)
+template <class R>
+std::pair<const char*, const KE_FieldTable*> tableOf(const char* table)
 {
-    for (const auto& [table, names] : {std::pair{"MA2_Effect", CMA2_Effect::Fields().Names()},
-                                       std::pair{"MA2_EffectData", CMA2_EffectData::Fields().Names()}}) {
+    return {table, &R::Fields()};
+}
+
+// Every integer column keeps a 64-bit field, so an effect or line number past
+// 2^31 is not cut; the columns themselves stay as the show schema declares them.
+TEST(MA2EffectRecords, FieldsFollowTheSchemaColumnsAndKeepIntegersWhole)
+{
+    for (const auto& [table, fields] : {tableOf<CMA2_Effect>("MA2_Effect"), tableOf<CMA2_EffectLine>("MA2_EffectLine"),
+                                        tableOf<CMA2_EffectData>("MA2_EffectData")}) {
         QStringList columns = ShowDBSchema::ColumnNames(QLatin1String(table));
         columns.removeAll(QStringLiteral("rowID"));
         columns.removeAll(QStringLiteral("Console_UID"));
-        EXPECT_EQ(names, columns) << table;
+        EXPECT_EQ(fields->Names(), columns) << table;
+        QStringList integers;
+        for (const ShowDBSchema::Column& column : ShowDBSchema::FindTable(QLatin1String(table))->columns)
+            if (column.type.compare(QStringLiteral("integer"), Qt::CaseInsensitive) == 0
+                && column.name != QStringLiteral("rowID"))
+                integers << column.name;
+        QStringList wide;
+        for (const auto& field : fields->Fields())
+            if (field.kind == KE_FieldKind::Int64)
+                wide << field.name;
+        EXPECT_EQ(wide, integers) << table;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "ShowFixture.h"
 
+#include "imports/CMA2_EffectLine.h"
+#include "imports/ma2/CMA2_Effect.h"
+#include "imports/ma2/CMA2_EffectData.h"
 #include "imports/ma2/MA2ImportProgress.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "imports/ma2/thrdImportMA2Effects.h"
@@ -190,6 +193,41 @@ TEST_F(MA2ImportThread, AnEffectFileStoresEffectsLinesAndData)
     EXPECT_EQ(rows("SELECT Effect_Number, Effect_NumLines, Console_UID IS NULL FROM MA2_Effect"), QStringList{"3|0|1"});
     EXPECT_EQ(rows("SELECT EffectLine_Fixture_List, Console_UID IS NULL FROM MA2_EffectLine"), QStringList{"F12\tC101\tF3/C2|1"});
     EXPECT_EQ(rows("SELECT EffectData_Fixture, EffectData_IsChannelNumber FROM MA2_EffectData"), QStringList{"101|1"});
+}
+
+// Numbers past 2^31 in an effect export come back whole: as the show stores
+// them and as the records load them again.
+TEST_F(MA2ImportThread, EffectNumbersPastTheInt32RangeRoundTrip)
+{
+    const QString path = xml(QStringLiteral("effects.xml"),
+                             QStringLiteral("<Effect index=\"2999999999\" name=\"Big\"><Effectline index=\"2147483647\">"
+                                            "<flags form_index=\"4294967295\" sub_form_index=\"2147483648\"/></Effectline>"
+                                            "<EFFECTDATA fixture=\"1\" line=\"8589934591\"/></Effect>"));
+    EXPECT_EQ(run<thrdImportMA2Effects>(path).last(), QStringLiteral("Effects Added : 1"));
+    auto loaded = [this](const char* table) { return rows(QStringLiteral("SELECT UUID FROM ") + QLatin1String(table)).value(0); };
+    const CMA2_Effect effect(loaded("MA2_Effect"), show, QStringLiteral("MA2_Effect"));
+    const CMA2_EffectLine line(loaded("MA2_EffectLine"), show, QStringLiteral("MA2_EffectLine"));
+    const CMA2_EffectData data(loaded("MA2_EffectData"), show, QStringLiteral("MA2_EffectData"));
+    const struct {
+        const char* table;
+        const char* column;
+        int64_t loaded;
+        int64_t expected;
+    } cases[] = {
+        {"MA2_Effect", "Effect_NumberAsNumeric", effect.Effect_NumberAsNumeric, 3000000000},
+        {"MA2_EffectLine", "Effect_NumberAsNumeric", line.Effect_NumberAsNumeric, 3000000000},
+        {"MA2_EffectLine", "EffectLine_Number", line.EffectLine_Number, 2147483648},
+        {"MA2_EffectLine", "EffectLine_Flag_Form", line.EffectLine_Flag_Form, 4294967296},
+        {"MA2_EffectLine", "EffectLine_Flag_SubForm", line.EffectLine_Flag_SubForm, 2147483649},
+        {"MA2_EffectData", "Effect_NumberAsNumeric", data.Effect_NumberAsNumeric, 3000000000},
+        {"MA2_EffectData", "EffectData_Line", data.EffectData_Line, 8589934592},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT %1, typeof(%1) FROM %2").arg(QLatin1String(c.column), QLatin1String(c.table))),
+                  QStringList{QString::number(c.expected) + QStringLiteral("|integer")})
+            << c.table << "." << c.column;
+        EXPECT_EQ(c.loaded, c.expected) << c.table << "." << c.column;
+    }
 }
 
 TEST_F(MA2ImportThread, FormsAndTimecodeListsAreStored)

@@ -43,6 +43,9 @@
 #include "support/ModalWindows.h"
 #include "support/TestFiles.h"
 #include "support/UserInput.h"
+#include "support/WebServerPeer.h"
+#include "devices/CRemoteLinksController.h"
+#include "platform/network/IPCSocket.h"
 
 #include <QBuffer>
 #include <QPointer>
@@ -51,6 +54,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -1009,5 +1013,73 @@ TEST_F(InstalledMainWindow, AScriptSelectsAndDeselectsTheFocusedPresetList)
     EXPECT_TRUE(QTest::qWaitFor([&] { return presets->GetListSelection()->RowCount() == 0; }, 5000));
     EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
 }
+
+// ---- A script's document actions, from the Scripts menu ----
+
+struct DocumentActionRow {
+    const char* name;
+    const char* call;     // the script's one line
+    QByteArray announced; // what the web-server helper hears
+    bool cueListShown = false;
+};
+
+void PrintTo(const DocumentActionRow& row, std::ostream* os) { *os << row.name; }
+
+class ScriptDocumentActions : public InstalledMainWindow, public ::testing::WithParamInterface<DocumentActionRow> {
+protected:
+    void SetUp() override
+    {
+        InstalledMainWindow::SetUp();
+        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    }
+    void TearDown() override
+    {
+        if (app.mDocument)
+            app.mDocument->CloseWebServerConnection();
+        InstalledMainWindow::TearDown();
+        if (oldRuntime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    }
+    QTemporaryDir runtime;
+    QByteArray oldRuntime;
+};
+
+// The window takes the script's second text as its action's parameter: a
+// cue for "Goto Cue", which it announces to the web-server helper.
+TEST_P(ScriptDocumentActions, ReachTheShowWindowWithTheScriptsParameter)
+{
+    const DocumentActionRow& row = GetParam();
+    QDir().mkpath(app.ScriptsFolder());
+    TestFiles::Write(app.ScriptsFolder() + QStringLiteral("/Action.lua"), QByteArray("-- TriggerType=Menu\n") + row.call);
+    windMain* window = openStoredShow({"INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, CueNumberAsNumeric, UUID) "
+                                       "VALUES ('1', 1, '5', 5, 'C5'), ('1', 1, '12', 12, 'C12')"},
+                                      kRigTab);
+    ASSERT_TRUE(window);
+    for (const auto& script : app.mScriptArray)
+        script->DisplayOutputWindow = false;
+    window->StartWebServerConnection();
+    WebServerPeer helper;
+    ASSERT_TRUE(helper.connect(CRemoteLinksController::WebServerSocketPath()));
+    ASSERT_TRUE(PumpUntil([&] { return window->RemoteLinksController().IPCWebServerSocket()->IsConnected(); }));
+
+    runScript(*window, QStringLiteral("Action.lua"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.mScriptArray.first()->IsScriptFinished(); }, 5000));
+    // A row that announces nothing waits a moment for a stray write.
+    EXPECT_EQ(helper.received(std::max<qsizetype>(row.announced.size(), 1), row.announced.isEmpty() ? 300 : 2000), row.announced);
+    EXPECT_EQ(window->pageMain()->currentWidget() == static_cast<QWidget*>(window->viewCueList()), row.cueListShown);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+}
+
+const DocumentActionRow kDocumentActions[] = {
+    {"GotoCueWithACue", "Document:DispatchAction('Goto Cue', '12')", "BgoQ12"},
+    {"GotoCueWithoutOne", "Document:DispatchAction('Goto Cue')", "BgoQ"},
+    {"AViewChangeLeavesItsParameter", "Document:DispatchAction('Change View to CueList', 'x')", {}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, ScriptDocumentActions, ::testing::ValuesIn(kDocumentActions),
+                         [](const ::testing::TestParamInfo<DocumentActionRow>& info) { return info.param.name; });
 
 } // namespace

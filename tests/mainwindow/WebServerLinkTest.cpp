@@ -6,10 +6,9 @@
 #include "mainwindow/windMain.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/network/IPCSocket.h"
+#include "support/WebServerPeer.h"
 
-#include <QCoreApplication>
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -18,36 +17,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-bool pumpUntil(const std::function<bool()>& done, int ms = 2000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-// The helper program: a client of the window's link that sends one request
-// at a time and reads the answer.
-class Helper {
-public:
-    bool connect(const QString& path)
-    {
-        socket.connectToServer(path);
-        return pumpUntil([this] { return socket.state() == QLocalSocket::ConnectedState; });
-    }
-    QByteArray ask(const QByteArray& request, int ms = 2000)
-    {
-        socket.write(request);
-        socket.flush();
-        pumpUntil([this] { return socket.bytesAvailable() > 0; }, ms);
-        // The program answers each request with one write.
-        pumpUntil([] { return false; }, 30);
-        return socket.readAll();
-    }
-    QLocalSocket socket;
-};
 
 class WebServerLink : public NewShowWindowTest {
 protected:
@@ -70,9 +39,9 @@ protected:
     void sql(const QString& text) { ASSERT_TRUE(window->ShowDB()->SQLExecute(text)) << text.toStdString(); }
     QString path() const { return CRemoteLinksController::WebServerSocketPath(); }
     // The helper connects, and the window has taken it as its peer.
-    bool connectHelper(Helper& helper)
+    bool connectHelper(WebServerPeer& helper)
     {
-        return helper.connect(path()) && pumpUntil([this] {
+        return helper.connect(path()) && PumpUntil([this] {
                    const IPCSocket* link = window->RemoteLinksController().IPCWebServerSocket();
                    return link && link->IsConnected();
                });
@@ -88,7 +57,7 @@ TEST_F(WebServerLink, TheHelperPullsTheCueListOneRecordAtATime)
     for (int i = 1; i <= 3; ++i)
         sql(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('1', '%1', 'C%1')").arg(i));
     window->StartWebServerConnection();
-    Helper helper;
+    WebServerPeer helper;
     ASSERT_TRUE(connectHelper(helper));
 
     EXPECT_EQ(helper.ask("RpQL"), QByteArray("rPQL"));
@@ -111,7 +80,7 @@ TEST_F(WebServerLink, TheHelperPullsTheCueListOneRecordAtATime)
 
     // A fired cue is written at once.
     window->UserActionDispatch(QStringLiteral("Goto Cue"), QStringLiteral("5"));
-    EXPECT_TRUE(pumpUntil([&] { return helper.socket.bytesAvailable() >= 5; }));
+    EXPECT_TRUE(PumpUntil([&] { return helper.socket.bytesAvailable() >= 5; }));
     EXPECT_EQ(helper.socket.readAll(), QByteArray("BgoQ5"));
 }
 
@@ -119,7 +88,7 @@ TEST_F(WebServerLink, RigDataSharesTheQueueAndUnknownRequestsGetNoAnswer)
 {
     sql(QStringLiteral("INSERT INTO Fixtures (UUID, Channel, Baffle, LocationX) VALUES ('F1', 7, 1, 2.5)"));
     window->StartWebServerConnection();
-    Helper helper;
+    WebServerPeer helper;
     ASSERT_TRUE(connectHelper(helper));
     EXPECT_EQ(helper.ask("RpRD"), QByteArray("rPRD"));
     const QByteArray answer = helper.ask("RiRDnext");
@@ -155,7 +124,7 @@ TEST_F(WebServerLink, TheSocketIsUserOnlyInTheRuntimeFolderAndSurvivesALeftover)
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
     EXPECT_EQ(info.st_mode & 077, 0u);
 
-    Helper helper;
+    WebServerPeer helper;
     ASSERT_TRUE(connectHelper(helper));
     // One peer: a second helper is refused.
     QLocalSocket second;
@@ -164,7 +133,7 @@ TEST_F(WebServerLink, TheSocketIsUserOnlyInTheRuntimeFolderAndSurvivesALeftover)
 
     // Closing says goodbye to the connected helper.
     window->CloseWebServerConnection();
-    EXPECT_TRUE(pumpUntil([&] { return helper.socket.bytesAvailable() >= 4; }));
+    EXPECT_TRUE(PumpUntil([&] { return helper.socket.bytesAvailable() >= 4; }));
     EXPECT_EQ(helper.socket.readAll(), QByteArray("RQIT"));
 }
 

@@ -165,13 +165,13 @@ TEST_F(ScriptViewCommands, TheRigAndTheDocumentAnswer)
     window->setWindowTitle(QStringLiteral("Show.ORV"));
     EXPECT_EQ(run("Document_GetTitle", ""), QVariant(QStringLiteral("Show")));
     EXPECT_FALSE(run("Document_UserAction", "No Such Action").isValid());
-    // The window gets the action string with an empty parameter.
+    // The window gets the action string and the script's parameter.
     QStringList broadcasts;
     const auto previousBroadcast = MainWindowServices::Current().BroadcastGoCue;
     MainWindowServices::Current().BroadcastGoCue = [&broadcasts](const QString& cue) { broadcasts << cue; };
     run("Document_UserAction", "Goto Cue", {}, {"12"});
     MainWindowServices::Current().BroadcastGoCue = previousBroadcast;
-    EXPECT_EQ(broadcasts, QStringList{QString()});
+    EXPECT_EQ(broadcasts, QStringList{QStringLiteral("12")});
     EXPECT_FALSE(run("RigData_UserAction", "No Such Action").isValid());
     EXPECT_FALSE(run("CueData_Data", "CueData_GetCueForChannel", {}, {"101", "1", "5", ""}).isValid());
 }

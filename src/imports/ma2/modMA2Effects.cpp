@@ -40,8 +40,8 @@ std::shared_ptr<CMA2_EffectLine> readLine(const XmlNode* node, const CMA2_Effect
     auto line = std::make_shared<CMA2_EffectLine>();
     line->Effect_Name = effect.Effect_Name;
     line->Effect_Number = effect.Effect_Number;
-    line->Effect_NumberAsNumeric = int32_t(effect.Effect_NumberAsNumeric);
-    line->EffectLine_Number = int32_t(plusOne(attr(node, "index")));
+    line->Effect_NumberAsNumeric = effect.Effect_NumberAsNumeric;
+    line->EffectLine_Number = plusOne(attr(node, "index"));
     line->EffectLine_Attribute = attr(node, "attribute");
     line->EffectLine_Blocks = attr(node, "blocks");
     line->EffectLine_Groups = attr(node, "groups");
@@ -64,10 +64,10 @@ std::shared_ptr<CMA2_EffectLine> readLine(const XmlNode* node, const CMA2_Effect
             line->EffectLine_Flag_Absolute_Mode = attr(child, "absolute_mode");
             line->EffectLine_Flag_Attack = attr(child, "attack");
             line->EffectLine_Flag_Decay = attr(child, "decay");
-            line->EffectLine_Flag_Form = int32_t(plusOne(attr(child, "form_index")));
+            line->EffectLine_Flag_Form = plusOne(attr(child, "form_index"));
             line->EffectLine_Flag_PWM_Type = attr(child, "pwm_type");
             line->EffectLine_Flag_Reverse = attr(child, "reverse");
-            line->EffectLine_Flag_SubForm = int32_t(plusOne(attr(child, "sub_form_index")));
+            line->EffectLine_Flag_SubForm = plusOne(attr(child, "sub_form_index"));
             line->EffectLine_Flag_Bounce = attr(child, "bounce");
             line->EffectLine_Flag_Speed_Master = attr(child, "speed_master");
         } else if (child->NameIs(QStringLiteral("Fixtures"))) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QString>
+#include <functional>
+
+// Runs the event loop until `done` holds or `ms` have passed; answers `done`.
+inline bool PumpUntil(const std::function<bool()>& done, int ms = 2000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// The web-server helper program in a test: a client of the show window's
+// link that sends one request at a time and reads the answer.
+class WebServerPeer {
+public:
+    bool connect(const QString& path)
+    {
+        socket.connectToServer(path);
+        return PumpUntil([this] { return socket.state() == QLocalSocket::ConnectedState; });
+    }
+    QByteArray ask(const QByteArray& request, int ms = 2000)
+    {
+        socket.write(request);
+        socket.flush();
+        PumpUntil([this] { return socket.bytesAvailable() > 0; }, ms);
+        // The program answers each request with one write.
+        PumpUntil([] { return false; }, 30);
+        return socket.readAll();
+    }
+    // What the program sent unasked, once `atLeast` bytes have come.
+    QByteArray received(qsizetype atLeast, int ms = 2000)
+    {
+        PumpUntil([&] { return socket.bytesAvailable() >= atLeast; }, ms);
+        return socket.readAll();
+    }
+    QLocalSocket socket;
+};
