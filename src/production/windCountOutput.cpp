@@ -9,6 +9,7 @@
 #include "platform/files/FileType.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/TextViewPlace.h"
 #include "production/modEquipmentCount.h"
 
 #include <QCloseEvent>
@@ -149,7 +150,8 @@ void windCountOutput::closeEvent(QCloseEvent* event)
         event->accept();
 }
 
-void windCountOutput::SetText(const QString& text) { mTextOutput->setPlainText(text); }
+// A new count leaves the user where they were in the text; Qt's setter would scroll back to the top.
+void windCountOutput::SetText(const QString& text) { TextViewPlace::SetPlainText(mTextOutput, text); }
 
 void windCountOutput::bevlCount_Action()
 {

@@ -3,6 +3,7 @@
 #include "platform/desktop/WindowFrame.h"
 #include "common/progress/IImportLogSource.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/TextViewPlace.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -56,7 +57,7 @@ void windImportLog::LogText(const QString& text, bool alwaysLog)
 void windImportLog::DisplayLog()
 {
     if (const std::shared_ptr<IImportLogSource> source = IImportLogSource::Current()) {
-        mEditLog->setPlainText(source->Text());
+        TextViewPlace::ShowLog(mEditLog, source->Text(), mShownLog);
         mShownSource = source;
         mDisplayed = true;
     }

@@ -27,7 +27,8 @@ public:
     // window follows at its next DisplayLog. Any thread: touches no control.
     static void LogText(const QString& text, bool alwaysLog);
     // The current show's whole log into the text area, then the window to the
-    // front. With no show open the text stays as it was.
+    // front. With no show open the text stays as it was. The user keeps the
+    // lines in view, or follows the new lines from the end.
     void DisplayLog();
     void bevlClear_Action();
 
@@ -45,5 +46,6 @@ private:
     QPlainTextEdit* mEditLog;
     QPushButton* mBevlClear;
     std::weak_ptr<IImportLogSource> mShownSource;
+    QString mShownLog;
     bool mDisplayed = false;
 };

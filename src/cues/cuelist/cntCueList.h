@@ -438,6 +438,8 @@ protected:
     WindowSplitter* mSpltHorizontal = nullptr;
     WindowSplitter* mSpltVertical = nullptr;
     QPlainTextEdit* mEditNotes = nullptr;
+    // The cue whose notes editNotes shows (sequence, cue and part).
+    QString mNotesShownFor;
     QLineEdit* mEditSceneText = nullptr;
     QLineEdit* mEditActNumber = nullptr;
     QLineEdit* mEditSceneNumber = nullptr;

@@ -13,6 +13,7 @@
 #include "db/ShowDBTools.h"
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/widgets/TextViewPlace.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -83,7 +84,14 @@ void cntCueList::DisplayCueInfo()
             const QSignalBlocker notes(mEditNotes), scene(mEditSceneText), act(mEditActNumber), sceneNumber(mEditSceneNumber);
             mEditActNumber->setText(shown ? shown->ActNumber : QString());
             mEditSceneNumber->setText(shown ? shown->SceneNumber : QString());
-            mEditNotes->setPlainText(shown ? shown->Notes : QString());
+            // The same cue shown again after an edit keeps the user's place in its notes.
+            const QString cue
+                = shown ? shown->SequenceID + QChar(0x1f) + shown->CueNumber + QChar(0x1f) + shown->Part : QString();
+            if (shown && cue == mNotesShownFor)
+                TextViewPlace::SetPlainText(mEditNotes, shown->Notes);
+            else
+                mEditNotes->setPlainText(shown ? shown->Notes : QString());
+            mNotesShownFor = cue;
             mCmboSet->SetTextNoEvent(shown ? shown->Scenery : QString());
             mEditSceneText->setText(shown ? shown->SceneText : QString());
             std::fill(std::begin(mFieldEdited), std::end(mFieldEdited), false);

@@ -2,6 +2,7 @@
 
 #include "commands/IDocumentWindow.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/TextViewPlace.h"
 #include "presets/consoleviews/IConsoleViewsDocument.h"
 #include "presets/consoleviews/ViewAnchors.h"
 
@@ -52,8 +53,7 @@ void cntImportLog::DisplayLog()
     const QString log = doc->ImportLogText();
     if (sameText(log, mShownLog))
         return;
-    mShownLog = log;
-    mEditLog->setPlainText(log);
+    TextViewPlace::ShowLog(mEditLog, log, mShownLog);
 }
 
 void cntImportLog::bevlClear_Action()

@@ -20,7 +20,8 @@ public:
     // the next DisplayLog.
     void LogText(const QString& text, bool isError);
     // Brings the text area up to date with the log; a log that has not been
-    // written since it was last shown is not assigned again.
+    // written since it was last shown is not assigned again. The user keeps
+    // the lines in view, or follows the new lines from the end.
     virtual void DisplayLog();
     void bevlClear_Action();
 

@@ -31,6 +31,7 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/BackdropCanvas.h"
+#include "platform/widgets/TextViewPlace.h"
 #include "platform/widgets/WindowSplitter.h"
 #include "presets/commands/CmdDeleteUserPresetOrder.h"
 #include "presets/commands/CmdEditPresetInfo.h"
@@ -1673,7 +1674,10 @@ void cntPresetDocumentation::DisplayPresetInfo(const QString& presetType, const 
         if (!mCurrentPresetObject->GetUUID().isEmpty()) {
             {
                 const QSignalBlocker a(mEditNotes), c(mCmboFocusCue);
-                mEditNotes->setPlainText(mCurrentPresetObject->Notes);
+                if (same)
+                    TextViewPlace::SetPlainText(mEditNotes, mCurrentPresetObject->Notes);
+                else
+                    mEditNotes->setPlainText(mCurrentPresetObject->Notes);
                 mCmboFocusCue->setEditText(mCurrentPresetObject->Cue);
             }
             mCmboSet->SetTextNoEvent(mCurrentPresetObject->Scenery);
@@ -1806,7 +1810,7 @@ void cntPresetDocumentation::RefreshPresetNotesText(const QString& uuid, const Q
     if (!reloadDisplayedPreset(uuid))
         return;
     const QSignalBlocker block(mEditNotes);
-    mEditNotes->setPlainText(text);
+    TextViewPlace::SetPlainText(mEditNotes, text);
 }
 
 void cntPresetDocumentation::RefreshPresetUnusedFlag(const QString& uuid, bool unused)

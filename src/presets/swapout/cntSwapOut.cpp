@@ -18,6 +18,7 @@
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "photos/zoom/dlogPresetDocFixturePhotoZoom.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/TextViewPlace.h"
 #include "platform/widgets/WindowSplitter.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/commands/CmdEditPresetChannel.h"
@@ -512,13 +513,18 @@ void cntSwapOut::rebuildIfDirty()
         mFixtures.PointAt(*fixture);
     if (mEditChanFix->text().isEmpty())
         return; // nothing was ever listed
-    PopulatePresetList(currentNumber(), mRadoChannel->isChecked(), mCkbxHideIgnored->isChecked());
-    for (size_t i = 0; i < mRows.size() && !remembered.isEmpty(); ++i) {
-        if (mRows[i].uuid.compare(remembered, Qt::CaseInsensitive) == 0) {
-            mListPresets->SelectRow(int64_t(i));
-            break;
+    {
+        // Shown once, for the entry chosen again: an empty note on the way would lose the user's place in it.
+        QuietScope rebuilding(mRebuilding);
+        PopulatePresetList(currentNumber(), mRadoChannel->isChecked(), mCkbxHideIgnored->isChecked());
+        for (size_t i = 0; i < mRows.size() && !remembered.isEmpty(); ++i) {
+            if (mRows[i].uuid.compare(remembered, Qt::CaseInsensitive) == 0) {
+                mListPresets->SelectRow(int64_t(i));
+                break;
+            }
         }
     }
+    DisplayFocusNotes();
 }
 
 void cntSwapOut::PopulatePresetList(int64_t channelFixtureNumber, bool isChannel, bool hideIgnored)
@@ -590,6 +596,8 @@ void cntSwapOut::Action_PreviousChannelFixture()
 
 void cntSwapOut::DisplayFocusNotes()
 {
+    if (mRebuilding)
+        return;
     PresetDocViewSupport::WaitCursor wait;
     std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
     const int64_t index = selection && selection->RowCount() == 1 ? selection->FirstSelectedRow() : -1;
@@ -598,6 +606,7 @@ void cntSwapOut::DisplayFocusNotes()
         mLablFocusCue->setText(QStringLiteral("-"));
         mLablSet->setText(QStringLiteral("-"));
         mTextNote->clear();
+        mNoteShownFor.clear();
         mChannelPhotos = {};
         mPresetPhotos = {};
         mCuePhotos = {};
@@ -611,7 +620,12 @@ void cntSwapOut::DisplayFocusNotes()
     mLablSet->setText(row.set);
     // The preset's own focus cue; the cue photos follow the channel entry's cue.
     mLablFocusCue->setText(photos.presetCue);
-    mTextNote->setPlainText(photos.presetNote);
+    // A rebuild shows the same preset's note again where the user had it.
+    if (!row.presetUUID.isEmpty() && row.presetUUID == mNoteShownFor)
+        TextViewPlace::SetPlainText(mTextNote, photos.presetNote);
+    else
+        mTextNote->setPlainText(photos.presetNote);
+    mNoteShownFor = row.presetUUID;
     mChannelPhotos = std::move(photos.channel);
     mPresetPhotos = std::move(photos.preset);
     mCuePhotos = {};

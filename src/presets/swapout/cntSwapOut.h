@@ -152,6 +152,8 @@ private:
     QLabel* mLablFocusCue = nullptr;
     QLabel* mLablSet = nullptr;
     QPlainTextEdit* mTextNote = nullptr;
+    // The preset whose note the note area shows.
+    QString mNoteShownFor;
     QGroupBox* mGrpbFocusImage = nullptr;
     PhotoDisplayCanvas* mPhotoCanvas = nullptr;
     QPushButton* mBevlPrevious = nullptr;
@@ -177,6 +179,7 @@ private:
     SwapOutModel::PhotoSlots mCuePhotos;
     bool mDirty = false;
     bool mRebuildQueued = false;
+    bool mRebuilding = false;
     bool mQuiet = false;
     bool mPlacing = false;
     std::weak_ptr<IMessageSubject> mConsole;

@@ -6,6 +6,7 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/widgets/TextViewPlace.h"
 #include "reports/kit/MenuTags.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/dialogs/AlternatingList.h"
@@ -377,8 +378,9 @@ bool dlgDynamicParametersSetup::Validate_Query()
     query.replace(QChar(0x2019), QLatin1Char('\''));
     query.replace(QChar(0x201A), QLatin1Char('\''));
     query.replace(QChar(0x201E), QLatin1Char('"'));
+    // A check that fails leaves the dialog open: the user goes on where they were.
     if (query != before)
-        mQuery->setPlainText(query);
+        TextViewPlace::SetPlainText(mQuery, query);
 
     const qsizetype select = query.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);
     if (select < 0) {

@@ -5,6 +5,7 @@
 #include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
 #include "platform/widgets/FwListBox.h"
+#include "platform/widgets/TextViewPlace.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "reports/kit/dialogs/AlternatingList.h"
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -323,12 +326,14 @@ void winStyleEditor::UpdateSample()
         alignment = Qt::AlignLeft;
     else if (fw::TextEquals(align, mStrings::Right_2()))
         alignment = Qt::AlignRight;
-    mSample->setPlainText(SampleText());
-    mSample->selectAll();
-    mSample->setAlignment(alignment);
-    QTextCursor c = mSample->textCursor();
-    c.clearSelection();
-    mSample->setTextCursor(c);
+    TextViewPlace::SetPlainText(mSample, SampleText());
+    // Aligned through a cursor of its own: moving the sample's cursor to the
+    // end would scroll a sample taller than its area to its last line.
+    QTextCursor whole(mSample->document());
+    whole.select(QTextCursor::Document);
+    QTextBlockFormat paragraph;
+    paragraph.setAlignment(alignment);
+    whole.mergeBlockFormat(paragraph);
 
     // A new shape's border is 1 wide: the sample stays four of those inside its canvas.
     RoundRectShape shape;
