@@ -2,6 +2,7 @@
 // the moment the user sends, saves or cancels.
 
 #include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/FocusOrder.h"
 #include "platform/desktop/WindowFrame.h"
 #include "production/BugReporter.h"
 
@@ -154,17 +155,8 @@ void BugReporter::_CreateControls0()
     mComment = textArea(details, "iComment", QRect(187, 254, 373, 177), L | T | R | B);
 
     // The focus runs Cancel, Send, the tab panel, then the page's fields.
-    setTabOrder(mCancelButton, mSendButton);
-    setTabOrder(mSendButton, mTab);
-    setTabOrder(mTab, mDescription);
-    setTabOrder(mDescription, mSteps);
-    setTabOrder(mSteps, mName);
-    setTabOrder(mName, mCompany);
-    setTabOrder(mCompany, mEmail);
-    setTabOrder(mEmail, mComputer);
-    setTabOrder(mComputer, mProduct);
-    setTabOrder(mProduct, mClassification);
-    setTabOrder(mClassification, mComment);
+    FocusOrder::Set({mCancelButton, mSendButton, mTab, mDescription, mSteps, mName, mCompany, mEmail, mComputer, mProduct,
+                     mClassification, mComment});
 
     connect(mSendButton, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("BugReporter.SendButton_Action"), [this] { SendButton_Action(); }));

@@ -3,6 +3,7 @@
 
 #include "production/dlogProductionInfo.h"
 
+#include "platform/desktop/FocusOrder.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/ImageWell.h"
 
@@ -14,7 +15,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
-#include <map>
 
 namespace {
 
@@ -247,16 +247,13 @@ void dlogProductionInfo::CreateControls()
 
 void dlogProductionInfo::applyTabOrder()
 {
-    // Focus moves by tab index among the controls of one container.
-    std::map<QWidget*, QList<Design>> byParent;
+    // Focus moves by tab index among the controls of one container, and into a
+    // group box's controls where the group box stands.
+    QList<std::pair<QWidget*, int>> controls;
     for (const Design& d : std::as_const(mDesign))
         if (d.tab >= 0)
-            byParent[d.widget->parentWidget()].append(d);
-    for (auto& [parent, list] : byParent) {
-        std::stable_sort(list.begin(), list.end(), [](const Design& a, const Design& b) { return a.tab < b.tab; });
-        for (qsizetype i = 1; i < list.size(); ++i)
-            setTabOrder(list[i - 1].widget, list[i].widget);
-    }
+            controls.append({d.widget, d.tab});
+    FocusOrder::ByTabIndex(controls);
 }
 
 void dlogProductionInfo::applyDesignGeometry(bool containedOnly)

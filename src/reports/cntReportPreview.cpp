@@ -7,6 +7,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
+#include "platform/desktop/FocusOrder.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/printing/PrinterSetup.h"
@@ -235,7 +236,8 @@ void cntReportPreview::CreateControls()
     lablPreparingReportProgress->setGeometry(20, 84, 196, 20);
     lablPreparingReportProgress->setAlignment(Qt::AlignCenter);
 
-    setTabOrder(prevPreview, popmReport);
+    // The preview's own controls come before the report list.
+    FocusOrder::Set({prevPreview, popmReport});
 
     prevPreview->ReportFinished = [this] { prevPreview_ReportFinished(); };
     // The list and the buttons come back however a run ends.

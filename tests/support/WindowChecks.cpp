@@ -1,5 +1,7 @@
 #include "support/WindowChecks.h"
 
+#include "support/X11Keys.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
@@ -34,6 +36,7 @@ Qt::WindowType typeOf(WindowFrame::Kind kind)
 
 void PrintTo(const FrameRow& row, std::ostream* os) { *os << row.window; }
 void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.window; }
+void PrintTo(const FocusRow& row, std::ostream* os) { *os << row.window; }
 
 void ExpectFrame(const QWidget& window, const FrameRow& row)
 {
@@ -82,5 +85,62 @@ void ExpectKey(QWidget& window, int key, const char* presses)
         EXPECT_TRUE(clicks.isEmpty()) << keyName << " presses nothing, pressed: " << clicks.keys().join(", ").toStdString();
         EXPECT_TRUE(window.isVisible()) << keyName << " leaves the window open";
     }
+    window.hide();
+}
+
+QString FocusedControl()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        // Qt names the parts it builds into a control "qt_...".
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    }
+    return QStringLiteral("(none)");
+}
+
+void ExpectFocusCycle(QWidget& window, const FocusRow& row)
+{
+    ASSERT_FALSE(row.order.empty()) << row.window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << row.window;
+    if (row.prepare)
+        row.prepare(window);
+    QCoreApplication::processEvents();
+    auto* first = window.findChild<QWidget*>(QString::fromLatin1(row.order.front()));
+    if (!first && window.objectName() == QLatin1String(row.order.front()))
+        first = &window;
+    ASSERT_TRUE(first) << row.window << ": no control " << row.order.front();
+    first->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FocusedControl().toStdString(), row.order.front()) << row.window << ": the first control takes the focus";
+
+    const auto walk = [&](bool forward) {
+        QStringList reached;
+        for (size_t i = 0; i < row.order.size(); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            if (!focused)
+                break;
+            if (forward)
+                X11Keys::Click(focused, Qt::Key_Tab);
+            else
+                X11Keys::Click(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCoreApplication::processEvents();
+            reached << FocusedControl();
+        }
+        return reached;
+    };
+    QStringList expected;
+    for (size_t i = 1; i <= row.order.size(); ++i)
+        expected << QString::fromLatin1(row.order[i % row.order.size()]);
+    EXPECT_EQ(walk(true).join(QLatin1String(", ")).toStdString(), expected.join(QLatin1String(", ")).toStdString())
+        << row.window << ": Tab from " << row.order.front();
+    QStringList backward;
+    for (size_t i = row.order.size(); i-- > 0;)
+        backward << QString::fromLatin1(row.order[i]);
+    first->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(walk(false).join(QLatin1String(", ")).toStdString(), backward.join(QLatin1String(", ")).toStdString())
+        << row.window << ": Shift+Tab from " << row.order.front();
     window.hide();
 }

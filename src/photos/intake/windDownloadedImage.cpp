@@ -36,6 +36,8 @@ windDownloadedImage::windDownloadedImage() : QDialog(nullptr)
     mImgeDownloadedImage = new ImageWell(this);
     mImgeDownloadedImage->setObjectName(QStringLiteral("imgeDownloadedImage"));
     mImgeDownloadedImage->setGeometry(20, 14, 633, 475);
+    // The picture is the first stop of the focus, before Add and Cancel.
+    mImgeDownloadedImage->setFocusPolicy(Qt::TabFocus);
     mPushAdd = new QPushButton(QStringLiteral("Add"), this);
     mPushAdd->setObjectName(QStringLiteral("pushAdd"));
     mPushAdd->setGeometry(573, 501, 80, 20);

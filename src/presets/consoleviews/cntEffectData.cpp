@@ -13,6 +13,7 @@
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
 #include "imports/CMA2_EffectLine.h"
+#include "platform/desktop/FocusOrder.h"
 #include "platform/text/FwText.h"
 #include "presets/consoleviews/IConsoleViewsDocument.h"
 #include "presets/consoleviews/ViewAnchors.h"
@@ -246,9 +247,14 @@ cntEffectData::cntEffectData(QWidget* parent)
     setUpSheet(mListUsage, true);
     mListEffects->ColumnsResizable(false);
     setHeadings(mListEffects, {QStringLiteral("ID"), QStringLiteral("Name")});
-    setTabOrder(mGrpbEffectData, mGrpbEffectUsage);
-    setTabOrder(mGrpbEffectUsage, mCkbxShowUsage);
-    setTabOrder(mCkbxShowUsage, mListEffects);
+    // The groups' lists come first, the effect list last, as the layout's tab indexes give them.
+    FocusOrder::ByTabIndex({{mListEffects, 4},
+                            {mCkbxShowUsage, 3},
+                            {mGrpbEffectData, 1},
+                            {mListEffectLines, 2},
+                            {mListChannels, 3},
+                            {mGrpbEffectUsage, 2},
+                            {mListUsage, 1}});
 
     mListEffects->SelectionChanged = [this](ListSheet*) { UserActionDispatch(QStringLiteral("Effect Selected")); };
     mListEffectLines->SelectionChanged = [this](ListSheet*) { UserActionDispatch(QStringLiteral("Display Effect Channels")); };

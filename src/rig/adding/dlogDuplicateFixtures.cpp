@@ -24,6 +24,7 @@
 #include "rig/view/cntRigData.h"
 #include "platform/widgets/PlacedWidget.h"
 #include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/FocusOrder.h"
 #include "platform/desktop/WindowFrame.h"
 
 #include <QButtonGroup>
@@ -107,6 +108,26 @@ dlogDuplicateFixtures::dlogDuplicateFixtures(QWidget* parent) : QDialog(parent)
     auto* what = new QButtonGroup(this);
     what->addButton(radoSelectedFixtures);
     what->addButton(radoPosition);
+    // The layout's tab indexes, each within its parent; the controls were made in creation order.
+    FocusOrder::ByTabIndex({{pushOK, 0},
+                            {pushCancel, 1},
+                            {radoSelectedFixtures, 2},
+                            {radoPosition, 3},
+                            {popmPosition, 4},
+                            {grpbBox, 5},
+                            {ckbxChannelClear, 0},
+                            {ckbxNewChanNumber, 1},
+                            {editChanOffset, 2},
+                            {grpbPosition, 6},
+                            {ckbxAssignPosition, 0},
+                            {cmboNewPosition, 1},
+                            {ckbxReverseUnitNumbers, 2},
+                            {ckbxRenumberUnitNumbers, 3},
+                            {editUnitNumberStart, 4},
+                            {grpbPatch, 7},
+                            {ckbxUnpatch, 0},
+                            {ckbxAssignUniverse, 1},
+                            {editUniverse, 2}});
 
     auto onToggle = [this](QCheckBox* box, const char* action) {
         connect(box, &QCheckBox::toggled, this, [this, action] { UserActionDispatch(QString::fromLatin1(action)); });

@@ -183,3 +183,54 @@ std::vector<KeyRow> PhotoDeviceScriptKeys()
         {"dlogScriptPromptPopupMenu", make<dlogScriptPromptPopupMenu>(), "pushOK", "pushCancel"},
     };
 }
+
+std::vector<FocusRow> PhotoDeviceScriptFocus()
+{
+    return {
+        {"dlogPresetManualSort",
+         make<dlogPresetManualSort>(),
+         {"pushOK", "pushCancel", "listPresets", "popmSortBy", "popmSubSort1", "popmSubSort2", "popmSortByDirection",
+          "popmSubSortDirection1", "popmSubSortDirection2"}},
+        {"dlogAddUserSort", make<dlogAddUserSort>(), {"textName", "ckbxIncludeFilter", "pushOK", "pushCancel"}},
+        // Tool buttons and swatches take no focus; the reference image popup is hidden.
+        {"dlogPhotoEdit",
+         make<dlogPhotoEdit>(nullptr, PhotoEditContext()),
+         {"mainCanvas", "bevlClear", "pushDone", "pushCancel", "slidBrightness", "slidContrast", "ckbxGreyscale",
+          "bevlAdjustReset", "cmboBorderWeight", "popmFill", "cmboArrowSize", "cmboFontSize", "bevlAddChannels", "popmChannel",
+          "chbxGroupByChanID", "editDescription"}},
+        {"floatWatchFolder", watchFolder(), {"bevlChoose", "chbxPreview"}},
+        {"windDownloadedImage", downloadedImage(), {"imgeDownloadedImage", "pushAdd", "pushCancel"}},
+        {"dlogAddChannelsToImage",
+         make<dlogAddChannelsToImage>(),
+         {"listChannels", "pushAdd", "pushCancel", "bevlAllText", "bevlNoneText", "bevlNonePool", "bevlAllPool", "textPoolWidth",
+          "ckbxPoolIsOval"}},
+        {"dlogExportPhotos",
+         make<dlogExportPhotos>(dlogExportPhotos::Context()),
+         {"radoCues", "ckbxIncludeDrawings", "listImages", "pushExport", "pushCancel", "popmSequence"}},
+        // The photo canvas and the labels take no focus; Tab enters the two
+        // photo buttons at the first.
+        {"windPresetPhotoZoom",
+         make<windPresetPhotoZoom>(windPresetPhotoZoom::SourceLookup(), nullptr),
+         {"bevlPrevious", "bevlNext", "pushDone", "radoChannelImage", "listZoomChannels"}},
+        {"windReferenceImages",
+         make<windReferenceImages>(CReferenceImageCachePtr()),
+         {"listImages", "bevlAdd", "bevlEdit", "bevlRemove"}},
+        {"dlogAddReferenceImage", make<dlogAddReferenceImage>(), {"radoFile", "pushOK", "pushCancel"}},
+        // The network port field is hidden until a network format is chosen.
+        {"dlogSetupMSC",
+         make<dlogSetupMSC>(),
+         {"popmMIDIPort", "textDeviceID", "popmCommandFormat", "pushCancel", "pushOK", "popmGroupID"}},
+        {"floatGrandMA2Telnet",
+         make<TelnetTerminal>(),
+         {"textTerminal", "bevlConnect", "bevlLogin", "bevlSettings", "bevlDisconnect"}},
+        // Disconnect is disabled until there is a connection.
+        {"dlogOSCSetup",
+         make<dlogOSCSetup>(),
+         {"popmSocketType", "popmLocalAddress", "textLocalPort", "textConsoleAddress", "textConsolePort", "popmConsoleType",
+          "pushConnect", "pushCancel", "ckbxEnableORVOSC"}},
+        {"dlogScriptPromptInput", make<dlogScriptPromptInput>(), {"textInput", "pushOK"}},
+        {"dlogScriptPromptChoice", make<dlogScriptPromptChoice>(), {"pushDefault", "pushAlternate"}},
+        {"windScriptOutput", scriptOutput(), {"textOutput", "pushSave", "popmFileType"}},
+        {"dlogScriptPromptPopupMenu", make<dlogScriptPromptPopupMenu>(), {"popmChoices", "pushOK", "pushCancel"}},
+    };
+}

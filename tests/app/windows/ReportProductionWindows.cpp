@@ -283,3 +283,128 @@ std::vector<KeyRow> ReportProductionKeys()
         {"dlogMainRemoveCustomColumnSelection", overRigColumns<dlogMainRemoveCustomColumnSelection>(), "pushRemove", nullptr},
     };
 }
+
+std::vector<FocusRow> ReportProductionFocus()
+{
+    // The report kit's dialogs answer through their OK/Cancel bar: OK is its
+    // left button, Cancel its right one.
+    const char* ok = "pbLeft";
+    const char* cancel = "pbRight";
+    const std::vector<const char*> bottomBar = {"pushDone", "pushCancel", "editLastImportFile"};
+    const auto productionPage = [&](int page, std::vector<const char*> fields) {
+        std::vector<const char*> order = {"tabpTabPanel"};
+        order.insert(order.end(), fields.begin(), fields.end());
+        order.insert(order.end(), bottomBar.begin(), bottomBar.end());
+        return FocusRow{"dlogProductionInfo", [] { return std::unique_ptr<QWidget>(productionInfo()); }, order,
+                        ShowsPage("tabpTabPanel", page)};
+    };
+    std::vector<FocusRow> rows = {
+        {"dlogReportOptionsTimecode", make<dlogReportOptionsTimecode>(), {"radoAllEvents", "pushOK"}},
+        {"winDuplicateRight", make<winDuplicateRight>(), {"lbFields", "lbDupes", ok, cancel}},
+        // Remove Group is disabled until a group is chosen.
+        {"winBandEditor", make<winBandEditor>(), {"lbFields", "lbGroups", "cbLimit", ok, cancel}},
+        {"winReportDesigner", make<winReportDesigner>(), {"Designer", "lbSchema"}},
+        // The connection type is chosen only for a secure connection.
+        {"winPreferences",
+         make<winPreferences>(),
+         {"txtServerAddress", "txtServerPort", "txtServerUserName", "txtServerPassword", "chkUseSecureConnection",
+          "chkSortDBColumns", ok, cancel}},
+        {"winPreferences, a secure connection",
+         make<winPreferences>(),
+         {"txtServerAddress", "txtServerPort", "txtServerUserName", "txtServerPassword", "pmConnectionType",
+          "chkUseSecureConnection", "chkSortDBColumns", ok, cancel},
+         Ticks({"chkUseSecureConnection"})},
+        {"winImageViewer", make<winImageViewer>(), {"lst", "segAdd", "segDelete", "imgDisplay"}},
+        {"dlgPageSize", make<dlgPageSize>(), {ok, cancel, "txtWidth", "txtHeight"}},
+        {"dlgMargins", make<dlgMargins>(), {"txtLeft", "txtRight", "txtTop", "txtBottom", ok, cancel}},
+        {"winConstants", make<winConstants>(), {"lst", ok, cancel, "btnAdd", "btnRemove"}},
+        // Only SQLite can be chosen by hand, and it shows no entry panel.
+        {"winDBConnection",
+         make<winDBConnection>(),
+         {"pmFavorites", "rbConnectionType0", "cbAddToFavorites", "pbCancel", "pbConnect"}},
+        {"winDBRelations",
+         make<winDBRelations>(),
+         {"lbRelations", "cbLimit", "lbFields1", "pmTable1", "lbFields2", "pmTable2", ok, cancel, "txtFilter", "btnFilter"}},
+        // The value field comes after the two buttons of the condition group.
+        {"winDBFilter",
+         make<winDBFilter>(),
+         {"pmShow", "pmTableField", "rbAndOr0", "pmOperator", "pbWhereReset", "txtWhereValue", "lstWhere", ok, cancel}},
+        {"dlgDynamicParametersSetup", make<dlgDynamicParametersSetup>(), {ok, cancel, "txtUserLabel", "pmInterfaceType"}},
+        {"dlogRenameReportTemplate", make<dlogRenameReportTemplate>(), {"textName", "pushOK", "pushCancel"}},
+        {"dlogReportOptions_CueMoves", cueMovesOptions(), {"popmSequence", "pushOK", "pushCancel"}},
+        {"dlogChooseReportType", make<dlogChooseReportType>(), {"popmReportTypes", "pushOK", "pushCancel"}},
+        {"dlogReportOptions_ScrollerMove", scrollerMoveOptions(), {"pushOK", "pushCancel", "listGroups", "popmCueList"}},
+        {"windCountOutput", make<windCountOutput>(), {"textOutput", "pushSave", "popmCount", "popmBreakdown", "bevlCount"}},
+        {"dlogEmailPermission", make<dlogEmailPermission>(), {"pushOK", "pushCancel"}},
+        {"dlogSetOptionMenus", make<dlogSetOptionMenus>(), {"pushDone", "pushCancel", "bevlDefaults", "listOptions"}},
+        {"dlogSetOptionsDIP", make<dlogSetOptionsDIP>(), {"pushDone", "pushCancel", "bevlDefaults"}},
+        // Tab enters the two line-ending buttons at the first.
+        {"dlogRigTextExport",
+         make<dlogRigTextExport>(),
+         {"listDBFields", "listExportFields", "ckbxIncludeFieldNames", "editDelimiterChar", "pushOK", "pushCancel", "bevlRemove",
+          "bevlClear", "ckbxTabDelimiter", "bevlLightwright", "ckbxLightwrightFieldFormatted", "bevlAddAll", "radoMacOSX",
+          "bevlEOS"}},
+        {"dlogImportRigCSV",
+         shared<dlogImportRigCSV>(),
+         {"listImportFields", "listDBFields", "ckbxIgnoreFirstRecord", "editDelimiterChar", "pushImport", "pushCancel",
+          "bevlResetFields", "ckbxTabDelimiter", "bevlLightwright", "bevlSuggeted", "ckbxLightwrightFieldFormatted"}},
+        {"windReconciliationLog", reconciliationLog(), {"textOutput", "pushSave"}},
+        {"dlogWebServer", make<dlogWebServer>(), {"TextArea1"}},
+        {"dlogDebugCueList", shared<dlogDebugCueList>(), {"textCommand", "textParameter"}},
+        {"dlogDebugPresetDoc", shared<dlogDebugPresetDoc>(), {"textCommand", "textParameter"}},
+        // Cancel, Send and the tab panel, then the fields of the page shown.
+        {"BugReporter, Description", make<BugReporter>(), {"CancelButton", "SendButton", "Tab", "iDescription", "iSteps"}},
+        {"BugReporter, Your Details",
+         make<BugReporter>(),
+         {"CancelButton", "SendButton", "Tab", "iName", "iCompany", "iEmail", "iComputer", "iProduct", "iClassification",
+          "iComment"},
+         ShowsPage("Tab", 1)},
+        // A feature request hides the steps.
+        {"BugReporter, a feature request",
+         [] {
+             auto report = std::make_unique<BugReporter>();
+             report->DisableSteps();
+             return report;
+         },
+         {"CancelButton", "SendButton", "Tab", "iDescription"}},
+        // The three bevel buttons take no focus.
+        {"dlogCueListColumnSelect",
+         cueListColumns(),
+         {"listAvailableColumns", "bevlAddAll", "listDisplayedColumns", "pushOK", "pushCancel", "chbxDefaultWidths", "bevlAdd",
+          "bevlRemoveAll", "bevlRemove", "bevlEos", "bevlGrandMA", "bevlHog2", "bevlGrandMA2", "bevlVx76", "bevlHog4",
+          "bevlGrandMA3"}},
+        {"dlogNameCustomColumnSelection", nameCueListColumns(), {"editName", "pushOK", "pushCancel"}},
+        {"dlogRemoveCustomColumnSelection", removeCueListColumns(), {"listUserSelections", "pushRemove", "pushCancel"}},
+        {"dlogRigDataColumnSelect",
+         shared<dlogRigDataColumnSelect>(),
+         {"listAvailableColumns", "bevlAddAll", "listDisplayedColumns", "pushOK", "pushCancel", "chbxDefaultWidths", "bevlAdd",
+          "bevlRemoveAll", "bevlRemove"}},
+        {"dlogMainNameCustomColumnSelection",
+         overRigColumns<dlogMainNameCustomColumnSelection>(),
+         {"editName", "pushOK", "pushCancel"}},
+        {"dlogMainRemoveCustomColumnSelection",
+         overRigColumns<dlogMainRemoveCustomColumnSelection>(),
+         {"listUserSelections", "pushRemove", "pushCancel"}},
+    };
+    // The production information pages: Paperwork before Premiere on the first.
+    rows.push_back(productionPage(0, {"editShowTitle", "editShowVenue", "editShowCity", "editShowCountry", "cmboPaperworkStage",
+                                      "editPaperworkRevision", "editPaperworkDay", "editPaperworkMonth", "editPaperworkYear",
+                                      "bevlPaperworkToday", "editPremiereDay", "editPremiereMonth", "editPremiereYear",
+                                      "imgeLogo", "bevlChooseLogo", "bevlClearLogo"}));
+    rows.push_back(
+        productionPage(1, {"editDirector", "editSetDesigner", "editCostumeDesigner", "editVideoDesigner", "editProducer",
+                           "editMiscTeamTitle1", "editMiscTeamName1", "editMiscTeamTitle2", "editMiscTeamName2"}));
+    rows.push_back(productionPage(2, {"editLDName", "editLDTelephone", "editLDEmail", "bevlDisclaimer", "bevlCopyright",
+                                      "imgeLDLogo", "bevlLDLogo", "editAssocLDName", "editAssocLDTelephone", "editAssocLDEmail",
+                                      "editAssistLDName", "editAssistLDTelephone", "editAssistLDEmail"}));
+    rows.push_back(
+        productionPage(3, {"editLightingProgrammerName", "editLightingProgrammerTelephone", "editLightingProgrammerEmail",
+                           "editVideoProgrammerName", "editVideoProgrammerTelephone", "editVideoProgrammerEmail"}));
+    rows.push_back(productionPage(4, {"editLightingSupervisorName", "editLightingSupervisorTelephone",
+                                      "editLightingSupervisorEmail", "editProductionElectricianName",
+                                      "editProductionElectricianTelephone", "editProductionElectricianEmail"}));
+    rows.push_back(productionPage(5, {"editLightingSupplierCompany", "editLightingSupplierContact",
+                                      "editLightingSupplierTelephone", "editLightingSupplierEmail", "editVideoSupplierCompany",
+                                      "editVideoSupplierContact", "editVideoSupplierTelephone", "editVideoSupplierEmail"}));
+    return rows;
+}

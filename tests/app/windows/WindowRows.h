@@ -28,11 +28,26 @@ Factory shared()
     return [] { return std::unique_ptr<QWidget>(W::ImplicitInstance()); };
 }
 
+// What the user does to a shown window before its focus walk (WindowRows.cpp).
+using Prepare = std::function<void(QWidget&)>;
+// A click on the tab of the page.
+Prepare ShowsPage(const char* tabPanel, int page);
+// A click on the mark of each check box or radio button, in turn.
+Prepare Ticks(std::vector<const char*> boxes);
+// The main window's menu or ribbon actions, in turn.
+Prepare MainWindowActions(std::vector<const char*> actions);
+// A new show's main window, the current document.
+Factory ShowWindow();
+
 std::vector<FrameRow> ShowRigProfileFrames(); // ShowRigProfileWindows.cpp
 std::vector<KeyRow> ShowRigProfileKeys();
+std::vector<FocusRow> ShowRigProfileFocus();
 std::vector<FrameRow> CuePresetImportFrames(); // CuePresetImportWindows.cpp
 std::vector<KeyRow> CuePresetImportKeys();
+std::vector<FocusRow> CuePresetImportFocus();
 std::vector<FrameRow> PhotoDeviceScriptFrames(); // PhotoDeviceScriptWindows.cpp
 std::vector<KeyRow> PhotoDeviceScriptKeys();
+std::vector<FocusRow> PhotoDeviceScriptFocus();
 std::vector<FrameRow> ReportProductionFrames(); // ReportProductionWindows.cpp
 std::vector<KeyRow> ReportProductionKeys();
+std::vector<FocusRow> ReportProductionFocus();

@@ -1,8 +1,9 @@
 #include "app/AppTestFixture.h"
 #include "app/windows/WindowRows.h"
 
-// Every window whose layout names its frame, and every window whose layout says
-// what Return and Escape do, built offscreen and compared with that layout.
+// Every window whose layout names its frame, every window whose layout says
+// what Return and Escape do, and every window whose layout orders its keyboard
+// focus, built offscreen and compared with that layout.
 
 namespace {
 
@@ -37,5 +38,20 @@ INSTANTIATE_TEST_SUITE_P(ShowRigProfile, WindowKeys, ::testing::ValuesIn(ShowRig
 INSTANTIATE_TEST_SUITE_P(CuePresetImport, WindowKeys, ::testing::ValuesIn(CuePresetImportKeys()));
 INSTANTIATE_TEST_SUITE_P(PhotoDeviceScript, WindowKeys, ::testing::ValuesIn(PhotoDeviceScriptKeys()));
 INSTANTIATE_TEST_SUITE_P(ReportProduction, WindowKeys, ::testing::ValuesIn(ReportProductionKeys()));
+
+class WindowFocus : public AppTestFixture, public ::testing::WithParamInterface<FocusRow> {};
+
+TEST_P(WindowFocus, TabAndShiftTabWalkTheControlsInTheOrderOfTheirLayout)
+{
+    const FocusRow& row = GetParam();
+    std::unique_ptr<QWidget> window = row.make();
+    ASSERT_TRUE(window) << row.window;
+    ExpectFocusCycle(*window, row);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShowRigProfile, WindowFocus, ::testing::ValuesIn(ShowRigProfileFocus()));
+INSTANTIATE_TEST_SUITE_P(CuePresetImport, WindowFocus, ::testing::ValuesIn(CuePresetImportFocus()));
+INSTANTIATE_TEST_SUITE_P(PhotoDeviceScript, WindowFocus, ::testing::ValuesIn(PhotoDeviceScriptFocus()));
+INSTANTIATE_TEST_SUITE_P(ReportProduction, WindowFocus, ::testing::ValuesIn(ReportProductionFocus()));
 
 } // namespace

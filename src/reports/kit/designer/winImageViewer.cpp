@@ -60,6 +60,8 @@ winImageViewer::winImageViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 
     imgDisplay = new ImageWell(this);
     imgDisplay->setObjectName(QStringLiteral("imgDisplay"));
+    // The well is the last stop of the focus, after the list and its buttons.
+    imgDisplay->setFocusPolicy(Qt::TabFocus);
     setTabOrder(lst, segAdd);
     setTabOrder(segAdd, segDelete);
     setTabOrder(segDelete, imgDisplay);
