@@ -20,13 +20,13 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "records/rig/CFixture.h"
 #include "rig/view/cntRigData.h"
 #include "platform/widgets/PlacedWidget.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -104,9 +104,7 @@ dlogDuplicateFixtures::dlogDuplicateFixtures(QWidget* parent) : QDialog(parent)
         = MakePlaced<QRadioButton>(this, "radoPosition", S::kRigData_DuplicateDialog_radoPosition(), w, QRect(41, 46, 143, 20));
     popmPosition = MakePlacedBare<KEPopupMenu>(this, "popmPosition", w, QRect(186, 45, 173, 20));
     popmPosition->setEnabled(false);
-    auto* what = new QButtonGroup(this);
-    what->addButton(radoSelectedFixtures);
-    what->addButton(radoPosition);
+    ExclusiveButtons::Join(this, {radoSelectedFixtures, radoPosition});
 
     auto onToggle = [this](QCheckBox* box, const char* action) {
         connect(box, &QCheckBox::toggled, this, [this, action] { UserActionDispatch(QString::fromLatin1(action)); });
