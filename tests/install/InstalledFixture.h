@@ -3,6 +3,7 @@
 #include "app/AppTestFixture.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "platform/widgets/RibbonCanvas.h"
 #include "support/MenuChoice.h"
 
 #include <QAction>
@@ -91,6 +92,22 @@ protected:
         window->resize(1400, 900);
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return window;
+    }
+
+    // A saved show holding the statements' rows and what `fill` stores, opened
+    // with Load Show and brought to the ribbon's tab; `afterStart` runs once the
+    // program has started, before the show is made.
+    windMain* openStoredShow(const QStringList& statements, int tab, const Fill& fill = {},
+                             const std::function<void()>& afterStart = {})
+    {
+        start();
+        if (afterStart)
+            afterStart();
+        windMain* window = openFromLaunchWindow(storedShow(QStringLiteral("Stored.orv"), statements, fill));
+        prompts.clear();
+        if (window && tab > 0)
+            QTest::mouseClick(window->ribbMain(), Qt::LeftButton, {}, window->ribbMain()->TabRect(tab).center());
         return window;
     }
 };

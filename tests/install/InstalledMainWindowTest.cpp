@@ -78,23 +78,6 @@ public:
 
     ScriptedPrompts& scripted() { return prompts; }
     App& program() { return app; }
-
-protected:
-    // A saved show holding the statements' rows and what `fill` stores, opened
-    // with Load Show and brought to the tab; `afterStart` runs once the program
-    // has started, before the show is made.
-    windMain* openStoredShow(const QStringList& statements, int tab, const Fill& fill = {},
-                             const std::function<void()>& afterStart = {})
-    {
-        start();
-        if (afterStart)
-            afterStart();
-        windMain* window = openFromLaunchWindow(storedShow(QStringLiteral("Stored.orv"), statements, fill));
-        prompts.clear();
-        if (window && tab > 0)
-            QTest::mouseClick(window->ribbMain(), Qt::LeftButton, {}, window->ribbMain()->TabRect(tab).center());
-        return window;
-    }
 };
 
 // ---- The ribbon's drop-down menus ----

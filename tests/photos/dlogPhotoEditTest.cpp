@@ -159,7 +159,7 @@ TEST_F(Editor, TheWindowOpensWithItsControlsAtTheirStartingValues)
     EXPECT_TRUE(CaptionsFit(&editor));
 }
 
-TEST_F(Editor, AToolButtonReleasesTheOthersAndASecondClickReleasesItButKeepsTheMode)
+TEST_F(Editor, AToolButtonReleasesTheOthersAndASecondClickKeepsItPressedAndTheMode)
 {
     auto editor = open();
     auto* line = child<QToolButton>(*editor, "bevlLine");
@@ -169,7 +169,7 @@ TEST_F(Editor, AToolButtonReleasesTheOthersAndASecondClickReleasesItButKeepsTheM
     EXPECT_FALSE(select->isChecked());
     EXPECT_EQ(editor->mainCanvas()->Mode(), 1);
     line->click();
-    EXPECT_FALSE(line->isChecked());
+    EXPECT_TRUE(line->isChecked());
     EXPECT_FALSE(select->isChecked());
     EXPECT_EQ(editor->mainCanvas()->Mode(), 1);
     child<QToolButton>(*editor, "bevlText")->click();

@@ -500,6 +500,15 @@ TEST_F(WheelLoadEditorsTest, TypeAndWheelButtonsFollowTheTickedWheels)
             EXPECT_EQ(d->listPositions->ListCount(), 10);
             d->bevlColour->click(); // a second click leaves it down
             EXPECT_TRUE(d->bevlColour->isChecked());
+            QTest::mouseClick(d->bevlWheel2, Qt::LeftButton);
+            QTest::mouseClick(d->bevlWheel2, Qt::LeftButton);
+            EXPECT_TRUE(d->bevlWheel2->isChecked()) << "a second click leaves the wheel down";
+            EXPECT_FALSE(d->bevlWheel1->isChecked());
+            // A type without a first wheel leaves no wheel pressed, the pressed one included.
+            d->UserActionDispatch(QStringLiteral("View Effect Wheels"));
+            for (QToolButton* wheel : {d->bevlWheel1, d->bevlWheel2, d->bevlWheel3})
+                EXPECT_FALSE(wheel->isChecked()) << wheel->objectName().toStdString();
+            EXPECT_FALSE(d->bevlColour->isChecked());
             d->pushCancel->click();
         });
         w->pushCancel->click();

@@ -13,6 +13,7 @@
 #include "imports/ma1/dlogConsoleImportProgress.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -172,9 +173,8 @@ dlogImportGrandMA::dlogImportGrandMA(IConsoleDataHost& host, DocContext ctx, QWi
     // Return presses Import once it is enabled.
     DialogKeys::Set(this, pushImport, pushCancel);
 
-    // The two radio buttons lie in different boxes: each switches the other off.
-    radoSingleFile->setAutoExclusive(false);
-    radoFolder->setAutoExclusive(false);
+    // The two radio buttons lie in different boxes, yet choose one mode.
+    ExclusiveButtons::Join(this, {radoSingleFile, radoFolder});
     radoFolder->setChecked(true);
     bevlFileChoose->setEnabled(false);
     textFileName->setEnabled(false);

@@ -11,6 +11,7 @@
 #include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "presets/commands/CmdGrpAddPresetInfoChannels.h"
 #include "presets/documentation/PresetDocAdding.h"
 
@@ -94,14 +95,12 @@ dlogAddChannels::dlogAddChannels(QWidget* parent) : QDialog(parent)
     place(GroupBox1, "GroupBox1", 20, 14, 264, 241);
     radoFromConsole = new QRadioButton(QStringLiteral("From Console Data"), GroupBox1);
     place(radoFromConsole, "radoFromConsole", 28, 22, 223, 20);
-    radoFromConsole->setAutoExclusive(false);
     radoFromConsole->setChecked(true);
     ckbxOnlyUsed = check(GroupBox1, "ckbxOnlyUsed", QStringLiteral("Add only used Channels."), 28, 53, 249, false, false);
     GroupBox2 = new QGroupBox(this);
     place(GroupBox2, "GroupBox2", 296, 14, 264, 241);
     radoManual = new QRadioButton(QStringLiteral("Manually Add"), GroupBox2);
     place(radoManual, "radoManual", 304, 22, 223, 20);
-    radoManual->setAutoExclusive(false);
     textManualChannel = label(GroupBox2, "textManualChannel", QStringLiteral("Channel :"), 304, 54, 66);
     editManualChannel = edit("editManualChannel", 371, 53);
     editManualThruChannel = edit("editManualThruChannel", 487, 53);
@@ -153,14 +152,10 @@ dlogAddChannels::dlogAddChannels(QWidget* parent) : QDialog(parent)
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(radoFromConsole, &QRadioButton::clicked, this, [this] {
-        radoFromConsole->setChecked(true);
-        radoFromConsole_Action();
-    });
-    connect(radoManual, &QRadioButton::clicked, this, [this] {
-        radoManual->setChecked(true);
-        radoManual_Action();
-    });
+    // The two mode buttons lie in different boxes, yet choose one mode.
+    ExclusiveButtons::Join(this, {radoFromConsole, radoManual});
+    connect(radoFromConsole, &QRadioButton::clicked, this, [this] { radoFromConsole_Action(); });
+    connect(radoManual, &QRadioButton::clicked, this, [this] { radoManual_Action(); });
     connect(ckbxManualFixtureAsChannel, &QCheckBox::toggled, this, [this] { ckbxManualFixtureAsChannel_Action(); });
     connect(ckbxManualSetTypeRig, &QCheckBox::toggled, this, [this] { ckbxManualSetTypeRig_Action(); });
     connect(ckbxManualSetTypeConsole, &QCheckBox::toggled, this, [this] { ckbxManualSetTypeConsole_Action(); });

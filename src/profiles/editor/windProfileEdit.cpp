@@ -8,6 +8,7 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "profiles/library/CmdAddProfile.h"
 #include "profiles/library/CmdEditProfile.h"
 #include "profiles/library/LibraryTimeStamp.h"
@@ -939,12 +940,7 @@ void windProfileEdit::loadWheel(int kind, int wheel)
         } else if (type.compare(QLatin1String("Rotating"), Qt::CaseInsensitive) == 0) {
             radoGoboRotating[w]->setChecked(true);
         } else {
-            // Exclusive buttons cannot both be cleared while they exclude each other.
-            for (QRadioButton* radio : {radoGoboFixed[w], radoGoboRotating[w]}) {
-                radio->setAutoExclusive(false);
-                radio->setChecked(false);
-                radio->setAutoExclusive(true);
-            }
+            ExclusiveButtons::TurnOff({radoGoboFixed[w], radoGoboRotating[w]});
         }
     } else if (kind == kColour) {
         chbxColourIsScroller[w]->setChecked(field("IsScroller").toBool());

@@ -4,6 +4,7 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "profiles/editor/windDefaultWheelLoad.h"
 #include "profiles/editor/windProfileEdit.h"
 #include "records/profiles/CWheelLoad.h"
@@ -139,17 +140,16 @@ windProfileWheelLoad::windProfileWheelLoad(windDefaultWheelLoad* loadList, windP
     connect(pushDone, &QPushButton::clicked, this, guarded("pushDone_Action", [this] { UserActionDispatch(kUserClickedOK); }));
     connect(pushCancel, &QPushButton::clicked, this,
             guarded("pushCancel_Action", [this] { UserActionDispatch(kUserClickedCancel); }));
+    // A click on the type or wheel that is shown leaves its button down.
+    ExclusiveButtons::Join(this, {bevlWheel1, bevlWheel2, bevlWheel3});
+    ExclusiveButtons::Join(this, {bevlGobo, bevlColour, bevlEffect});
     const std::pair<QToolButton*, int64_t> wheels[] = {{bevlWheel1, 1}, {bevlWheel2, 2}, {bevlWheel3, 3}};
     for (const auto& [button, wheel] : wheels)
         connect(button, &QToolButton::clicked, this, guarded("bevlWheel_Action", [this, wheel] { bevlWheel_Action(wheel); }));
     const std::pair<QToolButton*, QString> kinds[]
         = {{bevlGobo, kViewGobo}, {bevlColour, kViewColour}, {bevlEffect, kViewEffect}};
     for (const auto& [button, action] : kinds)
-        connect(button, &QToolButton::clicked, this, guarded("bevlKind_Action", [this, b = button, a = action] {
-                    // Sticky: a click on a button that is down leaves it down.
-                    b->setChecked(true);
-                    UserActionDispatch(a);
-                }));
+        connect(button, &QToolButton::clicked, this, guarded("bevlKind_Action", [this, a = action] { UserActionDispatch(a); }));
     // Return presses Done; Cancel is not the cancel button, so Escape presses nothing.
     DialogKeys::Set(this, pushDone, nullptr);
 }
@@ -191,13 +191,16 @@ void windProfileWheelLoad::selectKind(int64_t kind, bool saveCurrentWheel)
     QToolButton* kindButtons[] = {bevlGobo, bevlColour, bevlEffect};
     for (int64_t k = 1; k <= 3; ++k)
         if (k != kind)
-            kindButtons[k - 1]->setChecked(false);
+            ExclusiveButtons::TurnOff({kindButtons[k - 1]});
     QToolButton* wheelButtons[] = {bevlWheel1, bevlWheel2, bevlWheel3};
     for (int64_t w = 1; w <= 3; ++w) {
         QToolButton* button = wheelButtons[w - 1];
         const bool present = mProfileEditor && mProfileEditor->chbxHasWheel[size_t(kind - 1)][size_t(w - 1)]->isChecked();
         button->setEnabled(present);
-        button->setChecked(w == 1 && present);
+        if (w == 1 && present)
+            button->setChecked(true);
+        else
+            ExclusiveButtons::TurnOff({button});
         const bool animation = kind == windProfileEdit::kEffect && mProfileEditor
                                && mProfileEditor->chbxEffectIsAnimation[size_t(w - 1)]->isChecked();
         button->setText((animation ? QStringLiteral("Animation %1") : QStringLiteral("Wheel %1")).arg(w));
@@ -208,8 +211,6 @@ void windProfileWheelLoad::bevlWheel_Action(int64_t wheel)
 {
     QToolButton* wheelButtons[] = {bevlWheel1, bevlWheel2, bevlWheel3};
     QToolButton* clicked = wheelButtons[wheel - 1];
-    // Sticky: a click on a button that is down leaves it down.
-    clicked->setChecked(true);
     if (!clicked->isChecked())
         return;
     for (QToolButton* other : wheelButtons)

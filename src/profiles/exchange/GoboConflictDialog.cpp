@@ -4,10 +4,10 @@
 #include "db/RecordSet.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "profiles/exchange/GoboConflictSide.h"
 #include "profiles/library/LibraryTimeStamp.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -40,9 +40,7 @@ GoboConflictDialog::GoboConflictDialog(const QString& objectName, const QString&
     radoShowDoc->setObjectName(QStringLiteral("radoShowDoc"));
     radoShowDoc->setGeometry(344, 78, 200, 20);
     radoShowDoc->setChecked(true);
-    auto* group = new QButtonGroup(this);
-    group->addButton(radoAppLibrary);
-    group->addButton(radoShowDoc);
+    ExclusiveButtons::Join(this, {radoAppLibrary, radoShowDoc});
 
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));

@@ -4,9 +4,9 @@
 #include "db/RecordSet.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "profiles/library/LibraryTimeStamp.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -61,9 +61,7 @@ dlogProfileLibraryConflict::dlogProfileLibraryConflict(QWidget* parent) : QDialo
     radoShowDoc->setObjectName(QStringLiteral("radoShowDoc"));
     radoShowDoc->setGeometry(344, 159, 200, 20);
     radoShowDoc->setChecked(true);
-    auto* group = new QButtonGroup(this);
-    group->addButton(radoAppLibrary);
-    group->addButton(radoShowDoc);
+    ExclusiveButtons::Join(this, {radoAppLibrary, radoShowDoc});
 
     StaticText4 = label("StaticText4", QStringLiteral("Time Stamp :"), QRect(20, 191, 86, 20), false);
     textTimeStampLibrary = label("textTimeStampLibrary", QString(), QRect(110, 191, 178, 20), false);

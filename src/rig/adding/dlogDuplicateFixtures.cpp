@@ -20,6 +20,7 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "records/rig/CFixture.h"
 #include "rig/view/cntRigData.h"
 #include "platform/widgets/PlacedWidget.h"
@@ -27,7 +28,6 @@
 #include "platform/desktop/FocusOrder.h"
 #include "platform/desktop/WindowFrame.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -105,9 +105,7 @@ dlogDuplicateFixtures::dlogDuplicateFixtures(QWidget* parent) : QDialog(parent)
         = MakePlaced<QRadioButton>(this, "radoPosition", S::kRigData_DuplicateDialog_radoPosition(), w, QRect(41, 46, 143, 20));
     popmPosition = MakePlacedBare<KEPopupMenu>(this, "popmPosition", w, QRect(186, 45, 173, 20));
     popmPosition->setEnabled(false);
-    auto* what = new QButtonGroup(this);
-    what->addButton(radoSelectedFixtures);
-    what->addButton(radoPosition);
+    ExclusiveButtons::Join(this, {radoSelectedFixtures, radoPosition});
     // The layout's tab indexes, each within its parent; the controls were made in creation order.
     FocusOrder::ByTabIndex({{pushOK, 0},
                             {pushCancel, 1},

@@ -16,6 +16,7 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "profiles/library/ProfilePopups.h"
 #include "records/rig/CFixture.h"
 #include "rig/adding/AddFixturesPlan.h"
@@ -24,7 +25,6 @@
 #include "platform/desktop/WindowFrame.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -199,9 +199,7 @@ windAddFixtures::windAddFixtures(ShowServices services, QWidget* parent) : QDial
     GroupBox11 = group(controlPage, "GroupBox11", QStringLiteral("System"), 54, 54);
     popmSystem = named(new QComboBox(GroupBox11), "popmSystem", 10, 24, 310, 20);
 
-    auto* step = new QButtonGroup(this);
-    step->addButton(radoFixture);
-    step->addButton(radoOffset);
+    ExclusiveButtons::Join(this, {radoFixture, radoOffset});
     setTabOrder(pushAdd, pushCancel);
     setTabOrder(pushCancel, tabPanelAddFixture);
     setTabOrder(editChannel, editCopies);

@@ -4,8 +4,8 @@
 #include "platform/text/FwText.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
+#include "platform/widgets/ExclusiveButtons.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -61,9 +61,7 @@ dlogUpdateFromPatch::dlogUpdateFromPatch(QWidget* parent) : QDialog(parent)
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label4 = make<QLabel>(g, "Label4", QStringLiteral("Leave fields blank for all channels."), 33 - gx, 233 - gy, 336, 20);
 
-    auto* range = new QButtonGroup(this);
-    range->addButton(radoChannel);
-    range->addButton(radoFixture);
+    ExclusiveButtons::Join(this, {radoChannel, radoFixture});
     setTabOrder(ckbxUpdateOnlyDMXAddresses, ckbxDoNotAddFixtures);
     setTabOrder(ckbxDoNotAddFixtures, pushOK);
     setTabOrder(pushOK, pushCancel);

@@ -6,11 +6,11 @@
 #include "common/strings/modRigDataLanguageStrings.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "rig/view/cntRigData.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -100,12 +100,8 @@ dlogPatch::dlogPatch(QWidget* parent) : QDialog(parent)
         = make<QRadioButton>(this, "radoChangeUniverse", S::kRigData_PatchDialog_radoChangeUniverse(), 20, 78, 350, 20);
     radoPatch->setChecked(true);
 
-    auto* operation = new QButtonGroup(this);
-    for (QRadioButton* b : {radoPatch, radoUnpatch, radoChangeUniverse, radoClickPatch})
-        operation->addButton(b);
-    auto* increment = new QButtonGroup(this);
-    increment->addButton(radoFixture);
-    increment->addButton(radoOffset);
+    ExclusiveButtons::Join(this, {radoPatch, radoUnpatch, radoChangeUniverse, radoClickPatch});
+    ExclusiveButtons::Join(this, {radoFixture, radoOffset});
     setTabOrder(pushOK, pushCancel);
     setTabOrder(pushCancel, radoPatch);
     setTabOrder(radoPatch, radoUnpatch);

@@ -6,6 +6,7 @@
 #include "common/modMessages.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/FwListBox.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/widgets/PlacedButtons.h"
@@ -13,7 +14,6 @@
 #include "rig/textfiles/RigTextFields.h"
 #include "rig/textfiles/RigTextListTips.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,9 +69,7 @@ void dlogRigTextExport::createControls()
     mRadoMacOSX = Placed(new QRadioButton(QStringLiteral("Mac OS X"), this), "radoMacOSX", 130, 389, 93, 20);
     mRadoWindowsOS = Placed(new QRadioButton(QStringLiteral("Windows OS"), this), "radoWindowsOS", 235, 389, 105, 20);
     mBevlEOS = push("bevlEOS", QStringLiteral("EOS"), 270, 80, 80, 22, &dlogRigTextExport::bevlEOS_Action);
-    auto* endings = new QButtonGroup(this);
-    endings->addButton(mRadoMacOSX);
-    endings->addButton(mRadoWindowsOS);
+    ExclusiveButtons::Join(this, {mRadoMacOSX, mRadoWindowsOS});
     mRadoMacOSX->setChecked(true);
 
     connect(

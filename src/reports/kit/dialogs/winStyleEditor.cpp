@@ -4,6 +4,7 @@
 #include "platform/desktop/FwKey.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/widgets/TextViewPlace.h"
 #include "platform/text/FwText.h"
@@ -14,7 +15,6 @@
 #include "reports/kit/strings/mStrings.h"
 #include "reports/kit/styles/PrintKitLayoutHelpers.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -177,9 +177,7 @@ void winStyleEditor::buildControls()
     mShape->setObjectName(QStringLiteral("RbShape"));
     mShape->setGeometry(206, 32, 100, 20);
     mShape->setEnabled(false);
-    mKinds = new QButtonGroup(this);
-    mKinds->addButton(mText);
-    mKinds->addButton(mShape);
+    ExclusiveButtons::Join(this, {mText, mShape});
     connect(mText, &QRadioButton::toggled, this, [this] {
         if (mText->isChecked())
             mPages->setCurrentIndex(0);
@@ -286,11 +284,12 @@ void winStyleEditor::LoadStyle(const std::shared_ptr<PrintStyle>& style)
     mFillShape->update();
     mLineColor->cColor = style->LineColor;
     mLineColor->update();
-    // Both buttons may end up clear, which an exclusive group would not allow.
-    mKinds->setExclusive(false);
-    mShape->setChecked(fw::TextEquals(style->Type, QStringLiteral("Shape")));
-    mText->setChecked(fw::TextEquals(style->Type, QStringLiteral("text")));
-    mKinds->setExclusive(true);
+    // A style of neither kind leaves both buttons clear.
+    ExclusiveButtons::TurnOff({mShape, mText});
+    if (fw::TextEquals(style->Type, QStringLiteral("Shape")))
+        mShape->setChecked(true);
+    if (fw::TextEquals(style->Type, QStringLiteral("text")))
+        mText->setChecked(true);
     UpdateSample();
 }
 

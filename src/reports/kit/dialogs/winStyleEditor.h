@@ -7,7 +7,6 @@
 #include <memory>
 
 class AlternatingList;
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -110,7 +109,6 @@ private:
     QPushButton* mDone = nullptr;
     QRadioButton* mText = nullptr;
     QRadioButton* mShape = nullptr;
-    QButtonGroup* mKinds = nullptr;
     QStackedWidget* mPages = nullptr;
     QComboBox* mFonts = nullptr;
     QComboBox* mAlignment = nullptr;

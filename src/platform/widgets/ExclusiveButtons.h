@@ -1,0 +1,24 @@
+#pragma once
+
+#include <initializer_list>
+
+class QAbstractButton;
+class QButtonGroup;
+class QObject;
+
+// Radio buttons, or toggle buttons, that exclude each other as the radio
+// buttons of one box do, wherever they sit: turning one on turns the others
+// off, and a click on the one that is on leaves it on (its click and its
+// handler still run). Without this, a radio button alone in its box, one made
+// non-exclusive, or a checkable tool button is turned off by a second click,
+// and its dialog is left showing no choice.
+namespace ExclusiveButtons {
+
+// Joins the buttons into one exclusive group that `owner` keeps.
+QButtonGroup* Join(QObject* owner, std::initializer_list<QAbstractButton*> buttons);
+
+// Turns the buttons off, also the one that is on, which its group or box would
+// refuse; they exclude each other again afterwards. Their toggled signals run.
+void TurnOff(std::initializer_list<QAbstractButton*> buttons);
+
+} // namespace ExclusiveButtons

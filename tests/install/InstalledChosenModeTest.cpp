@@ -1,0 +1,288 @@
+#include "InstalledFixture.h"
+
+#include "common/listsheet/ListSheet.h"
+#include "cues/dataviews/cntChannelData.h"
+#include "imports/ma1/dlogImportGrandMA.h"
+#include "photos/annotation/BoxClass.h"
+#include "photos/annotation/dlogPhotoEdit.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/widgets/FwUpDownArrows.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/documentation/dlogAddChannels.h"
+#include "records/presets/CPresetData_PresetInfo.h"
+#include "support/ListCells.h"
+#include "support/PictureChecks.h"
+#include "support/PopupMenus.h"
+#include "support/TestArchives.h"
+#include "support/TestFiles.h"
+#include "support/UserInput.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+// A second click on the choice a window already shows, in the program as
+// main() installs it: the button stays on, the other choices stay off, and
+// what the window then does (Import, Add, a drawing, a listing) takes the
+// choice the user sees.
+
+namespace {
+
+constexpr int kPresetDocumentationTab = 2;
+constexpr int kConsoleDataTab = 4;
+
+const QByteArray kDevices = "h\nSpot;Spot;1;1;1.001\n";
+
+class InstalledChosenMode;
+
+struct ChosenModeRow {
+    const char* name;
+    QStringList stored;
+    int tab;
+    // The button that is on when `again` runs, and the buttons of the other choices.
+    const char* on;
+    std::vector<const char*> others;
+    // Brings the window up as the user does; once `on` is on, `again(window)`
+    // clicks it a second time; then the window's action is taken.
+    std::function<void(InstalledChosenMode&, windMain&, const std::function<void(QWidget*)>& again)> road;
+    // What the action left, read back from the show or the window.
+    std::function<std::string(InstalledChosenMode&, windMain&)> result;
+    const char* expected;
+    std::function<void(const std::shared_ptr<SQLiteDatabase>&)> fill = {};
+};
+
+void PrintTo(const ChosenModeRow& row, std::ostream* os) { *os << row.name; }
+
+class InstalledChosenMode : public InstalledFixture, public ::testing::WithParamInterface<ChosenModeRow> {
+public:
+    ScriptedPrompts& scripted() { return prompts; }
+    // A file of the user's, in a folder of the test's own.
+    QString filePath(const QString& name) const { return home.filePath(QStringLiteral("files/") + name); }
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        TestFiles::Write(filePath(name), bytes);
+        return filePath(name);
+    }
+    std::string rows(windMain& w, const QString& select) { return column(w, select).join(QLatin1Char('|')).toStdString(); }
+
+    QString drawn; // the photo editor's drawing before it closed
+};
+
+// Whether each button is on, "name on" or "name off", the clicked one first.
+std::string shown(QWidget* window, const char* on, const std::vector<const char*>& others)
+{
+    std::string out;
+    std::vector<const char*> names{on};
+    names.insert(names.end(), others.begin(), others.end());
+    for (const char* name : names) {
+        auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        out += std::string(out.empty() ? "" : ", ") + name + (b && b->isChecked() ? " on" : " off");
+    }
+    return out;
+}
+
+std::string expectedShown(const ChosenModeRow& row)
+{
+    std::string out = std::string(row.on) + " on";
+    for (const char* other : row.others)
+        out += std::string(", ") + other + " off";
+    return out;
+}
+
+// File > Import Console Data > grandMA Series 1..., the dialog answered by `work`.
+void importGrandMA1(windMain& w, const std::function<void(dlogImportGrandMA&)>& work)
+{
+    auto came = WhenModal<dlogImportGrandMA>(work);
+    ASSERT_TRUE(ChooseFromMenuBar(w, QStringLiteral("ImportConsoleDataGrandMA")));
+    EXPECT_TRUE(*came);
+}
+
+// The preset of the show picked in the preset list, then Add Channels on the ribbon.
+void addChannels(windMain& w, const std::function<void(dlogAddChannels&)>& work)
+{
+    ListSheet* presets = w.PresetDocumentationView()->listPresets();
+    ASSERT_GT(presets->Rows(), 0);
+    QTest::mouseClick(presets->viewport(), Qt::LeftButton, {}, CellPoint(*presets, 0, 2));
+    auto came = WhenModal<dlogAddChannels>(work);
+    RibbonCanvas* ribbon = w.ribbMain();
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("AddChannels")).center());
+    // The dialog is a sheet: the click returns while it is open.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *came; }, 5000));
+}
+
+const QString kPreset = QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, "
+                                       "PresetIDAsNumeric, PresetName, PresetUUID, ChannelNumber) VALUES "
+                                       "('P1', 0, 'Colour', '1', 1, 'Red', '', 0)");
+const QString kAddedChannels
+    = QStringLiteral("SELECT ChannelNumber FROM PresetData_PresetInfo WHERE IsChannelEntry = 1 ORDER BY ChannelNumber");
+
+// The photo the preset documentation shows for the preset.
+void presetPhoto(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    CPresetData_PresetInfo preset(QStringLiteral("P1"), db, CPresetData_PresetInfo::kTableName);
+    preset.Image1 = FwPicture::fromBytes(SolidJpeg(Qt::darkCyan, QSize(160, 120)));
+    preset.Save();
+    EXPECT_FALSE(preset.Error()) << preset.ErrorMessage().toStdString();
+}
+
+TEST_P(InstalledChosenMode, ASecondClickKeepsTheChoiceAndTheActionTakesIt)
+{
+    const ChosenModeRow& row = GetParam();
+    QDir().mkpath(home.filePath(QStringLiteral("files")));
+    windMain* window = openStoredShow(row.stored, row.tab, row.fill);
+    ASSERT_TRUE(window);
+    std::string seen = "(never clicked)";
+    row.road(*this, *window, [&](QWidget* w) {
+        ASSERT_EQ(shown(w, row.on, row.others), expectedShown(row)) << "before the second click";
+        Tick(w, row.on);
+        seen = shown(w, row.on, row.others);
+    });
+    EXPECT_EQ(seen, expectedShown(row));
+    EXPECT_EQ(row.result(*this, *window), row.expected);
+    EXPECT_EQ(text(prompts.messages()), "");
+}
+
+const ChosenModeRow kRows[] = {
+    {.name = "GrandMA1SingleFileImportsTheChosenFile",
+     .stored = {},
+     .tab = 0,
+     .on = "radoSingleFile",
+     .others = {"radoFolder"},
+     .road =
+         [](InstalledChosenMode& t, windMain& w, const std::function<void(QWidget*)>& again) {
+             const QString csv = t.file(QStringLiteral("Devices 5 'Single'.csv"), kDevices);
+             importGrandMA1(w, [&](dlogImportGrandMA& d) {
+                 Tick(&d, "radoSingleFile");
+                 t.scripted().answerFile(csv);
+                 ClickButton(&d, "bevlFileChoose");
+                 again(&d);
+                 ClickButton(&d, "pushImport");
+             });
+         },
+     .result = [](InstalledChosenMode& t,
+                  windMain& w) { return t.rows(w, QStringLiteral("SELECT DeviceGroup || ' ' || Name FROM Patch")); },
+     .expected = "5.Single Spot"},
+    {.name = "GrandMA1ArchiveImportsTheFilesTakenFromIt",
+     .stored = {},
+     .tab = 0,
+     .on = "radoFolder",
+     .others = {"radoSingleFile"},
+     .road =
+         [](InstalledChosenMode& t, windMain& w, const std::function<void(QWidget*)>& again) {
+             const QString archive = t.filePath(QStringLiteral("show.tar.gz"));
+             WriteTarGz(archive, {{"Devices 1 Spots.csv", kDevices}});
+             importGrandMA1(w, [&](dlogImportGrandMA& d) {
+                 again(&d);
+                 t.scripted().answerFile(archive);
+                 ClickButton(&d, "bevlFolderChoose");
+                 ASSERT_TRUE(QTest::qWaitFor([&] { return d.listAvailableFiles->ListCount() == 1; }, 10000));
+                 ClickButton(&d, "bevlAddAll");
+                 ClickButton(&d, "pushImport");
+             });
+         },
+     .result = [](InstalledChosenMode& t,
+                  windMain& w) { return t.rows(w, QStringLiteral("SELECT DeviceGroup || ' ' || Name FROM Patch")); },
+     .expected = "1.Spots Spot"},
+    {.name = "AddChannelsManuallyAddsTheTypedChannels",
+     .stored = {kPreset},
+     .tab = kPresetDocumentationTab,
+     .on = "radoManual",
+     .others = {"radoFromConsole"},
+     .road =
+         [](InstalledChosenMode&, windMain& w, const std::function<void(QWidget*)>& again) {
+             addChannels(w, [&](dlogAddChannels& d) {
+                 Tick(&d, "radoManual");
+                 again(&d);
+                 QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("editManualChannel")), "11");
+                 QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("editManualThruChannel")), "12");
+                 QTest::keyClicks(d.cmboManualFixtureType->lineEdit(), "Spot");
+                 ClickButton(&d, "pushAdd");
+             });
+         },
+     .result = [](InstalledChosenMode& t, windMain& w) { return t.rows(w, kAddedChannels); },
+     .expected = "11|12"},
+    {.name = "AddChannelsFromConsoleDataAddsThePresetsChannels",
+     .stored = {kPreset, "INSERT INTO PresetData (Channel, Fixture, PresetType, PresetID, PresetName, PresetIDNumber) VALUES "
+                         "(3, 0, 'Colour', '1', 'Red', 1), (4, 0, 'Colour', '1', 'Red', 1)"},
+     .tab = kPresetDocumentationTab,
+     .on = "radoFromConsole",
+     .others = {"radoManual"},
+     .road =
+         [](InstalledChosenMode&, windMain& w, const std::function<void(QWidget*)>& again) {
+             addChannels(w, [&](dlogAddChannels& d) {
+                 again(&d);
+                 ClickButton(&d, "pushAdd");
+             });
+         },
+     .result = [](InstalledChosenMode& t, windMain& w) { return t.rows(w, kAddedChannels); },
+     .expected = "3|4"},
+    {.name = "ThePhotoEditorDrawsWithTheToolShownPressed",
+     .stored = {kPreset},
+     .tab = kPresetDocumentationTab,
+     .on = "bevlLine",
+     .others = {"bevlSelect", "bevlCircle", "bevlRect", "bevlRotate", "bevlFreeHand", "bevlText"},
+     .road =
+         [](InstalledChosenMode& t, windMain& w, const std::function<void(QWidget*)>& again) {
+             ListSheet* presets = w.PresetDocumentationView()->listPresets();
+             ASSERT_GT(presets->Rows(), 0);
+             QTest::mouseClick(presets->viewport(), Qt::LeftButton, {}, CellPoint(*presets, 0, 2));
+             auto came = WhenModal<dlogPhotoEdit>([&t, &again](dlogPhotoEdit& d) {
+                 Tick(&d, "bevlLine");
+                 again(&d);
+                 // A press, a move with the button held and a release on the photo.
+                 QWidget* canvas = d.mainCanvas();
+                 QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(100, 100));
+                 QTest::mouseEvent(QTest::MouseMove, canvas, Qt::NoButton, {}, QPoint(160, 140));
+                 QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(200, 160));
+                 t.drawn = d.mainCanvas()->GetVectorObjectsAsString();
+                 ClickButton(&d, "pushCancel");
+             });
+             ClickButton(w.PresetDocumentationView(), "bevlPhotoEdit");
+             EXPECT_TRUE(QTest::qWaitFor([&] { return *came; }, 5000));
+         },
+     .result =
+         [](InstalledChosenMode& t, windMain&) {
+             // The drawing's fourth line is its first object; a line's kind is 1.
+             const QStringList lines = t.drawn.split(QStringLiteral("\r\n"));
+             return lines.value(3).section(QLatin1Char(','), 0, 0).toStdString();
+         },
+     .expected = "1",
+     .fill = presetPhoto},
+    {.name = "TheChannelDataViewListsTheTypedChannel",
+     .stored = {},
+     .tab = kConsoleDataTab,
+     .on = "bevlChannel",
+     .others = {"bevlFixture"},
+     .road =
+         [](InstalledChosenMode&, windMain& w, const std::function<void(QWidget*)>& again) {
+             // The console data pages open once the show's cue data are tracked.
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsTrackedCueDataThreadRunning(); }, 10000));
+             RibbonCanvas* ribbon = w.ribbMain();
+             cntChannelData* view = w.viewChannelData();
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("ChannelData")).center());
+                     return view->isVisible();
+                 },
+                 5000));
+             QLineEdit* field = view->editChannel();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return field->isEnabled(); }, 10000));
+             QTest::mouseClick(field, Qt::LeftButton);
+             QTest::keyClicks(field, "12");
+             again(view);
+             // The arrows step the number of the mode shown.
+             QTest::mouseClick(view->arrwChannel()->findChild<QWidget*>(QStringLiteral("up")), Qt::LeftButton);
+         },
+     .result =
+         [](InstalledChosenMode&, windMain& w) {
+             cntChannelData* view = w.viewChannelData();
+             return "channel " + std::to_string(view->CurrentChannel()) + ", field " + view->editChannel()->text().toStdString();
+         },
+     .expected = "channel 13, field 13"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, InstalledChosenMode, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
