@@ -13,6 +13,7 @@
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
 #include "imports/CMA2_EffectLine.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/text/FwText.h"
 #include "presets/consoleviews/IConsoleViewsDocument.h"
 #include "presets/consoleviews/ViewAnchors.h"
@@ -293,7 +294,7 @@ void cntEffectData::Action_CheckboxShowUsage()
 {
     if (mCkbxShowUsage->isChecked()) {
         mShowUsageColumn = true;
-        dlogGenericProgress progress;
+        dlogGenericProgress progress(window());
         progress.ShowDialog(QStringLiteral("Updating Effect Data View."));
         InitView();
         progress.close();

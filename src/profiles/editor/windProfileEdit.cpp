@@ -4,6 +4,7 @@
 #include "commands/CommandHistory.h"
 #include "common/modMessages.h"
 #include "db/ProfileDBTools.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -1012,6 +1013,7 @@ void windProfileEdit::loadBaysAndFrost()
 void windProfileEdit::EditProfile(std::unique_ptr<CFixtureProfile> profile)
 {
     PrepareEditProfile(std::move(profile));
+    DialogOwner::StandOver(this);
     exec();
 }
 
@@ -1029,6 +1031,7 @@ void windProfileEdit::SaveProfileOptionArray()
 void windProfileEdit::AddProfile()
 {
     PrepareAddProfile();
+    DialogOwner::StandOver(this);
     exec();
 }
 
