@@ -69,6 +69,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "common/controls/CWindowsColors.h"
 #include "common/controls/modWindowsOSColors.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/runtime/CrashFile.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/QueuedCall.h"
@@ -530,6 +531,8 @@ void App::Install()
         facts.longVersion = Version + QStringLiteral(" \u00a9 2024\u20132026 Kelm Lighting Software");
         return std::optional(facts);
     });
+    DialogOwner::Install();
+    DialogOwner::SetMainWindowProvider([this]() -> QWidget* { return mDocument.data(); });
     RegisterMenuHandlers();
     CommandHistory::SetErrorPresenter(&dlogCommandError::Present);
     ConsoleLibraryLinks::Install();

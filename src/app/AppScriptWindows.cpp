@@ -1,5 +1,7 @@
 #include "app/AppScriptWindows.h"
 
+#include "platform/desktop/DialogOwner.h"
+
 #include "app/App.h"
 #include "app/AppScriptDeviceLinks.h"
 #include "app/AppWindows.h"
@@ -17,7 +19,7 @@ void Install(App& app)
     ScriptDeviceCommands::SetLinks(&links);
 
     AppWindows::SetFactory(QStringLiteral("dlogManageScripts"), [&app](const QVariantList&) {
-        dlogManageScripts dialog(app.mScriptArray, app.mDocument.data());
+        dlogManageScripts dialog(app.mScriptArray, DialogOwner::Shown(app.mDocument.data()));
         return QVariant(dialog.ShowDialog());
     });
     AppWindows::SetFactory(QStringLiteral("dlogScriptEditor"), [](const QVariantList&) {

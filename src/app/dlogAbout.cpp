@@ -6,12 +6,13 @@
 #include "platform/desktop/SystemLinks.h"
 #include "platform/desktop/WindowFrame.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QUrl>
@@ -169,8 +170,11 @@ dlogAbout::dlogAbout(QWidget* parent) : QDialog(parent)
 dlogAbout* dlogAbout::ImplicitInstance()
 {
     if (!implicitInstance()) {
-        implicitInstance() = new dlogAbout(QApplication::activeWindow());
+        // Centred on the main screen, whichever window it is opened from.
+        implicitInstance() = new dlogAbout(nullptr);
         implicitInstance()->setAttribute(Qt::WA_DeleteOnClose);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            implicitInstance()->move(screen->availableGeometry().center() - implicitInstance()->rect().center());
     }
     return implicitInstance();
 }

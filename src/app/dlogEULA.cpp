@@ -2,6 +2,7 @@
 
 #include "common/modMessages.h"
 #include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/files/RtfReader.h"
@@ -67,7 +68,7 @@ dlogEULA::dlogEULA(QWidget* parent) : QDialog(parent)
 dlogEULA* dlogEULA::ImplicitInstance()
 {
     if (!implicitInstance())
-        implicitInstance() = new dlogEULA(QApplication::activeWindow());
+        implicitInstance() = new dlogEULA(DialogOwner::Current());
     return implicitInstance();
 }
 

@@ -1,5 +1,6 @@
 #include "app/dlogLoadShowProgress.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/FwDelay.h"
@@ -48,6 +49,7 @@ dlogLoadShowProgress::dlogLoadShowProgress(QWidget* parent) : QDialog(parent)
 
 void dlogLoadShowProgress::ShowDialog()
 {
+    DialogOwner::StandOver(this);
     show();
     repaint();
     DelayMBS(0.5);

@@ -1,14 +1,14 @@
 #include "mainwindow/dlogCommandError.h"
 
 #include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/WindowFrame.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-dlogCommandError::dlogCommandError(QWidget* parent) : QDialog(parent ? parent : QApplication::activeWindow())
+dlogCommandError::dlogCommandError(QWidget* parent) : QDialog(parent ? parent : DialogOwner::Current())
 {
     setObjectName(QStringLiteral("dlogCommandError"));
     setWindowTitle(QStringLiteral("Command Errors"));

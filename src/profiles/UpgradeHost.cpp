@@ -2,6 +2,7 @@
 
 #include "common/progress/dlogGenericProgress.h"
 #include "db/upgrade/DBUpgrade.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "records/profiles/CProfileOption.h"
 
@@ -25,6 +26,7 @@ public:
     explicit WindowProgress(const QString& title) : mWindow(new dlogGenericProgress)
     {
         mWindow->setWindowTitle(title);
+        DialogOwner::StandOver(mWindow);
         mWindow->show();
         letWindowDraw();
         mSinceEvents.start();

@@ -2,6 +2,7 @@
 
 #include "commands/IDocumentWindow.h"
 #include "common/modMessages.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/menus/MenuBarMirror.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/runtime/OrvException.h"
@@ -157,7 +158,7 @@ ORV_DESIGNER_MENU_ITEMS(ORV_DESIGNER_MENU_ACCESSOR)
 void winReportDesignerORV::Show()
 {
     // Centred on the screen of the window it was opened from.
-    const QWidget* from = QApplication::activeWindow();
+    const QWidget* from = DialogOwner::Current();
     if (QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen(); screen && !isVisible())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     show();

@@ -2,6 +2,7 @@
 
 #include "common/modAppleEvents.h"
 #include "common/text/modTextTimeUtils.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/prompts/Prompts.h"
 #include "scripting/CScript.h"
 #include "scripting/CScriptRuntime.h"
@@ -57,21 +58,21 @@ bool coreCommand(CScriptRuntime& runtime, CScriptUICommand& command)
         if (host().PromptInput) {
             command.Complete(host().PromptInput(command.CommandParameter));
         } else {
-            dlogScriptPromptInput dialog;
+            dlogScriptPromptInput dialog(DialogOwner::Current());
             command.Complete(dialog.ShowDialog(command.CommandParameter));
         }
     } else if (same(c, "PrompChoiceDialog")) {
         if (host().PromptChoice) {
             command.Complete(host().PromptChoice(command.CommandParameter, command.CommandParameter2, command.CommandParameter3));
         } else {
-            dlogScriptPromptChoice dialog;
+            dlogScriptPromptChoice dialog(DialogOwner::Current());
             command.Complete(dialog.ShowDialog(command.CommandParameter, command.CommandParameter2, command.CommandParameter3));
         }
     } else if (same(c, "PrompPopupMenuDialog")) {
         if (host().PromptPopupMenu) {
             command.Complete(host().PromptPopupMenu(command.CommandParameter, command.CommandParameter2));
         } else {
-            dlogScriptPromptPopupMenu dialog;
+            dlogScriptPromptPopupMenu dialog(DialogOwner::Current());
             command.Complete(dialog.ShowDialog(command.CommandParameter, command.CommandParameter2));
         }
     } else if (same(c, "SendAppleEvent")) {

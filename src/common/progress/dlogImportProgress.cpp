@@ -1,5 +1,6 @@
 #include "common/progress/dlogImportProgress.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
@@ -77,6 +78,7 @@ dlogImportProgress* dlogImportProgress::ImplicitInstance()
     if (instance && instance->isVisible())
         return instance;
     instance = new dlogImportProgress;
+    DialogOwner::StandOver(instance);
     instance->show();
     return instance;
 }

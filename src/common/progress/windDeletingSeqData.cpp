@@ -1,5 +1,6 @@
 #include "common/progress/windDeletingSeqData.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/WindowFrame.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,7 @@ windDeletingSeqData* windDeletingSeqData::ImplicitInstance()
     QPointer<windDeletingSeqData>& window = openInstance();
     if (!window) {
         window = new windDeletingSeqData();
+        DialogOwner::StandOver(window);
         window->show();
     }
     return window;

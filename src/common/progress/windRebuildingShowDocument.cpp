@@ -1,5 +1,6 @@
 #include "common/progress/windRebuildingShowDocument.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 
@@ -39,6 +40,7 @@ windRebuildingShowDocument* windRebuildingShowDocument::ImplicitInstance()
     QPointer<windRebuildingShowDocument>& window = openInstance();
     if (!window) {
         window = new windRebuildingShowDocument();
+        DialogOwner::StandOver(window);
         window->show();
     }
     return window;

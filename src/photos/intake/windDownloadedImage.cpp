@@ -2,6 +2,7 @@
 
 #include "common/controls/ListBoxGraphics.h"
 #include "photos/intake/IDownloadedImageViews.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/ImageWell.h"
@@ -72,6 +73,7 @@ void windDownloadedImage::PreviewCapturedImage(const QImage& picture, const QStr
     mPushCancel->setVisible(!isTestShot);
     mTextFileName->setText(name);
     fit();
+    DialogOwner::StandOver(this);
     show();
 }
 

@@ -1,3 +1,4 @@
+#include "platform/desktop/DialogOwner.h"
 #include "platform/printing/PrinterSetup.h"
 
 #include "platform/graphics/QPainterGraphics.h"
@@ -169,6 +170,8 @@ bool PrinterSetup::SetupString(const QByteArray& settings)
 
 bool PrinterSetup::PageSetupDialog(QWidget* parent)
 {
+    if (!parent)
+        parent = DialogOwner::Current();
     if (runner())
         return runner()(*this, parent);
     QPrinter printer(QPrinter::HighResolution);
@@ -185,6 +188,8 @@ void PrinterSetup::SetDialogRunner(DialogRunner r) { runner() = std::move(r); }
 std::unique_ptr<PrinterGraphics> PrinterSetup::ShowPrinterDialog(QWidget* parent, int pageCount)
 {
     pageCount = std::max(1, pageCount);
+    if (!parent)
+        parent = DialogOwner::Current();
     if (printRunner())
         return printRunner()(*this, parent, pageCount);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

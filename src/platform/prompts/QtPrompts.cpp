@@ -1,5 +1,6 @@
 #include "platform/prompts/QtPrompts.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/QueuedCall.h"
 
@@ -14,7 +15,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
@@ -30,30 +30,14 @@ QString filterText(const QList<Prompts::FileFilter>& filters)
     return parts.join(QStringLiteral(";;"));
 }
 
-// The window the last file chooser stood over (main thread only).
-QPointer<QWidget> gChooserOwner;
+// The window a box or chooser stands over when its caller names none: the window the user
+// works in, also in the moment after a modal dialog or a file chooser has closed.
+QWidget* parentWindow() { return DialogOwner::Current(); }
 
-// The window a box stands over. While a file chooser closes, or a drop comes from another
-// program, no window of ours is active for a moment; the modal window in use, else the
-// window the chooser stood over, is then the one the box belongs to, not the middle of the
-// screen.
-QWidget* parentWindow()
-{
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    if (gChooserOwner && gChooserOwner->isVisible())
-        return gChooserOwner;
-    return nullptr;
-}
-
-// The window a file chooser opens over, remembered for the box that may follow it.
-QWidget* chooserOwner()
-{
-    gChooserOwner = parentWindow();
-    return gChooserOwner;
-}
+// The window a box whose caller named `parent` stands over: a window that asks before it is
+// on screen (a progress dialog starting its work) has the box stand over the window it
+// belongs to, not over the corner where its hidden frame lies.
+QWidget* ownerOf(QWidget* parent) { return parent ? DialogOwner::Shown(parent) : parentWindow(); }
 
 bool onGuiThread()
 {
@@ -231,7 +215,7 @@ Prompts::Button QtPrompts::ShowDialog(const Dialog& d)
         postToGuiThread(d);
         return Button::Action;
     }
-    QMessageBox box(d.parent ? d.parent : parentWindow());
+    QMessageBox box(ownerOf(d.parent));
     box.setWindowModality(d.parent ? Qt::WindowModal : Qt::ApplicationModal);
     const BoxButtons b = fillBox(box, d);
     box.exec();
@@ -248,7 +232,7 @@ std::optional<Prompts::Button> QtPrompts::ShowDialogOrDismiss(const Dialog& d)
 {
     if (!onGuiThread())
         return ShowDialog(d);
-    QMessageBox box(d.parent ? d.parent : parentWindow());
+    QMessageBox box(ownerOf(d.parent));
     box.setWindowModality(d.parent ? Qt::WindowModal : Qt::ApplicationModal);
     const BoxButtons b = fillBox(box, d);
     // Escape presses a button nobody sees, so a dismissal never counts as the
@@ -273,7 +257,7 @@ QString QtPrompts::OpenFile(const QString& title, const QString& initialFolder, 
         logFromWorker(QStringLiteral("file chooser from a worker thread answered cancelled"), title);
         return {};
     }
-    return QFileDialog::getOpenFileName(chooserOwner(), title, initialFolder, filterText(filters));
+    return QFileDialog::getOpenFileName(parentWindow(), title, initialFolder, filterText(filters));
 }
 
 QString QtPrompts::SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
@@ -284,7 +268,7 @@ QString QtPrompts::SaveFile(const QString& title, const QString& initialFolder, 
         return {};
     }
     const QString start = initialFolder.isEmpty() ? suggestedName : initialFolder + QLatin1Char('/') + suggestedName;
-    QFileDialog dialog(chooserOwner(), title, start, filterText(filters));
+    QFileDialog dialog(parentWindow(), title, start, filterText(filters));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // A name typed without an extension gets the one of the only file type
@@ -305,7 +289,7 @@ QString QtPrompts::SelectFolder(const QString& title, const QString& initialFold
         logFromWorker(QStringLiteral("folder chooser from a worker thread answered cancelled"), title);
         return {};
     }
-    return QFileDialog::getExistingDirectory(chooserOwner(), title, initialFolder);
+    return QFileDialog::getExistingDirectory(parentWindow(), title, initialFolder);
 }
 
 std::optional<QColor> QtPrompts::SelectColor(const QString& title, const QColor& initial, bool showAlpha)

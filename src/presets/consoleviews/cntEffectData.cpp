@@ -13,6 +13,7 @@
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
 #include "imports/CMA2_EffectLine.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/FocusOrder.h"
 #include "platform/text/FwText.h"
 #include "presets/consoleviews/IConsoleViewsDocument.h"
@@ -299,7 +300,7 @@ void cntEffectData::Action_CheckboxShowUsage()
 {
     if (mCkbxShowUsage->isChecked()) {
         mShowUsageColumn = true;
-        dlogGenericProgress progress;
+        dlogGenericProgress progress(window());
         progress.ShowDialog(QStringLiteral("Updating Effect Data View."));
         InitView();
         progress.close();

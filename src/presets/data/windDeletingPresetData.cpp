@@ -1,5 +1,6 @@
 #include "presets/data/windDeletingPresetData.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/WindowFrame.h"
 
 #include <QCloseEvent>
@@ -34,6 +35,7 @@ windDeletingPresetData* windDeletingPresetData::ImplicitInstance()
 {
     if (!instance()) {
         instance() = new windDeletingPresetData();
+        DialogOwner::StandOver(instance());
         instance()->show();
     }
     return instance();

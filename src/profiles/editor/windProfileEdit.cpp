@@ -4,6 +4,7 @@
 #include "commands/CommandHistory.h"
 #include "common/modMessages.h"
 #include "db/ProfileDBTools.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -1008,6 +1009,7 @@ void windProfileEdit::loadBaysAndFrost()
 void windProfileEdit::EditProfile(std::unique_ptr<CFixtureProfile> profile)
 {
     PrepareEditProfile(std::move(profile));
+    DialogOwner::StandOver(this);
     exec();
 }
 
@@ -1025,6 +1027,7 @@ void windProfileEdit::SaveProfileOptionArray()
 void windProfileEdit::AddProfile()
 {
     PrepareAddProfile();
+    DialogOwner::StandOver(this);
     exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/ExclusiveButtons.h"
@@ -92,6 +93,7 @@ int GoboConflictDialog::ShowGoboConflictDialog(RecordSet& libraryRow, RecordSet&
     chbxApplyToAll->setChecked(false);
     returnResult = 0;
     mAnswered = false;
+    DialogOwner::StandOver(this);
     exec();
     return returnResult;
 }

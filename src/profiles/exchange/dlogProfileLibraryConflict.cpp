@@ -2,6 +2,7 @@
 
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/ExclusiveButtons.h"
@@ -127,6 +128,7 @@ int dlogProfileLibraryConflict::ShowProfileConflictDialog(RecordSet& libraryRow,
         radoShowDoc->setChecked(true);
     chbxApplyToAll->setChecked(false);
     returnResult = 0;
+    DialogOwner::StandOver(this);
     exec();
     return returnResult;
 }

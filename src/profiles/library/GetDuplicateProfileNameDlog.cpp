@@ -2,6 +2,7 @@
 
 #include "common/modMessages.h"
 #include "db/ProfileDBTools.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
@@ -62,6 +63,7 @@ QString GetDuplicateProfileNameDlog::RunDialog()
     // Closing destroys the dialog, so the answer is taken out first.
     QString result;
     connect(this, &QDialog::finished, this, [this, &result] { result = mResult; });
+    DialogOwner::StandOver(this);
     exec();
     return result;
 }

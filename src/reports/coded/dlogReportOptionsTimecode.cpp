@@ -1,12 +1,12 @@
 #include "reports/coded/dlogReportOptionsTimecode.h"
 
 #include "platform/desktop/DialogKeys.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/text/Dictionary.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "reports/reportdb/ORV_ReportDB.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +20,7 @@ dlogReportOptionsTimecode::dlogReportOptionsTimecode(QWidget* parent) : QDialog(
 {
     setObjectName(QStringLiteral("dlogReportOptionsTimecode"));
     setWindowTitle(QStringLiteral("Timecode Report Options"));
-    // Modal within the show window that loads the template.
+    // Modal within the show window.
     WindowFrame::Apply(this, WindowFrame::Kind::Modal, WindowFrame::NoBoxes, WindowFrame::Within::Parent);
     WindowFrame::Fixed(this, QSize(256, 220));
 
@@ -69,8 +69,9 @@ void dlogReportOptionsTimecode::pushOK_Action()
 
 void dlogReportOptionsTimecode::AskForTemplateLoad(Dictionary& options)
 {
-    QWidget* active = QApplication::activeWindow();
-    dlogReportOptionsTimecode dialog(active ? active->window() : nullptr);
+    // Over the show window whichever window loads the template, also when the template
+    // chooser has just closed and no window is active.
+    dlogReportOptionsTimecode dialog(DialogOwner::MainWindow());
     dialog.ShowDialog(&options);
 }
 

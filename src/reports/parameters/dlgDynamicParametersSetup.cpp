@@ -1,5 +1,6 @@
 #include "reports/parameters/dlgDynamicParametersSetup.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/WindowFrame.h"
 #include "common/text/modTextTimeUtils.h"
 #include "platform/files/AppResources.h"
@@ -234,7 +235,7 @@ void dlgDynamicParametersSetup::Display(const std::shared_ptr<QueryCondition>& c
     moQueryCondition = condition;
     mSaved = false;
     Load();
-    const QWidget* over = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    const QWidget* over = parentWidget() ? parentWidget()->window() : DialogOwner::Current();
     if (over && over != this)
         move(over->geometry().center() - rect().center());
     exec();

@@ -5,6 +5,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "rig/console/windConsoleProfiles.h"
@@ -178,6 +179,7 @@ void windConsoleEdit::AddConsole()
 {
     isProfileEdit = false;
     pushDone->setText(QStringLiteral("Add"));
+    DialogOwner::StandOver(this);
     show();
 }
 
@@ -199,6 +201,7 @@ void windConsoleEdit::EditConsole(std::shared_ptr<RecordSet> rs)
         }
     }
     pushDone->setText(QStringLiteral("Update"));
+    DialogOwner::StandOver(this);
     show();
 }
 

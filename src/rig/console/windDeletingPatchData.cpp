@@ -1,5 +1,6 @@
 #include "rig/console/windDeletingPatchData.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/WindowFrame.h"
 
 #include <QCloseEvent>
@@ -34,6 +35,7 @@ windDeletingPatchData* windDeletingPatchData::ImplicitInstance()
 {
     if (!instance()) {
         instance() = new windDeletingPatchData();
+        DialogOwner::StandOver(instance());
         instance()->show();
     }
     return instance();

@@ -1,5 +1,6 @@
 #include "rig/dipswitch/dlogDisplayAddressDIP.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
@@ -62,6 +63,7 @@ void dlogDisplayAddressDIP::DisplayDIPAddress(int64_t number, bool allOffIsOne, 
     dipControl->DisplayAddress(number);
     textAddress->setText(QString::number(number));
     textMessage->setText(message);
+    DialogOwner::StandOver(this);
     exec();
 }
 

@@ -1,5 +1,6 @@
 #include "reports/kit/designer/DesignerPrinting.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/printing/PrinterSetup.h"
 #include "platform/graphics/QPainterGraphics.h"
 #include "reports/kit/document/Document.h"
@@ -113,6 +114,8 @@ void PrintPages(const RKT_Doriza::DocumentPtr& document, const std::vector<int64
 
 std::unique_ptr<IPrintJob> RunPrintDialog(PrinterSetup& setup, QWidget* parent)
 {
+    if (!parent)
+        parent = DialogOwner::Current();
     if (gRunner)
         return gRunner(setup, parent);
     auto printer = printerFor(setup);

@@ -1,10 +1,10 @@
 #include "reports/kit/dialogs/ValueDialogParts.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
 #include "platform/widgets/PlacedWidget.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +39,7 @@ void Frame(QDialog* dialog, const QString& title, int width, int height)
     WindowFrame::Apply(dialog, WindowFrame::Kind::MovableModal, WindowFrame::CloseBox);
     WindowFrame::Fixed(dialog, QSize(width, height));
     if (!dialog->parentWidget())
-        if (const QWidget* front = QApplication::activeWindow())
+        if (const QWidget* front = DialogOwner::Current())
             dialog->move(front->geometry().center() - QPoint(width / 2, height / 2));
 }
 

@@ -1,5 +1,6 @@
 #include "reports/kit/dialogs/winInput.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/graphics/QPainterGraphics.h"
@@ -103,6 +104,7 @@ QString winInput::GetInput(const QString& prompt, const QString& defaultCaption,
     mInput->setFocus();
 
     if (showsOwnWindow()) {
+        DialogOwner::StandOver(this);
         exec();
         return msReturnValue;
     }
