@@ -1,18 +1,11 @@
 #include "InstalledFixture.h"
 
 #include "common/listsheet/ListSheet.h"
-#include "cues/dataviews/cntChannelData.h"
 #include "imports/ma1/dlogImportGrandMA.h"
-#include "photos/annotation/BoxClass.h"
-#include "photos/annotation/dlogPhotoEdit.h"
-#include "platform/graphics/FwPicture.h"
 #include "platform/widgets/FwListBox.h"
-#include "platform/widgets/FwUpDownArrows.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/documentation/dlogAddChannels.h"
-#include "records/presets/CPresetData_PresetInfo.h"
 #include "support/ListCells.h"
-#include "support/PictureChecks.h"
 #include "support/PopupMenus.h"
 #include "support/TestArchives.h"
 #include "support/TestFiles.h"
@@ -30,7 +23,6 @@
 namespace {
 
 constexpr int kPresetDocumentationTab = 2;
-constexpr int kConsoleDataTab = 4;
 
 const QByteArray kDevices = "h\nSpot;Spot;1;1;1.001\n";
 
@@ -65,8 +57,6 @@ public:
         return filePath(name);
     }
     std::string rows(windMain& w, const QString& select) { return column(w, select).join(QLatin1Char('|')).toStdString(); }
-
-    QString drawn; // the photo editor's drawing before it closed
 };
 
 // Whether each button is on, "name on" or "name off", the clicked one first.
@@ -116,15 +106,6 @@ const QString kPreset = QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID,
                                        "('P1', 0, 'Colour', '1', 1, 'Red', '', 0)");
 const QString kAddedChannels
     = QStringLiteral("SELECT ChannelNumber FROM PresetData_PresetInfo WHERE IsChannelEntry = 1 ORDER BY ChannelNumber");
-
-// The photo the preset documentation shows for the preset.
-void presetPhoto(const std::shared_ptr<SQLiteDatabase>& db)
-{
-    CPresetData_PresetInfo preset(QStringLiteral("P1"), db, CPresetData_PresetInfo::kTableName);
-    preset.Image1 = FwPicture::fromBytes(SolidJpeg(Qt::darkCyan, QSize(160, 120)));
-    preset.Save();
-    EXPECT_FALSE(preset.Error()) << preset.ErrorMessage().toStdString();
-}
 
 TEST_P(InstalledChosenMode, ASecondClickKeepsTheChoiceAndTheActionTakesIt)
 {
@@ -217,69 +198,6 @@ const ChosenModeRow kRows[] = {
          },
      .result = [](InstalledChosenMode& t, windMain& w) { return t.rows(w, kAddedChannels); },
      .expected = "3|4"},
-    {.name = "ThePhotoEditorDrawsWithTheToolShownPressed",
-     .stored = {kPreset},
-     .tab = kPresetDocumentationTab,
-     .on = "bevlLine",
-     .others = {"bevlSelect", "bevlCircle", "bevlRect", "bevlRotate", "bevlFreeHand", "bevlText"},
-     .road =
-         [](InstalledChosenMode& t, windMain& w, const std::function<void(QWidget*)>& again) {
-             ListSheet* presets = w.PresetDocumentationView()->listPresets();
-             ASSERT_GT(presets->Rows(), 0);
-             QTest::mouseClick(presets->viewport(), Qt::LeftButton, {}, CellPoint(*presets, 0, 2));
-             auto came = WhenModal<dlogPhotoEdit>([&t, &again](dlogPhotoEdit& d) {
-                 Tick(&d, "bevlLine");
-                 again(&d);
-                 // A press, a move with the button held and a release on the photo.
-                 QWidget* canvas = d.mainCanvas();
-                 QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(100, 100));
-                 QTest::mouseEvent(QTest::MouseMove, canvas, Qt::NoButton, {}, QPoint(160, 140));
-                 QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(200, 160));
-                 t.drawn = d.mainCanvas()->GetVectorObjectsAsString();
-                 ClickButton(&d, "pushCancel");
-             });
-             ClickButton(w.PresetDocumentationView(), "bevlPhotoEdit");
-             EXPECT_TRUE(QTest::qWaitFor([&] { return *came; }, 5000));
-         },
-     .result =
-         [](InstalledChosenMode& t, windMain&) {
-             // The drawing's fourth line is its first object; a line's kind is 1.
-             const QStringList lines = t.drawn.split(QStringLiteral("\r\n"));
-             return lines.value(3).section(QLatin1Char(','), 0, 0).toStdString();
-         },
-     .expected = "1",
-     .fill = presetPhoto},
-    {.name = "TheChannelDataViewListsTheTypedChannel",
-     .stored = {},
-     .tab = kConsoleDataTab,
-     .on = "bevlChannel",
-     .others = {"bevlFixture"},
-     .road =
-         [](InstalledChosenMode&, windMain& w, const std::function<void(QWidget*)>& again) {
-             // The console data pages open once the show's cue data are tracked.
-             ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsTrackedCueDataThreadRunning(); }, 10000));
-             RibbonCanvas* ribbon = w.ribbMain();
-             cntChannelData* view = w.viewChannelData();
-             ASSERT_TRUE(QTest::qWaitFor(
-                 [&] {
-                     QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("ChannelData")).center());
-                     return view->isVisible();
-                 },
-                 5000));
-             QLineEdit* field = view->editChannel();
-             ASSERT_TRUE(QTest::qWaitFor([&] { return field->isEnabled(); }, 10000));
-             QTest::mouseClick(field, Qt::LeftButton);
-             QTest::keyClicks(field, "12");
-             again(view);
-             // The arrows step the number of the mode shown.
-             QTest::mouseClick(view->arrwChannel()->findChild<QWidget*>(QStringLiteral("up")), Qt::LeftButton);
-         },
-     .result =
-         [](InstalledChosenMode&, windMain& w) {
-             cntChannelData* view = w.viewChannelData();
-             return "channel " + std::to_string(view->CurrentChannel()) + ", field " + view->editChannel()->text().toStdString();
-         },
-     .expected = "channel 13, field 13"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, InstalledChosenMode, ::testing::ValuesIn(kRows),

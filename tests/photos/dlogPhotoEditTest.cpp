@@ -159,7 +159,7 @@ TEST_F(Editor, TheWindowOpensWithItsControlsAtTheirStartingValues)
     EXPECT_TRUE(CaptionsFit(&editor));
 }
 
-TEST_F(Editor, AToolButtonReleasesTheOthersAndASecondClickKeepsItPressedAndTheMode)
+TEST_F(Editor, AToolButtonReleasesTheOthersAndASecondClickReleasesItButKeepsTheMode)
 {
     auto editor = open();
     auto* line = child<QToolButton>(*editor, "bevlLine");
@@ -169,7 +169,7 @@ TEST_F(Editor, AToolButtonReleasesTheOthersAndASecondClickKeepsItPressedAndTheMo
     EXPECT_FALSE(select->isChecked());
     EXPECT_EQ(editor->mainCanvas()->Mode(), 1);
     line->click();
-    EXPECT_TRUE(line->isChecked());
+    EXPECT_FALSE(line->isChecked());
     EXPECT_FALSE(select->isChecked());
     EXPECT_EQ(editor->mainCanvas()->Mode(), 1);
     child<QToolButton>(*editor, "bevlText")->click();

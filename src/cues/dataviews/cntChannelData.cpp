@@ -20,7 +20,6 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/widgets/FwUpDownArrows.h"
-#include "platform/widgets/ExclusiveButtons.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 
@@ -89,8 +88,6 @@ void cntChannelData::createControls()
         b->setCheckable(true);
         b->setFont(nine);
     }
-    // A pair: a click on the pressed one keeps the mode it shows.
-    ExclusiveButtons::Join(this, {mBevlChannel, mBevlFixture});
     mBevlChannel->setChecked(true);
 
     const FilterControls filter = MakeFilterBox(this, 612);

@@ -6,7 +6,6 @@
 #include "photos/annotation/dlogAddChannelsToImage.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
-#include "platform/widgets/ExclusiveButtons.h"
 #include "platform/files/AppResources.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
@@ -243,8 +242,6 @@ void dlogPhotoEdit::createControls()
     // Handlers come last, so the starting values above run none of them. The
     // style boxes listen to the user's choices only: showing a value is no edit.
     mToolButtons = {mBevlSelect, mBevlLine, mBevlCircle, mBevlRect, mBevlRotate, mBevlFreeHand, mBevlText};
-    // A click on the current tool keeps it pressed, so the pressed button always names the tool.
-    ExclusiveButtons::Join(this, {mBevlSelect, mBevlLine, mBevlCircle, mBevlRect, mBevlRotate, mBevlFreeHand, mBevlText});
     const int64_t modes[] = {0, 1, 2, 3, 4, 5, 6};
     for (size_t i = 0; i < mToolButtons.size(); ++i) {
         QToolButton* button = mToolButtons[i];
@@ -543,6 +540,8 @@ void dlogPhotoEdit::RestoreControlState()
 
 void dlogPhotoEdit::ToolButton_Action(QToolButton* button, int64_t mode)
 {
+    // The clicked button stays as the click left it: a second click on the
+    // current tool releases it while the canvas keeps that tool.
     for (QToolButton* other : mToolButtons)
         if (other != button)
             other->setChecked(false);
