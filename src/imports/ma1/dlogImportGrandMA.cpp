@@ -174,7 +174,7 @@ dlogImportGrandMA::dlogImportGrandMA(IConsoleDataHost& host, DocContext ctx, QWi
     DialogKeys::Set(this, pushImport, pushCancel);
 
     // The two radio buttons lie in different boxes, yet choose one mode.
-    ExclusiveButtons::Join(this, {radoSingleFile, radoFolder});
+    ExclusiveButtons::JoinAcrossBoxes(this, {radoSingleFile, radoFolder});
     radoFolder->setChecked(true);
     bevlFileChoose->setEnabled(false);
     textFileName->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QList>
 
 namespace ExclusiveButtons {
 
@@ -12,6 +13,27 @@ QButtonGroup* Join(QObject* owner, std::initializer_list<QAbstractButton*> butto
     for (QAbstractButton* b : buttons)
         group->addButton(b);
     return group;
+}
+
+void JoinAcrossBoxes(QObject* owner, std::initializer_list<QAbstractButton*> buttons)
+{
+    // No group: an exclusive group would take the buttons that are off out of
+    // the Tab chain.
+    const QList<QAbstractButton*> joined(buttons);
+    for (QAbstractButton* b : joined) {
+        b->setAutoExclusive(false);
+        QObject::connect(b, &QAbstractButton::toggled, owner, [b, joined](bool on) {
+            if (!on)
+                return;
+            for (QAbstractButton* other : joined)
+                if (other != b && other->isChecked())
+                    other->setChecked(false);
+        });
+        QObject::connect(b, &QAbstractButton::clicked, owner, [b] {
+            if (!b->isChecked())
+                b->setChecked(true);
+        });
+    }
 }
 
 void TurnOff(std::initializer_list<QAbstractButton*> buttons)

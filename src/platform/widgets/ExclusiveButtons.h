@@ -14,8 +14,16 @@ class QObject;
 // and its dialog is left showing no choice.
 namespace ExclusiveButtons {
 
-// Joins the buttons into one exclusive group that `owner` keeps.
+// Joins the buttons into one exclusive group that `owner` keeps. Tab stops at
+// the group's button that is on, as it does in a box of radio buttons.
 QButtonGroup* Join(QObject* owner, std::initializer_list<QAbstractButton*> buttons);
+
+// Joins radio buttons that each stand alone in a box of their own: each stays a
+// Tab stop of its own, as a box's only radio button is, while turning one on
+// still turns the others off and a click on the one that is on leaves it on.
+// Call it before connecting the buttons' click handlers, so that a handler
+// already finds its button on.
+void JoinAcrossBoxes(QObject* owner, std::initializer_list<QAbstractButton*> buttons);
 
 // Turns the buttons off, also the one that is on, which its group or box would
 // refuse; they exclude each other again afterwards. Their toggled signals run.

@@ -153,7 +153,7 @@ dlogAddChannels::dlogAddChannels(QWidget* parent) : QDialog(parent)
         setTabOrder(order[i - 1], order[i]);
 
     // The two mode buttons lie in different boxes, yet choose one mode.
-    ExclusiveButtons::Join(this, {radoFromConsole, radoManual});
+    ExclusiveButtons::JoinAcrossBoxes(this, {radoFromConsole, radoManual});
     connect(radoFromConsole, &QRadioButton::clicked, this, [this] { radoFromConsole_Action(); });
     connect(radoManual, &QRadioButton::clicked, this, [this] { radoManual_Action(); });
     connect(ckbxManualFixtureAsChannel, &QCheckBox::toggled, this, [this] { ckbxManualFixtureAsChannel_Action(); });
