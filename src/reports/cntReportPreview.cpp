@@ -752,7 +752,9 @@ void cntReportPreview::Action_CopyEditTemplate()
     if (!answer.value(1).toBool()) {
         // The name becomes a file name in the template's folder.
         Prompts::instance().MsgBox(
-            QStringLiteral("A report template name cannot contain path separators, '..' or control characters."));
+            name.trimmed().isEmpty()
+                ? QStringLiteral("A report template name cannot be blank.")
+                : QStringLiteral("A report template name cannot contain path separators, '..' or control characters."));
         return;
     }
     const QString fileName = name + ReportTemplateFileType()->Extensions;
