@@ -7,6 +7,8 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,13 +269,35 @@ std::optional<Prompts::Button> QtPrompts::ShowDialogOrDismiss(const Dialog& d)
     return std::nullopt;
 }
 
+namespace {
+
+// The folder a chooser starts in. Given one that does not exist (a home
+// without Documents), the chooser would take its last name for a file name
+// and offer it in the name field; it starts in the nearest folder that
+// exists instead, and in the home folder rather than the root.
+QString startFolder(const QString& folder)
+{
+    if (folder.isEmpty() || QFileInfo::exists(folder))
+        return folder;
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    return QFileInfo(path).isDir() && !QDir(path).isRoot() ? path : QDir::homePath();
+}
+
+} // namespace
+
 QString QtPrompts::OpenFile(const QString& title, const QString& initialFolder, const QList<FileFilter>& filters)
 {
     if (!onGuiThread()) {
         logFromWorker(QStringLiteral("file chooser from a worker thread answered cancelled"), title);
         return {};
     }
-    return QFileDialog::getOpenFileName(chooserOwner(), title, initialFolder, filterText(filters));
+    return QFileDialog::getOpenFileName(chooserOwner(), title, startFolder(initialFolder), filterText(filters));
 }
 
 QString QtPrompts::SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
@@ -283,7 +307,8 @@ QString QtPrompts::SaveFile(const QString& title, const QString& initialFolder, 
         logFromWorker(QStringLiteral("file chooser from a worker thread answered cancelled"), title);
         return {};
     }
-    const QString start = initialFolder.isEmpty() ? suggestedName : initialFolder + QLatin1Char('/') + suggestedName;
+    const QString folder = startFolder(initialFolder);
+    const QString start = folder.isEmpty() ? suggestedName : folder + QLatin1Char('/') + suggestedName;
     QFileDialog dialog(chooserOwner(), title, start, filterText(filters));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -305,7 +330,7 @@ QString QtPrompts::SelectFolder(const QString& title, const QString& initialFold
         logFromWorker(QStringLiteral("folder chooser from a worker thread answered cancelled"), title);
         return {};
     }
-    return QFileDialog::getExistingDirectory(chooserOwner(), title, initialFolder);
+    return QFileDialog::getExistingDirectory(chooserOwner(), title, startFolder(initialFolder));
 }
 
 std::optional<QColor> QtPrompts::SelectColor(const QString& title, const QColor& initial, bool showAlpha)
