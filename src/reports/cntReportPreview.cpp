@@ -357,6 +357,8 @@ void cntReportPreview::Action_ReportPopupChanged()
         prevPreview->oReport->oDBWrapper = nullptr;
     prevPreview->oReport = nullptr;
     prevPreview->ctlViewer->Document(nullptr);
+    // Without this the page field would go on naming a page of the report just thrown away.
+    prevPreview->DisplayPage();
     CurrentORVReport = nullptr;
 
     if (isCodeEntry(text)) {
