@@ -670,9 +670,7 @@ void App::Event_Open()
 
     CheckForTempFile();
 
-    for (int i = 0; i < QApplication::topLevelWidgets().size(); ++i)
-        if (auto* launch = qobject_cast<windLaunch*>(QApplication::topLevelWidgets().at(i)))
-            launch->UpdateControls();
+    RecentShowFileChanged();
 
     mAppInitilised = true;
 
@@ -1076,6 +1074,13 @@ void App::Event_NewDocument()
     openLaunchWindow();
 }
 
+void App::RecentShowFileChanged()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* launch = qobject_cast<windLaunch*>(w))
+            launch->UpdateControls();
+}
+
 void App::ShowLaunchWindowWhenNoShow()
 {
     if (mQuitRequested || mClosed || mDocument)
@@ -1204,6 +1209,8 @@ void App::OpenFile()
         return;
     DoOpenDocument(FolderItem(chosen), false);
     modPreferences::pRecentShowFile = QFileInfo(chosen).absoluteFilePath();
+    // A failed open has already brought the launch window back, naming the file before.
+    RecentShowFileChanged();
 }
 
 void App::Event_OpenDocument(const FolderItem& file)
@@ -1313,7 +1320,7 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
 
         progress = new dlogLoadShowProgress();
         progress->setAttribute(Qt::WA_DeleteOnClose);
-        progress->SetShowName(showFile.Name());
+        progress->SetShowName(FileTypesDocument::ShowDocumentDisplayName(showFile));
         progress->SetAction(QStringLiteral("Opening Show Document."));
         progress->ShowDialog();
 

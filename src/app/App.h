@@ -277,6 +277,8 @@ public:
     void DocumentOpened(windMain& window) override;
     void DocumentClosed(windMain& window) override;
     QList<std::shared_ptr<CScript>> TriggerScripts() const override;
+    // A launch window on show names the new recent show file.
+    void RecentShowFileChanged() override;
 
     // ---- Places ----
     // The folder that holds the program (help and scripts lie beside it).

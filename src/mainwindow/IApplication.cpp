@@ -30,3 +30,5 @@ QList<std::shared_ptr<CScript>> IApplication::TriggerScripts() const { return {}
 void IApplication::RunScriptByIndex(int64_t, bool) {}
 
 QString IApplication::ProgramFolder() const { return QCoreApplication::applicationDirPath(); }
+
+void IApplication::RecentShowFileChanged() {}

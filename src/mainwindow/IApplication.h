@@ -33,4 +33,6 @@ public:
     virtual void RunScriptByIndex(int64_t index, bool quiet);
     // The folder that holds the program.
     virtual QString ProgramFolder() const;
+    // The recent show file preference now names another file.
+    virtual void RecentShowFileChanged();
 };

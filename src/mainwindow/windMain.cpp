@@ -2708,6 +2708,7 @@ bool windMain::DoFileSaveAs()
     mOriginalShowFile = target;
     setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(target));
     modPreferences::pRecentShowFile = target.NativePath();
+    IApplication::Current().RecentShowFileChanged();
     mDocumentBaseFolder = target.Parent();
     return true;
 }

@@ -359,6 +359,8 @@ void cntReportPreview::Action_ReportPopupChanged()
         prevPreview->oReport->oDBWrapper = nullptr;
     prevPreview->oReport = nullptr;
     prevPreview->ctlViewer->Document(nullptr);
+    // Without this the page field would go on naming a page of the report just thrown away.
+    prevPreview->DisplayPage();
     CurrentORVReport = nullptr;
 
     if (isCodeEntry(text)) {
@@ -754,7 +756,9 @@ void cntReportPreview::Action_CopyEditTemplate()
     if (!answer.value(1).toBool()) {
         // The name becomes a file name in the template's folder.
         Prompts::instance().MsgBox(
-            QStringLiteral("A report template name cannot contain path separators, '..' or control characters."));
+            name.trimmed().isEmpty()
+                ? QStringLiteral("A report template name cannot be blank.")
+                : QStringLiteral("A report template name cannot contain path separators, '..' or control characters."));
         return;
     }
     const QString fileName = name + ReportTemplateFileType()->Extensions;

@@ -330,8 +330,12 @@ TEST_P(OpenFailureTest, ReportsAndLeavesNoWindowNorWorkingCopy)
     EXPECT_FALSE(app.mDocument);
     EXPECT_TRUE(workingCopies().isEmpty());
     EXPECT_EQ(TestFiles::Bytes(path), before);
-    // The program goes on with a launch window, never the bug reporter.
-    EXPECT_NE(launchWindow(), nullptr);
+    // The program goes on with a launch window, never the bug reporter; it names
+    // the file that Load Recent now opens.
+    ASSERT_NE(launchWindow(), nullptr);
+    EXPECT_EQ(modPreferences::pRecentShowFile, path);
+    EXPECT_EQ(launchWindow()->textRecentFile()->text(), QString::fromLatin1(c.name) + ".orv");
+    EXPECT_TRUE(launchWindow()->pushLoadRecent()->isEnabled());
     EXPECT_TRUE(exitCodes.isEmpty());
 }
 

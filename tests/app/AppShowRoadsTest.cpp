@@ -58,21 +58,23 @@ int64_t integerOf(const QString& path, const QString& sql)
     return value;
 }
 
-// The step line of the show-loading dialog on screen, or empty when none is.
-QString loadingStep()
+// A line of the show-loading dialog on screen, or empty when none is.
+QString loadingLine(const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<dlogLoadShowProgress*>(w); d && d->isVisible())
-            if (auto* label = d->findChild<QLabel*>(QStringLiteral("textAction")))
+            if (auto* label = d->findChild<QLabel*>(name))
                 return label->text();
     return QString();
 }
+QString loadingStep() { return loadingLine(QStringLiteral("textAction")); }
 
 // What the views were asked to do, with what the user saw at that moment.
 struct ViewCall {
     QString what;
     bool windowVisible;
     QString step;
+    QString showName;
     bool operator==(const ViewCall&) const = default;
 };
 QList<ViewCall>& viewCalls()
@@ -83,7 +85,7 @@ QList<ViewCall>& viewCalls()
 void recordViewCall(const QString& what)
 {
     const windMain* w = App::instance().mDocument;
-    viewCalls() << ViewCall{what, w && w->isVisible(), loadingStep()};
+    viewCalls() << ViewCall{what, w && w->isVisible(), loadingStep(), loadingLine(QStringLiteral("textShowName"))};
 }
 
 template <class View>
@@ -304,15 +306,17 @@ TEST_P(BuildOrder, RigThenViewsInTheirOrderWithTheWindowShownAtTheRightTime)
     views << "viewReportPreview";
     // A new show is on screen while its data are built and shows no loading
     // dialog; an opened one stays hidden behind the loading dialog until its
-    // views are ready.
-    QList<ViewCall> expected{{"viewRigData.UpdateFixtureList", !c.opened, c.opened ? "Opening Show Document." : ""}};
+    // views are ready, and the dialog names the show as its window title will.
+    const QString name = c.opened ? "Order" : "";
+    QList<ViewCall> expected{{"viewRigData.UpdateFixtureList", !c.opened, c.opened ? "Opening Show Document." : "", name}};
     for (const QString& v : views)
-        expected << ViewCall{v, !c.opened, c.opened ? "Loading Views." : ""};
+        expected << ViewCall{v, !c.opened, c.opened ? "Loading Views." : "", name};
+    EXPECT_EQ(app.mDocument->windowTitle(), c.opened ? "Order" : "Untitled");
     ASSERT_EQ(viewCalls().size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         EXPECT_EQ(viewCalls()[i], expected[i])
             << i << ": " << viewCalls()[i].what.toStdString() << " visible " << viewCalls()[i].windowVisible << " step '"
-            << viewCalls()[i].step.toStdString() << "'";
+            << viewCalls()[i].step.toStdString() << "' show '" << viewCalls()[i].showName.toStdString() << "'";
     EXPECT_EQ(loadingStep(), QString()) << "the loading dialog is closed at the end";
 }
 

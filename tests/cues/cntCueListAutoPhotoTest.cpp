@@ -4,6 +4,7 @@
 #include "cues/CCueList_AutoPhoto.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "support/ListClicks.h"
 
 namespace {
@@ -84,6 +85,54 @@ TEST_F(AutoPhotoFlags, AnEmptyPartMatchesAStoredPartZero)
     CommandHistory::UndoCommand();
     EXPECT_TRUE(ticked(0));
     EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheStoredFlag)
+{
+    struct Case {
+        const char* what;
+        const char* stored; // the cue's row before the tick, or none
+        const char* refuse; // the statement the show refuses, and from when on
+        bool refuseAtUndo;  // only once the tick is stored
+        bool tickedAfterTick;
+        bool tickedAfterUndo;
+        const char* rowsAfterUndo;
+    };
+    const Case cases[] = {
+        {"a new row refused", nullptr, "INSERT", false, false, false, "0/"},
+        {"an update refused", "0", "UPDATE", false, false, false, "1/0"},
+        {"the undo's removal refused", nullptr, "DELETE", true, true, true, "1/1"},
+        {"the undo's write-back refused", "0", "UPDATE", true, true, true, "1/1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CommandHistory::ClearCommandHistory();
+        doc.exec("DELETE FROM CueList");
+        doc.exec("DELETE FROM CueList_AutoPhoto");
+        addCues("1", {"5,"});
+        if (c.stored)
+            doc.exec(QStringLiteral("INSERT INTO CueList_AutoPhoto (SequenceID, CueNumber, Part, AutoPhoto, UUID) VALUES "
+                                    "('1', '5', '', %1, 'A5')")
+                         .arg(QLatin1String(c.stored)));
+        view.UpdateCueList("1");
+        const QString trigger = QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON CueList_AutoPhoto BEGIN SELECT "
+                                               "RAISE(ABORT, 'refused'); END")
+                                    .arg(QLatin1String(c.refuse));
+        ScriptedPrompts prompts;
+        ScopedPrompts scoped(prompts);
+        if (!c.refuseAtUndo)
+            doc.exec(trigger);
+        grid().SelectRow(0);
+        tick(0);
+        EXPECT_EQ(ticked(0), c.tickedAfterTick);
+        if (c.refuseAtUndo)
+            doc.exec(trigger);
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(ticked(0), c.tickedAfterUndo);
+        EXPECT_EQ(query("SELECT COUNT(*) || '/' || IFNULL(MAX(AutoPhoto), '') FROM CueList_AutoPhoto"), c.rowsAfterUndo);
+        EXPECT_TRUE(prompts.messages().join('|').contains("refused")) << prompts.messages().join('|').toStdString();
+        doc.exec("DROP TRIGGER refuse");
+    }
 }
 
 TEST_F(AutoPhotoFlags, ARefreshTicksOnlyTheFirstRowOfItsCueInTheSequenceShown)

@@ -6,6 +6,8 @@
 #include "imports/eos/thrdImportEOSCSV.h"
 #include "presets/data/PresetLastImport.h"
 
+#include <QRegularExpression>
+
 #include <atomic>
 #include <ostream>
 #include <thread>
@@ -838,5 +840,75 @@ TEST_F(EosImport, EveryRefusedWriteLeavesTheShowAsItWasAndEndsWithItsError)
         EXPECT_FALSE(log.contains("Import took")) << what.toStdString();
         EXPECT_TRUE(show->SQLExecute("BEGIN")) << what.toStdString();
         EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+    }
+}
+
+namespace {
+
+// The count lines of the group and effect storage, as the import log has them.
+QStringList countLines(const QString& log) { return log.split('\n').filter(QRegularExpression("^(Groups|Effects) Added : ")); }
+
+} // namespace
+
+TEST_F(EosImport, TheGroupAndEffectCountsNameOnlyWhatTheShowStored)
+{
+    const QByteArray three = targets("5,,1,,,Front,1 2,,,,,\n5,,2,,,Back,3,,,,,\n5,,3,,,Side,4,,,,,\n"
+                                     "10,,1,,,Wave,,,,,,\n10,,2,,,Chase,,,,,,\n");
+    struct Case {
+        const char* what;
+        QByteArray file;
+        bool replace;
+        const char* refuse; // a trigger's table and condition, or none
+        bool stored;
+        QStringList counts;
+        QStringList groups; // GroupID:GroupName afterwards
+    };
+    const Case cases[] = {
+        {"no groups or effects in the file",
+         kChannels,
+         false,
+         nullptr,
+         true,
+         {"Groups Added : 0", "Effects Added : 0"},
+         {"1:All"}},
+        {"all stored", three, true, nullptr, true, {"Groups Added : 3", "Effects Added : 2"}, {"1:Front", "2:Back", "3:Side"}},
+        {"the second group refused",
+         three,
+         true,
+         "Groups WHEN NEW.GroupID = '2'",
+         false,
+         {"Groups Added : 0", "Effects Added : 0"},
+         {"1:All"}},
+        {"the second effect refused",
+         three,
+         true,
+         "MA2_Effect WHEN NEW.Effect_Number = '2'",
+         false,
+         {"Groups Added : 0", "Effects Added : 0"},
+         {"1:All"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* table : {"Patch", "CueList", "CueData", "PresetData", "Groups", "MA2_Effect"})
+            sql(QStringLiteral("DELETE FROM ") + table);
+        seedShow();
+        const QStringList before = snapshot();
+        if (c.refuse)
+            sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused by the show'); END")
+                    .arg(QLatin1String(c.refuse)));
+        ImportProgressState state;
+        thrdImportEOSCSV thread(&state);
+        ASSERT_TRUE(thread.ProcessFile(writeFile("show.csv", c.file), ctx, c.replace, false));
+        ASSERT_TRUE(thread.Wait(60000));
+        const QString log = state.LogTextSoFar();
+        EXPECT_EQ(thread.Outcome() == Outcome::Stored, c.stored) << log.toStdString();
+        EXPECT_EQ(countLines(log), c.counts) << log.toStdString();
+        EXPECT_EQ(rows("SELECT GroupID || ':' || GroupName FROM Groups ORDER BY rowid"), c.groups);
+        if (!c.refuse)
+            continue;
+        sql("DROP TRIGGER refuse");
+        EXPECT_TRUE(snapshot() == before) << "a refused record leaves the show as it was";
+        EXPECT_FALSE(log.split('\n').filter("ERROR: ").filter("Save Object Error: refused by the show").isEmpty())
+            << log.toStdString();
     }
 }

@@ -194,3 +194,54 @@ TEST(TextPromptTest, TheSaveDialogGivesANameTypedBareTheExtensionOfItsOnlyFileTy
         EXPECT_EQ(QFileInfo(chosen).fileName().toStdString(), c.expected.toStdString()) << c.typed.toStdString();
     }
 }
+
+// In a home without a Documents folder (or any start folder that is gone) the
+// choosers open in the nearest folder that exists, with nothing in the name
+// field that the user did not give.
+TEST(TextPromptTest, AChooserGivenAMissingStartFolderOpensInTheNearestFolderThatExists)
+{
+    QTemporaryDir home;
+    const QString root = QDir(home.path()).canonicalPath();
+    ASSERT_TRUE(QDir(root).mkpath("Shows"));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", root.toLocal8Bit());
+    enum class Kind { Open, Save, Folder };
+    struct Case {
+        const char* what;
+        Kind kind;
+        QString start;
+        QString folder; // where the chooser opens
+        QString name;   // what its name field holds
+    };
+    const QList<Case> cases{
+        {"open, no Documents in the home", Kind::Open, root + "/Documents", root, ""},
+        {"open, no Documents at the top of the disk", Kind::Open, "/Documents", root, ""},
+        {"open, a folder gone below one that exists", Kind::Open, root + "/Shows/Old/Older", root + "/Shows", ""},
+        {"open, a folder that exists", Kind::Open, root + "/Shows", root + "/Shows", ""},
+        {"save, no Documents in the home", Kind::Save, root + "/Documents", root, "Gala.orv"},
+        {"folder, no Documents in the home", Kind::Folder, root + "/Documents", root, ""},
+    };
+    QtPrompts prompts;
+    for (const Case& c : cases) {
+        QString folder;
+        QString name = "<no chooser>";
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return false;
+            folder = dialog->directory().path();
+            const auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name = field ? field->text() : QString("<no field>");
+            dialog->reject();
+            return true;
+        });
+        switch (c.kind) {
+        case Kind::Open: prompts.OpenFile("Select a Show Document", c.start, {{"ORV", {"*.orv"}}}); break;
+        case Kind::Save: prompts.SaveFile("Save Show As.", c.start, "Gala.orv", {{"ORV", {"*.orv"}}}); break;
+        case Kind::Folder: prompts.SelectFolder("Export To", c.start); break;
+        }
+        EXPECT_EQ(folder.toStdString(), c.folder.toStdString()) << c.what;
+        EXPECT_EQ(name.toStdString(), c.name.toStdString()) << c.what;
+    }
+    qputenv("HOME", oldHome);
+}

@@ -379,6 +379,37 @@ TEST_F(GE, RemovingUnusedGobosKeepsEveryGoboALoadNames)
     EXPECT_TRUE(showGobos().isEmpty());
 }
 
+TEST_F(GE, EachRemovalOfAnUnusedGoboStandsByItselfAndOnlyARemovalIsLoggedAsOne)
+{
+    const QString removed = "RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : Rosco ";
+    const QString kept = "RemoveUnusedGobosFromShowGoboDatabase - Unused Gobo not removed from show : Rosco ";
+    struct Case {
+        const char* refused; // the title whose deletion the show refuses
+        QStringList left;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"B", {"B:Rosco:1"}, {removed + "A", kept + "B : locked", removed + "C"}},
+        {"A", {"A:Rosco:1"}, {kept + "A : locked", removed + "B", removed + "C"}},
+        {"C", {"C:Rosco:1"}, {removed + "A", removed + "B", kept + "C : locked"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        show.exec("DELETE FROM Gobo_GoboLib");
+        for (const char* title : {"A", "B", "C"})
+            addShowGobo({title, "Rosco", {title}, 1});
+        show.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON Gobo_GoboLib WHEN OLD.Title = '%1' "
+                                 "BEGIN SELECT RAISE(ABORT, 'locked'); END")
+                      .arg(QLatin1String(c.refused)));
+        DebugLog::Capture log;
+        GoboLibraryExchange::RemoveUnusedGobosFromShowGoboDatabase(*this);
+        show.exec("DROP TRIGGER refuse");
+        EXPECT_EQ(showGobos(), c.left);
+        EXPECT_EQ(log.lines(), c.lines);
+        EXPECT_EQ(show.db->TransactionDepth(), 0);
+    }
+}
+
 TEST_F(GE, RemovingUnusedGobosDeletesNothingWhenTheLoadsCannotBeRead)
 {
     addShowGobo({"Kept", "Rosco", {"1"}, 1});

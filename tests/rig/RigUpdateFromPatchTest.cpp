@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 // A table's rows as text, so that a failure prints them readably.
 using Rows = std::vector<std::string>;
 
@@ -233,6 +235,57 @@ TEST_F(RigUpdateTest, MissingLibraryModeKeepsTheChannelCountAndIsLoggedOnce)
     for (const QString& line : log.lines())
         lines += line.contains("VL / 32ch") ? 1 : 0;
     EXPECT_EQ(lines, 1);
+}
+
+// Every update that maps a console type to a library profile and mode takes the
+// mode's channel count from the library, and keeps the fixture's own when the
+// library has no such mode: 0 would empty the fixture's patch footprint.
+TEST_F(RigUpdateTest, EveryMappingUpdateKeepsTheChannelCountOfAModeTheLibraryLacks)
+{
+    struct Variant {
+        const char* name;
+        std::function<void()> run;
+    };
+    const std::vector<Variant> variants = {
+        {"general (grandMA1)", [this] { run(1); }},
+        {"Eos", [this] { run(3); }},
+        {"grandMA2", [this] { run(4); }},
+        {"Hog 4", [this] { run(5); }},
+        {"Vx76", [this] { run(6); }},
+        {"grandMA3", [this] { run(7); }},
+        {"earlier, per row",
+         [this] {
+             window->SetLoadedConsoleDataFormat(1);
+             window->UpdateRigDataFromConsolePatchOLD(false, true);
+         }},
+        {"earlier, per channel (Eos)",
+         [this] {
+             window->SetLoadedConsoleDataFormat(3);
+             window->UpdateRigDataFromConsolePatchEOSOLD(false, true);
+         }},
+    };
+    OneProfileLibrary library(vlProfile());
+    for (const Variant& v : variants) {
+        for (const char* mode : {"32ch", "16ch"}) {
+            SCOPED_TRACE(std::string(v.name) + ", mode " + mode);
+            clearShow();
+            ConsoleProfile profile{"Spot", "VL", mode, false, 0, 0, 0, 0};
+            profile.parameters = 1; // one patch row: the count rule of the per-channel updates holds
+            consoleProfile(profile);
+            fixture({"UUID", "Channel", "FixtureNumber", "NumDMXChans", "ChangedFields"}, {"F1", 1, 1, 12, QString()});
+            patchRow({{"Channel", 1}, {"Fixture", 1}, {"Type", "Spot"}, {"Name", "One"}});
+            DebugLog::Capture log;
+            v.run();
+            const bool known = QString::fromLatin1(mode) == "16ch";
+            EXPECT_EQ(
+                dump("FixtureType, DMXProfile, NumDMXChans"),
+                Rows{QStringLiteral("FixtureType=VL DMXProfile=%1 NumDMXChans=%2").arg(mode).arg(known ? 16 : 12).toStdString()});
+            int lines = 0;
+            for (const QString& line : log.lines())
+                lines += line.contains("no channel count in the library for VL / 32ch") ? 1 : 0;
+            EXPECT_EQ(lines, known ? 0 : 1);
+        }
+    }
 }
 
 TEST_F(RigUpdateTest, ModifyTwoAddOneThenUndoRestoresEveryColumn)

@@ -24,22 +24,28 @@ void CmdEditCueAutoPhoto::Execute()
     if (!mReadError.isEmpty())
         ErrorMsg(mReadError);
     mNewCueInfo->Save();
-    if (mNewCueInfo->Error())
+    if (mNewCueInfo->Error()) {
         ErrorMsg(mNewCueInfo->ErrorMessage());
-    else
-        mApplied = true;
+        refreshFromStore();
+        return;
+    }
+    mApplied = true;
     refreshView(mNewCueInfo.get());
 }
 
 void CmdEditCueAutoPhoto::Unexecute()
 {
     ClearErrorState();
-    if (!mApplied)
+    if (!mApplied) {
+        // Nothing of this command is stored; the cell was ticked all the same.
+        refreshFromStore();
         return;
+    }
     if (!mReadError.isEmpty()) {
         // The earlier state is unknown: deleting would lose a row the show had.
         ErrorMsg(QStringLiteral("CmdEditCueAutoPhoto - the stored flag of cue ") + mNewCueInfo->CueNumber
                  + QStringLiteral(" could not be read, so the change is not undone."));
+        refreshFromStore();
         return;
     }
     const bool created = mOldCueInfo->IsNew();
@@ -50,10 +56,11 @@ void CmdEditCueAutoPhoto::Unexecute()
     const CCueList_AutoPhoto& written = created ? *mNewCueInfo : *mOldCueInfo;
     if (written.Error()) {
         ErrorMsg(written.ErrorMessage());
-    } else {
-        // After the delete the record is new again: redo inserts it under its UUID.
-        mApplied = false;
+        refreshFromStore();
+        return;
     }
+    // After the delete the record is new again: redo inserts it under its UUID.
+    mApplied = false;
     refreshView(created ? nullptr : mOldCueInfo.get());
 }
 
@@ -61,4 +68,15 @@ void CmdEditCueAutoPhoto::refreshView(const CCueList_AutoPhoto* shown)
 {
     if (mView)
         mView->RefreshListCueAutoPhotoFlag(shown, mNewCueInfo->SequenceID, mNewCueInfo->CueNumber, mNewCueInfo->Part);
+}
+
+void CmdEditCueAutoPhoto::refreshFromStore()
+{
+    if (!mView || !mNewCueInfo->Database())
+        return;
+    const CCueList_AutoPhoto stored(mNewCueInfo->GetUUID(), mNewCueInfo->Database(), CCueList_AutoPhoto::kTableName);
+    // A row that cannot be read tells nothing: the cell keeps what it shows.
+    if (stored.Error())
+        return;
+    refreshView(stored.IsNew() ? nullptr : &stored);
 }

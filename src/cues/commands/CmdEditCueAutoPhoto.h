@@ -15,7 +15,8 @@ class cntCueList;
 // the earlier row written back, or the row deleted when this command made it.
 // An earlier state that could not be read is never deleted on undo: the step
 // writes nothing and says so. The cue list view that made the command shows
-// the stored flag again after each step. Failures are the command's error.
+// the flag again after each step; after a step that failed or had nothing to
+// undo, the flag the show holds. Failures are the command's error.
 class CmdEditCueAutoPhoto : public CommandBase {
 public:
     CmdEditCueAutoPhoto(const CCueList_AutoPhoto& wanted, cntCueList* view, std::shared_ptr<SQLiteDatabase> db = nullptr);
@@ -25,6 +26,8 @@ public:
 
 private:
     void refreshView(const CCueList_AutoPhoto* shown);
+    // Shows the flag of the row the show holds under the command's key.
+    void refreshFromStore();
 
     std::unique_ptr<CCueList_AutoPhoto> mNewCueInfo;
     std::unique_ptr<CCueList_AutoPhoto> mOldCueInfo;

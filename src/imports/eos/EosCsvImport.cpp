@@ -23,6 +23,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace EOS_CONSOLE {
@@ -268,12 +269,22 @@ EosCsvImport::Outcome EosCsvImport::ImportEOScsvFile(const QString& path, bool r
         return run(path, replace);
     } catch (OrvException& e) {
         LogImportError(e.message());
+        logStoredCounts(false);
         e.setMessage(QString::fromLatin1(kFailureName));
         throw;
     } catch (const std::exception& e) {
         LogImportError(QString::fromLocal8Bit(e.what()));
+        logStoredCounts(false);
         throw OrvException(QString::fromLatin1(kFailureName));
     }
+}
+
+void EosCsvImport::logStoredCounts(bool stored)
+{
+    if (!std::exchange(mStoredCounts.due, false))
+        return;
+    LogImportText(QStringLiteral("Groups Added : ") + QString::number(stored ? mStoredCounts.groups : 0));
+    LogImportText(QStringLiteral("Effects Added : ") + QString::number(stored ? mStoredCounts.effects : 0));
 }
 
 EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
@@ -330,6 +341,7 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     SQLiteTransaction transaction(mCtx.db);
     if (!transaction.Began())
         throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    mStoredCounts = {true, 0, 0};
     if (replace) {
         if (mCtx.buildPresetLastImport)
             mCtx.buildPresetLastImport(mCtx.db);
@@ -387,8 +399,10 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
 
     if (!transaction.Commit()) {
         LogImportError(QStringLiteral("EOS csv import not stored - ") + mCtx.db->ErrorMessage());
+        logStoredCounts(false);
         return Outcome::CommitRefused;
     }
+    logStoredCounts(true);
     if (mCtx.eosLabelCache)
         mCtx.eosLabelCache->ReplaceLabels(ReadLabels(mCtx.db));
     LogImportText(QStringLiteral("Import took : ") + QString::number(double(clock.elapsed()) / 1000.0, 'f', 3)
@@ -1516,7 +1530,9 @@ void EosCsvImport::SaveEOSGroups()
             ++added;
         }
     }
-    LogImportText(QStringLiteral("Groups Added : ") + QString::number(added));
+    // Counted now, logged once the run's transaction has ended: a later
+    // refusal takes these rows back too.
+    mStoredCounts.groups = added;
 }
 
 void EosCsvImport::SaveEOSEffects()
@@ -1535,7 +1551,7 @@ void EosCsvImport::SaveEOSEffects()
             ++added;
         }
     }
-    LogImportText(QStringLiteral("Effects Added : ") + QString::number(added));
+    mStoredCounts.effects = added;
 }
 
 } // namespace EOS_CONSOLE

@@ -137,11 +137,23 @@ private:
     void addGroupToken(CGroup& group, const QString& token, int64_t division);
     void DeleteAllEOSGroups();
     void DeleteAllEOSEffects();
+    // The "Groups Added" and "Effects Added" lines, once the run's transaction
+    // has ended: the counts when it was stored, 0 when it was rolled back.
+    void logStoredCounts(bool stored);
+
+    // What the savers stored inside the run's transaction; `due` while their
+    // count lines are still to be logged.
+    struct StoredCounts {
+        bool due = false;
+        int64_t groups = 0;
+        int64_t effects = 0;
+    };
 
     DocContext& mCtx;
     ImportProgressState* mProgress;
     EosImportContext mState;
     QFile mFile;
+    StoredCounts mStoredCounts;
 };
 
 } // namespace EOS_CONSOLE

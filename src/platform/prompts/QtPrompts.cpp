@@ -8,6 +8,8 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,13 +253,35 @@ std::optional<Prompts::Button> QtPrompts::ShowDialogOrDismiss(const Dialog& d)
     return std::nullopt;
 }
 
+namespace {
+
+// The folder a chooser starts in. Given one that does not exist (a home
+// without Documents), the chooser would take its last name for a file name
+// and offer it in the name field; it starts in the nearest folder that
+// exists instead, and in the home folder rather than the root.
+QString startFolder(const QString& folder)
+{
+    if (folder.isEmpty() || QFileInfo::exists(folder))
+        return folder;
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    return QFileInfo(path).isDir() && !QDir(path).isRoot() ? path : QDir::homePath();
+}
+
+} // namespace
+
 QString QtPrompts::OpenFile(const QString& title, const QString& initialFolder, const QList<FileFilter>& filters)
 {
     if (!onGuiThread()) {
         logFromWorker(QStringLiteral("file chooser from a worker thread answered cancelled"), title);
         return {};
     }
-    return QFileDialog::getOpenFileName(parentWindow(), title, initialFolder, filterText(filters));
+    return QFileDialog::getOpenFileName(parentWindow(), title, startFolder(initialFolder), filterText(filters));
 }
 
 QString QtPrompts::SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
@@ -267,7 +291,8 @@ QString QtPrompts::SaveFile(const QString& title, const QString& initialFolder, 
         logFromWorker(QStringLiteral("file chooser from a worker thread answered cancelled"), title);
         return {};
     }
-    const QString start = initialFolder.isEmpty() ? suggestedName : initialFolder + QLatin1Char('/') + suggestedName;
+    const QString folder = startFolder(initialFolder);
+    const QString start = folder.isEmpty() ? suggestedName : folder + QLatin1Char('/') + suggestedName;
     QFileDialog dialog(parentWindow(), title, start, filterText(filters));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -289,7 +314,7 @@ QString QtPrompts::SelectFolder(const QString& title, const QString& initialFold
         logFromWorker(QStringLiteral("folder chooser from a worker thread answered cancelled"), title);
         return {};
     }
-    return QFileDialog::getExistingDirectory(parentWindow(), title, initialFolder);
+    return QFileDialog::getExistingDirectory(parentWindow(), title, startFolder(initialFolder));
 }
 
 std::optional<QColor> QtPrompts::SelectColor(const QString& title, const QColor& initial, bool showAlpha)

@@ -620,7 +620,7 @@ void RemoveUnusedGobosFromShowGoboDatabase(ILibraryExchangeDocument& doc)
             loads.push_back(std::make_unique<CWheelLoad>(rs->IdxField(1)->StringValue(), show, table));
     }
 
-    SQLiteTransaction tx(show);
+    // Each deletion stands by itself, so every line logged names a gobo that is gone.
     for (const QString& uuid : goboUUIDs) {
         CGobo gobo(uuid, show, kShowTable);
         if (gobo.IsNew())
@@ -632,12 +632,16 @@ void RemoveUnusedGobosFromShowGoboDatabase(ILibraryExchangeDocument& doc)
         if (used)
             continue;
         gobo.Delete();
-        modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : ")
-                                         + gobo.Manufacturer + QLatin1Char(' ') + gobo.Title,
-                                     true);
+        const QString name = gobo.Manufacturer + QLatin1Char(' ') + gobo.Title;
+        if (gobo.Error())
+            modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - Unused Gobo not removed from "
+                                                        "show : ")
+                                             + name + QStringLiteral(" : ") + gobo.ErrorMessage(),
+                                         true);
+        else
+            modAppGlobals::WriteDebugLog(
+                QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : ") + name, true);
     }
-    if (!tx.Commit())
-        modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + show->ErrorMessage(), true);
 }
 
 } // namespace GoboLibraryExchange

@@ -134,4 +134,28 @@ TEST_F(CodeReportChoice, ChoosingACodeReportReleasesTheTemplateReportOnShowAndKe
     ASSERT_TRUE(Finished(before + 1));
 }
 
+TEST_F(CodeReportChoice, AChoiceThatShowsNothingLeavesNoPageNumberOfTheReportBefore)
+{
+    WriteFile("Broken.orv_report", "{ not json");
+    WriteFile("List.orv_report", "[1, 2]");
+    const QString gone = WriteFile("Gone.orv_report", TemplateJSON("rig_data"));
+    AddShowTemplate("Broken", "UUIDB", "also not json");
+    page->InitView();
+    QFile::remove(gone);
+    PreviewCC& preview = *page->prevPreview;
+    int finished = 0;
+    for (const char* entry : {"File - Broken", "Show - Broken", "File - List", "File - Gone", "No Report"}) {
+        SCOPED_TRACE(entry);
+        Choose("Code - QHV Format");
+        ASSERT_TRUE(Finished(++finished));
+        ASSERT_FALSE(preview.cvsPageControls->isHidden());
+        EXPECT_EQ(preview.lblMaxPages->text(), "/1");
+        Choose(entry);
+        EXPECT_FALSE(preview.ctlViewer->Document());
+        EXPECT_TRUE(preview.cvsPageControls->isHidden());
+        EXPECT_FALSE(preview.lblNoDocument->isHidden());
+        EXPECT_EQ(preview.lblNoDocument->text(), "(no document)");
+    }
+}
+
 } // namespace

@@ -124,6 +124,7 @@ TEST_F(Templates, CopyAndEditChecksTheTypedName)
         {QVariantList{"", false}, {}, {}},
         {QVariantList{"Rig Sheet", true}, {"A report template wih that name already exists"}, {}},
         {QVariantList{"../x", false}, {"A report template name cannot contain path separators, '..' or control characters."}, {}},
+        {QVariantList{"   ", false}, {"A report template name cannot be blank."}, {}},
         {QVariantList{"X.orv_report", true}, {}, "X.orv_report.orv_report"},
     };
     for (const Case& c : cases) {
