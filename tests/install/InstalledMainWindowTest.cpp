@@ -50,6 +50,8 @@
 #include <QDir>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTest>
 #include <QUdpSocket>
@@ -689,6 +691,162 @@ const SwapOutRow kSwapOutPage[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, SwapOutPage, ::testing::ValuesIn(kSwapOutPage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What the user is in the middle of when the list changes under it ----
+
+// A stored column of an entry of the show, "<no row>" when it has none.
+QString storedField(windMain& w, const char* uuid, const char* column)
+{
+    auto rs = w.ShowDB()->SQLSelect(QStringLiteral("SELECT \"%1\" FROM PresetData_PresetInfo WHERE UUID = '%2'")
+                                        .arg(QLatin1String(column), QLatin1String(uuid)));
+    return rs && !rs->AfterLastRow() ? rs->IdxField(1)->StringValue() : QStringLiteral("<no row>");
+}
+
+int64_t rowTagged(ListSheet& list, const char* tag)
+{
+    for (int64_t r = 0; r < list.Rows(); ++r)
+        if (list.RowTag(r).toString() == QLatin1String(tag))
+            return r;
+    return -1;
+}
+
+QStringList selectedTags(ListSheet& list)
+{
+    QStringList out;
+    const std::unique_ptr<ListSelection> selection = list.GetListSelection();
+    for (const auto& row : selection->SelectedRows)
+        out << row->RowTag.toString();
+    return out;
+}
+
+// A double click on the cell opens its editor; the text replaces the cell's.
+QPointer<QWidget> typeIntoCell(ListSheet& list, int64_t row, int64_t column, const char* text)
+{
+    const QPoint at = CellPoint(list, row, column);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    QPointer<QWidget> editor = list.ActiveCell();
+    EXPECT_TRUE(editor && editor->hasFocus()) << "no cell editor opened";
+    if (editor) {
+        X11Keys::Click(editor, Qt::Key_A, Qt::ControlModifier);
+        X11Keys::Type(editor, text);
+    }
+    return editor;
+}
+
+// Return, where the user would press it: in the cell editor still open.
+void pressReturnIn(const QPointer<QWidget>& editor)
+{
+    if (editor && editor->isVisible())
+        X11Keys::Click(editor, Qt::Key_Return);
+}
+
+struct HeldRow {
+    const char* name;
+    int tab;
+    // Done with the console linked and followed, palette 1 picked; the console
+    // then recalls palette 2 through `recall`.
+    std::function<void(InstalledMainWindow&, windMain&, const std::function<void()>& recall)> act;
+};
+
+void PrintTo(const HeldRow& row, std::ostream* os) { *os << row.name; }
+
+class HeldAcrossAChange : public InstalledMainWindow, public ::testing::WithParamInterface<HeldRow> {};
+
+TEST_P(HeldAcrossAChange, StaysWithTheRowTheUserPicked)
+{
+    const HeldRow& row = GetParam();
+    windMain* window = openStoredShow(kPalettes, kPresetDocumentationTab);
+    ASSERT_TRUE(window);
+    RibbonCanvas* ribbon = window->ribbMain();
+    if (row.tab != kPresetDocumentationTab)
+        QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("Fixture")).center());
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("PresetDocFollowConsole")).center());
+    EosConsole console;
+    ASSERT_TRUE(console.connect(*window));
+    ASSERT_TRUE(program().mOSCSocket->IsConnected()) << text(scripted().messages());
+    // The user is back in the show window once the link dialog closed.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ListSheet* list
+        = row.tab == kPresetDocumentationTab ? presetList(*window) : part<ListSheet>(*window->SwapOutView(), "listPresets");
+    const auto recall = [&] {
+        console.send("/eos/out/cmd", "LIVE: Cmd: Color Palette 2 #");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QStringList tags = selectedTags(*list);
+                return tags.size() == 1 && tags.front().startsWith(QLatin1String("P2"));
+            },
+            2000))
+            << text(selectedTags(*list));
+    };
+    row.act(*this, *window, recall);
+    program().mOSCSocket->CloseSocket();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+}
+
+const HeldRow kHeldRows[] = {
+    {.name = "ANameBeingTypedIsStoredForItsPaletteWhenTheConsoleRecallsAnother",
+     .tab = kPresetDocumentationTab,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             const QPointer<QWidget> editor = typeIntoCell(list, rowTagged(list, "P1"), 2, "Amber");
+             recall();
+             pressReturnIn(editor);
+             EXPECT_EQ(storedField(w, "P1", "PresetName"), QStringLiteral("Amber"));
+             EXPECT_EQ(storedField(w, "P2", "PresetName"), QStringLiteral("Cold"));
+             EXPECT_EQ(list.Cell(rowTagged(list, "P2"), 2), QStringLiteral("Cold"));
+         }},
+    {.name = "APriorityMenuOpenWhenTheConsoleRecallsAnotherPaletteClosesSettingNothing",
+     .tab = kPresetDocumentationTab,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             const int64_t warm = rowTagged(list, "P1");
+             const QString warmPriority = storedField(w, "P1", "Priority"), coldPriority = storedField(w, "P2", "Priority");
+             clickRow(&list, warm, 2);
+             const std::shared_ptr<QMenu> menu = list.CellMenu(warm, 5);
+             ASSERT_TRUE(menu && menu->actions().size() > 1);
+             bool recalled = false;
+             // The user's pick comes after the console's recall reached the open menu's loop.
+             NextPopupMenu pick(menu->actions().at(1)->text(), [&] {
+                 if (!recalled) {
+                     recalled = true;
+                     recall();
+                 }
+                 return true;
+             });
+             // The cell's menu control sits at its right end.
+             QPoint at = CellPoint(list, warm, 5);
+             at.rx() += int(list.WidthActual(5) / 2 - list.RowHeight() / 2);
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+             EXPECT_TRUE(pick.shown);
+             EXPECT_FALSE(pick.chosen);
+             EXPECT_EQ(storedField(w, "P1", "Priority"), warmPriority);
+             EXPECT_EQ(storedField(w, "P2", "Priority"), coldPriority);
+         }},
+    {.name = "ANoteBeingTypedIsStoredForItsEntryWhenTheConsoleRecallsAnotherPalette",
+     .tab = 0,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
+             cntSwapOut& view = *w.SwapOutView();
+             QLineEdit* number = part<QLineEdit>(view, "editChanFix");
+             QTest::mouseClick(number, Qt::LeftButton);
+             X11Keys::Type(number, "12");
+             X11Keys::Click(number, Qt::Key_Return);
+             ListSheet& list = *part<ListSheet>(view, "listPresets");
+             ASSERT_EQ(list.Rows(), 2);
+             const QPointer<QWidget> editor = typeIntoCell(list, rowTagged(list, "P1-12"), 3, "Check gel");
+             recall();
+             pressReturnIn(editor);
+             EXPECT_EQ(storedField(w, "P1-12", "Notes"), QStringLiteral("Check gel"));
+             EXPECT_EQ(storedField(w, "P2-12", "Notes"), QString());
+         }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, HeldAcrossAChange, ::testing::ValuesIn(kHeldRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The ribbon's buttons ----
