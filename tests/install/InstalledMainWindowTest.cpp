@@ -799,6 +799,23 @@ const HeldRow kHeldRows[] = {
              EXPECT_EQ(storedField(w, "P2", "PresetName"), QStringLiteral("Cold"));
              EXPECT_EQ(list.Cell(rowTagged(list, "P2"), 2), QStringLiteral("Cold"));
          }},
+    {.name = "NotesBeingTypedAreStoredForTheirPaletteWhenTheConsoleRecallsAnother",
+     .tab = kPresetDocumentationTab,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             clickRow(&list, rowTagged(list, "P1"), 2);
+             auto* notes = w.PresetDocumentationView()->findChild<QPlainTextEdit*>(QStringLiteral("editNotes"));
+             ASSERT_TRUE(notes);
+             QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+             X11Keys::Type(notes, "Gel L201");
+             recall();
+             EXPECT_EQ(notes->toPlainText(), QString());
+             // The user goes on in the list: the notes box loses the focus.
+             clickRow(&list, rowTagged(list, "P2"), 2);
+             EXPECT_EQ(storedField(w, "P1", "Notes"), QStringLiteral("Gel L201"));
+             EXPECT_EQ(storedField(w, "P2", "Notes"), QString());
+         }},
     {.name = "APriorityMenuOpenWhenTheConsoleRecallsAnotherPaletteClosesSettingNothing",
      .tab = kPresetDocumentationTab,
      .act =

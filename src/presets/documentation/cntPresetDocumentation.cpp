@@ -1636,6 +1636,7 @@ void cntPresetDocumentation::setPresetEditorsEnabled(bool enabled)
 void cntPresetDocumentation::DisplayNoPreset()
 {
     relabelled(QStringLiteral("DisplayNoPreset"), [this] {
+        storeTypedInfo();
         {
             const QSignalBlocker a(mEditNotes), b(mCmboSet), c(mCmboFocusCue);
             mEditNotes->clear();
@@ -1661,6 +1662,7 @@ void cntPresetDocumentation::DisplayNoPreset()
 void cntPresetDocumentation::DisplayPresetInfo(const QString& presetType, const QString& presetID, const QString& uuid)
 {
     relabelled(QStringLiteral("DisplayPresetInfo"), [&] {
+        storeTypedInfo();
         mPwhlPhotoProgress->setVisible(true);
         // The entry already shown keeps its record, its Set list and its photos.
         const bool same = mCurrentPresetObject && !uuid.isEmpty() && fw::TextEquals(mCurrentPresetObject->UUID, uuid);
@@ -2433,6 +2435,7 @@ void cntPresetDocumentation::Action_SavePresetField(PresetDocEdits::Field field,
 
 void cntPresetDocumentation::Action_SavePresetNotes()
 {
+    mNotesTyped = false;
     if (mCurrentPresetObject)
         executeEdit(PresetDocEdits::PresetNotesEdit(editContext(), mCurrentPresetObject->UUID, mEditNotes->toPlainText()));
 }
