@@ -14,6 +14,7 @@
 #include "records/cues/CCueList_CueInfo.h"
 #include "platform/graphics/FwPicture.h"
 #include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/documentation/dlogPresetManualSort.h"
 #include "presets/swapout/cntSwapOut.h"
 #include "presets/usage/cntChannelUsage.h"
 #include "reports/cntReportPreview.h"
@@ -41,6 +42,7 @@
 #include "support/X11Keys.h"
 #include "support/ListCells.h"
 #include "support/ModalWindows.h"
+#include "support/PopupMenus.h"
 #include "support/TestFiles.h"
 #include "support/UserInput.h"
 
@@ -745,9 +747,11 @@ void pressReturnIn(const QPointer<QWidget>& editor)
 struct HeldRow {
     const char* name;
     int tab;
-    // Done with the console linked and followed, palette 1 picked; the console
-    // then recalls palette 2 through `recall`.
+    // Done with the console linked and followed (unless `console` is off); the
+    // console then recalls palette 2 through `recall`.
     std::function<void(InstalledMainWindow&, windMain&, const std::function<void()>& recall)> act;
+    InstalledMainWindow::Fill fill = {};
+    bool console = true;
 };
 
 void PrintTo(const HeldRow& row, std::ostream* os) { *os << row.name; }
@@ -757,15 +761,17 @@ class HeldAcrossAChange : public InstalledMainWindow, public ::testing::WithPara
 TEST_P(HeldAcrossAChange, StaysWithTheRowTheUserPicked)
 {
     const HeldRow& row = GetParam();
-    windMain* window = openStoredShow(kPalettes, kPresetDocumentationTab);
+    windMain* window = openStoredShow(kPalettes, kPresetDocumentationTab, row.fill);
     ASSERT_TRUE(window);
     RibbonCanvas* ribbon = window->ribbMain();
     if (row.tab != kPresetDocumentationTab)
         QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("Fixture")).center());
-    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("PresetDocFollowConsole")).center());
     EosConsole console;
-    ASSERT_TRUE(console.connect(*window));
-    ASSERT_TRUE(program().mOSCSocket->IsConnected()) << text(scripted().messages());
+    if (row.console) {
+        QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("PresetDocFollowConsole")).center());
+        ASSERT_TRUE(console.connect(*window));
+        ASSERT_TRUE(program().mOSCSocket->IsConnected()) << text(scripted().messages());
+    }
     // The user is back in the show window once the link dialog closed.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -782,7 +788,8 @@ TEST_P(HeldAcrossAChange, StaysWithTheRowTheUserPicked)
             << text(selectedTags(*list));
     };
     row.act(*this, *window, recall);
-    program().mOSCSocket->CloseSocket();
+    if (row.console)
+        program().mOSCSocket->CloseSocket();
     EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
 }
 
@@ -861,6 +868,40 @@ const HeldRow kHeldRows[] = {
              EXPECT_EQ(storedField(w, "P1-12", "Notes"), QStringLiteral("Check gel"));
              EXPECT_EQ(storedField(w, "P2-12", "Notes"), QString());
          }},
+    // The dragged row is the one picked: a Shift-click ranges from it, not from
+    // the place it was dragged away from.
+    {.name = "AShiftClickAfterADragInTheManualOrderRangesFromTheDraggedRow",
+     .tab = kPresetDocumentationTab,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>&) {
+             QStringList selected;
+             const auto came = WhenModal<dlogPresetManualSort>([&](dlogPresetManualSort& d) {
+                 FwListBox& list = *d.listPresets();
+                 ASSERT_EQ(list.ListCount(), 3);
+                 QTest::mousePress(list.viewport(), Qt::LeftButton, {}, CellPoint(list, 0, 2));
+                 QTest::mouseMove(list.viewport(), CellPoint(list, 1, 2));
+                 QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, CellPoint(list, 2, 2));
+                 QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(list, 1, 2));
+                 for (int64_t r = 0; r < list.ListCount(); ++r)
+                     if (list.Selected(r))
+                         selected << list.Cell(r, 2);
+                 ClickButton(&d, "pushCancel");
+             });
+             ClickButton(w.PresetDocumentationView(), "bevlPresetResort");
+             EXPECT_TRUE(*came);
+             EXPECT_EQ(text(selected), "Blue\nWarm");
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             // Warm, Cold and Blue in that order.
+             EXPECT_TRUE(db->SQLExecute(QStringLiteral(
+                 "INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetIDAsNumeric, "
+                 "PresetName, PresetUUID, ChannelNumber, PresetOrder) VALUES ('P3', 0, 'Color Palette', '3', 3, 'Blue', '', 0, "
+                 "3)")));
+             EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetOrder = 1 WHERE UUID = 'P1'")));
+             EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetOrder = 2 WHERE UUID = 'P2'")));
+         },
+     .console = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, HeldAcrossAChange, ::testing::ValuesIn(kHeldRows),
