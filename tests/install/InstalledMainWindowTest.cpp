@@ -14,6 +14,7 @@
 #include "records/cues/CCueList_CueInfo.h"
 #include "platform/graphics/FwPicture.h"
 #include "presets/documentation/cntPresetDocumentation.h"
+#include "rig/view/cntRigData.h"
 #include "presets/documentation/dlogPresetManualSort.h"
 #include "presets/swapout/cntSwapOut.h"
 #include "presets/usage/cntChannelUsage.h"
@@ -38,6 +39,10 @@
 #include "profiles/library/WindProfiles.h"
 #include "platform/widgets/StatusBar.h"
 #include "scripting/CScript.h"
+#include "app/AppScriptViewCommands.h"
+#include "scripting/CScriptRuntime.h"
+#include "scripting/CScriptUICommand.h"
+#include "support/HookedPrompts.h"
 #include "support/MenuChoice.h"
 #include "support/X11Keys.h"
 #include "support/ListCells.h"
@@ -54,6 +59,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QUdpSocket>
@@ -744,14 +750,67 @@ void pressReturnIn(const QPointer<QWidget>& editor)
         X11Keys::Click(editor, Qt::Key_Return);
 }
 
+// A running script's request to a view, handed over as the script runtime
+// hands it to the main thread.
+void asAScriptAsks(windMain& w, const char* group, const char* action, const QString& parameter = {})
+{
+    auto runtime = std::make_shared<CScriptRuntime>(QStringLiteral("-- not run"), &w, nullptr);
+    CScriptUICommand command(QString::fromLatin1(group), QString::fromLatin1(action), parameter);
+    EXPECT_TRUE(AppScriptViewCommands::Dispatch(App::instance(), *runtime, command)) << action;
+    EXPECT_TRUE(command.Error().isEmpty()) << command.Error().toStdString();
+}
+
+// The question that `click` brings up is answered with its action button
+// once `meanwhile` ran, as it runs while a real box waits for the user.
+void answerAfter(const std::function<void()>& meanwhile, const std::function<void()>& click)
+{
+    HookedPrompts hooked;
+    HookedPromptsInUse inUse(hooked);
+    bool asked = false;
+    hooked.onDialog = [&](const Prompts::Dialog&) {
+        asked = true;
+        meanwhile();
+    };
+    hooked.answerDialog(Prompts::Button::Action);
+    click();
+    EXPECT_TRUE(asked) << "no question came up";
+}
+
+// A first photo of each of the show's entries.
+void withPhotos(const std::shared_ptr<SQLiteDatabase>& db, const QStringList& uuids)
+{
+    for (const QString& uuid : uuids) {
+        CPresetData_PresetInfo entry(uuid, db, CPresetData_PresetInfo::kTableName);
+        entry.Image1 = FwPicture::fromImage(filled(Qt::blue));
+        entry.Image1Caption = uuid;
+        entry.Save();
+        EXPECT_FALSE(entry.Error()) << entry.ErrorMessage().toStdString();
+    }
+}
+
+// Whether the photo rows of a table (`where` picks one) still hold a first photo.
+bool hasPhoto(windMain& w, const char* table, const QString& where)
+{
+    auto rs = w.ShowDB()->SQLSelect(QStringLiteral("SELECT length(Image1) FROM %1 WHERE %2").arg(QLatin1String(table), where));
+    return rs && !rs->AfterLastRow() && rs->IdxField(1)->IntegerValue() > 0;
+}
+bool entryHasPhoto(windMain& w, const char* uuid)
+{
+    return hasPhoto(w, "PresetData_PresetInfo", QStringLiteral("UUID = '%1'").arg(QLatin1String(uuid)));
+}
+
+enum class Page { PresetDocumentation, SwapOut, CueList, RigData };
+
 struct HeldRow {
     const char* name;
-    int tab;
-    // Done with the console linked and followed (unless `console` is off); the
-    // console then recalls palette 2 through `recall`.
+    Page page;
+    // Done once the page is up (with the console linked and followed for
+    // `console`); the console recalls palette 2 through `recall`.
     std::function<void(InstalledMainWindow&, windMain&, const std::function<void()>& recall)> act;
     InstalledMainWindow::Fill fill = {};
-    bool console = true;
+    bool console = false;
+    // The show's rows: the two palettes when none are given.
+    QStringList stored = {};
 };
 
 void PrintTo(const HeldRow& row, std::ostream* os) { *os << row.name; }
@@ -761,11 +820,15 @@ class HeldAcrossAChange : public InstalledMainWindow, public ::testing::WithPara
 TEST_P(HeldAcrossAChange, StaysWithTheRowTheUserPicked)
 {
     const HeldRow& row = GetParam();
-    windMain* window = openStoredShow(kPalettes, kPresetDocumentationTab, row.fill);
+    const int tab = row.page == Page::CueList ? kCueListTab : row.page == Page::RigData ? kRigTab : kPresetDocumentationTab;
+    windMain* window = openStoredShow(row.stored.isEmpty() ? kPalettes : row.stored, tab, row.fill);
     ASSERT_TRUE(window);
     RibbonCanvas* ribbon = window->ribbMain();
-    if (row.tab != kPresetDocumentationTab)
+    if (row.page == Page::SwapOut)
         QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("Fixture")).center());
+    if (row.page == Page::CueList) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsTrackedCueDataThreadRunning(); }, 10000));
+    }
     EosConsole console;
     if (row.console) {
         QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("PresetDocFollowConsole")).center());
@@ -775,8 +838,7 @@ TEST_P(HeldAcrossAChange, StaysWithTheRowTheUserPicked)
     // The user is back in the show window once the link dialog closed.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    ListSheet* list
-        = row.tab == kPresetDocumentationTab ? presetList(*window) : part<ListSheet>(*window->SwapOutView(), "listPresets");
+    ListSheet* list = row.page == Page::SwapOut ? part<ListSheet>(*window->SwapOutView(), "listPresets") : presetList(*window);
     const auto recall = [&] {
         console.send("/eos/out/cmd", "LIVE: Cmd: Color Palette 2 #");
         EXPECT_TRUE(QTest::qWaitFor(
@@ -795,7 +857,7 @@ TEST_P(HeldAcrossAChange, StaysWithTheRowTheUserPicked)
 
 const HeldRow kHeldRows[] = {
     {.name = "ANameBeingTypedIsStoredForItsPaletteWhenTheConsoleRecallsAnother",
-     .tab = kPresetDocumentationTab,
+     .page = Page::PresetDocumentation,
      .act =
          [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
              ListSheet& list = *presetList(w);
@@ -805,9 +867,10 @@ const HeldRow kHeldRows[] = {
              EXPECT_EQ(storedField(w, "P1", "PresetName"), QStringLiteral("Amber"));
              EXPECT_EQ(storedField(w, "P2", "PresetName"), QStringLiteral("Cold"));
              EXPECT_EQ(list.Cell(rowTagged(list, "P2"), 2), QStringLiteral("Cold"));
-         }},
+         },
+     .console = true},
     {.name = "NotesBeingTypedAreStoredForTheirPaletteWhenTheConsoleRecallsAnother",
-     .tab = kPresetDocumentationTab,
+     .page = Page::PresetDocumentation,
      .act =
          [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
              ListSheet& list = *presetList(w);
@@ -822,9 +885,10 @@ const HeldRow kHeldRows[] = {
              clickRow(&list, rowTagged(list, "P2"), 2);
              EXPECT_EQ(storedField(w, "P1", "Notes"), QStringLiteral("Gel L201"));
              EXPECT_EQ(storedField(w, "P2", "Notes"), QString());
-         }},
+         },
+     .console = true},
     {.name = "APriorityMenuOpenWhenTheConsoleRecallsAnotherPaletteClosesSettingNothing",
-     .tab = kPresetDocumentationTab,
+     .page = Page::PresetDocumentation,
      .act =
          [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
              ListSheet& list = *presetList(w);
@@ -850,9 +914,10 @@ const HeldRow kHeldRows[] = {
              EXPECT_FALSE(pick.chosen);
              EXPECT_EQ(storedField(w, "P1", "Priority"), warmPriority);
              EXPECT_EQ(storedField(w, "P2", "Priority"), coldPriority);
-         }},
+         },
+     .console = true},
     {.name = "ANoteBeingTypedIsStoredForItsEntryWhenTheConsoleRecallsAnotherPalette",
-     .tab = 0,
+     .page = Page::SwapOut,
      .act =
          [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
              cntSwapOut& view = *w.SwapOutView();
@@ -867,41 +932,161 @@ const HeldRow kHeldRows[] = {
              pressReturnIn(editor);
              EXPECT_EQ(storedField(w, "P1-12", "Notes"), QStringLiteral("Check gel"));
              EXPECT_EQ(storedField(w, "P2-12", "Notes"), QString());
-         }},
+         },
+     .console = true},
     // The dragged row is the one picked: a Shift-click ranges from it, not from
     // the place it was dragged away from.
-    {.name = "AShiftClickAfterADragInTheManualOrderRangesFromTheDraggedRow",
-     .tab = kPresetDocumentationTab,
+    {
+        .name = "AShiftClickAfterADragInTheManualOrderRangesFromTheDraggedRow",
+        .page = Page::PresetDocumentation,
+        .act =
+            [](InstalledMainWindow&, windMain& w, const std::function<void()>&) {
+                QStringList selected;
+                const auto came = WhenModal<dlogPresetManualSort>([&](dlogPresetManualSort& d) {
+                    FwListBox& list = *d.listPresets();
+                    ASSERT_EQ(list.ListCount(), 3);
+                    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, CellPoint(list, 0, 2));
+                    QTest::mouseMove(list.viewport(), CellPoint(list, 1, 2));
+                    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, CellPoint(list, 2, 2));
+                    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(list, 1, 2));
+                    for (int64_t r = 0; r < list.ListCount(); ++r)
+                        if (list.Selected(r))
+                            selected << list.Cell(r, 2);
+                    ClickButton(&d, "pushCancel");
+                });
+                ClickButton(w.PresetDocumentationView(), "bevlPresetResort");
+                EXPECT_TRUE(*came);
+                EXPECT_EQ(text(selected), "Blue\nWarm");
+            },
+        .fill =
+            [](const std::shared_ptr<SQLiteDatabase>& db) {
+                // Warm, Cold and Blue in that order.
+                EXPECT_TRUE(db->SQLExecute(QStringLiteral(
+                    "INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetIDAsNumeric, "
+                    "PresetName, PresetUUID, ChannelNumber, PresetOrder) VALUES ('P3', 0, 'Color Palette', '3', 3, 'Blue', '', "
+                    "0, "
+                    "3)")));
+                EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetOrder = 1 WHERE UUID = 'P1'")));
+                EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetOrder = 2 WHERE UUID = 'P2'")));
+            },
+    },
+    // A question runs its own event loop, where a console's recall or a
+    // script's request still arrives: what is done after the answer is done to
+    // what the question named, or to nothing.
+    {.name = "APresetPhotoQuestionAnsweredAfterTheConsoleRecallsAnotherPaletteDeletesNoOtherPhoto",
+     .page = Page::PresetDocumentation,
      .act =
-         [](InstalledMainWindow&, windMain& w, const std::function<void()>&) {
-             QStringList selected;
-             const auto came = WhenModal<dlogPresetManualSort>([&](dlogPresetManualSort& d) {
-                 FwListBox& list = *d.listPresets();
-                 ASSERT_EQ(list.ListCount(), 3);
-                 QTest::mousePress(list.viewport(), Qt::LeftButton, {}, CellPoint(list, 0, 2));
-                 QTest::mouseMove(list.viewport(), CellPoint(list, 1, 2));
-                 QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, CellPoint(list, 2, 2));
-                 QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(list, 1, 2));
-                 for (int64_t r = 0; r < list.ListCount(); ++r)
-                     if (list.Selected(r))
-                         selected << list.Cell(r, 2);
-                 ClickButton(&d, "pushCancel");
-             });
-             ClickButton(w.PresetDocumentationView(), "bevlPresetResort");
-             EXPECT_TRUE(*came);
-             EXPECT_EQ(text(selected), "Blue\nWarm");
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             clickRow(&list, rowTagged(list, "P1"), 2);
+             answerAfter(recall, [&] { ClickButton(w.PresetDocumentationView(), "bevlPhotoRemove"); });
+             EXPECT_TRUE(entryHasPhoto(w, "P1"));
+             EXPECT_TRUE(entryHasPhoto(w, "P2"));
          },
      .fill =
          [](const std::shared_ptr<SQLiteDatabase>& db) {
-             // Warm, Cold and Blue in that order.
-             EXPECT_TRUE(db->SQLExecute(QStringLiteral(
-                 "INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetIDAsNumeric, "
-                 "PresetName, PresetUUID, ChannelNumber, PresetOrder) VALUES ('P3', 0, 'Color Palette', '3', 3, 'Blue', '', 0, "
-                 "3)")));
-             EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetOrder = 1 WHERE UUID = 'P1'")));
-             EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetOrder = 2 WHERE UUID = 'P2'")));
+             withPhotos(db, {"P1", "P2"});
          },
-     .console = false},
+     .console = true},
+    {.name = "AChannelPhotoQuestionAnsweredAfterAScriptPicksTheNextChannelDeletesNoOtherPhoto",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>&) {
+             ListSheet& presets = *presetList(w);
+             clickRow(&presets, rowTagged(presets, "P1"), 2);
+             ListSheet& channels = *channelList(w);
+             clickRow(&channels, rowTagged(channels, "P1-11"), 0);
+             auto* channelPhoto = w.PresetDocumentationView()->findChild<QRadioButton*>(QStringLiteral("radoPhotoChannel"));
+             ASSERT_TRUE(channelPhoto && channelPhoto->isEnabled());
+             QTest::mouseClick(channelPhoto, Qt::LeftButton, {}, QPoint(7, channelPhoto->height() / 2));
+             answerAfter([&] { asAScriptAsks(w, "PresetDoc_UserAction", "Select Next Channel"); },
+                         [&] { ClickButton(w.PresetDocumentationView(), "bevlPhotoRemove"); });
+             EXPECT_EQ(text(selectedTags(channels)), "P1-12");
+             EXPECT_TRUE(entryHasPhoto(w, "P1-11"));
+             EXPECT_TRUE(entryHasPhoto(w, "P1-12"));
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             withPhotos(db, {"P1-11", "P1-12"});
+         }},
+    {.name = "AQuestionOnSeveralChannelPhotosDeletesThoseAskedAboutWhenAScriptPicksOneChannel",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>&) {
+             ListSheet& presets = *presetList(w);
+             clickRow(&presets, rowTagged(presets, "P1"), 2);
+             ListSheet& channels = *channelList(w);
+             clickRow(&channels, rowTagged(channels, "P1-11"), 0);
+             QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                               CellPoint(channels, rowTagged(channels, "P1-12"), 0));
+             ASSERT_EQ(selectedTags(channels).size(), 2);
+             auto* channelPhoto = w.PresetDocumentationView()->findChild<QRadioButton*>(QStringLiteral("radoPhotoChannel"));
+             ASSERT_TRUE(channelPhoto);
+             if (channelPhoto->isEnabled())
+                 QTest::mouseClick(channelPhoto, Qt::LeftButton, {}, QPoint(7, channelPhoto->height() / 2));
+             answerAfter([&] { asAScriptAsks(w, "PresetDoc_UserAction", "Select First Channel"); },
+                         [&] { asAScriptAsks(w, "PresetDoc_UserAction", "Remove Multiple Channel Photos"); });
+             EXPECT_FALSE(entryHasPhoto(w, "P1-11"));
+             EXPECT_FALSE(entryHasPhoto(w, "P1-12"));
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             withPhotos(db, {"P1-11", "P1-12"});
+         }},
+    {.name = "ACuePhotoQuestionAnsweredAfterAScriptPicksTheNextCueDeletesNoOtherPhoto",
+     .page = Page::CueList,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>&) {
+             ListSheet* cues = w.viewCueList()->listCueList();
+             ASSERT_TRUE(cues && cues->Rows() == 2);
+             clickRow(cues, 0);
+             answerAfter([&] { asAScriptAsks(w, "CueList_UserAction", "Select Next Cue"); },
+                         [&] { ClickButton(w.viewCueList(), "bevlPhotoRemove"); });
+             EXPECT_TRUE(hasPhoto(w, "CueList_CueInfo", QStringLiteral("CueNumber = '4'")));
+             EXPECT_TRUE(hasPhoto(w, "CueList_CueInfo", QStringLiteral("CueNumber = '5'")));
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             for (const char* cue : {"4", "5"}) {
+                 CCueList_CueInfo info(db, CCueList_CueInfo::kTableName);
+                 info.SequenceID = QStringLiteral("1");
+                 info.CueNumber = QLatin1String(cue);
+                 info.Image1 = FwPicture::fromImage(filled(Qt::blue));
+                 info.Save();
+                 EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
+             }
+         },
+     .stored = kCuesWithLevels},
+    {.name = "DeletingTheSelectedFixturesAfterAScriptPicksTheNextOneDeletesNeither",
+     .page = Page::RigData,
+     .act =
+         [](InstalledMainWindow& t, windMain& w, const std::function<void()>&) {
+             ListSheet* fixtures = w.RigDataView()->listFixture();
+             ASSERT_TRUE(fixtures && fixtures->Rows() == 2);
+             clickRow(fixtures, 0);
+             RibbonCanvas* ribbon = w.ribbMain();
+             answerAfter([&] { asAScriptAsks(w, "RigData_UserAction", "Select Next Fixture"); },
+                         [&] {
+                             QTest::mouseClick(ribbon, Qt::LeftButton, {},
+                                               ribbon->ButtonRect(QStringLiteral("DeleteFixture")).center());
+                         });
+             EXPECT_EQ(text(t.column(w, QStringLiteral("SELECT UUID FROM Fixtures ORDER BY Channel"))), "F1\nF2");
+         },
+     .stored = {"INSERT INTO Fixtures (UUID, Channel, Position) VALUES ('F1', 1, 'Truss 1'), ('F2', 2, 'Boom L')"}},
+    {.name = "RemovingAUserOrderAfterAScriptSortsByAnotherRemovesTheOneAskedAbout",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow& t, windMain& w, const std::function<void()>&) {
+             ChoosePopupEntry(w.PresetDocumentationView(), "popmPresetSort", QStringLiteral("Mine"));
+             answerAfter([&] { asAScriptAsks(w, "PresetDoc_UserAction", "Sort By", QStringLiteral("Yours")); },
+                         [&] { ClickButton(w.PresetDocumentationView(), "bevlRemoveUserOrder"); });
+             EXPECT_EQ(text(t.column(w, QStringLiteral("SELECT Name FROM PresetOrder ORDER BY Name"))), "Yours");
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             EXPECT_TRUE(db->SQLExecute(QStringLiteral("INSERT INTO PresetOrder (UUID, Name, PresetList) VALUES "
+                                                       "('O1', 'Mine', 'P1,P2'), ('O2', 'Yours', 'P2,P1')")));
+         }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, HeldAcrossAChange, ::testing::ValuesIn(kHeldRows),

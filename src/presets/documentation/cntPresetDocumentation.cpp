@@ -1581,9 +1581,11 @@ void cntPresetDocumentation::Action_AddUserSort()
 
 void cntPresetDocumentation::Action_RemoveUserSort()
 {
+    // The order the question names, whatever the view sorts by once it is answered.
+    const QString asked = mCurrentPresetSort;
     Prompts::Dialog d;
     d.icon = Prompts::Icon::Caution;
-    d.message = QStringLiteral("Are you sure you want to delete the user order : ") + mCurrentPresetSort + QStringLiteral(" ?");
+    d.message = QStringLiteral("Are you sure you want to delete the user order : ") + asked + QStringLiteral(" ?");
     d.actionCaption = QStringLiteral("Delete");
     d.cancelVisible = true;
     if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
@@ -1592,8 +1594,7 @@ void cntPresetDocumentation::Action_RemoveUserSort()
     QString uuid;
     if (show)
         show->SelectEach(
-            QStringLiteral("SELECT UUID FROM PresetOrder WHERE Name = ?"),
-            [&](SQLiteBinder& b) { b.Text(0, mCurrentPresetSort); },
+            QStringLiteral("SELECT UUID FROM PresetOrder WHERE Name = ?"), [&](SQLiteBinder& b) { b.Text(0, asked); },
             [&](const SQLiteRow& r) {
                 uuid = r.Text(0);
                 return false;
