@@ -6,6 +6,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/strings/modRigDataLanguageStrings.h"
 #include "cues/cuelist/cntCueList.h"
+#include "photos/copy/dlogCopyPhoto.h"
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "photos/hud/IHUDControl.h"
 #include "photos/hud/PresetPhotoCanvasHUD.h"
@@ -982,6 +983,32 @@ const HeldRow kHeldRows[] = {
              answerAfter(recall, [&] { ClickButton(w.PresetDocumentationView(), "bevlPhotoRemove"); });
              EXPECT_TRUE(entryHasPhoto(w, "P1"));
              EXPECT_TRUE(entryHasPhoto(w, "P2"));
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             withPhotos(db, {"P1", "P2"});
+         },
+     .console = true},
+    // The copy dialog copies into the palette it was opened for, or nowhere.
+    {.name = "ACopyIntoThePaletteTheDialogWasOpenedForIsRefusedOnceTheConsoleRecallsAnother",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow& t, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             clickRow(&list, rowTagged(list, "P1"), 2);
+             const auto came = WhenModal<dlogCopyPhoto>([&](dlogCopyPhoto& d) {
+                 recall();
+                 QTest::mouseClick(d.radoDstAddNew, Qt::LeftButton, {}, QPoint(7, d.radoDstAddNew->height() / 2));
+                 QTest::mouseClick(d.pushOK, Qt::LeftButton);
+                 if (d.isVisible())
+                     QTest::mouseClick(d.pushCancel, Qt::LeftButton);
+             });
+             ClickButton(w.PresetDocumentationView(), "bevlCopyPhoto");
+             EXPECT_TRUE(*came);
+             EXPECT_EQ(text(t.scripted().messages()), "No preset selected to copy to.");
+             t.scripted().clear();
+             for (const char* uuid : {"P1", "P2"})
+                 EXPECT_EQ(storedField(w, uuid, "Image2Caption"), QString()) << uuid;
          },
      .fill =
          [](const std::shared_ptr<SQLiteDatabase>& db) {
