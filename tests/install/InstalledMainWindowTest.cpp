@@ -7,6 +7,8 @@
 #include "common/strings/modRigDataLanguageStrings.h"
 #include "cues/cuelist/cntCueList.h"
 #include "photos/copy/dlogCopyPhoto.h"
+#include "presets/documentation/dlogAddChannels.h"
+#include "photos/copy/dlogCopyCuePhoto.h"
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "photos/hud/IHUDControl.h"
 #include "photos/hud/PresetPhotoCanvasHUD.h"
@@ -54,6 +56,7 @@
 
 #include <QBuffer>
 #include <QPointer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QContextMenuEvent>
@@ -1015,6 +1018,32 @@ const HeldRow kHeldRows[] = {
              withPhotos(db, {"P1", "P2"});
          },
      .console = true},
+    {.name = "AddChannelsAddsNothingOnceTheConsoleRecallsAnotherPaletteThanTheOneItWasOpenedFor",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow& t, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             clickRow(&list, rowTagged(list, "P1"), 2);
+             RibbonCanvas* ribbon = w.ribbMain();
+             QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("AddChannels")).center());
+             QPointer<dlogAddChannels> dialog = w.findChild<dlogAddChannels*>();
+             ASSERT_TRUE(dialog && QTest::qWaitForWindowExposed(dialog));
+             recall();
+             QTest::mouseClick(dialog->radoManual, Qt::LeftButton, {}, QPoint(7, dialog->radoManual->height() / 2));
+             QTest::mouseClick(dialog->editManualChannel, Qt::LeftButton);
+             X11Keys::Type(dialog->editManualChannel, "31");
+             // The type as typed: neither the rig nor the console knows channel 31.
+             for (QCheckBox* box : {dialog->ckbxManualSetTypeRig, dialog->ckbxManualSetTypeConsole})
+                 if (box->isChecked())
+                     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
+             QTest::mouseClick(dialog->cmboManualFixtureType->lineEdit(), Qt::LeftButton);
+             X11Keys::Type(dialog->cmboManualFixtureType->lineEdit(), "Spot");
+             QTest::mouseClick(dialog->pushAdd, Qt::LeftButton);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 2000));
+             EXPECT_EQ(text(t.column(w, QStringLiteral("SELECT PresetUUID FROM PresetData_PresetInfo WHERE ChannelNumber = 31"))),
+                       "");
+         },
+     .console = true},
     {.name = "AChannelPhotoQuestionAnsweredAfterAScriptPicksTheNextChannelDeletesNoOtherPhoto",
      .page = Page::PresetDocumentation,
      .act =
@@ -1082,6 +1111,36 @@ const HeldRow kHeldRows[] = {
                  info.Save();
                  EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
              }
+         },
+     .stored = kCuesWithLevels},
+    {.name = "ACopyIntoTheCueTheDialogWasOpenedForIsRefusedOnceAScriptPicksTheNextCue",
+     .page = Page::CueList,
+     .act =
+         [](InstalledMainWindow& t, windMain& w, const std::function<void()>&) {
+             ListSheet* cues = w.viewCueList()->listCueList();
+             ASSERT_TRUE(cues && cues->Rows() == 2);
+             clickRow(cues, 0);
+             const auto came = WhenModal<dlogCopyCuePhoto>([&](dlogCopyCuePhoto& d) {
+                 asAScriptAsks(w, "CueList_UserAction", "Select Next Cue");
+                 QTest::mouseClick(d.radoDstAddNew, Qt::LeftButton, {}, QPoint(7, d.radoDstAddNew->height() / 2));
+                 QTest::mouseClick(d.pushOK, Qt::LeftButton);
+                 if (d.isVisible())
+                     QTest::mouseClick(d.pushCancel, Qt::LeftButton);
+             });
+             ClickButton(w.viewCueList(), "bevlPhotoCopy");
+             EXPECT_TRUE(*came);
+             EXPECT_EQ(text(t.scripted().messages()), "No cue selected to copy to.");
+             t.scripted().clear();
+             EXPECT_FALSE(hasPhoto(w, "CueList_CueInfo", QStringLiteral("CueNumber = '5'")));
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             CCueList_CueInfo info(db, CCueList_CueInfo::kTableName);
+             info.SequenceID = QStringLiteral("1");
+             info.CueNumber = QStringLiteral("4");
+             info.Image1 = FwPicture::fromImage(filled(Qt::blue));
+             info.Save();
+             EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
          },
      .stored = kCuesWithLevels},
     {.name = "DeletingTheSelectedFixturesAfterAScriptPicksTheNextOneDeletesNeither",
