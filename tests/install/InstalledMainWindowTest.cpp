@@ -7,6 +7,7 @@
 #include "common/strings/modRigDataLanguageStrings.h"
 #include "cues/cuelist/cntCueList.h"
 #include "photos/copy/dlogCopyPhoto.h"
+#include "photos/resize/dlogResizeImages.h"
 #include "presets/documentation/dlogAddChannels.h"
 #include "photos/copy/dlogCopyCuePhoto.h"
 #include "photos/display/PhotoDisplayCanvas.h"
@@ -1042,6 +1043,35 @@ const HeldRow kHeldRows[] = {
              EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 2000));
              EXPECT_EQ(text(t.column(w, QStringLiteral("SELECT PresetUUID FROM PresetData_PresetInfo WHERE ChannelNumber = 31"))),
                        "");
+         },
+     .console = true},
+    {.name = "ResizingTheSelectedPresetsPhotosScalesThoseSelectedAsTheDialogOpened",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             clickRow(&list, rowTagged(list, "P1"), 2);
+             const auto came = WhenModal<dlogResizeImages>([&](dlogResizeImages& d) {
+                 recall();
+                 auto* selected = d.findChild<QRadioButton*>(QStringLiteral("radoSelected"));
+                 ASSERT_TRUE(selected);
+                 QTest::mouseClick(selected, Qt::LeftButton, {}, QPoint(7, selected->height() / 2));
+                 ChoosePopupEntry(&d, "popmScaleBy", QStringLiteral("50%"));
+                 QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("pushOK")), Qt::LeftButton);
+             });
+             ASSERT_TRUE(ChooseFromMenuBar(w, QStringLiteral("EditResizeImages")));
+             ASSERT_TRUE(*came);
+             const auto width = [&](const char* uuid) {
+                 auto rs = w.ShowDB()->SQLSelect(
+                     QStringLiteral("SELECT Image1 FROM PresetData_PresetInfo WHERE UUID = '%1'").arg(QLatin1String(uuid)));
+                 return rs && !rs->AfterLastRow() ? QImage::fromData(rs->IdxField(1)->BlobValue()).width() : -1;
+             };
+             EXPECT_TRUE(QTest::qWaitFor([&] { return width("P1") == 160; }, 10000)) << width("P1");
+             EXPECT_EQ(width("P2"), 320) << "the palette the console recalled keeps its size";
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             withPhotos(db, {"P1", "P2"});
          },
      .console = true},
     {.name = "AChannelPhotoQuestionAnsweredAfterAScriptPicksTheNextChannelDeletesNoOtherPhoto",
