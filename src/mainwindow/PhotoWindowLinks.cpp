@@ -87,23 +87,20 @@ QVariant openResizeImages(windMain& window, const QVariantList& args)
 {
     dlogResizeImages::Context context;
     context.db = ShowDBTools::GetShowDB();
-    QPointer<windMain> w(&window);
-    context.selectedPresets = [w] {
-        QStringList uuids;
-        if (w && w->PresetDocumentationView())
-            for (const auto& preset : w->PresetDocumentationView()->GetSelectedPresetObjects())
-                if (preset)
-                    uuids << preset->UUID;
-        return uuids;
-    };
-    context.selectedCues = [w] {
-        QStringList uuids;
-        if (w && w->viewCueList())
-            for (const auto& cue : w->viewCueList()->GetSelectedCueInfoObjects())
-                if (cue)
-                    uuids << cue->UUID;
-        return uuids;
-    };
+    // The presets and cues selected as the dialog opens: a console's recall or
+    // a script's pick while it is open does not choose the pictures scaled.
+    QStringList presets;
+    if (window.PresetDocumentationView())
+        for (const auto& preset : window.PresetDocumentationView()->GetSelectedPresetObjects())
+            if (preset)
+                presets << preset->UUID;
+    QStringList cues;
+    if (window.viewCueList())
+        for (const auto& cue : window.viewCueList()->GetSelectedCueInfoObjects())
+            if (cue)
+                cues << cue->UUID;
+    context.selectedPresets = [presets] { return presets; };
+    context.selectedCues = [cues] { return cues; };
     dlogResizeImages dialog(context, &window);
     return QVariant(dialog.ShowDialog(ResizeImages::eModifyImageType(args.value(0).toLongLong())));
 }

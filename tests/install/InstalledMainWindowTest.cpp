@@ -6,6 +6,10 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/strings/modRigDataLanguageStrings.h"
 #include "cues/cuelist/cntCueList.h"
+#include "photos/copy/dlogCopyPhoto.h"
+#include "photos/resize/dlogResizeImages.h"
+#include "presets/documentation/dlogAddChannels.h"
+#include "photos/copy/dlogCopyCuePhoto.h"
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "photos/hud/IHUDControl.h"
 #include "photos/hud/PresetPhotoCanvasHUD.h"
@@ -14,6 +18,8 @@
 #include "records/cues/CCueList_CueInfo.h"
 #include "platform/graphics/FwPicture.h"
 #include "presets/documentation/cntPresetDocumentation.h"
+#include "rig/view/cntRigData.h"
+#include "presets/documentation/dlogPresetManualSort.h"
 #include "presets/swapout/cntSwapOut.h"
 #include "presets/usage/cntChannelUsage.h"
 #include "reports/cntReportPreview.h"
@@ -37,10 +43,15 @@
 #include "profiles/library/WindProfiles.h"
 #include "platform/widgets/StatusBar.h"
 #include "scripting/CScript.h"
+#include "app/AppScriptViewCommands.h"
+#include "scripting/CScriptRuntime.h"
+#include "scripting/CScriptUICommand.h"
+#include "support/HookedPrompts.h"
 #include "support/MenuChoice.h"
 #include "support/X11Keys.h"
 #include "support/ListCells.h"
 #include "support/ModalWindows.h"
+#include "support/PopupMenus.h"
 #include "support/TestFiles.h"
 #include "support/UserInput.h"
 #include "support/WebServerPeer.h"
@@ -49,10 +60,14 @@
 
 #include <QBuffer>
 #include <QPointer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -676,6 +691,508 @@ const SwapOutRow kSwapOutPage[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, SwapOutPage, ::testing::ValuesIn(kSwapOutPage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What the user is in the middle of when the list changes under it ----
+
+// A stored column of an entry of the show, "<no row>" when it has none.
+QString storedField(windMain& w, const char* uuid, const char* column)
+{
+    auto rs = w.ShowDB()->SQLSelect(QStringLiteral("SELECT \"%1\" FROM PresetData_PresetInfo WHERE UUID = '%2'")
+                                        .arg(QLatin1String(column), QLatin1String(uuid)));
+    return rs && !rs->AfterLastRow() ? rs->IdxField(1)->StringValue() : QStringLiteral("<no row>");
+}
+
+int64_t rowTagged(ListSheet& list, const char* tag)
+{
+    for (int64_t r = 0; r < list.Rows(); ++r)
+        if (list.RowTag(r).toString() == QLatin1String(tag))
+            return r;
+    return -1;
+}
+
+QStringList selectedTags(ListSheet& list)
+{
+    QStringList out;
+    const std::unique_ptr<ListSelection> selection = list.GetListSelection();
+    for (const auto& row : selection->SelectedRows)
+        out << row->RowTag.toString();
+    return out;
+}
+
+// A double click on the cell opens its editor; the text replaces the cell's.
+QPointer<QWidget> typeIntoCell(ListSheet& list, int64_t row, int64_t column, const char* text)
+{
+    const QPoint at = CellPoint(list, row, column);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    QPointer<QWidget> editor = list.ActiveCell();
+    EXPECT_TRUE(editor && editor->hasFocus()) << "no cell editor opened";
+    if (editor) {
+        X11Keys::Click(editor, Qt::Key_A, Qt::ControlModifier);
+        X11Keys::Type(editor, text);
+    }
+    return editor;
+}
+
+// Return, where the user would press it: in the cell editor still open.
+void pressReturnIn(const QPointer<QWidget>& editor)
+{
+    if (editor && editor->isVisible())
+        X11Keys::Click(editor, Qt::Key_Return);
+}
+
+// A running script's request to a view, handed over as the script runtime
+// hands it to the main thread.
+void asAScriptAsks(windMain& w, const char* group, const char* action, const QString& parameter = {})
+{
+    auto runtime = std::make_shared<CScriptRuntime>(QStringLiteral("-- not run"), &w, nullptr);
+    CScriptUICommand command(QString::fromLatin1(group), QString::fromLatin1(action), parameter);
+    EXPECT_TRUE(AppScriptViewCommands::Dispatch(App::instance(), *runtime, command)) << action;
+    EXPECT_TRUE(command.Error().isEmpty()) << command.Error().toStdString();
+}
+
+// The question that `click` brings up is answered with its action button
+// once `meanwhile` ran, as it runs while a real box waits for the user.
+void answerAfter(const std::function<void()>& meanwhile, const std::function<void()>& click)
+{
+    HookedPrompts hooked;
+    HookedPromptsInUse inUse(hooked);
+    bool asked = false;
+    hooked.onDialog = [&](const Prompts::Dialog&) {
+        asked = true;
+        meanwhile();
+    };
+    hooked.answerDialog(Prompts::Button::Action);
+    click();
+    EXPECT_TRUE(asked) << "no question came up";
+}
+
+// A first photo of each of the show's entries.
+void withPhotos(const std::shared_ptr<SQLiteDatabase>& db, const QStringList& uuids)
+{
+    for (const QString& uuid : uuids) {
+        CPresetData_PresetInfo entry(uuid, db, CPresetData_PresetInfo::kTableName);
+        entry.Image1 = FwPicture::fromImage(filled(Qt::blue));
+        entry.Image1Caption = uuid;
+        entry.Save();
+        EXPECT_FALSE(entry.Error()) << entry.ErrorMessage().toStdString();
+    }
+}
+
+// Whether the photo rows of a table (`where` picks one) still hold a first photo.
+bool hasPhoto(windMain& w, const char* table, const QString& where)
+{
+    auto rs = w.ShowDB()->SQLSelect(QStringLiteral("SELECT length(Image1) FROM %1 WHERE %2").arg(QLatin1String(table), where));
+    return rs && !rs->AfterLastRow() && rs->IdxField(1)->IntegerValue() > 0;
+}
+bool entryHasPhoto(windMain& w, const char* uuid)
+{
+    return hasPhoto(w, "PresetData_PresetInfo", QStringLiteral("UUID = '%1'").arg(QLatin1String(uuid)));
+}
+
+enum class Page { PresetDocumentation, SwapOut, CueList, RigData };
+
+struct HeldRow {
+    const char* name;
+    Page page;
+    // Done once the page is up (with the console linked and followed for
+    // `console`); the console recalls palette 2 through `recall`.
+    std::function<void(InstalledMainWindow&, windMain&, const std::function<void()>& recall)> act;
+    InstalledMainWindow::Fill fill = {};
+    bool console = false;
+    // The show's rows: the two palettes when none are given.
+    QStringList stored = {};
+};
+
+void PrintTo(const HeldRow& row, std::ostream* os) { *os << row.name; }
+
+class HeldAcrossAChange : public InstalledMainWindow, public ::testing::WithParamInterface<HeldRow> {};
+
+TEST_P(HeldAcrossAChange, StaysWithTheRowTheUserPicked)
+{
+    const HeldRow& row = GetParam();
+    const int tab = row.page == Page::CueList ? kCueListTab : row.page == Page::RigData ? kRigTab : kPresetDocumentationTab;
+    windMain* window = openStoredShow(row.stored.isEmpty() ? kPalettes : row.stored, tab, row.fill);
+    ASSERT_TRUE(window);
+    RibbonCanvas* ribbon = window->ribbMain();
+    if (row.page == Page::SwapOut)
+        QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("Fixture")).center());
+    if (row.page == Page::CueList) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsTrackedCueDataThreadRunning(); }, 10000));
+    }
+    EosConsole console;
+    if (row.console) {
+        QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("PresetDocFollowConsole")).center());
+        ASSERT_TRUE(console.connect(*window));
+        ASSERT_TRUE(program().mOSCSocket->IsConnected()) << text(scripted().messages());
+    }
+    // The user is back in the show window once the link dialog closed.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ListSheet* list = row.page == Page::SwapOut ? part<ListSheet>(*window->SwapOutView(), "listPresets") : presetList(*window);
+    const auto recall = [&] {
+        console.send("/eos/out/cmd", "LIVE: Cmd: Color Palette 2 #");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QStringList tags = selectedTags(*list);
+                return tags.size() == 1 && tags.front().startsWith(QLatin1String("P2"));
+            },
+            2000))
+            << text(selectedTags(*list));
+    };
+    row.act(*this, *window, recall);
+    if (row.console)
+        program().mOSCSocket->CloseSocket();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+}
+
+const HeldRow kHeldRows[] = {
+    {.name = "ANameBeingTypedIsStoredForItsPaletteWhenTheConsoleRecallsAnother",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             const QPointer<QWidget> editor = typeIntoCell(list, rowTagged(list, "P1"), 2, "Amber");
+             recall();
+             pressReturnIn(editor);
+             EXPECT_EQ(storedField(w, "P1", "PresetName"), QStringLiteral("Amber"));
+             EXPECT_EQ(storedField(w, "P2", "PresetName"), QStringLiteral("Cold"));
+             EXPECT_EQ(list.Cell(rowTagged(list, "P2"), 2), QStringLiteral("Cold"));
+         },
+     .console = true},
+    {.name = "NotesBeingTypedAreStoredForTheirPaletteWhenTheConsoleRecallsAnother",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             clickRow(&list, rowTagged(list, "P1"), 2);
+             auto* notes = w.PresetDocumentationView()->findChild<QPlainTextEdit*>(QStringLiteral("editNotes"));
+             ASSERT_TRUE(notes);
+             QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+             X11Keys::Type(notes, "Gel L201");
+             recall();
+             EXPECT_EQ(notes->toPlainText(), QString());
+             // The user goes on in the list: the notes box loses the focus.
+             clickRow(&list, rowTagged(list, "P2"), 2);
+             EXPECT_EQ(storedField(w, "P1", "Notes"), QStringLiteral("Gel L201"));
+             EXPECT_EQ(storedField(w, "P2", "Notes"), QString());
+         },
+     .console = true},
+    {.name = "APriorityMenuOpenWhenTheConsoleRecallsAnotherPaletteClosesSettingNothing",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             const int64_t warm = rowTagged(list, "P1");
+             const QString warmPriority = storedField(w, "P1", "Priority"), coldPriority = storedField(w, "P2", "Priority");
+             clickRow(&list, warm, 2);
+             const std::shared_ptr<QMenu> menu = list.CellMenu(warm, 5);
+             ASSERT_TRUE(menu && menu->actions().size() > 1);
+             bool recalled = false;
+             // The user's pick comes after the console's recall reached the open menu's loop.
+             NextPopupMenu pick(menu->actions().at(1)->text(), [&] {
+                 if (!recalled) {
+                     recalled = true;
+                     recall();
+                 }
+                 return true;
+             });
+             // The cell's menu control sits at its right end.
+             QPoint at = CellPoint(list, warm, 5);
+             at.rx() += int(list.WidthActual(5) / 2 - list.RowHeight() / 2);
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+             EXPECT_TRUE(pick.shown);
+             EXPECT_FALSE(pick.chosen);
+             EXPECT_EQ(storedField(w, "P1", "Priority"), warmPriority);
+             EXPECT_EQ(storedField(w, "P2", "Priority"), coldPriority);
+         },
+     .console = true},
+    {.name = "ANoteBeingTypedIsStoredForItsEntryWhenTheConsoleRecallsAnotherPalette",
+     .page = Page::SwapOut,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
+             cntSwapOut& view = *w.SwapOutView();
+             QLineEdit* number = part<QLineEdit>(view, "editChanFix");
+             QTest::mouseClick(number, Qt::LeftButton);
+             X11Keys::Type(number, "12");
+             X11Keys::Click(number, Qt::Key_Return);
+             ListSheet& list = *part<ListSheet>(view, "listPresets");
+             ASSERT_EQ(list.Rows(), 2);
+             const QPointer<QWidget> editor = typeIntoCell(list, rowTagged(list, "P1-12"), 3, "Check gel");
+             recall();
+             pressReturnIn(editor);
+             EXPECT_EQ(storedField(w, "P1-12", "Notes"), QStringLiteral("Check gel"));
+             EXPECT_EQ(storedField(w, "P2-12", "Notes"), QString());
+         },
+     .console = true},
+    // The dragged row is the one picked: a Shift-click ranges from it, not from
+    // the place it was dragged away from.
+    {
+        .name = "AShiftClickAfterADragInTheManualOrderRangesFromTheDraggedRow",
+        .page = Page::PresetDocumentation,
+        .act =
+            [](InstalledMainWindow&, windMain& w, const std::function<void()>&) {
+                QStringList selected;
+                const auto came = WhenModal<dlogPresetManualSort>([&](dlogPresetManualSort& d) {
+                    FwListBox& list = *d.listPresets();
+                    ASSERT_EQ(list.ListCount(), 3);
+                    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, CellPoint(list, 0, 2));
+                    QTest::mouseMove(list.viewport(), CellPoint(list, 1, 2));
+                    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, CellPoint(list, 2, 2));
+                    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(list, 1, 2));
+                    for (int64_t r = 0; r < list.ListCount(); ++r)
+                        if (list.Selected(r))
+                            selected << list.Cell(r, 2);
+                    ClickButton(&d, "pushCancel");
+                });
+                ClickButton(w.PresetDocumentationView(), "bevlPresetResort");
+                EXPECT_TRUE(*came);
+                EXPECT_EQ(text(selected), "Blue\nWarm");
+            },
+        .fill =
+            [](const std::shared_ptr<SQLiteDatabase>& db) {
+                // Warm, Cold and Blue in that order.
+                EXPECT_TRUE(db->SQLExecute(QStringLiteral(
+                    "INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetIDAsNumeric, "
+                    "PresetName, PresetUUID, ChannelNumber, PresetOrder) VALUES ('P3', 0, 'Color Palette', '3', 3, 'Blue', '', "
+                    "0, "
+                    "3)")));
+                EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetOrder = 1 WHERE UUID = 'P1'")));
+                EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetOrder = 2 WHERE UUID = 'P2'")));
+            },
+    },
+    // A question runs its own event loop, where a console's recall or a
+    // script's request still arrives: what is done after the answer is done to
+    // what the question named, or to nothing.
+    {.name = "APresetPhotoQuestionAnsweredAfterTheConsoleRecallsAnotherPaletteDeletesNoOtherPhoto",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             clickRow(&list, rowTagged(list, "P1"), 2);
+             answerAfter(recall, [&] { ClickButton(w.PresetDocumentationView(), "bevlPhotoRemove"); });
+             EXPECT_TRUE(entryHasPhoto(w, "P1"));
+             EXPECT_TRUE(entryHasPhoto(w, "P2"));
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             withPhotos(db, {"P1", "P2"});
+         },
+     .console = true},
+    // The copy dialog copies into the palette it was opened for, or nowhere.
+    {.name = "ACopyIntoThePaletteTheDialogWasOpenedForIsRefusedOnceTheConsoleRecallsAnother",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow& t, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             clickRow(&list, rowTagged(list, "P1"), 2);
+             const auto came = WhenModal<dlogCopyPhoto>([&](dlogCopyPhoto& d) {
+                 recall();
+                 QTest::mouseClick(d.radoDstAddNew, Qt::LeftButton, {}, QPoint(7, d.radoDstAddNew->height() / 2));
+                 QTest::mouseClick(d.pushOK, Qt::LeftButton);
+                 if (d.isVisible())
+                     QTest::mouseClick(d.pushCancel, Qt::LeftButton);
+             });
+             ClickButton(w.PresetDocumentationView(), "bevlCopyPhoto");
+             EXPECT_TRUE(*came);
+             EXPECT_EQ(text(t.scripted().messages()), "No preset selected to copy to.");
+             t.scripted().clear();
+             for (const char* uuid : {"P1", "P2"})
+                 EXPECT_EQ(storedField(w, uuid, "Image2Caption"), QString()) << uuid;
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             withPhotos(db, {"P1", "P2"});
+         },
+     .console = true},
+    {.name = "AddChannelsAddsNothingOnceTheConsoleRecallsAnotherPaletteThanTheOneItWasOpenedFor",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow& t, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             clickRow(&list, rowTagged(list, "P1"), 2);
+             RibbonCanvas* ribbon = w.ribbMain();
+             QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("AddChannels")).center());
+             QPointer<dlogAddChannels> dialog = w.findChild<dlogAddChannels*>();
+             ASSERT_TRUE(dialog && QTest::qWaitForWindowExposed(dialog));
+             recall();
+             QTest::mouseClick(dialog->radoManual, Qt::LeftButton, {}, QPoint(7, dialog->radoManual->height() / 2));
+             QTest::mouseClick(dialog->editManualChannel, Qt::LeftButton);
+             X11Keys::Type(dialog->editManualChannel, "31");
+             // The type as typed: neither the rig nor the console knows channel 31.
+             for (QCheckBox* box : {dialog->ckbxManualSetTypeRig, dialog->ckbxManualSetTypeConsole})
+                 if (box->isChecked())
+                     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
+             QTest::mouseClick(dialog->cmboManualFixtureType->lineEdit(), Qt::LeftButton);
+             X11Keys::Type(dialog->cmboManualFixtureType->lineEdit(), "Spot");
+             QTest::mouseClick(dialog->pushAdd, Qt::LeftButton);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 2000));
+             EXPECT_EQ(text(t.column(w, QStringLiteral("SELECT PresetUUID FROM PresetData_PresetInfo WHERE ChannelNumber = 31"))),
+                       "");
+         },
+     .console = true},
+    {.name = "ResizingTheSelectedPresetsPhotosScalesThoseSelectedAsTheDialogOpened",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>& recall) {
+             ListSheet& list = *presetList(w);
+             clickRow(&list, rowTagged(list, "P1"), 2);
+             const auto came = WhenModal<dlogResizeImages>([&](dlogResizeImages& d) {
+                 recall();
+                 auto* selected = d.findChild<QRadioButton*>(QStringLiteral("radoSelected"));
+                 ASSERT_TRUE(selected);
+                 QTest::mouseClick(selected, Qt::LeftButton, {}, QPoint(7, selected->height() / 2));
+                 ChoosePopupEntry(&d, "popmScaleBy", QStringLiteral("50%"));
+                 QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("pushOK")), Qt::LeftButton);
+             });
+             ASSERT_TRUE(ChooseFromMenuBar(w, QStringLiteral("EditResizeImages")));
+             ASSERT_TRUE(*came);
+             const auto width = [&](const char* uuid) {
+                 auto rs = w.ShowDB()->SQLSelect(
+                     QStringLiteral("SELECT Image1 FROM PresetData_PresetInfo WHERE UUID = '%1'").arg(QLatin1String(uuid)));
+                 return rs && !rs->AfterLastRow() ? QImage::fromData(rs->IdxField(1)->BlobValue()).width() : -1;
+             };
+             EXPECT_TRUE(QTest::qWaitFor([&] { return width("P1") == 160; }, 10000)) << width("P1");
+             EXPECT_EQ(width("P2"), 320) << "the palette the console recalled keeps its size";
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             withPhotos(db, {"P1", "P2"});
+         },
+     .console = true},
+    {.name = "AChannelPhotoQuestionAnsweredAfterAScriptPicksTheNextChannelDeletesNoOtherPhoto",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>&) {
+             ListSheet& presets = *presetList(w);
+             clickRow(&presets, rowTagged(presets, "P1"), 2);
+             ListSheet& channels = *channelList(w);
+             clickRow(&channels, rowTagged(channels, "P1-11"), 0);
+             auto* channelPhoto = w.PresetDocumentationView()->findChild<QRadioButton*>(QStringLiteral("radoPhotoChannel"));
+             ASSERT_TRUE(channelPhoto && channelPhoto->isEnabled());
+             QTest::mouseClick(channelPhoto, Qt::LeftButton, {}, QPoint(7, channelPhoto->height() / 2));
+             answerAfter([&] { asAScriptAsks(w, "PresetDoc_UserAction", "Select Next Channel"); },
+                         [&] { ClickButton(w.PresetDocumentationView(), "bevlPhotoRemove"); });
+             EXPECT_EQ(text(selectedTags(channels)), "P1-12");
+             EXPECT_TRUE(entryHasPhoto(w, "P1-11"));
+             EXPECT_TRUE(entryHasPhoto(w, "P1-12"));
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             withPhotos(db, {"P1-11", "P1-12"});
+         }},
+    {.name = "AQuestionOnSeveralChannelPhotosDeletesThoseAskedAboutWhenAScriptPicksOneChannel",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>&) {
+             ListSheet& presets = *presetList(w);
+             clickRow(&presets, rowTagged(presets, "P1"), 2);
+             ListSheet& channels = *channelList(w);
+             clickRow(&channels, rowTagged(channels, "P1-11"), 0);
+             QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                               CellPoint(channels, rowTagged(channels, "P1-12"), 0));
+             ASSERT_EQ(selectedTags(channels).size(), 2);
+             auto* channelPhoto = w.PresetDocumentationView()->findChild<QRadioButton*>(QStringLiteral("radoPhotoChannel"));
+             ASSERT_TRUE(channelPhoto);
+             if (channelPhoto->isEnabled())
+                 QTest::mouseClick(channelPhoto, Qt::LeftButton, {}, QPoint(7, channelPhoto->height() / 2));
+             answerAfter([&] { asAScriptAsks(w, "PresetDoc_UserAction", "Select First Channel"); },
+                         [&] { asAScriptAsks(w, "PresetDoc_UserAction", "Remove Multiple Channel Photos"); });
+             EXPECT_FALSE(entryHasPhoto(w, "P1-11"));
+             EXPECT_FALSE(entryHasPhoto(w, "P1-12"));
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             withPhotos(db, {"P1-11", "P1-12"});
+         }},
+    {.name = "ACuePhotoQuestionAnsweredAfterAScriptPicksTheNextCueDeletesNoOtherPhoto",
+     .page = Page::CueList,
+     .act =
+         [](InstalledMainWindow&, windMain& w, const std::function<void()>&) {
+             ListSheet* cues = w.viewCueList()->listCueList();
+             ASSERT_TRUE(cues && cues->Rows() == 2);
+             clickRow(cues, 0);
+             answerAfter([&] { asAScriptAsks(w, "CueList_UserAction", "Select Next Cue"); },
+                         [&] { ClickButton(w.viewCueList(), "bevlPhotoRemove"); });
+             EXPECT_TRUE(hasPhoto(w, "CueList_CueInfo", QStringLiteral("CueNumber = '4'")));
+             EXPECT_TRUE(hasPhoto(w, "CueList_CueInfo", QStringLiteral("CueNumber = '5'")));
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             for (const char* cue : {"4", "5"}) {
+                 CCueList_CueInfo info(db, CCueList_CueInfo::kTableName);
+                 info.SequenceID = QStringLiteral("1");
+                 info.CueNumber = QLatin1String(cue);
+                 info.Image1 = FwPicture::fromImage(filled(Qt::blue));
+                 info.Save();
+                 EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
+             }
+         },
+     .stored = kCuesWithLevels},
+    {.name = "ACopyIntoTheCueTheDialogWasOpenedForIsRefusedOnceAScriptPicksTheNextCue",
+     .page = Page::CueList,
+     .act =
+         [](InstalledMainWindow& t, windMain& w, const std::function<void()>&) {
+             ListSheet* cues = w.viewCueList()->listCueList();
+             ASSERT_TRUE(cues && cues->Rows() == 2);
+             clickRow(cues, 0);
+             const auto came = WhenModal<dlogCopyCuePhoto>([&](dlogCopyCuePhoto& d) {
+                 asAScriptAsks(w, "CueList_UserAction", "Select Next Cue");
+                 QTest::mouseClick(d.radoDstAddNew, Qt::LeftButton, {}, QPoint(7, d.radoDstAddNew->height() / 2));
+                 QTest::mouseClick(d.pushOK, Qt::LeftButton);
+                 if (d.isVisible())
+                     QTest::mouseClick(d.pushCancel, Qt::LeftButton);
+             });
+             ClickButton(w.viewCueList(), "bevlPhotoCopy");
+             EXPECT_TRUE(*came);
+             EXPECT_EQ(text(t.scripted().messages()), "No cue selected to copy to.");
+             t.scripted().clear();
+             EXPECT_FALSE(hasPhoto(w, "CueList_CueInfo", QStringLiteral("CueNumber = '5'")));
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             CCueList_CueInfo info(db, CCueList_CueInfo::kTableName);
+             info.SequenceID = QStringLiteral("1");
+             info.CueNumber = QStringLiteral("4");
+             info.Image1 = FwPicture::fromImage(filled(Qt::blue));
+             info.Save();
+             EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
+         },
+     .stored = kCuesWithLevels},
+    {.name = "DeletingTheSelectedFixturesAfterAScriptPicksTheNextOneDeletesNeither",
+     .page = Page::RigData,
+     .act =
+         [](InstalledMainWindow& t, windMain& w, const std::function<void()>&) {
+             ListSheet* fixtures = w.RigDataView()->listFixture();
+             ASSERT_TRUE(fixtures && fixtures->Rows() == 2);
+             clickRow(fixtures, 0);
+             RibbonCanvas* ribbon = w.ribbMain();
+             answerAfter([&] { asAScriptAsks(w, "RigData_UserAction", "Select Next Fixture"); },
+                         [&] {
+                             QTest::mouseClick(ribbon, Qt::LeftButton, {},
+                                               ribbon->ButtonRect(QStringLiteral("DeleteFixture")).center());
+                         });
+             EXPECT_EQ(text(t.column(w, QStringLiteral("SELECT UUID FROM Fixtures ORDER BY Channel"))), "F1\nF2");
+         },
+     .stored = {"INSERT INTO Fixtures (UUID, Channel, Position) VALUES ('F1', 1, 'Truss 1'), ('F2', 2, 'Boom L')"}},
+    {.name = "RemovingAUserOrderAfterAScriptSortsByAnotherRemovesTheOneAskedAbout",
+     .page = Page::PresetDocumentation,
+     .act =
+         [](InstalledMainWindow& t, windMain& w, const std::function<void()>&) {
+             ChoosePopupEntry(w.PresetDocumentationView(), "popmPresetSort", QStringLiteral("Mine"));
+             answerAfter([&] { asAScriptAsks(w, "PresetDoc_UserAction", "Sort By", QStringLiteral("Yours")); },
+                         [&] { ClickButton(w.PresetDocumentationView(), "bevlRemoveUserOrder"); });
+             EXPECT_EQ(text(t.column(w, QStringLiteral("SELECT Name FROM PresetOrder ORDER BY Name"))), "Yours");
+         },
+     .fill =
+         [](const std::shared_ptr<SQLiteDatabase>& db) {
+             EXPECT_TRUE(db->SQLExecute(QStringLiteral("INSERT INTO PresetOrder (UUID, Name, PresetList) VALUES "
+                                                       "('O1', 'Mine', 'P1,P2'), ('O2', 'Yours', 'P2,P1')")));
+         }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, HeldAcrossAChange, ::testing::ValuesIn(kHeldRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The ribbon's buttons ----

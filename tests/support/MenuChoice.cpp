@@ -97,7 +97,8 @@ bool ChooseFromMenuBar(QMainWindow& window, const QString& itemName)
     return enabled;
 }
 
-NextPopupMenu::NextPopupMenu(QString entry) : mEntry(std::move(entry)), mTimer(new QTimer(this))
+NextPopupMenu::NextPopupMenu(QString entry, std::function<bool()> meanwhile)
+    : mEntry(std::move(entry)), mMeanwhile(std::move(meanwhile)), mTimer(new QTimer(this))
 {
     QObject::connect(mTimer, &QTimer::timeout, this, [this] { tick(); });
     mTimer->start(10);
@@ -106,9 +107,18 @@ NextPopupMenu::NextPopupMenu(QString entry) : mEntry(std::move(entry)), mTimer(n
 void NextPopupMenu::tick()
 {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || !menu->isVisible())
+    if (!menu || !menu->isVisible()) {
+        if (shown)
+            mTimer->stop();
+        return;
+    }
+    shown = true;
+    if (mMeanwhile && !mMeanwhile())
         return;
     mTimer->stop();
+    // What ran meanwhile may have closed the menu: there is nothing left to click then.
+    if (!menu->isVisible())
+        return;
     QAction* pick = nullptr;
     for (QAction* a : menu->actions()) {
         if (a->isSeparator() || !a->isVisible())

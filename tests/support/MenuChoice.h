@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTimer;
 
 class QMainWindow;
@@ -21,15 +23,19 @@ bool ChooseFromMenuBar(QMainWindow& window, const QString& itemName);
 // Chooses an entry of the next popup menu that opens (a ribbon button's menu,
 // a status bar part's menu) as the user clicks it, once it is on screen. What
 // the menu offered stays readable; an entry it did not offer is not chosen
-// and the menu is closed.
+// and the menu is closed. With `meanwhile`, the menu stays open, each turn of
+// its loop asking `meanwhile`, until that answers True; a menu that closes
+// before is left alone (shown, nothing chosen).
 class NextPopupMenu : public QObject {
 public:
-    explicit NextPopupMenu(QString entry);
+    explicit NextPopupMenu(QString entry, std::function<bool()> meanwhile = {});
     QStringList offered;
+    bool shown = false;
     bool chosen = false;
 
 private:
     void tick();
     QString mEntry;
+    std::function<bool()> mMeanwhile;
     QTimer* mTimer;
 };

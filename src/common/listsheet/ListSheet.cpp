@@ -121,6 +121,7 @@ void ListSheet::InsertRow(int64_t index, std::shared_ptr<ListRow> row)
 {
     if (index < 0 || index > int64_t(mRowArray->size()))
         throw OutOfBoundsException(QStringLiteral("ListSheet.InsertRow: row %1 is out of range").arg(index));
+    endHeldInput();
     mRowArray->insert(mRowArray->begin() + index, std::move(row));
     if (mLockDrawing)
         return;
@@ -130,6 +131,8 @@ void ListSheet::InsertRow(int64_t index, std::shared_ptr<ListRow> row)
 
 void ListSheet::DeleteAllRows()
 {
+    // While the rows are all still there, the text typed into one of them goes to it.
+    endHeldInput();
     // A view refilling a locked sheet starts by emptying it; the rows it
     // builds come back at the place the user was looking at.
     if (mLockDrawing && mLockedScrollPosition < 0)
@@ -142,6 +145,8 @@ int64_t ListSheet::Rows() const { return mLockDrawing ? int64_t(mRowArray->size(
 
 void ListSheet::Rows(int64_t count)
 {
+    if (Rows() > count)
+        endHeldInput();
     while (Rows() < count)
         AppendRow(std::make_shared<ListRow>(this));
     while (Rows() > count && Rows() > 0) {
@@ -198,6 +203,7 @@ void ListSheet::DataSource(std::shared_ptr<IListRowSource> source)
 
 void ListSheet::SetListRowDataContainer(std::shared_ptr<RowArray> rows)
 {
+    endHeldInput();
     mRowArray = rows ? std::move(rows) : std::make_shared<RowArray>();
 }
 
@@ -500,6 +506,13 @@ void ListSheet::RaiseSelectionChanged()
         SelectionChanged(this);
 }
 
+void ListSheet::endHeldInput()
+{
+    if (mOpenCellMenu)
+        mOpenCellMenu->close();
+    FinishCellEdit();
+}
+
 bool ListSheet::CellSelected(int64_t row, int64_t column)
 {
     ListRow* r = Row(row);
@@ -509,6 +522,7 @@ bool ListSheet::CellSelected(int64_t row, int64_t column)
 
 void ListSheet::CellSelected(int64_t row, int64_t column, bool value)
 {
+    endHeldInput();
     ListRow* r = Row(row);
     if (ListCell* c = r ? r->Cell(column) : nullptr)
         c->CellSelected = value;
@@ -528,6 +542,7 @@ void ListSheet::RowSelected(int64_t row, bool value)
 
 void ListSheet::SelectNone()
 {
+    endHeldInput();
     SetAllSelected(false);
     RowArray& rows = *mRowArray;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -542,6 +557,7 @@ void ListSheet::SelectNone()
 
 void ListSheet::SelectAll()
 {
+    endHeldInput();
     SetAllSelected(true);
     for (const auto& row : *mRowArray)
         if (row)
@@ -653,6 +669,7 @@ void ListSheet::ExtendRowSelection(int64_t row)
 
 void ListSheet::MoveSelectionDown()
 {
+    endHeldInput();
     const auto s = GetListSelection();
     const int64_t lastIndex = int64_t(mRowArray->size()) - 1;
     if (AllowCellSelection) {
@@ -692,6 +709,7 @@ void ListSheet::MoveSelectionDown()
 
 void ListSheet::MoveSelectionUp()
 {
+    endHeldInput();
     const auto s = GetListSelection();
     if (AllowCellSelection) {
         const int64_t target = s->FirstSelectedRow() - 1;
@@ -732,6 +750,7 @@ void ListSheet::MoveSelectionRight()
 {
     if (!AllowCellSelection)
         return;
+    endHeldInput();
     const auto s = GetListSelection();
     const int64_t row = s->LastSelectedRow();
     const int64_t target = s->LastSelectedColumn() + 1;
@@ -753,6 +772,7 @@ void ListSheet::MoveSelectionLeft()
 {
     if (!AllowCellSelection)
         return;
+    endHeldInput();
     const auto s = GetListSelection();
     const int64_t row = s->LastSelectedRow();
     const int64_t target = s->FirstSelectedColumn() - 1;
@@ -774,6 +794,7 @@ void ListSheet::SelectFirstCell()
 {
     if (ListCount() <= 0 || Cols() < 1)
         return;
+    endHeldInput();
     SelectNone();
     CellSelected(0, 0, true);
     InvalidateCell(0, 0);
@@ -785,6 +806,7 @@ void ListSheet::SelectLastCell()
 {
     if (ListCount() <= 0 || Cols() < 1)
         return;
+    endHeldInput();
     const int64_t n = ListCount() - 1;
     SelectNone();
     CellSelected(n, 0, true);
@@ -797,6 +819,7 @@ void ListSheet::SelectFirstRow()
 {
     if (ListCount() <= 0 || Cols() < 1)
         return;
+    endHeldInput();
     SelectNone();
     RowSelected(0, true);
     ScrollPosition(0);
@@ -807,6 +830,7 @@ void ListSheet::SelectLastRow()
 {
     if (ListCount() <= 0 || Cols() < 1)
         return;
+    endHeldInput();
     const int64_t n = ListCount();
     SelectNone();
     RowSelected(n - 1, true);
@@ -818,6 +842,7 @@ void ListSheet::SelectRow(int64_t index)
 {
     if (ListCount() <= 0 || index >= ListCount())
         return;
+    endHeldInput();
     SelectNone();
     RowSelected(index, true);
     ScrollPosition(index);
@@ -828,6 +853,7 @@ void ListSheet::SelectRows(const std::vector<int64_t>& indexes)
 {
     if (ListCount() <= 0 || indexes.empty())
         return;
+    endHeldInput();
     SelectNone();
     int64_t last = -1;
     for (size_t i = 0; i < indexes.size(); ++i) {
@@ -1055,8 +1081,13 @@ void ListSheet::CellControlHandler(int64_t row, int64_t column, int64_t x, int64
     const std::shared_ptr<QMenu> menu = CellMenu(row, column);
     if (!menu || !IsClickOnCellControl(row, column, x, y))
         return;
+    // The menu runs its own event loop: the row it belongs to is held by
+    // identity, and a change of the rows or the selection meanwhile closes it.
+    const std::shared_ptr<ListRow> held = (*mRowArray)[size_t(row)];
+    mOpenCellMenu = menu.get();
     QAction* item = PopUpCellMenu(*menu, mapToGlobal(QPoint(int(x), int(y))));
-    if (!item)
+    mOpenCellMenu = nullptr;
+    if (!item || RowAt(row) != held.get())
         return;
     if (CellMenuChanged && CellMenuChanged(this, row, column, item))
         return;

@@ -3,6 +3,7 @@
 #include "platform/widgets/FwListBox.h"
 
 #include <QColor>
+#include <QPointer>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -205,6 +206,10 @@ private:
     void MirrorRow(int64_t listIndex);
     ListRow* RowAt(int64_t index) const;
     void RaiseSelectionChanged();
+    // Code is about to change the rows or the selection: the cell edit in
+    // progress ends first with its text, and an open cell menu closes, so
+    // neither lands on a row the user did not pick.
+    void endHeldInput();
 
     std::shared_ptr<RowArray> mRowArray;
     bool mLockDrawing = false;
@@ -212,4 +217,6 @@ private:
     bool mUseDataSource = false;
     bool mLazyRows = false;
     std::shared_ptr<IListRowSource> mDataSourceRS;
+    // The cell menu on screen, while its nested event loop runs.
+    QPointer<QMenu> mOpenCellMenu;
 };

@@ -30,16 +30,31 @@ std::shared_ptr<CCueList_CueInfo> stored(const std::shared_ptr<CCueList_CueInfo>
 
 } // namespace
 
+CueListPhotoTarget::CueListPhotoTarget(cntCueList& view) : mView(view), mCues(selectedCues()) {}
+
+QStringList CueListPhotoTarget::selectedCues() const
+{
+    QStringList cues;
+    for (const auto& info : mView.GetSelectedCueInfoObjects())
+        if (info)
+            cues << info->SequenceID + QLatin1Char('/') + info->CueNumber + QLatin1Char('/') + info->Part;
+    return cues;
+}
+
 bool CueListPhotoTarget::severalSelected() const { return mView.GetSelectedCueInfoObjects().size() > 1; }
 
 std::shared_ptr<CCueList_CueInfo> CueListPhotoTarget::GetFirstCurrentInfoObject() const
 {
+    if (!stillSelected())
+        return nullptr;
     // With several cues selected the list keeps their records without photos.
     return severalSelected() ? stored(mView.GetFirstCurrentInfoObject()) : mView.GetFirstCurrentInfoObject();
 }
 
 int64_t CueListPhotoTarget::AddPhoto(const FwPicture& picture, const QString& caption, const QString& vectorData, bool scale)
 {
+    if (!stillSelected())
+        return 0;
     if (!severalSelected())
         return mView.AddPhoto(picture, caption, vectorData, scale);
     mAdd = true;
@@ -54,6 +69,8 @@ int64_t CueListPhotoTarget::AddPhoto(const FwPicture& picture, const QString& ca
 
 void CueListPhotoTarget::SetPhotoData_Photo(int64_t photoNumber, const QByteArray& jpeg)
 {
+    if (!stillSelected())
+        return;
     if (!severalSelected())
         return mView.SetPhotoData_Photo(photoNumber, jpeg);
     mPicture = FwPicture::fromBytes(jpeg);
@@ -61,6 +78,8 @@ void CueListPhotoTarget::SetPhotoData_Photo(int64_t photoNumber, const QByteArra
 
 void CueListPhotoTarget::SetPhotoData_Vector(int64_t photoNumber, const QString& vectorData)
 {
+    if (!stillSelected())
+        return;
     if (!severalSelected())
         return mView.SetPhotoData_Vector(photoNumber, vectorData);
     mVector = vectorData;
@@ -68,6 +87,8 @@ void CueListPhotoTarget::SetPhotoData_Vector(int64_t photoNumber, const QString&
 
 void CueListPhotoTarget::SetPhotoData_Caption(int64_t photoNumber, const QString& caption)
 {
+    if (!stillSelected())
+        return;
     if (!severalSelected())
         return mView.SetPhotoData_Caption(photoNumber, caption);
     mCaption = caption;
@@ -75,6 +96,8 @@ void CueListPhotoTarget::SetPhotoData_Caption(int64_t photoNumber, const QString
 
 void CueListPhotoTarget::UserActionDispatch(const QString& action, const QString& parameter)
 {
+    if (!stillSelected())
+        return;
     if (!severalSelected())
         return mView.UserActionDispatch(action, parameter);
     auto group = std::make_shared<CmdGrpEditCueInfo>(action);

@@ -2,6 +2,7 @@
 
 #include "photos/copy/ICuePhotoTarget.h"
 
+#include <QStringList>
 #include <optional>
 
 class cntCueList;
@@ -11,10 +12,12 @@ class cntCueList;
 // that cue's photos. With several selected those places are empty and
 // belong to no cue, so the copy goes into each selected cue's record, into
 // the one place copied (for a new photo: each cue's own first free place),
-// and every other place of those cues stays as it is.
+// and every other place of those cues stays as it is. The destination is the
+// cues selected when the target was made: once a go from the console or a
+// script selects others while the dialog is open, there is no cue to copy to.
 class CueListPhotoTarget final : public ICuePhotoTarget {
 public:
-    explicit CueListPhotoTarget(cntCueList& view) : mView(view) {}
+    explicit CueListPhotoTarget(cntCueList& view);
 
     std::shared_ptr<CCueList_CueInfo> GetFirstCurrentInfoObject() const override;
     int64_t AddPhoto(const FwPicture& picture, const QString& caption, const QString& vectorData, bool scale) override;
@@ -25,8 +28,11 @@ public:
 
 private:
     bool severalSelected() const;
+    QStringList selectedCues() const;
+    bool stillSelected() const { return !mCues.isEmpty() && selectedCues() == mCues; }
 
     cntCueList& mView;
+    QStringList mCues;
     // What the copy puts into each cue when several are selected.
     bool mAdd = false;
     std::optional<FwPicture> mPicture;

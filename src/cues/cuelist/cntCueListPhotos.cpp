@@ -220,7 +220,16 @@ void cntCueList::Action_RemoveCuePhoto()
             = currentPhoto >= 1 && currentPhoto <= 4 ? mPhotoSlots[size_t(currentPhoto - 1)].caption : QString();
         dialog.message = QStringLiteral("Are you sure you want to Delete the photo\n") + caption + QStringLiteral(" ?");
         dialog.parent = window();
-        if (Prompts::instance().ShowDialog(dialog) == Prompts::Button::Action)
+        const auto shownCue = [this] {
+            const CCueList_CueInfo* info = mCurrentInfoObjects.size() == 1 ? mCurrentInfoObjects.front().get() : nullptr;
+            return info ? QStringList{info->SequenceID, info->CueNumber, info->Part} : QStringList();
+        };
+        const QStringList asked = shownCue();
+        const int64_t photo = currentPhoto;
+        if (Prompts::instance().ShowDialog(dialog) != Prompts::Button::Action)
+            return;
+        // The question ran its own event loop: a go from the console may have shown another cue meanwhile.
+        if (shownCue() == asked && currentPhoto == photo)
             removeCurrentPhoto("cntCueList.Action_RemoveCuePhoto", false);
     });
 }

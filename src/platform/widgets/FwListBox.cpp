@@ -139,6 +139,8 @@ void FwListBox::PlaceRow(std::unique_ptr<LbRow> r)
         r->depth = mExpandDepth;
         if (mEditor && mEditRow >= mExpandInsertAt)
             ++mEditRow;
+        const int64_t at = mExpandInsertAt;
+        remapHeldRows([at](int64_t i) { return i >= at ? i + 1 : i; });
         mRows.insert(mRows.begin() + mExpandInsertAt, std::move(r));
         mLastIndex = mExpandInsertAt++;
     } else {
@@ -206,8 +208,7 @@ void FwListBox::Expanded(int64_t row, bool expanded)
             if (mEditor && mEditRow >= end)
                 mEditRow -= end - (row + 1);
             mLastIndex = std::min(mLastIndex, ListCount() - 1);
-            if (mAnchorRow >= ListCount())
-                mAnchorRow = -1;
+            remapHeldRows([row, end](int64_t i) { return i <= row ? i : i < end ? -1 : i - (end - (row + 1)); });
         }
     }
     ScheduleScrollUpdate();
@@ -284,6 +285,7 @@ void FwListBox::InsertRow(int64_t index, const QString& text, int64_t indent)
     mLastIndex = index;
     if (mEditor && mEditRow >= index)
         ++mEditRow;
+    remapHeldRows([index](int64_t i) { return i >= index ? i + 1 : i; });
     ScheduleScrollUpdate();
 }
 
@@ -295,6 +297,7 @@ void FwListBox::RemoveRow(int64_t index)
     mRows.erase(mRows.begin() + index);
     if (mEditor && mEditRow > index)
         --mEditRow;
+    remapHeldRows([index](int64_t i) { return i == index ? -1 : i > index ? i - 1 : i; });
     mLastIndex = std::min(mLastIndex, ListCount() - 1);
     ScheduleScrollUpdate();
 }
@@ -306,6 +309,7 @@ void FwListBox::RemoveAllRows()
     mRows.clear();
     mLastIndex = -1;
     mAnchorRow = -1;
+    mDragRow = -1;
     ScheduleScrollUpdate();
 }
 
@@ -942,6 +946,13 @@ QLineEdit* FwListBox::ActiveCell() const { return mEditor; }
 
 void FwListBox::CloseActiveCell(bool keepText) { CommitEditor(keepText); }
 
+void FwListBox::remapHeldRows(const std::function<int64_t(int64_t)>& where)
+{
+    for (int64_t* held : {&mAnchorRow, &mDragRow})
+        if (*held >= 0)
+            *held = where(*held);
+}
+
 void FwListBox::CommitEditor(bool keep)
 {
     if (!mEditor)
@@ -1434,6 +1445,15 @@ void FwListBox::MoveRow(int64_t from, int64_t to)
     std::unique_ptr<LbRow> row = std::move(mRows[size_t(from)]);
     mRows.erase(mRows.begin() + from);
     mRows.insert(mRows.begin() + to, std::move(row));
+    remapHeldRows([from, to](int64_t i) {
+        if (i == from)
+            return to;
+        if (from < to && i > from && i <= to)
+            return i - 1;
+        if (to < from && i >= to && i < from)
+            return i + 1;
+        return i;
+    });
     ListIndex(to);
     viewport()->update();
 }
@@ -1465,9 +1485,13 @@ void FwListBox::Sort()
     });
     std::vector<std::unique_ptr<LbRow>> sorted;
     sorted.reserve(mRows.size());
-    for (int64_t i : order)
+    std::vector<int64_t> placeOf(mRows.size());
+    for (int64_t i : order) {
+        placeOf[size_t(i)] = int64_t(sorted.size());
         sorted.push_back(std::move(mRows[size_t(i)]));
+    }
     mRows = std::move(sorted);
+    remapHeldRows([&placeOf](int64_t i) { return size_t(i) < placeOf.size() ? placeOf[size_t(i)] : -1; });
     viewport()->update();
 }
 

@@ -399,6 +399,10 @@ private:
     bool filterEvent(QObject* watched, QEvent* event);
     void DefaultPress(int64_t x, int64_t y, Qt::KeyboardModifiers mods);
     void CommitEditor(bool keep);
+    // The rows the press and the Shift-click range start from follow their
+    // rows when rows come, go or move: `where` gives a row's new index, -1
+    // when it went.
+    void remapHeldRows(const std::function<int64_t(int64_t)>& where);
     // Whether a drag's data may drop here, by AcceptTextDrop and AcceptedDropType.
     bool TakesDrop(const QMimeData* data) const;
     int CheckBoxSide() const;

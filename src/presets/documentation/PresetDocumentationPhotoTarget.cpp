@@ -9,9 +9,21 @@
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 
+PresetDocumentationPhotoTarget::PresetDocumentationPhotoTarget(cntPresetDocumentation& view) : mView(view)
+{
+    if (const auto preset = mView.currentPresetObject())
+        mPresetUUID = preset->UUID;
+}
+
+bool PresetDocumentationPhotoTarget::stillShown() const
+{
+    const auto preset = mView.currentPresetObject();
+    return preset && !mPresetUUID.isEmpty() && preset->UUID == mPresetUUID;
+}
+
 std::shared_ptr<CPresetData_PresetInfo> PresetDocumentationPhotoTarget::GetCurrentPresetObject() const
 {
-    return mView.currentPresetObject();
+    return stillShown() ? mView.currentPresetObject() : nullptr;
 }
 
 int64_t PresetDocumentationPhotoTarget::ChannelRowCount() const
@@ -51,7 +63,7 @@ QStringList PresetDocumentationPhotoTarget::SelectedChannelUUIDs() const
 {
     QStringList uuids;
     ListSheet* list = mView.listChannels();
-    if (!list)
+    if (!list || !stillShown())
         return uuids;
     const std::unique_ptr<ListSelection> selection = list->GetListSelection();
     for (const std::shared_ptr<ListRow>& row : selection->SelectedRows)

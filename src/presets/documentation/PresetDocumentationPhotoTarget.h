@@ -6,10 +6,12 @@ class cntPresetDocumentation;
 
 // The preset documentation view as the photo copy dialog's source and
 // destination: its current preset, its channel list and its preset photo
-// places.
+// places. The destination is the preset shown when the target was made: once
+// a console or a script has the view show another one while the dialog is
+// open, there is no preset and no channel to copy to.
 class PresetDocumentationPhotoTarget final : public IPresetPhotoTarget {
 public:
-    explicit PresetDocumentationPhotoTarget(cntPresetDocumentation& view) : mView(view) {}
+    explicit PresetDocumentationPhotoTarget(cntPresetDocumentation& view);
 
     std::shared_ptr<CPresetData_PresetInfo> GetCurrentPresetObject() const override;
     int64_t ChannelRowCount() const override;
@@ -27,5 +29,8 @@ public:
     void UserActionDispatch(const QString& action, const QString& parameter) override;
 
 private:
+    bool stillShown() const;
+
     cntPresetDocumentation& mView;
+    QString mPresetUUID;
 };

@@ -1582,9 +1582,11 @@ void cntPresetDocumentation::Action_AddUserSort()
 
 void cntPresetDocumentation::Action_RemoveUserSort()
 {
+    // The order the question names, whatever the view sorts by once it is answered.
+    const QString asked = mCurrentPresetSort;
     Prompts::Dialog d;
     d.icon = Prompts::Icon::Caution;
-    d.message = QStringLiteral("Are you sure you want to delete the user order : ") + mCurrentPresetSort + QStringLiteral(" ?");
+    d.message = QStringLiteral("Are you sure you want to delete the user order : ") + asked + QStringLiteral(" ?");
     d.actionCaption = QStringLiteral("Delete");
     d.cancelVisible = true;
     if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
@@ -1593,8 +1595,7 @@ void cntPresetDocumentation::Action_RemoveUserSort()
     QString uuid;
     if (show)
         show->SelectEach(
-            QStringLiteral("SELECT UUID FROM PresetOrder WHERE Name = ?"),
-            [&](SQLiteBinder& b) { b.Text(0, mCurrentPresetSort); },
+            QStringLiteral("SELECT UUID FROM PresetOrder WHERE Name = ?"), [&](SQLiteBinder& b) { b.Text(0, asked); },
             [&](const SQLiteRow& r) {
                 uuid = r.Text(0);
                 return false;
@@ -1637,6 +1638,7 @@ void cntPresetDocumentation::setPresetEditorsEnabled(bool enabled)
 void cntPresetDocumentation::DisplayNoPreset()
 {
     relabelled(QStringLiteral("DisplayNoPreset"), [this] {
+        storeTypedInfo();
         {
             const QSignalBlocker a(mEditNotes), b(mCmboSet), c(mCmboFocusCue);
             mEditNotes->clear();
@@ -1662,6 +1664,7 @@ void cntPresetDocumentation::DisplayNoPreset()
 void cntPresetDocumentation::DisplayPresetInfo(const QString& presetType, const QString& presetID, const QString& uuid)
 {
     relabelled(QStringLiteral("DisplayPresetInfo"), [&] {
+        storeTypedInfo();
         mPwhlPhotoProgress->setVisible(true);
         // The entry already shown keeps its record, its Set list and its photos.
         const bool same = mCurrentPresetObject && !uuid.isEmpty() && fw::TextEquals(mCurrentPresetObject->UUID, uuid);
@@ -2437,6 +2440,7 @@ void cntPresetDocumentation::Action_SavePresetField(PresetDocEdits::Field field,
 
 void cntPresetDocumentation::Action_SavePresetNotes()
 {
+    mNotesTyped = false;
     if (mCurrentPresetObject)
         executeEdit(PresetDocEdits::PresetNotesEdit(editContext(), mCurrentPresetObject->UUID, mEditNotes->toPlainText()));
 }

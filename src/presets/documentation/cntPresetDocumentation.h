@@ -208,6 +208,10 @@ public:
     void cmboFocusCue_LostFocus();
     bool cmboFocusCue_KeyDown(const QString& key);
     void editNotes_LostFocus();
+    // Before the panel shows another preset or none: what the user typed into
+    // the notes or focus cue and has not left yet is stored for the preset it
+    // was typed for, whatever the lists select by now.
+    void storeTypedInfo();
     // "channel" or "channel/fixture" of the single selected channel row;
     // empty (and the channel label "-") otherwise.
     QString GetCurrentChannelChannel();
@@ -594,6 +598,9 @@ private:
     bool mListChannelsHasFocus = false;
     bool mInhibitChannelSelection = false;
     bool mFollowConsole = false;
+    // The user typed into the notes or the focus cue since the panel last showed the record.
+    bool mNotesTyped = false;
+    bool mFocusCueTyped = false;
 
     // Photo pane state.
     bool mPhotoLock = false;

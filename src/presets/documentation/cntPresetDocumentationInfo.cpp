@@ -5,6 +5,7 @@
 #include "platform/desktop/FocusEvents.h"
 #include "platform/desktop/FwKey.h"
 
+#include "commands/CommandGroupBase.h"
 #include "common/controls/KEComboBox.h"
 #include "common/modAppGlobals.h"
 #include "common/listsheet/ListRow.h"
@@ -21,6 +22,7 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
+#include "presets/documentation/PresetDocEdits.h"
 #include "presets/documentation/PresetDocViewSupport.h"
 #include "presets/documentation/cntPresetDocumentationHost.h"
 #include "records/presets/CPresetData_PresetInfo.h"
@@ -107,6 +109,9 @@ void cntPresetDocumentation::wireInfoHandlers()
     connect(cmboSet(), &KEComboBox::UserChanged, this, [this] {
         EventGuard::Run(QStringLiteral("cntPresetDocumentation.cmboSet_UserChanged"), [this] { cmboSet_UserChanged(); });
     });
+    // The program fills both with their signals blocked: a change seen here was typed.
+    connect(editNotes(), &QPlainTextEdit::textChanged, this, [this] { mNotesTyped = true; });
+    connect(cmboFocusCue(), &QComboBox::editTextChanged, this, [this] { mFocusCueTyped = true; });
 }
 
 bool cntPresetDocumentation::cmboSet_KeyDown(const QString& key)
@@ -140,6 +145,21 @@ void cntPresetDocumentation::editNotes_LostFocus()
 {
     if (mCurrentPresetObject && editNotes()->toPlainText() != mCurrentPresetObject->Notes)
         UserActionDispatch(QStringLiteral("Save Preset Notes Text"), {});
+}
+
+void cntPresetDocumentation::storeTypedInfo()
+{
+    const bool notes = std::exchange(mNotesTyped, false);
+    const bool cue = std::exchange(mFocusCueTyped, false);
+    if ((!notes && !cue) || !mCurrentPresetObject || mCurrentPresetObject->GetUUID().isEmpty())
+        return;
+    const QString uuid = mCurrentPresetObject->UUID;
+    const QString typedNotes = editNotes()->toPlainText();
+    const QString typedCue = cmboFocusCue()->currentText();
+    if (cue && typedCue != mCurrentPresetObject->Cue)
+        executeEdit(PresetDocEdits::PresetFieldEdit(editContext(), uuid, PresetDocEdits::Field::FocusCue, typedCue));
+    if (notes)
+        executeEdit(PresetDocEdits::PresetNotesEdit(editContext(), uuid, typedNotes));
 }
 
 void cntPresetDocumentation::commitPendingEdits()

@@ -701,6 +701,8 @@ void cntPresetDocumentation::Action_RemovePresetPhoto()
 {
     relabelled(QStringLiteral("Action_RemovePresetPhoto"), [&] {
         const QString caption = PhotoSet::IsPosition(mCurrentPhoto) ? mPresetPhotos.Slot(int(mCurrentPhoto)).caption : QString();
+        const QString asked = mCurrentPresetObject ? mCurrentPresetObject->UUID : QString();
+        const int64_t photo = mCurrentPhoto;
         Prompts::Dialog d;
         d.icon = Prompts::Icon::Caution;
         d.message = QStringLiteral("Are you sure you want to Delete the Preset photo\n") + caption + QStringLiteral(" ?");
@@ -708,6 +710,9 @@ void cntPresetDocumentation::Action_RemovePresetPhoto()
         d.cancelVisible = true;
         d.parent = mHost->DialogParent();
         if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
+            return;
+        // The question ran its own event loop: a console or script may have moved to another photo meanwhile.
+        if (!mCurrentPresetObject || mCurrentPresetObject->UUID != asked || mCurrentPhoto != photo)
             return;
         mPresetPhotos.CompactAt(mCurrentPhoto);
         SavePresetPhoto(mCurrentPhoto, QStringLiteral("Delete Preset Photo"));
@@ -762,6 +767,8 @@ void cntPresetDocumentation::Action_RemoveChannelPhoto()
     relabelled(QStringLiteral("Action_RemoveChannelPhoto"), [&] {
         const QString caption
             = PhotoSet::IsPosition(mCurrentChannelPhoto) ? mChannelPhotos.Slot(int(mCurrentChannelPhoto)).caption : QString();
+        const QStringList asked = selectedChannelUUIDs();
+        const int64_t photo = mCurrentChannelPhoto;
         Prompts::Dialog d;
         d.icon = Prompts::Icon::Caution;
         d.message = QStringLiteral("Are you sure you want to Delete the Channel photo\n") + caption + QStringLiteral(" ?");
@@ -770,7 +777,7 @@ void cntPresetDocumentation::Action_RemoveChannelPhoto()
         d.parent = mHost->DialogParent();
         if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
             return;
-        if (selectedChannelCount() != 1)
+        if (selectedChannelCount() != 1 || selectedChannelUUIDs() != asked || mCurrentChannelPhoto != photo)
             return;
         mChannelPhotos.CompactAt(mCurrentChannelPhoto);
         SaveChannelPhoto(mCurrentChannelPhoto, QStringLiteral("Delete Channel Photo"));
@@ -793,6 +800,8 @@ void cntPresetDocumentation::Action_RemoveMultipleChannelPhotos()
     relabelled(QStringLiteral("Action_RemoveMultipleChannelPhotos"), [&] {
         Prompts::Dialog d;
         d.icon = Prompts::Icon::Caution;
+        // The channels the question is about, whatever the list selects once it is answered.
+        const auto selection = mListChannels->GetListSelection();
         d.message = QStringLiteral("Are you sure you want to Delete multiple channel photos ?");
         d.explanation = QStringLiteral("The last photo for each selected channel will be deleted. ");
         d.actionCaption = QStringLiteral("Delete");
@@ -800,7 +809,6 @@ void cntPresetDocumentation::Action_RemoveMultipleChannelPhotos()
         d.parent = mHost->DialogParent();
         if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
             return;
-        auto selection = mListChannels->GetListSelection();
         // No preset named: the group refreshes the channels of the preset shown.
         auto group = std::make_shared<CmdGrpEditChannelPhoto>(selection->RowCount() > 1
                                                                   ? QStringLiteral("Delete Multiple Channel Photos")

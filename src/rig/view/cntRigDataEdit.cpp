@@ -254,7 +254,9 @@ void cntRigData::Action_DeleteSelectedFixtures()
     ask.cancelVisible = true;
     ask.alternateVisible = false;
     ask.parent = window();
-    if (Prompts::instance().ShowDialog(ask) == Prompts::Button::Action)
+    const QString asked = GetSelectedRowsAsJSON();
+    // The question ran its own event loop: a script may have selected other fixtures meanwhile.
+    if (Prompts::instance().ShowDialog(ask) == Prompts::Button::Action && GetSelectedRowsAsJSON() == asked)
         DeleteSelectedFixtures();
 }
 
