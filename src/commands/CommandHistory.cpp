@@ -97,10 +97,13 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
         from.push_back(command);
         throw;
     }
+    // The command takes its new place before its errors are shown: the error
+    // window lets other input run, and a command made meanwhile must find this
+    // one already moved, or it would land above that newer one.
+    to.push_back(command);
+    makeDirty();
     if (command->DidErrorOccur())
         showErrors(command->GetErrorMsg());
-    makeDirty();
-    to.push_back(command);
 }
 
 } // namespace

@@ -36,8 +36,13 @@ public:
         if (mThrowOnUndo)
             throw DatabaseException(QStringLiteral("locked"));
         mJournal.entries << QStringLiteral("undo ") + mName;
+        if (mFailUndoOnce) {
+            mFailUndoOnce = false;
+            ErrorMsg(mName + QStringLiteral(" undo failed"));
+        }
     }
     bool mFailExecuteOnce = false;
+    bool mFailUndoOnce = false;
     bool mThrowOnExecute = false;
     bool mThrowOnUndo = false;
 
@@ -125,6 +130,34 @@ TEST_F(CommandHistoryTest, ReportedErrorIsShownOnceAndNotRepeatedAfterSuccess)
     CommandHistory::UndoCommand();
     CommandHistory::RedoCommand();
     EXPECT_EQ(shownErrors.size(), 1) << "an old failure must not be shown again";
+}
+
+TEST_F(CommandHistoryTest, ACommandMadeWhileAnUndoOrRedoShowsItsErrorsStaysTheNewest)
+{
+    // The error window lets other input run: a script or a remote input may
+    // execute a command before the user closes it.
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        CommandHistory::ClearCommandHistory();
+        auto a = make("Edit Position cell");
+        CommandHistory::ExecuteCommand(a);
+        if (undo) {
+            a->mFailUndoOnce = true;
+        } else {
+            CommandHistory::UndoCommand();
+            a->mFailExecuteOnce = true;
+        }
+        CommandHistory::SetErrorPresenter([this](const QString&) { CommandHistory::ExecuteCommand(make("Save Preset")); });
+        if (undo)
+            CommandHistory::UndoCommand();
+        else
+            CommandHistory::RedoCommand();
+        CommandHistory::SetErrorPresenter([this](const QString& t) { shownErrors << t; });
+        EXPECT_FALSE(CommandHistory::CanRedo()) << "the newer command made the undone one stale";
+        EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Save Preset");
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(CommandHistory::UndoMenuText(), undo ? "Undo" : "Undo Edit Position cell");
+    }
 }
 
 TEST_F(CommandHistoryTest, WithoutAPresenterErrorsGoToThePromptService)
