@@ -153,13 +153,17 @@ template <KE_RecordKey Key>
 void KE_ActiveRecord<Key>::Save()
 {
     renamed("Save", [&] {
+        // A delegate serves one save, also one that could write nothing.
         if (!mBaseDatabase) {
             // Nothing can be written: say so instead of looking like a success.
             setOwnError(QStringLiteral("KE_ActiveRecord_Base.Save - the record has no database"));
+            saveDone();
             return;
         }
-        if (!writable("Save"))
+        if (!writable("Save")) {
+            saveDone();
             return;
+        }
         if (mBaseIsNewRecord)
             InsertRecord();
         else
