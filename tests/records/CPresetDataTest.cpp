@@ -245,6 +245,30 @@ TEST(CPresetDataInsert, UnwrittenUsedSlotIsEmptyText)
     EXPECT_TRUE(rs->Field("ParameterName4")->IsNull());
 }
 
+// A count below zero trims every slot, never a field outside the slot families.
+TEST(CPresetDataInsert, ANegativeCountKeepsEveryFieldOutsideTheSlots)
+{
+    TestShowDocument show;
+    CPresetData r(show.db, "PresetData");
+    r.Channel = 12;
+    r.PresetType = QStringLiteral("Focus");
+    r.SetParameters(1, "Pan", "1", "false");
+    r.NumParameters = -2;
+    r.OptimiseProperties();
+    r.Save();
+    ASSERT_FALSE(r.Error()) << r.ErrorMessage().toStdString();
+    auto rs = show.db->SQLSelect("SELECT * FROM PresetData");
+    ASSERT_TRUE(rs && rs->RecordCount() == 1);
+    EXPECT_EQ(rs->Field("UUID")->StringValue(), r.GetUUID());
+    EXPECT_EQ(rs->Field("Channel")->IntegerValue(), 12);
+    EXPECT_EQ(rs->Field("PresetType")->StringValue(), "Focus");
+    for (int c = 1; c <= rs->ColumnCount(); ++c) {
+        if (CPresetData::TrimmingSlotNumber(rs->ColumnName(c)) >= 1) {
+            EXPECT_TRUE(rs->IdxField(c)->IsNull()) << rs->ColumnName(c).toStdString();
+        }
+    }
+}
+
 // Rows saved one after another trim to their own parameter counts, whatever the row before kept.
 TEST(CPresetDataInsert, EachRowTrimsToItsOwnCount)
 {

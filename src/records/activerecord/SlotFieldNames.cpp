@@ -58,7 +58,8 @@ void TrimSlotFields(std::vector<const KE_FieldInfo*>& fields, int64_t limit, std
         auto it = plainNumbers.constFind(key);
         if (it == plainNumbers.constEnd())
             it = plainNumbers.insert(key, SlotNumberInFieldName(f->name, words));
-        return it.value() > limit;
+        // A name without a family word (-1) stays whatever the limit, a negative one included.
+        return it.value() >= 0 && it.value() > limit;
     });
     last.output = fields;
 }
