@@ -187,6 +187,9 @@ void CreateAll()
     FileTypesPDF::Create();
     FileTypesReportDesigner::Setup();
     FileTypesReportTemplate::Create();
+    // The XML type is one object for the whole run: made once, however often the sets are.
+    if (!XMLFileType())
+        GetXMLFileType();
 }
 } // namespace FileTypes
 

@@ -1,5 +1,6 @@
 #include "scripting/windScriptOutput.h"
 
+#include "common/FileTypes.h"
 #include "common/controls/KEPopupMenu.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
@@ -87,8 +88,8 @@ void windScriptOutput::SaveOutput(const QString& text, const QString& fileType)
         filterName = QStringLiteral("Comma Separated Values");
         extension = QStringLiteral(".csv");
     } else if (fileType.compare(QLatin1String("XML"), Qt::CaseInsensitive) == 0) {
-        filterName = QStringLiteral("XML");
-        extension = QStringLiteral(".xml");
+        filterName = FileTypesXML::All();
+        extension = XMLFileType() ? XMLFileType()->Extensions : QStringLiteral(".xml");
     }
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QString content = text;

@@ -64,10 +64,12 @@ TEST(FileTypesTest, SetsAreRegisteredAndMatchFileNames)
 
 TEST(FileTypesTest, XMLTypeIsMadeAtStartUp)
 {
-    EXPECT_EQ(XMLFileType(), nullptr);
-    EXPECT_TRUE(FileTypesXML::Types().isEmpty());
-    GetXMLFileType();
+    // Start-up makes the sets; making them again keeps the one XML type.
+    FileTypes::CreateAll();
+    const FileTypePtr made = XMLFileType();
+    FileTypes::CreateAll();
     ASSERT_NE(XMLFileType(), nullptr);
+    EXPECT_EQ(XMLFileType(), made);
     EXPECT_EQ(XMLFileType()->Name, "XML");
     EXPECT_EQ(XMLFileType()->Extensions, ".xml");
     EXPECT_TRUE(XMLFileType()->Imported);
