@@ -2681,36 +2681,56 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
     return true;
 }
 
+namespace {
+// A failure raised inside a save stops it there and is told in one box; the
+// caller learns only that nothing was saved.
+template <typename Save>
+bool guardedSave(Save&& save)
+{
+    try {
+        return save();
+    } catch (...) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to save the show.") + fw::EndOfLine()
+                                   + QStringLiteral("An Exception occured."));
+        return false;
+    }
+}
+} // namespace
+
 bool windMain::DoFileSave()
 {
-    if (!mOriginalShowFile)
-        return DoFileSaveAs();
-    return saveTo(*mOriginalShowFile, QStringLiteral("Save File error :"));
+    return guardedSave([&] {
+        if (!mOriginalShowFile)
+            return DoFileSaveAs();
+        return saveTo(*mOriginalShowFile, QStringLiteral("Save File error :"));
+    });
 }
 
 bool windMain::DoFileSaveAs()
 {
-    const QString extension = FileTypesDocument::ShowDocumentExtension();
-    const QString folder = mDocumentBaseFolder ? mDocumentBaseFolder->NativePath()
-                                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString suggested = windowTitle();
-    if (!suggested.endsWith(extension, Qt::CaseInsensitive))
-        suggested += extension;
-    QString path = Prompts::instance().SaveFile(QStringLiteral("Save Show As."), folder, suggested,
-                                                {{QStringLiteral("Show Document"), {QStringLiteral("*") + extension}}});
-    if (path.isEmpty())
-        return false;
-    if (!path.endsWith(extension, Qt::CaseInsensitive))
-        path += extension;
-    const FolderItem target(path);
-    if (!saveTo(target, QStringLiteral("Save As File error :")))
-        return false;
-    mOriginalShowFile = target;
-    setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(target));
-    modPreferences::pRecentShowFile = target.NativePath();
-    IApplication::Current().RecentShowFileChanged();
-    mDocumentBaseFolder = target.Parent();
-    return true;
+    return guardedSave([&] {
+        const QString extension = FileTypesDocument::ShowDocumentExtension();
+        const QString folder = mDocumentBaseFolder ? mDocumentBaseFolder->NativePath()
+                                                   : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QString suggested = windowTitle();
+        if (!suggested.endsWith(extension, Qt::CaseInsensitive))
+            suggested += extension;
+        QString path = Prompts::instance().SaveFile(QStringLiteral("Save Show As."), folder, suggested,
+                                                    {{QStringLiteral("Show Document"), {QStringLiteral("*") + extension}}});
+        if (path.isEmpty())
+            return false;
+        if (!path.endsWith(extension, Qt::CaseInsensitive))
+            path += extension;
+        const FolderItem target(path);
+        if (!saveTo(target, QStringLiteral("Save As File error :")))
+            return false;
+        mOriginalShowFile = target;
+        setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(target));
+        modPreferences::pRecentShowFile = target.NativePath();
+        IApplication::Current().RecentShowFileChanged();
+        mDocumentBaseFolder = target.Parent();
+        return true;
+    });
 }
 
 // ===================================================================

@@ -11,6 +11,8 @@
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/widgets/WindowSplitter.h"
 #include "platform/runtime/WorkerThread.h"
@@ -166,6 +168,34 @@ TEST_F(Closing, SaveAsWritesAFullCopyWithThePreferencesAndCloses)
     ASSERT_TRUE(log);
     EXPECT_EQ(log->IdxField(1)->StringValue(), QStringLiteral("imported"));
     db->Close();
+}
+
+// Prompts whose file chooser fails, as a chooser that cannot be shown does.
+class FailingChooser : public ScriptedPrompts {
+public:
+    QString SaveFile(const QString&, const QString&, const QString&, const QList<FileFilter>&) override
+    {
+        throw IOException(QStringLiteral("the chooser could not be shown"));
+    }
+};
+
+TEST_F(Closing, AFailureRaisedWhileSavingIsToldInOneBoxAndNothingIsSaved)
+{
+    for (const bool saveAs : {false, true}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Save of a never saved show");
+        change();
+        FailingChooser failing;
+        ScopedPrompts inUse{failing};
+        DebugLog::Capture log;
+        const bool saved = saveAs ? window->DoFileSaveAs() : window->DoFileSave();
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(failing.messages(), QStringList{QStringLiteral("Unable to save the show.") + fw::EndOfLine()
+                                                  + QStringLiteral("An Exception occured.")});
+        EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->ContentsChanged());
+        EXPECT_FALSE(window->OriginalShowFile());
+    }
 }
 
 TEST_F(Closing, SaveMenuUsesTheShowsFileOnceItHasOne)
