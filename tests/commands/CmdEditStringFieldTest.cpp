@@ -31,12 +31,17 @@ TEST_F(CmdEditStringFieldTest, MountingCellGetsItsTextAndIcon)
     EXPECT_EQ(row->CellText(col), "Over Rigged");
     EXPECT_NE(row->CellIcon(col), before);
 
-    // A text without an icon keeps the cell's icon.
-    const auto iconNow = row->CellIcon(col);
+    // Undone, the cell is empty again and shows no icon, as the filled list does.
+    floor.Unexecute();
+    EXPECT_EQ(row->CellText(col), "");
+    EXPECT_EQ(row->CellIcon(col), nullptr);
+
+    // A text without an icon takes the old one away.
+    floor.Execute();
     CmdEditStringField other(uuid, "Sideways", "Mounting", "Mounting", 1);
     other.Execute();
     EXPECT_EQ(row->CellText(col), "Sideways");
-    EXPECT_EQ(row->CellIcon(col), iconNow);
+    EXPECT_EQ(row->CellIcon(col), nullptr);
     EXPECT_EQ(column(uuid, "Mounting"), "Sideways");
 
     // With the column hidden the grid is left alone.
@@ -44,7 +49,7 @@ TEST_F(CmdEditStringFieldTest, MountingCellGetsItsTextAndIcon)
     CmdEditStringField hidden(uuid, "Floor", "Mounting", "Mounting", 1);
     hidden.Execute();
     EXPECT_EQ(row->CellText(col), "Sideways");
-    EXPECT_EQ(row->CellIcon(col), iconNow);
+    EXPECT_EQ(row->CellIcon(col), nullptr);
     EXPECT_EQ(column(uuid, "Mounting"), "Floor");
 }
 
