@@ -167,6 +167,21 @@ TEST_F(PreferencesWindow, StartAtZeroClearedByLetterStaysClearedBackOnNumber)
     EXPECT_EQ(example(), "3-27");
 }
 
+// A stored "from 0" comes back as stored, whatever format it was stored with.
+TEST_F(PreferencesWindow, AStoredStartAtZeroIsShownAndSavedAsStored)
+{
+    for (const int64_t format : {1, 2, 3}) {
+        SCOPED_TRACE(format);
+        DocumentPreferencesValues v;
+        v.UniverseFormat = format;
+        v.UniverseStartAtZero = true;
+        win.SetControlValues(v);
+        EXPECT_TRUE(startAtZero()->isChecked());
+        EXPECT_EQ(startAtZero()->isEnabled(), format == 2);
+        EXPECT_TRUE(win.ControlValues(DocumentPreferencesValues()).UniverseStartAtZero);
+    }
+}
+
 struct AddressCase {
     int64_t address, universe;
     const char* separator;

@@ -405,13 +405,12 @@ void windPreferences::SetControlValues(const DocumentPreferencesValues& p)
     ckbxReversePriority->setChecked(p.PresetDoc_PriorityReverse);
 
     // Qt raises no change event for a value a control already has, so the
-    // derived displays are brought up to date once here as well.
-    if (radoUniverseNumber->isChecked())
-        radoUniverseNumber_Action(radoUniverseNumber);
-    else if (radoUniverseAbsolute->isChecked())
-        radoUniverseAbsolute_Action(radoUniverseAbsolute);
-    else
-        radoUniverseLetter_Action(radoUniverseLetter);
+    // derived displays are brought up to date once here as well. Only the
+    // displays: the format's handler would clear the "from 0" box filled from
+    // the stored value above, and OK would then store the cleared one.
+    const int64_t format = radoUniverseNumber->isChecked() ? 2 : radoUniverseAbsolute->isChecked() ? 3 : 1;
+    chbxDMXFormatStartAtZero->setEnabled(format == 2);
+    refreshExample(format);
     ckbxReversePriority_Action(ckbxReversePriority);
 }
 
