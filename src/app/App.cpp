@@ -74,6 +74,7 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/QueuedCall.h"
 #include "platform/text/FwText.h"
+#include "platform/menus/MenuEnabling.h"
 #include "platform/menus/MenuHandlerTable.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "production/BugReporter.h"
@@ -1649,7 +1650,7 @@ void App::Event_EnableMenuItems()
 
 void App::RegisterMenuHandlers()
 {
-    MainWindowServices::Current().ApplicationEnableMenuItems = [this] { Event_EnableMenuItems(); };
+    MenuEnabling::SetApplicationStep([this] { Event_EnableMenuItems(); });
     MenuHandlerTable& table = MenuHandlerTable::Application();
     auto add = [&](const char* name, bool (App::*handler)()) {
         table.Add(QString::fromLatin1(name), [this, handler] { return (this->*handler)(); });

@@ -34,8 +34,6 @@ struct Links {
     std::function<void(const QString& cue)> BroadcastGoCue;
     // Closes the fixture and console profile library windows.
     std::function<void()> CloseSharedLibraryWindows;
-    // The application object's own step of the menu refresh, after the window's.
-    std::function<void()> ApplicationEnableMenuItems;
     // Whether the system shows the dark appearance.
     std::function<bool()> IsDarkMode;
     // A show window has made (or reset) its virtual console.

@@ -58,6 +58,7 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/menus/MenuBarMirror.h"
+#include "platform/menus/MenuEnabling.h"
 #include "platform/menus/MenuCommandTarget.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/runtime/OrvException.h"
@@ -732,14 +733,6 @@ std::shared_ptr<T> typedItem(const windMain& window, const char* name)
     return typed;
 }
 
-void forEachItem(const MenuItem::Ptr& root, const std::function<void(const MenuItem::Ptr&)>& f)
-{
-    for (const MenuItem::Ptr& c : root->Children()) {
-        f(c);
-        forEachItem(c, f);
-    }
-}
-
 } // namespace
 
 #define ORV_DEFINE_MENU_ACCESSOR(name) \
@@ -816,12 +809,8 @@ void windMain::RefreshMenus()
 {
     if (mClosed)
         return;
-    auto bar = MenuBar1::ImplicitInstance();
-    forEachItem(bar, [](const MenuItem::Ptr& item) { item->Enabled = item->AutoEnable; });
-    EventGuard::Run(QStringLiteral("windMain.Event_EnableMenuItems"), [this] { Event_EnableMenuItems(); });
-    if (MainWindowServices::Current().ApplicationEnableMenuItems)
-        EventGuard::Run(QStringLiteral("App.Event_EnableMenuItems"),
-                        [] { MainWindowServices::Current().ApplicationEnableMenuItems(); });
+    MenuEnabling::Refresh(MenuBar1::ImplicitInstance(), QStringLiteral("windMain.Event_EnableMenuItems"),
+                          [this] { Event_EnableMenuItems(); });
     syncMenuActions();
 }
 

@@ -1312,6 +1312,28 @@ TEST_F(InstalledMainWindow, AProfileEditedInTheLibraryIsBroughtUpToDateInTheShow
     library->close();
 }
 
+// The library window shows the shared menu bar: its items are enabled as the
+// bar's definition and the application's step have them for that window, so
+// an item only the show window handles cannot be chosen there.
+TEST_F(InstalledMainWindow, TheProfileLibraryWindowsMenusOfferOnlyWhatCanActThere)
+{
+    windMain* window = openStoredShow({}, 0);
+    ASSERT_TRUE(window);
+    // The show window enables its own items on the shared bar first.
+    ASSERT_TRUE(window->MenuAction(QStringLiteral("FileSaveShow"))->isEnabled());
+    ASSERT_TRUE(ChooseFromMenuBar(*window, QStringLiteral("ManageFixtureProfileLibrary")));
+    WindProfiles* library = WindProfiles::ImplicitInstance();
+    ASSERT_TRUE(library && library->isVisible());
+    for (const char* name : {"FileSaveShow", "FileSaveAsShow", "FileImportShow", "ImportTextFile", "ImportConsoleDataGrandMA2"})
+        EXPECT_FALSE(ChooseFromMenuBar(*library, QString::fromLatin1(name))) << name;
+    for (const char* name : {"FileOpenShow", "FileNewShow", "FilePreferences", "FileRebuildShowDocument", "FileAbout"}) {
+        QAction* action = library->MenuAction(QString::fromLatin1(name));
+        ASSERT_TRUE(action) << name;
+        EXPECT_TRUE(action->isEnabled()) << name;
+    }
+    library->close();
+}
+
 // ---- The wheel loads page and the libraries ----
 
 // Rows of a library or show table, fields joined by "|".

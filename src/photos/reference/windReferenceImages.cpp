@@ -14,6 +14,7 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/menus/MenuBarMirror.h"
+#include "platform/menus/MenuEnabling.h"
 #include "platform/menus/MenuHandlerTable.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -247,7 +248,8 @@ void windReferenceImages::refreshMenus()
 {
     if (!mMenuMirror)
         return;
-    Event_EnableMenuItems();
+    MenuEnabling::Refresh(mMenuMirror->Root(), QStringLiteral("windReferenceImages.Event_EnableMenuItems"),
+                          [this] { Event_EnableMenuItems(); });
     mMenuMirror->Sync();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/menus/MenuBarMirror.h"
 
+#include "platform/menus/MenuEnabling.h"
 #include "platform/menus/QuitMenuItem.h"
 
 #include <QAction>
@@ -22,14 +23,6 @@ public:
         return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt;
     }
 };
-
-void forEachItem(const MenuItem::Ptr& root, const std::function<void(const MenuItem::Ptr&)>& f)
-{
-    for (const MenuItem::Ptr& c : root->Children()) {
-        f(c);
-        forEachItem(c, f);
-    }
-}
 
 // A submenu is only the way to its entries: it opens while one of them can be
 // chosen, whatever its own flag says.
@@ -126,7 +119,7 @@ void MenuBarMirror::Sync()
 {
     if (!mRoot)
         return;
-    forEachItem(mRoot, [this](const MenuItem::Ptr& item) {
+    MenuEnabling::ForEachItem(mRoot, [this](const MenuItem::Ptr& item) {
         QAction* action = mActions.value(item->Name.toLower());
         if (!action)
             return;

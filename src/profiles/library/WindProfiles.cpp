@@ -6,6 +6,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/runtime/EventGuard.h"
+#include "platform/menus/MenuEnabling.h"
 #include "platform/menus/MenuHandlerTable.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/prompts/Prompts.h"
@@ -55,16 +56,6 @@ T* place(T* control, const char* name, int left, int top, int width, int height)
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(left, top, width, height);
     return control;
-}
-
-void forEachItem(const std::shared_ptr<MenuItem>& item, const std::function<void(const std::shared_ptr<MenuItem>&)>& f)
-{
-    if (!item)
-        return;
-    for (const MenuItem::Ptr& c : item->Children()) {
-        f(c);
-        forEachItem(c, f);
-    }
 }
 
 } // namespace
@@ -147,6 +138,7 @@ WindProfiles::WindProfiles() : QMainWindow(nullptr)
     if (menuBarSource())
         mMenuBar = menuBarSource()();
     buildMenuBar();
+    refreshMenus();
     // The window is laid out for its size without the menu bar.
     WindowFrame::Resizable(this, QSize(400, 523 + menuBar()->sizeHint().height() * (mMenuBar ? 1 : 0)), QSize(400, 64));
     // No button is the default or the cancel button.
@@ -269,7 +261,7 @@ void WindProfiles::Action_DuplicateProfile()
         }
         UpdateProfileList();
     }
-    Event_EnableMenuItems();
+    refreshMenus();
 }
 
 void WindProfiles::Action_DeleteProfile()
@@ -292,7 +284,7 @@ void WindProfiles::Action_DeleteProfile()
         CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteProfile>(profile, loads));
         UpdateProfileList();
     }
-    Event_EnableMenuItems();
+    refreshMenus();
 }
 
 // ---- menu bar ----
@@ -305,7 +297,7 @@ void WindProfiles::buildMenuBar()
         QMenu* menu = menuBar()->addMenu(top->Text);
         menu->setObjectName(top->Name);
         menu->menuAction()->setVisible(top->Visible);
-        connect(menu, &QMenu::aboutToShow, this, [this] { Event_EnableMenuItems(); });
+        connect(menu, &QMenu::aboutToShow, this, [this] { refreshMenus(); });
         addMenuItems(menu, top);
     }
 }
@@ -331,7 +323,7 @@ void WindProfiles::addMenuItems(QMenu* menu, const std::shared_ptr<MenuItem>& pa
                     QPointer<WindProfiles> self(this);
                     MenuHandlerTable::Dispatch(nullptr, name);
                     if (self)
-                        self->Event_EnableMenuItems();
+                        self->refreshMenus();
                 });
             });
         }
@@ -355,12 +347,17 @@ void WindProfiles::Event_EnableMenuItems()
         redo->Enabled = CommandHistory::CanRedo();
         redo->Text = redo->Enabled ? CommandHistory::RedoMenuText() : QStringLiteral("Can't Redo");
     }
+}
+
+void WindProfiles::refreshMenus()
+{
+    MenuEnabling::Refresh(mMenuBar, QStringLiteral("WindProfiles.Event_EnableMenuItems"), [this] { Event_EnableMenuItems(); });
     syncMenuActions();
 }
 
 void WindProfiles::syncMenuActions()
 {
-    forEachItem(mMenuBar, [this](const MenuItem::Ptr& item) {
+    MenuEnabling::ForEachItem(mMenuBar, [this](const MenuItem::Ptr& item) {
         QAction* action = mMenuActions.value(item->Name.toLower());
         if (!action || action->menu() || item->IsSeparator())
             return;

@@ -67,6 +67,7 @@ private:
     void Event_Open();
     void buildMenuBar();
     void addMenuItems(QMenu* menu, const std::shared_ptr<MenuItem>& parent);
+    void refreshMenus();
     void syncMenuActions();
     // Column 0 of every selected row, first to last.
     QStringList selectedNames() const;
