@@ -158,6 +158,7 @@ protected:
     bool Event_CellBackgroundPaint(FwGraphics& g, int64_t row, int64_t column) override;
     bool Event_CellTextPaint(FwGraphics& g, int64_t row, int64_t column, int64_t x, int64_t y) override;
     bool Event_MouseDown(int64_t x, int64_t y) override;
+    void Event_ContextPress(int64_t x, int64_t y) override;
     void Event_DoubleClick() override {}
     void Event_MouseDrag(int64_t x, int64_t y) override;
     void Event_CellAction(int64_t row, int64_t column) override;

@@ -984,6 +984,7 @@ void FwListBox::CommitEditor(bool keep)
 bool FwListBox::Event_CellBackgroundPaint(FwGraphics&, int64_t, int64_t) { return false; }
 bool FwListBox::Event_CellTextPaint(FwGraphics&, int64_t, int64_t, int64_t, int64_t) { return false; }
 bool FwListBox::Event_MouseDown(int64_t, int64_t) { return false; }
+void FwListBox::Event_ContextPress(int64_t, int64_t) {}
 void FwListBox::Event_MouseDrag(int64_t, int64_t) {}
 void FwListBox::Event_MouseUp(int64_t, int64_t) {}
 void FwListBox::Event_DoubleClick() { Q_EMIT doubleClicked(); }
@@ -1251,6 +1252,12 @@ void FwListBox::DefaultPress(int64_t x, int64_t y, Qt::KeyboardModifiers mods)
 
 void FwListBox::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        EventGuard::Run(QStringLiteral("ListBox.ContextPress"), [&] {
+            EventScope scope(mEventDepth, mEventModifiers, event->modifiers());
+            Event_ContextPress(int64_t(event->position().x()), int64_t(event->position().y()) + HeaderHeight());
+        });
+    }
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
         return;

@@ -302,6 +302,8 @@ protected:
     virtual bool Event_CellTextPaint(FwGraphics& g, int64_t row, int64_t column, int64_t x, int64_t y);
     // True skips the list box's own press handling.
     virtual bool Event_MouseDown(int64_t x, int64_t y);
+    // A right-button press, before the context menu it brings up; does nothing here.
+    virtual void Event_ContextPress(int64_t x, int64_t y);
     virtual void Event_MouseDrag(int64_t x, int64_t y);
     virtual void Event_MouseUp(int64_t x, int64_t y);
     virtual void Event_DoubleClick();
