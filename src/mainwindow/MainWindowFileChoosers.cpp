@@ -3,7 +3,10 @@
 #include "common/FileTypes.h"
 #include "platform/files/FileType.h"
 
-QString MainWindowFileChoosers::DocumentsFolder() { return QStringLiteral("/Documents"); }
+#include <QStandardPaths>
+
+// The user's own documents folder; a chooser given one that is missing starts nearby.
+QString MainWindowFileChoosers::DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 QList<Prompts::FileFilter> MainWindowFileChoosers::TextFileFilters()
 {

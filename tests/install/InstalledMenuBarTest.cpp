@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QStandardPaths>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -367,7 +368,15 @@ const ItemRow kItems[] = {
      .prompts = {"Are you sure you want to Rebuild the show document...\nUntitled.orv ?\nThis will remove deleted data from the "
                  "show document and rebuild database."},
      .after = [](MenuBarRoads&, windMain& w) { EXPECT_FALSE(w.ContentsChanged()); }},
-    {.name = "ImportTextFileAsksForTheFile", .item = "ImportTextFile", .prompts = {"Select a delimited Text file"}},
+    {.name = "ImportTextFileAsksForTheFileInTheDocumentsFolder",
+     .item = "ImportTextFile",
+     .prompts = {"Select a delimited Text file"},
+     .after =
+         [](MenuBarRoads& t, windMain&) {
+             ASSERT_FALSE(t.scripted().opensAsked().isEmpty());
+             EXPECT_EQ(t.scripted().opensAsked().last().initialFolder,
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+         }},
     {.name = "ImportTextFileMapsTheFileAndAddsItsFixtures",
      .item = "ImportTextFile",
      .before =

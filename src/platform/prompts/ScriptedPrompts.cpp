@@ -45,10 +45,11 @@ QString ScriptedPrompts::nextFile()
     return p;
 }
 
-QString ScriptedPrompts::OpenFile(const QString& title, const QString&, const QList<FileFilter>&)
+QString ScriptedPrompts::OpenFile(const QString& title, const QString& initialFolder, const QList<FileFilter>&)
 {
     std::lock_guard g(mMutex);
     mShown.append({Shown::Kind::OpenFile, title, {}});
+    mOpensAsked.append({title, initialFolder});
     return nextFile();
 }
 

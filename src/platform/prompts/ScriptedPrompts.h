@@ -79,6 +79,16 @@ public:
         std::lock_guard g(mMutex);
         return mSavesAsked;
     }
+    // What the open-file choosers were opened with, in order.
+    struct OpenAsked {
+        QString title;
+        QString initialFolder;
+    };
+    QList<OpenAsked> opensAsked() const
+    {
+        std::lock_guard g(mMutex);
+        return mOpensAsked;
+    }
     void answerFile(const QString& path)
     {
         std::lock_guard g(mMutex);
@@ -128,6 +138,7 @@ private:
     std::deque<std::pair<bool, QString>> mSecretAnswers;
     QList<ColorAsked> mColorsAsked;
     QList<SaveAsked> mSavesAsked;
+    QList<OpenAsked> mOpensAsked;
     std::deque<TextAnswer> mTextAnswers;
     QList<TextRequest> mTextsAsked;
 };
