@@ -277,6 +277,9 @@ TEST(ConsoleFixtureProfileList, ButtonsFollowInitViewAndTheSelection)
         EXPECT_TRUE(list->HasBorder()) << list->objectName().toStdString();
         EXPECT_TRUE(list->ColumnsResizable()) << list->objectName().toStdString();
     }
+    // Columns past the list's width are reached with the scroll bar, which the profiles list has not.
+    EXPECT_TRUE(f.view.listPatch()->HasHorizontalScrollbar());
+    EXPECT_FALSE(f.view.listConsoleProfiles()->HasHorizontalScrollbar());
     EXPECT_EQ(f.view.listPatch()->GridLinesVertical(), FwListBox::GridThinDotted);
     EXPECT_EQ(f.view.listConsoleProfiles()->GridLinesVertical(), FwListBox::GridDefault);
 

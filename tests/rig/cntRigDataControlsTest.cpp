@@ -53,6 +53,7 @@ TEST_F(RigControls, BuildingTheViewSendsNoActionAndLaysOutTheStrip)
     EXPECT_EQ(view.listFixture()->geometry(), QRect(0, 127, 801, 407));
     EXPECT_TRUE(view.listFixture()->HasBorder());
     EXPECT_TRUE(view.listFixture()->ColumnsResizable());
+    EXPECT_TRUE(view.listFixture()->HasHorizontalScrollbar());
     EXPECT_TRUE(view.editEditField()->hasFrame());
     view.show();
     view.resize(1000, 600);

@@ -60,6 +60,7 @@ cntConsolePatch::cntConsolePatch(QWidget* parent) : QWidget(parent)
     mListPatch->ColumnCount(1);
     mListPatch->HasHeading(true);
     mListPatch->HasBorder(true);
+    mListPatch->HasHorizontalScrollbar(true);
     mListPatch->ColumnsResizable(true);
     mListPatch->GridLinesVertical(FwListBox::GridThinDotted);
 

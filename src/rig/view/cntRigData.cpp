@@ -156,6 +156,7 @@ void cntRigData::createControls()
     mListFixture->Heading(0, QString());
     mListFixture->RowHeight(20);
     mListFixture->HasBorder(true);
+    mListFixture->HasHorizontalScrollbar(true);
     mListFixture->ColumnsResizable(true);
     // Patching and the selection-wide edits work on many rows or single cells at once.
     mListFixture->SelectionType(1);
