@@ -1,8 +1,13 @@
 #include "RigShowFixture.h"
+#include "support/UserInput.h"
 
 #include "common/listsheet/ListMarker.h"
 #include "db/RecordSet.h"
 #include "platform/runtime/DebugLog.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -47,6 +52,29 @@ TEST_F(RigList, FiltersListExactlyTheMatchingRows)
         ASSERT_TRUE(second);
         EXPECT_EQ(second->RecordCount(), int64_t(c.rows.size()));
     }
+}
+
+// A rebuild keeps the columns the user scrolled to: the position is in pixels,
+// and it comes back as far as the new columns reach.
+TEST_F(RigList, ARebuildKeepsTheGridScrolledSideways)
+{
+    for (int i = 1; i <= 3; ++i)
+        fixture({"UUID", "Channel"}, {QStringLiteral("F%1").arg(i), i});
+    columns("Channel,Fixture Type,Position,Unit Number,Purpose,Address,Mounting,Lamp,Gobo/Colour Load,Option Bay 1,"
+            "Option Bay 2,Lens,Internal Lens,DMX Mode,DMX Slots");
+    view().UpdateFixtureList();
+    window->show();
+    QCoreApplication::processEvents();
+    QWheelEvent wheel(QPointF(50, 50), grid().viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(-240, 0), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(grid().viewport(), &wheel);
+    const int64_t scrolled = grid().ScrollPositionX();
+    ASSERT_GT(scrolled, grid().Cols());
+    ClickButton(&view(), "bevlReSort");
+    EXPECT_EQ(grid().ScrollPositionX(), scrolled);
+    columns("Channel,Fixture Type");
+    view().UpdateFixtureList();
+    EXPECT_EQ(grid().ScrollPositionX(), grid().horizontalScrollBar()->maximum());
 }
 
 TEST_F(RigList, AFilterOnAColumnOutsideTheFilterListShowsNothing)
