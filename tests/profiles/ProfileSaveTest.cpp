@@ -230,6 +230,26 @@ TEST_F(ProfileSaveTest, WeightsAndPowersAreReadWithTheUsersDecimalSeparator)
     EXPECT_EQ(p["Electrical_LampPower"], qlonglong(-3));
 }
 
+// A stored profile saved again without an edit keeps its weights, whatever the
+// user's decimal separator: the editor shows them as the save reads them.
+TEST_F(ProfileSaveTest, StoredWeightsComeBackUnchangedThroughTheEditorInEveryLocale)
+{
+    addOpenable(QStringLiteral("Weights"),
+                {{QStringLiteral("Physical_Weight_Metric"), 12.5}, {QStringLiteral("Physical_Weight_Imperial"), 27.6}});
+    const QLocale before;
+    for (const char* locale : {"C", "en_US", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        openStored(QStringLiteral("Weights"));
+        const bool saved = editor->SaveProfile();
+        QLocale::setDefault(before);
+        ASSERT_TRUE(saved);
+        const QVariantMap p = profileRow(QStringLiteral("Weights"));
+        EXPECT_DOUBLE_EQ(p["Physical_Weight_Metric"].toDouble(), 12.5);
+        EXPECT_DOUBLE_EQ(p["Physical_Weight_Imperial"].toDouble(), 27.6);
+    }
+}
+
 TEST_F(ProfileSaveTest, ARefusedSaveWritesNothingIntoTheRecordOrTheLibrary)
 {
     openNew(QStringLiteral("Wheels"));

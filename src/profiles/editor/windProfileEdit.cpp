@@ -100,8 +100,12 @@ int popupRow(const QComboBox* popupMenu, const QString& text)
     return result;
 }
 
-// Shortest text that reads back to the same double: 12.5, 40, 0.
-QString weightText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+// Shortest text that reads back to the same double, with the user's decimal
+// separator, as the save reads it: 12.5 (12,5 under a comma locale), 40, 0.
+QString weightText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 QString nameOf(const char* prefix, const char* kind, const char* middle, int wheel)
 {
