@@ -1,6 +1,8 @@
 #include "platform/widgets/FGSourceList.h"
 #include "support/PictureChecks.h"
 
+#include <QTest>
+#include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +42,30 @@ TEST(FGSourceList, AppendsTwoLevelsAndRefusesBadAppends)
         EXPECT_FALSE(list.ErrorMessage().isEmpty()) << c.name;
     }
     EXPECT_EQ(channel->ChildCount(), 1u);
+}
+
+// A section or entry that is not collapsible stays open whatever the user
+// does, and shows no arrow; a collapsible one closes.
+TEST(FGSourceList, OnlyACollapsibleEntryCloses)
+{
+    for (const bool collapsible : {false, true}) {
+        SCOPED_TRACE(collapsible ? "collapsible" : "not collapsible");
+        FGSourceList list;
+        list.resize(200, 200);
+        list.AppendSection("LOAD", collapsible, false);
+        list.AppendItem(item("Std (Spot)"), "LOAD", -1, -1);
+        list.show();
+        QTreeWidgetItem* section = list.topLevelItem(0);
+        ASSERT_TRUE(section && section->isExpanded());
+        EXPECT_EQ(section->childIndicatorPolicy() == QTreeWidgetItem::DontShowIndicator, !collapsible);
+        list.setCurrentItem(section);
+        QTest::keyClick(&list, Qt::Key_Left);
+        EXPECT_EQ(section->isExpanded(), !collapsible) << "Left";
+        if (!collapsible) {
+            QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(section).center());
+            EXPECT_TRUE(section->isExpanded()) << "double click";
+        }
+    }
 }
 
 TEST(FGSourceList, APickedItemKeepsItsParentChainAfterAClear)

@@ -345,6 +345,7 @@ protected:
         list.AppendSection("BY PRESET", true, false);
         list.GetSection("BY PRESET")->Tag = "BY PRESET";
         type = item("Color", "PresetParent");
+        type->Collapsible = true; // as the view's own type items are
         list.AppendItem(type, "BY PRESET", -1, -1);
         ASSERT_EQ(list.LastItemIndex(), 0);
         a = item("(1) A", "1");

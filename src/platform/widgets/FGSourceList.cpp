@@ -77,6 +77,9 @@ void attach(QTreeWidgetItem* node, FGSourceListItem* item)
     node->setData(0, kItemRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(item)));
     if (!item->Icon.isEmpty())
         node->setIcon(0, iconNamed(item->Icon));
+    // An entry that cannot be collapsed shows no arrow to collapse it with.
+    if (!item->Collapsible)
+        node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
 }
 
 } // namespace
@@ -93,6 +96,12 @@ FGSourceList::FGSourceList(QWidget* parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node, int) {
         if (auto item = find(node); item && SelectedItem)
             SelectedItem(this, item);
+    });
+    // The keys and a double click collapse entries too: one that is not
+    // collapsible opens again at once.
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) {
+        if (auto item = find(node); item && !item->Collapsible)
+            node->setExpanded(true);
     });
 }
 
@@ -155,6 +164,8 @@ void FGSourceList::AppendItem(const FGSourceListItemPtr& item, const QString& se
     attach(item->mNode, item.get());
     parent->mChildren.push_back(item);
     mItems.push_back(item);
+    if (!parent->Collapsible)
+        parent->mNode->setExpanded(true);
     mLastItemIndex = int64_t(parent->mChildren.size()) - 1;
     refuse(0, {});
 }
