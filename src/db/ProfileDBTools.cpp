@@ -1,5 +1,6 @@
 #include "db/ProfileDBTools.h"
 
+#include "common/modAppGlobals.h"
 #include "db/LibraryDBSchema.h"
 #include "db/LibraryFiles.h"
 #include "db/RecordSet.h"
@@ -48,10 +49,14 @@ std::shared_ptr<SQLiteDatabase> RequireProfileDB(const char* where)
 
 RecordSetPtr SelectBound(const char* where, const QString& sql, const QVariantList& values)
 {
-    auto stmt = RequireProfileDB(where)->Prepare(sql);
-    if (!stmt)
-        return nullptr;
-    return stmt->SQLSelect(values);
+    auto db = RequireProfileDB(where);
+    auto stmt = db->Prepare(sql);
+    RecordSetPtr rs = stmt ? stmt->SQLSelect(values) : nullptr;
+    // A failed lookup (a locked library) must not pass for "no such profile" unseen.
+    if (!rs)
+        modAppGlobals::WriteDebugLog(QString::fromLatin1(where) + QStringLiteral(" - select failed : ") + db->ErrorMessage(),
+                                     true);
+    return rs;
 }
 
 bool CreateProfileDatabase()
@@ -140,7 +145,8 @@ void UpdateProfileDatabaseSchema()
 
 std::shared_ptr<RecordSet> SelectProfileByName(const QString& name)
 {
-    return SelectBound("ProfileDBTools", QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"), {name});
+    return SelectBound("ProfileDBTools.SelectProfileByName", QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"),
+                       {name});
 }
 
 bool IsProfileNameInLibrary(const QString& name)
@@ -157,8 +163,8 @@ bool IsProfileNameInLibrary(const QString& name)
 QStringList GetProfileWheelLoadUUIDs(const QString& name)
 {
     QStringList uuids;
-    RecordSetPtr rs
-        = SelectBound("ProfileDBTools", QStringLiteral("SELECT UUID FROM WheelLoad WHERE WheelLoad_ProfileName = ?"), {name});
+    RecordSetPtr rs = SelectBound("ProfileDBTools.GetProfileWheelLoadUUIDs",
+                                  QStringLiteral("SELECT UUID FROM WheelLoad WHERE WheelLoad_ProfileName = ?"), {name});
     if (!rs)
         return uuids;
     for (; !rs->AfterLastRow(); rs->MoveNext())
@@ -197,9 +203,10 @@ bool GetDefaultLoadItem(const QString& profileName, int64_t kind, int64_t wheel,
         loadName = profile->FieldText(QStringLiteral("Wheel_DefaultLoad"));
         profile->Close();
     }
-    RecordSetPtr rs = SelectBound(
-        "ProfileDBTools", QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ? AND WheelLoad_Name = ?"),
-        {profileName, loadName});
+    RecordSetPtr rs
+        = SelectBound("ProfileDBTools.GetDefaultLoadItem",
+                      QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ? AND WheelLoad_Name = ?"),
+                      {profileName, loadName});
     if (!rs || rs->RecordCount() < 1)
         return false;
     QString prefix;

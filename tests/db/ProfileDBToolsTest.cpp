@@ -53,6 +53,19 @@ INSTANTIATE_TEST_SUITE_P(Lists, PackParametersTest,
                                            PackCase{{"Pan", ""}, "Pan;", {"Pan", ""}}, PackCase{{"", ""}, ";", {"", ""}},
                                            PackCase{{""}, "", {}}));
 
+// A lookup the library refuses leaves a line naming the lookup and the reason,
+// where an answer of "no such profile" would pass unseen.
+TEST_F(ProfileDBToolsTest, AFailedLookupIsLoggedWithItsReason)
+{
+    ASSERT_TRUE(ProfileDBTools::ProfileDB()->SQLExecute(QStringLiteral("ALTER TABLE WheelLoad RENAME TO Gone")));
+    DebugLog::Capture log;
+    EXPECT_TRUE(ProfileDBTools::GetProfileWheelLoadUUIDs(QStringLiteral("Spot")).isEmpty());
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("ProfileDBTools.GetProfileWheelLoadUUIDs - select failed : ")))
+        << log.lines().first().toStdString();
+    EXPECT_TRUE(log.lines().first().contains(QStringLiteral("WheelLoad")));
+}
+
 TEST_F(ProfileDBToolsTest, DMXModeNumberTakesTheHighestMatchingMode)
 {
     addProfile("Spot", "Acme",

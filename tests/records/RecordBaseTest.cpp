@@ -251,6 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  del, false, false, false, 0},
         SaveCase{"DeleteNewRecord", [](CTestRecord&, SQLiteDatabase&) {}, del, true, false, false, 0},
+        SaveCase{"DeleteLookupFails",
+                 [](CTestRecord& r, SQLiteDatabase& db) {
+                     r.Save();
+                     db.SQLExecute("ALTER TABLE Items RENAME TO Gone");
+                 },
+                 del, false, false, true, -1},
         SaveCase{"SaveAfterDeleteInsertsAgain",
                  [](CTestRecord& r, SQLiteDatabase&) {
                      r.Save();

@@ -248,7 +248,13 @@ void KE_ActiveRecord<Key>::Delete()
         if (!hasStoredKey() || !writable("Delete"))
             return;
         auto rs = selectByKey();
-        if (!rs || rs->RecordCount() < 1)
+        if (!rs) {
+            // The lookup itself failed (a locked library): say so, or the
+            // caller would take the row for deleted while it stays.
+            copyErrorState();
+            return;
+        }
+        if (rs->RecordCount() < 1)
             return;
         deleteFirstRow(*rs);
     });
