@@ -418,10 +418,8 @@ public:
     explicit PresetDocumentationHost(windMain& window) : mWindow(window) {}
     void SetRibbonButtonEnabled(const QString& id, bool enabled) override
     {
-        if (auto b = mWindow.ribbMain() ? mWindow.ribbMain()->GetButton(id) : nullptr) {
-            b->Enabled = enabled;
-            mWindow.ribbMain()->Refresh();
-        }
+        if (auto b = mWindow.ribbMain() ? mWindow.ribbMain()->GetButton(id) : nullptr)
+            mWindow.ribbMain()->SetButtonEnabled(*b, enabled);
     }
     void SetRibbonButtonIcon(const QString& id, const QImage& icon) override
     {
@@ -1435,7 +1433,7 @@ void windMain::markButton(const QString& name, bool selected)
     auto button = mRibbMain->GetButton(name);
     if (!button)
         throw NilObjectException(QStringLiteral("windMain.UserActionDispatch"));
-    button->Selected = selected;
+    mRibbMain->SetButtonSelected(*button, selected);
 }
 
 void windMain::switchConsoleData(int64_t state)
@@ -1908,13 +1906,12 @@ void windMain::ribbMain_Action(const QString& sectionName, const QString& button
         if (!b)
             throw NilObjectException(QStringLiteral("windMain.ribbMain_Action"));
         if (b->Selected) {
-            b->Selected = false;
+            mRibbMain->SetButtonSelected(*b, false);
             UserActionDispatch(QStringLiteral("Toolbutton Disable ") + buttonName, QString());
         } else {
-            b->Selected = true;
+            mRibbMain->SetButtonSelected(*b, true);
             UserActionDispatch(QStringLiteral("Toolbutton Enable ") + buttonName, QString());
         }
-        mRibbMain->update();
         RefreshMenus();
         return;
     }
@@ -2055,14 +2052,11 @@ void windMain::SetPresetDocToolbar(int64_t state)
     auto firstUsed = requireButton(mRibbMain, "SetFirstUsedCue", where);
     auto reconcile = requireButton(mRibbMain, "ReconcileWithConsoleData", where);
     const bool byPreset = state == 2;
-    addPresets->Enabled = byPreset;
-    deletePresets->Enabled = byPreset;
-    addChannels->Enabled = byPreset;
-    deleteChannels->Enabled = byPreset;
+    for (const auto& b : {addPresets, deletePresets, addChannels, deleteChannels})
+        mRibbMain->SetButtonEnabled(*b, byPreset);
     const bool trackedReady = byPreset && !IsTrackedCueDataThreadRunning();
-    firstUsed->Enabled = trackedReady;
-    reconcile->Enabled = trackedReady;
-    mRibbMain->update();
+    mRibbMain->SetButtonEnabled(*firstUsed, trackedReady);
+    mRibbMain->SetButtonEnabled(*reconcile, trackedReady);
 }
 
 void windMain::SetConsoleDataToolbar(int64_t state)
@@ -2076,17 +2070,16 @@ void windMain::SetConsoleDataToolbar(int64_t state)
         buttons[i] = requireButton(mRibbMain, names[i], where);
     const bool ready = !IsTrackedCueDataThreadRunning();
     for (int i : {0, 1, 2, 5})
-        buttons[i]->Enabled = ready;
+        mRibbMain->SetButtonEnabled(*buttons[i], ready);
     const int64_t format = GetConsoleDataFormat();
-    buttons[8]->Enabled = format == 4 || format == 3;
+    mRibbMain->SetButtonEnabled(*buttons[8], format == 4 || format == 3);
     int pressed = -1;
     for (int i = 0; i < 9; ++i)
         if (states[i] == state)
             pressed = i;
     if (pressed >= 0)
         for (int i = 0; i < 9; ++i)
-            buttons[i]->Selected = i == pressed;
-    mRibbMain->update();
+            mRibbMain->SetButtonSelected(*buttons[i], i == pressed);
 }
 
 void windMain::SetReportPreviewToolbar()
@@ -2095,9 +2088,9 @@ void windMain::SetReportPreviewToolbar()
     auto print = requireButton(mRibbMain, "ReportPrint", where);
     auto pdf = requireButton(mRibbMain, "ReportSavePDF", where);
     auto editor = requireButton(mRibbMain, "ReportTemplateEditor", where);
-    print->Enabled = false;
-    pdf->Enabled = false;
-    editor->Enabled = true;
+    mRibbMain->SetButtonEnabled(*print, false);
+    mRibbMain->SetButtonEnabled(*pdf, false);
+    mRibbMain->SetButtonEnabled(*editor, true);
 }
 
 namespace {
@@ -2105,10 +2098,8 @@ namespace {
 void setReportButton(RibbonCanvas* ribbon, const char* name, bool enable)
 {
     auto b = ribbon->GetButton(QString::fromLatin1(name));
-    if (!b)
-        return;
-    b->Enabled = enable;
-    ribbon->Redisplay();
+    if (b)
+        ribbon->SetButtonEnabled(*b, enable);
 }
 
 } // namespace

@@ -68,6 +68,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,6 +165,100 @@ const RibbonMenuRow kRibbonMenus[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, RibbonMenus, ::testing::ValuesIn(kRibbonMenus),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The ribbon's pressed view buttons ----
+
+// Whether the button is drawn pressed on screen: the colour at its corner in
+// what the window last put there. A grab of the widget would paint it anew
+// first and hide a ribbon that was never redrawn.
+bool drawnPressed(windMain& w, const char* button)
+{
+    RibbonCanvas* ribbon = w.ribbMain();
+    const QPoint corner = ribbon->mapTo(&w, ribbon->ButtonRect(QString::fromLatin1(button)).topLeft() + QPoint(3, 3));
+    const QImage shown = w.screen()->grabWindow(w.winId(), corner.x(), corner.y(), 1, 1).toImage();
+    EXPECT_FALSE(shown.isNull()) << button;
+    return !shown.isNull() && shown.pixelColor(0, 0) == ribbon->HighlightColor();
+}
+
+void clickRibbonButton(windMain& w, const char* button)
+{
+    RibbonCanvas* ribbon = w.ribbMain();
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QString::fromLatin1(button)).center());
+}
+
+struct RibbonMarkRow {
+    const char* name;
+    int tab;
+    std::function<void(InstalledMainWindow&, windMain&)> act;
+    QStringList pressed;
+    QStringList plain;
+};
+
+void PrintTo(const RibbonMarkRow& row, std::ostream* os) { *os << row.name; }
+
+class RibbonMarks : public InstalledMainWindow, public ::testing::WithParamInterface<RibbonMarkRow> {};
+
+// The remembered view's button shows pressed as soon as the click or the
+// script's action is done, with no other repaint in between.
+TEST_P(RibbonMarks, ShowAtOnce)
+{
+    const RibbonMarkRow& row = GetParam();
+    QDir().mkpath(app.ScriptsFolder());
+    TestFiles::Write(app.ScriptsFolder() + QStringLiteral("/Highlight.lua"),
+                     "-- TriggerType=Menu\nDocument:DispatchAction('Toolbutton Enable Highlight')");
+    windMain* window = openStoredShow({}, row.tab);
+    ASSERT_TRUE(window);
+    for (const auto& script : app.mScriptArray)
+        script->DisplayOutputWindow = false;
+    // The end of the show's first tracking pass redraws the ribbon; it must not
+    // be the redraw that shows the marks.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsTrackedCueDataThreadRunning(); }, 5000));
+    QTest::qWait(50);
+    row.act(*this, *window);
+    QTest::qWait(50);
+    for (const QString& b : row.pressed)
+        EXPECT_TRUE(drawnPressed(*window, b.toLatin1().constData())) << b.toStdString();
+    for (const QString& b : row.plain)
+        EXPECT_FALSE(drawnPressed(*window, b.toLatin1().constData())) << b.toStdString();
+}
+
+const RibbonMarkRow kRibbonMarks[] = {
+    {"CueShowsTheCueView",
+     kCueListTab,
+     [](InstalledMainWindow&, windMain& w) { clickRibbonButton(w, "CueView"); },
+     {"CueView"},
+     {"ListView"}},
+    {"ListAfterCueShowsTheList",
+     kCueListTab,
+     [](InstalledMainWindow&, windMain& w) {
+         clickRibbonButton(w, "CueView");
+         // The cue view's button drawn pressed first, whatever draws it.
+         w.ribbMain()->repaint();
+         ASSERT_TRUE(drawnPressed(w, "CueView"));
+         clickRibbonButton(w, "ListView");
+     },
+     {"ListView"},
+     {"CueView"}},
+    {"FixtureShowsTheFixtures",
+     kPresetDocumentationTab,
+     [](InstalledMainWindow&, windMain& w) { clickRibbonButton(w, "Fixture"); },
+     {"Fixture"},
+     {"Presets"}},
+    {"AScriptsHighlightTakesBackShowSelectedOnly",
+     kPresetDocumentationTab,
+     [](InstalledMainWindow& t, windMain& w) {
+         clickRibbonButton(w, "HideOthers");
+         QTest::qWait(50);
+         ASSERT_TRUE(drawnPressed(w, "HideOthers"));
+         t.runScript(w, QStringLiteral("Highlight.lua"));
+         EXPECT_TRUE(QTest::qWaitFor([&] { return t.program().mScriptArray.first()->IsScriptFinished(); }, 5000));
+     },
+     {},
+     {"HideOthers"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, RibbonMarks, ::testing::ValuesIn(kRibbonMarks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The preset documentation page ----
