@@ -2475,8 +2475,8 @@ void windMain::Event_Close()
     mViewReportPreview->StopPreparation();
     if (MainWindowServices::Current().StopCurrentScript)
         MainWindowServices::Current().StopCurrentScript();
-    if (MainWindowServices::Current().StopAllScripts)
-        MainWindowServices::Current().StopAllScripts();
+    if (MainWindowServices::Current().EndAllScripts)
+        MainWindowServices::Current().EndAllScripts();
     StopStatusCheck();
 
     modPreferences::pMainWinColWidths = mViewRigData->ListColumnWidths();
