@@ -784,6 +784,8 @@ void windMain::AddMenuHandlers(QObject* target)
     t.Add(QStringLiteral("ShowProduction"), [window] { return window->_ShowProduction_Action(); });
     t.Add(QStringLiteral("SetupOSC"), [window] { return window->_SetupOSC_Action(); });
     t.Add(QStringLiteral("SetupMSC"), [window] { return window->_SetupMSC_Action(); });
+    // No item of the menu bar bears this name.
+    t.Add(QStringLiteral("SetupCameraHighSierra"), [window] { return window->_SetupCameraHighSierra_Action(); });
 }
 
 bool windMain::IsEventImplemented(const QString& eventName)
@@ -1216,6 +1218,12 @@ bool windMain::_SetupMSC_Action()
     return true;
 }
 
+bool windMain::_SetupCameraHighSierra_Action()
+{
+    Menu_SetupCameraHighSierra();
+    return true;
+}
+
 // ===================================================================
 // Menu commands
 // ===================================================================
@@ -1413,10 +1421,10 @@ void windMain::Menu_EditResizeImages()
 void windMain::Menu_SetupCameraHighSierra()
 {
     // Another kind of connection is closed first; the tether link already in
-    // use stays as it is and the set-up opens on it.
+    // use stays as it is and the set-up opens on it. The dialog's entry makes
+    // the dialog, then switches camera control to the tether link, then shows it.
     if (modCameraControl::GetConnectionType() != modCameraControl::kCONNECTION_TETHER_AGENT)
         modCameraControl::CloseConnection();
-    modCameraControl::SystemActionDispatch(QStringLiteral("SET_CONNECTION"), modCameraControl::kCONNECTION_TETHER_AGENT);
     MainWindowDialogs::Open(QStringLiteral("dlogSetupCameraHighSierra"), *this, {windowTitle()});
 }
 
