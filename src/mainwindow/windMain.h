@@ -664,12 +664,12 @@ public:
     // The bay builders answer the selected row, the numbered lists (lens,
     // internal lens, lamp) the slot of the profile's default entry counted from
     // 0; both -1 for none (also without a popup or profile row).
-    int64_t BuildBay1Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
-    int64_t BuildBay2Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
+    int64_t BuildBay1Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
+    int64_t BuildBay2Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
     void BuildGoboColourLoadPopup(KEPopupMenu* popup, RecordSet* loads, const QString& current) override;
-    int64_t BuildInternalLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
+    int64_t BuildInternalLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
     int64_t BuildLampPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
-    int64_t BuildLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
+    int64_t BuildLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
     void BuildMountingPopup(KEPopupMenu* popup, const QString& current);
     void BuildOrientationPopup(KEPopupMenu* popup, const QString& current) override;
     void BuildConsolePatchLayerPopup(KEPopupMenu* popup, const QString& current);
