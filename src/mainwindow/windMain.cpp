@@ -41,6 +41,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/ShowDocumentFiles.h"
 #include "mainwindow/ShowPreferencesStore.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/FwKey.h"
 #include "platform/desktop/KeyboardState.h"
 #include "mainwindow/StatusBarCameraMenuItem.h"
@@ -99,6 +100,7 @@
 #include <QApplication>
 #include <QThread>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
@@ -2400,6 +2402,16 @@ bool windMain::Event_CancelClose(bool appQuitting)
     case Prompts::Button::Cancel: break;
     }
     return true;
+}
+
+void windMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (mShownOnce)
+        return;
+    mShownOnce = true;
+    // The user works in a new show window next; no window manager gives it the keyboard.
+    DialogOwner::WorkIn(this);
 }
 
 void windMain::closeEvent(QCloseEvent* event)

@@ -782,6 +782,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -847,6 +848,7 @@ private:
     QPointer<windReferenceImages> mWindReferenceImages;
     bool mContentsChanged = false;
     bool mClosed = false;
+    bool mShownOnce = false;
     int mPageTop = 115;
 
     QWidget* mContent = nullptr;
