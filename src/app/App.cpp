@@ -497,6 +497,8 @@ void App::ResetForTests()
     mOSCSocket.reset();
     WindowsOSColors.reset();
     modWindowsOSColors::SetWindowsOSColors(nullptr);
+    // No script thread of one test may still run into the next.
+    EndAllScripts();
     mScriptArray.clear();
     mNewShowFromMenu = false;
     mAppInitilised = false;
@@ -553,6 +555,7 @@ void App::Install()
     AppShowImportLinks::Install(*this);
     ReportKitEntries::InstallAll();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
+    MainWindowServices::Current().EndAllScripts = [this] { EndAllScripts(); };
     ScriptUICommandDispatcher::Host scriptCommands;
     scriptCommands.FindScript = [this](const QString& name) { return FindScriptByName(name); };
     scriptCommands.OtherGroups = [this](CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command) {
@@ -907,6 +910,11 @@ void App::StopAllScripts()
     for (const std::shared_ptr<CScript>& script : mScriptArray)
         if (script)
             script->StopScript();
+}
+
+void App::EndAllScripts()
+{
+    StopAllScripts();
     // Runs whose entries a reload dropped are stopped too, and every
     // script thread has ended before the show goes.
     mScriptRuntimes->StopAndJoinAll();
@@ -971,7 +979,7 @@ bool App::Event_Close()
     // nothing else is closed.
     if (!closeShowWindow())
         return false;
-    StopAllScripts();
+    EndAllScripts();
     CameraHelperLink::DropIPCController();
     ProfileCacheTools::ClearProfileCache();
     for (qsizetype i = mScriptArray.size(); i-- > 0;)

@@ -201,6 +201,10 @@ public:
     QString ReportTemplatesFolder() const;
     // Asks every loaded script to stop; waits for none.
     void StopAllScripts();
+    // Asks every script to stop, the runs a reload dropped too, and waits the
+    // stop grace for their threads, abandoning any still going (closing a show,
+    // quitting).
+    void EndAllScripts();
     // Asks the script at that index to stop; nothing outside the list.
     void StopScriptByIndex(int64_t index);
     // The loaded script of that name, letter case ignored; none when missing.

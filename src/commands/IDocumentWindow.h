@@ -95,6 +95,26 @@ public:
         (void)popup, (void)profile, (void)current;
         return -1;
     }
+    virtual int64_t BuildLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current)
+    {
+        (void)popup, (void)profile, (void)current;
+        return -1;
+    }
+    virtual int64_t BuildInternalLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current)
+    {
+        (void)popup, (void)profile, (void)current;
+        return -1;
+    }
+    virtual int64_t BuildBay1Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current)
+    {
+        (void)popup, (void)profile, (void)current;
+        return -1;
+    }
+    virtual int64_t BuildBay2Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current)
+    {
+        (void)popup, (void)profile, (void)current;
+        return -1;
+    }
     virtual void BuildGoboColourLoadPopup(KEPopupMenu* popup, RecordSet* loads, const QString& current)
     {
         (void)popup, (void)loads, (void)current;

@@ -23,6 +23,8 @@ struct Links {
     // The application's script list, in list order.
     std::function<QList<Script>()> Scripts;
     std::function<void()> StopAllScripts;
+    // Stops every script and waits for their threads, as a closing show needs.
+    std::function<void()> EndAllScripts;
     std::function<void(int index)> StopScriptByIndex;
     // Asks the script that runs right now to stop.
     std::function<void()> StopCurrentScript;

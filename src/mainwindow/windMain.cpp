@@ -41,6 +41,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/ShowDocumentFiles.h"
 #include "mainwindow/ShowPreferencesStore.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/FwKey.h"
 #include "platform/desktop/KeyboardState.h"
 #include "mainwindow/StatusBarCameraMenuItem.h"
@@ -99,6 +100,7 @@
 #include <QApplication>
 #include <QThread>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
@@ -418,10 +420,8 @@ public:
     explicit PresetDocumentationHost(windMain& window) : mWindow(window) {}
     void SetRibbonButtonEnabled(const QString& id, bool enabled) override
     {
-        if (auto b = mWindow.ribbMain() ? mWindow.ribbMain()->GetButton(id) : nullptr) {
-            b->Enabled = enabled;
-            mWindow.ribbMain()->Refresh();
-        }
+        if (auto b = mWindow.ribbMain() ? mWindow.ribbMain()->GetButton(id) : nullptr)
+            mWindow.ribbMain()->SetButtonEnabled(*b, enabled);
     }
     void SetRibbonButtonIcon(const QString& id, const QImage& icon) override
     {
@@ -786,6 +786,8 @@ void windMain::AddMenuHandlers(QObject* target)
     t.Add(QStringLiteral("ShowProduction"), [window] { return window->_ShowProduction_Action(); });
     t.Add(QStringLiteral("SetupOSC"), [window] { return window->_SetupOSC_Action(); });
     t.Add(QStringLiteral("SetupMSC"), [window] { return window->_SetupMSC_Action(); });
+    // No item of the menu bar bears this name.
+    t.Add(QStringLiteral("SetupCameraHighSierra"), [window] { return window->_SetupCameraHighSierra_Action(); });
 }
 
 bool windMain::IsEventImplemented(const QString& eventName)
@@ -1218,6 +1220,12 @@ bool windMain::_SetupMSC_Action()
     return true;
 }
 
+bool windMain::_SetupCameraHighSierra_Action()
+{
+    Menu_SetupCameraHighSierra();
+    return true;
+}
+
 // ===================================================================
 // Menu commands
 // ===================================================================
@@ -1415,10 +1423,10 @@ void windMain::Menu_EditResizeImages()
 void windMain::Menu_SetupCameraHighSierra()
 {
     // Another kind of connection is closed first; the tether link already in
-    // use stays as it is and the set-up opens on it.
+    // use stays as it is and the set-up opens on it. The dialog's entry makes
+    // the dialog, then switches camera control to the tether link, then shows it.
     if (modCameraControl::GetConnectionType() != modCameraControl::kCONNECTION_TETHER_AGENT)
         modCameraControl::CloseConnection();
-    modCameraControl::SystemActionDispatch(QStringLiteral("SET_CONNECTION"), modCameraControl::kCONNECTION_TETHER_AGENT);
     MainWindowDialogs::Open(QStringLiteral("dlogSetupCameraHighSierra"), *this, {windowTitle()});
 }
 
@@ -1435,7 +1443,7 @@ void windMain::markButton(const QString& name, bool selected)
     auto button = mRibbMain->GetButton(name);
     if (!button)
         throw NilObjectException(QStringLiteral("windMain.UserActionDispatch"));
-    button->Selected = selected;
+    mRibbMain->SetButtonSelected(*button, selected);
 }
 
 void windMain::switchConsoleData(int64_t state)
@@ -1908,13 +1916,12 @@ void windMain::ribbMain_Action(const QString& sectionName, const QString& button
         if (!b)
             throw NilObjectException(QStringLiteral("windMain.ribbMain_Action"));
         if (b->Selected) {
-            b->Selected = false;
+            mRibbMain->SetButtonSelected(*b, false);
             UserActionDispatch(QStringLiteral("Toolbutton Disable ") + buttonName, QString());
         } else {
-            b->Selected = true;
+            mRibbMain->SetButtonSelected(*b, true);
             UserActionDispatch(QStringLiteral("Toolbutton Enable ") + buttonName, QString());
         }
-        mRibbMain->update();
         RefreshMenus();
         return;
     }
@@ -2055,14 +2062,11 @@ void windMain::SetPresetDocToolbar(int64_t state)
     auto firstUsed = requireButton(mRibbMain, "SetFirstUsedCue", where);
     auto reconcile = requireButton(mRibbMain, "ReconcileWithConsoleData", where);
     const bool byPreset = state == 2;
-    addPresets->Enabled = byPreset;
-    deletePresets->Enabled = byPreset;
-    addChannels->Enabled = byPreset;
-    deleteChannels->Enabled = byPreset;
+    for (const auto& b : {addPresets, deletePresets, addChannels, deleteChannels})
+        mRibbMain->SetButtonEnabled(*b, byPreset);
     const bool trackedReady = byPreset && !IsTrackedCueDataThreadRunning();
-    firstUsed->Enabled = trackedReady;
-    reconcile->Enabled = trackedReady;
-    mRibbMain->update();
+    mRibbMain->SetButtonEnabled(*firstUsed, trackedReady);
+    mRibbMain->SetButtonEnabled(*reconcile, trackedReady);
 }
 
 void windMain::SetConsoleDataToolbar(int64_t state)
@@ -2076,17 +2080,16 @@ void windMain::SetConsoleDataToolbar(int64_t state)
         buttons[i] = requireButton(mRibbMain, names[i], where);
     const bool ready = !IsTrackedCueDataThreadRunning();
     for (int i : {0, 1, 2, 5})
-        buttons[i]->Enabled = ready;
+        mRibbMain->SetButtonEnabled(*buttons[i], ready);
     const int64_t format = GetConsoleDataFormat();
-    buttons[8]->Enabled = format == 4 || format == 3;
+    mRibbMain->SetButtonEnabled(*buttons[8], format == 4 || format == 3);
     int pressed = -1;
     for (int i = 0; i < 9; ++i)
         if (states[i] == state)
             pressed = i;
     if (pressed >= 0)
         for (int i = 0; i < 9; ++i)
-            buttons[i]->Selected = i == pressed;
-    mRibbMain->update();
+            mRibbMain->SetButtonSelected(*buttons[i], i == pressed);
 }
 
 void windMain::SetReportPreviewToolbar()
@@ -2095,9 +2098,9 @@ void windMain::SetReportPreviewToolbar()
     auto print = requireButton(mRibbMain, "ReportPrint", where);
     auto pdf = requireButton(mRibbMain, "ReportSavePDF", where);
     auto editor = requireButton(mRibbMain, "ReportTemplateEditor", where);
-    print->Enabled = false;
-    pdf->Enabled = false;
-    editor->Enabled = true;
+    mRibbMain->SetButtonEnabled(*print, false);
+    mRibbMain->SetButtonEnabled(*pdf, false);
+    mRibbMain->SetButtonEnabled(*editor, true);
 }
 
 namespace {
@@ -2105,10 +2108,8 @@ namespace {
 void setReportButton(RibbonCanvas* ribbon, const char* name, bool enable)
 {
     auto b = ribbon->GetButton(QString::fromLatin1(name));
-    if (!b)
-        return;
-    b->Enabled = enable;
-    ribbon->Redisplay();
+    if (b)
+        ribbon->SetButtonEnabled(*b, enable);
 }
 
 } // namespace
@@ -2403,6 +2404,16 @@ bool windMain::Event_CancelClose(bool appQuitting)
     return true;
 }
 
+void windMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (mShownOnce)
+        return;
+    mShownOnce = true;
+    // The user works in a new show window next; no window manager gives it the keyboard.
+    DialogOwner::WorkIn(this);
+}
+
 void windMain::closeEvent(QCloseEvent* event)
 {
     if (mClosed) {
@@ -2484,8 +2495,8 @@ void windMain::Event_Close()
     mViewReportPreview->StopPreparation();
     if (MainWindowServices::Current().StopCurrentScript)
         MainWindowServices::Current().StopCurrentScript();
-    if (MainWindowServices::Current().StopAllScripts)
-        MainWindowServices::Current().StopAllScripts();
+    if (MainWindowServices::Current().EndAllScripts)
+        MainWindowServices::Current().EndAllScripts();
     StopStatusCheck();
 
     modPreferences::pMainWinColWidths = mViewRigData->ListColumnWidths();

@@ -418,6 +418,7 @@ public:
     bool _ShowProduction_Action();
     bool _SetupOSC_Action();
     bool _SetupMSC_Action();
+    bool _SetupCameraHighSierra_Action();
 
     // ---- Menu commands ----
     void Menu_ManageUniverses();
@@ -663,12 +664,12 @@ public:
     // The bay builders answer the selected row, the numbered lists (lens,
     // internal lens, lamp) the slot of the profile's default entry counted from
     // 0; both -1 for none (also without a popup or profile row).
-    int64_t BuildBay1Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
-    int64_t BuildBay2Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
+    int64_t BuildBay1Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
+    int64_t BuildBay2Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
     void BuildGoboColourLoadPopup(KEPopupMenu* popup, RecordSet* loads, const QString& current) override;
-    int64_t BuildInternalLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
+    int64_t BuildInternalLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
     int64_t BuildLampPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
-    int64_t BuildLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
+    int64_t BuildLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
     void BuildMountingPopup(KEPopupMenu* popup, const QString& current);
     void BuildOrientationPopup(KEPopupMenu* popup, const QString& current) override;
     void BuildConsolePatchLayerPopup(KEPopupMenu* popup, const QString& current);
@@ -781,6 +782,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -846,6 +848,7 @@ private:
     QPointer<windReferenceImages> mWindReferenceImages;
     bool mContentsChanged = false;
     bool mClosed = false;
+    bool mShownOnce = false;
     int mPageTop = 115;
 
     QWidget* mContent = nullptr;

@@ -112,9 +112,11 @@ void Install()
         dialog.ShowDialog();
         return QVariant(true);
     });
-    // Opening it first makes the camera helper link and has the helper started.
+    // Made first, the dialog makes the camera helper link and has the helper
+    // started; camera control is switched to that link before it shows.
     MainWindowDialogs::SetFactory(QStringLiteral("dlogSetupCameraHighSierra"), [](windMain& window, const QVariantList& args) {
         dlogSetupCameraHighSierra dialog(&window);
+        modCameraControl::SystemActionDispatch(QStringLiteral("SET_CONNECTION"), modCameraControl::kCONNECTION_TETHER_AGENT);
         dialog.SetShowDocumentName(args.value(0).toString());
         dialog.ShowDialog();
         return QVariant(true);

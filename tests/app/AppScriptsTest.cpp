@@ -432,12 +432,12 @@ TEST_F(AppScripts, ClosingTheShowStopsAndJoinsARunningScript)
     ASSERT_FALSE(script->IsScriptFinished());
     std::weak_ptr<CScriptRuntime> runtime = script->ScriptRuntime();
     // The window reaches the application as App::Install connects it.
-    const auto previous = MainWindowServices::Current().StopAllScripts;
-    MainWindowServices::Current().StopAllScripts = [this] { app.StopAllScripts(); };
+    const auto previous = MainWindowServices::Current().EndAllScripts;
+    MainWindowServices::Current().EndAllScripts = [this] { app.EndAllScripts(); };
     window->show();
     window->SetContentsChanged(false);
     window->close();
-    MainWindowServices::Current().StopAllScripts = previous;
+    MainWindowServices::Current().EndAllScripts = previous;
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
     EXPECT_TRUE(script->IsScriptFinished());
     EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 0);
@@ -462,15 +462,15 @@ TEST_F(AppScripts, ClosingTheShowAbandonsARunThatDoesNotStop)
     app.RunScriptByIndex(0, false);
     std::weak_ptr<CScriptRuntime> runtime = script->ScriptRuntime();
     QTest::qWait(100);
-    const auto previous = MainWindowServices::Current().StopAllScripts;
-    MainWindowServices::Current().StopAllScripts = [this] { app.StopAllScripts(); };
+    const auto previous = MainWindowServices::Current().EndAllScripts;
+    MainWindowServices::Current().EndAllScripts = [this] { app.EndAllScripts(); };
     DebugLog::Capture log;
     QElapsedTimer clock;
     clock.start();
     window->show();
     window->SetContentsChanged(false);
     window->close();
-    MainWindowServices::Current().StopAllScripts = previous;
+    MainWindowServices::Current().EndAllScripts = previous;
     EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_TRUE(window.isNull() || !window->isVisible());
     EXPECT_TRUE(script->IsScriptFinished());

@@ -42,6 +42,7 @@
 #include "platform/widgets/RibbonCanvas.h"
 #include "profiles/library/WindProfiles.h"
 #include "platform/widgets/StatusBar.h"
+#include "platform/runtime/DebugLog.h"
 #include "scripting/CScript.h"
 #include "app/AppScriptViewCommands.h"
 #include "scripting/CScriptRuntime.h"
@@ -68,6 +69,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScopeGuard>
+#include <QElapsedTimer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,6 +168,100 @@ const RibbonMenuRow kRibbonMenus[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, RibbonMenus, ::testing::ValuesIn(kRibbonMenus),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The ribbon's pressed view buttons ----
+
+// Whether the button is drawn pressed on screen: the colour at its corner in
+// what the window last put there. A grab of the widget would paint it anew
+// first and hide a ribbon that was never redrawn.
+bool drawnPressed(windMain& w, const char* button)
+{
+    RibbonCanvas* ribbon = w.ribbMain();
+    const QPoint corner = ribbon->mapTo(&w, ribbon->ButtonRect(QString::fromLatin1(button)).topLeft() + QPoint(3, 3));
+    const QImage shown = w.screen()->grabWindow(w.winId(), corner.x(), corner.y(), 1, 1).toImage();
+    EXPECT_FALSE(shown.isNull()) << button;
+    return !shown.isNull() && shown.pixelColor(0, 0) == ribbon->HighlightColor();
+}
+
+void clickRibbonButton(windMain& w, const char* button)
+{
+    RibbonCanvas* ribbon = w.ribbMain();
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QString::fromLatin1(button)).center());
+}
+
+struct RibbonMarkRow {
+    const char* name;
+    int tab;
+    std::function<void(InstalledMainWindow&, windMain&)> act;
+    QStringList pressed;
+    QStringList plain;
+};
+
+void PrintTo(const RibbonMarkRow& row, std::ostream* os) { *os << row.name; }
+
+class RibbonMarks : public InstalledMainWindow, public ::testing::WithParamInterface<RibbonMarkRow> {};
+
+// The remembered view's button shows pressed as soon as the click or the
+// script's action is done, with no other repaint in between.
+TEST_P(RibbonMarks, ShowAtOnce)
+{
+    const RibbonMarkRow& row = GetParam();
+    QDir().mkpath(app.ScriptsFolder());
+    TestFiles::Write(app.ScriptsFolder() + QStringLiteral("/Highlight.lua"),
+                     "-- TriggerType=Menu\nDocument:DispatchAction('Toolbutton Enable Highlight')");
+    windMain* window = openStoredShow({}, row.tab);
+    ASSERT_TRUE(window);
+    for (const auto& script : app.mScriptArray)
+        script->DisplayOutputWindow = false;
+    // The end of the show's first tracking pass redraws the ribbon; it must not
+    // be the redraw that shows the marks.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsTrackedCueDataThreadRunning(); }, 5000));
+    QTest::qWait(50);
+    row.act(*this, *window);
+    QTest::qWait(50);
+    for (const QString& b : row.pressed)
+        EXPECT_TRUE(drawnPressed(*window, b.toLatin1().constData())) << b.toStdString();
+    for (const QString& b : row.plain)
+        EXPECT_FALSE(drawnPressed(*window, b.toLatin1().constData())) << b.toStdString();
+}
+
+const RibbonMarkRow kRibbonMarks[] = {
+    {"CueShowsTheCueView",
+     kCueListTab,
+     [](InstalledMainWindow&, windMain& w) { clickRibbonButton(w, "CueView"); },
+     {"CueView"},
+     {"ListView"}},
+    {"ListAfterCueShowsTheList",
+     kCueListTab,
+     [](InstalledMainWindow&, windMain& w) {
+         clickRibbonButton(w, "CueView");
+         // The cue view's button drawn pressed first, whatever draws it.
+         w.ribbMain()->repaint();
+         ASSERT_TRUE(drawnPressed(w, "CueView"));
+         clickRibbonButton(w, "ListView");
+     },
+     {"ListView"},
+     {"CueView"}},
+    {"FixtureShowsTheFixtures",
+     kPresetDocumentationTab,
+     [](InstalledMainWindow&, windMain& w) { clickRibbonButton(w, "Fixture"); },
+     {"Fixture"},
+     {"Presets"}},
+    {"AScriptsHighlightTakesBackShowSelectedOnly",
+     kPresetDocumentationTab,
+     [](InstalledMainWindow& t, windMain& w) {
+         clickRibbonButton(w, "HideOthers");
+         QTest::qWait(50);
+         ASSERT_TRUE(drawnPressed(w, "HideOthers"));
+         t.runScript(w, QStringLiteral("Highlight.lua"));
+         EXPECT_TRUE(QTest::qWaitFor([&] { return t.program().mScriptArray.first()->IsScriptFinished(); }, 5000));
+     },
+     {},
+     {"HideOthers"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, RibbonMarks, ::testing::ValuesIn(kRibbonMarks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The preset documentation page ----
@@ -1508,6 +1606,106 @@ TEST_F(InstalledMainWindow, TheModePartsMenuStopsTheRunningScriptPicked)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->PartRect(4).center());
     EXPECT_EQ(text(pick.offered), "Stop ALL Scripts\nStop Script: Loop.lua");
     EXPECT_TRUE(QTest::qWaitFor([&] { return script->IsScriptFinished(); }, 5000));
+}
+
+struct ModeMenuRow {
+    const char* name;
+    QList<bool> scripts; // a script each; true when it runs
+    QStringList drawn;   // the menu's entries on screen, "-" a separator line
+};
+
+void PrintTo(const ModeMenuRow& row, std::ostream* os) { *os << row.name; }
+
+class ModePartsMenu : public InstalledMainWindow, public ::testing::WithParamInterface<ModeMenuRow> {};
+
+// What the popup draws, read from the open menu: an entry Qt leaves out has
+// no room in it.
+TEST_P(ModePartsMenu, DrawsItsEntriesAndSeparator)
+{
+    const ModeMenuRow& row = GetParam();
+    windMain* window = openStoredShow({}, 0);
+    ASSERT_TRUE(window);
+    QList<std::shared_ptr<CScript>> scripts;
+    for (qsizetype i = 0; i < row.scripts.size(); ++i) {
+        auto script = std::make_shared<CScript>();
+        script->Name = QStringLiteral("S%1.lua").arg(i + 1);
+        script->DisplayOutputWindow = false;
+        script->ScriptText = QStringLiteral("while true do end");
+        scripts << script;
+    }
+    app.mScriptArray = scripts;
+    for (qsizetype i = 0; i < row.scripts.size(); ++i)
+        if (row.scripts.at(i))
+            app.RunScriptByIndex(i, false);
+    QStringList drawn;
+    NextPopupMenu look{QString(), [&] {
+                           auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                           for (QAction* a : menu->actions())
+                               if (menu->actionGeometry(a).height() > 0)
+                                   drawn << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                           return true;
+                       }};
+    StatusBar* bar = window->sbarStatus();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->PartRect(4).center());
+    EXPECT_TRUE(look.shown);
+    EXPECT_EQ(text(drawn), text(row.drawn));
+}
+
+const ModeMenuRow kModeMenus[] = {
+    {"NoScriptGivesTheStopAllEntryAlone", {}, {"Stop ALL Scripts"}},
+    {"LoadedScriptsNoneRunningEndWithTheSeparator", {false, false}, {"Stop ALL Scripts", "-"}},
+    {"TheRunningOneOfThreeFollowsTheSeparator", {false, true, false}, {"Stop ALL Scripts", "-", "Stop Script: S2.lua"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, ModePartsMenu, ::testing::ValuesIn(kModeMenus),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A script the stop cannot reach at once (a loop in a finaliser runs with
+// hooks off): Stop ALL Scripts only asks it and the program goes on; closing
+// the show waits the grace, then lets the run go.
+TEST_F(InstalledMainWindow, StopAllScriptsAsksAndWaitsForNoScript)
+{
+    ScriptRuntimeRegistry::SetStopGrace(std::chrono::milliseconds(1500));
+    const auto graceBack = qScopeGuard([] { ScriptRuntimeRegistry::SetStopGrace(ScriptRuntimeRegistry::kDefaultStopGrace); });
+    QTemporaryDir dir;
+    const QString release = dir.filePath(QStringLiteral("release"));
+    QDir().mkpath(app.ScriptsFolder());
+    TestFiles::Write(app.ScriptsFolder() + QStringLiteral("/Stuck.lua"),
+                     QStringLiteral("-- TriggerType=Menu\nsetmetatable({}, {__gc = function() local n = 0 while true do "
+                                    "n = n + 1 if n % 100000 == 0 and io.open([[%1]]) then return end end end}) "
+                                    "collectgarbage()")
+                         .arg(release)
+                         .toUtf8());
+    windMain* window = openStoredShow({}, 0);
+    ASSERT_TRUE(window);
+    for (const auto& script : app.mScriptArray)
+        script->DisplayOutputWindow = false;
+    runScript(*window, QStringLiteral("Stuck.lua"));
+    const std::shared_ptr<CScript> script = app.mScriptArray.first();
+    const std::weak_ptr<CScriptRuntime> run = script->ScriptRuntime();
+    ASSERT_FALSE(run.expired());
+    QTest::qWait(200);
+
+    NextPopupMenu pick{QStringLiteral("Stop ALL Scripts")};
+    StatusBar* bar = window->sbarStatus();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->PartRect(4).center());
+    EXPECT_TRUE(pick.chosen);
+    EXPECT_LT(clock.elapsed(), 1000);
+    // The run goes on in its thread until the show closes.
+    EXPECT_FALSE(run.lock()->IsScriptFinished());
+    EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 1);
+
+    DebugLog::Capture log;
+    clock.restart();
+    closeDocument();
+    EXPECT_GE(clock.elapsed(), 1400);
+    EXPECT_TRUE(log.contains(QStringLiteral("a script did not stop within 1500 ms and was abandoned")));
+    EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 0);
+
+    QFile(release).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run.expired(); }, 60000));
 }
 
 // A script run from the Scripts menu selects and deselects the preset list

@@ -12,6 +12,7 @@
 #include "mainwindow/windMainCameraHost.h"
 #include "platform/widgets/StatusBar.h"
 #include "support/CaptionFit.h"
+#include "support/HookedPrompts.h"
 #include "platform/camera/SimCanonSdk.h"
 
 #include <QApplication>
@@ -148,6 +149,37 @@ TEST_F(CameraWindow, TheTetherSetupOpensOnTheHelperLinkItMakesAndAHelperIsAskedF
     // Closing the kind ends the link.
     modCameraControl::SystemActionDispatch("SET_CONNECTION", modCameraControl::kCONNECTION_NONE);
     EXPECT_FALSE(CameraHelperLink::IPCController());
+}
+
+// The window's handler of that name, which no menu item bears: the dialog is
+// made on the connection in use, another kind than the tether link closed
+// first, and shows once camera control has switched to the tether link.
+TEST_F(CameraWindow, TheTetherSetupHandlerMakesTheDialogThenSwitchesToTheTetherLink)
+{
+    CameraWindowLinks::Install();
+    HookedPrompts hooked;
+    HookedPromptsInUse inUse(hooked);
+    // The dialog tells of the helper it cannot start while it is being made.
+    QStringList made;
+    hooked.onMessage = [&](const QString&) { made << modCameraControl::GetConnectionType(); };
+    // "None" rather than the empty start: an earlier test may have left the hub on a kind.
+    for (const char* before : {"None", "Canon", "Direct Show", "Tether Agent"}) {
+        SCOPED_TRACE(before);
+        modCameraControl::SystemActionDispatch(QStringLiteral("SET_CONNECTION"), QString::fromLatin1(before));
+        ASSERT_EQ(modCameraControl::GetConnectionType(), QString::fromLatin1(before));
+        made.clear();
+        QString shown;
+        QTimer::singleShot(0, window, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            shown = dialog->windowTitle() + QStringLiteral(" on ") + modCameraControl::GetConnectionType();
+            dialog->findChild<QPushButton*>("pushOK")->click();
+        });
+        EXPECT_TRUE(window->MenuHandlers().Run(QStringLiteral("SetupCameraHighSierra")));
+        EXPECT_EQ(made.join(QLatin1Char('|')).toStdString(), before);
+        EXPECT_EQ(shown, QStringLiteral("Setup Camera (High Sierra) on Tether Agent"));
+        EXPECT_EQ(modCameraControl::GetConnectionType(), modCameraControl::kCONNECTION_TETHER_AGENT);
+    }
 }
 
 TEST_F(CameraWindow, APhotoWithoutARequestNeedsAViewThatTakesIt)

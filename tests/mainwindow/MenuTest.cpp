@@ -125,7 +125,7 @@ TEST_F(Menus, EveryItemAccessorAnswersTheItemOfItsOwnName)
     EXPECT_EQ(named, all);
 }
 
-TEST_F(Menus, WindowRegistersItsThirtyFourHandlersInOrder)
+TEST_F(Menus, WindowRegistersItsThirtyFiveHandlersInOrder)
 {
     const QStringList expected = {"ManageUniverses",
                                   "ManagePositions",
@@ -160,7 +160,8 @@ TEST_F(Menus, WindowRegistersItsThirtyFourHandlersInOrder)
                                   "EditAddFixtures",
                                   "ShowProduction",
                                   "SetupOSC",
-                                  "SetupMSC"};
+                                  "SetupMSC",
+                                  "SetupCameraHighSierra"};
     EXPECT_EQ(window->MenuHandlers().Names(), expected);
     EXPECT_TRUE(windMain::IsEventImplemented(QStringLiteral("EnableMenuItems")));
     EXPECT_FALSE(windMain::IsEventImplemented(QStringLiteral("MouseDown")));

@@ -2,8 +2,6 @@
 
 #include "commands/CommandHistory.h"
 #include "db/SQLiteDatabase.h"
-#include "devices/camera/modCameraControl.h"
-#include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
 #include "platform/menus/MenuItem.h"
@@ -12,7 +10,6 @@
 #include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QAction>
-#include <QVariant>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,41 +84,6 @@ TEST_F(ClearReconciliation, AShowWithoutStatesAddsNoUndoStep)
     window->ShowDB()->SQLExecute(QStringLiteral("DELETE FROM PresetData_PresetInfo"));
     window->Menu_ClearReconciliationState();
     EXPECT_FALSE(CommandHistory::CanUndo());
-}
-
-// ---- Camera tether set-up ----
-
-class TetherSetup : public NewShowWindowTest {
-protected:
-    QStringList opened;
-    void SetUp() override
-    {
-        NewShowWindowTest::SetUp();
-        modCameraControl::CloseConnection();
-        MainWindowDialogs::SetFactory(QStringLiteral("dlogSetupCameraHighSierra"), [this](windMain&, const QVariantList& args) {
-            // What the dialog finds when it opens.
-            opened << args.value(0).toString() + QStringLiteral(" on ") + modCameraControl::GetConnectionType();
-            return QVariant();
-        });
-    }
-    void TearDown() override
-    {
-        modCameraControl::CloseConnection();
-        NewShowWindowTest::TearDown();
-    }
-};
-
-TEST_F(TetherSetup, SwitchesToTheTetherLinkBeforeTheDialogOpens)
-{
-    // "None" rather than the empty start: an earlier test may have left the hub on a kind.
-    for (const char* before : {"None", "Canon", "Direct Show", "Tether Agent"}) {
-        modCameraControl::SystemActionDispatch(QStringLiteral("SET_CONNECTION"), QString::fromLatin1(before));
-        ASSERT_EQ(modCameraControl::GetConnectionType(), QString::fromLatin1(before));
-        window->Menu_SetupCameraHighSierra();
-        EXPECT_EQ(modCameraControl::GetConnectionType(), modCameraControl::kCONNECTION_TETHER_AGENT) << before;
-    }
-    const QString expected = window->windowTitle() + QStringLiteral(" on Tether Agent");
-    EXPECT_EQ(opened, (QStringList{expected, expected, expected, expected}));
 }
 
 // ---- Tab shortcuts from the dispatcher ----

@@ -3,8 +3,11 @@
 #include "common/controls/KEPopupMenu.h"
 #include "db/RecordSet.h"
 #include "support/OneProfileLibrary.h"
+#include "support/UserInput.h"
+#include "db/DatabaseField.h"
 
 #include <QLineEdit>
+#include <utility>
 
 namespace {
 
@@ -226,6 +229,76 @@ TEST_F(RigCellEditors, ListColumnsOfferTheirRowsAndWriteThePick)
     }
     select({1}, QStringLiteral("Gobo/Colour Load"));
     EXPECT_EQ(popupRows(), QStringList{QStringLiteral("Other")});
+}
+
+// A profile whose lists try the preselection: a default lens and internal
+// lens, a mode named twice and one in capitals, a bay 1 with a default item,
+// a bay 2 without one.
+DatabaseRecord preselectionProfile()
+{
+    DatabaseRecord r;
+    r.Column("Name", "Spot");
+    r.Column("UUID", "SPOT-LIB");
+    for (const auto& [n, mode] : {std::pair{1, "Std"}, {2, "EXT"}, {3, "Dup"}, {4, "Dup"}}) {
+        r.Column(QStringLiteral("Control_DMXModeName%1").arg(n), mode);
+        r.IntegerColumn(QStringLiteral("Control_DMXModeChans%1").arg(n), 8 * n);
+    }
+    r.Column("Optical_FrontLensName1", "Narrow");
+    r.BooleanColumn("Optical_FrontLensDefault1", true);
+    r.Column("Optical_FrontLensName2", "Wide");
+    r.Column("Optical_InternalLensName1", "IL1");
+    r.BooleanColumn("Optical_InternalLensDefault1", true);
+    r.Column("Optical_InternalLensName2", "IL2");
+    r.Column("Bay_DefaultItem1", "Iris std");
+    r.Column("Bay_OptionalItemA1", "Iris X");
+    r.Column("Bay_OptionalItemB1", "Iris B");
+    r.Column("Bay_OptionalItemA2", "Frame");
+    r.DoubleColumn("TimeStamp", 10);
+    return r;
+}
+
+struct PreselectionCase {
+    const char* name;
+    const char* column; // the grid column clicked
+    const char* field;  // the Fixtures column it shows
+    const char* stored; // the cell's text
+    int preselected;    // the row chosen when the popup comes up; -1 none
+    const char* pick;   // the row the user then clicks
+};
+
+// The popup comes up with the row the cell's text names chosen, and a click
+// on a row writes it, also on a row a profile flags as its default.
+TEST_F(RigCellEditors, ProfilePopupsPreselectTheCellsTextAndWriteTheRowClicked)
+{
+    OneProfileLibrary library(preselectionProfile());
+    columns("Lens,Internal Lens,Option Bay 1,Option Bay 2,DMX Mode");
+    const PreselectionCase cases[] = {
+        {"an empty lens cell chooses no row, not the default", "Lens", "FrontLens", "", -1, "Narrow"},
+        {"a lens the profile does not hold chooses none", "Lens", "FrontLens", "Zoom", -1, "Wide"},
+        {"an internal lens in other letters chooses it", "Internal Lens", "InternalLens", "il2", 1, "IL1"},
+        {"an empty internal lens cell chooses no row", "Internal Lens", "InternalLens", "", -1, "IL1"},
+        {"a bay 1 item the profile no longer holds falls back to the default", "Option Bay 1", "Bay1Option", "Iris Y", 0,
+         "Iris X"},
+        {"a bay 1 optional item chooses it", "Option Bay 1", "Bay1Option", "iris b", 2, "Iris std"},
+        {"bay 2 without a default and no match chooses none", "Option Bay 2", "Bay2Option", "Gone", -1, "Frame"},
+        {"a mode in other letters chooses it", "DMX Mode", "DMXProfile", "ext", 1, "Std"},
+        {"of two modes of one name the later is chosen", "DMX Mode", "DMXProfile", "Dup", 3, "EXT"},
+    };
+    for (const PreselectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto set = show().Prepare(QStringLiteral("UPDATE Fixtures SET %1 = ? WHERE UUID = 'A'").arg(QLatin1String(c.field)));
+        ASSERT_TRUE(set && set->SQLExecute({QString::fromLatin1(c.stored)}));
+        refresh();
+        ClickCell(&view(), "listFixture", 0, view().GetFixturesListColumnByName(QString::fromLatin1(c.column)));
+        KEPopupMenu& popup = *view().popmEditPopup();
+        ASSERT_TRUE(popup.isEnabled());
+        EXPECT_EQ(popup.currentIndex(), c.preselected) << popup.currentText().toStdString();
+
+        ChoosePopupEntry(&view(), "popmEditPopup", QString::fromLatin1(c.pick));
+        auto rs = show().SQLSelect(QStringLiteral("SELECT %1 FROM Fixtures WHERE UUID = 'A'").arg(QLatin1String(c.field)));
+        ASSERT_TRUE(rs && !rs->AfterLastRow());
+        EXPECT_EQ(rs->IdxField(1)->StringValue().toStdString(), c.pick);
+    }
 }
 
 TEST_F(RigCellEditors, ClickPatchDisablesTheEditorsButTheFixtureNumber)

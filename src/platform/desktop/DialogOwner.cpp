@@ -52,25 +52,6 @@ void noteWorkedIn(QWidget* w)
         windows.erase(windows.begin());
 }
 
-class Follower : public QObject {
-public:
-    explicit Follower(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("DialogOwnerFollower")); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowActivate && watched->isWidgetType())
-            noteWorkedIn(static_cast<QWidget*>(watched));
-        return false;
-    }
-};
-
-QPointer<Follower>& follower()
-{
-    static QPointer<Follower> f;
-    return f;
-}
-
 QWidget* lastWorkedIn()
 {
     const auto& windows = worked();
@@ -85,6 +66,61 @@ QWidget* shownMainWindow()
     const auto& provider = mainWindowProvider();
     QWidget* main = provider ? provider() : nullptr;
     return canOwn(main) ? main : nullptr;
+}
+
+// After a modal window closed: the modal window still up (the outer of nested
+// ones), else the window worked in before it, else the show's main window.
+void giveBackTheKeyboard()
+{
+    if (QApplication::activeWindow())
+        return;
+    QWidget* target = QApplication::activeModalWidget();
+    if (!canOwn(target))
+        target = lastWorkedIn();
+    if (!target)
+        target = shownMainWindow();
+    if (target)
+        target->activateWindow();
+}
+
+class Follower : public QObject {
+public:
+    explicit Follower(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("DialogOwnerFollower")); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowActivate) {
+            noteWorkedIn(w);
+        } else if (event->type() == QEvent::Show && w->isWindow() && w->windowType() != Qt::Popup
+                   && w->windowType() != Qt::ToolTip) {
+            ++mShown;
+        } else if (event->type() == QEvent::Hide && w->isWindow() && w->isModal() && w->windowType() != Qt::Popup) {
+            // Once the hide is through and the dialog's loop has ended, whoever
+            // has the focus by then keeps it, and a window shown meanwhile is
+            // the one the user works in next.
+            QMetaObject::invokeMethod(
+                this,
+                [this, shown = mShown] {
+                    if (shown == mShown)
+                        giveBackTheKeyboard();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    quint64 mShown = 0;
+};
+
+QPointer<Follower>& follower()
+{
+    static QPointer<Follower> f;
+    return f;
 }
 
 } // namespace
@@ -149,6 +185,16 @@ void StandOver(QWidget* dialog, QWidget* owner)
     dialog->winId();
     if (QWindow* window = dialog->windowHandle())
         window->setTransientParent(owner->windowHandle());
+}
+
+void WorkIn(QWidget* window)
+{
+    Install();
+    if (!canOwn(window))
+        return;
+    noteWorkedIn(window);
+    if (!QApplication::activeWindow() && !QApplication::activeModalWidget())
+        window->activateWindow();
 }
 
 void SetMainWindowProvider(std::function<QWidget*()> provider) { mainWindowProvider() = std::move(provider); }

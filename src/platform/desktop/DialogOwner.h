@@ -35,9 +35,18 @@ void StandOver(QWidget* dialog, QWidget* owner = nullptr);
 // An empty provider: no main window.
 void SetMainWindowProvider(std::function<QWidget*()> provider);
 
+// A window the user is to work in next, one that has just come up (a new show
+// window): it counts as the window last worked in, and it is made active when
+// no window of ours is and no modal window is up. With no window manager
+// nothing else gives it the keyboard.
+void WorkIn(QWidget* window);
+
 // Starts following which window the user works in, so that Current() knows the
-// window that opened a dialog after the dialog has closed. Called at start-up;
-// calling it again does nothing.
+// window that opened a dialog after the dialog has closed, and so that once a
+// modal window of ours has closed with no window of ours active, that window
+// is made active again: with no window manager nothing else gives the
+// keyboard back, and the shortcuts would do nothing until the user clicks.
+// Called at start-up; calling it again does nothing.
 void Install();
 
 } // namespace DialogOwner

@@ -177,6 +177,9 @@ MenuItem::Ptr MenuItem::PopUp(const QPoint& globalPos)
     if (popupHandler())
         return popupHandler()(shared_from_this());
     QMenu menu;
+    // A separator shows where the menu holds it, also as its last entry: Qt
+    // would hide one with nothing after it.
+    menu.setSeparatorsCollapsible(false);
     Ptr result;
     FillMenu(&menu, [&result](const Ptr& item) { result = item; });
     menu.exec(globalPos);

@@ -111,6 +111,22 @@ bool RibbonCanvas::SendAcceleratorKey(QChar key)
     return false;
 }
 
+void RibbonCanvas::SetButtonSelected(RibbonButton& button, bool selected)
+{
+    if (button.Selected == selected)
+        return;
+    button.Selected = selected;
+    update();
+}
+
+void RibbonCanvas::SetButtonEnabled(RibbonButton& button, bool enabled)
+{
+    if (button.Enabled == enabled)
+        return;
+    button.Enabled = enabled;
+    update();
+}
+
 void RibbonCanvas::SetStyle(int style)
 {
     mStyle = style;

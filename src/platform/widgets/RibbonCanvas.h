@@ -14,7 +14,7 @@
 
 // A ribbon toolbar: tabs of sections of buttons. The program builds the
 // content in code; a button's pressed state (Selected) changes only when the
-// program sets it.
+// program sets it, through the canvas's setters once the ribbon is on screen.
 class RibbonButton {
 public:
     // A separator, 8 wide.
@@ -95,6 +95,10 @@ public:
     // Selects the first visible tab whose shortcut is `key` (ignoring case);
     // answers whether a tab has that key.
     bool SendAcceleratorKey(QChar key);
+    // Set a button's flag and redraw the ribbon when it changed: the pressed or
+    // greyed look shows at once, without waiting for some other repaint.
+    void SetButtonSelected(RibbonButton& button, bool selected);
+    void SetButtonEnabled(RibbonButton& button, bool enabled);
 
     int HideButtonLeft = 0;
     bool Animate = false;

@@ -291,7 +291,6 @@ private:
     void usePopup(const QStringList& rows, const QVariantList& tags, int selected);
     // Fills the popup, emptied first, with the lamps of the fixture's library
     // profile or the show's wheel loads of its fixture type.
-    void fillFromFixtureType(bool lamps, const QString& uuid, const QString& cellText);
     // Return in the edit field: the typed text into the selected column of
     // every selected fixture; false when the column takes no typed text.
     bool commitEditText(const QString& key);

@@ -23,7 +23,6 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
-#include "profiles/library/ProfilePopups.h"
 #include "records/rig/CFixture.h"
 #include "records/profiles/CFixtureProfile.h"
 #include "records/profiles/ProfileCacheTools.h"
@@ -41,18 +40,19 @@ constexpr int kModes = 20;
 // A QLineEdit's own "no limit".
 constexpr int kNoLimit = 32767;
 
-enum class Editor { Field, Address, FixtureType, System, DMXMode, Mounting, Profile, Lamp, WheelLoad, PatchLayer, Typed, None };
+enum class Editor { Field, Address, FixtureType, System, DMXMode, Mounting, Profile, WheelLoad, PatchLayer, Typed, None };
 
-using ProfileFill = void (*)(const QString& profileName, QComboBox* popup, const QString& current);
+// The show window's builder of a list taken from the fixture's library profile.
+using ProfileBuilder = int64_t (IDocumentWindow::*)(KEPopupMenu* popup, RecordSet* profile, const QString& current);
 
 struct EditorColumn {
-    EditorColumn(QString t, Editor e, int l, ProfileFill f = nullptr, QString column = {})
-        : title(std::move(t)), editor(e), limit(l), fill(f), field(std::move(column))
+    EditorColumn(QString t, Editor e, int l, ProfileBuilder b = nullptr, QString column = {})
+        : title(std::move(t)), editor(e), limit(l), build(b), field(std::move(column))
     {}
     QString title;
     Editor editor;
     int limit; // edit field columns: 0 is no limit
-    ProfileFill fill = nullptr;
+    ProfileBuilder build = nullptr;
     QString field; // the Fixtures column a popup pick writes
 };
 
@@ -92,14 +92,14 @@ QList<EditorColumn> editorColumns()
     c.append({QStringLiteral("System"), Editor::System, 0});
     c.append({QStringLiteral("DMX Mode"), Editor::DMXMode, 0});
     c.append({QStringLiteral("Mounting"), Editor::Mounting, 0});
-    c.append({kRigDataColumnHeading_Lens(), Editor::Profile, 0, &ProfilePopups::FillFrontLensPopup, QStringLiteral("FrontLens")});
-    c.append({kRigDataColumnHeading_InternalLens(), Editor::Profile, 0, &ProfilePopups::FillInternalLensPopup,
+    c.append({kRigDataColumnHeading_Lens(), Editor::Profile, 0, &IDocumentWindow::BuildLensPopup, QStringLiteral("FrontLens")});
+    c.append({kRigDataColumnHeading_InternalLens(), Editor::Profile, 0, &IDocumentWindow::BuildInternalLensPopup,
               QStringLiteral("InternalLens")});
-    c.append({kRigDataColumnHeading_OptionBay1(), Editor::Profile, 0, &ProfilePopups::FillBay1ItemPopup,
-              QStringLiteral("Bay1Option")});
-    c.append({kRigDataColumnHeading_OptionBay2(), Editor::Profile, 0, &ProfilePopups::FillBay2ItemPopup,
-              QStringLiteral("Bay2Option")});
-    c.append({kRigDataColumnHeading_Lamp(), Editor::Lamp, 0, nullptr, QStringLiteral("Lamp")});
+    c.append(
+        {kRigDataColumnHeading_OptionBay1(), Editor::Profile, 0, &IDocumentWindow::BuildBay1Popup, QStringLiteral("Bay1Option")});
+    c.append(
+        {kRigDataColumnHeading_OptionBay2(), Editor::Profile, 0, &IDocumentWindow::BuildBay2Popup, QStringLiteral("Bay2Option")});
+    c.append({kRigDataColumnHeading_Lamp(), Editor::Profile, 0, &IDocumentWindow::BuildLampPopup, QStringLiteral("Lamp")});
     c.append({QStringLiteral("Gobo/Colour Load"), Editor::WheelLoad, 0, nullptr, QStringLiteral("WheelLoad")});
     c.append({QStringLiteral("Console Patch Layer"), Editor::PatchLayer, 0, nullptr, QStringLiteral("ConsolePatchLayer")});
     for (const char* t : {"Fixture Options", "DMX Slots"})
@@ -126,6 +126,37 @@ const EditorColumn* findEditor(const QString& title)
     return nullptr;
 }
 
+// Fills the popup from what the fixture's type holds: the list the builder
+// takes from its library profile, or without a builder the show's wheel loads
+// kept for that type. A fixture or type that is not found leaves it empty.
+void fillFromFixtureType(KEPopupMenu* popup, ProfileBuilder build, const QString& uuid, const QString& cellText)
+{
+    const QSignalBlocker quiet(popup);
+    popup->clear();
+    std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
+    if (!fixture || fixture->RecordCount() <= 0)
+        return;
+    const QString type = fixture->FieldText(QStringLiteral("FixtureType"));
+    fixture->Close();
+    IDocumentWindow* doc = IDocumentWindow::Current();
+    if (!doc)
+        return;
+    if (build) {
+        if (std::shared_ptr<RecordSet> profile = ProfileDBTools::SelectProfileByName(type)) {
+            if (profile->RecordCount() > 0)
+                (doc->*build)(popup, profile.get(), cellText);
+            profile->Close();
+        }
+        return;
+    }
+    if (std::shared_ptr<RecordSet> loads
+        = ShowDBQuery::Select(QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ?"), {type}, true)) {
+        if (loads->RecordCount() > 0)
+            doc->BuildGoboColourLoadPopup(popup, loads.get(), cellText);
+        loads->Close();
+    }
+}
+
 } // namespace
 
 void cntRigData::resetEditors()
@@ -149,35 +180,6 @@ void cntRigData::usePopup(const QStringList& rows, const QVariantList& tags, int
         mPopmEditPopup->addItem(rows[i], i < tags.size() ? tags[i] : QVariant());
     mPopmEditPopup->setEnabled(true);
     mPopmEditPopup->SetListIndexNoEvent(selected);
-}
-
-void cntRigData::fillFromFixtureType(bool lamps, const QString& uuid, const QString& cellText)
-{
-    const QSignalBlocker quiet(mPopmEditPopup);
-    mPopmEditPopup->clear();
-    std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
-    if (!fixture || fixture->RecordCount() <= 0)
-        return;
-    const QString type = fixture->FieldText(QStringLiteral("FixtureType"));
-    fixture->Close();
-    IDocumentWindow* doc = IDocumentWindow::Current();
-    if (!doc)
-        return;
-    if (lamps) {
-        if (std::shared_ptr<RecordSet> profile = ProfileDBTools::SelectProfileByName(type)) {
-            if (profile->RecordCount() > 0)
-                doc->BuildLampPopup(mPopmEditPopup, profile.get(), cellText);
-            profile->Close();
-        }
-        return;
-    }
-    // The loads come from the show: those kept for this fixture type.
-    if (std::shared_ptr<RecordSet> loads
-        = ShowDBQuery::Select(QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ?"), {type}, true)) {
-        if (loads->RecordCount() > 0)
-            doc->BuildGoboColourLoadPopup(mPopmEditPopup, loads.get(), cellText);
-        loads->Close();
-    }
 }
 
 void cntRigData::ListSelectionChange()
@@ -269,7 +271,8 @@ void cntRigData::ListSelectionChange()
                         const QString name = profile->FieldText(QStringLiteral("Control_DMXModeName%1").arg(j));
                         if (name.isEmpty())
                             continue;
-                        if (selected < 0 && name == cellText)
+                        // The last equal name wins, letter case ignored.
+                        if (fw::TextEquals(name, cellText))
                             selected = int(modes.size());
                         modes << name;
                     }
@@ -280,29 +283,13 @@ void cntRigData::ListSelectionChange()
             usePopup(modes, tags, selected);
             break;
         }
-        case Editor::Profile: {
-            if (!IsSelectionSameFixtureType()) {
-                resetEditors();
-                break;
-            }
-            std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(first->RowTag.toString());
-            const QString type
-                = fixture && fixture->RecordCount() > 0 ? fixture->FieldText(QStringLiteral("FixtureType")) : QString();
-            mEditEditField->setEnabled(false);
-            {
-                const QSignalBlocker quiet(mPopmEditPopup);
-                editor->fill(type, mPopmEditPopup, cellText);
-            }
-            mPopmEditPopup->setEnabled(true);
-            break;
-        }
-        case Editor::Lamp:
+        case Editor::Profile:
         case Editor::WheelLoad: {
             if (!IsSelectionSameFixtureType()) {
                 resetEditors();
                 break;
             }
-            fillFromFixtureType(editor->editor == Editor::Lamp, first->RowTag.toString(), cellText);
+            fillFromFixtureType(mPopmEditPopup, editor->build, first->RowTag.toString(), cellText);
             mEditEditField->setEnabled(false);
             mEditEditField->setMaxLength(kNoLimit);
             mPopmEditPopup->setEnabled(true);
@@ -376,7 +363,7 @@ void cntRigData::Action_EditByPopupMenu()
         SetSelectionToStringData(picked, QStringLiteral("Mounting"), QStringLiteral("Mounting"), 0, false);
     } else if (const EditorColumn* editor = findEditor(title);
                editor
-               && (editor->editor == Editor::Profile || editor->editor == Editor::Lamp || editor->editor == Editor::WheelLoad
+               && (editor->editor == Editor::Profile || editor->editor == Editor::WheelLoad
                    || editor->editor == Editor::PatchLayer || editor->editor == Editor::Typed)) {
         SetSelectionToStringData(picked, editor->field, editor->title, 0, false);
         mEditEditField->setText(picked);
