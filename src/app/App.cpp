@@ -1749,12 +1749,13 @@ bool App::_ImportLightwrightv5_Action()
 
 bool App::_ImportGoboLibrary_Action()
 {
-    // The open show's gobo library list shows the merged gobos at once.
+    // The open show's gobo library offers the merged gobos at once, also those of
+    // a library or category it did not hold before.
     GoboLibraryExchange::DoImportGoboLibrary([this] {
         if (mDocument)
             if (cntWheelLoad* view = mDocument->viewWheelLoad())
                 if (cntGoboLibrary* library = view->viewGoboLibrary())
-                    library->UpdateLibraryList();
+                    library->ReloadLibrary();
     });
     return true;
 }

@@ -160,15 +160,20 @@ bool IsProfileNameInLibrary(const QString& name)
     return true;
 }
 
+std::shared_ptr<RecordSet> SelectProfileWheelLoads(const QString& name)
+{
+    return SelectBound("ProfileDBTools", QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ? ORDER BY rowID"),
+                       {name});
+}
+
 QStringList GetProfileWheelLoadUUIDs(const QString& name)
 {
     QStringList uuids;
-    RecordSetPtr rs = SelectBound("ProfileDBTools.GetProfileWheelLoadUUIDs",
-                                  QStringLiteral("SELECT UUID FROM WheelLoad WHERE WheelLoad_ProfileName = ?"), {name});
+    RecordSetPtr rs = SelectProfileWheelLoads(name);
     if (!rs)
         return uuids;
     for (; !rs->AfterLastRow(); rs->MoveNext())
-        uuids << rs->IdxField(1)->StringValue();
+        uuids << rs->FieldText(QStringLiteral("UUID"));
     rs->Close();
     return uuids;
 }

@@ -43,7 +43,10 @@ void UpdateProfileDatabaseSchema();
 // select cannot run.
 std::shared_ptr<RecordSet> SelectProfileByName(const QString& name);
 bool IsProfileNameInLibrary(const QString& name);
-// UUIDs of the WheelLoad rows whose WheelLoad_ProfileName is exactly `name`.
+// The WheelLoad rows whose WheelLoad_ProfileName is exactly `name`, all columns, in
+// the library's row order; null when the select cannot run.
+std::shared_ptr<RecordSet> SelectProfileWheelLoads(const QString& name);
+// UUIDs of those rows.
 QStringList GetProfileWheelLoadUUIDs(const QString& name);
 
 // Parameter texts joined by ";" (no escaping); none give the empty text.

@@ -48,9 +48,16 @@ auto Renamed(const char* name, F&& f) -> decltype(f());
 // row or the row could not be loaded, so no caller saves an empty record over data.
 template <class T>
 std::unique_ptr<T> RecordFromRow(const std::shared_ptr<RecordSet>& rs, const QString& table);
+// The same bound to `db` (a show or a library connection) instead of the open show.
+template <class T>
+std::unique_ptr<T> RecordFromRow(const std::shared_ptr<RecordSet>& rs, const std::shared_ptr<SQLiteDatabase>& db,
+                                 const QString& table);
 // One such record per row, in the set's order; rows that cannot be loaded are left out.
 template <class T>
 std::vector<std::unique_ptr<T>> RecordsFromRows(const std::shared_ptr<RecordSet>& rs, const QString& table);
+template <class T>
+std::vector<std::unique_ptr<T>> RecordsFromRows(const std::shared_ptr<RecordSet>& rs, const std::shared_ptr<SQLiteDatabase>& db,
+                                                const QString& table);
 
 } // namespace ShowDBQuery
 
@@ -64,11 +71,12 @@ auto ShowDBQuery::Renamed(const char* name, F&& f) -> decltype(f())
 }
 
 template <class T>
-std::unique_ptr<T> ShowDBQuery::RecordFromRow(const std::shared_ptr<RecordSet>& rs, const QString& table)
+std::unique_ptr<T> ShowDBQuery::RecordFromRow(const std::shared_ptr<RecordSet>& rs, const std::shared_ptr<SQLiteDatabase>& db,
+                                              const QString& table)
 {
     if (!HasRows(rs) || rs->AfterLastRow())
         return nullptr;
-    auto record = std::make_unique<T>(RequireShowDB(), table);
+    auto record = std::make_unique<T>(db, table);
     record->LoadFromRecordSet(rs.get());
     if (record->Error() || record->IsNew())
         return nullptr;
@@ -76,13 +84,30 @@ std::unique_ptr<T> ShowDBQuery::RecordFromRow(const std::shared_ptr<RecordSet>& 
 }
 
 template <class T>
-std::vector<std::unique_ptr<T>> ShowDBQuery::RecordsFromRows(const std::shared_ptr<RecordSet>& rs, const QString& table)
+std::unique_ptr<T> ShowDBQuery::RecordFromRow(const std::shared_ptr<RecordSet>& rs, const QString& table)
+{
+    if (!HasRows(rs) || rs->AfterLastRow())
+        return nullptr;
+    return RecordFromRow<T>(rs, RequireShowDB(), table);
+}
+
+template <class T>
+std::vector<std::unique_ptr<T>> ShowDBQuery::RecordsFromRows(const std::shared_ptr<RecordSet>& rs,
+                                                             const std::shared_ptr<SQLiteDatabase>& db, const QString& table)
 {
     std::vector<std::unique_ptr<T>> records;
     if (!rs)
         return records;
     for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext())
-        if (auto r = RecordFromRow<T>(rs, table))
+        if (auto r = RecordFromRow<T>(rs, db, table))
             records.push_back(std::move(r));
     return records;
+}
+
+template <class T>
+std::vector<std::unique_ptr<T>> ShowDBQuery::RecordsFromRows(const std::shared_ptr<RecordSet>& rs, const QString& table)
+{
+    if (!rs)
+        return {};
+    return RecordsFromRows<T>(rs, RequireShowDB(), table);
 }

@@ -47,9 +47,10 @@ std::shared_ptr<SQLiteDatabase> RequireShowDB()
 }
 
 // One row of a profile table by one bound text key.
-std::shared_ptr<RecordSet> SelectByText(const QString& sql, const QString& value)
+std::shared_ptr<RecordSet> SelectByText(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QString& value)
 {
-    auto db = RequireShowDB();
+    if (!db)
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
     auto stmt = db->Prepare(sql);
     if (!stmt)
         return nullptr;
@@ -172,40 +173,51 @@ void DisplayShowDatabaseError(bool rollback)
     }
 }
 
+std::shared_ptr<RecordSet> SelectProfileForName(const std::shared_ptr<SQLiteDatabase>& show, const QString& profileName)
+{
+    if (profileName.isEmpty())
+        return nullptr;
+    return RenameFailures("ShowDBTools.GetProfileForName", [&]() -> std::shared_ptr<RecordSet> {
+        auto rs = SelectByText(show, QStringLiteral("SELECT * FROM Profile_FixtureProfiles WHERE Name = ?"), profileName);
+        return rs && rs->RecordCount() > 0 ? rs : nullptr;
+    });
+}
+
 std::shared_ptr<RecordSet> SelectProfileForName(const QString& profileName)
 {
     if (profileName.isEmpty())
         return nullptr;
-    try {
-        auto rs = SelectByText(QStringLiteral("SELECT * FROM Profile_FixtureProfiles WHERE Name = ?"), profileName);
+    return RenameFailures("ShowDBTools.GetProfileForName", [&] { return SelectProfileForName(RequireShowDB(), profileName); });
+}
+
+std::shared_ptr<RecordSet> SelectProfileForUUID(const std::shared_ptr<SQLiteDatabase>& show, const QString& uuid)
+{
+    if (uuid.isEmpty())
+        return nullptr;
+    return RenameFailures("ShowDBTools.GetProfileForUUID", [&]() -> std::shared_ptr<RecordSet> {
+        auto rs = SelectByText(show, QStringLiteral("SELECT * FROM Profile_FixtureProfiles WHERE UUID = ?"), uuid);
         return rs && rs->RecordCount() > 0 ? rs : nullptr;
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("ShowDBTools.GetProfileForName"));
-        throw;
-    }
+    });
 }
 
 std::shared_ptr<RecordSet> SelectProfileForUUID(const QString& uuid)
 {
     if (uuid.isEmpty())
         return nullptr;
-    try {
-        auto rs = SelectByText(QStringLiteral("SELECT * FROM Profile_FixtureProfiles WHERE UUID = ?"), uuid);
-        return rs && rs->RecordCount() > 0 ? rs : nullptr;
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("ShowDBTools.GetProfileForUUID"));
-        throw;
-    }
+    return RenameFailures("ShowDBTools.GetProfileForUUID", [&] { return SelectProfileForUUID(RequireShowDB(), uuid); });
+}
+
+std::shared_ptr<RecordSet> SelectProfileWheelLoads(const std::shared_ptr<SQLiteDatabase>& show, const QString& profileName)
+{
+    return RenameFailures("ShowDBTools.GetProfileWheelLoads", [&] {
+        return SelectByText(show, QStringLiteral("SELECT * FROM Profile_WheelLoad WHERE WheelLoad_ProfileName = ?"), profileName);
+    });
 }
 
 std::shared_ptr<RecordSet> SelectProfileWheelLoads(const QString& profileName)
 {
-    try {
-        return SelectByText(QStringLiteral("SELECT * FROM Profile_WheelLoad WHERE WheelLoad_ProfileName = ?"), profileName);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("ShowDBTools.GetProfileWheelLoads"));
-        throw;
-    }
+    return RenameFailures("ShowDBTools.GetProfileWheelLoads",
+                          [&] { return SelectProfileWheelLoads(RequireShowDB(), profileName); });
 }
 
 } // namespace ShowDBTools

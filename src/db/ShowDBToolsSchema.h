@@ -7,6 +7,7 @@
 #include <memory>
 
 class RecordSet;
+class SQLiteDatabase;
 namespace ShowDBSchema {
 struct Step;
 }
@@ -38,7 +39,8 @@ void DisplayShowDatabaseError(bool rollback);
 
 // The show's copies of fixture profiles and their default wheel loads, selected
 // with the key bound as a parameter. The record classes (CFixtureProfile and
-// CWheelLoad of the rig records) fill themselves from these rows.
+// CWheelLoad of the rig records) fill themselves from these rows, so a copy whose
+// UUID is empty is found and read like any other.
 // A profile: the one row of that Name (exact, letter case counts) or UUID; null
 // for an empty argument, a failed query or no match.
 std::shared_ptr<RecordSet> SelectProfileForName(const QString& profileName);
@@ -47,5 +49,9 @@ std::shared_ptr<RecordSet> SelectProfileForUUID(const QString& uuid);
 // order the database returns them (no sorting); a set without rows when there are
 // none, null when the query fails.
 std::shared_ptr<RecordSet> SelectProfileWheelLoads(const QString& profileName);
+// The same on a given show connection, for a caller that holds its show's window.
+std::shared_ptr<RecordSet> SelectProfileForName(const std::shared_ptr<SQLiteDatabase>& show, const QString& profileName);
+std::shared_ptr<RecordSet> SelectProfileForUUID(const std::shared_ptr<SQLiteDatabase>& show, const QString& uuid);
+std::shared_ptr<RecordSet> SelectProfileWheelLoads(const std::shared_ptr<SQLiteDatabase>& show, const QString& profileName);
 
 } // namespace ShowDBTools

@@ -45,6 +45,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <latch>
@@ -720,6 +721,68 @@ TEST_F(AppLifeCycleTest, AnOlderShowIsAnnouncedUpgradedAndForgetsItsFile)
     EXPECT_FALSE(app.mDocument->OriginalShowFile());
     EXPECT_TRUE(app.mDocument->ContentsChanged());
 }
+
+// ---- a left-over working copy of the chosen name ----
+
+struct LeftOverCase {
+    const char* name;
+    Prompts::Button answer; // to "An unsaved file has been found."
+    const char* saveTo;     // the Save chooser's answer after Save ("" cancels it)
+    const char* endsUpAt;   // where the left-over copy is afterwards, under the home folder
+};
+
+void PrintTo(const LeftOverCase& c, std::ostream* os) { *os << c.name; }
+
+class LeftOverOnOpen : public AppLifeCycleTest, public ::testing::WithParamInterface<LeftOverCase> {};
+
+TEST_P(LeftOverOnOpen, IsAskedAboutBeforeTheChosenShowOpens)
+{
+    const LeftOverCase& c = GetParam();
+    start();
+    const QString path = makeSavedShow("Hamlet.orv");
+    // What a run that ended before saving left of a show of that name.
+    QDir().mkpath(workingFolder());
+    const QString leftOver = workingFolder() + "/Hamlet.orv";
+    ASSERT_TRUE(QFile::copy(path, leftOver));
+    {
+        auto db = connect(leftOver);
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Unsaved')"));
+        db->Close();
+    }
+    QDir().mkpath(home.path() + "/rescued");
+    prompts.clear();
+    prompts.answerFile(path);
+    prompts.answerDialog(c.answer);
+    if (c.answer == Prompts::Button::Action)
+        prompts.answerFile(*c.saveTo ? home.path() + "/" + QString::fromLatin1(c.saveTo) : QString());
+    ASSERT_NE(launchWindow(), nullptr);
+    QTest::mouseClick(launchWindow()->pushLoad(), Qt::LeftButton);
+
+    QStringList asked;
+    for (const auto& shown : prompts.shown())
+        if (shown.kind == ScriptedPrompts::Shown::Kind::Dialog)
+            asked << shown.text;
+    EXPECT_EQ(asked, QStringList{"An unsaved file has been found.\nWould you like to save it ?\nFile : Hamlet.orv"});
+    const QString kept = home.path() + "/" + QString::fromLatin1(c.endsUpAt);
+    ASSERT_TRUE(QFileInfo::exists(kept));
+    {
+        auto db = connect(kept);
+        EXPECT_EQ(integerOf(*db, "SELECT count(*) FROM Systems"), 2) << "the unsaved work is kept whole";
+        db->Close();
+    }
+    // The chosen show opens from a fresh copy of its own file.
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_EQ(app.mDocument->OriginalShowFile()->NativePath(), path);
+    EXPECT_EQ(integerOf(*app.mDocument->ShowDB(), "SELECT count(*) FROM Systems"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LeftOverOnOpen,
+    ::testing::Values(LeftOverCase{"CancelSendsItToTheTrash", Prompts::Button::Cancel, "", "data/Trash/files/Hamlet.orv"},
+                      LeftOverCase{"SaveThenCancelSendsItToTheTrash", Prompts::Button::Action, "", "data/Trash/files/Hamlet.orv"},
+                      LeftOverCase{"SaveToAFolderMovesItThere", Prompts::Button::Action, "rescued/Recovered_Hamlet.orv",
+                                   "rescued/Recovered_Hamlet.orv"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- new show ----
 

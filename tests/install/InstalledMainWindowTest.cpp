@@ -35,6 +35,7 @@
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
 #include "devices/osc/COSCSocket.h"
 #include "devices/osc/OSCMessage.h"
 #include "devices/osc/dlogOSCSetup.h"
@@ -1586,6 +1587,79 @@ const WheelLoadRow kWheelLoadRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, WheelLoadsPage, ::testing::ValuesIn(kWheelLoadRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- File > Import > Gobo Library with the wheel loads page open ----
+
+struct GoboImportRow {
+    const char* name;
+    const char* manufacturer; // of the one gobo the imported file holds
+    const char* category;
+    bool listedAtOnce; // under the library and category the user had chosen
+};
+
+void PrintTo(const GoboImportRow& row, std::ostream* os) { *os << row.name; }
+
+class GoboImportIntoOpenShow : public InstalledMainWindow, public ::testing::WithParamInterface<GoboImportRow> {};
+
+QStringList libraryTitles(cntGoboLibrary& library)
+{
+    QStringList titles;
+    for (int64_t r = 0; r < library.listLibrary->ListCount(); ++r)
+        titles << library.listLibrary->Cell(r, 2);
+    return titles;
+}
+
+TEST_P(GoboImportIntoOpenShow, TheMergedGoboCanBeReachedInThePagesGoboLibrary)
+{
+    const GoboImportRow& row = GetParam();
+    const QString source = home.path() + "/shows/Other.glib";
+    windMain* window = openStoredShow({}, kWheelLoadsTab, {}, [&] {
+        // A gobo library file of the current version, made before the program's own is filled.
+        ASSERT_TRUE(QFile::copy(libraryFolder() + "/GoboLibrary.glib", source));
+        fillLibraries();
+    });
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(HasFailure());
+    {
+        auto db = SQLiteDatabase::create(source);
+        ASSERT_TRUE(db->Connect()) << db->ErrorMessage().toStdString();
+        auto insert = db->Prepare("INSERT INTO GoboLib (UUID, Title, Manufacturer, Reference1, Catagory, TimeStamp, IsAColour) "
+                                  "VALUES ('N1', 'Stars', ?, 'S-9', ?, 7, 0)");
+        ASSERT_TRUE(insert);
+        ASSERT_TRUE(insert->SQLExecute({QString::fromLatin1(row.manufacturer), QString::fromLatin1(row.category)}))
+            << db->ErrorMessage().toStdString();
+        db->Close();
+    }
+    cntGoboLibrary* library = window->viewWheelLoad()->viewGoboLibrary();
+    ASSERT_TRUE(library);
+    ChoosePopupEntry(library, "popmLibrary", QStringLiteral("Maker A"));
+    ChoosePopupEntry(library, "popmCatagory", QStringLiteral("Breakup"));
+    ASSERT_EQ(libraryTitles(*library), QStringList{"Dots"});
+
+    prompts.answerFile(source);
+    ASSERT_TRUE(ChooseFromMenuBar(*window, QStringLiteral("ImportGoboLibrary")));
+    EXPECT_EQ(prompts.messages(), QStringList{"1 Gobos added to Gobo Library."});
+    // The user's choice stays, with what the merge added to it.
+    EXPECT_EQ(library->popmLibrary->currentText(), QStringLiteral("Maker A"));
+    EXPECT_EQ(library->popmCatagory->currentText(), QStringLiteral("Breakup"));
+    EXPECT_EQ(libraryTitles(*library), row.listedAtOnce ? QStringList({"Dots", "Stars"}) : QStringList{"Dots"});
+
+    const QString category = *row.category ? QString::fromLatin1(row.category) : QStringLiteral("None");
+    ChoosePopupEntry(library, "popmLibrary", QString::fromLatin1(row.manufacturer));
+    ChoosePopupEntry(library, "popmCatagory", category);
+    EXPECT_TRUE(libraryTitles(*library).contains("Stars")) << text(libraryTitles(*library));
+}
+
+const GoboImportRow kGoboImportRows[] = {
+    {"TheChosenLibraryAndCategoryListItAtOnce", "Maker A", "Breakup", true},
+    {"WithoutACategoryInTheChosenLibrary", "Maker A", "", false},
+    {"InACategoryTheLibraryDidNotHold", "Maker A", "Leaves", false},
+    {"OfAManufacturerTheLibraryDidNotHold", "Maker C", "Breakup", false},
+    {"OfANewManufacturerWithoutACategory", "Maker C", "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, GoboImportIntoOpenShow, ::testing::ValuesIn(kGoboImportRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The status bar's parts ----

@@ -379,6 +379,22 @@ TEST_F(GE, RemovingUnusedGobosKeepsEveryGoboALoadNames)
     EXPECT_TRUE(showGobos().isEmpty());
 }
 
+TEST_F(GE, ALoadWithoutAUUIDStillKeepsItsGobos)
+{
+    for (const char* key : {"NULL", "''"}) {
+        SCOPED_TRACE(key);
+        show.exec("DELETE FROM Gobo_GoboLib");
+        show.exec("DELETE FROM WheelLoad");
+        addShowGobo({"Named", "Rosco", {"1"}, 1});
+        addShowGobo({"Unused", "Rosco", {"5"}, 1});
+        show.exec(QStringLiteral("INSERT INTO WheelLoad (WheelLoad_Name, GoboLoad_Wh1_NumPositions, GoboLoad_Wh1_Pos1_Man, "
+                                 "GoboLoad_Wh1_Pos1_ID, UUID) VALUES ('L', 1, 'Rosco', '1', %1)")
+                      .arg(QLatin1String(key)));
+        GoboLibraryExchange::RemoveUnusedGobosFromShowGoboDatabase(*this);
+        EXPECT_EQ(showGobos(), QStringList{"Named:Rosco:1"});
+    }
+}
+
 TEST_F(GE, EachRemovalOfAnUnusedGoboStandsByItselfAndOnlyARemovalIsLoggedAsOne)
 {
     const QString removed = "RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : Rosco ";

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <sstream>
 
 namespace {
 
@@ -117,7 +118,9 @@ TEST_F(ProfileExchangeTest, AFailedSaveKeepsTheTargetsOldCopy)
     showProfile("Spot", 1, {"Old"});
     show.exec("CREATE TRIGGER refuse BEFORE INSERT ON Profile_FixtureProfiles BEGIN SELECT RAISE(ABORT, 'refused here'); END");
     ScopedPrompts scoped(prompts);
+    DebugLog::Capture log;
     ProfileLibraryExchange::CopyProfileToShow(*this, "Spot");
+    EXPECT_EQ(log.lines(), QStringList{"windMain.CopyProfileToShow - Spot : refused here"});
     EXPECT_EQ(showProfiles(), QStringList({"Spot:1"}));
     EXPECT_EQ(loadsOf(*show.db, "Profile_WheelLoad"), QStringList({"Spot/Old/999/Old-gobo"}));
     ASSERT_EQ(prompts.messages().size(), 1);
@@ -281,6 +284,105 @@ TEST_F(ProfileExchangeTest, RemovalKeepsAProfileWhoseUseCannotBeToldOrWhoseRemov
     ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(*this);
     EXPECT_EQ(showProfiles(), QStringList({"Stuck:1"}));
 }
+
+// How the show's copy of "Spot" and its loads are keyed: copies made by other
+// programs or by hand may carry no UUID at all.
+enum class Keys { Own, Null, Empty, OnlyTheProfile };
+// What the user's road runs on it.
+enum class Road { AddFixtures, ManageFixtureTypes, LibraryEdit, CopyToLibrary, CleanUp };
+
+struct KeyedCopyCase {
+    Keys keys;
+    Road road;
+};
+
+void PrintTo(const KeyedCopyCase& c, std::ostream* os)
+{
+    static const char* const keys[] = {"OwnKeys", "NullKeys", "EmptyKeys", "KeyedProfileUnkeyedLoads"};
+    static const char* const roads[] = {"AddFixtures", "ManageFixtureTypes", "LibraryEdit", "CopyToLibrary", "CleanUp"};
+    *os << roads[int(c.road)] << "_" << keys[int(c.keys)];
+}
+
+class ShowCopyKeys : public ProfileExchangeTest, public ::testing::WithParamInterface<KeyedCopyCase> {};
+
+TEST_P(ShowCopyKeys, TheShowsCopyIsFoundReplacedAndRemovedWhateverItsKeys)
+{
+    const KeyedCopyCase c = GetParam();
+    libraryProfile("Spot", 2, {"New"});
+    showProfile("Spot", 1, {"Old 1", "Old 2"});
+    const char* key = c.keys == Keys::Null ? "NULL" : c.keys == Keys::Empty ? "''" : nullptr;
+    if (key)
+        show.exec(QStringLiteral("UPDATE Profile_FixtureProfiles SET UUID = %1").arg(key));
+    if (key || c.keys == Keys::OnlyTheProfile)
+        show.exec(QStringLiteral("UPDATE Profile_WheelLoad SET UUID = %1").arg(key ? key : "NULL"));
+    ASSERT_TRUE(profiles->SQLExecute("UPDATE FixtureProfiles SET Type = 'From the library'"));
+    show.exec("UPDATE Profile_FixtureProfiles SET Type = 'The show''s own'");
+    ScopedPrompts scoped(prompts);
+    DebugLog::Capture log;
+
+    const QStringList oldLoads = {"Spot/Old 1/999/Old 1-gobo", "Spot/Old 2/999/Old 2-gobo"};
+    switch (c.road) {
+    case Road::AddFixtures:
+    case Road::LibraryEdit:
+        if (c.road == Road::AddFixtures)
+            ProfileLibraryExchange::CopyProfileToShow(*this, "Spot");
+        else
+            ProfileLibraryExchange::UpdateProfileInShow(*this, "Spot");
+        EXPECT_EQ(showProfiles(), QStringList{"Spot:2"});
+        EXPECT_EQ(value(*show.db, "SELECT Type FROM Profile_FixtureProfiles"), "From the library");
+        EXPECT_EQ(loadsOf(*show.db, "Profile_WheelLoad"), QStringList{"Spot/New/" + showRowID("Spot") + "/New-gobo"});
+        EXPECT_EQ(value(*show.db, "SELECT count(*) FROM Profile_FixtureProfiles WHERE IFNULL(UUID, '') = ''"), "0");
+        EXPECT_EQ(dirty, 1);
+        break;
+    case Road::ManageFixtureTypes:
+        // The show holds the profile already: nothing is copied over it.
+        ProfileLibraryExchange::AddProfileToShow(*this, "Spot");
+        EXPECT_EQ(showProfiles(), QStringList{"Spot:1"});
+        EXPECT_EQ(loadsOf(*show.db, "Profile_WheelLoad"), oldLoads);
+        EXPECT_EQ(dirty, 0);
+        break;
+    case Road::CopyToLibrary:
+        ProfileLibraryExchange::CopyProfileToLibrary(*this, "Spot");
+        EXPECT_EQ(libraryProfiles(), QStringList{"Spot:1"});
+        EXPECT_EQ(value(*profiles, "SELECT Type FROM FixtureProfiles"), "The show's own");
+        EXPECT_EQ(loadsOf(*profiles, "WheelLoad").size(), 2);
+        EXPECT_EQ(value(*profiles, "SELECT count(*) FROM WheelLoad WHERE IFNULL(UUID, '') = ''"), "0");
+        break;
+    case Road::CleanUp:
+        ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(*this);
+        if (key) {
+            // A copy without a UUID cannot be looked up by it and stays whole.
+            EXPECT_EQ(showProfiles(), QStringList{"Spot:1"});
+            EXPECT_EQ(loadsOf(*show.db, "Profile_WheelLoad"), oldLoads);
+            EXPECT_EQ(log.lines(), QStringList{"RemoveUnusedProfilesFromShowProfileDatabase - profileObject = nil"});
+        } else {
+            EXPECT_TRUE(showProfiles().isEmpty());
+            EXPECT_TRUE(loadsOf(*show.db, "Profile_WheelLoad").isEmpty()) << "no load is left behind";
+            EXPECT_EQ(log.lines(),
+                      QStringList{"RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : Acme Spot"});
+        }
+        break;
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    if (c.road != Road::CleanUp) {
+        EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('|').toStdString();
+    }
+}
+
+std::vector<KeyedCopyCase> keyedCopyCases()
+{
+    std::vector<KeyedCopyCase> cases;
+    for (Road road : {Road::AddFixtures, Road::ManageFixtureTypes, Road::LibraryEdit, Road::CopyToLibrary, Road::CleanUp})
+        for (Keys keys : {Keys::Own, Keys::Null, Keys::Empty, Keys::OnlyTheProfile})
+            cases.push_back({keys, road});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ShowCopyKeys, ::testing::ValuesIn(keyedCopyCases()), [](const auto& info) {
+    std::ostringstream name;
+    PrintTo(info.param, &name);
+    return name.str();
+});
 
 TEST_F(ProfileExchangeTest, ReconciliationCountsOnlyTheProfilesTheLibraryTook)
 {

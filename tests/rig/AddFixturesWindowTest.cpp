@@ -319,6 +319,19 @@ TEST_F(AddFixturesWindow, TheChosenLibraryLoadBecomesTheShowsStandardLoadOnce)
     EXPECT_EQ(rows("SELECT WheelLoad_Name FROM WheelLoad").size(), loads.size()) << "no second copy";
 }
 
+TEST_F(AddFixturesWindow, AShowCopyWithoutAUUIDIsReplacedByTheLibrarysProfile)
+{
+    // An older copy of the profile, as other programs leave it: no UUID on it or its load.
+    sql("INSERT INTO Profile_FixtureProfiles (Name, Manufacturer, Type, UUID) VALUES ('O''Brien Spot', 'O''Brien', 'old', NULL)");
+    sql("INSERT INTO Profile_WheelLoad (WheelLoad_ProfileName, WheelLoad_Name, UUID) VALUES ('O''Brien Spot', 'Old', NULL)");
+    choose(*add, "O'Brien", "O'Brien Spot");
+    QTest::mouseClick(add->pushAdd, Qt::LeftButton);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(fixtures().size(), 1);
+    EXPECT_EQ(rows("SELECT Type, UUID <> '' FROM Profile_FixtureProfiles"), QStringList{"Moving Rezov ( Mirror )|1"});
+    EXPECT_EQ(rows("SELECT WheelLoad_Name FROM Profile_WheelLoad ORDER BY rowID"), (QStringList{"Std", "Alt"}));
+}
+
 TEST_F(AddFixturesWindow, RestoringBringsBackTheLastAddsChoicesButNotItsLoad)
 {
     choose(*add, "O'Brien", "O'Brien Spot");

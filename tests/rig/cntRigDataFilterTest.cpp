@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/UserInput.h"
+
 namespace {
 
 class RigFilter : public RigShowTest {
@@ -32,6 +34,47 @@ protected:
         return u;
     }
 };
+
+struct FilterPickCase {
+    const char* name;
+    const char* type;
+    QStringList beforePick; // the fixtures a rebuild lists before a value is picked
+    const char* value;      // the box's first value, picked by the user
+    const char* applied;    // the filter value that pick applies
+    QStringList listed;     // the fixtures it lists
+};
+
+void PrintTo(const FilterPickCase& c, std::ostream* os) { *os << c.name; }
+
+class RigFilterPick : public RigFilter, public ::testing::WithParamInterface<FilterPickCase> {};
+
+TEST_P(RigFilterPick, TheBoxShowsOnlyWhatTheListIsFilteredBy)
+{
+    const FilterPickCase& c = GetParam();
+    showWindow(1400, 900);
+    ChoosePopupEntry(&view(), "popmFilterType", QString::fromLatin1(c.type));
+    // A new type offers its values and chooses none; the value in force is still the previous one.
+    EXPECT_EQ(view().combFilterItem()->currentIndex(), -1);
+    EXPECT_EQ(view().combFilterItem()->currentText(), QString());
+    ASSERT_EQ(view().combFilterItem()->itemText(0), QString::fromLatin1(c.value));
+    QTest::mouseClick(view().findChild<QPushButton*>("bevlReSort"), Qt::LeftButton);
+    EXPECT_EQ(view().mFilterSelection, QString());
+    EXPECT_EQ(sortedUuids(), c.beforePick);
+
+    ChoosePopupEntry(&view(), "combFilterItem", QString::fromLatin1(c.value));
+    EXPECT_EQ(view().combFilterItem()->currentText(), QString::fromLatin1(c.value));
+    EXPECT_EQ(view().mFilterSelection, QString::fromLatin1(c.applied));
+    EXPECT_EQ(sortedUuids(), c.listed);
+    QTest::mouseClick(view().findChild<QPushButton*>("bevlReSort"), Qt::LeftButton);
+    EXPECT_EQ(sortedUuids(), c.listed) << "a rebuild keeps the picked value";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, RigFilterPick,
+                         // The value in force is the empty one: no lamp is empty, and an empty universe is unpatched.
+                         ::testing::Values(FilterPickCase{"AValueColumn", "Lamp", {}, "HPL", "HPL", {"U0", "UN"}},
+                                           FilterPickCase{
+                                               "AUniverseColumn", "DMX Universe", {"U0", "UN"}, "UnPatched", "0", {"U0", "UN"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RigFilter, UniverseFilterListsUniversesInTheShowsFormatAndAppliesNumbers)
 {

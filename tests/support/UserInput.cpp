@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -38,14 +40,23 @@ void ChoosePopupEntry(QWidget* window, const char* popup, const QString& entry)
     ASSERT_TRUE(combo) << popup;
     const int index = combo->findText(entry);
     ASSERT_GE(index, 0) << entry.toStdString();
-    QTest::mouseClick(combo, Qt::LeftButton);
+    // A box the user can type into opens its list only from its arrow.
+    QPoint at = combo->rect().center();
+    if (combo->isEditable()) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        at = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo).center();
+    }
+    QTest::mouseClick(combo, Qt::LeftButton, {}, at);
     QAbstractItemView* list = combo->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
-    const QRect at = list->visualRect(combo->model()->index(index, 0));
+    const QRect row = list->visualRect(combo->model()->index(index, 0));
     // An opened list takes no click made as quickly as a double click.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseMove(list->viewport(), at.center());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+    QTest::mouseMove(list->viewport(), row.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 2000));
 }
 

@@ -15,7 +15,8 @@ void ClickButton(QWidget* window, const char* button);
 void Tick(QWidget* window, const char* box);
 // On a list's cell, or on the cell's check box.
 void ClickCell(QWidget* window, const char* list, int64_t row, int64_t column, bool checkBox = false);
-// A choice in a popup: a click opens its list, a click on the entry picks it.
+// A choice in a popup: a click opens its list (on the arrow of a box the user
+// can type into), a click on the entry picks it.
 void ChoosePopupEntry(QWidget* window, const char* popup, const QString& entry);
 // The entries a popup offers.
 QStringList PopupEntries(QWidget* window, const char* popup);

@@ -608,7 +608,7 @@ void RemoveUnusedGobosFromShowGoboDatabase(ILibraryExchangeDocument& doc)
     // Every load of the show counts, read once: nothing here changes them.
     std::vector<std::unique_ptr<CWheelLoad>> loads;
     for (const QString& table : {QStringLiteral("WheelLoad"), QStringLiteral("Profile_WheelLoad")}) {
-        RecordSetPtr rs = show->SQLSelect(QStringLiteral("SELECT UUID FROM ") + table);
+        RecordSetPtr rs = show->SQLSelect(QStringLiteral("SELECT * FROM ") + table);
         if (!rs) {
             // Which gobos are in use cannot be told: delete none of them.
             modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - unable to read ") + table
@@ -616,8 +616,9 @@ void RemoveUnusedGobosFromShowGoboDatabase(ILibraryExchangeDocument& doc)
                                          true);
             return;
         }
-        for (; !rs->AfterLastRow(); rs->MoveNext())
-            loads.push_back(std::make_unique<CWheelLoad>(rs->IdxField(1)->StringValue(), show, table));
+        // Filled from their rows: a load without a UUID still keeps its gobos.
+        for (auto& load : ShowDBQuery::RecordsFromRows<CWheelLoad>(rs, show, table))
+            loads.push_back(std::move(load));
     }
 
     // Each deletion stands by itself, so every line logged names a gobo that is gone.

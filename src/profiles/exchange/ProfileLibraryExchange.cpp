@@ -9,6 +9,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
+#include "db/ShowDBToolsSchema.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "profiles/exchange/ILibraryConflictDialogs.h"
@@ -16,6 +17,7 @@
 #include "records/profiles/CWheelLoad.h"
 #include "records/profiles/ProfileCacheTools.h"
 
+#include <functional>
 #include <vector>
 
 namespace ProfileLibraryExchange {
@@ -41,11 +43,14 @@ double timeStamp(RecordSet& rs)
     return f ? f->DoubleValue() : 0.0;
 }
 
-// One side of an exchange: a database and its two profile tables.
+// One side of an exchange: a database, its two profile tables and the lookups of
+// its rows by profile name.
 struct Side {
     std::shared_ptr<SQLiteDatabase> db;
     QString profiles;
     QString loads;
+    std::function<RecordSetPtr(const QString&)> selectProfile;
+    std::function<RecordSetPtr(const QString&)> selectLoads;
 };
 
 Side showSide(ILibraryExchangeDocument& doc)
@@ -53,7 +58,8 @@ Side showSide(ILibraryExchangeDocument& doc)
     auto db = doc.ShowDB();
     if (!db)
         throw NilObjectException(QStringLiteral("ProfileLibraryExchange"));
-    return {db, kShowProfiles, kShowLoads};
+    return {db, kShowProfiles, kShowLoads, [db](const QString& name) { return ShowDBTools::SelectProfileForName(db, name); },
+            [db](const QString& name) { return ShowDBTools::SelectProfileWheelLoads(db, name); }};
 }
 
 Side librarySide()
@@ -61,50 +67,62 @@ Side librarySide()
     auto db = ProfileDBTools::ProfileDB();
     if (!db)
         throw NilObjectException(QStringLiteral("ProfileLibraryExchange"));
-    return {db, kLibraryProfiles, kLibraryLoads};
+    return {db, kLibraryProfiles, kLibraryLoads, &ProfileDBTools::SelectProfileByName, &ProfileDBTools::SelectProfileWheelLoads};
 }
 
-// The profile of exactly that name on one side, loaded; none when it has none.
-std::unique_ptr<CFixtureProfile> profileOn(const Side& side, const QString& name)
+// The row of exactly that name on one side; none when it has none.
+RecordSetPtr profileRow(const Side& side, const QString& name)
 {
     if (name.isEmpty())
         return nullptr;
-    RecordSetPtr rs
-        = select(*side.db, QStringLiteral("SELECT UUID FROM ") + side.profiles + QStringLiteral(" WHERE Name = ?"), {name});
-    if (!found(rs))
-        return nullptr;
-    auto p = std::make_unique<CFixtureProfile>(rs->IdxField(1)->StringValue(), side.db, side.profiles);
-    return p->IsNew() ? nullptr : std::move(p);
+    RecordSetPtr rs = side.selectProfile(name);
+    return found(rs) ? rs : nullptr;
 }
 
-std::vector<std::unique_ptr<CWheelLoad>> loadsOn(const Side& side, const QString& name)
+// The profile of exactly that name on one side, filled from its row (so also a copy
+// without a UUID); none when it has none or the row cannot be read.
+std::unique_ptr<CFixtureProfile> profileOn(const Side& side, const QString& name)
 {
-    std::vector<std::unique_ptr<CWheelLoad>> loads;
-    RecordSetPtr rs = select(*side.db,
-                             QStringLiteral("SELECT UUID FROM ") + side.loads
-                                 + QStringLiteral(" WHERE WheelLoad_ProfileName = ? ORDER BY rowID"),
-                             {name});
-    for (; rs && !rs->AfterLastRow(); rs->MoveNext())
-        loads.push_back(std::make_unique<CWheelLoad>(rs->IdxField(1)->StringValue(), side.db, side.loads));
-    return loads;
+    return ShowDBQuery::RecordFromRow<CFixtureProfile>(profileRow(side, name), side.db, side.profiles);
+}
+
+// Deletes every row of the set by its row key, which holds also for rows whose
+// UUID is empty or shared; false, with the connection's error, at the first refusal.
+bool deleteRows(SQLiteDatabase& db, const RecordSetPtr& rows, QString& error)
+{
+    if (!rows) {
+        error = db.ErrorMessage();
+        return false;
+    }
+    for (rows->MoveFirst(); !rows->AfterLastRow(); rows->MoveNext()) {
+        rows->Edit();
+        rows->DeleteRecord();
+        if (!rows->Update()) {
+            error = db.ErrorMessage();
+            return false;
+        }
+    }
+    return true;
 }
 
 // Replaces the target's copy of `name` by the source's, with the wheel loads, in one
-// transaction of the target. True when the target changed; a failure is shown and
-// leaves the target as it was.
-bool copyProfile(const Side& from, const Side& to, const QString& name, bool& changed)
+// transaction of the target. True when the target changed; a failure is shown,
+// written to the debug log under `where`, and leaves the target as it was.
+bool copyProfile(const char* where, const Side& from, const Side& to, const QString& name, bool& changed)
 {
     changed = false;
-    auto target = profileOn(to, name);
+    RecordSetPtr target = profileRow(to, name);
     auto source = profileOn(from, name);
     if (!source)
         return false;
     // The loads are read before the profile is re-targeted.
-    auto loads = loadsOn(from, source->Name);
+    auto loads = ShowDBQuery::RecordsFromRows<CWheelLoad>(from.selectLoads(source->Name), from.db, from.loads);
 
     SQLiteTransaction tx(to.db);
     auto fail = [&](const QString& error) {
         tx.Rollback();
+        modAppGlobals::WriteDebugLog(QString::fromLatin1(where) + QStringLiteral(" - ") + name + QStringLiteral(" : ") + error,
+                                     true);
         Prompts::instance().MsgBox(error);
         return false;
     };
@@ -112,14 +130,9 @@ bool copyProfile(const Side& from, const Side& to, const QString& name, bool& ch
         return fail(to.db->ErrorMessage());
     bool replaced = false;
     if (target) {
-        for (auto& load : loadsOn(to, target->Name)) {
-            load->Delete();
-            if (load->Error())
-                return fail(load->ErrorMessage());
-        }
-        target->Delete();
-        if (target->Error())
-            return fail(target->ErrorMessage());
+        QString error;
+        if (!deleteRows(*to.db, to.selectLoads(name), error) || !deleteRows(*to.db, target, error))
+            return fail(error);
         replaced = true;
     }
     source->ChangeDatabase(to.db, to.profiles);
@@ -142,7 +155,7 @@ bool copyProfile(const Side& from, const Side& to, const QString& name, bool& ch
 bool copyToShow(ILibraryExchangeDocument& doc, const QString& name)
 {
     bool changed = false;
-    const bool ok = copyProfile(librarySide(), showSide(doc), name, changed);
+    const bool ok = copyProfile("windMain.CopyProfileToShow", librarySide(), showSide(doc), name, changed);
     if (changed)
         doc.MakeShowDocumentDirty();
     return ok;
@@ -151,7 +164,7 @@ bool copyToShow(ILibraryExchangeDocument& doc, const QString& name)
 bool copyToLibrary(ILibraryExchangeDocument& doc, const QString& name)
 {
     bool changed = false;
-    const bool ok = copyProfile(showSide(doc), librarySide(), name, changed);
+    const bool ok = copyProfile("windMain.CopyProfileToLibrary", showSide(doc), librarySide(), name, changed);
     // Cached readers must not keep the version the library no longer holds.
     if (ok)
         ProfileCacheTools::ResetProfileCache();
@@ -260,12 +273,14 @@ void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
     rows->Close();
 
     for (const QString& uuid : uuids) {
-        CFixtureProfile profile(uuid, show.db, kShowProfiles);
-        if (uuid.isEmpty() || profile.IsNew()) {
+        auto held = ShowDBQuery::RecordFromRow<CFixtureProfile>(ShowDBTools::SelectProfileForUUID(show.db, uuid), show.db,
+                                                                kShowProfiles);
+        if (!held) {
             modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedProfilesFromShowProfileDatabase - profileObject = nil"),
                                          true);
             continue;
         }
+        CFixtureProfile& profile = *held;
         RecordSetPtr users
             = select(*show.db, QStringLiteral("SELECT rowID FROM Fixtures WHERE FixtureType = ? LIMIT 1"), {profile.Name});
         if (!users || users->RecordCount() > 0)
@@ -273,13 +288,8 @@ void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
         // A profile goes with all its wheel loads or stays whole: a show copy left
         // without its loads would be taken for the complete profile later on.
         SQLiteTransaction tx(show.db);
-        bool removed = tx.Began();
-        for (auto& load : loadsOn(show, profile.Name)) {
-            if (!removed)
-                break;
-            load->Delete();
-            removed = !load->Error();
-        }
+        QString error;
+        bool removed = tx.Began() && deleteRows(*show.db, show.selectLoads(profile.Name), error);
         if (removed) {
             profile.Delete();
             removed = !profile.Error();

@@ -237,6 +237,33 @@ void cntGoboLibrary::InitView()
     UpdateLibraryList();
 }
 
+void cntGoboLibrary::ReloadLibrary()
+{
+    const QString library = popmLibrary->currentText();
+    const bool hadCategory = popmCatagory->currentIndex() >= 0;
+    const bool noneRow = hadCategory && popmCatagory->currentData().toInt() == kCATAGORY_NONE_TAG;
+    const QString category = popmCatagory->currentText();
+    InitView();
+    if (library.isEmpty())
+        return;
+    int libraryRow = -1;
+    for (int i = 0; i < popmLibrary->count() && libraryRow < 0; ++i)
+        if (popmLibrary->itemText(i).compare(library, Qt::CaseInsensitive) == 0)
+            libraryRow = i;
+    if (libraryRow < 0)
+        return;
+    popmLibrary->setCurrentIndex(libraryRow); // "Change Library" when it is not the first
+    if (!hadCategory)
+        return;
+    for (int i = 0; i < popmCatagory->count(); ++i) {
+        const bool isNone = popmCatagory->itemData(i).toInt() == kCATAGORY_NONE_TAG;
+        if (isNone == noneRow && (noneRow || popmCatagory->itemText(i) == category)) {
+            popmCatagory->setCurrentIndex(i); // "Change Catagory" when it is not the first
+            return;
+        }
+    }
+}
+
 void cntGoboLibrary::BuildCatagoryPopup(const QString& library)
 {
     std::shared_ptr<RecordSet> rs;

@@ -40,6 +40,10 @@ public:
     virtual void InitView();
     virtual void BuildCatagoryPopup(const QString& library);
     virtual void Action_ChangeCatagory();
+    // Fills both popups again from the library and shows the list, keeping the library
+    // and category chosen where the library still holds them. Gobos merged in from
+    // another file may bring libraries and categories that only a fill offers.
+    void ReloadLibrary();
 
     // The drag item of a row: one "gobo" item holding the row's UUID; null for no row.
     QMimeData* GoboDragData(int64_t row) const;

@@ -305,6 +305,7 @@ private:
     void patchFrom(const char* who, int64_t universe, int64_t start, bool byFixture, int64_t offset, bool reverse);
     void createControls();
     void fillFilterItems(const QString& column);
+    void fillFilterValues(const QString& column);
     QString filterValueFromText(const QString& text) const;
     void dispatchAction(const QString& action);
     void openDialog(const char* dialogClass, const QVariantList& args);

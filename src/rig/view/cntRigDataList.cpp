@@ -581,10 +581,18 @@ QString cntRigData::filterValueFromText(const QString& text) const
 }
 
 // Fills the value box for the filter column; the box's change events stay
-// quiet, so refilling dispatches nothing.
+// quiet, so refilling dispatches nothing. No value is left chosen: the box
+// would otherwise show its first value, which no "Set Filter" has applied, and
+// a pick of that value would change nothing and so apply nothing.
 void cntRigData::fillFilterItems(const QString& column)
 {
     const QSignalBlocker quiet(mCombFilterItem);
+    fillFilterValues(column);
+    mCombFilterItem->setCurrentIndex(-1);
+}
+
+void cntRigData::fillFilterValues(const QString& column)
+{
     mCombFilterItem->clear();
     if (column.isEmpty() || column == QLatin1String("ChangedFields"))
         return;
