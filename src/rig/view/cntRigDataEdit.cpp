@@ -66,12 +66,11 @@ double storedDouble(DatabaseField* f)
 {
     if (!f)
         return 0.0;
-    QString text = f->StringValue();
+    const QString text = f->StringValue();
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     if (comma < 0 || text.left(comma).contains(QLatin1Char('.')))
         return f->DoubleValue();
-    text[comma] = QLatin1Char('.');
-    return fw::Val(text);
+    return RigEditEntry::DecimalNumberWith(text, QStringLiteral(","));
 }
 int64_t storedInteger(DatabaseField* f) { return f ? f->IntegerValue() : 0; }
 
@@ -116,7 +115,7 @@ void cntRigData::SetSelectionToStringData(const QString& value, const QString& f
 {
     if (field.isEmpty() || title.isEmpty())
         return;
-    const double start = fw::CDbl(value);
+    const double start = RigEditEntry::DecimalNumber(value);
     editSelection([&](const ListSelection& s) { return cellsAction(title, s.RowCount()); },
                   fw::TextEquals(title, QStringLiteral("DMX Mode")), false, false,
                   [&](int64_t i, const QString& uuid) -> CommandPtr {
@@ -439,9 +438,9 @@ bool cntRigData::commitEditText(const QString& key)
     case Entry::Rotation: {
         if (typed.contains(QLatin1String("Rotate"), Qt::CaseInsensitive)) {
             if (fw::TextEquals(fw::NthField(typed, QStringLiteral(" "), 1), QStringLiteral("Rotate")))
-                RotateSelectionByValue(fw::Val(fw::NthField(typed, QStringLiteral(" "), 2)));
+                RotateSelectionByValue(RigEditEntry::DecimalNumber(fw::NthField(typed, QStringLiteral(" "), 2)));
         } else {
-            SetSelectionToDoubleData(fw::Val(typed), chosen->field, chosen->title, 0, false);
+            SetSelectionToDoubleData(RigEditEntry::DecimalNumber(typed), chosen->field, chosen->title, 0, false);
         }
         break;
     }
