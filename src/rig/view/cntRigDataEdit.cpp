@@ -113,6 +113,12 @@ bool cntRigData::editSelection(const std::function<QString(const ListSelection&)
 void cntRigData::SetSelectionToStringData(const QString& value, const QString& field, const QString& title, double step,
                                           bool relative)
 {
+    setSelectionText(value, field, title, title, step, relative);
+}
+
+void cntRigData::setSelectionText(const QString& value, const QString& field, const QString& title, const QString& column,
+                                  double step, bool relative)
+{
     if (field.isEmpty() || title.isEmpty())
         return;
     const double start = RigEditEntry::DecimalNumber(value);
@@ -134,7 +140,7 @@ void cntRigData::SetSelectionToStringData(const QString& value, const QString& f
                       } else {
                           text = fw::Str(start + double(i) * step);
                       }
-                      return std::make_shared<CmdEditStringField>(uuid, text, field, title, kChangedByUser);
+                      return std::make_shared<CmdEditStringField>(uuid, text, field, column, kChangedByUser);
                   });
 }
 
@@ -449,7 +455,9 @@ bool cntRigData::commitEditText(const QString& key)
         if (IDocumentWindow* doc = IDocumentWindow::Current())
             if (CDocumentPreferencesPtr prefs = doc->mDocumentPreferences())
                 title = prefs->UserColumnName(int(chosen->heading.right(1).toInt()));
-        SetSelectionToStringData(typed, chosen->field, title, 0, false);
+        // The cells are found by the column's tag: the user's name may be
+        // another column's tag ("Channel"), which the lookup puts first.
+        setSelectionText(typed, chosen->field, title, chosen->heading, 0, false);
         break;
     }
     }
