@@ -59,12 +59,7 @@ public:
         switch (notice) {
         case Notice::SequenceData: windDeletingSeqData::ShowPainted(); return;
         case Notice::PresetData: windDeletingPresetData::ShowPainted(); return;
-        case Notice::PatchData: {
-            windDeletingPatchData* window = windDeletingPatchData::ImplicitInstance();
-            window->show();
-            window->raise();
-            return;
-        }
+        case Notice::PatchData: windDeletingPatchData::ShowPainted(); return;
         }
     }
     void CloseNotice(Notice notice) override
