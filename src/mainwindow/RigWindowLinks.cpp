@@ -59,12 +59,7 @@ public:
         switch (notice) {
         case Notice::SequenceData: windDeletingSeqData::ShowPainted(); return;
         case Notice::PresetData: windDeletingPresetData::ShowPainted(); return;
-        case Notice::PatchData: {
-            windDeletingPatchData* window = windDeletingPatchData::ImplicitInstance();
-            window->show();
-            window->raise();
-            return;
-        }
+        case Notice::PatchData: windDeletingPatchData::ShowPainted(); return;
         }
     }
     void CloseNotice(Notice notice) override
@@ -392,8 +387,11 @@ void Install()
         dialog.ShowRigTextExportDialog(&window);
         return QVariant(true);
     });
-    MainWindowDialogs::SetFactory(QStringLiteral("dlogNameSystem"), [](windMain& window, const QVariantList&) {
-        dlogNameSystem::ImplicitInstance(&window)->exec();
+    // The naming dialog is a sheet of the window that asks for it (the systems
+    // window), so that window stays blocked while a name is typed.
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogNameSystem"), [](windMain& window, const QVariantList& args) {
+        auto* owner = qobject_cast<QWidget*>(args.value(0).value<QObject*>());
+        dlogNameSystem::ImplicitInstance(owner ? owner : &window)->exec();
         return QVariant(true);
     });
 }

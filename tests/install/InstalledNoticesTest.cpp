@@ -9,15 +9,16 @@
 #include "rig/console/windDeletingPatchData.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QTest>
 #include <sqlite3.h>
 
 // Every notice the show data deletions send, received as start-up installs
 // the receiver and driven as the user does: Manage > Console Data..., a
 // Delete box ticked, OK and the confirmation answered Delete. A row says
-// which window is on screen when the first row goes, that its start line was
-// logged by then, and that the window closes after the logging, also when
-// the deletion fails.
+// which window is on screen, its label painted, when the first row goes,
+// that its start line was logged by then, and that the window closes after
+// the logging, also when the deletion fails.
 
 namespace {
 
@@ -111,6 +112,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A notice mapped but never painted shows the user a blank box.
+        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("StaticText1")) {
+            auto* w = static_cast<QWidget*>(watched)->window();
+            if (w->windowTitle() == QLatin1String("Deleting Data"))
+                mPainted.insert(w);
+        }
         if (event->type() == QEvent::Close && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
             if (w->isWindow() && w->windowTitle() == QLatin1String("Deleting Data"))
@@ -125,13 +132,14 @@ private:
         auto* self = static_cast<NoticeWitness*>(sqlite3_user_data(context));
         if (self->atFirstRow.isEmpty()) {
             for (QWidget* notice : noticesOnScreen())
-                self->atFirstRow << describe(notice);
+                self->atFirstRow << describe(notice) + (self->mPainted.contains(notice) ? " / painted" : " / not painted");
             self->atFirstRow << "log: " + deletionLines(self->mWindow).join(" | ");
         }
         sqlite3_result_null(context);
     }
 
     windMain& mWindow;
+    QSet<QWidget*> mPainted; // notices whose label was painted
 };
 
 class InstalledNotices : public InstalledFixture, public ::testing::WithParamInterface<std::tuple<NoticeRow, bool>> {
@@ -186,7 +194,7 @@ TEST_P(InstalledNotices, ShowTheirWindowBeforeTheFirstRowAndCloseItAfterTheLoggi
     EXPECT_EQ(text(prompts.messages()), text({QStringLiteral("Are you sure you want to Delete the %1\n%2 ?")
                                                   .arg(QString::fromLatin1(row.kind), QString::fromLatin1(row.itemName))}));
     EXPECT_EQ(text(witness.atFirstRow),
-              text({QString::fromLatin1(row.window) + " / " + row.label + " / " + size, "log: " + start}));
+              text({QString::fromLatin1(row.window) + " / " + row.label + " / " + size + " / painted", "log: " + start}));
     EXPECT_EQ(text(witness.atClose),
               text({QString::fromLatin1(row.window) + " : " + (refuse ? start + " | " + failure : start)}));
     EXPECT_TRUE(noticesOnScreen().isEmpty());

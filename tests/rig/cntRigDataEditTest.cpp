@@ -5,7 +5,9 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "records/rig/CFixture.h"
+#include "platform/text/FwText.h"
 #include "rig/view/RigEditEntry.h"
+#include "support/ListClicks.h"
 #include "support/X11Keys.h"
 
 #include <QApplication>
@@ -365,6 +367,70 @@ TEST_F(RigSelectionEdits, ARelativeTextEditReadsAStoredCommaOrPeriodInAnyLocale)
             EXPECT_EQ(column("UnitNumber").first().toStdString(), c.result);
         }
     }
+}
+
+// The grid shows every decimal with a period, so a cell's own text, Return
+// pressed on it, must write back the value shown; the user's own separator
+// reads too. Cells are clicked on the grid, the entry typed and Return sent as
+// X11 delivers them, under a comma and a period locale.
+TEST_F(RigSelectionEdits, TypedDecimalsReadThePeriodTheGridShowsAndTheUsersSeparator)
+{
+    const QLocale before;
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+    window->resize(1200, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const struct {
+        const char* column;
+        const char* field;
+        const char* typed; // null: the field is left showing the top cell
+        const char* comma; // the stored values top to bottom, under a comma locale
+        const char* period;
+    } cases[] = {
+        {"Location X", "LocationX", nullptr, "1.5 1.5 1.5", "1.5 1.5 1.5"},
+        {"Location X", "LocationX", "1.5+0.5", "1.5 2 2.5", "1.5 2 2.5"},
+        {"Location X", "LocationX", "1,5+0,5", "1.5 2 2.5", "1 1 1"},
+        {"Location X", "LocationX", "++0.5", "2 2.5 3", "2 2.5 3"},
+        {"Location X", "LocationX", "--0,5", "1 1.5 2", "1.5 2 2.5"},
+        {"Unit Number", "UnitNumber", "1.5+1", "1.5 2.5 3.5", "1.5 2.5 3.5"},
+        {"Unit Number", "UnitNumber", "++0.5", "2 3 4", "2 3 4"},
+        {"Rotation Z", "RotationZ", "45.5", "45.5 45.5 45.5", "45.5 45.5 45.5"},
+        {"Rotation Z", "RotationZ", "45,5", "45.5 45.5 45.5", "45 45 45"},
+        // Past 360 a turn wraps to whole degrees (350 + 12.5 gives 2).
+        {"Rotation Z", "RotationZ", "Rotate 12.5", "2 112.5 12.5", "2 112.5 12.5"},
+        {"Rotation Z", "RotationZ", "Rotate 12,5", "2 112.5 12.5", "2 112 12"},
+    };
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(locale);
+        const bool comma = locale.decimalPoint() == QLatin1String(",");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(locale.name().toStdString() + " " + c.column + " " + (c.typed ? c.typed : "(as shown)"));
+            sql(QStringLiteral("UPDATE Fixtures SET LocationX = CASE UUID WHEN 'A' THEN 1.5 WHEN 'B' THEN 2 ELSE 2.5 END, "
+                               "UnitNumber = CASE UUID WHEN 'A' THEN '1.5' WHEN 'B' THEN '2.5' ELSE '3.5' END, "
+                               "RotationZ = CASE UUID WHEN 'A' THEN 350 WHEN 'B' THEN 100 ELSE 0 END"));
+            refresh();
+            const int64_t at = view().GetFixturesListColumnByName(QString::fromLatin1(c.column));
+            ASSERT_GE(at, 0);
+            ClickCell(grid(), 0, at);
+            ClickCell(grid(), 2, at, Qt::ShiftModifier);
+            QLineEdit& field = *view().editEditField();
+            ASSERT_EQ(field.text(), grid().CellText(0, at));
+            if (c.typed) {
+                QTest::mouseClick(&field, Qt::LeftButton);
+                field.selectAll();
+                X11Keys::Type(&field, c.typed);
+            }
+            X11Keys::Click(&field, Qt::Key_Return);
+            QStringList stored;
+            for (const QString& v : column(QString::fromLatin1(c.field)))
+                stored << fw::Str(v.toDouble());
+            EXPECT_EQ(stored.join(' ').toStdString(), comma ? c.comma : c.period);
+        }
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
 }
 
 // Two fixtures sharing DMX slots in system 1, with a second system to move to.

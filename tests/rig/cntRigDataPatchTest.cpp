@@ -1,10 +1,14 @@
 #include "RigShowFixture.h"
 
+#include "app/App.h"
+#include "common/preferences/windPreferences.h"
 #include "db/RecordSet.h"
 #include "platform/desktop/AppCursor.h"
 #include "db/ShowDBToolsRig.h"
 #include "mainwindow/RigWindowLinks.h"
+#include "platform/menus/MenuHandlerTable.h"
 #include "rig/patch/dlogPatch.h"
+#include "support/ListClicks.h"
 #include "support/X11Keys.h"
 
 #include <QLineEdit>
@@ -160,6 +164,81 @@ TEST_F(RigPatch, ChangingUniverseKeepsAddressesAndLeavesUnpatchedFixturesAlone)
     EXPECT_EQ(addresses(), (QStringList{"1", "17", "0"}));
     EXPECT_EQ(addresses("DMXUniverse"), (QStringList{"3", "3", "0"}));
     EXPECT_EQ(value("F3", "ChangedFields"), QString());
+}
+
+// A user column named like another column's tag, through File > Preferences:
+// that column still takes its own patch and edits, the user column its own,
+// and the name finds the user column only while no column carries it as tag.
+TEST_F(RigPatch, AUserColumnNamedLikeAnotherColumnLeavesThatColumnItsOwn)
+{
+    RigWindowLinks::Install();
+    App::instance().RegisterMenuHandlers();
+    struct Clear {
+        ~Clear() { MenuHandlerTable::Application().Clear(); }
+    } clear;
+    window->resize(1200, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    threeFixtures();
+    columns("Channel,Address,User 1");
+    refresh();
+    int64_t step = 0;
+    for (const char* name : {"Address", "Channel"}) {
+        SCOPED_TRACE(name);
+        QTimer::singleShot(0, [name] {
+            auto* d = dynamic_cast<windPreferences*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            d->textUserColHeading1->selectAll();
+            X11Keys::Type(d->textUserColHeading1, name);
+            QTest::mouseClick(d->pushOK, Qt::LeftButton);
+        });
+        ASSERT_TRUE(window->ChooseMenuItem(QStringLiteral("FilePreferences")));
+        ASSERT_EQ(window->mDocumentPreferences()->UserColumnName(1), QString::fromLatin1(name));
+        const int64_t channel = view().GetFixturesListColumnByName(QStringLiteral("Channel"));
+        const int64_t address = view().GetFixturesListColumnByName(QStringLiteral("Address"));
+        const int64_t user = view().GetFixturesListColumnByName(QStringLiteral("User 1"));
+        ASSERT_EQ((QList<int64_t>{channel, address, user}), (QList<int64_t>{0, 1, 2}));
+
+        // Patch Fixtures on the clicked Address cells, universe and address typed.
+        ClickCell(grid(), 0, address);
+        ClickCell(grid(), 1, address, Qt::ShiftModifier);
+        QTimer::singleShot(0, [step] {
+            auto* d = dynamic_cast<dlogPatch*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            d->editDMXUniverse->selectAll();
+            X11Keys::Type(d->editDMXUniverse, "B");
+            d->editDMXAddress->selectAll();
+            X11Keys::Type(d->editDMXAddress, step == 0 ? "100" : "200");
+            QTest::mouseClick(d->pushOK, Qt::LeftButton);
+        });
+        view().UserActionDispatch(QStringLiteral("Patch Fixtures"));
+        EXPECT_EQ(addresses(), step == 0 ? (QStringList{"100", "116", "0"}) : (QStringList{"200", "216", "0"}));
+        EXPECT_EQ(cell(0, "Address"), step == 0 ? QStringLiteral("B/100") : QStringLiteral("B/200"));
+
+        // A typed Channel and a typed user text each land in their own cells.
+        QLineEdit& field = *view().editEditField();
+        for (const auto& [column, typed] : {std::pair{channel, "7"}, std::pair{user, "Gel"}}) {
+            ClickCell(grid(), 2, column);
+            QTest::mouseClick(&field, Qt::LeftButton);
+            field.selectAll();
+            X11Keys::Type(&field, typed);
+            X11Keys::Click(&field, Qt::Key_Return);
+        }
+        EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit %1 cell").arg(QString::fromLatin1(name)));
+        EXPECT_EQ(grid().CellText(2, channel), QStringLiteral("7"));
+        EXPECT_EQ(grid().CellText(2, user), QStringLiteral("Gel"));
+        EXPECT_EQ(value("F3", "Channel"), QStringLiteral("7"));
+        EXPECT_EQ(value("F3", "UserField1"), QStringLiteral("Gel"));
+        sql(QStringLiteral("UPDATE Fixtures SET Channel = 3, UserField1 = '' WHERE UUID = 'F3'"));
+
+        // Without its own column the name is the user column's.
+        columns("User 1");
+        EXPECT_EQ(view().GetFixturesListColumnByName(QString::fromLatin1(name)), 0);
+        columns("Channel,Address,User 1");
+        refresh();
+        ++step;
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
 }
 
 } // namespace

@@ -444,6 +444,86 @@ TEST_F(PositionsDialog, WhatTheMouseAndKeysChangeIsStoredAtOKInOneStep)
     EXPECT_EQ(rows(), (QStringList{"FOH|7.5|Low;6.50\r\nHigh;9.00\r\n|", "Boom|0.5||", "Pipe|10|Top;10.00\r\n|", "Tower|0||"}));
 }
 
+// Every road that changes the rows, after a trim was selected by a click: the
+// buttons, the note field and the drawer follow the selection that is left.
+TEST_F(PositionsDialog, TheButtonsAndTheDrawerFollowTheSelectionLeftByEveryChangeOfTheRows)
+{
+    RigWindowLinks::Install();
+    enum class Road { OtherPosition, RemoveTrim, RemovePosition };
+    const struct {
+        const char* name;
+        Road road;
+        int64_t position;
+    } cases[] = {
+        {"another position with the drawer open", Road::OtherPosition, 0},
+        {"the selected trim removed", Road::RemoveTrim, 0},
+        {"the position removed with its drawer open", Road::RemovePosition, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<dlogManagePositions*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+            FwListBox& positions = *d->listPositions;
+            FwListBox& trims = *d->listTrims;
+            auto at = [](FwListBox& l, int64_t row) {
+                return QPoint(leftOf(l, 0) + 6, int(row * l.RowHeight() + l.RowHeight() / 2));
+            };
+            auto waitFor = [d](bool expanded) {
+                for (int i = 0; i < 100 && d->WinIsExpanded() != expanded; ++i)
+                    QTest::qWait(10);
+                return d->WinIsExpanded() == expanded;
+            };
+            int changes = 0;
+            int emptyChanges = 0;
+            QObject::connect(&positions, &FwListBox::changed, d, [&] {
+                ++changes;
+                emptyChanges += positions.ListIndex() < 0 ? 1 : 0;
+            });
+            QTest::mouseClick(positions.viewport(), Qt::LeftButton, Qt::NoModifier, at(positions, c.position));
+            QTest::mouseClick(d->bevlTrims, Qt::LeftButton);
+            ASSERT_TRUE(waitFor(true));
+            if (trims.ListCount() > 0) {
+                QTest::mouseClick(trims.viewport(), Qt::LeftButton, Qt::NoModifier, at(trims, 0));
+                EXPECT_TRUE(d->bevlRemoveTrim->isEnabled());
+            }
+            switch (c.road) {
+            case Road::OtherPosition:
+                QTest::mouseClick(positions.viewport(), Qt::LeftButton, Qt::NoModifier, at(positions, 1)); // Boom
+                // One change, never one with no row: the drawer stays open on Boom's trims.
+                EXPECT_EQ(changes, 2);
+                EXPECT_EQ(emptyChanges, 0);
+                EXPECT_TRUE(d->WinIsExpanded());
+                EXPECT_EQ(trims.ListCount(), 0);
+                EXPECT_FALSE(d->bevlRemoveTrim->isEnabled());
+                EXPECT_TRUE(d->bevlRemove->isEnabled());
+                break;
+            case Road::RemoveTrim:
+                prompts.answerDialog(Prompts::Button::Action);
+                QTest::mouseClick(d->bevlRemoveTrim, Qt::LeftButton);
+                EXPECT_EQ(trims.ListCount(), 1);
+                EXPECT_FALSE(d->bevlRemoveTrim->isEnabled());
+                break;
+            case Road::RemovePosition:
+                QTest::mouseClick(d->textPositionNote, Qt::LeftButton);
+                X11Keys::Type(d->textPositionNote, "Gone");
+                prompts.answerDialog(Prompts::Button::Action);
+                QTest::mouseClick(d->bevlRemove, Qt::LeftButton);
+                EXPECT_EQ(positions.ListIndex(), -1);
+                EXPECT_FALSE(d->bevlRemove->isEnabled());
+                EXPECT_FALSE(d->bevlTrims->isEnabled());
+                EXPECT_FALSE(d->textPositionNote->isEnabled());
+                EXPECT_TRUE(d->textPositionNote->text().isEmpty());
+                EXPECT_TRUE(waitFor(false));
+                break;
+            }
+            QTest::mouseClick(d->pushCancel, Qt::LeftButton);
+        });
+        window->Menu_ManagePositions();
+    }
+}
+
 TEST_F(PositionsDialog, TheManageMenuOpensTheDialog)
 {
     RigWindowLinks::Install();

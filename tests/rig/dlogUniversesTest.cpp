@@ -1,10 +1,12 @@
 #include "RigShowFixture.h"
 #include "support/CaptionFit.h"
+#include "support/ListClicks.h"
 #include "support/OneProfileLibrary.h"
 #include "support/X11Keys.h"
 
 #include "common/listsheet/ListBoxAltRows.h"
 #include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
 #include "common/controls/KEPopupMenu.h"
 #include "db/RecordSet.h"
@@ -14,7 +16,10 @@
 #include "rig/systems/dlogUniverseEdit.h"
 #include "rig/systems/dlogUniverses.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -384,6 +389,74 @@ TEST_F(UniversesDialog, TheButtonsAddShowAndRemoveUniversesAsTheUserClicksThem)
     window->Menu_ManageUniverses();
     EXPECT_EQ(seen, (QStringList{"41|", "Are you sure you want to Delete the selected Universe ?"}));
     EXPECT_EQ(stored(), QStringList{"1/1"});
+}
+
+// The Edit menu's keys, as the window system hands them to the open sheet
+// (shortcuts first): Select All leaves the slot view's one row, Deselect All
+// clears it.
+TEST_F(UniversesDialog, SelectAllAndDeselectAllKeysServeTheSlotView)
+{
+    universe("UA", 1, 1);
+    patched("F1", 1, 1, 3, 2, 41);
+    RigWindowLinks::Install();
+    const struct {
+        const char* focus;
+        Qt::KeyboardModifiers keys;
+        int64_t rowsAfter;
+    } cases[] = {
+        {"listUniverseView", Qt::ControlModifier, 1},
+        {"listUniverseView", Qt::ControlModifier | Qt::ShiftModifier, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.focus) + (c.keys & Qt::ShiftModifier ? " Ctrl+Shift+A" : " Ctrl+A"));
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<dlogUniverses*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            ClickCell(*d->listUniverses, 0, 0);
+            ClickCell(*d->listUniverseView, 2, 1);
+            if (QLatin1String(c.focus) == QLatin1String("listUniverses"))
+                ClickCell(*d->listUniverses, 0, 0);
+            ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focus);
+            ASSERT_EQ(d->listUniverseView->GetListSelection()->RowCount(), 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, c.keys);
+            EXPECT_EQ(d->listUniverseView->GetListSelection()->RowCount(), c.rowsAfter);
+            EXPECT_TRUE(d->isVisible());
+            QTest::mouseClick(d->pushClose, Qt::LeftButton);
+        });
+        window->Menu_ManageUniverses();
+    }
+}
+
+// Dragging the splitter bar to the left widens the slot view with its group
+// box, until its last column, "Position", lies inside it.
+TEST_F(UniversesDialog, TheSlotViewFollowsItsGroupBoxSoEveryColumnCanBeSeen)
+{
+    open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ListSheet& view = *dialog->listUniverseView;
+    QGroupBox& box = *dialog->grpbUniverseView;
+    EXPECT_EQ(view.geometry(), QRect(10, 36, box.width() - 21, box.height() - 56));
+    EXPECT_EQ(view.Heading(4), QStringLiteral("Position"));
+    auto positionEnd = [&view] {
+        int64_t right = 0;
+        for (int64_t c = 0; c < 5; ++c)
+            right += view.WidthActual(c);
+        return right;
+    };
+    // At the opening width the view scrolls sideways to its last column.
+    EXPECT_GT(positionEnd(), view.viewport()->width());
+    EXPECT_TRUE(view.horizontalScrollBar()->isVisible());
+
+    QSplitterHandle* bar = dialog->spltHorizontal->handle(1);
+    const int before = box.width();
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(7, 100));
+    QTest::mouseMove(bar, QPoint(7 - 200, 100));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(7 - 200, 100));
+    ASSERT_EQ(box.width(), before + 200);
+    EXPECT_EQ(view.geometry(), QRect(10, 36, box.width() - 21, box.height() - 56));
+    EXPECT_LE(positionEnd(), view.viewport()->width());
 }
 
 TEST_F(UniversesDialog, TheManageMenuOpensTheDialog)

@@ -192,8 +192,11 @@ TEST_F(SystemsWindow, AddOpensTheNamingDialogAndListsTheNewSystem)
     RigWindowLinks::Install();
     auto count = [this] { return show().SQLSelect(QStringLiteral("SELECT rowID FROM Systems"))->RecordCount(); };
     // Cancel names nothing.
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [this] {
         dlogNameSystem* dialog = dlogNameSystem::ImplicitInstance();
+        // A sheet of the systems window: that window is blocked while a name is typed.
+        EXPECT_EQ(dialog->parentWidget(), systems.data());
+        EXPECT_TRUE(QApplication::activeModalWidget() == dialog);
         X11Keys::Type(dialog->editName, "Rear");
         QTest::mouseClick(dialog->pushCancel, Qt::LeftButton);
     });

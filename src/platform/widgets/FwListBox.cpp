@@ -615,11 +615,19 @@ void FwListBox::ListIndex(int64_t row)
 {
     if (row < -1 || row >= ListCount())
         throw OutOfBoundsException(QStringLiteral("ListBox.ListIndex: row %1 is out of range").arg(row));
-    for (int64_t i = 0; i < ListCount(); ++i)
-        if (i != row && RowData(i).selected)
-            Selected(i, false);
-    if (row >= 0)
-        Selected(row, true);
+    // One step and one change: a handler never sees the moment between the old
+    // row's deselection and the new row's selection as "no row selected".
+    bool changed = false;
+    for (int64_t i = 0; i < ListCount(); ++i) {
+        const bool selected = i == row;
+        if (RowData(i).selected == selected)
+            continue;
+        RowDataToWrite(i).selected = selected;
+        InvalidateCell(i, -1);
+        changed = true;
+    }
+    if (changed)
+        Event_Change();
 }
 
 // ---- geometry and scrolling ----

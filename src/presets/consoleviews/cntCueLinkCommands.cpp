@@ -7,7 +7,7 @@
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
 #include "platform/prompts/Prompts.h"
-#include "presets/consoleviews/ViewAnchors.h"
+#include "platform/widgets/ViewAnchors.h"
 #include "presets/consoleviews/cntCueLinkCommandsScan.h"
 
 #include <QLabel>

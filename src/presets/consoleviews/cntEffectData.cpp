@@ -17,7 +17,7 @@
 #include "platform/desktop/FocusOrder.h"
 #include "platform/text/FwText.h"
 #include "presets/consoleviews/IConsoleViewsDocument.h"
-#include "presets/consoleviews/ViewAnchors.h"
+#include "platform/widgets/ViewAnchors.h"
 #include "presets/consoleviews/cntEffectDataText.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
-#include "presets/consoleviews/ViewAnchors.h"
+#include "platform/widgets/ViewAnchors.h"
 #include "presets/consoleviews/cntGroupDataText.h"
 #include "records/console/CGroup.h"
 

@@ -4,7 +4,7 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/TextViewPlace.h"
 #include "presets/consoleviews/IConsoleViewsDocument.h"
-#include "presets/consoleviews/ViewAnchors.h"
+#include "platform/widgets/ViewAnchors.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -22,7 +22,7 @@
 #include "platform/runtime/WorkerThread.h"
 #include "presets/usage/CChannelUsageProcessor.h"
 #include "presets/usage/IChannelUsageDocument.h"
-#include "presets/consoleviews/ViewAnchors.h"
+#include "platform/widgets/ViewAnchors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

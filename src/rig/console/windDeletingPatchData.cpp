@@ -4,6 +4,7 @@
 #include "platform/desktop/WindowFrame.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -42,6 +43,17 @@ windDeletingPatchData* windDeletingPatchData::ImplicitInstance()
 }
 
 windDeletingPatchData* windDeletingPatchData::OpenInstance() { return instance(); }
+
+windDeletingPatchData* windDeletingPatchData::ShowPainted()
+{
+    windDeletingPatchData* w = ImplicitInstance();
+    w->show();
+    w->raise();
+    w->repaint();
+    // Lets the window system map it; input stays with the deletion that follows.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return w;
+}
 
 void windDeletingPatchData::closeEvent(QCloseEvent* event)
 {

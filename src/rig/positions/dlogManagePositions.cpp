@@ -503,6 +503,8 @@ void dlogManagePositions::Action_RemovePosition()
     mTrimsListOwner = nullptr;
     mCurrentPosition.reset();
     listPositions->RemoveRow(row);
+    // Removing the row raises no change, yet no position is selected any more.
+    Action_ListBoxSelectionChanged();
     if (removed >= 0 && removed < qlonglong(mDlogPositionArray.size())) {
         mAddedInDialog.erase(mDlogPositionArray[size_t(removed)].get());
         mDlogPositionArray.erase(mDlogPositionArray.begin() + removed);
@@ -580,6 +582,8 @@ std::shared_ptr<CmdGrpModifyFixturesTable> dlogManagePositions::UpdateFixturePos
 void dlogManagePositions::WinSetAdditionalTrims(const QString& trims)
 {
     listTrims->DeleteAllRows();
+    // The refill raises no change: the trim "-" must follow the empty selection.
+    WinAction_ListBoxSelectionChanged();
     mTrimsListOwner = mCurrentPosition.get();
     if (trims.isEmpty())
         return;
@@ -697,6 +701,7 @@ void dlogManagePositions::WinAction_RemoveAdditionalTrim()
     if (Prompts::instance().ShowDialog(ask) != Prompts::Button::Action)
         return;
     listTrims->RemoveRow(row);
+    WinAction_ListBoxSelectionChanged();
     mDataChanged = true;
 }
 

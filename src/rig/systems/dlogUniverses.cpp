@@ -25,8 +25,11 @@
 #include "rig/systems/dlogUniverseEdit.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
+#include "platform/widgets/ViewAnchors.h"
 
+#include <QAction>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -89,6 +92,10 @@ dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
     listUniverseView = new ListSheet(grpbUniverseView);
     listUniverseView->setObjectName(QStringLiteral("listUniverseView"));
     listUniverseView->setGeometry(10, 36, 229, 295);
+    // The five columns are wider than the view: it follows its group box when
+    // the splitter widens it, and scrolls sideways, so "Position" can be read.
+    (new ViewAnchors(this))->Hold(listUniverseView, ViewAnchors::kAll, QSize(250, 351));
+    listUniverseView->HasHorizontalScrollbar(true);
     listUniverseView->HasHeading(true);
     listUniverseView->RowHeight(16);
     listUniverseView->SystemBackgroundColors = true;
@@ -101,6 +108,20 @@ dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
     QFont small = listUniverseView->font();
     small.setPointSizeF(9);
     listUniverseView->setFont(small);
+
+    // Select All and Deselect All serve the slot view while the dialog holds
+    // the keyboard, through the Edit menu's own keys.
+    mMenuHandlers.Add(QStringLiteral("EditSelectAll"), [this] { return listUniverseView->EditSelectAll_Action(); });
+    mMenuHandlers.Add(QStringLiteral("EditDeselectAll"), [this] { return listUniverseView->EditDeselectAll_Action(); });
+    const std::pair<const char*, const char*> keys[] = {{"EditSelectAll", "Ctrl+A"}, {"EditDeselectAll", "Ctrl+Shift+A"}};
+    for (const auto& [item, key] : keys) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(item));
+        action->setShortcut(QKeySequence(QString::fromLatin1(key)));
+        const QString name = QString::fromLatin1(item);
+        connect(action, &QAction::triggered, this, [this, name] { mMenuHandlers.Run(name); });
+        addAction(action);
+    }
 
     spltHorizontal->addWidget(listUniverses);
     spltHorizontal->addWidget(grpbUniverseView);

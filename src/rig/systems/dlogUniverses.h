@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/menus/MenuHandlerTable.h"
 #include "rig/patch/DMXSlotMap.h"
 
 #include <QDialog>
@@ -51,7 +52,12 @@ public:
     QLabel* lablTotalSlots = nullptr;
     QPushButton* pushClose = nullptr;
 
+    // The menu items the dialog answers itself: Select All and Deselect All
+    // of the slot view.
+    const MenuHandlerTable& MenuHandlers() const { return mMenuHandlers; }
+
 private:
     void Event_Open();
     DMXSlotMap mAddressArray;
+    MenuHandlerTable mMenuHandlers;
 };

@@ -110,7 +110,7 @@ void windSystems::bevlAdd_Action()
         return;
     }
     if (IDocumentWindow* doc = IDocumentWindow::Current())
-        doc->OpenDialog(QStringLiteral("dlogNameSystem"));
+        doc->OpenDialog(QStringLiteral("dlogNameSystem"), {QVariant::fromValue<QObject*>(this)});
 }
 
 // The fixtures are counted again inside the delete's transaction, not read

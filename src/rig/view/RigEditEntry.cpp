@@ -2,6 +2,8 @@
 
 #include "platform/text/FwText.h"
 
+#include <QLocale>
+
 namespace RigEditEntry {
 
 Entry Parse(const QString& typed)
@@ -39,6 +41,17 @@ Entry Parse(const QString& typed)
 
 int64_t WholeNumber(const QString& text) { return fw::ValInt(text); }
 
-double DecimalNumber(const QString& text) { return fw::CDbl(text); }
+double DecimalNumberWith(const QString& text, const QString& separator)
+{
+    const qsizetype own = separator.isEmpty() ? -1 : text.indexOf(separator);
+    const qsizetype period = text.indexOf(QLatin1Char('.'));
+    if (own < 0 || (period >= 0 && period < own))
+        return fw::CDbl(text, QLocale::c());
+    QString number = text;
+    number.replace(own, separator.size(), QLatin1String("."));
+    return fw::CDbl(number, QLocale::c());
+}
+
+double DecimalNumber(const QString& text) { return DecimalNumberWith(text, QLocale().decimalPoint()); }
 
 } // namespace RigEditEntry

@@ -50,8 +50,13 @@ Edit<T> Resolve(const Entry& e, const std::function<T(const QString&)>& number)
 
 // The two readers: whole-number columns read a point as the decimal separator
 // and drop the fraction; decimal and number-like text columns read the user's
-// separator.
+// separator or a period, whichever the number uses first, because the grid
+// shows every decimal with a period and a cell's own text must read back as
+// the value it shows.
 int64_t WholeNumber(const QString& text);
 double DecimalNumber(const QString& text);
+// The same with another separator beside the period (a text column may hold
+// a comma typed under another locale).
+double DecimalNumberWith(const QString& text, const QString& separator);
 
 } // namespace RigEditEntry

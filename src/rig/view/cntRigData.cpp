@@ -622,20 +622,22 @@ void cntRigData::SetNumColumns(bool resetWidths)
 
 int64_t cntRigData::GetFixturesListColumnByName(const QString& heading)
 {
-    QString name = heading;
-    if (IDocumentWindow* doc = IDocumentWindow::Current()) {
-        if (CDocumentPreferencesPtr prefs = doc->mDocumentPreferences()) {
-            for (int n = 1; n <= 6; ++n) {
-                if (name.compare(prefs->UserColumnName(n), Qt::CaseInsensitive) == 0) {
-                    name = QStringLiteral("User %1").arg(n);
-                    break;
-                }
-            }
-        }
-    }
-    for (int64_t c = 0; c < mListFixture->Cols(); ++c)
-        if (mListFixture->ColumnTag(c).toString().compare(name, Qt::CaseInsensitive) == 0)
-            return c;
+    const auto tagged = [this](const QString& name) -> int64_t {
+        for (int64_t c = 0; c < mListFixture->Cols(); ++c)
+            if (mListFixture->ColumnTag(c).toString().compare(name, Qt::CaseInsensitive) == 0)
+                return c;
+        return -1;
+    };
+    // A column's own tag wins over a user column's name: a user column named
+    // "Address" must not take the patch, the DIP display and the cell edits
+    // away from the Address column.
+    if (const int64_t own = tagged(heading); own >= 0)
+        return own;
+    if (IDocumentWindow* doc = IDocumentWindow::Current())
+        if (CDocumentPreferencesPtr prefs = doc->mDocumentPreferences())
+            for (int n = 1; n <= 6; ++n)
+                if (heading.compare(prefs->UserColumnName(n), Qt::CaseInsensitive) == 0)
+                    return tagged(QStringLiteral("User %1").arg(n));
     return -1;
 }
 

@@ -294,6 +294,10 @@ private:
     // Return in the edit field: the typed text into the selected column of
     // every selected fixture; false when the column takes no typed text.
     bool commitEditText(const QString& key);
+    // SetSelectionToStringData whose members rewrite the cells of `column`
+    // (a column name or tag), while `title` names the undo entry.
+    void setSelectionText(const QString& value, const QString& field, const QString& title, const QString& column, double step,
+                          bool relative);
     bool editSelection(const std::function<QString(const ListSelection&)>& begin, bool updateDMXColumn, bool fullRefresh,
                        bool reverse, const RowVisitor& visit);
     using PatchVisitor

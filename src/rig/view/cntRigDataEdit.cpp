@@ -66,12 +66,11 @@ double storedDouble(DatabaseField* f)
 {
     if (!f)
         return 0.0;
-    QString text = f->StringValue();
+    const QString text = f->StringValue();
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     if (comma < 0 || text.left(comma).contains(QLatin1Char('.')))
         return f->DoubleValue();
-    text[comma] = QLatin1Char('.');
-    return fw::Val(text);
+    return RigEditEntry::DecimalNumberWith(text, QStringLiteral(","));
 }
 int64_t storedInteger(DatabaseField* f) { return f ? f->IntegerValue() : 0; }
 
@@ -114,9 +113,15 @@ bool cntRigData::editSelection(const std::function<QString(const ListSelection&)
 void cntRigData::SetSelectionToStringData(const QString& value, const QString& field, const QString& title, double step,
                                           bool relative)
 {
+    setSelectionText(value, field, title, title, step, relative);
+}
+
+void cntRigData::setSelectionText(const QString& value, const QString& field, const QString& title, const QString& column,
+                                  double step, bool relative)
+{
     if (field.isEmpty() || title.isEmpty())
         return;
-    const double start = fw::CDbl(value);
+    const double start = RigEditEntry::DecimalNumber(value);
     editSelection([&](const ListSelection& s) { return cellsAction(title, s.RowCount()); },
                   fw::TextEquals(title, QStringLiteral("DMX Mode")), false, false,
                   [&](int64_t i, const QString& uuid) -> CommandPtr {
@@ -135,7 +140,7 @@ void cntRigData::SetSelectionToStringData(const QString& value, const QString& f
                       } else {
                           text = fw::Str(start + double(i) * step);
                       }
-                      return std::make_shared<CmdEditStringField>(uuid, text, field, title, kChangedByUser);
+                      return std::make_shared<CmdEditStringField>(uuid, text, field, column, kChangedByUser);
                   });
 }
 
@@ -439,9 +444,9 @@ bool cntRigData::commitEditText(const QString& key)
     case Entry::Rotation: {
         if (typed.contains(QLatin1String("Rotate"), Qt::CaseInsensitive)) {
             if (fw::TextEquals(fw::NthField(typed, QStringLiteral(" "), 1), QStringLiteral("Rotate")))
-                RotateSelectionByValue(fw::Val(fw::NthField(typed, QStringLiteral(" "), 2)));
+                RotateSelectionByValue(RigEditEntry::DecimalNumber(fw::NthField(typed, QStringLiteral(" "), 2)));
         } else {
-            SetSelectionToDoubleData(fw::Val(typed), chosen->field, chosen->title, 0, false);
+            SetSelectionToDoubleData(RigEditEntry::DecimalNumber(typed), chosen->field, chosen->title, 0, false);
         }
         break;
     }
@@ -450,7 +455,9 @@ bool cntRigData::commitEditText(const QString& key)
         if (IDocumentWindow* doc = IDocumentWindow::Current())
             if (CDocumentPreferencesPtr prefs = doc->mDocumentPreferences())
                 title = prefs->UserColumnName(int(chosen->heading.right(1).toInt()));
-        SetSelectionToStringData(typed, chosen->field, title, 0, false);
+        // The cells are found by the column's tag: the user's name may be
+        // another column's tag ("Channel"), which the lookup puts first.
+        setSelectionText(typed, chosen->field, title, chosen->heading, 0, false);
         break;
     }
     }

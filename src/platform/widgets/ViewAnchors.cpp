@@ -1,4 +1,4 @@
-#include "presets/consoleviews/ViewAnchors.h"
+#include "platform/widgets/ViewAnchors.h"
 
 #include <QEvent>
 #include <QWidget>
