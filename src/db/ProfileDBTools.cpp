@@ -169,7 +169,9 @@ std::shared_ptr<RecordSet> SelectProfileWheelLoads(const QString& name)
 QStringList GetProfileWheelLoadUUIDs(const QString& name)
 {
     QStringList uuids;
-    RecordSetPtr rs = SelectProfileWheelLoads(name);
+    RecordSetPtr rs
+        = SelectBound("ProfileDBTools.GetProfileWheelLoadUUIDs",
+                      QStringLiteral("SELECT UUID FROM WheelLoad WHERE WheelLoad_ProfileName = ? ORDER BY rowID"), {name});
     if (!rs)
         return uuids;
     for (; !rs->AfterLastRow(); rs->MoveNext())

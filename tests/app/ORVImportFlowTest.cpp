@@ -186,7 +186,8 @@ TEST_F(ORVImportFlow, RigDataFromADocumentNamedLikeTheWorkingCopyIsImportedStore
 
     window->Menu_FileImportShow();
     ASSERT_TRUE(checked);
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    // The source's profile, stored there without a UUID, is new to the library.
+    EXPECT_EQ(prompts.messages(), QStringList{"1 Profiles added to Profile Library."});
     EXPECT_FALSE(ModalWorkGuard::IsHeld());
     ASSERT_TRUE(app.mDocument);
     EXPECT_FALSE(app.mDocument->property("orvTestOldWindow").toBool()) << "the show was rebuilt and reopened";
