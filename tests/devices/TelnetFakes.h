@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/PumpUntil.h"
+
 #include "devices/ITelnetTerminal.h"
 
 #include <QCoreApplication>
@@ -8,16 +10,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <functional>
-
-// Runs the event loop until `done` holds or two seconds have passed.
-inline bool PumpUntil(const std::function<bool()>& done, int ms = 2000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // A console's telnet service on the loopback interface: accepts one client,
 // records what it receives and sends what a test asks.

@@ -347,6 +347,12 @@ int leftOf(const FwListBox& list, int64_t column)
     return int(left);
 }
 
+// A point inside a cell, where a user clicks it.
+QPoint cellPoint(const FwListBox& list, int64_t row, int64_t column)
+{
+    return QPoint(leftOf(list, column) + 6, int(row * list.RowHeight() + list.RowHeight() / 2));
+}
+
 // Dark pixels of the picture inside the rectangle.
 int inkIn(const QImage& picture, const QRect& area)
 {
@@ -373,9 +379,7 @@ TEST_F(PositionsDialog, WhatTheMouseAndKeysChangeIsStoredAtOKInOneStep)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
         FwListBox& positions = *d->listPositions;
         FwListBox& trims = *d->listTrims;
-        auto at = [](FwListBox& l, int64_t row, int64_t column) {
-            return QPoint(leftOf(l, column) + 6, int(row * l.RowHeight() + l.RowHeight() / 2));
-        };
+        auto at = [](FwListBox& l, int64_t row, int64_t column) { return cellPoint(l, row, column); };
         QTest::mouseClick(positions.viewport(), Qt::LeftButton, Qt::NoModifier, at(positions, 2, 0)); // Pipe
         QTest::mouseClick(d->bevlTrims, Qt::LeftButton);
         for (int i = 0; i < 100 && !d->WinIsExpanded(); ++i)
@@ -467,9 +471,7 @@ TEST_F(PositionsDialog, TheButtonsAndTheDrawerFollowTheSelectionLeftByEveryChang
             ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
             FwListBox& positions = *d->listPositions;
             FwListBox& trims = *d->listTrims;
-            auto at = [](FwListBox& l, int64_t row) {
-                return QPoint(leftOf(l, 0) + 6, int(row * l.RowHeight() + l.RowHeight() / 2));
-            };
+            auto at = [](FwListBox& l, int64_t row) { return cellPoint(l, row, 0); };
             auto waitFor = [d](bool expanded) {
                 for (int i = 0; i < 100 && d->WinIsExpanded() != expanded; ++i)
                     QTest::qWait(10);

@@ -1,21 +1,13 @@
 #pragma once
 
+#include "support/PumpUntil.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QString>
 #include <functional>
-
-// Runs the event loop until `done` holds or `ms` have passed; answers `done`.
-inline bool PumpUntil(const std::function<bool()>& done, int ms = 2000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // The web-server helper program in a test: a client of the show window's
 // link that sends one request at a time and reads the answer.

@@ -47,11 +47,7 @@ windDeletingSeqData* windDeletingSeqData::OpenInstance() { return openInstance()
 windDeletingSeqData* windDeletingSeqData::ShowPainted()
 {
     windDeletingSeqData* window = ImplicitInstance();
-    window->show();
-    window->raise();
-    window->repaint();
-    // Lets the window system map it; input stays with the deletion that follows.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    WindowFrame::ShowPainted(window);
     return window;
 }
 

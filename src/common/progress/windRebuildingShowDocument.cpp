@@ -51,11 +51,7 @@ windRebuildingShowDocument* windRebuildingShowDocument::OpenInstance() { return 
 windRebuildingShowDocument* windRebuildingShowDocument::ShowPainted()
 {
     windRebuildingShowDocument* window = ImplicitInstance();
-    window->show();
-    window->raise();
-    window->repaint();
-    // Lets the window system map it; input stays with the rebuild that follows.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    WindowFrame::ShowPainted(window);
     return window;
 }
 

@@ -137,4 +137,12 @@ void PlaceStaggered(QWidget* window)
     window->move(at);
 }
 
+void ShowPainted(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace WindowFrame

@@ -54,6 +54,10 @@ void Resizable(QWidget* window, QSize size, QSize minimum = QSize(64, 64), QSize
 // every such window in the screen's corner. Call before the window is first shown.
 void PlaceStaggered(QWidget* window);
 
+// Shows a notice on top and painted before the long step that follows it runs
+// on the main thread: the window system maps it, user input waits for the step.
+void ShowPainted(QWidget* window);
+
 } // namespace WindowFrame
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WindowFrame::Boxes)

@@ -46,11 +46,7 @@ windDeletingPresetData* windDeletingPresetData::OpenInstance() { return instance
 windDeletingPresetData* windDeletingPresetData::ShowPainted()
 {
     windDeletingPresetData* w = ImplicitInstance();
-    w->show();
-    w->raise();
-    w->repaint();
-    // Lets the window system map it; input stays with the deletion that follows.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    WindowFrame::ShowPainted(w);
     return w;
 }
 

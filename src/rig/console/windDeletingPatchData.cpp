@@ -47,11 +47,7 @@ windDeletingPatchData* windDeletingPatchData::OpenInstance() { return instance()
 windDeletingPatchData* windDeletingPatchData::ShowPainted()
 {
     windDeletingPatchData* w = ImplicitInstance();
-    w->show();
-    w->raise();
-    w->repaint();
-    // Lets the window system map it; input stays with the deletion that follows.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    WindowFrame::ShowPainted(w);
     return w;
 }
 
