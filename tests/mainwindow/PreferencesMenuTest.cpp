@@ -8,6 +8,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"
+#include "platform/menus/MenuEnabling.h"
 #include "platform/menus/MenuHandlerTable.h"
 #include "platform/menus/PrefsMenuItem.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -30,7 +31,10 @@ protected:
     }
     void TearDown() override
     {
+        // The application's enabling step is set for the whole run: a later test's
+        // menus must not be enabled by the handlers registered here.
         MenuHandlerTable::Application().Clear();
+        MenuEnabling::SetApplicationStep({});
         NewShowWindowTest::TearDown();
     }
     // Edits the open preferences dialog once it is up, then presses a button.
