@@ -2699,11 +2699,11 @@ bool guardedSave(Save&& save)
 
 bool windMain::DoFileSave()
 {
-    return guardedSave([&] {
-        if (!mOriginalShowFile)
-            return DoFileSaveAs();
-        return saveTo(*mOriginalShowFile, QStringLiteral("Save File error :"));
-    });
+    // Without the user's file or the working copy there is nothing to save
+    // into: the menu's Save asks for a name itself, so nothing is asked here.
+    if (!mOriginalShowFile || !mTempShowFile)
+        return false;
+    return guardedSave([&] { return saveTo(*mOriginalShowFile, QStringLiteral("Save File error :")); });
 }
 
 bool windMain::DoFileSaveAs()

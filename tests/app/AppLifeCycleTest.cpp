@@ -380,9 +380,12 @@ TEST_F(AppLifeCycleTest, ANewerShowOpenedAfterTheWarningForgetsItsFile)
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
     EXPECT_FALSE(app.mDocument->OriginalShowFile());
-    // Save now asks for a new name; cancelling it writes nothing.
+    // With no file of its own a save does nothing at all: no chooser, no message,
+    // nothing written, the show still changed.
     app.mDocument->MakeShowDocumentDirty();
-    app.mDocument->DoFileSave();
+    prompts.clear();
+    EXPECT_FALSE(app.mDocument->DoFileSave());
+    EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(TestFiles::Bytes(path), before);
     EXPECT_TRUE(app.mDocument->ContentsChanged());
 }
