@@ -182,12 +182,17 @@ public:
 TEST_F(Closing, AFailureRaisedWhileSavingIsToldInOneBoxAndNothingIsSaved)
 {
     for (const bool saveAs : {false, true}) {
-        SCOPED_TRACE(saveAs ? "Save As" : "Save of a never saved show");
+        SCOPED_TRACE(saveAs ? "Save As" : "the Save menu item of a never saved show");
         change();
         FailingChooser failing;
         ScopedPrompts inUse{failing};
         DebugLog::Capture log;
-        const bool saved = saveAs ? window->DoFileSaveAs() : window->DoFileSave();
+        // The menu's Save asks for a name when the show has no file yet.
+        bool saved = false;
+        if (saveAs)
+            saved = window->DoFileSaveAs();
+        else
+            window->_FileSaveShow_Action();
         EXPECT_FALSE(saved);
         EXPECT_EQ(failing.messages(), QStringList{QStringLiteral("Unable to save the show.") + fw::EndOfLine()
                                                   + QStringLiteral("An Exception occured.")});
