@@ -73,6 +73,11 @@ TEST(ListBoxAltRows, HandlerRunsAfterTheFillAndGivesTheAnswer)
         return true;
     };
     EXPECT_TRUE(list.IsEventImplemented(QStringLiteral("CellBackgroundPaint")));
+    EXPECT_TRUE(list.IsEventImplemented(QStringLiteral("cellbackgroundpaint")));
+    // Only its own two events are answered for, whatever else has a handler.
+    list.CellClick = [](ListBoxAltRows*, int64_t, int64_t, int64_t, int64_t) { return false; };
+    EXPECT_FALSE(list.IsEventImplemented(QStringLiteral("CellClick")));
+    EXPECT_FALSE(list.IsEventImplemented(QStringLiteral("Open")));
     EXPECT_TRUE(list.Event_CellBackgroundPaint(g, 3, 1));
     ASSERT_EQ(g.Ops().size(), 1);
     EXPECT_EQ(g.Ops().at(0).color, QColor(0, 0, 0));

@@ -11,14 +11,7 @@ bool ListBoxAltRows::IsEventImplemented(const QString& name) const
         return bool(CellBackgroundPaint);
     if (name.compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0)
         return bool(Open);
-    if (name.compare(QLatin1String("CellClick"), Qt::CaseInsensitive) == 0)
-        return bool(CellClick);
-    if (name.compare(QLatin1String("DoubleClick"), Qt::CaseInsensitive) == 0)
-        return bool(DoubleClick);
-    if (name.compare(QLatin1String("DragReorderRows"), Qt::CaseInsensitive) == 0)
-        return bool(DragReorderRows);
-    if (name.compare(QLatin1String("CompareRows"), Qt::CaseInsensitive) == 0)
-        return bool(CompareRows);
+    // Only the two events this list declares; the list box's own events are not its to answer for.
     return false;
 }
 
