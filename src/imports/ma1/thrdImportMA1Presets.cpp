@@ -60,8 +60,8 @@ void thrdImportMA1Presets::Event_Run()
         throw DatabaseException(QStringLiteral("Unable to begin the Presets import: ") + db->ErrorMessage());
     if (mCtx.buildPresetTypeLastImport && !presetType.isEmpty()) {
         mCtx.buildPresetTypeLastImport(db, presetType);
-        // The snapshot logs a refused row and goes on; the removal below must
-        // still be part of this file's transaction.
+        // A refused snapshot row raises and rolls this file back with the rest;
+        // the removal below must still be part of this file's transaction.
         RequireOpen(guard, QStringLiteral("Preset Data Delete Error: "));
     }
     RemoveRowsOf(QStringLiteral("PresetData"), QStringLiteral("PresetType"), presetType,
