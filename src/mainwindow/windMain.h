@@ -682,6 +682,8 @@ public:
     void ProcessShowGoboDatabase();
     void CopyProfileToShow(const QString& profileName);
     void CopyProfileToLibrary(const QString& profileName);
+    // Reconciles the show's profiles with the library; the rig view and the patch
+    // are filled again when a profile was copied, since they show the library's values.
     void ProcessShowProfileDatabase();
     void AddProfileToShow(const QString& profileName);
     void UpdateProfileInShow(const QString& profileName);

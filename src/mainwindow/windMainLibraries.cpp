@@ -5,6 +5,7 @@
 #include "mainwindow/ExchangeDocument.h"
 #include "profiles/exchange/GoboLibraryExchange.h"
 #include "profiles/exchange/ProfileLibraryExchange.h"
+#include "rig/view/cntRigData.h"
 
 bool windMain::CopyLoadFromProfileToShow(const QString& libraryLoadUUID, const QString& loadName, bool unused)
 {
@@ -51,7 +52,12 @@ void windMain::CopyProfileToLibrary(const QString& profileName)
 void windMain::ProcessShowProfileDatabase()
 {
     ExchangeDocument doc(*this);
-    ProfileLibraryExchange::ProcessShowProfileDatabase(doc);
+    if (!ProfileLibraryExchange::ProcessShowProfileDatabase(doc) || !mViewRigData)
+        return;
+    LoadPatchedUniverseArray();
+    mViewRigData->UpdateFixtureList();
+    mViewRigData->UpdateDMXAddressColumn();
+    mViewRigData->DisplayStatus();
 }
 
 void windMain::AddProfileToShow(const QString& profileName)

@@ -32,6 +32,8 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "production/BugReporter.h"
 #include "records/profiles/ProfileCacheTools.h"
+#include "common/listsheet/ListSheet.h"
+#include "rig/view/cntRigData.h"
 #include "support/CaptionFit.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
@@ -723,6 +725,35 @@ TEST_F(AppLifeCycleTest, AnOlderShowIsAnnouncedUpgradedAndForgetsItsFile)
     EXPECT_EQ(shown.first(), "Show Document created with an earlier software version.\nDocument will be updated.");
     EXPECT_FALSE(app.mDocument->OriginalShowFile());
     EXPECT_TRUE(app.mDocument->ContentsChanged());
+}
+
+// ---- profiles reconciled at opening ----
+
+// The rig grid shows the library's profile values; a profile the open copies
+// into the library fills it again, also when the grid was filled before.
+TEST_F(AppLifeCycleTest, AProfileTheOpenCopiesIntoTheLibraryShowsInTheRigGrid)
+{
+    start();
+    const QString path = makeSavedShow("Reconciled.orv");
+    {
+        auto db = connect(path);
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO Profile_FixtureProfiles (Name, Physical_Weight_Metric, "
+                                   "Physical_Weight_Imperial) VALUES ('WashB', 7, 15)"));
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO Fixtures (Channel, FixtureType) VALUES (1, 'WashB')"));
+        db->Close();
+    }
+    modPreferences::pMainWinColumns = QStringLiteral("Channel,Weight");
+    prompts.clear();
+    app.DoOpenDocument(FolderItem(path), false);
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_TRUE(prompts.messages().contains("1 Profiles added to Profile Library."))
+        << prompts.messages().join('\n').toStdString();
+    cntRigData& rig = *app.mDocument->RigDataView();
+    const int64_t weight = rig.GetFixturesListColumnByName(QStringLiteral("Weight"));
+    ASSERT_GE(weight, 0);
+    ASSERT_EQ(rig.listFixture()->Rows(), 1);
+    const QString shown = rig.listFixture()->CellText(0, weight);
+    EXPECT_TRUE(shown == "7 kg" || shown == "15 lbs") << shown.toStdString();
 }
 
 // ---- a left-over working copy of the chosen name ----

@@ -183,8 +183,9 @@ void CopyProfileToLibrary(ILibraryExchangeDocument& doc, const QString& name)
     RenameFailures("windMain.CopyProfileToLibrary", [&] { copyToLibrary(doc, name); });
 }
 
-void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
+bool ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
 {
+    bool copied = false;
     const Side show = showSide(doc);
     const Side library = librarySide();
     RecordSetPtr rows = show.db->SQLSelect(QStringLiteral("SELECT * FROM Profile_FixtureProfiles"));
@@ -196,8 +197,10 @@ void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
         const QString name = rows->FieldText(QStringLiteral("Name"));
         RecordSetPtr libraryRow = select(*library.db, QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"), {name});
         if (!found(libraryRow)) {
-            if (RenameFailures("windMain.CopyProfileToLibrary", [&] { return copyToLibrary(doc, name); }))
+            if (RenameFailures("windMain.CopyProfileToLibrary", [&] { return copyToLibrary(doc, name); })) {
                 ++added;
+                copied = true;
+            }
             continue;
         }
         if (timeStamp(*libraryRow) == timeStamp(*rows))
@@ -235,9 +238,11 @@ void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
             CopyProfileToShow(doc, libraryRow->FieldText(QStringLiteral("Name")));
         else
             CopyProfileToLibrary(doc, name);
+        copied = true;
     }
     if (added > 0)
         Prompts::instance().MsgBox(QString::number(added) + QStringLiteral(" Profiles added to Profile Library."));
+    return copied;
 }
 
 void AddProfileToShow(ILibraryExchangeDocument& doc, const QString& name)

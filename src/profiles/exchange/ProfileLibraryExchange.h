@@ -19,8 +19,9 @@ void CopyProfileToShow(ILibraryExchangeDocument& doc, const QString& name);
 void CopyProfileToLibrary(ILibraryExchangeDocument& doc, const QString& name);
 // Reconciles every profile of the show with the library (once per opened show):
 // missing ones go to the library, differing versions are settled by the conflict
-// dialog, and the number added is reported.
-void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc);
+// dialog, and the number added is reported. True when a profile was copied
+// either way, so that what shows profile values can be filled again.
+bool ProcessShowProfileDatabase(ILibraryExchangeDocument& doc);
 // Copies the profile into the show only when the show lacks it.
 void AddProfileToShow(ILibraryExchangeDocument& doc, const QString& name);
 // Refreshes the show's copy only when the show has one.
