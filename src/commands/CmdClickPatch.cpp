@@ -70,8 +70,9 @@ void CmdClickPatch::Execute()
 void CmdClickPatch::Unexecute()
 {
     ClearErrorState();
-    // Execute already told the user why nothing changed; there is nothing to put back.
     if (!mApplied) {
+        ErrorMsg(QStringLiteral("EditPatch - the patch of ") + mUUID
+                 + QStringLiteral(" was not changed, so there is nothing to undo."));
         recheckOverlaps();
         return;
     }

@@ -80,9 +80,11 @@ void CmdEditPatch::Execute()
 void CmdEditPatch::Unexecute()
 {
     ClearErrorState();
-    // Execute already told the user why nothing changed; there is nothing to put back.
-    if (!mApplied)
+    if (!mApplied) {
+        ErrorMsg(QStringLiteral("EditPatch - the patch of ") + mUUID
+                 + QStringLiteral(" was not changed, so there is nothing to undo."));
         return;
+    }
     CFixture fixture(mUUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
     if (fixture.IsNew())
         return;
