@@ -5,6 +5,7 @@
 #include "platform/widgets/FwListBox.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/documentation/dlogAddChannels.h"
+#include "presets/documentation/dlogAddPreset.h"
 #include "support/ListCells.h"
 #include "support/PopupMenus.h"
 #include "support/TestArchives.h"
@@ -12,6 +13,8 @@
 #include "support/UserInput.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -98,6 +101,15 @@ void addChannels(windMain& w, const std::function<void(dlogAddChannels&)>& work)
     RibbonCanvas* ribbon = w.ribbMain();
     QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("AddChannels")).center());
     // The dialog is a sheet: the click returns while it is open.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *came; }, 5000));
+}
+
+// Add Presets on the ribbon.
+void addPresets(windMain& w, const std::function<void(dlogAddPreset&)>& work)
+{
+    auto came = WhenModal<dlogAddPreset>(work);
+    RibbonCanvas* ribbon = w.ribbMain();
+    QTest::mouseClick(ribbon, Qt::LeftButton, {}, ribbon->ButtonRect(QStringLiteral("AddPresets")).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return *came; }, 5000));
 }
 
@@ -198,6 +210,66 @@ const ChosenModeRow kRows[] = {
          },
      .result = [](InstalledChosenMode& t, windMain& w) { return t.rows(w, kAddedChannels); },
      .expected = "3|4"},
+    // With a console patch, choosing manual mode ticks "Set type from console
+    // patch."; the user's unticking and typed type outlive a second click.
+    {.name = "AddChannelsManuallyKeepsTheTypeTheUserChoseOverThePatch",
+     .stored = {kPreset, "INSERT INTO Patch (Channel, Fixture, Type) VALUES (3, 0, 'Wash')"},
+     .tab = kPresetDocumentationTab,
+     .on = "radoManual",
+     .others = {"radoFromConsole"},
+     .road =
+         [](InstalledChosenMode&, windMain& w, const std::function<void(QWidget*)>& again) {
+             addChannels(w, [&](dlogAddChannels& d) {
+                 Tick(&d, "radoManual");
+                 ASSERT_TRUE(d.ckbxManualSetTypeConsole->isChecked());
+                 Tick(&d, "ckbxManualSetTypeConsole");
+                 ASSERT_TRUE(d.cmboManualFixtureType->isEnabled());
+                 QTest::keyClicks(d.cmboManualFixtureType->lineEdit(), "Spot");
+                 auto* channel = d.findChild<QLineEdit*>(QStringLiteral("editManualChannel"));
+                 QTest::mouseClick(channel, Qt::LeftButton);
+                 QTest::keyClicks(channel, "3");
+                 again(&d);
+                 EXPECT_FALSE(d.ckbxManualSetTypeConsole->isChecked());
+                 EXPECT_TRUE(d.cmboManualFixtureType->isEnabled());
+                 EXPECT_EQ(d.cmboManualFixtureType->currentText(), QStringLiteral("Spot"));
+                 ClickButton(&d, "pushAdd");
+             });
+         },
+     .result =
+         [](InstalledChosenMode& t, windMain& w) {
+             return t.rows(w, QStringLiteral("SELECT ChannelNumber || ' ' || FixtureType FROM PresetData_PresetInfo "
+                                             "WHERE IsChannelEntry = 1"));
+         },
+     .expected = "3 Spot"},
+    // A second click on the manual mode moves no focus into the type: a key
+    // typed after it changes neither the type nor the name.
+    {.name = "AddPresetManuallyKeepsTheTypedEntries",
+     .stored = {},
+     .tab = kPresetDocumentationTab,
+     .on = "radoManual",
+     .others = {"radoConsoleData"},
+     .road =
+         [](InstalledChosenMode&, windMain& w, const std::function<void(QWidget*)>& again) {
+             addPresets(w, [&](dlogAddPreset& d) {
+                 Tick(&d, "radoManual");
+                 EXPECT_EQ(QApplication::focusWidget(), d.cmboPresetType);
+                 QTest::keyClicks(d.cmboPresetType->lineEdit(), "Focus");
+                 QTest::keyClicks(d.editPresetID, "2.15");
+                 QTest::mouseClick(d.editPresetName, Qt::LeftButton);
+                 QTest::keyClicks(d.editPresetName, "Test");
+                 again(&d);
+                 EXPECT_NE(QApplication::focusWidget(), d.cmboPresetType);
+                 ASSERT_NE(QApplication::focusWidget(), nullptr);
+                 QTest::keyClicks(QApplication::focusWidget(), "Z");
+                 ClickButton(&d, "pushAdd");
+             });
+         },
+     .result =
+         [](InstalledChosenMode& t, windMain& w) {
+             return t.rows(w, QStringLiteral("SELECT PresetType || ' ' || PresetID || ' ' || PresetName FROM "
+                                             "PresetData_PresetInfo WHERE IsChannelEntry = 0"));
+         },
+     .expected = "Focus 2.15 Test"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, InstalledChosenMode, ::testing::ValuesIn(kRows),

@@ -10,6 +10,7 @@
 #include "records/profiles/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
+#include "support/X11Keys.h"
 #include "LibraryTestSupport.h"
 #include "profiles/exchange/ProfileLibraryExchange.h"
 
@@ -442,6 +443,63 @@ TEST_F(ProfileSaveTest, FrostTextIsStoredAlwaysAndAnUntickedBayKeepsItsTexts)
     EXPECT_EQ(p["Frost_HasFrost"], qlonglong(0));
     EXPECT_EQ(p["Frost_FittedWith"], QStringLiteral("R119 Rezov Hamburg Frost"));
 }
+
+struct TypedComboCase {
+    const char* combo;
+    const char* enabler; // the check box that enables the combo box, or none
+    const char* typed;
+    const char* column;
+    const char* expected;
+};
+void PrintTo(const TypedComboCase& c, std::ostream* os) { *os << c.combo; }
+
+class TypedComboTest : public ProfileSaveTest, public ::testing::WithParamInterface<TypedComboCase> {};
+
+// What is typed into a combo box is stored as completed from its rows, except
+// in the boxes whose kinds are often none of the rows.
+TEST_P(TypedComboTest, TypedTextIsStoredCompletedOnlyWhereTheBoxCompletes)
+{
+    const TypedComboCase c = GetParam();
+    openNew(QStringLiteral("Typed"));
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    auto* combo = editor->findChild<QComboBox*>(QString::fromLatin1(c.combo));
+    ASSERT_NE(combo, nullptr);
+    for (int page = 0; page < editor->TabPanel1->count(); ++page)
+        if (editor->TabPanel1->widget(page)->isAncestorOf(combo))
+            editor->TabPanel1->setCurrentIndex(page);
+    if (*c.enabler) {
+        auto* box = editor->findChild<QCheckBox*>(QString::fromLatin1(c.enabler));
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        ASSERT_TRUE(box->isChecked());
+    }
+    ASSERT_TRUE(combo->isEnabled());
+    // Arriving by Tab selects the box's text, so typing replaces it.
+    combo->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), combo);
+    X11Keys::Type(combo, c.typed);
+    X11Keys::Click(combo, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), combo);
+    QTest::mouseClick(editor->pushDone, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(profileRow(QStringLiteral("Typed"))[QString::fromLatin1(c.column)].toString(), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TypedComboTest,
+    ::testing::Values(TypedComboCase{"cmboRepeaterPSU", "chbxUseRepeaterPSU", "Co", "Electrical_RepeaterPSUType", "Co"},
+                      TypedComboCase{"cmboLampSource", "", "T", "Optical_LampType", "T"},
+                      TypedComboCase{"cmboGoboSizeWh1", "chbxGoboHasWh1", "Ma", "Gobo_SizeWheel1", "Martin 27.5mm"},
+                      TypedComboCase{"cmboColourSizeWh3", "chbxColourHasWh3", "Hi", "Colour_SizeWheel3", "Highend 36.3mm"},
+                      TypedComboCase{"cmboEffectSizeWh1", "chbxEffectHasWh1", "E ", "Effect_SizeWheel1", "E Size (37.5mm)"},
+                      TypedComboCase{"cmboEffectSizeWh2", "chbxEffectHasWh2", "Ma", "Effect_SizeWheel2", "Ma"},
+                      TypedComboCase{"cmboEffectSizeWh3", "chbxEffectHasWh3", "Ma", "Effect_SizeWheel3", "Ma"},
+                      TypedComboCase{"cmboBayType1", "chbxHasBay1", "Ga", "Bay_Type1", "Gate Slot"},
+                      TypedComboCase{"cmboBayDefault1", "chbxHasBay1", "Ir", "Bay_DefaultItem1", "Iris module"},
+                      TypedComboCase{"cmboBayOptionalD2", "chbxHasBay2", "Bl", "Bay_OptionalItemD2", "Blank module"},
+                      TypedComboCase{"cmboFrostFilter", "chbxHasFrost", "R13", "Frost_FittedWith", "R132 Quarter Hamburg Frost"}),
+    [](const ::testing::TestParamInfo<TypedComboCase>& info) { return std::string(info.param.combo); });
 
 TEST_F(ProfileSaveTest, OptionsAreStoredOneLineEachAndReopenWhole)
 {

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -353,6 +354,77 @@ TEST_F(GoboLibraryPane, DeleteAsksAndUndoBringsTheSameGoboBack)
     EXPECT_NE(value(*library, rowid), firstRowID);
     EXPECT_EQ(value(*library, "SELECT hex(Image) FROM GoboLib WHERE UUID = 'Doomed-GoboLib'"),
               QString::fromLatin1(Jpeg(20, 20).toHex().toUpper()));
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+// The rows' titles in the list's order.
+QStringList titlesInOrder(const ListBoxAltRows& list)
+{
+    QStringList out;
+    for (int64_t r = 0; r < list.ListCount(); ++r)
+        out << list.Cell(r, 2);
+    return out;
+}
+
+// Once the user has sorted the list by a heading, every refill keeps that sort.
+TEST_F(GoboLibraryPane, AHeadingClickSortsTheListAndEveryRefillKeepsIt)
+{
+    for (const char* title : {"Stars", "Lines", "Flame 12", "O'Neil"})
+        addLibraryGobo({title, "Acme", {"1"}, 1});
+    addLibraryGobo({"Dots", "Acme", {"2"}, 1, "Breakup"});
+    ScopedPrompts scoped(prompts);
+    view.resize(1200, 700);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    pane.InitView();
+    ListBoxAltRows& list = *pane.listLibrary;
+    ASSERT_EQ(titlesInOrder(list), (QStringList{"Stars", "Lines", "Flame 12", "O'Neil"})); // query order
+    QHeaderView* header = list.Header();
+    const QPoint title(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+    const QStringList sorted{"Flame 12", "Lines", "O'Neil", "Stars"};
+    ASSERT_EQ(titlesInOrder(list), sorted);
+
+    const struct {
+        const char* name;
+        std::function<void()> refill;
+    } refills[] = {
+        {"UpdateLibrayList", [&] { pane.UserActionDispatch("Command UpdateLibrayList"); }},
+        {"DeleteThenUndo",
+         [&] {
+             list.ListIndex(rowOf("Lines"));
+             prompts.answerDialog(Prompts::Button::Action);
+             pane.UserActionDispatch("Delete Gobo");
+             EXPECT_EQ(titlesInOrder(list), (QStringList{"Flame 12", "O'Neil", "Stars"}));
+             CommandHistory::UndoCommand();
+         }},
+        {"CategoryAndBack",
+         [&] {
+             chooseCategory("Breakup");
+             EXPECT_EQ(titlesInOrder(list), QStringList{"Dots"});
+             pane.popmCatagory->setCurrentIndex(0);
+         }},
+        {"SearchOnReturn",
+         [&] {
+             pane.editSearch->setText("n");
+             QTest::keyClick(pane.editSearch, Qt::Key_Return);
+             EXPECT_EQ(titlesInOrder(list), (QStringList{"Lines", "O'Neil"}));
+             pane.editSearch->clear();
+             QTest::keyClick(pane.editSearch, Qt::Key_Return);
+         }},
+    };
+    for (const auto& r : refills) {
+        SCOPED_TRACE(r.name);
+        r.refill();
+        EXPECT_EQ(titlesInOrder(list), sorted);
+    }
+
+    // A second click on the same heading turns the order round, and a refill keeps that too.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+    const QStringList reversed{"Stars", "O'Neil", "Lines", "Flame 12"};
+    EXPECT_EQ(titlesInOrder(list), reversed);
+    pane.UserActionDispatch("Command UpdateLibrayList");
+    EXPECT_EQ(titlesInOrder(list), reversed);
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 

@@ -3,11 +3,13 @@
 #include "profiles/editor/windProfileParameters.h"
 #include "records/profiles/CFixtureProfile.h"
 #include "support/CaptionFit.h"
+#include "support/PlatformDrag.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -45,6 +47,21 @@ void clickCell(ListBoxAltRows* list, int64_t row, int64_t column)
     const int x = int(column == 0 ? list->WidthActual(0) / 2 : list->WidthActual(0) + 20);
     const int y = int(row * list->RowHeight() + list->RowHeight() / 2);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+}
+
+// Text dropped at the end of the open cell editor, as a drag from another
+// program ends there: the name changes without a key.
+void dropIntoActiveCell(windProfileParameters* d, const QString& text)
+{
+    QLineEdit* editor = d->listParameters->ActiveCell();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    QMimeData data;
+    data.setText(text);
+    PlatformDrag::Over drag(d, &data);
+    const QPoint end = PlatformDrag::Over::at(editor, QPoint(editor->width() - 2, editor->height() / 2));
+    EXPECT_TRUE(drag.MoveTo(end));
+    EXPECT_TRUE(drag.Drop(end));
 }
 
 const ParameterCase kCases[] = {
@@ -106,6 +123,30 @@ const ParameterCase kCases[] = {
          d->pushDone->click();
      },
      {{1, "Red Green;Pan"}},
+     {}},
+    {"ATextDroppedIntoACellIsStoredAtDone",
+     {{1, "Basic", 4, "Dimmer;Pan;Tilt;Strobe"}},
+     1,
+     [](windProfileParameters* d, ScriptedPrompts&) {
+         clickCell(d->listParameters, 3, 1);
+         dropIntoActiveCell(d, QStringLiteral("Spot A"));
+         EXPECT_EQ(d->listParameters->ActiveCell()->text(), QStringLiteral("StrobeSpot A"));
+         QTest::mouseClick(d->pushDone, Qt::LeftButton);
+     },
+     {{1, "Dimmer;Pan;Tilt;StrobeSpot A"}},
+     {}},
+    {"ATextDroppedIntoACellIsKeptAcrossAModeChange",
+     {{1, "Basic", 2, "Dimmer;Pan"}, {2, "Ext", 2, "c;d"}},
+     1,
+     [](windProfileParameters* d, ScriptedPrompts&) {
+         clickCell(d->listParameters, 0, 1);
+         dropIntoActiveCell(d, QStringLiteral(" 2"));
+         d->popmMode->setCurrentIndex(1);
+         d->popmMode->setCurrentIndex(0);
+         EXPECT_EQ(names(d->listParameters), (QStringList{"Dimmer 2", "Pan"}));
+         QTest::mouseClick(d->pushDone, Qt::LeftButton);
+     },
+     {{1, "Dimmer 2;Pan"}, {2, "c;d"}},
      {}},
     {"CopyingFillsOnlyTheRowsTheModeHasAfterAsking",
      {{1, "Basic", 6, "a;b;c;d;e;f"}, {2, "Small", 4, "w;x;y;z"}},

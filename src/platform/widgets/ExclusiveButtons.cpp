@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QList>
+#include <memory>
 
 namespace ExclusiveButtons {
 
@@ -34,6 +35,18 @@ void JoinAcrossBoxes(QObject* owner, std::initializer_list<QAbstractButton*> but
                 b->setChecked(true);
         });
     }
+}
+
+void OnTurnedOnByUser(QAbstractButton* button, QObject* owner, std::function<void()> handler)
+{
+    // The click's own toggling (and a joined button's putting itself back on)
+    // hides whether the button was on before, so it is taken at the press.
+    auto wasOn = std::make_shared<bool>(false);
+    QObject::connect(button, &QAbstractButton::pressed, owner, [button, wasOn] { *wasOn = button->isChecked(); });
+    QObject::connect(button, &QAbstractButton::clicked, owner, [button, wasOn, handler = std::move(handler)] {
+        if (!*wasOn && button->isChecked())
+            handler();
+    });
 }
 
 void TurnOff(std::initializer_list<QAbstractButton*> buttons)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 class QAbstractButton;
@@ -24,6 +25,11 @@ QButtonGroup* Join(QObject* owner, std::initializer_list<QAbstractButton*> butto
 // Call it before connecting the buttons' click handlers, so that a handler
 // already finds its button on.
 void JoinAcrossBoxes(QObject* owner, std::initializer_list<QAbstractButton*> buttons);
+
+// Runs `handler` when a click (or the space bar) turns the button on, after
+// the button is on; a click on the button while it is already on runs nothing,
+// nor does turning it on from code. Connect it after JoinAcrossBoxes.
+void OnTurnedOnByUser(QAbstractButton* button, QObject* owner, std::function<void()> handler);
 
 // Turns the buttons off, also the one that is on, which its group or box would
 // refuse; they exclude each other again afterwards. Their toggled signals run.

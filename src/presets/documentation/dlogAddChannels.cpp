@@ -154,8 +154,9 @@ dlogAddChannels::dlogAddChannels(QWidget* parent) : QDialog(parent)
 
     // The two mode buttons lie in different boxes, yet choose one mode.
     ExclusiveButtons::JoinAcrossBoxes(this, {radoFromConsole, radoManual});
-    connect(radoFromConsole, &QRadioButton::clicked, this, [this] { radoFromConsole_Action(); });
-    connect(radoManual, &QRadioButton::clicked, this, [this] { radoManual_Action(); });
+    // A click on the mode already chosen sets nothing up again: the user's entries stay.
+    ExclusiveButtons::OnTurnedOnByUser(radoFromConsole, this, [this] { radoFromConsole_Action(); });
+    ExclusiveButtons::OnTurnedOnByUser(radoManual, this, [this] { radoManual_Action(); });
     connect(ckbxManualFixtureAsChannel, &QCheckBox::toggled, this, [this] { ckbxManualFixtureAsChannel_Action(); });
     connect(ckbxManualSetTypeRig, &QCheckBox::toggled, this, [this] { ckbxManualSetTypeRig_Action(); });
     connect(ckbxManualSetTypeConsole, &QCheckBox::toggled, this, [this] { ckbxManualSetTypeConsole_Action(); });

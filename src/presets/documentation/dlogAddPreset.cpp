@@ -12,6 +12,7 @@
 #include "db/ShowDBQuery.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/prompts/Prompts.h"
 #include "presets/documentation/PresetDocAdding.h"
@@ -162,8 +163,9 @@ dlogAddPreset::dlogAddPreset(QWidget* parent) : QDialog(parent)
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(radoManual, &QRadioButton::clicked, this, [this] { radoManual_Action(); });
-    connect(radoConsoleData, &QRadioButton::clicked, this, [this] { radoConsoleData_Action(); });
+    // A click on the mode already chosen moves no focus.
+    ExclusiveButtons::OnTurnedOnByUser(radoManual, this, [this] { radoManual_Action(); });
+    ExclusiveButtons::OnTurnedOnByUser(radoConsoleData, this, [this] { radoConsoleData_Action(); });
     connect(pushAdd, &QPushButton::clicked, this, [this] { pushAdd_Action(); });
     connect(pushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
     connect(bevlCheckAll, &QPushButton::clicked, this, [this] { bevlCheckAll_Action(); });

@@ -458,6 +458,8 @@ QWidget* windProfileEdit::createElectricalPage()
         = comboBox(page, QStringLiteral("cmboRepeaterPSU"),
                    {QStringLiteral("Other"), QStringLiteral("PRG Series 300 Rpeater"), QStringLiteral("ColorRam II PSU")});
     cmboRepeaterPSU->setCurrentIndex(0);
+    // A supply is often one of no listed kind: what is typed stays as typed.
+    cmboRepeaterPSU->setCompleter(nullptr);
     grid->addWidget(cmboRepeaterPSU, 2, 2, 1, 2);
     chbxRemoteBallastDimmer
         = checkBox(page, QStringLiteral("chbxRemoteBallastDimmer"), QStringLiteral("Lamp power from a remote ballast/dimmer"),
@@ -596,6 +598,7 @@ QWidget* windProfileEdit::createOpticalPage()
     cmboLampSource = comboBox(page, QStringLiteral("cmboLampSource"),
                               {QStringLiteral("Arc"), QStringLiteral("Tungsten"), QStringLiteral("LED")});
     cmboLampSource->setCurrentIndex(0);
+    cmboLampSource->setCompleter(nullptr);
     grid->addWidget(cmboLampSource, 1, 1);
     return page;
 }

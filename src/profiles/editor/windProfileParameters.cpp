@@ -76,10 +76,10 @@ windProfileParameters::windProfileParameters(QWidget* parent) : QDialog(parent)
         if (!mBuildingMenus)
             change();
     });
-    listParameters->CellClick = [](ListBoxAltRows* list, int64_t row, int64_t column, int64_t, int64_t) {
+    listParameters->CellClick = [this](ListBoxAltRows* list, int64_t row, int64_t column, int64_t, int64_t) {
         if (column > 0) {
             list->CellType(row, column, FwListBox::TypeEditable);
-            list->EditCell(row, column);
+            EditNameCell(row, column);
         }
         return false;
     };
@@ -105,13 +105,21 @@ bool windProfileParameters::listParameters_CellKeyDown(int64_t row, int64_t colu
     listboxChanged = true;
     if (key == kTab || key == kReturn) {
         const int64_t next = row < listParameters->LastIndex() ? row + 1 : 0;
-        listParameters->EditCell(next, column);
-        if (QLineEdit* editor = listParameters->ActiveCell())
-            editor->selectAll();
+        EditNameCell(next, column);
         return true;
     }
     // ";" separates the packed names, so it is never typed into one.
     return key == kSeparator;
+}
+
+void windProfileParameters::EditNameCell(int64_t row, int64_t column)
+{
+    listParameters->EditCell(row, column);
+    if (QLineEdit* editor = listParameters->ActiveCell()) {
+        editor->selectAll();
+        // A middle-click paste or a text drop changes the name without a key.
+        connect(editor, &QLineEdit::textEdited, this, [this] { listboxChanged = true; });
+    }
 }
 
 QStringList& windProfileParameters::workingList(int64_t k)

@@ -65,6 +65,7 @@ public:
 private:
     void Event_Open();
     bool listParameters_CellKeyDown(int64_t row, int64_t column, const QString& key);
+    void EditNameCell(int64_t row, int64_t column);
     // The working list of mode k, or a scratch list for a number outside 1 to 20.
     QStringList& workingList(int64_t k);
 

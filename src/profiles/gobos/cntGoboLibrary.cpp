@@ -128,6 +128,7 @@ cntGoboLibrary::cntGoboLibrary(QWidget* parent) : QWidget(parent)
     listLibrary->HasHeading(true);
     listLibrary->HasBorder(true);
     listLibrary->ColumnsResizable(true);
+    listLibrary->HeadingSorts(true);
     listLibrary->GridLinesHorizontal(FwListBox::GridThinDotted);
     listLibrary->GridLinesVertical(FwListBox::GridThinSolid);
     const QStringList headings = {QStringLiteral("ID"), QStringLiteral("Image"), QStringLiteral("Title"),
@@ -417,6 +418,8 @@ void cntGoboLibrary::PopulateListbox(ListBoxAltRows& list, RecordSet& records)
         list.Cell(row, 4, records.FieldText(QStringLiteral("Reference1")));
         list.Cell(row, 0, uuid);
     }
+    // A refill comes in query order: the user's heading sort is put back once.
+    list.Sort();
     list.setUpdatesEnabled(true);
 }
 
