@@ -256,6 +256,27 @@ TEST_F(CuePhotos, AFullCueTakesNoCapturedPictureAndAnotherCueStoresIt)
     }
 }
 
+TEST_F(CuePhotos, NoSlotIsCurrentUntilAPhotoIsShownAndAScriptsFirstPhotoIsThenShownWithItsCounter)
+{
+    EXPECT_EQ(view.currentPhoto, 0);
+    grid().SelectRow(0);
+    EXPECT_EQ(view.currentPhoto, 0);
+    // The photo editor's commit while no photo was ever shown names no slot.
+    view.SetCurrentPhotoData("drawn", "caption", 3);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored("1", "COUNT(*)").toInt(), 0);
+
+    auto copies = view.GetSelectedCueInfoObjects();
+    ASSERT_EQ(copies.size(), 1u);
+    copies.front()->Image1 = FwPicture::fromBytes(jpeg(41));
+    copies.front()->Image1Caption = "from the script";
+    view.ScriptAction_SaveCueInfo(copies.front());
+    EXPECT_EQ(label("textPhotoNumber"), "1/1");
+    EXPECT_EQ(label("textPhotoDescription"), "from the script");
+    EXPECT_NE(view.photoCanvas()->Image(), CuePhotoDisplay::NoImage(view.photoCanvas()->size()));
+    EXPECT_EQ(view.currentPhoto, 1);
+}
+
 TEST_F(CuePhotos, AScriptSaveOfAnUnchangedRecordIsOneStepAndLeavesTheRowEqual)
 {
     document("2", 2);

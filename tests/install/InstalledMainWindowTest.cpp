@@ -1,6 +1,7 @@
 #include "InstalledFixture.h"
 #include "app/MenuRoads.h"
 
+#include "commands/CommandHistory.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
@@ -646,6 +647,24 @@ const CuePhotoRow kCueListPhotos[] = {
              EXPECT_EQ(view->photoCanvas()->ReferenceImage()->ImageTitle, QStringLiteral("Stage plan"));
              const QColor middle = canvasMiddle(view->photoCanvas());
              EXPECT_TRUE(near(middle, Qt::red)) << colourText(middle);
+         }},
+    // Before any photo is shown no slot is current: a remote photo step on a
+    // cue without photos opens nothing and stores nothing.
+    {.name = "RemotePhotoStepsBeforeAnyPhotoIsShownStoreNothing",
+     .fill = {},
+     .act =
+         [](windMain& w) {
+             cntCueList* view = w.viewCueList();
+             CommandHistory::ClearCommandHistory();
+             for (const char* action : {"Edit Cue Photo", "Remove Displayed Cue Photo", "Save Cue Photo Description Text"}) {
+                 view->UserActionDispatch(QString::fromLatin1(action), QStringLiteral("ghost"));
+                 for (QWidget* top : QApplication::topLevelWidgets())
+                     EXPECT_FALSE(top->isVisible() && top->windowTitle() == QLatin1String("Photo Edit")) << action;
+                 EXPECT_FALSE(CommandHistory::CanUndo()) << action;
+             }
+             auto rs = w.ShowDB()->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueList_CueInfo"));
+             ASSERT_TRUE(rs && !rs->AfterLastRow());
+             EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 0);
          }},
 };
 
