@@ -49,6 +49,7 @@
 #include "app/AppScriptViewCommands.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"
+#include "platform/prompts/QtPrompts.h"
 #include "support/HookedPrompts.h"
 #include "support/MenuChoice.h"
 #include "support/X11Keys.h"
@@ -66,6 +67,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -587,6 +589,35 @@ void documentCue5(const std::shared_ptr<SQLiteDatabase>& db, int64_t reference)
     EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
 }
 
+// The width of cue 5's stored photo `column`: 0 for an empty slot, -1 without a row.
+int storedCue5Width(windMain& w, const char* column)
+{
+    auto rs = w.ShowDB()->SQLSelect(
+        QStringLiteral("SELECT %1 FROM CueList_CueInfo WHERE CueNumber = '5'").arg(QLatin1String(column)));
+    return rs && !rs->AfterLastRow() ? QImage::fromData(rs->IdxField(1)->BlobValue()).width() : -1;
+}
+
+// The next file chooser answered with `file`; it gives the filters it offered.
+std::shared_ptr<QStringList> pickInNextPhotoChooser(const QString& file)
+{
+    auto offered = std::make_shared<QStringList>();
+    WhenModal([](QWidget* m) { return qobject_cast<QFileDialog*>(m) != nullptr; },
+              [offered, file](QWidget* m) {
+                  auto* dialog = static_cast<QFileDialog*>(m);
+                  *offered = dialog->nameFilters();
+                  dialog->selectFile(file);
+                  static_cast<QDialog*>(dialog)->accept();
+              });
+    return offered;
+}
+
+void expectEveryPictureTypeInOneFilter(const QStringList& offered)
+{
+    ASSERT_EQ(offered.size(), 1) << text(offered);
+    for (const char* pattern : {"*.jpg", "*.jpeg", "*.png", "*.tga"})
+        EXPECT_TRUE(offered.front().contains(QLatin1String(pattern))) << pattern << " " << text(offered);
+}
+
 struct CuePhotoRow {
     const char* name;
     InstalledMainWindow::Fill fill;
@@ -666,7 +697,41 @@ const CuePhotoRow kCueListPhotos[] = {
              ASSERT_TRUE(rs && !rs->AfterLastRow());
              EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 0);
          }},
+    // "+" offers JPEG, PNG and TGA files at once; the picked PNG becomes the next photo.
+    {.name = "TheAddChooserListsEveryPictureTypeAtOnce",
+     .fill = [](const std::shared_ptr<SQLiteDatabase>& db) { documentCue5(db, 0); },
+     .act =
+         [](windMain& w) {
+             QTemporaryDir dir;
+             const QString file = dir.filePath(QStringLiteral("side.png"));
+             ASSERT_TRUE(filled(Qt::yellow).save(file));
+             QtPrompts interactive;
+             ScopedPrompts chooser{interactive};
+             const auto offered = pickInNextPhotoChooser(file);
+             ClickButton(w.viewCueList(), "bevlPhotoAdd");
+             expectEveryPictureTypeInOneFilter(*offered);
+             EXPECT_GT(storedCue5Width(w, "Image2"), 0);
+             EXPECT_EQ(w.viewCueList()->findChild<QLabel*>(QStringLiteral("textPhotoNumber"))->text(), QStringLiteral("2/2"));
+         }},
 };
+
+TEST_F(InstalledMainWindow, ThePresetPhotoChooserListsEveryPictureTypeAtOnce)
+{
+    windMain* window = openStoredShow(kDocumentedPreset, kPresetDocumentationTab);
+    ASSERT_TRUE(window);
+    clickRow(presetList(*window), 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("rig.png"));
+    ASSERT_TRUE(filled(Qt::yellow).save(file));
+    QtPrompts interactive;
+    ScopedPrompts chooser{interactive};
+    const auto offered = pickInNextPhotoChooser(file);
+    ClickButton(window->PresetDocumentationView(), "bevlPhotoAdd");
+    expectEveryPictureTypeInOneFilter(*offered);
+    auto rs = window->ShowDB()->SQLSelect(QStringLiteral("SELECT Image1Caption FROM PresetData_PresetInfo WHERE UUID = 'P1'"));
+    ASSERT_TRUE(rs && !rs->AfterLastRow());
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), QStringLiteral("rig.png"));
+}
 
 INSTANTIATE_TEST_SUITE_P(Program, CueListPhotos, ::testing::ValuesIn(kCueListPhotos),
                          [](const auto& info) { return std::string(info.param.name); });
