@@ -180,6 +180,33 @@ TEST_F(CuePhotos, RemovingAPhotoMovesTheLaterOnesDownAndKeepsTheOthersBytes)
     EXPECT_EQ(label("textPhotoNumber"), "2/4");
 }
 
+TEST_F(CuePhotos, ACaptionSaveWritesAllFourCaptionsOnceAnyDiffers)
+{
+    struct Case {
+        const char* name;
+        const char* slot1;
+        const char* slot2;
+        bool stored;          // a step is made
+        const char* captions; // Image1Caption and Image2Caption afterwards
+    } cases[] = {
+        {"another slot changed: a slot differing in case only goes too", "p1", "close", true, "p1|close"},
+        {"letter case alone is no change", "p1", "P2", false, "P1|P2"},
+    };
+    document("2", 2);
+    for (const Case& c : cases) {
+        CommandHistory::ClearCommandHistory();
+        grid().SelectRow(0);
+        grid().SelectRow(1);
+        view.mPhotoSlots[0].caption = QString::fromLatin1(c.slot1);
+        view.mPhotoSlots[1].caption = QString::fromLatin1(c.slot2);
+        view.UserActionDispatch("Save Cue Photo Description Text", {});
+        EXPECT_EQ(CommandHistory::CanUndo(), c.stored) << c.name;
+        EXPECT_EQ(stored("2", "Image1Caption || '|' || Image2Caption").toString(), c.captions) << c.name;
+        if (c.stored)
+            CommandHistory::UndoCommand();
+    }
+}
+
 TEST_F(CuePhotos, OnlyTheRemoveWithoutAQuestionLeavesTheFreedSlotItsCaption)
 {
     struct Case {
