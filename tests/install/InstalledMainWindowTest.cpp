@@ -589,6 +589,20 @@ void documentCue5(const std::shared_ptr<SQLiteDatabase>& db, int64_t reference)
     EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
 }
 
+// Cue 5 documented with a blue and a green photo, 320 pixels wide.
+void documentCue5TwoPhotos(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    CCueList_CueInfo info(db, CCueList_CueInfo::kTableName);
+    info.SequenceID = QStringLiteral("1");
+    info.CueNumber = QStringLiteral("5");
+    info.Image1 = FwPicture::fromImage(filled(Qt::blue));
+    info.Image1Caption = QStringLiteral("Q5 wide");
+    info.Image2 = FwPicture::fromImage(filled(Qt::green));
+    info.Image2Caption = QStringLiteral("Q5 close");
+    info.Save();
+    EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
+}
+
 // The width of cue 5's stored photo `column`: 0 for an empty slot, -1 without a row.
 int storedCue5Width(windMain& w, const char* column)
 {
@@ -616,6 +630,21 @@ void expectEveryPictureTypeInOneFilter(const QStringList& offered)
     ASSERT_EQ(offered.size(), 1) << text(offered);
     for (const char* pattern : {"*.jpg", "*.jpeg", "*.png", "*.tga"})
         EXPECT_TRUE(offered.front().contains(QLatin1String(pattern))) << pattern << " " << text(offered);
+}
+
+// Edit > Resize Images..., the selected cues at 50%; back once the photos are rewritten.
+void resizeSelectedCuesToHalf(windMain& w)
+{
+    const auto came = WhenModal<dlogResizeImages>([](dlogResizeImages& d) {
+        auto* selected = d.findChild<QRadioButton*>(QStringLiteral("radoSelected"));
+        ASSERT_TRUE(selected);
+        QTest::mouseClick(selected, Qt::LeftButton, {}, QPoint(7, selected->height() / 2));
+        ChoosePopupEntry(&d, "popmScaleBy", QStringLiteral("50%"));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("pushOK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(ChooseFromMenuBar(w, QStringLiteral("EditResizeImages")));
+    ASSERT_TRUE(*came);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return storedCue5Width(w, "Image1") == 160; }, 10000)) << storedCue5Width(w, "Image1");
 }
 
 struct CuePhotoRow {
@@ -715,6 +744,47 @@ const CuePhotoRow kCueListPhotos[] = {
          }},
 };
 
+// After a resize of the shown cue's photos, or its undo or redo, the next
+// photo save writes the pictures as the show holds them, not the ones held
+// before.
+struct CueResizeRow {
+    const char* name;
+    QStringList then; // the Edit menu's entries chosen after the resize
+    int width;        // photo 1's width once photo 2 is removed
+};
+
+void PrintTo(const CueResizeRow& row, std::ostream* os) { *os << row.name; }
+
+class CuePhotoResize : public InstalledMainWindow, public ::testing::WithParamInterface<CueResizeRow> {};
+
+TEST_P(CuePhotoResize, TheNextPhotoSaveKeepsThePicturesTheShowHolds)
+{
+    const CueResizeRow& row = GetParam();
+    windMain* window = openStoredShow(kCuesWithLevels, kCueListTab, documentCue5TwoPhotos);
+    ASSERT_TRUE(window);
+    ListSheet* cues = window->viewCueList()->listCueList();
+    ASSERT_TRUE(cues && cues->Rows() == 2);
+    clickRow(cues, 1);
+    resizeSelectedCuesToHalf(*window);
+    for (const QString& entry : row.then)
+        ASSERT_TRUE(ChooseFromMenuBar(*window, entry));
+    ASSERT_EQ(storedCue5Width(*window, "Image1"), row.width);
+    cntCueList* view = window->viewCueList();
+    ASSERT_EQ(view->GetFirstCurrentInfoObject()->Image1.image().width(), row.width);
+    ClickButton(view, "bevlPhotoNext");
+    ASSERT_EQ(view->findChild<QLabel*>(QStringLiteral("textPhotoNumber"))->text(), QStringLiteral("2/2"));
+    view->UserActionDispatch(QStringLiteral("Remove Displayed Cue Photo"), QString());
+    EXPECT_EQ(storedCue5Width(*window, "Image2"), 0);
+    EXPECT_EQ(storedCue5Width(*window, "Image1"), row.width);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+}
+
+const CueResizeRow kCueResizes[] = {
+    {.name = "Resized", .then = {}, .width = 160},
+    {.name = "ResizeUndone", .then = {QStringLiteral("EditUndo")}, .width = 320},
+    {.name = "ResizeRedone", .then = {QStringLiteral("EditUndo"), QStringLiteral("EditRedo")}, .width = 160},
+};
+
 TEST_F(InstalledMainWindow, ThePresetPhotoChooserListsEveryPictureTypeAtOnce)
 {
     windMain* window = openStoredShow(kDocumentedPreset, kPresetDocumentationTab);
@@ -732,6 +802,9 @@ TEST_F(InstalledMainWindow, ThePresetPhotoChooserListsEveryPictureTypeAtOnce)
     ASSERT_TRUE(rs && !rs->AfterLastRow());
     EXPECT_EQ(rs->IdxField(1)->StringValue(), QStringLiteral("rig.png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Program, CuePhotoResize, ::testing::ValuesIn(kCueResizes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Program, CueListPhotos, ::testing::ValuesIn(kCueListPhotos),
                          [](const auto& info) { return std::string(info.param.name); });
