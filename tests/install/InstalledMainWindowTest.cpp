@@ -7,6 +7,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/strings/modRigDataLanguageStrings.h"
 #include "cues/cuelist/cntCueList.h"
+#include "cues/cuelist/cntCueView.h"
 #include "photos/copy/dlogCopyPhoto.h"
 #include "photos/resize/dlogResizeImages.h"
 #include "presets/documentation/dlogAddChannels.h"
@@ -784,6 +785,99 @@ const CueResizeRow kCueResizes[] = {
     {.name = "ResizeUndone", .then = {QStringLiteral("EditUndo")}, .width = 320},
     {.name = "ResizeRedone", .then = {QStringLiteral("EditUndo"), QStringLiteral("EditRedo")}, .width = 160},
 };
+
+// ---- Undoing the edit that first documented a cue ----
+
+// Cue 5's stored `column`, or "<no row>" while the cue has no documentation.
+QString storedCue5(windMain& w, const char* column)
+{
+    auto rs = w.ShowDB()->SQLSelect(
+        QStringLiteral("SELECT %1 FROM CueList_CueInfo WHERE CueNumber = '5'").arg(QLatin1String(column)));
+    return rs && !rs->AfterLastRow() ? rs->IdxField(1)->StringValue() : QStringLiteral("<no row>");
+}
+
+// Notes typed into the cue list's panel, stored as the user leaves the box with Tab.
+void typeCueNotes(windMain& w, const char* typed)
+{
+    QPlainTextEdit* notes = w.viewCueList()->editNotes();
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    X11Keys::Type(notes, typed);
+    X11Keys::Click(notes, Qt::Key_Tab);
+}
+
+// The cue view's page, showing cue 5.
+void showCue5InTheCueView(windMain& w)
+{
+    clickRibbonButton(w, "CueView");
+    clickRow(w.viewCueListView()->listViewCueList(), 1);
+    ASSERT_EQ(w.viewCueListView()->findChild<QLabel*>(QStringLiteral("lablNotes"))->text(), QStringLiteral("Follow spot"));
+}
+
+// The cue view's notes after Edit > Undo, then after Edit > Redo.
+void expectTheCueViewToFollowUndoAndRedo(windMain& w, const QString&)
+{
+    auto* notes = w.viewCueListView()->findChild<QLabel*>(QStringLiteral("lablNotes"));
+    EXPECT_EQ(notes->text(), QString());
+    ASSERT_TRUE(ChooseFromMenuBar(w, QStringLiteral("EditRedo")));
+    EXPECT_EQ(storedCue5(w, "Notes"), QStringLiteral("Follow spot"));
+    EXPECT_EQ(notes->text(), QStringLiteral("Follow spot"));
+}
+
+struct FirstNotesRow {
+    const char* name;
+    std::function<void(windMain&)> before;                // between storing the notes and Edit > Undo
+    std::function<void(windMain&, const QString&)> after; // given the UUID the notes were stored under
+};
+
+void PrintTo(const FirstNotesRow& row, std::ostream* os) { *os << row.name; }
+
+class FirstCueNotesUndone : public InstalledMainWindow, public ::testing::WithParamInterface<FirstNotesRow> {};
+
+TEST_P(FirstCueNotesUndone, LeaveTheCueWithoutDocumentationWhereverItIsShown)
+{
+    const FirstNotesRow& row = GetParam();
+    windMain* window = openStoredShow(kCuesWithLevels, kCueListTab);
+    ASSERT_TRUE(window);
+    ListSheet* cues = window->viewCueList()->listCueList();
+    ASSERT_TRUE(cues && cues->Rows() == 2);
+    clickRow(cues, 1);
+    typeCueNotes(*window, "Follow spot");
+    ASSERT_EQ(storedCue5(*window, "Notes"), QStringLiteral("Follow spot"));
+    const QString uuid = storedCue5(*window, "UUID");
+    row.before(*window);
+    ASSERT_TRUE(ChooseFromMenuBar(*window, QStringLiteral("EditUndo")));
+    EXPECT_EQ(storedCue5(*window, "Notes"), QStringLiteral("<no row>"));
+    row.after(*window, uuid);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+}
+
+const FirstNotesRow kFirstNotes[] = {
+    // The panel is empty again, and the same notes typed once more are an
+    // edit of the bare cue, stored under the UUID of the first.
+    {.name = "TheSameNotesTypedAgainAreStored",
+     .before = [](windMain&) {},
+     .after =
+         [](windMain& w, const QString& uuid) {
+             EXPECT_EQ(w.viewCueList()->editNotes()->toPlainText(), QString());
+             typeCueNotes(w, "Follow spot");
+             EXPECT_EQ(storedCue5(w, "Notes"), QStringLiteral("Follow spot"));
+             EXPECT_EQ(storedCue5(w, "UUID"), uuid);
+         }},
+    {.name = "TheCueViewShowingTheCueEmpties",
+     .before = [](windMain& w) { showCue5InTheCueView(w); },
+     .after = expectTheCueViewToFollowUndoAndRedo},
+    // The cue list view holds cue 4 when the cue view picks cue 5.
+    {.name = "TheCueViewEmptiesWhileTheListHoldsAnotherCue",
+     .before =
+         [](windMain& w) {
+             clickRow(w.viewCueList()->listCueList(), 0);
+             showCue5InTheCueView(w);
+         },
+     .after = expectTheCueViewToFollowUndoAndRedo},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, FirstCueNotesUndone, ::testing::ValuesIn(kFirstNotes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstalledMainWindow, ThePresetPhotoChooserListsEveryPictureTypeAtOnce)
 {
