@@ -2753,6 +2753,17 @@ void windMain::RefreshPhotoViews()
         SwapOutView()->Action_RefreshView();
 }
 
+void windMain::RefreshCuePhotoRecords()
+{
+    // Reloading shows the cue list's photo again and hands the records to the cue view.
+    if (viewCueList())
+        viewCueList()->RefreshCurrentCueInfo(0);
+    if (PresetDocumentationView())
+        PresetDocumentationView()->RefreshPhotoDisplay();
+    if (SwapOutView())
+        SwapOutView()->Action_RefreshView();
+}
+
 std::shared_ptr<CReferenceImage> windMain::GetReferenceImage(int64_t reference) const
 {
     if (!mReferenceImageCache || reference < 0)

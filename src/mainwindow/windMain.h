@@ -735,6 +735,7 @@ public:
     // ---- Reference images ----
     void CreateReferenceImageCache();
     void RefreshPhotoViews() override;
+    void RefreshCuePhotoRecords() override;
     std::shared_ptr<CReferenceImage> GetReferenceImage(int64_t reference) const;
     windReferenceImages* ReferenceImagesWindow() const;
     // What the reference images' copy dialog may copy from, as the show is now.

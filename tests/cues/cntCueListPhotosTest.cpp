@@ -180,6 +180,33 @@ TEST_F(CuePhotos, RemovingAPhotoMovesTheLaterOnesDownAndKeepsTheOthersBytes)
     EXPECT_EQ(label("textPhotoNumber"), "2/4");
 }
 
+TEST_F(CuePhotos, ACaptionSaveWritesAllFourCaptionsOnceAnyDiffers)
+{
+    struct Case {
+        const char* name;
+        const char* slot1;
+        const char* slot2;
+        bool stored;          // a step is made
+        const char* captions; // Image1Caption and Image2Caption afterwards
+    } cases[] = {
+        {"another slot changed: a slot differing in case only goes too", "p1", "close", true, "p1|close"},
+        {"letter case alone is no change", "p1", "P2", false, "P1|P2"},
+    };
+    document("2", 2);
+    for (const Case& c : cases) {
+        CommandHistory::ClearCommandHistory();
+        grid().SelectRow(0);
+        grid().SelectRow(1);
+        view.mPhotoSlots[0].caption = QString::fromLatin1(c.slot1);
+        view.mPhotoSlots[1].caption = QString::fromLatin1(c.slot2);
+        view.UserActionDispatch("Save Cue Photo Description Text", {});
+        EXPECT_EQ(CommandHistory::CanUndo(), c.stored) << c.name;
+        EXPECT_EQ(stored("2", "Image1Caption || '|' || Image2Caption").toString(), c.captions) << c.name;
+        if (c.stored)
+            CommandHistory::UndoCommand();
+    }
+}
+
 TEST_F(CuePhotos, OnlyTheRemoveWithoutAQuestionLeavesTheFreedSlotItsCaption)
 {
     struct Case {
@@ -254,6 +281,27 @@ TEST_F(CuePhotos, AFullCueTakesNoCapturedPictureAndAnotherCueStoresIt)
         EXPECT_EQ(label("textPhotoNumber"), "1/1");
         CommandHistory::UndoCommand();
     }
+}
+
+TEST_F(CuePhotos, NoSlotIsCurrentUntilAPhotoIsShownAndAScriptsFirstPhotoIsThenShownWithItsCounter)
+{
+    EXPECT_EQ(view.currentPhoto, 0);
+    grid().SelectRow(0);
+    EXPECT_EQ(view.currentPhoto, 0);
+    // The photo editor's commit while no photo was ever shown names no slot.
+    view.SetCurrentPhotoData("drawn", "caption", 3);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored("1", "COUNT(*)").toInt(), 0);
+
+    auto copies = view.GetSelectedCueInfoObjects();
+    ASSERT_EQ(copies.size(), 1u);
+    copies.front()->Image1 = FwPicture::fromBytes(jpeg(41));
+    copies.front()->Image1Caption = "from the script";
+    view.ScriptAction_SaveCueInfo(copies.front());
+    EXPECT_EQ(label("textPhotoNumber"), "1/1");
+    EXPECT_EQ(label("textPhotoDescription"), "from the script");
+    EXPECT_NE(view.photoCanvas()->Image(), CuePhotoDisplay::NoImage(view.photoCanvas()->size()));
+    EXPECT_EQ(view.currentPhoto, 1);
 }
 
 TEST_F(CuePhotos, AScriptSaveOfAnUnchangedRecordIsOneStepAndLeavesTheRowEqual)

@@ -220,6 +220,58 @@ TEST_F(CueViewTest, AnUndoOfACueNoLongerSelectedInTheCueListStillReachesTheCueVi
     EXPECT_EQ(label("lablNotes"), "bright");
 }
 
+// Where the cue list view stands when the cue view shows a cue whose first
+// documentation is undone: the undo deletes the row, and the cue view must not
+// keep showing what was typed.
+struct FirstEditRow {
+    const char* name;
+    int64_t heldRow;      // the grid row selected in the cue list view at the undo
+    bool several = false; // the edit went to the cue and another one as one step
+};
+
+void PrintTo(const FirstEditRow& row, std::ostream* os) { *os << row.name; }
+
+class CueViewFirstEdit : public CueViewTest, public ::testing::WithParamInterface<FirstEditRow> {};
+
+TEST_P(CueViewFirstEdit, UndoingTheEditThatMadeTheRowEmptiesTheCueViewAndRedoShowsItAgain)
+{
+    const FirstEditRow& row = GetParam();
+    addCues("1", {"1,", "2,", "3,"});
+    view.UpdateCueList("1");
+    view.show();
+    cueView.show();
+    ClickCell(grid(), 0, 0);
+    if (row.several)
+        ClickCell(grid(), 1, 0, Qt::ControlModifier);
+    view.editNotes()->setPlainText("first notes");
+    view.UserActionDispatch("Save Cue Notes Text", "");
+    ClickCell(grid(), row.heldRow, 0);
+    ClickCell(*cueView.listViewCueList(), 0, 0);
+    ASSERT_EQ(label("lablNotes"), "first notes");
+    const QString uuid = cueView.CurrentCueInfo()->GetUUID();
+
+    CommandHistory::UndoCommand();
+    auto stored = doc.db->SQLSelect("SELECT COUNT(*) FROM CueList_CueInfo WHERE CueNumber = '1'");
+    ASSERT_TRUE(stored && !stored->AfterLastRow());
+    EXPECT_EQ(stored->IdxField(1)->IntegerValue(), 0);
+    EXPECT_EQ(label("lablNotes"), "");
+    ASSERT_TRUE(cueView.CurrentCueInfo());
+    EXPECT_EQ(cueView.CurrentCueInfo()->GetUUID(), uuid);
+    EXPECT_EQ(cueView.CurrentCueInfo()->CueNumber, "1");
+
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(label("lablNotes"), "first notes");
+}
+
+const FirstEditRow kFirstEdits[] = {
+    {.name = "TheCueListHoldsTheSameCue", .heldRow = 0},
+    {.name = "TheCueListHoldsAnotherCue", .heldRow = 2},
+    {.name = "TheEditWasOneOfAGroup", .heldRow = 2, .several = true},
+};
+
+INSTANTIATE_TEST_SUITE_P(CueView, CueViewFirstEdit, ::testing::ValuesIn(kFirstEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CueViewTest, AutoCheckBoxesGoToTheCueListViewAndShowTheStoredFlag)
 {
     view.SetCurrentColumnsFromString("Cue Number,Auto");

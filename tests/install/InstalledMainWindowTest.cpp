@@ -1,11 +1,13 @@
 #include "InstalledFixture.h"
 #include "app/MenuRoads.h"
 
+#include "commands/CommandHistory.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/strings/modRigDataLanguageStrings.h"
 #include "cues/cuelist/cntCueList.h"
+#include "cues/cuelist/cntCueView.h"
 #include "photos/copy/dlogCopyPhoto.h"
 #include "photos/resize/dlogResizeImages.h"
 #include "presets/documentation/dlogAddChannels.h"
@@ -48,6 +50,7 @@
 #include "app/AppScriptViewCommands.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"
+#include "platform/prompts/QtPrompts.h"
 #include "support/HookedPrompts.h"
 #include "support/MenuChoice.h"
 #include "support/X11Keys.h"
@@ -65,6 +68,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -586,6 +590,64 @@ void documentCue5(const std::shared_ptr<SQLiteDatabase>& db, int64_t reference)
     EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
 }
 
+// Cue 5 documented with a blue and a green photo, 320 pixels wide.
+void documentCue5TwoPhotos(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    CCueList_CueInfo info(db, CCueList_CueInfo::kTableName);
+    info.SequenceID = QStringLiteral("1");
+    info.CueNumber = QStringLiteral("5");
+    info.Image1 = FwPicture::fromImage(filled(Qt::blue));
+    info.Image1Caption = QStringLiteral("Q5 wide");
+    info.Image2 = FwPicture::fromImage(filled(Qt::green));
+    info.Image2Caption = QStringLiteral("Q5 close");
+    info.Save();
+    EXPECT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
+}
+
+// The width of cue 5's stored photo `column`: 0 for an empty slot, -1 without a row.
+int storedCue5Width(windMain& w, const char* column)
+{
+    auto rs = w.ShowDB()->SQLSelect(
+        QStringLiteral("SELECT %1 FROM CueList_CueInfo WHERE CueNumber = '5'").arg(QLatin1String(column)));
+    return rs && !rs->AfterLastRow() ? QImage::fromData(rs->IdxField(1)->BlobValue()).width() : -1;
+}
+
+// The next file chooser answered with `file`; it gives the filters it offered.
+std::shared_ptr<QStringList> pickInNextPhotoChooser(const QString& file)
+{
+    auto offered = std::make_shared<QStringList>();
+    WhenModal([](QWidget* m) { return qobject_cast<QFileDialog*>(m) != nullptr; },
+              [offered, file](QWidget* m) {
+                  auto* dialog = static_cast<QFileDialog*>(m);
+                  *offered = dialog->nameFilters();
+                  dialog->selectFile(file);
+                  static_cast<QDialog*>(dialog)->accept();
+              });
+    return offered;
+}
+
+void expectEveryPictureTypeInOneFilter(const QStringList& offered)
+{
+    ASSERT_EQ(offered.size(), 1) << text(offered);
+    for (const char* pattern : {"*.jpg", "*.jpeg", "*.png", "*.tga"})
+        EXPECT_TRUE(offered.front().contains(QLatin1String(pattern))) << pattern << " " << text(offered);
+}
+
+// Edit > Resize Images..., the selected cues at 50%; back once the photos are rewritten.
+void resizeSelectedCuesToHalf(windMain& w)
+{
+    const auto came = WhenModal<dlogResizeImages>([](dlogResizeImages& d) {
+        auto* selected = d.findChild<QRadioButton*>(QStringLiteral("radoSelected"));
+        ASSERT_TRUE(selected);
+        QTest::mouseClick(selected, Qt::LeftButton, {}, QPoint(7, selected->height() / 2));
+        ChoosePopupEntry(&d, "popmScaleBy", QStringLiteral("50%"));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("pushOK")), Qt::LeftButton);
+    });
+    ASSERT_TRUE(ChooseFromMenuBar(w, QStringLiteral("EditResizeImages")));
+    ASSERT_TRUE(*came);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return storedCue5Width(w, "Image1") == 160; }, 10000)) << storedCue5Width(w, "Image1");
+}
+
 struct CuePhotoRow {
     const char* name;
     InstalledMainWindow::Fill fill;
@@ -647,7 +709,196 @@ const CuePhotoRow kCueListPhotos[] = {
              const QColor middle = canvasMiddle(view->photoCanvas());
              EXPECT_TRUE(near(middle, Qt::red)) << colourText(middle);
          }},
+    // Before any photo is shown no slot is current: a remote photo step on a
+    // cue without photos opens nothing and stores nothing.
+    {.name = "RemotePhotoStepsBeforeAnyPhotoIsShownStoreNothing",
+     .fill = {},
+     .act =
+         [](windMain& w) {
+             cntCueList* view = w.viewCueList();
+             CommandHistory::ClearCommandHistory();
+             for (const char* action : {"Edit Cue Photo", "Remove Displayed Cue Photo", "Save Cue Photo Description Text"}) {
+                 view->UserActionDispatch(QString::fromLatin1(action), QStringLiteral("ghost"));
+                 for (QWidget* top : QApplication::topLevelWidgets())
+                     EXPECT_FALSE(top->isVisible() && top->windowTitle() == QLatin1String("Photo Edit")) << action;
+                 EXPECT_FALSE(CommandHistory::CanUndo()) << action;
+             }
+             auto rs = w.ShowDB()->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueList_CueInfo"));
+             ASSERT_TRUE(rs && !rs->AfterLastRow());
+             EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 0);
+         }},
+    // "+" offers JPEG, PNG and TGA files at once; the picked PNG becomes the next photo.
+    {.name = "TheAddChooserListsEveryPictureTypeAtOnce",
+     .fill = [](const std::shared_ptr<SQLiteDatabase>& db) { documentCue5(db, 0); },
+     .act =
+         [](windMain& w) {
+             QTemporaryDir dir;
+             const QString file = dir.filePath(QStringLiteral("side.png"));
+             ASSERT_TRUE(filled(Qt::yellow).save(file));
+             QtPrompts interactive;
+             ScopedPrompts chooser{interactive};
+             const auto offered = pickInNextPhotoChooser(file);
+             ClickButton(w.viewCueList(), "bevlPhotoAdd");
+             expectEveryPictureTypeInOneFilter(*offered);
+             EXPECT_GT(storedCue5Width(w, "Image2"), 0);
+             EXPECT_EQ(w.viewCueList()->findChild<QLabel*>(QStringLiteral("textPhotoNumber"))->text(), QStringLiteral("2/2"));
+         }},
 };
+
+// After a resize of the shown cue's photos, or its undo or redo, the next
+// photo save writes the pictures as the show holds them, not the ones held
+// before.
+struct CueResizeRow {
+    const char* name;
+    QStringList then; // the Edit menu's entries chosen after the resize
+    int width;        // photo 1's width once photo 2 is removed
+};
+
+void PrintTo(const CueResizeRow& row, std::ostream* os) { *os << row.name; }
+
+class CuePhotoResize : public InstalledMainWindow, public ::testing::WithParamInterface<CueResizeRow> {};
+
+TEST_P(CuePhotoResize, TheNextPhotoSaveKeepsThePicturesTheShowHolds)
+{
+    const CueResizeRow& row = GetParam();
+    windMain* window = openStoredShow(kCuesWithLevels, kCueListTab, documentCue5TwoPhotos);
+    ASSERT_TRUE(window);
+    ListSheet* cues = window->viewCueList()->listCueList();
+    ASSERT_TRUE(cues && cues->Rows() == 2);
+    clickRow(cues, 1);
+    resizeSelectedCuesToHalf(*window);
+    for (const QString& entry : row.then)
+        ASSERT_TRUE(ChooseFromMenuBar(*window, entry));
+    ASSERT_EQ(storedCue5Width(*window, "Image1"), row.width);
+    cntCueList* view = window->viewCueList();
+    ASSERT_EQ(view->GetFirstCurrentInfoObject()->Image1.image().width(), row.width);
+    ClickButton(view, "bevlPhotoNext");
+    ASSERT_EQ(view->findChild<QLabel*>(QStringLiteral("textPhotoNumber"))->text(), QStringLiteral("2/2"));
+    view->UserActionDispatch(QStringLiteral("Remove Displayed Cue Photo"), QString());
+    EXPECT_EQ(storedCue5Width(*window, "Image2"), 0);
+    EXPECT_EQ(storedCue5Width(*window, "Image1"), row.width);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+}
+
+const CueResizeRow kCueResizes[] = {
+    {.name = "Resized", .then = {}, .width = 160},
+    {.name = "ResizeUndone", .then = {QStringLiteral("EditUndo")}, .width = 320},
+    {.name = "ResizeRedone", .then = {QStringLiteral("EditUndo"), QStringLiteral("EditRedo")}, .width = 160},
+};
+
+// ---- Undoing the edit that first documented a cue ----
+
+// Cue 5's stored `column`, or "<no row>" while the cue has no documentation.
+QString storedCue5(windMain& w, const char* column)
+{
+    auto rs = w.ShowDB()->SQLSelect(
+        QStringLiteral("SELECT %1 FROM CueList_CueInfo WHERE CueNumber = '5'").arg(QLatin1String(column)));
+    return rs && !rs->AfterLastRow() ? rs->IdxField(1)->StringValue() : QStringLiteral("<no row>");
+}
+
+// Notes typed into the cue list's panel, stored as the user leaves the box with Tab.
+void typeCueNotes(windMain& w, const char* typed)
+{
+    QPlainTextEdit* notes = w.viewCueList()->editNotes();
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    X11Keys::Type(notes, typed);
+    X11Keys::Click(notes, Qt::Key_Tab);
+}
+
+// The cue view's page, showing cue 5.
+void showCue5InTheCueView(windMain& w)
+{
+    clickRibbonButton(w, "CueView");
+    clickRow(w.viewCueListView()->listViewCueList(), 1);
+    ASSERT_EQ(w.viewCueListView()->findChild<QLabel*>(QStringLiteral("lablNotes"))->text(), QStringLiteral("Follow spot"));
+}
+
+// The cue view's notes after Edit > Undo, then after Edit > Redo.
+void expectTheCueViewToFollowUndoAndRedo(windMain& w, const QString&)
+{
+    auto* notes = w.viewCueListView()->findChild<QLabel*>(QStringLiteral("lablNotes"));
+    EXPECT_EQ(notes->text(), QString());
+    ASSERT_TRUE(ChooseFromMenuBar(w, QStringLiteral("EditRedo")));
+    EXPECT_EQ(storedCue5(w, "Notes"), QStringLiteral("Follow spot"));
+    EXPECT_EQ(notes->text(), QStringLiteral("Follow spot"));
+}
+
+struct FirstNotesRow {
+    const char* name;
+    std::function<void(windMain&)> before;                // between storing the notes and Edit > Undo
+    std::function<void(windMain&, const QString&)> after; // given the UUID the notes were stored under
+};
+
+void PrintTo(const FirstNotesRow& row, std::ostream* os) { *os << row.name; }
+
+class FirstCueNotesUndone : public InstalledMainWindow, public ::testing::WithParamInterface<FirstNotesRow> {};
+
+TEST_P(FirstCueNotesUndone, LeaveTheCueWithoutDocumentationWhereverItIsShown)
+{
+    const FirstNotesRow& row = GetParam();
+    windMain* window = openStoredShow(kCuesWithLevels, kCueListTab);
+    ASSERT_TRUE(window);
+    ListSheet* cues = window->viewCueList()->listCueList();
+    ASSERT_TRUE(cues && cues->Rows() == 2);
+    clickRow(cues, 1);
+    typeCueNotes(*window, "Follow spot");
+    ASSERT_EQ(storedCue5(*window, "Notes"), QStringLiteral("Follow spot"));
+    const QString uuid = storedCue5(*window, "UUID");
+    row.before(*window);
+    ASSERT_TRUE(ChooseFromMenuBar(*window, QStringLiteral("EditUndo")));
+    EXPECT_EQ(storedCue5(*window, "Notes"), QStringLiteral("<no row>"));
+    row.after(*window, uuid);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << text(prompts.messages());
+}
+
+const FirstNotesRow kFirstNotes[] = {
+    // The panel is empty again, and the same notes typed once more are an
+    // edit of the bare cue, stored under the UUID of the first.
+    {.name = "TheSameNotesTypedAgainAreStored",
+     .before = [](windMain&) {},
+     .after =
+         [](windMain& w, const QString& uuid) {
+             EXPECT_EQ(w.viewCueList()->editNotes()->toPlainText(), QString());
+             typeCueNotes(w, "Follow spot");
+             EXPECT_EQ(storedCue5(w, "Notes"), QStringLiteral("Follow spot"));
+             EXPECT_EQ(storedCue5(w, "UUID"), uuid);
+         }},
+    {.name = "TheCueViewShowingTheCueEmpties",
+     .before = [](windMain& w) { showCue5InTheCueView(w); },
+     .after = expectTheCueViewToFollowUndoAndRedo},
+    // The cue list view holds cue 4 when the cue view picks cue 5.
+    {.name = "TheCueViewEmptiesWhileTheListHoldsAnotherCue",
+     .before =
+         [](windMain& w) {
+             clickRow(w.viewCueList()->listCueList(), 0);
+             showCue5InTheCueView(w);
+         },
+     .after = expectTheCueViewToFollowUndoAndRedo},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, FirstCueNotesUndone, ::testing::ValuesIn(kFirstNotes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InstalledMainWindow, ThePresetPhotoChooserListsEveryPictureTypeAtOnce)
+{
+    windMain* window = openStoredShow(kDocumentedPreset, kPresetDocumentationTab);
+    ASSERT_TRUE(window);
+    clickRow(presetList(*window), 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("rig.png"));
+    ASSERT_TRUE(filled(Qt::yellow).save(file));
+    QtPrompts interactive;
+    ScopedPrompts chooser{interactive};
+    const auto offered = pickInNextPhotoChooser(file);
+    ClickButton(window->PresetDocumentationView(), "bevlPhotoAdd");
+    expectEveryPictureTypeInOneFilter(*offered);
+    auto rs = window->ShowDB()->SQLSelect(QStringLiteral("SELECT Image1Caption FROM PresetData_PresetInfo WHERE UUID = 'P1'"));
+    ASSERT_TRUE(rs && !rs->AfterLastRow());
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), QStringLiteral("rig.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, CuePhotoResize, ::testing::ValuesIn(kCueResizes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Program, CueListPhotos, ::testing::ValuesIn(kCueListPhotos),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 #include "cues/commands/CmdEditCueInfo.h"
 
 #include "records/cues/CCueList_CueInfo.h"
+#include "cues/cuelist/CueInfoLookup.h"
 #include "cues/cuelist/cntCueList.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
@@ -232,8 +233,15 @@ void CmdEditCueInfo::refreshView(const CCueList_CueInfo* shown)
     if (!mView)
         return;
     mView->RefreshListCueInfo(shown, mNewShown->SequenceID, mNewShown->CueNumber, mNewShown->Part);
-    // The cue view may show this cue while the list has another selected.
-    mView->RefreshCueViewInfo(shown, mPhotoNumber);
+    // The cue view may show this cue while the list has another selected; a
+    // removed row reaches it as a blank record under the same UUID.
+    std::shared_ptr<CCueList_CueInfo> blank;
+    if (!shown) {
+        blank = CueInfoLookup::New(mDb, mNewShown->SequenceID, mNewShown->CueNumber, mNewShown->Part);
+        blank->UUID = mNewShown->UUID;
+        blank->SetUUID(mNewShown->GetUUID());
+    }
+    mView->RefreshCueViewInfo(shown ? shown : blank.get(), mPhotoNumber);
     if (!mRefreshPanel)
         return;
     if (shown)

@@ -38,4 +38,10 @@ QImage NoImage(QSize box)
     return ListBoxGraphics::SizePicture(picture, box.width(), box.height(), true);
 }
 
+QList<Prompts::FileFilter> PhotoFileFilter()
+{
+    return {{QStringLiteral("image/jpeg; image/png; image/tga"),
+             {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"), QStringLiteral("*.tga")}}};
+}
+
 } // namespace CuePhotoDisplay

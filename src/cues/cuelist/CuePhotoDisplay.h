@@ -2,7 +2,10 @@
 
 #include "platform/graphics/FwPicture.h"
 
+#include "platform/prompts/Prompts.h"
+
 #include <QImage>
+#include <QList>
 #include <QSize>
 
 // How the cue photo panels turn stored photos into what a canvas shows. A
@@ -19,5 +22,8 @@ QImage Fitted(const FwPicture& picture, QSize box);
 // The placeholder shown where a cue has no photo, fitted into `box`; the
 // picture at its own size for an empty box.
 QImage NoImage(QSize box = QSize());
+// The open-file chooser's filter for a photo panel's "+": one entry holding
+// the JPEG, PNG and TGA patterns, so every picture is listed at once.
+QList<Prompts::FileFilter> PhotoFileFilter();
 
 } // namespace CuePhotoDisplay

@@ -345,7 +345,7 @@ public:
     QString currentCueList;
     QString currentCueNumber;
     QString currentPartNumber;
-    int64_t currentPhoto = 1;
+    int64_t currentPhoto = 0; // no slot before a photo is shown
     bool mAutoPhoto = false;
     bool mGridCueListHasFocus = false;
     std::vector<std::shared_ptr<CCueList_CueInfo>> mCurrentInfoObjects;

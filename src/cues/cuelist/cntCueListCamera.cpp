@@ -1,6 +1,7 @@
 #include "cues/CCueList_AutoPhoto.h"
 #include "records/cues/CCueList_CueInfo.h"
 #include "cues/commands/CmdEditCueInfo.h"
+#include "cues/cuelist/CuePhotoDisplay.h"
 #include "cues/cuelist/ICueListHost.h"
 #include "cues/cuelist/cntCueList.h"
 
@@ -58,12 +59,7 @@ QImage readImageFile(const QString& path)
 void cntCueList::Action_AddPhoto()
 {
     RenameFailures("cntCueList.Action_AddPhoto", [&] {
-        const QList<Prompts::FileFilter> filters = {
-            {QStringLiteral("image/jpeg"), {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}},
-            {QStringLiteral("image/png"), {QStringLiteral("*.png")}},
-            {QStringLiteral("image/tga"), {QStringLiteral("*.tga")}},
-        };
-        const QString path = Prompts::instance().OpenFile(QString(), QString(), filters);
+        const QString path = Prompts::instance().OpenFile(QString(), QString(), CuePhotoDisplay::PhotoFileFilter());
         if (path.isEmpty() || !QFileInfo::exists(path))
             return;
         const QImage picture = readImageFile(path);

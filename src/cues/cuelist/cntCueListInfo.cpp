@@ -97,7 +97,10 @@ void cntCueList::RefreshCurrentCueInfo(int64_t photoNumber)
         // Several cues show empty fields for a shared edit: nothing to show again.
         if (mCurrentInfoObjects.size() == 1) {
             DisplayCueInfo();
-            DisplayPhoto(shown);
+            // Before any photo was shown there is no slot to go back to: the
+            // fill's first photo stands, with its own counter.
+            if (shown > 0)
+                DisplayPhoto(shown);
         }
         if (!mCurrentInfoObjects.empty())
             if (cntCueView* cueView = mHost ? mHost->CueView() : nullptr)

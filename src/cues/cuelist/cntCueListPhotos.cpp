@@ -274,15 +274,13 @@ void cntCueList::Action_SaveCuePhotoCaption()
             return;
         CCueList_CueInfo& info = *mCurrentInfoObjects.front();
         bool changed = false;
-        for (size_t k = 0; k < mPhotoSlots.size(); ++k) {
-            QString& stored = info.*kCuePhotoSlots[k].caption;
-            if (stored.compare(mPhotoSlots[k].caption, Qt::CaseInsensitive) != 0) {
-                stored = mPhotoSlots[k].caption;
-                changed = true;
-            }
-        }
+        for (size_t k = 0; k < mPhotoSlots.size(); ++k)
+            changed = changed || (info.*kCuePhotoSlots[k].caption).compare(mPhotoSlots[k].caption, Qt::CaseInsensitive) != 0;
         if (!changed)
             return;
+        // All four go together: a slot differing only in letter case is written too.
+        for (size_t k = 0; k < mPhotoSlots.size(); ++k)
+            info.*kCuePhotoSlots[k].caption = mPhotoSlots[k].caption;
         auto group = std::make_shared<CmdGrpEditCueInfo>(QStringLiteral("Edit Cue Photo Description"));
         auto edit = std::make_shared<CmdEditCueInfo>(info, this);
         edit->SetPhotoNumber(currentPhoto);

@@ -14,7 +14,7 @@ const QString kWho = QStringLiteral("CmdResizeCuePhoto");
 void refreshPhotoViews()
 {
     if (IPhotoViewsRefresh* views = IPhotoViewsRefresh::Current())
-        views->RefreshPhotoViews();
+        views->RefreshCuePhotoRecords();
 }
 
 } // namespace

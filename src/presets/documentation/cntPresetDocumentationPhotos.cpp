@@ -920,11 +920,7 @@ void cntPresetDocumentation::addToMode(const QImage& picture, const QString& cap
 
 void cntPresetDocumentation::bevlPhotoAdd_Action()
 {
-    const QList<Prompts::FileFilter> filters
-        = {{QStringLiteral("image/jpeg"), {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}},
-           {QStringLiteral("image/png"), {QStringLiteral("*.png")}},
-           {QStringLiteral("image/tga"), {QStringLiteral("*.tga")}}};
-    const QString path = Prompts::instance().OpenFile(QString(), QString(), filters);
+    const QString path = Prompts::instance().OpenFile(QString(), QString(), CuePhotoDisplay::PhotoFileFilter());
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         AppCursor::Set(QCursor(Qt::WaitCursor));
         bool tooLarge = false;
