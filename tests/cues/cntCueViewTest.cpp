@@ -260,6 +260,31 @@ TEST_F(CueViewTest, AutoCheckBoxesGoToTheCueListViewAndShowTheStoredFlag)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
+TEST_F(CueViewTest, APartRowHasNoAutoBoxInEitherList)
+{
+    view.SetCurrentColumnsFromString("Cue Number,Auto");
+    view.SetNumColumns(false);
+    addCues("1", {"5,", "5,1"});
+    view.UpdateCueList("1");
+    ListSheet& mirror = *cueView.listViewCueList();
+    const int64_t autoColumn = view.CueListColumn("Auto");
+    ASSERT_EQ(mirror.Rows(), 2);
+    for (ListSheet* list : {&grid(), &mirror}) {
+        EXPECT_EQ(list->CellType(0, autoColumn), ListSheet::TypeCheckbox) << list->objectName().toStdString();
+        EXPECT_NE(list->CellType(1, autoColumn), ListSheet::TypeCheckbox) << list->objectName().toStdString();
+    }
+    // Loading the list again keeps it so.
+    view.UpdateCueList("1");
+    EXPECT_NE(mirror.CellType(1, autoColumn), ListSheet::TypeCheckbox);
+
+    cueView.show();
+    ClickCellBox(mirror, 1, autoColumn);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    auto flags = doc.db->SQLSelect("SELECT COUNT(*) FROM CueList_AutoPhoto");
+    EXPECT_EQ(flags->IdxField(1)->IntegerValue(), 0);
+    EXPECT_EQ(mirror.CellCheckState(1, autoColumn), ListSheet::Unchecked);
+}
+
 TEST_F(CueViewTest, ThePhotoFitsTheRoomLeftOfThePanelAndAboveTheList)
 {
     struct Case {

@@ -306,7 +306,8 @@ void cntCueView::RefreshListFromParent()
     for (int64_t i = 0; i < grid->Cols(); ++i) {
         mListViewCueList->Heading(i, grid->Heading(i));
         mListViewCueList->ColumnTag(i, grid->ColumnTag(i));
-        mListViewCueList->ColumnType(i, grid->ColumnType(i));
+        // On the list box only: the shared rows keep the cell types the fill gave them, and a part row has no Auto box.
+        mListViewCueList->FwListBox::ColumnType(i, grid->ColumnType(i));
         mListViewCueList->ColumnWidth(i, grid->ColumnWidth(i));
     }
     mListViewCueList->LockDrawing(false);
