@@ -1041,20 +1041,30 @@ void cntPresetDocumentation::UpdatePresetList()
         std::vector<Entry> entries;
         int64_t channels = 0;
         if (query.valid && show) {
-            show->SelectEach(
+            const bool listed = show->SelectEach(
                 query.presetSql, [&](SQLiteBinder& b) { PresetDocListQuery::BindAll(query, b); },
                 [&](const SQLiteRow& row) {
                     entries.push_back({row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(5),
                                        row.Integer(6), row.Integer(7) != 0, row.Integer(8)});
                     return true;
                 });
-            if (!entries.empty())
-                show->SelectEach(
+            // A query with nothing bound is the plain kind the show's select helper logs when it
+            // fails; a bound one fails without a word. Either way the list shows nothing of it.
+            const bool logged = query.binds.empty();
+            if (!listed) {
+                if (logged)
+                    ShowDBQuery::LogSelectError(*show, query.presetSql);
+                entries.clear();
+            }
+            if (!entries.empty()
+                && !show->SelectEach(
                     query.channelSql, [&](SQLiteBinder& b) { PresetDocListQuery::BindAll(query, b); },
                     [&](const SQLiteRow& row) {
                         channels = row.Integer(0);
                         return false;
-                    });
+                    })
+                && logged)
+                ShowDBQuery::LogSelectError(*show, query.channelSql);
         }
 
         {
