@@ -1,12 +1,14 @@
 #include "CueListViewFixture.h"
 
 #include "commands/CommandHistory.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "records/cues/CCueList_CueInfo.h"
 #include "cues/cuelist/CuePhotoDisplay.h"
 #include "cues/cuelist/cntCueView.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/text/FwTicks.h"
 #include "support/CaptionFit.h"
 #include "support/ListClicks.h"
@@ -14,10 +16,14 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -202,6 +208,79 @@ TEST_F(CueViewTest, AnEditOfTheCueShownIsShownAgainAndOtherCuesLeaveItAlone)
     EXPECT_EQ(label("lablNotes"), "dark");
 }
 
+TEST_F(CueViewTest, ACueShownBeforeItIsDocumentedShowsItsFirstSaveAndItsUndo)
+{
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("wing.png");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(photo));
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    // Photos are taken at their full size, as a show's preferences may ask.
+    struct Preferences {
+        OpenShowPreferences::Provider previous = OpenShowPreferences::SetProvider([] {
+            OpenShowPreferences p;
+            p.ImageResolution = 1;
+            return std::optional<OpenShowPreferences>(p);
+        });
+        ~Preferences() { OpenShowPreferences::SetProvider(previous); }
+    } preferences;
+
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+        const char* label;
+        const char* shown;
+        const char* emptied;
+    };
+    const Case cases[] = {
+        {"notes",
+         [&] {
+             view.editNotes()->setPlainText("N6 notes");
+             view.UserActionDispatch("Save Cue Notes Text", "");
+         },
+         "lablNotes", "N6 notes", ""},
+        {"act",
+         [&] {
+             view.editActNumber()->setText("A1");
+             view.UserActionDispatch("Save Cue Act Number Text", "");
+         },
+         "lablAct", "A1", ""},
+        {"photo",
+         [&] {
+             prompts.answerFile(photo);
+             view.UserActionDispatch("Add Cue Photo", "");
+         },
+         "lablPhotoNumber", "1/1", "0/0"},
+    };
+    addCues("1", {"5,", "6,"});
+    view.UpdateCueList("1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The cue view shows the undocumented cue first; the cue list view makes its own record to save.
+        cueView.listViewCueList()->SelectRow(1);
+        ASSERT_TRUE(cueView.CurrentCueInfo() && cueView.CurrentCueInfo()->IsNew());
+        grid().SelectRow(0);
+        grid().SelectRow(1);
+        c.save();
+        EXPECT_EQ(label(c.label), c.shown);
+        EXPECT_EQ(label("lablCue"), "6");
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(label(c.label), c.emptied);
+        auto rows = doc.db->SQLSelect("SELECT COUNT(*) FROM CueList_CueInfo");
+        EXPECT_EQ(rows->IdxField(1)->IntegerValue(), 0);
+        cueView.listViewCueList()->SelectRow(0);
+    }
+    // Another cue's first save leaves the cue shown alone.
+    cueView.listViewCueList()->SelectRow(1);
+    grid().SelectRow(0);
+    view.editNotes()->setPlainText("N5");
+    view.UserActionDispatch("Save Cue Notes Text", "");
+    EXPECT_EQ(label("lablCue"), "6");
+    EXPECT_EQ(label("lablNotes"), "");
+}
+
 TEST_F(CueViewTest, AnUndoOfACueNoLongerSelectedInTheCueListStillReachesTheCueViewShowingIt)
 {
     addCues("1", {"1,", "2,"});
@@ -310,6 +389,31 @@ TEST_F(CueViewTest, AutoCheckBoxesGoToTheCueListViewAndShowTheStoredFlag)
     // A column that is not "Auto" forwards nothing.
     tick(0, 0, true);
     EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(CueViewTest, APartRowHasNoAutoBoxInEitherList)
+{
+    view.SetCurrentColumnsFromString("Cue Number,Auto");
+    view.SetNumColumns(false);
+    addCues("1", {"5,", "5,1"});
+    view.UpdateCueList("1");
+    ListSheet& mirror = *cueView.listViewCueList();
+    const int64_t autoColumn = view.CueListColumn("Auto");
+    ASSERT_EQ(mirror.Rows(), 2);
+    for (ListSheet* list : {&grid(), &mirror}) {
+        EXPECT_EQ(list->CellType(0, autoColumn), ListSheet::TypeCheckbox) << list->objectName().toStdString();
+        EXPECT_NE(list->CellType(1, autoColumn), ListSheet::TypeCheckbox) << list->objectName().toStdString();
+    }
+    // Loading the list again keeps it so.
+    view.UpdateCueList("1");
+    EXPECT_NE(mirror.CellType(1, autoColumn), ListSheet::TypeCheckbox);
+
+    cueView.show();
+    ClickCellBox(mirror, 1, autoColumn);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    auto flags = doc.db->SQLSelect("SELECT COUNT(*) FROM CueList_AutoPhoto");
+    EXPECT_EQ(flags->IdxField(1)->IntegerValue(), 0);
+    EXPECT_EQ(mirror.CellCheckState(1, autoColumn), ListSheet::Unchecked);
 }
 
 TEST_F(CueViewTest, ThePhotoFitsTheRoomLeftOfThePanelAndAboveTheList)

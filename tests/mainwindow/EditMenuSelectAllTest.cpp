@@ -288,4 +288,38 @@ INSTANTIATE_TEST_SUITE_P(Gestures, CueViewSelection,
                                            // As in the list itself: no cue is selected, so none is written.
                                            CueViewCase{"ctrl-click", "", "notes of "}));
 
+// The rows' texts are drawn from the selection the two lists share, as their backgrounds are.
+TEST_F(ShowWindowOnScreen, RowsDeselectedInTheListAreDrawnUnselectedInTheCueView)
+{
+    clickTab(QStringLiteral("CueList"));
+    clickRibbon(QStringLiteral("CueView"));
+    ListSheet* list = window->viewCueListView()->listViewCueList();
+    clickCell(*list, 1, 0);
+    X11Keys::Click(list, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(selectedRows(*list).toStdString(), "0,1,2");
+    clickRibbon(QStringLiteral("ListView"));
+    ListSheet* grid = window->viewCueList()->listCueList();
+    clickCell(*grid, 0, 0);
+    X11Keys::Click(grid, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(selectedRows(*grid).toStdString(), "");
+    clickRibbon(QStringLiteral("CueView"));
+    ASSERT_TRUE(list->isVisible());
+
+    const QImage drawn = list->viewport()->grab().toImage();
+    const QColor text = list->palette().color(QPalette::Text);
+    const int width = drawn.width();
+    for (int64_t row = 0; row < 3; ++row) {
+        int inTextColour = 0;
+        const int top = int(row * list->RowHeight());
+        for (int y = top; y < top + int(list->RowHeight()); ++y)
+            for (int x = 0; x < width; ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                inTextColour
+                    += std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) + std::abs(c.blue() - text.blue())
+                       < 90;
+            }
+        EXPECT_GT(inTextColour, 5) << "cue " << row + 1 << " is written in the unselected text colour";
+    }
+}
+
 } // namespace

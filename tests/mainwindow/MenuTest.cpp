@@ -260,10 +260,10 @@ TEST_F(Menus, ATrackingComputationBlocksTheConsoleImports)
     for (const auto& item :
          {window->ImportConsoleDataEOSCSV(), window->ImportConsoleDataGrandMA(), window->ImportConsoleDataGrandMA2(),
           window->ImportConsoleDataGrandMA3(), window->ImportConsoleDataWholeHog2(), window->ImportConsoleDataVx76(),
-          window->ImportConsoleDataHog4XML(), window->FileImportShow(), window->ManageConsoleData()})
+          window->ImportConsoleDataHog4XML(), window->FileImportShow(), window->ManageConsoleData(), window->FilePageSetup()})
         EXPECT_FALSE(enabled(item)) << item->Name.toStdString();
     for (const auto& item : {window->ImportConsoleDataCueListCSV(), window->ImportTextFile(), window->ImportLightwrightv5(),
-                             window->ImportGoboLibrary(), window->FilePageSetup()})
+                             window->ImportGoboLibrary()})
         EXPECT_TRUE(enabled(item)) << item->Name.toStdString();
     worker->Cancel();
     ASSERT_TRUE(worker->Wait(2000));

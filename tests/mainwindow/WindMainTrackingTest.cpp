@@ -16,6 +16,7 @@
 #include "platform/widgets/RibbonCanvas.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/widgets/StatusBar.h"
+#include "support/MenuChoice.h"
 
 #include <QStackedWidget>
 #include <QPointer>
@@ -609,6 +610,36 @@ TEST_F(Tracking, ANewDatabaseStopsThePassStillWritingTheOldOne)
     EXPECT_TRUE(button("CueData")->Enabled);
     ASSERT_TRUE(window->mTrackedCueData());
     EXPECT_TRUE(window->mTrackedCueData()->IsConnected());
+}
+
+TEST_F(Tracking, TheItemsThatReadConsoleDataAreOffInTheMenusWhileABuildRuns)
+{
+    const char* const heldOff[] = {"ImportConsoleDataEOSCSV",
+                                   "ImportConsoleDataGrandMA",
+                                   "ImportConsoleDataGrandMA2",
+                                   "ImportConsoleDataGrandMA3",
+                                   "ImportConsoleDataWholeHog2",
+                                   "ImportConsoleDataVx76",
+                                   "ImportConsoleDataHog4XML",
+                                   "FilePageSetup",
+                                   "FileImportShow",
+                                   "ManageConsoleData"};
+    window->resize(1200, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    sql(QStringLiteral("INSERT INTO CueData (Channel) VALUES (1)"));
+    HeldPass held(window->ShowDB());
+    window->StartTrackedCueDataThread(held.pass);
+    ASSERT_TRUE(held.waitEntered());
+    for (const char* item : heldOff)
+        EXPECT_FALSE(EnabledInMenuBar(*window, QString::fromLatin1(item))) << item << " during the build";
+    EXPECT_TRUE(EnabledInMenuBar(*window, QStringLiteral("ImportConsoleDataCueListCSV")));
+
+    held.pass->Cancel();
+    ASSERT_TRUE(waitForPassEnd());
+    for (const char* item : heldOff)
+        EXPECT_TRUE(EnabledInMenuBar(*window, QString::fromLatin1(item))) << item << " after the build";
+    EXPECT_TRUE(EnabledInMenuBar(*window, QStringLiteral("ImportConsoleDataCueListCSV")));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "scripting/CScriptUICommand.h"
 #include "scripting/ScriptUICommandDispatcher.h"
 #include "scripting/host/modScriptHostAPI.h"
+#include "support/ListClicks.h"
 
 #include <QPlainTextEdit>
 
@@ -250,6 +251,93 @@ TEST_F(PresetDocRemoteRoads, ScriptsShowAndRemoveThePhotosOnShow)
     EXPECT_EQ(stored(a101, "Image2Caption"), "right") << "the channel keeps its photos";
     CommandHistory::UndoCommand();
     EXPECT_EQ(stored(a, "Image1Caption"), "whole");
+}
+
+struct FlagStep {
+    const char* action;
+    const char* column;
+    const char* parameter;
+    bool focusedBefore;
+    bool set;             // what the parameter means, letter case ignored
+    const char* undoText; // "" when nothing changes
+};
+void PrintTo(const FlagStep& s, std::ostream* os)
+{
+    *os << s.action << " '" << s.parameter << "' from " << (s.focusedBefore ? "on" : "off");
+}
+
+TEST_F(PresetDocRemoteRoads, AScriptsFlagParameterIsReadWithoutLetterCaseFromTheStoredEntries)
+{
+    const FlagStep steps[] = {
+        {"Set Channel Focused Flag", "IsFocused", "True", false, true, "Undo Set Channels Focused"},
+        {"Set Channel Focused Flag", "IsFocused", "true", false, true, "Undo Set Channels Focused"},
+        {"Set Channel Focused Flag", "IsFocused", "TRUE", true, true, ""},
+        {"Set Channel Focused Flag", "IsFocused", "true", true, true, ""},
+        {"Set Channel Focused Flag", "IsFocused", "False", true, false, "Undo Set Channels Unfocused"},
+        {"Set Channel Focused Flag", "IsFocused", "", true, false, "Undo Set Channels Unfocused"},
+        {"Set Channel Focused Flag", "IsFocused", "yes", true, false, "Undo Set Channels Unfocused"},
+        {"Set Channel Focused Flag", "IsFocused", "false", false, false, ""},
+        {"Set Channel Auto Flag", "AutoPhotograph", "true", false, true, "Undo Set Channels Auto Flag"},
+        {"Set Channel Auto Flag", "AutoPhotograph", "TRUE", true, true, ""},
+        {"Set Channel Auto Flag", "AutoPhotograph", "yes", true, false, "Undo Unset Channels Auto Flag"},
+        {"Set Channel Auto Flag", "AutoPhotograph", "", false, false, ""},
+    };
+    QStringList entries;
+    for (auto rs = show()->SQLSelect(
+             QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 1 AND PresetUUID = '%1'").arg(a));
+         rs && !rs->AfterLastRow(); rs->MoveNext())
+        entries << rs->IdxField(1)->StringValue();
+    ASSERT_EQ(entries.size(), 2);
+    for (const FlagStep& s : steps) {
+        SCOPED_TRACE(::testing::PrintToString(s));
+        const QString column = QString::fromLatin1(s.column);
+        // The view's own copies of the entries are stale on purpose: the flag is read from the show.
+        clickCell(presets(), 0, 2);
+        ASSERT_TRUE(show()->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET \"%1\" = %2 WHERE PresetUUID = '%3'")
+                                           .arg(column)
+                                           .arg(s.focusedBefore ? 1 : 0)
+                                           .arg(a)));
+        scriptAction("Select All Channels");
+        const QString undoBefore = CommandHistory::UndoMenuText();
+        scriptAction(QString::fromLatin1(s.action), QString::fromLatin1(s.parameter));
+
+        for (const QString& entry : entries)
+            EXPECT_EQ(stored(entry, column), s.set ? "1" : "0");
+        const QString undoText = QString::fromLatin1(s.undoText);
+        EXPECT_EQ(CommandHistory::UndoMenuText(), undoText.isEmpty() ? undoBefore : undoText);
+        if (!undoText.isEmpty()) {
+            const int64_t boxColumn = column == "IsFocused" ? 5 : 6;
+            for (int64_t r = 0; r < channels().Rows(); ++r)
+                EXPECT_EQ(channels().CellCheckState(r, boxColumn) != 0, s.set) << "channel row " << r;
+        }
+        if (column == "IsFocused" && !undoText.isEmpty()) {
+            EXPECT_EQ(presets().Row(0)->CellIcon(2) == cntPresetDocumentation::GreenTick(), s.set);
+            EXPECT_EQ(label("lablFocussedPresetCount"), s.set ? "1 Presets focussed" : "0 Presets focussed");
+        }
+    }
+}
+
+TEST_F(PresetDocRemoteRoads, TickingAChannelsFocusBoxKeepsWhatWasWrittenSinceTheListWasFilled)
+{
+    clickCell(presets(), 0, 2);
+    ASSERT_EQ(channels().Rows(), 2);
+    const QString entry = channels().RowTag(0).toString();
+    // Another view writes the channel's note after the list was filled.
+    ASSERT_TRUE(
+        show()->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET Notes = 'gel 201' WHERE UUID = '%1'").arg(entry)));
+
+    clickCell(channels(), 0, 0);
+    ClickCellBox(channels(), 0, 5);
+    EXPECT_EQ(stored(entry, "IsFocused"), "1");
+    EXPECT_EQ(stored(entry, "Notes"), "gel 201");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Set Channel Focused");
+    EXPECT_EQ(channels().CellCheckState(0, 5), ListSheet::Checked);
+    EXPECT_EQ(label("lablFocussedPresetCount"), "0 Presets focussed");
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(entry, "IsFocused"), "0");
+    EXPECT_EQ(stored(entry, "Notes"), "gel 201");
+    EXPECT_EQ(channels().CellCheckState(0, 5), ListSheet::Unchecked);
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include "common/controls/KEPopupMenu.h"
 #include "presets/documentation/dlogAddUserSort.h"
 #include "presets/documentation/dlogPresetManualSort.h"
+#include "platform/runtime/DebugLog.h"
 #include "platform/widgets/FwListBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -181,5 +184,59 @@ INSTANTIATE_TEST_SUITE_P(FilterCombo, PresetDocFilterRow,
                          ::testing::Values(FilterRowCase{"Preset Type", "Beam", {"B"}}, FilterRowCase{"Preset Name", "C", {"C"}},
                                            FilterRowCase{"Set", "S1", {"A", "C"}}, FilterRowCase{"Priority", "Tidy Focus", {"C"}},
                                            FilterRowCase{"Focussed", "Not", {"A", "B", "C"}}));
+
+struct BrokenListCase {
+    const char* name;
+    // The user's steps once the show has lost a column the list reads: the filter type, then
+    // the last choice, whose rebuild is the one watched.
+    std::function<bool(cntPresetDocumentation&)> before;
+    std::function<bool(cntPresetDocumentation&)> last;
+    bool logged; // a query with nothing bound is logged; a bound one is not
+};
+void PrintTo(const BrokenListCase& c, std::ostream* os) { *os << c.name; }
+
+class PresetDocBrokenList : public PresetDocSortFilterRoads, public ::testing::WithParamInterface<BrokenListCase> {};
+
+TEST_P(PresetDocBrokenList, AListQueryThatFailsListsNothingAndAPlainOneIsLogged)
+{
+    const BrokenListCase& c = GetParam();
+    ASSERT_EQ(listedNames().size(), 3);
+    // A show written by another version may lack a column the list reads.
+    ASSERT_TRUE(show()->SQLExecute(
+        QStringLiteral("ALTER TABLE PresetData_PresetInfo RENAME COLUMN Reconcilliation_PresetState TO Gone")));
+    ASSERT_TRUE(c.before(view()));
+    DebugLog::Capture log;
+    ASSERT_TRUE(c.last(view()));
+
+    auto text = [&](const char* name) { return view().findChild<QLabel*>(name)->text(); };
+    EXPECT_TRUE(listedNames().isEmpty());
+    EXPECT_EQ(text("lablDisplayedPresetCount"), "No Presets to display.");
+    EXPECT_EQ(text("lablFocussedPresetCount"), "-");
+    EXPECT_EQ(text("textPresetName"), "-");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << "nothing is asked of the user";
+    QStringList failed;
+    for (const QString& line : log.lines())
+        if (line.startsWith("ERROR SQLSelect : SELECT UUID, PresetType") && line.contains("Reconcilliation_PresetState"))
+            failed << line;
+    EXPECT_EQ(failed.isEmpty(), !c.logged) << log.lines().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FilterCombo, PresetDocBrokenList,
+    ::testing::Values(
+        BrokenListCase{"hide ignored, no filter", [](cntPresetDocumentation&) { return true; },
+                       [](cntPresetDocumentation& v) {
+                           PresetDocWindowTest::clickBox(v.findChild<QCheckBox*>("ckbxHideIgnored"));
+                           return true;
+                       },
+                       true},
+        BrokenListCase{"preset type Beam",
+                       [](cntPresetDocumentation& v) { return PresetDocWindowTest::choose(v.popmPresetFilter(), "Preset Type"); },
+                       [](cntPresetDocumentation& v) { return PresetDocWindowTest::choose(v.cmboPresetFilter(), "Beam"); },
+                       false},
+        BrokenListCase{"focussed Not",
+                       [](cntPresetDocumentation& v) { return PresetDocWindowTest::choose(v.popmPresetFilter(), "Focussed"); },
+                       [](cntPresetDocumentation& v) { return PresetDocWindowTest::choose(v.cmboPresetFilter(), "Not"); },
+                       true}));
 
 } // namespace

@@ -44,39 +44,62 @@ void closeMenus()
         popup->close();
 }
 
-} // namespace
-
-bool ChooseFromMenuBar(QMainWindow& window, const QString& itemName)
+// Opens the menus from the bar down to the one holding the entry, as the
+// pointer does; that menu, or null (menus closed) when the way is shut.
+QMenu* openMenusTo(QMainWindow& window, QAction* action)
 {
     QMenuBar* bar = window.menuBar();
-    QAction* action = bar ? bar->findChild<QAction*>(itemName) : nullptr;
-    if (!action)
-        return false;
     const QList<QMenu*> chain = menusTo(action);
-    if (chain.isEmpty())
-        return false;
+    if (!bar || chain.isEmpty())
+        return nullptr;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(chain.first()->menuAction()).center());
     if (!QTest::qWaitFor([&] { return chain.first()->isVisible(); }, 2000)) {
         closeMenus();
-        return false;
+        return nullptr;
     }
     for (qsizetype i = 1; i < chain.size(); ++i) {
         QAction* entry = chain[i]->menuAction();
         if (!entry->isVisible() || !entry->isEnabled()) {
             closeMenus();
-            return false;
+            return nullptr;
         }
         moveTo(chain[i - 1], chain[i - 1]->actionGeometry(entry).center());
         if (!QTest::qWaitFor([&] { return chain[i]->isVisible(); }, 2000)) {
             closeMenus();
-            return false;
+            return nullptr;
         }
     }
-    QMenu* menu = chain.last();
     if (!action->isVisible()) {
         closeMenus();
-        return false;
+        return nullptr;
     }
+    return chain.last();
+}
+
+QAction* barAction(QMainWindow& window, const QString& itemName)
+{
+    QMenuBar* bar = window.menuBar();
+    return bar ? bar->findChild<QAction*>(itemName) : nullptr;
+}
+
+} // namespace
+
+bool EnabledInMenuBar(QMainWindow& window, const QString& itemName)
+{
+    QAction* action = barAction(window, itemName);
+    if (!action || !openMenusTo(window, action))
+        return false;
+    const bool enabled = action->isEnabled();
+    closeMenus();
+    return enabled;
+}
+
+bool ChooseFromMenuBar(QMainWindow& window, const QString& itemName)
+{
+    QAction* action = barAction(window, itemName);
+    QMenu* menu = action ? openMenusTo(window, action) : nullptr;
+    if (!menu)
+        return false;
     const bool enabled = action->isEnabled();
     const QPoint at = menu->actionGeometry(action).center();
     moveTo(menu, at);

@@ -20,6 +20,11 @@ class QMainWindow;
 // closed again when it returns.
 bool ChooseFromMenuBar(QMainWindow& window, const QString& itemName);
 
+// Whether the user finds the entry enabled: its menus are opened as above,
+// the entry read in the open menu and not clicked, and the menus closed
+// again. False as well when the entry cannot be reached.
+bool EnabledInMenuBar(QMainWindow& window, const QString& itemName);
+
 // Chooses an entry of the next popup menu that opens (a ribbon button's menu,
 // a status bar part's menu) as the user clicks it, once it is on screen. What
 // the menu offered stays readable; an entry it did not offer is not chosen

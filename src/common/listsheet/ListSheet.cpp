@@ -974,8 +974,14 @@ void ListSheet::DrawRowCellBackground(FwGraphics& g, int64_t row, int64_t column
 
 void ListSheet::DrawRowCellText(FwGraphics& g, int64_t row, int64_t column, int64_t x, int64_t y)
 {
-    if (ListRow* r = RowAt(row))
-        r->DrawCellText(g, column, x, y);
+    ListRow* r = RowAt(row);
+    if (!r)
+        return;
+    // The text follows the rows' own selection flags, as the background does: another
+    // list sharing these rows may have changed them behind this list box's back.
+    const ListCell* cell = r->ExistingCell(column);
+    g.ForeColor(palette().color(cell && cell->CellSelected ? QPalette::HighlightedText : QPalette::Text));
+    r->DrawCellText(g, column, x, y);
 }
 
 void ListSheet::FinishCellEdit()

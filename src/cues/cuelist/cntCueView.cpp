@@ -306,7 +306,8 @@ void cntCueView::RefreshListFromParent()
     for (int64_t i = 0; i < grid->Cols(); ++i) {
         mListViewCueList->Heading(i, grid->Heading(i));
         mListViewCueList->ColumnTag(i, grid->ColumnTag(i));
-        mListViewCueList->ColumnType(i, grid->ColumnType(i));
+        // On the list box only: the shared rows keep the cell types the fill gave them, and a part row has no Auto box.
+        mListViewCueList->FwListBox::ColumnType(i, grid->ColumnType(i));
         mListViewCueList->ColumnWidth(i, grid->ColumnWidth(i));
     }
     mListViewCueList->LockDrawing(false);
@@ -410,7 +411,14 @@ void cntCueView::Action_DisplayPreviousPhoto()
 void cntCueView::RefreshCueInfo(const CCueList_CueInfo* info, int64_t photoNumber)
 {
     RenameFailures("cntCueView.RefreshCueInfo", [&] {
-        if (!mCurrentCueInfo || !info || mCurrentCueInfo->GetUUID() != info->GetUUID())
+        if (!mCurrentCueInfo || !info)
+            return;
+        // A cue shown before it was documented holds a record of its own, never
+        // saved: the first save, made under another UUID, is that same cue. The
+        // keys compare as the lookup's query does, letter case included.
+        const bool sameCue = mCurrentCueInfo->IsNew() && mCurrentCueInfo->SequenceID == info->SequenceID
+                             && mCurrentCueInfo->CueNumber == info->CueNumber && mCurrentCueInfo->Part == info->Part;
+        if (!sameCue && mCurrentCueInfo->GetUUID() != info->GetUUID())
             return;
         // A record that came without its photos is read whole for this view.
         std::shared_ptr<CCueList_CueInfo> shown

@@ -835,8 +835,7 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
         };
         t["Clear Focussed Selected Preset"]
             = [](cntPresetDocumentation& v, const QString&) { v.Action_ClearPresetFocusedFlags(); };
-        t["Set Channel Focused Flag"]
-            = [](cntPresetDocumentation& v, const QString& p) { v.Action_SetChannelFocusedFlag(p == QLatin1String("True")); };
+        t["Set Channel Focused Flag"] = channelField(PresetDocEdits::ChannelField::FocusedFlag);
         t["Set Preset Set Text"] = presetField(PresetDocEdits::Field::Set);
         t["Set Preset Focus Cue Text"] = presetField(PresetDocEdits::Field::FocusCue);
         t["Set Preset Type Text"] = presetField(PresetDocEdits::Field::Type);
@@ -1042,20 +1041,30 @@ void cntPresetDocumentation::UpdatePresetList()
         std::vector<Entry> entries;
         int64_t channels = 0;
         if (query.valid && show) {
-            show->SelectEach(
+            const bool listed = show->SelectEach(
                 query.presetSql, [&](SQLiteBinder& b) { PresetDocListQuery::BindAll(query, b); },
                 [&](const SQLiteRow& row) {
                     entries.push_back({row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(5),
                                        row.Integer(6), row.Integer(7) != 0, row.Integer(8)});
                     return true;
                 });
-            if (!entries.empty())
-                show->SelectEach(
+            // A query with nothing bound is the plain kind the show's select helper logs when it
+            // fails; a bound one fails without a word. Either way the list shows nothing of it.
+            const bool logged = query.binds.empty();
+            if (!listed) {
+                if (logged)
+                    ShowDBQuery::LogSelectError(*show, query.presetSql);
+                entries.clear();
+            }
+            if (!entries.empty()
+                && !show->SelectEach(
                     query.channelSql, [&](SQLiteBinder& b) { PresetDocListQuery::BindAll(query, b); },
                     [&](const SQLiteRow& row) {
                         channels = row.Integer(0);
                         return false;
-                    });
+                    })
+                && logged)
+                ShowDBQuery::LogSelectError(*show, query.channelSql);
         }
 
         {
@@ -2329,13 +2338,10 @@ std::vector<std::shared_ptr<CPresetData_PresetInfo>> cntPresetDocumentation::Get
 namespace {
 
 // Sets IsFocused on each entry that differs, as one undoable group.
-void setFocused(const std::vector<std::shared_ptr<CPresetData_PresetInfo>>& entries, bool focused, const QString& name,
-                const QString& presetUUID, bool refreshAll)
+void setFocused(const std::vector<std::shared_ptr<CPresetData_PresetInfo>>& entries, bool focused, const QString& name)
 {
     auto group = std::make_shared<CmdGrpEditPresetInfo>(name);
-    if (!presetUUID.isEmpty())
-        group->SetPresetUUID(presetUUID);
-    group->SetRefreshFocussedFlags(refreshAll);
+    group->SetRefreshFocussedFlags(true);
     for (const auto& entry : entries) {
         if (entry->IsFocused == focused)
             continue;
@@ -2379,8 +2385,7 @@ std::vector<std::shared_ptr<CPresetData_PresetInfo>> channelEntries(const std::s
 
 void cntPresetDocumentation::Action_ClearAllFocusedFlags()
 {
-    setFocused(channelEntries(db(), QStringLiteral("IsFocused <> 0"), {}), false, QStringLiteral("Clear all Focussed Flags"),
-               QString(), true);
+    setFocused(channelEntries(db(), QStringLiteral("IsFocused <> 0"), {}), false, QStringLiteral("Clear all Focussed Flags"));
 }
 
 void cntPresetDocumentation::Action_ClearPresetFocusedFlags()
@@ -2389,23 +2394,13 @@ void cntPresetDocumentation::Action_ClearPresetFocusedFlags()
     for (const PresetListRowValues& row : SelectedPresetRows())
         for (auto& e : channelEntries(db(), QStringLiteral("IsFocused <> 0 AND PresetUUID = ?"), {row.PresetUUID}))
             entries.push_back(std::move(e));
-    setFocused(entries, false, QStringLiteral("Clear Preset Focussed Flags"), QString(), true);
+    setFocused(entries, false, QStringLiteral("Clear Preset Focussed Flags"));
 }
 
 void cntPresetDocumentation::Action_SetChannelFocusedFlag(bool focused)
 {
-    std::vector<std::shared_ptr<CPresetData_PresetInfo>> entries;
-    QString presetUUID;
-    for (const auto& row : selectedRows(mListChannels))
-        for (const auto& e : mCurrentChannelObjects)
-            if (e->UUID == row->RowTag.toString()) {
-                entries.push_back(e);
-                presetUUID = e->PresetUUID;
-            }
-    const bool several = entries.size() > 1;
-    const QString name = focused ? (several ? QStringLiteral("Set Channels Focused") : QStringLiteral("Set Channel Focused"))
-                                 : (several ? QStringLiteral("Set Channels Unfocused") : QStringLiteral("Set Channel Unfocused"));
-    setFocused(entries, focused, name, presetUUID, false);
+    Action_SaveChannelField(PresetDocEdits::ChannelField::FocusedFlag,
+                            focused ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 // ---------------------------------------------------------------------------
