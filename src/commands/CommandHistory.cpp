@@ -166,5 +166,6 @@ void PushRedoCommand(const CommandPtr& command) { gStacks.Redo.push_back(command
 
 void SetMakeDocumentDirtyHandler(std::function<void()> handler) { gMakeDirty = std::move(handler); }
 void SetErrorPresenter(std::function<void(const QString&)> presenter) { gPresenter = std::move(presenter); }
+std::function<void(const QString&)> ErrorPresenter() { return gPresenter; }
 
 } // namespace CommandHistory

@@ -28,5 +28,7 @@ void SetMakeDocumentDirtyHandler(std::function<void()> handler);
 // dialog; until then, and after an empty presenter, the text goes to the
 // prompt service as a message.
 void SetErrorPresenter(std::function<void(const QString&)> presenter);
+// The presenter in use, so that a caller that replaces it for a while can put it back.
+std::function<void(const QString&)> ErrorPresenter();
 
 } // namespace CommandHistory

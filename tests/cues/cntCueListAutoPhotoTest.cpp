@@ -11,14 +11,22 @@ namespace {
 
 class AutoPhotoFlags : public CueListViewTest {
 protected:
-    AutoPhotoFlags()
+    AutoPhotoFlags() : mPresenter(CommandHistory::ErrorPresenter())
     {
+        // The errors go to the prompts these tests read, also after a test of the
+        // same run has installed the program's command error dialog.
+        CommandHistory::SetErrorPresenter({});
         CommandHistory::ClearCommandHistory();
         view.SetCurrentColumnsFromString(QStringLiteral("Auto,Cue Number"));
         view.SetNumColumns(false);
         view.show();
     }
-    ~AutoPhotoFlags() override { CommandHistory::ClearCommandHistory(); }
+    ~AutoPhotoFlags() override
+    {
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter(mPresenter);
+    }
+    const std::function<void(const QString&)> mPresenter;
     QString query(const QString& sql)
     {
         auto rs = doc.db->SQLSelect(sql);
