@@ -251,16 +251,18 @@ const ChosenModeRow kRows[] = {
      .road =
          [](InstalledChosenMode&, windMain& w, const std::function<void(QWidget*)>& again) {
              addPresets(w, [&](dlogAddPreset& d) {
+                 // The dialog's own focus child: the dialog need not be the active
+                 // window yet on a loaded machine.
                  Tick(&d, "radoManual");
-                 EXPECT_EQ(QApplication::focusWidget(), d.cmboPresetType);
+                 EXPECT_EQ(d.focusWidget(), d.cmboPresetType);
                  QTest::keyClicks(d.cmboPresetType->lineEdit(), "Focus");
                  QTest::keyClicks(d.editPresetID, "2.15");
                  QTest::mouseClick(d.editPresetName, Qt::LeftButton);
                  QTest::keyClicks(d.editPresetName, "Test");
                  again(&d);
-                 EXPECT_NE(QApplication::focusWidget(), d.cmboPresetType);
-                 ASSERT_NE(QApplication::focusWidget(), nullptr);
-                 QTest::keyClicks(QApplication::focusWidget(), "Z");
+                 EXPECT_NE(d.focusWidget(), d.cmboPresetType);
+                 ASSERT_NE(d.focusWidget(), nullptr);
+                 QTest::keyClicks(d.focusWidget(), "Z");
                  ClickButton(&d, "pushAdd");
              });
          },
