@@ -1108,6 +1108,7 @@ void App::ShowLaunchWindowWhenNoShow()
 // opened show can hold console effects, so a new one skips that view.
 void App::initViews(windMain& window, bool opened)
 {
+    window.LayOutContentAtWindowSize();
     window.viewWheelLoad()->InitView();
     window.PresetDocumentationView()->InitView();
     window.SwapOutView()->InitView();

@@ -106,6 +106,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -603,6 +604,16 @@ void windMain::layoutContent()
     mRibbMain->setGeometry(0, 0, w, mRibbMain->height());
     mPageMain->setGeometry(0, mPageTop, w, std::max(0, h - barHeight - mPageTop));
     mSbarStatus->setGeometry(0, h - barHeight, w, barHeight);
+}
+
+void windMain::LayOutContentAtWindowSize()
+{
+    // A hidden window's layout and its content's resize events wait for the show.
+    if (QLayout* frame = layout()) {
+        frame->invalidate();
+        frame->activate();
+    }
+    layoutContent();
 }
 
 bool windMain::eventFilter(QObject* watched, QEvent* event)

@@ -366,6 +366,9 @@ public:
     static bool IsEventImplemented(const QString& eventName);
     void Event_Open();
     void InitWindow();
+    // Lays the content out at the window's own size while it is still hidden, so views
+    // prepared before it shows read the page size the user will see.
+    void LayOutContentAtWindowSize();
     bool Event_KeyDown(const QString& key);
     // True keeps the window open.
     bool Event_CancelClose(bool appQuitting);

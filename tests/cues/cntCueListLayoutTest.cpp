@@ -94,6 +94,27 @@ TEST_F(CueListLayout, TheUprightBarKeepsItsRoomsAndThePanelFollows)
     EXPECT_EQ(sending.editSceneText()->width(), 266);
 }
 
+// Unlike the other views' bars, the cue list's are live: the grid and the panel follow the
+// pointer while the button is held.
+TEST_F(CueListLayout, ADraggedBarCarriesItsControlsWhileTheButtonIsHeld)
+{
+    sending.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sending));
+    WindowSplitter* bar = sending.spltHorizontal();
+    const int start = bar->x();
+    const int gridWidth = sending.listCueList()->width();
+    const QPoint pressed = bar->mapToGlobal(QPoint(7, 300));
+    QTest::mousePress(bar, Qt::LeftButton, {}, bar->mapFromGlobal(pressed));
+    for (int step : {-20, -50}) {
+        QTest::mouseMove(bar, bar->mapFromGlobal(pressed + QPoint(step, 0)));
+        EXPECT_EQ(bar->x(), start + step);
+        EXPECT_EQ(sending.listCueList()->width(), gridWidth + step);
+        EXPECT_EQ(sending.groupCueInfo()->x(), bar->x() + 14);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(pressed + QPoint(-50, 0)));
+    EXPECT_EQ(bar->x(), start - 50);
+}
+
 TEST_F(CueListLayout, ThePhotoFitsItsFrameAtThePhotosAspectRatio)
 {
     struct Case {

@@ -1840,6 +1840,58 @@ const WheelLoadRow kWheelLoadRows[] = {
 INSTANTIATE_TEST_SUITE_P(Program, WheelLoadsPage, ::testing::ValuesIn(kWheelLoadRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- The wheel loads page's bars on the show the user makes or opens ----
+
+struct WheelLoadBarsRow {
+    const char* name;
+    bool opened; // Load Show of a saved show, else New Show
+    int windowWidth;
+    const char* places; // spltVertical1/spltHorizontal1/spltHorizontal2
+};
+
+void PrintTo(const WheelLoadBarsRow& row, std::ostream* os) { *os << row.name; }
+
+class WheelLoadBarsOnOpening : public InstalledMainWindow, public ::testing::WithParamInterface<WheelLoadBarsRow> {};
+
+// With no stored places a page narrower than 1000 pixels takes 300 and 700; the page is
+// the window's, on both roads, and not the size the window was built at.
+TEST_P(WheelLoadBarsOnOpening, TakeThePlacesOfThePageTheUserSees)
+{
+    const WheelLoadBarsRow& row = GetParam();
+    start();
+    const QString path = row.opened ? makeSavedShow(QStringLiteral("Bars.orv")) : QString();
+    // Closing the saved show stored its bars; the user starts from none.
+    modPreferences::pLoadspltVertical1 = 10;
+    modPreferences::pLoadspltHorizontal1 = 0;
+    modPreferences::pLoadspltHorizontal2 = 0;
+    modPreferences::pMainWinWidth = row.windowWidth;
+    if (row.opened)
+        prompts.answerFile(path);
+    windLaunch* launch = launchWindow();
+    ASSERT_TRUE(launch);
+    QTest::mouseClick(row.opened ? launch->pushLoad() : launch->pushNew(), Qt::LeftButton);
+    windMain* window = app.mDocument;
+    ASSERT_TRUE(window && window->isVisible());
+    EXPECT_EQ(window->width(), row.windowWidth);
+    cntWheelLoad* view = window->viewWheelLoad();
+    EXPECT_EQ(QString("%1/%2/%3")
+                  .arg(view->spltVertical1Position())
+                  .arg(view->spltHorizontal1Position())
+                  .arg(view->spltHorizontal2Position())
+                  .toStdString(),
+              row.places);
+}
+
+const WheelLoadBarsRow kWheelLoadBars[] = {
+    {"NewShowAt992", false, 992, "100/300/700"},
+    {"OpenedShowAt992", true, 992, "100/300/700"},
+    {"NewShowAt1200", false, 1200, "100/445/890"},
+    {"OpenedShowAt1200", true, 1200, "100/445/890"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, WheelLoadBarsOnOpening, ::testing::ValuesIn(kWheelLoadBars),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- File > Import > Gobo Library with the wheel loads page open ----
 
 struct GoboImportRow {

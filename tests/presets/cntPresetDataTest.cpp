@@ -112,9 +112,10 @@ TEST_F(PresetDataViewTest, TheSplitterStopsAtBothMinimumsAndCarriesTheControls)
     EXPECT_EQ(view.ckbxShowParameters()->size(), check.size());
 }
 
-// The bar dragged with the mouse: the controls follow while it moves, the minimum room
-// stops it whatever the pointer does, and the release ends the drag.
-TEST_F(PresetDataViewTest, DraggingTheSplitterMovesItsControlsUntilTheRelease)
+// The bar dragged with the mouse: only an outline follows while the button is held, the
+// controls move once on the release, the minimum room stops it whatever the pointer does,
+// and the release ends the drag.
+TEST_F(PresetDataViewTest, DraggingTheSplitterMovesItsControlsOnTheRelease)
 {
     cntPresetData view;
     view.show();
@@ -126,15 +127,19 @@ TEST_F(PresetDataViewTest, DraggingTheSplitterMovesItsControlsUntilTheRelease)
     const QPoint grip(bar->width() / 2, 300);
     QTest::mousePress(bar, Qt::LeftButton, {}, grip);
     QTest::mouseMove(bar, grip + QPoint(40, 0));
+    EXPECT_EQ(bar->x(), start);
+    EXPECT_EQ(view.sourceListPresets()->width(), sourceWidth);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(40, 0));
     EXPECT_EQ(bar->x(), start + 40);
     EXPECT_EQ(view.sourceListPresets()->width(), sourceWidth + 40);
     EXPECT_EQ(view.listPresetUse()->geometry().left(), use.left() + 40);
     EXPECT_EQ(view.listPresetUse()->geometry().right(), use.right());
     // Dragged far left, it stops at the source list's minimum of 223.
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
     QTest::mouseMove(bar, grip - QPoint(400, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip - QPoint(400, 0));
     EXPECT_EQ(bar->x(), 223);
     EXPECT_EQ(view.sourceListPresets()->width(), 223);
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip - QPoint(400, 0));
     // Without the button held the pointer moves nothing.
     QTest::mouseMove(bar, grip + QPoint(30, 0));
     EXPECT_EQ(bar->x(), 223);

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <map>
 #include <optional>
@@ -219,6 +220,63 @@ TEST_F(cntPresetDocumentationTest, EachBarCarriesItsPanesAndTheTwoMiddleBarsRefi
             v.FitPhotoCanvas();
             EXPECT_EQ(moved, v.photoCanvas()->size()) << c.bar << ": the canvas is fitted to the new frame";
         }
+    }
+}
+
+TEST_F(cntPresetDocumentationTest, ADraggedBarMovesItsPanesOnceWhenTheButtonIsReleased)
+{
+    const struct {
+        const char* bar;
+        int from;               // its place as the view opens with the default preferences
+        std::vector<int> steps; // pointer travel from the press, one move each
+        int travel;             // of the bar, within its drag limits
+        const char* follower;
+        QRect delta; // of the follower once released: x, y, width, height
+    } cases[] = {
+        {"spltHorizontal1", 392, {30, 60, 100}, 100, "listChannels", QRect(100, 0, -100, 0)},
+        {"spltHorizontal1", 392, {-20, -200}, 340 - 392, "listPresets", QRect(0, 0, 340 - 392, 0)},
+        {"spltHorizontal2", 816, {-20, -50, -80}, -80, "imgePhoto", QRect(0, 0, -80, 0)},
+        {"spltHorizontal2", 816, {-50, -300}, 714 - 816, "listChannels", QRect(714 - 816, 0, 816 - 714, 0)},
+        {"spltVertical", 409, {10, 20, 30}, 30, "gboxPresetInfo", QRect(0, 30, 0, -30)},
+        {"spltVertical", 409, {-40, -200}, 321 - 409, "imgePhoto", QRect(0, 0, 0, 321 - 409)},
+        {"spltVertical", 409, {-40, 0}, 0, "imgePhoto", QRect()}, // let go where it was taken
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bar << " to " << c.travel);
+        RecordingView v;
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        auto* bar = v.findChild<WindowSplitter*>(QString::fromLatin1(c.bar));
+        auto* follower = v.findChild<QWidget*>(QString::fromLatin1(c.follower));
+        ASSERT_TRUE(bar && follower);
+        int raised = 0;
+        auto handler = bar->SplitterMoved;
+        bar->SplitterMoved = [&](WindowSplitter* s, int position, int travel) {
+            ++raised;
+            if (handler)
+                handler(s, position, travel);
+        };
+        const bool upright = bar->height() > bar->width();
+        const int was = bar->Position();
+        ASSERT_EQ(was, c.from);
+        const QRect followerWas = follower->geometry();
+        const QSize canvasWas = v.photoCanvas()->size();
+        const QPoint grip = bar->rect().center();
+        auto at = [&](int along) { return grip + (upright ? QPoint(along, 0) : QPoint(0, along)); };
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        for (int step : c.steps)
+            QTest::mouseMove(bar, at(step));
+        EXPECT_EQ(bar->Position(), was);
+        EXPECT_EQ(follower->geometry(), followerWas);
+        EXPECT_EQ(v.photoCanvas()->size(), canvasWas);
+        EXPECT_EQ(raised, 0);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, at(c.steps.back()));
+        EXPECT_EQ(bar->Position(), was + c.travel);
+        const QRect now = follower->geometry();
+        EXPECT_EQ(QRect(now.x() - followerWas.x(), now.y() - followerWas.y(), now.width() - followerWas.width(),
+                        now.height() - followerWas.height()),
+                  c.delta);
+        EXPECT_EQ(raised, c.travel ? 1 : 0);
     }
 }
 

@@ -739,22 +739,43 @@ TEST_F(WheelLoadView, ANarrowViewKeepsTheWholeGoboLibraryInsideWithItsCaptionsWh
 {
     view->show();
     cntGoboLibrary* library = view->viewGoboLibrary();
+    WindowSplitter* left = view->spltHorizontal1();
     WindowSplitter* bar = view->spltHorizontal2();
     const QRect designed = library->geometry();
     const QRect wheel = view->gboxWheel()->geometry();
-    // The pages of a main window 992 pixels wide and of one at its narrowest.
-    for (int width : {992, 801}) {
-        SCOPED_TRACE(width);
-        view->resize(width, 600);
+    // The bar before the library moves left first, the wheel column giving way down to its
+    // room of 400; then both bars, the left column giving way down to its room of 300. The
+    // page of the narrowest main window (801) cannot hold all three whole. The library
+    // stands 19 pixels after the bar's left edge.
+    const int least = library->minimumWidth();
+    // Wide enough to push the bars at 1100, narrow enough to stand whole at 992.
+    ASSERT_GT(least, 1100 - 19 - 890);
+    ASSERT_LE(least, 992 - 19 - 714);
+    const struct {
+        int width;
+        int at1, at2;
+        bool whole;
+    } cases[] = {
+        {1200, 445, 890, true},
+        {1100, 1100 - least - 19 - 414, 1100 - least - 19, true},
+        {992, 992 - least - 19 - 414, 992 - least - 19, true},
+        {801, 300, 714, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        view->resize(c.width, 600);
         QCoreApplication::processEvents();
-        EXPECT_EQ(library->geometry().right(), width - 1);
+        EXPECT_EQ(left->x(), c.at1);
+        EXPECT_EQ(bar->x(), c.at2);
+        EXPECT_GE(bar->x() - (left->x() + 14), 400);
+        EXPECT_EQ(library->geometry().right() == c.width - 1, c.whole);
         EXPECT_GE(library->width(), library->minimumWidth());
-        // The bar moved left for it, the wheel column gave way, and both still follow the bar.
-        EXPECT_LT(bar->x(), 890);
-        EXPECT_EQ(library->x(), bar->x() + 14 + 5);
+        // The columns still follow the bars.
+        EXPECT_EQ(view->gboxWheel()->geometry().left(), left->x() + 14 + 12);
         EXPECT_EQ(view->gboxWheel()->geometry().right(), bar->x() - 5);
-        EXPECT_GE(view->gboxWheel()->width(), 0);
-        // The place stored is the one the user gave the bar.
+        EXPECT_EQ(library->x(), bar->x() + 14 + 5);
+        // The places stored are the ones the user gave the bars.
+        EXPECT_EQ(view->spltHorizontal1Position(), 445);
         EXPECT_EQ(view->spltHorizontal2Position(), 890);
         for (const char* name : {"StaticText1", "StaticText12", "StaticText11"}) {
             const auto* label = library->findChild<QLabel*>(QString::fromLatin1(name));
@@ -764,24 +785,37 @@ TEST_F(WheelLoadView, ANarrowViewKeepsTheWholeGoboLibraryInsideWithItsCaptionsWh
         }
     }
     view->resize(1392, 733);
+    EXPECT_EQ(left->x(), 445);
     EXPECT_EQ(bar->x(), 890);
     EXPECT_EQ(library->geometry(), designed);
     EXPECT_EQ(view->gboxWheel()->geometry(), wheel);
 }
 
-TEST_F(WheelLoadView, ABarDraggedInANarrowViewStaysWhereItWasPut)
+TEST_F(WheelLoadView, BarsDraggedInANarrowViewStayWhereTheyWerePut)
 {
     view->show();
     view->resize(992, 600);
+    WindowSplitter* left = view->spltHorizontal1();
     WindowSplitter* bar = view->spltHorizontal2();
-    const int pushed = bar->x();
-    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(7, 100));
-    QTest::mouseMove(bar, QPoint(7 - 50, 100));
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(7 - 50, 100));
-    EXPECT_EQ(bar->x(), pushed - 50);
-    EXPECT_EQ(view->spltHorizontal2Position(), pushed - 50);
+    const int pushed1 = left->x(), pushed2 = bar->x();
+    auto drag = [](WindowSplitter* splitter, int by) {
+        QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(7, 100));
+        QTest::mouseMove(splitter, QPoint(7 + by, 100));
+        QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(7 + by, 100));
+    };
+    // The wheel column is at its room already: the library's bar goes left only as far as
+    // the left column's bar went.
+    drag(bar, -50);
+    EXPECT_EQ(bar->x(), pushed2);
+    drag(left, -20);
+    drag(bar, -50);
+    EXPECT_EQ(left->x(), pushed1 - 20);
+    EXPECT_EQ(bar->x(), pushed2 - 20);
+    EXPECT_EQ(view->spltHorizontal1Position(), pushed1 - 20);
+    EXPECT_EQ(view->spltHorizontal2Position(), pushed2 - 20);
     view->resize(1392, 733);
-    EXPECT_EQ(bar->x(), pushed - 50);
+    EXPECT_EQ(left->x(), pushed1 - 20);
+    EXPECT_EQ(bar->x(), pushed2 - 20);
     EXPECT_EQ(view->viewGoboLibrary()->geometry().right(), 1391);
 }
 
@@ -818,6 +852,49 @@ TEST_F(SplitterPlaces, StoredPlacesAndFallbacks)
     EXPECT_EQ(placesOnAPage(1200, 0, 0, 0), "100/445/890");
     EXPECT_EQ(placesOnAPage(900, 10, 500, 950), "100/500/950");
     EXPECT_EQ(placesOnAPage(900, 11, 500, 950), "11/500/950");
+    // Places stored while the bars could cross, or squeeze the wheel column between them.
+    EXPECT_EQ(placesOnAPage(900, 10, 994, 890), "100/476/890");
+    EXPECT_EQ(placesOnAPage(900, 10, 460, 470), "100/300/714");
+    EXPECT_EQ(placesOnAPage(1200, 10, 0, 300), "100/300/714");
+    EXPECT_EQ(placesOnAPage(900, 10, 2000, 0), "100/300/714");
+    // A place stored in a wider window stays the user's; the page shows the library whole.
+    EXPECT_EQ(placesOnAPage(1200, 10, 100, 5000), "100/300/5000");
+}
+
+TEST_F(SplitterPlaces, DraggedColumnBarsNeverCrossAndKeepTheWheelColumn)
+{
+    cntWheelLoad& v = *view;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    const struct {
+        const char* bar;
+        int drag;
+        int at1, at2;
+    } cases[] = {
+        {"spltHorizontal1", 1000, 890 - 14 - 400, 890},
+        {"spltHorizontal1", -1000, 300, 890},
+        {"spltHorizontal2", -1000, 445, 445 + 14 + 400},
+        {"spltHorizontal2", 1000, 445, 1392 - 300 - 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bar << " by " << c.drag);
+        v.SetSplitterPositions(100, 445, 890);
+        auto* bar = v.findChild<WindowSplitter*>(QString::fromLatin1(c.bar));
+        ASSERT_TRUE(bar);
+        const QPoint grip(7, 100);
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(bar, grip + QPoint(c.drag / 2, 0));
+        QTest::mouseMove(bar, grip + QPoint(c.drag, 0));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(c.drag, 0));
+        EXPECT_EQ(v.spltHorizontal1Position(), c.at1);
+        EXPECT_EQ(v.spltHorizontal2Position(), c.at2);
+        // The wheel column between the bars and the library after them follow.
+        EXPECT_GE(v.spltHorizontal2()->x() - (v.spltHorizontal1()->x() + 14), 400);
+        EXPECT_EQ(v.gboxWheel()->geometry().left(), c.at1 + 14 + 12);
+        EXPECT_EQ(v.gboxWheel()->geometry().right(), c.at2 - 5);
+        EXPECT_EQ(v.viewGoboLibrary()->x(), c.at2 + 14 + 5);
+        EXPECT_GE(v.width() - (v.spltHorizontal2()->x() + 14), 300);
+    }
 }
 
 TEST_F(SplitterPlaces, BarsKeepTheirRoomsAndThePlacesAreWhatIsStored)
@@ -827,7 +904,7 @@ TEST_F(SplitterPlaces, BarsKeepTheirRoomsAndThePlacesAreWhatIsStored)
     v.spltHorizontal1()->MoveBy(-1000);
     EXPECT_EQ(v.spltHorizontal1Position(), 300);
     v.spltHorizontal2()->MoveBy(-1000);
-    EXPECT_EQ(v.spltHorizontal2Position(), 400);
+    EXPECT_EQ(v.spltHorizontal2Position(), 300 + 14 + 400);
     v.spltHorizontal2()->MoveBy(2000);
     EXPECT_EQ(v.spltHorizontal2Position(), v.width() - 300 - 14);
     // The controls follow the bars.

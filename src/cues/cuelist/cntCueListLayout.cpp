@@ -238,6 +238,9 @@ void cntCueList::createControls()
         mSpltVertical->AddControlNoResize(below, false);
     mSpltHorizontal->MinAfterArea(320);
     mSpltHorizontal->MinBeforeArea(300);
+    // Unlike the other views, the cue list's controls follow its bars while they are dragged.
+    mSpltVertical->WinLiveMove(true);
+    mSpltHorizontal->WinLiveMove(true);
     mSpltHorizontal->AddControl(mGroupSelectedCueList, true);
     mSpltHorizontal->AddControl(mListCueList, true);
     mSpltHorizontal->AddControl(mGroupCueInfo, false);

@@ -36,13 +36,19 @@ int WindowSplitter::areaExtent() const
     return mBar == Bar::Upright ? mArea->width() : mArea->height();
 }
 
-int WindowSplitter::MoveBy(int delta)
+int WindowSplitter::allowedTravel(int delta) const
 {
-    const int lowest = mMinBefore - position();
-    const int highest = areaExtent() - mMinAfter - thickness() - position();
-    // Where the rooms leave no travel at all the bar stays.
-    return shift(highest < lowest ? 0 : std::clamp(delta, lowest, highest));
+    const int nearEdge = mNeighbourBefore ? mNeighbourBefore->position() + mNeighbourBefore->thickness() : 0;
+    const int farEdge = mNeighbourAfter ? mNeighbourAfter->position() : areaExtent();
+    const int lowest = nearEdge + mMinBefore - position();
+    const int highest = farEdge - mMinAfter - thickness() - position();
+    // A bar already inside a room (a stored place or a narrow area may put it there) may
+    // move out of it, but never deeper in, nor further than asked; squeezed on both sides
+    // it stays.
+    return std::clamp(delta, std::min(lowest, 0), std::max(highest, 0));
 }
+
+int WindowSplitter::MoveBy(int delta) { return shift(allowedTravel(delta)); }
 
 void WindowSplitter::Position(int pixels) { shift(pixels - position()); }
 
@@ -89,15 +95,30 @@ void WindowSplitter::mouseMoveEvent(QMouseEvent* event)
 {
     if (!mDragging)
         return QWidget::mouseMoveEvent(event);
-    // The controls follow live while the bar is dragged.
-    const int now = along(event->globalPosition().toPoint());
-    mDragStart += MoveBy(now - mDragStart);
+    const int travel = allowedTravel(along(event->globalPosition().toPoint()) - mDragStart);
+    if (mLiveMove) {
+        mDragStart += shift(travel);
+        return;
+    }
+    if (!parentWidget())
+        return;
+    if (!mOutline)
+        mOutline = new QRubberBand(QRubberBand::Rectangle, parentWidget());
+    const bool upright = mBar == Bar::Upright;
+    mOutline->setGeometry(geometry().translated(upright ? travel : 0, upright ? 0 : travel));
+    mOutline->show();
+    mOutline->raise();
 }
 
 void WindowSplitter::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!mDragging || event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
     mDragging = false;
-    QWidget::mouseReleaseEvent(event);
+    if (mOutline)
+        mOutline->hide();
+    if (!mLiveMove)
+        shift(allowedTravel(along(event->globalPosition().toPoint()) - mDragStart));
 }
 
 void WindowSplitter::paintEvent(QPaintEvent*)

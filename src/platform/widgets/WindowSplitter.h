@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRubberBand>
 #include <QWidget>
 
 #include <functional>
@@ -13,8 +14,13 @@
 //
 // The room before the bar is measured from the area's near edge to the bar,
 // the room after from the bar's far edge to the area's far edge; `area` is the
-// widget whose edges count (the bar's parent when none is given). A move never
-// leaves less than MinBeforeArea or MinAfterArea on either side.
+// widget whose edges count (the bar's parent when none is given). Where a
+// neighbouring bar is named, the room on that side ends at it instead. A move
+// never leaves less than MinBeforeArea or MinAfterArea on either side.
+//
+// With WinLiveMove off (the default) a drag moves only an outline of the bar;
+// the bar and its controls move once, on release, and SplitterMoved is raised
+// then. With it on the controls follow every pointer move.
 class WindowSplitter : public QWidget {
 public:
     enum class Bar { Upright, Lying };
@@ -25,6 +31,12 @@ public:
     void MinBeforeArea(int pixels) { mMinBefore = pixels; }
     int MinAfterArea() const { return mMinAfter; }
     void MinAfterArea(int pixels) { mMinAfter = pixels; }
+    bool WinLiveMove() const { return mLiveMove; }
+    void WinLiveMove(bool live) { mLiveMove = live; }
+    // The bar before this one (the room before is measured from its far edge)
+    // and the bar after it (the room after ends at its near edge).
+    void NeighbourBefore(WindowSplitter* bar) { mNeighbourBefore = bar; }
+    void NeighbourAfter(WindowSplitter* bar) { mNeighbourAfter = bar; }
 
     // A control before the bar keeps its near edge and its far edge follows
     // the bar; one after it has its near edge follow and keeps its far edge.
@@ -61,6 +73,8 @@ private:
     int position() const;
     int areaExtent() const;
     int thickness() const { return mBar == Bar::Upright ? width() : height(); }
+    // The part of `delta` the minimum rooms allow; never a travel against it.
+    int allowedTravel(int delta) const;
     // Moves the bar and its controls by exactly that travel.
     int shift(int travel);
 
@@ -69,6 +83,11 @@ private:
     int mMinBefore = 35;
     int mMinAfter = 35;
     std::vector<Registered> mControls;
+    QPointer<WindowSplitter> mNeighbourBefore;
+    QPointer<WindowSplitter> mNeighbourAfter;
+    bool mLiveMove = false;
     bool mDragging = false;
     int mDragStart = 0;
+    // The outline a drag without live moving shows where the bar would go.
+    QRubberBand* mOutline = nullptr;
 };

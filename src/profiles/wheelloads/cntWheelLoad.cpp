@@ -351,12 +351,16 @@ void cntWheelLoad::createControls()
     spltVertical1_Open();
     spltHorizontal2_Open();
     // A bar the user drags, or a stored place, is where the bar now belongs.
-    mSpltHorizontal2->SplitterMoved = [this](WindowSplitter*, int, int) {
-        if (mFittingLibrary)
-            return;
-        mBarYielded = 0;
-        fitGoboLibrary();
+    auto placedByUser = [this](int bar) {
+        return [this, bar](WindowSplitter*, int, int) {
+            if (mFittingLibrary)
+                return;
+            mYielded[bar] = 0;
+            fitGoboLibrary();
+        };
     };
+    mSpltHorizontal1->SplitterMoved = placedByUser(0);
+    mSpltHorizontal2->SplitterMoved = placedByUser(1);
 }
 
 void cntWheelLoad::spltHorizontal1_Open()
@@ -367,6 +371,8 @@ void cntWheelLoad::spltHorizontal1_Open()
     mSpltHorizontal1->AddControl(mSpltVertical1, true);
     mSpltHorizontal1->AddControl(mGboxWheel, false);
     mSpltHorizontal1->MinBeforeArea(300);
+    // The wheel column's room ends at the next bar, not at the view's edge.
+    mSpltHorizontal1->NeighbourAfter(mSpltHorizontal2);
     mSpltHorizontal1->MinAfterArea(400);
 }
 
@@ -380,6 +386,7 @@ void cntWheelLoad::spltHorizontal2_Open()
 {
     mSpltHorizontal2->AddControl(mGboxWheel, true);
     mSpltHorizontal2->AddControl(mViewGoboLibrary, false);
+    mSpltHorizontal2->NeighbourBefore(mSpltHorizontal1);
     mSpltHorizontal2->MinBeforeArea(400);
     mSpltHorizontal2->MinAfterArea(300);
 }
@@ -410,23 +417,28 @@ void cntWheelLoad::resizeEvent(QResizeEvent* event)
 }
 
 // The gobo library keeps its right edge at the view's. Where that leaves it narrower than
-// its captions need, the bar before it moves left, with the wheel column giving way, as far
-// as the bar's own rooms and the wheel column's left edge allow, so the whole library stays
-// in the view; the bar takes that travel back first as the view widens again. Only a view
-// narrower still shows the library's left part.
+// its captions need, the bar before it moves left, the wheel column giving way down to the
+// room a drag keeps it, then both bars together as far as the left column's room allows,
+// so the whole library stays in the view; the bars go back towards the user's places as
+// the view widens again. Only a view narrower still shows the library's left part.
 void cntWheelLoad::fitGoboLibrary()
 {
     const int least = mViewGoboLibrary->minimumWidth();
-    const int room = width() - mViewGoboLibrary->x();
+    const int gap = mViewGoboLibrary->x() - (mSpltHorizontal2->x() + mSpltHorizontal2->width());
+    const int user1 = mSpltHorizontal1->Position() + mYielded[0];
+    const int user2 = mSpltHorizontal2->Position() + mYielded[1];
+    const int fits = width() - least - gap - mSpltHorizontal2->width();
+    const int wheelRoom = mSpltHorizontal1->width() + mSpltHorizontal1->MinAfterArea();
+    const int leftRoom = std::min(user1, mSpltHorizontal1->MinBeforeArea());
+    // A bar is never pushed right of the user's place, nor into a room the user left narrower.
+    const int place2 = user2 <= fits ? user2 : std::max(fits, std::min(user2, leftRoom + wheelRoom));
+    const int place1 = std::max(std::min(user1, place2 - wheelRoom), leftRoom);
     mFittingLibrary = true;
-    if (room < least) {
-        const int wheelLeft = mGboxWheel->x() + (mSpltHorizontal2->x() - mGboxWheel->geometry().right());
-        const int most = std::max(0, mSpltHorizontal2->x() - wheelLeft);
-        mBarYielded -= mSpltHorizontal2->MoveBy(-std::min(least - room, most));
-    } else if (mBarYielded > 0) {
-        mBarYielded -= mSpltHorizontal2->MoveBy(std::min(mBarYielded, room - least));
-    }
+    mSpltHorizontal2->Position(place2);
+    mSpltHorizontal1->Position(place1);
     mFittingLibrary = false;
+    mYielded[0] = user1 - place1;
+    mYielded[1] = user2 - place2;
     QRect library = mViewGoboLibrary->geometry();
     library.setWidth(std::max(least, width() - library.left()));
     mViewGoboLibrary->setGeometry(library);
@@ -496,15 +508,36 @@ void cntWheelLoad::placePositionList(QWidget* page)
 // ---- splitters ---------------------------------------------------------------------------
 
 int cntWheelLoad::spltVertical1Position() const { return mSpltVertical1->Position(); }
-int cntWheelLoad::spltHorizontal1Position() const { return mSpltHorizontal1->Position(); }
-// Where the user put the bar: a narrow view's push is not stored with it.
-int cntWheelLoad::spltHorizontal2Position() const { return mSpltHorizontal2->Position() + mBarYielded; }
+// Where the user put the bars: a narrow view's push is not stored with them.
+int cntWheelLoad::spltHorizontal1Position() const { return mSpltHorizontal1->Position() + mYielded[0]; }
+int cntWheelLoad::spltHorizontal2Position() const { return mSpltHorizontal2->Position() + mYielded[1]; }
 
 void cntWheelLoad::SetSplitterPositions(int vertical1, int horizontal1, int horizontal2)
 {
     mSpltVertical1->Position(vertical1);
+    placeColumnBars(horizontal1, horizontal2);
+}
+
+// The places given become the user's, also where a bar stands there already; a narrow
+// view's push starts again from them.
+void cntWheelLoad::placeColumnBars(int horizontal1, int horizontal2)
+{
+    mYielded[0] = mYielded[1] = 0;
     mSpltHorizontal1->Position(horizontal1);
     mSpltHorizontal2->Position(horizontal2);
+    fitGoboLibrary();
+}
+
+// Earlier builds let a drag cross the two column bars or squeeze the wheel column between
+// them, and stored those places: the second bar first leaves the left and wheel columns
+// their rooms, then the first bar keeps its rooms against it. The gobo library's room is
+// the page width's to settle (fitGoboLibrary), so a place stored in a wider window stays.
+void cntWheelLoad::keepColumnRooms(int& horizontal1, int& horizontal2) const
+{
+    const int bar = mSpltHorizontal1->width();
+    horizontal2 = std::max(horizontal2, mSpltHorizontal1->MinBeforeArea() + bar + mSpltHorizontal2->MinBeforeArea());
+    const int highest1 = horizontal2 - mSpltHorizontal1->MinAfterArea() - bar;
+    horizontal1 = std::max(std::min(horizontal1, highest1), mSpltHorizontal1->MinBeforeArea());
 }
 
 // ---- set-up and dispatch -----------------------------------------------------------------
@@ -514,14 +547,21 @@ void cntWheelLoad::InitView()
     DisplayLoads();
     const int pageWidth = parentWidget() ? parentWidget()->width() : width();
     mSpltVertical1->Position(modPreferences::pLoadspltVertical1 > 10 ? int(modPreferences::pLoadspltVertical1) : 100);
-    if (modPreferences::pLoadspltHorizontal1 > 0)
-        mSpltHorizontal1->Position(int(modPreferences::pLoadspltHorizontal1));
+    const bool stored1 = modPreferences::pLoadspltHorizontal1 > 0;
+    const bool stored2 = modPreferences::pLoadspltHorizontal2 > 0;
+    int horizontal1 = mSpltHorizontal1->Position();
+    int horizontal2 = mSpltHorizontal2->Position();
+    if (stored1)
+        horizontal1 = int(modPreferences::pLoadspltHorizontal1);
     else if (pageWidth < 1000)
-        mSpltHorizontal1->Position(300);
-    if (modPreferences::pLoadspltHorizontal2 > 0)
-        mSpltHorizontal2->Position(int(modPreferences::pLoadspltHorizontal2));
+        horizontal1 = 300;
+    if (stored2)
+        horizontal2 = int(modPreferences::pLoadspltHorizontal2);
     else if (pageWidth < 1000)
-        mSpltHorizontal2->Position(700);
+        horizontal2 = 700;
+    if (stored1 || stored2)
+        keepColumnRooms(horizontal1, horizontal2);
+    placeColumnBars(horizontal1, horizontal2);
     mViewGoboLibrary->InitView();
 }
 

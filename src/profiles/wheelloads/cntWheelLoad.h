@@ -190,8 +190,11 @@ private:
     void placeWheelColumn();
     void placePositionList(QWidget* page);
     void fitGoboLibrary();
+    void keepColumnRooms(int& horizontal1, int& horizontal2) const;
+    void placeColumnBars(int horizontal1, int horizontal2);
     int mOwed[2] = {0, 0}; // tab panel height, gobo library height
-    // How far a view too narrow for the gobo library has pushed the bar before it to the left.
-    int mBarYielded = 0;
+    // How far a view too narrow for the gobo library has pushed spltHorizontal1 and
+    // spltHorizontal2 to the left of where the user put them.
+    int mYielded[2] = {0, 0};
     bool mFittingLibrary = false;
 };
