@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -113,6 +114,12 @@ TEST_F(ConsoleFixtureProfileDialog, OpensForAnAddWithTheShowsTypesAndNothingChos
     EXPECT_EQ(manufacturers->itemText(0), "A&B");
     EXPECT_FALSE(manufacturers->isEnabled());
     EXPECT_FALSE(Find<QLineEdit>(d, "textFixtureAddrPos")->isEnabled());
+    // The heading stays enabled over the fields, which wait for the box.
+    EXPECT_TRUE(Find<QLabel>(d, "lablAddressPosition")->isEnabled());
+    Find<QCheckBox>(d, "ckbxIsCompound")->click();
+    EXPECT_TRUE(Find<QLineEdit>(d, "textFixtureAddrPos")->isEnabled());
+    Find<QCheckBox>(d, "ckbxIsCompound")->click();
+    EXPECT_FALSE(Find<QLabel>(d, "lablAddressPosition")->isEnabled());
     EXPECT_LT(Find<QPushButton>(d, "pushOK")->x(), Find<QPushButton>(d, "pushCancel")->x());
     EXPECT_EQ(d.windowTitle(), "Add Console Fixture Profile");
     EXPECT_TRUE(CaptionsFit(&d));

@@ -106,7 +106,9 @@ dlogConsoleFixtureProfile::dlogConsoleFixtureProfile(int64_t consoleDataFormat, 
         Label(grpbPatchPoints, kPositionLabels[i][0], kPositionLabels[i][1], {15, y + 1, 160, 20});
         textPositions[i] = Make<QLineEdit>(grpbPatchPoints, kPositionNames[i], {200, y, 80, 22});
     }
-    EnableTextFields(false);
+    // Only the fields start off: the heading stays enabled until an edit or the box turns it off.
+    for (QLineEdit* field : textPositions)
+        field->setEnabled(false);
 
     pushCancel = Make<QPushButton>(this, "pushCancel", {290, 570, 80, 24});
     pushCancel->setText(QStringLiteral("Cancel"));
