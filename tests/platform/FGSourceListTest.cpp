@@ -57,7 +57,18 @@ TEST(FGSourceList, OnlyACollapsibleEntryCloses)
         list.show();
         QTreeWidgetItem* section = list.topLevelItem(0);
         ASSERT_TRUE(section && section->isExpanded());
-        EXPECT_EQ(section->childIndicatorPolicy() == QTreeWidgetItem::DontShowIndicator, !collapsible);
+        // Its rows are shown and reached from it, open or fixed.
+        ASSERT_EQ(section->childCount(), 1);
+        EXPECT_EQ(list.itemBelow(section), section->child(0));
+        EXPECT_TRUE(list.visualItemRect(section->child(0)).isValid());
+        // A fixed section draws no arrow: its branch area keeps the list's background.
+        const QImage shot = list.viewport()->grab().toImage();
+        const QRect row = list.visualItemRect(section);
+        bool drawn = false;
+        for (int x = 0; x < list.indentation() && x < shot.width(); ++x)
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                drawn = drawn || shot.pixelColor(x, y) != shot.pixelColor(0, row.top());
+        EXPECT_EQ(drawn, collapsible) << "an arrow is drawn only for an entry that can close";
         list.setCurrentItem(section);
         QTest::keyClick(&list, Qt::Key_Left);
         EXPECT_EQ(section->isExpanded(), !collapsible) << "Left";

@@ -199,7 +199,12 @@ TEST_F(WheelLoadView, TheLoadListIsInByteOrderWithAHeadingPerFilledKind)
     load("Zeta", "Spot B", [](CWheelLoad&) {});
     load("beta", "", [](CWheelLoad& l) { l.EffectLoad_HasAnimation = true; });
     load("gamma", "Spot A", [](CWheelLoad& l) { l.ColourLoad_Wh1_NumPositions = 2; });
+    // A row that reads back as no load is left out, and the debug log says so.
+    exec(*show.db, "INSERT INTO WheelLoad (UUID, WheelLoad_Name) VALUES ('', 'orphan')");
+    DebugLog::Capture log;
     view->DisplayLoads();
+    EXPECT_TRUE(log.contains("cntWheelLoad.PopulateLoadList : the load  is not listed: no row reads back under its UUID"))
+        << log.lines().join('\n').toStdString();
     const auto section = view->sourceListLoads()->GetSection("LOAD");
     ASSERT_TRUE(section);
     QStringList tree;

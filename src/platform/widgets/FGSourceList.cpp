@@ -77,12 +77,19 @@ void attach(QTreeWidgetItem* node, FGSourceListItem* item)
     node->setData(0, kItemRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(item)));
     if (!item->Icon.isEmpty())
         node->setIcon(0, iconNamed(item->Icon));
-    // An entry that cannot be collapsed shows no arrow to collapse it with.
-    if (!item->Collapsible)
-        node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
 }
 
 } // namespace
+
+void FGSourceList::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+{
+    // An entry that cannot be collapsed shows no arrow to collapse it with. Its
+    // indicator policy stays as it is: the tree takes an entry told to show none
+    // for one without children, and would hide every row below it.
+    if (auto item = find(itemFromIndex(index)); item && !item->Collapsible)
+        return;
+    QTreeWidget::drawBranches(painter, rect, index);
+}
 
 FGSourceList::FGSourceList(QWidget* parent) : QTreeWidget(parent)
 {

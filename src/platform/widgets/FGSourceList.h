@@ -78,6 +78,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
 private:
     FGSourceListItemPtr itemAt(const QString& section, int64_t index, int64_t index2) const;

@@ -619,8 +619,14 @@ void cntWheelLoad::PopulateLoadList()
     if (auto db = ShowDBTools::GetShowDB()) {
         for (const QString& uuid : ShowDBTools::GetWheelLoadUUIDs()) {
             auto load = std::make_shared<CWheelLoad>(uuid, db, kTable);
-            if (!load->Error() && !load->IsNew())
+            if (!load->Error() && !load->IsNew()) {
                 mLoadArray.push_back(std::move(load));
+                continue;
+            }
+            // A load the show holds but the list leaves out must not go unexplained.
+            DebugLog::write(QStringLiteral("cntWheelLoad.PopulateLoadList : the load ") + uuid
+                            + QStringLiteral(" is not listed: ")
+                            + (load->Error() ? load->ErrorMessage() : QStringLiteral("no row reads back under its UUID")));
         }
     }
     for (const auto& load : mLoadArray) {
