@@ -83,6 +83,22 @@ TEST_F(Lookup, ReferenceByTitleGoesOnToTheNextRowWhenThePairHasNoReference)
     EXPECT_EQ(reference("Rosco", "It's", "M size"), "second row");
 }
 
+TEST_F(Lookup, AGoboWhoseOnlyReferenceFitsAnotherSizeGivesNoPairForTheWheel)
+{
+    gobo("Ring", "Rosco", {{"Q", "77006"}});
+    gobo("Stars", "Rosco", {{"Q", "77007"}, {"", "77008"}});
+    const struct {
+        const char* title;
+        std::optional<QString> pair;
+    } cases[] = {{"Ring", std::nullopt}, {"Stars", QStringLiteral("77008")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto rs = library->SQLSelect(QStringLiteral("SELECT * FROM GoboLib WHERE Title = '%1'").arg(QLatin1String(c.title)));
+        ASSERT_TRUE(rs && !rs->AfterLastRow());
+        EXPECT_EQ(GoboLibLookup::ChoosePair(*rs, QStringLiteral("E size")), c.pair);
+    }
+}
+
 TEST_F(Lookup, TitleByReferenceTakesTheFirstRowThatFitsTheWheel)
 {
     gobo("Sized", "Rosco", {{"M", "A1"}, {"", "A2"}});
