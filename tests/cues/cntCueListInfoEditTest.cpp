@@ -128,9 +128,13 @@ TEST_F(CueInfoEdits, SeveralCuesTakeOnlyWhatTheUserTypedAsOneStep)
     EXPECT_EQ(stored("2", "ActNumber"), QStringLiteral("2"));
     EXPECT_EQ(stored("3", "ActNumber"), QStringLiteral("2"));
     EXPECT_EQ(stored("3", "Notes"), QStringLiteral("three"));
+    EXPECT_EQ(view.editActNumber()->text(), QStringLiteral("2"));
     EXPECT_EQ(undoSteps(), 1);
     EXPECT_EQ(stored("2", "ActNumber"), QString());
     EXPECT_EQ(stored("3", "ActNumber"), QString());
+    // No cue holds the typed text any more: the shared fields show empty again.
+    EXPECT_EQ(view.editActNumber()->text(), QString());
+    EXPECT_EQ(view.editNotes()->toPlainText(), QString());
 }
 
 TEST_F(CueInfoEdits, ARemoteGoNeverDropsTypedText)

@@ -163,6 +163,9 @@ public:
     // it): a selected row of that cue shows the panel empty again, and the
     // held record of that cue is empty again, so what is typed next is stored.
     virtual void RefreshCueInfoNoInfo(const QString& sequenceID, const QString& cueNumber, const QString& part);
+    // The panel's fields, photos and labels empty for the rows selected now:
+    // after an undo over several cues no cue holds what the fields showed.
+    void ShowNoCueInfo();
     // Store a field of the panel into every selected cue whose value differs
     // (letter case ignored), as one undoable group. With several cues selected
     // a field the user has not edited since the panel was filled is not

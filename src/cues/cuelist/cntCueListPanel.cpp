@@ -214,24 +214,29 @@ void cntCueList::RefreshCueInfoNoInfo(const QString& sequenceID, const QString& 
             if (cntCueView* cueView = mHost ? mHost->CueView() : nullptr)
                 cueView->RefreshCueInfo(info.get(), 0);
         }
-        {
-            const QSignalBlocker notes(mEditNotes), scene(mEditSceneText), act(mEditActNumber), number(mEditSceneNumber);
-            mEditActNumber->clear();
-            mEditSceneNumber->clear();
-            mEditNotes->clear();
-            mEditSceneText->clear();
-            mCmboSet->SetTextNoEvent(QString());
-        }
-        std::fill(std::begin(mFieldEdited), std::end(mFieldEdited), false);
-        DIsplayNoPhoto();
-        for (PhotoSlot& slot : mPhotoSlots)
-            slot.picture = FwPicture();
-        findChild<QLabel*>(QStringLiteral("textPhotoDescription"))->clear();
-        findChild<QLabel*>(QStringLiteral("textReferenceState"))->clear();
-        findChild<QLabel*>(QStringLiteral("textPhotoNumber"))->setText(QStringLiteral("0/0"));
-        if (selection->RowCount() > 1)
-            EnableCueInfoMultiple();
-        else
-            EnableCueInfo();
+        ShowNoCueInfo();
     });
+}
+
+void cntCueList::ShowNoCueInfo()
+{
+    {
+        const QSignalBlocker notes(mEditNotes), scene(mEditSceneText), act(mEditActNumber), number(mEditSceneNumber);
+        mEditActNumber->clear();
+        mEditSceneNumber->clear();
+        mEditNotes->clear();
+        mEditSceneText->clear();
+        mCmboSet->SetTextNoEvent(QString());
+    }
+    std::fill(std::begin(mFieldEdited), std::end(mFieldEdited), false);
+    DIsplayNoPhoto();
+    for (PhotoSlot& slot : mPhotoSlots)
+        slot.picture = FwPicture();
+    findChild<QLabel*>(QStringLiteral("textPhotoDescription"))->clear();
+    findChild<QLabel*>(QStringLiteral("textReferenceState"))->clear();
+    findChild<QLabel*>(QStringLiteral("textPhotoNumber"))->setText(QStringLiteral("0/0"));
+    if (mListCueList->GetListSelection()->RowCount() > 1)
+        EnableCueInfoMultiple();
+    else
+        EnableCueInfo();
 }
