@@ -148,6 +148,21 @@ TEST_F(PresetDocRemoteRoads, ScriptsSelectWholeListsAndChannelsByFixture)
     EXPECT_TRUE(selectedChannels().isEmpty()) << "no channel has that fixture";
 }
 
+TEST_F(PresetDocRemoteRoads, APresetIsSelectedByItsIDWhateverTheLetterCase)
+{
+    ASSERT_TRUE(show()->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetID = 'A1' WHERE UUID = '%1'").arg(c)));
+    scriptAction("Sort By", "Preset Type"); // lists the presets again
+    const struct {
+        const char* reference;
+        QStringList selected;
+    } cases[] = {{"a1", {"C"}}, {"beam, a1", {"C"}}, {"2", {"B"}}, {"a2", {}}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.reference);
+        scriptAction("Select Preset", k.reference);
+        EXPECT_EQ(selectedNames(), k.selected);
+    }
+}
+
 TEST_F(PresetDocRemoteRoads, ScriptsReSortAndOrderAsTheSortPopupDoes)
 {
     scriptAction("Sort By", "Preset Type");
@@ -178,9 +193,13 @@ TEST_P(PresetDocFollowConsole, TheRibbonSwitchGatesTheConsolesSelection)
     console->NotifyObservers(QStringLiteral("Console Select Channel List"), QStringLiteral("102"));
     EXPECT_EQ(selectedChannels(), QStringList{"102"});
 
+    // The keys are told apart without regard to letter case.
+    console->NotifyObservers(QStringLiteral("console select preset"), QStringLiteral("Color, 2"));
+    EXPECT_EQ(selectedNames(), QStringList{"B"});
+
     ASSERT_TRUE(clickRibbon(QStringLiteral("PresetDocFollowConsole")));
     console->NotifyObservers(QStringLiteral("Console Select Preset"), QStringLiteral("Color, 1"));
-    EXPECT_EQ(selectedNames(), QStringList{"C"}) << "no longer following";
+    EXPECT_EQ(selectedNames(), QStringList{"B"}) << "no longer following";
 }
 
 // A show opened with its console's format has the console before its views

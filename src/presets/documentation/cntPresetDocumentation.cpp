@@ -953,9 +953,9 @@ void cntPresetDocumentation::NotificationReceived(const QString& key, const QVar
 {
     if (!mFollowConsole)
         return;
-    if (key == QLatin1String("Console Select Channel List"))
+    if (same(key, QStringLiteral("Console Select Channel List")))
         UserActionDispatch(QStringLiteral("Console Select Channel List"), value.toString());
-    else if (key == QLatin1String("Console Select Preset"))
+    else if (same(key, QStringLiteral("Console Select Preset")))
         UserActionDispatch(QStringLiteral("Select Preset"), value.toString());
 }
 
@@ -2192,7 +2192,7 @@ void cntPresetDocumentation::Action_SelectPreset(const QString& reference)
         for (int64_t i = 0; i < mListPresets->Rows(); ++i) {
             const QString rowType = mListPresets->Cell(i, 0).trimmed().toLower();
             const QString rowID = mListPresets->Cell(i, 1).trimmed();
-            if ((type.isEmpty() || rowType == type) && rowID == id)
+            if ((type.isEmpty() || rowType == type) && same(rowID, id))
                 found = i;
         }
         if (found < 0) {
