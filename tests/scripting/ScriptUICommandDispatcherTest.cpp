@@ -140,8 +140,11 @@ TEST_F(Dispatcher, RunScriptResumesAfterTheNestedRunHasEnded)
 
     // A nested script that is already running is reported, and the caller
     // waits for that run.
-    auto loop = script("Loop", "local t = os.clock() while os.clock() - t < 0.3 do end");
+    // The loop runs on for one to two seconds of wall-clock time, and the caller
+    // asks only once its run is under way: a loaded machine starts threads late.
+    auto loop = script("Loop", "local t = os.time() while os.time() - t < 2 do end");
     loop->RunScript(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loop->IsScriptFinished(); }, 3000));
     EXPECT_EQ(run(QStringLiteral("print(Cmd('CoreCommand', 'RunScript', 'Loop'))")), QStringLiteral("nil\n"));
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Script : Loop\nIs already running.")});
     EXPECT_TRUE(loop->IsScriptFinished());
