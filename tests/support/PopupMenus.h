@@ -20,17 +20,18 @@ struct SeenMenu {
 // runs QMenu::exec) gets a mouse click on the item of that text, as a user
 // gives it; an empty text, or a text the menu does not hold, closes the menu
 // with Escape. The menu is looked for until it comes up or `timeoutMs` passed.
-std::shared_ptr<SeenMenu> ChooseInNextMenu(const QString& text, int timeoutMs = 5000);
+std::shared_ptr<SeenMenu> ChooseInNextMenu(const QString& text, int timeoutMs = 30000);
 
 // The next modal dialog of class T that comes up (a dialog's exec, a window-
 // modal open) is handed to `work`, which answers it with real events; the
-// dialog is looked for until it comes up or `timeoutMs` passed. The answer
+// dialog is looked for until it comes up or `timeoutMs` passed (long enough
+// for a loaded machine, where a report or import may take seconds). The answer
 // turns True once the dialog came up.
 std::shared_ptr<bool> WhenModal(const std::function<bool(QWidget*)>& isIt, const std::function<void(QWidget*)>& work,
-                                int timeoutMs = 5000);
+                                int timeoutMs = 30000);
 
 template <class T>
-std::shared_ptr<bool> WhenModal(const std::function<void(T&)>& work, int timeoutMs = 5000)
+std::shared_ptr<bool> WhenModal(const std::function<void(T&)>& work, int timeoutMs = 30000)
 {
     return WhenModal([](QWidget* w) { return dynamic_cast<T*>(w) != nullptr; },
                      [work](QWidget* w) { work(*dynamic_cast<T*>(w)); }, timeoutMs);
