@@ -59,6 +59,17 @@ int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QStr
     return 0;
 }
 
+// An object that writes no rows still removes the rows the user agreed to
+// replace: the earlier import's rows go, as they would before a full object.
+void replaceWithNothing(MA3ImportContext& ctx, const QString& kind)
+{
+    if (!ctx.replaceOldRows)
+        return;
+    SQLiteTransaction guard(ctx.doc.db);
+    if (beginObject(ctx, guard, kind))
+        commitObject(ctx, guard, kind, 0, 0);
+}
+
 // The sum of two times as the console writes them: "." as decimal point, empty as 0.
 double timeSum(const QString& a, const QString& b) { return fw::Val(a) + fw::Val(b); }
 
@@ -157,8 +168,11 @@ void CueListSaver::Save(const CMA3Cue& cue)
 void CueListSaver::Finish()
 {
     mCtx.SetLine2(QStringLiteral("Saving Cue List data."));
-    if (!mGuard)
+    if (!mGuard) {
+        if (!mSkipped)
+            replaceWithNothing(mCtx, QStringLiteral("Cue List"));
         return; // no cue, or the sequence was skipped
+    }
     const int64_t saved = commitObject(mCtx, *mGuard, QStringLiteral("Cue List"), mSaved, mRows);
     mGuard.reset();
     mCtx.LogText(QStringLiteral("Sequence: ") + mSequenceName + QStringLiteral(" Cues Saved: ") + QString::number(saved));
@@ -179,9 +193,11 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
     if (!stage)
         return;
     ctx.SetLine2(QStringLiteral("Saving Stage (Patch) data."));
-    if (stage->Fixtures.empty())
-        return;
     const QString kind = QStringLiteral("Stage Fixture");
+    if (stage->Fixtures.empty()) {
+        replaceWithNothing(ctx, kind);
+        return;
+    }
     SQLiteTransaction guard(ctx.doc.db);
     if (!beginObject(ctx, guard, kind))
         return;
@@ -315,9 +331,11 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         row->FixtureType = *type;
         rows.push_back(std::move(row));
     }
-    if (rows.empty())
-        return;
     const QString kind = QStringLiteral("Preset");
+    if (rows.empty()) {
+        replaceWithNothing(ctx, kind);
+        return;
+    }
     SQLiteTransaction guard(ctx.doc.db);
     if (!beginObject(ctx, guard, kind))
         return;

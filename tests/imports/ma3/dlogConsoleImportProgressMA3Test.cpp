@@ -163,6 +163,48 @@ TEST_F(MA3ImportRunTest, ASequenceAlreadyInTheShowIsReplacedOrKeptAsTheUserSays)
     EXPECT_TRUE(importLog().contains("Import Sequence conflict - Deleting sequence (CueData) Main Show"));
 }
 
+// A replace the user agreed to takes the old rows away even when the new
+// object brings none: a preset of unpatched fixtures, a sequence without cues,
+// a stage without fixtures.
+TEST_F(MA3ImportRunTest, AReplacedObjectThatBringsNoRowsStillTakesTheOldRowsAway)
+{
+    struct Case {
+        const char* what;
+        const char* old;
+        const char* file;
+        const char* text;
+        const char* left;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a preset whose fixtures are not patched", "INSERT INTO PresetData (UUID, Console_UID) VALUES ('OLD', 'G')",
+         "orv_preset_4_Color_12.xml",
+         "<GMA3 DataVersion=\"1.9.3.3\"><Preset Name=\"N\" Guid=\"G\"><PresetData><Phaser IDType=\"0\" ID=\"999\"/>"
+         "</PresetData></Preset></GMA3>",
+         "SELECT COUNT(*) FROM PresetData WHERE Console_UID = 'G'", "Import Preset conflict - Deleting Preset N"},
+        {"a sequence without cues", "INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('OLD', '(12) Main Show', '1')",
+         "orv_sequence_12_Main Show.xml", "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"Main Show\" Guid=\"S1\"/></GMA3>",
+         "SELECT COUNT(*) FROM CueList WHERE SequenceID = '(12) Main Show'",
+         "Import Sequence conflict - Deleting sequence (CueList) Main Show"},
+        {"a stage without fixtures", "INSERT INTO Patch (UUID, DeviceGroup, Fixture) VALUES ('OLD', 'Main', 1)",
+         "orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures/></Stage></GMA3>",
+         "SELECT COUNT(*) FROM Patch WHERE DeviceGroup = 'Main'", "Import Stage conflict - Deleting Stage (Patch) Main"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql(QString::fromLatin1(c.old));
+        writeFile(QString::fromLatin1(c.file), QByteArray(c.text));
+        ctx.log->TakeText();
+        prompts.answerDialog(Prompts::Button::Action);
+        import({QString::fromLatin1(c.file)});
+        EXPECT_EQ(count(QString::fromLatin1(c.left)), 0);
+        const QStringList log = importLog();
+        const qsizetype at = log.indexOf(QString::fromLatin1(c.logged));
+        ASSERT_GT(at, 0) << log.join('\n').toStdString();
+        EXPECT_EQ(log.at(at - 1), QString(34, '-'));
+    }
+}
+
 TEST_F(MA3ImportRunTest, YesToAllAtAStageReplacesLaterStagesUnaskedButStillAsksForSequences)
 {
     sql("INSERT INTO Patch (UUID, DeviceGroup, Fixture) VALUES ('A', 'Main', 1), ('B', 'Side', 2), ('C', 'Other', 3)");
