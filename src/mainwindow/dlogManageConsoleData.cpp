@@ -196,8 +196,7 @@ void dlogManageConsoleData::PopulateDataList()
         QStringList cueData = texts(*mDb, QStringLiteral("SELECT DISTINCT SequenceID FROM CueData ORDER BY SequenceIndex"));
         for (const QString& sequence : cueLists) {
             addRangeCells(addRow(kCueList, sequence), sequence);
-            const qsizetype paired = cueData.indexOf(sequence, 0);
-            const qsizetype match = paired >= 0 ? paired : [&] {
+            const qsizetype match = [&] {
                 for (qsizetype i = 0; i < cueData.size(); ++i)
                     if (fw::TextEquals(cueData.at(i), sequence))
                         return i;

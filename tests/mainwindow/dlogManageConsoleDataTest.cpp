@@ -107,6 +107,18 @@ TEST_F(ManageConsoleData, ListsEachItemOnceWithItsRange)
                            "Patch Data|All Patch||||[ ]", "Patch Data|All Patch||||[ ]"}));
 }
 
+// The first cue data spelt like the cue list, whatever its letter case, goes
+// with it; the other stands on its own row with its range.
+TEST_F(ManageConsoleData, ACueListTakesTheFirstCueDataOfItsNameInAnyCase)
+{
+    sql("DELETE FROM CueData");
+    sql("INSERT INTO CueData (SequenceID, CueNumber, SequenceIndex) VALUES ('a', '1', 1), ('A', '1', 2)");
+    open(3);
+    EXPECT_EQ(listRows(),
+              (QStringList{"Cue List|A|[x]||12.5|[ ]", "Cue Data|a||||[ ]", "Cue Data|A|[x]||12.5|[ ]", "Preset Data|Colour||||[ ]",
+                           "Patch Data|All Patch||||[ ]", "Patch Data|All Patch||||[ ]"}));
+}
+
 struct PatchNameCase {
     int64_t format;
     QStringList names;
