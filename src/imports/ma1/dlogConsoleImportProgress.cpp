@@ -82,6 +82,7 @@ void dlogConsoleImportProgress::StartNextThread()
     DocContext ctx = mCtx;
     ctx.consoleDataFormat = 1;
     ctx.consoleControlType = QStringLiteral("tracking");
+    mFileLogStart = mState.LogTextSoFar().size();
     bool started = false;
     switch (kind) {
     case MA1::FileKind::Sequence:
@@ -122,8 +123,11 @@ void dlogConsoleImportProgress::timrUIUpdate_Action()
 void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool presets)
 {
     thread.Wait();
-    if (!thread.Stored())
+    if (!thread.Stored()) {
+        if (mUserCancelled && mRolledBackFrom < 0)
+            mRolledBackFrom = mFileLogStart;
         return;
+    }
     if (!mSettingsWritten) {
         mHost.SetConsoleDataFormat(mCtx, 1);
         mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
@@ -161,7 +165,9 @@ void dlogConsoleImportProgress::CheckThreads()
     if (mUserCancelled) {
         mClosing = true;
         mControls.timrUIUpdate->stop();
-        handOverLog();
+        // The file the cancel rolled back left nothing in the show: its lines,
+        // which count rows as stored, do not reach the import log.
+        handOverLog(mRolledBackFrom);
         Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()
                                    + QStringLiteral("The show document is likely to contain incomplete console data."));
         mCtx.log->LogText(QStringLiteral("IMPORT CANCELLED."), true);
@@ -178,10 +184,13 @@ void dlogConsoleImportProgress::CheckThreads()
     finish();
 }
 
-void dlogConsoleImportProgress::handOverLog()
+void dlogConsoleImportProgress::handOverLog(qsizetype upTo)
 {
     // Line by line, so an error line keeps its flag while only errors are logged.
-    const QStringList lines = mState.LogTextSoFar().split(fw::EndOfLine(), Qt::SkipEmptyParts);
+    QString text = mState.LogTextSoFar();
+    if (upTo >= 0)
+        text.truncate(upTo);
+    const QStringList lines = text.split(fw::EndOfLine(), Qt::SkipEmptyParts);
     bool previousWasError = false;
     for (const QString& line : lines) {
         previousWasError = isErrorLine(line, previousWasError);

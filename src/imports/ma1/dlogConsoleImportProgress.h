@@ -56,7 +56,8 @@ private:
     // A finished thread's file: the show's console data settings after the
     // first stored file, the preset types after a presets file.
     void fileFinished(MA1ImportThread& thread, bool presets);
-    void handOverLog();
+    // The run's log to the import log, up to `upTo` characters (all of it when negative).
+    void handOverLog(qsizetype upTo = -1);
     void finish();
 
     IConsoleDataHost& mHost;
@@ -73,6 +74,10 @@ private:
     bool mUserCancelled = false;
     bool mSettingsWritten = false;
     bool mClosing = false;
+    // Where the running file's lines begin in the run's log, and where those of
+    // a file a cancel rolled back begin (negative: none).
+    qsizetype mFileLogStart = 0;
+    qsizetype mRolledBackFrom = -1;
 
     ImportProgressControls mControls;
 };

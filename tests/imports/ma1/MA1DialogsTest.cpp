@@ -325,6 +325,35 @@ TEST_F(MA1ShowTest, CancelInASequenceFileRollsItBackAndSaysSo)
     EXPECT_EQ(snapshot(), before);
 }
 
+// The lines of a file stored before the cancel reach the import log; those of
+// the file the cancel rolled back, which count its rows as stored, do not.
+TEST_F(MA1ShowTest, ACancelledFilesLinesStayOutOfTheImportLog)
+{
+    Host host;
+    QByteArray big = "a;b;c;" + QByteArray("1;").repeated(300) + "\n" + QByteArray("x;x;x\n").repeated(18);
+    for (int i = 1; i <= 3000; ++i)
+        big += "Ch " + QByteArray::number(i) + ";F;Dim;" + QByteArray("5;").repeated(300) + "\n";
+    const QStringList files{writeFile("Devices 1 Spots.csv", kDevices), writeFile("Seq 1.csv", big)};
+    dlogConsoleImportProgress progress(host, ctx, [](const QString&, bool&) { return false; });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
+        // Cancel once the sequence file has logged a block of its own.
+        if (progress.State().LogTextSoFar().contains(" - Cues : ")) {
+            poll.stop();
+            progress.findChild<QPushButton*>("pushCancel")->click();
+        }
+    });
+    poll.start(1);
+    EXPECT_TRUE(progress.ProcessFileList(files));
+    const QString log = ctx.log->Text();
+    EXPECT_TRUE(log.endsWith("IMPORT CANCELLED.\n")) << log.toStdString();
+    EXPECT_FALSE(log.contains(" - Cues : ")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Seq 1")) << log.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 1);
+    EXPECT_TRUE(log.contains("Devices 1 Spots.csv")) << log.toStdString();
+}
+
 TEST_F(MA1Dialogs, TheUnpackingTextGivenBeforeTheProgressDialogReachesIt)
 {
     // The unpacker names its archive before its first maximum makes the dialog.
