@@ -11,15 +11,15 @@
 // field k ("" for a field that is not imported); empty when the file has no
 // fields.
 struct CCueListImportOptions {
-    QString DelimiterCharacter;
-    bool IgnoreFirstRecord = false;
-    QString SequenceID;
-    bool SplitVx76Stacks = false;
     bool GenerateCueNumber = false;
     double StartCueNumber = 0;
-    double CueIncrement = 0;
+    bool IgnoreFirstRecord = false;
+    bool SplitVx76Stacks = false;
+    QString DelimiterCharacter;
+    QString SequenceID;
     bool InqScribeTranscriptCueNumber = false;
     QString InqScribeCueNumberPrefix;
+    double CueIncrement = 0;
     QStringList FieldsArray;
 
     // A start cue or an increment as typed: read with the locale's decimal
