@@ -81,6 +81,35 @@ TEST_F(Vx76StreamTest, DeviceBecomesOnePatchRow)
     EXPECT_EQ(thread->ImportCounts().PatchDevicesImported, 1);
 }
 
+// Each meta field takes the last run of text read while it is open: a field
+// inside another leaves the outer one its own later text. A run that a chunk
+// edge cuts is kept whole.
+TEST_F(Vx76StreamTest, EachMetaFieldTakesTheLastTextReadWhileItIsOpen)
+{
+    const auto device = [](const QByteArray& meta) {
+        return "<patch><devices><device channel=\"1\"><control universe=\"1\" address=\"1\"><meta>" + meta
+               + "</meta></control></device></devices></patch>";
+    };
+    // The note's text starts before byte 100,000 and ends after it.
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<vx76 control_type=\"Intensity\"><!--";
+    const QByteArray toNote = "-->" + device("<note>").chopped(int(strlen("</meta></control></device></devices></patch>")));
+    const QByteArray cut = head + QByteArray(99990 - head.size() - toNote.size(), 'x') + toNote
+                           + "First half and second half</note></meta></control></device></devices></patch></vx76>";
+    const std::vector<std::pair<QByteArray, const char*>> cases{
+        {document(device("<note>N</note><position>P</position><tag>T</tag>")), "N|P|T"},
+        {document(device("<note><tag>x</tag>y</note>")), "y||x"},
+        {document(device("<tag>T</tag><note/>")), "||T"},
+        {document(device("loose text<position>P</position>")), "|P|"},
+        {cut, "First half and second half||"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        SCOPED_TRACE(expected);
+        const auto thread = importXml(xml, only(&Vx76ImportOptions::ImportPatch));
+        ASSERT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+        EXPECT_EQ(one(QStringLiteral("SELECT PatchNote, Location, Tag FROM Patch")), QString::fromLatin1(expected));
+    }
+}
+
 TEST_F(Vx76StreamTest, ReplaceEmptiesEveryKindAndMergeOnlyTheImportedOnes)
 {
     const auto seed = [this] {

@@ -432,12 +432,13 @@ void Vx76XML_DeviceDimmerHandler::EndElement(const QString& name)
 
 void Vx76XML_DeviceMetaHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
+    mTextGoesOn = false;
     if (is(name, QLatin1String("note")))
-        mOpenField = &DeviceObject->Note;
+        mNode_Note = true;
     else if (is(name, QLatin1String("position")))
-        mOpenField = &DeviceObject->Position;
+        mNode_Position = true;
     else if (is(name, QLatin1String("tag")))
-        mOpenField = &DeviceObject->Tag;
+        mNode_Tag = true;
     else
         return passStart(name, a);
     mCharacters.clear();
@@ -445,23 +446,32 @@ void Vx76XML_DeviceMetaHandler::StartElement(const QString& name, const XMLAttri
 
 void Vx76XML_DeviceMetaHandler::EndElement(const QString& name)
 {
-    QString* field = is(name, QLatin1String("note"))       ? &DeviceObject->Note
-                     : is(name, QLatin1String("position")) ? &DeviceObject->Position
-                     : is(name, QLatin1String("tag"))      ? &DeviceObject->Tag
-                                                           : nullptr;
-    if (!field)
-        return passEnd(name);
-    *field = mCharacters;
-    if (mOpenField == field)
-        mOpenField = nullptr;
+    mTextGoesOn = false;
+    if (is(name, QLatin1String("note"))) {
+        DeviceObject->Note = mCharacters;
+        mNode_Note = false;
+    } else if (is(name, QLatin1String("position"))) {
+        DeviceObject->Position = mCharacters;
+        mNode_Position = false;
+    } else if (is(name, QLatin1String("tag"))) {
+        DeviceObject->Tag = mCharacters;
+        mNode_Tag = false;
+    } else {
+        passEnd(name);
+    }
 }
 
+// Each run of text replaces the one before; only the pieces of one run, cut
+// by a chunk edge, are joined.
 void Vx76XML_DeviceMetaHandler::Characters(const QString& text)
 {
-    if (mOpenField)
+    if (!(mNode_Note || mNode_Position || mNode_Tag))
+        return XMLChainHandler::Characters(text);
+    if (mTextGoesOn)
         mCharacters += text;
     else
-        XMLChainHandler::Characters(text);
+        mCharacters = text;
+    mTextGoesOn = true;
 }
 
 void Vx76XML_DeviceLocation3DHandler::StartElement(const QString& name, const XMLAttributeList& a)

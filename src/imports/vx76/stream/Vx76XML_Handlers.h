@@ -242,8 +242,13 @@ public:
     std::shared_ptr<Vx76DeviceObject> DeviceObject;
 
 private:
-    QString* mOpenField = nullptr; // the field the open "note", "position" or "tag" fills
+    bool mNode_Note = false;
+    bool mNode_Position = false;
+    bool mNode_Tag = false;
     QString mCharacters;
+    // True while the text read since the last element event goes on: a text
+    // that a chunk edge cuts in two arrives in pieces with no element between.
+    bool mTextGoesOn = false;
 };
 
 class Vx76XML_DeviceLocation3DHandler : public XMLChainHandler {
