@@ -564,12 +564,19 @@ TEST_F(RigUpdateTest, Vx76TakesLocationAndRewritesASetOnlyWhenBothHalvesDiffer)
               {"ControlDMXAddress", "20"},
               {"IntensityDMXUniverse", ""},
               {"IntensityDMXAddress", ""}});
+    fixture({"UUID", "Channel", "FixtureNumber", "DMXUniverse", "DMXAddress", "ChangedFields"}, {"F3", 5, 5, 4, 4, QString()});
+    fixture({"UUID", "Channel", "FixtureNumber", "DMXUniverse", "DMXAddress", "ChangedFields"}, {"F4", 6, 6, 4, 4, QString()});
     // Universe equal, address different: kept.
     patchRow({{"Channel", 4}, {"Fixture", 4}, {"ControlDMXUniverse", "1"}, {"ControlDMXAddress", "9.7"}});
+    // An empty main universe is the first; an empty main address is no point.
+    patchRow({{"Channel", 5}, {"Fixture", 5}, {"ControlDMXUniverse", ""}, {"ControlDMXAddress", "20"}});
+    patchRow({{"Channel", 6}, {"Fixture", 6}, {"ControlDMXUniverse", "1"}, {"ControlDMXAddress", ""}});
     run(6);
     EXPECT_EQ(dump("LocationX, " + addresses()),
               (Rows{"LocationX=0 DMXSystem=1 DMXUniverse=2 DMXAddress=20 IntensityDMXUniverse=4 IntensityDMXAddress=4",
-                    "LocationX=0 DMXSystem=0 DMXUniverse=2 DMXAddress=7 IntensityDMXUniverse=0 IntensityDMXAddress=0"}));
+                    "LocationX=0 DMXSystem=0 DMXUniverse=2 DMXAddress=7 IntensityDMXUniverse=0 IntensityDMXAddress=0",
+                    "LocationX=0 DMXSystem=1 DMXUniverse=1 DMXAddress=20 IntensityDMXUniverse=0 IntensityDMXAddress=0",
+                    "LocationX=0 DMXSystem=0 DMXUniverse=4 DMXAddress=4 IntensityDMXUniverse=0 IntensityDMXAddress=0"}));
 }
 
 // ---- The grandMA3 update ----

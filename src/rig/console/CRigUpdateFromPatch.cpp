@@ -512,16 +512,18 @@ void partsByPosition(RunState& run, Work& work, const std::vector<PatchPtr>& lis
 void vx76Addresses(RunState&, Work& work, const std::vector<PatchPtr>& list, const ProfilePtr&, PartReader)
 {
     const CConsolePatch& row = *list.front();
-    const auto read = [](const QString& universe, const QString& address) {
-        if (universe.isEmpty() || address.isEmpty())
+    // An empty main universe reads as 0, the console's first; an empty
+    // intensity text is no patch point at all.
+    const auto read = [](const QString& universe, const QString& address, bool emptyIsNone) {
+        if (emptyIsNone && (universe.isEmpty() || address.isEmpty()))
             return Point{};
         Point p{true, int64_t(fw::Val(universe) + 1), int64_t(fw::Val(address))};
         p.ok = isPatchPoint(p);
         return p;
     };
-    if (const Point p = read(row.ControlDMXUniverse, row.ControlDMXAddress); p.ok)
+    if (const Point p = read(row.ControlDMXUniverse, row.ControlDMXAddress, false); p.ok)
         work.writeSet(kMainSet, p, true, true);
-    if (const Point p = read(row.IntensityDMXUniverse, row.IntensityDMXAddress); p.ok)
+    if (const Point p = read(row.IntensityDMXUniverse, row.IntensityDMXAddress, true); p.ok)
         work.writeSet(kIntensitySet, p, true, true);
 }
 
