@@ -249,6 +249,14 @@ TEST_F(ChannelUsageViewTest, ProcessListsTheRowsAndTheUnusedStatus)
     view.UserActionDispatch("Process");
     EXPECT_EQ(column(0), QStringList({"11"}));
 
+    // With both boxes ticked "Show Only Unused" decides: the unused rows show.
+    view.chbxIgnoreUnused()->setChecked(true);
+    view.UserActionDispatch("Process");
+    EXPECT_EQ(column(0), QStringList({"11"}));
+    EXPECT_EQ(view.GetNumberOfDisplayedChannels(), 1);
+    EXPECT_EQ(view.GetGeneralStatusText(), found);
+    view.chbxIgnoreUnused()->setChecked(false);
+
     // While the tracked data are rebuilt nothing runs.
     document->building = true;
     useFake(FakeProcessor::Mode::Rows);

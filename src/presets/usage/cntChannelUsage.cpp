@@ -647,7 +647,9 @@ void cntChannelUsage::PopulateChannelList()
         ListDrawingLock lock(mListChannels);
         mListChannels->DeleteAllRows();
         mListChannels->ScrollPosition(0);
-        const bool ignoreUnused = mChbxIgnoreUnused->isChecked();
+        // A run that asked for the unused rows alone shows them whatever
+        // "Ignore Unused" says: that option gives way to it.
+        const bool ignoreUnused = mChbxIgnoreUnused->isChecked() && !mLastInput.showOnlyUnused;
         for (const auto& usage : mUsageRows) {
             const int64_t intensity = int64_t(fw::Val(usage->IntCues));
             if (intensity < 1 && ignoreUnused)
