@@ -177,15 +177,16 @@ TEST_F(Vx76StreamTest, CutFileIsRefusedWithoutAnError)
               QStringList{QStringLiteral("The file does not appear to be a Vx76 XML file. It may also be an incomplete file.")});
 }
 
-TEST_F(Vx76StreamTest, RefusalAfterAFailedAnalysisNamesTheFailure)
+// The box holds the one sentence; the reader's error goes to the debug log.
+TEST_F(Vx76StreamTest, RefusalAfterAFailedAnalysisSaysOnlyThatTheFileIsNoVx76File)
 {
+    DebugLog::Capture debugLog;
     const QString path = writeFile(QStringLiteral("bad.xml"), "<?xml version=\"1.0\"?>\n<vx76><stacks></vx76>");
     RecordingHost host;
     EXPECT_EQ(Vx76StreamImportCommand::Run(host, ctx, path, false, nullptr), Vx76StreamImportCommand::Outcome::NotRun);
-    ASSERT_EQ(prompts.messages().size(), 1);
-    const QString message = prompts.messages().front();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("The file does not appear to be a Vx76 XML file.")));
-    EXPECT_TRUE(message.contains(QStringLiteral("XmlReaderException - Current Line Number = 2"))) << message.toStdString();
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("The file does not appear to be a Vx76 XML file. It may also be an incomplete file.")});
+    EXPECT_TRUE(debugLog.contains("XmlReaderException - Current Line Number = 2")) << debugLog.lines().join('\n').toStdString();
 }
 
 TEST_F(Vx76StreamTest, AnalysisDialogLogsItsTimeAndRefusesAMissingFile)

@@ -5,7 +5,6 @@
 #include "imports/vx76/stream/dlogAnalysisProgressVx76.h"
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 #include "imports/vx76/stream/dlogVx76ImportProgress.h"
-#include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 
 namespace Vx76StreamImportCommand {
@@ -18,10 +17,9 @@ Outcome Run(IConsoleDataHost& host, DocContext& ctx, const QString& path, bool r
         return Outcome::NotRun;
     const Vx76AnalysisResult& result = analysis.Result();
     if (!result.HasFileInfo()) {
-        QString message = QStringLiteral("The file does not appear to be a Vx76 XML file. It may also be an incomplete file.");
-        if (analysis.Error())
-            message += fw::EndOfLine() + analysis.ErrorMessage();
-        Prompts::instance().MsgBox(message);
+        // Why the analysis failed is in the debug log; the user is told only this.
+        Prompts::instance().MsgBox(
+            QStringLiteral("The file does not appear to be a Vx76 XML file. It may also be an incomplete file."));
         return Outcome::NotRun;
     }
     dlogVx76ImportOptions optionsDialog(result.AnalysisStacks, parent);
