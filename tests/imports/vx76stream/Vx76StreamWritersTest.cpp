@@ -81,6 +81,18 @@ TEST_F(Vx76StreamTest, DeviceBecomesOnePatchRow)
     EXPECT_EQ(thread->ImportCounts().PatchDevicesImported, 1);
 }
 
+// A cue inside a cue finishes the outer record: the outer cue's end then has
+// none to save, and the whole import fails and is taken back.
+TEST_F(Vx76StreamTest, ACueInsideACueFailsTheImportAndStoresNothing)
+{
+    const auto thread = importXml(document("<stacks><stack num=\"1\"><cue num=\"1\" label=\"Outer\"><cue num=\"2\" "
+                                           "label=\"Inner\"/></cue><cue num=\"3\"/></stack></stacks>"),
+                                  everything({"1"}));
+    ASSERT_TRUE(thread->Error());
+    EXPECT_TRUE(thread->ErrorMessage().startsWith("NilObjectException - ")) << thread->ErrorMessage().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+}
+
 // Each meta field takes the last run of text read while it is open: a field
 // inside another leaves the outer one its own later text. A run that a chunk
 // edge cuts is kept whole.
