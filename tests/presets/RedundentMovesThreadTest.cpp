@@ -83,6 +83,23 @@ TEST_F(RedundantMovesSearch, WalksEachSequenceByChannelInCueOrderAndTimesTheRun)
     EXPECT_EQ(job.GetProgress().fields.value(QStringLiteral("Total")).toLongLong(), 1);
 }
 
+// The intensity slot may lie past the parameter count: its level still
+// decides whether the channel is lit.
+TEST_F(RedundantMovesSearch, AnIntensitySlotPastTheParameterCountIsStillRead)
+{
+    auto stmt = show->Prepare(QStringLiteral(
+        "INSERT INTO CueData (SequenceID, Channel, Fixture, CueNumber, CueNumberAsNumeric, Part, NumParameters, "
+        "DimmerParameterNumber, ParameterName2, ParameterValue2, ParameterPreset2, ParameterValue5) "
+        "VALUES ('S1', 5, 0, ?, ?, '0', 3, 5, 'Pan', ?, ?, 'Full')"));
+    ASSERT_TRUE(stmt);
+    for (int cue = 1; cue <= 3; ++cue)
+        ASSERT_TRUE(stmt->SQLExecute({QString::number(cue), cue, QString::number(cue), QStringLiteral("P%1").arg(cue)}));
+    RedundentMovesThread job(input({QStringLiteral("S1")}));
+    const QStringList lines = run(job);
+    ASSERT_EQ(job.GetState(), WorkerThread::State::Finished) << job.ErrorMessage().toStdString();
+    EXPECT_FALSE(lines.join('|').contains(QStringLiteral("Redundent Move"))) << lines.join('|').toStdString();
+}
+
 TEST_F(RedundantMovesSearch, FixturesOfOneChannelAreWalkedApart)
 {
     AddRow(QStringLiteral("S1"), 0, 12, 1, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"));

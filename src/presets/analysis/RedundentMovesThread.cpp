@@ -112,14 +112,18 @@ void RedundentMovesThread::Run()
                                 move.CueNumber = row.Text(2);
                                 move.NumParameters = row.Integer(3);
                                 move.DimmerParameterNumber = row.Integer(4);
+                                // The intensity slot is read even past the parameter count.
+                                const int64_t dimmer = move.DimmerParameterNumber;
+                                const int64_t values = dimmer > slots && dimmer <= kSlots ? dimmer : slots;
                                 move.Names.resize(size_t(slots));
-                                move.Values.resize(size_t(slots));
+                                move.Values.resize(size_t(values));
                                 move.Presets.resize(size_t(slots));
                                 for (int64_t n = 0; n < slots; ++n) {
                                     move.Names[size_t(n)] = row.Text(kFirstName + int(n));
-                                    move.Values[size_t(n)] = row.Text(kFirstValue + int(n));
                                     move.Presets[size_t(n)] = row.Text(kFirstPreset + int(n));
                                 }
+                                for (int64_t n = 0; n < values; ++n)
+                                    move.Values[size_t(n)] = row.Text(kFirstValue + int(n));
                                 test.step(move);
                                 return true;
                             });
