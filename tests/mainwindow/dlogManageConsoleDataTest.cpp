@@ -115,8 +115,8 @@ TEST_F(ManageConsoleData, ACueListTakesTheFirstCueDataOfItsNameInAnyCase)
     sql("INSERT INTO CueData (SequenceID, CueNumber, SequenceIndex) VALUES ('a', '1', 1), ('A', '1', 2)");
     open(3);
     EXPECT_EQ(listRows(),
-              (QStringList{"Cue List|A|[x]||12.5|[ ]", "Cue Data|a||||[ ]", "Cue Data|A|[x]||12.5|[ ]", "Preset Data|Colour||||[ ]",
-                           "Patch Data|All Patch||||[ ]", "Patch Data|All Patch||||[ ]"}));
+              (QStringList{"Cue List|A|[x]||12.5|[ ]", "Cue Data|a||||[ ]", "Cue Data|A|[x]||12.5|[ ]",
+                           "Preset Data|Colour||||[ ]", "Patch Data|All Patch||||[ ]", "Patch Data|All Patch||||[ ]"}));
 }
 
 struct PatchNameCase {

@@ -87,10 +87,10 @@ TEST_F(RedundantMovesSearch, WalksEachSequenceByChannelInCueOrderAndTimesTheRun)
 // decides whether the channel is lit.
 TEST_F(RedundantMovesSearch, AnIntensitySlotPastTheParameterCountIsStillRead)
 {
-    auto stmt = show->Prepare(QStringLiteral(
-        "INSERT INTO CueData (SequenceID, Channel, Fixture, CueNumber, CueNumberAsNumeric, Part, NumParameters, "
-        "DimmerParameterNumber, ParameterName2, ParameterValue2, ParameterPreset2, ParameterValue5) "
-        "VALUES ('S1', 5, 0, ?, ?, '0', 3, 5, 'Pan', ?, ?, 'Full')"));
+    auto stmt = show->Prepare(
+        QStringLiteral("INSERT INTO CueData (SequenceID, Channel, Fixture, CueNumber, CueNumberAsNumeric, Part, NumParameters, "
+                       "DimmerParameterNumber, ParameterName2, ParameterValue2, ParameterPreset2, ParameterValue5) "
+                       "VALUES ('S1', 5, 0, ?, ?, '0', 3, 5, 'Pan', ?, ?, 'Full')"));
     ASSERT_TRUE(stmt);
     for (int cue = 1; cue <= 3; ++cue)
         ASSERT_TRUE(stmt->SQLExecute({QString::number(cue), cue, QString::number(cue), QStringLiteral("P%1").arg(cue)}));
