@@ -271,7 +271,7 @@ const KeyRead kPlaces[] = {
          c.after(Qt::Key_C, kCtrl);
          return clipboardFormats();
      },
-     "application/x-orvane-vobj"},
+     "vobj"},
     {"photo canvas Control+V", "BoxClass.Handle_EditPaste",
      [](KeyText&) {
          Canvas c;

@@ -291,8 +291,8 @@ TEST_F(Canvas, CopiesOnlyTheCustomTypeAndPastesItOnTop)
     X11Keys::Click(&canvas, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
-    EXPECT_EQ(data->formats(), QStringList{"application/x-orvane-vobj"});
-    EXPECT_EQ(QString::fromUtf8(data->data("application/x-orvane-vobj")), canvas.Model().GetSelectedVectorObjectsAsString());
+    EXPECT_EQ(data->formats(), QStringList{"vobj"});
+    EXPECT_EQ(QString::fromUtf8(data->data("vobj")), canvas.Model().GetSelectedVectorObjectsAsString());
     updates = 0;
     X11Keys::Click(&canvas, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(canvas.Model().Count(), 4);

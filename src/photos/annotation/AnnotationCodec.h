@@ -47,8 +47,9 @@ struct PhotoAdjustment {
 // gets segments only for the fields its line holds.
 namespace AnnotationCodec {
 
-// The clipboard type of copied shapes, and the most a paste reads.
-inline constexpr const char* kClipboardMimeType = "application/x-orvane-vobj";
+// The clipboard type of copied shapes (the raw type other copies of the
+// program read), and the most a paste reads.
+inline constexpr const char* kClipboardMimeType = "vobj";
 inline constexpr qsizetype kMaxClipboardBytes = 16 * 1024 * 1024;
 
 // The record of one shape, without line end; empty for a shape of no known kind.
