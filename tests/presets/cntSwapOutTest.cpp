@@ -203,6 +203,8 @@ TEST_F(cntSwapOutTest, OrdersAndHidesIgnoredEntries)
     EXPECT_EQ(view->Rows().size(), 3u);
     view->UserActionDispatch("Set Hide Ignored", "maybe");
     EXPECT_FALSE(child<QCheckBox>("ckbxHideIgnored")->isChecked());
+    view->UserActionDispatch("Set Hide Ignored", " true"); // the text as given: not "true"
+    EXPECT_FALSE(child<QCheckBox>("ckbxHideIgnored")->isChecked());
 
     view->UserActionDispatch("Sort By", "priority");
     EXPECT_EQ(child<QComboBox>("popmOrderBy")->currentText(), "Priority");
@@ -213,6 +215,8 @@ TEST_F(cntSwapOutTest, OrdersAndHidesIgnoredEntries)
     ASSERT_NE(list()->CellStyle(1, 7), nullptr);
     EXPECT_EQ(list()->CellStyle(1, 7)->BackColor, QColor(10, 20, 30));
     view->UserActionDispatch("Sort By", "Colour");
+    EXPECT_EQ(child<QComboBox>("popmOrderBy")->currentText(), "Priority");
+    view->UserActionDispatch("Sort By", "Set ");
     EXPECT_EQ(child<QComboBox>("popmOrderBy")->currentText(), "Priority");
     view->UserActionDispatch("order by set", "Preset ID"); // names its own order; the parameter is ignored
     EXPECT_EQ(child<QComboBox>("popmOrderBy")->currentText(), "Set");
@@ -351,6 +355,16 @@ TEST_F(cntSwapOutTest, StepsThroughTheFilledPhotoSlotsOfTheSelectedRow)
     view->UserActionDispatch("Select Next Preset", {});
     EXPECT_EQ(view->mNumberOfChannelPhotos, 0) << "a photo that does not decode is an empty slot";
     EXPECT_EQ(text("lablNotesPhotoNumber"), "0/0");
+
+    // With no row selected the step buttons go off, whatever they showed.
+    view->UserActionDispatch("Select First Preset", {});
+    view->UserActionDispatch("Display Next Photo", {});
+    ASSERT_TRUE(child<QPushButton>("bevlPrevious")->isEnabled());
+    list()->SelectNone();
+    view->DisplayFocusNotes();
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "0/0");
+    EXPECT_FALSE(child<QPushButton>("bevlPrevious")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("bevlNext")->isEnabled());
 }
 
 TEST_F(cntSwapOutTest, TicksFocusPerEntryOrForEveryListedOneAsOneStep)
@@ -507,6 +521,9 @@ TEST_F(cntSwapOutTest, AFailingEditCarriesTheNameOfItsOperation)
         {"cntSwapOut.Action_EditChannelNote", [&] { view->UserActionDispatch("Set Channel Note Text", "x"); }},
         {"cntSwapOut.Action_EditChannelCue", [&] { view->UserActionDispatch("Set Channel Focus Cue Text", "x"); }},
         {"cntSwapOut.Action_EditChannelSet", [&] { view->Action_EditChannelSet("x"); }},
+        {"cntSwapOut.Action_SetChannelFocusedFlag", [&] { view->Action_SetChannelFocusedFlag(view->Rows()[0].uuid, true); }},
+        {"cntSwapOut.Action_SetChannelToFocussed", [&] { view->UserActionDispatch("Set Channel Focussed", "TRUE"); }},
+        {"cntSwapOut.Action_SetChannelToUnfocussed", [&] { view->UserActionDispatch("Set Channel Focussed", "false"); }},
     };
     ShowDBTools::SetShowDBProvider(nullptr); // the entries cannot be loaded
     for (const auto& [message, edit] : edits) {

@@ -399,12 +399,11 @@ void cntSwapOut::UserActionDispatch(const QString& action, const QString& parame
     } else if (is("Update Highlight Colour")) {
         if (const CDocumentPreferencesPtr prefs = preferences()) {
             mPhotoCanvas->SetHighlightColour(prefs->HighlightColour);
-            mPhotoCanvas->update();
         }
     } else if (is("Update Clear Focussed")) {
         // The flags were cleared through commands, whose refresh already reached this view.
     } else if (is("Clear Focussed For Channel")) {
-        SetListedChannelsFocused(false);
+        Action_SetChannelToUnfocussed();
     } else if (is("Zoom Photo")) {
         Action_ZoomPhoto();
     } else if (is("Display Channel/Fixture")) {
@@ -431,34 +430,36 @@ void cntSwapOut::UserActionDispatch(const QString& action, const QString& parame
     } else if (is("Display Channel Photo")) {
         mRadoNotesChannel->setChecked(true);
     } else if (is("Select First Preset")) {
-        mListPresets->SelectFirstRow();
+        RenameFailures("cntSwapOut.Action_SelectFirstPreset", [&] { mListPresets->SelectFirstRow(); });
     } else if (is("Select Last Preset")) {
-        mListPresets->SelectLastRow();
+        RenameFailures("cntSwapOut.Action_SelectLastPreset", [&] { mListPresets->SelectLastRow(); });
     } else if (is("Select Next Preset")) {
-        selectRelative(1);
+        RenameFailures("cntSwapOut.Action_SelectNextPreset", [&] { selectRelative(1); });
     } else if (is("Select Previous Preset")) {
-        selectRelative(-1);
+        RenameFailures("cntSwapOut.Action_SelectPreviousPreset", [&] { selectRelative(-1); });
     } else if (is("Select Preset")) {
-        selectPreset(parameter);
+        RenameFailures("cntSwapOut.Action_SelectPreset", [&] { selectPreset(parameter); });
     } else if (is("Sort By") || is("Order By") || action.startsWith(QLatin1String("Order By "), Qt::CaseInsensitive)) {
         // "Order By Set" names its order itself and ignores a parameter.
         const QString name = is("Sort By") || is("Order By") ? parameter : action.mid(9);
         for (int i = 0; i < kOrders.size(); ++i) {
-            if (kOrders[i].compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            if (kOrders[i].compare(name, Qt::CaseInsensitive) == 0)
                 mPopmOrderBy->setCurrentIndex(i);
         }
     } else if (is("Enable Follow Console") || is("Disable Follow Console")) {
         mFollowConsole = is("Enable Follow Console");
     } else if (is("Set Channel Focussed")) {
-        const QString p = parameter.trimmed().toLower();
-        if (p == QLatin1String("true") || p == QLatin1String("false"))
-            SetListedChannelsFocused(p == QLatin1String("true"));
+        const QString p = parameter.toLower();
+        if (p == QLatin1String("true"))
+            Action_SetChannelToFocussed();
+        else if (p == QLatin1String("false"))
+            Action_SetChannelToUnfocussed();
     } else if (is("Set Channel Note Text")) {
         Action_EditChannelNote(parameter);
     } else if (is("Set Channel Focus Cue Text")) {
         Action_EditChannelCue(parameter);
     } else if (is("Set Hide Ignored")) {
-        const QString p = parameter.trimmed().toLower();
+        const QString p = parameter.toLower();
         if (p == QLatin1String("true") || p == QLatin1String("1"))
             mCkbxHideIgnored->setChecked(true);
         else if (p == QLatin1String("false") || p == QLatin1String("0"))
@@ -611,6 +612,8 @@ void cntSwapOut::DisplayFocusNotes()
         mPresetPhotos = {};
         mCuePhotos = {};
         mNumberOfChannelPhotos = mNumberOfPresetPhotos = mNumberOfCuePhotos = 0;
+        mBevlPrevious->setEnabled(false);
+        mBevlNext->setEnabled(false);
         DisplayPhoto(true);
         return;
     }
@@ -777,9 +780,11 @@ void cntSwapOut::DisplayNoPreset()
 
 bool cntSwapOut::IsLastPresetSelected()
 {
-    std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
-    const int64_t last = selection && selection->RowCount() > 0 ? selection->LastSelectedRow() : -1;
-    return last == mListPresets->Rows() - 1;
+    return RenameFailures("cntSwapOut.IsLastPresetSelected", [&] {
+        std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
+        const int64_t last = selection && selection->RowCount() > 0 ? selection->LastSelectedRow() : -1;
+        return last == mListPresets->Rows() - 1;
+    });
 }
 
 void cntSwapOut::selectRelative(int step)
@@ -865,6 +870,21 @@ std::shared_ptr<CPresetData_PresetInfo> storedEntry(const QString& uuid)
 
 void cntSwapOut::Action_SetChannelFocusedFlag(const QString& uuid, bool focused)
 {
+    RenameFailures("cntSwapOut.Action_SetChannelFocusedFlag", [&] { setChannelFocusedFlag(uuid, focused); });
+}
+
+void cntSwapOut::Action_SetChannelToFocussed()
+{
+    RenameFailures("cntSwapOut.Action_SetChannelToFocussed", [&] { setListedChannelsFocused(true); });
+}
+
+void cntSwapOut::Action_SetChannelToUnfocussed()
+{
+    RenameFailures("cntSwapOut.Action_SetChannelToUnfocussed", [&] { setListedChannelsFocused(false); });
+}
+
+void cntSwapOut::setChannelFocusedFlag(const QString& uuid, bool focused)
+{
     std::shared_ptr<CPresetData_PresetInfo> entry = storedEntry(uuid);
     if (!entry || entry->IsFocused == focused)
         return;
@@ -877,7 +897,7 @@ void cntSwapOut::Action_SetChannelFocusedFlag(const QString& uuid, bool focused)
     CommandHistory::ExecuteCommand(group);
 }
 
-void cntSwapOut::SetListedChannelsFocused(bool focused)
+void cntSwapOut::setListedChannelsFocused(bool focused)
 {
     auto group = std::make_shared<CmdGrpEditPresetInfo>(focused ? QStringLiteral("Set Channel Presets Focused")
                                                                 : QStringLiteral("Set Channel Presets Unfocused"));

@@ -72,7 +72,8 @@ public:
     // Ticks or unticks the channel in one entry (by its UUID) as one step.
     void Action_SetChannelFocusedFlag(const QString& uuid, bool focused);
     // The same for every listed entry whose flag differs, as one step.
-    void SetListedChannelsFocused(bool focused);
+    void Action_SetChannelToFocussed();
+    void Action_SetChannelToUnfocussed();
     // Write one new text into the note, focus cue or set of the channel entry
     // of every selected row, top to bottom, as one undo step named after the
     // number of selected rows; an entry whose text already reads the same in
@@ -125,6 +126,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void setChannelFocusedFlag(const QString& uuid, bool focused);
+    void setListedChannelsFocused(bool focused);
     int64_t currentNumber() const;
     void displaySteps();
     void placeControls();
