@@ -323,25 +323,39 @@ TEST_F(ExportPhotos, CancelledFolderWritesNothing)
     EXPECT_EQ(d->result(), QDialog::Accepted);
 }
 
-TEST_F(ExportPhotos, UnreadablePhotoWithDrawingsIsCountedAndTheRestWritten)
+// With or without drawings, a slot whose bytes are no picture writes no file
+// and is counted; the others are written (as stored, without drawings).
+TEST_F(ExportPhotos, UnreadablePhotoIsCountedAndTheRestWritten)
 {
     const QByteArray good = jpeg(64, 48);
     cue("1", "1", 1, "", {{1, good}, {2, QByteArray("not a picture")}, {3, good}});
-    auto d = dialog();
-    d->show();
-    QTest::mouseClick(d->ckbxIncludeDrawings(), Qt::LeftButton, {}, QPoint(6, d->ckbxIncludeDrawings()->height() / 2));
-    ASSERT_TRUE(d->ckbxIncludeDrawings()->isChecked());
-    chooseSequence(*d, "1");
-    ASSERT_EQ(d->listImages()->ListCount(), 3);
-    tickAll(*d);
-    prompts.answerFile(folder.path());
-    d->UserActionDispatch("Clicked Export");
-    EXPECT_EQ(files(), QStringList({"Seq_1_Cue_1_Image_1.jpg", "Seq_1_Cue_1_Image_3.jpg"}));
-    QImage rendered(QDir(folder.path()).filePath("Seq_1_Cue_1_Image_1.jpg"));
-    EXPECT_EQ(rendered.size(), QSize(64, 48)) << "the render keeps the photo's own size";
-    const auto shown = prompts.shown();
-    ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.last().text, "2 photos exported, 1 could not be written.");
+    for (const bool drawings : {true, false}) {
+        SCOPED_TRACE(drawings ? "with drawings" : "stored bytes");
+        for (const QString& f : files())
+            QFile::remove(QDir(folder.path()).filePath(f));
+        prompts.clear();
+        auto d = dialog();
+        d->show();
+        if (drawings)
+            QTest::mouseClick(d->ckbxIncludeDrawings(), Qt::LeftButton, {}, QPoint(6, d->ckbxIncludeDrawings()->height() / 2));
+        ASSERT_EQ(d->ckbxIncludeDrawings()->isChecked(), drawings);
+        chooseSequence(*d, "1");
+        ASSERT_EQ(d->listImages()->ListCount(), 3);
+        tickAll(*d);
+        prompts.answerFile(folder.path());
+        d->UserActionDispatch("Clicked Export");
+        EXPECT_EQ(files(), QStringList({"Seq_1_Cue_1_Image_1.jpg", "Seq_1_Cue_1_Image_3.jpg"}));
+        const QString first = QDir(folder.path()).filePath("Seq_1_Cue_1_Image_1.jpg");
+        EXPECT_EQ(QImage(first).size(), QSize(64, 48)) << "the photo keeps its own size";
+        if (!drawings) {
+            QFile written(first);
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            EXPECT_EQ(written.readAll(), good) << "the stored JPEG is written as it is";
+        }
+        const auto shown = prompts.shown();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.last().text, "2 photos exported, 1 could not be written.");
+    }
 }
 
 } // namespace

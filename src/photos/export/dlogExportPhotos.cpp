@@ -166,19 +166,37 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-bool writeRendered(const QString& path, const SlotPhoto& photo)
+bool writeJpeg(const QString& path, const QImage& image)
 {
-    const QImage rendered = COffscreenPhoto(photo.bytes, photo.drawing, false).GetPhotoPicture();
-    if (rendered.isNull())
-        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&file, "jpg");
     writer.setQuality(100);
-    if (!writer.write(rendered))
+    if (!writer.write(image))
         return false;
     return file.commit();
+}
+
+// A stored JPEG goes out as it is: decoding and encoding it again would only
+// lose quality. Stored bytes of another picture kind are written as a JPEG,
+// and bytes that are no picture write nothing.
+bool writeStored(const QString& path, const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (reader.canRead() && reader.format() == "jpeg")
+        return writeBytes(path, bytes);
+    const QImage image = QImage::fromData(bytes);
+    return !image.isNull() && writeJpeg(path, image);
+}
+
+bool writeRendered(const QString& path, const SlotPhoto& photo)
+{
+    const QImage rendered = COffscreenPhoto(photo.bytes, photo.drawing, false).GetPhotoPicture();
+    return !rendered.isNull() && writeJpeg(path, rendered);
 }
 
 // A press on a check box only flips it and raises the cell action, so the
@@ -510,11 +528,9 @@ void dlogExportPhotos::Export(bool cues)
                                                   rs->Field(QStringLiteral("FixtureNumber"))->IntegerValue(), slot);
                     const QString path = dir.filePath(names.Take(name));
                     const SlotPhoto photo = readSlot(*rs);
-                    // Without drawings the stored JPEG is the export: decoding
-                    // and encoding it again would only lose quality.
                     const bool ok
                         = !photo.bytes.isEmpty()
-                          && (mCkbxIncludeDrawings->isChecked() ? writeRendered(path, photo) : writeBytes(path, photo.bytes));
+                          && (mCkbxIncludeDrawings->isChecked() ? writeRendered(path, photo) : writeStored(path, photo.bytes));
                     ok ? ++mWritten : ++mFailed;
                 }
             }
