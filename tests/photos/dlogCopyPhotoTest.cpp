@@ -379,6 +379,33 @@ TEST_F(PresetCopy, MergeReplacesOnlyTheTickedPartsOfThePhoto)
     EXPECT_EQ(view.places[1].vector, "preset drawing 1");
 }
 
+// The photo choices sit in a box inside the destination box: a click on the
+// destination or photo that is on keeps it on, and the merge still runs.
+TEST_F(PresetCopy, AClickOnTheChoiceThatIsOnKeepsItAndTheMergeRuns)
+{
+    showPreset({red, green, blue});
+    const auto click = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+    run([&](dlogCopyPhoto& d) {
+        d.show();
+        click(d.radoDstPhoto[1]);
+        for (QAbstractButton* b :
+             {static_cast<QAbstractButton*>(d.radoDstPreset), static_cast<QAbstractButton*>(d.radoDstPhoto[1])}) {
+            click(b);
+            EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
+        }
+        EXPECT_TRUE(d.radoDstPreset->isChecked() && d.radoDstPhoto[1]->isChecked());
+        click(d.radoDstChannels);
+        click(d.radoDstChannels);
+        EXPECT_TRUE(d.radoDstChannels->isChecked());
+        EXPECT_FALSE(d.radoDstPreset->isChecked());
+        click(d.radoDstPreset);
+        d.ckbxDataPhoto->setChecked(false);
+        d.ckbxDataDescription->setChecked(false);
+        d.pushOK->click();
+    });
+    EXPECT_EQ(view.calls, QStringList({"vector 2", "Copy Preset Image To Preset 2"}));
+}
+
 TEST_F(PresetCopy, ConfirmingTowardsTheChannelsNeverTouchesThePresetPhotos)
 {
     showPreset({red, green});

@@ -4,6 +4,7 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteRow.h"
 #include "photos/copy/IPresetPhotoTarget.h"
+#include "platform/widgets/ExclusiveButtons.h"
 #include "platform/widgets/FwUpDownArrows.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -95,6 +96,10 @@ dlogCopyPhoto::dlogCopyPhoto(CopyPhotoSources sources, IPresetPhotoTarget* targe
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(QRect(612, 104, 198, 258).translated(-dst));
     buildPhotoChoices(GroupBox1, QPoint(612, 104), QRect(631, 137, 158, 20), 158);
+    // The photo choices' box sits inside the destination box: each set gets a
+    // group of its own, so a click on the destination that is on keeps it on.
+    ExclusiveButtons::Join(this, {radoDstPreset, radoDstChannels});
+    ExclusiveButtons::Join(this, {radoDstAddNew, radoDstPhoto[0], radoDstPhoto[1], radoDstPhoto[2], radoDstPhoto[3]});
 
     buildButtons();
 
