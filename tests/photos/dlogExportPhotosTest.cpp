@@ -157,6 +157,10 @@ TEST_F(ExportPhotos, CueListNamesEachStoredPhotoOfTheChosenSequence)
     }
 
     list->CellCheck(0, 0, true);
+    // Choosing the sequence already shown changes nothing: the tick stays.
+    Q_EMIT d->popmSequence()->activated(d->popmSequence()->currentIndex());
+    ASSERT_EQ(list->ListCount(), 3);
+    EXPECT_TRUE(list->CellCheck(0, 0));
     d->ckbxIncludeDrawings()->setChecked(true);
     d->UserActionDispatch("Clicked Include Drawings");
     ASSERT_EQ(list->ListCount(), 3);

@@ -301,7 +301,9 @@ dlogExportPhotos::dlogExportPhotos(Context context, QWidget* parent) : QDialog(p
     connect(mPushExport, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Clicked Export")); });
     connect(mPushCancel, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Clicked Cancel")); });
     DialogKeys::Set(this, mPushExport, mPushCancel);
-    connect(mPopmSequence, &QComboBox::activated, this,
+    // A change of the chosen sequence, not a choice of the one already shown,
+    // which would refill the list and drop its ticks.
+    connect(mPopmSequence, &QComboBox::currentIndexChanged, this,
             [this] { UserActionDispatch(QStringLiteral("Sequence Popup Menu Changed")); });
     connect(mListImages, &FwListBox::cellAction, this, [this](qint64 row, qint64 column) { listImages_CellAction(row, column); });
 }
