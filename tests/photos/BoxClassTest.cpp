@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
@@ -47,6 +48,28 @@ struct Canvas : ::testing::Test {
     QStringList messages;
     int updates = 0;
 };
+
+TEST_F(Canvas, ShowsAFocusFrameWhileItHasTheKeyboard)
+{
+    QWidget window;
+    QLineEdit other(&window);
+    canvas.setParent(&window);
+    canvas.setGeometry(0, 30, 200, 150);
+    window.resize(200, 180);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    other.setFocus();
+    QCoreApplication::processEvents();
+    const QImage without = canvas.grab().toImage();
+    QTest::keyClick(&other, Qt::Key_Tab); // as the user reaches it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.hasFocus(); }));
+    EXPECT_NE(canvas.grab().toImage(), without) << "a frame is drawn with the focus";
+    QTest::keyClick(&canvas, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas.hasFocus(); }));
+    EXPECT_EQ(canvas.grab().toImage(), without) << "and taken away without it";
+    canvas.setParent(nullptr);
+}
 
 TEST_F(Canvas, OpensInSelectModeWithTheDefaultSettings)
 {

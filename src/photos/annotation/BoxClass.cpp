@@ -17,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -868,6 +870,26 @@ void BoxClass::paintEvent(QPaintEvent*)
     if (!mBackdrop.isNull())
         g.drawImage(0, 0, mBackdrop);
     Event_Paint(g);
+    // The canvas takes the keyboard: it shows the platform's focus frame
+    // while it has it, over everything drawn.
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = rect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &g, this);
+    }
+}
+
+void BoxClass::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void BoxClass::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void BoxClass::mousePressEvent(QMouseEvent* event)
