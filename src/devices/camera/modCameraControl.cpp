@@ -366,6 +366,19 @@ void cameraConnectionChanged(bool connected, const QString& statusText)
 
 } // namespace
 
+namespace {
+
+// A picture or a file's path that arrives as anything else is a sender's
+// mistake: it fails rather than pass as an empty picture or path.
+void requireType(const QVariant& value, QMetaType::Type type)
+{
+    if (value.isValid() && value.typeId() != type)
+        throw TypeMismatchException(QStringLiteral("a ") + QString::fromLatin1(value.typeName()) + QStringLiteral(" where a ")
+                                    + QString::fromLatin1(QMetaType(type).name()) + QStringLiteral(" was expected"));
+}
+
+} // namespace
+
 void SystemActionDispatch(const QString& action, const QVariant& value)
 {
     RenameFailures("modCameraControl.SystemActionDispatch", [&] {
@@ -395,8 +408,10 @@ void SystemActionDispatch(const QString& action, const QVariant& value)
         } else if (is("SET_CONNECTION")) {
             UserAction_ChangeConnectionFramework(text);
         } else if (is("DIRECTSHOW_PICTURE_CAPTURED") || is("AVFOUNDATION_PICTURE_CAPTURED")) {
+            requireType(value, QMetaType::QImage);
             SystemAction_PictureCaptured(value.value<QImage>());
         } else if (is("WATCH_FOLDER_FILE_ADDED")) {
+            requireType(value, QMetaType::QString);
             SystemAction_WatchFolderFileAdded(text);
         } else if (is("AVFOUNDATION_PICTURE_CAPTURE_FAILED")) {
             SystemAction_PictureCaptured_Failed();

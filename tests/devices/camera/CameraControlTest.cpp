@@ -585,6 +585,23 @@ TEST_F(CameraControl, AnUnusablePhotoStillUsesUpItsRequest)
     EXPECT_TRUE(host.status.contains("File Added : notes.txt"));
 }
 
+// A picture or a path of another type fails under the dispatcher's name; an
+// empty value is passed over as before.
+TEST_F(CameraControl, AnArgumentOfTheWrongTypeIsATypeFailure)
+{
+    for (const char* action : {"DIRECTSHOW_PICTURE_CAPTURED", "AVFOUNDATION_PICTURE_CAPTURED", "WATCH_FOLDER_FILE_ADDED"}) {
+        SCOPED_TRACE(action);
+        try {
+            modCameraControl::SystemActionDispatch(QString::fromLatin1(action), QVariant(42));
+            ADD_FAILURE() << "no failure";
+        } catch (const TypeMismatchException& e) {
+            EXPECT_EQ(e.message(), "modCameraControl.SystemActionDispatch");
+        }
+        EXPECT_NO_THROW(modCameraControl::SystemActionDispatch(QString::fromLatin1(action), QVariant()));
+    }
+    EXPECT_TRUE(host.filed.isEmpty());
+}
+
 TEST_F(CameraControl, WithoutAShowAPhotoIsDroppedWithALogLine)
 {
     const QString folder = showFolder();
