@@ -45,7 +45,7 @@ QString StepAction(const QString& value, const char* noun)
 
 void COSCSocket::Handler_UnhandledMethod(const QString& address, const QList<OSCParameter>& parameters)
 {
-    if (mConsoleType == QLatin1String("ETC EOS Family") && Contains(address, "/eos/"))
+    if (Equals(mConsoleType, "ETC EOS Family") && Contains(address, "/eos/"))
         EOS_UnhandledMethod(address, parameters);
     if (mEnableORVOSC && Contains(address, "/orv/"))
         ORV_UnhandledMethod(address, parameters);

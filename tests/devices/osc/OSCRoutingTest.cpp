@@ -155,6 +155,7 @@ TEST(EosReceived, UnmatchedEosMessagesRouteOnAnEosLinkOnly)
     } cases[] = {
         {"ETC EOS Family", "/eos/out/event/cue/1/5/fire", {"cues|Goto CueListCue|1\\5", "window|Goto Cue|5"}},
         {"ETC EOS Family", "/EOS/OUT/EVENT/CUE/1/5/FIRE", {"cues|Goto CueListCue|1\\5", "window|Goto Cue|5"}},
+        {"etc eos family", "/eos/out/event/cue/1/5/fire", {"cues|Goto CueListCue|1\\5", "window|Goto Cue|5"}},
         {"ETC EOS Family", "/eos/out/event/cue/1/5/stop", {"cues|Stop Cue|5"}},
         {"ETC EOS Family", "/eos/out/event/cue/1/5/resume", {"cues|Resume Cue|5"}},
         {"ETC EOS Family", "/eos/out/event/cue/1/5/go", {}},
