@@ -198,14 +198,18 @@ bool CScript::RefusesOverwrite(const QString& path)
 void CScript::RunScript(bool quiet)
 {
     modAppGlobals::WriteDebugLog(RunLogLine(Name), true);
+    bool running = false;
     {
         std::lock_guard lock(mRuntimeMutex);
-        if (mNonDB_ScriptRuntime && !mNonDB_ScriptRuntime->IsScriptFinished() && mNonDB_ScriptRuntime->IsInitialised()) {
-            if (!quiet)
-                Prompts::instance().MsgBox(QStringLiteral("Script : ") + Name + QLatin1Char('\n')
-                                           + QStringLiteral("Is already running."));
-            return;
-        }
+        running = mNonDB_ScriptRuntime && !mNonDB_ScriptRuntime->IsScriptFinished() && mNonDB_ScriptRuntime->IsInitialised();
+    }
+    // The message box runs its own event loop, whose timers ask this script
+    // whether it has finished: the lock is given up before it is shown.
+    if (running) {
+        if (!quiet)
+            Prompts::instance().MsgBox(QStringLiteral("Script : ") + Name + QLatin1Char('\n')
+                                       + QStringLiteral("Is already running."));
+        return;
     }
     QPlainTextEdit* outputArea = nullptr;
     if (DisplayOutputWindow)

@@ -282,6 +282,37 @@ TEST_F(ScriptRuntime, ARunPastTheMemoryLimitEndsWithLuasMessageAndTheNextRunWork
 
 // ---- A script's runs ----
 
+// The "already running" box runs an event loop whose timers ask the script
+// whether it has finished, as the show window's status check does.
+TEST_F(ScriptRuntime, TheAlreadyRunningBoxLeavesTheScriptFreeToBeAsked)
+{
+    struct AskingPrompts : ScriptedPrompts {
+        std::function<void()> whileShown;
+        void MsgBox(const QString& text) override
+        {
+            ScriptedPrompts::MsgBox(text);
+            if (whileShown)
+                whileShown();
+        }
+    } asking;
+    CScript::SetDocumentProvider([this] { return &document; });
+    CScript script;
+    script.Name = QStringLiteral("loop");
+    script.ScriptText = QStringLiteral("while true do end");
+    script.RunScript(false);
+    bool finished = true;
+    asking.whileShown = [&] { finished = script.IsScriptFinished(); };
+    {
+        ScopedPrompts scope{asking};
+        script.RunScript(false);
+    }
+    Prompts::setInstance(&prompts);
+    EXPECT_EQ(asking.messages(), QStringList{QStringLiteral("Script : loop\nIs already running.")});
+    EXPECT_FALSE(finished);
+    script.StopScript();
+    CScript::SetDocumentProvider({});
+}
+
 TEST_F(ScriptRuntime, AScriptRunsOnceAtATimeAndStopsOnRequest)
 {
     CScript::SetDocumentProvider([this] { return &document; });
