@@ -242,7 +242,13 @@ void cntReportPreview::CreateControls()
     prevPreview->ReportFinished = [this] { prevPreview_ReportFinished(); };
     // The list and the buttons come back however a run ends.
     prevPreview->ReportCancelled = [this] { restoreUsable(); };
-    prevPreview->ReportError = [this](const QString&) { restoreUsable(); };
+    // A run's error (a failed query, a band script that does not compile) is
+    // told, over this page, as the data-array runs tell theirs.
+    prevPreview->ReportError = [this](const QString& text) {
+        modAppGlobals::WriteDebugLog(QStringLiteral("Report Error: ") + text, true);
+        ShowMessageBox(mStrings::Error(), text, this);
+        restoreUsable();
+    };
     connect(popmReport, &QComboBox::currentIndexChanged, this,
             [this] { EventGuard::Run(QStringLiteral("cntReportPreview.popmReport_Change"), [this] { popmReport_Change(); }); });
 }

@@ -2,6 +2,7 @@
 // report page, the file it writes read back with poppler's pdftotext (and the
 // HTML and CSV exports read as text), line by line in order.
 
+#include "reports/kit/strings/mStrings.h"
 #include "PageSupport.h"
 
 #include "cues/dataviews/IConsoleDataViewDocument.h"
@@ -306,6 +307,21 @@ protected:
     QStringList opened;
     IScrollerMoveData::Maker previousMaker;
 };
+
+// A run whose query fails says so over the page, with the database's words,
+// and the page is ready for the next report.
+TEST_F(WrittenReports, AFailedQueryIsToldAndThePageComesBack)
+{
+    Fixture(1, "Spot", "LX1", 1, 1);
+    Sheet("rig_data", "Broken", {{"Chan", "Fixtures.NoSuchColumn", 0, 50}});
+    ASSERT_TRUE(Show("File - Broken"));
+    const QStringList asked = Questions();
+    ASSERT_EQ(asked.size(), 1) << asked.join('|').toStdString();
+    EXPECT_EQ(asked.front(), mStrings::Error());
+    EXPECT_TRUE(prompts.shown().back().dialog.explanation.contains("no such column"))
+        << prompts.shown().back().dialog.explanation.toStdString();
+    EXPECT_TRUE(page->popmReport->isEnabled());
+}
 
 TEST_F(WrittenReports, TheRigSheetGoesToHTMLAndCSVWithItsCaptionsValuesAndFooter)
 {
