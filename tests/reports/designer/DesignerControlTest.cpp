@@ -236,6 +236,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, TemplateVersion,
                                            VersionCase{QJsonValue(QJsonValue::Undefined), 14},
                                            VersionCase{QJsonValue("2.0.9"), 50}, VersionCase{QJsonValue(2.5), 50}));
 
+// A template that names no connection kind, or an empty database file, opens
+// against an empty database in memory: its fields' tables are missing, and
+// the first is named.
+TEST_F(DesignerControl, ATemplateWithoutADatabaseOpensOnAnEmptyOneAndNamesTheMissingField)
+{
+    const QJsonObject field{
+        {"type", "field"}, {"uid", "F1"}, {"FieldName", "Fixtures.Channel"}, {"position", QJsonArray{5, 5, 60, 14}}};
+    for (const QJsonObject& connection : {QJsonObject(), QJsonObject{{"db", ""}}}) {
+        SCOPED_TRACE(Text(connection).toStdString());
+        prompts.clear();
+        ASSERT_TRUE(designer->OpenReportText(
+            Text(Template({{"Connection", connection}, {"Bands", QJsonArray{Band("Body", 0, 40, {field})}}}))));
+        const auto shown = prompts.shown();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.front().dialog.message, "Error:  Missing Schema");
+        EXPECT_TRUE(shown.front().dialog.explanation.contains("Fixtures.Channel"))
+            << shown.front().dialog.explanation.toStdString();
+    }
+}
+
 TEST_F(DesignerControl, LoadedBandsGetAHiddenReportHeaderAndFooterAroundThem)
 {
     ASSERT_TRUE(designer->OpenReportText(Text(Template({{"Bands", QJsonArray{Band("Body", 0, 40)}}}))));

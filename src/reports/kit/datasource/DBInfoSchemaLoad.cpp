@@ -34,8 +34,10 @@ void DBInfo::SchemaLoad(const std::shared_ptr<SQLiteDatabase>& db, bool keepManu
         return;
     if (OnMainThread())
         mbDontSortFieldnames = DontSortPreference();
-    // A report never writes to its data source: a connection it opens is read-only.
-    if (!db->IsConnected() && !db->ConnectReadOnly()) {
+    // A report never writes to its data source: a connection it opens is
+    // read-only. A SQLite database without a file is an empty one in memory.
+    const bool connected = db->IsConnected() || (db->DatabaseFile().isEmpty() ? db->CreateDatabase() : db->ConnectReadOnly());
+    if (!connected) {
         raiseMessage(QStringLiteral("Couldnt not connect to the database."));
         return;
     }
