@@ -198,6 +198,40 @@ TEST_F(PropertyWriteBack, ARowWithoutObjectsOrCanvasRaisesTheEventButRecordsNoSt
     EXPECT_EQ(static_cast<const PrintText&>(*snapshotItems.front()).Data, "");
 }
 
+// On the canvas, a field's name or aggregate written from the list brings its
+// shown text and alias into line; a field not selected keeps its own.
+TEST_F(PropertyWriteBack, ANameOrAggregateEditOnTheCanvasBringsTheAliasInLine)
+{
+    const auto body = AddBand("Body");
+    auto field = Add<PrintField>(body, "F");
+    field->FieldName = "Orders.Label";
+    field->Data = "shown";
+    field->Selected = true;
+    auto other = Add<PrintField>(body, "G");
+    other->FieldName = "Orders.Label";
+    other->Data = "other";
+    struct Step {
+        const char* caption;
+        QVariant value;
+        const char* data;
+        const char* alias;
+    };
+    const Step steps[] = {
+        {"FieldName", QString("Orders.Name"), "Orders.Name", "Orders.Name"},
+        {"Aggregate", QString("count"), "Orders.Name", "count(Orders.Name)"},
+        {"Aggregate", QString(), "Orders.Name", "Orders.Name"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.caption);
+        const ListItemPtr row = Built({field}, step.caption);
+        ASSERT_TRUE(row);
+        row->Update(step.value);
+        EXPECT_EQ(field->Data, step.data);
+        EXPECT_EQ(field->Alias, step.alias);
+    }
+    EXPECT_EQ(other->Data, "other");
+}
+
 TEST_F(PropertyWriteBack, AHandSetLineOrFillLeavesTheNamedStyleButCornersKeepIt)
 {
     struct Case {

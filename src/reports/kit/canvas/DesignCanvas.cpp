@@ -549,6 +549,12 @@ void DesignCanvas::notificationReceived(const QString& name, const QString& prop
         return;
     static const QStringList kStyleBreaking{QStringLiteral("LineColor"), QStringLiteral("LineWidth"),
                                             QStringLiteral("FillColor")};
+    // The designer shows a field's name and the alias follows its aggregate.
+    if (fw::TextEquals(property, QStringLiteral("FieldName")) || fw::TextEquals(property, QStringLiteral("Aggregate"))) {
+        for (const auto& item : SelectedItems())
+            if (item->kind() == ItemKind::Field)
+                static_cast<PrintField&>(*item).UpdateFieldName();
+    }
     if (kStyleBreaking.contains(property, Qt::CaseInsensitive)) {
         for (const auto& item : SelectedItems()) {
             if (item->kind() == ItemKind::Rect)
