@@ -219,6 +219,46 @@ TEST_F(BandPassesTest, TheTitleLabelIsDrawnAtTenCanvasUnitsOnTheScreen)
     EXPECT_LE(inkRight - 36 - 4, int(measure.TextWidth("ReportHeader")) + 1);
 }
 
+// The script marker is measured with the page's text settings but drawn like
+// the label: as high as it, and ending inside the bar.
+TEST_F(BandPassesTest, TheScriptMarkerIsDrawnLikeTheLabelAndEndsInTheBar)
+{
+    auto b = band("Body", 0, 40);
+    b->Script("x = 1");
+    QImage screen(612, 60, QImage::Format_RGB32);
+    screen.setDotsPerMeterX(3780);
+    screen.setDotsPerMeterY(3780);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        QPainterGraphics g(painter);
+        g.TextFont("Arial");
+        g.TextSize(30); // the page's own text is far larger than the bar's
+        b->DrawPass1(g, 1, false);
+        b->DrawPass2(g, 1, false);
+    }
+    // Ink rows of the label (left part of the bar) and of the marker (right part).
+    const auto inkRows = [&screen](int from, int to, int* rightmost) {
+        int top = 100, bottom = -1;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = from; x < to; ++x)
+                if (qGray(screen.pixel(x, y)) < 100 && y >= 35) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    if (rightmost)
+                        *rightmost = std::max(*rightmost, x);
+                }
+        return bottom - top;
+    };
+    int markerRight = -1;
+    const int label = inkRows(36, 136, nullptr);
+    const int marker = inkRows(376, 612, &markerRight);
+    ASSERT_GT(label, 0);
+    ASSERT_GT(marker, 0) << "the marker was drawn";
+    EXPECT_LE(marker, label + 2);
+    EXPECT_LE(markerRight, 36 + 540 - 1);
+}
+
 TEST_F(BandPassesTest, OtherBandsShowTheirTypeAloneAndItemsDrawInTheClip)
 {
     auto b = band("Header", 0, 40);

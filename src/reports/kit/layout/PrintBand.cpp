@@ -368,6 +368,11 @@ void PrintBand::DrawPass2(FwGraphics& g, double scale, bool notFirst)
         c->ForeColor(black);
         c->DrawLine(0, 0, areaWidth, 0);
     }
+    // The script marker is measured with the page's own text settings; it is
+    // measured first, since the page shares its painter with the area and a
+    // measurement sets the painter's font.
+    const QString marker = QLatin1Char('(') + mStrings::Band_Script().toLower() + QLatin1Char(')');
+    const double markerWidth = mScript.isEmpty() ? 0 : std::trunc(g.TextWidth(marker));
     // The label's size counts canvas units like the 10-unit bar that holds it
     // (one unit is one pixel), not points at the screen's resolution.
     c->TextUnit(FwGraphics::kTextUnitPixel);
@@ -384,9 +389,7 @@ void PrintBand::DrawPass2(FwGraphics& g, double scale, bool notFirst)
     c->DrawString(label, 4, baseline);
     if (!mScript.isEmpty()) {
         c->ForeColor(black);
-        const QString marker = QLatin1Char('(') + mStrings::Band_Script().toLower() + QLatin1Char(')');
-        const double w = std::trunc(g.TextWidth(marker));
-        c->DrawString(marker, areaWidth - w, baseline);
+        c->DrawString(marker, areaWidth - markerWidth, baseline);
     }
     if (BorderBottom) {
         c->ForeColor(black);
