@@ -64,7 +64,9 @@ TEST_F(Canvas, ShowsAFocusFrameWhileItHasTheKeyboard)
     const QImage without = canvas.grab().toImage();
     QTest::keyClick(&other, Qt::Key_Tab); // as the user reaches it
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.hasFocus(); }));
-    EXPECT_NE(canvas.grab().toImage(), without) << "a frame is drawn with the focus";
+    const QImage with = canvas.grab().toImage();
+    EXPECT_NE(with, without) << "a frame is drawn with the focus";
+    EXPECT_EQ(with.pixel(100, 75), without.pixel(100, 75)) << "the frame leaves the middle untouched";
     QTest::keyClick(&canvas, Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas.hasFocus(); }));
     EXPECT_EQ(canvas.grab().toImage(), without) << "and taken away without it";

@@ -17,8 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -870,13 +868,13 @@ void BoxClass::paintEvent(QPaintEvent*)
     if (!mBackdrop.isNull())
         g.drawImage(0, 0, mBackdrop);
     Event_Paint(g);
-    // The canvas takes the keyboard: it shows the platform's focus frame
-    // while it has it, over everything drawn.
+    // The canvas takes the keyboard: a ring in the focus colour shows it
+    // while it has it. Only the edge is drawn: the style's own focus frame
+    // tints the whole area, and the photo's colours are judged here.
     if (hasFocus()) {
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        frame.rect = rect();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &g, this);
+        g.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 
