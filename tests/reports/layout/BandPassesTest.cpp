@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 
 using namespace PAF_PrintKit;
 
@@ -33,6 +34,24 @@ protected:
         b->Height = height;
         b->FillColor = FwColor::FromInteger(0xFFFFFFFFu);
         return b;
+    }
+    // Both passes of the band drawn on a white screen picture, through the
+    // painter the canvas draws with; `setUp` prepares the page's graphics first.
+    QImage drawnOnScreen(PrintBand& b, const std::function<void(QPainterGraphics&)>& setUp = {})
+    {
+        QImage screen(612, 60, QImage::Format_RGB32);
+        screen.setDotsPerMeterX(3780);
+        screen.setDotsPerMeterY(3780);
+        screen.fill(Qt::white);
+        {
+            QPainter painter(&screen);
+            QPainterGraphics g(painter);
+            if (setUp)
+                setUp(g);
+            b.DrawPass1(g, 1, false);
+            b.DrawPass2(g, 1, false);
+        }
+        return screen;
     }
     std::shared_ptr<PrintRect> rect(double top, double height)
     {
@@ -197,16 +216,7 @@ TEST_F(BandPassesTest, TheSecondPassDrawsTheTitleStripLabelAndScriptMarker)
 TEST_F(BandPassesTest, TheTitleLabelIsDrawnAtTenCanvasUnitsOnTheScreen)
 {
     auto b = band("ReportHeader", 0, 40);
-    QImage screen(612, 60, QImage::Format_RGB32);
-    screen.setDotsPerMeterX(3780);
-    screen.setDotsPerMeterY(3780);
-    screen.fill(Qt::white);
-    {
-        QPainter painter(&screen);
-        QPainterGraphics g(painter);
-        b->DrawPass1(g, 1, false);
-        b->DrawPass2(g, 1, false);
-    }
+    const QImage screen = drawnOnScreen(*b);
     int inkRight = -1;
     for (int y = 40; y < 50; ++y)
         for (int x = 36; x < 36 + 200; ++x)
@@ -225,18 +235,10 @@ TEST_F(BandPassesTest, TheScriptMarkerIsDrawnLikeTheLabelAndEndsInTheBar)
 {
     auto b = band("Body", 0, 40);
     b->Script("x = 1");
-    QImage screen(612, 60, QImage::Format_RGB32);
-    screen.setDotsPerMeterX(3780);
-    screen.setDotsPerMeterY(3780);
-    screen.fill(Qt::white);
-    {
-        QPainter painter(&screen);
-        QPainterGraphics g(painter);
+    const QImage screen = drawnOnScreen(*b, [](QPainterGraphics& g) {
         g.TextFont("Arial");
         g.TextSize(30); // the page's own text is far larger than the bar's
-        b->DrawPass1(g, 1, false);
-        b->DrawPass2(g, 1, false);
-    }
+    });
     // Ink rows of the label (left part of the bar) and of the marker (right part).
     const auto inkRows = [&screen](int from, int to, int* rightmost) {
         int top = 100, bottom = -1;
