@@ -100,16 +100,6 @@ winReportDesignerORV::winReportDesignerORV(QWidget* parent)
         for (const MenuItem::Ptr& top : menus->Root()->Children())
             if (QMenu* menu = menus->Menu(top->Name))
                 menu->setSeparatorsCollapsible(false);
-    // The orientation entries show their pictures.
-    if (QAction* pageSetup = FindToolItemByName(tbMain1(), QStringLiteral("PageSetup")))
-        if (const MenuItem::Ptr menu = tbMain1()->DropDownMenu(pageSetup))
-            for (const MenuItem::Ptr& top : menu->Children())
-                for (const MenuItem::Ptr& child : top->Children()) {
-                    if (child->Text.compare(mStrings::Landscape(), Qt::CaseInsensitive) == 0)
-                        child->Icon = tbMainORV::Picture(QStringLiteral("picLandscape.png")).pixmap(16, 16).toImage();
-                    else if (child->Text.compare(mStrings::Portrait(), Qt::CaseInsensitive) == 0)
-                        child->Icon = tbMainORV::Picture(QStringLiteral("PicPortrait.png")).pixmap(16, 16).toImage();
-                }
 }
 
 winReportDesignerORV::~winReportDesignerORV() { releaseData(); }

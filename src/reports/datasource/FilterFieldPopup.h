@@ -7,7 +7,8 @@
 // The field chooser of the data-filter window: a popup menu whose own row
 // list never opens. A press (or the key that would open the list) goes to
 // MouseDown instead, whose owner offers the hierarchical schema menu and
-// selects the chosen row. Main thread only.
+// selects the chosen row. The wheel and the list's stepping keys, which
+// would change the row without the menu, do nothing. Main thread only.
 class FilterFieldPopup : public QComboBox {
 public:
     explicit FilterFieldPopup(QWidget* parent = nullptr);
@@ -16,4 +17,8 @@ public:
     std::function<bool(int x, int y)> MouseDown;
 
     void showPopup() override;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTest>
+#include <QWheelEvent>
 
 using namespace filtertest;
 
@@ -321,6 +323,40 @@ TEST_F(FilterWindow, FieldsAreChosenThroughTheSchemaMenuNeverTheChoosersOwnList)
     EXPECT_EQ(offered, w.mnuReportFieldsOnly);
     ASSERT_EQ(offered->Count(), 2);
     EXPECT_EQ(offered->Item(1)->Count(), 1);
+}
+
+TEST_F(FilterWindow, TheWheelAndTheListsKeysLeaveTheFieldUnchosen)
+{
+    winDBFilter w;
+    Fill(w, {});
+    w.show();
+    w.pmShow()->setCurrentIndex(2);
+    ASSERT_GT(w.pmTableField()->count(), 1);
+    int menus = 0;
+    MenuItem::SetPopupHandler([&](const MenuItem::Ptr&) {
+        ++menus;
+        return nullptr;
+    });
+    w.pmTableField()->setFocus();
+    const QPoint middle = w.pmTableField()->rect().center();
+    for (const int delta : {-120, 120}) {
+        QWheelEvent wheel(middle, w.pmTableField()->mapToGlobal(middle), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.pmTableField(), &wheel);
+        EXPECT_EQ(w.pmTableField()->currentIndex(), -1) << "wheel " << delta;
+    }
+    for (const Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home, Qt::Key_C, Qt::Key_O}) {
+        QTest::keyClick(w.pmTableField(), key);
+        EXPECT_EQ(w.pmTableField()->currentIndex(), -1) << QKeySequence(key).toString().toStdString();
+    }
+    EXPECT_EQ(menus, 0);
+    EXPECT_FALSE(w.pbWhereAddSave()->isEnabled());
+    // The keys that open a list open the schema menu instead.
+    QTest::keyClick(w.pmTableField(), Qt::Key_Space);
+    QTest::keyClick(w.pmTableField(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(menus, 2);
+    MenuItem::SetPopupHandler({});
 }
 
 TEST_F(FilterWindow, ApplyConditionsWritesTheEditorIntoTheCondition)

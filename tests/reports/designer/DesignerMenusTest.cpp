@@ -255,6 +255,11 @@ TEST_F(DesignerToolbar, TheSizeMarksFollowThePage)
         EXPECT_EQ(marked, QStringList{c.marked}) << c.w << " x " << c.h;
         EXPECT_EQ(menu->Item(0)->Item(0)->Checked, c.w > c.h);
     }
+    // Both orientation entries carry their pictures, as the program's own designer's do.
+    const auto picture = [](const char* name) { return tbMain::Picture(name).pixmap(16, 16).toImage(); };
+    EXPECT_EQ(menu->Item(0)->Item(0)->Icon, picture("picLandscape.png"));
+    EXPECT_EQ(menu->Item(0)->Item(1)->Icon, picture("PicPortrait.png"));
+    EXPECT_FALSE(menu->Item(0)->Item(1)->Icon.isNull());
 }
 
 TEST_F(DesignerToolbar, PageMenuChoicesChangeThePageWithOneStepEach)

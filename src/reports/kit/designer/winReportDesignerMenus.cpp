@@ -215,8 +215,10 @@ void winReportDesigner::tbMain1_Open()
     root->Append(orientation);
     auto landscape = MenuItem::Make(mStrings::Landscape());
     landscape->Checked = IsLandscape();
+    landscape->Icon = tbMain::Picture(QStringLiteral("picLandscape.png")).pixmap(16, 16).toImage();
     auto portrait = MenuItem::Make(mStrings::Portrait());
     portrait->Checked = !IsLandscape();
+    portrait->Icon = tbMain::Picture(QStringLiteral("PicPortrait.png")).pixmap(16, 16).toImage();
     orientation->Append(landscape);
     orientation->Append(portrait);
     auto size = MenuItem::Make(mStrings::Size_TB());
