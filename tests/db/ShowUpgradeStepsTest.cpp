@@ -139,17 +139,17 @@ TEST_F(ShowUpgradeStepsTest, ThreeToFourAddsItsColumnsUnderItsWindowAndWritesIts
 TEST_F(ShowUpgradeStepsTest, ThreeToFourKeysEveryRowAndLinksChannelEntriesByUUID)
 {
     make(3);
-    // Fixtures and Systems already hold keys: unique ones stay, the first of two equal ones too.
-    exec("ALTER TABLE Fixtures ADD UUID varchar");
+    // Cue information and Systems already hold keys: unique ones stay, the first of two equal ones too.
+    exec("ALTER TABLE CueList_CueInfo ADD UUID varchar");
     exec("ALTER TABLE Systems ADD UUID varchar");
     const QString kept = "0123456789ABCDEF0123456789ABCDEF";
     const QString shared = "FEDCBA9876543210FEDCBA9876543210";
-    const int64_t keyed = insert("Fixtures", {{"Channel", 1}, {"UUID", kept}});
-    insert("Fixtures", {{"Channel", 2}, {"UUID", ""}});
-    insert("Fixtures", {{"Channel", 3}});
+    const int64_t keyed = insert("CueList_CueInfo", {{"UUID", kept}});
+    insert("CueList_CueInfo", {{"UUID", ""}});
+    exec("INSERT INTO CueList_CueInfo DEFAULT VALUES");
     const int64_t first = insert("Systems", {{"System_Name", "Main"}, {"UUID", shared}});
     const int64_t second = insert("Systems", {{"System_Name", "Second"}, {"UUID", shared}});
-    for (const char* table : {"Profile_WheelLoad", "WheelLoad", "Positions", "Universes", "Gobo_GoboLib", "CueList_CueInfo"}) {
+    for (const char* table : {"Profile_WheelLoad", "WheelLoad", "Positions", "Universes", "Gobo_GoboLib", "Fixtures"}) {
         exec(QString("INSERT INTO %1 DEFAULT VALUES").arg(table));
         exec(QString("INSERT INTO %1 DEFAULT VALUES").arg(table));
     }
@@ -165,7 +165,7 @@ TEST_F(ShowUpgradeStepsTest, ThreeToFourKeysEveryRowAndLinksChannelEntriesByUUID
     for (const char* table : {"Profile_WheelLoad", "WheelLoad", "Positions", "Fixtures", "Universes", "Gobo_GoboLib",
                               "PresetData_PresetInfo", "CueList_CueInfo", "Systems"})
         expectUniqueKeys(table);
-    EXPECT_EQ(field("Fixtures", "UUID", keyed).toString(), kept);
+    EXPECT_EQ(field("CueList_CueInfo", "UUID", keyed).toString(), kept);
     EXPECT_EQ(field("Systems", "UUID", first).toString(), shared);
     EXPECT_TRUE(isUUID(field("Systems", "UUID", second).toString()));
 
@@ -176,6 +176,51 @@ TEST_F(ShowUpgradeStepsTest, ThreeToFourKeysEveryRowAndLinksChannelEntriesByUUID
     }
     EXPECT_TRUE(field("PresetData_PresetInfo", "PresetUUID", orphan).isNull());
     EXPECT_EQ(field("PresetData_PresetInfo", "PresetName", orphan).toString(), "own");
+}
+
+TEST_F(ShowUpgradeStepsTest, ThreeToFourFailsOnAKeyColumnThatOnlyEightOfItsTablesMayNotHoldYet)
+{
+    struct Case {
+        const char* table;
+        bool tolerated;
+    };
+    const Case cases[] = {{"Profile_FixtureProfiles", false},
+                          {"Profile_WheelLoad", false},
+                          {"WheelLoad", false},
+                          {"Positions", false},
+                          {"Universes", false},
+                          {"Fixtures", false},
+                          {"Gobo_GoboLib", false},
+                          {"Control_Consoles", false},
+                          {"CueList_CueInfo", true},
+                          {"PresetData_PresetInfo", true},
+                          {"Systems", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        make(3);
+        const qsizetype shownBefore = prompts.messages().size(), linesBefore = log.lines().size();
+        exec(QString("ALTER TABLE %1 ADD UUID varchar").arg(c.table));
+        EXPECT_EQ(ShowDBTools::UpdateShowDBVersion_From_3_To_4(), c.tolerated);
+        const QStringList shown = prompts.messages().mid(shownBefore), lines = log.lines().mid(linesBefore);
+        const QString table = c.table;
+        if (c.tolerated) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+            EXPECT_EQ(lines.count("ShowDB - Duplicate column: UUID"), 1);
+            EXPECT_TRUE(lines.contains(stepPair(3).last()));
+            EXPECT_EQ(versions().value(0), 4);
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.first().startsWith(table
+                                             + " Database Update Error.\nUnable to add columns - UUID.\n"
+                                               "duplicate column name: UUID"))
+            << shown.first().toStdString();
+        EXPECT_TRUE(lines.contains("showDB update error (" + table
+                                   + ") - Unable to add column UUID. DB error : duplicate column name: UUID"));
+        EXPECT_FALSE(lines.contains("ShowDB - Duplicate column: UUID"));
+        EXPECT_TRUE(lines.contains(stepPair(3, false).last()));
+        EXPECT_EQ(versions().value(0), 3);
+    }
 }
 
 TEST_F(ShowUpgradeStepsTest, ThreeToFourReportsAMissingTableAndKeepsItsVersion)

@@ -225,8 +225,9 @@ const QList<Statement>& version3Statements()
     return list;
 }
 
-// The 37 columns of version 4, in order. The UUID additions that did not
-// tolerate an existing column name their table in the box title.
+// The 37 columns of version 4, in order. The UUID additions that name their
+// table in the box title do not tolerate an existing column: one there already
+// fails the step.
 const QList<Statement>& version4Statements()
 {
     static const QList<Statement> list = [] {
@@ -237,6 +238,7 @@ const QList<Statement>& version4Statements()
             Statement s = ShowUpgradeStep::Column(table, column, v);
             if (titledByTable)
                 s.boxTitle = table + QStringLiteral(" Database Update Error.");
+            s.existingExcuses = !titledByTable;
             s.failureLogStart = ShowUpgradeStep::ColumnFailureLog(table, column);
             l << s;
         };
