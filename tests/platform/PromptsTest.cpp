@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QDialog>
 #include <QFileDialog>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -175,6 +178,156 @@ INSTANTIATE_TEST_SUITE_P(
                         "Do you want to save changes to this report before closing? Any pending changes will be lost.", 2},
         ExplanationCase{"NoExplanation", "The file is not a delimited text file.", "", 0}),
     [](const ::testing::TestParamInfo<ExplanationCase>& info) { return std::string(info.param.name); });
+
+// A box never stands taller than the screen it opens on: a text too long for it scrolls
+// in the place it takes in the box, every line of it within reach, and the buttons stay
+// on screen to be clicked; a box that fits keeps the size and layout Qt gives it.
+enum class Ask { Message, Dialog, DialogOrDismiss };
+struct ScreenFitCase {
+    const char* name;
+    Ask ask;
+    QString message;
+    QString explanation;
+    bool messageScrolls;
+    bool explanationScrolls;
+};
+void PrintTo(const ScreenFitCase& c, std::ostream* os) { *os << c.name; }
+
+// A library upgrade that failed on every column of its missing table lists one database
+// error a line.
+QString upgradeErrors(int lines)
+{
+    QStringList errors;
+    for (int i = 0; i < lines; ++i)
+        errors << QStringLiteral("ColourLoad_Wh%1_Pos%2 : no such table: WheelLoad").arg(i / 36 + 1).arg(i % 36 + 21);
+    return errors.join(QLatin1Char('\n'));
+}
+
+// What a box shown on screen lets its user reach, noted before its button is pressed.
+struct ReachSeen {
+    bool shown = false;
+    QRect box, screen, button, over;
+    bool buttonVisible = false;
+    bool messageScrolls = false, explanationScrolls = false;
+    bool allTextReachable = true;
+    bool naturalSize = false;
+    QString text, info;
+};
+
+// Whether every line of `label` can be brought into view: inside a scroll area, the label
+// is as tall as its text, fits the width of the view and the scroll range reaches its end;
+// otherwise the box shows it whole.
+bool textReachable(const QMessageBox& box, const QLabel& label)
+{
+    const int needed = label.heightForWidth(label.width());
+    if (label.height() < needed)
+        return false;
+    for (QWidget* up = label.parentWidget(); up && up != &box; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            const QRect inView(label.mapTo(scroll->viewport(), QPoint(0, 0)), label.size());
+            const QWidget* page = scroll->widget();
+            return inView.left() >= 0 && inView.right() < scroll->viewport()->width() && page
+                   && scroll->verticalScrollBar()->maximum() == page->height() - scroll->viewport()->height();
+        }
+    return box.rect().contains(QRect(label.mapTo(&box, QPoint(0, 0)), label.size()));
+}
+
+bool insideScrollArea(const QMessageBox& box, const QLabel* label)
+{
+    for (QWidget* up = label ? label->parentWidget() : nullptr; up && up != &box; up = up->parentWidget())
+        if (qobject_cast<QScrollArea*>(up))
+            return true;
+    return false;
+}
+
+void noteReachWhenShown(const QString& caption, ReachSeen* seen)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) {
+        QTimer::singleShot(5, [=] { noteReachWhenShown(caption, seen); });
+        return;
+    }
+    seen->shown = true;
+    seen->text = box->text();
+    seen->info = box->informativeText();
+    seen->box = box->frameGeometry();
+    seen->screen = box->screen()->availableGeometry();
+    seen->over = box->parentWidget() ? box->parentWidget()->window()->frameGeometry() : seen->screen;
+    const auto* message = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const auto* explanation = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    seen->messageScrolls = insideScrollArea(*box, message);
+    seen->explanationScrolls = insideScrollArea(*box, explanation);
+    for (const QLabel* label : {message, explanation})
+        if (label && !label->text().isEmpty() && !textReachable(*box, *label))
+            seen->allTextReachable = false;
+    const int height = box->layout()->hasHeightForWidth() ? box->layout()->totalHeightForWidth(box->width())
+                                                          : box->layout()->totalMinimumSize().height();
+    seen->naturalSize = box->findChildren<QScrollArea*>().isEmpty() && box->height() == height;
+    QAbstractButton* pressed = nullptr;
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == caption)
+            pressed = b;
+    if (!pressed) {
+        box->reject();
+        return;
+    }
+    seen->buttonVisible = pressed->isVisible() && box->rect().contains(QRect(pressed->mapTo(box, QPoint(0, 0)), pressed->size()));
+    seen->button = QRect(pressed->mapToGlobal(QPoint(0, 0)), pressed->size());
+    pressed->click();
+}
+
+class QtPromptsScreenFit : public ::testing::TestWithParam<ScreenFitCase> {};
+TEST_P(QtPromptsScreenFit, KeepsTheBoxAndItsButtonsOnScreenWithAllTheTextReachable)
+{
+    const ScreenFitCase& c = GetParam();
+    QtPrompts prompts;
+    ReachSeen seen;
+    QTimer::singleShot(0, [&seen] { noteReachWhenShown(QStringLiteral("OK"), &seen); });
+    Prompts::Dialog d;
+    d.title = QStringLiteral("Profile Database Update Error.");
+    d.message = c.message;
+    d.explanation = c.explanation;
+    d.icon = Prompts::Icon::Stop;
+    switch (c.ask) {
+    case Ask::Message: prompts.MsgBox(c.message); break;
+    case Ask::Dialog:
+        d.cancelVisible = true;
+        EXPECT_EQ(prompts.ShowDialog(d), Prompts::Button::Action);
+        break;
+    case Ask::DialogOrDismiss: EXPECT_EQ(prompts.ShowDialogOrDismiss(d), Prompts::Button::Action); break;
+    }
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.text, c.message);
+    EXPECT_EQ(seen.info, c.explanation);
+    EXPECT_TRUE(seen.screen.contains(seen.box))
+        << "box " << seen.box.y() << "+" << seen.box.height() << " on a screen of " << seen.screen.height();
+    EXPECT_LE((seen.box.center() - seen.over.center()).manhattanLength(), 2) << "the box stands over its window";
+    EXPECT_TRUE(seen.buttonVisible);
+    EXPECT_TRUE(seen.screen.contains(seen.button));
+    EXPECT_TRUE(seen.allTextReachable);
+    EXPECT_EQ(seen.messageScrolls, c.messageScrolls);
+    EXPECT_EQ(seen.explanationScrolls, c.explanationScrolls);
+    if (!c.messageScrolls && !c.explanationScrolls)
+        EXPECT_TRUE(seen.naturalSize) << "a box that fits is left as Qt lays it out";
+    else
+        EXPECT_GE(seen.box.height(), seen.screen.height() / 2) << "a long text uses the screen's height";
+}
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, QtPromptsScreenFit,
+    ::testing::Values(
+        ScreenFitCase{"ShortQuestion", Ask::Dialog, QStringLiteral("Delete this Band?"),
+                      QStringLiteral("Are you sure you want to delete the CueList.CueNumber band?"), false, false},
+        ScreenFitCase{"ShortMessage", Ask::Message, QStringLiteral("File Error : FileNotFound"), QString(), false, false},
+        ScreenFitCase{"UpgradeFailureMessage", Ask::Message,
+                      QStringLiteral("Profile Database Update Error.\nUnable to add columns - ColourLoad_Wh.\n")
+                          + upgradeErrors(108),
+                      QString(), true, false},
+        ScreenFitCase{"WrappedParagraph", Ask::Message, QStringLiteral("no such table: WheelLoad; ").repeated(400), QString(),
+                      true, false},
+        ScreenFitCase{"ExplanationOfManyLines", Ask::Dialog, QStringLiteral("Unable to add columns - ColourLoad_Wh."),
+                      upgradeErrors(108), false, true},
+        ScreenFitCase{"LongMessageAndExplanation", Ask::DialogOrDismiss, upgradeErrors(80), upgradeErrors(40), true, true}),
+    [](const ::testing::TestParamInfo<ScreenFitCase>& info) { return std::string(info.param.name); });
 
 // Notes where the next message box stands, then presses its first button.
 struct BoxPlace {

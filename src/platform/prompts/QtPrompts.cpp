@@ -18,6 +18,10 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -86,6 +90,115 @@ void fitExplanation(QMessageBox& box)
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), row, column, rowSpan, columnSpan);
 }
 
+// The least room a box leaves above and below itself on its screen, in pixels: the
+// window's frame and title bar stand outside the box's own height.
+constexpr int kScreenMargin = 48;
+
+// The fewest lines of text a scroll area shows: an explanation with less room scrolls
+// together with its message.
+constexpr int kFewestScrolledLines = 4;
+
+// Puts `labels`, the box's text in the grid cells from `row` over `rowSpan` rows, into a
+// scroll area in those cells, `height` pixels tall. The labels keep their text, wrapping,
+// selection and width: the scroll bar is added beside them.
+QScrollArea* scrollInPlace(QMessageBox& box, QGridLayout& grid, const QList<QLabel*>& labels, int row, int rowSpan, int column,
+                           int height)
+{
+    auto* scroll = new QScrollArea(&box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The buttons keep the keyboard, so Return and Escape answer as in any box.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    auto* page = new QWidget;
+    auto* stack = new QVBoxLayout(page);
+    // The text keeps off the scroll bar as it keeps off the box's edge.
+    const int gap = std::max(grid.horizontalSpacing(), 0);
+    stack->setContentsMargins(0, 0, gap, 0);
+    stack->setSpacing(grid.verticalSpacing());
+    int width = 0;
+    for (QLabel* label : labels) {
+        width = std::max(width, label->width());
+        grid.removeWidget(label);
+        stack->addWidget(label);
+    }
+    scroll->setWidget(page);
+    scroll->setMinimumWidth(width + gap + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setFixedHeight(std::max(height, kFewestScrolledLines * labels.front()->fontMetrics().lineSpacing()));
+    grid.addWidget(scroll, row, column, rowSpan, 1);
+    // The box is being shown: a widget added now would show only a turn later, and the
+    // layout would size the box without it.
+    scroll->show();
+    for (QLabel* label : labels)
+        label->show();
+    return scroll;
+}
+
+// Keeps a box that Qt made taller than its screen within it: the explanation scrolls
+// under its message, or, when the message leaves it too little room, both scroll together.
+// A box that fits is left as it is. Answers whether the box was changed.
+bool fitToScreen(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* message = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : box.screen();
+    if (!grid || !message || !screen || grid->indexOf(message) < 0)
+        return false;
+    const QRect available = screen->availableGeometry();
+    const int tallest = available.height() - 2 * kScreenMargin;
+    const int overflow = box.height() - tallest;
+    if (overflow <= 0)
+        return false;
+    // The labels are measured at the box's size, which Qt may have fixed after its layout ran.
+    grid->setGeometry(box.rect());
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(message), &row, &column, &rowSpan, &columnSpan);
+    auto* explanation = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (explanation && (explanation->text().isEmpty() || grid->indexOf(explanation) < 0))
+        explanation = nullptr;
+    QScrollArea* scroll = nullptr;
+    if (!explanation) {
+        scroll = scrollInPlace(box, *grid, {message}, row, rowSpan, column, message->height() - overflow);
+    } else {
+        int below = 0;
+        grid->getItemPosition(grid->indexOf(explanation), &below, &column, &rowSpan, &columnSpan);
+        const int room = explanation->height() - overflow;
+        if (room >= kFewestScrolledLines * explanation->fontMetrics().lineSpacing())
+            scroll = scrollInPlace(box, *grid, {explanation}, below, rowSpan, column, room);
+        else
+            scroll = scrollInPlace(box, *grid, {message, explanation}, row, below + rowSpan - row, column,
+                                   explanation->geometry().bottom() - message->geometry().top() + 1 - overflow);
+    }
+    const int width = std::min(std::max(box.width(), grid->totalMinimumSize().width()), available.width());
+    const auto heightAt
+        = [&] { return grid->hasHeightForWidth() ? grid->totalHeightForWidth(width) : grid->totalMinimumSize().height(); };
+    // Laid out anew, the rows around the text may take a few pixels more than Qt measured.
+    if (const int excess = heightAt() - tallest; excess > 0)
+        scroll->setFixedHeight(std::max(scroll->maximumHeight() - excess, message->fontMetrics().lineSpacing()));
+    box.setFixedSize(width, heightAt());
+    return true;
+}
+
+// A message box that stays within the screen it opens on, its buttons in reach of the
+// mouse: Qt sizes a box to its whole text, and a long one (a library upgrade listing a
+// hundred database errors) stood taller than the screen with its buttons below the edge.
+class ScreenBoundBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // Sizes the box to its text and places it for that size.
+        QMessageBox::showEvent(event);
+        if (fitToScreen(*this) && !event->spontaneous() && !testAttribute(Qt::WA_Moved)) {
+            adjustPosition(parentWidget());
+            setAttribute(Qt::WA_Moved, false);
+        }
+    }
+};
+
 struct BoxButtons {
     QPushButton* action = nullptr;
     QPushButton* cancel = nullptr;
@@ -124,7 +237,7 @@ void showWithoutWaiting(const Prompts::Dialog& d)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    auto* box = new QMessageBox(parentWindow());
+    auto* box = new ScreenBoundBox(parentWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     fillBox(*box, d);
@@ -174,7 +287,7 @@ public:
     void accept() override
     {
         if (!mWarning.isEmpty() && mField->text().trimmed().isEmpty()) {
-            QMessageBox box(this);
+            ScreenBoundBox box(this);
             box.setText(mWarning);
             box.setStandardButtons(QMessageBox::Ok);
             box.exec();
@@ -200,7 +313,7 @@ void QtPrompts::MsgBox(const QString& text)
         postToGuiThread(d);
         return;
     }
-    QMessageBox box(parentWindow());
+    ScreenBoundBox box(parentWindow());
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -217,7 +330,7 @@ Prompts::Button QtPrompts::ShowDialog(const Dialog& d)
         postToGuiThread(d);
         return Button::Action;
     }
-    QMessageBox box(ownerOf(d.parent));
+    ScreenBoundBox box(ownerOf(d.parent));
     box.setWindowModality(d.parent ? Qt::WindowModal : Qt::ApplicationModal);
     const BoxButtons b = fillBox(box, d);
     box.exec();
@@ -234,7 +347,7 @@ std::optional<Prompts::Button> QtPrompts::ShowDialogOrDismiss(const Dialog& d)
 {
     if (!onGuiThread())
         return ShowDialog(d);
-    QMessageBox box(ownerOf(d.parent));
+    ScreenBoundBox box(ownerOf(d.parent));
     box.setWindowModality(d.parent ? Qt::WindowModal : Qt::ApplicationModal);
     const BoxButtons b = fillBox(box, d);
     // Escape presses a button nobody sees, so a dismissal never counts as the
