@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -207,21 +208,33 @@ TEST_F(ConsoleFixtureProfileDialog, UntickingKeepsThePositionsAndClearsTheRigDat
     EXPECT_EQ(stored->RigDataFixtureMode, "");
 }
 
-TEST_F(ConsoleFixtureProfileDialog, CancelEscapeAndTheCloseBoxReturnNoneAndLeaveTheRecord)
+TEST_F(ConsoleFixtureProfileDialog, CancelAndEscapeReturnNoneTheCloseBoxHandsBackTheUntouchedRecord)
 {
-    const QList<std::function<void(dlogConsoleFixtureProfile&)>> ways = {
-        [](dlogConsoleFixtureProfile& d) { Find<QPushButton>(d, "pushCancel")->click(); },
-        [](dlogConsoleFixtureProfile& d) { d.reject(); },
-        [](dlogConsoleFixtureProfile& d) { d.close(); },
+    struct Way {
+        const char* name;
+        std::function<void(dlogConsoleFixtureProfile&)> act;
+        bool returnsTheRecord;
+    };
+    const QList<Way> ways = {
+        {"Cancel", [](dlogConsoleFixtureProfile& d) { Find<QPushButton>(d, "pushCancel")->click(); }, false},
+        {"Escape", [](dlogConsoleFixtureProfile& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
+        {"close box", [](dlogConsoleFixtureProfile& d) { d.close(); }, true},
     };
     for (const auto& way : ways) {
         auto stored = Stored();
         auto p = Run(1, stored, [&](dlogConsoleFixtureProfile& d) {
             Find<QLineEdit>(d, "textTitle")->setText("typed");
-            way(d);
+            Find<QCheckBox>(d, "ckbxIsCompound")->setChecked(false);
+            way.act(d);
         });
-        EXPECT_FALSE(p);
-        EXPECT_EQ(stored->Title, "Old");
+        EXPECT_EQ(p.get(), way.returnsTheRecord ? stored.get() : nullptr) << way.name;
+        EXPECT_EQ(stored->Title, "Old") << way.name;
+        EXPECT_TRUE(stored->IsCompound) << way.name;
+        // An add closed any of these ways hands back nothing.
+        EXPECT_FALSE(Run(1, nullptr, [&](dlogConsoleFixtureProfile& d) {
+            Find<QLineEdit>(d, "textTitle")->setText("typed");
+            way.act(d);
+        })) << way.name;
     }
 }
 
@@ -271,7 +284,7 @@ TEST_F(ViewActions, AddThroughTheDialogRunsAnUndoableCommandAndRefillsTheList)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
-TEST_F(ViewActions, TheCloseBoxOnAnEditLeavesTheHistoryAndTheShowUnchanged)
+TEST_F(ViewActions, TheCloseBoxOnAnEditRunsAnEditOfTheUnchangedRecord)
 {
     Stored();
     view.InitView();
@@ -281,8 +294,12 @@ TEST_F(ViewActions, TheCloseBoxOnAnEditLeavesTheHistoryAndTheShowUnchanged)
         d.close();
     });
     view.bevlEditProfile()->click();
-    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Console Fixture Profile");
+    ASSERT_EQ(view.listConsoleProfiles()->ListCount(), 1);
     EXPECT_EQ(view.listConsoleProfiles()->Cell(0, 0), "Old");
+    EXPECT_EQ(view.listConsoleProfiles()->ListIndex(), -1);
+    auto title = show.db->SQLSelect("SELECT Title FROM Console_FixtureProfiles");
+    EXPECT_EQ(title->IdxField(1)->StringValue(), "Old");
 
     view.listConsoleProfiles()->ListIndex(0);
     OnDialog([](QWidget& d) {
@@ -293,6 +310,9 @@ TEST_F(ViewActions, TheCloseBoxOnAnEditLeavesTheHistoryAndTheShowUnchanged)
     EXPECT_EQ(view.listConsoleProfiles()->Cell(0, 0), "Renamed");
     CommandHistory::UndoCommand();
     EXPECT_EQ(view.listConsoleProfiles()->Cell(0, 0), "Old");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(view.listConsoleProfiles()->Cell(0, 0), "Old");
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(ViewActions, DeleteAsksByConsoleTypeAndOnlyDeleteRemovesTheRow)

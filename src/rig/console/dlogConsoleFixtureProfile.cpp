@@ -291,8 +291,22 @@ void dlogConsoleFixtureProfile::UserActionDispatch(const QString& action)
     }
 }
 
-// The close box ends the run as Cancel does.
-void dlogConsoleFixtureProfile::reject() { UserActionDispatch(QStringLiteral("User Clicked Cancel")); }
+// Escape presses Cancel; the close box ends the run with neither step, so an edit hands back
+// the record it was given, unchanged, and an add still hands back none.
+void dlogConsoleFixtureProfile::reject()
+{
+    if (mClosedByBox)
+        QDialog::reject();
+    else
+        UserActionDispatch(QStringLiteral("User Clicked Cancel"));
+}
+
+void dlogConsoleFixtureProfile::closeEvent(QCloseEvent* event)
+{
+    mClosedByBox = true;
+    QDialog::closeEvent(event);
+    mClosedByBox = false;
+}
 
 void dlogConsoleFixtureProfile::CreateConsoleFixtureProfile()
 {

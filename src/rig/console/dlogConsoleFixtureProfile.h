@@ -15,9 +15,9 @@ class QPushButton;
 
 // The modal dialog that adds or edits one console fixture profile. ShowDialog hands back the
 // record: for an edit the very object given, changed in place on OK; for an add a new record,
-// not stored. Cancel, Escape and the close box all cancel: none comes back and a record given
-// is untouched. The dialog stores nothing; the caller's command does. Popups show and keep
-// plain names (a combo box shows "&" literally). Main thread only.
+// not stored. Cancel and Escape cancel: none comes back and a record given is untouched. The
+// close box hands back what it was given: none for an add, the untouched record for an edit. The dialog stores nothing; the
+// caller's command does. Popups show and keep plain names (a combo box shows "&" literally). Main thread only.
 class dlogConsoleFixtureProfile : public QDialog {
 public:
     // consoleDataFormat: the open show's; 6 (Vx76) takes list mode out of the user's hands.
@@ -39,6 +39,9 @@ public:
 
     void reject() override;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Event_Open();
     void fillManufacturers(const QString& manufacturer);
@@ -46,6 +49,7 @@ private:
     void fillDMXModes(const QString& profileName, const QString& mode);
 
     int64_t mConsoleDataFormat = 0;
+    bool mClosedByBox = false;
     QLabel* Label11 = nullptr;
     QLineEdit* textTitle = nullptr;
     QLabel* Label1 = nullptr;
