@@ -205,7 +205,9 @@ dlogImportGrandMA::dlogImportGrandMA(IConsoleDataHost& host, DocContext ctx, QWi
 
 dlogImportGrandMA::~dlogImportGrandMA()
 {
-    // The extraction folder is this dialog's alone: it goes with it.
+    // The close box runs neither Import nor Cancel, so the unpacked files are still there.
+    // The extraction folder is this dialog's alone and no later unpacking finds it again:
+    // it goes with the dialog.
     if (mArchiveExtrator) {
         mArchiveExtrator->StopAndWait();
         mArchiveExtrator->RemoveTempFiles();
@@ -463,5 +465,3 @@ void dlogImportGrandMA::Action_CancelImport()
         mArchiveExtrator->RemoveTempFiles();
     QDialog::reject();
 }
-
-void dlogImportGrandMA::reject() { Action_CancelImport(); }

@@ -133,6 +133,20 @@ TEST_F(MA1Dialogs, TheWindowOpensInArchiveModeWithImportLeftOfCancel)
     EXPECT_TRUE(host.calls.isEmpty());
 }
 
+TEST_F(MA1Dialogs, TheCloseBoxRunsNeitherActionAndTheUnpackedFilesGoWithTheDialog)
+{
+    WriteTarGz(dir.filePath("show1.tar.gz"), {{"Seq 1.csv", kSequence}});
+    unpack(dir.filePath("show1.tar.gz"));
+    const QString folder = dialog->ArchiveExtractor()->TempFilesFolder();
+    ASSERT_TRUE(QFileInfo::exists(folder));
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(folder));
+    EXPECT_TRUE(host.calls.isEmpty());
+    dialog.reset();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 TEST_F(MA1Dialogs, AnArchiveOffersItsExportFilesWrittenByteForByte)
 {
     QByteArray b512(512, 'a'), b513(513, 'b'), b1024(1024, 'c');
