@@ -187,14 +187,18 @@ Opened styleSample(InstalledTextViews&, windMain& w)
     auto editor = std::make_unique<winStyleEditor>(&w);
     editor->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
-    // Add, then size 18 and Bold as the user types and ticks them.
+    // Add, then Liberation Sans, size 36 and Bold as the user picks, types and ticks them: a new style names
+    // no font, and the face the system gives for none differs from machine to machine.
     QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("segAddEditDelete0")), Qt::LeftButton);
     QLineEdit* size = editor->tfSize();
     QTest::mouseClick(size, Qt::LeftButton);
     size->selectAll();
-    X11Keys::Type(size, "18");
+    X11Keys::Type(size, "36");
+    auto* fonts = editor->findChild<QComboBox*>(QStringLiteral("pmFonts"));
+    fonts->setCurrentIndex(fonts->findText(QStringLiteral("Liberation Sans")));
+    EXPECT_EQ(fonts->currentText(), QStringLiteral("Liberation Sans"));
     Tick(editor.get(), "cbBold");
-    EXPECT_EQ(editor->taSample()->font().pointSize(), 18);
+    EXPECT_EQ(editor->taSample()->font().pointSize(), 36);
     EXPECT_TRUE(editor->taSample()->font().bold());
     Opened o;
     o.view = editor->taSample();
@@ -367,7 +371,7 @@ TEST_P(InstalledTextViews, KeepTheUsersPlaceThroughARefreshAndFollowTheirEnd)
 INSTANTIATE_TEST_SUITE_P(
     Views, InstalledTextViews,
     ::testing::Values(TextViewRow{"ImportLogPage", true, importLogPage}, TextViewRow{"ImportLogWindow", true, importLogWindow},
-                      TextViewRow{"StyleEditorSampleAtSize18Bold", false, styleSample},
+                      TextViewRow{"StyleEditorSampleAtSize36Bold", false, styleSample},
                       TextViewRow{"PresetDocumentationNotes", false, presetNotes},
                       TextViewRow{"SwapOutPresetNote", false, swapOutNote}, TextViewRow{"CueListNotes", false, cueNotes},
                       TextViewRow{"EquipmentCount", false, equipmentCount}, TextViewRow{"ParameterQuery", false, parameterQuery}),
