@@ -1138,6 +1138,7 @@ windMain* App::CreateNewDocument()
     // window.
     auto abandon = [&] {
         if (window) {
+            window->AbandonShow();
             window->SetContentsChanged(false);
             if (temp && !window->TempShowFile())
                 window->SetTempShowFile(temp);
@@ -1311,7 +1312,7 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         if (progress)
             progress->close();
         if (window) {
-            window->SetDatabaseOpen(false);
+            window->AbandonShow();
             if (fileIsWorkingCopy)
                 window->SetRemoveTempFile(false);
             window->SetContentsChanged(false);

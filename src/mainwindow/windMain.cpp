@@ -2527,7 +2527,8 @@ void windMain::Event_Close()
     modPreferences::pPresetDocspltHorizontal1 = mViewPresetDocumentation->spltHorizontal1Position();
     mViewSwapOut->Event_Close();
 
-    SavePositionsArray();
+    if (!mShowAbandoned)
+        SavePositionsArray();
 
     if (mWindSystems)
         mWindSystems->close();

@@ -209,6 +209,15 @@ public:
     void SetShowDB(std::shared_ptr<SQLiteDatabase> db) { showDB = std::move(db); }
     bool IsDatabaseOpen() const { return mDatabaseOpen; }
     void SetDatabaseOpen(bool open) { mDatabaseOpen = open; }
+    // The show was given up before it opened in this window (its upgrade, a
+    // check or another step of the open or of a new show failed): the window's
+    // close then writes nothing back into the working copy, which may not even
+    // hold the tables the window would write.
+    void AbandonShow()
+    {
+        mShowAbandoned = true;
+        mDatabaseOpen = false;
+    }
     // The file the user opened, the working copy it was copied to, whether
     // closing removes that copy, and the folder of the user's file.
     const std::optional<FolderItem>& OriginalShowFile() const { return mOriginalShowFile; }
@@ -829,6 +838,7 @@ private:
     QString mLogText;
     QStringList mImportFieldsArray;
     bool mDatabaseOpen = false;
+    bool mShowAbandoned = false;
     int64_t mViewPresetState = 0;
     int64_t mViewConsoleDataState = 0;
     std::shared_ptr<EOS_CONSOLE::CEOSLabelCache> mEOSLabelCache;
