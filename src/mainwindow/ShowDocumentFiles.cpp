@@ -54,9 +54,11 @@ QString BusyReason() { return QStringLiteral("The show is busy with another task
 
 bool BusyWithAnotherTask(const SQLiteDatabase& db) { return db.TransactionDepth() > 0 && !db.TransactionOwnedByThisThread(); }
 
-bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason)
+bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason, int64_t* copyError)
 {
     reason.clear();
+    if (copyError)
+        *copyError = 0;
     if (target.isEmpty()) {
         reason = QStringLiteral("No file was chosen.");
         return false;
@@ -72,6 +74,8 @@ bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason)
     }
     if (!db.BackupTo(target)) {
         reason = db.ErrorMessage();
+        if (copyError)
+            *copyError = db.FileErrorCode();
         return false;
     }
     return true;

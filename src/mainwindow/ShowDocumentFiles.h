@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstdint>
+
 class SQLiteDatabase;
 
 // File steps of saving and backing up a show, shared by Save, Save As and
@@ -30,7 +32,8 @@ bool BusyWithAnotherTask(const SQLiteDatabase& db);
 // the target that replaces it at the end (SQLiteBackup), so a failed write
 // leaves the previous file intact. Refuses a target inside the working folder
 // (links followed) or while the show has a transaction open. On failure
-// `reason` says why.
-bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason);
+// `reason` says why; `copyError`, when given, gets the code of a copy that was
+// tried and failed (SQLite's result code), and 0 for a refusal before it.
+bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason, int64_t* copyError = nullptr);
 
 } // namespace ShowDocumentFiles

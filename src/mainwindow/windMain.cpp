@@ -2654,8 +2654,9 @@ void windMain::BuildSequenceArray()
 
 bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
 {
-    const QString logPrefix
-        = errorPrefix.startsWith(QLatin1String("Save As")) ? QStringLiteral("DoFileSaveAs: ") : QStringLiteral("DoFileSave: ");
+    const bool saveAs = errorPrefix.startsWith(QLatin1String("Save As"));
+    const QString logName = saveAs ? QStringLiteral("DoFileSaveAs") : QStringLiteral("DoFileSave");
+    const QString logPrefix = logName + QStringLiteral(": ");
     auto fail = [&](const QString& reason) {
         // The previous file is untouched and the show stays marked changed.
         Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + reason);
@@ -2668,7 +2669,6 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
     // whoever runs the program).
     if (target.Exists() && !(QFile::permissions(target.NativePath()) & QFileDevice::WriteOwner)) {
         // Reported as the delete of the old file that a save begins with.
-        const bool saveAs = errorPrefix.startsWith(QLatin1String("Save As"));
         const QString code = QString::number(int(FolderItem::AccessDenied));
         Prompts::instance().MsgBox(
             (saveAs ? QStringLiteral("Save As - Overwrite File error :") : QStringLiteral("Save - Overwrite File error :"))
@@ -2690,8 +2690,22 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
         if (!showDB->Commit())
             return fail(showDB->ErrorMessage());
     QString reason;
-    if (!ShowDocumentFiles::WriteShowCopy(*showDB, target.NativePath(), reason))
-        return fail(reason);
+    // The copy replaces the file in one step: a file there before is "exists".
+    const bool existed = target.Exists();
+    int64_t copyError = 0;
+    if (!ShowDocumentFiles::WriteShowCopy(*showDB, target.NativePath(), reason, &copyError)) {
+        if (copyError == 0)
+            return fail(reason);
+        // The copy's own code (SQLite's, the copy being a backup of the open
+        // show) stands where a file copy would give the system's.
+        Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + reason);
+        modAppGlobals::WriteDebugLog(logName
+                                         + (existed ? QStringLiteral(" - file exists CopyFileTo error: ")
+                                                    : QStringLiteral(" - file does not exist CopyFileTo error: "))
+                                         + QString::number(copyError),
+                                     true);
+        return false;
+    }
     mContentsChanged = false;
     return true;
 }

@@ -425,13 +425,32 @@ TEST_F(AppLifeCycleTest, AFailingSaveKeepsTheOldFileAndTheChangedMark)
     EXPECT_TRUE(QDir(home.path() + "/shows").entryList({"*.part-*"}, QDir::Files).isEmpty());
 }
 
-TEST_F(AppLifeCycleTest, ASaveIntoAFolderThatRefusesTheWriteKeepsTheOldFile)
+// A copy that fails part-way, as onto a full disk: the old file (if any) stays,
+// and the log line says whether a file was there and gives the copy's code.
+struct FailedCopyCase {
+    const char* name;
+    bool saveAs;
+    bool userFileGone;    // the user's file deleted outside the program first
+    const char* saveAsTo; // the file chosen in the Save As dialog
+    const char* message;
+    const char* logLine;
+};
+
+void PrintTo(const FailedCopyCase& c, std::ostream* os) { *os << c.name; }
+
+class FailedCopyTest : public AppTestFixture, public ::testing::WithParamInterface<FailedCopyCase> {};
+
+TEST_P(FailedCopyTest, ASaveIntoAFolderThatRefusesTheWriteKeepsTheOldFile)
 {
+    const FailedCopyCase& c = GetParam();
     start();
     const QString path = makeSavedShow("Guarded.orv");
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
     const QByteArray before = TestFiles::Bytes(path);
+    if (c.userFileGone) {
+        ASSERT_TRUE(QFile::remove(path));
+    }
     auto db = app.mDocument->ShowDB();
     // The show grows far past the limit below; what a save writes into the
     // working copy first stays in its earlier pages, below the limit.
@@ -441,22 +460,46 @@ TEST_F(AppLifeCycleTest, ASaveIntoAFolderThatRefusesTheWriteKeepsTheOldFile)
         ASSERT_TRUE(db->SQLExecute("INSERT INTO Ballast VALUES (zeroblob(65536))"));
     app.mDocument->MakeShowDocumentDirty();
     prompts.clear();
+    DebugLog::Capture log;
+    auto save = [&] {
+        if (!c.saveAs)
+            return app.mDocument->DoFileSave();
+        prompts.answerFile(showPath(c.saveAsTo));
+        return app.mDocument->DoFileSaveAs();
+    };
     {
         // The folder runs out of room part-way, as a full disk does (root included).
         FileSizeLimit full(static_cast<rlim_t>(limit));
         ASSERT_TRUE(full.Active());
-        EXPECT_FALSE(app.mDocument->DoFileSave());
+        EXPECT_FALSE(save());
     }
+    const int64_t code = db->FileErrorCode();
+    EXPECT_NE(code, 0);
     ASSERT_EQ(prompts.messages().size(), 1) << prompts.messages().join('\n').toStdString();
-    EXPECT_TRUE(prompts.messages().first().startsWith("Save File error : ")) << prompts.messages().first().toStdString();
-    EXPECT_EQ(TestFiles::Bytes(path), before);
+    EXPECT_TRUE(prompts.messages().first().startsWith(c.message)) << prompts.messages().first().toStdString();
+    EXPECT_TRUE(log.contains(c.logLine + QString::number(code))) << log.lines().join('\n').toStdString();
+    if (!c.userFileGone) {
+        EXPECT_EQ(TestFiles::Bytes(path), before);
+    }
     EXPECT_TRUE(app.mDocument->ContentsChanged());
     const QStringList left = QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden | QDir::System);
-    EXPECT_EQ(left, QStringList{"Guarded.orv"});
+    EXPECT_EQ(left, c.userFileGone ? QStringList() : QStringList{"Guarded.orv"});
     // With room again the same save goes through.
-    EXPECT_TRUE(app.mDocument->DoFileSave());
+    EXPECT_TRUE(save());
     EXPECT_FALSE(app.mDocument->ContentsChanged());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AppLifeCycle, FailedCopyTest,
+    ::testing::Values(FailedCopyCase{"SaveOverTheUsersFile", false, false, "",
+                                     "Save File error : ", "DoFileSave - file exists CopyFileTo error: "},
+                      FailedCopyCase{"SaveWhereTheUsersFileWasDeleted", false, true, "",
+                                     "Save File error : ", "DoFileSave - file does not exist CopyFileTo error: "},
+                      FailedCopyCase{"SaveAsOverAnExistingFile", true, false, "Guarded.orv",
+                                     "Save As File error : ", "DoFileSaveAs - file exists CopyFileTo error: "},
+                      FailedCopyCase{"SaveAsToANewFile", true, false, "New.orv",
+                                     "Save As File error : ", "DoFileSaveAs - file does not exist CopyFileTo error: "}),
+    [](const ::testing::TestParamInfo<FailedCopyCase>& info) { return std::string(info.param.name); });
 
 // ---- rebuild ----
 
