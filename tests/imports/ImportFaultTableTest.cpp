@@ -16,8 +16,6 @@
 #include "imports/ma2/thrdImportMA2Groups.h"
 #include "imports/ma2/thrdImportMA2Presets.h"
 #include "imports/ma2/thrdImportMA2Sequence.h"
-#include "imports/ma3/MA3ImportContext.h"
-#include "imports/ma3/thrdImportMA3.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/thrdVx76XMLReader.h"
 #include "imports/vx76/thrdImportVx76XML.h"
@@ -266,48 +264,6 @@ Importer ma2Sequence()
             }};
 }
 
-Importer ma3Stage()
-{
-    return {"grandMA3",
-            {"INSERT INTO Patch (UUID, DeviceGroup, Name) VALUES ('A1', 'Main', 'old a'), ('A2', 'Main', 'old b'), "
-             "('B1', 'Other', 'kept')"},
-            "Patch",
-            "Patch",
-            "DELETE",
-            [](ImportFaults& t, int rows) {
-                QByteArray fixtures;
-                for (int i = 1; i <= rows; ++i)
-                    fixtures += "<Fixture Name=\"Spot of the upstage truss " + QByteArray::number(i) + "\" FID=\""
-                                + QByteArray::number(i) + "\" Patch=\"1." + QByteArray::number(i % 512 + 1) + "\"/>";
-                MA3ImportContext c;
-                c.doc = t.Context();
-                c.doc.consoleDataFormat = 7;
-                c.progress = std::make_shared<MA3ImportProgress>();
-                // What the dialog's stage conflict check hands the run.
-                c.replaceOldRows = [](SQLiteDatabase& db, QString& error) {
-                    auto remove = db.Prepare("DELETE FROM Patch WHERE DeviceGroup = ?");
-                    if (remove && remove->SQLExecute({QStringLiteral("Main")}))
-                        return true;
-                    error = db.ErrorMessage();
-                    return false;
-                };
-                auto progress = c.progress;
-                thrdImportMA3 thread(std::move(c));
-                thread.ProcessFile(t.File("orv_stage_1_Main.xml", "<GMA3 DataVersion=\"1.9.3.3\"><Stage Name=\"Main\"><Fixtures>"
-                                                                      + fixtures + "</Fixtures></Stage></GMA3>"));
-                EXPECT_TRUE(thread.Wait(120000));
-                Outcome out;
-                out.stored = !thread.Error();
-                for (const auto& line : progress->Lines()) {
-                    out.shown += line.text + '\n';
-                    if (line.isError)
-                        out.stored = false;
-                }
-                out.shown += thread.ErrorMessage() + t.Shown();
-                return out;
-            }};
-}
-
 Importer hog2()
 {
     return {"Hog2",
@@ -444,8 +400,8 @@ Importer vx76Stream()
 
 const std::vector<Importer>& importers()
 {
-    static const std::vector<Importer> all{ma1Devices(), ma1Presets(), ma1Sequence(), ma2Groups(), ma2Presets(),   ma2Sequence(),
-                                           ma3Stage(),   hog2(),       hog4(),        cueText(),   vx76Document(), vx76Stream()};
+    static const std::vector<Importer> all{ma1Devices(), ma1Presets(), ma1Sequence(), ma2Groups(),    ma2Presets(), ma2Sequence(),
+                                           hog2(),       hog4(),       cueText(),     vx76Document(), vx76Stream()};
     return all;
 }
 

@@ -5,6 +5,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/ma3/CMA3Preset.h"
 #include "imports/ma3/CMA3Sequence.h"
 #include "imports/ma3/CMA3Stage.h"
@@ -42,9 +43,15 @@ bool beginObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString&
     return true;
 }
 
-// A row the show refused ends the file: the object's guard takes its other
-// rows and the removal back, so the show keeps what it held.
-[[noreturn]] void refused(const QString& text) { throw DatabaseException(text); }
+// A row the show refused is logged and not counted, and the object's other
+// rows go on; but never outside its transaction: SQLite ends it by itself on
+// some failures (a full disk), and the rows it took back would still be
+// counted as saved.
+void refused(MA3ImportContext& ctx, const SQLiteTransaction& guard, const QString& text)
+{
+    ctx.LogText(text, true);
+    ConsoleDataOps::RequireTransaction(guard, ctx.doc, QString());
+}
 
 // Commits the object; a failure is logged and counts nothing saved. An object
 // whose rows reached the show is counted in the context.
@@ -157,8 +164,10 @@ void CueListSaver::Save(const CMA3Cue& cue)
             row.ExternalLinks = part->Cmd;
         }
         row.Save();
-        if (row.Error())
-            refused(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
+        if (row.Error()) {
+            refused(mCtx, *mGuard, QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
+            continue;
+        }
         ++mRows;
         if (mainRow)
             ++mSaved;
@@ -231,8 +240,10 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
         row.Tag = f.Patch_Class;
         row.PatchNote = f.Layer;
         row.Save();
-        if (row.Error())
-            refused(QStringLiteral("Stage Fixture Save Object Error: ") + row.ErrorMessage());
+        if (row.Error()) {
+            refused(ctx, guard, QStringLiteral("Stage Fixture Save Object Error: ") + row.ErrorMessage());
+            continue;
+        }
         ++saved;
     }
     saved = commitObject(ctx, guard, kind, saved, saved);
@@ -343,8 +354,10 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
     for (const auto& row : rows) {
         row->OptimiseProperties();
         row->Save();
-        if (row->Error())
-            refused(QStringLiteral("Preset Save Object Error: ") + row->ErrorMessage());
+        if (row->Error()) {
+            refused(ctx, guard, QStringLiteral("Preset Save Object Error: ") + row->ErrorMessage());
+            continue;
+        }
         ++saved;
     }
     saved = commitObject(ctx, guard, kind, saved, saved);

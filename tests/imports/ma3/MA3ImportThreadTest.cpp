@@ -152,18 +152,85 @@ TEST_F(MA3Import, TheNumberAttributeKeysSequencesOnlyAfter1722)
     EXPECT_EQ(rows("SELECT DISTINCT SequenceID, SequenceIndex FROM CueList"), QStringList{"(99) Main|99"});
 }
 
-TEST_F(MA3Import, ARefusedRowEndsTheRunAndSavesNothingOfItsSequence)
+// A row the show refuses is logged and not counted; the object's other rows
+// are saved and committed.
+TEST_F(MA3Import, ARefusedRowIsLoggedAndTheOtherRowsAreCommitted)
 {
-    sql("CREATE TRIGGER refuse BEFORE INSERT ON CueList WHEN NEW.CueNumber = '3' BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    QByteArray bytes = "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\">";
+    sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('U1', 0, 101, 'Spot'), ('U2', 0, 102, 'Spot')");
+    QByteArray sequence = "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\">";
     for (int i = 1; i <= 5; ++i)
-        bytes += "<Cue No=\"" + QByteArray::number(i) + "\"><Part CueInFade=\"1\"/></Cue>";
-    bytes += "</Sequence></GMA3>";
-    const auto thread = run("orv_sequence_1_Main.xml", bytes);
-    EXPECT_TRUE(thread->Error());
-    EXPECT_EQ(thread->ErrorMessage(), "DatabaseException - Cue List Save Object Error: refused");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
-    EXPECT_FALSE(log().join('\n').contains("Cues Saved"));
+        sequence += "<Cue No=\"" + QByteArray::number(i) + "\"><Part CueInFade=\"1\"/><Part Part=\"1\"/></Cue>";
+    sequence += "</Sequence></GMA3>";
+    struct Case {
+        const char* what;
+        const char* refuse; // the table and condition of the trigger
+        const char* file;
+        QByteArray bytes;
+        const char* stored;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"one main row of five cues",
+         "CueList WHEN NEW.CueNumber = '3' AND NEW.Part = ''",
+         "orv_sequence_1_Main.xml",
+         sequence,
+         "SELECT COUNT(*) FROM CueList WHERE Part = '' AND CueNumber <> '3'",
+         {"Cue List Save Object Error: refused", "Sequence: Main Cues Saved: 4"}},
+        {"one fixture of three",
+         "Patch WHEN NEW.Fixture = 2",
+         "orv_stage_1_Main.xml",
+         "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"1\"/><Fixture FID=\"2\"/><Fixture FID=\"3\"/></Fixtures>"
+         "</Stage></GMA3>",
+         "SELECT COUNT(*) FROM Patch WHERE DeviceGroup = 'Main' AND Fixture IN (1, 3)",
+         {"Stage Fixture Save Object Error: refused", "Stage: Main Fixtures Saved: 2"}},
+        {"every row of a preset",
+         "PresetData",
+         "orv_preset_4_Color_12.xml",
+         "<GMA3 DataVersion=\"1.9.3.3\"><Preset Name=\"N\" Guid=\"G\"><PresetData><Phaser IDType=\"0\" ID=\"101\"/>"
+         "<Phaser IDType=\"0\" ID=\"102\"/></PresetData></Preset></GMA3>",
+         "SELECT 0",
+         {"Preset Save Object Error: refused", "Preset Save Object Error: refused", "Preset: N Fixtures Saved: 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        progress = std::make_shared<MA3ImportProgress>();
+        sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(QLatin1String(c.refuse)));
+        const auto thread = run(QString::fromLatin1(c.file), c.bytes);
+        sql("DROP TRIGGER refuse");
+        EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+        EXPECT_EQ(log(), c.log);
+        EXPECT_EQ(errorLines(), c.log.mid(0, c.log.size() - 1));
+        const int64_t stored = count(QString::fromLatin1(c.stored));
+        EXPECT_EQ(log().last().section(' ', -1).toLongLong(), stored);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+    // Every part row of the four cues and of the refused one is there too.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 9);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
+}
+
+// A full disk refuses rows midway: what the closing line counts is what the
+// show holds, and no row is written once SQLite has ended the transaction.
+TEST_F(MA3Import, AFullDiskSavesOnlyWhatItCounts)
+{
+    QByteArray fixtures;
+    for (int i = 1; i <= 3000; ++i)
+        fixtures += "<Fixture Name=\"Spot of the upstage truss " + QByteArray::number(i) + "\" FID=\"" + QByteArray::number(i)
+                    + "\" Patch=\"1." + QByteArray::number(i % 512 + 1) + "\"/>";
+    const QString path = writeFile("orv_stage_1_Main.xml", "<GMA3 DataVersion=\"1.9.3.3\"><Stage Name=\"Main\"><Fixtures>"
+                                                               + fixtures + "</Fixtures></Stage></GMA3>");
+    sql(QStringLiteral("PRAGMA max_page_count = %1").arg(count("PRAGMA page_count")));
+    thrdImportMA3 thread(context());
+    thread.ProcessFile(path);
+    ASSERT_TRUE(thread.Wait(120000));
+    sql("PRAGMA max_page_count = 1073741823");
+    const QString shown = log().join('\n') + thread.ErrorMessage();
+    EXPECT_TRUE(shown.contains("database or disk is full")) << shown.toStdString();
+    const QStringList saved = log().filter("Stage: Main Fixtures Saved: ");
+    EXPECT_EQ(saved.isEmpty() ? 0 : saved.first().section(' ', -1).toLongLong(), count("SELECT COUNT(*) FROM Patch"))
+        << shown.toStdString();
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
 TEST_F(MA3Import, ASequenceCutAfterManyCuesTakesBackEveryRowItWrote)
