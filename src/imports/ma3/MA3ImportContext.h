@@ -5,11 +5,8 @@
 
 #include <QHash>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
-
-class SQLiteDatabase;
 
 // The patch's fixture type by fixture number (nothing: not patched), as the
 // preset saver reads it: read once, then shared by the files of one run. Only
@@ -23,17 +20,14 @@ struct MA3PatchTypes {
 
 // What the import of one grandMA3 export file needs, built on the main thread
 // before its thread starts: the show (its console format set to grandMA3, 7),
-// the progress the savers report to (may be null: nothing is reported), a copy
-// of the run's fixture type names, and the removal of the rows the file's
-// object replaces. The removal runs inside the saver's transaction once the
-// object has parsed, so a cancel, a failure or a malformed file keeps the old
-// rows; it answers false with the error text when a delete fails.
+// the progress the savers report to (may be null: nothing is reported), and a
+// copy of the run's fixture type names. The rows the file's object replaces
+// were removed by the dialog's replace check before the thread started.
 struct MA3ImportContext {
     DocContext doc;
     std::shared_ptr<MA3ImportProgress> progress;
     bool hasFixtureTypeNames = false;
     QHash<QString, QString> fixtureTypeNames;
-    std::function<bool(SQLiteDatabase& db, QString& error)> replaceOldRows;
     // The run's patch types, handed on from file to file; null: this file
     // reads the patch for itself.
     std::shared_ptr<MA3PatchTypes> patchTypes;

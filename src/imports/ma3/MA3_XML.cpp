@@ -242,10 +242,13 @@ std::shared_ptr<CMA3XMLAnalysisInfo> DetermineMA3XMLFileData(const QString& path
             const QByteArray piece = file.read(kChunkBytes);
             if (piece.isEmpty() && file.error() != QFileDevice::NoError)
                 throw IOException(file.errorString(), int(file.error()));
-            // The analysis never ends the document: it only classifies.
             const bool last = file.atEnd();
             reader.Parse(rewriter.Feed(decoder.Feed(piece, last), last), false);
         }
+        // A grandMA3 document the file does not close is an export cut short:
+        // refused here, before the replace check removes the rows it replaces.
+        if (info->IsMA3Data)
+            reader.Parse(QByteArray(), true);
     } catch (const XmlReaderException& e) {
         modAppGlobals::WriteDebugLog("XmlReaderException - Error Number = " + QString::number(e.errorNumber()), true);
         modAppGlobals::WriteDebugLog("XmlReaderException - Message = " + e.message(), true);

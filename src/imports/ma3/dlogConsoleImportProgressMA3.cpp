@@ -1,9 +1,11 @@
 #include "imports/ma3/dlogConsoleImportProgressMA3.h"
 
 #include "common/modAppGlobals.h"
+#include "common/progress/windDeletingSeqData.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
@@ -36,13 +38,23 @@ bool hasRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
     return rs && rs->RecordCount() > 0;
 }
 
-// One bound delete; false with the error text when the database refuses it.
-bool deleteRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values, QString& error)
+// One table's rows of an object the user agreed to replace, removed in a
+// transaction of their own; a failed commit is shown and written to the debug
+// log as the show's other commits are. False, with the reason, when the rows
+// are still there.
+bool removeRows(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values, QString& error)
 {
-    const auto statement = db.Prepare(sql);
-    if (statement && statement->SQLExecute(values))
+    SQLiteTransaction guard(db);
+    const auto statement = db->Prepare(sql);
+    if (!statement || !statement->SQLExecute(values)) {
+        error = db->ErrorMessage();
+        return false;
+    }
+    if (!guard.Began() || guard.Commit())
         return true;
-    error = db.ErrorMessage();
+    error = db->ErrorMessage();
+    Prompts::instance().MsgBox(error);
+    modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + error, true);
     return false;
 }
 
@@ -126,20 +138,31 @@ bool dlogConsoleImportProgressMA3::SequenceIsInDatabase(const CMA3XMLAnalysisInf
         if (answer == Answer::ReplaceAll)
             mYesToAllSequenceReplace = true;
     }
-    const std::shared_ptr<MA3ImportProgress> progress = mProgress;
-    mPendingReplace = [progress, label, name, guid](SQLiteDatabase& db, QString& error) {
-        progress->LogText(kSeparator);
-        progress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + name);
-        if (!deleteRows(db, QStringLiteral("DELETE FROM CueList WHERE SequenceID = ?"), {label}, error))
-            return false;
-        const QVariantList cueData{name, guid};
-        if (!hasRows(db, QStringLiteral("SELECT 1 FROM CueData WHERE SequenceID = ? AND Console_UID = ? LIMIT 1"), cueData))
-            return true;
-        progress->LogText(kSeparator);
-        progress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + name);
-        return deleteRows(db, QStringLiteral("DELETE FROM CueData WHERE SequenceID = ? AND Console_UID = ?"), cueData, error);
-    };
+    // The notice stands while the rows go, and goes with a failure too.
+    struct Notice {
+        Notice() { windDeletingSeqData::ShowPainted(); }
+        ~Notice() { windDeletingSeqData::CloseInstance(); }
+    } notice;
+    mProgress->LogText(kSeparator);
+    mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + name);
+    QString error;
+    if (!removeRows(mCtx.db, QStringLiteral("DELETE FROM CueList WHERE SequenceID = ?"), {label}, error)) {
+        keepFileOut(error);
+    } else if (const QVariantList cueData{name, guid}; hasRows(
+                   *mCtx.db, QStringLiteral("SELECT 1 FROM CueData WHERE SequenceID = ? AND Console_UID = ? LIMIT 1"), cueData)) {
+        mProgress->LogText(kSeparator);
+        mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + name);
+        // The file's saver writes no cue data, so rows left here keep it in.
+        if (!removeRows(mCtx.db, QStringLiteral("DELETE FROM CueData WHERE SequenceID = ? AND Console_UID = ?"), cueData, error))
+            mProgress->LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
+    }
     return false;
+}
+
+void dlogConsoleImportProgressMA3::keepFileOut(const QString& error)
+{
+    mProgress->LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
+    mReplaceFailed = true;
 }
 
 bool dlogConsoleImportProgressMA3::StageIsInDatabase(const CMA3XMLAnalysisInfo* info)
@@ -159,12 +182,11 @@ bool dlogConsoleImportProgressMA3::StageIsInDatabase(const CMA3XMLAnalysisInfo* 
         if (answer == Answer::ReplaceAll)
             mYesToAllStageReplace = true;
     }
-    const std::shared_ptr<MA3ImportProgress> progress = mProgress;
-    mPendingReplace = [progress, name](SQLiteDatabase& db, QString& error) {
-        progress->LogText(kSeparator);
-        progress->LogText(QStringLiteral("Import Stage conflict - Deleting Stage (Patch) ") + name);
-        return deleteRows(db, QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"), {name}, error);
-    };
+    mProgress->LogText(kSeparator);
+    mProgress->LogText(QStringLiteral("Import Stage conflict - Deleting Stage (Patch) ") + name);
+    QString error;
+    if (!removeRows(mCtx.db, QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"), {name}, error))
+        keepFileOut(error);
     return false;
 }
 
@@ -186,12 +208,11 @@ bool dlogConsoleImportProgressMA3::PresetIsInDatabase(const CMA3XMLAnalysisInfo*
         if (answer == Answer::ReplaceAll)
             mYesToAllPresetReplace = true;
     }
-    const std::shared_ptr<MA3ImportProgress> progress = mProgress;
-    mPendingReplace = [progress, guid, name](SQLiteDatabase& db, QString& error) {
-        progress->LogText(kSeparator);
-        progress->LogText(QStringLiteral("Import Preset conflict - Deleting Preset ") + name);
-        return deleteRows(db, QStringLiteral("DELETE FROM PresetData WHERE Console_UID = ?"), {guid}, error);
-    };
+    mProgress->LogText(kSeparator);
+    mProgress->LogText(QStringLiteral("Import Preset conflict - Deleting Preset ") + name);
+    QString error;
+    if (!removeRows(mCtx.db, QStringLiteral("DELETE FROM PresetData WHERE Console_UID = ?"), {guid}, error))
+        keepFileOut(error);
     return false;
 }
 
@@ -210,7 +231,6 @@ void dlogConsoleImportProgressMA3::importFile(const QString& path, const QString
     ctx.progress = mProgress;
     ctx.hasFixtureTypeNames = mRun.HasFixtureTypeNames();
     ctx.fixtureTypeNames = mRun.FixtureTypeNames();
-    ctx.replaceOldRows = std::exchange(mPendingReplace, nullptr);
     // Preset files share the patch types read by the first of them; a file of
     // another kind (a stage writes the patch) makes the next preset read it again.
     if (type == QLatin1String("Preset"))
@@ -234,7 +254,7 @@ void dlogConsoleImportProgressMA3::StartNextThread()
     }
     const QString path = mFileList[mFilePointer];
     const QString name = QFileInfo(path).fileName();
-    mPendingReplace = nullptr;
+    mReplaceFailed = false;
     QString number, typeName;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         // A file gone from the disk is passed over.
@@ -264,7 +284,7 @@ void dlogConsoleImportProgressMA3::StartNextThread()
         } else if (type == QLatin1String("Sequence")) {
             if (!info->FirstNodeDataName.isEmpty() && SequenceIsInDatabase(info.get()))
                 mProgress->LogText(conflictLine);
-            else
+            else if (!mReplaceFailed)
                 importFile(path, QStringLiteral("grandMA3 Sequence file "), type);
         } else if (type == QLatin1String("Preset")) {
             if (!mLastPresetImportUpdated) {
@@ -277,12 +297,12 @@ void dlogConsoleImportProgressMA3::StartNextThread()
             }
             if (!info->FirstNodeDataName.isEmpty() && mRun.ShowHasPresetData() && PresetIsInDatabase(info.get()))
                 mProgress->LogText(conflictLine);
-            else
+            else if (!mReplaceFailed)
                 importFile(path, QStringLiteral("grandMA3 Preset file "), type);
         } else if (type == QLatin1String("Stage")) {
             if (!info->FirstNodeDataName.isEmpty() && StageIsInDatabase(info.get()))
                 mProgress->LogText(conflictLine);
-            else
+            else if (!mReplaceFailed)
                 importFile(path, QStringLiteral("grandMA3 Patch Stage file "), type);
         }
     }

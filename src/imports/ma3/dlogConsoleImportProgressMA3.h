@@ -6,11 +6,9 @@
 #include "imports/ma3/MA3ImportRun.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 class IConsoleDataHost;
-class SQLiteDatabase;
 class thrdImportMA3;
 struct DocContext;
 
@@ -18,10 +16,10 @@ struct DocContext;
 // after another, each classified by its name and an analysis pass, checked
 // against what the show holds, and imported by its own thread, while a 150 ms
 // timer shows what the thread reports and starts the next file once it has
-// finished. A replace the user agreed to is carried out by the file's saver,
-// in the object's own transaction, so a cancelled, failed or malformed file
-// keeps the old rows. Cancel stops the running file before its next chunk and
-// starts no other. The run's log reaches the context's import log when the
+// finished. A replace the user agreed to removes the old rows before the
+// file's thread starts, each table in a transaction of its own; when the show
+// refuses that, the file is not imported beside them. Cancel stops the running
+// file before its next chunk and starts no other. The run's log reaches the context's import log when the
 // dialog closes, its error lines flagged.
 class dlogConsoleImportProgressMA3 : public MultiFileImportProgressDialog {
     Q_OBJECT
@@ -38,8 +36,9 @@ public:
     bool ImportThreadRunning() const;
 
     // The replace checks: true when the show holds the object and the user
-    // keeps it (the file is skipped); false to import, after arranging that
-    // the file's saver removes the old rows first.
+    // keeps it (the file is skipped); false to import, once the old rows the
+    // user agreed to replace are removed. A removal the show refused is
+    // logged as an error and keeps the file out.
     bool SequenceIsInDatabase(const CMA3XMLAnalysisInfo* info);
     bool StageIsInDatabase(const CMA3XMLAnalysisInfo* info);
     bool PresetIsInDatabase(const CMA3XMLAnalysisInfo* info);
@@ -57,14 +56,15 @@ private:
     enum class Answer { Keep, Replace, ReplaceAll };
     Answer askReplace(const QString& message, const QString& explanation);
     void importFile(const QString& path, const QString& prefix, const QString& type);
+    void keepFileOut(const QString& error);
 
     std::shared_ptr<MA3ImportProgress> mProgress;
     MA3ImportRun mRun;
     std::unique_ptr<thrdImportMA3> mImportThread;
     QString mThreadFile;
     QString mThreadType;
-    // The removal the next file's saver runs, set by a replace check.
-    std::function<bool(SQLiteDatabase&, QString&)> mPendingReplace;
+    // The current file's replace check could not remove the old rows.
+    bool mReplaceFailed = false;
     bool mYesToAllStageReplace = false;
     bool mYesToAllPresetReplace = false;
     bool mLastPresetImportUpdated = false;

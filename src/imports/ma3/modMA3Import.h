@@ -35,21 +35,20 @@ inline bool NameIs(QStringView name, const char* literal)
 bool TextToBoolean(const QString& text);
 
 // The savers: each writes one parsed object into the show inside one
-// transaction guard, first removing the rows it replaces (the context's
-// replaceOldRows, run once). A refused row logs its "... Save Object Error: "
-// line as an error, is not counted, and the other rows go on; a failed
-// removal or commit rolls the whole object back (logged as an error line, the
-// closing count 0), and so does anything raised, which passes on. A
-// transaction SQLite ended by itself after a refused row raises a
-// DatabaseException. A null object does nothing.
+// transaction guard. A refused row logs its "... Save Object Error: " line as
+// an error, is not counted, and the other rows go on; a failed commit rolls
+// the whole object back (logged as an error line, the closing count 0), and
+// so does anything raised, which passes on. A transaction SQLite ended by
+// itself after a refused row raises a DatabaseException. A null object does
+// nothing.
 void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence);
 
 // The cue list saver fed cue by cue as a sequence is read, so a big export is
-// never held whole: the sequence's rows go in one transaction guard, begun (and
-// the replaced rows removed) at its first cue and committed by Finish, with the
-// same lines, errors and counts as SaveCueListData over the whole sequence. A
-// saver let go of without Finish (a parse error, a stop) rolls every row it
-// wrote back.
+// never held whole: the sequence's rows go in one transaction guard, begun at
+// its first cue and committed by Finish, with the same lines and counts as
+// SaveCueListData over the whole sequence. A saver let go of without Finish
+// (a parse error, a stop) rolls every row it wrote back: a sequence whose end
+// never came is not saved.
 class CueListSaver {
 public:
     // The sequence's number and name are read now: they come from its start element.
@@ -66,7 +65,7 @@ private:
     QString mSequenceName, mSequenceID;
     int64_t mSequenceIndex = 0;
     std::unique_ptr<SQLiteTransaction> mGuard;
-    bool mSkipped = false; // the removal or the begin failed: nothing of the sequence is written
+    bool mSkipped = false; // the begin failed: nothing of the sequence is written
     int64_t mSaved = 0;
     int64_t mRows = 0; // every row written, part rows included
 };

@@ -24,23 +24,14 @@ namespace modMA3Import {
 
 namespace {
 
-// Opens the object's transaction and removes the rows it replaces. False (logged,
-// the guard rolling back) when either fails: the object is then not written.
+// Opens the object's transaction; false (logged) when it cannot be opened:
+// the object is then not written.
 bool beginObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind)
 {
-    if (!guard.Began()) {
-        ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage(), true);
-        return false;
-    }
-    if (!ctx.replaceOldRows)
+    if (guard.Began())
         return true;
-    const auto replace = std::exchange(ctx.replaceOldRows, nullptr);
-    QString error;
-    if (!replace(*ctx.doc.db, error)) {
-        ctx.LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
-        return false;
-    }
-    return true;
+    ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage(), true);
+    return false;
 }
 
 // A row the show refused is logged and not counted, and the object's other
@@ -64,17 +55,6 @@ int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QStr
     }
     ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage(), true);
     return 0;
-}
-
-// An object that writes no rows still removes the rows the user agreed to
-// replace: the earlier import's rows go, as they would before a full object.
-void replaceWithNothing(MA3ImportContext& ctx, const QString& kind)
-{
-    if (!ctx.replaceOldRows)
-        return;
-    SQLiteTransaction guard(ctx.doc.db);
-    if (beginObject(ctx, guard, kind))
-        commitObject(ctx, guard, kind, 0, 0);
 }
 
 // The sum of two times as the console writes them: "." as decimal point, empty as 0.
@@ -177,11 +157,8 @@ void CueListSaver::Save(const CMA3Cue& cue)
 void CueListSaver::Finish()
 {
     mCtx.SetLine2(QStringLiteral("Saving Cue List data."));
-    if (!mGuard) {
-        if (!mSkipped)
-            replaceWithNothing(mCtx, QStringLiteral("Cue List"));
+    if (!mGuard)
         return; // no cue, or the sequence was skipped
-    }
     const int64_t saved = commitObject(mCtx, *mGuard, QStringLiteral("Cue List"), mSaved, mRows);
     mGuard.reset();
     mCtx.LogText(QStringLiteral("Sequence: ") + mSequenceName + QStringLiteral(" Cues Saved: ") + QString::number(saved));
@@ -203,10 +180,8 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
         return;
     ctx.SetLine2(QStringLiteral("Saving Stage (Patch) data."));
     const QString kind = QStringLiteral("Stage Fixture");
-    if (stage->Fixtures.empty()) {
-        replaceWithNothing(ctx, kind);
+    if (stage->Fixtures.empty())
         return;
-    }
     SQLiteTransaction guard(ctx.doc.db);
     if (!beginObject(ctx, guard, kind))
         return;
@@ -343,10 +318,8 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         rows.push_back(std::move(row));
     }
     const QString kind = QStringLiteral("Preset");
-    if (rows.empty()) {
-        replaceWithNothing(ctx, kind);
+    if (rows.empty())
         return;
-    }
     SQLiteTransaction guard(ctx.doc.db);
     if (!beginObject(ctx, guard, kind))
         return;

@@ -262,6 +262,18 @@ TEST_F(MA3Analysis, AnErrorAnywhereGivesNoRecordAndLogsTheReadersLines)
     EXPECT_EQ(log.lines().at(2), "XmlReaderException - Current Line Number = 30001");
 }
 
+// A grandMA3 document the file leaves open is an export cut short; text that
+// holds no grandMA3 document is classed as before, closed or not.
+TEST_F(MA3Analysis, AnExportCutShortGivesNoRecord)
+{
+    DebugLog::Capture log;
+    EXPECT_FALSE(analyse("cut.xml", "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"S\"><Cue No=\"1\"/>"));
+    EXPECT_EQ(log.lines().filter("XmlReaderException - ").size(), 3);
+    const auto other = analyse("other.xml", "<Other><Sequence Name=\"S\"/>");
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->IsMA3Data);
+}
+
 TEST_F(MA3Analysis, AMissingOrUnreadableFileGivesNoRecord)
 {
     DebugLog::Capture log;

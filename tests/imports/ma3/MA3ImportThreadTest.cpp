@@ -237,52 +237,23 @@ TEST_F(MA3Import, ASequenceCutAfterManyCuesTakesBackEveryRowItWrote)
 {
     // The sequence spans several chunks, its cues saved as they end; the file
     // stops before the sequence does, so none of them stays.
-    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('OLD', '(1) Main', '9')");
     QByteArray bytes = "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\">";
     for (int i = 1; bytes.size() < 3 * MA3_XML::kChunkBytes; ++i)
         bytes += "<Cue No=\"" + QByteArray::number(i) + "\"><Part CueInFade=\"1\"/><Part Part=\"1\"/></Cue>\n";
-    MA3ImportContext c = context();
-    c.replaceOldRows = [](SQLiteDatabase& db, QString& error) {
-        const bool ok = db.SQLExecute("DELETE FROM CueList");
-        error = db.ErrorMessage();
-        return ok;
-    };
-    const auto thread = run("orv_sequence_1_Main.xml", bytes + "<Cue No=\"x\"><Part/>", c);
+    const auto thread = run("orv_sequence_1_Main.xml", bytes + "<Cue No=\"x\"><Part/>");
     EXPECT_TRUE(thread->Error());
     EXPECT_TRUE(thread->ErrorMessage().startsWith("XmlReaderException - "));
-    EXPECT_EQ(rows("SELECT UUID FROM CueList"), QStringList{"OLD"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
     EXPECT_EQ(show->TransactionDepth(), 0);
     EXPECT_FALSE(log().join('\n').contains("Cues Saved"));
 
-    // The same cues with the sequence closed replace the old row, every cue counted once.
-    const auto whole = run("orv_sequence_1_Main.xml", bytes + "</Sequence></GMA3>", c);
+    // The same cues with the sequence closed are all saved, every cue counted once.
+    const auto whole = run("orv_sequence_1_Main.xml", bytes + "</Sequence></GMA3>");
     EXPECT_FALSE(whole->Error()) << whole->ErrorMessage().toStdString();
     const int64_t cues = count("SELECT COUNT(*) FROM CueList WHERE Part = ''");
     EXPECT_GT(cues, 100);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 2 * cues);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE UUID = 'OLD'"), 0);
     EXPECT_EQ(log().last(), "Sequence: Main Cues Saved: " + QString::number(cues));
-}
-
-TEST_F(MA3Import, ASequenceWhoseRemovalFailsIsSkippedWholeAndKeepsTheOldRows)
-{
-    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('OLD', '(1) Main', '9')");
-    MA3ImportContext c = context();
-    int removals = 0;
-    c.replaceOldRows = [&removals](SQLiteDatabase&, QString& error) {
-        ++removals;
-        error = "locked";
-        return false;
-    };
-    const auto thread = run("orv_sequence_1_Main.xml",
-                            "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\"><Cue No=\"1\"><Part/></Cue>"
-                            "<Cue No=\"2\"><Part/></Cue></Sequence></GMA3>",
-                            c);
-    EXPECT_FALSE(thread->Error());
-    EXPECT_EQ(removals, 1);
-    EXPECT_EQ(rows("SELECT UUID FROM CueList"), QStringList{"OLD"});
-    EXPECT_EQ(log(), QStringList{"Import conflict - Delete Error: locked"});
-    EXPECT_EQ(progress->state.Line2(), "Saving Cue List data.");
 }
 
 TEST_F(MA3Import, AStageBecomesPatchRowsNestedFixturesFirst)
@@ -352,37 +323,6 @@ TEST_F(MA3Import, ATruncatedExportIsAnXmlErrorAndSavesNothing)
     EXPECT_TRUE(thread->Error());
     EXPECT_TRUE(thread->ErrorMessage().startsWith("XmlReaderException - "));
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
-}
-
-TEST_F(MA3Import, AFailureInsideASaverRollsTheWholeObjectBack)
-{
-    MA3ImportContext c = context();
-    c.replaceOldRows = [](SQLiteDatabase& db, QString&) -> bool {
-        db.SQLExecute("DELETE FROM Patch");
-        throw DatabaseException("forced");
-    };
-    sql("INSERT INTO Patch (UUID, DeviceGroup, Fixture) VALUES ('OLD', 'Main', 9)");
-    const auto thread
-        = run("orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"1\"/></Fixtures></Stage></GMA3>", c);
-    EXPECT_TRUE(thread->Error());
-    EXPECT_TRUE(thread->ErrorMessage().contains("forced"));
-    EXPECT_EQ(show->TransactionDepth(), 0);
-    EXPECT_EQ(rows("SELECT UUID FROM Patch"), QStringList{"OLD"});
-}
-
-TEST_F(MA3Import, AFailedRemovalSkipsTheObjectAndKeepsTheOldRows)
-{
-    MA3ImportContext c = context();
-    c.replaceOldRows = [](SQLiteDatabase&, QString& error) {
-        error = "no such table";
-        return false;
-    };
-    sql("INSERT INTO Patch (UUID, DeviceGroup, Fixture) VALUES ('OLD', 'Main', 9)");
-    const auto thread
-        = run("orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"1\"/></Fixtures></Stage></GMA3>", c);
-    EXPECT_FALSE(thread->Error());
-    EXPECT_EQ(rows("SELECT UUID FROM Patch"), QStringList{"OLD"});
-    EXPECT_EQ(errorLines(), QStringList{"Import conflict - Delete Error: no such table"});
 }
 
 TEST_F(MA3Import, ACharacterAtTheChunkEdgeAndRepeatedDigitNamesImportIntact)

@@ -1,6 +1,7 @@
 #include "../ShowFixture.h"
 
 #include "../ConsoleHoldingHost.h"
+#include "common/progress/windDeletingSeqData.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/dlogConsoleImportProgressMA3.h"
 #include "imports/ma3/dlogMA3ChooseFiles.h"
@@ -91,14 +92,10 @@ TEST_F(MA3ImportRunTest, OnlyErrorLinesReachALogOfErrors)
     ctx.log->SetLogOnlyErrors(true);
     writeFile("notes.xml", "plain text");
     writeFile("macro.xml", "<GMA3><Macro/></GMA3>");
-    writeFile("orv_sequence_1_Bad.xml", "<GMA3><Sequence Name=\"Bad\"><Cue>");
-    EXPECT_FALSE(import({"notes.xml", "macro.xml", "orv_sequence_1_Bad.xml"}));
-    const QStringList log = importLog();
-    ASSERT_GE(log.size(), 2);
-    EXPECT_EQ(log.first(), "notes.xml is not a grandMA3 XML file.");
-    EXPECT_TRUE(log.at(1).startsWith("File: orv_sequence_1_Bad.xml - XmlReaderException - Error Number = "));
-    // A failed file does not make the show a grandMA3 show.
-    EXPECT_EQ(rows("SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{""});
+    writeSequence("orv_sequence_1_Main.xml", "Main");
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON CueList BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_FALSE(import({"notes.xml", "macro.xml", "orv_sequence_1_Main.xml"}));
+    EXPECT_EQ(importLog(), (QStringList{"notes.xml is not a grandMA3 XML file.", "Cue List Save Object Error: refused"}));
 }
 
 TEST_F(MA3ImportRunTest, OnlyAFileWhoseRowsReachTheShowMakesItAgrandMA3Show)
@@ -159,8 +156,75 @@ TEST_F(MA3ImportRunTest, ASequenceAlreadyInTheShowIsReplacedOrKeptAsTheUserSays)
     EXPECT_EQ(rows("SELECT COUNT(*), MIN(FadeTime) FROM CueList WHERE UUID <> 'OLD'"), QStringList{"1|2"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE UUID = 'OLD'"), 0);
     EXPECT_EQ(rows("SELECT UUID FROM CueData"), QStringList{"D2"});
-    EXPECT_TRUE(importLog().contains("Import Sequence conflict - Deleting sequence (CueList) Main Show"));
-    EXPECT_TRUE(importLog().contains("Import Sequence conflict - Deleting sequence (CueData) Main Show"));
+    // The old rows go before the file is read.
+    EXPECT_EQ(importLog(), (QStringList{QString(34, '-'), "Import Sequence conflict - Deleting sequence (CueList) Main Show",
+                                        QString(34, '-'), "Import Sequence conflict - Deleting sequence (CueData) Main Show",
+                                        "Reading File: orv_sequence_12_Main Show.xml DataType: Sequence",
+                                        "Sequence: Main Show Cues Saved: 1"}));
+    EXPECT_EQ(windDeletingSeqData::OpenInstance(), nullptr);
+}
+
+// Rows the user agreed to replace that the show will not give up keep the file
+// out: imported beside them, the object would be in the show twice.
+TEST_F(MA3ImportRunTest, OldRowsTheShowWillNotGiveUpKeepTheFileOut)
+{
+    sql("INSERT INTO Patch (UUID, Channel, Fixture, Type, DeviceGroup) VALUES ('P', 0, 101, 'Spot', 'Main')");
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('OLD', '(1) Main', '1')");
+    sql("INSERT INTO PresetData (UUID, Console_UID, Fixture) VALUES ('OLD', 'G', 101)");
+    writeSequence("orv_sequence_1_Main.xml", "Main");
+    writeFile("orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"101\"/></Fixtures></Stage></GMA3>");
+    writePreset("orv_preset_4_Color_12.xml");
+    // A child row the removal would orphan: its commit is refused, not its delete.
+    sql("CREATE UNIQUE INDEX orv_patch_uuid ON Patch (UUID)");
+    sql("CREATE TABLE orv_child (p TEXT REFERENCES Patch (UUID) DEFERRABLE INITIALLY DEFERRED)");
+    sql("INSERT INTO orv_child VALUES ('P')");
+    struct Case {
+        const char* what;
+        const char* refuse; // a trigger, or none for the commit refused by the child row
+        const char* file;
+        const char* table;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a sequence", "CREATE TRIGGER orv_keep BEFORE DELETE ON CueList BEGIN SELECT RAISE(ABORT, 'removal refused'); END",
+         "orv_sequence_1_Main.xml", "CueList", "removal refused"},
+        {"a preset", "CREATE TRIGGER orv_keep BEFORE DELETE ON PresetData BEGIN SELECT RAISE(ABORT, 'removal refused'); END",
+         "orv_preset_4_Color_12.xml", "PresetData", "removal refused"},
+        {"a stage whose removal cannot be committed", nullptr, "orv_stage_1_Main.xml", "Patch", "FOREIGN KEY constraint failed"},
+    };
+    sql("PRAGMA foreign_keys = ON");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refuse)
+            sql(QString::fromLatin1(c.refuse));
+        const QStringList before = snapshot();
+        ctx.log->TakeText();
+        prompts.answerDialog(Prompts::Button::Action);
+        import({QString::fromLatin1(c.file)});
+        sql("DROP TRIGGER IF EXISTS orv_keep");
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+        const QStringList log = importLog();
+        EXPECT_TRUE(log.contains(QStringLiteral("Import conflict - Delete Error: ") + c.reason)) << log.join('\n').toStdString();
+        EXPECT_TRUE(log.filter("Reading File: ").isEmpty()) << log.join('\n').toStdString();
+    }
+    sql("PRAGMA foreign_keys = OFF");
+    // The refused commit is shown and written to the debug log as every show commit is.
+    EXPECT_TRUE(prompts.messages().contains("FOREIGN KEY constraint failed"));
+    EXPECT_TRUE(debugLog.contains("Database Commit Error : FOREIGN KEY constraint failed"));
+}
+
+// An export that ends inside its grandMA3 document is refused before the
+// replace check, so the rows it would replace are never asked for or removed.
+TEST_F(MA3ImportRunTest, AnExportCutShortIsRefusedBeforeItsRowsAreRemoved)
+{
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('OLD', '(1) Main', '1')");
+    writeFile("orv_sequence_1_Main.xml", "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"Main\"><Cue No=\"1\"><Part/></Cue>");
+    const QStringList before = snapshot();
+    EXPECT_FALSE(import({"orv_sequence_1_Main.xml"}));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(importLog(), QStringList{"orv_sequence_1_Main.xml is not a grandMA3 XML file."});
 }
 
 // A replace the user agreed to takes the old rows away even when the new
@@ -256,8 +320,10 @@ TEST_F(MA3ImportRunTest, APresetInTheShowIsAskedForAndReplacedWithNewRows)
 
 TEST_F(MA3ImportRunTest, CancelDuringAFileStartsNoOtherAndSaysSo)
 {
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('OLD', '(1) A', '9')");
     writeSequence("orv_sequence_1_A.xml", "A");
     writeSequence("orv_sequence_2_B.xml", "B");
+    prompts.answerDialog(Prompts::Button::Action);
     dlogConsoleImportProgressMA3 dialog(host, ctx);
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>("pushCancel")->click(); });
     dialog.ProcessFileList({dir.filePath("orv_sequence_1_A.xml"), dir.filePath("orv_sequence_2_B.xml")});
@@ -266,6 +332,9 @@ TEST_F(MA3ImportRunTest, CancelDuringAFileStartsNoOtherAndSaysSo)
                                            "console data.");
     EXPECT_EQ(importLog().last(), "IMPORT CANCELLED.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '(2) B'"), 0);
+    // The replaced rows went before the file was read, cancel or not: the
+    // show may well hold less than it did.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE UUID = 'OLD'"), 0);
 }
 
 TEST_F(MA3ImportRunTest, EscapeDuringAFileCancelsNothingAndEveryFileIsImported)
