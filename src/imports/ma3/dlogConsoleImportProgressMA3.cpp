@@ -326,16 +326,14 @@ void dlogConsoleImportProgressMA3::TakeFinishedWorker()
     mImportThread->Wait();
     if (mImportThread->Error())
         mProgress->LogText(QStringLiteral("File: ") + mThreadFile + QStringLiteral(" - ") + mImportThread->ErrorMessage(), true);
-    // Only a file whose rows reached the show makes it a grandMA3 show: one whose
-    // object was refused or whose old rows could not be removed leaves it as it was.
-    if (mImportThread->StoredRows()) {
-        if (mThreadType == QLatin1String("Sequence"))
-            mBuildTrackedCueData = true;
-        if (!mFormatWritten) {
-            mFormatWritten = true;
-            mHost.SetConsoleDataFormat(mCtx, 7);
-            mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
-        }
+    if (mThreadType == QLatin1String("Sequence") && mImportThread->StoredRows())
+        mBuildTrackedCueData = true;
+    // Every imported file makes the show a grandMA3 show, whatever its thread
+    // reported; written once its thread is done with the connection.
+    if (!mFormatWritten) {
+        mFormatWritten = true;
+        mHost.SetConsoleDataFormat(mCtx, 7);
+        mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
     }
     mImportThread.reset();
 }

@@ -98,12 +98,15 @@ TEST_F(MA3ImportRunTest, OnlyErrorLinesReachALogOfErrors)
     EXPECT_EQ(importLog(), (QStringList{"notes.xml is not a grandMA3 XML file.", "Cue List Save Object Error: refused"}));
 }
 
-TEST_F(MA3ImportRunTest, OnlyAFileWhoseRowsReachTheShowMakesItAgrandMA3Show)
+// Every file that is imported makes the show a grandMA3 show, whatever its
+// thread stores; a file that is not imported leaves the format as it was.
+TEST_F(MA3ImportRunTest, EveryImportedFileMakesTheShowAgrandMA3Show)
 {
     sql("INSERT INTO Patch (UUID, DeviceGroup, Fixture) VALUES ('A', 'Main', 1)");
+    writeFile("orv_sequence_1_Cut.xml", "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"Cut\"><Cue No=\"1\"><Part/></Cue>");
+    writeFile("orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"10\"/></Fixtures></Stage></GMA3>");
     writeFile("orv_sequence_1_Empty.xml",
               "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"Empty\"><Cue No=\"1\"/></Sequence></GMA3>");
-    writeFile("orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"10\"/></Fixtures></Stage></GMA3>");
     writeSequence("orv_sequence_2_Main.xml", "Main");
     struct Case {
         const char* what;
@@ -112,11 +115,11 @@ TEST_F(MA3ImportRunTest, OnlyAFileWhoseRowsReachTheShowMakesItAgrandMA3Show)
         const char* format;
         bool rebuildTracking;
     };
-    // In this order: once a file has stored its rows the format stays written.
+    // In this order: once an imported file has written the format it stays.
     const Case cases[] = {
-        {"a sequence whose cues hold no part", "orv_sequence_1_Empty.xml", false, "", false},
-        {"a stage whose old rows the show will not give up", "orv_stage_1_Main.xml", true, "", false},
-        {"a stage that stores its fixture", "orv_stage_1_Main.xml", false, "7|tracking", false},
+        {"a sequence cut short", "orv_sequence_1_Cut.xml", false, "|", false},
+        {"a stage whose old rows the show will not give up", "orv_stage_1_Main.xml", true, "|", false},
+        {"a sequence whose cues hold no part", "orv_sequence_1_Empty.xml", false, "7|tracking", false},
         {"a sequence that stores its cue", "orv_sequence_2_Main.xml", false, "7|tracking", true},
     };
     for (const Case& c : cases) {
@@ -127,10 +130,10 @@ TEST_F(MA3ImportRunTest, OnlyAFileWhoseRowsReachTheShowMakesItAgrandMA3Show)
             sql("DROP TRIGGER IF EXISTS orv_keep");
         prompts.answerDialog(Prompts::Button::Action); // replace the stage the show holds
         EXPECT_EQ(import({QString::fromLatin1(c.file)}), c.rebuildTracking);
-        EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"),
-                  QStringList{QString::fromLatin1(c.format).isEmpty() ? QStringLiteral("|") : QString::fromLatin1(c.format)});
+        EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{c.format});
     }
-    EXPECT_EQ(rows("SELECT Fixture FROM Patch"), QStringList{"10"});
+    EXPECT_EQ(rows("SELECT Fixture FROM Patch"), QStringList{"1"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '(1) Cut'"), 0);
 }
 
 TEST_F(MA3ImportRunTest, ASequenceAlreadyInTheShowIsReplacedOrKeptAsTheUserSays)
