@@ -483,7 +483,7 @@ const std::vector<FailedSelectRow>& rows()
          [](F& t) {
              DocContext ctx = t.window->MakeDocContext();
              EOS_CONSOLE::EosCsvImport import(ctx, nullptr);
-             EXPECT_THROW(import.DeleteAllEOSPresets(), DatabaseException);
+             EXPECT_NO_THROW(import.DeleteAllEOSPresets());
          }},
         {"Eos label cache",
          "PresetData",

@@ -4,6 +4,7 @@
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EosCsvImport.h"
 #include "imports/eos/thrdImportEOSCSV.h"
+#include "platform/runtime/DebugLog.h"
 #include "presets/data/PresetLastImport.h"
 
 #include <QRegularExpression>
@@ -769,77 +770,93 @@ TEST_F(EosImport, ALabelInAnotherCodePageStillImports)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 3);
 }
 
-TEST_F(EosImport, EveryRefusedWriteLeavesTheShowAsItWasAndEndsWithItsError)
+// A write the show refuses is logged as its step logs it, and the import goes
+// on: every other row of the file is stored.
+TEST_F(EosImport, ARefusedWriteIsLoggedAndTheImportGoesOn)
 {
-    seedShow();
-    sql("INSERT INTO TimecodeList (TCName, TCNumber) VALUES ('Old', 9)");
-    sql("INSERT INTO PresetData_LastImport (PresetType, PresetID) VALUES ('Preset', '1')");
-    const QStringList before = snapshot();
-    QByteArray big = "START_CHANNELS\nCHANNEL,FIXTURE_TYPE,LABEL\n";
-    for (int channel = 1; channel <= 3000; ++channel)
-        big += QByteArray::number(channel) + ",Spot," + QByteArray(120, 'x') + "\n";
-    big += "END_CHANNELS\n";
-    const QString whole = writeFile("show.csv", kWholeShow);
-    const QString large = writeFile("large.csv", big);
     // Cue 3 comes before the cue it tracks from, so the tracked levels the rows
     // were written with must be put right afterwards: the update really runs.
     QByteArray unordered = kWholeShow;
     unordered.replace("1,1,2,Close,5\n", "1,1,2,Close,5\n1,1,3,Later,5\n");
     unordered.replace("1,1,1,1,1,Intens,75\n", "1,1,3,1,1,Pan,20\n1,1,1,1,1,Intens,75\n");
-    const QString tracking = writeFile("tracking.csv", unordered);
-    auto trigger = [](const char* when, const char* table) {
-        return QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'refused by the show'); END")
-            .arg(QLatin1String(when), QLatin1String(table));
-    };
     struct Case {
-        QString what;
-        QString setUp;
-        QString path;
+        const char* what;
+        const char* refuse; // BEFORE ... ON ...: the trigger's event, table and condition
+        QByteArray file;
         bool replace;
-        QString error;
+        const char* line;   // what the run's log holds, or the debug log for the rebuild
+        const char* stored; // a count of what the show holds afterwards
+        int64_t expected;
     };
-    std::vector<Case> cases;
-    for (const char* table :
-         {"Patch", "CueList", "CueData", "PresetData", "Groups", "MA2_Effect", "TimecodeList", "PresetData_LastImport"})
-        for (const bool replace : {true, false})
-            cases.push_back(
-                {QStringLiteral("insert into ") + table, trigger("INSERT", table), whole, replace, "refused by the show"});
-    for (const char* table : {"Patch", "CueList", "CueData", "PresetData", "Groups", "MA2_Effect", "PresetData_LastImport"})
-        cases.push_back({QStringLiteral("delete from ") + table, trigger("DELETE", table), whole, true, "refused by the show"});
-    for (const char* table : {"Patch", "CueList", "CueData", "PresetData"})
-        cases.push_back(
-            {QStringLiteral("merge: delete from ") + table, trigger("DELETE", table), whole, false, "refused by the show"});
-    for (const char* table : {"CueList", "CueData"})
-        cases.push_back({QStringLiteral("update of ") + table, trigger("UPDATE", table), tracking, true, "refused by the show"});
-    for (const bool replace : {true, false})
-        cases.push_back({"full disk", "", large, replace, "full"});
-
+    const Case cases[] = {
+        {"a patch row", "INSERT ON Patch WHEN NEW.Channel = 2", kWholeShow, true,
+         "ERROR: Channels : InsertRecord Failed - refused by the show", "SELECT COUNT(*) FROM Patch", 1},
+        {"a cue row", "INSERT ON CueList WHEN NEW.CueNumber = '2'", kWholeShow, true,
+         "ERROR: Targets/Cue : InsertRecord Failed - refused by the show", "SELECT COUNT(*) FROM CueList", 1},
+        {"a cue level row", "INSERT ON CueData WHEN NEW.CueNumber = '2'", kWholeShow, true, "ERROR: refused by the show",
+         "SELECT COUNT(*) FROM CueData", 2},
+        {"a preset level row", "INSERT ON PresetData", kWholeShow, false, "ERROR: refused by the show",
+         "SELECT COUNT(*) FROM CueData", 3},
+        {"a show control list", "INSERT ON TimecodeList", kWholeShow, true,
+         "Show Control List Save Object Error: refused by the show", "SELECT COUNT(*) FROM TimecodeList", 0},
+        {"a cue's timecode", "UPDATE ON CueList", kWholeShow, true, "Unable to modify Cue: 1/1 - refused by the show",
+         "SELECT COUNT(*) FROM CueList WHERE Timecode <> ''", 0},
+        {"a tracked level", "UPDATE ON CueData", unordered, true, "RebuildTrackIntensity - Error : refused by the show",
+         "SELECT COUNT(*) FROM CueData", 4},
+        {"the console patch of a merge", "DELETE ON Patch", kWholeShow, false, "ERROR Deleting console Patch data - ",
+         "SELECT COUNT(*) FROM Patch WHERE Channel IN (1, 2)", 2},
+        {"the groups of a replace", "DELETE ON Groups", kWholeShow, true, "Deleting Group Data Error - refused by the show",
+         "SELECT COUNT(*) FROM Groups", 2},
+        {"the presets of a merge", "DELETE ON PresetData", kWholeShow, false, "refused by the show",
+         "SELECT COUNT(*) FROM PresetData WHERE PresetName = 'Warm'", 2},
+    };
     for (const Case& c : cases) {
-        const QString what = c.what + (c.replace ? " (replace)" : " (merge)");
-        if (c.setUp.isEmpty()) {
-            const int64_t pages = count("PRAGMA page_count");
-            sql(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 2));
-        } else {
-            sql(c.setUp);
-        }
+        SCOPED_TRACE(c.what);
+        for (const char* table : {"Patch", "CueList", "CueData", "PresetData", "Groups", "MA2_Effect", "TimecodeList"})
+            sql(QStringLiteral("DELETE FROM ") + table);
+        seedShow();
+        sql(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 BEGIN SELECT RAISE(ABORT, 'refused by the show'); END")
+                .arg(QLatin1String(c.refuse)));
+        ctx.log->TakeText();
+        DebugLog::Capture debugLog;
+        ImportProgressState state;
+        EosCsvImport importer(ctx, &state);
+        EXPECT_EQ(importer.ImportEOScsvFile(writeFile("show.csv", c.file), c.replace), Outcome::Stored);
+        sql("DROP TRIGGER refuse");
+        const QString shown
+            = state.LogTextSoFar() + ctx.log->Text() + debugLog.lines().join('\n') + prompts.messages().join('\n');
+        EXPECT_TRUE(shown.contains(QLatin1String(c.line))) << shown.toStdString();
+        EXPECT_TRUE(state.LogTextSoFar().contains("Import took : ")) << state.LogTextSoFar().toStdString();
+        EXPECT_EQ(count(QString::fromLatin1(c.stored)), c.expected);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}
+
+// A full disk refuses rows midway: what the section's line counts is what the
+// show holds, and no row is written once SQLite has ended the transaction.
+TEST_F(EosImport, AFullDiskStoresOnlyWhatItCounts)
+{
+    QByteArray big = "START_CHANNELS\nCHANNEL,FIXTURE_TYPE,LABEL\n";
+    for (int channel = 1; channel <= 3000; ++channel)
+        big += QByteArray::number(channel) + ",Spot," + QByteArray(120, 'x') + "\n";
+    big += "END_CHANNELS\n";
+    const QString path = writeFile("large.csv", big);
+    for (const bool replace : {true, false}) {
+        SCOPED_TRACE(replace ? "replace" : "merge");
+        sql("DELETE FROM Patch");
+        sql(QStringLiteral("PRAGMA max_page_count = %1").arg(count("PRAGMA page_count") + 2));
         ImportProgressState state;
         thrdImportEOSCSV thread(&state);
-        ASSERT_TRUE(thread.ProcessFile(c.path, ctx, c.replace, false)) << what.toStdString();
-        ASSERT_TRUE(thread.Wait(60000)) << what.toStdString();
-        if (c.setUp.isEmpty())
-            sql("PRAGMA max_page_count = 1073741823");
-        else
-            sql("DROP TRIGGER refuse");
+        ASSERT_TRUE(thread.ProcessFile(path, ctx, replace, false));
+        ASSERT_TRUE(thread.Wait(60000));
+        sql("PRAGMA max_page_count = 1073741823");
         const QString log = state.LogTextSoFar();
-        EXPECT_TRUE(state.failed.load()) << what.toStdString() << "\n" << log.toStdString();
-        EXPECT_NE(thread.Outcome(), Outcome::Stored) << what.toStdString();
-        EXPECT_TRUE(snapshot() == before) << what.toStdString();
-        // What the user is shown: the run's error lines, the show's reason among them.
-        EXPECT_FALSE(log.split('\n').filter(QStringLiteral("ERROR: ")).filter(c.error).isEmpty()) << what.toStdString() << "\n"
-                                                                                                  << log.toStdString();
-        EXPECT_FALSE(log.contains("Import took")) << what.toStdString();
-        EXPECT_TRUE(show->SQLExecute("BEGIN")) << what.toStdString();
-        EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+        EXPECT_TRUE(log.contains("full")) << log.toStdString();
+        const QStringList processed = log.split('\n').filter("CHANNELS data has processed ");
+        EXPECT_EQ(processed.isEmpty() ? 0 : processed.first().section(' ', 4, 4).toLongLong(),
+                  count("SELECT COUNT(*) FROM Patch"))
+            << log.toStdString();
+        EXPECT_EQ(show->TransactionDepth(), 0);
     }
 }
 
@@ -850,65 +867,52 @@ QStringList countLines(const QString& log) { return log.split('\n').filter(QRegu
 
 } // namespace
 
-TEST_F(EosImport, TheGroupAndEffectCountsNameOnlyWhatTheShowStored)
+TEST_F(EosImport, TheGroupAndEffectCountsNameWhatTheShowStored)
 {
     const QByteArray three = targets("5,,1,,,Front,1 2,,,,,\n5,,2,,,Back,3,,,,,\n5,,3,,,Side,4,,,,,\n"
                                      "10,,1,,,Wave,,,,,,\n10,,2,,,Chase,,,,,,\n");
     struct Case {
         const char* what;
         QByteArray file;
-        bool replace;
         const char* refuse; // a trigger's table and condition, or none
-        bool stored;
-        QStringList counts;
+        QStringList lines;  // the group and effect lines of the log
         QStringList groups; // GroupID:GroupName afterwards
     };
     const Case cases[] = {
-        {"no groups or effects in the file",
-         kChannels,
-         false,
+        {"no groups or effects in the file", kChannels, nullptr, {"Groups Added : 0", "Effects Added : 0"}, {}},
+        {"all stored",
+         three,
          nullptr,
-         true,
-         {"Groups Added : 0", "Effects Added : 0"},
-         {"1:All"}},
-        {"all stored", three, true, nullptr, true, {"Groups Added : 3", "Effects Added : 2"}, {"1:Front", "2:Back", "3:Side"}},
+         {"Group : (ID: 1) Front", "Group : (ID: 2) Back", "Group : (ID: 3) Side", "Groups Added : 3", "Effect : (ID: 1) Wave",
+          "Effect : (ID: 2) Chase", "Effects Added : 2"},
+         {"1:Front", "2:Back", "3:Side"}},
         {"the second group refused",
          three,
-         true,
          "Groups WHEN NEW.GroupID = '2'",
-         false,
-         {"Groups Added : 0", "Effects Added : 0"},
-         {"1:All"}},
+         {"Group : (ID: 1) Front", "Group Save Object Error: refused by the show", "Group : (ID: 3) Side", "Groups Added : 2",
+          "Effect : (ID: 1) Wave", "Effect : (ID: 2) Chase", "Effects Added : 2"},
+         {"1:Front", "3:Side"}},
         {"the second effect refused",
          three,
-         true,
          "MA2_Effect WHEN NEW.Effect_Number = '2'",
-         false,
-         {"Groups Added : 0", "Effects Added : 0"},
-         {"1:All"}},
+         {"Group : (ID: 1) Front", "Group : (ID: 2) Back", "Group : (ID: 3) Side", "Groups Added : 3", "Effect : (ID: 1) Wave",
+          "Effect Save Object Error: refused by the show", "Effects Added : 1"},
+         {"1:Front", "2:Back", "3:Side"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* table : {"Patch", "CueList", "CueData", "PresetData", "Groups", "MA2_Effect"})
-            sql(QStringLiteral("DELETE FROM ") + table);
         seedShow();
-        const QStringList before = snapshot();
         if (c.refuse)
             sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused by the show'); END")
                     .arg(QLatin1String(c.refuse)));
         ImportProgressState state;
-        thrdImportEOSCSV thread(&state);
-        ASSERT_TRUE(thread.ProcessFile(writeFile("show.csv", c.file), ctx, c.replace, false));
-        ASSERT_TRUE(thread.Wait(60000));
-        const QString log = state.LogTextSoFar();
-        EXPECT_EQ(thread.Outcome() == Outcome::Stored, c.stored) << log.toStdString();
-        EXPECT_EQ(countLines(log), c.counts) << log.toStdString();
+        EosCsvImport importer(ctx, &state);
+        EXPECT_EQ(importer.ImportEOScsvFile(writeFile("show.csv", c.file), true), Outcome::Stored);
+        if (c.refuse)
+            sql("DROP TRIGGER refuse");
+        const QStringList lines = state.LogTextSoFar().split('\n');
+        EXPECT_EQ(lines.filter(QRegularExpression("^(Group|Effect)")), c.lines);
         EXPECT_EQ(rows("SELECT GroupID || ':' || GroupName FROM Groups ORDER BY rowid"), c.groups);
-        if (!c.refuse)
-            continue;
-        sql("DROP TRIGGER refuse");
-        EXPECT_TRUE(snapshot() == before) << "a refused record leaves the show as it was";
-        EXPECT_FALSE(log.split('\n').filter("ERROR: ").filter("Save Object Error: refused by the show").isEmpty())
-            << log.toStdString();
+        EXPECT_EQ(countLines(state.LogTextSoFar()).size(), 2);
     }
 }

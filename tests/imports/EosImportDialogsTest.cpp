@@ -91,6 +91,22 @@ TEST_F(EosProgressDialog, AStoredImportMarksTheShowAndClosesSoon)
     EXPECT_EQ(dialog.findChild<QLabel*>("textLine1")->text(), "");
 }
 
+// A row the show refuses is an error line of the import log, even of one that
+// keeps only errors; the import is stored with its other rows.
+TEST_F(EosProgressDialog, ARefusedRowIsAnErrorLineOfAStoredImport)
+{
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON Patch WHEN NEW.Channel = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ctx.log->SetLogOnlyErrors(true);
+    dlogConsoleImportProgressEOS dialog(host);
+    dialog.ProcessFile(writeFile("Show A.csv", "START_CHANNELS\nCHANNEL\n1\n2\n3\nEND_CHANNELS\n"), ctx, true, false);
+    EXPECT_TRUE(dialog.Stored());
+    EXPECT_EQ(rows("SELECT Channel FROM Patch ORDER BY Channel"), (QStringList{"1", "3"}));
+    EXPECT_EQ(ctx.log->Text(), "ERROR: Channels : InsertRecord Failed - refused\n");
+    EXPECT_EQ(host.dirty, 1);
+    EXPECT_EQ(host.tracked, 1);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
 TEST_F(EosProgressDialog, ARefusedImportChangesNothingButLogsTheError)
 {
     sql("INSERT INTO Patch (Channel) VALUES (5)");
@@ -138,26 +154,30 @@ TEST_F(EosProgressDialog, ACutFileIsRefusedWithAMessageAndChangesNothing)
     EXPECT_TRUE(prompts.messages().first().contains(error));
 }
 
-TEST_F(EosProgressDialog, AnImportThatThrowsIsRolledBackAndReported)
+// An exception ends the import where it happened: the sections stored before
+// it stay, the one it broke off is taken back, and the user is told.
+TEST_F(EosProgressDialog, AnImportThatThrowsKeepsWhatWasStoredAndIsReported)
 {
     sql("INSERT INTO Patch (Channel) VALUES (5)");
     sql("INSERT INTO PresetData (PresetType, PresetID, Channel) VALUES ('Preset', '1', 5)");
-    const QStringList before = snapshot();
-    // The preset snapshot runs inside the import, after the patch was replaced.
+    // The preset snapshot of a merge runs inside the TARGETS section, after the patch was replaced.
     ctx.buildPresetLastImport
         = [](const std::shared_ptr<SQLiteDatabase>&) { throw OrvException(QStringLiteral("snapshot failed")); };
     const QString path = writeFile("throws.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\n"
-                                                 "START_TARGETS\nTARGET_TYPE,TARGET_ID,LABEL\n4,1,P\nEND_TARGETS\n");
+                                                 "START_TARGETS\nTARGET_TYPE,TARGET_ID,LABEL\n1,1,C\n4,1,P\nEND_TARGETS\n");
     dlogConsoleImportProgressEOS dialog(host);
     dialog.ProcessFile(path, ctx, false, false);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.Stored());
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"1"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+    EXPECT_EQ(rows("SELECT PresetID FROM PresetData"), QStringList{"1"});
     EXPECT_EQ(host.dirty, 0);
     EXPECT_EQ(host.tracked, 0);
     EXPECT_TRUE(ctx.log->Text().contains("ERROR: snapshot failed")) << ctx.log->Text().toStdString();
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().contains("nothing was imported"));
+    EXPECT_TRUE(prompts.messages().first().startsWith("The EOS CSV import failed.\n"));
+    EXPECT_FALSE(prompts.messages().first().contains("nothing was imported"));
     EXPECT_TRUE(show->SQLExecute("BEGIN"));
     EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
 }

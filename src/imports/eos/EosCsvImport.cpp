@@ -189,13 +189,14 @@ QString badText(const QByteArray& bytes)
     return {};
 }
 
-// A write the show refused ends the import: the guard rolls every change back,
-// and no later statement may run where SQLite may already have ended the
-// transaction (a full disk does).
-[[noreturn]] void writeRefused(const SQLiteDatabase& db, const QString& what)
-{
-    throw DatabaseException(what + db.ErrorMessage(), int(db.ErrorCode()));
-}
+// Points the import at a reader's transaction for as long as the reader runs.
+struct SectionScope {
+    SectionScope(const SQLiteTransaction*& slot, const SQLiteTransaction& transaction) : slot(slot) { slot = &transaction; }
+    ~SectionScope() { slot = nullptr; }
+    SectionScope(const SectionScope&) = delete;
+    SectionScope& operator=(const SectionScope&) = delete;
+    const SQLiteTransaction*& slot;
+};
 
 } // namespace
 
@@ -269,22 +270,24 @@ EosCsvImport::Outcome EosCsvImport::ImportEOScsvFile(const QString& path, bool r
         return run(path, replace);
     } catch (OrvException& e) {
         LogImportError(e.message());
-        logStoredCounts(false);
         e.setMessage(QString::fromLatin1(kFailureName));
         throw;
     } catch (const std::exception& e) {
         LogImportError(QString::fromLocal8Bit(e.what()));
-        logStoredCounts(false);
         throw OrvException(QString::fromLatin1(kFailureName));
     }
 }
 
-void EosCsvImport::logStoredCounts(bool stored)
+void EosCsvImport::refusedWrite(const QString& text, bool errorLine)
 {
-    if (!std::exchange(mStoredCounts.due, false))
-        return;
-    LogImportText(QStringLiteral("Groups Added : ") + QString::number(stored ? mStoredCounts.groups : 0));
-    LogImportText(QStringLiteral("Effects Added : ") + QString::number(stored ? mStoredCounts.effects : 0));
+    if (errorLine)
+        LogImportError(text);
+    else
+        LogImportText(text);
+    // SQLite ends the transaction by itself on some failures (a full disk):
+    // going on would count rows it took back and write the next ones outside it.
+    if (mSection)
+        ConsoleDataOps::RequireTransaction(*mSection, mCtx, QString());
 }
 
 EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
@@ -338,17 +341,12 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
         return Outcome::NoSections;
     }
 
-    SQLiteTransaction transaction(mCtx.db);
-    if (!transaction.Began())
-        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
-    mStoredCounts = {true, 0, 0};
     if (replace) {
         if (mCtx.buildPresetLastImport)
             mCtx.buildPresetLastImport(mCtx.db);
-        removeConsoleTables({{"CueList", "console Cue List data"},
-                             {"CueData", "console Cue data"},
-                             {"PresetData", "console Preset data"},
-                             {"Patch", "console Patch data"}});
+        ConsoleDataOps::DeleteAllConsoleCueData(mCtx);
+        ConsoleDataOps::DeleteAllConsolePresetData(mCtx);
+        ConsoleDataOps::DeleteAllConsolePatchData(mCtx);
         DeleteAllEOSGroups();
         DeleteAllEOSEffects();
     }
@@ -397,12 +395,6 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     SetImportTotalValue(step);
     mFile.close();
 
-    if (!transaction.Commit()) {
-        LogImportError(QStringLiteral("EOS csv import not stored - ") + mCtx.db->ErrorMessage());
-        logStoredCounts(false);
-        return Outcome::CommitRefused;
-    }
-    logStoredCounts(true);
     if (mCtx.eosLabelCache)
         mCtx.eosLabelCache->ReplaceLabels(ReadLabels(mCtx.db));
     LogImportText(QStringLiteral("Import took : ") + QString::number(double(clock.elapsed()) / 1000.0, 'f', 3)
@@ -569,6 +561,7 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
     SQLiteTransaction transaction(mCtx.db);
     if (!transaction.Began())
         throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    const SectionScope scope(mSection, transaction);
     bool patchCleared = false;
     int64_t stored = 0;
     const ChannelsColumns& columns = mState.mChannelsColumns;
@@ -576,7 +569,7 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
         CSVSplitLine(line, QStringLiteral(","));
         // A merge replaces the whole console patch once the file brings a row of it.
         if (!mState.mReplaceMode && !patchCleared) {
-            removeConsoleTables({{"Patch", "console Patch data"}});
+            ConsoleDataOps::DeleteAllConsolePatchData(mCtx);
             patchCleared = true;
         }
         auto insert = mCtx.db->PrepareKeyed(QByteArrayLiteral("EosCsvImport.Patch"), [] {
@@ -585,14 +578,16 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
         const QVariantList values{QVariant::fromValue<qlonglong>(fw::ValInt(CSVNthField(columns.CHANNEL))),
                                   CSVNthField(columns.FIXTURE_TYPE), CSVNthField(columns.ADDRESS), CSVNthField(columns.LABEL),
                                   KE_UUID::GetUUID()};
-        if (!insert || !insert->SQLExecute(values))
-            writeRefused(*mCtx.db, QStringLiteral("Channels : InsertRecord Failed - "));
+        if (!insert || !insert->SQLExecute(values)) {
+            refusedWrite(QStringLiteral("Channels : InsertRecord Failed - ") + mCtx.db->ErrorMessage());
+            return;
+        }
         ++stored;
     };
     const SectionRead read = readSection(
         Section::Channels, position, [&](const QString& line) { return ProcessChannelsHeader(line); }, data);
     if (!transaction.Commit())
-        writeRefused(*mCtx.db, QStringLiteral("Channels :Commit Error - "));
+        LogImportError(QStringLiteral("Channels :Commit Error - ") + mCtx.db->ErrorMessage());
     if (!read.sawStart || !read.sawEnd || stored <= 0)
         return false;
     LogImportText(QStringLiteral("CHANNELS data has processed ") + QString::number(stored) + QStringLiteral(" records."));
@@ -620,6 +615,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
     SQLiteTransaction transaction(mCtx.db);
     if (!transaction.Began())
         throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    const SectionScope scope(mSection, transaction);
 
     bool cuesCleared = false, presetsCleared = false, palettesCleared = false;
     int64_t cues = 0, presets = 0, groups = 0, effects = 0, submasters = 0;
@@ -630,7 +626,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
 
     auto cueRow = [&](bool submaster) {
         if (!s.mReplaceMode && !cuesCleared) {
-            removeConsoleTables({{"CueList", "console Cue List data"}, {"CueData", "console Cue data"}});
+            ConsoleDataOps::DeleteAllConsoleCueData(mCtx);
             cuesCleared = true;
         }
         auto insert = mCtx.db->PrepareKeyed(
@@ -685,8 +681,10 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         if (!submaster)
             values << field(c.MODE) << field(c.CUE_NOTES);
         values << KE_UUID::GetUUID();
-        if (!insert || !insert->SQLExecute(values))
-            writeRefused(*mCtx.db, QStringLiteral("Targets/Cue : InsertRecord Failed - "));
+        if (!insert || !insert->SQLExecute(values)) {
+            refusedWrite(QStringLiteral("Targets/Cue : InsertRecord Failed - ") + mCtx.db->ErrorMessage());
+            return;
+        }
         ++(submaster ? submasters : cues);
     };
 
@@ -747,7 +745,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         },
         data);
     if (!transaction.Commit())
-        writeRefused(*mCtx.db, QStringLiteral("Targets/Cue : Commit Error - "));
+        LogImportError(QStringLiteral("Targets/Cue : Commit Error - ") + mCtx.db->ErrorMessage());
     if (!read.sawStart || !read.sawEnd)
         return false;
     auto summary = [&](int64_t n, const char* what) {
@@ -775,6 +773,7 @@ void EosCsvImport::ImportLevelsData(int64_t position)
     SQLiteTransaction transaction(mCtx.db);
     if (!transaction.Began())
         throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    const SectionScope scope(mSection, transaction);
     const LevelsColumns& c = s.mLevelsColumns;
     int64_t typeIndex = 0;
 
@@ -864,7 +863,7 @@ void EosCsvImport::ImportLevelsData(int64_t position)
         Section::Levels, position, [&](const QString& line) { return ProcessLevelsHeader(line); }, data);
     handToWriter();
     if (!transaction.Commit())
-        writeRefused(*mCtx.db, QString());
+        LogImportError(mCtx.db->ErrorMessage());
 }
 
 void EosCsvImport::handToWriter()
@@ -976,7 +975,7 @@ void EosCsvImport::saveCueRow(bool submaster)
     if (tracked)
         values << s.mTrackedDimmerLevel.value(s.mChannel, 0.0);
     if (!insert || !insert->SQLExecute(values))
-        writeRefused(*mCtx.db, QString());
+        refusedWrite(mCtx.db->ErrorMessage());
 }
 
 void EosCsvImport::ReSaveCueLevels(int64_t rowid)
@@ -986,8 +985,7 @@ void EosCsvImport::ReSaveCueLevels(int64_t rowid)
     auto rs = stored ? stored->SQLSelect({QVariant::fromValue<qlonglong>(rowid)}) : nullptr;
     if (!rs || rs->RecordCount() != 1) {
         modAppGlobals::WriteDebugLog(QStringLiteral("ReSaveCueLevels - error getting record."), true);
-        // The row this import wrote is gone or unreadable: the cue cannot be completed.
-        throw DatabaseException(QStringLiteral("ReSaveCueLevels - error getting record. ") + mCtx.db->ErrorMessage());
+        return;
     }
     const int64_t dimmer = rs->IdxField(1)->IntegerValue();
     rs->Close();
@@ -1016,7 +1014,7 @@ void EosCsvImport::ReSaveCueLevels(int64_t rowid)
     auto update = mCtx.db->Prepare(QStringLiteral("UPDATE \"CueData\" SET ") + sets.join(QStringLiteral(", "))
                                    + QStringLiteral(" WHERE rowid = ?"));
     if (!update || !update->SQLExecute(values))
-        writeRefused(*mCtx.db, QString());
+        refusedWrite(mCtx.db->ErrorMessage());
 }
 
 void EosCsvImport::RebuildTrackIntensity()
@@ -1034,18 +1032,24 @@ void EosCsvImport::RebuildTrackIntensity()
         }
         preset += QStringLiteral(" END");
         value += QStringLiteral(" END");
-        auto rs = mCtx.db->SQLSelect(QStringLiteral("SELECT rowid, Channel, SequenceID, ") + preset + QStringLiteral(", ") + value
-                                     + QStringLiteral(", DimmerLevelTracked FROM CueData WHERE DimmerParameterNumber >= 1 AND "
-                                                      "DimmerParameterNumber <= 100 ORDER BY Channel, SequenceID, "
-                                                      "CueNumberAsNumeric, CAST(Part AS TEXT)"));
+        const QString sql = QStringLiteral("SELECT rowid, Channel, SequenceID, ") + preset + QStringLiteral(", ") + value
+                            + QStringLiteral(", DimmerLevelTracked FROM CueData WHERE DimmerParameterNumber >= 1 AND "
+                                             "DimmerParameterNumber <= 100 ORDER BY Channel, SequenceID, "
+                                             "CueNumberAsNumeric, CAST(Part AS TEXT)");
+        auto rs = mCtx.db->SQLSelect(sql);
+        // A select that fails reads as no rows; a refused write is only written
+        // to the debug log: the import does not hear of either.
+        auto logError = [this] {
+            modAppGlobals::WriteDebugLog(QStringLiteral("RebuildTrackIntensity - Error : ") + mCtx.db->ErrorMessage(), true);
+        };
         if (!rs)
-            writeRefused(*mCtx.db, QString());
-        if (rs->RecordCount() > 0) {
+            ShowDBQuery::LogSelectError(*mCtx.db, sql);
+        if (rs && rs->RecordCount() > 0) {
             if (mProgress)
                 mProgress->SetProgressMaximum(rs->RecordCount());
             SQLiteTransaction transaction(mCtx.db);
             if (!transaction.Began())
-                writeRefused(*mCtx.db, QString());
+                logError();
             auto update = mCtx.db->Prepare(QStringLiteral("UPDATE \"CueData\" SET DimmerLevelTracked = ? WHERE rowid = ?"));
             bool first = true;
             int64_t channel = 0;
@@ -1078,18 +1082,14 @@ void EosCsvImport::RebuildTrackIntensity()
                 const DatabaseField* stored = rs->IdxField(6);
                 const bool holdsLevel = stored && !stored->IsNull() && stored->DoubleValue() == level;
                 if (!holdsLevel
-                    && (!update
-                        || !update->SQLExecute({level, QVariant::fromValue<qlonglong>(rs->IdxField(1)->IntegerValue())}))) {
-                    modAppGlobals::WriteDebugLog(QStringLiteral("RebuildTrackIntensity - Error : ") + mCtx.db->ErrorMessage(),
-                                                 true);
-                    writeRefused(*mCtx.db, QString());
-                }
+                    && (!update || !update->SQLExecute({level, QVariant::fromValue<qlonglong>(rs->IdxField(1)->IntegerValue())})))
+                    logError();
                 if (mProgress)
                     mProgress->SetProgressValue(++done);
             }
             rs->Close();
-            if (!transaction.Commit())
-                throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+            if (transaction.Began() && !transaction.Commit())
+                logError();
         }
         if (mProgress) {
             mProgress->SetProgressMaximum(0);
@@ -1107,6 +1107,7 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
     SQLiteTransaction transaction(mCtx.db);
     if (!transaction.Began())
         throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    const SectionScope scope(mSection, transaction);
     const ShowControlColumns& c = s.mShowControlColumns;
     std::unique_ptr<CTimecodeList> open;
     int64_t handled = 0;
@@ -1164,8 +1165,11 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
             if (rowid > 0) {
                 cueLabel = name;
                 if (!setTimecode->SQLExecute({timeAddress, QVariant::fromValue<qlonglong>(rowid)}))
-                    writeRefused(*mCtx.db, QStringLiteral("Unable to modify Cue: ") + cueText + QStringLiteral(" - "));
-                LogImportText(QStringLiteral("Assigned Timecode to Cue: ") + cueText);
+                    refusedWrite(QStringLiteral("Unable to modify Cue: ") + cueText + QStringLiteral(" - ")
+                                     + mCtx.db->ErrorMessage(),
+                                 false);
+                else
+                    LogImportText(QStringLiteral("Assigned Timecode to Cue: ") + cueText);
             } else {
                 LogImportText(QStringLiteral("Unable to find Cue: ") + cueText + QStringLiteral(" to assign timecode to."));
             }
@@ -1207,7 +1211,7 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
     if (read.sawEnd && open)
         s.mShowControlLists.push_back(std::move(open));
     if (!transaction.Commit())
-        writeRefused(*mCtx.db, QStringLiteral("ShowContol : Commit Error - "));
+        LogImportError(QStringLiteral("ShowContol : Commit Error - ") + mCtx.db->ErrorMessage());
     if (!read.sawStart || !read.sawEnd || handled <= 0)
         return false;
     LogImportText(QStringLiteral("SHOWCONTROL data has processed ") + QString::number(handled) + QStringLiteral(" records."));
@@ -1222,20 +1226,24 @@ void EosCsvImport::SaveShowControlLists()
         SetImportStepText(QStringLiteral("Saving Show Control Lists..."));
         SQLiteTransaction transaction(mCtx.db);
         if (!transaction.Began())
-            writeRefused(*mCtx.db, QStringLiteral("Show Control List Data Commit Error : "));
+            throw DatabaseException(QStringLiteral("Show Control List Data Commit Error : ") + mCtx.db->ErrorMessage(),
+                                    int(mCtx.db->ErrorCode()));
+        const SectionScope scope(mSection, transaction);
         for (const auto& list : s.mShowControlLists) {
             if (!list)
                 continue;
             list->ChangeDatabase(mCtx.db, QStringLiteral("TimecodeList"));
             list->Save();
-            if (list->Error())
-                throw DatabaseException(QStringLiteral("Show Control List Save Object Error: ") + list->ErrorMessage());
+            if (list->Error()) {
+                refusedWrite(QStringLiteral("Show Control List Save Object Error: ") + list->ErrorMessage(), false);
+                continue;
+            }
             LogImportText(QStringLiteral("Show Control List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ")
                           + list->TCName);
             ++added;
         }
         if (!transaction.Commit())
-            writeRefused(*mCtx.db, QStringLiteral("Show Control List Data Commit Error : "));
+            LogImportText(QStringLiteral("Show Control List Data Commit Error : ") + mCtx.db->ErrorMessage());
     }
     LogImportText(QStringLiteral("Show Control Lists Added : ") + QString::number(added));
     s.mShowControlLists.clear();
@@ -1376,8 +1384,7 @@ bool EosCsvImport::deleteRows(const QString& table, const QString& where, bool& 
     if (!any) {
         ShowDBQuery::LogSelectError(*mCtx.db, sql);
         hadRows = false;
-        error = mCtx.db->ErrorMessage();
-        return false;
+        return true;
     }
     hadRows = any->RecordCount() > 0;
     any->Close();
@@ -1392,24 +1399,13 @@ bool EosCsvImport::deleteRows(const QString& table, const QString& where, bool& 
     return deleted;
 }
 
-void EosCsvImport::removeConsoleTables(std::initializer_list<std::pair<const char*, const char*>> tables)
-{
-    for (const auto& [table, words] : tables) {
-        QString error;
-        if (!ConsoleDataOps::DeleteTableData(mCtx, QString::fromLatin1(table), error))
-            throw DatabaseException(QStringLiteral("Deleting ") + QLatin1String(words) + QStringLiteral(" - ") + error);
-        if (mCtx.log)
-            mCtx.log->LogText(QStringLiteral("Deleted all ") + QLatin1String(words) + QLatin1Char('.'), false);
-    }
-}
-
 void EosCsvImport::deleteByType(const QString& where, const QString& doneLine)
 {
     bool hadRows = false;
     QString error;
     if (!deleteRows(QStringLiteral("PresetData"), where, hadRows, error))
-        throw DatabaseException(error);
-    if (hadRows)
+        ConsoleDataOps::TellUser(mCtx, error);
+    else if (hadRows)
         LogImportText(doneLine);
 }
 
@@ -1490,7 +1486,7 @@ void EosCsvImport::savePresetRow(bool preset)
             values << s.mParameterNested[n];
     }
     if (!insert || !insert->SQLExecute(values))
-        writeRefused(*mCtx.db, QString());
+        refusedWrite(mCtx.db->ErrorMessage());
 }
 
 void EosCsvImport::DeleteAllEOSGroups()
@@ -1498,8 +1494,8 @@ void EosCsvImport::DeleteAllEOSGroups()
     bool hadRows = false;
     QString error;
     if (!deleteRows(QStringLiteral("Groups"), QStringLiteral("1"), hadRows, error))
-        throw DatabaseException(QStringLiteral("Deleting Group Data Error - ") + error);
-    if (hadRows)
+        LogImportText(QStringLiteral("Deleting Group Data Error - ") + error);
+    else if (hadRows)
         LogImportText(QStringLiteral("Deleted all EOS console group data."));
 }
 
@@ -1508,8 +1504,8 @@ void EosCsvImport::DeleteAllEOSEffects()
     bool hadRows = false;
     QString error;
     if (!deleteRows(QStringLiteral("MA2_Effect"), QStringLiteral("1"), hadRows, error))
-        throw DatabaseException(QStringLiteral("Deleting Effect Data Error - ") + error);
-    if (hadRows)
+        LogImportText(QStringLiteral("Deleting Effect Data Error - ") + error);
+    else if (hadRows)
         LogImportText(QStringLiteral("Deleted all EOS console effect data."));
 }
 
@@ -1524,15 +1520,15 @@ void EosCsvImport::SaveEOSGroups()
             group->ChangeDatabase(mCtx.db, QStringLiteral("Groups"));
             group->Serialise();
             group->Save();
-            if (group->Error())
-                throw DatabaseException(QStringLiteral("Group Save Object Error: ") + group->ErrorMessage());
+            if (group->Error()) {
+                LogImportText(QStringLiteral("Group Save Object Error: ") + group->ErrorMessage());
+                continue;
+            }
             LogImportText(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
             ++added;
         }
     }
-    // Counted now, logged once the run's transaction has ended: a later
-    // refusal takes these rows back too.
-    mStoredCounts.groups = added;
+    LogImportText(QStringLiteral("Groups Added : ") + QString::number(added));
 }
 
 void EosCsvImport::SaveEOSEffects()
@@ -1545,13 +1541,15 @@ void EosCsvImport::SaveEOSEffects()
                 continue;
             effect->ChangeDatabase(mCtx.db, QStringLiteral("MA2_Effect"));
             effect->Save();
-            if (effect->Error())
-                throw DatabaseException(QStringLiteral("Effect Save Object Error: ") + effect->ErrorMessage());
+            if (effect->Error()) {
+                LogImportText(QStringLiteral("Effect Save Object Error: ") + effect->ErrorMessage());
+                continue;
+            }
             LogImportText(QStringLiteral("Effect : (ID: ") + effect->Effect_Number + QStringLiteral(") ") + effect->Effect_Name);
             ++added;
         }
     }
-    mStoredCounts.effects = added;
+    LogImportText(QStringLiteral("Effects Added : ") + QString::number(added));
 }
 
 } // namespace EOS_CONSOLE

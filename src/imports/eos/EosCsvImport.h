@@ -6,12 +6,12 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <utility>
 
 struct DocContext;
 class ImportProgressState;
+class SQLiteTransaction;
 
 namespace EOS_CONSOLE {
 
@@ -21,15 +21,15 @@ namespace EOS_CONSOLE {
 // every data row must hold the fields its section needs, and every line inside
 // a section must be UTF-8 text without control characters. A file that fails
 // is refused (Damaged) with one error line naming the section and the line.
-// The replace-mode removals and every section's writes then run in one
-// transaction; a statement the show refuses ends the import with an exception
-// carrying its error, so a refused, unreadable or failing file leaves the
-// show exactly as it was. Runs on the thread that owns the connection for the
-// import (the import worker in the program); reports only through the progress
-// state, which may be null.
+// Then the replace-mode removals run and each section is read in a
+// transaction of its own; a write the show refuses is logged and the import
+// goes on, as the reports of each step say, while a transaction SQLite ended
+// by itself (a full disk) ends the import with an exception. Runs on the
+// thread that owns the connection for the import (the import worker in the
+// program); reports only through the progress state, which may be null.
 class EosCsvImport {
 public:
-    enum class Outcome { NoDatabase, NoFile, Unreadable, NoSections, Damaged, Stored, CommitRefused };
+    enum class Outcome { NoDatabase, NoFile, Unreadable, NoSections, Damaged, Stored };
 
     EosCsvImport(DocContext& ctx, ImportProgressState* progress, bool importSubmastersAsCues = false);
     ~EosCsvImport();
@@ -56,7 +56,7 @@ public:
     int64_t FindFixtureTypeIndex(const QString& typeName) const;
 
     // Remove the show's Eos presets, or its palettes of the four kinds; a
-    // refused removal raises.
+    // refused removal is told to the user.
     void DeleteAllEOSPresets();
     void DeleteAllEOSPalettes();
     // Write the pending level group as one PresetData row, once.
@@ -112,13 +112,14 @@ private:
                             const std::function<void(const QString&)>& data);
     bool readLine(QString& line);
 
-    // Removes the table's rows that match, in a savepoint; nothing, and no
-    // line, when none match. Answers false with the reason when it failed.
+    // Removes the table's rows that match, in a transaction of their own (a
+    // savepoint inside a reader's); nothing, and no line, when none match or
+    // the select fails. Answers false with the reason when the removal failed.
     bool deleteRows(const QString& table, const QString& where, bool& hadRows, QString& error);
-    // Empties whole tables of the show as the window's console-data removals
-    // do, each with its "Deleted all <words>." line in the context's log; a
-    // refused DELETE raises with its reason.
-    void removeConsoleTables(std::initializer_list<std::pair<const char*, const char*>> tables);
+    // A write the show refused: its line (an error line, or an ordinary one
+    // where the step logs it so), and the reader goes on with the next line,
+    // but never outside its transaction.
+    void refusedWrite(const QString& text, bool errorLine = true);
     void deleteByType(const QString& where, const QString& doneLine);
     void SaveEOSGroups();
     void SaveEOSEffects();
@@ -137,23 +138,13 @@ private:
     void addGroupToken(CGroup& group, const QString& token, int64_t division);
     void DeleteAllEOSGroups();
     void DeleteAllEOSEffects();
-    // The "Groups Added" and "Effects Added" lines, once the run's transaction
-    // has ended: the counts when it was stored, 0 when it was rolled back.
-    void logStoredCounts(bool stored);
-
-    // What the savers stored inside the run's transaction; `due` while their
-    // count lines are still to be logged.
-    struct StoredCounts {
-        bool due = false;
-        int64_t groups = 0;
-        int64_t effects = 0;
-    };
 
     DocContext& mCtx;
     ImportProgressState* mProgress;
     EosImportContext mState;
     QFile mFile;
-    StoredCounts mStoredCounts;
+    // The transaction of the section being read, while one is.
+    const SQLiteTransaction* mSection = nullptr;
 };
 
 } // namespace EOS_CONSOLE

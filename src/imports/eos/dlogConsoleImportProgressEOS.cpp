@@ -66,10 +66,9 @@ void dlogConsoleImportProgressEOS::CheckThread()
     const bool failed = mState.failed.load();
     const auto outcome = mImportThread->Outcome();
     mStored = !failed && outcome == EOS_CONSOLE::EosCsvImport::Outcome::Stored;
-    // A damaged file or a refused commit ends as quietly as a success otherwise.
-    const bool refused = !failed
-                         && (outcome == EOS_CONSOLE::EosCsvImport::Outcome::Damaged
-                             || outcome == EOS_CONSOLE::EosCsvImport::Outcome::CommitRefused);
+    // A file cut short is refused before anything is removed, which would
+    // otherwise end as quietly as a success.
+    const bool refused = !failed && outcome == EOS_CONSOLE::EosCsvImport::Outcome::Damaged;
     // The run's lines go to the import log one by one, so an error line keeps
     // its flag when only errors are logged.
     const QStringList lines = mState.LogTextSoFar().split(fw::EndOfLine(), Qt::SkipEmptyParts);
@@ -90,9 +89,11 @@ void dlogConsoleImportProgressEOS::CheckThread()
     // The worker is done; the close box may close the dialog from now on.
     mImportThread.reset();
     accept();
+    // A failure ends the import where it happened: what was stored before it stays.
     if (failed || refused)
-        Prompts::instance().MsgBox(QStringLiteral("The EOS CSV import failed and nothing was imported.") + fw::EndOfLine()
-                                   + lines.filter(QStringLiteral("ERROR")).join(fw::EndOfLine()));
+        Prompts::instance().MsgBox((failed ? QStringLiteral("The EOS CSV import failed.")
+                                           : QStringLiteral("The EOS CSV import failed and nothing was imported."))
+                                   + fw::EndOfLine() + lines.filter(QStringLiteral("ERROR")).join(fw::EndOfLine()));
 }
 
 void dlogConsoleImportProgressEOS::closeEvent(QCloseEvent* event)

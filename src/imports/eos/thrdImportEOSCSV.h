@@ -11,7 +11,7 @@ class ImportProgressState;
 
 // The worker of one Eos CSV import: runs the import on its own thread and
 // reports through the dialog's progress state. `finished` is stored last, after
-// `failed` for a run that raised (its transaction is rolled back by then).
+// `failed` for a run that raised (the section it broke off is rolled back by then).
 class thrdImportEOSCSV : public WorkerThread {
 public:
     explicit thrdImportEOSCSV(ImportProgressState* progress) : mProgress(progress) {}
