@@ -163,29 +163,34 @@ TEST_F(EosImport, LevelsNeedThePatchFixturesAndTargets)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
 }
 
-TEST_F(EosImport, AFileThatCannotBeUsedLeavesTheShowAsItWas)
+TEST_F(EosImport, AFileThatCannotBeReadLeavesTheShowAsItWas)
 {
     seedShow();
     const QStringList before = snapshot();
-    struct Case {
-        const char* what;
-        QString path;
-        Outcome outcome;
-    };
-    const Case cases[] = {
-        {"missing file", dir.filePath("gone.csv"), Outcome::Unreadable},
-        {"no section", writeFile("plain.csv", "CHANNEL,LABEL\n1,a\n"), Outcome::NoSections},
-        {"empty file", writeFile("empty.csv", ""), Outcome::NoSections},
-    };
-    for (const Case& c : cases) {
+    EosCsvImport importer(ctx, &progress);
+    EXPECT_EQ(importer.ImportEOScsvFile(dir.filePath("gone.csv"), true), Outcome::Unreadable);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(progress.LogTextSoFar().contains("ERROR: Unable to open the EOS csv file - gone.csv"));
+}
+
+// A file without any section is read as one whose sections are all empty: in
+// replace mode the console data goes, in merge mode the show keeps it.
+TEST_F(EosImport, AFileWithoutSectionsRunsOnlyTheSaversAndTheRebuild)
+{
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replace" : "merge");
+        seedShow();
         ImportProgressState state;
         EosCsvImport importer(ctx, &state);
-        EXPECT_EQ(importer.ImportEOScsvFile(c.path, true), c.outcome) << c.what;
-        EXPECT_EQ(snapshot(), before) << c.what;
-        EXPECT_TRUE(state.LogTextSoFar().contains("ERROR: ")) << c.what;
+        EXPECT_EQ(importer.ImportEOScsvFile(writeFile("plain.csv", "CHANNEL,LABEL\n1,a\n"), replace), Outcome::Stored);
+        for (const char* table : {"Patch", "CueList", "CueData", "PresetData", "Groups", "MA2_Effect"})
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") + table), replace ? 0 : 1) << table;
+        const QStringList lines = state.LogTextSoFar().split('\n');
+        EXPECT_TRUE(lines.contains("Groups Added : 0"));
+        EXPECT_TRUE(lines.contains("Show Control Lists Added : 0"));
+        EXPECT_FALSE(lines.filter("Import took : ").isEmpty());
+        EXPECT_TRUE(lines.filter("ERROR").isEmpty()) << state.LogTextSoFar().toStdString();
     }
-    EXPECT_TRUE(show->SQLExecute("BEGIN"));
-    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
 }
 
 TEST_F(EosImport, NoDatabaseOrNoFile)
@@ -712,7 +717,7 @@ QByteArray flipped(const QByteArray& line, qsizetype at, char mask)
 
 } // namespace
 
-TEST_F(EosImport, ACutOrDamagedFileIsRefusedWholeAndNamesItsSectionAndLine)
+TEST_F(EosImport, AFileCutShortIsRefusedWholeAndNamesItsSectionAndLine)
 {
     ASSERT_EQ(import(kWholeShow, true), Outcome::Stored);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 3);
@@ -725,17 +730,12 @@ TEST_F(EosImport, ACutOrDamagedFileIsRefusedWholeAndNamesItsSectionAndLine)
     } cases[] = {
         {"cut inside CHANNELS", cutInside("2,Spot", 4), "CHANNELS section, line 4: the file ends before END_CHANNELS"},
         {"cut inside FIXTURES", cutInside("Spot,Pan", 6), "FIXTURES section, line 9: the file ends before END_FIXTURES"},
-        {"cut inside TARGETS", cutInside("1,1,2,Close", 3), "TARGETS section, line 14: the row lacks its TARGET_ID field"},
-        {"cut inside LEVELS", cutInside("1,1,1,1,2,Pan", 12), "LEVELS section, line 22: the row lacks its LEVEL field"},
+        {"cut inside TARGETS", cutInside("1,1,2,Close", 3), "TARGETS section, line 14: the file ends before END_TARGETS"},
+        {"cut inside LEVELS", cutInside("1,1,1,1,2,Pan", 12), "LEVELS section, line 22: the file ends before END_LEVELS"},
         {"cut after a whole LEVELS row", cutInside("4,,7,,1", 18), "LEVELS section, line 24: the file ends before END_LEVELS"},
         {"cut inside SHOWCONTROL", cutInside("28,1,1,", 13),
          "SHOWCONTROL section, line 29: the file ends before END_SHOWCONTROL"},
-        {"high bit of a level", flipped("1,1,1,1,1,Intens,75", 17, char(0x80)),
-         "LEVELS section, line 21: the row's LEVEL field is not UTF-8 text"},
-        {"a channel number turned control code", flipped("1,Spot,1/1", 0, 0x20),
-         "CHANNELS section, line 3: the line holds a control character"},
-        {"a bit of START_LEVELS", flipped("START_LEVELS", 11, 0x01), "LEVELS section, line 25: END_LEVELS without START_LEVELS"},
-        {"a bit of END_TARGETS", flipped("END_TARGETS", 10, 0x01), "TARGETS section, line 18: the row lacks its TARGET_ID field"},
+        {"a bit of END_TARGETS", flipped("END_TARGETS", 10, 0x01), "TARGETS section, line 19: START_LEVELS before END_TARGETS"},
         {"a bit of END_CHANNELS", flipped("END_CHANNELS", 11, 0x01),
          "CHANNELS section, line 6: START_FIXTURES before END_CHANNELS"},
     };
@@ -754,6 +754,28 @@ TEST_F(EosImport, ACutOrDamagedFileIsRefusedWholeAndNamesItsSectionAndLine)
     }
     EXPECT_TRUE(show->SQLExecute("BEGIN"));
     EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+}
+
+// Damage inside a file that is whole is read as the sections read it: a
+// start marker that is not one leaves its section unread.
+TEST_F(EosImport, DamageInsideAWholeFileIsReadAsItStands)
+{
+    const struct {
+        const char* what;
+        QByteArray file;
+        int64_t patch, cueData;
+    } cases[] = {
+        {"a bit of START_LEVELS", flipped("START_LEVELS", 11, 0x01), 2, 0},
+        {"a channel number turned control code", flipped("1,Spot,1/1", 0, 0x20), 2, 3},
+        {"high bit of a level", flipped("1,1,1,1,1,Intens,75", 17, char(0x80)), 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(import(c.file, true), Outcome::Stored);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), c.patch);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), c.cueData);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 2);
+    }
 }
 
 TEST_F(EosImport, ALabelInAnotherCodePageStillImports)

@@ -107,25 +107,14 @@ TEST_F(EosProgressDialog, ARefusedRowIsAnErrorLineOfAStoredImport)
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
-TEST_F(EosProgressDialog, ARefusedImportChangesNothingButLogsTheError)
+TEST_F(EosProgressDialog, AFileThatIsGoneChangesNothing)
 {
     sql("INSERT INTO Patch (Channel) VALUES (5)");
     const QStringList before = snapshot();
-    ctx.log->SetLogOnlyErrors(true);
-    {
-        dlogConsoleImportProgressEOS dialog(host);
-        dialog.ProcessFile(writeFile("plain.csv", "no sections here\n"), ctx, true, false);
-        EXPECT_FALSE(dialog.Stored());
-    }
-    // Error lines survive a log of errors only.
-    EXPECT_TRUE(ctx.log->Text().contains("ERROR: The file holds no EOS csv sections - plain.csv"));
-    EXPECT_FALSE(ctx.log->Text().contains("Importing EOS csv file"));
-
-    const QString gone = dir.filePath("gone.csv");
     dlogConsoleImportProgressEOS dialog(host);
     QElapsedTimer clock;
     clock.start();
-    dialog.ProcessFile(gone, ctx, true, false);
+    dialog.ProcessFile(dir.filePath("gone.csv"), ctx, true, false);
     EXPECT_LT(clock.elapsed(), 200);
     EXPECT_FALSE(dialog.Stored());
     EXPECT_EQ(snapshot(), before);

@@ -162,33 +162,6 @@ int64_t parseHeader(Map& map, const ColumnField<Map> (&fields)[N], const QString
 
 constexpr const char* kFailureName = "EOS_CONSOLE.ImportEOScsvFile";
 
-// The fields without which a data row of the section means nothing, by
-// Section; a row that lacks one the header lists is a row cut or broken.
-const std::vector<const char*> kNeededFields[kSectionCount] = {
-    {"CHANNEL"},
-    {"FIXTURE_TYPE_NAME", "PARAMETER_TYPE_TEXT_SHORT"},
-    {"TARGET_TYPE", "TARGET_ID"},
-    {"TARGET_TYPE", "TARGET_ID", "CHANNEL", "PARAMETER_TYPE_AS_TEXT", "LEVEL"},
-    {"TARGET_TYPE", "TARGET_ID"},
-};
-
-QStringList splitFields(const QString& line)
-{
-    return line.isEmpty() ? QStringList() : SplitCommaSeparatedValuesMBS(line, QStringLiteral(","), QString());
-}
-
-// Why the bytes of a line inside a section cannot be an export's text, or
-// empty text: a flipped bit leaves a control code.
-QString badText(const QByteArray& bytes)
-{
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 && u != '\t' && u != '\r')
-            return QStringLiteral("the line holds a control character");
-    }
-    return {};
-}
-
 // Points the import at a reader's transaction for as long as the reader runs.
 struct SectionScope {
     SectionScope(const SQLiteTransaction*& slot, const SQLiteTransaction& transaction) : slot(slot) { slot = &transaction; }
@@ -307,9 +280,8 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     LogImportText(QStringLiteral("Importing EOS csv file - ") + displayName);
     LogImportText(replace ? QStringLiteral("Replace Import Mode.") : QStringLiteral("Merge Import Mode"));
 
-    // The file is read and checked through before anything of the show goes: a
-    // file that cannot be read, is cut or damaged, or holds no section must
-    // leave the show untouched.
+    // The file is read through before anything of the show goes: a file that
+    // cannot be read, or one cut short, leaves the show untouched.
     mFile.setFileName(path);
     if (!mFile.open(QIODevice::ReadOnly)) {
         LogImportError(QStringLiteral("Unable to open the EOS csv file - ") + displayName + QStringLiteral(" : ")
@@ -332,13 +304,6 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
         LogImportError(QStringLiteral("The EOS csv file is damaged and was not imported - ") + displayName + QStringLiteral(", ")
                        + damage + QLatin1Char('.'));
         return Outcome::Damaged;
-    }
-    bool anySection = false;
-    for (const SectionFound& section : found)
-        anySection = anySection || section.present;
-    if (!anySection) {
-        LogImportError(QStringLiteral("The file holds no EOS csv sections - ") + displayName);
-        return Outcome::NoSections;
     }
 
     if (replace) {
@@ -417,15 +382,6 @@ EosCsvImport::Scan EosCsvImport::analyse(SectionFound (&found)[kSectionCount], Q
 {
     int64_t lines = 0;
     int open = -1; // the section whose end marker is awaited
-    bool headerRead = false;
-    bool passedEmpty = false;
-    // The columns of the open section's needed fields that its header lists.
-    std::vector<std::pair<int64_t, const char*>> needed;
-    auto fail = [&](int kind, const QString& what) {
-        damage = QLatin1String(kSections[kind].name) + QStringLiteral(" section, line ") + QString::number(lines)
-                 + QStringLiteral(": ") + what;
-        return Scan::Damaged;
-    };
     while (!mFile.atEnd()) {
         int64_t position = mFile.pos();
         QByteArray bytes = mFile.readLine();
@@ -440,13 +396,6 @@ EosCsvImport::Scan EosCsvImport::analyse(SectionFound (&found)[kSectionCount], Q
             position = 3;
         }
         ++lines;
-        // The section readers pass over one empty line and take the next line
-        // whatever it holds; the check sees the lines as they will.
-        if (bytes.isEmpty() && !passedEmpty && !mFile.atEnd()) {
-            passedEmpty = true;
-            continue;
-        }
-        passedEmpty = false;
         const QString line = QString::fromUtf8(bytes);
         int startOf = -1, endOf = -1;
         for (int k = 0; k < kSectionCount; ++k) {
@@ -456,55 +405,31 @@ EosCsvImport::Scan EosCsvImport::analyse(SectionFound (&found)[kSectionCount], Q
                 endOf = k;
         }
         if (open < 0) {
-            if (endOf >= 0)
-                return fail(endOf, endMarker(Section(endOf)) + QStringLiteral(" without ") + startMarker(Section(endOf)));
             if (startOf >= 0) {
                 open = startOf;
-                headerRead = false;
-                needed.clear();
                 found[startOf].present = true;
                 found[startOf].position = position;
                 LogImportText(QLatin1String(kSections[startOf].presentLine));
             }
-            continue; // lines outside the sections are never read
+            continue;
         }
         if (endOf == open) {
             open = -1;
             continue;
         }
-        if (startOf >= 0 || endOf >= 0)
-            return fail(open, line + QStringLiteral(" before ") + endMarker(Section(open)));
-        if (const QString bad = badText(bytes); !bad.isEmpty())
-            return fail(open, bad);
-        if (!headerRead) {
-            headerRead = true;
-            const QStringList header = splitFields(line);
-            for (const char* name : kNeededFields[open]) {
-                // A name given twice counts at its last place, as the header parsers take it.
-                for (qsizetype p = header.size() - 1; p >= 0; --p) {
-                    if (sameText(header.at(p), QLatin1String(name))) {
-                        needed.emplace_back(p, name);
-                        break;
-                    }
-                }
-            }
-            continue;
-        }
-        if (needed.empty() || line.isEmpty())
-            continue;
-        const QStringList fields = splitFields(line);
-        for (const auto& [column, name] : needed) {
-            if (column >= fields.size())
-                return fail(open, QStringLiteral("the row lacks its ") + QLatin1String(name) + QStringLiteral(" field"));
-            // Labels from older consoles may hold bytes of another code page and still
-            // import; a number or key that is no UTF-8 is a damaged byte.
-            if (fields.at(column).contains(QChar::ReplacementCharacter))
-                return fail(open,
-                            QStringLiteral("the row's ") + QLatin1String(name) + QStringLiteral(" field is not UTF-8 text"));
+        // A section without its end marker would read every later line as its
+        // own, to the end of the file: the file was cut short.
+        if (startOf >= 0 || endOf >= 0) {
+            damage = QLatin1String(kSections[open].name) + QStringLiteral(" section, line ") + QString::number(lines)
+                     + QStringLiteral(": ") + line + QStringLiteral(" before ") + endMarker(Section(open));
+            return Scan::Damaged;
         }
     }
-    if (open >= 0)
-        return fail(open, QStringLiteral("the file ends before ") + endMarker(Section(open)));
+    if (open >= 0) {
+        damage = QLatin1String(kSections[open].name) + QStringLiteral(" section, line ") + QString::number(lines)
+                 + QStringLiteral(": the file ends before ") + endMarker(Section(open));
+        return Scan::Damaged;
+    }
     mState.mFileLineCount = lines;
     return Scan::Read;
 }

@@ -15,13 +15,11 @@ class SQLiteTransaction;
 
 namespace EOS_CONSOLE {
 
-// One Eos CSV import into the context's show. The file is read and checked
-// whole before anything of the show is removed: every section started must be
-// ended by its own END marker before another marker or the end of the file,
-// every data row must hold the fields its section needs, and every line inside
-// a section must be UTF-8 text without control characters. A file that fails
-// is refused (Damaged) with one error line naming the section and the line.
-// Then the replace-mode removals run and each section is read in a
+// One Eos CSV import into the context's show. The file is read through before
+// anything of the show is removed: a file that cannot be read, or one cut
+// short (a section not ended by its own END marker before another marker or
+// the end of the file), is refused with one error line naming the section and
+// the line. Then the replace-mode removals run and each section is read in a
 // transaction of its own; a write the show refuses is logged and the import
 // goes on, as the reports of each step say, while a transaction SQLite ended
 // by itself (a full disk) ends the import with an exception. Runs on the
@@ -29,7 +27,7 @@ namespace EOS_CONSOLE {
 // program); reports only through the progress state, which may be null.
 class EosCsvImport {
 public:
-    enum class Outcome { NoDatabase, NoFile, Unreadable, NoSections, Damaged, Stored };
+    enum class Outcome { NoDatabase, NoFile, Unreadable, Damaged, Stored };
 
     EosCsvImport(DocContext& ctx, ImportProgressState* progress, bool importSubmastersAsCues = false);
     ~EosCsvImport();
@@ -103,8 +101,9 @@ private:
     enum class Scan { Read, Unreadable, Damaged };
 
     Outcome run(const QString& path, bool replace);
-    // The reading and checking pass over the whole file: section positions and
-    // the line count; on Damaged, `damage` tells the section, line and fault.
+    // The pass over the whole file: section positions and the line count; on
+    // Damaged (a section without its end marker), `damage` tells the section
+    // and the line.
     Scan analyse(SectionFound (&found)[kSectionCount], QString& damage);
     // Reads one section from its start marker to its end marker or the end of
     // the file; `header` parses the header line, `data` gets each data line.
