@@ -378,4 +378,28 @@ void DeleteAllConsolePresetData1(DocContext& ctx)
     });
 }
 
+bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QString& table, const QString& sequenceID)
+{
+    auto query = db ? db->Prepare(QStringLiteral("SELECT 1 FROM ") + SQLiteDatabase::QuoteIdentifier(table)
+                                  + QStringLiteral(" WHERE SequenceID = ? LIMIT 1"))
+                    : nullptr;
+    auto rs = query ? query->SQLSelect({sequenceID}) : nullptr;
+    return rs && rs->RecordCount() > 0;
+}
+
+bool DeleteImportedSequence(const DocContext& ctx, const QString& table, const QString& sequenceID, bool debugLine)
+{
+    SQLiteTransaction transaction(ctx.db);
+    auto remove = ctx.db->Prepare(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table)
+                                  + QStringLiteral(" WHERE SequenceID = ?"));
+    if (remove && remove->SQLExecute({sequenceID}) && (!transaction.Began() || transaction.Commit()))
+        return true;
+    // Told, or the old rows would stand beside the new ones unseen.
+    const QString reason = ctx.db->ErrorMessage();
+    tellUser(ctx, reason);
+    if (debugLine)
+        modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + reason, true);
+    return false;
+}
+
 } // namespace ConsoleDataOps

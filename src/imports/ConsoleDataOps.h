@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 struct DocContext;
+class SQLiteDatabase;
 class SQLiteTransaction;
 
 // The show-data operations that console imports and the document window share:
@@ -80,5 +82,14 @@ void RequireTransaction(const SQLiteTransaction& guard, const DocContext& ctx, c
 // ("showDB = nil", or "ERROR - DELETE FROM <table> Code: <n> Message: <text>",
 // also written to the debug log).
 bool DeleteTableData(const DocContext& ctx, const QString& table, QString& errorText);
+
+// Whether `table` ("CueList" or "CueData") holds rows of that imported sequence.
+bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QString& table, const QString& sequenceID);
+// Removes the rows of one imported sequence from `table` in a transaction of
+// their own, as the replace question does before the sequence's file is
+// imported. A refused delete or commit shows the reason to the user (with
+// `debugLine` also "Database Commit Error : " and the reason in the debug
+// log), and answers false.
+bool DeleteImportedSequence(const DocContext& ctx, const QString& table, const QString& sequenceID, bool debugLine);
 
 } // namespace ConsoleDataOps

@@ -8,9 +8,6 @@
 #include "imports/hog/Hog2CueListImporter.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/thrdImportHog4XML.h"
-#include "imports/ma1/thrdImportMA1Devices.h"
-#include "imports/ma1/thrdImportMA1Presets.h"
-#include "imports/ma1/thrdImportMA1Sequence.h"
 #include "imports/ma2/MA2ImportProgress.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "imports/ma2/thrdImportMA2Groups.h"
@@ -116,69 +113,6 @@ void refuseSecondInsert(ImportFaults& t, const QString& table)
 // ---- the importers ----
 
 QByteArray lines(const QStringList& list) { return list.join('\n').toLatin1() + '\n'; }
-
-Outcome runMA1(ImportFaults& t, MA1ImportThread& thread, const QString& path)
-{
-    EXPECT_TRUE(thread.ProcessFile(path, t.Context()));
-    EXPECT_TRUE(thread.Wait(120000));
-    return {thread.Stored(), t.Shown()};
-}
-
-Importer ma1Devices()
-{
-    return {"grandMA1Devices",
-            {"INSERT INTO Patch (UUID, DeviceGroup, Name) VALUES ('A1', '1.Spots', 'old a'), ('A2', '1.Spots', 'old b'), "
-             "('B1', '2.Wash', 'kept')"},
-            "Patch",
-            "Patch",
-            "DELETE",
-            [](ImportFaults& t, int rows) {
-                QStringList file{"Name;Type;Channel;Fixture;DMX"};
-                for (int i = 1; i <= rows; ++i)
-                    file << QStringLiteral("Spot %1;Spot 700 with a long type name;%1;%1;1.%2").arg(i).arg(i % 512 + 1);
-                thrdImportMA1Devices thread(&t.state);
-                return runMA1(t, thread, t.File("Devices 1 Spots.csv", lines(file)));
-            }};
-}
-
-Importer ma1Presets()
-{
-    return {"grandMA1Presets",
-            {"INSERT INTO PresetData (UUID, PresetType, PresetID, PresetName) VALUES ('A1', '1.Dim', '1.1', 'old'), "
-             "('A2', '1.Dim', '1.2', 'old'), ('B1', '2.Color', '2.1', 'kept')"},
-            "PresetData",
-            "PresetData",
-            "DELETE",
-            [](ImportFaults& t, int rows) {
-                QStringList file{"x;x;x;1.1;1.2", "x;x;x;Open;Half"};
-                for (int i = 1; i <= rows; ++i)
-                    file << QStringLiteral("Ch %1;Spot;Dim;100;50").arg(i) << QStringLiteral(";;Pan;10;20");
-                thrdImportMA1Presets thread(&t.state);
-                return runMA1(t, thread, t.File("Presets 1 Dim.csv", lines(file)));
-            }};
-}
-
-Importer ma1Sequence()
-{
-    return {
-        "grandMA1Sequence",
-        {"INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A1', 'Seq 1', '1'), ('A2', 'Seq 1', '2'), "
-         "('B1', 'Seq 2', '1')",
-         "INSERT INTO CueData (UUID, SequenceID, CueNumber, Channel) VALUES ('D1', 'Seq 1', '1', 1), ('D2', 'Seq 2', '1', 1)"},
-        "CueData",
-        "CueList",
-        "DELETE",
-        [](ImportFaults& t, int rows) {
-            QStringList file{"a;b;c;1;2"};
-            for (int n = 2; n <= 19; ++n)
-                file << "x;x;x";
-            for (int i = 1; i <= rows; ++i)
-                file << QStringLiteral("Ch %1;Spot;Dim;100;50").arg(i);
-            thrdImportMA1Sequence thread(&t.state);
-            thread.SetReplaceSequence(true);
-            return runMA1(t, thread, t.File("Seq 1.csv", lines(file)));
-        }};
-}
 
 // A grandMA2 export file run by one import thread; it stored the file when
 // no line of its log is an error.
@@ -400,8 +334,9 @@ Importer vx76Stream()
 
 const std::vector<Importer>& importers()
 {
-    static const std::vector<Importer> all{ma1Devices(), ma1Presets(), ma1Sequence(), ma2Groups(),    ma2Presets(), ma2Sequence(),
-                                           hog2(),       hog4(),       cueText(),     vx76Document(), vx76Stream()};
+    // The grandMA1 threads log a refused write and go on (GrandMARefusedWritesTest).
+    static const std::vector<Importer> all{ma2Groups(), ma2Presets(), ma2Sequence(),  hog2(),
+                                           hog4(),      cueText(),    vx76Document(), vx76Stream()};
     return all;
 }
 

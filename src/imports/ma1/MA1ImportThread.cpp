@@ -7,7 +7,6 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "common/progress/ImportProgressState.h"
-#include "imports/ConsoleDataOps.h"
 #include "imports/ma1/MA1ParameterGrid.h"
 #include "imports/ma1/MA1Text.h"
 #include "platform/runtime/OrvException.h"
@@ -86,28 +85,37 @@ void MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, 
     const QString select = QStringLiteral("SELECT COUNT(*)") + where;
     auto existing = db->Prepare(select);
     auto found = existing ? existing->SQLSelect({key}) : nullptr;
-    // Not knowing whether old rows are there would let the new ones join them.
     if (!found) {
         if (logFailedSelect)
             ShowDBQuery::LogSelectError(*db, select);
-        Refused(errorPrefix);
+        return;
     }
     if (found->RecordCount() == 0 || found->IdxField(1)->IntegerValue() == 0)
         return;
     LogText(conflictLine);
+    SQLiteTransaction transaction(db);
     auto remove = db->Prepare(QStringLiteral("DELETE") + where);
-    if (!remove || !remove->SQLExecute({key}))
-        Refused(errorPrefix);
+    if (!remove || !remove->SQLExecute({key})) {
+        LogText(errorPrefix + db->ErrorMessage());
+        return; // the transaction removed nothing; the guard ends it
+    }
+    if (transaction.Began() && !transaction.Commit())
+        LogText(errorPrefix + db->ErrorMessage());
 }
 
-void MA1ImportThread::Refused(const QString& errorPrefix) const
+bool MA1ImportThread::InsertRow(SQLitePreparedStatement* insert, const QString& prepareError,
+                                const std::function<void(SQLiteBinder&)>& bind, const QString& errorPrefix)
 {
-    throw DatabaseException(errorPrefix + mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    if (insert && insert->Execute(bind))
+        return true;
+    LogText(errorPrefix + (insert ? mCtx.db->ErrorMessage() : prepareError));
+    return false;
 }
 
-void MA1ImportThread::RequireOpen(const SQLiteTransaction& guard, const QString& errorPrefix) const
+void MA1ImportThread::CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix)
 {
-    ConsoleDataOps::RequireTransaction(guard, mCtx, errorPrefix);
+    if (transaction.Began() && !transaction.Commit())
+        LogText(errorPrefix + mCtx.db->ErrorMessage());
 }
 
 void MA1ImportThread::ReadParameterLine(MA1::ParameterBlock& block, const QStringList& fields,

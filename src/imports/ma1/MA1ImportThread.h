@@ -9,6 +9,8 @@
 #include <functional>
 
 class ImportProgressState;
+class SQLiteBinder;
+class SQLitePreparedStatement;
 class SQLiteTransaction;
 namespace MA1 {
 struct ParameterBlock;
@@ -16,11 +18,11 @@ struct ParameterBlock;
 
 // The shape the three grandMA1 import threads share: one export file, the
 // progress dialog's state to report to (none: every report does nothing), a
-// cancel request and the finished test the dialog's timer polls. A run that
-// raises logs "ERROR - " and the reason, its transaction is rolled back, and
-// it counts as finished like any other. A file is all or nothing: a statement
-// the show refuses (a removal, an insert, a savepoint's release) ends the run
-// with its error line, so the show keeps what it held before the file.
+// cancel request and the finished test the dialog's timer polls. A statement
+// the show refuses (a removal, an insert, a commit) is logged with its error
+// line and the run goes on; what was committed stays. A run that raises logs
+// "ERROR - " and the reason, the transaction it had open is rolled back, and
+// it counts as finished like any other.
 class MA1ImportThread : public WorkerThread {
 public:
     explicit MA1ImportThread(ImportProgressState* dialog) : mDialogImportProgress(dialog) {}
@@ -29,11 +31,11 @@ public:
     // otherwise starts nothing and answers false.
     bool ProcessFile(const QString& path, const DocContext& ctx);
     bool IsThreadFinished() const { return IsDone(); }
-    // Asks the run to stop at its next line end; the file's writes are then
-    // rolled back.
+    // Asks the run to stop reading at its next line end; what was read up to
+    // then is still written.
     void CancelThread() { Cancel(); }
     bool EndedWithError() const { return GetState() == State::EndedWithError; }
-    // The run wrote its file's rows and committed them.
+    // The run reached its end, after the whole file or after a cancel.
     bool Stored() const { return mStored; }
 
 protected:
@@ -50,17 +52,20 @@ protected:
     void LogText(const QString& text);
     // The 34 hyphens and "Importing <kind> file - <name>" that open every file's log.
     void LogFileStart(const QString& kindWord, const QString& displayName);
-    // Removes the rows of `table` whose `column` holds `key`, logging
-    // `conflictLine` first when there are any; a refused count or delete
-    // raises `errorPrefix` and the reason.
-    // With `logFailedSelect` a select that fails is also written to the debug log.
+    // Removes the rows of `table` whose `column` holds `key` in a transaction of
+    // their own, logging `conflictLine` first when there are any. A refused
+    // delete or commit logs `errorPrefix` and the reason, and the run goes on; a
+    // select that fails removes nothing (with `logFailedSelect` it is written to
+    // the debug log).
     void RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
                       const QString& errorPrefix, bool logFailedSelect = false);
-    // Raises `errorPrefix` and the connection's reason for the statement that just failed.
-    [[noreturn]] void Refused(const QString& errorPrefix) const;
-    // Raises when SQLite has ended the run's transaction by itself, so nothing
-    // is written after it outside any transaction.
-    void RequireOpen(const SQLiteTransaction& guard, const QString& errorPrefix) const;
+    // Inserts one row with `insert` (null when the show would not prepare it,
+    // `prepareError` then holds the reason). A row the show refuses logs
+    // `errorPrefix` and the reason; the answer says whether it went in.
+    bool InsertRow(SQLitePreparedStatement* insert, const QString& prepareError, const std::function<void(SQLiteBinder&)>& bind,
+                   const QString& errorPrefix);
+    // Commits a block's transaction; a refused commit logs `errorPrefix` and the reason.
+    void CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix);
     // One parameter line (field 1 the channel or fixture, 2 the fixture name,
     // 3 the parameter, then one value per column) into the block. A line
     // naming another channel or fixture first has `writeBlock` store the

@@ -69,8 +69,7 @@ void dlogConsoleImportProgress::StartNextThread()
     const MA1::FileKind kind = MA1::KindOfName(name);
     if (kind == MA1::FileKind::None)
         return;
-    bool replace = false;
-    if (kind == MA1::FileKind::Sequence && mSequenceCheck && mSequenceCheck(name, replace))
+    if (kind == MA1::FileKind::Sequence && mSequenceCheck && mSequenceCheck(name))
         return;
 
     static const char* const kLine1[] = {"", "GrandMA Sequence file ", "GrandMA Preset file ", "GrandMA Device file "};
@@ -82,12 +81,10 @@ void dlogConsoleImportProgress::StartNextThread()
     DocContext ctx = mCtx;
     ctx.consoleDataFormat = 1;
     ctx.consoleControlType = QStringLiteral("tracking");
-    mFileLogStart = mState.LogTextSoFar().size();
     bool started = false;
     switch (kind) {
     case MA1::FileKind::Sequence:
         mSequenceThread = std::make_unique<thrdImportMA1Sequence>(&mState);
-        mSequenceThread->SetReplaceSequence(replace);
         started = mSequenceThread->ProcessFile(file, ctx);
         if (!started)
             mSequenceThread.reset();
@@ -123,11 +120,8 @@ void dlogConsoleImportProgress::timrUIUpdate_Action()
 void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool presets)
 {
     thread.Wait();
-    if (!thread.Stored()) {
-        if (mUserCancelled && mRolledBackFrom < 0)
-            mRolledBackFrom = mFileLogStart;
+    if (!thread.Stored())
         return;
-    }
     if (!mSettingsWritten) {
         mHost.SetConsoleDataFormat(mCtx, 1);
         mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
@@ -165,9 +159,7 @@ void dlogConsoleImportProgress::CheckThreads()
     if (mUserCancelled) {
         mClosing = true;
         mControls.timrUIUpdate->stop();
-        // The file the cancel rolled back left nothing in the show: its lines,
-        // which count rows as stored, do not reach the import log.
-        handOverLog(mRolledBackFrom);
+        // A cancelled import hands the import log only its cancel line.
         Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()
                                    + QStringLiteral("The show document is likely to contain incomplete console data."));
         mCtx.log->LogText(QStringLiteral("IMPORT CANCELLED."), true);
@@ -184,12 +176,10 @@ void dlogConsoleImportProgress::CheckThreads()
     finish();
 }
 
-void dlogConsoleImportProgress::handOverLog(qsizetype upTo)
+void dlogConsoleImportProgress::handOverLog()
 {
     // Line by line, so an error line keeps its flag while only errors are logged.
-    QString text = mState.LogTextSoFar();
-    if (upTo >= 0)
-        text.truncate(upTo);
+    const QString text = mState.LogTextSoFar();
     const QStringList lines = text.split(fw::EndOfLine(), Qt::SkipEmptyParts);
     bool previousWasError = false;
     for (const QString& line : lines) {

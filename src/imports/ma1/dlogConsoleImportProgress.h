@@ -22,9 +22,9 @@ class thrdImportMA1Sequence;
 class dlogConsoleImportProgress : public QDialog {
     Q_OBJECT
 public:
-    // Asked before a sequence file: true skips the file; `replace` tells the
-    // thread to remove the show's rows of that sequence first.
-    using SequenceCheck = std::function<bool(const QString& displayName, bool& replace)>;
+    // Asked before a sequence file: true skips the file. It removes the show's
+    // rows of a sequence the user agrees to replace.
+    using SequenceCheck = std::function<bool(const QString& displayName)>;
 
     dlogConsoleImportProgress(IConsoleDataHost& host, DocContext& ctx, SequenceCheck sequenceCheck, QWidget* parent = nullptr);
     ~dlogConsoleImportProgress() override;
@@ -54,10 +54,10 @@ protected:
 private:
     void timrUIUpdate_Action();
     // A finished thread's file: the show's console data settings after the
-    // first stored file, the preset types after a presets file.
+    // first file whose run reached its end, the preset types after a presets file.
     void fileFinished(MA1ImportThread& thread, bool presets);
-    // The run's log to the import log, up to `upTo` characters (all of it when negative).
-    void handOverLog(qsizetype upTo = -1);
+    // The run's log to the import log.
+    void handOverLog();
     void finish();
 
     IConsoleDataHost& mHost;
@@ -74,10 +74,6 @@ private:
     bool mUserCancelled = false;
     bool mSettingsWritten = false;
     bool mClosing = false;
-    // Where the running file's lines begin in the run's log, and where those of
-    // a file a cancel rolled back begin (negative: none).
-    qsizetype mFileLogStart = 0;
-    qsizetype mRolledBackFrom = -1;
 
     ImportProgressControls mControls;
 };

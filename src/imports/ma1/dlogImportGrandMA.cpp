@@ -1,11 +1,13 @@
 #include "imports/ma1/dlogImportGrandMA.h"
 
 #include "common/progress/dlogUnarchiveProgress.h"
+#include "common/progress/windDeletingSeqData.h"
 #include "common/modMessages.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
 #include "imports/ImportPrompts.h"
@@ -372,23 +374,35 @@ void dlogImportGrandMA::bevlRemoveAll_Action()
         listAvailableFiles->CellTag(row, 0, false);
 }
 
-bool dlogImportGrandMA::SequenceIsInDatabase(const QString& name, bool& replace)
+bool dlogImportGrandMA::SequenceIsInDatabase(const QString& name)
 {
-    replace = false;
     const QString sequence = MA1::SequenceIDFromName(name);
-    auto query = mCtx.db ? mCtx.db->Prepare(QStringLiteral("SELECT 1 FROM \"CueList\" WHERE SequenceID = ? LIMIT 1")) : nullptr;
-    auto found = query ? query->SQLSelect({sequence}) : nullptr;
-    if (!found || found->RecordCount() == 0)
+    if (!ConsoleDataOps::HasImportedSequence(mCtx.db, QStringLiteral("CueList"), sequence))
         return false;
+    // Which of the two commits also writes its failure to the debug log
+    // depends on how the replacement was reached.
+    auto replace = [&](bool cueListDebugLine, bool cueDataDebugLine) {
+        windDeletingSeqData::ShowPainted();
+        auto remove = [&](const QString& table, bool debugLine) {
+            mCtx.log->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ")
+                                  + sequence,
+                              false);
+            ConsoleDataOps::DeleteImportedSequence(mCtx, table, sequence, debugLine);
+        };
+        remove(QStringLiteral("CueList"), cueListDebugLine);
+        if (ConsoleDataOps::HasImportedSequence(mCtx.db, QStringLiteral("CueData"), sequence))
+            remove(QStringLiteral("CueData"), cueDataDebugLine);
+        windDeletingSeqData::CloseInstance();
+    };
     if (mYesToAllSequenceReplace) {
-        replace = true;
+        replace(true, true);
         return false;
     }
     switch (ImportPrompts::AskToReplaceSequence(sequence, this, true)) {
-    case Prompts::Button::Action: replace = true; return false;
+    case Prompts::Button::Action: replace(true, false); return false;
     case Prompts::Button::Alternate:
         mYesToAllSequenceReplace = true;
-        replace = true;
+        replace(false, false);
         return false;
     case Prompts::Button::Cancel: return true;
     }
@@ -410,7 +424,7 @@ void dlogImportGrandMA::Action_DoImport()
         mYesToAllSequenceReplace = false;
         auto run = [&](int64_t maximum) {
             dlogConsoleImportProgress progress(
-                mHost, mCtx, [this](const QString& name, bool& replace) { return SequenceIsInDatabase(name, replace); }, this);
+                mHost, mCtx, [this](const QString& name) { return SequenceIsInDatabase(name); }, this);
             progress.SetProgressMaximum(maximum);
             rebuild = progress.ProcessFileList(files);
             imported = true;

@@ -59,9 +59,10 @@ public:
     void listFilesToImport_DropObject(const QString& text);
     void Action_DoImport();
     void Action_CancelImport();
-    // Asked before a sequence file: true skips it; `replace` is set when the
-    // show's rows of that sequence are to go.
-    bool SequenceIsInDatabase(const QString& name, bool& replace);
+    // Asked before a sequence file: true skips it. A sequence the show holds
+    // that the user agrees to replace has its CueList and CueData rows
+    // removed here, before the file's thread starts.
+    bool SequenceIsInDatabase(const QString& name);
     void SelectArchive();
     // Starts unpacking an archive already chosen (what SelectArchive does after its chooser).
     void SelectArchive(const QString& path);

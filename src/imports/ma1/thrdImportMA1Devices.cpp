@@ -6,7 +6,6 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteTransaction.h"
 #include "imports/TextLineReader.h"
 #include "imports/ma1/MA1Text.h"
 #include "platform/runtime/OrvException.h"
@@ -40,34 +39,27 @@ void thrdImportMA1Devices::Event_Run()
     const QString group = MA1::DeviceGroupFromName(displayName);
     LogFileStart(QStringLiteral("Devices"), displayName);
 
-    // The file is read before anything of the show is removed.
-    SetProgressMaximum(TextLineReader::CountLines(mFile));
-    TextLineReader reader(mFile, TextLineReader::Encoding::MacRoman);
-    reader.Open();
-    QString line;
-    reader.ReadLine(line);
-    SetProgressValue(1);
-
     const auto& db = mCtx.db;
-    SQLiteTransaction guard(db);
-    if (!guard.Began())
-        throw DatabaseException(QStringLiteral("Unable to begin the Devices import: ") + db->ErrorMessage());
     RemoveRowsOf(QStringLiteral("Patch"), QStringLiteral("DeviceGroup"), group,
                  QStringLiteral("Import Device conflict - Deleting Device Group Data ") + group,
                  QStringLiteral("Patch Delete Error: "), true);
 
+    SetProgressMaximum(TextLineReader::CountLines(mFile));
+    TextLineReader reader(mFile, TextLineReader::Encoding::MacRoman);
+    reader.Open();
+    // Each row is inserted on its own: no transaction holds them.
     auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Devices.Patch"), insertSql);
-    if (!insert)
-        Refused(QStringLiteral("Patch Insert Error: "));
-    int64_t lineNumber = 1;
+    const QString prepareError = insert ? QString() : db->ErrorMessage();
+    int64_t lineNumber = 0;
     int64_t added = 0;
     int64_t lastChannel = 0;
     int64_t lastFixture = 0;
     const QString dummy = QStringLiteral("Multipatch Dummy");
+    QString line;
     while (reader.ReadLine(line)) {
         ++lineNumber;
         SetProgressValue(lineNumber);
-        if (!line.isEmpty()) {
+        if (lineNumber > 1 && !line.isEmpty()) {
             const QStringList fields = MA1::SplitFields(line);
             auto field = [&fields](int n) { return n <= fields.size() ? fields[n - 1] : QString(); };
             int64_t channel = MA1::LeadingInteger(field(3));
@@ -77,33 +69,33 @@ void thrdImportMA1Devices::Event_Run()
                 fixture = lastFixture;
             }
             const QString uuid = KE_UUID::GetUUID();
-            const bool ok = insert->Execute([&](SQLiteBinder& b) {
-                b.Text(0, group);
-                b.Text(1, QString(""));
-                b.Text(2, uuid);
-                for (int n = 1; n <= kFieldCount; ++n) {
-                    if (n == 3)
-                        b.Integer(2 + n, channel);
-                    else if (n == 4)
-                        b.Integer(2 + n, fixture);
-                    else
-                        b.Text(2 + n, field(n));
-                }
-            });
-            if (!ok)
-                Refused(QStringLiteral("Patch Insert Error: "));
-            lastChannel = channel;
-            lastFixture = fixture;
-            ++added;
+            const bool ok = InsertRow(
+                insert.get(), prepareError,
+                [&](SQLiteBinder& b) {
+                    b.Text(0, group);
+                    b.Text(1, QString(""));
+                    b.Text(2, uuid);
+                    for (int n = 1; n <= kFieldCount; ++n) {
+                        if (n == 3)
+                            b.Integer(2 + n, channel);
+                        else if (n == 4)
+                            b.Integer(2 + n, fixture);
+                        else
+                            b.Text(2 + n, field(n));
+                    }
+                },
+                QStringLiteral("Patch Insert Error: "));
+            if (ok) {
+                lastChannel = channel;
+                lastFixture = fixture;
+                ++added;
+            }
         }
+        // A cancel stops the reading; the rows inserted so far stay.
         if (CancelThreadRequested())
-            return; // the guard rolls the file back
+            break;
     }
     reader.Close();
-    if (!guard.Commit()) {
-        LogText(QStringLiteral("ERROR - Patch Commit Error: ") + db->ErrorMessage());
-        return;
-    }
-    mStored = true;
     LogText(QStringLiteral("Added : ") + QString::number(added) + QStringLiteral(" Devices."));
+    mStored = true;
 }

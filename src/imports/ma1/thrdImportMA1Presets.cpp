@@ -47,48 +47,39 @@ void thrdImportMA1Presets::Event_Run()
     const QString presetType = MA1::PresetTypeFromName(displayName);
     LogFileStart(QStringLiteral("Preset"), displayName);
 
-    // The file is read before anything of the show is removed.
+    const auto& db = mCtx.db;
+    // The snapshot is taken before the old rows of the type go.
+    if (mCtx.buildPresetTypeLastImport && !presetType.isEmpty())
+        mCtx.buildPresetTypeLastImport(db, presetType);
+    RemoveRowsOf(QStringLiteral("PresetData"), QStringLiteral("PresetType"), presetType,
+                 QStringLiteral("Import Preset conflict - Deleting Preset Data ") + presetType,
+                 QStringLiteral("Preset Data Delete Error: "));
+
     SetProgressMaximum(TextLineReader::CountLines(mFile));
     TextLineReader reader(mFile, TextLineReader::Encoding::MacRoman);
     reader.Open();
     QString line;
     reader.ReadLine(line);
 
-    const auto& db = mCtx.db;
-    SQLiteTransaction guard(db);
-    if (!guard.Began())
-        throw DatabaseException(QStringLiteral("Unable to begin the Presets import: ") + db->ErrorMessage());
-    if (mCtx.buildPresetTypeLastImport && !presetType.isEmpty()) {
-        mCtx.buildPresetTypeLastImport(db, presetType);
-        // A refused snapshot row raises and rolls this file back with the rest;
-        // the removal below must still be part of this file's transaction.
-        RequireOpen(guard, QStringLiteral("Preset Data Delete Error: "));
-    }
-    RemoveRowsOf(QStringLiteral("PresetData"), QStringLiteral("PresetType"), presetType,
-                 QStringLiteral("Import Preset conflict - Deleting Preset Data ") + presetType,
-                 QStringLiteral("Preset Data Delete Error: "));
-
     QStringList ids, names;
     bool presetsOverLimit = false;
     auto lines = std::make_unique<MA1::ParameterBlock>(kMaxPresets, kMaxParameters, false);
     const MA1::ParameterGrid& grid = lines->grid;
 
+    // A block a later line ends is written in a transaction of its own; the
+    // last block's rows are each inserted on their own.
     auto writeBlock = [&](bool ownTransaction) {
         const int stored = lines->Stored();
         const MA1::BlockIdentity& block = lines->block;
         int64_t written = 0;
-        std::unique_ptr<SQLiteTransaction> savepoint;
-        if (ownTransaction) {
-            savepoint = std::make_unique<SQLiteTransaction>(db);
-            if (!savepoint->Began())
-                Refused(QStringLiteral("Preset Data Insert Error: "));
-        }
+        std::unique_ptr<SQLiteTransaction> transaction;
+        if (ownTransaction)
+            transaction = std::make_unique<SQLiteTransaction>(db);
         const int kind = block.Kind;
         auto insert
             = db->PrepareKeyed(QByteArray("thrdImportMA1Presets.") + QByteArray::number(stored) + '.' + QByteArray::number(kind),
                                [stored, kind] { return insertSql(stored, kind); });
-        if (!insert)
-            Refused(QStringLiteral("Preset Data Insert Error: "));
+        const QString prepareError = insert ? QString() : db->ErrorMessage();
         for (int c = 0; c < ids.size() && c < kMaxPresets; ++c) {
             bool takesPart = false;
             for (int p = 1; p <= stored && !takesPart; ++p)
@@ -97,29 +88,31 @@ void thrdImportMA1Presets::Event_Run()
                 continue;
             const QString& id = ids[c];
             const QString name = c < names.size() ? names[c] : QString();
-            const bool ok = insert->Execute([&](SQLiteBinder& b) {
-                int at = 0;
-                for (int p = 1; p <= stored; ++p) {
-                    b.Text(at++, grid.Name(c, p));
-                    b.Text(at++, grid.Value(c, p));
-                }
-                b.Text(at++, id);
-                b.Integer(at++, presetIDNumber(id));
-                b.Text(at++, name);
-                if (kind == 1 || kind == 3)
-                    b.Integer(at++, block.Channel);
-                if (kind == 2 || kind == 3)
-                    b.Integer(at++, block.Fixture);
-                b.Text(at++, lines->fixtureName);
-                b.Integer(at++, stored);
-                b.Text(at++, presetType);
-            });
-            if (!ok)
-                Refused(QStringLiteral("Preset Data Insert Error: "));
-            ++written;
+            const bool ok = InsertRow(
+                insert.get(), prepareError,
+                [&](SQLiteBinder& b) {
+                    int at = 0;
+                    for (int p = 1; p <= stored; ++p) {
+                        b.Text(at++, grid.Name(c, p));
+                        b.Text(at++, grid.Value(c, p));
+                    }
+                    b.Text(at++, id);
+                    b.Integer(at++, presetIDNumber(id));
+                    b.Text(at++, name);
+                    if (kind == 1 || kind == 3)
+                        b.Integer(at++, block.Channel);
+                    if (kind == 2 || kind == 3)
+                        b.Integer(at++, block.Fixture);
+                    b.Text(at++, lines->fixtureName);
+                    b.Integer(at++, stored);
+                    b.Text(at++, presetType);
+                },
+                QStringLiteral("Preset Data Insert Error: "));
+            if (ok)
+                ++written;
         }
-        if (savepoint && !savepoint->Commit())
-            Refused(QStringLiteral("Preset Data Commit Error: "));
+        if (transaction)
+            CommitBlock(*transaction, QStringLiteral("Preset Data Commit Error: "));
         LogBlockSummary(*lines, QStringLiteral(" - Presets : ") + QString::number(written));
     };
 
@@ -136,6 +129,8 @@ void thrdImportMA1Presets::Event_Run()
     int64_t lineNumber = 1;
     SetProgressValue(lineNumber);
     headerLine(line, ids, false);
+    // A cancel stops the reading after the line in hand; the block it was
+    // gathering is still written.
     while (!CancelThreadRequested() && reader.ReadLine(line)) {
         ++lineNumber;
         SetProgressValue(lineNumber);
@@ -144,8 +139,6 @@ void thrdImportMA1Presets::Event_Run()
         else
             ReadParameterLine(*lines, MA1::SplitFields(line), [&] { writeBlock(true); });
     }
-    if (CancelThreadRequested())
-        return; // the guard rolls the file back
     reader.Close();
     SetProgressTextLine3(QStringLiteral("Adding to database."));
     writeBlock(false);
@@ -154,10 +147,6 @@ void thrdImportMA1Presets::Event_Run()
                 + QStringLiteral(" Presets."));
         LogText(QStringLiteral("              Only ") + QString::number(kMaxPresets)
                 + QStringLiteral(" presets will be stored for this sequence."));
-    }
-    if (!guard.Commit()) {
-        LogText(QStringLiteral("ERROR - Preset Data Commit Error: ") + db->ErrorMessage());
-        return;
     }
     mStored = true;
 }

@@ -87,7 +87,6 @@ void thrdImportMA1Sequence::Event_Run()
     const int64_t sequenceIndex = MA1::SequenceIndexFromName(displayName);
     LogFileStart(QStringLiteral("Sequence"), displayName);
 
-    // The file is read before anything of the show is removed.
     SetProgressMaximum(TextLineReader::CountLines(mFile));
     SetProgressTextLine2(QStringLiteral("Loading Cue List data."));
     TextLineReader reader(mFile, TextLineReader::Encoding::Windows1252);
@@ -96,26 +95,6 @@ void thrdImportMA1Sequence::Event_Run()
     reader.ReadLine(line);
 
     const auto& db = mCtx.db;
-    SQLiteTransaction guard(db);
-    if (!guard.Began())
-        throw DatabaseException(QStringLiteral("Unable to begin the sequence import: ") + db->ErrorMessage());
-    if (mReplaceSequence) {
-        LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + sequenceID);
-        auto removeCues = db->Prepare(QStringLiteral("DELETE FROM \"CueList\" WHERE SequenceID = ?"));
-        if (!removeCues || !removeCues->SQLExecute({sequenceID}))
-            Refused(QStringLiteral("CueList Delete Error: "));
-        auto data = db->Prepare(QStringLiteral("SELECT COUNT(*) FROM \"CueData\" WHERE SequenceID = ?"));
-        auto found = data ? data->SQLSelect({sequenceID}) : nullptr;
-        if (!found)
-            Refused(QStringLiteral("CueData Delete Error: "));
-        if (found->RecordCount() > 0 && found->IdxField(1)->IntegerValue() > 0) {
-            LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + sequenceID);
-            auto removeData = db->Prepare(QStringLiteral("DELETE FROM \"CueData\" WHERE SequenceID = ?"));
-            if (!removeData || !removeData->SQLExecute({sequenceID}))
-                Refused(QStringLiteral("CueData Delete Error: "));
-        }
-    }
-
     std::vector<SequenceCue> cues;
     bool cueLimitExceeded = false;
     bool repeatedCueList = false;
@@ -124,21 +103,17 @@ void thrdImportMA1Sequence::Event_Run()
     // Tracked dimmer levels by channel and by fixture number, through the import.
     QHash<int64_t, double> channelLevels, fixtureLevels;
 
-    auto writeChannelBlock = [&](bool ownTransaction) {
+    // Every block is written in a transaction of its own. A row the show
+    // refuses is logged and still counted among the block's cues.
+    auto writeChannelBlock = [&] {
         const int stored = lines->Stored();
         const MA1::BlockIdentity& block = lines->block;
         const int kind = block.Kind;
-        std::unique_ptr<SQLiteTransaction> savepoint;
-        if (ownTransaction) {
-            savepoint = std::make_unique<SQLiteTransaction>(db);
-            if (!savepoint->Began())
-                Refused(QStringLiteral("CueData Insert Error: "));
-        }
+        SQLiteTransaction transaction(db);
         auto insert
             = db->PrepareKeyed(QByteArray("thrdImportMA1Sequence.") + QByteArray::number(stored) + '.' + QByteArray::number(kind),
                                [stored, kind] { return cueDataSql(stored, kind); });
-        if (!insert)
-            Refused(QStringLiteral("CueData Insert Error: "));
+        const QString prepareError = insert ? QString() : db->ErrorMessage();
         double* level = nullptr;
         if (kind == 1 || kind == 3)
             level = &channelLevels[block.Channel];
@@ -159,33 +134,33 @@ void thrdImportMA1Sequence::Event_Run()
             if (level && dimmer > 0 && !grid.Preset(c, dimmer).isEmpty())
                 *level = fw::Val(grid.Value(c, dimmer));
             const SequenceCue& cue = cues[size_t(c)];
-            const bool ok = insert->Execute([&](SQLiteBinder& b) {
-                int at = 0;
-                for (int n = 1; n <= stored; ++n) {
-                    b.Text(at++, grid.Name(c, n));
-                    b.Text(at++, grid.Preset(c, n));
-                    b.Text(at++, grid.Value(c, n));
-                }
-                b.Text(at++, cue.CueNumber);
-                b.Double(at++, cue.CueNumberAsNumeric);
-                if (kind == 1 || kind == 3)
-                    b.Integer(at++, block.Channel);
-                if (kind == 2 || kind == 3)
-                    b.Integer(at++, block.Fixture);
-                b.Text(at++, lines->fixtureName);
-                b.Integer(at++, stored);
-                b.Integer(at++, dimmer);
-                b.Text(at++, sequenceID);
-                b.Integer(at++, sequenceIndex);
-                if (level)
-                    b.Double(at++, *level);
-            });
-            if (!ok)
-                Refused(QStringLiteral("CueData Insert Error: "));
+            InsertRow(
+                insert.get(), prepareError,
+                [&](SQLiteBinder& b) {
+                    int at = 0;
+                    for (int n = 1; n <= stored; ++n) {
+                        b.Text(at++, grid.Name(c, n));
+                        b.Text(at++, grid.Preset(c, n));
+                        b.Text(at++, grid.Value(c, n));
+                    }
+                    b.Text(at++, cue.CueNumber);
+                    b.Double(at++, cue.CueNumberAsNumeric);
+                    if (kind == 1 || kind == 3)
+                        b.Integer(at++, block.Channel);
+                    if (kind == 2 || kind == 3)
+                        b.Integer(at++, block.Fixture);
+                    b.Text(at++, lines->fixtureName);
+                    b.Integer(at++, stored);
+                    b.Integer(at++, dimmer);
+                    b.Text(at++, sequenceID);
+                    b.Integer(at++, sequenceIndex);
+                    if (level)
+                        b.Double(at++, *level);
+                },
+                QStringLiteral("CueData Insert Error: "));
             ++rows;
         }
-        if (savepoint && !savepoint->Commit())
-            Refused(QStringLiteral("CueData Commit Error: "));
+        CommitBlock(transaction, QStringLiteral("CueData Commit Error: "));
         LogBlockSummary(*lines, QStringLiteral(" - Cues : ") + QString::number(rows) + QStringLiteral(" Parameters : ")
                                     + QString::number(stored));
     };
@@ -246,50 +221,47 @@ void thrdImportMA1Sequence::Event_Run()
         else if (lineNumber <= 19)
             attributeLine(fields, lineNumber);
         else
-            ReadParameterLine(*lines, fields, [&] { writeChannelBlock(true); });
+            ReadParameterLine(*lines, fields, writeChannelBlock);
+        // A cancel stops the reading; what was read up to then is still written.
         if (CancelThreadRequested())
-            return; // the guard rolls the file back
+            break;
         if (!reader.ReadLine(line))
             break;
         ++lineNumber;
     }
     reader.Close();
     SetProgressTextLine3(QStringLiteral("Adding to database."));
-    writeChannelBlock(false);
+    writeChannelBlock();
 
     SetProgressTextLine2(QStringLiteral("Cue List."));
     SetProgressTextLine3(QStringLiteral("Adding to database."));
-    int64_t stored = 0;
     if (!cues.empty()) {
-        SQLiteTransaction savepoint(db);
-        if (!savepoint.Began())
-            Refused(QStringLiteral("CueList Insert Error: "));
+        SQLiteTransaction transaction(db);
         auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Sequence.CueList"), cueListSql);
-        if (!insert)
-            Refused(QStringLiteral("CueList Insert Error: "));
+        const QString prepareError = insert ? QString() : db->ErrorMessage();
         for (const SequenceCue& cue : cues) {
             const QString uuid = KE_UUID::GetUUID();
-            const bool ok = insert->Execute([&](SQLiteBinder& b) {
-                int at = 0;
-                b.Text(at++, sequenceID);
-                b.Integer(at++, sequenceIndex);
-                b.Text(at++, cue.CueNumber);
-                b.Double(at++, cue.CueNumberAsNumeric);
-                for (int a = 0; a < kAttributeCount; ++a) {
-                    b.Text(at++, cue.attributes[size_t(a)]);
-                    if (a == kLoopAttribute)
+            InsertRow(
+                insert.get(), prepareError,
+                [&](SQLiteBinder& b) {
+                    int at = 0;
+                    b.Text(at++, sequenceID);
+                    b.Integer(at++, sequenceIndex);
+                    b.Text(at++, cue.CueNumber);
+                    b.Double(at++, cue.CueNumberAsNumeric);
+                    for (int a = 0; a < kAttributeCount; ++a) {
                         b.Text(at++, cue.attributes[size_t(a)]);
-                }
-                b.Text(at++, uuid);
-            });
-            if (!ok)
-                Refused(QStringLiteral("CueList Insert Error: "));
-            ++stored;
+                        if (a == kLoopAttribute)
+                            b.Text(at++, cue.attributes[size_t(a)]);
+                    }
+                    b.Text(at++, uuid);
+                },
+                QStringLiteral("CueList Insert Error: "));
         }
-        if (!savepoint.Commit())
-            Refused(QStringLiteral("CueList Commit Error: "));
+        CommitBlock(transaction, QStringLiteral("CueList Commit Error: "));
     }
-    LogText(QStringLiteral("Cue List has : ") + QString::number(stored) + QStringLiteral(" - Cues"));
+    // The count is the file's cues, also when the show refused some of their rows.
+    LogText(QStringLiteral("Cue List has : ") + QString::number(cues.size()) + QStringLiteral(" - Cues"));
     if (cueLimitExceeded) {
         LogText(QStringLiteral("ERROR - Number of cues exceeds limit of ") + QString::number(kMaxCues)
                 + QStringLiteral(" Cues."));
@@ -299,10 +271,6 @@ void thrdImportMA1Sequence::Event_Run()
     if (repeatedCueList) {
         LogText(QStringLiteral("ERROR - There are multiple copies of the cue list in this file."));
         LogText(QStringLiteral("              Only the first instance of cues will be stored for this sequence."));
-    }
-    if (!guard.Commit()) {
-        LogText(QStringLiteral("ERROR - Sequence Commit Error: ") + db->ErrorMessage());
-        return;
     }
     mStored = true;
 }

@@ -289,6 +289,27 @@ TEST_F(MA1Dialogs, ASequenceTheShowHoldsIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 4);
 }
 
+// The answer removes the old rows before the file's thread starts, each table
+// in a transaction of its own; a removal the show refuses is shown, and the
+// file is imported all the same.
+TEST_F(MA1Dialogs, AReplacedSequenceGoesBeforeItsFileAndARefusedRemovalIsShown)
+{
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 1', '9')");
+    sql("INSERT INTO CueData (SequenceID, CueNumber, Channel) VALUES ('Seq 1', '9', 99)");
+    sql("CREATE TRIGGER keep BEFORE DELETE ON CueData BEGIN SELECT RAISE(ABORT, 'removal refused'); END");
+    chooseSingleFile(writeFile("Seq 1.csv", kSequence));
+    prompts.answerDialog(Prompts::Button::Action);
+    dialog->Action_DoImport();
+    EXPECT_EQ(prompts.messages().last(), "removal refused");
+    EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowid"), (QStringList{"1", "2"}));
+    EXPECT_EQ(rows("SELECT CueNumber, Channel FROM CueData ORDER BY rowid"), (QStringList{"9|99", "1|1", "2|1"}));
+    const QString log = ctx.log->Text();
+    EXPECT_TRUE(log.contains("Import Sequence conflict - Deleting sequence (CueList) Seq 1\n"));
+    EXPECT_TRUE(log.contains("Import Sequence conflict - Deleting sequence (CueData) Seq 1\n"));
+    EXPECT_LT(log.indexOf("Deleting sequence (CueData)"), log.indexOf("Importing Sequence file - Seq 1.csv"));
+    EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
 TEST_F(MA1Dialogs, NothingChosenShowsTheMessageAndKeepsTheLastImportedName)
 {
     sql("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('before.csv')");
@@ -318,40 +339,24 @@ TEST_F(MA1ShowTest, TheProgressDialogSkipsUnknownFilesAndMarksTheShowOnce)
     EXPECT_FALSE(progress.isVisible());
 }
 
-TEST_F(MA1ShowTest, CancelInASequenceFileRollsItBackAndSaysSo)
+// A cancel in the middle of a sequence file keeps the cue list and the cue
+// data read so far, so the box's warning of incomplete data is true; the
+// import log gets only the cancel line, none of the lines of the files.
+TEST_F(MA1ShowTest, ACancelMidFileKeepsWhatWasReadAndLogsOnlyItsLine)
 {
     Host host;
-    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 1', '9')");
-    const QStringList before = snapshot();
-    QByteArray big = "a;b;c;" + QByteArray("1;").repeated(300) + "\n" + QByteArray("x;x;x\n").repeated(18);
-    for (int i = 0; i < 3000; ++i)
-        big += "Ch " + QByteArray::number(i) + ";F;Dim;" + QByteArray("5;").repeated(300) + "\n";
-    ctx.log->SetLogOnlyErrors(true);
-    dlogConsoleImportProgress progress(host, ctx, [](const QString&, bool& replace) {
-        replace = true;
-        return false;
-    });
-    QTimer::singleShot(0, &progress, [&] { progress.findChild<QPushButton*>("pushCancel")->click(); });
-    EXPECT_TRUE(progress.ProcessFileList({writeFile("Seq 1.csv", big)}));
-    EXPECT_EQ(prompts.messages(), QStringList{"You have cancelled the import.\nThe show document is likely to contain incomplete "
-                                              "console data."});
-    EXPECT_TRUE(ctx.log->Text().endsWith("IMPORT CANCELLED.\n"));
-    EXPECT_EQ(snapshot(), before);
-}
-
-// The lines of a file stored before the cancel reach the import log; those of
-// the file the cancel rolled back, which count its rows as stored, do not.
-TEST_F(MA1ShowTest, ACancelledFilesLinesStayOutOfTheImportLog)
-{
-    Host host;
-    QByteArray big = "a;b;c;" + QByteArray("1;").repeated(300) + "\n" + QByteArray("x;x;x\n").repeated(18);
+    QByteArray big = "a;b;c";
+    for (int cue = 1; cue <= 300; ++cue)
+        big += ";" + QByteArray::number(cue);
+    big += "\n" + QByteArray("x;x;x\n").repeated(18);
     for (int i = 1; i <= 3000; ++i)
-        big += "Ch " + QByteArray::number(i) + ";F;Dim;" + QByteArray("5;").repeated(300) + "\n";
-    const QStringList files{writeFile("Devices 1 Spots.csv", kDevices), writeFile("Seq 1.csv", big)};
-    dlogConsoleImportProgress progress(host, ctx, [](const QString&, bool&) { return false; });
+        big += "Ch " + QByteArray::number(i) + ";F;Dim" + QByteArray(";5").repeated(300) + "\n";
+    const QStringList files{writeFile("Devices 1 Spots.csv", kDevices), writeFile("Seq 1.csv", big),
+                            writeFile("Presets 1 Dim.csv", kPresets)};
+    dlogConsoleImportProgress progress(host, ctx, [](const QString&) { return false; });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
-        // Cancel once the sequence file has logged a block of its own.
+        // Cancel once the sequence file has written a block of its own.
         if (progress.State().LogTextSoFar().contains(" - Cues : ")) {
             poll.stop();
             progress.findChild<QPushButton*>("pushCancel")->click();
@@ -359,13 +364,18 @@ TEST_F(MA1ShowTest, ACancelledFilesLinesStayOutOfTheImportLog)
     });
     poll.start(1);
     EXPECT_TRUE(progress.ProcessFileList(files));
-    const QString log = ctx.log->Text();
-    EXPECT_TRUE(log.endsWith("IMPORT CANCELLED.\n")) << log.toStdString();
-    EXPECT_FALSE(log.contains(" - Cues : ")) << log.toStdString();
-    EXPECT_FALSE(log.contains("Seq 1")) << log.toStdString();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
+    EXPECT_EQ(prompts.messages(), QStringList{"You have cancelled the import.\nThe show document is likely to contain incomplete "
+                                              "console data."});
+    EXPECT_EQ(ctx.log->Text(), "IMPORT CANCELLED.\n");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 1);
-    EXPECT_TRUE(log.contains("Devices 1 Spots.csv")) << log.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = 'Seq 1'"), 300);
+    const int64_t cueData = count("SELECT COUNT(*) FROM CueData WHERE SequenceID = 'Seq 1'");
+    EXPECT_GE(cueData, 300);
+    EXPECT_LT(cueData, 3000 * 300);
+    EXPECT_EQ(cueData % 300, 0);                            // whole blocks: the one in hand was written to its end
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0); // no file after the cancel
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"1|tracking"});
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
 TEST_F(MA1Dialogs, TheUnpackingTextGivenBeforeTheProgressDialogReachesIt)

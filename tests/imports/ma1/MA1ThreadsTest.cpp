@@ -101,12 +101,9 @@ TEST_F(MA1Sequence, CueDataAndCueListWithTrackedDimmerLevels)
     const QString path = writeFile(
         "Seq 3 'Main'.csv", sequenceFile({"1", "2.5"}, {"Ch 12;Spot;Dim;50;", ";Spot;Pan;;x (10)", "Ch 13;Wash;Dimmer;(30);7"},
                                          {"x;x;x;Open;Close", "x;x;x;m1"}));
-    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 3 <Main>', '9')");
-    sql("INSERT INTO CueList_CueInfo (SequenceID, CueNumber) VALUES ('Seq 3 <Main>', '9')");
-    thrdImportMA1Sequence thread(&state);
-    thread.SetReplaceSequence(true);
-    const QString log = runThread(path, thread);
-    EXPECT_TRUE(thread.Stored());
+    bool stored = false;
+    const QString log = run<thrdImportMA1Sequence>(path, &stored);
+    EXPECT_TRUE(stored);
     EXPECT_EQ(
         rows("SELECT CueNumber, CueNumberAsNumeric, Channel, Fixture, FixtureName, NumParameters, ParameterName1, "
              "ParameterPreset1, ParameterValue1, ParameterPreset2, ParameterValue2, DimmerParameterNumber, "
@@ -116,9 +113,7 @@ TEST_F(MA1Sequence, CueDataAndCueListWithTrackedDimmerLevels)
                      "1|1|13||Wash|1|Dimmer||30|||1|0|Seq 3 <Main>|3", "2.5|2.5|13||Wash|1|Dimmer|7|7|||1|7|Seq 3 <Main>|3"}));
     EXPECT_EQ(rows("SELECT CueNumber, Name, MIB, Trigger, Part FROM CueList ORDER BY rowid"),
               (QStringList{"1|Open|m1||", "2.5|Close|||"}));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList_CueInfo"), 1);
     const QStringList got = logLines(log);
-    EXPECT_TRUE(got.contains("Import Sequence conflict - Deleting sequence (CueList) Seq 3 <Main>"));
     EXPECT_TRUE(got.contains("Channel : 12 - Cues : 2 Parameters : 2"));
     EXPECT_EQ(got.last(), "Cue List has : 2 - Cues");
 }
@@ -165,13 +160,11 @@ TEST_F(MA1Sequence, ParameterLimitsShortRowsAndFarNumbers)
     EXPECT_FALSE(run<thrdImportMA1Sequence>(hundred).contains("ERROR"));
 }
 
-TEST_F(MA1ShowTest, AFailedOrCancelledFileLeavesTheShowAsItWas)
+TEST_F(MA1ShowTest, AFailedRunKeepsWhatItCommittedAndARefusedStatementCostsItsRowsOnly)
 {
     sql("INSERT INTO Patch (DeviceGroup, Name) VALUES ('1.Spots', 'old')");
     sql("INSERT INTO PresetData (PresetType, PresetID) VALUES ('1.Dim', '1')");
-    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 1', '1')");
-    const QStringList before = snapshot();
-    // An unreadable file: nothing is removed.
+    // A file that cannot be read: its group's old rows went first, and stay gone.
     QDir(dir.path()).mkdir("Devices 1 Spots.csv");
     ImportProgressState unreadable;
     {
@@ -182,29 +175,40 @@ TEST_F(MA1ShowTest, AFailedOrCancelledFileLeavesTheShowAsItWas)
         EXPECT_FALSE(thread.Stored());
     }
     EXPECT_TRUE(unreadable.LogTextSoFar().contains("ERROR - Unable to"));
-    // A run that raises at its first insert is rolled back whole.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 0);
+    // Statements the show will not prepare: each row is logged as refused, and the run ends as usual.
     sql("ALTER TABLE Patch RENAME COLUMN Swap TO SwapOld");
     sql("ALTER TABLE PresetData RENAME COLUMN FixtureName TO FixtureNameOld");
-    const QString devicesLog = run<thrdImportMA1Devices>(writeFile("Devices 1 Spots", "h\nA;B;1;1\n"));
-    const QString presetsLog = run<thrdImportMA1Presets>(writeFile("Presets 1 Dim.csv", "x;x;x;1\nx;x;x;n\nCh 1;F;Dim;5\n"));
-    EXPECT_TRUE(devicesLog.contains("ERROR - ")) << devicesLog.toStdString();
-    EXPECT_TRUE(presetsLog.contains("ERROR - ")) << presetsLog.toStdString();
+    bool stored = false;
+    const QStringList devices
+        = logLines(run<thrdImportMA1Devices>(writeFile("Devices 1 Spots", "h\nA;B;1;1\nC;D;2;2\n"), &stored));
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(devices.filter(QRegularExpression("^Patch Insert Error: .*Swap")).size(), 2) << devices.join('\n').toStdString();
+    EXPECT_EQ(devices.last(), "Added : 0 Devices.");
+    const QStringList presets
+        = logLines(run<thrdImportMA1Presets>(writeFile("Presets 1 Dim.csv", "x;x;x;1\nx;x;x;n\nCh 1;F;Dim;5\n"), &stored));
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(presets.filter(QRegularExpression("^Preset Data Insert Error: .*FixtureName")).size(), 1);
+    EXPECT_TRUE(presets.contains("Channel : 1 - Presets : 0"));
     sql("ALTER TABLE Patch RENAME COLUMN SwapOld TO Swap");
     sql("ALTER TABLE PresetData RENAME COLUMN FixtureNameOld TO FixtureName");
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_TRUE(show->SQLExecute("BEGIN"));
-    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
+    EXPECT_EQ(show->TransactionDepth(), 0);
+}
 
-    // A cancelled sequence file keeps the sequence it was replacing.
+// A cancel stops the reading between two lines; the cue list and the cue data
+// read up to then are still written, and the run ends as usual.
+TEST_F(MA1ShowTest, ACancelledSequenceWritesWhatWasRead)
+{
     QStringList lines;
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 1; i <= 40; ++i)
         lines << QStringLiteral("Ch %1;F;Dim;1;2").arg(i);
-    const QString path = writeFile("Seq 1.csv", sequenceFile({"1", "2"}, lines));
+    const QString path = writeFile("Seq 1.csv", sequenceFile({"1", "2"}, lines, {"x;x;x;Open;Close"}));
     thrdImportMA1Sequence thread(&state);
-    thread.SetReplaceSequence(true);
-    thread.CancelThread();
-    EXPECT_TRUE(thread.ProcessFile(path, ctx));
-    thread.Wait();
-    EXPECT_FALSE(thread.Stored());
-    EXPECT_EQ(snapshot(), before);
+    thread.CancelThread(); // seen once line 1 has been read
+    const QStringList log = logLines(runThread(path, thread));
+    EXPECT_TRUE(thread.Stored());
+    EXPECT_EQ(rows("SELECT CueNumber, Name FROM CueList ORDER BY rowid"), (QStringList{"1|", "2|"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
+    EXPECT_EQ(log.last(), "Cue List has : 2 - Cues");
 }

@@ -1,0 +1,221 @@
+#include "ShowFixture.h"
+
+#include "common/progress/ImportProgressState.h"
+#include "imports/ma1/thrdImportMA1Devices.h"
+#include "imports/ma1/thrdImportMA1Presets.h"
+#include "imports/ma1/thrdImportMA1Sequence.h"
+#include "presets/data/PresetLastImport.h"
+
+#include <functional>
+#include <ostream>
+
+// The grandMA1 import threads against the three ways a show can
+// refuse its writes midway: a row it will not take, old rows it will not give
+// up, and a disk that fills up. Each refusal is logged with the line of its
+// own step and the run goes on to its end: the other rows are saved, what was
+// committed stays, and nothing is left open on the connection.
+namespace {
+
+enum class Fault { FailingInsert, FailingRemoval, FullDisk };
+
+const char* faultName(Fault fault)
+{
+    switch (fault) {
+    case Fault::FailingInsert: return "FailingInsert";
+    case Fault::FailingRemoval: return "FailingRemoval";
+    case Fault::FullDisk: return "FullDisk";
+    }
+    return "";
+}
+
+// What a run leaves for the test: whether it reached its end, and its log.
+struct Outcome {
+    bool finished = false;
+    QString log;
+};
+
+class RefusedWrites;
+
+struct Importer {
+    const char* name;
+    // Rows of the show: those the file replaces, and one it keeps.
+    QStringList setup;
+    // The table that takes the new rows, and the count of the file's rows in it.
+    const char* insertTable;
+    const char* newRows;
+    // The line a refused row gives.
+    const char* insertError;
+    // The table whose rows the thread itself removes, the count of them left,
+    // and the line a refused removal gives; none for a sequence, whose old rows
+    // the replace question removes before its thread starts.
+    const char* replaceTable;
+    const char* oldRows;
+    const char* removalError;
+    // Writes a file of `rows` data rows (each one row of the insert table) and runs it.
+    std::function<Outcome(RefusedWrites&, int rows)> run;
+};
+
+void PrintTo(const Importer& importer, std::ostream* os) { *os << importer.name; }
+
+class RefusedWrites : public ImportShowTest, public ::testing::WithParamInterface<std::tuple<Importer, Fault>> {
+public:
+    ImportProgressState state;
+
+    DocContext& Context() { return ctx; }
+    std::shared_ptr<SQLiteDatabase> Show() { return show; }
+    QString File(const QString& name, const QByteArray& bytes) { return writeFile(name, bytes); }
+
+protected:
+    void SetUp() override
+    {
+        ImportShowTest::SetUp();
+        ctx.buildPresetLastImport = [](const std::shared_ptr<SQLiteDatabase>& db) { BuildPresetLastImport(db); };
+        ctx.buildPresetTypeLastImport
+            = [](const std::shared_ptr<SQLiteDatabase>& db, const QString& type) { BuildPresetLastImport(db, type); };
+    }
+};
+
+QByteArray lines(const QStringList& list) { return list.join('\n').toLatin1() + '\n'; }
+
+Outcome runMA1(RefusedWrites& t, MA1ImportThread& thread, const QString& path)
+{
+    EXPECT_TRUE(thread.ProcessFile(path, t.Context()));
+    EXPECT_TRUE(thread.Wait(120000));
+    return {thread.Stored() && !thread.EndedWithError(), t.state.LogTextSoFar()};
+}
+
+const std::vector<Importer>& importers()
+{
+    static const std::vector<Importer> all{
+        {"grandMA1Devices",
+         {"INSERT INTO Patch (UUID, DeviceGroup, Name) VALUES ('A1', '1.Spots', 'old a'), ('A2', '1.Spots', 'old b'), "
+          "('B1', '2.Wash', 'kept')"},
+         "Patch",
+         "SELECT COUNT(*) FROM Patch WHERE Name LIKE 'Spot %'",
+         "Patch Insert Error: ",
+         "Patch",
+         "SELECT COUNT(*) FROM Patch WHERE Name LIKE 'old%'",
+         "Patch Delete Error: ",
+         [](RefusedWrites& t, int rows) {
+             QStringList file{"Name;Type;Channel;Fixture;DMX"};
+             for (int i = 1; i <= rows; ++i)
+                 file << QStringLiteral("Spot %1;Spot 700 with a long type name;%1;%1;1.%2").arg(i).arg(i % 512 + 1);
+             thrdImportMA1Devices thread(&t.state);
+             return runMA1(t, thread, t.File("Devices 1 Spots.csv", lines(file)));
+         }},
+        {"grandMA1Presets",
+         {"INSERT INTO PresetData (UUID, PresetType, PresetID, PresetName) VALUES ('A1', '1.Dim', '1.1', 'old'), "
+          "('A2', '1.Dim', '1.2', 'old'), ('B1', '2.Color', '2.1', 'kept')"},
+         "PresetData",
+         "SELECT COUNT(*) FROM PresetData WHERE PresetName = 'Open'",
+         "Preset Data Insert Error: ",
+         "PresetData",
+         "SELECT COUNT(*) FROM PresetData WHERE PresetName = 'old'",
+         "Preset Data Delete Error: ",
+         [](RefusedWrites& t, int rows) {
+             QStringList file{"x;x;x;1.1", "x;x;x;Open"};
+             for (int i = 1; i <= rows; ++i)
+                 file << QStringLiteral("Ch %1;Spot;Dim;100").arg(i) << QStringLiteral(";;Pan;10");
+             thrdImportMA1Presets thread(&t.state);
+             return runMA1(t, thread, t.File("Presets 1 Dim.csv", lines(file)));
+         }},
+        {"grandMA1Sequence",
+         {"INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('B1', 'Seq 2', '1')",
+          "INSERT INTO CueData (UUID, SequenceID, CueNumber, Channel) VALUES ('D2', 'Seq 2', '1', 1)"},
+         "CueData",
+         "SELECT COUNT(*) FROM CueData WHERE SequenceID = 'Seq 1'",
+         "CueData Insert Error: ",
+         nullptr,
+         nullptr,
+         nullptr,
+         [](RefusedWrites& t, int rows) {
+             QStringList file{"a;b;c;1"};
+             for (int n = 2; n <= 19; ++n)
+                 file << "x;x;x";
+             for (int i = 1; i <= rows; ++i)
+                 file << QStringLiteral("Ch %1;Spot;Dim;100").arg(i);
+             thrdImportMA1Sequence thread(&t.state);
+             return runMA1(t, thread, t.File("Seq 1.csv", lines(file)));
+         }},
+    };
+    return all;
+}
+
+// From the second new row of the table on, every row is refused.
+void refuseAfterFirstInsert(RefusedWrites& t, const QString& table)
+{
+    ASSERT_TRUE(t.Show()->SQLExecute("CREATE TABLE orv_fault_rows (n INTEGER)"));
+    ASSERT_TRUE(t.Show()->SQLExecute("INSERT INTO orv_fault_rows VALUES (0)"));
+    ASSERT_TRUE(t.Show()->SQLExecute(QStringLiteral("CREATE TRIGGER orv_fault_count AFTER INSERT ON \"%1\" BEGIN UPDATE "
+                                                    "orv_fault_rows SET n = n + 1; END")
+                                         .arg(table)));
+    ASSERT_TRUE(t.Show()->SQLExecute(QStringLiteral("CREATE TRIGGER orv_fault_insert BEFORE INSERT ON \"%1\" WHEN (SELECT n "
+                                                    "FROM orv_fault_rows) >= 1 BEGIN SELECT RAISE(ABORT, 'insert refused'); END")
+                                         .arg(table)));
+}
+
+TEST_P(RefusedWrites, EachRefusalIsLoggedAndTheRestOfTheFileIsSaved)
+{
+    const Importer& importer = std::get<0>(GetParam());
+    const Fault fault = std::get<1>(GetParam());
+    for (const QString& statement : importer.setup)
+        sql(statement);
+    const int rows = fault == Fault::FullDisk ? 3000 : 3;
+    switch (fault) {
+    case Fault::FailingInsert: refuseAfterFirstInsert(*this, QString::fromLatin1(importer.insertTable)); break;
+    case Fault::FailingRemoval:
+        sql(QStringLiteral("CREATE TRIGGER orv_fault_removal BEFORE DELETE ON \"%1\" BEGIN SELECT RAISE(ABORT, 'removal "
+                           "refused'); END")
+                .arg(QLatin1String(importer.replaceTable)));
+        break;
+    case Fault::FullDisk:
+        // Not one page more than the show has now: the file's rows fill it midway.
+        sql(QStringLiteral("PRAGMA max_page_count = %1").arg(count("PRAGMA page_count")));
+        break;
+    }
+    const Outcome out = importer.run(*this, rows);
+    sql("PRAGMA max_page_count = 1073741823");
+    EXPECT_TRUE(out.finished) << out.log.toStdString();
+    EXPECT_EQ(show->TransactionDepth(), 0);
+    const QString newRows = QLatin1String(importer.newRows);
+    switch (fault) {
+    case Fault::FailingInsert:
+        // One line for each refused row; the first row and the file's other tables are saved.
+        EXPECT_EQ(out.log.count(QLatin1String(importer.insertError) + QStringLiteral("insert refused")), rows - 1)
+            << out.log.toStdString();
+        EXPECT_EQ(count(newRows), 1);
+        if (importer.oldRows) {
+            EXPECT_EQ(count(QLatin1String(importer.oldRows)), 0);
+        }
+        break;
+    case Fault::FailingRemoval:
+        // The old rows stay, and the file's rows are saved beside them.
+        EXPECT_TRUE(out.log.contains(QLatin1String(importer.removalError) + QStringLiteral("removal refused")))
+            << out.log.toStdString();
+        EXPECT_EQ(count(QLatin1String(importer.oldRows)), 2);
+        EXPECT_EQ(count(newRows), rows);
+        break;
+    case Fault::FullDisk:
+        EXPECT_TRUE(out.log.contains(QStringLiteral("database or disk is full"))) << out.log.left(2000).toStdString();
+        EXPECT_LT(count(newRows), rows);
+        break;
+    }
+}
+
+// Every importer with every fault, but a removal for the threads that remove nothing.
+std::vector<std::tuple<Importer, Fault>> cases()
+{
+    std::vector<std::tuple<Importer, Fault>> out;
+    for (const Importer& importer : importers())
+        for (Fault fault : {Fault::FailingInsert, Fault::FailingRemoval, Fault::FullDisk})
+            if (fault != Fault::FailingRemoval || importer.replaceTable)
+                out.emplace_back(importer, fault);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedWrites, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<std::tuple<Importer, Fault>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + faultName(std::get<1>(info.param));
+                         });
+
+} // namespace
