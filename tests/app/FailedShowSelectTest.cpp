@@ -501,7 +501,9 @@ const std::vector<FailedSelectRow>& rows()
              thread.ProcessFile(
                  t.writeFile(QStringLiteral("groups.xml"), "<?xml version=\"1.0\"?><MA><Group index=\"0\" name=\"G\"/></MA>"));
              ASSERT_TRUE(thread.Wait(10000));
-             EXPECT_FALSE(thread.Stored());
+             // Taken as an empty table; the group the show then refuses is logged.
+             EXPECT_FALSE(thread.Failed());
+             EXPECT_EQ(progress.Lines().back().text, "Groups Added : 0");
          }},
         {"grandMA2 fixture type replaced",
          "FixtureTypes",
@@ -516,7 +518,9 @@ const std::vector<FailedSelectRow>& rows()
                  QStringLiteral("types.xml"),
                  "<?xml version=\"1.0\"?><MA><FixtureType index=\"3\" name=\"Spot\" mode=\"Std\" short_name=\"S\"/></MA>"));
              ASSERT_TRUE(thread.Wait(10000));
-             EXPECT_FALSE(thread.Stored());
+             // A type whose stored twin cannot be looked up is left out.
+             EXPECT_FALSE(thread.Failed());
+             EXPECT_EQ(progress.Lines().back().text, "Fixture Types Added : 0");
          }},
         {"grandMA2 fixture type of a channel",
          "Patch",

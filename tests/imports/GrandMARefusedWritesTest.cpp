@@ -4,12 +4,18 @@
 #include "imports/ma1/thrdImportMA1Devices.h"
 #include "imports/ma1/thrdImportMA1Presets.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
+#include "imports/ma2/MA2ImportProgress.h"
+#include "imports/ma2/MA2ParseSession.h"
+#include "imports/ma2/thrdImportMA2Groups.h"
+#include "imports/ma2/thrdImportMA2Presets.h"
+#include "imports/ma2/thrdImportMA2Sequence.h"
+#include "imports/ma2/thrdImportMA2Timecode.h"
 #include "presets/data/PresetLastImport.h"
 
 #include <functional>
 #include <ostream>
 
-// The grandMA1 import threads against the three ways a show can
+// The grandMA1 and grandMA2 import threads against the three ways a show can
 // refuse its writes midway: a row it will not take, old rows it will not give
 // up, and a disk that fills up. Each refusal is logged with the line of its
 // own step and the run goes on to its end: the other rows are saved, what was
@@ -84,6 +90,24 @@ Outcome runMA1(RefusedWrites& t, MA1ImportThread& thread, const QString& path)
     return {thread.Stored() && !thread.EndedWithError(), t.state.LogTextSoFar()};
 }
 
+template <class Thread>
+Outcome runMA2(RefusedWrites& t, const QString& path)
+{
+    modMA2::MA2ImportProgress progress;
+    auto session = std::make_unique<modMA2::MA2ParseSession>(t.Show(), &progress,
+                                                             std::make_shared<modMA2::ProductionInfoWriter>(t.Context()));
+    session->MA2_ModuleInitilse(&progress);
+    Thread thread(*session, t.Context(), &progress);
+    thread.ProcessFile(path);
+    EXPECT_TRUE(thread.Wait(120000));
+    Outcome out{thread.Stored() && !thread.Failed(), {}};
+    for (const auto& line : progress.Lines())
+        out.log += line.text + '\n';
+    return out;
+}
+
+QByteArray ma2File(const QByteArray& body) { return "<?xml version=\"1.0\"?><MA><Info showfile=\"Show\"/>" + body + "</MA>"; }
+
 const std::vector<Importer>& importers()
 {
     static const std::vector<Importer> all{
@@ -136,6 +160,70 @@ const std::vector<Importer>& importers()
                  file << QStringLiteral("Ch %1;Spot;Dim;100").arg(i);
              thrdImportMA1Sequence thread(&t.state);
              return runMA1(t, thread, t.File("Seq 1.csv", lines(file)));
+         }},
+        {"grandMA2Groups",
+         {"INSERT INTO Groups (UUID, GroupID, GroupName) VALUES ('A1', '91', 'old'), ('A2', '92', 'old')"},
+         "Groups",
+         "SELECT COUNT(*) FROM Groups WHERE GroupName LIKE 'Group number%'",
+         "Group Save Object Error: ",
+         "Groups",
+         "SELECT COUNT(*) FROM Groups WHERE GroupName = 'old'",
+         "Group Import Error - Deleting conflicted Group. Error : ",
+         [](RefusedWrites& t, int rows) {
+             QByteArray body;
+             for (int i = 0; i < rows; ++i)
+                 body += "<Group index=\"" + QByteArray::number(i) + "\" name=\"Group number " + QByteArray::number(i)
+                         + " of the upstage truss\"/>";
+             return runMA2<thrdImportMA2Groups>(t, t.File("groups.xml", ma2File(body)));
+         }},
+        {"grandMA2Presets",
+         {"INSERT INTO PresetData (UUID, PresetType, PresetID, PresetName) VALUES ('A1', '1.Dimmer', '7', 'old'), "
+          "('A2', '1.Dimmer', '8', 'old'), ('B1', '2.Position', '3', 'kept')"},
+         "PresetData",
+         "SELECT COUNT(*) FROM PresetData WHERE PresetName LIKE 'Full%'",
+         "Preset Save Object Error: ",
+         "PresetData",
+         "SELECT COUNT(*) FROM PresetData WHERE PresetName = 'old'",
+         "Preset Import Error - Deleting conflicted preset type. Error : ",
+         [](RefusedWrites& t, int rows) {
+             QByteArray presets;
+             for (int i = 0; i < rows; ++i)
+                 presets += "<Preset index=\"" + QByteArray::number(i) + "\" name=\"Full of a long name " + QByteArray::number(i)
+                            + "\" preset_mode=\"Universal\"><Values><Attributes><PresetValue Value=\"100\"><Attribute "
+                              "name=\"DIM\"/></PresetValue></Attributes></Values></Preset>";
+             return runMA2<thrdImportMA2Presets>(t, t.File("orv_presets_dimmer_1.xml", ma2File(presets)));
+         }},
+        {"grandMA2Sequence",
+         {"INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('B1', '(2) Other', '1')"},
+         "CueList",
+         "SELECT COUNT(*) FROM CueList WHERE SequenceID = '(1) Main'",
+         "Cue List Save Object Error: ",
+         nullptr,
+         nullptr,
+         nullptr,
+         [](RefusedWrites& t, int rows) {
+             QByteArray cues;
+             for (int i = 1; i <= rows; ++i)
+                 cues += "<Cue index=\"" + QByteArray::number(i) + "\"><Number number=\"" + QByteArray::number(i)
+                         + "\" sub_number=\"0\"/><CuePart index=\"0\" name=\"A cue with a long name number "
+                         + QByteArray::number(i) + "\"/></Cue>";
+             return runMA2<thrdImportMA2Sequence>(
+                 t, t.File("orv_sequence_1_Main.xml", ma2File("<Sequ index=\"0\" name=\"Main\">" + cues + "</Sequ>")));
+         }},
+        {"grandMA2Timecode",
+         {"INSERT INTO TimecodeList (UUID, TCNumber, TCName) VALUES ('A1', 7, 'old'), ('A2', 8, 'old')"},
+         "TimecodeList",
+         "SELECT COUNT(*) FROM TimecodeList WHERE TCName LIKE 'Song%'",
+         "Timecode List Save Object Error: ",
+         "TimecodeList",
+         "SELECT COUNT(*) FROM TimecodeList WHERE TCName = 'old'",
+         "Timecode Import Error - Deleting conflicted Timecode. Error : ",
+         [](RefusedWrites& t, int rows) {
+             QByteArray shows;
+             for (int i = 0; i < rows; ++i)
+                 shows += "<Timecode index=\"" + QByteArray::number(i) + "\" name=\"Song " + QByteArray::number(i)
+                          + " of the second act\"/>";
+             return runMA2<thrdImportMA2Timecode>(t, t.File("timecode.xml", ma2File(shows)));
          }},
     };
     return all;

@@ -8,11 +8,6 @@
 #include "imports/hog/Hog2CueListImporter.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/thrdImportHog4XML.h"
-#include "imports/ma2/MA2ImportProgress.h"
-#include "imports/ma2/MA2ParseSession.h"
-#include "imports/ma2/thrdImportMA2Groups.h"
-#include "imports/ma2/thrdImportMA2Presets.h"
-#include "imports/ma2/thrdImportMA2Sequence.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/thrdVx76XMLReader.h"
 #include "imports/vx76/thrdImportVx76XML.h"
@@ -113,90 +108,6 @@ void refuseSecondInsert(ImportFaults& t, const QString& table)
 // ---- the importers ----
 
 QByteArray lines(const QStringList& list) { return list.join('\n').toLatin1() + '\n'; }
-
-// A grandMA2 export file run by one import thread; it stored the file when
-// no line of its log is an error.
-template <class Thread>
-Outcome runMA2(ImportFaults& t, const QString& path, const std::function<void(Thread&)>& prepare = {})
-{
-    modMA2::MA2ImportProgress progress;
-    auto session = std::make_unique<modMA2::MA2ParseSession>(t.Show(), &progress,
-                                                             std::make_shared<modMA2::ProductionInfoWriter>(t.Context()));
-    session->MA2_ModuleInitilse(&progress);
-    Thread thread(*session, t.Context(), &progress);
-    if (prepare)
-        prepare(thread);
-    thread.ProcessFile(path);
-    EXPECT_TRUE(thread.Wait(120000));
-    Outcome out;
-    out.stored = true;
-    for (const auto& line : progress.Lines()) {
-        out.shown += line.text + '\n';
-        if (line.isError)
-            out.stored = false;
-    }
-    out.shown += t.Shown();
-    return out;
-}
-
-QByteArray ma2File(const QByteArray& body) { return "<?xml version=\"1.0\"?><MA><Info showfile=\"Show\"/>" + body + "</MA>"; }
-
-Importer ma2Groups()
-{
-    return {"grandMA2Groups",
-            {"INSERT INTO Groups (UUID, GroupID, GroupName) VALUES ('A1', '1', 'old'), ('A2', '2', 'old')"},
-            "Groups",
-            "Groups",
-            "DELETE",
-            [](ImportFaults& t, int rows) {
-                QByteArray body;
-                for (int i = 0; i < rows; ++i)
-                    body += "<Group index=\"" + QByteArray::number(i) + "\" name=\"Group number " + QByteArray::number(i)
-                            + " of the upstage truss\"/>";
-                return runMA2<thrdImportMA2Groups>(t, t.File("groups.xml", ma2File(body)));
-            }};
-}
-
-Importer ma2Presets()
-{
-    return {"grandMA2Presets",
-            {"INSERT INTO PresetData (UUID, PresetType, PresetID, PresetName) VALUES ('A1', '1.Dimmer', '7', 'old'), "
-             "('A2', '1.Dimmer', '8', 'old'), ('B1', '2.Position', '3', 'kept')"},
-            "PresetData",
-            "PresetData",
-            "DELETE",
-            [](ImportFaults& t, int rows) {
-                QByteArray presets;
-                for (int i = 0; i < rows; ++i)
-                    presets += "<Preset index=\"" + QByteArray::number(i) + "\" name=\"Full of a long name "
-                               + QByteArray::number(i)
-                               + "\" preset_mode=\"Universal\"><Values><Attributes><PresetValue Value=\"100\"><Attribute "
-                                 "name=\"DIM\"/></PresetValue></Attributes></Values></Preset>";
-                return runMA2<thrdImportMA2Presets>(t, t.File("orv_presets_dimmer_1.xml", ma2File(presets)));
-            }};
-}
-
-Importer ma2Sequence()
-{
-    return {"grandMA2Sequence",
-            {"INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A1', '(1) Main', '1'), ('A2', '(1) Main', '2'), "
-             "('B1', '(2) Other', '1')",
-             "INSERT INTO CueData (UUID, SequenceID, CueNumber, Channel) VALUES ('D1', '(1) Main', '1', 1)"},
-            "CueList",
-            "CueList",
-            "DELETE",
-            [](ImportFaults& t, int rows) {
-                QByteArray cues;
-                for (int i = 1; i <= rows; ++i)
-                    cues += "<Cue index=\"" + QByteArray::number(i) + "\"><Number number=\"" + QByteArray::number(i)
-                            + "\" sub_number=\"0\"/><CuePart index=\"0\" name=\"A cue with a long name number "
-                            + QByteArray::number(i) + "\"/></Cue>";
-                // The user agreed to replace the sequence the show holds.
-                return runMA2<thrdImportMA2Sequence>(
-                    t, t.File("orv_sequence_1_Main.xml", ma2File("<Sequ index=\"0\" name=\"Main\">" + cues + "</Sequ>")),
-                    [](thrdImportMA2Sequence& thread) { thread.SetSequencesToReplace({QStringLiteral("(1) Main")}); });
-            }};
-}
 
 Importer hog2()
 {
@@ -334,9 +245,8 @@ Importer vx76Stream()
 
 const std::vector<Importer>& importers()
 {
-    // The grandMA1 threads log a refused write and go on (GrandMARefusedWritesTest).
-    static const std::vector<Importer> all{ma2Groups(), ma2Presets(), ma2Sequence(),  hog2(),
-                                           hog4(),      cueText(),    vx76Document(), vx76Stream()};
+    // The grandMA1 and grandMA2 threads log a refused write and go on (GrandMARefusedWritesTest).
+    static const std::vector<Importer> all{hog2(), hog4(), cueText(), vx76Document(), vx76Stream()};
     return all;
 }
 

@@ -149,19 +149,20 @@ TEST_F(MA2ImportThread, AFixtureTypeReplacesTheTypeOfItsIndex)
               QStringList{"1|DIM\tPAN\tTILT|3"});
 }
 
-TEST_F(MA2ImportThread, AFixtureTypeWhoseStoredTwinCannotBeDeletedStoresNoneOfTheFile)
+// Saved beside its stored twin, a type would stand behind it in every lookup:
+// it is left out, and the file's other types are saved.
+TEST_F(MA2ImportThread, AFixtureTypeWhoseStoredTwinCannotBeDeletedIsLeftOut)
 {
     sql("INSERT INTO FixtureTypes (FixtureTypeIndex, FixtureTypeName) VALUES (2, 'Old')");
     sql("CREATE TRIGGER keep BEFORE DELETE ON FixtureTypes BEGIN SELECT RAISE(ABORT, 'kept'); END");
-    const QStringList before = snapshot();
     const QStringList log = run<thrdImportMA2FixtureTypes>(
         xml(QStringLiteral("fixturetypes.xml"), QStringLiteral("<FixtureType index=\"0\" name=\"Wash\"/>"
                                                                "<FixtureType index=\"1\" name=\"Spot\"/>")));
-    EXPECT_EQ(snapshot(), before);
-    ASSERT_EQ(errorLines().size(), 1);
-    EXPECT_TRUE(errorLines().first().startsWith(
-        QStringLiteral("ERROR - Fixture Type (Index: 2) not imported, the stored one could not be deleted: ")));
-    EXPECT_EQ(log.last(), QStringLiteral("Fixture Types Added : 0"));
+    EXPECT_EQ(rows("SELECT FixtureTypeIndex, FixtureTypeName FROM FixtureTypes ORDER BY FixtureTypeIndex"),
+              (QStringList{"1|Wash", "2|Old"}));
+    EXPECT_EQ(errorLines(),
+              QStringList{"ERROR - Fixture Type (Index: 2) not imported, the stored one could not be deleted: kept"});
+    EXPECT_EQ(log.last(), QStringLiteral("Fixture Types Added : 1"));
     expectConnectionFree();
 }
 
@@ -245,33 +246,31 @@ TEST_F(MA2ImportThread, FormsAndTimecodeListsAreStored)
     EXPECT_EQ(rows("SELECT TCName, TCNumber FROM TimecodeList"), QStringList{"Song|3"});
 }
 
-TEST_F(MA2ImportThread, ASequenceReplacesTheAgreedSequenceOnly)
+// The thread only adds: a sequence the show held is removed by the replace
+// question before it starts.
+TEST_F(MA2ImportThread, ASequenceAddsItsRowsBesideTheOtherSequences)
 {
-    sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(1) Main', '9', 'C1')");
-    sql("INSERT INTO CueData (SequenceID, CueNumber) VALUES ('(1) Main', '9')");
     sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(2) Other', '1', 'C2')");
     const QString path = xml(QStringLiteral("seq.xml"),
                              QStringLiteral("<Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"1\" "
                                             "sub_number=\"0\"/><CuePart index=\"0\"/><CueDatas><CueData "
                                             "value_multipart_index=\"0\"><Channel channel_id=\"1\" fixture_id=\"0\" "
                                             "attribute_name=\"DIM\"/><Value>50</Value></CueData></CueDatas></Cue></Sequ>"));
-    const QStringList log = run<thrdImportMA2Sequence>(
-        path, false, [](thrdImportMA2Sequence& t) { t.SetSequencesToReplace({QStringLiteral("(1) Main")}); });
+    const QStringList log = run<thrdImportMA2Sequence>(path);
     EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Cues Added : 1", "Channel Cues Added : 1"}));
     EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY SequenceID"), (QStringList{"(1) Main|1", "(2) Other|1"}));
     EXPECT_EQ(rows("SELECT SequenceID, CueNumber, Channel, DimmerLevelTracked FROM CueData"), QStringList{"(1) Main|1|1|50"});
 }
 
 // A sequence's cue data is saved while the file is read: a file that turns out
-// unreadable, or a row refused after others went in, still leaves the replaced
-// sequence and everything else as it was; a cue's number written after its data
-// still reaches the data.
-TEST_F(MA2ImportThread, ASequenceSavedWhileItIsReadIsAllOrNothing)
+// unreadable part way (cut short) still leaves the show as it was; a row
+// refused after others went in is logged after the cue lists' count, as the
+// cue data is saved after them, and the other rows stay; a cue's number
+// written after its data still reaches the data.
+TEST_F(MA2ImportThread, ASequenceSavedWhileItIsReadRefusesAFileCutShortAndLogsARefusedRow)
 {
-    sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(1) Main', '9', 'C1')");
-    sql("INSERT INTO CueData (SequenceID, CueNumber) VALUES ('(1) Main', '9')");
+    sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(2) Other', '9', 'C1')");
     const QStringList before = snapshot();
-    auto replacing = [](thrdImportMA2Sequence& t) { t.SetSequencesToReplace({QStringLiteral("(1) Main")}); };
     auto cueData = [](int channel) {
         return QStringLiteral("<CueData value_multipart_index=\"0\"><Channel channel_id=\"%1\" fixture_id=\"0\" "
                               "attribute_name=\"DIM\"/><Value>50</Value></CueData>")
@@ -283,28 +282,30 @@ TEST_F(MA2ImportThread, ASequenceSavedWhileItIsReadIsAllOrNothing)
 
     // Well-formed up to its last cue only.
     QStringList log = run<thrdImportMA2Sequence>(
-        writeFile(QStringLiteral("broken.xml"), ("<?xml version=\"1.0\"?><MA>" + body + "<Sequ index=\"1\">").toUtf8()), false,
-        replacing);
+        writeFile(QStringLiteral("broken.xml"), ("<?xml version=\"1.0\"?><MA>" + body + "<Sequ index=\"1\">").toUtf8()));
     EXPECT_EQ(errorLines(), QStringList{"broken.xml could not be read as XML."});
     EXPECT_EQ(log.last(), "Channel Cues Added : 0");
     EXPECT_EQ(snapshot(), before);
 
     // The third row is refused after two went in.
     sql("CREATE TRIGGER refuse BEFORE INSERT ON CueData WHEN NEW.Channel = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    log = run<thrdImportMA2Sequence>(xml(QStringLiteral("seq.xml"), body), false, replacing);
+    log = run<thrdImportMA2Sequence>(xml(QStringLiteral("seq.xml"), body));
     // The unpatched channels are told as the rows are made, the refusal once.
     EXPECT_EQ(errorLines().filter(QStringLiteral("Could not get fixture type")).size(), 3);
-    EXPECT_EQ(errorLines().last(), QStringLiteral("Cue Data Save Object Error: refused"));
-    EXPECT_EQ(log.last(), "Channel Cues Added : 0");
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(log.mid(log.size() - 3),
+              (QStringList{"Cues Added : 1", "Cue Data Save Object Error: refused", "Channel Cues Added : 2"}));
+    EXPECT_EQ(rows("SELECT CueNumber, Channel FROM CueData ORDER BY Channel"), (QStringList{"4|1", "4|2"}));
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY SequenceID"), (QStringList{"(1) Main|4", "(2) Other|9"}));
     expectConnectionFree();
     sql("DROP TRIGGER refuse");
+    sql("DELETE FROM CueList WHERE SequenceID = '(1) Main'");
+    sql("DELETE FROM CueData");
 
-    log = run<thrdImportMA2Sequence>(xml(QStringLiteral("seq.xml"), body), false, replacing);
+    log = run<thrdImportMA2Sequence>(xml(QStringLiteral("seq.xml"), body));
     EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Cues Added : 1", "Channel Cues Added : 3"}));
     EXPECT_EQ(rows("SELECT SequenceID, CueNumber, Channel FROM CueData ORDER BY Channel"),
               (QStringList{"(1) Main|4|1", "(1) Main|4|2", "(1) Main|4|3"}));
-    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList"), QStringList{"(1) Main|4"});
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY SequenceID"), (QStringList{"(1) Main|4", "(2) Other|9"}));
 }
 
 // A sequence file is checked as it is read: one the reader refuses only near its end,
@@ -361,14 +362,16 @@ TEST_F(MA2ImportThread, ASequenceWithAnUnexpandableEntityAddsNothing)
     expectConnectionFree();
 }
 
-TEST_F(MA2ImportThread, AFileThatFailsToParseOrSaveLeavesTheOldRows)
+// A file cut short is refused before anything is removed, where its conflict
+// step would empty the table and report the count of 0 as a success. A row the
+// show refuses is logged, and what the conflict step removed stays removed.
+TEST_F(MA2ImportThread, AFileCutShortLeavesTheOldRowsAndARefusedRowIsLogged)
 {
     sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
     sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
     sql("INSERT INTO MA2_Effect (Effect_Number) VALUES ('4')");
     sql("INSERT INTO MA2_Form (Form_Number) VALUES ('4')");
     sql("INSERT INTO PresetData (PresetType, PresetID) VALUES ('1.Dimmer', '7')");
-    const QStringList before = snapshot();
     const std::vector<std::tuple<QString, QString, std::function<QStringList(const QString&)>, QString>> cases{
         {"Patch", kLayers, [this](const QString& p) { return run<thrdImportMA2Layers>(p); }, "Added : 0 Devices."},
         {"Groups", "<Group index=\"0\" name=\"G\"/>", [this](const QString& p) { return run<thrdImportMA2Groups>(p); },
@@ -385,6 +388,7 @@ TEST_F(MA2ImportThread, AFileThatFailsToParseOrSaveLeavesTheOldRows)
     };
     for (const auto& [table, body, runFile, countLine] : cases) {
         SCOPED_TRACE(table.toStdString());
+        const QStringList before = snapshot();
         // Not XML at all: one error line, nothing removed.
         const QString broken = writeFile(QStringLiteral("orv_presets_dimmer_1.broken.xml"), "<MA><Group");
         QStringList log = runFile(broken);
@@ -395,15 +399,15 @@ TEST_F(MA2ImportThread, AFileThatFailsToParseOrSaveLeavesTheOldRows)
         sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"%1\" BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(table));
         log = runFile(xml(QStringLiteral("orv_presets_dimmer_1.xml"), body));
         EXPECT_EQ(log.last(), countLine);
-        ASSERT_EQ(errorLines().size(), 1);
-        EXPECT_TRUE(errorLines().first().contains(QStringLiteral("refused"))) << errorLines().first().toStdString();
+        ASSERT_FALSE(errorLines().isEmpty());
+        EXPECT_EQ(errorLines().filter(QRegularExpression(" Save Object Error: refused$")), errorLines());
         sql("DROP TRIGGER refuse");
-        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)), 0);
         expectConnectionFree();
     }
 }
 
-TEST_F(MA2ImportThread, ARefusedRemovalOfTheOldRowsNamesItsTableAndKeepsThem)
+TEST_F(MA2ImportThread, ARefusedRemovalOfTheOldRowsNamesItsTableAndTheNewRowsGoBesideThem)
 {
     sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
     sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
@@ -423,11 +427,12 @@ TEST_F(MA2ImportThread, ARefusedRemovalOfTheOldRowsNamesItsTableAndKeepsThem)
     for (const auto& [table, body, runFile, prefix] : cases) {
         SCOPED_TRACE(table.toStdString());
         sql(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON \"%1\" BEGIN SELECT RAISE(ABORT, 'kept'); END").arg(table));
+        const int64_t old = count(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
         runFile(xml(QStringLiteral("export.xml"), body));
         sql("DROP TRIGGER keep");
         ASSERT_EQ(errorLines().size(), 1);
         EXPECT_EQ(errorLines().first(), prefix + QStringLiteral("kept"));
-        EXPECT_EQ(snapshot(), before);
+        EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)), old);
         expectConnectionFree();
     }
 }

@@ -128,18 +128,16 @@ TEST_F(MA2TimecodeImport, AnExportWithoutTimecodeShowsLeavesNoLists)
     EXPECT_TRUE(listRows().isEmpty());
 }
 
-TEST_F(MA2TimecodeImport, ARefusedListRollsTheWholeFileBack)
+TEST_F(MA2TimecodeImport, ARefusedListIsLoggedAndTheOthersAreSaved)
 {
     sql("CREATE TRIGGER refuse BEFORE INSERT ON TimecodeList WHEN NEW.TCName = 'Bad' BEGIN SELECT RAISE(ABORT, 'no lists "
         "named Bad'); END");
     const QStringList log = run(xml("bad.xml", "<Timecode index=\"0\" name=\"Good\"/><Timecode index=\"1\" name=\"Bad\"/>"
                                                "<Timecode index=\"2\" name=\"Good too\"/>"));
-    const QStringList refused = log.filter("Timecode List Save Object Error: ");
-    ASSERT_EQ(refused.size(), 1);
-    EXPECT_TRUE(refused[0].contains("no lists named Bad")) << refused[0].toStdString();
-    EXPECT_EQ(log.last(), "Timecode Lists Added : 0");
-    EXPECT_EQ(log.indexOf(refused[0]), log.size() - 2);
-    EXPECT_EQ(listRows(), oldRows());
+    EXPECT_EQ(log.filter("Timecode List"),
+              (QStringList{"Timecode List : (ID: 1) Good", "Timecode List Save Object Error: no lists named Bad",
+                           "Timecode List : (ID: 3) Good too", "Timecode Lists Added : 2"}));
+    EXPECT_EQ(listRows(), (QStringList{"Good|1", "Good too|3"}));
     expectConnectionFree();
 }
 

@@ -126,19 +126,21 @@ TEST_F(MA2ImportDialog, ARunThatImportsNothingKeepsTheConsoleFormat)
     EXPECT_EQ(host.console(), "0|");
 }
 
-// A file whose thread ends without raising but stores nothing must not make the
-// show a grandMA2 show, or the other consoles' imports refuse it afterwards.
-TEST_F(MA2ImportDialog, AFileThatStoredNothingKeepsTheConsoleFormat)
+// A file refused as unreadable changed nothing, so it does not make the show
+// a grandMA2 show (the other consoles' imports would refuse it afterwards); a
+// file whose rows the show refused did replace the show's groups, and does.
+TEST_F(MA2ImportDialog, OnlyAFileRefusedAsUnreadableKeepsTheConsoleFormat)
 {
     struct Case {
         const char* name;
         const char* trigger; // refuses the file's writes when set
         QByteArray xml;
+        bool marksTheShow; // as a grandMA2 show, with the export's show file
     };
     const Case cases[] = {
-        {"malformed group file", nullptr, "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/><Group"},
+        {"malformed group file", nullptr, "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/><Group", false},
         {"refused group inserts", "CREATE TRIGGER refuse BEFORE INSERT ON Groups BEGIN SELECT RAISE(ABORT, 'refused'); END",
-         "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/></MA>"},
+         "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/></MA>", true},
     };
     const QStringList shownFile = rows("SELECT ProductionImportFileName FROM ProductionInfo");
     for (const Case& c : cases) {
@@ -150,12 +152,14 @@ TEST_F(MA2ImportDialog, AFileThatStoredNothingKeepsTheConsoleFormat)
         dlogConsoleImportProgressMA2 dialog(host, ctx);
         EXPECT_FALSE(dialog.ProcessFileList({writeFile("groups.xml", c.xml)}));
         EXPECT_EQ(count("SELECT COUNT(*) FROM Groups"), 0);
-        EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"|"});
-        EXPECT_EQ(host.console(), "0|");
+        EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"),
+                  QStringList{c.marksTheShow ? "4|tracking" : "|"});
+        EXPECT_EQ(host.console(), c.marksTheShow ? "4|tracking" : "0|");
         EXPECT_TRUE(log().contains("Groups Added : 0")) << log().join('\n').toStdString();
-        EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), shownFile);
+        EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), c.marksTheShow ? QStringList{"Tour"} : shownFile);
     }
     sql("DROP TRIGGER refuse");
+    sql("UPDATE VersionInfo SET ConsoleDataFormat = NULL, ConsoleDataControlType = NULL");
     dlogConsoleImportProgressMA2 dialog(host, ctx);
     dialog.ProcessFileList({groups("good.xml", "One")});
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
@@ -176,12 +180,33 @@ TEST_F(MA2ImportDialog, TheReplaceQuestionDecidesOverAnImportedSequence)
         EXPECT_EQ(rows("SELECT CueNumber FROM CueList"), QStringList{"9"});
     }
     {
+        // The old rows go before the file's thread starts, each table on its own.
+        sql("INSERT INTO CueData (SequenceID, CueNumber, Channel) VALUES ('(1) Main', '9', 99)");
         prompts.answerDialog(Prompts::Button::Alternate);
         dlogConsoleImportProgressMA2 dialog(host, ctx);
         const int asked = int(prompts.shown().size());
         dialog.ProcessFileList({path, path});
         EXPECT_EQ(int(prompts.shown().size()), asked + 1);
         EXPECT_EQ(rows("SELECT CueNumber FROM CueList"), QStringList{"2"});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
+        const QStringList lines = log();
+        const QStringList conflicts{
+            "----------------------------------", "Import Sequence conflict - Deleting sequence (CueList) (1) Main",
+            "----------------------------------", "Import Sequence conflict - Deleting sequence (CueData) (1) Main",
+            "----------------------------------", "Importing Sequence file: seq.xml"};
+        const qsizetype first = lines.indexOf(conflicts[1]);
+        ASSERT_GT(first, 0);
+        EXPECT_EQ(lines.mid(first - 1, conflicts.size()), conflicts);
+    }
+    {
+        // A removal the show refuses is shown, and the file is imported all the same.
+        sql("CREATE TRIGGER keep BEFORE DELETE ON CueList BEGIN SELECT RAISE(ABORT, 'removal refused'); END");
+        prompts.answerDialog(Prompts::Button::Action);
+        dlogConsoleImportProgressMA2 dialog(host, ctx);
+        dialog.ProcessFileList({path});
+        EXPECT_EQ(prompts.messages().last(), "removal refused");
+        EXPECT_EQ(rows("SELECT CueNumber FROM CueList"), (QStringList{"2", "2"}));
+        sql("DROP TRIGGER keep");
     }
 }
 

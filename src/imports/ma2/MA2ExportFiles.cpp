@@ -4,6 +4,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "imports/ConsoleDataOps.h"
 #include "platform/text/FwText.h"
 #include "platform/files/XmlDoc.h"
 
@@ -151,28 +152,14 @@ QStringList MA2ImportOrder(const QStringList& files)
     return order;
 }
 
-namespace {
-
-bool hasSequenceRows(const std::shared_ptr<SQLiteDatabase>& db, const char* table, const QString& sequenceID)
-{
-    if (!db)
-        return false;
-    auto stmt
-        = db->Prepare(QStringLiteral("SELECT 1 FROM ") + QLatin1String(table) + QStringLiteral(" WHERE SequenceID = ? LIMIT 1"));
-    auto rs = stmt ? stmt->SQLSelect({sequenceID}) : nullptr;
-    return rs && rs->RecordCount() > 0;
-}
-
-} // namespace
-
 bool SequenceIsInShow(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID)
 {
-    return hasSequenceRows(db, "CueList", sequenceID);
+    return ConsoleDataOps::HasImportedSequence(db, QStringLiteral("CueList"), sequenceID);
 }
 
 bool SequenceHasCueData(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID)
 {
-    return hasSequenceRows(db, "CueData", sequenceID);
+    return ConsoleDataOps::HasImportedSequence(db, QStringLiteral("CueData"), sequenceID);
 }
 
 } // namespace modMA2

@@ -1,5 +1,6 @@
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
 
+#include "common/progress/windDeletingSeqData.h"
 #include "imports/ImportPrompts.h"
 
 #include "imports/ConsoleDataOps.h"
@@ -83,13 +84,28 @@ bool dlogConsoleImportProgressMA2::ImportThreadRunning() const { return mThread 
 
 bool dlogConsoleImportProgressMA2::SequenceIsInDatabase(const QString& sequenceID)
 {
-    if (!modMA2::SequenceIsInShow(mCtx.db, sequenceID) || mYesToAllSequenceReplace)
+    if (!modMA2::SequenceIsInShow(mCtx.db, sequenceID))
         return false;
-    const Prompts::Button answer = ImportPrompts::AskToReplaceSequence(sequenceID, this, true);
-    if (answer == Prompts::Button::Cancel)
-        return true;
-    if (answer == Prompts::Button::Alternate)
-        mYesToAllSequenceReplace = true;
+    if (!mYesToAllSequenceReplace) {
+        const Prompts::Button answer = ImportPrompts::AskToReplaceSequence(sequenceID, this, true);
+        if (answer == Prompts::Button::Cancel)
+            return true;
+        if (answer == Prompts::Button::Alternate)
+            mYesToAllSequenceReplace = true;
+    }
+    // The old rows go before the sequence's thread starts, each table in a
+    // transaction of its own.
+    windDeletingSeqData::ShowPainted();
+    auto remove = [&](const QString& table) {
+        mProgress.LogText(QStringLiteral("----------------------------------"), false);
+        mProgress.LogText(
+            QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ") + sequenceID, false);
+        ConsoleDataOps::DeleteImportedSequence(mCtx, table, sequenceID, true);
+    };
+    remove(QStringLiteral("CueList"));
+    if (modMA2::SequenceHasCueData(mCtx.db, sequenceID))
+        remove(QStringLiteral("CueData"));
+    windDeletingSeqData::CloseInstance();
     return false;
 }
 
@@ -114,21 +130,8 @@ void dlogConsoleImportProgressMA2::StartNextThread()
             if (type != QLatin1String(kind.type))
                 continue;
             const bool sequence = type == QLatin1String("Sequence");
-            QStringList replace;
-            if (sequence && !label.isEmpty()) {
-                if (SequenceIsInDatabase(label))
-                    break;
-                if (modMA2::SequenceIsInShow(mCtx.db, label)) {
-                    mProgress.LogText(QStringLiteral("----------------------------------"), false);
-                    mProgress.LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + label, false);
-                    if (modMA2::SequenceHasCueData(mCtx.db, label)) {
-                        mProgress.LogText(QStringLiteral("----------------------------------"), false);
-                        mProgress.LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + label,
-                                          false);
-                    }
-                    replace << label;
-                }
-            }
+            if (sequence && !label.isEmpty() && SequenceIsInDatabase(label))
+                break;
             mProgress.state.SetLine1(QLatin1String(kind.prefix) + QFileInfo(path).fileName() + QStringLiteral(" Import"));
             mProgress.state.SetTotalProgressValue(mFilePointer);
             mProgress.state.SetProgressValue(0);
@@ -138,15 +141,13 @@ void dlogConsoleImportProgressMA2::StartNextThread()
             workerCtx.consoleControlType = QStringLiteral("tracking");
             mThread = kind.make(*mSession, workerCtx, &mProgress);
             mThreadIsSequence = sequence;
-            if (auto* s = dynamic_cast<thrdImportMA2Sequence*>(mThread.get()))
-                s->SetSequencesToReplace(replace);
             mThread->ProcessFile(path);
             started = true;
             break;
         }
-        // A started thread records the show file with its rows, inside its
-        // transaction, so a file that fails there leaves the production info as
-        // it was; a file that starts no thread records it here.
+        // A started thread records the show file once it has read the file, so
+        // a file refused as unreadable leaves the production info as it was; a
+        // file that starts no thread records it here.
         if (showFile && !started)
             ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, *showFile);
     }
@@ -165,8 +166,8 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
     if (!mThread || !mThread->IsThreadFinished())
         return;
     mThread->Wait();
-    // Only a file whose rows were committed makes the show a grandMA2 show: a
-    // file that failed to parse or whose rows were refused leaves it as it was.
+    // Only a file the thread saved makes the show a grandMA2 show: a file
+    // refused as unreadable, or whose run failed, leaves it as it was.
     const bool imported = mThread->Stored();
     if (mThreadIsSequence)
         mBuildTrackedCueData = true;

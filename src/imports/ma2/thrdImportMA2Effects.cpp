@@ -1,5 +1,6 @@
 #include "imports/ma2/thrdImportMA2Effects.h"
 
+#include "db/SQLiteTransaction.h"
 #include "imports/CMA2_EffectLine.h"
 #include "imports/ma2/CMA2_Effect.h"
 #include "imports/ma2/CMA2_EffectData.h"
@@ -14,7 +15,7 @@ QString thrdImportMA2Effects::ImportingLine(const QString& displayName) const
 
 modMA2::ParseStatus thrdImportMA2Effects::Parse(const QString& text) { return modMA2::MA2_ProcessEffects(mSession, text); }
 
-int64_t thrdImportMA2Effects::Save()
+void thrdImportMA2Effects::RemoveReplaced()
 {
     const std::tuple<const char*, const char*, const char*> conflicts[]
         = {{"MA2_Effect", "Import Effects conflict - Deleting Effects.",
@@ -23,39 +24,39 @@ int64_t thrdImportMA2Effects::Save()
             "Effect Line Import Error - Deleting conflicted Effect Line. Error : "},
            {"MA2_EffectData", "Import Effect Data conflict - Deleting Effects Data",
             "Effect Data Import Error - Deleting conflicted Effect Data. Error : "}};
-    for (const auto& [table, line, error] : conflicts) {
-        if (tableHasRows(QLatin1String(table))) {
-            LogText(QLatin1String(line));
-            deleteAllRows(QLatin1String(table), QLatin1String(error));
+    for (const auto& [table, line, error] : conflicts)
+        removeConflicting(QLatin1String(table), QLatin1String(line), QLatin1String(error));
+}
+
+int64_t thrdImportMA2Effects::Save()
+{
+    // Each array in a transaction of its own; only the effects are counted
+    // and named in the log.
+    auto section = [this](const auto& records, const char* table, const char* savingText, const char* saveError,
+                          const char* commitError, const auto& saved) {
+        if (records.empty())
+            return;
+        SetProgressTextLine2(QLatin1String(savingText));
+        SQLiteTransaction transaction(mCtx.db);
+        for (const auto& record : records) {
+            if (!record)
+                continue;
+            record->ChangeDatabase(mCtx.db, QLatin1String(table));
+            if (saveRecord(*record, QLatin1String(saveError)))
+                saved(*record);
         }
-    }
+        commitTable(transaction, QLatin1String(commitError));
+    };
     int64_t count = 0;
-    if (!mSession.mEffects.empty())
-        SetProgressTextLine2(QStringLiteral("Saving Effects..."));
-    for (const auto& effect : mSession.mEffects) {
-        if (!effect)
-            continue;
-        effect->ChangeDatabase(mCtx.db, QStringLiteral("MA2_Effect"));
-        saveRecord(*effect, QStringLiteral("Effect Save Object Error: "));
-        LogText(QStringLiteral("Effect : (ID: ") + effect->Effect_Number + QStringLiteral(") ") + effect->Effect_Name);
-        ++count;
-    }
-    if (!mSession.mEffectLines.empty())
-        SetProgressTextLine2(QStringLiteral("Saving Effect Lines..."));
-    for (const auto& line : mSession.mEffectLines) {
-        if (!line)
-            continue;
-        line->ChangeDatabase(mCtx.db, QStringLiteral("MA2_EffectLine"));
-        saveRecord(*line, QStringLiteral("Effect Line Save Object Error: "));
-    }
-    if (!mSession.mEffectData.empty())
-        SetProgressTextLine2(QStringLiteral("Saving Effect Data..."));
-    for (const auto& data : mSession.mEffectData) {
-        if (!data)
-            continue;
-        data->ChangeDatabase(mCtx.db, QStringLiteral("MA2_EffectData"));
-        saveRecord(*data, QStringLiteral("Effect Data Save Object Error: "));
-    }
+    section(mSession.mEffects, "MA2_Effect", "Saving Effects...",
+            "Effect Save Object Error: ", "Effect Commit Error : ", [&](const CMA2_Effect& effect) {
+                LogText(QStringLiteral("Effect : (ID: ") + effect.Effect_Number + QStringLiteral(") ") + effect.Effect_Name);
+                ++count;
+            });
+    section(mSession.mEffectLines, "MA2_EffectLine", "Saving Effect Lines...",
+            "Effect Line Save Object Error: ", "Effect Line Commit Error : ", [](const CMA2_EffectLine&) {});
+    section(mSession.mEffectData, "MA2_EffectData", "Saving Effect Data...",
+            "Effect Data Save Object Error: ", "Effect Data Commit Error : ", [](const CMA2_EffectData&) {});
     return count;
 }
 

@@ -3,6 +3,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "records/console/CFixtureType.h"
@@ -20,8 +21,10 @@ modMA2::ParseStatus thrdImportMA2FixtureTypes::Parse(const QString& text)
 int64_t thrdImportMA2FixtureTypes::Save()
 {
     int64_t count = 0;
-    if (!mSession.mFixtureTypes.empty())
-        SetProgressTextLine2(QStringLiteral("Saving Fixture Types..."));
+    if (mSession.mFixtureTypes.empty())
+        return count;
+    SetProgressTextLine2(QStringLiteral("Saving Fixture Types..."));
+    SQLiteTransaction transaction(mCtx.db);
     for (const auto& type : mSession.mFixtureTypes) {
         if (!type)
             continue;
@@ -29,28 +32,33 @@ int64_t thrdImportMA2FixtureTypes::Save()
         const QString sql = QStringLiteral("SELECT 1 FROM FixtureTypes WHERE FixtureTypeIndex = ? LIMIT 1");
         auto existing = mCtx.db->Prepare(sql);
         auto rs = existing ? existing->SQLSelect({QVariant::fromValue<qint64>(type->FixtureTypeIndex)}) : nullptr;
+        // Saved beside a stored type of the same index, it would stand behind
+        // the old one in every lookup: a type whose twin may stay is left out.
         if (!rs) {
             ShowDBQuery::LogSelectError(*mCtx.db, sql);
-            throw DatabaseException(QStringLiteral("Fixture Type Save Object Error: ") + mCtx.db->ErrorMessage());
+            LogText(QStringLiteral("Fixture Type Save Object Error: ") + mCtx.db->ErrorMessage(), true);
+            continue;
         }
         if (rs->RecordCount() > 0) {
             LogText(QStringLiteral("Import Fixture Type Conflict - (Index: ") + index
                     + QStringLiteral("). Deleting previous Fixture Type with same ID."));
             auto remove = mCtx.db->Prepare(QStringLiteral("DELETE FROM FixtureTypes WHERE FixtureTypeIndex = ?"));
-            // Saving it beside the old one would leave two types of one index, and
-            // going on without it would store the file in part: the file stops here.
-            if (!remove || !remove->SQLExecute({QVariant::fromValue<qint64>(type->FixtureTypeIndex)}))
-                throw DatabaseException(QStringLiteral("ERROR - Fixture Type (Index: ") + index
-                                        + QStringLiteral(") not imported, the stored one could not be deleted: ")
-                                        + mCtx.db->ErrorMessage());
+            if (!remove || !remove->SQLExecute({QVariant::fromValue<qint64>(type->FixtureTypeIndex)})) {
+                LogText(QStringLiteral("ERROR - Fixture Type (Index: ") + index
+                            + QStringLiteral(") not imported, the stored one could not be deleted: ") + mCtx.db->ErrorMessage(),
+                        true);
+                continue;
+            }
         }
         type->ChangeDatabase(mCtx.db, QStringLiteral("FixtureTypes"));
-        saveRecord(*type, QStringLiteral("Fixture Type Save Object Error: "));
+        if (!saveRecord(*type, QStringLiteral("Fixture Type Save Object Error: ")))
+            continue;
         LogText(QStringLiteral("Fixture Type : (Index: ") + index + QStringLiteral(") ") + type->FixtureTypeName
                 + QLatin1Char(' ') + type->FixtureTypeMode + QStringLiteral(" (Short: ") + type->FixtureTypeShortName
                 + QLatin1Char(')'));
         ++count;
     }
+    commitTable(transaction, QStringLiteral("Fixture Type Commit Error : "));
     return count;
 }
 

@@ -1,6 +1,7 @@
 #include "imports/ma2/thrdImportMA2Forms.h"
 
 #include "imports/ma2/CMA2_Form.h"
+#include "db/SQLiteTransaction.h"
 #include "imports/ma2/MA2ParseSession.h"
 
 QString thrdImportMA2Forms::ImportingLine(const QString& displayName) const
@@ -10,23 +11,29 @@ QString thrdImportMA2Forms::ImportingLine(const QString& displayName) const
 
 modMA2::ParseStatus thrdImportMA2Forms::Parse(const QString& text) { return modMA2::MA2_ProcessForms(mSession, text); }
 
+void thrdImportMA2Forms::RemoveReplaced()
+{
+    removeConflicting(QStringLiteral("MA2_Form"), QStringLiteral("Import Forms conflict - Deleting Forms Data"),
+                      QStringLiteral("Form Import Error - Deleting conflicted Form. Error : "));
+}
+
 int64_t thrdImportMA2Forms::Save()
 {
-    if (tableHasRows(QStringLiteral("MA2_Form"))) {
-        LogText(QStringLiteral("Import Forms conflict - Deleting Forms Data"));
-        deleteAllRows(QStringLiteral("MA2_Form"), QStringLiteral("Form Import Error - Deleting conflicted Form. Error : "));
-    }
     int64_t count = 0;
-    if (!mSession.mForms.empty())
-        SetProgressTextLine2(QStringLiteral("Saving Forms..."));
+    if (mSession.mForms.empty())
+        return count;
+    SetProgressTextLine2(QStringLiteral("Saving Forms..."));
+    SQLiteTransaction transaction(mCtx.db);
     for (const auto& form : mSession.mForms) {
         if (!form)
             continue;
         form->ChangeDatabase(mCtx.db, QStringLiteral("MA2_Form"));
-        saveRecord(*form, QStringLiteral("Form Save Object Error: "));
+        if (!saveRecord(*form, QStringLiteral("Form Save Object Error: ")))
+            continue;
         LogText(QStringLiteral("Form : (ID: ") + form->Form_Number + QStringLiteral(") ") + form->Form_Name);
         ++count;
     }
+    commitTable(transaction, QStringLiteral("Form Data Commit Error : "));
     return count;
 }
 

@@ -1,7 +1,9 @@
 #include "imports/ma2/thrdImportMA2Frame.h"
 
 #include "common/modAppGlobals.h"
+#include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteRow.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
@@ -75,34 +77,34 @@ void thrdImportMA2Frame::LogText(const QString& text, bool isError)
 
 modMA2::ParseStatus thrdImportMA2Frame::ParseFile(const QByteArray& bytes) { return Parse(XmlDoc::DecodeBytes(bytes)); }
 
-bool thrdImportMA2Frame::tableHasRows(const QString& table)
+void thrdImportMA2Frame::removeConflicting(const QString& table, const QString& conflictLine, const QString& errorPrefix,
+                                           const QString& where, const QVariantList& values)
 {
-    bool any = false;
-    const QString sql = QStringLiteral("SELECT 1 FROM ") + SQLiteDatabase::QuoteIdentifier(table) + QStringLiteral(" LIMIT 1");
-    const bool ok = mCtx.db->SelectEach(sql, {}, [&](const SQLiteRow&) {
-        any = true;
-        return false;
-    });
-    if (!ok) {
-        ShowDBQuery::LogSelectError(*mCtx.db, sql);
-        throw DatabaseException(mCtx.db->ErrorMessage());
+    const QString from = QStringLiteral(" FROM ") + SQLiteDatabase::QuoteIdentifier(table)
+                         + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    const QString select = QStringLiteral("SELECT 1") + from + QStringLiteral(" LIMIT 1");
+    auto query = mCtx.db->Prepare(select);
+    auto found = query ? query->SQLSelect(values) : nullptr;
+    if (!found) {
+        ShowDBQuery::LogSelectError(*mCtx.db, select);
+        return;
     }
-    return any;
+    if (found->RecordCount() == 0)
+        return;
+    LogText(conflictLine);
+    SQLiteTransaction transaction(mCtx.db);
+    auto remove = mCtx.db->Prepare(QStringLiteral("DELETE") + from);
+    if (!remove || !remove->SQLExecute(values)) {
+        LogText(errorPrefix + mCtx.db->ErrorMessage(), true);
+        return; // nothing was removed; the guard ends the transaction
+    }
+    commitTable(transaction, errorPrefix);
 }
 
-void thrdImportMA2Frame::deleteAllRows(const QString& table, const QString& errorPrefix)
+void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QString& errorPrefix)
 {
-    if (!mCtx.db->SQLExecute(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table)))
-        throw DatabaseException(
-            (errorPrefix.isEmpty() ? QStringLiteral("ERROR - DELETE FROM ") + table + QStringLiteral(" : ") : errorPrefix)
-            + mCtx.db->ErrorMessage());
-}
-
-void thrdImportMA2Frame::requireOpenTransaction()
-{
-    if (!mCtx.db->TransactionOwnedByThisThread())
-        throw DatabaseException(QStringLiteral("ERROR - The database ended the import's transaction: ")
-                                + mCtx.db->ErrorMessage());
+    if (transaction.Began() && !transaction.Commit())
+        LogText(errorPrefix + mCtx.db->ErrorMessage(), true);
 }
 
 void thrdImportMA2Frame::Run()
@@ -125,42 +127,24 @@ void thrdImportMA2Frame::Run()
         mSession.SetDeferProductionInfo(true);
         int64_t count = 0;
         bool saved = false;
+        modMA2::ParseStatus status;
         if (StreamsFile()) {
-            try {
-                SQLiteTransaction transaction(mCtx.db);
-                if (!transaction.Began())
-                    throw DatabaseException(QStringLiteral("ERROR - Could not begin the import: ") + mCtx.db->ErrorMessage());
-                if (ParseFileStreamed(mFile) != modMA2::ParseStatus::Unreadable) {
-                    mSession.FlushProductionInfo();
-                    count = Save();
-                    if (!transaction.Commit())
-                        throw DatabaseException(QStringLiteral("ERROR - Could not commit the import: ")
-                                                + mCtx.db->ErrorMessage());
-                    saved = true;
-                    mStored.store(true);
-                }
-            } catch (const DatabaseException& e) {
-                // The guard has rolled the file's writes back: the old rows stand.
-                LogText(e.message(), true);
-                count = 0;
-            }
-        } else if (ParseFile(bytes) != modMA2::ParseStatus::Unreadable) {
-            try {
-                SQLiteTransaction transaction(mCtx.db);
-                if (!transaction.Began())
-                    throw DatabaseException(QStringLiteral("ERROR - Could not begin the import: ") + mCtx.db->ErrorMessage());
-                mSession.FlushProductionInfo();
-                requireOpenTransaction();
-                count = Save();
-                if (!transaction.Commit())
-                    throw DatabaseException(QStringLiteral("ERROR - Could not commit the import: ") + mCtx.db->ErrorMessage());
-                saved = true;
-                mStored.store(true);
-            } catch (const DatabaseException& e) {
-                // The guard has rolled the file's writes back: the old rows stand.
-                LogText(e.message(), true);
-                count = 0;
-            }
+            status = ParseFileStreamed(mFile);
+        } else {
+            mSession.HoldLog();
+            struct Release {
+                modMA2::MA2ParseSession& session;
+                ~Release() { session.ReleaseLog(); }
+            } release{mSession};
+            status = ParseFile(bytes);
+            if (status != modMA2::ParseStatus::Unreadable)
+                RemoveReplaced();
+        }
+        if (status != modMA2::ParseStatus::Unreadable) {
+            mSession.FlushProductionInfo();
+            count = Save();
+            saved = true;
+            mStored.store(true);
         }
         if (!mCancelThread.load() || LogsCountWhenCancelled())
             LogCountLines(count, saved);

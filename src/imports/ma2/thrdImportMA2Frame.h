@@ -6,8 +6,12 @@
 #include "platform/runtime/WorkerThread.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <atomic>
 #include <cstdint>
+
+class SQLiteTransaction;
 
 namespace modMA2 {
 class MA2ImportProgress;
@@ -15,14 +19,18 @@ class MA2ParseSession;
 } // namespace modMA2
 
 // The frame every grandMA2 import thread runs on: it imports one export file.
-// The run reads the file, has the session parse it, and only then, inside one
-// transaction guard, removes the rows the file replaces and inserts the new
-// ones, so a file that cannot be read or parsed, or whose rows are refused,
-// leaves the show as it was (with an error line and a count of 0). Whatever
-// happens, the run ends with mThreadFinished set (mFailed too when it raised),
-// so the dialog polling it never waits forever. The thread is handed its
-// session, context and progress target on the main thread and touches no
-// window; only one runs at a time, which is what lets the session go unguarded.
+// The run reads the file and has the session parse it; then it removes the
+// rows the file replaces and saves the new ones, each table in a transaction
+// of its own. A row or commit the show refuses is logged and the run goes on.
+// A file the reader cannot take as XML even without its control characters
+// is refused before anything is removed (an error line and a count of 0): the
+// show would otherwise lose its rows to a file cut short and call it a
+// success. The parser's log lines wait until the removal is done, so the
+// conflict lines come before them. Whatever happens, the run ends with
+// mThreadFinished set (mFailed too when it raised), so the dialog polling it
+// never waits forever. The thread is handed its session, context and progress
+// target on the main thread and touches no window; only one runs at a time,
+// which is what lets the session go unguarded.
 class thrdImportMA2Frame : public WorkerThread {
 public:
     thrdImportMA2Frame(modMA2::MA2ParseSession& session, DocContext ctx, modMA2::MA2ImportProgress* progress);
@@ -33,9 +41,9 @@ public:
     void ProcessFile(const QString& path);
     bool IsThreadFinished() const { return mThreadFinished.load(); }
     bool Failed() const { return mFailed.load(); }
-    // True once the file's rows were committed. A file that could not be read
-    // or parsed, or whose rows were refused, ends without raising but stored
-    // nothing, so only this tells the dialog the show now holds its data.
+    // True once the run has saved the file (some rows may have been refused).
+    // A file refused as unreadable ends without raising but changed nothing,
+    // so only this tells the dialog the show now holds its data.
     bool Stored() const { return mStored.load(); }
     void CancelThread() { mCancelThread.store(true); }
     // The export's name as the file list shows it.
@@ -60,27 +68,27 @@ protected:
     // The file's bytes; decoded by their declaration and handed to Parse unless a
     // class reads the bytes itself.
     virtual modMA2::ParseStatus ParseFile(const QByteArray& bytes);
-    // A class that streams reads the file itself, inside the run's transaction, and
-    // saves its rows as the parse makes them, so neither the file nor its rows are
-    // ever held whole: ParseFileStreamed removes what the file replaces, then parses
-    // (a refused write raises a DatabaseException); Save adds what is left. An
-    // unreadable file leaves the show as it was, as on the other road.
+    // A class that streams reads the file itself and saves its rows as the parse
+    // makes them, so neither the file nor its rows are ever held whole; Save adds
+    // what is left. An unreadable file leaves the show as it was, as on the other
+    // road.
     virtual bool StreamsFile() const { return false; }
     virtual modMA2::ParseStatus ParseFileStreamed(const QString& path)
     {
         (void)path;
         return modMA2::ParseStatus::Unreadable;
     }
-    // Inside the run's transaction: the removal of what the file replaces and the
-    // inserts. Answers the count of rows saved; a refused write raises a
-    // DatabaseException whose message is the error line (the guard rolls back).
+    // The conflict step: removes what the file replaces (see removeConflicting).
+    virtual void RemoveReplaced() {}
+    // The inserts, each table in a transaction of its own. Answers the count of
+    // rows saved; a refused row or commit is logged and the save goes on.
     virtual int64_t Save() = 0;
     // The line with the count, such as "Groups Added : " + the count.
     virtual QString CountLine(int64_t count) const = 0;
     // Empties what the parse filled.
     virtual void Clear() = 0;
     // Logs the count line(s) after the save; `saved` is false (and `count` 0) when
-    // the file's rows were refused or it could not be read.
+    // the file could not be read.
     virtual void LogCountLines(int64_t count, bool saved)
     {
         (void)saved;
@@ -91,17 +99,18 @@ protected:
     // The line logged when the run raised; the class's run name by default.
     virtual QString FailureLine() const { return ClassName() + QStringLiteral(".Run"); }
 
-    // Deletes every row of the table with one statement; a refusal raises with
-    // `errorPrefix` + the reason ("ERROR - DELETE FROM <table> : " by default).
-    void deleteAllRows(const QString& table, const QString& errorPrefix = QString());
-    // After a step that logs a refused write and goes on: raises when SQLite
-    // has ended the run's transaction by itself (a full disk), so nothing is
-    // written outside it.
-    void requireOpenTransaction();
-    bool tableHasRows(const QString& table);
-    // Saves a record already bound to the show; a refusal raises with `errorPrefix` + the reason.
+    // When the table holds rows (those matching `where` with `values`, when
+    // given): logs `conflictLine` and deletes them in a transaction of their
+    // own. A refused delete or commit logs `errorPrefix` and the reason, and the
+    // run goes on; a select that fails (written to the debug log) removes nothing.
+    void removeConflicting(const QString& table, const QString& conflictLine, const QString& errorPrefix,
+                           const QString& where = QString(), const QVariantList& values = {});
+    // Commits a table's transaction; a refusal logs `errorPrefix` and the reason.
+    void commitTable(SQLiteTransaction& transaction, const QString& errorPrefix);
+    // Saves a record already bound to the show. A refusal logs `errorPrefix` and
+    // the record's reason (or adds it to `errors`, when given) and answers false.
     template <class Record>
-    void saveRecord(Record& record, const QString& errorPrefix);
+    bool saveRecord(Record& record, const QString& errorPrefix, QStringList* errors = nullptr);
 
     modMA2::MA2ParseSession& mSession;
     DocContext mCtx;
@@ -116,9 +125,14 @@ private:
 };
 
 template <class Record>
-void thrdImportMA2Frame::saveRecord(Record& record, const QString& errorPrefix)
+bool thrdImportMA2Frame::saveRecord(Record& record, const QString& errorPrefix, QStringList* errors)
 {
     record.Save();
-    if (record.Error())
-        throw DatabaseException(errorPrefix + record.ErrorMessage());
+    if (!record.Error())
+        return true;
+    if (errors)
+        *errors << errorPrefix + record.ErrorMessage();
+    else
+        LogText(errorPrefix + record.ErrorMessage(), true);
+    return false;
 }

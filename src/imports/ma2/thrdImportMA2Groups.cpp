@@ -1,5 +1,6 @@
 #include "imports/ma2/thrdImportMA2Groups.h"
 
+#include "db/SQLiteTransaction.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "records/console/CGroup.h"
 
@@ -10,24 +11,30 @@ QString thrdImportMA2Groups::ImportingLine(const QString& displayName) const
 
 modMA2::ParseStatus thrdImportMA2Groups::Parse(const QString& text) { return modMA2::MA2_ProcessGroups(mSession, text); }
 
+void thrdImportMA2Groups::RemoveReplaced()
+{
+    removeConflicting(QStringLiteral("Groups"), QStringLiteral("Import Groups conflict - Deleting Groups Data"),
+                      QStringLiteral("Group Import Error - Deleting conflicted Group. Error : "));
+}
+
 int64_t thrdImportMA2Groups::Save()
 {
-    if (tableHasRows(QStringLiteral("Groups"))) {
-        LogText(QStringLiteral("Import Groups conflict - Deleting Groups Data"));
-        deleteAllRows(QStringLiteral("Groups"), QStringLiteral("Group Import Error - Deleting conflicted Group. Error : "));
-    }
     int64_t count = 0;
-    if (!mSession.mGroups.empty())
-        SetProgressTextLine2(QStringLiteral("Saving Groups..."));
+    if (mSession.mGroups.empty())
+        return count;
+    SetProgressTextLine2(QStringLiteral("Saving Groups..."));
+    SQLiteTransaction transaction(mCtx.db);
     for (const auto& group : mSession.mGroups) {
         if (!group)
             continue;
         group->ChangeDatabase(mCtx.db, QStringLiteral("Groups"));
         group->Serialise();
-        saveRecord(*group, QStringLiteral("Group Save Object Error: "));
+        if (!saveRecord(*group, QStringLiteral("Group Save Object Error: ")))
+            continue;
         LogText(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
         ++count;
     }
+    commitTable(transaction, QStringLiteral("Group Data Commit Error : "));
     return count;
 }
 

@@ -11,12 +11,15 @@ QString thrdImportMA2Layers::ImportingLine(const QString& displayName) const
 
 modMA2::ParseStatus thrdImportMA2Layers::Parse(const QString& text) { return modMA2::MA2_ProcessLayers(mSession, text); }
 
+void thrdImportMA2Layers::RemoveReplaced()
+{
+    removeConflicting(QStringLiteral("Patch"), QStringLiteral("Import Patch conflict - Deleting Patch Data"),
+                      QStringLiteral("Patch Import Error - Deleting conflicted Patch layer. Error : "));
+}
+
 int64_t thrdImportMA2Layers::Save()
 {
-    if (tableHasRows(QStringLiteral("Patch"))) {
-        LogText(QStringLiteral("Import Patch conflict - Deleting Patch Data"));
-        deleteAllRows(QStringLiteral("Patch"), QStringLiteral("Patch Import Error - Deleting conflicted Patch layer. Error : "));
-    }
+    // Each device is saved on its own, outside any transaction.
     int64_t count = 0;
     for (const auto& item : mSession.mMA2PatchItems) {
         if (!item)
@@ -61,8 +64,8 @@ int64_t thrdImportMA2Layers::Save()
         ORV_COPY(DMXProcessor);
         ORV_COPY(ProportionalPatchIntensity);
 #undef ORV_COPY
-        saveRecord(patch, QStringLiteral("Patch Save Object Error: "));
-        ++count;
+        if (saveRecord(patch, QStringLiteral("Patch Save Object Error: ")))
+            ++count;
     }
     return count;
 }

@@ -14,6 +14,7 @@ protected:
     QString ClassName() const override { return QStringLiteral("thrdImportMA2Presets"); }
     QString ImportingLine(const QString& displayName) const override;
     modMA2::ParseStatus Parse(const QString& text) override;
+    void RemoveReplaced() override;
     int64_t Save() override;
     QString CountLine(int64_t count) const override;
     void Clear() override;

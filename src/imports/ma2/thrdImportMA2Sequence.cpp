@@ -7,6 +7,9 @@
 #include "imports/ma2/MA2ParseSession.h"
 #include "records/cues/CCueData.h"
 
+#include <optional>
+#include <utility>
+
 QString thrdImportMA2Sequence::ImportingLine(const QString& displayName) const
 {
     return QStringLiteral("Importing Sequence file: ") + displayName;
@@ -24,91 +27,81 @@ modMA2::ParseStatus thrdImportMA2Sequence::ParseFile(const QByteArray& bytes)
     return modMA2::MA2_ProcessSequence(mSession, bytes);
 }
 
-void thrdImportMA2Sequence::removeReplaced()
-{
-    for (const QString& label : mReplace) {
-        for (const char* table : {"CueList", "CueData"}) {
-            auto remove = mCtx.db->Prepare(QStringLiteral("DELETE FROM ") + QLatin1String(table)
-                                           + QStringLiteral(" WHERE SequenceID = ?"));
-            if (!remove || !remove->SQLExecute({label}))
-                throw DatabaseException(QStringLiteral("ERROR - Deleting Sequence '") + label + QStringLiteral("' : ")
-                                        + mCtx.db->ErrorMessage());
-        }
-    }
-}
-
-void thrdImportMA2Sequence::saveCueData(CCueData& record)
+bool thrdImportMA2Sequence::saveCueData(CCueData& record)
 {
     record.ChangeDatabase(mCtx.db, QStringLiteral("CueData"));
     record.OptimiseProperties();
-    saveRecord(record, QStringLiteral("Cue Data Save Object Error: "));
+    // Its lines follow the cue lists' count line, as the cue data is saved after them.
+    return saveRecord(record, QStringLiteral("Cue Data Save Object Error: "), &mCueDataErrors);
 }
 
 modMA2::ParseStatus thrdImportMA2Sequence::ParseFileStreamed(const QString& path)
 {
     SetProgressTextLine2(QStringLiteral("Importing..."));
-    // The replaced rows go first, so the rows saved during the parse stay.
-    removeReplaced();
     mStreamed = true;
     mStreamedRows = 0;
+    mCueDataErrors.clear();
     mSession.mCueDataSink = [this](std::shared_ptr<CCueData> record) {
-        saveCueData(*record);
-        ++mStreamedRows;
+        if (saveCueData(*record))
+            ++mStreamedRows;
     };
     struct Unhook {
         modMA2::MA2ParseSession& session;
         ~Unhook() { session.mCueDataSink = nullptr; }
     } unhook{mSession};
-    // The rows saved while the file is read, in a level of their own inside the
-    // import's transaction, so a file that proves unsound part way can be read again
-    // from nothing; the replaced rows stay removed.
-    SQLiteTransaction streamed(mCtx.db);
-    if (!streamed.Began())
-        throw DatabaseException(QStringLiteral("ERROR - Could not begin the import: ") + mCtx.db->ErrorMessage());
-    bool undone = false;
-    const modMA2::ParseStatus status = modMA2::MA2_ProcessSequenceFile(mSession, path, [this, &streamed, &undone] {
-        undone = true;
-        if (!streamed.Rollback())
+    // The cue data rows saved while the file is read, in one transaction, so a
+    // file that proves unsound part way can be read again from nothing.
+    std::optional<SQLiteTransaction> streamed(std::in_place, mCtx.db);
+    const modMA2::ParseStatus status = modMA2::MA2_ProcessSequenceFile(mSession, path, [this, &streamed] {
+        if (!streamed->Rollback())
             throw DatabaseException(QStringLiteral("ERROR - Could not take back the rows read: ") + mCtx.db->ErrorMessage());
+        streamed.emplace(mCtx.db);
         mStreamedRows = 0;
+        mCueDataErrors.clear();
     });
-    if (!undone && !streamed.Commit())
-        throw DatabaseException(QStringLiteral("ERROR - Could not commit the import: ") + mCtx.db->ErrorMessage());
+    if (status != modMA2::ParseStatus::Unreadable && streamed->Began() && !streamed->Commit())
+        mCueDataErrors << QStringLiteral("Cue Data Commit Error : ") + mCtx.db->ErrorMessage();
     return status;
 }
 
 int64_t thrdImportMA2Sequence::Save()
 {
-    if (!mStreamed)
-        removeReplaced();
     mCueListCount = 0;
-    int64_t cues = 0;
-    if (!mSession.mCueListItems.empty())
+    if (!mSession.mCueListItems.empty()) {
         SetProgressTextLine2(QStringLiteral("Saving Cue Lists..."));
-    for (const auto& cue : mSession.mCueListItems) {
-        cue->ChangeDatabase(mCtx.db, QStringLiteral("CueList"));
-        saveRecord(*cue, QStringLiteral("Cue List Save Object Error: "));
-        ++cues;
+        SQLiteTransaction transaction(mCtx.db);
+        for (const auto& cue : mSession.mCueListItems) {
+            if (!cue)
+                continue;
+            cue->ChangeDatabase(mCtx.db, QStringLiteral("CueList"));
+            if (saveRecord(*cue, QStringLiteral("Cue List Save Object Error: ")))
+                ++mCueListCount;
+        }
+        commitTable(transaction, QStringLiteral("Cue List Commit Error : "));
     }
     const auto& data = mSession.mCueDataItems;
     int64_t count = mStreamed ? mStreamedRows : 0;
-    if (!data.empty()) {
-        SetProgressTextLine2(QStringLiteral("Saving Cue Data..."));
-        SetProgressMaximum(int64_t(data.size()) - 1);
-        SetProgressValue(0);
-    }
+    if (data.empty())
+        return count;
+    SetProgressTextLine2(QStringLiteral("Saving Cue Data..."));
+    SetProgressMaximum(int64_t(data.size()) - 1);
+    SetProgressValue(0);
+    SQLiteTransaction transaction(mCtx.db);
     for (size_t i = 0; i < data.size(); ++i) {
-        saveCueData(*data[i]);
-        ++count;
+        if (data[i] && saveCueData(*data[i]))
+            ++count;
         SetProgressValue(int64_t(i));
     }
-    mCueListCount = cues;
+    if (transaction.Began() && !transaction.Commit())
+        mCueDataErrors << QStringLiteral("Cue Data Commit Error : ") + mCtx.db->ErrorMessage();
     return count;
 }
 
 void thrdImportMA2Sequence::LogCountLines(int64_t count, bool saved)
 {
     LogText(QStringLiteral("Cues Added : ") + QString::number(saved ? mCueListCount : 0));
+    for (const QString& line : std::exchange(mCueDataErrors, {}))
+        LogText(line, true);
     LogText(CountLine(count));
 }
 
@@ -120,6 +113,7 @@ QString thrdImportMA2Sequence::CountLine(int64_t count) const
 void thrdImportMA2Sequence::Clear()
 {
     mStreamed = false;
+    mCueDataErrors.clear();
     mStreamedRows = 0;
     mSession.MA2_ClearCueListItems();
     mSession.MA2_ClearCueDataItems();

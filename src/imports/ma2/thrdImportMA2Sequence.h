@@ -6,15 +6,13 @@
 
 class CCueData;
 
-// Imports a sequence export: its cue-list and cue data rows are added; the rows
-// of the sequences the user agreed to replace are deleted in the same guard.
+// Imports a sequence export: its cue-list and cue data rows are added, each
+// table in a transaction of its own. A sequence the show held is removed by
+// the replace question before the thread starts.
 class thrdImportMA2Sequence : public thrdImportMA2Frame {
 public:
     using thrdImportMA2Frame::thrdImportMA2Frame;
     ~thrdImportMA2Sequence() override { StopAndWait(); }
-
-    // Set before ProcessFile: the SequenceIDs whose earlier rows this import replaces.
-    void SetSequencesToReplace(const QStringList& labels) { mReplace = labels; }
 
 protected:
     QString ClassName() const override { return QStringLiteral("thrdImportMA2Sequence"); }
@@ -31,11 +29,10 @@ protected:
     QString FailureLine() const override { return QStringLiteral("An Exception occured during the Cue List/Data Import."); }
 
 private:
-    void removeReplaced();
-    void saveCueData(CCueData& record);
+    bool saveCueData(CCueData& record);
 
-    QStringList mReplace;
     int64_t mCueListCount = 0;
-    bool mStreamed = false;    // this run's rows went in during the parse
-    int64_t mStreamedRows = 0; // cue data rows saved so far
+    QStringList mCueDataErrors; // the cue data's error lines, logged after the cue lists' count
+    bool mStreamed = false;     // this run's rows went in during the parse
+    int64_t mStreamedRows = 0;  // cue data rows saved so far
 };

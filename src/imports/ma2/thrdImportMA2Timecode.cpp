@@ -1,5 +1,6 @@
 #include "imports/ma2/thrdImportMA2Timecode.h"
 
+#include "db/SQLiteTransaction.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "records/console/CTimecodeList.h"
 
@@ -10,25 +11,29 @@ QString thrdImportMA2Timecode::ImportingLine(const QString& displayName) const
 
 modMA2::ParseStatus thrdImportMA2Timecode::Parse(const QString& text) { return modMA2::MA2_ProcessTimecode(mSession, text); }
 
+void thrdImportMA2Timecode::RemoveReplaced()
+{
+    removeConflicting(QStringLiteral("TimecodeList"), QStringLiteral("Import Timecode conflict - Deleting Timecode Data"),
+                      QStringLiteral("Timecode Import Error - Deleting conflicted Timecode. Error : "));
+}
+
 int64_t thrdImportMA2Timecode::Save()
 {
-    if (tableHasRows(QStringLiteral("TimecodeList"))) {
-        LogText(QStringLiteral("Import Timecode conflict - Deleting Timecode Data"));
-        deleteAllRows(QStringLiteral("TimecodeList"));
-    }
     int64_t count = 0;
     if (mSession.mTimecodeLists.empty())
         return count;
     SetProgressTextLine2(QStringLiteral("Saving Timecode Lists..."));
+    SQLiteTransaction transaction(mCtx.db);
     for (const auto& list : mSession.mTimecodeLists) {
         if (!list)
             continue;
         list->ChangeDatabase(mCtx.db, QStringLiteral("TimecodeList"));
-        // A refused list raises, and the run's guard rolls the whole file back.
-        saveRecord(*list, QStringLiteral("Timecode List Save Object Error: "));
+        if (!saveRecord(*list, QStringLiteral("Timecode List Save Object Error: ")))
+            continue;
         LogText(QStringLiteral("Timecode List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ") + list->TCName);
         ++count;
     }
+    commitTable(transaction, QStringLiteral("Timecode List Data Commit Error : "));
     return count;
 }
 
