@@ -596,7 +596,9 @@ TEST_F(RigUpdateTest, GrandMA3AddressTexts)
         {"B.101", false, false, "DMXSystem=1 DMXUniverse=2 DMXAddress=101 IntensityDMXUniverse=8 IntensityDMXAddress=8"},
         {"B.101", true, false, "DMXSystem=1 DMXUniverse=2 DMXAddress=101 IntensityDMXUniverse=8 IntensityDMXAddress=8"},
         {"1.600", false, false, kept},
-        {"0", false, false, "DMXSystem=1 DMXUniverse=0 DMXAddress=0 IntensityDMXUniverse=8 IntensityDMXAddress=8"},
+        // No "." in it: it does not parse, so it is no patch point and unpatches nothing.
+        {"0", false, false, kept},
+        {"0", false, true, kept},
         {"1.001,3.050", false, true, "DMXSystem=1 DMXUniverse=1 DMXAddress=1 IntensityDMXUniverse=3 IntensityDMXAddress=50"},
     };
     for (const Case& c : cases) {

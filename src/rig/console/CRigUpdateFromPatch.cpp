@@ -346,14 +346,6 @@ void compoundAddresses(Work& work, const QString& address, const ProfilePtr& pro
 // grandMA1 and grandMA3: "universe.address", the universe a number or letters.
 Point dottedAddress(const RunState& run, const QString& text) { return run.read(text, QStringLiteral("."), false); }
 
-// grandMA3: as grandMA1, and the whole text "0" unpatches.
-Point grandMA3Address(const RunState& run, const QString& text)
-{
-    if (text.trimmed() == QStringLiteral("0"))
-        return Point{true, 0, 0};
-    return dottedAddress(run, text);
-}
-
 // grandMA2: absolute slots ("1025", "1025-1040"). A reading outside universe
 // 1-702 or address 1-512 is no patch point; the whole text "0" unpatches.
 Point grandMA2Address(const RunState& run, const QString& text)
@@ -555,7 +547,7 @@ CRigUpdateFromPatch::Result CRigUpdateFromPatch::Run(Variant variant, const RigU
         break;
     case Variant::GrandMA3:
         byRow(run, snapshot, FieldRules{false, true, FieldRules::Location::AfterName},
-              compoundFor(ConsolePatchNotation::kGrandMA3, grandMA3Address, QLatin1Char(',')));
+              compoundFor(ConsolePatchNotation::kGrandMA3, dottedAddress, QLatin1Char(',')));
         break;
     case Variant::EarlierGeneral:
         byRow(run, snapshot, FieldRules{false, true, FieldRules::Location::None}, earlierAddresses);
