@@ -1,5 +1,6 @@
 // The rig text import: records matched to fixtures and brought up to date,
-// new fixtures from the rest, one undoable step that lands whole or not at all.
+// new fixtures from the rest, one undoable step; a row the show refuses is
+// listed and the other records still land.
 
 #include "RigShowFixture.h"
 
@@ -357,7 +358,7 @@ TEST_F(RigTextImportTest, NewFixturesFollowTheSystemAndNumberRules)
     EXPECT_EQ(log, QStringList{QStringLiteral("Lightwright ID(Channel) : L3(1e12) - Unable to find system name : '99'")});
 }
 
-TEST_F(RigTextImportTest, ARefusedRowTakesBackTheWholeImport)
+TEST_F(RigTextImportTest, ARefusedRowIsListedAndTheOtherRecordsLand)
 {
     fixture({"UUID", "Channel", "Name"}, {"A1", 500, "Old"});
     ASSERT_TRUE(show().SQLExecute(QStringLiteral(
@@ -365,15 +366,25 @@ TEST_F(RigTextImportTest, ARefusedRowTakesBackTheWholeImport)
     QByteArray bytes = "500,New\n";
     for (int channel = 1; channel <= 120; ++channel)
         bytes += QByteArray::number(channel) + ",Spot\n";
-    const QString before = dump();
+    window->SetContentsChanged(false);
     window->SetImportFieldsArray({QString(), QStringLiteral("Channel"), QStringLiteral("Label")});
     window->ImportRigTextFile(FolderItem(file(bytes)), QStringLiteral(","), false, false);
 
-    EXPECT_EQ(dump(), before);
-    EXPECT_FALSE(CommandHistory::CanUndo());
+    // The change before the refused record and the records after it are stored.
+    EXPECT_EQ(value("UUID = 'A1'", "Name").toString(), QStringLiteral("New"));
+    EXPECT_EQ(fixtures(), 1 + 119);
+    EXPECT_EQ(value("Channel = 100", "UUID").toString(), QStringLiteral("<no row>"));
+    EXPECT_EQ(value("Channel = 120", "Name").toString(), QStringLiteral("Spot"));
     ASSERT_EQ(errorsShown.size(), 1);
     EXPECT_TRUE(errorsShown.first().contains(QStringLiteral("refused"))) << errorsShown.first().toStdString();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Text Import"));
     EXPECT_FALSE(progressDialogLeft());
+    EXPECT_EQ(grid().Rows(), 120);
+    EXPECT_TRUE(window->ContentsChanged());
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(fixtures(), 1);
+    EXPECT_EQ(value("UUID = 'A1'", "Name").toString(), QStringLiteral("Old"));
     EXPECT_EQ(grid().Rows(), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "rig/textfiles/RigTextImporter.h"
 
 #include "commands/CmdAddFixtures.h"
+#include "commands/CmdGrpModifyFixturesTable.h"
 #include "commands/CmdModifyFixtures.h"
 #include "common/ImportFieldMarker.h"
 #include "common/text/modDMXAddress.h"
@@ -13,7 +14,6 @@
 #include "platform/text/TextCodecs.h"
 #include "records/rig/CFixture.h"
 #include "rig/textfiles/RigTextFields.h"
-#include "rig/textfiles/RigTextImportGroup.h"
 
 #include <QHash>
 #include <QLocale>
@@ -88,7 +88,8 @@ struct RigTextImporter::Pass {
     const RigImportContext& ctx;
     const Options& options;
     OpenShowPreferences format;
-    std::shared_ptr<RigTextImportGroup> group = std::make_shared<RigTextImportGroup>();
+    std::shared_ptr<CmdGrpModifyFixturesTable> group
+        = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Text Import"), true);
 
     std::array<QString, kImportFieldCount> texts;
     std::vector<int> positions; // import id of each field position; -1 none

@@ -31,7 +31,8 @@ struct RigImportContext {
 // part of the unit before it, which it is then folded into. Nothing reaches
 // the show here: the answer is one "Text Import" group, not yet executed, that
 // holds one add command per new fixture and one modify command per changed
-// fixture, and refuses to land part of the import (see RigTextImportGroup).
+// fixture (full refresh on). A row the show refuses when the group runs is
+// that command's error; the other commands still run.
 //
 // Main thread or one worker at a time; it reads the show through the
 // context's connection only. Database and record failures raise; bad input
