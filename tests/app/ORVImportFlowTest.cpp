@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <chrono>
 #include <thread>
@@ -210,13 +211,19 @@ TEST_F(ORVImportFlow, RigDataFromADocumentNamedLikeTheWorkingCopyIsImportedStore
     EXPECT_EQ(FileHash(source), sourceHash);
 }
 
-TEST_F(ORVImportFlow, AFailedCopyIsToldOnceAndKeepsTheShowWithoutARebuild)
+// The chosen sections are emptied before the copy, each removal on its own:
+// the failed copy is rolled back and leaves them empty, the rest of the show
+// as it was.
+TEST_F(ORVImportFlow, AFailedCopyIsToldOnceLeavesTheChosenSectionsEmptiedAndNoRebuild)
 {
     windMain* window = openShow("Show.orv");
     ASSERT_TRUE(window);
     Exec(*window->ShowDB(), "INSERT INTO Fixtures (rowID, Channel, Name) VALUES (1, 1, 'mine')");
     Exec(*window->ShowDB(), "INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (1, 'mine')");
-    const QStringList before = Snapshot(*window->ShowDB());
+    const auto untouched = [window] {
+        return Snapshot(*window->ShowDB()).filter(QRegularExpression("^(?!(Fixtures|WheelLoad|Gobo_GoboLib|Profile_\\w+): )"));
+    };
+    const QStringList before = untouched();
     const QString source = makeSource("Other.orv", {"INSERT INTO Fixtures (rowID, Channel) VALUES (3, 3)",
                                                     "INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (2, 'x')",
                                                     "ALTER TABLE WheelLoad DROP COLUMN WheelLoad_Name"});
@@ -236,7 +243,10 @@ TEST_F(ORVImportFlow, AFailedCopyIsToldOnceAndKeepsTheShowWithoutARebuild)
                                               "and open the version you saved before."});
     EXPECT_EQ(app.mDocument, window);
     EXPECT_FALSE(window->ContentsChanged());
-    EXPECT_EQ(Snapshot(*window->ShowDB()), before);
+    EXPECT_EQ(untouched(), before);
+    EXPECT_EQ(Rows(*window->ShowDB(), "SELECT COUNT(*) FROM Fixtures"), QStringList{"0"});
+    EXPECT_EQ(Rows(*window->ShowDB(), "SELECT COUNT(*) FROM WheelLoad"), QStringList{"0"});
+    EXPECT_TRUE(window->ImportLogText().contains("Deleted all Rig data."));
     EXPECT_TRUE(window->ImportLogText().contains(
         "Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): no such column: source.WheelLoad_Name"));
     EXPECT_EQ(Rows(*window->ShowDB(), "SELECT name FROM pragma_database_list"), QStringList{"main"});

@@ -18,9 +18,10 @@ class SQLiteDatabase;
 // the open show through that copy, attached to the show's connection as
 // "importDB".
 //
-// The copy (ImportTables) is all or nothing: the chosen sections are emptied
-// and refilled inside one transaction, and any refused statement rolls all of
-// it back. It needs no window and is tested on temporary files;
+// The copy (ImportTables) empties the chosen sections first, each removal on
+// its own, then refills them inside one transaction that the first refused
+// statement rolls back (the removals stay). It needs no window and is tested
+// on temporary files;
 // ImportORVDocument is the main-thread shell around it (file choice, check,
 // choice dialog, messages, the import log and the rebuild). Main thread only.
 // The other document is outside input: it is only ever read, only its tables
@@ -105,8 +106,8 @@ void DeleteImportTempFile(ImportSession& session);
 bool CheckImportDocument(ImportSession& session);
 
 // Copies the chosen sections into the context's show; true when a step FAILED
-// (everything is then rolled back). False also when nothing was chosen or
-// there is no file or show to work on.
+// (the copies are then rolled back, the emptied sections stay empty). False
+// also when nothing was chosen or there is no file or show to work on.
 bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse);
 
 // Copies every row of `schemaName`.`tableName` into the main database's table

@@ -1,5 +1,5 @@
-// The import's copy: the attach, the one transaction around the removals and
-// the copies, the table copy statement and the preset documentation merge.
+// The import's copy: the attach, the removals, the one transaction around the
+// copies, the table copy statement and the preset documentation merge.
 
 #include "imports/orv/modORVImport.h"
 
@@ -16,6 +16,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
 namespace modORVImport {
 
@@ -247,15 +248,29 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
 
     UntrustedSchema untrusted(*db);
     ImportCache cache(*db);
+    bool error = false;
+    std::optional<Attachment> attachment;
     auto attach = db->Prepare(QStringLiteral("ATTACH DATABASE ?1 AS ") + SQLiteDatabase::QuoteIdentifier(kImportSchema));
     if (!attach || !attach->SQLExecute({session.mImportTempFile})) {
         logError(log, QStringLiteral("Failed to attach import database to the show database."),
                  QStringLiteral("Failed to attach import database to the show database: ") + db->ErrorMessage());
-        return true;
+        error = true;
+    } else {
+        attachment.emplace(db, log);
     }
-    Attachment attachment(db, log);
 
-    bool error = false;
+    // The chosen sections are emptied before the transaction, each removal
+    // committed on its own; a refused one has written its own line and the
+    // import goes on.
+    for (const Section& section : sections()) {
+        if (!(session.*section.choice) || (section.presetDocumentation && session.mImportPresetDocumentationMerge))
+            continue;
+        for (DeleteOp deletion : section.deletions)
+            deletion(ctx);
+    }
+    if (error)
+        return true;
+
     SQLiteTransaction guard(db);
     if (!guard.Began()) {
         logError(log, QStringLiteral("Failed to begin Import: ") + db->ErrorMessage(),
@@ -274,20 +289,6 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
             error = true;
         }
     };
-
-    // The removals belong to the transaction: a failure anywhere restores them.
-    for (const Section& section : sections()) {
-        if (error)
-            break;
-        if (!(session.*section.choice) || (section.presetDocumentation && session.mImportPresetDocumentationMerge))
-            continue;
-        for (DeleteOp deletion : section.deletions)
-            if (!deletion(ctx)) {
-                error = true;
-                break;
-            }
-        stillOpen();
-    }
 
     for (const TableStep& step : TableSteps()) {
         if (error)

@@ -186,41 +186,56 @@ TEST_F(ImportTables, ConsoleDataReplacesTheTwelveTablesUnderTheirKeysAndTakesThe
     EXPECT_EQ(ctx.consoleControlType, "tracking");
 }
 
-TEST_F(ImportTables, ALaterTableThatFailsRollsBackEveryRemovalAndCopy)
+// The sections are emptied before the copies' transaction: a failed copy rolls
+// back every copy, and the emptied sections stay empty.
+TEST_F(ImportTables, ALaterTableThatFailsRollsBackEveryCopyAndTheSectionsStayEmptied)
 {
     fillRigData(*source, QStringLiteral("SRC"), {3});
     fillRigData(*show, QStringLiteral("SHOW"), {1});
+    Exec(*show, QStringLiteral("INSERT INTO Positions (PositionName, UUID) VALUES ('FOH', 'POS1')"));
     Exec(*source, "ALTER TABLE WheelLoad DROP COLUMN WheelLoad_Name");
-    const QStringList before = Snapshot(*show);
+    const QStringList positions = TableRows(*show, QStringLiteral("Positions"));
     session.mImportRigData = true;
     session.mImportWheelLoads = true;
 
     EXPECT_TRUE(run());
     const QString reason = QStringLiteral("no such column: source.WheelLoad_Name");
-    EXPECT_EQ(logLines().last(), "Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): " + reason);
+    const QStringList lines = logLines();
+    EXPECT_EQ(lines.mid(0, 4), (QStringList{"Deleted all Rig data.", "Deleted all document fixture profiles.",
+                                            "Deleted all document fixture profile wheel loads.", "Deleted all Wheel Loads."}))
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.last(), "Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): " + reason);
     EXPECT_TRUE(debug.lines().contains("Failed to copy Wheel Loads (WheelLoad): " + reason))
         << debug.lines().join('\n').toStdString();
-    EXPECT_FALSE(logLines().contains("Import Show - Imported Wheel Loads (Gobo_GoboLib)"));
-    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_FALSE(lines.contains("Import Show - Imported Wheel Loads (Gobo_GoboLib)"));
+    for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad", "WheelLoad"})
+        EXPECT_TRUE(TableRows(*show, QString::fromLatin1(table)).isEmpty()) << table;
+    EXPECT_EQ(TableRows(*show, QStringLiteral("Positions")), positions);
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(ImportTables, ARefusedRemovalEndsTheRunAndKeepsTheShow)
+TEST_F(ImportTables, ARefusedRemovalIsLoggedAndTheImportGoesOn)
 {
     fillRigData(*source, QStringLiteral("SRC"), {3});
     fillRigData(*show, QStringLiteral("SHOW"), {1});
     Exec(*show, "CREATE TRIGGER keep_rig BEFORE DELETE ON Fixtures BEGIN SELECT RAISE(ABORT, 'rig is locked'); END");
-    const QStringList before = Snapshot(*show);
     session.mImportWheelLoads = true;
     session.mImportRigData = true;
 
-    EXPECT_TRUE(run());
-    ASSERT_EQ(logLines().size(), 1) << logLines().join('\n').toStdString();
-    EXPECT_TRUE(logLines().first().startsWith("ERROR Deleting Rig data - ERROR - DELETE FROM Fixtures Code: "));
-    EXPECT_TRUE(logLines().first().endsWith("rig is locked"));
-    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_FALSE(run());
+    const QStringList lines = logLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith("ERROR Deleting Rig data - ERROR - DELETE FROM Fixtures Code: "));
+    EXPECT_TRUE(lines.first().endsWith("rig is locked"));
+    EXPECT_TRUE(lines.contains("Deleted all document fixture profiles.")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("Import Show - Imported Wheel Loads (Gobo_GoboLib)")) << lines.join('\n').toStdString();
+    // The show's fixture stays beside the copied one; the other tables are the document's.
+    EXPECT_EQ(Rows(*show, "SELECT rowID FROM Fixtures ORDER BY rowID"), (QStringList{"1", "3"}));
+    for (const char* table : {"Profile_FixtureProfiles", "Profile_WheelLoad", "WheelLoad"})
+        EXPECT_EQ(TableRows(*show, QString::fromLatin1(table)), TableRows(*source, QString::fromLatin1(table))) << table;
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
 TEST_F(ImportTables, AFailedCommitIsLoggedRolledBackAndTheNextImportAttachesAgain)
@@ -232,15 +247,19 @@ TEST_F(ImportTables, AFailedCommitIsLoggedRolledBackAndTheNextImportAttachesAgai
     Exec(*show, "CREATE TABLE test_parent (id integer PRIMARY KEY)");
     Exec(*show, "CREATE TABLE test_child (parent integer REFERENCES test_parent(id) DEFERRABLE INITIALLY DEFERRED)");
     Exec(*show, "CREATE TRIGGER break_commit AFTER INSERT ON Fixtures BEGIN INSERT INTO test_child VALUES (42); END");
-    const QStringList before = Snapshot(*show);
+    Exec(*show, QStringLiteral("INSERT INTO Positions (PositionName, UUID) VALUES ('FOH', 'POS1')"));
+    const QStringList positions = TableRows(*show, QStringLiteral("Positions"));
     session.mImportRigData = true;
 
     EXPECT_TRUE(run());
     const QString reason = QStringLiteral("FOREIGN KEY constraint failed");
     EXPECT_EQ(logLines().last(), "Import Show - ERROR Failed to commit Import: " + reason);
     EXPECT_TRUE(debug.lines().contains("Failed to commit Import: " + reason));
+    // A refused commit can leave the transaction open on the show's connection:
+    // it is rolled back, so the next writes of the show are not held in it.
     EXPECT_EQ(show->TransactionDepth(), 0);
-    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_TRUE(TableRows(*show, QStringLiteral("Fixtures")).isEmpty());
+    EXPECT_EQ(TableRows(*show, QStringLiteral("Positions")), positions);
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
 
     Exec(*show, "DROP TRIGGER break_commit");
@@ -268,41 +287,55 @@ TEST_F(ImportTables, NothingChosenOrNothingToWorkOnDoesNothing)
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
 }
 
-TEST_F(ImportTables, AFailedAttachOrAnOpenTransactionStopsBeforeAnythingIsRemoved)
+TEST_F(ImportTables, AnOpenTransactionStopsBeforeAnythingIsRemoved)
 {
     fillRigData(*show, QStringLiteral("SHOW"), {1});
     const QStringList before = Snapshot(*show);
     session.mImportRigData = true;
-    {
-        SQLiteTransaction other(show);
-        ASSERT_TRUE(other.Began());
-        EXPECT_TRUE(run());
-        EXPECT_EQ(logLines(), QStringList{"Import Show - ERROR Another transaction is open on the show database."});
-    }
-    ctx.log->TakeText();
+    SQLiteTransaction other(show);
+    ASSERT_TRUE(other.Began());
+    EXPECT_TRUE(run());
+    EXPECT_EQ(logLines(), QStringList{"Import Show - ERROR Another transaction is open on the show database."});
+    EXPECT_EQ(Snapshot(*show), before);
+}
+
+TEST_F(ImportTables, AFailedAttachIsLoggedTheSectionsAreStillEmptiedAndNothingIsCopied)
+{
+    fillRigData(*show, QStringLiteral("SHOW"), {1});
+    Exec(*show, QStringLiteral("INSERT INTO Positions (PositionName, UUID) VALUES ('FOH', 'POS1')"));
+    const QStringList positions = TableRows(*show, QStringLiteral("Positions"));
     QFile notADatabase(dir.filePath(QStringLiteral("notes.orv")));
     ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
     notADatabase.write(QByteArray(4096, 'x'));
     notADatabase.close();
     session.mImportTempFile = notADatabase.fileName();
+    session.mImportRigData = true;
+
     EXPECT_TRUE(run());
-    ASSERT_EQ(logLines().size(), 1);
-    EXPECT_TRUE(logLines().first().startsWith("Failed to attach import database to the show database: "));
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.first().startsWith("Failed to attach import database to the show database: "));
+    EXPECT_EQ(lines.mid(1), (QStringList{"Deleted all Rig data.", "Deleted all document fixture profiles.",
+                                         "Deleted all document fixture profile wheel loads."}));
     EXPECT_TRUE(debug.lines().contains("Failed to attach import database to the show database."));
-    EXPECT_EQ(Snapshot(*show), before);
+    for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad"})
+        EXPECT_TRUE(TableRows(*show, QString::fromLatin1(table)).isEmpty()) << table;
+    EXPECT_EQ(TableRows(*show, QStringLiteral("Positions")), positions);
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(ImportTables, AnUnknownConsoleFormatIsRefusedAndNothingIsKept)
+TEST_F(ImportTables, AnUnknownConsoleFormatIsRefusedAndNoCopyIsKept)
 {
     Exec(*source, "INSERT INTO CueData (rowID, Channel) VALUES (57, 1)");
     Exec(*show, "INSERT INTO CueData (rowID, Channel) VALUES (1, 7)");
-    const QStringList before = Snapshot(*show);
+    Exec(*show, "UPDATE VersionInfo SET ConsoleDataFormat = 2, ConsoleDataControlType = 'intensity'");
     session.mImportConsoleData = true;
     session.mImportConsoleDataFormat = 9;
     EXPECT_TRUE(run());
     EXPECT_EQ(logLines().last(), "Import Show - ERROR Unknown console data format : 9");
-    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_TRUE(TableRows(*show, QStringLiteral("CueData")).isEmpty());
+    EXPECT_EQ(Rows(*show, "SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"2|intensity"});
 }
 
 // ---- the preset documentation merge ----
