@@ -568,7 +568,8 @@ const std::vector<FailedSelectRow>& rows()
          [](F& t) {
              Vx76ImportContext ctx;
              ctx.doc = t.window->MakeDocContext();
-             EXPECT_THROW(modVx76DocumentImport::ImportPresetList(ctx, nullptr), DatabaseException);
+             // Passed over as no rows: the list goes on with nothing to remove.
+             EXPECT_NO_THROW(modVx76DocumentImport::ImportPresetList(ctx, nullptr));
          }},
         {"Vx76 push of every fixture",
          "Fixtures",

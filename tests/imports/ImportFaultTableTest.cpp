@@ -10,7 +10,6 @@
 #include "imports/hog/thrdImportHog4XML.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/thrdVx76XMLReader.h"
-#include "imports/vx76/thrdImportVx76XML.h"
 #include "platform/runtime/OrvException.h"
 #include "presets/data/PresetLastImport.h"
 
@@ -209,22 +208,6 @@ QByteArray vx76Devices(int rows)
 const QStringList kVx76Setup{"INSERT INTO Patch (UUID, Channel, Name) VALUES ('A1', 1, 'old a'), ('A2', 2, 'old b')",
                              "INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('C1', '(1) Main', '1')"};
 
-Importer vx76Document()
-{
-    return {"Vx76WholeDocument", kVx76Setup, "Patch", "Patch", "DELETE", [](ImportFaults& t, int rows) {
-                Vx76ImportContext c;
-                c.doc = t.Context();
-                c.replaceData = true;
-                c.progress = std::make_shared<ImportProgressState>();
-                c.documentOptions.ImportPatch = c.documentOptions.ImportCueData = true;
-                thrdImportVx76XML thread;
-                EXPECT_TRUE(thread.ProcessFile(t.File("show.xml", vx76Devices(rows)), c));
-                EXPECT_TRUE(thread.Wait(120000));
-                return Outcome{thread.IsThreadFinished() && thread.Outcome() == modVx76DocumentImport::Outcome::Stored,
-                               thread.ErrorMessage() + c.progress->LogTextSoFar() + t.Shown()};
-            }};
-}
-
 Importer vx76Stream()
 {
     return {
@@ -246,7 +229,7 @@ Importer vx76Stream()
 const std::vector<Importer>& importers()
 {
     // The grandMA1 and grandMA2 threads log a refused write and go on (GrandMARefusedWritesTest).
-    static const std::vector<Importer> all{hog2(), hog4(), cueText(), vx76Document(), vx76Stream()};
+    static const std::vector<Importer> all{hog2(), hog4(), cueText(), vx76Stream()};
     return all;
 }
 

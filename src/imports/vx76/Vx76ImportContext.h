@@ -32,6 +32,9 @@ struct Vx76ImportContext {
     QStringList clearedKinds;
     // Where a long run may be stopped (the worker's checkpoint; it raises); may be empty.
     std::function<void()> checkpoint;
+    // Set once a whole-document run has begun to write to the show, so the
+    // show takes the end steps even when the run then raised.
+    bool showWritten = false;
 
     QString DeviceTypeOfChannel(const QString& channel) const { return channelDeviceTypes.value(channel); }
     void LogText(const QString& text) const

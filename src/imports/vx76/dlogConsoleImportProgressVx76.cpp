@@ -59,9 +59,9 @@ void dlogConsoleImportProgressVx76::CheckThread()
         LogText(QStringLiteral("ERROR: ") + (message.isEmpty() ? QStringLiteral("Vx76 XML Import stopped.") : message));
     }
     mStored = mImportThread->IsThreadFinished() && mImportThread->Outcome() == modVx76DocumentImport::Outcome::Stored;
-    if (mStored) {
+    if (mImportThread->Context().showWritten) {
         mHost.SetConsoleDataFormat(*mCtx, Vx76ImportContext::kConsoleDataFormat);
-        // The worker wrote the control type inside its guard; the window's copy follows here.
+        // The worker wrote the control type; the window's copy follows here.
         mHost.SetConsoleControlType(*mCtx, mImportThread->Context().controlType);
         RunShowEndSteps(mHost, *mCtx);
     } else {

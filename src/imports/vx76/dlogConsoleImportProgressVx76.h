@@ -11,12 +11,12 @@ struct DocContext;
 
 // The modal progress of one whole-document Vx76 import. The worker reports
 // into the dialog's progress state; each tick shows it and, once the worker
-// has ended, hands the run's log to the show's import log. Only a run that
-// stored its data goes on to the show's end steps (console format and the
-// control type the file named, dirty mark, file name, preset snapshot,
-// tracked cue data); a refused, failed or stopped file left the show as it
-// was. Cancel stays disabled: the run goes to its end, or is stopped only by
-// closing the show.
+// has ended, hands the run's log to the show's import log. A run that began
+// to write to the show, whether it went to its end or raised on the way,
+// goes on to the show's end steps (console format and the control type the
+// file named, dirty mark, file name, preset snapshot, tracked cue data); a
+// file refused before that left the show as it was. Cancel stays disabled:
+// the run goes to its end, or is stopped only by closing the show.
 class dlogConsoleImportProgressVx76 : public Vx76ProgressDialogBase {
     Q_OBJECT
 public:
@@ -26,7 +26,7 @@ public:
     // Runs the import of the file into the context's show with the last
     // confirmed options; returns once the dialog has closed.
     void ProcessFile(const QString& path, DocContext& ctx, bool replace);
-    // True when the run stored its data.
+    // True when the run went to its end after writing to the show.
     bool Stored() const { return mStored; }
 
     void CheckThread() override;

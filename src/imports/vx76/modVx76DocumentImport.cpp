@@ -51,15 +51,14 @@ void setProgress(const Vx76ImportContext& ctx, int64_t maximum, int64_t value)
 
 void logError(const Vx76ImportContext& ctx, const QString& text) { ctx.LogText(QStringLiteral("ERROR: ") + text); }
 
-// Not knowing whether old rows are there would let new ones join them: a
-// failed select raises with `errorPrefix` and the reason.
-bool hasRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values, const QString& errorPrefix)
+// A select that fails writes its line to the debug log and counts as no rows.
+bool hasRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
 {
     const auto statement = db.Prepare(sql);
     const auto rs = statement ? statement->SQLSelect(values) : nullptr;
     if (!rs) {
         ShowDBQuery::LogSelectError(db, sql);
-        throw DatabaseException(errorPrefix + db.ErrorMessage());
+        return false;
     }
     return rs->RecordCount() > 0;
 }
@@ -92,8 +91,10 @@ const ListKind kStackList{
     "CueData", nullptr, "Import Stack conflict - Deleting Stack Data",
     "Stack Import Error - Deleting conflicted Stack Data. Error : ", "Stack Import Error - Saving Stack. Error : "};
 
-// The rows of the kind the show held before the run go in one statement,
-// whatever the section holds; a later section of the kind adds to the first.
+// The rows of the kind the show held before the run go in one statement of
+// their own transaction, whatever the section holds; a later section of the
+// kind adds to the first. A removal the show refuses is logged with its reason
+// and the entries still follow.
 void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
 {
     const QString kindKey = QLatin1String(kind.table) + QLatin1Char('/') + QLatin1String(kind.presetType);
@@ -108,27 +109,31 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
         where = QStringLiteral(" WHERE PresetType = ?");
         values << QString::fromLatin1(kind.presetType);
     }
-    const QString deleteError = QString::fromLatin1(kind.deleteError);
-    if (!hasRows(db, QStringLiteral("SELECT 1 FROM ") + table + where + QStringLiteral(" LIMIT 1"), values, deleteError))
+    if (!hasRows(db, QStringLiteral("SELECT 1 FROM ") + table + where + QStringLiteral(" LIMIT 1"), values))
         return;
     ctx.LogText(QString::fromLatin1(kind.conflictLine));
+    SQLiteTransaction tx(ctx.doc.db);
     const auto statement = db.Prepare(QStringLiteral("DELETE FROM ") + table + where);
-    if (!statement || !statement->SQLExecute(values))
-        throw DatabaseException(deleteError + db.ErrorMessage());
+    if (!tx.Began() || !statement || !statement->SQLExecute(values) || !tx.Commit())
+        ctx.LogText(QString::fromLatin1(kind.deleteError) + db.ErrorMessage());
 }
 
-// One savepoint around a list's (or a stack's) entries; one that cannot be
-// begun or released raises the kind's save error, and the run's guard takes
-// the whole file back.
+// One transaction around a list's (or a stack's) entries, committed when they
+// are written; one the show refuses is logged with the kind's save error and
+// the run goes on. A refused commit is rolled back, so the show's connection
+// is never left inside a transaction that nothing commits. An exception from
+// the body rolls the open list back and passes on; what earlier lists
+// committed stays.
 template <class Fn>
-void inSavepoint(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
+void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
 {
     SQLiteTransaction tx(ctx.doc.db);
-    if (!tx.Began())
-        throw DatabaseException(QString::fromLatin1(kind.saveError) + ctx.doc.db->ErrorMessage());
+    QString failure = tx.Began() ? QString() : ctx.doc.db->ErrorMessage();
     body();
-    if (!tx.Commit())
-        throw DatabaseException(QString::fromLatin1(kind.saveError) + ctx.doc.db->ErrorMessage());
+    if (failure.isEmpty() && !tx.Commit())
+        failure = ctx.doc.db->ErrorMessage();
+    if (!failure.isEmpty())
+        ctx.LogText(QString::fromLatin1(kind.saveError) + failure);
 }
 
 void importEntries(Vx76ImportContext& ctx, const XmlNode* section, const ListKind& kind, const char* entryName,
@@ -140,7 +145,7 @@ void importEntries(Vx76ImportContext& ctx, const XmlNode* section, const ListKin
     const int n = section->ChildCount();
     setProgress(ctx, n, 0);
     const QString name = QString::fromLatin1(entryName);
-    inSavepoint(ctx, kind, [&] {
+    inTransaction(ctx, kind, [&] {
         for (int i = 0; i < n; ++i) {
             ctx.Checkpoint();
             const XmlNode* child = section->Child(i);
@@ -394,7 +399,8 @@ struct DocumentFile {
 };
 
 // A file that changed under the run since the listing read it cannot be read
-// as the listing found it: its parse error ends the run (the guard takes it back).
+// as the listing found it: its parse error ends the run, and the list being
+// read is rolled back.
 void throwIfRefused(const QXmlStreamReader& reader, const DocumentSource& source)
 {
     if (reader.hasError())
@@ -499,7 +505,7 @@ void importStacksStreaming(Vx76ImportContext& ctx, const DocumentFile& file, con
             }
             const int64_t children = stack < stackCounts.size() ? stackCounts[stack] : 0;
             ++stack;
-            inSavepoint(ctx, kStackList, [&] {
+            inTransaction(ctx, kStackList, [&] {
                 ImportStackStreaming(ctx, reader, children);
                 throwIfRefused(reader, source);
             });
@@ -576,6 +582,7 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
         return Outcome::NoFile;
     ctx.channelDeviceTypes.clear();
     ctx.clearedKinds.clear();
+    ctx.showWritten = false;
     const QString name = QFileInfo(path).fileName();
     QElapsedTimer clock;
     clock.start();
@@ -600,30 +607,21 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     ctx.LogText(QStringLiteral("Vx76 Format: ") + listing.format);
     ctx.LogText(QStringLiteral("Vx76 Control Type: ") + controlType);
 
-    SQLiteTransaction guard(ctx.doc.db);
-    if (!guard.Began())
-        throw DatabaseException(QStringLiteral("ImportVx76XMLFile - ") + ctx.doc.db->ErrorMessage());
-    const QString notStored = QStringLiteral("Vx76 import not stored: ");
+    // From here on the run writes to the show: each removal and each list is
+    // committed on its own, and what is committed stays when a later part fails.
+    ctx.showWritten = true;
     if (ctx.replaceData) {
         if (ctx.doc.buildPresetLastImport)
             ctx.doc.buildPresetLastImport(ctx.doc.db);
-        ConsoleDataOps::RequireTransaction(guard, ctx.doc, notStored);
-        QString error;
-        if (!ConsoleDataOps::DeleteAllConsoleCueDataChecked(ctx.doc, error)
-            || !ConsoleDataOps::DeleteAllConsolePresetDataChecked(ctx.doc, error)
-            || !ConsoleDataOps::DeleteAllConsolePatchDataChecked(ctx.doc, error))
-            throw DatabaseException(notStored + error);
+        ConsoleDataOps::DeleteAllConsoleCueData(ctx.doc);
+        ConsoleDataOps::DeleteAllConsolePresetData(ctx.doc);
+        ConsoleDataOps::DeleteAllConsolePatchData(ctx.doc);
     }
     ctx.controlType
         = fw::TextEquals(controlType, QStringLiteral("Tracking")) ? QStringLiteral("tracking") : QStringLiteral("intensity");
     ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
     ConsoleDataOps::SetConsoleControlType(ctx.doc, ctx.controlType);
-    ConsoleDataOps::RequireTransaction(guard, ctx.doc, notStored);
     walk(ctx, file, listing);
-    if (!guard.Commit()) {
-        logError(ctx, notStored + ctx.doc.db->ErrorMessage());
-        return Outcome::CommitRefused;
-    }
     logTime();
     return Outcome::Stored;
 }
@@ -639,7 +637,7 @@ void ImportPatchList(Vx76ImportContext& ctx, const XmlNode* section)
             continue;
         const int n = devices->ChildCount();
         setProgress(ctx, n, -1);
-        inSavepoint(ctx, kPatchList, [&] {
+        inTransaction(ctx, kPatchList, [&] {
             for (int j = 0; j < n; ++j) {
                 ctx.Checkpoint();
                 const XmlNode* device = devices->Child(j);
@@ -721,7 +719,7 @@ void ImportStackList(Vx76ImportContext& ctx, const XmlNode* section)
         ctx.Checkpoint();
         const XmlNode* stack = section->Child(i);
         if (stack->IsElement() && stack->NameIs(QStringLiteral("stack")))
-            inSavepoint(ctx, kStackList, [&] { ImportStack(ctx, stack); });
+            inTransaction(ctx, kStackList, [&] { ImportStack(ctx, stack); });
         setProgress(ctx, -1, i);
     }
 }

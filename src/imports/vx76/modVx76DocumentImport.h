@@ -17,13 +17,14 @@ struct Vx76ImportContext;
 // touched. Each section is then read from the file into a tree of its own when
 // its turn comes, and the stacks straight from the text (the cue data fixture by
 // fixture, a cue's other children as small trees), so a file of hundreds of
-// megabytes is never held whole, as bytes, text or tree. Then one transaction guard holds everything the run writes: the
-// replace deletions, the control type and every section, each list's own
-// begin/commit pairs nesting as savepoints. An exception (a database failure
-// that raises, a stop at a checkpoint) leaves the guard and rolls the whole
-// run back, so a refused, failed or stopped file leaves the show as it was.
-// A row, a removal or a savepoint the show refuses raises too, and so does a
-// transaction SQLite ended by itself (a full disk).
+// megabytes is never held whole, as bytes, text or tree. The run then writes
+// with no transaction of its own: the replace deletions and the control type
+// are written as they come, each list importer commits its entries in its own
+// transaction (the patch one per "devices", the stacks one per stack). A row,
+// a removal or a commit the show refuses is logged and the run goes on. An
+// exception (a failure that raises, a stop at a checkpoint, a file that
+// changed under the run) rolls back the list it meets and ends the run; what
+// was committed before stays.
 // The walk takes the sections in a fixed order: show-file information, patch,
 // the referenced data (presets, colour palettes, beam palettes, groups in
 // document order), stacks. Lines go to the context's progress log ("ERROR: "
@@ -31,7 +32,7 @@ struct Vx76ImportContext;
 // window.
 namespace modVx76DocumentImport {
 
-enum class Outcome { NilDatabase, NoFile, Refused, Stored, CommitRefused };
+enum class Outcome { NilDatabase, NoFile, Refused, Stored };
 
 Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path);
 
@@ -53,8 +54,8 @@ void BeginStackList(Vx76ImportContext& ctx, int64_t childCount);
 void ImportReferencedData(Vx76ImportContext& ctx, const XmlNode& data);
 
 // The element importers: one entry element each, written inside the list's
-// transaction. A refused save raises a DatabaseException (the run's guard
-// takes the whole file back).
+// transaction. A refused save leaves that row out, with a line in the debug
+// log (the cue data's in the import log), and the list goes on.
 void ImportPatchDevice(Vx76ImportContext& ctx, const XmlNode* device);
 void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset);
 void ImportColor(Vx76ImportContext& ctx, const XmlNode* color);

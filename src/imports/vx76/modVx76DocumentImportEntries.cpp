@@ -71,14 +71,9 @@ QString joinedLabel(const XmlNode& node)
     return attr(node, "label1") + QLatin1Char(' ') + attr(node, "label2") + QLatin1Char(' ') + attr(node, "label3");
 }
 
-// The record kept its error: the import log and the debug log both say so.
-// A row the show refused ends the run: the run's guard takes the file back.
-[[noreturn]] void reportRefusedSave(const Vx76ImportContext& ctx, const QString& what, const QString& message)
-{
-    (void)ctx;
-    modAppGlobals::WriteDebugLog(what + message);
-    throw DatabaseException(what + message);
-}
+// A row the show refused is missing and the import goes on with the next
+// entry; the record's error goes to the system debug log.
+void logRefusedSave(const QString& what, const QString& message) { modAppGlobals::WriteDebugLog(what + message); }
 
 void importPalette(Vx76ImportContext& ctx, const XmlNode* palette, const QString& presetType)
 {
@@ -107,7 +102,7 @@ void importPalette(Vx76ImportContext& ctx, const XmlNode* palette, const QString
         row.OptimiseProperties();
         row.Save();
         if (row.Error())
-            reportRefusedSave(ctx, QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
+            logRefusedSave(QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
     }
 }
 
@@ -332,7 +327,7 @@ void ImportPatchDevice(Vx76ImportContext& ctx, const XmlNode* device)
         patch.DMXTiltInv = QStringLiteral("Yes");
     patch.Save();
     if (patch.Error())
-        reportRefusedSave(ctx, QStringLiteral("Patch Save Object Error: "), patch.ErrorMessage());
+        logRefusedSave(QStringLiteral("Patch Save Object Error: "), patch.ErrorMessage());
 }
 
 void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset)
@@ -368,7 +363,7 @@ void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset)
         row.OptimiseProperties();
         row.Save();
         if (row.Error())
-            reportRefusedSave(ctx, QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
+            logRefusedSave(QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
     }
 }
 
@@ -439,7 +434,7 @@ void ImportGroup(Vx76ImportContext& ctx, const XmlNode* group)
     record.Serialise();
     record.Save();
     if (record.Error())
-        reportRefusedSave(ctx, QStringLiteral("Group Save Object Error: "), record.ErrorMessage());
+        logRefusedSave(QStringLiteral("Group Save Object Error: "), record.ErrorMessage());
 }
 
 namespace {
@@ -504,8 +499,8 @@ void applyCueChild(CCueList_Cue& row, CueRowParts& parts, const XmlNode& child)
     }
 }
 
-void saveCue(Vx76ImportContext& ctx, CCueList_Cue& row, const CueRowParts& parts, const StackHeader& stack,
-             const QString& cueNumber, const QString& label)
+void saveCue(CCueList_Cue& row, const CueRowParts& parts, const StackHeader& stack, const QString& cueNumber,
+             const QString& label)
 {
     row.SequenceID = stack.sequenceID;
     row.SequenceIndex = stack.sequenceIndex;
@@ -522,7 +517,9 @@ void saveCue(Vx76ImportContext& ctx, CCueList_Cue& row, const CueRowParts& parts
         row.Follow = QStringLiteral("T ") + parts.trail;
     row.Save();
     if (row.Error())
-        reportRefusedSave(ctx, QStringLiteral("Cue Save Object Error: "), row.ErrorMessage());
+        // The stack's commit reads only the commit's own result, so without
+        // this line a refused cue row would be missing without a trace.
+        logRefusedSave(QStringLiteral("Cue Save Object Error: "), row.ErrorMessage());
 }
 
 void importCue(Vx76ImportContext& ctx, const XmlNode& cue, const StackHeader& stack)
@@ -539,7 +536,7 @@ void importCue(Vx76ImportContext& ctx, const XmlNode& cue, const StackHeader& st
         else
             applyCueChild(row, parts, child);
     }
-    saveCue(ctx, row, parts, stack, cueNumber, attr(cue, "label"));
+    saveCue(row, parts, stack, cueNumber, attr(cue, "label"));
 }
 
 // The reader's error (or its own, for a text that broke off) as the run's failure.
@@ -688,7 +685,7 @@ void saveCueDataRow(Vx76ImportContext& ctx, const std::shared_ptr<CueDataConsole
     row.OptimiseProperties();
     row.Save();
     if (row.Error())
-        reportRefusedSave(ctx, QStringLiteral("Cue Data Save Object Error: "), row.ErrorMessage());
+        ctx.LogText(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
 }
 
 std::shared_ptr<CueDataConsoleContext> cueDataConsole(const Vx76ImportContext& ctx)
@@ -743,7 +740,7 @@ void importCueStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, const 
             throwReaderError(reader);
         applyCueChild(row, parts, *child);
     });
-    saveCue(ctx, row, parts, stack, cueNumber, label);
+    saveCue(row, parts, stack, cueNumber, label);
 }
 
 } // namespace

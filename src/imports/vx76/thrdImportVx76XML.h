@@ -12,12 +12,12 @@
 // progress state (the dialog that polls it holds the same state). The run
 // ends in one of two ways a poller can tell apart: IsThreadFinished turns
 // true as the run's last act after the import returned, or the import raised
-// (its guard rolled the show back) and the worker ends with error; IsDone
-// covers both, so the dialog never waits forever. Cancelling asks the run to
-// stop at its next checkpoint, which rolls it back like a failure. The dialog
-// offers the user no Cancel; the request comes from the destructors, so a
-// program that ends during a run neither waits for a whole document to be
-// written nor keeps half of it.
+// (the list it was writing rolled back, the lists before it kept) and the
+// worker ends with error; IsDone covers both, so the dialog never waits
+// forever. Cancelling asks the run to stop at its next checkpoint, which ends
+// it like a failure. The dialog offers the user no Cancel; the request comes
+// from the destructors, so a program that ends during a run does not wait for
+// a whole document to be written.
 class thrdImportVx76XML : public WorkerThread {
 public:
     thrdImportVx76XML() = default;

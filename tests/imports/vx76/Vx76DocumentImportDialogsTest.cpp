@@ -73,12 +73,16 @@ TEST_F(Vx76ProgressDialog, ARefusedFileKeepsTheShowCleanAndItsErrorLine)
     EXPECT_EQ(ctx.log->Text(), "ERROR: XML root is not vx76.\n");
 }
 
-TEST_F(Vx76ProgressDialog, AnImportThatRaisesIsRolledBackReportedAndCloses)
+// A run that raised after it began to write keeps what it committed, so the
+// show takes the end steps as after a stored run, with the failure in its log.
+TEST_F(Vx76ProgressDialog, AnImportThatRaisesIsReportedRunsTheEndStepsAndCloses)
 {
     sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 5)");
-    const QStringList before = snapshot();
-    ctx.buildPresetLastImport
-        = [](const std::shared_ptr<SQLiteDatabase>&) { throw OrvException(QStringLiteral("snapshot failed")); };
+    int snapshots = 0;
+    ctx.buildPresetLastImport = [&snapshots](const std::shared_ptr<SQLiteDatabase>&) {
+        if (++snapshots == 1)
+            throw OrvException(QStringLiteral("snapshot failed"));
+    };
     dlogConsoleImportProgressVx76 dialog(host);
     QElapsedTimer clock;
     clock.start();
@@ -86,19 +90,19 @@ TEST_F(Vx76ProgressDialog, AnImportThatRaisesIsRolledBackReportedAndCloses)
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.Stored());
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(host.dirty, 0);
+    EXPECT_EQ(host.dirty, 1);
+    EXPECT_EQ(host.tracked, 1);
+    EXPECT_EQ(host.format, 6);
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"f.xml"});
     EXPECT_TRUE(ctx.log->Text().contains("ERROR: snapshot failed"));
-    EXPECT_TRUE(show->SQLExecute("BEGIN"));
-    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(Vx76ProgressDialog, ACancelRequestStopsTheRunAtItsNextCheckpointAndLeavesTheShowAsItWas)
+TEST_F(Vx76ProgressDialog, AStopRequestEndsTheRunAtItsNextCheckpointWithNothingOfTheFileStored)
 {
     // No control of the dialog sends it (its Cancel stays disabled); the worker's
     // and the dialog's destructors do, when the program ends during a run.
     sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 5)");
-    const QStringList before = snapshot();
     Vx76ImportContext run;
     run.doc = ctx;
     run.replaceData = true;
@@ -110,7 +114,10 @@ TEST_F(Vx76ProgressDialog, ACancelRequestStopsTheRunAtItsNextCheckpointAndLeaves
     ASSERT_TRUE(thread.Wait(10000));
     EXPECT_EQ(thread.GetState(), WorkerThread::State::Cancelled);
     EXPECT_FALSE(thread.IsThreadFinished());
-    EXPECT_EQ(snapshot(), before);
+    // The first checkpoint comes after the replace removals, before any section.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
+    EXPECT_EQ(show->TransactionDepth(), 0);
     EXPECT_TRUE(show->SQLExecute("BEGIN"));
     EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
 }

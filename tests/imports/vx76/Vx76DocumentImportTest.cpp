@@ -171,7 +171,7 @@ TEST_F(Vx76DocumentImport, EveryPassReadsTheFileWithoutItsControlBytesAfterTheRe
     EXPECT_EQ(table("SELECT ConsoleDataControlType FROM VersionInfo"), "tracking");
 }
 
-TEST_F(Vx76DocumentImport, AFileBlankOrCutUnderTheRunLeavesTheShowAsItWas)
+TEST_F(Vx76DocumentImport, ABlankFileIsRefusedAndOneCutUnderTheRunKeepsWhatWasCommittedBeforeTheCut)
 {
     sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 3)");
     sql("INSERT INTO CueData (UUID, Channel) VALUES ('B', 1)");
@@ -182,7 +182,8 @@ TEST_F(Vx76DocumentImport, AFileBlankOrCutUnderTheRunLeavesTheShowAsItWas)
 
     // The file is cut after the check read it whole, between two cues of the
     // stacks or between two fixtures of one cue's data: the read meets the cut
-    // and the run ends with the parse error, nothing kept.
+    // and the run ends with the parse error. The patch was committed before
+    // the stacks and stays; the stack being read is rolled back.
     struct Cut {
         const char* where;
         QByteArray body;  // the stack's cues, the file's bulk
@@ -217,30 +218,38 @@ TEST_F(Vx76DocumentImport, AFileBlankOrCutUnderTheRunLeavesTheShowAsItWas)
         run.replaceData = true;
         EXPECT_THROW(modVx76DocumentImport::ImportVx76XMLFile(run, path), XmlReaderException) << c.where;
         EXPECT_TRUE(cut) << c.where;
-        EXPECT_EQ(consoleTables(), before) << c.where;
+        EXPECT_EQ(table("SELECT Channel, Type FROM Patch"), "1|A") << c.where;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0) << c.where;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0) << c.where;
+        EXPECT_EQ(show->TransactionDepth(), 0) << c.where;
     }
 }
 
-TEST_F(Vx76DocumentImport, AFailureInsideCueDataRollsTheWholeRunBack)
+TEST_F(Vx76DocumentImport, AFailureInsideAStackRollsThatStackBackAndKeepsWhatWasCommittedBefore)
 {
     sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 3)");
     sql("INSERT INTO CueData (UUID, Channel) VALUES ('B', 1)");
-    const QStringList before = consoleTables();
     int inStack = 0;
     QByteArray xml = R"(<vx76 control_type="tracking">
       <patch><devices><device channel="1" name="A"/></devices></patch>
-      <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"/><fixture chan="2"/></cue_data></cue></stack></stacks>
+      <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"/></cue_data></cue></stack>
+        <stack num="2"><cue num="1"><cue_data><fixture chan="1"/><fixture chan="2"/></cue_data></cue></stack></stacks>
     </vx76>)";
-    // The second fixture of the cue's data fails as a database error would,
-    // after the first one's row was written.
+    // The second fixture of the second stack's cue data fails as a database
+    // error that raises would, after the first one's row was written.
     run.checkpoint = [&] {
-        if (progress->LogTextSoFar().contains("Stack: 1") && ++inStack == 3) {
-            EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
+        if (progress->LogTextSoFar().contains("Stack: 2") && ++inStack == 3) {
+            EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 2);
             throw DatabaseException(QStringLiteral("disk full"));
         }
     };
     EXPECT_THROW(import(xml, true), DatabaseException);
-    EXPECT_EQ(consoleTables(), before);
+    EXPECT_EQ(table("SELECT Channel, Type FROM Patch"), "1|A");
+    EXPECT_EQ(table("SELECT SequenceIndex, CueNumber FROM CueList"), "1|1");
+    EXPECT_EQ(table("SELECT SequenceIndex, Channel FROM CueData"), "1|1");
+    EXPECT_EQ(table("SELECT ConsoleDataControlType FROM VersionInfo"), "tracking");
+    EXPECT_TRUE(run.showWritten);
+    EXPECT_EQ(show->TransactionDepth(), 0);
     EXPECT_TRUE(show->SQLExecute("BEGIN"));
     EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
 }
@@ -446,20 +455,101 @@ TEST_F(Vx76DocumentImport, AFixtureWithMoreThanAHundredParametersStoresAHundredA
     EXPECT_EQ(log().filter("101 parameters, 100 stored.").size(), 1);
 }
 
-TEST_F(Vx76DocumentImport, ARefusedSaveEndsTheRunWithItsReason)
+// Each kind with one entry the show refuses: that row is missing, its line is
+// where the kind writes it, and every other row of the file is stored.
+TEST_F(Vx76DocumentImport, ARefusedRowIsLeftOutWithItsLineAndTheRestOfTheFileIsStored)
 {
-    sql("CREATE TRIGGER refuse BEFORE INSERT ON Groups BEGIN SELECT RAISE(ABORT, 'no groups'); END");
-    DebugLog::Capture debug;
-    importFragment(R"(<group num="1"/>)", [&](const XmlNode* node) {
-        try {
-            modVx76DocumentImport::ImportGroup(run, node);
-            ADD_FAILURE() << "no failure raised";
-        } catch (const DatabaseException& e) {
-            EXPECT_TRUE(e.message().startsWith("Group Save Object Error: ")) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains("no groups"));
-        }
-    });
-    EXPECT_TRUE(debug.contains("Group Save Object Error: "));
+    struct Case {
+        const char* kind;
+        const char* table;
+        const char* refused; // the WHEN of the trigger
+        const char* line;
+        bool importLog; // else the system debug log
+    };
+    const Case cases[] = {
+        {"patch", "Patch", "NEW.Channel = 2", "Patch Save Object Error: ", false},
+        {"preset", "PresetData", "NEW.PresetType = 'Preset' AND NEW.PresetID = '2'", "Preset Save Object Error: ", false},
+        {"colour", "PresetData", "NEW.PresetType = 'Color' AND NEW.PresetID = '2'", "Preset Save Object Error: ", false},
+        {"beam", "PresetData", "NEW.PresetType = 'Beam' AND NEW.PresetID = '2'", "Preset Save Object Error: ", false},
+        {"group", "Groups", "NEW.GroupID = '2'", "Group Save Object Error: ", false},
+        {"cue", "CueList", "NEW.CueNumber = '2'", "Cue Save Object Error: ", false},
+        {"cue data", "CueData", "NEW.Channel = 2", "Cue Data Save Object Error: ", true},
+    };
+    const QByteArray xml = R"(<vx76>
+      <patch><devices><device channel="1" name="A"/><device channel="2" name="B"/><device channel="3" name="C"/></devices></patch>
+      <referenced_data>
+        <presets><preset num="1"><c chan="1"/></preset><preset num="2"><c chan="1"/></preset><preset num="3"><c chan="1"/></preset></presets>
+        <colors><color num="1"><e/></color><color num="2"><e/></color><color num="3"><e/></color></colors>
+        <beams><beam num="1"><e/></beam><beam num="2"><e/></beam><beam num="3"><e/></beam></beams>
+        <groups><group num="1"/><group num="2"/><group num="3"/></groups>
+      </referenced_data>
+      <stacks><stack num="1"><cue num="1"/><cue num="2"/>
+        <cue num="3"><cue_data><fixture chan="1"/><fixture chan="2"/><fixture chan="3"/></cue_data></cue></stack></stacks>
+    </vx76>)";
+    const QString all = "Patch 1 2 3 | Preset 1 2 3 | Color 1 2 3 | Beam 1 2 3 | Groups 1 2 3 | CueList 1 2 3 | CueData 1 2 3";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (const char* t : {"Patch", "PresetData", "Groups", "CueList", "CueData"})
+            sql(QStringLiteral("DELETE FROM ") + t);
+        sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 WHEN %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(QLatin1String(c.table), QLatin1String(c.refused)));
+        progress = std::make_shared<ImportProgressState>();
+        run.progress = progress;
+        DebugLog::Capture debug;
+        EXPECT_EQ(import(xml), Outcome::Stored);
+        sql("DROP TRIGGER refuse");
+
+        const auto keys = [this](const QString& label, const QString& sql) { return label + " " + rows(sql).join(' '); };
+        const QString stored
+            = QStringList{keys("Patch", "SELECT Channel FROM Patch ORDER BY Channel"),
+                          keys("Preset", "SELECT PresetID FROM PresetData WHERE PresetType = 'Preset' ORDER BY PresetID"),
+                          keys("Color", "SELECT PresetID FROM PresetData WHERE PresetType = 'Color' ORDER BY PresetID"),
+                          keys("Beam", "SELECT PresetID FROM PresetData WHERE PresetType = 'Beam' ORDER BY PresetID"),
+                          keys("Groups", "SELECT GroupID FROM Groups ORDER BY GroupID"),
+                          keys("CueList", "SELECT CueNumber FROM CueList ORDER BY CueNumber"),
+                          keys("CueData", "SELECT Channel FROM CueData ORDER BY Channel")}
+                  .join(" | ");
+        QString expected = all;
+        const QString label = QLatin1String(c.table) == QLatin1String("PresetData")
+                                  ? QString::fromLatin1(c.refused).section('\'', 1, 1)
+                                  : QString::fromLatin1(c.table);
+        expected.replace(label + " 1 2 3", label + " 1 3");
+        EXPECT_EQ(stored, expected);
+        const QString reported = QString::fromLatin1(c.line) + "refused";
+        EXPECT_EQ(log().filter(reported).size(), c.importLog ? 1 : 0) << progress->LogTextSoFar().toStdString();
+        EXPECT_EQ(debug.contains(reported), !c.importLog);
+        EXPECT_TRUE(log().filter("ERROR").isEmpty()) << progress->LogTextSoFar().toStdString();
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}
+
+// The lists' own failures: a removal the show refuses is logged and the
+// entries still follow; a stack whose commit is refused is logged, rolled
+// back, and the other stacks stay.
+TEST_F(Vx76DocumentImport, ARefusedRemovalOrStackCommitIsLoggedAndTheRunGoesOn)
+{
+    sql("INSERT INTO Groups (UUID, GroupID) VALUES ('G', '9')");
+    sql("CREATE TRIGGER keep BEFORE DELETE ON Groups BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    // A deferred constraint that stack 2's rows break makes its commit fail.
+    sql("PRAGMA foreign_keys = ON");
+    sql("CREATE TABLE test_parent (id integer PRIMARY KEY)");
+    sql("CREATE TABLE test_child (parent integer REFERENCES test_parent(id) DEFERRABLE INITIALLY DEFERRED)");
+    sql("CREATE TRIGGER break_commit AFTER INSERT ON CueList WHEN NEW.SequenceIndex = 2 BEGIN INSERT INTO test_child "
+        "VALUES (42); END");
+    const QByteArray xml = R"(<vx76><referenced_data><groups><group num="1"/></groups></referenced_data>
+      <stacks><stack num="1"><cue num="1"/></stack><stack num="2"><cue num="1"/></stack><stack num="3"><cue num="1"/></stack></stacks>
+    </vx76>)";
+    EXPECT_EQ(import(xml), Outcome::Stored);
+    sql("PRAGMA foreign_keys = OFF");
+    const QStringList lines = log();
+    EXPECT_EQ(lines.filter("Group Import Error - Deleting conflicted Group Data. Error : ").size(), 1);
+    EXPECT_TRUE(lines.filter("Group Import Error - Deleting conflicted Group Data. Error : ").value(0).endsWith("kept"));
+    EXPECT_EQ(lines.filter("Stack Import Error - Saving Stack. Error : FOREIGN KEY constraint failed").size(), 1)
+        << progress->LogTextSoFar().toStdString();
+    EXPECT_TRUE(lines.filter("ERROR").isEmpty());
+    EXPECT_EQ(table("SELECT GroupID FROM Groups ORDER BY GroupID"), "1\n9");
+    EXPECT_EQ(table("SELECT SequenceIndex FROM CueList ORDER BY SequenceIndex"), "1\n3");
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
 TEST(Vx76CueParameter, TheParameterRecordsFollowTheirElements)
