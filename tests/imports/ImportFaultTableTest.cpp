@@ -8,8 +8,6 @@
 #include "imports/hog/Hog2CueListImporter.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/thrdImportHog4XML.h"
-#include "imports/vx76/Vx76ImportContext.h"
-#include "imports/vx76/stream/thrdVx76XMLReader.h"
 #include "platform/runtime/OrvException.h"
 #include "presets/data/PresetLastImport.h"
 
@@ -195,41 +193,10 @@ Importer cueText()
             }};
 }
 
-QByteArray vx76Devices(int rows)
-{
-    QByteArray devices;
-    for (int i = 1; i <= rows; ++i)
-        devices += "<device channel=\"" + QByteArray::number(i) + "\" name=\"Spot of the upstage truss\"/>";
-    return "<?xml version=\"1.0\"?>\n<vx76 version=\"6\" build=\"1\" format=\"2\" control_type=\"Tracking\">"
-           "<patch><devices>"
-           + devices + "</devices></patch></vx76>\n";
-}
-
-const QStringList kVx76Setup{"INSERT INTO Patch (UUID, Channel, Name) VALUES ('A1', 1, 'old a'), ('A2', 2, 'old b')",
-                             "INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('C1', '(1) Main', '1')"};
-
-Importer vx76Stream()
-{
-    return {
-        "Vx76Streaming", kVx76Setup, "Patch", "Patch", "DELETE", [](ImportFaults& t, int rows) {
-            Vx76ImportContext c;
-            c.doc = t.Context();
-            c.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
-            Vx76ImportOptions o;
-            o.ImportPatch = o.ImportCueData = true;
-            o.DialogConfirmed = true;
-            o.ReplaceData = true;
-            thrdVx76XMLReader thread(c);
-            thread.ProcessFile(t.File("show.xml", vx76Devices(rows)), o);
-            EXPECT_TRUE(thread.Wait(120000));
-            return Outcome{!thread.Error() && thread.ImportCounts().PatchDevicesImported > 0, thread.ErrorMessage() + t.Shown()};
-        }};
-}
-
 const std::vector<Importer>& importers()
 {
     // The grandMA1 and grandMA2 threads log a refused write and go on (GrandMARefusedWritesTest).
-    static const std::vector<Importer> all{hog2(), hog4(), cueText(), vx76Stream()};
+    static const std::vector<Importer> all{hog2(), hog4(), cueText()};
     return all;
 }
 

@@ -54,18 +54,6 @@ void whenShown(std::function<void(Dialog&)> action)
     timer->start(10);
 }
 
-// A writer whose patch saves fail in the database: the table is dropped.
-class FailingPatchWriter : public modVx76StreamImport {
-public:
-    using modVx76StreamImport::modVx76StreamImport;
-    void SavePatch(const Vx76DeviceObject* device) override
-    {
-        Context().doc.db->SQLExecute(QStringLiteral("ALTER TABLE Patch RENAME TO PatchGone"));
-        modVx76StreamImport::SavePatch(device);
-        Context().doc.db->SQLExecute(QStringLiteral("ALTER TABLE PatchGone RENAME TO Patch"));
-    }
-};
-
 // A writer that holds its first device until the test lets it go.
 class HoldingWriter : public modVx76StreamImport {
 public:
@@ -244,22 +232,36 @@ TEST_F(Vx76StreamTest, ImportDialogLogsTheSummaryAndRunsTheShowsEndSteps)
     EXPECT_EQ(one(QStringLiteral("SELECT ProductionImportFileName FROM ProductionInfo")), QStringLiteral("show.xml"));
 }
 
-TEST_F(Vx76StreamTest, ASaveErrorEndsTheRunInALogThatKeepsOnlyErrors)
+// A refused patch row is told in the debug log only, a refused cue data row
+// in the import log as an error line (kept when only errors are logged); the
+// other rows are stored and the run ends as a stored one.
+TEST_F(Vx76StreamTest, RefusedRowsAreLeftOutWithTheirLinesAndTheRunGoesOn)
 {
+    sql(QStringLiteral("CREATE TRIGGER refuse_patch BEFORE INSERT ON Patch WHEN NEW.Channel = 1 BEGIN "
+                       "SELECT RAISE(ABORT, 'no patch'); END"));
+    sql(QStringLiteral("CREATE TRIGGER refuse_cue_data BEFORE INSERT ON CueData WHEN NEW.Channel = 1 BEGIN "
+                       "SELECT RAISE(ABORT, 'no cue data'); END"));
     const QString path
-        = writeFile(QStringLiteral("show.xml"), document("<patch><devices><device channel=\"1\"/></devices></patch>"));
+        = writeFile(QStringLiteral("show.xml"),
+                    document(R"(<patch><devices><device channel="1"/><device channel="2"/></devices></patch>)"
+                             R"(<stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"><int val="5"/></fixture>)"
+                             R"(<fixture chan="2"><int val="6"/></fixture></cue_data></cue></stack></stacks>)"));
     ctx.log->SetLogOnlyErrors(true);
+    DebugLog::Capture debug;
     RecordingHost host;
     dlogVx76ImportProgress dialog(host);
-    dialog.SetWriterFactory([](Vx76ImportContext& x, Vx76ImportOptions o) { return std::make_unique<FailingPatchWriter>(x, o); });
-    dialog.ProcessFile(path, everything(), runContext(analyse(path)));
-    EXPECT_TRUE(ctx.log->Text().startsWith(QStringLiteral("DatabaseException - Patch Save Object Error: ")))
-        << ctx.log->Text().toStdString();
-    EXPECT_TRUE(ctx.log->Text().contains(QStringLiteral("The import was rolled back")));
-    EXPECT_FALSE(ctx.log->Text().contains(QStringLiteral("imported : ")));
+    dialog.ProcessFile(path, everything({"1"}), runContext(analyse(path)));
+    EXPECT_TRUE(dialog.Stored());
+    EXPECT_EQ(ctx.log->Text(), QStringLiteral("Cue Data Save Object Error: no cue data\n"));
+    EXPECT_TRUE(debug.contains(QStringLiteral("Patch Save Object Error: no patch")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM Patch")), QStringList{"2"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM CueData")), QStringList{"2"});
+    EXPECT_EQ(host.calls, (QStringList{"dirty", "file show.xml", "create tracked", "build tracked"}));
 }
 
-TEST_F(Vx76StreamTest, CancelledImportRecordsNothingAndStartsNoRebuild)
+// Cancel stops the run after the chunk it is reading: what that chunk and the
+// ones before it held stays, the run is no failure and the end steps follow.
+TEST_F(Vx76StreamTest, ACancelledImportKeepsTheChunksReadAndRunsTheEndSteps)
 {
     sql(QStringLiteral("INSERT INTO Patch (UUID, Channel) VALUES ('P1', 1)"));
     const QString path
@@ -279,11 +281,13 @@ TEST_F(Vx76StreamTest, CancelledImportRecordsNothingAndStartsNoRebuild)
     Vx76ImportOptions options = everything();
     options.ReplaceData = true;
     dialog.ProcessFile(path, options, runContext({}));
-    EXPECT_FALSE(dialog.Stored());
+    EXPECT_TRUE(dialog.Stored());
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_TRUE(host.calls.isEmpty()) << host.calls.join(", ").toStdString();
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch")), 1);
-    EXPECT_TRUE(ctx.log->Text().contains(QStringLiteral("Patch Devices imported : 0")));
+    EXPECT_EQ(host.calls, (QStringList{"dirty", "file big.xml", "create tracked", "build tracked"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM Patch")), QStringList{"2"});
+    EXPECT_TRUE(ctx.log->Text().contains(QStringLiteral("Patch Devices imported : 1")));
+    EXPECT_FALSE(ctx.log->Text().contains(QStringLiteral("Cancelled")));
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
 TEST_F(Vx76StreamTest, ClosingTheImportMidRunCancelsItAndWaits)
@@ -311,8 +315,7 @@ TEST_F(Vx76StreamTest, ClosingTheImportMidRunCancelsItAndWaits)
     Vx76ImportOptions options = everything();
     options.ReplaceData = true;
     dialog.ProcessFile(path, options, runContext({}));
-    EXPECT_FALSE(dialog.Stored());
     EXPECT_EQ(dialog.ImportThread(), nullptr);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch")), 1);
-    EXPECT_TRUE(host.calls.isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM Patch")), QStringList{"2"});
+    EXPECT_EQ(host.calls, (QStringList{"dirty", "file big.xml", "create tracked", "build tracked"}));
 }

@@ -45,7 +45,7 @@ TEST_F(Vx76StreamTest, EmptyFileEndsWithoutErrorAtZero)
     EXPECT_EQ(thread->GetProgressPercent(), 0);
 }
 
-TEST_F(Vx76StreamTest, MissingFileFailsBeforeAnythingIsDeleted)
+TEST_F(Vx76StreamTest, AMissingFileFailsAfterTheReplacedDataAreDeleted)
 {
     sql(QStringLiteral("INSERT INTO Patch (UUID, Channel) VALUES ('P1', 1)"));
     Vx76ImportOptions options = everything();
@@ -55,7 +55,7 @@ TEST_F(Vx76StreamTest, MissingFileFailsBeforeAnythingIsDeleted)
     thread.Wait();
     EXPECT_TRUE(thread.Error());
     EXPECT_TRUE(thread.ErrorMessage().startsWith(QStringLiteral("IOException - "))) << thread.ErrorMessage().toStdString();
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch")), 0);
 }
 
 TEST_F(Vx76StreamTest, MalformedXmlNamesItsLineInTheMessageAndTheDebugLog)
@@ -126,17 +126,15 @@ private:
 
 } // namespace
 
-TEST_F(Vx76StreamTest, FailedOrCancelledRunsLeaveTheShowAsItWas)
+// Every chunk is committed after it has parsed: a failure, a file cut before
+// its root ends, or a cancel keeps every record whose end tag was read, and the
+// count says how many. A cut file is told as an error. The connection is left
+// outside any transaction.
+TEST_F(Vx76StreamTest, FailedCutOrCancelledRunsKeepTheRecordsReadBeforeThem)
 {
-    sql(QStringLiteral("INSERT INTO Patch (UUID, Channel, Type) VALUES ('P1', 1, 'Old')"));
-    sql(QStringLiteral("INSERT INTO Groups (UUID, GroupID) VALUES ('G1', '1')"));
-    sql(QStringLiteral("INSERT INTO PresetData (UUID, PresetType, PresetID) VALUES ('R1', 'Preset', '1')"));
-    sql(QStringLiteral("INSERT INTO CueList (UUID, CueNumber) VALUES ('C1', '1')"));
-    sql(QStringLiteral("INSERT INTO CueData (UUID, CueNumber) VALUES ('D1', '1')"));
-    const QStringList before = consoleData();
-
+    // About two chunks of devices.
     const QByteArray devices
-        = "<patch><devices>" + QByteArray("<device channel=\"3\" name=\"Wash\"/>").repeated(3000) + "</devices></patch>";
+        = "<patch><devices>" + QByteArray("<device channel=\"3\" name=\"Wash\"/>").repeated(6000) + "</devices></patch>";
     const QByteArray groups = "<referenced_data><groups><group num=\"1\"/></groups></referenced_data>";
     QByteArray thirdChunkBroken = document(devices + "<!--" + QByteArray(210000, 'x') + "-->");
     thirdChunkBroken.insert(230000, "--><<");
@@ -144,15 +142,20 @@ TEST_F(Vx76StreamTest, FailedOrCancelledRunsLeaveTheShowAsItWas)
     struct Case {
         const char* name;
         QByteArray xml;
-        bool throwing = false;
-        bool cancelling = false;
+        bool throwing;
+        bool cancelling;
+        const char* error; // the start of ErrorMessage; null: no error
+        bool allDevices;   // else only those of the first chunk
     };
-    const std::vector<Case> cases{{"malformed third chunk", thirdChunkBroken},
-                                  {"writer throws", document(devices + groups), true},
-                                  {"cut before the root ends", cut},
-                                  {"cancel mid-run", document(devices + "<!--" + QByteArray(300000, 'x') + "-->"), false, true}};
+    const std::vector<Case> cases{
+        {"malformed third chunk", thirdChunkBroken, false, false, "XmlReaderException - ", true},
+        {"writer throws", document(devices + groups), true, false, "DatabaseException - disk I/O error", true},
+        {"cut before the root ends", cut, false, false, "XmlReaderException - ", true},
+        {"cancel mid-run", document(devices + "<!--" + QByteArray(300000, 'x') + "-->"), false, true, nullptr, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        sql(QStringLiteral("INSERT INTO Patch (UUID, Channel, Type) VALUES ('P1', 1, 'Old')"));
+        sql(QStringLiteral("INSERT INTO Groups (UUID, GroupID) VALUES ('G1', '1')"));
         Vx76ImportOptions options = everything({"1"});
         options.ReplaceData = true;
         thrdVx76XMLReader* running = nullptr;
@@ -168,10 +171,21 @@ TEST_F(Vx76StreamTest, FailedOrCancelledRunsLeaveTheShowAsItWas)
         running = &thread;
         thread.ProcessFile(path, options);
         thread.Wait();
-        EXPECT_TRUE(thread.Error());
-        EXPECT_EQ(thread.ImportCounts().PatchDevicesImported, 0);
-        EXPECT_EQ(consoleData(), before);
-        // The run's transaction is gone: the connection takes a new one.
+        EXPECT_EQ(thread.Error(), c.error != nullptr);
+        if (c.error) {
+            EXPECT_TRUE(thread.ErrorMessage().startsWith(QLatin1String(c.error))) << thread.ErrorMessage().toStdString();
+        }
+        const int64_t stored = count(QStringLiteral("SELECT COUNT(*) FROM Patch WHERE Type = 'Wash'"));
+        EXPECT_EQ(thread.ImportCounts().PatchDevicesImported, stored);
+        if (c.allDevices) {
+            EXPECT_EQ(stored, 6000);
+        } else {
+            EXPECT_TRUE(stored > 0 && stored < 6000) << stored;
+        }
+        // The replaced rows went before the file was read.
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch WHERE Type = 'Old'")), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Groups")), 0);
+        EXPECT_EQ(show->TransactionDepth(), 0);
         EXPECT_TRUE(show->SQLExecute(QStringLiteral("BEGIN")));
         EXPECT_TRUE(show->SQLExecute(QStringLiteral("ROLLBACK")));
     }

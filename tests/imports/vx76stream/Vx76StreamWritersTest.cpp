@@ -82,15 +82,16 @@ TEST_F(Vx76StreamTest, DeviceBecomesOnePatchRow)
 }
 
 // A cue inside a cue finishes the outer record: the outer cue's end then has
-// none to save, and the whole import fails and is taken back.
-TEST_F(Vx76StreamTest, ACueInsideACueFailsTheImportAndStoresNothing)
+// none to save, and the import fails there; the inner cue read before it
+// stays, nothing after it is read.
+TEST_F(Vx76StreamTest, ACueInsideACueFailsTheImportWhereItStands)
 {
     const auto thread = importXml(document("<stacks><stack num=\"1\"><cue num=\"1\" label=\"Outer\"><cue num=\"2\" "
                                            "label=\"Inner\"/></cue><cue num=\"3\"/></stack></stacks>"),
                                   everything({"1"}));
     ASSERT_TRUE(thread->Error());
     EXPECT_TRUE(thread->ErrorMessage().startsWith("NilObjectException - ")) << thread->ErrorMessage().toStdString();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+    EXPECT_EQ(rows("SELECT CueNumber, Name FROM CueList"), QStringList{"2|Inner"});
 }
 
 // Each meta field takes the last run of text read while it is open: a field

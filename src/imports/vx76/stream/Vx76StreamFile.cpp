@@ -11,22 +11,29 @@
 namespace Vx76StreamFile {
 
 bool Feed(QFile& file, XMLReaderPlus& reader, bool finalParse, const std::atomic<bool>& cancel, std::atomic<uint64_t>& position,
-          const std::function<void()>& afterChunk)
+          const std::function<void()>& beforeChunk, const std::function<void()>& afterChunk)
 {
+    bool read = false;
     while (!file.atEnd()) {
         if (cancel.load())
             return false;
+        read = true;
+        if (beforeChunk)
+            beforeChunk();
         QByteArray chunk = file.read(kChunkBytes);
         if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
             throw IOException(file.errorString(), int(file.error()));
         // Exports seldom hold one; looking for it first spares the copy a replace makes.
         if (std::memchr(chunk.constData(), 0x10, size_t(chunk.size())))
             chunk.replace(char(0x10), QByteArray());
-        reader.Parse(chunk, finalParse && file.atEnd());
+        reader.Parse(chunk, false);
         position.store(uint64_t(file.pos()));
         if (afterChunk)
             afterChunk();
     }
+    // After the last chunk's work is done, so a cut file keeps what it held.
+    if (finalParse && read)
+        reader.Parse(QByteArray(), true);
     return true;
 }
 

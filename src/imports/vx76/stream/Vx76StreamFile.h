@@ -16,13 +16,15 @@ namespace Vx76StreamFile {
 constexpr int64_t kChunkBytes = 100000;
 
 // Feeds the open file to the reader chunk by chunk, every DLE byte (0x10,
-// which XML forbids and the console writes) dropped, storing the bytes read in
-// `position` after each chunk and calling `afterChunk`. The cancel request is
-// looked at before each chunk; answers false when it stopped the feed. With
-// `finalParse` the last chunk ends the document, so one that is still open is
-// an error; without, a cut file just ends. Reader and handler failures pass.
+// which XML forbids and the console writes) dropped, calling `beforeChunk`
+// before each chunk is read and, once it has parsed, storing the bytes read in
+// `position` and calling `afterChunk`. The cancel request is looked at before
+// each chunk; answers false when it stopped the feed. With `finalParse` the
+// reader is told that the input has ended once the last chunk is through, so
+// a document that is still open then is an error; without, a cut file just
+// ends. Reader and handler failures pass.
 bool Feed(QFile& file, XMLReaderPlus& reader, bool finalParse, const std::atomic<bool>& cancel, std::atomic<uint64_t>& position,
-          const std::function<void()>& afterChunk);
+          const std::function<void()>& beforeChunk, const std::function<void()>& afterChunk);
 
 // "NilObjectException - ", "IOException - " and the three "XmlReaderException - "
 // lines (also written to the debug log), or the type's name and message.

@@ -53,12 +53,8 @@ void dlogVx76ImportProgress::CheckThread()
     }
     mImportThread->Wait();
     logLine(ElapsedMinutesLine(QStringLiteral("Import took"), mImportThread->mStartTicks));
-    if (mImportThread->Error()) {
+    if (mImportThread->Error())
         logLine(mImportThread->ErrorMessage(), true);
-        // The lines above may tell of deletions that the rollback undid.
-        if (!mImportThread->Cancelled())
-            logLine(QStringLiteral("The import was rolled back: the show was left as it was before the import."), true);
-    }
     StopTimer();
     const modVx76StreamImport::Counts counts = mImportThread->ImportCounts();
     logLine(QStringLiteral("Patch Devices imported : ") + QString::number(counts.PatchDevicesImported));
@@ -67,16 +63,17 @@ void dlogVx76ImportProgress::CheckThread()
     logLine(QStringLiteral("Presets imported : ") + QString::number(counts.PresetsImported));
     logLine(QStringLiteral("Groups imported : ") + QString::number(counts.GroupsImported));
     logLine(QStringLiteral("Cues imported : ") + QString::number(counts.CuesImported));
-    if (!mImportThread->Error())
-        finishStored();
+    // A failed run keeps what it committed before its failure: the show has
+    // changed all the same.
+    mStored = !mImportThread->Error();
+    finishRun();
     mImportThread.reset();
     Finish();
 }
 
-void dlogVx76ImportProgress::finishStored()
+void dlogVx76ImportProgress::finishRun()
 {
-    mStored = true;
-    // The run wrote both in its transaction; the window takes its copies now.
+    // The run wrote both; the window takes its copies now.
     mHost.SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
     if (mImportThread->VersionInfoSaved())
         mHost.SetConsoleControlType(mCtx.doc, mImportThread->Context().doc.consoleControlType);

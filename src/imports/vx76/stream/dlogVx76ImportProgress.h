@@ -12,10 +12,11 @@ class IConsoleDataHost;
 // The modal window that runs one streaming Vx76 import: it starts the import
 // thread, shows how far it has read and, once it has finished, logs the time
 // taken, any error and the six counts to the show's import log, each line
-// with its own error flag. Only a run that stored its data is followed by the
-// show's end steps: the console format and control type, the dirty mark, the
-// file name, the last-import preset snapshot and the tracked data rebuild.
-// Cancel and the close box stop the run, which then leaves the show as it was.
+// with its own error flag. Every run is followed by the show's end steps, a
+// failed or stopped one too, since it keeps what it committed: the console
+// format and control type, the dirty mark, the file name, the last-import
+// preset snapshot and the tracked data rebuild. Cancel and the close box stop
+// the run after the chunk it is reading.
 class dlogVx76ImportProgress : public Vx76ProgressDialogBase {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ public:
     // Returns once the dialog has closed; without an existing file at once.
     void ProcessFile(const QString& path, const Vx76ImportOptions& options, Vx76ImportContext ctx);
     void CheckThread() override;
+    // True when the run read the file to its end (or a cancel stopped it) without an error.
     bool Stored() const { return mStored; }
 
     // Makes the run's writers (tests hand in failing ones).
@@ -39,7 +41,7 @@ protected:
 
 private:
     void logLine(const QString& text, bool isError = false);
-    void finishStored();
+    void finishRun();
 
     IConsoleDataHost& mHost;
     Vx76ImportContext mCtx;

@@ -72,19 +72,7 @@ void modVx76StreamImport::WriteImportLog(const QString& text, bool isError) cons
         mCtx.doc.log->LogText(text, isError);
 }
 
-void modVx76StreamImport::reportSaveError(const QString& text) const
-{
-    modAppGlobals::WriteDebugLog(text, true);
-    throw DatabaseException(text);
-}
-
-void modVx76StreamImport::requireOpenTransaction(const QString& what) const
-{
-    const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
-    if (!db->TransactionOwnedByThisThread())
-        throw DatabaseException(what + QStringLiteral("the database ended the import's transaction (") + db->ErrorMessage()
-                                + QStringLiteral(")"));
-}
+void modVx76StreamImport::reportSaveError(const QString& text) const { modAppGlobals::WriteDebugLog(text, true); }
 
 modVx76StreamImport::Counts modVx76StreamImport::ImportCounts() const
 {
@@ -116,34 +104,11 @@ void modVx76StreamImport::DeleteData()
         DeletePresetData();
 }
 
-namespace {
+void modVx76StreamImport::DeletePatchData() { ConsoleDataOps::DeleteAllConsolePatchData(mCtx.doc); }
 
-// The run's rows would join the ones that stay: a refused removal ends it.
-void deleted(bool emptied, const QString& error)
-{
-    if (!emptied)
-        throw DatabaseException(error);
-}
+void modVx76StreamImport::DeleteGroupData() { ConsoleDataOps::DeleteAllConsoleGroups(mCtx.doc); }
 
-} // namespace
-
-void modVx76StreamImport::DeletePatchData()
-{
-    QString error;
-    deleted(ConsoleDataOps::DeleteAllConsolePatchDataChecked(mCtx.doc, error), error);
-}
-
-void modVx76StreamImport::DeleteGroupData()
-{
-    QString error;
-    deleted(ConsoleDataOps::DeleteAllConsoleGroupsChecked(mCtx.doc, error), error);
-}
-
-void modVx76StreamImport::DeleteCueData()
-{
-    QString error;
-    deleted(ConsoleDataOps::DeleteAllConsoleCueDataChecked(mCtx.doc, error), error);
-}
+void modVx76StreamImport::DeleteCueData() { ConsoleDataOps::DeleteAllConsoleCueData(mCtx.doc); }
 
 void modVx76StreamImport::deletePresetType(const QString& presetType)
 {
@@ -153,22 +118,19 @@ void modVx76StreamImport::deletePresetType(const QString& presetType)
     const auto rs = probe ? probe->SQLSelect({presetType}) : nullptr;
     const QString errorPrefix
         = presetType + QStringLiteral(" Import Error - Deleting conflicted ") + presetType + QStringLiteral(" Data. Error : ");
-    if (!rs) {
+    if (!rs)
         ShowDBQuery::LogSelectError(*db, select);
-        // Not knowing whether old rows are there would let the new ones join them.
-        throw DatabaseException(errorPrefix + db->ErrorMessage());
-    }
-    if (rs->RecordCount() < 1) {
+    if (!rs || rs->RecordCount() < 1) {
         WriteImportLog(QStringLiteral("No ") + presetType + QStringLiteral(" data to delete."));
         return;
     }
     WriteImportLog(QStringLiteral("Import ") + presetType + QStringLiteral(" conflict - Deleting ") + presetType
                    + QStringLiteral(" Data"));
-    // A savepoint of the run's transaction; a refused delete ends the run.
+    // A transaction of its own; a refused removal is logged and the run goes on.
     SQLiteTransaction tx(db);
     const auto statement = db->Prepare(QStringLiteral("DELETE FROM PresetData WHERE PresetType = ?"));
     if (!tx.Began() || !statement || !statement->SQLExecute({presetType}) || !tx.Commit())
-        throw DatabaseException(errorPrefix + db->ErrorMessage());
+        WriteImportLog(errorPrefix + db->ErrorMessage(), true);
 }
 
 void modVx76StreamImport::SavePatch(const Vx76DeviceObject* device)
@@ -371,7 +333,7 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
         row.MIB = yesIf(cue->MIB);
         row.Save();
         if (row.Error())
-            reportSaveError(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
+            WriteImportLog(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage(), true);
         else
             ++mCuesImported;
     }
@@ -432,7 +394,7 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
         row.OptimiseProperties();
         row.Save();
         if (row.Error())
-            reportSaveError(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
+            WriteImportLog(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage(), true);
     }
 }
 
@@ -447,7 +409,5 @@ void modVx76StreamImport::SaveVersionInfo(const Vx76InfoObject* info)
     ConsoleDataOps::SetConsoleControlType(mCtx.doc, fw::TextEquals(info->vx76ControlType, QStringLiteral("Tracking"))
                                                         ? QStringLiteral("tracking")
                                                         : QStringLiteral("intensity"));
-    // The control type's write says a refusal and goes on: the run may not.
-    requireOpenTransaction(QStringLiteral("Vx76 import not stored: "));
     mVersionInfoSaved = true;
 }

@@ -14,12 +14,13 @@ struct Vx76ImportContext;
 // The writers of one streaming Vx76 import run: the handlers hand each
 // finished device, preset, palette, group and cue to them, and they store it
 // in the context's show as new rows, never merging with existing ones. Each
-// kind is gated by the run's options; a save or a removal the database
-// refuses is a line in the system debug log and a DatabaseException with the
-// reason, which ends the run, so its thread's transaction takes the whole
-// file back. Exceptions pass to the caller. The writers open no transaction
-// of their own: the run's thread holds one around the whole file. They run on
-// that thread; the counters may be read from any thread.
+// kind is gated by the run's options; a save the database refuses leaves that
+// row out and is not counted, with a line in the system debug log (a cue's
+// rows: in the import log), and the run goes on; so does a refused removal,
+// with its line in the import log. Exceptions pass to the caller. The writers
+// open no transaction of their own: the run's thread holds one around each
+// chunk of the file. They run on that thread; the counters may be read from
+// any thread.
 class modVx76StreamImport {
 public:
     modVx76StreamImport(Vx76ImportContext& ctx, Vx76ImportOptions options);
@@ -74,10 +75,8 @@ private:
     enum class PresetKind { Preset, Color, Beam };
     void savePresetPalette(const Vx76PresetPaletteObject* object, PresetKind kind);
     void deletePresetType(const QString& presetType);
-    // The debug log, then a DatabaseException with the text.
-    [[noreturn]] void reportSaveError(const QString& text) const;
-    // Raises when SQLite has ended the run's transaction by itself (a full disk).
-    void requireOpenTransaction(const QString& what) const;
+    // A refused save: one line in the system debug log.
+    void reportSaveError(const QString& text) const;
 
     Vx76ImportContext& mCtx;
     Vx76ImportOptions mOptions;

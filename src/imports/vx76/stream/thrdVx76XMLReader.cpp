@@ -17,7 +17,7 @@ thrdVx76XMLReader::thrdVx76XMLReader(Vx76ImportContext ctx, WriterFactory factor
 
 thrdVx76XMLReader::~thrdVx76XMLReader()
 {
-    // A thread released mid-file stops before its next chunk and rolls back.
+    // A thread released mid-file stops after the chunk it is parsing.
     CancelImport();
     StopAndWait();
 }
@@ -38,7 +38,17 @@ modVx76StreamImport::Counts thrdVx76XMLReader::ImportCounts() const
 
 void thrdVx76XMLReader::Run_XMLReaderChunks()
 {
-    if (mXMLFile.isEmpty() || !mWriter) {
+    if (!mWriter) {
+        fail(QStringLiteral("Open file failed."));
+        return;
+    }
+    if (!mCtx.doc.db)
+        throw NilObjectException(QStringLiteral("thrdVx76XMLReader - no show database"));
+    // The old data of the kinds the run replaces go first, each removal on its
+    // own, before the file is looked at.
+    ConsoleDataOps::SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
+    mWriter->DeleteData();
+    if (mXMLFile.isEmpty()) {
         fail(QStringLiteral("Open file failed."));
         return;
     }
@@ -46,45 +56,35 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
     if (!file.open(QIODevice::ReadOnly))
         throw IOException(file.errorString(), int(file.error()));
     mFileSize.store(uint64_t(std::max<qint64>(0, file.size())));
-    if (!mCtx.doc.db)
-        throw NilObjectException(QStringLiteral("thrdVx76XMLReader - no show database"));
 
-    std::optional<SQLiteTransaction> tx;
-    tx.emplace(mCtx.doc.db);
-    if (!tx->Began()) {
-        fail(QStringLiteral("Database Error : ") + mCtx.doc.db->ErrorMessage());
-        return;
-    }
-    bool completed = false;
+    // Each chunk is parsed in a transaction of its own and committed after it,
+    // so a cancel, a failure or a cut file keeps every record whose end tag
+    // was read. The chunk a failure meets is committed too: its records before
+    // the failure were complete, and the counts have counted them.
+    std::optional<SQLiteTransaction> chunk;
+    const auto commit = [&] {
+        // A refused commit is rolled back, so the show's connection is never
+        // left inside a transaction that nothing commits; the import log says so.
+        if (chunk && chunk->Began() && !chunk->Commit())
+            mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + mCtx.doc.db->ErrorMessage(), true);
+        chunk.reset();
+    };
+    const auto beginChunk = [&] { chunk.emplace(mCtx.doc.db); };
+    const auto endChunk = [&] {
+        commit();
+        chunkParsed();
+    };
+    XMLReaderPlus reader;
+    reader.LowerCaseNames = true;
+    reader.Handler = std::make_shared<Vx76XML_DefaultHandler>(*mWriter);
     try {
-        ConsoleDataOps::SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
-        ConsoleDataOps::RequireTransaction(*tx, mCtx.doc, QStringLiteral("Database Error : "));
-        mWriter->DeleteData();
-        XMLReaderPlus reader;
-        reader.LowerCaseNames = true;
-        reader.Handler = std::make_shared<Vx76XML_DefaultHandler>(*mWriter);
-        const bool whole = Vx76StreamFile::Feed(file, reader, true, mCancelImport, mBytePosition, [this] { chunkParsed(); });
-        reader.Handler.reset();
-        if (!whole) {
-            mCancelled.store(true);
-            fail(QStringLiteral("Import Cancelled. The show was left as it was before the import."));
-        } else {
-            completed = true;
-        }
+        Vx76StreamFile::Feed(file, reader, true, mCancelImport, mBytePosition, beginChunk, endChunk);
     } catch (...) {
-        tx->Rollback();
-        tx.reset();
-        mWriter->ResetImportCounts();
+        commit();
+        reader.Handler.reset();
+        mVersionInfoSaved.store(mWriter->VersionInfoSaved());
         throw;
     }
-    if (completed && !tx->Commit()) {
-        fail(QStringLiteral("Database Commit Error : ") + mCtx.doc.db->ErrorMessage());
-        completed = false;
-    }
-    if (!completed) {
-        tx->Rollback();
-        mWriter->ResetImportCounts();
-        return;
-    }
+    reader.Handler.reset();
     mVersionInfoSaved.store(mWriter->VersionInfoSaved());
 }

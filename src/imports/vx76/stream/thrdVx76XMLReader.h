@@ -12,12 +12,12 @@
 #include <memory>
 #include <mutex>
 
-// One streaming import of a Vx76 export into the context's show. The file is
-// opened first (a missing one fails with nothing removed); then the removal of
-// the data the run replaces and every chunk of 100,000 bytes run in one
-// transaction, which is committed only when the whole document parsed: a
-// malformed chunk, a cut file, a writer's exception, a refused commit or a
-// cancel roll all of it back, leave the counts at 0 and the show as it was.
+// One streaming import of a Vx76 export into the context's show. The data the
+// run replaces are removed first, each kind on its own; then the file is read
+// in chunks of 100,000 bytes, each parsed in a transaction of its own and
+// committed after it. A cancel stops after the chunk being parsed; a
+// malformed chunk, a writer's exception or a file that ends inside an element
+// ends the run with its error. Either way the chunks committed before stay.
 class thrdVx76XMLReader : public Vx76StreamThread {
 public:
     // Makes the writers of a run; tests hand in writers that fail.
@@ -28,11 +28,10 @@ public:
 
     // Starts the import of that file (an empty path: the run fails at once).
     void ProcessFile(const QString& path, const Vx76ImportOptions& options);
-    // The run stops before its next chunk and rolls back.
+    // The run stops before its next chunk; what it committed stays.
     void CancelImport() { mCancelImport.store(true); }
 
     // Read once ThreadFinished is set.
-    bool Cancelled() const { return mCancelled.load(); }
     modVx76StreamImport::Counts ImportCounts() const;
     // The run's context: its show's control type is the one the run wrote.
     const Vx76ImportContext& Context() const { return mCtx; }
@@ -51,6 +50,5 @@ private:
     Vx76ImportOptions mOptions;
     std::unique_ptr<modVx76StreamImport> mWriter;
     std::atomic<bool> mCancelImport{false};
-    std::atomic<bool> mCancelled{false};
     std::atomic<bool> mVersionInfoSaved{false};
 };

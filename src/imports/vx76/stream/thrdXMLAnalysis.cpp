@@ -34,6 +34,6 @@ void thrdXMLAnalysis::Run_XMLReaderChunks()
     XMLReaderPlus reader;
     reader.LowerCaseNames = true;
     reader.Handler = std::make_shared<Vx76XML_AnalysisDefaultHandler>(mResult);
-    Vx76StreamFile::Feed(file, reader, false, mCancelThread, mBytePosition, {});
+    Vx76StreamFile::Feed(file, reader, false, mCancelThread, mBytePosition, {}, {});
     reader.Handler.reset();
 }
