@@ -294,8 +294,8 @@ void Install()
         dialog.ShowDialog(&window);
         return QVariant(true);
     });
-    // The direct update saves at once; its failures are shown together and
-    // then nothing of it was kept.
+    // The direct update saves each fixture at once; its failures are shown
+    // together, and what it saved stays.
     MainWindowDialogs::SetFactory(QStringLiteral("dlogUpdateRigFromConsole"), [](windMain& window, const QVariantList&) {
         QPointer<windMain> w(&window);
         dlogUpdateRigFromConsole dialog(

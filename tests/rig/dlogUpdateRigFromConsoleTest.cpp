@@ -149,11 +149,12 @@ TEST_F(UpdateRigFromConsoleTest, DummyRowsAndAddressTexts)
     }
 }
 
-TEST_F(UpdateRigFromConsoleTest, OtherConsolesAndFailedSavesKeepTheRig)
+TEST_F(UpdateRigFromConsoleTest, OtherConsolesKeepTheRigAndARefusedSaveKeepsTheOthers)
 {
     fixture({"UUID", "Channel", "FixtureNumber", "FixtureType", "ChangedFields"}, {"F1", 1, 1, "Old", QString()});
     patch(1, 1, "Spot", "1.001");
     patch(2, 2, "Wash", "1.001");
+    patch(3, 3, "Beam", "1.010");
     const Rows before = dump("*");
 
     window->SetLoadedConsoleDataFormat(4);
@@ -161,15 +162,18 @@ TEST_F(UpdateRigFromConsoleTest, OtherConsolesAndFailedSavesKeepTheRig)
     EXPECT_EQ(dump("*"), before);
     EXPECT_FALSE(window->ContentsChanged());
 
-    // The second row's insert is refused: the first row's save goes back too.
+    // The second row's insert is refused: it is listed, the rows before and
+    // after it are saved.
     window->SetLoadedConsoleDataFormat(1);
     sql("CREATE TRIGGER refuse BEFORE INSERT ON Fixtures WHEN NEW.Channel = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
     runDialog(true, true, true);
     sql("DROP TRIGGER refuse");
-    EXPECT_EQ(dump("*"), before);
+    EXPECT_EQ(dump("Channel, FixtureType, DMXUniverse, DMXAddress"), (Rows{"1 Spot 1 1", "3 Beam 1 10"}));
     ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains("Fixture 2/2 : ")) << prompts.messages().first().toStdString();
     EXPECT_TRUE(prompts.messages().first().contains("refused")) << prompts.messages().first().toStdString();
-    EXPECT_FALSE(window->ContentsChanged());
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_EQ(show().TransactionDepth(), 0);
 }
 
 } // namespace

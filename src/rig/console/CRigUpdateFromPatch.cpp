@@ -6,7 +6,6 @@
 #include "common/text/modDMXAddress.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "db/SQLiteTransaction.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -613,46 +612,43 @@ CRigUpdateFromPatch::RowResult CRigUpdateFromPatch::UpdateFromPatchRows(const Ri
         result.failures << error;
         return result;
     }
-    snapshot.readRig();
     const QString dummy = QStringLiteral("Multipatch Dummy");
-    SQLiteTransaction transaction(context.db);
-    for (const PatchPtr& row : snapshot.patch) {
-        std::shared_ptr<CFixture> target = snapshot.byChannelAndNumber(row->Channel, row->Fixture);
-        QString type = row->Type;
-        if (target && row->Type == dummy && options.AddChannels) {
-            // A further patch point of the matched fixture: a fixture of its own, of the matched type.
-            type = target->FixtureType;
-            target = snapshot.newFixture();
-        } else if (!target && options.AddChannels) {
-            target = snapshot.newFixture();
+    // Each fixture is saved on its own as its row is handled: a save the show
+    // refuses is listed and the walk goes on, and a failure raised on the way
+    // is listed too, with the saves before it kept.
+    try {
+        snapshot.readRig();
+        for (const PatchPtr& row : snapshot.patch) {
+            std::shared_ptr<CFixture> target = snapshot.byChannelAndNumber(row->Channel, row->Fixture);
+            QString type = row->Type;
+            if (target && row->Type == dummy && options.AddChannels) {
+                // A further patch point of the matched fixture: a fixture of its own, of the matched type.
+                type = target->FixtureType;
+                target = snapshot.newFixture();
+            } else if (!target && options.AddChannels) {
+                target = snapshot.newFixture();
+            }
+            if (!target)
+                continue;
+            target->Channel = row->Channel;
+            target->FixtureNumber = row->Fixture;
+            if (options.UpdateFixtureTypes) {
+                target->FixtureType = type;
+                target->ConsoleFixtureProfile = type;
+            }
+            if (options.UpdateDMXAddress)
+                rowAddresses(*target, row->DMXAddress, context.UniverseStartAtZero);
+            target->Save();
+            if (target->Error()) {
+                result.failures
+                    << QStringLiteral("Fixture %1/%2 : %3").arg(row->Channel).arg(row->Fixture).arg(target->ErrorMessage());
+                continue;
+            }
+            snapshot.remember(*target);
+            result.saved = true;
         }
-        if (!target)
-            continue;
-        target->Channel = row->Channel;
-        target->FixtureNumber = row->Fixture;
-        if (options.UpdateFixtureTypes) {
-            target->FixtureType = type;
-            target->ConsoleFixtureProfile = type;
-        }
-        if (options.UpdateDMXAddress)
-            rowAddresses(*target, row->DMXAddress, context.UniverseStartAtZero);
-        target->Save();
-        if (target->Error()) {
-            result.failures
-                << QStringLiteral("Fixture %1/%2 : %3").arg(row->Channel).arg(row->Fixture).arg(target->ErrorMessage());
-            continue;
-        }
-        snapshot.remember(*target);
-        result.saved = true;
-    }
-    if (!result.failures.isEmpty()) {
-        transaction.Rollback();
-        result.saved = false;
-        return result;
-    }
-    if (!transaction.Commit()) {
-        result.failures << QStringLiteral("DB error : ") + context.db->ErrorMessage();
-        result.saved = false;
+    } catch (const std::exception& e) {
+        result.failures << ExceptionMessage(e);
     }
     return result;
 }

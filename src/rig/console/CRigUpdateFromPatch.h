@@ -66,18 +66,19 @@ public:
 
     static QString ActionName() { return QStringLiteral("Update Rig from Console"); }
 
-    // The direct update of the rig from grandMA1 patch rows, saved at once and
-    // without undo, all in one transaction: a failed save or a failure raised
-    // on the way rolls every save back. Other console formats change nothing.
+    // The direct update of the rig from grandMA1 patch rows, each fixture saved
+    // at once on its own and without undo: a failed save is listed and the
+    // next row follows; a failure raised on the way is listed and ends the
+    // walk, the saves before it kept. Other console formats change nothing.
     struct RowOptions {
         bool AddChannels = false;
         bool UpdateFixtureTypes = false;
         bool UpdateDMXAddress = false;
     };
     struct RowResult {
-        // Whether any fixture was saved (and kept).
+        // Whether any fixture was saved.
         bool saved = false;
-        // One line per failure; when there is any, nothing was kept.
+        // One line per failure.
         QStringList failures;
     };
     static RowResult UpdateFromPatchRows(const RigUpdateContext& context, const RowOptions& options);
