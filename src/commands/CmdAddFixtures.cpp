@@ -26,11 +26,10 @@ void CmdAddFixtures::Unexecute()
     ClearErrorState();
     if (!mFixture)
         return;
-    if (!mInserted) {
-        ErrorMsg(QStringLiteral("Add Fixture - fixture ") + mFixture->UUID
-                 + QStringLiteral(" was not added, so it is not removed."));
+    // A row this command did not insert (refused, or already stored) is not
+    // removed: its UUID may name a row of someone else's.
+    if (!mInserted)
         return;
-    }
     mFixture->Delete();
     if (mFixture->Error()) {
         ErrorMsg(mFixture->ErrorMessage());

@@ -64,8 +64,7 @@ TEST_F(FixtureCommandsTest, UndoingAnAddThatUpdatedAStoredFixtureRemovesNothing)
     add.Execute();
     add.Unexecute();
     EXPECT_EQ(column(f->UUID, "Purpose"), "Key");
-    EXPECT_TRUE(add.DidErrorOccur());
-    EXPECT_EQ(add.GetErrorMsg(), "Add Fixture - fixture " + f->UUID + " was not added, so it is not removed.\r\n");
+    EXPECT_FALSE(add.DidErrorOccur());
 }
 
 TEST_F(FixtureCommandsTest, DeleteUndoRestoresTheValuesStoredAtTheDelete)

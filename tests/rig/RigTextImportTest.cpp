@@ -382,9 +382,11 @@ TEST_F(RigTextImportTest, ARefusedRowIsListedAndTheOtherRecordsLand)
     EXPECT_EQ(grid().Rows(), 120);
     EXPECT_TRUE(window->ContentsChanged());
 
+    // Undo takes back what was stored; the refused record's add has nothing to remove and says nothing.
     CommandHistory::UndoCommand();
     EXPECT_EQ(fixtures(), 1);
     EXPECT_EQ(value("UUID = 'A1'", "Name").toString(), QStringLiteral("Old"));
+    EXPECT_EQ(errorsShown.size(), 1);
     EXPECT_EQ(grid().Rows(), 1);
 }
 
