@@ -177,7 +177,8 @@ void BuildPresetLastImportIfEmpty(DocContext& ctx)
     const auto rs = ctx.db->SQLSelect(sql);
     if (!rs)
         ShowDBQuery::LogSelectError(*ctx.db, sql);
-    if (rs && rs->RecordCount() == 0)
+    // A select that fails counts as an empty snapshot.
+    if (!rs || rs->RecordCount() == 0)
         ctx.buildPresetLastImport(ctx.db);
 }
 

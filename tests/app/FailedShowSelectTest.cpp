@@ -342,13 +342,14 @@ const std::vector<FailedSelectRow>& rows()
              EXPECT_THROW(t.window->Menu_ClearReconciliationState(), OrvException);
              modReconciliation::DiscardReconciliation();
          }},
+        // A snapshot that cannot be read counts as empty, so it is built.
         {"last-import snapshot when it is empty",
          "PresetData_LastImport",
-         {"SELECT rowID FROM PresetData_LastImport LIMIT 1"},
-         [](F& t) { EXPECT_THROW(modReconciliation::BuildPresetLastImportIfEmpty(t.db()), DatabaseException); }},
+         {"SELECT rowID FROM PresetData_LastImport LIMIT 1", "SELECT rowID FROM PresetData_LastImport"},
+         [](F& t) { modReconciliation::BuildPresetLastImportIfEmpty(t.db()); }},
         {"import's last-import snapshot when it is empty",
          "PresetData_LastImport",
-         {"SELECT 1 FROM PresetData_LastImport LIMIT 1"},
+         {"SELECT 1 FROM PresetData_LastImport LIMIT 1", "SELECT rowID FROM PresetData_LastImport"},
          [](F& t) {
              DocContext ctx = t.window->MakeDocContext();
              ConsoleDataOps::BuildPresetLastImportIfEmpty(ctx);
@@ -356,7 +357,7 @@ const std::vector<FailedSelectRow>& rows()
         {"last-import snapshot of every type",
          "PresetData",
          {"SELECT PresetType, PresetID, PresetName FROM PresetData GROUP BY PresetType, PresetID"},
-         [](F& t) { EXPECT_THROW(BuildPresetLastImport(t.db()), DatabaseException); }},
+         [](F& t) { BuildPresetLastImport(t.db()); }},
 
         // The rig, its systems and the main window's lookups.
         {"selection of one fixture type",

@@ -129,6 +129,19 @@ protected:
         auto rs = show.db->SQLSelect(sql);
         return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->IntegerValue() : -1;
     }
+    // Each row of a select as its columns joined by "|".
+    QStringList rows(const QString& sql) const
+    {
+        QStringList out;
+        auto rs = show.db->SQLSelect(sql);
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
+            QStringList row;
+            for (int i = 1; i <= rs->ColumnCount(); ++i)
+                row << rs->IdxField(i)->StringValue();
+            out << row.join('|');
+        }
+        return out;
+    }
     // Every documentation row, each column but the row number as text, in
     // UUID order (a deleted row comes back under its UUID, not its number).
     QStringList dump() const

@@ -78,7 +78,7 @@ TEST_F(ReconciliationFixture, ClearingStatesKeepsAHandSetUnusedFlagAndUndoesAsOn
 
 // ---- The last-import snapshot ----
 
-TEST_F(ReconciliationFixture, TheSnapshotHoldsOneRowPerPresetAndAFailureKeepsTheOldOne)
+TEST_F(ReconciliationFixture, TheSnapshotHoldsOneRowPerPresetAndARefusedRowIsLoggedAndSkipped)
 {
     for (int c = 1; c <= 12; ++c)
         console("CP", "5", "Red", c);
@@ -94,20 +94,50 @@ TEST_F(ReconciliationFixture, TheSnapshotHoldsOneRowPerPresetAndAFailureKeepsThe
     BuildPresetLastImport(show.db, QString());
     EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData_LastImport"), 2);
 
+    // A row the show refuses is one debug line; the rows around it still go in and the caller sees no failure.
+    console("AP", "1", "Dim", 1);
     console("IP", "9", "Full", 1);
     ASSERT_TRUE(show.db->SQLExecute("CREATE TEMP TRIGGER refuse BEFORE INSERT ON PresetData_LastImport "
-                                    "WHEN NEW.PresetType = 'IP' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_THROW(BuildPresetLastImport(show.db), DatabaseException);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData_LastImport"), 2);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData_LastImport WHERE PresetType = 'IP'"), 0);
+                                    "WHEN NEW.PresetType = 'FP' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    {
+        DebugLog::Capture debug;
+        BuildPresetLastImport(show.db);
+        EXPECT_EQ(debug.lines(), QStringList{"BuildPresetLastImport - Insert Error : refused"});
+    }
+    EXPECT_EQ(rows("SELECT PresetType, PresetID, PresetName FROM PresetData_LastImport ORDER BY PresetType"),
+              (QStringList{"AP|1|Dim", "CP|5|Red", "IP|9|Full"}));
+    {
+        DebugLog::Capture debug;
+        BuildPresetLastImport(show.db, "FP");
+        EXPECT_EQ(debug.lines(), QStringList{"BuildPresetLastImport - Insert Error : refused"});
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData_LastImport"), 3);
+    ASSERT_TRUE(show.db->SQLExecute("DROP TRIGGER refuse"));
+
+    // The one-type form replaces that type's rows and never touches the others.
+    ASSERT_TRUE(show.db->SQLExecute("DELETE FROM PresetData WHERE PresetType = 'CP'"));
+    BuildPresetLastImport(show.db, "CP");
+    BuildPresetLastImport(show.db, "FP");
+    EXPECT_EQ(rows("SELECT PresetType, PresetID FROM PresetData_LastImport ORDER BY PresetType"),
+              (QStringList{"AP|1", "FP|5", "IP|9"}));
+
+    // A snapshot row the show will not give up stays; the others go one by one.
+    ASSERT_TRUE(show.db->SQLExecute("CREATE TEMP TRIGGER keep BEFORE DELETE ON PresetData_LastImport "
+                                    "WHEN OLD.PresetType = 'AP' BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    ASSERT_TRUE(show.db->SQLExecute("DELETE FROM PresetData"));
+    BuildPresetLastImport(show.db);
+    EXPECT_EQ(rows("SELECT PresetType FROM PresetData_LastImport"), QStringList{"AP"});
+    ASSERT_TRUE(show.db->SQLExecute("DROP TRIGGER keep"));
+    EXPECT_EQ(show.db->TransactionDepth(), 0);
+    EXPECT_THROW(BuildPresetLastImport(nullptr), NilObjectException);
 
     // Only an empty snapshot is built again.
-    ASSERT_TRUE(show.db->SQLExecute("DROP TRIGGER refuse"));
+    console("CP", "5", "Red", 1);
     modReconciliation::BuildPresetLastImportIfEmpty(show.db);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData_LastImport"), 2);
+    EXPECT_EQ(rows("SELECT PresetType FROM PresetData_LastImport"), QStringList{"AP"});
     ASSERT_TRUE(show.db->SQLExecute("DELETE FROM PresetData_LastImport"));
     modReconciliation::BuildPresetLastImportIfEmpty(show.db);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData_LastImport"), 3);
+    EXPECT_EQ(rows("SELECT PresetType FROM PresetData_LastImport"), QStringList{"CP"});
 }
 
 // ---- Adding presets ----

@@ -6,79 +6,97 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
+#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QDateTime>
 
 namespace {
 
-[[noreturn]] void fail(const SQLiteDatabase& db, const QString& what)
+QString importDateTime()
 {
-    throw DatabaseException(QStringLiteral("BuildPresetLastImport - ") + what + QStringLiteral(" Error : ") + db.ErrorMessage());
+    const QDateTime now = QDateTime::currentDateTime();
+    return QStringLiteral("%1/%2/%3 %4:%5")
+        .arg(now.date().day())
+        .arg(now.date().month())
+        .arg(now.date().year())
+        .arg(now.time().hour())
+        .arg(now.time().minute());
 }
 
-// Every preset type's snapshot when `presetType` is null, else that type's.
-void buildSnapshot(const std::shared_ptr<SQLiteDatabase>& db, const QString* presetType)
+// A select that fails is logged and reads as no rows.
+RecordSetPtr select(SQLiteDatabase& db, const QString& sql, const QVariantList& values = {})
 {
-    if (!db)
-        throw NilObjectException(QStringLiteral("BuildPresetLastImport"));
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString stamp = QStringLiteral("%1/%2/%3 %4:%5")
-                              .arg(now.date().day())
-                              .arg(now.date().month())
-                              .arg(now.date().year())
-                              .arg(now.time().hour())
-                              .arg(now.time().minute());
-    // The old snapshot goes only together with the new one's arrival: a
-    // failure rolls back to the snapshot as it was (a savepoint inside an
-    // import's own transaction).
+    auto statement = db.Prepare(sql);
+    auto rs = statement ? statement->SQLSelect(values) : nullptr;
+    if (!rs)
+        ShowDBQuery::LogSelectError(db, sql);
+    return ShowDBQuery::HasRows(rs) ? rs : nullptr;
+}
+
+// Deletes the selected snapshot rows one by one in one transaction; a row
+// the show keeps and a commit it refuses are let go.
+void removeRows(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
+{
+    RecordSetPtr rows = select(*db, sql, values);
+    if (!rows)
+        return;
     SQLiteTransaction transaction(db);
-    if (!transaction.Began())
-        fail(*db, QStringLiteral("Begin"));
-    bool removed = false;
-    if (presetType) {
-        auto remove = db->Prepare(QStringLiteral("DELETE FROM PresetData_LastImport WHERE PresetType = ?"));
-        removed = remove && remove->SQLExecute({*presetType});
-    } else {
-        removed = db->SQLExecute(QStringLiteral("DELETE FROM PresetData_LastImport"));
-    }
-    if (!removed)
-        fail(*db, QStringLiteral("Delete"));
-    RecordSetPtr presets;
-    if (presetType) {
-        auto select = db->Prepare(
-            QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData WHERE PresetType = ? GROUP BY PresetID"));
-        presets = select ? select->SQLSelect({*presetType}) : nullptr;
-    } else {
-        const QString sql
-            = QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData GROUP BY PresetType, PresetID");
-        presets = db->SQLSelect(sql);
-        if (!presets)
-            ShowDBQuery::LogSelectError(*db, sql);
-    }
-    if (!presets)
-        fail(*db, QStringLiteral("Select"));
-    auto insert = db->Prepare(QStringLiteral("INSERT INTO PresetData_LastImport (PresetType, PresetID, PresetName, "
-                                             "ImportDateTime) VALUES (?, ?, ?, ?)"));
-    if (!insert)
-        fail(*db, QStringLiteral("Insert"));
+    auto remove = db->Prepare(QStringLiteral("DELETE FROM PresetData_LastImport WHERE rowID = ?"));
+    for (; !rows->AfterLastRow(); rows->MoveNext())
+        if (remove)
+            remove->SQLExecute({qlonglong(rows->IdxField(1)->IntegerValue())});
+    rows->Close();
+    transaction.Commit();
+}
+
+// One snapshot row per preset of `presets`; a row the show refuses is told
+// in the debug log and the others still go in.
+void insertRows(SQLiteDatabase& db, const RecordSetPtr& presets, const QString& stamp)
+{
+    auto insert = db.Prepare(QStringLiteral("INSERT INTO PresetData_LastImport (PresetType, PresetID, PresetName, "
+                                            "ImportDateTime) VALUES (?, ?, ?, ?)"));
     for (; !presets->AfterLastRow(); presets->MoveNext()) {
         const QVariantList values{presets->IdxField(1)->StringValue(), presets->IdxField(2)->StringValue(),
                                   presets->IdxField(3)->StringValue(), stamp};
-        if (!insert->SQLExecute(values))
-            fail(*db, QStringLiteral("Insert"));
+        if (!insert || !insert->SQLExecute(values))
+            DebugLog::write(QStringLiteral("BuildPresetLastImport - Insert Error : ") + db.ErrorMessage());
     }
     presets->Close();
-    if (!transaction.Commit())
-        fail(*db, QStringLiteral("Commit"));
+}
+
+void requireDatabase(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    if (!db)
+        throw NilObjectException(QStringLiteral("BuildPresetLastImport"));
 }
 
 } // namespace
 
-void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db) { buildSnapshot(db, nullptr); }
+void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    requireDatabase(db);
+    const QString stamp = importDateTime();
+    removeRows(db, QStringLiteral("SELECT rowID FROM PresetData_LastImport"), {});
+    // Each insert stands on its own, or in the transaction of the import that runs it.
+    if (RecordSetPtr presets
+        = select(*db, QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData GROUP BY PresetType, PresetID")))
+        insertRows(*db, presets, stamp);
+}
 
 void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db, const QString& presetType)
 {
-    if (!presetType.isEmpty())
-        buildSnapshot(db, &presetType);
+    if (presetType.isEmpty())
+        return;
+    requireDatabase(db);
+    const QString stamp = importDateTime();
+    removeRows(db, QStringLiteral("SELECT rowID FROM PresetData_LastImport WHERE PresetType = ?"), {presetType});
+    RecordSetPtr presets = select(
+        *db, QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData WHERE PresetType = ? GROUP BY PresetID"),
+        {presetType});
+    if (!presets)
+        return;
+    SQLiteTransaction transaction(db);
+    insertRows(*db, presets, stamp);
+    transaction.Commit();
 }

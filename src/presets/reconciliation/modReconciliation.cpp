@@ -619,11 +619,10 @@ void BuildPresetLastImportIfEmpty(const std::shared_ptr<SQLiteDatabase>& db)
         throw NilObjectException(QStringLiteral("modReconciliation.BuildPresetLastImportIfEmpty"));
     const QString sql = QStringLiteral("SELECT rowID FROM PresetData_LastImport LIMIT 1");
     auto rs = db->SQLSelect(sql);
-    if (!rs) {
+    // A select that fails counts as an empty snapshot.
+    if (!rs)
         ShowDBQuery::LogSelectError(*db, sql);
-        throw DatabaseException(QStringLiteral("modReconciliation.BuildPresetLastImportIfEmpty: ") + db->ErrorMessage());
-    }
-    if (rs->RecordCount() > 0)
+    if (rs && rs->RecordCount() > 0)
         return;
     BuildPresetLastImport(db);
 }
