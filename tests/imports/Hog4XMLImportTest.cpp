@@ -5,7 +5,9 @@
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/dlogConsoleImportProgressHog4.h"
 #include "imports/hog/modImportHog4XML.h"
+#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/text/FwText.h"
 #include "support/CaptionFit.h"
 
 #include <QElapsedTimer>
@@ -154,19 +156,59 @@ TEST_F(Hog4Import, WithoutADatabaseOnlyTheErrorLineIsWritten)
     EXPECT_EQ(log(), QStringList{"ERROR: ImportHog4XMLFile recieved a nil database."});
 }
 
-TEST_F(Hog4Import, ARefusedInsertEndsTheImportAndKeepsTheShow)
+// A row or a removal the show refuses is left out (a fixture with its debug
+// line, a removal with its own log line) and the rest of the file is stored.
+TEST_F(Hog4Import, ARefusedWriteIsLeftOutAndTheRestIsStored)
 {
-    sql("INSERT INTO Patch (UUID, Channel) VALUES ('OLD', 7)");
-    const QStringList before = snapshot();
-    sql("CREATE TRIGGER refuse BEFORE INSERT ON Patch WHEN NEW.Channel = 12 BEGIN SELECT RAISE(ABORT, 'no'); END");
-    Hog4ImportContext c = hog();
-    try {
-        modImportHog4XML::ImportHog4XMLFile(c, writeFile("demo.xml", kDemo));
-        ADD_FAILURE() << "no failure raised";
-    } catch (const DatabaseException& e) {
-        EXPECT_EQ(e.message(), "Patch Save Object Error: no");
+    struct Case {
+        const char* what;
+        const char* trigger;
+        QStringList cues;
+        QStringList patch;
+        QStringList debug;
+        const char* logLine;
+    };
+    const QStringList allCues{"1.5", "2", "3", "0"};
+    const QStringList allPatch{"101", "12"};
+    const std::vector<Case> cases = {
+        {"a cue", "BEFORE INSERT ON CueList WHEN NEW.CueNumber = '2'", {"1.5", "3", "0"}, allPatch, {}, nullptr},
+        {"a fixture", "BEFORE INSERT ON Patch WHEN NEW.Channel = 12", allCues, {"101"}, {"Patch Save Object Error: no"}, nullptr},
+        {"every fixture",
+         "BEFORE INSERT ON Patch",
+         allCues,
+         {},
+         {"Patch Save Object Error: no", "Patch Save Object Error: no"},
+         nullptr},
+        {"the old patch's removal",
+         "BEFORE DELETE ON Patch",
+         allCues,
+         {"7", "101", "12"},
+         {},
+         "ERROR Deleting console Patch data - "},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM CueList");
+        sql("DELETE FROM Patch");
+        sql("INSERT INTO Patch (UUID, Channel) VALUES ('OLD', 7)");
+        sql(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'no'); END").arg(QLatin1String(c.trigger)));
+        ImportProgressState state;
+        Hog4ImportContext h = hog();
+        h.progress = &state;
+        ctx.log->TakeText();
+        DebugLog::Capture debug;
+        EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(h, writeFile("demo.xml", kDemo)), Outcome::Stored) << c.what;
+        sql("DROP TRIGGER refuse");
+        EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowID"), c.cues) << c.what;
+        EXPECT_EQ(rows("SELECT Channel FROM Patch ORDER BY rowID"), c.patch) << c.what;
+        EXPECT_EQ(debug.lines().filter("Save Object Error"), c.debug) << c.what;
+        EXPECT_FALSE(state.LogTextSoFar().contains("ERROR")) << c.what;
+        EXPECT_TRUE(state.LogTextSoFar().contains("Import took : ")) << c.what;
+        if (c.logLine) {
+            EXPECT_TRUE(ctx.log->Text().contains(QLatin1String(c.logLine))) << c.what << ctx.log->Text().toStdString();
+        }
+        EXPECT_EQ(rows("SELECT ConsoleDataControlType FROM VersionInfo"), QStringList{"tracking"}) << c.what;
+        EXPECT_EQ(show->TransactionDepth(), 0) << c.what;
     }
-    EXPECT_EQ(snapshot(), before);
 }
 
 class Hog4ProgressDialog : public Hog4Import {
@@ -231,7 +273,20 @@ TEST_F(Hog4ProgressDialog, ARefusedReplaceKeepsTheShowCleanAndItsErrorLine)
     EXPECT_EQ(ctx.log->Text().count("ERROR: XML file is not a Hog4 file."), 2);
 }
 
-TEST_F(Hog4ProgressDialog, AnImportThatRaisesIsRolledBackAndReported)
+TEST_F(Hog4ProgressDialog, ARefusedRowStillEndsAsAStoredImport)
+{
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON Patch WHEN NEW.Channel = 12 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    dlogConsoleImportProgressHog4 dialog(host);
+    dialog.ProcessFile(writeFile("demo.xml", kDemo), ctx, true);
+    EXPECT_TRUE(dialog.Stored());
+    EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"101"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 4);
+    EXPECT_EQ(host.dirty, 1);
+    EXPECT_EQ(host.tracked, 1);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(Hog4ProgressDialog, AnImportThatRaisesIsReported)
 {
     sql("INSERT INTO Patch (Channel) VALUES (5)");
     const QStringList before = snapshot();
@@ -244,11 +299,11 @@ TEST_F(Hog4ProgressDialog, AnImportThatRaisesIsRolledBackAndReported)
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.Stored());
+    // The snapshot comes first, so nothing of the file had been written.
     EXPECT_EQ(snapshot(), before);
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages()[0].contains("snapshot failed"));
-    EXPECT_TRUE(show->SQLExecute("BEGIN"));
-    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+    EXPECT_EQ(prompts.messages(), QStringList{"The Hog4 XML import failed." + fw::EndOfLine() + "snapshot failed"});
+    EXPECT_EQ(host.dirty, 0);
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
 TEST_F(Hog4ProgressDialog, AMissingFileIsToldAndStartsNothing)
@@ -328,9 +383,9 @@ TEST_F(Hog4Import, TheLogTellsEveryStepInOrder)
     EXPECT_EQ(progress.Line3(), "(6) B");
 }
 
-// A stop asked for while the file is read or stored ends the run by raising,
-// and the show keeps what it had, wherever the stop came.
-TEST_F(Hog4Import, AStopAnywhereLeavesTheShowAsItWas)
+// A stop asked for while the file is read ends the run before the show is
+// touched; one asked for while it is stored keeps the rows stored before it.
+TEST_F(Hog4Import, AStopKeepsTheRowsStoredBeforeIt)
 {
     const QString path = writeFile("demo.xml", kDemo);
     int checks = 0;
@@ -340,9 +395,14 @@ TEST_F(Hog4Import, AStopAnywhereLeavesTheShowAsItWas)
         ASSERT_EQ(modImportHog4XML::ImportHog4XMLFile(c, path), Outcome::Stored);
     }
     ASSERT_GT(checks, 2);
+    const QStringList allCues = rows("SELECT CueNumber FROM CueList ORDER BY rowID");
+    const QStringList allPatch = rows("SELECT Channel FROM Patch ORDER BY rowID");
+    sql("DELETE FROM CueList");
+    sql("DELETE FROM Patch");
     sql("INSERT INTO Patch (UUID, Channel) VALUES ('OLD', 7)");
     const QStringList before = snapshot();
-    for (int stopAt : {1, checks / 2, checks}) {
+    int partial = 0;
+    for (int stopAt = 1; stopAt <= checks; ++stopAt) {
         Hog4ImportContext c = hog();
         int seen = 0;
         c.checkpoint = [&] {
@@ -350,9 +410,28 @@ TEST_F(Hog4Import, AStopAnywhereLeavesTheShowAsItWas)
                 throw OrvException(QStringLiteral("stopped"));
         };
         EXPECT_THROW(modImportHog4XML::ImportHog4XMLFile(c, path), OrvException) << stopAt;
-        EXPECT_TRUE(snapshot() == before) << stopAt;
         EXPECT_EQ(show->TransactionDepth(), 0) << stopAt;
+        const QStringList cues = rows("SELECT CueNumber FROM CueList ORDER BY rowID");
+        const QStringList patch = rows("SELECT Channel FROM Patch WHERE UUID IS NOT 'OLD' ORDER BY rowID");
+        // The replace removal comes before the first row.
+        EXPECT_TRUE((cues.isEmpty() && patch.isEmpty()) || count("SELECT COUNT(*) FROM Patch WHERE UUID = 'OLD'") == 0) << stopAt;
+        if (stopAt == 1) {
+            EXPECT_TRUE(snapshot() == before);
+        } else if (stopAt == checks) {
+            EXPECT_EQ(cues, allCues);
+            EXPECT_EQ(patch, allPatch);
+        }
+        // What is stored is the file's rows up to the stop, in order, nothing after it.
+        EXPECT_EQ(cues, allCues.mid(0, cues.size())) << stopAt;
+        EXPECT_EQ(patch, allPatch.mid(0, patch.size())) << stopAt;
+        EXPECT_TRUE(patch.isEmpty() || cues == allCues) << stopAt;
+        if (!cues.isEmpty() && patch.size() < allPatch.size())
+            ++partial;
+        sql("DELETE FROM CueList");
+        sql("DELETE FROM Patch");
+        sql("INSERT INTO Patch (UUID, Channel) VALUES ('OLD', 7)");
     }
+    EXPECT_GT(partial, 0);
 }
 
 // A file that goes wrong only after its cues (cut short, or with more after

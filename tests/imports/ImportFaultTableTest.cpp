@@ -6,8 +6,6 @@
 #include "imports/CCueListImportOptions.h"
 #include "imports/cuetext/thrdImportCueListCSV.h"
 #include "imports/hog/Hog2CueListImporter.h"
-#include "imports/hog/Hog4ImportContext.h"
-#include "imports/hog/thrdImportHog4XML.h"
 #include "platform/runtime/OrvException.h"
 #include "presets/data/PresetLastImport.h"
 
@@ -142,33 +140,6 @@ Importer hog2()
             }};
 }
 
-Importer hog4()
-{
-    return {"Hog4",
-            {"INSERT INTO Patch (UUID, Channel, Name) VALUES ('A1', 1, 'old a'), ('A2', 2, 'old b')",
-             "INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('C1', '(1) Main', '1')"},
-            "Patch",
-            "Patch",
-            "DELETE",
-            [](ImportFaults& t, int rows) {
-                QByteArray fixtures;
-                for (int i = 1; i <= rows; ++i)
-                    fixtures += "<Fixture product=\"Spot 700 of a long name\" number=\"" + QByteArray::number(i)
-                                + "\" note=\"Upstage truss\"><Patch universe=\"1\" address=\"" + QByteArray::number(i)
-                                + "\"/></Fixture>";
-                Hog4ImportContext c;
-                c.doc = t.Context();
-                c.progress = &t.state;
-                c.replace = true;
-                thrdImportHog4XML thread;
-                EXPECT_TRUE(thread.ProcessFile(
-                    t.File("show.xml", "<Hog><Show name=\"S\"><Schedule>" + fixtures + "</Schedule></Show></Hog>"), c));
-                EXPECT_TRUE(thread.Wait(120000));
-                return Outcome{thread.IsThreadFinished() && thread.Outcome() == modImportHog4XML::Outcome::Stored,
-                               thread.ErrorMessage() + t.Shown()};
-            }};
-}
-
 Importer cueText()
 {
     // The cue text import adds cues and rewrites the ones the show holds.
@@ -196,7 +167,7 @@ Importer cueText()
 const std::vector<Importer>& importers()
 {
     // The grandMA1 and grandMA2 threads log a refused write and go on (GrandMARefusedWritesTest).
-    static const std::vector<Importer> all{hog2(), hog4(), cueText()};
+    static const std::vector<Importer> all{hog2(), cueText()};
     return all;
 }
 

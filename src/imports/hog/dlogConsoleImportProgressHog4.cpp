@@ -102,8 +102,7 @@ void dlogConsoleImportProgressHog4::CheckThread()
     mImportThread.reset();
     accept();
     if (failed)
-        Prompts::instance().MsgBox(QStringLiteral("The Hog4 XML import failed and nothing was imported.") + fw::EndOfLine()
-                                   + error);
+        Prompts::instance().MsgBox(QStringLiteral("The Hog4 XML import failed.") + fw::EndOfLine() + error);
 }
 
 void dlogConsoleImportProgressHog4::handOverLog()

@@ -5,12 +5,10 @@
 #include "common/text/modTextTimeUtils.h"
 #include "cues/CCueList_Cue.h"
 #include "db/SQLiteDatabase.h"
-#include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
 #include "common/progress/ImportProgressState.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "platform/text/FwText.h"
-#include "platform/runtime/OrvException.h"
 #include "records/console/CConsolePatch.h"
 
 #include <QElapsedTimer>
@@ -394,9 +392,8 @@ void saveCue(Hog4ImportContext& ctx, const CueValues& values)
     cue.Block = values.block;
     cue.Assert = values.assert;
     cue.MIB = values.mib;
+    // A cue the show refuses is left out without a word, and the next one follows.
     cue.Save();
-    if (cue.Error())
-        throw DatabaseException(QStringLiteral("Cue Save Object Error: ") + cue.ErrorMessage());
 }
 
 void savePatch(Hog4ImportContext& ctx, const PatchValues& values)
@@ -418,10 +415,9 @@ void savePatch(Hog4ImportContext& ctx, const PatchValues& values)
     patch.IntensityDMXAddress = values.intensityAddress;
     patch.IntensityHost = values.intensityHost;
     patch.Save();
-    if (patch.Error()) {
+    // A fixture the show refuses is told in the debug log only, and the next one follows.
+    if (patch.Error())
         modAppGlobals::WriteDebugLog(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
-        throw DatabaseException(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
-    }
 }
 
 // Takes the steps the reading pass found, in order, writing the rows.
@@ -494,7 +490,8 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
     LogText(ctx, ctx.replace ? QStringLiteral("Replace Import Mode.") : QStringLiteral("Merge Import Mode"));
     setLine(ctx, 2, QStringLiteral("Loading XML File..."));
 
-    // Everything is checked before the show is touched: a refused file leaves it as it was.
+    // Everything is checked before the show is touched, so a replace import
+    // never removes the show's console data for a file it then refuses.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         modAppGlobals::WriteDebugLog(QStringLiteral("An Exception occured reading the xml file."));
@@ -511,33 +508,22 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
         return Outcome::Refused;
     }
 
-    SQLiteTransaction transaction(ctx.doc.db);
-    if (!transaction.Began())
-        throw DatabaseException(ctx.doc.db->ErrorMessage(), int(ctx.doc.db->ErrorCode()));
-    // A row the show refuses raises: the guard takes the whole file back.
-    const QString notStored = QStringLiteral("Hog4 xml import not stored - ");
+    // Each row is stored on its own: a row the show refuses is left out, the
+    // others still go in, and a failure raised midway keeps the rows before it.
     if (ctx.replace) {
         if (ctx.doc.buildPresetLastImport)
             ctx.doc.buildPresetLastImport(ctx.doc.db);
-        ConsoleDataOps::RequireTransaction(transaction, ctx.doc, notStored);
-        QString error;
-        if (!ConsoleDataOps::DeleteAllConsoleCueDataChecked(ctx.doc, error)
-            || !ConsoleDataOps::DeleteAllConsolePresetDataChecked(ctx.doc, error)
-            || !ConsoleDataOps::DeleteAllConsolePatchDataChecked(ctx.doc, error))
-            throw DatabaseException(notStored + error);
+        // A removal the show refuses is told by its own line, and the import goes on.
+        ConsoleDataOps::DeleteAllConsoleCueData(ctx.doc);
+        ConsoleDataOps::DeleteAllConsolePresetData(ctx.doc);
+        ConsoleDataOps::DeleteAllConsolePatchData(ctx.doc);
     }
     ConsoleDataOps::SetConsoleControlType(ctx.doc, QStringLiteral("tracking"));
-    ConsoleDataOps::RequireTransaction(transaction, ctx.doc, notStored);
     LogText(ctx, QStringLiteral("XML Nodes in file."));
     for (const QString& node : found.rootChildren)
         LogText(ctx, QStringLiteral("Node: ") + node);
     LogText(ctx, kSeparator);
     store(ctx, found);
-
-    if (!transaction.Commit()) {
-        LogError(ctx, QStringLiteral("Hog4 xml import not stored - ") + ctx.doc.db->ErrorMessage());
-        return Outcome::CommitRefused;
-    }
     logDuration(ctx, clock);
     return Outcome::Stored;
 }

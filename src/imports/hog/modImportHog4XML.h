@@ -9,18 +9,20 @@ struct Hog4ImportContext;
 // The import of a Hog 4 XML show export into the open show: its cue lists
 // into CueList, its fixture schedule into Patch. The file is read once, from
 // disk in pieces, and checked (well-formed, possibly after control bytes are
-// stripped, root element Hog) before the show is touched; that pass keeps
+// stripped, root element Hog) before the show is touched, so a replace import
+// of a file it refuses never removes the show's console data; that pass keeps
 // only the rows and steps of the import (never a cue's cue data), which are
-// then taken in order inside one transaction guard together with the replace
-// deletions, the preset snapshot and the control type, so a refused or failed
-// file leaves the show as it was. Notes go to the context's progress log
-// ("ERROR: " lines for a file it refused); a row or a removal the show
-// refuses, a transaction SQLite ended by itself and every other failure raise
-// to the caller, the guard rolling back. Runs on the import's worker thread;
-// touches no window.
+// then taken in order: the preset snapshot and the replace removals, the
+// control type, the rows. Each row is stored on its own: a cue the show
+// refuses is left out, a refused fixture gets a debug-log line, and the
+// others still go in; a removal or control type the show refuses is told by
+// its own operation and the import goes on. Notes go to the context's
+// progress log ("ERROR: " lines for a file it refused); a failure raised
+// midway (a stop) goes to the caller and keeps the rows stored before it.
+// Runs on the import's worker thread; touches no window.
 namespace modImportHog4XML {
 
-enum class Outcome { NilDatabase, NoFile, Refused, Stored, CommitRefused };
+enum class Outcome { NilDatabase, NoFile, Refused, Stored };
 
 Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path);
 
