@@ -4,6 +4,7 @@
 #include "db/IShowDBProvider.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -24,6 +25,14 @@ std::shared_ptr<SQLiteDatabase> requireShowDB()
     if (!db)
         throw NilObjectException(QStringLiteral("The show document holds no database connection"));
     return db;
+}
+
+void reportCommitError(const SQLiteDatabase& db, bool showError)
+{
+    const QString message = db.ErrorMessage();
+    if (showError)
+        Prompts::instance().MsgBox(message);
+    log(QStringLiteral("Database Commit Error : ") + message);
 }
 
 } // namespace
@@ -68,10 +77,15 @@ bool CommitShowDBTransaction(bool showError)
     auto db = requireShowDB();
     if (db->Commit())
         return true;
-    const QString message = db->ErrorMessage();
-    if (showError)
-        Prompts::instance().MsgBox(message);
-    log(QStringLiteral("Database Commit Error : ") + message);
+    reportCommitError(*db, showError);
+    return false;
+}
+
+bool CommitShowDBTransaction(SQLiteTransaction& transaction, const SQLiteDatabase& db, bool showError)
+{
+    if (transaction.Commit())
+        return true;
+    reportCommitError(db, showError);
     return false;
 }
 

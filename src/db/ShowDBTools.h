@@ -7,6 +7,7 @@
 class IShowDBProvider;
 class RecordSet;
 class SQLiteDatabase;
+class SQLiteTransaction;
 
 // How the whole program reaches the open show's database.
 namespace ShowDBTools {
@@ -30,6 +31,10 @@ bool BeginShowDBTransaction();
 // Commits the innermost level; a failure is always logged and returned, and shown in a
 // message box first when showError is True. No open transaction: success.
 bool CommitShowDBTransaction(bool showError);
+// The same for a guard's level on any connection: a failure is logged and
+// returned (shown first when showError is True), and the guard then rolls
+// the level back, so no transaction is left open after it.
+bool CommitShowDBTransaction(SQLiteTransaction& transaction, const SQLiteDatabase& db, bool showError);
 
 // Empties one of the fixed show tables. False with the reason in errorText otherwise.
 bool DeleteDBTableData(const QString& tableName, QString& errorText);

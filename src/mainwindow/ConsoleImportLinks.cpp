@@ -67,11 +67,8 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
     LogHandOver handOver{window, *ctx.log};
     try {
         Hog2CueListImporter importer(ctx, hog2Progress());
-        const Hog2CueListImporter::Outcome outcome = importer.Import(path, args.value(1).toBool());
-        if (outcome == Hog2CueListImporter::Outcome::NoFile)
+        if (importer.Import(path) == Hog2CueListImporter::Outcome::NoFile)
             return {};
-        if (outcome != Hog2CueListImporter::Outcome::Stored)
-            return false;
         // Whatever console the show held before, its data are Whole Hog 2's
         // now; the window holds that before the tracking pass asks it.
         window.SetConsoleDataFormat(2);
@@ -86,9 +83,9 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
     return true;
 }
 
-// The Whole Hog 2 command's run (arguments: path, sequence, replace): the
-// user numbers of the file's channels, then, on Done, the cue list import.
-// False when no cue import ran.
+// The Whole Hog 2 command's run (argument: path): the user numbers of the
+// file's channels, then, on Done, the cue list import. False when no cue
+// import ran.
 QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
 {
     const QString path = args.value(0).toString();
@@ -130,7 +127,7 @@ QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
             },
             [&] {
                 window.TakeImportLog(*ctx.log);
-                stored = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), window, {path, args.value(2)});
+                stored = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), window, {path});
             });
     } catch (const IOException& e) {
         Prompts::instance().MsgBox(e.message());

@@ -1,11 +1,10 @@
 #pragma once
 
 // Hooks the console imports that run on the main window into its dialog table:
-// "ImportHog2CueList" (arguments: the file's path and whether the sequence is
-// replaced) imports the Whole Hog 2 cue list into the window's show, hands the
-// import's log to the window and, when the import stored its data, starts the
-// tracking rebuild and marks the show changed; it answers true then, false for
-// an import that ran and stored nothing, and nothing without a file. The Whole Hog 2
+// "ImportHog2CueList" (argument: the file's path) imports the Whole Hog 2 cue
+// list into the window's show, hands the import's log to the window and, when
+// the import has run to its end, starts the tracking rebuild and marks the
+// show changed; it answers true then, and nothing without a file. The Whole Hog 2
 // command's run "ImportConsoleDataWholeHog2" is installed only where no other
 // is: it hands the file to the cue list import. Installing twice changes
 // nothing. "dlogManageConsoleData" shows the console data manager over the

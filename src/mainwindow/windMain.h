@@ -589,9 +589,8 @@ public:
     void RefreshConsoleDataViews(bool showProgress);
     // Stores the last imported console file's name in ProductionInfo.
     void SetProductionInfoLastImportedFileName(const QString& fileName);
-    // Imports one Whole Hog 2 cue list text file; with `replaceSequence` the
-    // file's sequence is replaced in the import's own transaction.
-    void ImportHog2CueList(const FolderItem& file, bool replaceSequence = false);
+    // Imports one Whole Hog 2 cue list text file.
+    void ImportHog2CueList(const FolderItem& file);
 
     // Each empties its show tables in order and writes one import log line
     // per table; a failed table does not stop the next.

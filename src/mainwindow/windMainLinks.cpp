@@ -14,6 +14,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "db/ShowDBTools.h"
 #include "db/ShowDBQuery.h"
 #include "cues/CCueList_Cue.h"
 #include "devices/CRemoteLinksController.h"
@@ -31,6 +33,25 @@
 #include <QFileInfo>
 
 namespace {
+
+// Deletes the sequence's rows of `table` one after another in a transaction
+// of their own, committed before anything is imported; a commit the show
+// refuses is shown and logged, and the caller goes on.
+void deleteSequenceRows(const std::shared_ptr<SQLiteDatabase>& db, const QString& table, const QString& sequence)
+{
+    const QString quoted = SQLiteDatabase::QuoteIdentifier(table);
+    auto select = db->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted + QStringLiteral(" WHERE SequenceID = ?"));
+    auto rows = select ? select->SQLSelect({sequence}) : nullptr;
+    if (!rows || rows->RecordCount() == 0)
+        return;
+    SQLiteTransaction transaction(db);
+    auto remove = db->Prepare(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE rowID = ?"));
+    for (; !rows->AfterLastRow(); rows->MoveNext())
+        if (remove)
+            remove->SQLExecute({qlonglong(rows->IdxField(1)->IntegerValue())});
+    rows->Close();
+    ShowDBTools::CommitShowDBTransaction(transaction, *db, true);
+}
 
 // The index of the first loaded script of that trigger kind that `matches`
 // accepts, or -1; none while the application's triggers are off.
@@ -324,7 +345,6 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
     if (at >= 0)
         sequence.remove(at, 4);
 
-    bool replaceExisting = false;
     if (showDB) {
         auto stmt = showDB->Prepare(QStringLiteral("SELECT SequenceID FROM CueList WHERE SequenceID = ?"));
         auto rows = stmt ? stmt->SQLSelect({sequence}) : nullptr;
@@ -333,17 +353,16 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
                 RefreshConsoleDataViews(false);
                 return;
             }
-            replaceExisting = true;
+            // The old rows go first, committed on their own: they stay gone
+            // whether or not the import then runs.
+            deleteSequenceRows(showDB, QStringLiteral("CueList"), sequence);
+            deleteSequenceRows(showDB, QStringLiteral("CueData"), sequence);
         }
         if (rows)
             rows->Close();
     }
 
-    // The import removes the old rows of the sequence itself, in the same
-    // transaction as it writes the new ones, so a declined or failed import
-    // never leaves the show without the sequence.
-    const QVariant answer
-        = MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path, sequence, replaceExisting});
+    const QVariant answer = MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path});
     if (answer.isValid()) {
         BuildSequenceArray();
         // A stored cue list made the show a Whole Hog 2 show (format 2,

@@ -375,9 +375,9 @@ void windMain::SetProductionInfoLastImportedFileName(const QString& fileName)
     runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SetProductionInfoLastImportedFileName(ctx, fileName); });
 }
 
-void windMain::ImportHog2CueList(const FolderItem& file, bool replaceSequence)
+void windMain::ImportHog2CueList(const FolderItem& file)
 {
-    MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *this, {file.NativePath(), replaceSequence});
+    MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *this, {file.NativePath()});
 }
 
 // ---- Deleting show data ----

@@ -1,5 +1,6 @@
 #include "ShowFixture.h"
 
+#include "imports/IImportProgress.h"
 #include "imports/hog/Hog2CueListImporter.h"
 #include "platform/runtime/OrvException.h"
 
@@ -31,10 +32,10 @@ protected:
                 .arg(typeChannel)
                 .arg(type));
     }
-    Outcome import(const QString& name, const QByteArray& bytes, bool replace = false)
+    Outcome import(const QString& name, const QByteArray& bytes)
     {
         Hog2CueListImporter importer(ctx);
-        return importer.Import(writeFile(name, bytes), replace);
+        return importer.Import(writeFile(name, bytes));
     }
     QStringList logLines() const { return ctx.log->Text().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
     QStringList cueData(const QString& columns = QStringLiteral("SequenceID, Channel, FixtureName, CueNumber, "
@@ -186,58 +187,71 @@ TEST_F(Hog2Import, UnassignedChannelsStoreNothing)
     EXPECT_TRUE(ctx.log->Text().contains("Channel : 4(0) Type: Wash A - Cues : 0 Parameters : 2"));
 }
 
-TEST_F(Hog2Import, RefusedRowsAskOnceAndAbortLeavesTheShowAsItWas)
-{
-    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Show', '9')");
-    const QStringList before = snapshot();
-    sql("ALTER TABLE CueData RENAME TO CueDataAway");
-    prompts.answerDialog(Prompts::Button::Cancel);
-    ASSERT_EQ(import("Show.txt", kShow + "Wash A\n,5,Intensity,1,2,3,4\n"), Outcome::Aborted);
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_EQ(prompts.lastDialog().cancelCaption, QStringLiteral("Abort"));
-    EXPECT_TRUE(prompts.lastDialog().message.contains("no such table")) << prompts.lastDialog().message.toStdString();
-    sql("ALTER TABLE CueDataAway RENAME TO CueData");
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(show->TransactionDepth(), 0);
-}
-
-TEST_F(Hog2Import, AReplaceThatFailsAfterItsRemovalsLeavesTheShowAsItWas)
-{
-    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Show', '9')");
-    const QStringList before = snapshot();
-    // The sequence's CueList rows go first; the CueData removal then fails,
-    // which the user is told as a refusal of the show, not a program fault.
-    sql("ALTER TABLE CueData RENAME TO CueDataAway");
-    EXPECT_EQ(import("Show.txt", kShow, true), Outcome::Refused);
-    EXPECT_TRUE(ctx.log->Text().contains("ERROR - Whole Hog 2 Cue List import not stored: no such table: CueData"))
-        << ctx.log->Text().toStdString();
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith("Unable to store the Whole Hog 2 Cue List import."));
-    sql("ALTER TABLE CueDataAway RENAME TO CueData");
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(show->TransactionDepth(), 0);
-}
-
-TEST_F(Hog2Import, ContinuingPastRefusedRowsCountsOnlyStoredOnes)
+// Each refused row is one message box with the database's message alone; it
+// still counts among the channel's cues, and every other row is stored.
+TEST_F(Hog2Import, ARefusedRowIsShownAndTheImportGoesOn)
 {
     sql("CREATE TRIGGER refuseCue2 BEFORE INSERT ON CueData WHEN NEW.CueNumber = '2' "
         "BEGIN SELECT RAISE(ABORT, 'cue 2 refused'); END");
-    prompts.answerDialog(Prompts::Button::Action);
+    sql("CREATE TRIGGER refuseList3 BEFORE INSERT ON CueList WHEN NEW.CueNumber = '3' "
+        "BEGIN SELECT RAISE(ABORT, 'list 3 refused'); END");
     ASSERT_EQ(import("Show.txt", kShow), Outcome::Stored);
-    EXPECT_EQ(prompts.messages(), QStringList{"cue 2 refused"});
-    EXPECT_EQ(cueData("CueNumber"), (QStringList{"1", "3"}));
-    EXPECT_TRUE(ctx.log->Text().contains("Cues : 2 Parameters : 2"));
+    EXPECT_EQ(prompts.messages(), (QStringList{"cue 2 refused", "list 3 refused"}));
+    EXPECT_EQ(cueData("CueNumber, DimmerLevelTracked"), (QStringList{"1|100", "3|0"}));
+    EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowID"), (QStringList{"1", "2", "4"}));
+    EXPECT_TRUE(ctx.log->Text().contains("Channel : 4(20) Type: Wash A - Cues : 3 Parameters : 2"));
+    EXPECT_TRUE(ctx.log->Text().contains("Cue List has : 4 - Cues"));
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show.txt"});
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(Hog2Import, ReplaceRemovesOnlyItsOwnSequence)
+TEST_F(Hog2Import, ATableTheShowCannotWriteGivesOneMessagePerRow)
+{
+    sql("ALTER TABLE CueData RENAME TO CueDataAway");
+    ASSERT_EQ(import("Show.txt", kShow), Outcome::Stored);
+    sql("ALTER TABLE CueDataAway RENAME TO CueData");
+    ASSERT_EQ(prompts.messages().size(), 3);
+    for (const QString& message : prompts.messages())
+        EXPECT_EQ(message, "no such table: CueData");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 4);
+}
+
+// The import neither begins nor rolls back a transaction: a failure midway
+// keeps the rows stored before it and leaves under the import's name.
+TEST_F(Hog2Import, AFailureMidwayKeepsTheRowsStoredBeforeIt)
+{
+    struct FailsAtTheEnd : IImportProgress {
+        void SetLine3(const QString& text) override
+        {
+            if (text == QLatin1String("Adding to database."))
+                throw NilObjectException(QStringLiteral("progress gone"));
+        }
+    } progress;
+    userNumber(5, "Wash A", 21);
+    userNumber(6, "Wash A", 22);
+    const QByteArray file = kShow + ",5,Intensity,1,2\n,6,Intensity,3\n";
+    Hog2CueListImporter importer(ctx, &progress);
+    try {
+        importer.Import(writeFile("Show.txt", file));
+        ADD_FAILURE() << "no failure raised";
+    } catch (const OrvException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("windMain.ImportHog2CueList"));
+        EXPECT_EQ(e.kind(), OrvException::Kind::NilObject);
+    }
+    EXPECT_EQ(cueData("Channel, CueNumber"), (QStringList{"20|1", "20|2", "20|3", "21|1", "21|2"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ProductionInfo"), 0);
+    EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
+TEST_F(Hog2Import, ASequenceImportedAgainIsAddedASecondTime)
 {
     ASSERT_EQ(import("12.txt", kShow), Outcome::Stored);
-    ASSERT_EQ(import("13.txt", kShow), Outcome::Stored);
-    ASSERT_EQ(import("12.txt", kShow, true), Outcome::Stored);
-    EXPECT_EQ(rows("SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID ORDER BY SequenceID"),
-              (QStringList{"12|4", "13|4"}));
-    EXPECT_EQ(rows("SELECT SequenceID, COUNT(*) FROM CueData GROUP BY SequenceID ORDER BY SequenceID"),
-              (QStringList{"12|3", "13|3"}));
+    ASSERT_EQ(import("12.txt", kShow), Outcome::Stored);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '12'"), 8);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT UUID) FROM CueList"), 8);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData WHERE SequenceID = '12'"), 6);
 }
 
 TEST_F(Hog2Import, NoFileDoesNothingAndAnUnreadableFileFailsUnderTheImportsName)
@@ -252,21 +266,6 @@ TEST_F(Hog2Import, NoFileDoesNothingAndAnUnreadableFileFailsUnderTheImportsName)
         EXPECT_EQ(e.message(), QStringLiteral("windMain.ImportHog2CueList"));
         EXPECT_EQ(e.kind(), OrvException::Kind::IO);
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ProductionInfo"), 0);
-}
-
-TEST_F(Hog2Import, ARefusedCommitIsReportedAndNothingIsStored)
-{
-    sql("CREATE TABLE Parent (id INTEGER PRIMARY KEY)");
-    sql("CREATE TABLE Child (parent INTEGER REFERENCES Parent(id) DEFERRABLE INITIALLY DEFERRED)");
-    sql("PRAGMA foreign_keys = ON");
-    sql("CREATE TRIGGER orphan AFTER INSERT ON CueList WHEN NEW.CueNumber = '1' "
-        "BEGIN INSERT INTO Child VALUES (99); END");
-    ASSERT_EQ(import("Show.txt", kShow), Outcome::CommitRefused);
-    EXPECT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().value(0).startsWith("Unable to store the Whole Hog 2 Cue List import."));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ProductionInfo"), 0);
 }
 

@@ -98,17 +98,18 @@ TEST_F(ConsoleImportLinksTest, AFailedImportKeepsItsLogAndLeavesTheShowUnchanged
     EXPECT_NE(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("gone.txt"));
 }
 
-TEST_F(ConsoleImportLinksTest, AnAbortedImportAnswersFalseAndAMissingPathNothing)
+TEST_F(ConsoleImportLinksTest, RefusedRowsAreShownAndTheRestIsStoredAndAMissingPathAnswersNothing)
 {
+    window->SetContentsChanged(false);
     sql("ALTER TABLE CueData RENAME TO CueDataAway");
-    prompts.answerDialog(Prompts::Button::Cancel);
-    const QVariant answer
-        = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {file("Show.txt", kShow), false});
-    EXPECT_TRUE(answer.isValid());
-    EXPECT_FALSE(answer.toBool());
-    EXPECT_FALSE(window->ContentsChanged());
-    EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
-    EXPECT_FALSE(MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {QString(), false}).isValid());
+    const QVariant answer = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {file("Show.txt", kShow)});
+    sql("ALTER TABLE CueDataAway RENAME TO CueData");
+    EXPECT_TRUE(answer.toBool());
+    EXPECT_EQ(prompts.messages(), QStringList(3, QStringLiteral("no such table: CueData")));
+    EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("4"));
+    EXPECT_EQ(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("Show.txt"));
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_FALSE(MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {QString()}).isValid());
 }
 
 // ---- The menu actions around a console import ----
@@ -224,17 +225,26 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesOnlyItsOwnSequenceAndMarksTheSho
     windImportLog::ImplicitInstance()->close();
 }
 
-TEST_F(ConsoleImportLinksTest, AWholeHog2ImportThatStoredNothingLeavesTheFormat)
+// The replaced sequence's rows are removed before the user numbers come up,
+// so they stay removed when the user leaves that dialog without Done.
+TEST_F(ConsoleImportLinksTest, AReplacedSequenceStaysRemovedWhenTheUserNumbersAreCancelled)
 {
-    window->SetConsoleDataFormat(3);
-    sql("ALTER TABLE CueData RENAME TO CueDataAway");
     prompts.answerFile(file("12.txt", kShow));
-    prompts.answerDialog(Prompts::Button::Cancel); // Abort at the refused rows
     confirmUserNumbers();
     window->Menu_ImportConsoleDataWholeHog2();
-    EXPECT_EQ(window->GetConsoleDataFormat(), 3);
-    EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"), QStringLiteral("3"));
-    EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
+    prompts.answerFile(file("13.txt", kShow));
+    confirmUserNumbers();
+    window->Menu_ImportConsoleDataWholeHog2();
+    prompts.answerFile(file("12.txt", kShow));
+    prompts.answerDialog(Prompts::Button::Action);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<dlogHog2UserNumbers*>(w); dialog && dialog->isVisible())
+                dialog->pushCancel->click();
+    });
+    window->Menu_ImportConsoleDataWholeHog2();
+    EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID)"), (QStringList{"13", "4"}));
+    EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueData GROUP BY SequenceID)"), (QStringList{"13", "3"}));
     EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
     windImportLog::ImplicitInstance()->close();
 }

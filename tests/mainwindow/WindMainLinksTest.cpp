@@ -628,26 +628,52 @@ TEST_F(WindMainLinks, AnEosImportThatDidNotRunLeavesTheShowAsItWas)
 TEST_F(WindMainLinks, WholeHog2SequenceIsNamedAfterTheFile)
 {
     record(QStringLiteral("ImportConsoleDataWholeHog2"));
-    for (const char* file : {"/tmp/12.TXT", "/tmp/12.txt", "/tmp/Show.TXT.bak", "/tmp/Act 1", "/tmp/it's.TXT"}) {
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('12', '1'), ('Show.bak', '1'), "
+                                    "('Act 1', '1'), ('it''s', '1')")));
+    const QList<std::pair<const char*, const char*>> files = {{"/tmp/12.TXT", "12"},
+                                                              {"/tmp/12.txt", "12"},
+                                                              {"/tmp/Show.TXT.bak", "Show.bak"},
+                                                              {"/tmp/Act 1", "Act 1"},
+                                                              {"/tmp/it's.TXT", "it's"}};
+    for (const auto& [file, sequence] : files) {
         prompts.answerFile(QString::fromLatin1(file));
+        prompts.answerDialog(Prompts::Button::Cancel);
         window->Menu_ImportConsoleDataWholeHog2();
+        EXPECT_EQ(prompts.lastDialog().message, QStringLiteral("Sequence '") + QString::fromLatin1(sequence)
+                                                    + QStringLiteral("' is already in the database. It will be replaced "
+                                                                     "with this import."))
+            << file;
     }
-    EXPECT_EQ(opened,
-              (QStringList{"ImportConsoleDataWholeHog2|/tmp/12.TXT|12|false", "ImportConsoleDataWholeHog2|/tmp/12.txt|12|false",
-                           "ImportConsoleDataWholeHog2|/tmp/Show.TXT.bak|Show.bak|false",
-                           "ImportConsoleDataWholeHog2|/tmp/Act 1|Act 1|false",
-                           "ImportConsoleDataWholeHog2|/tmp/it's.TXT|it's|false"}));
+    EXPECT_TRUE(opened.isEmpty());
+    prompts.answerFile(QStringLiteral("/tmp/New.TXT"));
+    window->Menu_ImportConsoleDataWholeHog2();
+    EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/New.TXT"});
     EXPECT_EQ(prompts.shown().first().text, QStringLiteral("Select a Whole Hog 2 .TXT file"));
     // Without an answer from the import nothing about the show changes.
     EXPECT_EQ(window->GetConsoleDataFormat(), 0);
 }
 
-TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesNothingItself)
+// OK removes the sequence's cue list and cue data rows, each table in a
+// transaction of its own committed before the import runs, so they stay gone
+// whatever the import then does; a commit the show refuses is shown and the
+// import still runs.
+TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesItsRowsFirst)
 {
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('12', '1'), ('12', '2'), ('13', '1')")));
+    const QString seed
+        = QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('12', '1'), ('12', '2'), ('13', '1');"
+                         "INSERT INTO CueData (SequenceID, CueNumber, Channel) VALUES ('12', '1', 1), ('13', '1', 1)");
+    ASSERT_TRUE(exec(seed));
     window->SetConsoleDataFormat(3);
     record(QStringLiteral("ImportConsoleDataWholeHog2"), true);
     windImportLog::ImplicitInstance()->close();
+    auto sequences = [this](const char* table) {
+        QStringList out;
+        auto rs = window->ShowDB()->SQLSelect(QStringLiteral("SELECT SequenceID FROM ") + QString::fromLatin1(table)
+                                              + QStringLiteral(" ORDER BY rowID"));
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue();
+        return out;
+    };
 
     prompts.answerFile(QStringLiteral("/tmp/12.TXT"));
     prompts.answerDialog(Prompts::Button::Cancel);
@@ -656,21 +682,44 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesNothingItse
     EXPECT_EQ(prompts.lastDialog().message,
               QStringLiteral("Sequence '12' is already in the database. It will be replaced with this import."));
     EXPECT_EQ(prompts.lastDialog().explanation, QStringLiteral("Cue info/photos will not be affected."));
+    EXPECT_EQ(sequences("CueList"), (QStringList{"12", "12", "13"}));
     EXPECT_EQ(window->GetConsoleDataFormat(), 3);
     EXPECT_FALSE(windImportLog::ImplicitInstance()->isVisible());
 
     prompts.answerFile(QStringLiteral("/tmp/12.TXT"));
     prompts.answerDialog(Prompts::Button::Action);
     window->Menu_ImportConsoleDataWholeHog2();
-    EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/12.TXT|12|true"});
-    auto rows = window->ShowDB()->SQLSelect(QStringLiteral("SELECT * FROM CueList"));
-    ASSERT_TRUE(rows);
-    EXPECT_EQ(rows->RecordCount(), 3);
+    EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/12.TXT"});
+    EXPECT_EQ(sequences("CueList"), QStringList{"13"});
+    EXPECT_EQ(sequences("CueData"), QStringList{"13"});
+    EXPECT_EQ(window->ShowDB()->TransactionDepth(), 0);
     // The stand-in import stored nothing of its own: the cue list import marks
     // the show, not the menu action.
     EXPECT_EQ(window->GetConsoleDataFormat(), 3);
     // The import's log is shown in the import log window.
     EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
+    windImportLog::ImplicitInstance()->close();
+
+    // A removal whose commit the show refuses keeps its rows, tells the reason and goes on.
+    ASSERT_TRUE(exec(seed));
+    ASSERT_TRUE(exec(QStringLiteral("CREATE TABLE Parent (id INTEGER PRIMARY KEY);"
+                                    "CREATE TABLE Child (parent INTEGER REFERENCES Parent(id) DEFERRABLE INITIALLY DEFERRED);"
+                                    "PRAGMA foreign_keys = ON;"
+                                    "CREATE TRIGGER orphan AFTER DELETE ON CueList BEGIN INSERT INTO Child VALUES (99); END")));
+    opened.clear();
+    prompts.clear();
+    DebugLog::Capture debug;
+    prompts.answerFile(QStringLiteral("/tmp/12.TXT"));
+    prompts.answerDialog(Prompts::Button::Action);
+    window->Menu_ImportConsoleDataWholeHog2();
+    EXPECT_EQ(prompts.messages(), (QStringList{"Sequence '12' is already in the database. It will be replaced with this "
+                                               "import.",
+                                               "FOREIGN KEY constraint failed"}));
+    EXPECT_TRUE(debug.contains("Database Commit Error : FOREIGN KEY constraint failed"));
+    EXPECT_EQ(sequences("CueList"), (QStringList{"13", "12", "12", "13"}));
+    EXPECT_EQ(sequences("CueData"), (QStringList{"13", "13"}));
+    EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/12.TXT"});
+    EXPECT_EQ(window->ShowDB()->TransactionDepth(), 0);
     windImportLog::ImplicitInstance()->close();
 }
 

@@ -6,7 +6,6 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
@@ -23,17 +22,6 @@
 namespace {
 
 const QString kFailureName = QStringLiteral("windMain.ImportHog2CueList");
-
-// Raised by the user's Abort at a refused row; the transaction guard undoes
-// everything on the way out.
-struct AbortImport {};
-
-// Raised when the show refused what the import cannot go on without (the
-// removal of the sequence it replaces, or its transaction, which SQLite ends
-// by itself on a full disk); the guard undoes everything on the way out.
-struct NotStored {
-    QString reason;
-};
 
 // The file's lines without their ends; LF, CRLF and a lone CR all end a line.
 // A last line end adds no empty line, and an empty file is one empty line.
@@ -85,16 +73,10 @@ QString Hog2CueListImporter::SequenceIDForFileName(const QString& displayName)
     return id;
 }
 
-Hog2CueListImporter::Outcome Hog2CueListImporter::Import(const QString& path, bool replaceSequence)
+Hog2CueListImporter::Outcome Hog2CueListImporter::Import(const QString& path)
 {
     try {
-        return run(path, replaceSequence);
-    } catch (const AbortImport&) {
-        mCtx.log->LogText(QStringLiteral("Whole Hog 2 Cue List import aborted: nothing was stored."), true);
-        return Outcome::Aborted;
-    } catch (const NotStored& refusal) {
-        reportNotStored(refusal.reason);
-        return Outcome::Refused;
+        return run(path);
     } catch (OrvException& e) {
         e.setMessage(kFailureName);
         throw;
@@ -103,7 +85,7 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::Import(const QString& path, bo
     }
 }
 
-Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool replaceSequence)
+Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path)
 {
     if (path.isEmpty())
         return Outcome::NoFile;
@@ -123,33 +105,11 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
 
     if (!mCtx.db || !mCtx.db->IsConnected())
         throw NilObjectException(QStringLiteral("The show document holds no database connection"));
-    SQLiteTransaction transaction(mCtx.db);
-    if (!transaction.Began())
-        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
-    mTransaction = &transaction;
-    struct Forget {
-        SQLiteTransaction*& held;
-        ~Forget() { held = nullptr; }
-    } forget{mTransaction};
-    if (replaceSequence) {
-        for (const char* table : {"CueList", "CueData"}) {
-            auto remove
-                = mCtx.db->Prepare(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(QString::fromLatin1(table))
-                                   + QStringLiteral(" WHERE SequenceID = ?"));
-            if (!remove || !remove->SQLExecute({mSequenceID}))
-                throw NotStored{mCtx.db->ErrorMessage()};
-        }
-    }
-
+    // Each row is inserted on its own: a failure midway keeps the rows before it.
     readLines(lines);
     mProgress->SetLine3(QStringLiteral("Adding to database."));
     finishBlock();
     storeCueList();
-
-    if (!transaction.Commit()) {
-        reportNotStored(mCtx.db->ErrorMessage());
-        return Outcome::CommitRefused;
-    }
     ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, displayName);
     return Outcome::Stored;
 }
@@ -347,9 +307,9 @@ void Hog2CueListImporter::storeChannel()
             b.Text(i++, mSequenceID);
             b.Double(i++, level);
         });
-        if (ok)
-            ++stored;
-        else
+        // A refused row counts among the channel's cues all the same.
+        ++stored;
+        if (!ok)
             refused(insert ? mCtx.db->ErrorMessage() : prepareError);
         checkpoint();
     }
@@ -365,8 +325,6 @@ void Hog2CueListImporter::storeChannel()
                               + QStringLiteral(" parameters will be stored for this channel/fixture."),
                           true);
     }
-    if (!confirmRefusals())
-        throw AbortImport();
 }
 
 void Hog2CueListImporter::storeCueList()
@@ -391,9 +349,8 @@ void Hog2CueListImporter::storeCueList()
             b.Text(4, wait);
             b.Text(5, uuid);
         });
-        if (ok)
-            ++stored;
-        else
+        ++stored;
+        if (!ok)
             refused(insert ? mCtx.db->ErrorMessage() : prepareError);
         checkpoint();
     }
@@ -405,40 +362,12 @@ void Hog2CueListImporter::storeCueList()
                               + QStringLiteral(" cues will be stored for this sequence."),
                           true);
     }
-    if (!confirmRefusals())
-        throw AbortImport();
 }
 
 void Hog2CueListImporter::refused(const QString& reason)
 {
-    // The user may go on without the row, but never outside the import's transaction.
-    if (!mTransaction || !mTransaction->IsOpen())
-        throw NotStored{reason};
-    mRefusals.append(reason);
-}
-
-void Hog2CueListImporter::reportNotStored(const QString& reason)
-{
-    mCtx.log->LogText(QStringLiteral("ERROR - Whole Hog 2 Cue List import not stored: ") + reason, true);
-    ConsoleDataOps::TellUser(mCtx, QStringLiteral("Unable to store the Whole Hog 2 Cue List import.") + fw::EndOfLine() + reason);
-}
-
-bool Hog2CueListImporter::confirmRefusals()
-{
-    if (mRefusals.isEmpty())
-        return true;
-    const QString first = mRefusals.first();
-    const qsizetype count = mRefusals.size();
-    mRefusals.clear();
-    Prompts::Dialog d;
-    d.icon = Prompts::Icon::Caution;
-    d.message = first;
-    d.explanation = QString::number(count)
-                    + QStringLiteral(" rows were refused. Continue without them, or Abort to leave the show as it was.");
-    d.actionCaption = QStringLiteral("Continue");
-    d.cancelCaption = QStringLiteral("Abort");
-    d.cancelVisible = true;
-    return Prompts::instance().ShowDialog(d) == Prompts::Button::Action;
+    // The database's message alone; the import goes on with the next row.
+    Prompts::instance().MsgBox(reason);
 }
 
 void Hog2CueListImporter::checkpoint() { mProgress->Checkpoint(); }

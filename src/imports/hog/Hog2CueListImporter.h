@@ -10,7 +10,6 @@
 struct DocContext;
 class IImportProgress;
 class SQLitePreparedStatement;
-class SQLiteTransaction;
 
 // Imports one Whole Hog 2 cue list text file into the context's show: one
 // CueData row per channel and cue that has data, one CueList row per cue, all
@@ -22,16 +21,14 @@ class SQLiteTransaction;
 // through Hog2UserNums.
 //
 // Runs on the thread that owns the context's connection for its duration
-// (the main thread in the program). Everything it writes, and the removal of
-// the sequence it replaces, is one transaction: a failure, an Abort at a
-// refused row, a refused removal, a transaction SQLite ended by itself (a
-// full disk) or a refused commit leaves the show as it was; the last three
-// are an error line and a message naming the reason. A failure is raised
-// again as an OrvException of its own kind with the message
+// (the main thread in the program). Each row is inserted on its own: a row
+// the show refuses is shown in a message box with the database's message and
+// the import goes on, and a failure midway keeps the rows stored before it;
+// it is raised again as an OrvException of its own kind with the message
 // "windMain.ImportHog2CueList". Log lines go to the context's sink.
 class Hog2CueListImporter {
 public:
-    enum class Outcome { NoFile, Stored, Aborted, Refused, CommitRefused };
+    enum class Outcome { NoFile, Stored };
 
     static constexpr int kMaxCues = 2000;
     static constexpr int kMaxParameters = 100;
@@ -41,10 +38,9 @@ public:
     Hog2CueListImporter(const Hog2CueListImporter&) = delete;
     Hog2CueListImporter& operator=(const Hog2CueListImporter&) = delete;
 
-    // Imports the file; with `replaceSequence` the sequence's CueList and
-    // CueData rows go first, in the same transaction. Stored: committed and the
-    // file name recorded in ProductionInfo; the caller rebuilds tracking.
-    Outcome Import(const QString& path, bool replaceSequence = false);
+    // Imports the file. Stored: the file name is recorded in ProductionInfo;
+    // the caller rebuilds tracking.
+    Outcome Import(const QString& path);
 
     // "Show.TXT" -> "Show": the first ".TXT" (any case) removed.
     static QString SequenceIDForFileName(const QString& displayName);
@@ -55,7 +51,7 @@ private:
         std::vector<QString> cells; // by cue column; columns past the end hold nothing
     };
 
-    Outcome run(const QString& path, bool replaceSequence);
+    Outcome run(const QString& path);
     void readLines(const QStringList& lines);
     void dataRow(const QStringList& fields);
     void takeOver(const QString& channelText);
@@ -64,12 +60,8 @@ private:
     void finishBlock();
     void storeChannel();
     void storeCueList();
-    // A row the show refused: kept for the question below, or the end of the
-    // import when its transaction is gone.
+    // A row the show refused: its message in a message box.
     void refused(const QString& reason);
-    // After a store: the first refused row's message, asked once; false for Abort.
-    bool confirmRefusals();
-    void reportNotStored(const QString& reason);
     std::shared_ptr<SQLitePreparedStatement> cueDataInsert(int parameters);
     void checkpoint();
 
@@ -81,7 +73,6 @@ private:
     QStringList mCueNumbers, mCueNames, mCueWaits;
     bool mTooManyCues = false;
     bool mTooManyParameters = false;
-    bool mAborted = false;
     int64_t mCurrentChannel = -1;
     QString mCurrentFixtureType;
     QString mLastLeadingText;
@@ -92,6 +83,4 @@ private:
     int64_t mParameterCount = 0;
     std::vector<Parameter> mParameters; // parameter n at index n - 1, at most kMaxParameters
     std::unordered_map<int64_t, double> mTrackedDimmerLevels;
-    QStringList mRefusals;
-    SQLiteTransaction* mTransaction = nullptr; // the run's, while it runs
 };
