@@ -469,7 +469,10 @@ const std::vector<FailedSelectRow>& rows()
          [](F& t) {
              DocContext ctx = t.window->MakeDocContext();
              EXPECT_FALSE(modHog2Import::AddHog2UserNumber(ctx, 5, QStringLiteral("Spot")));
-         }},
+         },
+         {},
+         // The insert that follows a failed look-up is refused too, and says so.
+         {"no such table: Hog2UserNums"}},
         {"Hog 2 user numbers read",
          "Hog2UserNums",
          {"SELECT 1 FROM Hog2UserNums LIMIT 1"},

@@ -109,20 +109,42 @@ TEST_F(Hog2UserNumbers, TheFilesPairsAreAddedOnceAndNumberedWithDone)
     EXPECT_EQ(seen.last(), "No new channels.");
 }
 
-TEST_F(Hog2UserNumbers, AFullDiskAddsNoPairOutsideTheTransaction)
+// Each pair is inserted on its own: a refused one is its database message in
+// a message box, and the reading goes on with the next.
+TEST_F(Hog2UserNumbers, ARefusedPairIsShownAndTheOthersAreAdded)
 {
-    sql("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType, IsNew) VALUES (9, 1, 'Old', 0)");
-    const QStringList before = snapshot();
-    QByteArray file = "h1\nh2\nh3\n";
-    for (int i = 1; i <= 5000; ++i)
-        file += "Spot of a long fixture type name " + QByteArray::number(i) + "," + QByteArray::number(i) + "\n";
-    // SQLite rolls the whole transaction back when the page limit is reached.
-    sql(QStringLiteral("PRAGMA max_page_count = %1").arg(count("PRAGMA page_count")));
-    load(file);
-    sql("PRAGMA max_page_count = 1073741823");
-    EXPECT_EQ(snapshot(), before);
-    ASSERT_FALSE(prompts.messages().isEmpty());
-    EXPECT_TRUE(prompts.messages().first().contains("database or disk is full")) << prompts.messages().first().toStdString();
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON Hog2UserNums WHEN NEW.TypeChanNum = 4 "
+        "BEGIN SELECT RAISE(ABORT, 'pair refused'); END");
+    EXPECT_EQ(load(kFile), modHog2Import::Outcome::Cancelled);
+    EXPECT_EQ(prompts.messages(), QStringList{"pair refused"});
+    EXPECT_EQ(rows("SELECT TypeChanNum, FixtureType FROM Hog2UserNums ORDER BY rowid"), (QStringList{"3|Spot A", "7|Wash B"}));
+    EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
+// Done writes every row, each in a transaction of its own: a commit the show
+// refuses is shown, that row keeps what it had, and the others are written.
+TEST_F(Hog2UserNumbers, ARefusedRowOnDoneIsShownAndTheOthersAreWritten)
+{
+    load(kFile);
+    sql("CREATE TABLE Parent (id INTEGER PRIMARY KEY)");
+    sql("CREATE TABLE Child (parent INTEGER REFERENCES Parent(id) DEFERRABLE INITIALLY DEFERRED)");
+    sql("PRAGMA foreign_keys = ON");
+    sql("CREATE TRIGGER orphan AFTER UPDATE ON Hog2UserNums WHEN NEW.TypeChanNum = 4 "
+        "BEGIN INSERT INTO Child VALUES (99); END");
+    prompts.clear();
+    EXPECT_EQ(load(kFile,
+                   [&](dlogHog2UserNumbers& d) {
+                       d.listUserNums->CellText(0, 0, "5");
+                       d.listUserNums->CellText(1, 0, "6");
+                       d.listUserNums->CellText(2, 0, "7");
+                       d.pushDone->click();
+                   }),
+              modHog2Import::Outcome::Confirmed);
+    EXPECT_EQ(prompts.messages(), QStringList{"FOREIGN KEY constraint failed"});
+    EXPECT_EQ(rows("SELECT Channel, TypeChanNum, IsNew FROM Hog2UserNums ORDER BY rowid"),
+              (QStringList{"5|3|0", "0|4|1", "7|7|0"}));
+    EXPECT_EQ(cueImports, 1);
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
 TEST_F(Hog2UserNumbers, InvalidEntriesTurnRedAndKeepDoneFromWriting)

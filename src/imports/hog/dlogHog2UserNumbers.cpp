@@ -9,6 +9,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBTools.h"
 #include "imports/DocContext.h"
 #include "imports/hog/modHog2Import.h"
 #include "platform/desktop/DialogKeys.h"
@@ -164,23 +165,23 @@ void dlogHog2UserNumbers::listUserNums_CellTextChanged(int64_t row, int64_t colu
         listUserNums->CellStyle(row, 0, mHighlightStyle);
 }
 
-bool dlogHog2UserNumbers::SaveUserNumbers()
+void dlogHog2UserNumbers::SaveUserNumbers()
 {
-    SQLiteTransaction guard(mCtx.db);
+    auto find = mCtx.db->Prepare(QStringLiteral("SELECT rowID FROM Hog2UserNums WHERE rowID = ?"));
     auto update = mCtx.db->Prepare(QStringLiteral("UPDATE Hog2UserNums SET Channel = ?, IsNew = 0 WHERE rowID = ?"));
-    QStringList refused;
+    // Row by row, each in a transaction of its own: a commit the show refuses
+    // is shown and logged, and the other rows are still written.
     for (int64_t row = 0; row < listUserNums->ListCount(); ++row) {
-        const QVariantList values{qlonglong(fw::ValInt(listUserNums->Cell(row, 0))), listUserNums->RowTag(row)};
-        if (!update || !update->SQLExecute(values))
-            refused << mCtx.db->ErrorMessage();
+        const QVariant rowID = listUserNums->RowTag(row);
+        auto found = find ? find->SQLSelect({rowID}) : nullptr;
+        if (!found || found->RecordCount() == 0)
+            continue;
+        found->Close();
+        SQLiteTransaction transaction(mCtx.db);
+        if (update)
+            update->SQLExecute({qlonglong(fw::ValInt(listUserNums->Cell(row, 0))), rowID});
+        ShowDBTools::CommitShowDBTransaction(transaction, *mCtx.db, true);
     }
-    if (refused.isEmpty() && guard.Commit())
-        return true;
-    refused << mCtx.db->ErrorMessage();
-    refused.removeAll(QString());
-    Prompts::instance().MsgBox(QStringLiteral("The user numbers could not be stored:") + fw::EndOfLine()
-                               + refused.join(fw::EndOfLine()));
-    return false;
 }
 
 void dlogHog2UserNumbers::pushDone_Action()
@@ -203,8 +204,7 @@ void dlogHog2UserNumbers::pushDone_Action()
         Prompts::instance().MsgBox(kInvalid);
         return;
     }
-    if (!SaveUserNumbers())
-        return;
+    SaveUserNumbers();
     mDone = true;
     accept();
 }

@@ -11,7 +11,7 @@ struct DocContext;
 
 // The user numbers of the show's Whole Hog 2 channels: one row per pair of
 // Hog2UserNums, new rows cyan, rows without a number red. Done checks every
-// row and writes all of them in one transaction; Cancel writes nothing.
+// row and writes each in a transaction of its own; Cancel writes nothing.
 class dlogHog2UserNumbers : public QDialog {
     Q_OBJECT
 public:
@@ -26,9 +26,10 @@ public:
     // not negative, and (above 0) no other row's number.
     bool IsChannelValid(const QString& text, int64_t row) const;
     void listUserNums_CellTextChanged(int64_t row, int64_t column, const QString& text);
-    // Writes every row's number and clears the new marks; false (after
-    // telling the user) when the show refused it, and then nothing is written.
-    bool SaveUserNumbers();
+    // Writes every row's number and clears the new marks, each row on its
+    // own; a row the show no longer holds is passed over, and a refused
+    // commit is shown while the other rows are still written.
+    void SaveUserNumbers();
     void pushDone_Action();
 
     ListSheet* listUserNums;

@@ -4,7 +4,6 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "imports/DocContext.h"
 #include "imports/IImportProgress.h"
@@ -37,7 +36,10 @@ bool AddHog2UserNumber(DocContext& ctx, int64_t typeChannel, const QString& fixt
         return true;
     auto insert = ctx.db->Prepare(
         QStringLiteral("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType, IsNew) VALUES (0, ?, ?, 1)"));
-    return insert && insert->SQLExecute({qint64(typeChannel), fixtureType});
+    if (insert && insert->SQLExecute({qint64(typeChannel), fixtureType}))
+        return true;
+    Prompts::instance().MsgBox(ctx.db->ErrorMessage());
+    return false;
 }
 
 int64_t GetHog2Channel(DocContext& ctx, int64_t typeChannel, const QString& fixtureType)
@@ -70,53 +72,38 @@ Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgres
 
     TextLineReader reader(path, TextLineReader::Encoding::MacRoman);
     reader.Open();
-    QStringList refused;
-    {
-        SQLiteTransaction guard(ctx.db);
-        QString fixtureType;
-        QString line;
-        int64_t lineNumber = 0;
-        bool lost = false;
-        auto add = [&](int64_t number) {
-            if (lost)
-                return;
-            show.SetLine2(QStringLiteral("Channel : ") + QString::number(number));
-            if (!AddHog2UserNumber(ctx, number, fixtureType)) {
-                refused << ctx.db->ErrorMessage();
-                // SQLite may end the transaction by itself (a full disk): add no pair outside it.
-                lost = !guard.IsOpen();
-            }
-        };
-        while (!lost && reader.ReadLine(line)) {
-            show.SetValue(++lineNumber);
-            show.Checkpoint();
-            if (lineNumber < 4 || line.isEmpty())
-                continue;
-            const QStringList fields = line.split(QLatin1Char(','));
-            bool numberInField3 = false;
-            for (int i = 0; i < fields.size() && i < 3; ++i) {
-                const QString& field = fields[i];
-                if (i == 0) {
-                    if (!field.isEmpty())
-                        fixtureType = field;
-                } else if (i == 1 && !field.isEmpty()) {
-                    if (IsWholeNumber(field)) {
-                        add(fw::ValInt(field));
-                    } else {
-                        fixtureType = field;
-                        numberInField3 = true;
-                    }
-                } else if (i == 2 && numberInField3) {
+    // Each pair is inserted on its own; a refused one is told and the reading goes on.
+    QString fixtureType;
+    QString line;
+    int64_t lineNumber = 0;
+    auto add = [&](int64_t number) {
+        show.SetLine2(QStringLiteral("Channel : ") + QString::number(number));
+        AddHog2UserNumber(ctx, number, fixtureType);
+    };
+    while (reader.ReadLine(line)) {
+        show.SetValue(++lineNumber);
+        show.Checkpoint();
+        if (lineNumber < 4 || line.isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char(','));
+        bool numberInField3 = false;
+        for (int i = 0; i < fields.size() && i < 3; ++i) {
+            const QString& field = fields[i];
+            if (i == 0) {
+                if (!field.isEmpty())
+                    fixtureType = field;
+            } else if (i == 1 && !field.isEmpty()) {
+                if (IsWholeNumber(field)) {
                     add(fw::ValInt(field));
+                } else {
+                    fixtureType = field;
+                    numberInField3 = true;
                 }
+            } else if (i == 2 && numberInField3) {
+                add(fw::ValInt(field));
             }
         }
-        if (!lost && !guard.Commit())
-            refused << ctx.db->ErrorMessage();
     }
-    if (!refused.isEmpty())
-        Prompts::instance().MsgBox(QStringLiteral("Some Whole Hog 2 channels could not be stored:") + fw::EndOfLine()
-                                   + refused.join(fw::EndOfLine()));
 
     const QString anySql = QStringLiteral("SELECT 1 FROM Hog2UserNums LIMIT 1");
     auto any = ctx.db->SQLSelect(anySql);

@@ -23,13 +23,14 @@ enum class Outcome {
 bool IsWholeNumber(const QString& text);
 
 // Reads the cue list file's fixture types and channel numbers into
-// Hog2UserNums (the missing pairs only, in one transaction; failed inserts
-// are told in one message), lets `runDialog` have the user number them, and
-// on Done runs `runCueImport`. An unreadable file raises IOException.
+// Hog2UserNums (the missing pairs only, each inserted on its own), lets
+// `runDialog` have the user number them, and on Done runs `runCueImport`. An
+// unreadable file raises IOException.
 Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgress* progress,
                             const std::function<bool(DocContext&)>& runDialog, const std::function<void()>& runCueImport);
-// Adds the pair with user number 0, marked new, when the table lacks it; false
-// (with the connection's error) when the insert was refused.
+// Adds the pair with user number 0, marked new, when the table lacks it; an
+// insert the show refuses shows the database's message in a message box and
+// answers false.
 bool AddHog2UserNumber(DocContext& ctx, int64_t typeChannel, const QString& fixtureType);
 // The show channel the user gave the pair; 0 for none, or when the query fails.
 int64_t GetHog2Channel(DocContext& ctx, int64_t typeChannel, const QString& fixtureType);
