@@ -70,6 +70,63 @@ TEST_F(CueListTextImport, ANewCueIsAddedAsOneUndoStep)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
 }
 
+// Each row is written by its own command: a row the show refuses gives the
+// command error dialog its message and the other rows are stored, as one
+// undo step. Only a disk that fills up, after which SQLite has ended the
+// transaction by itself, takes the rows before it back: then no step is kept.
+TEST_F(CueListTextImport, ARefusedRowIsReportedAndTheOthersAreStored)
+{
+    struct Case {
+        const char* what;
+        const char* trigger; // none: a full disk
+        int rows;
+        QStringList cues;
+        const char* shown;
+        bool step;
+    };
+    const std::vector<Case> cases = {
+        {"a new cue", "BEFORE INSERT ON CueList WHEN NEW.CueNumber = '2'", 3, {"1|1|New 1", "1|3|New 3"}, "insert refused", true},
+        {"a changed cue", "BEFORE UPDATE ON CueList", 3, {"1|1|old", "1|2|New 2", "1|3|New 3"}, "update refused", true},
+        {"a full disk", nullptr, 3000, {"1|1|old"}, "database or disk is full", false},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM CueList");
+        CCueList_Cue old(show, QStringLiteral("CueList"));
+        old.SequenceID = "1";
+        old.CueNumber = "1";
+        old.CueNumberAsNumeric = 1;
+        old.Name = "old";
+        old.Save();
+        ASSERT_FALSE(old.Error());
+        CommandHistory::ClearCommandHistory();
+        prompts.clear();
+        QByteArray file;
+        for (int i = 1; i <= c.rows; ++i)
+            file += "1," + QByteArray::number(i) + ",New " + QByteArray::number(i) + "\n";
+        const QString reason = QString::fromLatin1(c.shown);
+        if (c.trigger)
+            sql(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, '%2'); END")
+                    .arg(QLatin1String(c.trigger), reason));
+        else
+            sql(QStringLiteral("PRAGMA max_page_count = %1").arg(count("PRAGMA page_count")));
+        auto thread = run("cues.txt", file, options({"SequenceID", "CueNumber", "Name"}));
+        if (c.trigger)
+            sql("DROP TRIGGER refuse");
+        else
+            sql("PRAGMA max_page_count = 1073741823");
+        EXPECT_EQ(cues(), c.cues) << c.what;
+        EXPECT_EQ(thread->Stored(), c.step) << c.what;
+        ASSERT_EQ(prompts.messages().size(), 1) << c.what;
+        EXPECT_TRUE(prompts.messages()[0].contains(reason)) << c.what << prompts.messages()[0].toStdString();
+        EXPECT_EQ(CommandHistory::CanUndo(), c.step) << c.what;
+        EXPECT_EQ(show->TransactionDepth(), 0) << c.what;
+        if (c.step) {
+            CommandHistory::UndoCommand();
+            EXPECT_EQ(cues(), QStringList{"1|1|old"}) << c.what;
+        }
+    }
+}
+
 TEST_F(CueListTextImport, ProgressCountsEveryLineAndAnEmptyFileAddsNoUndoStep)
 {
     auto three = run("three.txt", "1,1\r\n\n1,2\r", options({"SequenceID", "CueNumber"}));

@@ -2,6 +2,7 @@
 
 #include "cues/CCueList_Cue.h"
 #include "cues/commands/ICueInfoView.h"
+#include "db/SQLiteDatabase.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QCoreApplication>
@@ -9,11 +10,20 @@
 
 namespace {
 
-// What the user is told of a row the show refused.
-QString refusedText(const CCueList_Cue& cue)
+// Saves the row; true when the show refused it. The rows around a refused
+// one still land, but when SQLite ended the transaction the row ran in by
+// itself (a full disk) the rows before it went with it: that raises, so
+// nothing more is written outside it.
+bool refused(CCueList_Cue& cue)
 {
-    return QStringLiteral("Cue ") + cue.CueNumber + QStringLiteral(" of sequence ") + cue.SequenceID
-           + QStringLiteral(" could not be saved, so nothing of the import was stored: ") + cue.ErrorMessage();
+    const std::shared_ptr<SQLiteDatabase>& db = cue.Database();
+    const bool inTransaction = db && db->TransactionDepth() > 0;
+    cue.Save();
+    if (!cue.Error())
+        return false;
+    if (inTransaction && db->TransactionDepth() == 0)
+        throw DatabaseException(cue.ErrorMessage());
+    return true;
 }
 
 } // namespace
@@ -34,9 +44,8 @@ void CmdModifyCueList_Cue::Execute()
     mOld = mOldCue->Error() ? Old::Unread : mOldCue->IsNew() ? Old::Vanished : Old::Row;
     if (mOld == Old::Unread)
         ErrorMsg(mOldCue->ErrorMessage());
-    mCue->Save();
-    if (mCue->Error())
-        throw DatabaseException(refusedText(*mCue));
+    if (refused(*mCue))
+        ErrorMsg(mCue->ErrorMessage());
 }
 
 void CmdModifyCueList_Cue::Unexecute()
@@ -73,9 +82,8 @@ void CmdAddCueList_Cue::Execute()
     ClearErrorState();
     if (!mCue)
         return;
-    mCue->Save();
-    if (mCue->Error())
-        throw DatabaseException(refusedText(*mCue));
+    if (refused(*mCue))
+        ErrorMsg(mCue->ErrorMessage());
 }
 
 void CmdAddCueList_Cue::Unexecute()
@@ -98,9 +106,9 @@ void CmdGrpModifyCueList::Execute()
             try {
                 child->Execute();
             } catch (const OrvException&) {
-                // The unit's transaction takes the rows before it back. Undoing
-                // them row by row could write outside any transaction once
-                // SQLite has ended it by itself (a full disk).
+                // A failure raised inside (SQLite ended the unit's transaction
+                // by itself): the rows before it are gone with it. Undoing them
+                // row by row could write outside any transaction.
                 mRefused = true;
                 throw;
             }

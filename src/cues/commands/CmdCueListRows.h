@@ -11,8 +11,9 @@ class CCueList_Cue;
 // first reads the row as it is stored then, for its undo. A row that had
 // vanished is inserted, and its undo deletes it again; a row that could not
 // be read is written, and its undo writes nothing and says so. A write the
-// show refuses raises a DatabaseException. The command holds the caller's
-// record itself.
+// show refuses becomes the command's error (the database's message); only
+// when SQLite ended the transaction it ran in by itself (a full disk) does it
+// raise a DatabaseException. The command holds the caller's record itself.
 class CmdModifyCueList_Cue : public CommandBase {
 public:
     explicit CmdModifyCueList_Cue(std::shared_ptr<CCueList_Cue> cue);
@@ -29,7 +30,7 @@ private:
 
 // Inserts one new CueList row under the UUID its record carries; undo deletes
 // it, redo inserts it again with the same UUID and values. An insert the show
-// refuses raises a DatabaseException.
+// refuses becomes the command's error, as for the change above.
 class CmdAddCueList_Cue : public CommandBase {
 public:
     explicit CmdAddCueList_Cue(std::shared_ptr<CCueList_Cue> cue);
@@ -42,17 +43,17 @@ private:
 };
 
 // Row commands of one cue list import as one undo step in one transaction:
-// a row the show refuses ends the run and the failure is raised, and the
-// transaction the group runs in takes the rows before it back, so an import
-// lands whole or not at all. After each
-// run on the main thread the current window's sequence list and console data
-// views follow.
+// a row the show refuses adds its message to the group's error text and the
+// other rows still land. A failure raised inside ends the run and is raised
+// again, and the transaction the group runs in takes the rows before it
+// back. After each run on the main thread the current window's sequence list
+// and console data views follow.
 class CmdGrpModifyCueList : public CommandGroupBase {
 public:
     using CommandGroupBase::CommandGroupBase;
     void Execute() override;
     void Unexecute() override;
-    // The last Execute raised because the show refused a row.
+    // The last Execute raised (SQLite ended its transaction by itself).
     bool Refused() const { return mRefused; }
 
 private:

@@ -163,8 +163,10 @@ bool thrdImportCueListCSV::IsThreadFinished()
         // One commit for the whole file, whether or not a show window is open.
         SQLiteTransaction tx(mDb);
         CommandHistory::ExecuteCommand(mCmdGrp);
-        // A refused row raised inside the group: the history has shown the
-        // reason and kept no step, and the rows before it go with the transaction.
+        // A refused row is the group's error text, shown by the history, and
+        // the other rows are committed. A failure raised inside the group (SQLite
+        // ended the transaction by itself): the history has shown the reason
+        // and kept no step, and the rows before it went with the transaction.
         if (mCmdGrp->Refused())
             tx.Rollback();
         else
