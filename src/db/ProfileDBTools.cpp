@@ -6,7 +6,6 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteRow.h"
 #include "db/upgrade/ProfileDBToolsUpgrade.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -83,52 +82,20 @@ void DisplayProfileDatabaseError(bool rollback)
         db->Rollback();
 }
 
-namespace {
-
-// The library is shared by every show and upgraded in place: it must read back
-// sound, and a copy of it is kept, before the first step changes anything.
-bool readyForUpgrade(SQLiteDatabase& db, int64_t version)
-{
-    QStringList answer;
-    const bool checked = db.SelectEach(QStringLiteral("PRAGMA quick_check"), {}, [&](const SQLiteRow& row) {
-        answer << row.Text(0);
-        return true;
-    });
-    if (!checked) {
-        Prompts::instance().MsgBox(db.ErrorMessage());
-        return false;
-    }
-    if (answer != QStringList{QStringLiteral("ok")}) {
-        Prompts::instance().MsgBox(answer.join(fw::EndOfLine()));
-        return false;
-    }
-    if (db.DatabaseFile().isEmpty())
-        return true;
-    if (!db.BackupTo(db.DatabaseFile() + QStringLiteral(".v") + QString::number(version) + QStringLiteral(".bak"))) {
-        Prompts::instance().MsgBox(db.ErrorMessage());
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void UpdateProfileDatabaseSchema()
 {
     Prompts::instance().MsgBox(QStringLiteral("Profile Database created with an earlier software version.") + fw::EndOfLine()
                                + QStringLiteral("Database will be updated."));
     constexpr int64_t current = LibraryDBSchema::kProfileDatabaseVersion;
     int64_t version = GetProfileDatabaseVersion();
-    // A version below 1 has no step; nothing is checked or copied for it.
-    bool ok = version >= current
-              || (version >= 1 && readyForUpgrade(*RequireProfileDB("ProfileDBTools.UpdateProfileDatabaseSchema"), version));
+    bool ok = true;
     while (ok && version < current) {
         switch (version) {
         case 1: ok = UpdateProfileDBVersion_From_1_To_2(); break;
         case 2: ok = UpdateProfileDBVersion_From_2_To_3(); break;
         case 3: ok = UpdateProfileDBVersion_From_3_To_4(); break;
         case 4: ok = UpdateProfileDBVersion_From_4_To_5(); break;
-        default: ok = false; break;
+        default: ok = false; break; // a version below 1 has no step
         }
         const int64_t next = GetProfileDatabaseVersion();
         // A step that says it succeeded but left the version where it was would

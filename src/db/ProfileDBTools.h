@@ -32,10 +32,9 @@ int64_t GetProfileDatabaseVersion();
 // rolls the connection's open transaction back afterwards when asked.
 void DisplayProfileDatabaseError(bool rollback);
 // Brings an older file to version 5 step by step (the steps: ProfileDBToolsUpgrade.h),
-// between a notice and an outcome message. Before the first step the file must pass
-// SQLite's quick check and is copied to "<file>.v<N>.bak"; a version that no step
-// takes (below 1), a failed check or copy, and a step that fails or leaves the
-// version where it was end with the failure message. Exceptions pass unchanged.
+// between a notice and an outcome message; the first step runs right after the
+// notice. A version that no step takes (below 1) and a step that fails or leaves
+// the version where it was end with the failure message. Exceptions pass unchanged.
 void UpdateProfileDatabaseSchema();
 
 // --- lookups

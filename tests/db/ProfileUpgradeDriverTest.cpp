@@ -5,7 +5,6 @@
 #include "db/upgrade/ProfileDBToolsUpgrade.h"
 #include "db/upgrade/UpgradeProgressWindow.h"
 #include "platform/text/FwText.h"
-#include "support/FilePermissions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,99 +69,33 @@ TEST_F(ProfileUpgradeDriverTest, AVersion1LibraryPassesEveryStepAndEndsWithTheLa
     EXPECT_EQ(value("SELECT Options_ProfileOptions FROM FixtureProfiles").toString(), fan.Serialise() + QChar(13));
     EXPECT_EQ(value("SELECT Effect_SizeWheel3 FROM FixtureProfiles").toString(), "C Size");
     EXPECT_EQ(value("SELECT length(UUID) FROM WheelLoad").toInt(), 32);
-    EXPECT_TRUE(QFile::exists(path() + ".v1.bak"));
     EXPECT_EQ(db->TransactionDepth(), 0);
 }
 
-TEST_F(ProfileUpgradeDriverTest, TheLibraryIsCopiedBeforeTheFirstStep)
+TEST_F(ProfileUpgradeDriverTest, TheStepsRunOnTheLibraryAsItIsAndNoCopyIsMade)
 {
     make(2);
     profile("Spot");
-    profile("Wash");
-    ProfileDBTools::UpdateProfileDatabaseSchema();
-    ASSERT_EQ(version(), 5);
-    auto copy = SQLiteDatabase::create(path() + ".v2.bak");
-    ASSERT_TRUE(copy->Connect());
-    EXPECT_EQ(LibraryFiles::ReadVersion(copy, "ProfileDatabaseVersion"), 2);
-    QStringList names;
-    copy->SelectEach("SELECT Name FROM FixtureProfiles ORDER BY rowID", {}, [&](const SQLiteRow& row) {
-        names << row.Text(0);
-        return true;
-    });
-    EXPECT_EQ(names, QStringList({"Spot", "Wash"}));
-    EXPECT_FALSE(DBUpgrade::MissingColumns(*copy, "FixtureProfiles", {"UUID"}).isEmpty());
-    copy->Close();
-}
-
-TEST_F(ProfileUpgradeDriverTest, ADamagedLibraryIsNotTouched)
-{
-    make(2);
+    // A table no step reads, whose last page is then damaged.
+    exec("CREATE TABLE Scratch (Notes varchar)");
     for (int i = 0; i < 60; ++i)
-        profile(QString("Profile %1 ").arg(i) + QString(400, QChar('x')));
+        exec(QString("INSERT INTO Scratch VALUES ('%1')").arg(QString(400, QChar('x'))));
     ProfileDBTools::SetProfileDB(nullptr);
     db->Close();
     {
         QFile f(path());
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        const qint64 lastPage = f.size() - 4096;
-        ASSERT_GT(lastPage, 4096 * 4);
-        f.seek(lastPage);
+        f.seek(f.size() - 4096);
         f.write(QByteArray(4096, char(0x5A)));
     }
-    db = SQLiteDatabase::create(path());
-    ASSERT_TRUE(db->Connect());
-    ProfileDBTools::SetProfileDB(db);
-    const QByteArray bytes = fileBytes();
+    reconnect();
+    ASSERT_NE(column("PRAGMA quick_check"), QStringList({"ok"}));
 
     ProfileDBTools::UpdateProfileDatabaseSchema();
-    const QStringList shown = prompts->messages();
-    ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(shown[0], kNotice);
-    EXPECT_TRUE(shown[1].startsWith("*** in database main ***")) << shown[1].toStdString(); // quick_check's own answer
-    EXPECT_EQ(shown[2], kFailed);
-    EXPECT_TRUE(stepLines().isEmpty());
-    EXPECT_EQ(fileBytes(), bytes);
-    EXPECT_FALSE(QFile::exists(path() + ".v2.bak"));
-}
-
-TEST_F(ProfileUpgradeDriverTest, ALibraryThatCannotBeCopiedIsNotTouched)
-{
-    make(2);
-    profile("Spot");
-    // The copy's place is taken by a folder that holds a file, so the copy cannot be put there.
-    ASSERT_TRUE(QDir().mkpath(path() + ".v2.bak/kept"));
-    const QByteArray bytes = fileBytes();
-    ProfileDBTools::UpdateProfileDatabaseSchema();
-    const QStringList shown = prompts->messages();
-    ASSERT_EQ(shown.size(), 3);
-    EXPECT_TRUE(shown[1].contains("FixtureProfiles.plib.v2.bak")) << shown[1].toStdString();
-    EXPECT_EQ(shown[2], kFailed);
-    EXPECT_TRUE(stepLines().isEmpty());
-    EXPECT_EQ(fileBytes(), bytes);
-    EXPECT_EQ(version(), 2);
-}
-
-TEST_F(ProfileUpgradeDriverTest, ALibraryInAReadOnlyFolderIsNotTouched)
-{
-    make(2);
-    profile("Spot");
-    const QByteArray bytes = fileBytes();
-    const QFile::Permissions was = QFile::permissions(dir.path());
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    const QString seen = WithFilePermissionsBinding([&] {
-        ProfileDBTools::UpdateProfileDatabaseSchema();
-        const QStringList shown = prompts->messages();
-        return QStringLiteral("%1 messages, reason given %2, last \"%3\", %4 steps, file kept %5")
-            .arg(shown.size())
-            .arg(int(!shown.value(1).isEmpty()))
-            .arg(shown.value(shown.size() - 1))
-            .arg(stepLines().size())
-            .arg(int(fileBytes() == bytes));
-    });
-    QFile::setPermissions(dir.path(), was);
-    EXPECT_EQ(seen.toStdString(),
-              QStringLiteral("3 messages, reason given 1, last \"%1\", 0 steps, file kept 1").arg(kFailed).toStdString());
-    EXPECT_EQ(fileBytes(), bytes);
+    EXPECT_EQ(prompts->messages(), QStringList({kNotice, "Fixture Profile database updated to v5"}));
+    EXPECT_EQ(stepLines(), stepPair(2) + stepPair(3) + stepPair(4));
+    EXPECT_EQ(version(), 5);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"FixtureProfiles.plib"}));
 }
 
 TEST_F(ProfileUpgradeDriverTest, ALibraryAlreadyAtVersion5RunsNoStep)
@@ -171,7 +104,6 @@ TEST_F(ProfileUpgradeDriverTest, ALibraryAlreadyAtVersion5RunsNoStep)
     ProfileDBTools::UpdateProfileDatabaseSchema();
     EXPECT_EQ(prompts->messages(), QStringList({kNotice, "Fixture Profile database updated to v5"}));
     EXPECT_TRUE(stepLines().isEmpty());
-    EXPECT_FALSE(QFile::exists(path() + ".v5.bak"));
 }
 
 TEST_F(ProfileUpgradeDriverTest, AStepWhoseVersionRowVanishedRunsOnceAndFails)
