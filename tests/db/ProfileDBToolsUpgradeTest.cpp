@@ -83,11 +83,10 @@ TEST_F(ProfileUpgradeStepTest, From1WithoutProfilesBeginsNoBatch)
     EXPECT_EQ(version(), 2);
 }
 
-TEST_F(ProfileUpgradeStepTest, From1AFailedAdditionShowsItsBoxRunsTheRestAndLeavesVersion1Unchanged)
+TEST_F(ProfileUpgradeStepTest, From1AFailedAdditionShowsItsBoxRunsTheRestAndStillWritesVersion2)
 {
     make(1);
     profile("Spot");
-    const QStringList before = dump();
     refuseAlters(5, 1); // Option_Choice5
     ProfileDBTools::UpdateProfileDatabaseSchema();
     EXPECT_EQ(prompts->messages(),
@@ -96,23 +95,50 @@ TEST_F(ProfileUpgradeStepTest, From1AFailedAdditionShowsItsBoxRunsTheRestAndLeav
                                + "not authorized",
                            "An error occured while attempting to upgrade the database."}));
     EXPECT_EQ(altersSeen, 12); // the other eleven still ran
-    EXPECT_EQ(dump(), before);
-    EXPECT_EQ(version(), 1);
+    EXPECT_EQ(DBUpgrade::MissingColumns(*db, "ProfileOptions", names(2, "ProfileOptions")), QStringList({"Option_Choice5"}));
+    EXPECT_GT(value("SELECT TimeStamp FROM FixtureProfiles").toDouble(), 0.0);
+    EXPECT_EQ(version(), 2); // the driver stops; the next start goes on from version 2
     EXPECT_EQ(stepLines(), QStringList({"ProfileDB - Updating version 1 to version 2",
                                         "ProfileDB - Update version 1 to version 2 ENCOUNTERED ERRORS"}));
 }
 
-TEST_F(ProfileUpgradeStepTest, From1WithAllTwelveColumnsThereShowsTheirBoxesAndSucceeds)
+TEST_F(ProfileUpgradeStepTest, From1OverOptionRowsAColumnItCannotAddLeavesVersion1Unchanged)
+{
+    // The step from version 2 reads every option column of these rows.
+    make(1);
+    option(profile("Spot"), "Fan", 1, "Auto", false);
+    const QStringList before = dump();
+    refuseAlters(5, 1);
+    EXPECT_FALSE(ProfileDBTools::UpdateProfileDBVersion_From_1_To_2());
+    EXPECT_EQ(prompts->messages().size(), 1);
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(version(), 1);
+    EXPECT_EQ(stepLines().last(), "ProfileDB - Update version 1 to version 2 ENCOUNTERED ERRORS");
+}
+
+TEST_F(ProfileUpgradeStepTest, From1WithAllTwelveColumnsThereShowsTheirBoxesFailsAndWritesVersion2)
 {
     make(1);
+    option(profile("Spot"), "Fan", 1, "Auto", false);
     addColumns(2);
-    EXPECT_TRUE(ProfileDBTools::UpdateProfileDBVersion_From_1_To_2());
-    QStringList expected;
+    ProfileDBTools::UpdateProfileDatabaseSchema();
+    QStringList expected{"Profile Database created with an earlier software version." + eol + "Database will be updated."};
     for (const QString& c : names(2, "ProfileOptions"))
         expected << "FixtureProfiles Database Update Error." + eol + "Unable to add columns - " + c + "." + eol
                         + "duplicate column name: " + c;
+    expected << "An error occured while attempting to upgrade the database.";
     EXPECT_EQ(prompts->messages(), expected);
+    EXPECT_GT(value("SELECT TimeStamp FROM FixtureProfiles").toDouble(), 0.0); // stamped again
     EXPECT_EQ(version(), 2);
+    EXPECT_EQ(stepLines(), QStringList({"ProfileDB - Updating version 1 to version 2",
+                                        "ProfileDB - Update version 1 to version 2 ENCOUNTERED ERRORS"}));
+
+    // The next start takes the library on from version 2.
+    prompts->clear();
+    log.clear();
+    ProfileDBTools::UpdateProfileDatabaseSchema();
+    EXPECT_EQ(prompts->messages().last(), "Fixture Profile database updated to v5");
+    EXPECT_EQ(stepLines(), stepPair(2) + stepPair(3) + stepPair(4));
 }
 
 // --- 2 to 3
@@ -167,35 +193,30 @@ TEST_F(ProfileUpgradeStepTest, From2PacksEachProfilesParametersAndOptionsAndKeys
     EXPECT_EQ(stepLines(), stepPair(2));
 }
 
-TEST_F(ProfileUpgradeStepTest, From2KeepsUniqueKeysAndRenewsEmptyAndRepeatedOnes)
+TEST_F(ProfileUpgradeStepTest, From2WithItsKeyColumnsAlreadyThereShowsTheirBoxesFailsAndKeepsVersion2)
 {
+    // As a run of an earlier program that stopped before its version write left them.
     make(2);
     exec("ALTER TABLE FixtureProfiles ADD UUID varchar");
     exec("ALTER TABLE WheelLoad ADD UUID varchar");
     profile("Spot", {{"UUID", "KEEP1"}});
-    profile("Wash", {{"UUID", "KEEP1"}});
-    profile("Beam", {{"UUID", ""}});
-    profile("Blinder");
-    wheelLoad("Standard", {{"UUID", "L1"}});
-    wheelLoad("Festival", {{"UUID", "L1"}});
-    wheelLoad("Touring");
+    wheelLoad("Standard");
+    const QStringList before = dump();
 
-    EXPECT_TRUE(ProfileDBTools::UpdateProfileDBVersion_From_2_To_3());
+    EXPECT_FALSE(ProfileDBTools::UpdateProfileDBVersion_From_2_To_3());
     EXPECT_EQ(prompts->messages(), QStringList({"FixtureProfiles Database Update Error." + eol + "Unable to add columns - UUID."
                                                     + eol + "duplicate column name: UUID",
                                                 "WheelLoad Database Update Error." + eol + "Unable to add columns - UUID." + eol
                                                     + "duplicate column name: UUID"}));
+    EXPECT_TRUE(log.contains("profileDB update error (FixtureProfiles) - Unable to add column UUID. DB error : duplicate "
+                             "column name: UUID"));
     EXPECT_TRUE(log.contains("profileDB update error (WheelLoad) - Unable to add column UUID. DB error : duplicate column "
                              "name: UUID"));
-    EXPECT_EQ(version(), 3);
-    const QStringList profiles = column("SELECT UUID FROM FixtureProfiles ORDER BY rowID");
-    const QStringList loads = column("SELECT UUID FROM WheelLoad ORDER BY rowID");
-    EXPECT_EQ(profiles[0], "KEEP1");
-    EXPECT_EQ(loads[0], "L1");
-    for (const QString& k : profiles.mid(1) + loads.mid(1))
-        EXPECT_TRUE(isKey(k)) << k.toStdString();
-    const QStringList all = profiles + loads;
-    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
+    EXPECT_EQ(stepLines().last(), "ProfileDB - Update version 2 to version 3 ENCOUNTERED ERRORS");
+    EXPECT_EQ(host.shownAndClosed(), QStringList({"show:Updating Profile", "close"}));
+    // Without its version the step keeps none of its work.
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(version(), 2);
 }
 
 TEST_F(ProfileUpgradeStepTest, From2ProfilesThatCannotBeLoadedAreListedInOneBox)
@@ -215,22 +236,39 @@ TEST_F(ProfileUpgradeStepTest, From2ProfilesThatCannotBeLoadedAreListedInOneBox)
     EXPECT_EQ(version(), 3);
 }
 
-TEST_F(ProfileUpgradeStepTest, From2AProfileThatCannotBeSavedFailsTheStepAndLeavesVersion2)
+TEST_F(ProfileUpgradeStepTest, From2AProfileThatCannotBeSavedIsListedAndTheUpgradeGoesOn)
 {
     make(2);
     for (const char* name : {"Spot", "Wash", "Beam"})
-        profile(name);
+        profile(name, {{"Control_DMXModeChans1", 1}});
+    for (int64_t id = 1; id <= 3; ++id)
+        parameter(id, 1, 1, "Dimmer");
     exec("CREATE TRIGGER refuse BEFORE UPDATE ON FixtureProfiles WHEN OLD.rowID = 2 BEGIN SELECT RAISE(ABORT, 'boom'); END");
-    const QStringList before = dump();
     ProfileDBTools::UpdateProfileDatabaseSchema();
     EXPECT_EQ(prompts->messages(),
               QStringList({"Profile Database created with an earlier software version." + eol + "Database will be updated.",
                            "Profile Update Error !" + eol + "Profile Save Error: rowID 2" + eol,
-                           "An error occured while attempting to upgrade the database."}));
+                           "Fixture Profile database updated to v5"}));
     EXPECT_TRUE(log.contains("Profile : 2 Did not save. Msg : boom"));
-    EXPECT_EQ(dump(), before);
-    EXPECT_EQ(version(), 2);
-    EXPECT_EQ(host.shownAndClosed(), QStringList({"show:Updating Profile", "close"}));
+    EXPECT_EQ(stepLines(), stepPair(2) + stepPair(3) + stepPair(4));
+    EXPECT_EQ(column("SELECT quote(Control_DMXModeParameterList1) FROM FixtureProfiles ORDER BY rowID"),
+              QStringList({"'Dimmer'", "NULL", "'Dimmer'"}));
+    EXPECT_EQ(version(), 5);
+}
+
+TEST_F(ProfileUpgradeStepTest, From2AWheelLoadThatCannotBeKeyedIsListedAndTheResultStays)
+{
+    make(2);
+    for (const char* name : {"Standard", "Festival", "Touring"})
+        wheelLoad(name);
+    exec("CREATE TRIGGER refuse BEFORE UPDATE ON WheelLoad WHEN OLD.rowID = 2 BEGIN SELECT RAISE(ABORT, 'boom'); END");
+    EXPECT_TRUE(ProfileDBTools::UpdateProfileDBVersion_From_2_To_3());
+    EXPECT_EQ(prompts->messages(), QStringList({"Wheel Load Update Error !" + eol + "boom" + eol}));
+    EXPECT_TRUE(log.contains("profileDB update error (WheelLoad) - Updating profile wheel loads. DB error : "));
+    EXPECT_EQ(column("SELECT quote(UUID) FROM WheelLoad WHERE rowID = 2"), QStringList({"NULL"}));
+    EXPECT_EQ(value("SELECT count(*) FROM WheelLoad WHERE length(UUID) = 32").toInt(), 2);
+    EXPECT_EQ(version(), 3);
+    EXPECT_EQ(stepLines(), stepPair(2));
 }
 
 TEST_F(ProfileUpgradeStepTest, OneProfileConversionFollowsTheLayoutRulesAndReportsAMissingRow)
@@ -264,6 +302,30 @@ TEST_F(ProfileUpgradeStepTest, OneProfileConversionFollowsTheLayoutRulesAndRepor
     EXPECT_TRUE(log.contains("Profile : 12 Did not load. Msg : "));
     EXPECT_TRUE(prompts->messages().isEmpty());
 }
+
+// --- every step
+
+class RefusedVersionWriteTest : public ProfileUpgradeStepTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RefusedVersionWriteTest, ShowsItsBoxLeavesTheResultAndKeepsTheOldVersion)
+{
+    const int from = GetParam();
+    make(from);
+    profile("Spot");
+    exec("CREATE TRIGGER refuse BEFORE UPDATE ON VersionInfo BEGIN SELECT RAISE(ABORT, 'boom'); END");
+    const QStringList before = dump();
+    bool (*const steps[])()
+        = {ProfileDBTools::UpdateProfileDBVersion_From_1_To_2, ProfileDBTools::UpdateProfileDBVersion_From_2_To_3,
+           ProfileDBTools::UpdateProfileDBVersion_From_3_To_4, ProfileDBTools::UpdateProfileDBVersion_From_4_To_5};
+    EXPECT_TRUE(steps[from - 1]());
+    EXPECT_EQ(prompts->messages(), QStringList({"FixtureProfiles Database Update Error." + eol + "boom"}));
+    EXPECT_EQ(stepLines(), stepPair(from));
+    // Its work is not kept without its version.
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(version(), from);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RefusedVersionWriteTest, ::testing::Range(1, 5));
 
 // --- 3 to 4
 

@@ -111,10 +111,12 @@ TEST_F(ProfileUpgradeDriverTest, AStepWhoseVersionRowVanishedRunsOnceAndFails)
     make(3);
     host.onShow = [this] { exec("DELETE FROM VersionInfo WHERE rowID = 1"); };
     ProfileDBTools::UpdateProfileDatabaseSchema();
+    // The step's box, its result left as it was, then the driver's failure: the
+    // version did not move.
     EXPECT_EQ(prompts->messages(), QStringList({kNotice, "Unable to update Fixture Profile version.", kFailed}));
-    EXPECT_EQ(stepLines(), QStringList({"ProfileDB - Updating version 3 to version 4",
-                                        "ProfileDB - Update version 3 to version 4 ENCOUNTERED ERRORS"}));
+    EXPECT_EQ(stepLines(), stepPair(3));
     EXPECT_EQ(version(), 0); // the row is gone: nothing was written in its place
+    EXPECT_FALSE(columnNames("WheelLoad").contains("ColourLoad_Wh1_Pos21_Man"));
 }
 
 TEST_F(ProfileUpgradeDriverTest, AnExceptionInsideAPassRollsTheStepBackAndPassesOn)

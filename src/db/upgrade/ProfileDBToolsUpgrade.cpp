@@ -216,6 +216,7 @@ private:
     bool mOpen = false;
 };
 
+// Writes the next version into row 1 of VersionInfo; a failure shows its box.
 bool writeVersion(const std::shared_ptr<SQLiteDatabase>& db, int64_t version)
 {
     QString error;
@@ -229,9 +230,19 @@ bool writeVersion(const std::shared_ptr<SQLiteDatabase>& db, int64_t version)
     return false;
 }
 
-// Runs one step's body inside the step's transaction, writes the next version
-// when the body succeeded and commits; anything else is rolled back.
-bool runStep(int64_t from, bool withProgress, const std::function<bool(StepRun&)>& body)
+// What a step's body hands back: the step's result, and whether the version it
+// upgrades to is written.
+struct StepOutcome {
+    bool ok = false;
+    bool writeVersion = false;
+};
+
+// Runs one step's body inside the step's transaction, then writes the next
+// version where the body asks for it. A failed version write shows its box and
+// leaves the result as it was. The step's work is kept only together with its
+// version: a library left at its old version meets the next run of the step as
+// this one met it, not with the step's own columns already there.
+bool runStep(int64_t from, bool withProgress, const std::function<StepOutcome(StepRun&)>& body)
 {
     auto db = RequireProfileDB("ProfileDBTools.UpdateProfileDatabaseSchema");
     const QString eol = fw::EndOfLine();
@@ -249,20 +260,22 @@ bool runStep(int64_t from, bool withProgress, const std::function<bool(StepRun&)
             msg(QStringLiteral("FixtureProfiles Database Update Error.") + eol + db->ErrorMessage());
         } else {
             StepRun run{db, db->TransactionDepth(), progress ? &*progress : nullptr};
+            bool stored = false;
             try {
-                ok = body(run);
+                const StepOutcome outcome = body(run);
+                ok = outcome.ok;
+                stored = outcome.writeVersion && writeVersion(db, from + 1);
             } catch (const DBUpgrade::TransactionEndedException& e) {
                 msg(QStringLiteral("FixtureProfiles Database Update Error.") + eol + e.message());
                 log(QStringLiteral("ProfileDB - The update's transaction ended: ") + e.message());
                 ok = false;
             }
-            ok = ok && writeVersion(db, from + 1);
-            if (ok && !tx.Commit()) {
+            if (stored && !tx.Commit()) {
                 msg(QStringLiteral("FixtureProfiles Database Update Error.") + eol + db->ErrorMessage());
                 ok = false;
             }
         }
-    } // a step that did not succeed is rolled back here
+    } // a step whose version was not written is rolled back here
     log(QStringLiteral("ProfileDB - Update ") + versions
         + (ok ? QStringLiteral(" COMPLETE") : QStringLiteral(" ENCOUNTERED ERRORS")));
     return ok;
@@ -350,12 +363,14 @@ void CommitProfileDBTransaction(bool showError)
 bool UpdateProfileDBVersion_From_1_To_2()
 {
     return runStep(1, false, [](StepRun& run) {
+        bool ok = true;
         for (const AddColumn& c : version2Columns()) {
             QString message;
-            if (!run.Execute(c.Statement(), message))
+            if (!run.Execute(c.Statement(), message)) {
                 showAddFailure(QStringLiteral("FixtureProfiles Database Update Error."), c, message);
+                ok = false;
+            }
         }
-        const bool columns = allPresent(*run.db, version2Columns());
 
         // One moment for every profile, taken before the rows are read.
         const double moment = DBUpgrade::TimeStampNow();
@@ -379,7 +394,15 @@ bool UpdateProfileDBVersion_From_1_To_2()
         }
         if (!remembered.isEmpty())
             msg(QStringLiteral("Unable to set TimeStamp.") + fw::EndOfLine() + remembered);
-        return columns;
+
+        // Version 2 is written whatever the additions gave, but not over option
+        // rows that lack a column of it: the step from version 2 reads every one
+        // of them and would stop on the missing one at every start.
+        const QString options = QStringLiteral("ProfileOptions");
+        const bool optionsReadable
+            = !DBUpgrade::TableHasRows(*run.db, options)
+              || DBUpgrade::MissingColumns(*run.db, options, columnsOf(version2Columns(), options)).isEmpty();
+        return StepOutcome{ok, optionsReadable};
     });
 }
 
@@ -387,6 +410,7 @@ bool UpdateProfileDBVersion_From_2_To_3()
 {
     return runStep(2, true, [](StepRun& run) {
         const QString eol = fw::EndOfLine();
+        bool ok = true;
         for (const AddColumn& c : version3Columns()) {
             QString message;
             if (run.Execute(c.Statement(), message))
@@ -394,11 +418,12 @@ bool UpdateProfileDBVersion_From_2_To_3()
             showAddFailure(c.table + QStringLiteral(" Database Update Error."), c, message);
             log(QStringLiteral("profileDB update error (") + c.table + QStringLiteral(") - Unable to add column ") + c.column
                 + QStringLiteral(". DB error : ") + message);
+            ok = false;
         }
-        const bool columns = allPresent(*run.db, version3Columns());
         run.Repaint();
 
-        // The profiles, one by one.
+        // The profiles, one by one. A profile that cannot be loaded or saved is
+        // listed in the box; the result stays as the additions left it.
         ProfileLayoutConversion conversion(run.db, libraryRules());
         const ProfileLayoutConversion::Outcome converted = conversion.ConvertAll([&] { run.Repaint(); });
         if (!converted.problems.isEmpty()) {
@@ -407,9 +432,9 @@ bool UpdateProfileDBVersion_From_2_To_3()
                 + run.db->ErrorMessage());
         }
 
-        // The wheel loads' keys, in one transaction.
+        // The wheel loads' keys, in one transaction. Failed writes and a failed
+        // commit are listed in the box and leave the result as it was.
         QString problems;
-        bool wheelLoadsFailed = false;
         const DBUpgrade::UUIDScan scan = DBUpgrade::RowsNeedingUUID(*run.db, kWheelLoad);
         if (!scan.read && DBUpgrade::TableHasRows(*run.db, kWheelLoad)
             && !DBUpgrade::MissingColumns(*run.db, kWheelLoad, {QStringLiteral("UUID")}).isEmpty())
@@ -421,13 +446,10 @@ bool UpdateProfileDBVersion_From_2_To_3()
                 DBUpgrade::RequireTransaction(*run.db, run.depth);
                 for (const QString& e : errors)
                     problems += e + eol;
-                wheelLoadsFailed = true;
             }
             pair.Commit(false);
-            if (run.db->Error()) {
+            if (run.db->Error())
                 problems += run.db->ErrorMessage() + eol;
-                wheelLoadsFailed = true;
-            }
         }
         if (!problems.isEmpty()) {
             msg(QStringLiteral("Wheel Load Update Error !") + eol + problems);
@@ -435,7 +457,7 @@ bool UpdateProfileDBVersion_From_2_To_3()
                 + run.db->ErrorMessage());
         }
         run.Repaint();
-        return columns && !converted.saveFailed && !wheelLoadsFailed;
+        return StepOutcome{ok, ok};
     });
 }
 
@@ -461,7 +483,7 @@ bool UpdateProfileDBVersion_From_3_To_4()
             ok = false;
         }
         run.Repaint();
-        return ok;
+        return StepOutcome{ok, ok};
     });
 }
 
@@ -513,7 +535,7 @@ bool UpdateProfileDBVersion_From_4_To_5()
             ok = false;
         }
         run.Repaint();
-        return ok;
+        return StepOutcome{ok, ok};
     });
 }
 

@@ -6,16 +6,22 @@
 // The upgrade steps of the fixture-profile library (part of the ProfileDBTools
 // module; the driver is ProfileDBTools::UpdateProfileDatabaseSchema). Each step
 // takes the library from its stored version to the next, inside one transaction
-// on the library connection, its version write included: a step that fails
-// (False) or raises leaves the library exactly at its old version. A step
-// succeeds only when every column it adds exists afterwards, no conversion or
-// UUID write failed and its version was written. Problems are shown through the
-// prompt service; the steps' lines go to the debug log whatever its switch says;
-// progress windows and options texts come from the installed IUpgradeHost.
-// Main thread, at start-up. An exception passes to the caller unchanged.
+// on the library connection, its version write included. The step's work is
+// kept only with its version: a step that does not write it, or raises, leaves
+// the library exactly at its old version. A step fails on a column it cannot
+// add (the steps from versions 3 and 4 let a duplicate column pass, as long as
+// every column they add exists afterwards) and on a failed animation-wheel
+// conversion; rows that cannot be converted or keyed in the step from version 2
+// are listed in their box and do not change the result, nor does a failed
+// version write. Problems are shown through the prompt service; the steps'
+// lines go to the debug log whatever its switch says; progress windows and
+// options texts come from the installed IUpgradeHost. Main thread, at start-up.
+// An exception passes to the caller unchanged.
 namespace ProfileDBTools {
 
-// Twelve option columns; every profile time-stamped with one moment.
+// Twelve option columns; every profile time-stamped with one moment. Version 2
+// is written also when an addition failed (the result is then False), unless
+// option rows lack one of the twelve columns.
 bool UpdateProfileDBVersion_From_1_To_2();
 // 23 columns; every profile converted from the old Parameters and ProfileOptions
 // tables; wheel loads keyed by UUID.
