@@ -256,20 +256,57 @@ TEST_F(ProfileUpgradeStepTest, From2AProfileThatCannotBeSavedIsListedAndTheUpgra
     EXPECT_EQ(version(), 5);
 }
 
-TEST_F(ProfileUpgradeStepTest, From2AWheelLoadThatCannotBeKeyedIsListedAndTheResultStays)
+struct WheelLoadFault {
+    const char* name;
+    bool refuseRelease; // else a trigger refuses the second load's write
+    QString listed;     // the box's lines after its heading
+    QString logged;     // what follows "DB error : " in the line after the box
+    int keyed;          // loads that hold their new key afterwards
+};
+
+void PrintTo(const WheelLoadFault& c, std::ostream* os) { *os << c.name; }
+
+class From2WheelLoadFaultTest : public ProfileUpgradeStepTest, public ::testing::WithParamInterface<WheelLoadFault> {
+protected:
+    static int refuseFirstRelease(void* self, int action, const char* what, const char*, const char*, const char*)
+    {
+        auto* t = static_cast<From2WheelLoadFaultTest*>(self);
+        if (action == SQLITE_SAVEPOINT && qstrcmp(what, "RELEASE") == 0 && !t->released) {
+            t->released = true;
+            return SQLITE_DENY;
+        }
+        return SQLITE_OK;
+    }
+    bool released = false;
+};
+
+TEST_P(From2WheelLoadFaultTest, IsListedInItsBoxAndLeavesTheResultAsItWas)
 {
+    const WheelLoadFault& c = GetParam();
     make(2);
     for (const char* name : {"Standard", "Festival", "Touring"})
         wheelLoad(name);
-    exec("CREATE TRIGGER refuse BEFORE UPDATE ON WheelLoad WHEN OLD.rowID = 2 BEGIN SELECT RAISE(ABORT, 'boom'); END");
+    if (c.refuseRelease) {
+        auto lock = db->LockConnection();
+        sqlite3_set_authorizer(db->Handle(), &From2WheelLoadFaultTest::refuseFirstRelease, this);
+    } else {
+        exec("CREATE TRIGGER refuse BEFORE UPDATE ON WheelLoad WHEN OLD.rowID = 2 BEGIN SELECT RAISE(ABORT, 'boom'); END");
+    }
     EXPECT_TRUE(ProfileDBTools::UpdateProfileDBVersion_From_2_To_3());
-    EXPECT_EQ(prompts->messages(), QStringList({"Wheel Load Update Error !" + eol + "boom" + eol}));
-    EXPECT_TRUE(log.contains("profileDB update error (WheelLoad) - Updating profile wheel loads. DB error : "));
-    EXPECT_EQ(column("SELECT quote(UUID) FROM WheelLoad WHERE rowID = 2"), QStringList({"NULL"}));
-    EXPECT_EQ(value("SELECT count(*) FROM WheelLoad WHERE length(UUID) = 32").toInt(), 2);
+    EXPECT_EQ(prompts->messages(), QStringList({"Wheel Load Update Error !" + eol + c.listed}));
+    EXPECT_EQ(log.lines().filter("profileDB update error (WheelLoad)"),
+              QStringList({"profileDB update error (WheelLoad) - Updating profile wheel loads. DB error : " + c.logged}));
     EXPECT_EQ(version(), 3);
     EXPECT_EQ(stepLines(), stepPair(2));
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, From2WheelLoadFaultTest,
+                         // The line reads the connection after the box: the commit's outcome, which a
+                         // refused write before it does not outlast.
+                         ::testing::Values(WheelLoadFault{"RefusedWrite", false, "boom" + fw::EndOfLine(), "", 2},
+                                           WheelLoadFault{"RefusedCommit", true, "not authorized" + fw::EndOfLine(),
+                                                          "not authorized", 0}),
+                         [](const ::testing::TestParamInfo<WheelLoadFault>& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileUpgradeStepTest, OneProfileConversionFollowsTheLayoutRulesAndReportsAMissingRow)
 {

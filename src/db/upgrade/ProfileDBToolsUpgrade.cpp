@@ -439,23 +439,27 @@ bool UpdateProfileDBVersion_From_2_To_3()
         if (!scan.read && DBUpgrade::TableHasRows(*run.db, kWheelLoad)
             && !DBUpgrade::MissingColumns(*run.db, kWheelLoad, {QStringLiteral("UUID")}).isEmpty())
             throw NilObjectException(QStringLiteral("WheelLoad.UUID"));
+        std::optional<TransactionPair> pair;
         if (scan.read && scan.rowCount > 0) {
-            TransactionPair pair(run.db);
+            pair.emplace(run.db);
             const QStringList errors = DBUpgrade::WriteNewUUIDs(*run.db, kWheelLoad, scan.rowIDs);
             if (!errors.isEmpty()) {
                 DBUpgrade::RequireTransaction(*run.db, run.depth);
                 for (const QString& e : errors)
                     problems += e + eol;
             }
-            pair.Commit(false);
+            pair->Commit(false);
             if (run.db->Error())
                 problems += run.db->ErrorMessage() + eol;
         }
         if (!problems.isEmpty()) {
             msg(QStringLiteral("Wheel Load Update Error !") + eol + problems);
+            // Written before a batch whose commit failed is undone, so the line
+            // carries the message the connection still holds.
             log(QStringLiteral("profileDB update error (WheelLoad) - Updating profile wheel loads. DB error : ")
                 + run.db->ErrorMessage());
         }
+        pair.reset();
         run.Repaint();
         return StepOutcome{ok, ok};
     });
