@@ -206,21 +206,24 @@ TEST_F(ShowUpgrade4To5Test, TheProfilesAreConvertedAgainFromTheOldTables)
     EXPECT_EQ(field("Profile_FixtureProfiles", "UUID", spot).toString(), key(4));
 }
 
-TEST_F(ShowUpgrade4To5Test, ARefusedCueListKeyFailsTheUpgrade)
+TEST_F(ShowUpgrade4To5Test, ARefusedCueListKeyIsShownAndTheUpgradeGoesOn)
 {
     make(4);
     insert("CueList", {{"CueNumber", "1"}});
-    exec("CREATE TRIGGER refuse BEFORE UPDATE ON CueList BEGIN SELECT RAISE(ABORT, 'boom'); END");
-    const QStringList before = dump();
+    insert("CueList", {{"CueNumber", "2"}});
+    exec("CREATE TRIGGER refuse BEFORE UPDATE ON CueList WHEN OLD.CueNumber = '1' BEGIN SELECT RAISE(ABORT, 'boom'); END");
     OldShowDocument::StandInSteps later(5);
-    EXPECT_FALSE(ShowDBTools::UpdateShowDatabaseSchema());
+    EXPECT_TRUE(ShowDBTools::UpdateShowDatabaseSchema());
     const QString eol = fw::EndOfLine();
     const QStringList shown = prompts.messages();
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown.at(1), "CueList Update Error !" + eol + "boom" + eol);
+    EXPECT_EQ(shown.at(2), "Show document updated to v1.2");
     EXPECT_TRUE(log.lines().contains("CueList Update error : boom" + eol));
-    EXPECT_EQ(stepLines(), stepPair(4, false));
-    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(stepLines().mid(0, 2), stepPair(4));
+    EXPECT_EQ(column("SELECT quote(UUID) FROM CueList ORDER BY rowID").value(0), "NULL");
+    EXPECT_TRUE(isUUID(column("SELECT UUID FROM CueList ORDER BY rowID").value(1)));
+    EXPECT_EQ(versions().value(0), 13);
 }
 
 TEST_F(ShowUpgrade4To5Test, WithoutItsVersionRowTheStepSaysSoAndFails)

@@ -76,6 +76,28 @@ TEST_F(ShowUpgradeStepsTest, OneToTwoWithoutItsTableShowsTheBoxAndWritesNoVersio
 
 // ---- 2 to 3 ----
 
+TEST_F(ShowUpgradeStepsTest, OneToTwoShowsARefusedLinkAfterEveryLaterPresetEntryWithChannelEntries)
+{
+    make(1);
+    const int64_t focus = preset("Focus", "1");
+    preset("Focus", "2"); // without channel entries: no box after it
+    const int64_t beam = preset("Beam", "3");
+    const int64_t refused = channelEntry("Focus", "1");
+    const int64_t linked = channelEntry("Focus", "1");
+    const int64_t later = channelEntry("Beam", "3");
+    exec(QString("CREATE TRIGGER refuse BEFORE UPDATE ON PresetData_PresetInfo WHEN OLD.rowID = %1 "
+                 "BEGIN SELECT RAISE(ABORT, 'boom'); END")
+             .arg(refused));
+    EXPECT_TRUE(ShowDBTools::UpdateShowDBVersion_From_1_To_2());
+    const QString box = "Error updating ProfileRowID" + fw::EndOfLine() + "boom";
+    EXPECT_EQ(prompts.messages(), (QStringList{box, box}));
+    EXPECT_TRUE(field("PresetData_PresetInfo", "PresetRowID", refused).isNull());
+    EXPECT_EQ(field("PresetData_PresetInfo", "PresetRowID", linked).toLongLong(), focus);
+    EXPECT_EQ(field("PresetData_PresetInfo", "PresetRowID", later).toLongLong(), beam);
+    EXPECT_EQ(versions().value(0), 2);
+    EXPECT_EQ(stepLines(), stepPair(1));
+}
+
 TEST_F(ShowUpgradeStepsTest, TwoToThreeCountsColumnsThatAreThereAsDone)
 {
     make(2);
@@ -178,6 +200,58 @@ TEST_F(ShowUpgradeStepsTest, ThreeToFourKeysEveryRowAndLinksChannelEntriesByUUID
     EXPECT_EQ(field("PresetData_PresetInfo", "PresetName", orphan).toString(), "own");
 }
 
+TEST_F(ShowUpgradeStepsTest, ThreeToFourShowsARefusedLinkAfterEveryLaterPresetEntryWithChannelEntries)
+{
+    make(3);
+    // Keys that are there already, so the link is written after the key passes.
+    exec("ALTER TABLE PresetData_PresetInfo ADD UUID varchar");
+    auto keyed = [&](int isChannel, const char* type, const char* id, const char* key) {
+        return insert("PresetData_PresetInfo",
+                      {{"IsChannelEntry", isChannel}, {"PresetType", type}, {"PresetID", id}, {"UUID", key}});
+    };
+    const int64_t focus = keyed(0, "Focus", "1", "P1");
+    keyed(0, "Focus", "2", "P2");
+    const int64_t beam = keyed(0, "Beam", "3", "P3");
+    const int64_t refused = keyed(1, "Focus", "1", "C1");
+    const int64_t linked = keyed(1, "Focus", "1", "C2");
+    const int64_t later = keyed(1, "Beam", "3", "C3");
+    exec(QString("CREATE TRIGGER refuse BEFORE UPDATE OF PresetUUID ON PresetData_PresetInfo WHEN OLD.rowID = %1 "
+                 "BEGIN SELECT RAISE(ABORT, 'boom'); END")
+             .arg(refused));
+    EXPECT_TRUE(ShowDBTools::UpdateShowDBVersion_From_3_To_4());
+    const QString box = "Error updating PresetUUID" + fw::EndOfLine() + "boom";
+    EXPECT_EQ(prompts.messages(), (QStringList{box, box}));
+    EXPECT_TRUE(field("PresetData_PresetInfo", "PresetUUID", refused).isNull());
+    EXPECT_EQ(field("PresetData_PresetInfo", "PresetUUID", linked).toString(), "P1");
+    EXPECT_EQ(field("PresetData_PresetInfo", "PresetRowID", linked).toLongLong(), focus);
+    EXPECT_EQ(field("PresetData_PresetInfo", "PresetUUID", later).toString(), "P3");
+    EXPECT_EQ(field("PresetData_PresetInfo", "PresetRowID", later).toLongLong(), beam);
+    EXPECT_EQ(versions().value(0), 4);
+    EXPECT_EQ(stepLines(), stepPair(3));
+}
+
+TEST_F(ShowUpgradeStepsTest, ThreeToFourLinksTheChannelEntriesOfAnUnkeyedPresetEntryToTheKeyItHolds)
+{
+    make(3);
+    const int64_t focus = preset("Focus", "1", "Downstage");
+    const int64_t before = channelEntry("Focus", "1");
+    const int64_t after = channelEntry("Focus", "1");
+    exec(QString("CREATE TRIGGER refuse BEFORE UPDATE ON PresetData_PresetInfo WHEN OLD.rowID = %1 "
+                 "BEGIN SELECT RAISE(ABORT, 'boom'); END")
+             .arg(focus));
+    const QString eol = fw::EndOfLine();
+    EXPECT_TRUE(ShowDBTools::UpdateShowDBVersion_From_3_To_4());
+    EXPECT_EQ(prompts.messages(), QStringList{"PresetData_PresetInfo Update Error !" + eol + "boom" + eol});
+    EXPECT_TRUE(field("PresetData_PresetInfo", "UUID", focus).isNull());
+    for (const int64_t entry : {before, after}) {
+        EXPECT_TRUE(isUUID(field("PresetData_PresetInfo", "UUID", entry).toString())) << entry;
+        EXPECT_EQ(field("PresetData_PresetInfo", "PresetUUID", entry).toString(), "") << entry;
+        EXPECT_EQ(field("PresetData_PresetInfo", "PresetRowID", entry).toLongLong(), focus) << entry;
+        EXPECT_EQ(field("PresetData_PresetInfo", "PresetName", entry).toString(), "Downstage") << entry;
+    }
+    EXPECT_EQ(versions().value(0), 4);
+}
+
 TEST_F(ShowUpgradeStepsTest, ThreeToFourFailsOnAKeyColumnThatOnlyEightOfItsTablesMayNotHoldYet)
 {
     struct Case {
@@ -237,35 +311,44 @@ TEST_F(ShowUpgradeStepsTest, ThreeToFourReportsAMissingTableAndKeepsItsVersion)
     EXPECT_EQ(versions(), (QList<int64_t>{3, 2, 1}));
 }
 
-TEST_F(ShowUpgradeStepsTest, ARefusedUUIDWriteFailsTheStepWithOneBoxAndOneLine)
+TEST_F(ShowUpgradeStepsTest, ARefusedUUIDWriteIsShownInOneBoxAndOneLineAndTheStepGoesOn)
 {
     make(3);
     exec("INSERT INTO Universes (UniverseID) VALUES (1)");
-    exec("CREATE TRIGGER refuse BEFORE UPDATE ON Universes BEGIN SELECT RAISE(ABORT, 'boom'); END");
+    exec("INSERT INTO Universes (UniverseID) VALUES (2)");
+    exec("INSERT INTO Gobo_GoboLib DEFAULT VALUES");
+    exec("CREATE TRIGGER refuse BEFORE UPDATE ON Universes WHEN OLD.UniverseID = 1 BEGIN SELECT RAISE(ABORT, 'boom'); END");
     const QString eol = fw::EndOfLine();
-    EXPECT_FALSE(ShowDBTools::UpdateShowDBVersion_From_3_To_4());
+    EXPECT_TRUE(ShowDBTools::UpdateShowDBVersion_From_3_To_4());
+    // The pass after it begins with an empty text: one box only.
     EXPECT_EQ(prompts.messages(), QStringList{"Universe Update Error !" + eol + "boom" + eol});
     EXPECT_TRUE(log.lines().contains("Universe Update error : boom" + eol));
-    // The passes after it still ran; the version stays.
-    EXPECT_EQ(versions().value(0), 3);
-    EXPECT_EQ(stepLines(), stepPair(3, false));
+    EXPECT_EQ(column("SELECT quote(UUID) FROM Universes ORDER BY rowID").value(0), "NULL");
+    EXPECT_TRUE(isUUID(column("SELECT UUID FROM Universes ORDER BY rowID").value(1)));
+    expectUniqueKeys("Gobo_GoboLib");
+    EXPECT_EQ(versions().value(0), 4);
+    EXPECT_EQ(stepLines(), stepPair(3));
 }
 
-TEST_F(ShowUpgradeStepsTest, ARefusedProfileWriteIsListedAndFailsTheStep)
+TEST_F(ShowUpgradeStepsTest, ARefusedProfileWriteIsListedAndTheStepGoesOn)
 {
     make(3);
     const int64_t spot = insert("Profile_FixtureProfiles", {{"Name", "Spot"}, {"Control_DMXModeChans1", 1}});
-    insert("Profile_Parameters", {{"Parameters_ProfileID", qint64(spot)},
-                                  {"Parameters_DMXMode", 1},
-                                  {"Parameters_DMXChannel", 1},
-                                  {"Parameters_ParameterText", "Dim"}});
-    exec("CREATE TRIGGER refuse BEFORE UPDATE ON Profile_FixtureProfiles BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    const int64_t wash = insert("Profile_FixtureProfiles", {{"Name", "Wash"}, {"Control_DMXModeChans1", 1}});
+    for (const int64_t id : {spot, wash})
+        insert("Profile_Parameters", {{"Parameters_ProfileID", qint64(id)},
+                                      {"Parameters_DMXMode", 1},
+                                      {"Parameters_DMXChannel", 1},
+                                      {"Parameters_ParameterText", "Dim"}});
+    exec("CREATE TRIGGER refuse BEFORE UPDATE ON Profile_FixtureProfiles WHEN OLD.Name = 'Spot' "
+         "BEGIN SELECT RAISE(ABORT, 'locked'); END");
     const QString eol = fw::EndOfLine();
-    EXPECT_FALSE(ShowDBTools::UpdateShowDBVersion_From_3_To_4());
+    EXPECT_TRUE(ShowDBTools::UpdateShowDBVersion_From_3_To_4());
     const QString text = "Profile Save Error: rowID " + QString::number(spot) + eol;
     EXPECT_EQ(prompts.messages(), QStringList{"Error " + text});
     EXPECT_TRUE(log.lines().contains("Profile_FixtureProfiles Update error : " + text));
-    EXPECT_EQ(versions().value(0), 3);
+    EXPECT_EQ(field("Profile_FixtureProfiles", "Control_DMXModeParameterList1", wash).toString(), "Dim");
+    EXPECT_EQ(versions().value(0), 4);
 }
 
 // ---- one profile to the packed layout ----

@@ -106,27 +106,21 @@ ProfileLayoutConversion::Outcome ProfileLayoutConversion::ConvertAll(const std::
                     });
     for (int64_t id : rowIDs) {
         ++outcome.profiles;
-        bool saveFailed = false;
         const Key key = !scan.read ? Key::Ask : renew.contains(id) ? Key::Renew : Key::Keep;
-        const QString problem = convert(id, key, saveFailed);
+        const QString problem = convert(id, key);
         if (!problem.isEmpty())
             outcome.problems << problem;
-        outcome.saveFailed = outcome.saveFailed || saveFailed;
         if (afterEach)
             afterEach();
     }
     return outcome;
 }
 
-QString ProfileLayoutConversion::ConvertOne(int64_t rowID, bool* saveFailed)
+QString ProfileLayoutConversion::ConvertOne(int64_t rowID)
 {
     const QString id = QString::number(rowID);
     loadOldRows(&id);
-    bool failed = false;
-    const QString problem = convert(rowID, Key::Ask, failed);
-    if (saveFailed)
-        *saveFailed = failed;
-    return problem;
+    return convert(rowID, Key::Ask);
 }
 
 void ProfileLayoutConversion::loadOldRows(const QString* onlyProfile)
@@ -222,9 +216,8 @@ QString ProfileLayoutConversion::failure(const char* what, int64_t rowID, const 
            + QStringLiteral(" Error: rowID ") + id;
 }
 
-QString ProfileLayoutConversion::convert(int64_t rowID, Key key, bool& saveFailed)
+QString ProfileLayoutConversion::convert(int64_t rowID, Key key)
 {
-    saveFailed = false;
     const double startedAt = DBUpgrade::TimeStampNow();
 
     // The profile's row, the columns read here only. SQLite reads a quoted name
@@ -300,7 +293,6 @@ QString ProfileLayoutConversion::convert(int64_t rowID, Key key, bool& saveFaile
     if (!mDb->UpdateRowColumns(mRules.profileTable, columns, values, rowID)) {
         const QString message = mDb->ErrorMessage();
         DBUpgrade::RequireTransaction(*mDb, mDepth);
-        saveFailed = true;
         return failure("save", rowID, message);
     }
     return {};

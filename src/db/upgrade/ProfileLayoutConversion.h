@@ -48,7 +48,6 @@ public:
     };
     struct Outcome {
         QStringList problems; // one line per profile that failed, in rowID order
-        bool saveFailed = false;
         int64_t profiles = 0; // profiles taken on
     };
 
@@ -58,7 +57,7 @@ public:
     Outcome ConvertAll(const std::function<void()>& afterEach = {});
     // One profile: "" when it was converted (or needed no change),
     // "Profile Load Error: rowID n" or "Profile Save Error: rowID n".
-    QString ConvertOne(int64_t rowID, bool* saveFailed = nullptr);
+    QString ConvertOne(int64_t rowID);
 
 private:
     enum class Key { Ask, Renew, Keep }; // whether the profile's UUID is renewed
@@ -74,7 +73,7 @@ private:
     // Raises the nil-object exception when the table has rows but lacks one of the
     // columns; false when there is nothing to read.
     bool readable(const QString& table, const QStringList& columns);
-    QString convert(int64_t rowID, Key key, bool& saveFailed);
+    QString convert(int64_t rowID, Key key);
     QString failure(const char* what, int64_t rowID, const QString& message) const;
 
     std::shared_ptr<SQLiteDatabase> mDb;

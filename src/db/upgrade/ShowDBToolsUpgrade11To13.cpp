@@ -109,17 +109,24 @@ void requireColumns(ShowUpgradeStep& step, const QString& table, const QStringLi
 }
 
 // Makes a pass's queued writes inside a savepoint of their own; the messages of
-// the failed writes and of a failed commit.
-QStringList writeInBatch(ShowUpgradeStep& step, ShowRowPass& pass)
+// the failed writes and of a failed commit. `afterCommit` gets the message the
+// connection holds once the commit is made (none when it succeeded), which the
+// undo of a failed one clears.
+QStringList writeInBatch(ShowUpgradeStep& step, ShowRowPass& pass, QString* afterCommit = nullptr)
 {
     ShowUpgradeStep::Batch batch(step);
     if (!batch.Began()) {
         const QString message = step.DB().ErrorMessage();
         step.RequireTransaction();
+        if (afterCommit)
+            *afterCommit = message;
         return {message};
     }
     QStringList errors = pass.WriteAll();
-    if (!batch.Commit(false)) {
+    const bool committed = batch.Commit(false);
+    if (afterCommit)
+        *afterCommit = committed ? step.DB().ErrorMessage() : batch.CommitError();
+    if (!committed) {
         errors << batch.CommitError();
         step.RequireTransaction();
     }
@@ -144,9 +151,8 @@ struct ConversionTexts {
 // Moves the animation wheel of the rows whose flag is 1 into effect wheel 3:
 // `read` are the animation columns, `written` the wheel-3 columns and `values`
 // what a row gets. A failed select (a missing table or flag) is logged and
-// converts nothing. From version 12 on only wheels 1 to 3 are shown, so a row
-// left unconverted would lose its wheel from every view: a failed write or
-// commit shows the box, logs the line and fails the step.
+// converts nothing. Failed writes and a failed commit are listed in one box and
+// followed by one log line; the step result stays.
 void convert(ShowUpgradeStep& step, const ConversionTexts& t, const QStringList& read, const QStringList& written,
              const std::function<std::vector<QVariant>(const SQLiteRow&)>& values)
 {
@@ -156,12 +162,12 @@ void convert(ShowUpgradeStep& step, const ConversionTexts& t, const QStringList&
     if (pass.Queued() == 0)
         return;
     requireColumns(step, t.table, written);
-    const QStringList errors = writeInBatch(step, pass);
+    QString afterCommit;
+    const QStringList errors = writeInBatch(step, pass, &afterCommit);
     if (errors.isEmpty())
         return;
     step.Msg(t.heading + step.EOL() + lines(errors, step.EOL()));
-    step.Log(t.logStart + errors.last());
-    step.Fail();
+    step.Log(t.logStart + afterCommit);
 }
 
 // A NULL text becomes "", as its text value reads.

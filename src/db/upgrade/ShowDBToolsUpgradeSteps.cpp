@@ -1,6 +1,7 @@
 #include "db/upgrade/ShowDBToolsUpgradeSteps.h"
 
 #include "common/KE_UUID.h"
+#include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBToolsUpgrade.h"
 #include "db/upgrade/DBUpgrade.h"
@@ -9,6 +10,7 @@
 #include "platform/runtime/OrvException.h"
 
 #include <QHash>
+#include <functional>
 #include <QPair>
 #include <QSet>
 
@@ -28,42 +30,88 @@ bool isNumber(const SQLiteRow& row, int index, int64_t n)
 
 // The preset entry of a channel entry has the same PresetType and PresetID,
 // compared as text (a preset entry's NULL reads as ""); a channel entry's NULL
-// matches none. Of two preset entries with the
-// same pair the later one in rowID order counts.
+// matches none. Of two preset entries with the same pair the later one in rowID
+// order counts.
 using PresetPair = QPair<QString, QString>;
 
+// One write of a preset link.
+struct LinkWrite {
+    int64_t rowID = 0;
+    QStringList columns;
+    std::vector<QVariant> values;
+};
+
+// Makes the link writes of each preset entry in turn, in rowID order, and shows
+// the box after every preset entry that has channel entries once a write has
+// failed, with the message of the latest failure. `channelsOf` gives a preset
+// entry's channel entries and the writes they need (none when the entry is not
+// the one of its pair that counts). The result stays whatever failed.
+void writePresetLinks(ShowUpgradeStep& step, const QString& boxTitle, const std::vector<int64_t>& presetsInOrder,
+                      const std::function<QList<LinkWrite>(int64_t preset, bool& hasChannels)>& channelsOf)
+{
+    QString remembered;
+    for (int64_t preset : presetsInOrder) {
+        bool hasChannels = false;
+        for (const LinkWrite& w : channelsOf(preset, hasChannels)) {
+            if (step.DB().UpdateRowColumns(kPresetInfo, w.columns, w.values, w.rowID))
+                continue;
+            remembered = step.DB().ErrorMessage();
+            step.RequireTransaction();
+        }
+        if (hasChannels && !remembered.isEmpty())
+            step.Msg(boxTitle + step.EOL() + remembered);
+    }
+}
+
 // Step 1 to 2: every channel entry gets the rowID of its preset entry. Only
-// changed values are written. A failed write shows the box with the last
-// message once and fails the step.
+// changed values are written.
 void linkChannelEntriesByRowID(ShowUpgradeStep& step)
 {
-    QHash<PresetPair, int64_t> presets;
+    std::vector<int64_t> presetsInOrder;
+    QHash<int64_t, PresetPair> pairOf;
+    QHash<PresetPair, int64_t> counting; // the preset entry of each pair that counts
     ShowRowPass presetPass(step, kPresetInfo,
                            {QStringLiteral("IsChannelEntry"), QStringLiteral("PresetType"), QStringLiteral("PresetID")});
     if (!presetPass.Walk([&](const SQLiteRow& row) {
-            if (isNumber(row, 1, 0))
-                presets.insert({row.Text(2), row.Text(3)}, row.Integer(0));
+            if (!isNumber(row, 1, 0))
+                return;
+            const PresetPair pair{row.Text(2), row.Text(3)};
+            presetsInOrder.push_back(row.Integer(0));
+            pairOf.insert(row.Integer(0), pair);
+            counting.insert(pair, row.Integer(0));
         }))
         return;
-    if (presets.isEmpty())
+    if (presetsInOrder.empty())
         return;
+    struct Channel {
+        int64_t rowID;
+        bool linked; // holds the rowID of the preset entry that counts already
+    };
+    QHash<PresetPair, QList<Channel>> channels;
     ShowRowPass channelPass(step, kPresetInfo,
                             {QStringLiteral("IsChannelEntry"), QStringLiteral("PresetType"), QStringLiteral("PresetID"),
                              QStringLiteral("PresetRowID")});
     if (!channelPass.Walk([&](const SQLiteRow& row) {
             if (!isNumber(row, 1, 1) || row.IsNull(2) || row.IsNull(3))
                 return;
-            const auto found = presets.constFind({row.Text(2), row.Text(3)});
-            if (found == presets.constEnd() || isNumber(row, 4, *found))
-                return;
-            channelPass.Queue(row.Integer(0), {QStringLiteral("PresetRowID")}, {QVariant::fromValue<qint64>(*found)});
+            const PresetPair pair{row.Text(2), row.Text(3)};
+            const auto found = counting.constFind(pair);
+            if (found != counting.constEnd())
+                channels[pair].append({row.Integer(0), isNumber(row, 4, *found)});
         }))
         return;
-    const QStringList errors = channelPass.WriteAll();
-    if (errors.isEmpty())
-        return;
-    step.Msg(QStringLiteral("Error updating ProfileRowID") + step.EOL() + errors.last());
-    step.Fail();
+    writePresetLinks(step, QStringLiteral("Error updating ProfileRowID"), presetsInOrder, [&](int64_t preset, bool& hasChannels) {
+        const PresetPair pair = pairOf.value(preset);
+        const QList<Channel> list = channels.value(pair);
+        hasChannels = !list.isEmpty();
+        QList<LinkWrite> writes;
+        if (counting.value(pair) != preset)
+            return writes;
+        for (const Channel& c : list)
+            if (!c.linked)
+                writes.append({c.rowID, {QStringLiteral("PresetRowID")}, {QVariant::fromValue<qint64>(preset)}});
+        return writes;
+    });
 }
 
 // PresetData_PresetInfo in the step from version 3: its UUID pass, and the link
@@ -72,7 +120,8 @@ void linkChannelEntriesByRowID(ShowUpgradeStep& step)
 // key takes its link in the same write while the step result is still True; the
 // link of the other channel entries follows after the last UUID pass, where it
 // belongs. PresetRowID and PresetUUID lie behind the photos of an old row and
-// are not read: a linked row is given both.
+// are not read: a linked row is given both. A channel entry always takes the key
+// its preset entry holds: where that entry's write failed, its old one.
 class PresetInfoPass {
 public:
     explicit PresetInfoPass(ShowUpgradeStep& step) : mStep(step) {}
@@ -97,8 +146,9 @@ public:
                 r.name = row.IsNull(4) ? QVariant() : QVariant(row.Text(4));
                 r.uuid = row.Text(5);
                 if (row.IsNull(5) || r.uuid.isEmpty() || seen.contains(r.uuid)) {
-                    r.uuid = KE_UUID::GetUUID();
                     r.renewed = true;
+                    r.storedUuid = r.uuid;
+                    r.uuid = KE_UUID::GetUUID();
                 } else {
                     seen.insert(r.uuid);
                 }
@@ -106,11 +156,14 @@ public:
             }))
             return;
         for (const Row& r : mRows)
-            if (r.kind == Kind::Preset)
+            if (r.kind == Kind::Preset) {
                 mPresets.insert(r.pair, &r);
+                mPresetsInOrder.push_back(&r);
+            }
         mLinking = mStep.Ok();
 
-        ShowRowPass writes(mStep, kPresetInfo, {});
+        QString text;
+        QSet<const Row*> unkeyedPresets;
         for (Row& r : mRows) {
             if (!r.renewed)
                 continue;
@@ -118,35 +171,53 @@ public:
             std::vector<QVariant> values{r.uuid};
             if (mLinking)
                 r.linked = addLink(r, columns, values);
-            writes.Queue(r.rowID, columns, values);
+            if (mStep.DB().UpdateRowColumns(kPresetInfo, columns, values, r.rowID))
+                continue;
+            text += mStep.DB().ErrorMessage() + mStep.EOL();
+            mStep.RequireTransaction();
+            r.uuid = r.storedUuid;
+            r.linked = false;
+            if (r.kind == Kind::Preset)
+                unkeyedPresets.insert(&r);
         }
-        const QStringList errors = writes.WriteAll();
-        if (errors.isEmpty())
+        if (text.isEmpty())
             return;
-        QString text;
-        for (const QString& e : errors)
-            text += e + mStep.EOL();
+        // Linked to a key their preset entry does not hold: linked again later.
+        for (Row& r : mRows)
+            if (r.linked && r.kind == Kind::Channel && unkeyedPresets.contains(mPresets.value(r.pair)))
+                r.linked = false;
         mStep.Msg(boxTitle + mStep.EOL() + text);
         mStep.Log(logStart + text);
-        mStep.Fail();
     }
 
     void LinkRest()
     {
         if (!mLinking || !mStep.Ok())
             return;
-        ShowRowPass writes(mStep, kPresetInfo, {});
-        for (Row& r : mRows) {
-            QStringList columns;
-            std::vector<QVariant> values;
-            if (!r.linked && addLink(r, columns, values))
-                writes.Queue(r.rowID, columns, values);
+        std::vector<int64_t> order;
+        QHash<int64_t, const Row*> presets;
+        for (const Row* p : mPresetsInOrder) {
+            order.push_back(p->rowID);
+            presets.insert(p->rowID, p);
         }
-        const QStringList errors = writes.WriteAll();
-        if (errors.isEmpty())
-            return;
-        mStep.Msg(QStringLiteral("Error updating PresetUUID") + mStep.EOL() + errors.last());
-        mStep.Fail();
+        QHash<PresetPair, QList<const Row*>> channels;
+        for (const Row& r : mRows)
+            if (r.kind == Kind::Channel && !r.pairNull)
+                channels[r.pair].append(&r);
+        writePresetLinks(mStep, QStringLiteral("Error updating PresetUUID"), order, [&](int64_t id, bool& hasChannels) {
+            const Row* preset = presets.value(id);
+            const QList<const Row*> list = channels.value(preset->pair);
+            hasChannels = !list.isEmpty();
+            QList<LinkWrite> writes;
+            if (mPresets.value(preset->pair) != preset)
+                return writes;
+            for (const Row* r : list) {
+                LinkWrite w{r->rowID, {}, {}};
+                if (!r->linked && addLink(*r, w.columns, w.values))
+                    writes.append(w);
+            }
+            return writes;
+        });
     }
 
 private:
@@ -157,7 +228,8 @@ private:
         bool pairNull = true;
         PresetPair pair;
         QVariant name;
-        QString uuid; // the key it has after the pass
+        QString uuid;       // the key it has after the pass
+        QString storedUuid; // a renewed row's key before it, as text
         bool renewed = false;
         bool linked = false;
     };
@@ -184,6 +256,7 @@ private:
     ShowUpgradeStep& mStep;
     std::vector<Row> mRows;
     QHash<PresetPair, const Row*> mPresets;
+    std::vector<const Row*> mPresetsInOrder;
     bool mLinking = false;
 };
 

@@ -6,9 +6,10 @@
 // The upgrade steps of the show database (part of the ShowDBTools module; the
 // driver is ShowDBTools::UpdateShowDatabaseSchema in db/ShowDBToolsUpgrade.h).
 // Each step takes the open show from version n to n + 1 on its working copy,
-// inside the driver's one transaction, and answers True when it succeeded: every
-// statement added what it adds (or found it there), no row write failed, and the
-// version record was written. A step shows its problems through the prompt
+// inside the driver's one transaction, and answers True when it succeeded: no
+// statement failed other than as its step lets it, no UUID fill of the step to
+// version 10 failed, and the version record was written. Rows that a pass cannot
+// write or convert are shown in the pass's box and leave the result as it was. A step shows its problems through the prompt
 // service and writes its lines to the debug log whatever its switch says; the
 // progress windows and options texts come from the installed IUpgradeHost.
 // An exception gets the step's qualified name as its message and is raised
@@ -52,7 +53,7 @@ bool UpdateShowDBVersion_From_10_To_11();
 // and lamps 11 to 20, position DMX values, animation flags, wheel 3 and source
 // columns of the profiles, priority colours, sub-fixture and focus list columns;
 // then every animation wheel of the loads and profiles moved into effect wheel 3
-// (a row that cannot be moved fails the step); "tracking" again.
+// (a row that cannot be moved is shown in its box); "tracking" again.
 bool UpdateShowDBVersion_From_11_To_12();
 // Effect wheel 3 of the profile wheel loads (there already after 11 to 12),
 // Console_UID of fourteen console-data tables, and the loop value of every cue

@@ -273,7 +273,6 @@ bool ShowUpgradeStep::UUIDPass(const QString& table, const QString& boxTitle, co
         return true;
     Msg(boxTitle + mEol + text);
     Log(logStart + text);
-    Fail();
     return false;
 }
 
@@ -294,8 +293,6 @@ void ShowUpgradeStep::ProfilePass()
         Msg(QStringLiteral("Error ") + text);
         Log(QStringLiteral("Profile_FixtureProfiles Update error : ") + text);
     }
-    if (outcome.saveFailed)
-        Fail();
 }
 
 QString ShowUpgradeStep::ConvertProfile(int64_t rowID)

@@ -123,15 +123,14 @@ public:
     bool ExplainFailedSelect(const QString& sql, const QString& table, const QStringList& columns);
     // Gives new UUIDs by DBUpgrade's rule (NULL, empty or a lower rowID's key) to
     // the rows of `table`, one write each. Failed writes: one box (`boxTitle`,
-    // line end, each message and a line end), one log line (`logStart` and the
-    // same messages), the step result cleared. False when a write failed.
+    // line end, each message and a line end) and one log line (`logStart` and the
+    // same messages); the step result stays. False when a write failed.
     bool UUIDPass(const QString& table, const QString& boxTitle, const QString& logStart);
 
     // Converts every profile of Profile_FixtureProfiles from the old tables by
     // the rules of ShowDBTools::UpdateProfile_From_2_To_3, repainting after each.
     // Problems: one box "Error " + each problem and a line end, one log line
-    // "Profile_FixtureProfiles Update error : " + the same; a failed write clears
-    // the step result.
+    // "Profile_FixtureProfiles Update error : " + the same; the step result stays.
     void ProfilePass();
     // One profile by those rules, on the open show (see UpdateProfile_From_2_To_3).
     static QString ConvertProfile(int64_t rowID);
