@@ -120,11 +120,33 @@ TEST_F(ShowUpgrade4To5Test, AColourPositionThatIsThereIsLoggedAndTheRestAdded)
     const QStringList lines = log.lines();
     const qsizetype at = lines.indexOf("mDocument.showDB - Duplicate column: ColourLoad_Wh");
     ASSERT_GE(at, 0);
-    EXPECT_EQ(lines.value(at + 1),
-              "mDocument.showDB - ErrorMessage: duplicate column name: ColourLoad_Wh2_Pos27_ID" + fw::EndOfLine());
-    // Judged on its own, the profiles' group met nothing.
-    EXPECT_EQ(lines.count("mDocument.showDB - Duplicate column: ColourLoad_Wh"), 1);
+    const QString text = "mDocument.showDB - ErrorMessage: duplicate column name: ColourLoad_Wh2_Pos27_ID" + fw::EndOfLine();
+    EXPECT_EQ(lines.value(at + 1), text);
+    // The profiles' group, all of whose statements succeed, meets the carried message and logs it again.
+    EXPECT_EQ(lines.count("mDocument.showDB - Duplicate column: ColourLoad_Wh"), 2);
+    EXPECT_EQ(lines.count(text), 2);
     EXPECT_TRUE(DBUpgrade::MissingColumns(db(), "WheelLoad", colourColumns()).isEmpty());
+    EXPECT_TRUE(DBUpgrade::MissingColumns(db(), "Profile_WheelLoad", colourColumns()).isEmpty());
+}
+
+TEST_F(ShowUpgrade4To5Test, AMissingWheelLoadIsReportedAgainAfterTheProfilesGroup)
+{
+    make(4);
+    exec("DROP TABLE WheelLoad");
+    EXPECT_FALSE(ShowDBTools::UpdateShowDBVersion_From_4_To_5());
+    const QString eol = fw::EndOfLine();
+    QString messages;
+    for (int i = 0; i < 108; ++i)
+        messages += "no such table: WheelLoad" + eol;
+    const QString box = "showDB Update Error." + eol + "Unable to add columns - ColourLoad_Wh." + eol + messages;
+    // The profiles' statements all succeed; their check still meets the first group's messages.
+    EXPECT_EQ(prompts.messages().mid(0, 2), (QStringList{box, box}));
+    for (const char* table : {"WheelLoad", "Profile_WheelLoad"})
+        EXPECT_TRUE(log.lines().contains(QString("showDB update error (") + table
+                                         + ") - Unable to add column ColourLoad_Wh. DB error : " + messages))
+            << table;
+    EXPECT_TRUE(DBUpgrade::MissingColumns(db(), "Profile_WheelLoad", colourColumns()).isEmpty());
+    EXPECT_EQ(stepLines(), stepPair(4, false));
 }
 
 TEST_F(ShowUpgrade4To5Test, AMissingProfileWheelLoadIsReportedWhateverTheShowsWheelLoadsMet)
@@ -135,7 +157,10 @@ TEST_F(ShowUpgrade4To5Test, AMissingProfileWheelLoadIsReportedWhateverTheShowsWh
     exec("DROP TABLE Profile_WheelLoad");
     EXPECT_FALSE(ShowDBTools::UpdateShowDBVersion_From_4_To_5());
     const QString eol = fw::EndOfLine();
+    // The show's group passed on its duplicates; their messages are carried into the profiles' box.
     QString messages;
+    for (const QString& c : colourColumns())
+        messages += "duplicate column name: " + c + eol;
     for (int i = 0; i < 108; ++i)
         messages += "no such table: Profile_WheelLoad" + eol;
     EXPECT_EQ(prompts.messages(),

@@ -2,8 +2,9 @@
 
 #include "db/upgrade/ShowUpgradeStep.h"
 
-// The tools every show upgrade step is made of: statements judged by what
-// exists afterwards, the end of the chain's transaction, and batches.
+// The tools every show upgrade step is made of: statements judged by their
+// message (columns) or by what exists (tables, indexes), the end of the chain's
+// transaction, and batches.
 
 namespace {
 
@@ -57,7 +58,7 @@ Statement index(const char* sql)
 
 class StatementTest : public ShowUpgradeFixture, public ::testing::WithParamInterface<StatementCase> {};
 
-TEST_P(StatementTest, CountsAsDoneOnlyWhenWhatItAddsIsThere)
+TEST_P(StatementTest, CountsAsDoneWhenItsMessageOrWhatItAddsSaysItIsThere)
 {
     const StatementCase& c = GetParam();
     make(13);
@@ -84,13 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Outcome::Failed,
                       {"Show Database Update Error.\nUnable to add columns - Spare.\nno such table: Nowhere"},
                       {"showDB update error (Nowhere) - Unable to add column Spare. DB error : no such table: Nowhere"}},
-        // The message speaks of a duplicate column, but not of the one the statement adds.
+        // The message alone decides, whichever column it names.
         StatementCase{"DuplicateMessageOfAnotherColumn",
                       column("Fixtures", "Spare", "ALTER TABLE Fixtures ADD Channel varchar"),
+                      Outcome::Existed,
+                      {},
+                      {"ShowDB - Duplicate column: Spare"}},
+        StatementCase{"ColumnThatIsThereRefusedForAnotherReason",
+                      column("Fixtures", "Channel", "ALTER TABLE Nowhere ADD Channel varchar"),
                       Outcome::Failed,
-                      {"Show Database Update Error.\nUnable to add columns - Spare.\nduplicate column name: Channel"},
-                      {"showDB update error (Fixtures) - Unable to add column Spare. DB error : duplicate column name: "
-                       "Channel"}},
+                      {"Show Database Update Error.\nUnable to add columns - Channel.\nno such table: Nowhere"},
+                      {"showDB update error (Fixtures) - Unable to add column Channel. DB error : no such table: Nowhere"}},
         StatementCase{"TableThatIsThereWithItsColumns",
                       table("CREATE TABLE Extra (rowID integer PRIMARY KEY, Name varchar)", {"rowID", "Name"}),
                       Outcome::Existed,

@@ -50,31 +50,39 @@ const QStringList& colourPositionColumns()
     return list;
 }
 
-// One colour-position group, judged on its own: when a statement failed, the
-// group passes only if all its 108 columns exist afterwards (then its messages
-// are logged); otherwise one box lists them and the step fails.
-void addColourPositions(ShowUpgradeStep& step, const QString& table)
-{
+// What the colour-position groups carry from one to the next: whether any of
+// their statements failed, and the messages of all that did, each ended by a
+// line end.
+struct ColourPositionErrors {
     bool failed = false;
     QString collected;
+};
+
+// One colour-position group, judged after its 108 statements by everything
+// collected so far: a duplicate column anywhere in the text lets it pass (two
+// log lines), as long as every column of this group is there; otherwise one box
+// lists the messages and the step fails. Without that last condition a table
+// whose columns could not be added would be counted as upgraded.
+void addColourPositions(ShowUpgradeStep& step, const QString& table, ColourPositionErrors& errors)
+{
     for (const QString& column : colourPositionColumns()) {
         QString message;
         if (!step.Execute(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD ") + column + QStringLiteral(" varchar"),
                           message)) {
-            failed = true;
-            collected += message + step.EOL();
+            errors.failed = true;
+            errors.collected += message + step.EOL();
         }
     }
-    step.ExpectColumns(table, colourPositionColumns());
-    if (failed) {
-        if (DBUpgrade::MissingColumns(step.DB(), table, colourPositionColumns()).isEmpty()) {
+    if (errors.failed) {
+        if (DBUpgrade::MentionsDuplicateColumn(errors.collected)
+            && DBUpgrade::MissingColumns(step.DB(), table, colourPositionColumns()).isEmpty()) {
             step.Log(QStringLiteral("mDocument.showDB - Duplicate column: ColourLoad_Wh"));
-            step.Log(QStringLiteral("mDocument.showDB - ErrorMessage: ") + collected);
+            step.Log(QStringLiteral("mDocument.showDB - ErrorMessage: ") + errors.collected);
         } else {
             step.Msg(QStringLiteral("showDB Update Error.") + step.EOL()
-                     + QStringLiteral("Unable to add columns - ColourLoad_Wh.") + step.EOL() + collected);
+                     + QStringLiteral("Unable to add columns - ColourLoad_Wh.") + step.EOL() + errors.collected);
             step.Log(QStringLiteral("showDB update error (") + table
-                     + QStringLiteral(") - Unable to add column ColourLoad_Wh. DB error : ") + collected);
+                     + QStringLiteral(") - Unable to add column ColourLoad_Wh. DB error : ") + errors.collected);
             step.Fail();
         }
     }
@@ -137,8 +145,9 @@ bool UpdateShowDBVersion_From_4_To_5()
                                         step.Run(s);
                                         step.Repaint();
                                     }
-                                    addColourPositions(step, QStringLiteral("WheelLoad"));
-                                    addColourPositions(step, QStringLiteral("Profile_WheelLoad"));
+                                    ColourPositionErrors colourErrors;
+                                    addColourPositions(step, QStringLiteral("WheelLoad"), colourErrors);
+                                    addColourPositions(step, QStringLiteral("Profile_WheelLoad"), colourErrors);
                                     step.ProfilePass();
                                     step.Repaint();
                                     uuidPasses(step, kBeforeConsoleProfiles);

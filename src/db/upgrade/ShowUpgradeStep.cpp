@@ -104,13 +104,6 @@ bool ShowUpgradeStep::Run(int64_t from, const QString& qualifiedName, const QLis
         step.Log(QStringLiteral("ShowDB - Updating ") + versions(from));
         try {
             body(step);
-            if (step.mOk) {
-                const QStringList missing = step.MissingExpectedColumns();
-                for (const QString& column : missing)
-                    step.Log(QStringLiteral("ShowDB - Column missing after the update: ") + column);
-                if (!missing.isEmpty())
-                    step.Fail();
-            }
             if (step.mOk)
                 step.WriteVersion(version);
         } catch (const DBUpgrade::TransactionEndedException& e) {
@@ -157,10 +150,12 @@ bool ShowUpgradeStep::Execute(const QString& sql, QString& message)
     return false;
 }
 
-bool ShowUpgradeStep::exists(const Statement& s)
+// A column counts as there when the database's message says "duplicate column",
+// whichever column it names; a table or an index when it exists.
+bool ShowUpgradeStep::alreadyThere(const Statement& s, const QString& message)
 {
     switch (s.kind) {
-    case Statement::Kind::Column: return DBUpgrade::MissingColumns(*mDb, s.table, {s.name}).isEmpty();
+    case Statement::Kind::Column: return DBUpgrade::MentionsDuplicateColumn(message);
     case Statement::Kind::Table:
         return DBUpgrade::TableExists(*mDb, s.name) && DBUpgrade::MissingColumns(*mDb, s.name, s.needed).isEmpty();
     case Statement::Kind::Index: {
@@ -180,14 +175,10 @@ bool ShowUpgradeStep::exists(const Statement& s)
 
 ShowUpgradeStep::Outcome ShowUpgradeStep::Run(const Statement& s)
 {
-    if (s.kind == Statement::Kind::Column)
-        ExpectColumns(s.table, {s.name});
     QString message;
     if (Execute(s.sql, message))
         return Outcome::Done;
-    // Only what is really there excuses a failure: a message that merely
-    // mentions a duplicate column proves nothing about this one.
-    if (s.existingExcuses && exists(s)) {
+    if (s.existingExcuses && alreadyThere(s, message)) {
         if (!s.duplicateLine.isEmpty())
             Log(s.duplicateLine);
         return Outcome::Existed;
@@ -204,33 +195,6 @@ void ShowUpgradeStep::Run(const QList<Statement>& statements)
 {
     for (const Statement& s : statements)
         Run(s);
-}
-
-void ShowUpgradeStep::ExpectColumns(const QString& table, const QStringList& columns)
-{
-    for (const QString& c : columns) {
-        const QPair<QString, QString> key(table, c);
-        if (!mExpected.contains(key))
-            mExpected.append(key);
-    }
-}
-
-QStringList ShowUpgradeStep::MissingExpectedColumns()
-{
-    QStringList missing;
-    QStringList tables;
-    for (const auto& [table, column] : mExpected)
-        if (!tables.contains(table))
-            tables << table;
-    for (const QString& table : tables) {
-        QStringList columns;
-        for (const auto& [t, column] : mExpected)
-            if (t == table)
-                columns << column;
-        for (const QString& c : DBUpgrade::MissingColumns(*mDb, table, columns))
-            missing << table + QLatin1Char('.') + c;
-    }
-    return missing;
 }
 
 bool ShowUpgradeStep::ExplainFailedSelect(const QString& sql, const QString& table, const QStringList& columns)

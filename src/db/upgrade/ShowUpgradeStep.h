@@ -22,16 +22,16 @@ class SQLiteRow;
 //   when the step starts; the prompt service for its boxes; debug lines written
 //   whatever the debug switch says; the platform's line end;
 // - the statement runner: a schema statement described as data (what it adds,
-//   the duplicate line, the box, the failure log form). Whatever a statement's
-//   message says, it counts as done only when what it adds exists afterwards
-//   (PRAGMA table_info, sqlite_master) and the statement lets an existing one
-//   excuse it; some failures only show their box;
+//   the duplicate line, the box, the failure log form). A failed column
+//   statement that lets an existing column excuse it counts as done when the
+//   database's message says "duplicate column"; a table or an index that lets
+//   an existing one excuse it, when it exists (sqlite_master, PRAGMA
+//   table_info); some failures only show their box;
 // - row passes over a table (ShowRowPass) and the UUID pass of DBUpgrade's rule;
 // - the version writer, and the progress window, closed on every way out.
 //
 // Run() is the frame: start line, the step's body, then, while the step
-// result is still True, the check that every column the step added exists and
-// the version write, then the end line. A step never commits: the driver runs
+// result is still True, the version write, then the end line. A step never commits: the driver runs
 // the whole chain inside one transaction on the working copy. When SQLite ends
 // that transaction by itself (an I/O error, a full disk), the step fails at the
 // next failed statement instead of writing on outside it. An OrvException gets
@@ -110,10 +110,6 @@ public:
     // failed (its box, its log line, the step result cleared).
     Outcome Run(const Statement& statement);
     void Run(const QList<Statement>& statements);
-    // Columns the version check looks for besides those the step's statements add.
-    void ExpectColumns(const QString& table, const QStringList& columns);
-    // Those of the expected columns that do not exist, as "table.column".
-    QStringList MissingExpectedColumns();
 
     // --- passes
     // A failed select of a pass: the select's log line when the table is missing
@@ -169,12 +165,11 @@ public:
 
 private:
     ShowUpgradeStep();
-    bool exists(const Statement& s);
+    bool alreadyThere(const Statement& s, const QString& message);
 
     std::shared_ptr<SQLiteDatabase> mDb;
     int mDepth = 0; // the chain's transaction level when the step began
     QString mEol;
     bool mOk = true;
     std::optional<UpgradeProgressWindow> mProgress;
-    QList<QPair<QString, QString>> mExpected; // (table, column) the step adds
 };
