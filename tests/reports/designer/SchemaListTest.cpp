@@ -332,4 +332,47 @@ TEST_F(SchemaList, APropertyChangeRebuildsOpenBandsAndReselectsByWhatRowsStandFo
     EXPECT_TRUE(List().Selected(RowOf("Renamed {Oval}")));
 }
 
+TEST_F(SchemaList, UndoAndRedoRebuildTheOpenReportRowsFromTheRestoredBands)
+{
+    ConnectShow();
+    Canvas().AddRect();
+    Canvas().AddOval();
+    Scroller().LoadObjectList();
+    Open("Tables");
+    Open("Report");
+    Open("Header {Band}");
+    Open("Body {Band}");
+    const QStringList before = Rows();
+    // Delete the rectangle from its row, then take the step back as the windows do.
+    List().SetAllSelected(false);
+    List().Selected(RowOf("Rect1 {Rectangle}"), true);
+    ASSERT_TRUE(List().KeyDownEvent(QString(QChar(127))));
+    ASSERT_FALSE(Rows().contains("Rect1 {Rectangle}"));
+    designer->Undo();
+    Canvas().RefreshPList();
+    EXPECT_EQ(Rows(), before); // the same folders open, the restored item listed again
+    const auto& body = Canvas().FindBand("Body");
+    ASSERT_EQ(body->Items()->size(), 2u);
+    EXPECT_EQ(Scroller().RowBand(RowOf("Body {Band}")), body);
+    EXPECT_EQ(Scroller().RowItem(RowOf("Rect1 {Rectangle}")), body->Items()->front());
+    EXPECT_EQ(Scroller().RowItem(RowOf("Text1 {Report Title}")), Canvas().FindBand("Header")->Items()->front());
+
+    // A row of the restored layout selects and deletes on the canvas.
+    List().SetAllSelected(false);
+    List().Selected(RowOf("Oval1 {Oval}"), true);
+    EXPECT_EQ(Canvas().SelectedItems(), (ItemList{body->Items()->back()}));
+    ASSERT_TRUE(List().KeyDownEvent(QString(QChar(127))));
+    EXPECT_EQ(Canvas().FindBand("Body")->Items()->size(), 1u);
+    EXPECT_FALSE(Rows().contains("Oval1 {Oval}"));
+
+    // Redo follows the same way; a closed report folder stays closed.
+    designer->Undo();
+    designer->Redo();
+    EXPECT_FALSE(Rows().contains("Oval1 {Oval}"));
+    EXPECT_EQ(Scroller().RowItem(RowOf("Rect1 {Rectangle}")), Canvas().FindBand("Body")->Items()->front());
+    List().Expanded(RowOf("Report"), false);
+    designer->Undo();
+    EXPECT_EQ(Rows().mid(Rows().indexOf("Report")), QStringList{"Report"});
+}
+
 } // namespace

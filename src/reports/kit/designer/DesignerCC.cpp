@@ -302,6 +302,7 @@ void DesignerCC::Undo()
     current->Action = entry->Action;
     canvas->RedoAdd(std::move(current));
     canvas->RestoreUndo(*entry);
+    mScroller->FollowRestoredBands();
 }
 
 void DesignerCC::Redo()
@@ -316,6 +317,7 @@ void DesignerCC::Redo()
     current->Action = entry->Action;
     canvas->UndoAdd(std::move(current));
     canvas->RestoreUndo(*entry);
+    mScroller->FollowRestoredBands();
 }
 
 int64_t DesignerCC::UndoCount() const { return int64_t(GetDesigner()->aroUndo.size()) - 1; }

@@ -22,7 +22,10 @@
 #include "reports/kit/strings/mDesignerStrings.h"
 #include "reports/kit/strings/mStrings.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QSet>
 
 #include <cmath>
 
@@ -564,6 +567,44 @@ void ccPAF_Scroller::UpdateBandObjects(const std::shared_ptr<PrintBand>& band)
         mSchema->Expanded(row, true);
         return;
     }
+}
+
+void ccPAF_Scroller::FollowRestoredBands()
+{
+    // The restored bands and items are new objects: rows left holding the
+    // replaced ones would select and delete nothing, and the restored items
+    // would have no row.
+    int64_t report = -1;
+    for (int64_t row = 0; row < mSchema->ListCount(); ++row)
+        if (mSchema->RowDepth(row) == 0 && fw::TextEquals(RowKind(row), mStrings::Report())) {
+            report = row;
+            break;
+        }
+    if (report < 0 || !mSchema->Expanded(report))
+        return;
+    // A band row is known again by its caption and how many rows of that
+    // caption come before it.
+    const auto bandRows = [this, report](const std::function<void(int64_t row, const QString& key)>& visit) {
+        QHash<QString, int> seen;
+        for (int64_t row = report + 1; row < mSchema->ListCount() && mSchema->RowDepth(row) > 0; ++row)
+            if (fw::TextEquals(RowKind(row), mStrings::Bands())) {
+                const QString caption = mSchema->Cell(row, 0);
+                visit(row, caption + QLatin1Char('\n') + QString::number(seen[caption]++));
+            }
+    };
+    QSet<QString> open;
+    bandRows([&](int64_t row, const QString& key) {
+        if (mSchema->Expanded(row))
+            open.insert(key);
+    });
+    // Rows dropped while selected must not hand a selection back to the canvas.
+    const QScopedValueRollback<bool> updating(mbUpdatingSelection, true);
+    mSchema->Expanded(report, false);
+    mSchema->Expanded(report, true);
+    bandRows([&](int64_t row, const QString& key) {
+        if (open.contains(key))
+            mSchema->Expanded(row, true);
+    });
 }
 
 void ccPAF_Scroller::RefreshDesignerObjects()
