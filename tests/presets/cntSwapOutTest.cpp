@@ -161,7 +161,7 @@ TEST_F(cntSwapOutTest, DisplaysTheTypedChannelOrFixture)
     EXPECT_TRUE(view->Rows().empty()) << "an unknown action changes nothing";
 }
 
-TEST_F(cntSwapOutTest, StepsOverTheDocumentedNumbersAndPicksUpNewOnesOnRefresh)
+TEST_F(cntSwapOutTest, StepsOverTheNumbersDocumentedWhenTheShowWasOpened)
 {
     entry(1, 7, "1");
     entry(5, 8, "2");
@@ -181,9 +181,23 @@ TEST_F(cntSwapOutTest, StepsOverTheDocumentedNumbersAndPicksUpNewOnesOnRefresh)
     EXPECT_EQ(shown(), "9");
     EXPECT_EQ(view->Rows().size(), 1u);
 
+    // Documentation added later, and the refresh it brings, leave the lists
+    // and both pointers as they were: channel 20 is not stepped to.
     entry(20, 9, "4");
     view->Action_RefreshView(); // hidden: rebuilt when shown
     view->show();
+    EXPECT_EQ(view->Rows().size(), 2u) << "the refresh still rebuilds the listed fixture's rows";
+    view->UserActionDispatch("Display Previous Channel/Fixture", {});
+    EXPECT_EQ(shown(), "8") << "the fixture pointer did not move";
+    view->UserActionDispatch("Display Channel", "10");
+    view->UserActionDispatch("Display Next Channel/Fixture", {});
+    EXPECT_EQ(shown(), "10");
+    view->UserActionDispatch("Display Channel", "15");
+    view->UserActionDispatch("Display Next Channel/Fixture", {});
+    EXPECT_EQ(shown(), "15") << "15 is above every listed number: the pointer stays on 10, the last";
+
+    // The show opened anew builds the lists again.
+    view->InitView();
     view->UserActionDispatch("Display Channel", "10");
     view->UserActionDispatch("Display Next Channel/Fixture", {});
     EXPECT_EQ(shown(), "20");

@@ -504,14 +504,8 @@ void cntSwapOut::rebuildIfDirty()
         if (row >= 0 && size_t(row) < mRows.size())
             remembered = mRows[size_t(row)].uuid;
     }
-    // Documentation may have gained or lost numbers; each pointer stays on its number.
-    const std::optional<int64_t> channel = mChannels.Current();
-    const std::optional<int64_t> fixture = mFixtures.Current();
-    BuildChannelFixtureList();
-    if (channel)
-        mChannels.PointAt(*channel);
-    if (fixture)
-        mFixtures.PointAt(*fixture);
+    // Stepping walks the numbers the show held when it was opened; a refresh
+    // leaves those lists and their positions alone.
     if (mEditChanFix->text().isEmpty())
         return; // nothing was ever listed
     {
