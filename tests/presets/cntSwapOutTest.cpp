@@ -755,4 +755,49 @@ TEST_F(cntSwapOutTest, ShowsTheReferenceImageAndZoomsOnTheCurrentPresetSlot)
     EXPECT_TRUE(view->ZoomPhotos().Preset[0].Picture.isNull());
 }
 
+TEST_F(cntSwapOutTest, TheZoomOfNoPresetShowsNothingAndAnEmptySlotKeepsItsCaption)
+{
+    entry(101, 1, "1");
+    lastPreset->Image1 = testPhoto(40);
+    lastPreset->Image1Caption = "first";
+    lastPreset->Save();
+    entry(101, 1, "2");
+    lastPreset->Image1Caption = "caption without a photo";
+    lastPreset->Save();
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    view->UserActionDispatch("Select Preset", "IP, 1"); // the preset photos become the view's source
+
+    struct Case {
+        const char* select; // "Select Preset" key; one no row has shows no preset
+        const char* number;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"IP, 1", "1/1", "first"},
+        {"IP, 9", "0", ""},
+        {"IP, 2", "1/0", "caption without a photo"},
+    };
+    for (const Case& c : cases) {
+        view->UserActionDispatch("Select Preset", c.select);
+        QString number, caption;
+        bool pictured = true, stepsOn = false;
+        QTimer::singleShot(0, [&] {
+            auto* zoom = qobject_cast<dlogPresetDocFixturePhotoZoom*>(QApplication::activeModalWidget());
+            ASSERT_NE(zoom, nullptr);
+            EXPECT_TRUE(zoom->IsPresetPhoto());
+            number = zoom->textPhotoNumber()->text();
+            caption = zoom->textDescriptionText()->text();
+            pictured = !zoom->canvPhoto()->Image().isNull();
+            stepsOn = zoom->bevlPrevious()->isEnabled() && zoom->bevlNext()->isEnabled();
+            zoom->reject();
+        });
+        view->UserActionDispatch("Zoom Photo", {});
+        EXPECT_EQ(number, c.number) << c.select;
+        EXPECT_EQ(caption, c.caption) << c.select;
+        EXPECT_EQ(pictured, QString::fromLatin1(c.caption) == "first") << c.select;
+        EXPECT_TRUE(stepsOn) << c.select;
+    }
+}
+
 } // namespace

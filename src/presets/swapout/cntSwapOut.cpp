@@ -972,14 +972,9 @@ void cntSwapOut::UpdateHighlightColour(const QColor& colour)
 FixtureZoomPhotos cntSwapOut::ZoomPhotos() const
 {
     FixtureZoomPhotos photos;
+    // A slot without a picture still hands over its caption and annotation text.
     const auto zoomed = [](const SwapOutModel::PhotoSlot& slot) {
-        FixtureZoomPhoto photo;
-        photo.Picture = QImage::fromData(slot.picture);
-        if (!photo.Picture.isNull()) {
-            photo.Caption = slot.caption;
-            photo.VectorData = slot.annotation;
-        }
-        return photo;
+        return FixtureZoomPhoto{QImage::fromData(slot.picture), slot.caption, slot.annotation};
     };
     for (size_t k = 0; k < photos.Preset.size(); ++k)
         photos.Preset[k] = zoomed(mPresetPhotos[k]);
@@ -991,9 +986,11 @@ FixtureZoomPhotos cntSwapOut::ZoomPhotos() const
 
 void cntSwapOut::Action_ZoomPhoto()
 {
-    // The view counts preset photos among the filled slots; the dialog takes a slot.
+    // The view counts preset photos among the filled slots; the dialog takes a
+    // slot. A number with no filled slot behind it, such as the 0 of no preset
+    // shown, goes as it is.
     const std::vector<int> filled = SwapOutModel::FilledSlots(mPresetPhotos);
-    int64_t slot = 1;
+    int64_t slot = mCurrentPresetPhoto;
     if (mCurrentPresetPhoto >= 1 && size_t(mCurrentPresetPhoto) <= filled.size())
         slot = filled[size_t(mCurrentPresetPhoto - 1)];
     dlogPresetDocFixturePhotoZoom dialog([this] { return ZoomPhotos(); }, window());
