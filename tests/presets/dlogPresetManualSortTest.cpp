@@ -109,3 +109,31 @@ TEST_F(ManualSortTest, OKNumbersTheRowsAsShownInOneUndoStep)
 }
 
 } // namespace
+
+TEST_F(ManualSortTest, ResizingKeepsTheButtonsRightBottomAndStretchesTheList)
+{
+    dlogPresetManualSort d;
+    d.show();
+    d.resize(800, 610); // 200 wider, 100 taller than designed
+    struct Case {
+        const char* name;
+        QRect geometry;
+    };
+    const Case cases[] = {
+        {"pushOK", {608, 570, 80, 20}}, // left of Cancel since the swap
+        {"pushCancel", {700, 570, 80, 20}},
+        {"listPresets", {20, 20, 760, 472}},
+        {"lablSortBy", {23, 504, 55, 20}},
+        {"popmSortBy", {87, 503, 125, 20}},
+        {"Label1", {20, 570, 376, 20}},
+        {"lablThen2", {408, 504, 40, 20}},
+        {"popmSubSortDirection2", {458, 537, 125, 20}},
+    };
+    for (const Case& c : cases) {
+        QWidget* w = d.findChild<QWidget*>(QLatin1String(c.name));
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_EQ(w->geometry(), c.geometry) << c.name;
+    }
+    d.resize(600, 510);
+    EXPECT_EQ(d.findChild<QWidget*>("listPresets")->geometry(), QRect(20, 20, 560, 372)) << "back at the design size";
+}

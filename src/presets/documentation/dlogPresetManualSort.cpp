@@ -12,6 +12,7 @@
 #include "platform/desktop/WindowFrame.h"
 #include "platform/graphics/FwGraphics.h"
 #include "platform/widgets/FwListBox.h"
+#include "platform/widgets/ViewAnchors.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "presets/commands/CmdEditPresetOrder.h"
@@ -114,6 +115,21 @@ dlogPresetManualSort::dlogPresetManualSort(QWidget* parent) : QDialog(parent)
     connect(mPushCancel, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Cancel Pushed")); });
     DialogKeys::Set(this, mPushOK, mPushCancel);
     modMessages::SwapButtonPositions(mPushOK, mPushCancel);
+
+    // Held after the swap, so a resize keeps the buttons where they now stand.
+    // The list takes all the room the window gains; everything beneath it
+    // follows the bottom edge.
+    auto* anchors = new ViewAnchors(this);
+    const QSize design(600, 510);
+    const int rightBottom = ViewAnchors::kRight | ViewAnchors::kBottom;
+    const int leftBottom = ViewAnchors::kLeft | ViewAnchors::kBottom;
+    anchors->Hold(mPushOK, rightBottom, design);
+    anchors->Hold(mPushCancel, rightBottom, design);
+    anchors->Hold(mListPresets, ViewAnchors::kAll, design);
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w))
+            anchors->Hold(w, leftBottom, design);
+    }
 }
 
 void dlogPresetManualSort::ShowDialog(const QString& sortName)
