@@ -338,9 +338,8 @@ bool CScriptRuntime::WaitForUICommand(const std::shared_ptr<CScriptUICommand>& c
         std::lock_guard lock(mCommandMutex);
         mCurrentUICommand = command;
     }
-    // Any command but a Wait is served at the next turn of the main event
-    // loop: a walk over a long list hands over thousands of commands.
-    int interval = 0;
+    // A Wait is served after its length, any other command after 1 ms.
+    int interval = 1;
     if (command->CommandType.compare(QLatin1String("CoreCommand"), Qt::CaseInsensitive) == 0
         && command->Command.compare(QLatin1String("Wait"), Qt::CaseInsensitive) == 0)
         interval = int(std::clamp<int64_t>(command->CommandWaitMS, 0, INT_MAX));

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -47,8 +48,12 @@ protected:
                 return 0;
             });
         });
-        CScriptRuntime::SetDispatcher([this](CScriptRuntime&, const std::shared_ptr<CScriptUICommand>& command) {
+        CScriptRuntime::SetDispatcher([this](CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command) {
             dispatched << command->CommandType + QLatin1Char('/') + command->Command;
+            // The command timer is the runtime's one single-shot timer.
+            for (const QTimer* timer : runtime.findChildren<QTimer*>())
+                if (timer->isSingleShot())
+                    intervals << timer->interval();
             if (command->CommandType == QLatin1String("CoreCommand"))
                 command->Complete();
             else if (command->Command == QLatin1String("throw"))
@@ -90,6 +95,7 @@ protected:
     ScriptedPrompts prompts;
     ScopedPrompts scoped{prompts};
     QStringList dispatched;
+    QList<int> intervals; // of the command timer, as each command was served
 };
 
 TEST_F(ScriptRuntime, OutputReachesTheAreaAndVariablesCarryToTheNextRun)
@@ -179,6 +185,14 @@ TEST_F(ScriptRuntime, AWaitResumesAfterItsLength)
     ASSERT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 3000));
     EXPECT_GE(clock.elapsed(), 495);
     EXPECT_LE(clock.elapsed(), 560);
+}
+
+TEST_F(ScriptRuntime, AWaitIsServedAfterItsLengthAndEveryOtherCommandAfterOneMillisecond)
+{
+    auto runtime = start(QStringLiteral("Pause(0.02) Ask('echo a') Pause(0) Ask('echo b')"));
+    ASSERT_TRUE(finish(runtime));
+    EXPECT_EQ(dispatched, (QStringList{"CoreCommand/Wait", "Test/echo a", "CoreCommand/Wait", "Test/echo b"}));
+    EXPECT_EQ(intervals, (QList<int>{20, 1, 0, 1}));
 }
 
 TEST_F(ScriptRuntime, WithoutAShowOrTextNothingRuns)
