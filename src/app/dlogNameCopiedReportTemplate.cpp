@@ -16,8 +16,6 @@ QString dlogNameCopiedReportTemplate::ShowDialog(const QString& name)
 
 bool dlogNameCopiedReportTemplate::IsAcceptableTemplateName(const QString& name)
 {
-    if (name.trimmed().isEmpty())
-        return false;
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String("..")))
         return false;
     for (const QChar c : name)

@@ -760,11 +760,9 @@ void cntReportPreview::Action_CopyEditTemplate()
     if (name.isEmpty())
         return;
     if (!answer.value(1).toBool()) {
-        // The name becomes a file name in the template's folder.
+        // The name becomes a file name in the template's folder: it may not lead out of it.
         Prompts::instance().MsgBox(
-            name.trimmed().isEmpty()
-                ? QStringLiteral("A report template name cannot be blank.")
-                : QStringLiteral("A report template name cannot contain path separators, '..' or control characters."));
+            QStringLiteral("A report template name cannot contain path separators, '..' or control characters."));
         return;
     }
     const QString fileName = name + ReportTemplateFileType()->Extensions;

@@ -85,9 +85,11 @@ TEST(dlogNameCopiedReportTemplateTest, AnswersAsTyped)
 
 TEST(dlogNameCopiedReportTemplateTest, UnsafeNamesAreRefused)
 {
-    for (const char* bad : {"", "   ", "../x", "a/b", "a\\b", "tab\there"})
+    for (const char* bad : {"../x", "a/b", "a\\b", "tab\there"})
         EXPECT_FALSE(dlogNameCopiedReportTemplate::IsAcceptableTemplateName(bad)) << bad;
-    EXPECT_TRUE(dlogNameCopiedReportTemplate::IsAcceptableTemplateName("Rig List_copy"));
+    // Blanks and file-name quirks are no danger to the folder: the name is taken as typed.
+    for (const char* good : {"Rig List_copy", "   ", " Rig List ", "a:b*?"})
+        EXPECT_TRUE(dlogNameCopiedReportTemplate::IsAcceptableTemplateName(good)) << good;
 }
 
 TEST(dlogAboutTest, TextsBetaMarkAndLinks)
