@@ -2,6 +2,8 @@
 #include "platform/widgets/ImageWell.h"
 #include "platform/desktop/MemoryCredentialStore.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/designer/winImageViewer.h"
 #include "reports/kit/designer/winPreferences.h"
@@ -181,6 +183,34 @@ TEST_F(DesignerToolWindows, StoredValuesAreShownAndEditsReachTheStoreOnlyOnOK)
     EXPECT_EQ(Data("ServerPort"), QJsonValue("abc"));
     EXPECT_EQ(Data("ConnectionType"), QJsonValue(3));
     EXPECT_EQ(credentials.value(PreferencesModule::ServerPasswordKey()), "new");
+}
+
+TEST_F(DesignerToolWindows, AFileThatCannotBeWrittenLeavesTheWindowOpenWithNoMessageOfItsOwn)
+{
+    ASSERT_TRUE(QDir().mkpath(PrefsPath())); // a folder where the file should go
+    QStringList reported;
+    const EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        reported << e.where;
+        return true;
+    });
+    DebugLog::Capture log;
+    winPreferences window;
+    window.show();
+    window.txtServerAddress->setText("mail.example.org");
+    QTest::keyClick(window.txtServerAddress, Qt::Key_Return);
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    EXPECT_TRUE(reported.isEmpty()) << "the program's end-of-run handling is not reached";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(window.txtServerAddress->text(), "mail.example.org");
+    EXPECT_TRUE(log.contains("could not be written"));
+
+    // Once the file can be written, OK saves and closes.
+    ASSERT_TRUE(QDir().rmdir(PrefsPath()));
+    QTest::keyClick(window.txtServerAddress, Qt::Key_Return);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(Data("ServerAddress"), QJsonValue("mail.example.org"));
 }
 
 TEST_F(DesignerToolWindows, AnUnlistedConnectionTypeShowsTheLastRow)

@@ -1,8 +1,8 @@
 #include "reports/kit/designer/winPreferences.h"
 
 #include "platform/desktop/WindowFrame.h"
+#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
-#include "platform/prompts/Prompts.h"
 #include "reports/kit/MenuTags.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/dialogs/ccOKCancel.h"
@@ -175,8 +175,9 @@ void winPreferences::ccOKCancelInstance_OKClicked()
     try {
         PreferencesModule::SavePrefs();
     } catch (const OrvException& e) {
-        // The window stays open with the edits, so nothing typed is lost.
-        Prompts::instance().MsgBox(e.message());
+        // Left to the unhandled-failure handling, a preferences file that cannot
+        // be written would end the program. The window stays open with the edits.
+        DebugLog::write(e.message());
         return;
     }
     accept();
