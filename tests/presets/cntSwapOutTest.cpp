@@ -800,4 +800,27 @@ TEST_F(cntSwapOutTest, TheZoomOfNoPresetShowsNothingAndAnEmptySlotKeepsItsCaptio
     }
 }
 
+TEST_F(cntSwapOutTest, TheZoomShowsOnlyTheChannelsFirstSlot)
+{
+    auto e = entry(101, 1, "1");
+    e->Image2 = testPhoto(40);
+    e->Image2Caption = "second slot";
+    e->Save();
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    view->UserActionDispatch("Select Preset", "IP, 1");
+    ASSERT_EQ(text("lablNotesPhotoNumber"), "1/1") << "the row's one channel photo is loaded";
+    EXPECT_TRUE(view->ZoomPhotos().Channel.Picture.isNull()) << "a photo in a later slot is not the channel photo";
+    EXPECT_EQ(view->ZoomPhotos().Channel.Caption, "");
+
+    e->Image1 = testPhoto(30);
+    e->Image1Caption = "first slot";
+    e->Save();
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    view->UserActionDispatch("Select Preset", "IP, 1");
+    EXPECT_FALSE(view->ZoomPhotos().Channel.Picture.isNull());
+    EXPECT_EQ(view->ZoomPhotos().Channel.Caption, "first slot");
+}
+
 } // namespace

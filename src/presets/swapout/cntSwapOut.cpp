@@ -978,9 +978,8 @@ FixtureZoomPhotos cntSwapOut::ZoomPhotos() const
     };
     for (size_t k = 0; k < photos.Preset.size(); ++k)
         photos.Preset[k] = zoomed(mPresetPhotos[k]);
-    const std::vector<int> channel = SwapOutModel::FilledSlots(mChannelPhotos);
-    if (!channel.empty())
-        photos.Channel = zoomed(mChannelPhotos[size_t(channel.front() - 1)]);
+    // Only the entry's first channel slot is shown, even when a later one holds a photo.
+    photos.Channel = zoomed(mChannelPhotos[0]);
     return photos;
 }
 
