@@ -193,7 +193,6 @@ TEST_F(DesignerToolWindows, AFileThatCannotBeWrittenLeavesTheWindowOpenWithNoMes
         reported << e.where;
         return true;
     });
-    DebugLog::Capture log;
     winPreferences window;
     window.show();
     window.txtServerAddress->setText("mail.example.org");
@@ -204,7 +203,6 @@ TEST_F(DesignerToolWindows, AFileThatCannotBeWrittenLeavesTheWindowOpenWithNoMes
     EXPECT_NE(window.result(), QDialog::Accepted);
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(window.txtServerAddress->text(), "mail.example.org");
-    EXPECT_TRUE(log.contains("could not be written"));
 
     // Once the file can be written, OK saves and closes.
     ASSERT_TRUE(QDir().rmdir(PrefsPath()));

@@ -1,7 +1,6 @@
 #include "reports/kit/designer/winPreferences.h"
 
 #include "platform/desktop/WindowFrame.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "reports/kit/MenuTags.h"
 #include "reports/kit/PreferencesModule.h"
@@ -174,10 +173,9 @@ void winPreferences::ccOKCancelInstance_OKClicked()
         SetPref(QStringLiteral("DontSortFieldnames"), QStringLiteral("boolean"), !chkSortDBColumns->isChecked());
     try {
         PreferencesModule::SavePrefs();
-    } catch (const OrvException& e) {
+    } catch (const OrvException&) {
         // Left to the unhandled-failure handling, a preferences file that cannot
         // be written would end the program. The window stays open with the edits.
-        DebugLog::write(e.message());
         return;
     }
     accept();
