@@ -214,11 +214,13 @@ struct ReachSeen {
     QString text, info;
 };
 
-// Whether every line of `label` can be brought into view: inside a scroll area, the label
-// is as tall as its text, fits the width of the view and the scroll range reaches its end;
-// otherwise the box shows it whole.
+// Whether every line of `label` can be brought into view: the label is as wide as its
+// longest unbroken run of text and as tall as its text; inside a scroll area, it fits the
+// width of the view and the scroll range reaches its end; otherwise the box shows it whole.
 bool textReachable(const QMessageBox& box, const QLabel& label)
 {
+    if (label.width() < label.minimumSizeHint().width())
+        return false;
     const int needed = label.heightForWidth(label.width());
     if (label.height() < needed)
         return false;
@@ -247,6 +249,9 @@ void noteReachWhenShown(const QString& caption, ReachSeen* seen)
         QTimer::singleShot(5, [=] { noteReachWhenShown(caption, seen); });
         return;
     }
+    // Qt sizes a box anew at every relayout; what it shows must hold through one.
+    QEvent relayout(QEvent::LayoutRequest);
+    QApplication::sendEvent(box, &relayout);
     seen->shown = true;
     seen->text = box->text();
     seen->info = box->informativeText();
@@ -300,7 +305,8 @@ TEST_P(QtPromptsScreenFit, KeepsTheBoxAndItsButtonsOnScreenWithAllTheTextReachab
     EXPECT_EQ(seen.text, c.message);
     EXPECT_EQ(seen.info, c.explanation);
     EXPECT_TRUE(seen.screen.contains(seen.box))
-        << "box " << seen.box.y() << "+" << seen.box.height() << " on a screen of " << seen.screen.height();
+        << "box " << seen.box.x() << "," << seen.box.y() << " " << seen.box.width() << "x" << seen.box.height()
+        << " on a screen of " << seen.screen.width() << "x" << seen.screen.height();
     EXPECT_LE((seen.box.center() - seen.over.center()).manhattanLength(), 2) << "the box stands over its window";
     EXPECT_TRUE(seen.buttonVisible);
     EXPECT_TRUE(seen.screen.contains(seen.button));
@@ -326,7 +332,17 @@ INSTANTIATE_TEST_SUITE_P(
                       true, false},
         ScreenFitCase{"ExplanationOfManyLines", Ask::Dialog, QStringLiteral("Unable to add columns - ColourLoad_Wh."),
                       upgradeErrors(108), false, true},
-        ScreenFitCase{"LongMessageAndExplanation", Ask::DialogOrDismiss, upgradeErrors(80), upgradeErrors(40), true, true}),
+        ScreenFitCase{"LongMessageAndExplanation", Ask::DialogOrDismiss, upgradeErrors(80), upgradeErrors(40), true, true},
+        ScreenFitCase{"OneLongWord", Ask::Message, QStringLiteral("0123456789abcdef").repeated(60), QString(), false, false},
+        ScreenFitCase{"OneLongWordOfManyLines", Ask::Message, QStringLiteral("0123456789abcdef").repeated(900), QString(), true,
+                      false},
+        ScreenFitCase{"OneLongWordExplained", Ask::Dialog, QStringLiteral("Unable to read the key:"),
+                      QStringLiteral("QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo").repeated(40), false, false},
+        ScreenFitCase{"WordsAndOneLongWordExplained", Ask::DialogOrDismiss, QStringLiteral("Unable to read the key:"),
+                      QStringLiteral("The key stored for this show is ")
+                          + QStringLiteral("QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo").repeated(400)
+                          + QStringLiteral(", which is not a key this program made."),
+                      false, true}),
     [](const ::testing::TestParamInfo<ScreenFitCase>& info) { return std::string(info.param.name); });
 
 // Notes where the next message box stands, then presses its first button.

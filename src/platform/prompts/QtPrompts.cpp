@@ -17,14 +17,18 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -180,6 +184,109 @@ bool fitToScreen(QMessageBox& box)
     return true;
 }
 
+// A box text with a word longer than any line of the box (a path or a key of thousands of
+// characters): Qt's labels break lines between words only, so such a word ran on past the
+// box's right edge with the rest of the text out of reach. This label breaks a word where
+// the line ends when it is too long for the line; other lines still break between words.
+class WordBreakingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const QMargins m = contentsMargins();
+        QTextLayout layout;
+        return int(std::ceil(layOut(layout, width - m.left() - m.right()))) + m.top() + m.bottom();
+    }
+    QSize minimumSizeHint() const override
+    {
+        const int least = 4 * fontMetrics().horizontalAdvance(QLatin1Char('W'));
+        return {least, heightForWidth(least)};
+    }
+    QSize sizeHint() const override { return {width(), heightForWidth(width())}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        QTextLayout layout;
+        layOut(layout, contentsRect().width());
+        layout.draw(&painter, contentsRect().topLeft());
+    }
+
+private:
+    // Lays the text out in lines `width` pixels wide; answers the height of the lines.
+    qreal layOut(QTextLayout& layout, int width) const
+    {
+        QString lines = text();
+        lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        layout.setText(lines);
+        layout.setFont(font());
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        qreal height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(width, 1));
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        return height;
+    }
+};
+
+// Puts a word-breaking label in the place of each of the box's texts that has a word wider
+// than the box gives it, and sizes the box for the new lines within its screen's width. Qt's
+// label stays, hidden, holding the box's text. Answers whether the box was changed.
+bool breakOverlongWords(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : box.screen();
+    if (!grid || !screen)
+        return false;
+    // The window's frame stands outside the box's own width.
+    const int narrower = std::max(0, box.width() - (screen->availableGeometry().width() - 2 * kScreenMargin));
+    bool changed = false;
+    for (const QString& name : {QStringLiteral("qt_msgbox_label"), QStringLiteral("qt_msgbox_informativelabel")}) {
+        auto* label = box.findChild<QLabel*>(name);
+        if (!label || label->text().isEmpty() || grid->indexOf(label) < 0)
+            continue;
+        const bool rich
+            = label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        // Qt's wrapping label is at least as wide as its longest word.
+        if (rich || label->minimumSizeHint().width() <= label->width())
+            continue;
+        auto* breaking = new WordBreakingLabel(label->text(), &box);
+        breaking->setTextFormat(Qt::PlainText);
+        breaking->setWordWrap(true);
+        breaking->setFont(label->font());
+        breaking->setAlignment(label->alignment());
+        breaking->setContentsMargins(label->contentsMargins());
+        breaking->setSizePolicy(label->sizePolicy());
+        // Qt sizes the box anew from its layout at every relayout: the label's width holds
+        // the box at the width it has now, since the label no longer asks for its longest word.
+        breaking->setFixedWidth(std::max(label->width() - narrower, breaking->minimumSizeHint().width()));
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(label);
+        label->hide();
+        label->setObjectName(QString());
+        breaking->setObjectName(name);
+        grid->addWidget(breaking, row, column, rowSpan, columnSpan);
+        breaking->show();
+        changed = true;
+    }
+    if (changed) {
+        const int width = grid->totalMinimumSize().width();
+        box.setFixedSize(width, grid->totalHeightForWidth(width));
+    }
+    return changed;
+}
+
 // A message box that stays within the screen it opens on, its buttons in reach of the
 // mouse: Qt sizes a box to its whole text, and a long one (a library upgrade listing a
 // hundred database errors) stood taller than the screen with its buttons below the edge.
@@ -192,7 +299,8 @@ protected:
     {
         // Sizes the box to its text and places it for that size.
         QMessageBox::showEvent(event);
-        if (fitToScreen(*this) && !event->spontaneous() && !testAttribute(Qt::WA_Moved)) {
+        const bool broken = breakOverlongWords(*this);
+        if ((fitToScreen(*this) || broken) && !event->spontaneous() && !testAttribute(Qt::WA_Moved)) {
             adjustPosition(parentWidget());
             setAttribute(Qt::WA_Moved, false);
         }
