@@ -8,6 +8,7 @@
 #include "reports/kit/ReportValues.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/strings/mStrings.h"
+#include "reports/parameters/RowPopup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,7 +19,7 @@ ccDynamicQueryList::ccDynamicQueryList(QWidget* parent) : itrDynamicRows(parent)
     resize(400, 60);
     mPrompt = MakeLabel("lblPrompt", QRect(7, 0, 393, 20), true);
     mPrompt->setText(QStringLiteral("Untitled"));
-    mList = new QComboBox(this);
+    mList = new RowPopup(this);
     mList->setObjectName(QStringLiteral("pmList"));
     mList->setGeometry(7, 20, 382, 20);
     mOptional = MakeLabel("lblOptional", QRect(7, 40, 393, 20), false);

@@ -3,6 +3,7 @@
 #include "reports/kit/MenuTags.h"
 #include "reports/kit/ReportValues.h"
 #include "reports/kit/strings/mStrings.h"
+#include "reports/parameters/RowPopup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,7 +14,7 @@ ccDynamicUserList::ccDynamicUserList(QWidget* parent) : itrDynamicRows(parent)
     resize(400, 50);
     mPrompt = MakeLabel("lblPrompt", QRect(5, 4, 393, 20), true);
     mPrompt->setText(QStringLiteral("Untitled"));
-    mList = new QComboBox(this);
+    mList = new RowPopup(this);
     mList->setObjectName(QStringLiteral("pmList"));
     mList->setGeometry(5, 25, 388, 20);
     AnchorRight(mPrompt);

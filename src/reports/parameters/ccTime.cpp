@@ -3,6 +3,7 @@
 #include "common/text/modTextTimeUtils.h"
 #include "platform/runtime/EventGuard.h"
 #include "reports/kit/MenuTags.h"
+#include "reports/parameters/RowPopup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,7 +36,7 @@ ccTime::ccTime(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 
     auto popup = [this](const char* name, const QRect& r) {
-        auto* p = new QComboBox(this);
+        auto* p = new RowPopup(this);
         p->setObjectName(QLatin1String(name));
         p->setGeometry(r);
         connect(p, &QComboBox::currentIndexChanged, this,

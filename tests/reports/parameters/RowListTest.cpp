@@ -1,16 +1,21 @@
 #include "reports/parameters/ccDynamicBoolean.h"
+#include "reports/parameters/ccDynamicDateTime.h"
 #include "reports/parameters/ccDynamicList.h"
 #include "reports/parameters/ccDynamicStrings.h"
+#include "reports/parameters/ccDynamicUserList.h"
 #include "reports/parameters/ccScroller.h"
+#include "reports/parameters/ccTime.h"
 
 #include "platform/runtime/OrvException.h"
 #include "platform/graphics/RecordingGraphics.h"
 #include "reports/parameters/RowTestSupport.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -198,6 +203,53 @@ TEST_F(RowList, TheBarShowsOnlyWhileRowsDoNotFitAndItsValueMovesThePanel)
     EXPECT_EQ(panel->y(), 0);
     EXPECT_EQ(panel->width(), 534);
     EXPECT_GE(resized, 5);
+}
+
+// The popups of the rows: the wheel turned over one the user has not focused scrolls the
+// list and leaves the answer; over the focused one it steps the answer as a popup does.
+TEST_F(RowList, TheWheelOverAPopupTheUserHasNotFocusedScrollsTheListAndLeavesTheAnswer)
+{
+    ccDynamicList list;
+    list.resize(500, 150);
+    auto* when = new ccDynamicDateTime;
+    list.AppendRow(when);
+    when->Load(rowtest::Make("Default", "sqlite|DateTime", "2024-03-01 09:30:00"), nullptr);
+    auto* choice = new ccDynamicUserList;
+    list.AppendRow(choice);
+    auto condition = rowtest::Make("UserList", "sqlite|Text", "b");
+    condition->aroUserValues = {{"A", "a"}, {"B", "b"}, {"C", "c"}};
+    choice->Load(condition, nullptr);
+    list.show();
+    QApplication::setActiveWindow(&list);
+    QScrollBar* bar = list.vScroll();
+    ASSERT_FALSE(bar->isHidden());
+
+    const ccTime* time = when->ccTime1();
+    for (QComboBox* popup : {time->pmHour(), time->pmMinutes(), time->pmAMPM(), choice->pmList()}) {
+        const std::string name = popup->objectName().toStdString();
+        const int chosen = popup->currentIndex();
+        ASSERT_GE(chosen, 0) << name;
+        const auto turn = [popup] {
+            const QPointF middle = QRectF(popup->rect()).center();
+            QWheelEvent notch(middle, popup->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            // As the window system delivers it: given focus by the wheel where the popup
+            // takes it so, and passed on to the popup's parents where it leaves it unhandled.
+            QSpontaneKeyEvent::setSpontaneous(&notch);
+            QApplication::instance()->notify(popup, &notch);
+        };
+        bar->setValue(0);
+        turn();
+        EXPECT_EQ(popup->currentIndex(), chosen) << name;
+        EXPECT_FALSE(popup->hasFocus()) << name;
+        EXPECT_EQ(bar->value(), 3) << name;
+
+        popup->setFocus();
+        turn();
+        EXPECT_NE(popup->currentIndex(), chosen) << name;
+        EXPECT_EQ(bar->value(), 3) << name;
+        popup->clearFocus();
+    }
 }
 
 TEST_F(RowList, TheWheelMovesThreePixelsPerUnitOnlyWhileTheBarShowsAndIsNeverHandled)
