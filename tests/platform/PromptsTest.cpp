@@ -1,4 +1,5 @@
 #include "platform/prompts/QtPrompts.h"
+#include "platform/desktop/DialogOwner.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "support/MessageBoxLines.h"
 
@@ -11,6 +12,10 @@
 #include <QLineEdit>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -428,6 +433,45 @@ TEST(QtPrompts, ABoxAfterAFileChooserStandsOverTheChoosersWindow)
     prompts.MsgBox(QStringLiteral("The file is not a delimited text file."));
     EXPECT_EQ(seen.parent, &window);
     EXPECT_LE((seen.centre - window.geometry().center()).manhattanLength(), 2);
+}
+
+// With no window manager Qt takes no window as active while a menu is open: a window whose
+// menu the user opens from another window's front still stands under the chooser its command
+// opens, not the window that was active.
+TEST(QtPrompts, AChooserFromAMenuStandsOverTheWindowWhoseMenuItIs)
+{
+    // As the program does at start-up.
+    DialogOwner::Install();
+    QMainWindow show;
+    show.setGeometry(20, 30, 500, 400);
+    QMenu* file = show.menuBar()->addMenu(QStringLiteral("File"));
+    QAction* open = file->addAction(QStringLiteral("Whole Hog 2..."));
+    QWidget* over = nullptr;
+    QObject::connect(open, &QAction::triggered, &show, [&over] {
+        std::function<void()> cancel = [&over, &cancel] {
+            if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                over = chooser->parentWidget();
+                chooser->reject();
+            } else {
+                QTimer::singleShot(5, cancel);
+            }
+        };
+        QTimer::singleShot(0, cancel);
+        QtPrompts().OpenFile(QStringLiteral("Select a Whole Hog 2 .TXT file"), QString(), {});
+    });
+    show.show();
+    QWidget log;
+    log.setWindowTitle(QStringLiteral("ImportLog"));
+    log.setGeometry(600, 30, 300, 300);
+    log.show();
+    QApplication::setActiveWindow(&log);
+    ASSERT_EQ(QApplication::activeWindow(), &log);
+
+    QTest::mouseClick(show.menuBar(), Qt::LeftButton, {}, show.menuBar()->actionGeometry(file->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(open).center());
+    QTRY_VERIFY(over != nullptr);
+    EXPECT_EQ(over, &show);
 }
 
 // The interactive service's colour chooser and secret question, as the windows that ask

@@ -52,6 +52,16 @@ void noteWorkedIn(QWidget* w)
         windows.erase(windows.begin());
 }
 
+// The window the user last pressed the mouse in while another window was active, until a
+// window is activated. With no window manager Qt takes no window as active while a menu is
+// open, so a window whose menu bar the user has just used is still not the active one when
+// the menu's command opens its dialog.
+QPointer<QWidget>& pressedIn()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
 QWidget* lastWorkedIn()
 {
     const auto& windows = worked();
@@ -95,6 +105,13 @@ protected:
         auto* w = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::WindowActivate) {
             noteWorkedIn(w);
+            pressedIn().clear();
+        } else if (event->type() == QEvent::MouseButtonPress && event->spontaneous()) {
+            // A press in a menu leaves the window whose menu it is.
+            if (QWidget* window = w->window(); canOwn(window)) {
+                pressedIn() = window == QApplication::activeWindow() ? nullptr : window;
+                noteWorkedIn(window);
+            }
         } else if (event->type() == QEvent::Show && w->isWindow() && w->windowType() != Qt::Popup
                    && w->windowType() != Qt::ToolTip) {
             ++mShown;
@@ -137,6 +154,8 @@ QWidget* Current()
 {
     Install();
     if (QWidget* active = QApplication::activeWindow(); canOwn(active)) {
+        if (QWidget* pressed = pressedIn(); canOwn(pressed) && pressed != active)
+            return pressed;
         noteWorkedIn(active);
         return active;
     }

@@ -11,9 +11,10 @@ class QWidget;
 // window the user worked in before is the one it belongs to. Main thread only.
 namespace DialogOwner {
 
-// The active window; else the modal window in use; else the window that was
-// active last and is still shown (the one that opened a dialog that has just
-// closed); else the show's main window; else none.
+// The active window, or the window the user has pressed the mouse in since it
+// became active (one whose menu bar was used); else the modal window in use; else
+// the window that was active last and is still shown (the one that opened a
+// dialog that has just closed); else the show's main window; else none.
 QWidget* Current();
 
 // The window of `wanted` while it is shown; else the nearest shown window it
