@@ -222,6 +222,9 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesOnlyItsOwnSequenceAndMarksTheSho
     EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID)"), (QStringList{"12", "4", "13", "4"}));
     EXPECT_EQ(window->ConsoleDataSequences(), (QStringList{"12", "13"}));
     EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
+    // A step from the show window, clear of its menus: with no window manager X11 would put
+    // it in the screen's corner.
+    EXPECT_EQ(windImportLog::ImplicitInstance()->frameGeometry().topLeft(), window->frameGeometry().topLeft() + QPoint(24, 24));
     windImportLog::ImplicitInstance()->close();
 }
 

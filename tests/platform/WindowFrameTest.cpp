@@ -1,5 +1,7 @@
 #include "platform/desktop/WindowFrame.h"
 
+#include "platform/desktop/DialogOwner.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -97,18 +99,22 @@ TEST(WindowFrame, AWindowWithoutATitleBearsTheProgramsName)
 TEST(WindowFrame, AStaggeredWindowOpensAStepFromTheActiveOneAndFromItsKind)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // As the program does at start-up, so that the window worked in is followed.
+    DialogOwner::Install();
     struct Case {
         const char* what;
-        QPoint opener; // none: no window is active
+        QPoint opener; // none: no window is shown
+        bool active;   // the opener is still active (else it was worked in, as under a dialog just closed)
         int alreadyOpen;
         QPoint expected;
     };
     const QPoint corner = screen.topLeft();
     const Case cases[] = {
-        {"over the active window", {100, 80}, 0, {124, 104}},
-        {"past two of its kind", {100, 80}, 2, {172, 152}},
-        {"with none active", {-1, -1}, 0, corner + QPoint(24, 24)},
-        {"near the screen's edge", screen.bottomRight() - QPoint(50, 50), 0,
+        {"over the active window", {100, 80}, true, 0, {124, 104}},
+        {"past two of its kind", {100, 80}, true, 2, {172, 152}},
+        {"over the window worked in with none active", {100, 80}, false, 0, {124, 104}},
+        {"with no window", {-1, -1}, false, 0, corner + QPoint(24, 24)},
+        {"near the screen's edge", screen.bottomRight() - QPoint(50, 50), true, 0,
          screen.bottomRight() + QPoint(1, 1) - QPoint(200, 150)},
     };
     for (const Case& c : cases) {
@@ -119,9 +125,9 @@ TEST(WindowFrame, AStaggeredWindowOpensAStepFromTheActiveOneAndFromItsKind)
             opener.move(c.opener);
             opener.show();
             QApplication::setActiveWindow(&opener);
-        } else {
-            QApplication::setActiveWindow(nullptr);
         }
+        if (!c.active)
+            QApplication::setActiveWindow(nullptr);
         std::vector<std::unique_ptr<QDialog>> open;
         for (int i = 0; i < c.alreadyOpen; ++i) {
             open.push_back(std::make_unique<QDialog>());

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // A worker standing in for the reconciliation: one added preset (one command
@@ -184,8 +186,14 @@ TEST_F(ReconciliationProgressTest, TheCloseBoxAndEscapeAreIgnoredWhileTheWorkerR
     EXPECT_TRUE(CommandHistory::CanUndo());
 }
 
+// Each log opens a step below and right of the show window, the second a step further, not
+// in the screen's corner where X11 puts a window with no window manager.
 TEST_F(ReconciliationProgressTest, TwoRunsHaveTheirOwnDialogsAndLogWindows)
 {
+    QWidget show;
+    show.setGeometry(100, 80, 700, 500);
+    show.show();
+    QApplication::setActiveWindow(&show);
     useFake(false);
     for (int run = 0; run < 2; ++run) {
         dlogReconciliationProgress d;
@@ -193,7 +201,13 @@ TEST_F(ReconciliationProgressTest, TwoRunsHaveTheirOwnDialogsAndLogWindows)
         EXPECT_EQ(d.progProgressBar()->Value(), 0);
         d.RunReconciliation(CReconcileDialogState{}, {});
     }
-    EXPECT_EQ(logWindows().size(), 2);
+    const auto logs = logWindows();
+    ASSERT_EQ(logs.size(), 2);
+    QList<QPoint> places;
+    for (const windReconciliationLog* log : logs)
+        places << log->frameGeometry().topLeft() - show.frameGeometry().topLeft();
+    std::sort(places.begin(), places.end(), [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
+    EXPECT_EQ(places, (QList<QPoint>{{24, 24}, {48, 48}}));
     EXPECT_EQ(counting.dirty, 2);
 }
 

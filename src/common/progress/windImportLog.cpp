@@ -38,6 +38,8 @@ windImportLog::windImportLog()
     connect(mBevlClear, &QPushButton::clicked, this, [this] { bevlClear_Action(); });
     WindowFrame::Resizable(this, QSize(470, 547));
     layoutControls();
+    // With no window manager X11 would open it in the screen's corner, over the show window's menus.
+    WindowFrame::PlaceStaggered(this);
 }
 
 windImportLog* windImportLog::ImplicitInstance()

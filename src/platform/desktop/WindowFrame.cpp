@@ -1,5 +1,7 @@
 #include "platform/desktop/WindowFrame.h"
 
+#include "platform/desktop/DialogOwner.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -107,7 +109,8 @@ void Resizable(QWidget* window, QSize size, QSize minimum, QSize maximum)
 void PlaceStaggered(QWidget* window)
 {
     constexpr int kStep = 24;
-    QWidget* opener = QApplication::activeWindow();
+    // The window worked in also in the moment after a dialog has closed, when none is active.
+    QWidget* opener = DialogOwner::Current();
     if (opener == window)
         opener = nullptr;
     const QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();

@@ -48,8 +48,8 @@ void Fixed(QWidget* window, QSize size);
 void Resizable(QWidget* window, QSize size, QSize minimum = QSize(64, 64), QSize maximum = QSize(32000, 32000));
 
 // Places a document window whose layout leaves its place to the platform: a title bar's
-// height below and right of the window the user works in (of the screen's corner when none
-// is active), and a step further for each shown window of its class that stands there, so
+// height below and right of the window the user works in (DialogOwner::Current(); of the
+// screen's corner when there is none), and a step further for each shown window of its class that stands there, so
 // a new window never hides an earlier one exactly. Without a window manager X11 would put
 // every such window in the screen's corner. Call before the window is first shown.
 void PlaceStaggered(QWidget* window);

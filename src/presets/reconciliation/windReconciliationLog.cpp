@@ -32,6 +32,9 @@ windReconciliationLog::windReconciliationLog(const QString& text, QWidget* paren
     connect(mPushSave, &QPushButton::clicked, this, [this] { pushSave_Action(); });
     WindowFrame::Resizable(this, QSize(600, 400));
     layoutControls();
+    // With no window manager X11 would open every run's log in the screen's corner, over the
+    // show window's menus and over the log of the run before.
+    WindowFrame::PlaceStaggered(this);
     show();
     mTextOutput->setPlainText(text);
 }
