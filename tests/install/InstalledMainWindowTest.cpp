@@ -1356,7 +1356,9 @@ const HeldRow kHeldRows[] = {
              withPhotos(db, {"P1", "P2"});
          },
      .console = true},
-    {.name = "AddChannelsAddsNothingOnceTheConsoleRecallsAnotherPaletteThanTheOneItWasOpenedFor",
+    // The dialog reads the view's selection when the user adds: the palette the console
+    // recalled meanwhile is the one selected then.
+    {.name = "AddChannelsAddsToThePaletteSelectedWhenAddIsPressed",
      .page = Page::PresetDocumentation,
      .act =
          [](InstalledMainWindow& t, windMain& w, const std::function<void()>& recall) {
@@ -1379,7 +1381,7 @@ const HeldRow kHeldRows[] = {
              QTest::mouseClick(dialog->pushAdd, Qt::LeftButton);
              EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 2000));
              EXPECT_EQ(text(t.column(w, QStringLiteral("SELECT PresetUUID FROM PresetData_PresetInfo WHERE ChannelNumber = 31"))),
-                       "");
+                       "P2");
          },
      .console = true},
     {.name = "ResizingTheSelectedPresetsPhotosScalesThoseSelectedAsTheDialogOpened",

@@ -170,9 +170,6 @@ void dlogAddChannels::Event_Open()
     modMessages::SwapButtonPositions(pushAdd, pushCancel);
     BuildFixtureTypeComboBox();
     IDocumentWindow& doc = IDocumentWindow::Require(kWho);
-    if (IPresetDocumentationView* view = doc.viewPresetDocumentation())
-        if (const std::vector<PresetListRowValues> selected = view->SelectedPresetRows(); selected.size() == 1)
-            mOpenedFor = selected.front().PresetUUID;
     ckbxIgnoreEOSMC->setEnabled(doc.GetConsoleDataFormat() == 3);
     if (!doc.IsTrackedCueDataThreadRunning())
         ckbxOnlyUsed->setEnabled(true);
@@ -265,7 +262,7 @@ void dlogAddChannels::Action_AddChannels()
     IPresetDocumentationView* view = doc.viewPresetDocumentation();
     const std::vector<PresetListRowValues> selected = view ? view->SelectedPresetRows() : std::vector<PresetListRowValues>{};
     // Kept as it always was: with several presets selected nothing is added.
-    if (selected.size() != 1 || selected.front().PresetUUID != mOpenedFor) {
+    if (selected.size() != 1) {
         done(QDialog::Accepted);
         return;
     }

@@ -69,9 +69,4 @@ private:
     void setTypeRule(QCheckBox* changed, QCheckBox* other);
     // The manual path; false (after its message) when the numbers are refused.
     bool addManual(CommandGroupBase& group, const PresetListRowValues& row);
-
-    // The one preset selected when the dialog opened: Add adds to it only
-    // while the view still selects it alone, whatever a console or a script
-    // selected meanwhile.
-    QString mOpenedFor;
 };
