@@ -6,7 +6,6 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "reports/ReportTemplateFolder.h"
-#include "reports/cntReportPreview.h"
 #include "reports/dlogManageReports.h"
 #include "reports/kit/ReportKitDialogs.h"
 
@@ -25,23 +24,18 @@ void Install()
         return QVariant(QVariantList{name, dlogNameCopiedReportTemplate::IsAcceptableTemplateName(name)});
     });
     // The template manager works on the window's show and the program's
-    // template folder; afterwards the reports view lists the show's templates
-    // anew, so a template deleted there is never offered.
+    // template folder; the reports view lists what it changed at the next
+    // refresh of its list.
     MainWindowDialogs::SetFactory(QStringLiteral("dlogManageReports"), [](windMain& window, const QVariantList&) {
         QPointer<windMain> show(&window);
-        {
-            dlogManageReports dialog(
-                window.ShowDB(), App::instance().ReportTemplatesFolder(),
-                [show] {
-                    if (show)
-                        show->MakeShowDocumentDirty();
-                },
-                &window);
-            dialog.ShowDialog();
-        }
-        if (show)
-            if (cntReportPreview* view = show->viewReportPreview())
-                view->RefreshReportList();
+        dlogManageReports dialog(
+            window.ShowDB(), App::instance().ReportTemplatesFolder(),
+            [show] {
+                if (show)
+                    show->MakeShowDocumentDirty();
+            },
+            &window);
+        dialog.ShowDialog();
         return QVariant();
     });
     // The report designer's Help > About shows the program's own about box.

@@ -39,7 +39,9 @@ protected:
     }
 };
 
-TEST_F(AppReportTemplates, TheManagerWorksOnTheShowAndTheReportsViewForgetsADeletedTemplate)
+// The reports view lists what the manager changed at the next refresh of its list: until then
+// the deleted template is still offered, and the report chosen stays chosen.
+TEST_F(AppReportTemplates, TheManagerWorksOnTheShowAndTheReportsViewListsItsChangesAtTheNextRefresh)
 {
     window = app.CreateNewDocument();
     ASSERT_TRUE(window);
@@ -55,6 +57,8 @@ TEST_F(AppReportTemplates, TheManagerWorksOnTheShowAndTheReportsViewForgetsADele
     rig.Save();
     window->viewReportPreview()->RefreshReportList();
     ASSERT_TRUE(reportEntries().contains("Show - Rig"));
+    QComboBox* chosen = window->viewReportPreview()->popmReport;
+    chosen->setCurrentIndex(chosen->findText("Code - QHV Format"));
     window->SetContentsChanged(false);
 
     bool held = false;
@@ -79,6 +83,10 @@ TEST_F(AppReportTemplates, TheManagerWorksOnTheShowAndTheReportsViewForgetsADele
     EXPECT_EQ(left, QStringList{"Rig"});
     EXPECT_EQ(right, QStringList{"Plot.orv_report"});
     EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_TRUE(reportEntries().contains("Show - Rig")) << reportEntries().join(", ").toStdString();
+    EXPECT_EQ(chosen->currentText(), "Code - QHV Format");
+
+    window->Menu_ReportsRefreshReportList();
     EXPECT_FALSE(reportEntries().contains("Show - Rig")) << reportEntries().join(", ").toStdString();
     EXPECT_TRUE(reportEntries().contains("File - Plot")) << reportEntries().join(", ").toStdString();
 }
