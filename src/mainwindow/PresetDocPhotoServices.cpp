@@ -13,6 +13,7 @@
 #include "photos/annotation/dlogPhotoEdit.h"
 #include "photos/hud/IHUDPhotoSource.h"
 #include "photos/hud/windHUDPresetPhotoZoom.h"
+#include "photos/zoom/windPresetPhotoZoom.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/widgets/RibbonCanvas.h"
 #include "presets/documentation/PresetDocumentationPhotoTarget.h"
@@ -197,4 +198,10 @@ IPresetPhotoZoomHUD* PresetDocPhotoServices::CreateZoomWindow()
     auto* hud = new windHUDPresetPhotoZoom([source]() -> IHUDPhotoSource* { return source.get(); }, &mWindow);
     mWindow.SetHUDPresetPhotoZoomWindow(hud);
     return new HUDWindowDriver(hud);
+}
+
+void PresetDocPhotoServices::PresetPhotoZoomAction(const QString& action, const QString& parameter)
+{
+    if (auto* zoom = qobject_cast<windPresetPhotoZoom*>(mWindow.PresetPhotoZoomWindow()))
+        zoom->UserActionDispatch(action, parameter);
 }

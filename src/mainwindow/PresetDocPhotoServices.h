@@ -20,6 +20,7 @@ public:
     bool RibbonButtonSelected(const QString& name) override;
     IPresetPhotoZoomHUD* ZoomWindow() override;
     IPresetPhotoZoomHUD* CreateZoomWindow() override;
+    void PresetPhotoZoomAction(const QString& action, const QString& parameter) override;
     // Done writes the photo shown when the editor opened, or nothing (with a
     // log line) when the view has moved on to another photo meanwhile.
     void EditPresetPhoto(const QImage& picture, const QString& vectorData, int64_t referenceImage, const QString& channelList,

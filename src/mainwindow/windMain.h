@@ -260,6 +260,7 @@ public:
     bool MSCTriggerEnabled() const { return mMSCTriggerEnabled; }
     // The windows the window keeps while they are open.
     void SetSystemsWindow(windSystems* window);
+    QWidget* PresetPhotoZoomWindow() const { return mWindPresetPhotoZoom; }
     void SetPresetPhotoZoomWindow(QWidget* window) { mWindPresetPhotoZoom = window; }
     QWidget* HUDPresetPhotoZoomWindow() const { return mWindHUDPresetPhotoZoom; }
     void SetHUDPresetPhotoZoomWindow(QWidget* window) { mWindHUDPresetPhotoZoom = window; }

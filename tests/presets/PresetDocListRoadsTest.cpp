@@ -1,6 +1,7 @@
 #include "PresetDocWindowFixture.h"
 
 #include "cues/cuelist/cntCueList.h"
+#include "photos/zoom/windPresetPhotoZoom.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -165,6 +166,57 @@ TEST_F(PresetDocListRoads, TheEditMenusSelectAllAndDeselectAllActOnTheFocusedLis
     clickEditMenu("EditDeselectAll");
     EXPECT_TRUE(selectedRows(channels()).empty());
     EXPECT_EQ(view().findChild<QLabel*>("textChannel")->text(), "-");
+}
+
+// The preset photo zoom window over the view's channel grid, as the main window would hold it.
+struct ZoomOverView : IPresetPhotoZoomSource {
+    explicit ZoomOverView(cntPresetDocumentation& view) : mView(view) {}
+    ListSheet* ChannelGrid() override { return mView.listChannels(); }
+    PresetZoomSlot PresetPhoto(int64_t) const override { return {}; }
+    bool GetFollowConsole() const override { return false; }
+    CReferenceImagePtr GetReferenceImage(int64_t) const override { return nullptr; }
+    void Action_SetPhotoModePreset() override {}
+    void Action_SetPhotoModeChannel() override {}
+    void DisplayPresetPhoto(int64_t) override {}
+    void DisplayChannelPhoto(int64_t, int64_t) override {}
+    cntPresetDocumentation& mView;
+};
+
+TEST_F(PresetDocListRoads, TheChannelMovesMakeTheSameMoveInTheOpenPresetPhotoZoomWindow)
+{
+    // Without a zoom window the moves are the view's alone.
+    view().UserActionDispatch(QStringLiteral("Select Last Channel"), QString());
+    ASSERT_EQ(selectedRows(channels()), std::vector<int64_t>{2});
+
+    ZoomOverView source(view());
+    auto* zoom = new windPresetPhotoZoom([&source]() -> IPresetPhotoZoomSource* { return &source; }, nullptr);
+    zoom->setAttribute(Qt::WA_DeleteOnClose);
+    zoom->BuildChannelList();
+    window->SetPresetPhotoZoomWindow(zoom);
+    ListSheet& zoomed = *zoom->listZoomChannels();
+    ASSERT_EQ(zoomed.Rows(), 3);
+
+    struct Step {
+        const char* action;
+        const char* parameter;
+        std::vector<int64_t> inView, inZoom;
+    };
+    // The zoom window is told whether or not the view's selection moved: at the
+    // end of the list only the zoom window's own selection steps on.
+    zoomed.SelectRows({0});
+    for (const Step& s : {Step{"Select Next Channel", "", {2}, {1}}, Step{"Select First Channel", "", {0}, {0}},
+                          Step{"Select Next Channel", "", {1}, {1}}, Step{"Select Previous Channel", "", {0}, {0}},
+                          Step{"Select Previous Channel", "", {0}, {0}}, Step{"Select Last Channel", "", {2}, {2}},
+                          Step{"Select Channel", "102", {1}, {1}}}) {
+        view().UserActionDispatch(QString::fromLatin1(s.action), QString::fromLatin1(s.parameter));
+        EXPECT_EQ(selectedRows(channels()), s.inView) << s.action;
+        EXPECT_EQ(selectedRows(zoomed), s.inZoom) << s.action;
+    }
+
+    // Select all and deselect all stay the view's own.
+    view().UserActionDispatch(QStringLiteral("Select All Channels"), QString());
+    EXPECT_EQ(selectedRows(zoomed), std::vector<int64_t>{1});
+    zoom->close();
 }
 
 } // namespace

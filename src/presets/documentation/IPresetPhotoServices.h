@@ -52,6 +52,9 @@ public:
     virtual IPresetPhotoZoomHUD* ZoomWindow() { return nullptr; }
     // Makes the window (the main window keeps it); null when there can be none.
     virtual IPresetPhotoZoomHUD* CreateZoomWindow() { return nullptr; }
+    // Hands an action to the preset photo zoom window, so that it makes the
+    // same channel move in its own list; nothing while none is open.
+    virtual void PresetPhotoZoomAction(const QString& action, const QString& parameter) { (void)action, (void)parameter; }
     // The Selected state of a ribbon button ("Highlight", "HideOthers").
     virtual bool RibbonButtonSelected(const QString& name) { return (void)name, false; }
 

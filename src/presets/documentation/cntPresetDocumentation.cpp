@@ -2118,32 +2118,44 @@ void cntPresetDocumentation::Action_DeselectAllPresets()
 void cntPresetDocumentation::Action_SelectFirstChannel()
 {
     relabelled(QStringLiteral("Action_SelectFirstChannel"), [this] {
-        ChannelSelectionHold hold(*this);
-        mListChannels->SelectFirstRow();
+        {
+            ChannelSelectionHold hold(*this);
+            mListChannels->SelectFirstRow();
+        }
+        mPhotoServices->PresetPhotoZoomAction(QStringLiteral("Select First Channel"), QString());
     });
 }
 
 void cntPresetDocumentation::Action_SelectLastChannel()
 {
     relabelled(QStringLiteral("Action_SelectLastChannel"), [this] {
-        ChannelSelectionHold hold(*this);
-        mListChannels->SelectLastRow();
+        {
+            ChannelSelectionHold hold(*this);
+            mListChannels->SelectLastRow();
+        }
+        mPhotoServices->PresetPhotoZoomAction(QStringLiteral("Select Last Channel"), QString());
     });
 }
 
 void cntPresetDocumentation::Action_SelectNextChannel()
 {
     relabelled(QStringLiteral("Action_SelectNextChannel"), [this] {
-        ChannelSelectionHold hold(*this);
-        moveSelection(mListChannels, true);
+        {
+            ChannelSelectionHold hold(*this);
+            moveSelection(mListChannels, true);
+        }
+        mPhotoServices->PresetPhotoZoomAction(QStringLiteral("Select Next Channel"), QString());
     });
 }
 
 void cntPresetDocumentation::Action_SelectPreviousChannel()
 {
     relabelled(QStringLiteral("Action_SelectPreviousChannel"), [this] {
-        ChannelSelectionHold hold(*this);
-        moveSelection(mListChannels, false);
+        {
+            ChannelSelectionHold hold(*this);
+            moveSelection(mListChannels, false);
+        }
+        mPhotoServices->PresetPhotoZoomAction(QStringLiteral("Select Previous Channel"), QString());
     });
 }
 
@@ -2210,23 +2222,27 @@ void cntPresetDocumentation::Action_SelectPreset(const QString& reference)
 void cntPresetDocumentation::Action_SelectChannelFixture(int64_t channel, int64_t fixture)
 {
     relabelled(QStringLiteral("Action_SelectChannelFixture"), [&] {
-        ChannelSelectionHold hold(*this);
-        int64_t found = -1;
-        for (int64_t i = 0; i < mListChannels->Rows(); ++i) {
-            const int64_t c = ValInt(mListChannels->Cell(i, 0));
-            const int64_t f = ValInt(mListChannels->Cell(i, 1));
-            const bool match = channel > 0 && fixture > 0 ? (c == channel && f == fixture)
-                               : channel > 0              ? c == channel
-                               : fixture > 0              ? f == fixture
-                                                          : false;
-            if (match)
-                found = i;
+        {
+            ChannelSelectionHold hold(*this);
+            int64_t found = -1;
+            for (int64_t i = 0; i < mListChannels->Rows(); ++i) {
+                const int64_t c = ValInt(mListChannels->Cell(i, 0));
+                const int64_t f = ValInt(mListChannels->Cell(i, 1));
+                const bool match = channel > 0 && fixture > 0 ? (c == channel && f == fixture)
+                                   : channel > 0              ? c == channel
+                                   : fixture > 0              ? f == fixture
+                                                              : false;
+                if (match)
+                    found = i;
+            }
+            mListChannels->SelectNone();
+            if (found >= 0) {
+                mListChannels->SelectRow(found);
+                mListChannels->ScrollPosition(found > 0 ? found - 1 : 0);
+            }
         }
-        mListChannels->SelectNone();
-        if (found >= 0) {
-            mListChannels->SelectRow(found);
-            mListChannels->ScrollPosition(found > 0 ? found - 1 : 0);
-        }
+        mPhotoServices->PresetPhotoZoomAction(QStringLiteral("Select Channel/Fixture"),
+                                              QString::number(channel) + QLatin1Char('/') + QString::number(fixture));
     });
 }
 
