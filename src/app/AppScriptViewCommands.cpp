@@ -154,11 +154,15 @@ void savePreset(CScriptUICommand& command)
         return;
     }
     auto group = std::make_shared<CmdGrpEditPresetInfo>(QStringLiteral("Script SavePreset"));
-    group->SetPresetUUID(record->IsChannelEntry ? record->PresetUUID : record->UUID);
-    if (record->IsChannelEntry)
-        group->AppendCommand(std::make_shared<CmdEditPresetChannel>(record));
-    else
+    if (record->IsChannelEntry) {
+        auto edit = std::make_shared<CmdEditPresetChannel>(record);
+        // The channel information of the owning preset is refreshed after a
+        // channel entry's save; a preset entry's save only redraws the list.
+        group->SetPresetUUID(record->PresetUUID);
+        group->AppendCommand(edit);
+    } else {
         group->AppendCommand(std::make_shared<CmdEditPresetInfo>(record));
+    }
     CommandHistory::ExecuteCommand(group);
     command.Complete();
 }

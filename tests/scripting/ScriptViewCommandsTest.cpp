@@ -326,6 +326,43 @@ TEST_F(ScriptViewCommands, APresetSaveIsOneUndoableStepOnAnExistingEntry)
     EXPECT_EQ(column("Notes").toString(), "chan");
 }
 
+// A save of a preset entry redraws its list row and leaves the channel list
+// as it is; a save of a channel entry rebuilds the channel list of its preset.
+TEST_F(ScriptViewCommands, APresetSaveRebuildsTheChannelListOnlyForAChannelEntry)
+{
+    cntPresetDocumentation* view = window->PresetDocumentationView();
+    ASSERT_TRUE(view);
+    sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetOrder) VALUES "
+                       "('P1', 0, 'Color', '1', 1)"));
+    sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetUUID, ChannelNumber, Notes) VALUES "
+                       "('C1', 1, 'P1', 5, 'first'), ('C2', 1, 'P1', 6, 'second')"));
+    view->InitView();
+    view->SelectPreset(QStringLiteral("P1"));
+    ListSheet& channels = *view->listChannels();
+    ASSERT_EQ(channels.Rows(), 2);
+    const auto listed = [&](const char* text) {
+        for (int64_t r = 0; r < channels.Rows(); ++r)
+            for (int64_t c = 0; c < channels.Cols(); ++c)
+                if (channels.Cell(r, c) == QLatin1String(text))
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(listed("first"));
+    // Written behind the view's back: only a rebuild of the channel list shows it.
+    sql(QStringLiteral("UPDATE PresetData_PresetInfo SET Notes = 'behind' WHERE UUID = 'C1'"));
+
+    run("PresetDoc_Data", "PresetDoc_SavePreset",
+        QVariantMap{{QStringLiteral("UUID"), QStringLiteral("P1")}, {QStringLiteral("PresetName"), QStringLiteral("Warm")}});
+    EXPECT_EQ(stored(QStringLiteral("SELECT PresetName FROM PresetData_PresetInfo WHERE UUID = 'P1'")).toString(), "Warm");
+    EXPECT_TRUE(listed("first"));
+    EXPECT_FALSE(listed("behind"));
+
+    run("PresetDoc_Data", "PresetDoc_SavePreset",
+        QVariantMap{{QStringLiteral("UUID"), QStringLiteral("C2")}, {QStringLiteral("Notes"), QStringLiteral("saved")}});
+    EXPECT_TRUE(listed("behind"));
+    EXPECT_TRUE(listed("saved"));
+}
+
 TEST_F(ScriptViewCommands, ThePresetDocumentationAnswersItsCountsAndSelection)
 {
     cntPresetDocumentation* view = window->PresetDocumentationView();
