@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, OneTextFunctions,
                                            TextCase{KeepNumberCharacters, "KeepNumberCharacters", "-5x", "5"},
                                            TextCase{KeepNumberCharacters, "KeepNumberCharacters", "abc", ""},
                                            TextCase{KeepNumberCharacters, "KeepNumberCharacters", "-1.5", "-1.5"},
+                                           // A blank after the number makes the text no numeric text: its sign goes.
+                                           TextCase{KeepNumberCharacters, "KeepNumberCharacters", "-1.5 ", "1.5"},
                                            TextCase{CleanNumericText, "CleanNumericText", "", "0"},
                                            TextCase{CleanNumericText, "CleanNumericText", "12a", "12"},
                                            TextCase{CleanNumericText, "CleanNumericText", "1.2.3", "1.2"},
@@ -64,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{FormattedTimeToMilliseconds, "FormattedTimeToMilliseconds", "1h2m3s", "3723000"},
                       TextCase{FormattedTimeToMilliseconds, "FormattedTimeToMilliseconds", "2m5.5s", "125500"},
                       TextCase{FormattedTimeToMilliseconds, "FormattedTimeToMilliseconds", "90", "90000"},
+                      // One number and nothing else counts as seconds; a trailing blank is something else.
+                      TextCase{FormattedTimeToMilliseconds, "FormattedTimeToMilliseconds", "90 ", "0"},
                       TextCase{FormattedTimeToMilliseconds, "FormattedTimeToMilliseconds", "1.5h", "3600000"},
                       TextCase{FormattedTimeToMilliseconds, "FormattedTimeToMilliseconds", "1H30M", "5400000"},
                       TextCase{FormattedTimeToMilliseconds, "FormattedTimeToMilliseconds", "1.5m", "60000"},
@@ -71,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{FormattedTimeToSeconds, "FormattedTimeToSeconds", "1h2m3s", "3723"},
                       TextCase{FormattedTimeToSeconds, "FormattedTimeToSeconds", "2m5.5s", "125.5"},
                       TextCase{FormattedTimeToSeconds, "FormattedTimeToSeconds", "90", "90"},
+                      TextCase{FormattedTimeToSeconds, "FormattedTimeToSeconds", "90\t", "0"},
                       TextCase{FormattedTimeToSeconds, "FormattedTimeToSeconds", "0.25", "0.25"},
                       TextCase{FormattedTimeToSeconds, "FormattedTimeToSeconds", "1H30M", "5400"}));
 
@@ -182,6 +187,8 @@ TEST(TextConventions, NumberValueAndNumericText)
     EXPECT_FALSE(IsNumericText(QString()));
     EXPECT_FALSE(IsNumericText(QStringLiteral("-")));
     EXPECT_FALSE(IsNumericText(QStringLiteral(".")));
+    EXPECT_FALSE(IsNumericText(QStringLiteral("90 ")));
+    EXPECT_FALSE(IsNumericText(QStringLiteral("90\t")));
 }
 
 TEST(TextConventions, WholeNearestAndTwoDigit)

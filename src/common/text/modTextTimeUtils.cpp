@@ -91,12 +91,9 @@ double NumberValue(const QString& text)
 
 bool IsNumericText(const QString& text)
 {
-    qsizetype end = scanNumber(text, nullptr);
-    if (end < 0)
-        return false;
-    while (end < text.size() && isBlank(text[end]))
-        ++end;
-    return end == text.size();
+    // One number and nothing after it: "90 " is no numeric text.
+    const qsizetype end = scanNumber(text, nullptr);
+    return end >= 0 && end == text.size();
 }
 
 QString DefaultNumberText(double value)

@@ -63,7 +63,8 @@ bool ccDynamicNumeric::Validate()
 {
     bError(false);
     const QString entry = mData->text();
-    if (!IsNumericText(entry)) {
+    // Blanks around the number are taken, as the row saves the number they hold.
+    if (!IsNumericText(entry.trimmed())) {
         ShowValidationError(mStrings::What_you_entered_is_Not_a_Numeric_value());
         return false;
     }
