@@ -13,11 +13,10 @@ void CmdAddConsoleFixtureProfile::Execute()
     ClearErrorState();
     if (!mConsoleFixtureProfile)
         return;
-    const bool wasNew = mConsoleFixtureProfile->IsNew();
     mConsoleFixtureProfile->Save();
     if (mConsoleFixtureProfile->Error())
         ErrorMsg(mConsoleFixtureProfile->ErrorMessage());
-    mInserted = wasNew && !mConsoleFixtureProfile->Error();
+    mStored = !mConsoleFixtureProfile->IsNew();
     if (mRefresh)
         mRefresh();
 }
@@ -27,16 +26,12 @@ void CmdAddConsoleFixtureProfile::Unexecute()
     ClearErrorState();
     if (!mConsoleFixtureProfile)
         return;
-    if (!mInserted) {
-        ErrorMsg(QStringLiteral("Console fixture profile ") + mConsoleFixtureProfile->GetUUID()
-                 + QStringLiteral(" was not added, so it is not removed."));
-        return;
+    if (mStored) {
+        mConsoleFixtureProfile->Delete();
+        if (mConsoleFixtureProfile->Error())
+            ErrorMsg(mConsoleFixtureProfile->ErrorMessage());
+        mStored = !mConsoleFixtureProfile->IsNew();
     }
-    mConsoleFixtureProfile->Delete();
-    if (mConsoleFixtureProfile->Error())
-        ErrorMsg(mConsoleFixtureProfile->ErrorMessage());
-    else
-        mInserted = false;
     if (mRefresh)
         mRefresh();
 }

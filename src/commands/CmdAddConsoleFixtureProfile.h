@@ -22,6 +22,7 @@ public:
 
 private:
     std::function<void()> mRefresh;
-    // Only a row this command inserted is deleted by undo.
-    bool mInserted = false;
+    // Whether the row is stored after the last Save: an insert the database
+    // refused wrote no row, and its undo deletes nothing that holds the UUID.
+    bool mStored = false;
 };

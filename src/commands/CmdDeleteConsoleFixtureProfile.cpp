@@ -11,31 +11,19 @@ CmdDeleteConsoleFixtureProfile::CmdDeleteConsoleFixtureProfile(std::shared_ptr<C
 void CmdDeleteConsoleFixtureProfile::Execute()
 {
     ClearErrorState();
-    mDeleted = false;
+    mReadFailed = false;
     if (!mConsoleFixtureProfile)
         return;
     CConsoleFixtureProfile& p = *mConsoleFixtureProfile;
-    // A load finding no row leaves the record as it was, so the row is looked for on its own.
-    const CConsoleFixtureProfile stored(p.GetUUID(), p.Database(), p.DatabaseTable());
-    if (stored.Error()) {
-        ErrorMsg(stored.ErrorMessage());
-        return;
-    }
-    if (stored.IsNew()) {
-        ErrorMsg(QStringLiteral("Console fixture profile ") + p.GetUUID()
-                 + QStringLiteral(" is no longer in the show, so it is not deleted."));
-        return;
-    }
     p.Load();
     if (p.Error()) {
         ErrorMsg(p.ErrorMessage());
+        mReadFailed = true;
         return;
     }
     p.Delete();
     if (p.Error())
         ErrorMsg(p.ErrorMessage());
-    else
-        mDeleted = true;
     if (mRefresh)
         mRefresh();
 }
@@ -45,16 +33,13 @@ void CmdDeleteConsoleFixtureProfile::Unexecute()
     ClearErrorState();
     if (!mConsoleFixtureProfile)
         return;
-    if (!mDeleted) {
-        ErrorMsg(QStringLiteral("Console fixture profile ") + mConsoleFixtureProfile->GetUUID()
-                 + QStringLiteral(" was not deleted, so it is not restored."));
-        return;
+    // A reload that failed left the row in place and the record unread: saving
+    // it would write values over the row that were never read from it.
+    if (!mReadFailed) {
+        mConsoleFixtureProfile->Save();
+        if (mConsoleFixtureProfile->Error())
+            ErrorMsg(mConsoleFixtureProfile->ErrorMessage());
     }
-    mConsoleFixtureProfile->Save();
-    if (mConsoleFixtureProfile->Error())
-        ErrorMsg(mConsoleFixtureProfile->ErrorMessage());
-    else
-        mDeleted = false;
     if (mRefresh)
         mRefresh();
 }

@@ -8,8 +8,8 @@
 class CConsoleFixtureProfile;
 
 // Deletes one console fixture profile: reloads it first, so undo inserts what was stored at
-// that moment, under the same UUID. A row that is already gone is an error: nothing is
-// deleted, no refresh is sent, and the undo inserts nothing. Holds the caller's record.
+// that moment, under the same UUID. A reload the database refuses deletes nothing and sends
+// no refresh, and its undo writes nothing. Holds the caller's record.
 class CmdDeleteConsoleFixtureProfile : public CommandBase {
 public:
     CmdDeleteConsoleFixtureProfile(std::shared_ptr<CConsoleFixtureProfile> profile, std::function<void()> refresh = {});
@@ -21,5 +21,5 @@ public:
 
 private:
     std::function<void()> mRefresh;
-    bool mDeleted = false;
+    bool mReadFailed = false;
 };

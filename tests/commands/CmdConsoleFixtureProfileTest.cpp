@@ -116,21 +116,40 @@ TEST_F(ProfileCommands, DeleteThenUndoReturnsTheStoredValuesUnderTheSameUUID)
     EXPECT_EQ(refreshes, 2);
 }
 
-TEST_F(ProfileCommands, ADeleteWhoseRowIsGoneIsAnErrorAndItsUndoInsertsNothing)
+TEST_F(ProfileCommands, ADeleteWhoseRowIsGoneDeletesNothingAndItsUndoInsertsTheRecord)
 {
     auto profile = Stored("Gone");
     ASSERT_TRUE(doc.db->SQLExecute("DELETE FROM Console_FixtureProfiles"));
 
     auto cmd = std::make_shared<CmdDeleteConsoleFixtureProfile>(profile, Refresh());
     CommandHistory::ExecuteCommand(cmd);
-    EXPECT_TRUE(cmd->DidErrorOccur());
-    ASSERT_EQ(shownErrors.size(), 1);
-    EXPECT_TRUE(shownErrors[0].contains("is no longer in the show")) << shownErrors[0].toStdString();
-    EXPECT_EQ(refreshes, 0);
+    EXPECT_FALSE(cmd->DidErrorOccur());
+    EXPECT_EQ(refreshes, 1);
 
     CommandHistory::UndoCommand();
-    EXPECT_TRUE(StoredUUIDs().isEmpty());
+    EXPECT_EQ(StoredUUIDs(), QStringList{profile->GetUUID()});
+    EXPECT_EQ(CConsoleFixtureProfile(profile->GetUUID(), doc.db, kTable).Title, "Gone");
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+TEST_F(ProfileCommands, ADeleteWhoseReloadFailsKeepsTheRowAndItsUndoWritesNothingOverIt)
+{
+    auto profile = Stored("Keep");
+    profile->Title = "unsaved change";
+    ASSERT_TRUE(doc.db->SQLExecute("ALTER TABLE Console_FixtureProfiles RENAME TO Elsewhere"));
+    auto cmd = std::make_shared<CmdDeleteConsoleFixtureProfile>(profile, Refresh());
+    CommandHistory::ExecuteCommand(cmd);
+    ASSERT_EQ(shownErrors.size(), 1);
+    EXPECT_TRUE(shownErrors[0].contains("no such table")) << shownErrors[0].toStdString();
+    EXPECT_TRUE(shownErrors[0].endsWith("\r\n"));
     EXPECT_EQ(refreshes, 0);
+
+    ASSERT_TRUE(doc.db->SQLExecute("ALTER TABLE Elsewhere RENAME TO Console_FixtureProfiles"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(CConsoleFixtureProfile(profile->GetUUID(), doc.db, kTable).Title, "Keep");
+    EXPECT_EQ(StoredUUIDs(), QStringList{profile->GetUUID()});
+    EXPECT_EQ(shownErrors.size(), 1) << "the undo adds no text of its own";
 }
 
 TEST_F(ProfileCommands, AFailedSaveShowsTheDatabaseMessageAndAnUndoThenDeletesNothing)
@@ -138,6 +157,11 @@ TEST_F(ProfileCommands, AFailedSaveShowsTheDatabaseMessageAndAnUndoThenDeletesNo
     auto keep = Stored("Other");
     ASSERT_TRUE(doc.db->SQLExecute("PRAGMA query_only = ON"));
     auto profile = std::make_shared<CConsoleFixtureProfile>(doc.db, kTable);
+    // A row the add never wrote, under the same UUID.
+    ASSERT_TRUE(doc.db->SQLExecute("PRAGMA query_only = OFF"));
+    ASSERT_TRUE(doc.db->SQLExecute("INSERT INTO Console_FixtureProfiles (UUID, Title) VALUES ('" + profile->GetUUID()
+                                   + "', 'not this command''s')"));
+    ASSERT_TRUE(doc.db->SQLExecute("PRAGMA query_only = ON"));
     auto cmd = std::make_shared<CmdAddConsoleFixtureProfile>(profile, Refresh());
     CommandHistory::ExecuteCommand(cmd);
     ASSERT_EQ(shownErrors.size(), 1);
@@ -146,8 +170,14 @@ TEST_F(ProfileCommands, AFailedSaveShowsTheDatabaseMessageAndAnUndoThenDeletesNo
     EXPECT_EQ(refreshes, 1);
 
     ASSERT_TRUE(doc.db->SQLExecute("PRAGMA query_only = OFF"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(shownErrors.size(), 1) << "the undo adds no text of its own";
+    EXPECT_EQ(CConsoleFixtureProfile(profile->GetUUID(), doc.db, kTable).Title, "not this command's");
+    EXPECT_EQ(refreshes, 2);
+
     // A later successful run clears the old error instead of showing it again.
-    cmd->Execute();
+    ASSERT_TRUE(doc.db->SQLExecute("DELETE FROM Console_FixtureProfiles WHERE Title = 'not this command''s'"));
+    CommandHistory::RedoCommand();
     EXPECT_FALSE(cmd->DidErrorOccur());
     EXPECT_EQ(StoredUUIDs(), QStringList({keep->GetUUID(), profile->GetUUID()}));
 }
