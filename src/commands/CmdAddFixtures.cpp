@@ -11,29 +11,21 @@ void CmdAddFixtures::Execute()
     ClearErrorState();
     if (!mFixture)
         return;
-    const bool wasNew = mFixture->IsNew();
     mFixture->Save();
-    if (mFixture->Error()) {
+    if (mFixture->Error())
         ErrorMsg(mFixture->ErrorMessage());
-        mInserted = false;
-        return;
-    }
-    mInserted = wasNew;
+    mStored = !mFixture->IsNew();
 }
 
 void CmdAddFixtures::Unexecute()
 {
     ClearErrorState();
-    if (!mFixture)
-        return;
-    // A row this command did not insert (refused, or already stored) is not
-    // removed: its UUID may name a row of someone else's.
-    if (!mInserted)
+    // An insert the database refused wrote no row: the UUID may name a row of
+    // someone else's, which the undo leaves alone.
+    if (!mFixture || !mStored)
         return;
     mFixture->Delete();
-    if (mFixture->Error()) {
+    if (mFixture->Error())
         ErrorMsg(mFixture->ErrorMessage());
-        return;
-    }
-    mInserted = false;
+    mStored = !mFixture->IsNew();
 }

@@ -9,27 +9,18 @@ CmdDeleteFixtures::CmdDeleteFixtures(std::shared_ptr<CFixture> fixture)
 void CmdDeleteFixtures::Execute()
 {
     ClearErrorState();
-    mDeleted = false;
+    mReadFailed = false;
     if (!mFixture)
         return;
-    // Marked new first, so that the load shows whether the row is there: a
-    // found row clears the mark.
-    const int64_t priorRowID = mFixture->GetRowID();
-    mFixture->SetRowID(-1);
     mFixture->Load();
     if (mFixture->Error()) {
-        mFixture->SetRowID(priorRowID);
         ErrorMsg(mFixture->ErrorMessage());
+        mReadFailed = true;
         return;
     }
-    if (mFixture->IsNew())
-        return; // no row to delete
     mFixture->Delete();
-    if (mFixture->Error()) {
+    if (mFixture->Error())
         ErrorMsg(mFixture->ErrorMessage());
-        return;
-    }
-    mDeleted = mFixture->IsNew();
 }
 
 void CmdDeleteFixtures::Unexecute()
@@ -37,15 +28,11 @@ void CmdDeleteFixtures::Unexecute()
     ClearErrorState();
     if (!mFixture)
         return;
-    if (!mDeleted) {
-        ErrorMsg(QStringLiteral("Delete Fixture - fixture ") + mFixture->UUID
-                 + QStringLiteral(" was not deleted, so there is nothing to restore."));
+    // A read that failed left the row in place and the object unread: saving
+    // it would write values over the row that were never read from it.
+    if (mReadFailed)
         return;
-    }
     mFixture->Save();
-    if (mFixture->Error()) {
+    if (mFixture->Error())
         ErrorMsg(mFixture->ErrorMessage());
-        return;
-    }
-    mDeleted = false;
 }

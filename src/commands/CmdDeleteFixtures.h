@@ -18,7 +18,6 @@ public:
     std::shared_ptr<CFixture> mFixture;
 
 private:
-    // Whether the last Execute really read and deleted the row: only then does
-    // undo store it again, so a fixture that was never there is not created.
-    bool mDeleted = false;
+    // Whether the last Execute could not read the row: it deleted nothing.
+    bool mReadFailed = false;
 };

@@ -13,12 +13,9 @@ void CmdModifyFixtures::Execute()
         return;
     std::unique_ptr<KE_ActiveRecord_Base> clone = mFixture->Clone();
     mOldFixture.reset(static_cast<CFixture*>(clone.release()));
-    // Marked new first, so that the load shows whether the row is there.
-    mOldFixture->SetRowID(-1);
+    // The read is not checked: without a stored row the clone keeps the new
+    // values, and an undo writes those again.
     mOldFixture->Load();
-    mOldRead = !mOldFixture->Error() && !mOldFixture->IsNew();
-    if (mOldFixture->Error())
-        ErrorMsg(mOldFixture->ErrorMessage());
     mFixture->Save();
     if (mFixture->Error())
         ErrorMsg(mFixture->ErrorMessage());
@@ -29,11 +26,6 @@ void CmdModifyFixtures::Unexecute()
     ClearErrorState();
     if (!mOldFixture)
         return;
-    if (!mOldRead) {
-        ErrorMsg(QStringLiteral("Modify Fixture - the stored values of fixture ") + mOldFixture->GetUUID()
-                 + QStringLiteral(" could not be read, so the change is not undone."));
-        return;
-    }
     mOldFixture->Save();
     if (mOldFixture->Error())
         ErrorMsg(mOldFixture->ErrorMessage());

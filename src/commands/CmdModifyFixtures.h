@@ -19,9 +19,4 @@ public:
     std::shared_ptr<CFixture> mFixture;
     // The values stored before the change; made anew by each Execute.
     std::shared_ptr<CFixture> mOldFixture;
-
-private:
-    // Whether the last Execute read the stored values: only then can undo
-    // write them back; otherwise it would write the new values again.
-    bool mOldRead = false;
 };

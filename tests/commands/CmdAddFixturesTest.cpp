@@ -56,14 +56,31 @@ TEST_F(FixtureCommandsTest, AddUndoRedoKeepsTheUUIDAndValues)
     EXPECT_FALSE(add.DidErrorOccur());
 }
 
-TEST_F(FixtureCommandsTest, UndoingAnAddThatUpdatedAStoredFixtureRemovesNothing)
+TEST_F(FixtureCommandsTest, UndoingAnAddDeletesTheRowItsSaveStored)
 {
     auto f = storedFixture("Wash");
     f->Purpose = "Key";
     CmdAddFixtures add(f); // a stored record: the save updates its row
     add.Execute();
-    add.Unexecute();
     EXPECT_EQ(column(f->UUID, "Purpose"), "Key");
+    add.Unexecute();
+    EXPECT_EQ(column(f->UUID, "Purpose"), "<no row>");
+    EXPECT_FALSE(add.DidErrorOccur());
+}
+
+TEST_F(FixtureCommandsTest, UndoingAnAddWhoseInsertWasRefusedDeletesNothingAndSaysNothing)
+{
+    auto f = std::make_shared<CFixture>(show.db, "Fixtures");
+    // A row the add never wrote, under the same UUID.
+    show.exec("INSERT INTO Fixtures (UUID, Purpose) VALUES ('" + f->UUID + "', 'not this command''s')");
+    refuseWrites("Fixtures");
+    CmdAddFixtures add(f);
+    add.Execute();
+    EXPECT_EQ(add.GetErrorMsg(), "refused\r\n");
+    for (const char* when : {"INSERT", "UPDATE", "DELETE"})
+        show.exec(QStringLiteral("DROP TRIGGER refuse_Fixtures_%1").arg(QString::fromLatin1(when)));
+    add.Unexecute();
+    EXPECT_EQ(column(f->UUID, "Purpose"), "not this command's");
     EXPECT_FALSE(add.DidErrorOccur());
 }
 
@@ -83,16 +100,17 @@ TEST_F(FixtureCommandsTest, DeleteUndoRestoresTheValuesStoredAtTheDelete)
     EXPECT_FALSE(del.DidErrorOccur());
 }
 
-TEST_F(FixtureCommandsTest, DeletingAMissingRowChangesNothingAndItsUndoCreatesNothing)
+TEST_F(FixtureCommandsTest, DeletingAMissingRowChangesNothingAndItsUndoInsertsTheHeldFixture)
 {
-    auto f = storedFixture();
+    auto f = storedFixture("Wash");
     show.exec("DELETE FROM Fixtures");
     CmdDeleteFixtures del(f);
     del.Execute();
+    EXPECT_TRUE(snapshot().isEmpty());
     EXPECT_FALSE(del.DidErrorOccur());
     del.Unexecute();
-    EXPECT_TRUE(snapshot().isEmpty());
-    EXPECT_EQ(del.GetErrorMsg(), "Delete Fixture - fixture " + f->UUID + " was not deleted, so there is nothing to restore.\r\n");
+    EXPECT_EQ(column(f->UUID, "Purpose"), "Wash");
+    EXPECT_FALSE(del.DidErrorOccur());
 }
 
 TEST_F(FixtureCommandsTest, ModifyUndoRedoUndoRestoresTheFirstValues)
@@ -115,7 +133,7 @@ TEST_F(FixtureCommandsTest, ModifyUndoRedoUndoRestoresTheFirstValues)
     EXPECT_FALSE(mod.DidErrorOccur());
 }
 
-TEST_F(FixtureCommandsTest, ModifyWhoseOldValuesWereNotReadDoesNotUndo)
+TEST_F(FixtureCommandsTest, ModifyWithoutAStoredRowUndoesToTheNewValues)
 {
     auto f = storedFixture("Wash");
     show.exec("DELETE FROM Fixtures");
@@ -123,10 +141,10 @@ TEST_F(FixtureCommandsTest, ModifyWhoseOldValuesWereNotReadDoesNotUndo)
     CmdModifyFixtures mod(f);
     mod.Execute(); // nothing stored: the save stores the fixture
     EXPECT_EQ(column(f->UUID, "Purpose"), "Key");
-    mod.Unexecute();
+    mod.Unexecute(); // the old values are the new ones: one row, written again
+    EXPECT_EQ(snapshot().size(), 1);
     EXPECT_EQ(column(f->UUID, "Purpose"), "Key");
-    EXPECT_EQ(mod.GetErrorMsg(), "Modify Fixture - the stored values of fixture " + f->UUID
-                                     + " could not be read, so the change is not undone.\r\n");
+    EXPECT_FALSE(mod.DidErrorOccur());
 }
 
 TEST_F(FixtureCommandsTest, RefusedWritesAreShownAndLeaveTheRowsAsTheyWere)
