@@ -11,14 +11,10 @@ void CmdAddPresetInfo::Execute()
     ClearErrorState();
     if (!mPresetInfo)
         return;
-    const bool wasNew = mPresetInfo->IsNew();
     mPresetInfo->Save();
-    if (mPresetInfo->Error()) {
+    if (mPresetInfo->Error())
         ErrorMsg(mPresetInfo->ErrorMessage());
-        mInserted = false;
-        return;
-    }
-    mInserted = wasNew;
+    mStored = !mPresetInfo->IsNew();
 }
 
 void CmdAddPresetInfo::Unexecute()
@@ -26,15 +22,10 @@ void CmdAddPresetInfo::Unexecute()
     ClearErrorState();
     if (!mPresetInfo)
         return;
-    if (!mInserted) {
-        ErrorMsg(QStringLiteral("Add Preset - entry ") + mPresetInfo->UUID
-                 + QStringLiteral(" was not added, so it is not removed."));
+    if (!mStored)
         return;
-    }
     mPresetInfo->Delete();
-    if (mPresetInfo->Error()) {
+    if (mPresetInfo->Error())
         ErrorMsg(mPresetInfo->ErrorMessage());
-        return;
-    }
-    mInserted = false;
+    mStored = !mPresetInfo->IsNew();
 }

@@ -19,7 +19,7 @@ public:
     std::shared_ptr<CPresetData_PresetInfo> mPresetInfo;
 
 private:
-    // Whether the last Execute inserted the row: only then does undo remove it,
-    // so undoing never deletes an entry this command did not add.
-    bool mInserted = false;
+    // Whether the row is stored after the last Save: an insert the database
+    // refused wrote no row, and its undo deletes nothing that holds the UUID.
+    bool mStored = false;
 };

@@ -33,15 +33,16 @@ TEST_F(CmdAddPresetInfoTest, WithoutARecordNothingHappens)
     EXPECT_FALSE(add.DidErrorOccur());
 }
 
-TEST_F(CmdAddPresetInfoTest, UndoingAnAddThatUpdatedAStoredEntryRemovesNothing)
+TEST_F(CmdAddPresetInfoTest, UndoingAnAddDeletesTheRowItsSaveStored)
 {
     auto e = storedEntry(*this, "Centre");
     e->Notes = "changed";
-    CmdAddPresetInfo add(e);
+    CmdAddPresetInfo add(e); // a stored record: the save updates its row
     add.Execute();
-    add.Unexecute();
     EXPECT_EQ(column(e->UUID, "Notes", kPresets), "changed");
-    EXPECT_EQ(add.GetErrorMsg(), "Add Preset - entry " + e->UUID + " was not added, so it is not removed.\r\n");
+    add.Unexecute();
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    EXPECT_FALSE(add.DidErrorOccur());
 }
 
 TEST_F(CmdAddPresetInfoTest, GroupRefreshesTheViewsEachWayAlsoAfterAFailedChild)
@@ -57,8 +58,8 @@ TEST_F(CmdAddPresetInfoTest, GroupRefreshesTheViewsEachWayAlsoAfterAFailedChild)
     errors.clear();
     CommandHistory::UndoCommand();
     EXPECT_EQ(window.presets.calls, kAddRefresh);
-    // The failed add is not undone into a delete of anything.
-    EXPECT_EQ(errors.size(), 1);
+    // The refused insert is undone without a delete and without a word.
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(CmdAddPresetInfoTest, EmptyGroupStillRefreshes)
