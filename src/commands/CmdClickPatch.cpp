@@ -70,15 +70,14 @@ void CmdClickPatch::Execute()
 void CmdClickPatch::Unexecute()
 {
     ClearErrorState();
+    // After a refused write the patch maps never took the new patch: freeing
+    // its slots would free another fixture's.
     if (!mApplied) {
-        ErrorMsg(QStringLiteral("EditPatch - the patch of ") + mUUID
-                 + QStringLiteral(" was not changed, so there is nothing to undo."));
         recheckOverlaps();
         return;
     }
     CFixture fixture(mUUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
     if (fixture.IsNew()) {
-        ErrorMsg(QStringLiteral("EditPatch - Could not find database entry - DB UUID : ") + mUUID);
         recheckOverlaps();
         return;
     }

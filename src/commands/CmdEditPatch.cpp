@@ -35,32 +35,9 @@ void CmdEditPatch::Execute()
         ErrorMsg(QStringLiteral("EditPatch - Could not find database entry - DB UUID : ") + mUUID);
         return;
     }
-    const QString oldChangedFields = fixture.ChangedFields;
-    int64_t oldUniverse = 0, oldAddress = 0;
-    const int64_t slots = PatchPointSlots(fixture, mPatchPoint);
-    ReadPatchPoint(fixture, mPatchPoint, oldUniverse, oldAddress);
-
-    // A patch the DMX range cannot hold would never show, and would upset
-    // the occupancy counts: refuse it before anything is written.
-    const QString refused = QStringLiteral("Unable to set ") + mColumnName + QStringLiteral(" for fixtures. ");
-    if (mNewUniverse < 0 || mNewUniverse > 702) {
-        ErrorMsg(refused + QStringLiteral("Universe ") + QString::number(mNewUniverse) + QStringLiteral(" is outside 1 to 702."));
-        return;
-    }
-    if (mNewAddress < 0 || mNewAddress > 512) {
-        ErrorMsg(refused + QStringLiteral("Address ") + QString::number(mNewAddress) + QStringLiteral(" is outside 1 to 512."));
-        return;
-    }
-    if (mNewAddress >= 1 && mNewAddress + slots - 1 > 512) {
-        ErrorMsg(refused + QStringLiteral("Address ") + QString::number(mNewAddress) + QStringLiteral(" with ")
-                 + QString::number(slots) + QStringLiteral(" channels runs past 512."));
-        return;
-    }
-
-    mOldChangedFields = oldChangedFields;
-    mOldUniverse = oldUniverse;
-    mOldAddress = oldAddress;
-    mNumChans = slots;
+    mOldChangedFields = fixture.ChangedFields;
+    ReadPatchPoint(fixture, mPatchPoint, mOldUniverse, mOldAddress);
+    mNumChans = PatchPointSlots(fixture, mPatchPoint);
     QString addressColumn, universeColumn;
     if (FixtureFieldEdit::PatchPointColumns(mPatchPoint, addressColumn, universeColumn)) {
         fixture.SetField(addressColumn, QVariant::fromValue<qlonglong>(mNewAddress), mFieldChangedBy);
@@ -80,11 +57,10 @@ void CmdEditPatch::Execute()
 void CmdEditPatch::Unexecute()
 {
     ClearErrorState();
-    if (!mApplied) {
-        ErrorMsg(QStringLiteral("EditPatch - the patch of ") + mUUID
-                 + QStringLiteral(" was not changed, so there is nothing to undo."));
+    // After a refused save the patch maps never took the new patch: freeing
+    // its slots would free another fixture's.
+    if (!mApplied)
         return;
-    }
     CFixture fixture(mUUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
     if (fixture.IsNew())
         return;

@@ -102,11 +102,13 @@ TEST_F(CmdClickPatchTest, ARefusedWriteMovesNothingAndItsUndoCountsNothingTwice)
     EXPECT_EQ(row->CellText(window.rig.col("Address")), "A/1");
     EXPECT_EQ(rechecks(), 1); // the overlaps are re-checked all the same
 
+    // The undo frees no slot the refused write never took, and says nothing.
     errors.clear();
     CommandHistory::UndoCommand();
-    EXPECT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(system1().occupancy, slots(1, 1, 20));
     EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(rechecks(), 2);
 }
 
 TEST_F(CmdClickPatchTest, AnUnknownFixtureIsReportedAndNothingIsWritten)
@@ -119,17 +121,17 @@ TEST_F(CmdClickPatchTest, AnUnknownFixtureIsReportedAndNothingIsWritten)
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(system1().occupancy.empty());
     cmd.Unexecute();
-    EXPECT_TRUE(cmd.DidErrorOccur());
+    EXPECT_FALSE(cmd.DidErrorOccur());
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(CmdClickPatchTest, AFixtureGoneBeforeTheUndoIsReported)
+TEST_F(CmdClickPatchTest, AFixtureGoneBeforeTheUndoStopsItWithoutAWord)
 {
     const QString uuid = unpatchedFixture();
     CommandHistory::ExecuteCommand(std::make_shared<CmdClickPatch>(uuid, 1, 1, 0, 1));
     show.exec("DELETE FROM Fixtures WHERE UUID = '" + uuid + "'");
     CommandHistory::UndoCommand();
-    EXPECT_EQ(errors, QStringList{"EditPatch - Could not find database entry - DB UUID : " + uuid + "\r\n"});
+    EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(system1().occupancy, slots(1, 1, 20)) << "nothing was put back";
 }
 

@@ -78,37 +78,40 @@ struct RangeCase {
     int64_t universe;
     int64_t address;
     int64_t patchPoint;
-    const char* message; // after "Unable to set <heading> for fixtures. "
+    const char* addressColumn;
+    const char* cellText;
 };
 
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 class PatchRangeTest : public CmdEditPatchTest, public ::testing::WithParamInterface<RangeCase> {};
 
-TEST_P(PatchRangeTest, APatchOutsideTheDMXRangeIsRefusedBeforeAnythingIsWritten)
+// Values the DMX range cannot hold are written to the row as given; the patch
+// maps count none of their slots, and the cell shows what the formatting gives.
+TEST_P(PatchRangeTest, APatchOutsideTheDMXRangeIsWrittenAsGivenAndUndoneAsAnyOther)
 {
     const RangeCase& c = GetParam();
     const QString uuid = patchedFixture();
     const QStringList before = snapshot();
-    CmdEditPatch cmd(uuid, c.address, c.universe, c.patchPoint, 1);
-    CommandHistory::ExecuteCommand(std::make_shared<CmdEditPatch>(cmd));
-    EXPECT_EQ(errors, QStringList{"Unable to set " + cmd.mColumnName + " for fixtures. " + c.message + "\r\n"});
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(system1().occupancy, slots(1, 1, 20));
-    EXPECT_TRUE(window.cache.entries.isEmpty());
-    // Its undo has nothing to put back, and says so.
-    errors.clear();
+    auto cmd = std::make_shared<CmdEditPatch>(uuid, c.address, c.universe, c.patchPoint, 1);
+    CommandHistory::ExecuteCommand(cmd);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+    EXPECT_EQ(column(uuid, QString::fromLatin1(c.addressColumn)), QString::number(c.address));
+    EXPECT_EQ(window.rig.row(uuid)->CellText(window.rig.col(cmd->mColumnName)), QString::fromLatin1(c.cellText));
+    const Occupancy untouched = c.patchPoint == 0 ? Occupancy() : slots(1, 1, 20);
+    EXPECT_EQ(system1().occupancy, untouched);
+
     CommandHistory::UndoCommand();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(system1().occupancy, slots(1, 1, 20));
-    EXPECT_EQ(errors.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, PatchRangeTest,
-                         ::testing::Values(RangeCase{"UniverseAbove702", 703, 1, 0, "Universe 703 is outside 1 to 702."},
-                                           RangeCase{"NegativeUniverse", -1, 1, 0, "Universe -1 is outside 1 to 702."},
-                                           RangeCase{"AddressAbove512", 1, 513, 4, "Address 513 is outside 1 to 512."},
-                                           RangeCase{"SlotsPast512", 1, 500, 0, "Address 500 with 20 channels runs past 512."}),
+                         ::testing::Values(RangeCase{"UniverseAbove702", 703, 1, 0, "DMXAddress", "Unpatched"},
+                                           RangeCase{"NegativeUniverse", -1, 1, 0, "DMXAddress", "Unpatched"},
+                                           RangeCase{"AddressAbove512", 1, 513, 4, "SupplyDMXAddress", "Unpatched"},
+                                           RangeCase{"SlotsPast512", 1, 500, 0, "DMXAddress", "A/500"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CmdEditPatchTest, SlotCountsOfThePatchPoints)
