@@ -116,8 +116,7 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
     if (!rs || rs->RecordCount() < 1) {
         if (!rs) {
             mReadFailure = mDb ? mDb->ErrorMessage() : QStringLiteral("no show database");
-            mReadError
-                = mWho + QStringLiteral(" - the stored entry ") + mUUID + QStringLiteral(" could not be read: ") + mReadFailure;
+            mReadError = mReadFailure;
             ErrorMsg(mReadError);
         } else {
             mReadFailure = QStringLiteral("no such row");
@@ -160,8 +159,7 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
         if (!photosRs || photosRs->RecordCount() < 1) {
             // The change can still be written; only its undo has nothing to go back to.
             mReadFailure = mDb->ErrorMessage();
-            mReadError = mWho + QStringLiteral(" - the stored photos of ") + mUUID + QStringLiteral(" could not be read: ")
-                         + mReadFailure;
+            mReadError = mReadFailure;
             ErrorMsg(mReadError);
             mColumns << changedPictures;
             mOldValues.clear();
@@ -192,11 +190,10 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
 
 bool CmdReplacePresetInfo::write(bool undo)
 {
-    if (undo && !mOldRead) {
-        // Writing values that were never read would blank the entry.
-        ErrorMsg(mWho + QStringLiteral(" - the stored entry ") + mUUID + QStringLiteral(" could not be read, so ") + mNotUndone);
+    // Writing values that were never read would blank the entry: the undo
+    // writes nothing, and the read's failure was told when the command was made.
+    if (undo && !mOldRead)
         return false;
-    }
     if (mColumns.isEmpty() && mOldRead)
         return true;
     if (!mDb) {

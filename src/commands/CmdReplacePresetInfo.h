@@ -24,8 +24,9 @@ class SQLiteDatabase;
 // command is built with photos; the others never read or keep picture bytes.
 //
 // Failures are recorded with ErrorMsg, never raised: an old state that could
-// not be read, or a row removed since the command was made, makes that step
-// write nothing and say so. An entry the show did not hold when the command
+// not be read is told by the database's message and its undo writes nothing;
+// a row removed since the command was made is not written again in part, and
+// the step says so. An entry the show did not hold when the command
 // was made is stored whole by Execute; undo then has nothing to go back to.
 // Refresh runs after each step all the same, given the entry as the show then
 // holds it. Execute and Unexecute belong to the main thread; a constructor

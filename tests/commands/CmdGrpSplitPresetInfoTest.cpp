@@ -86,11 +86,10 @@ TEST_F(CmdGrpSplitPresetInfoTest, ChannelEditWhoseStoredEntryWasNotReadNeverBlan
     CmdEditPresetChannel cmd(orphan);
     cmd.Execute(); // stores it
     EXPECT_EQ(column(orphan->UUID, "PresetName", kPresets), "never stored");
-    cmd.Unexecute();
+    cmd.Unexecute(); // no stored state to go back to: one row, as stored, and no text of its own
+    EXPECT_EQ(snapshot(kPresets).size(), 1);
     EXPECT_EQ(column(orphan->UUID, "PresetName", kPresets), "never stored");
-    EXPECT_EQ(cmd.GetErrorMsg().toStdString(),
-              ("Edit Channel - the stored entry " + orphan->UUID + " could not be read, so the change is not undone.\r\n")
-                  .toStdString());
+    EXPECT_FALSE(cmd.DidErrorOccur()) << cmd.GetErrorMsg().toStdString();
 }
 
 } // namespace

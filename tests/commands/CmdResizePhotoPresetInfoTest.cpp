@@ -58,12 +58,12 @@ TEST_F(CmdResizePhotoPresetInfoTest, NoCommandWhenTheStoredEntryCannotBeRead)
               ("CmdResizePhotoPresetInfo.Create - the stored entry " + unsaved->UUID + " could not be read: no such row")
                   .toStdString());
 
-    // Built anyway, its undo refuses to write the empty copy.
+    // Built anyway, its undo writes nothing over the entry, and says nothing.
     CmdResizePhotoPresetInfo cmd(unsaved, show.db);
     cmd.Execute();
     cmd.Unexecute();
     EXPECT_FALSE(loadedEntry(*this, unsaved->UUID)->ReadImage(1).isNull());
-    EXPECT_TRUE(cmd.DidErrorOccur());
+    EXPECT_FALSE(cmd.DidErrorOccur()) << cmd.GetErrorMsg().toStdString();
 }
 
 TEST_F(CmdResizePhotoPresetInfoTest, RefusedWriteIsReportedAndTheViewsStillRefresh)

@@ -246,7 +246,7 @@ TEST_F(PresetDocCommandsTest, AColumnLimitedChannelEditWritesAndUndoesExactlyIts
     EXPECT_EQ(sha1("CH", "Image1"), photo1);
 }
 
-TEST_F(PresetDocCommandsTest, AnEditWhoseRowIsGoneOrUnreadWritesNothingAndSaysSo)
+TEST_F(PresetDocCommandsTest, AnEditWhoseRowIsGoneSaysSoAndTheUndoOfOneNeverReadWritesNothing)
 {
     const QString preset = storedPreset("Centre", 0);
     auto p = loadedEntry(*this, preset);
@@ -265,9 +265,25 @@ TEST_F(PresetDocCommandsTest, AnEditWhoseRowIsGoneOrUnreadWritesNothingAndSaysSo
     storedPreset("Other", 0);
     const QStringList before = snapshot(kPresets);
     channel.Unexecute();
-    EXPECT_EQ(channel.GetErrorMsg(),
-              "Edit Channel - the stored entry " + unsaved->UUID + " could not be read, so the change is not undone.\r\n");
+    EXPECT_FALSE(channel.DidErrorOccur()) << channel.GetErrorMsg().toStdString();
     EXPECT_EQ(snapshot(kPresets), before);
+}
+
+TEST_F(PresetDocCommandsTest, AnOldStateThatCannotBeReadIsToldByTheDatabasesMessageAlone)
+{
+    const QString preset = storedPreset("Centre", 0);
+    auto p = loadedEntry(*this, preset);
+    p->Notes = "new";
+    show.exec("ALTER TABLE PresetData_PresetInfo RENAME TO Elsewhere");
+    CmdEditPresetNote note(p);
+    show.exec("ALTER TABLE Elsewhere RENAME TO PresetData_PresetInfo");
+    EXPECT_EQ(note.GetErrorMsg(), "no such table: PresetData_PresetInfo\r\n");
+    note.Execute(); // the change is written, and the failed read is told again
+    EXPECT_EQ(column(preset, "Notes", kPresets), "new");
+    EXPECT_EQ(note.GetErrorMsg(), "no such table: PresetData_PresetInfo\r\n");
+    note.Unexecute(); // nothing read, nothing written back, no text of its own
+    EXPECT_EQ(column(preset, "Notes", kPresets), "new");
+    EXPECT_FALSE(note.DidErrorOccur()) << note.GetErrorMsg().toStdString();
 }
 
 struct RefreshCase {
