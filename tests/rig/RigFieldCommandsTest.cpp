@@ -98,11 +98,11 @@ TEST_F(RigFieldCommands, ADMXModeChangeWritesOnlyItsColumnsAndReportsWhatIsMissi
               "ChangeDMXMode - Could not find table row to update cell text - UUID : " + hidden + " row number : 1\r\n");
     EXPECT_EQ(column(hidden, "NumDMXChans"), "8");
 
-    // Gone from the show: reported both ways, nothing written.
+    // Gone from the show: the change reports it, its undo stops without a word; nothing written.
     show.exec("DELETE FROM Fixtures WHERE UUID = '" + uuid + "'");
     const Occupancy now = system1().occupancy;
     cmd.Unexecute();
-    EXPECT_EQ(cmd.GetErrorMsg(), "ChangeDMXMode - Could not find database entry - DB UUID : " + uuid + "\r\n");
+    EXPECT_FALSE(cmd.DidErrorOccur()) << cmd.GetErrorMsg().toStdString();
     cmd.Execute();
     EXPECT_EQ(cmd.GetErrorMsg(), "ChangeDMXMode - Could not find database entry - DB UUID : " + uuid + "\r\n");
     EXPECT_EQ(system1().occupancy, now);

@@ -163,7 +163,7 @@ TEST_F(RigTypeChange, NoProfileOrNoSelectionChangesNothing)
 }
 
 // A fixture gone before the change runs is reported, and its undo writes
-// nothing back.
+// nothing back, without a word.
 TEST_F(RigTypeChange, AMissingRowIsReportedAndNeverWrittenBack)
 {
     auto fixture = std::make_unique<CFixture>(QStringLiteral("A"), window->ShowDB(), QStringLiteral("Fixtures"));
@@ -175,7 +175,7 @@ TEST_F(RigTypeChange, AMissingRowIsReportedAndNeverWrittenBack)
     EXPECT_TRUE(command.GetErrorMsg().startsWith(QStringLiteral("Could not find database entry - DB UUID : A")))
         << command.GetErrorMsg().toStdString();
     command.Unexecute();
-    EXPECT_TRUE(command.DidErrorOccur());
+    EXPECT_FALSE(command.DidErrorOccur()) << command.GetErrorMsg().toStdString();
     auto rs = show().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures WHERE UUID = 'A'"));
     EXPECT_EQ(rs ? rs->RecordCount() : -1, 0);
 }

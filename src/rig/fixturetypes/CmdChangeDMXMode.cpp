@@ -61,10 +61,8 @@ void CmdChangeDMXMode::Unexecute()
 {
     ClearErrorState();
     CFixture fixture(mUUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
-    if (fixture.IsNew()) {
-        ErrorMsg(QStringLiteral("ChangeDMXMode - Could not find database entry - DB UUID : ") + mUUID);
+    if (fixture.IsNew())
         return;
-    }
     fixture.DMXProfile = mOldMode;
     fixture.NumDMXChans = mOldNumChans;
     fixture.ChangedFields = mOldChangedFields;

@@ -50,8 +50,7 @@ void CmdChangeFixtureType::Execute()
         return;
     mApplied = false;
     auto old = std::make_unique<CFixture>(mFixture->UUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
-    mRowMissing = old->IsNew() || old->Error();
-    if (mRowMissing) {
+    if (old->IsNew() || old->Error()) {
         mOldFixture.reset();
         ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + mFixture->UUID);
         return;
@@ -66,12 +65,8 @@ void CmdChangeFixtureType::Execute()
 void CmdChangeFixtureType::Unexecute()
 {
     ClearErrorState();
-    if (!mOldFixture) {
-        // Said again on undo, so the history does not show a row put back.
-        if (mRowMissing)
-            ErrorMsg(QStringLiteral("Nothing to undo - the fixture type was not changed - UUID : ") + mFixture->UUID);
+    if (!mOldFixture)
         return;
-    }
     if (!write(*mOldFixture))
         return;
     // After a failed Execute the copy still goes back, but the footprint stays:

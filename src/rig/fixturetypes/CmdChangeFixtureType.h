@@ -17,7 +17,7 @@ class CFixture;
 // Execute first reads the stored row, so undo writes back exactly what was
 // there (also after a failed write, though the occupancy then stays). A command
 // without a fixture, or an undo before any Execute, does nothing; an Execute
-// that found no row says so, and so does its undo. A failed write
+// that found no row says so, and its undo does nothing. A failed write
 // reports the database's message through ErrorMsg; main thread only.
 class CmdChangeFixtureType : public CommandBase {
 public:
@@ -37,5 +37,4 @@ private:
     std::unique_ptr<CFixture> mFixture;
     std::unique_ptr<CFixture> mOldFixture;
     bool mApplied = false;
-    bool mRowMissing = false; // the last Execute found no stored row
 };
