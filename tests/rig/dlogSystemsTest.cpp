@@ -272,18 +272,32 @@ TEST_F(SystemsDialog, UndoNeverWritesWhatItsRunDidNotChange)
         auto rs = show().SQLSelect(QStringLiteral("SELECT rowID FROM Systems WHERE System_Number = %1").arg(number));
         return std::make_shared<CSystem>(rs->Field("rowID")->IntegerValue(), window->ShowDB(), QStringLiteral("Systems"));
     };
-    // A delete the database refused: its undo restores nothing, the dialog's rename included.
+    // A delete the database refused: its undo writes back the values the delete
+    // read, never the dialog's rename, and adds no text of its own.
     auto refused = rowOf(3);
     refused->System_Name = QStringLiteral("Renamed in the dialog");
     sql("CREATE TRIGGER keep BEFORE DELETE ON Systems BEGIN SELECT RAISE(ABORT, 'kept'); END");
     CmdDeleteSystem remove(refused);
     remove.Execute();
     EXPECT_TRUE(remove.DidErrorOccur());
+    const QString refusal = remove.GetErrorMsg();
     remove.Unexecute();
-    EXPECT_TRUE(remove.GetErrorMsg().contains(QStringLiteral("System 3 was not deleted, so there is nothing to restore.")))
-        << remove.GetErrorMsg().toStdString();
+    EXPECT_EQ(remove.GetErrorMsg(), refusal);
     EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Side|U2", "3|Rear|U3"}));
     sql("DROP TRIGGER keep");
+
+    // A reload that fails leaves the row, and the undo writes nothing over it.
+    auto unread = rowOf(3);
+    unread->System_Name = QStringLiteral("Renamed in the dialog");
+    sql("ALTER TABLE Systems RENAME TO Elsewhere");
+    CmdDeleteSystem blind(unread);
+    blind.Execute();
+    sql("ALTER TABLE Elsewhere RENAME TO Systems");
+    EXPECT_TRUE(blind.GetErrorMsg().contains(QStringLiteral("no such table"))) << blind.GetErrorMsg().toStdString();
+    const QString readFailure = blind.GetErrorMsg();
+    blind.Unexecute();
+    EXPECT_EQ(blind.GetErrorMsg(), readFailure);
+    EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Side|U2", "3|Rear|U3"}));
 
     // A modify of a row removed by other means had nothing stored to keep: its undo leaves one row.
     auto gone = rowOf(2);
@@ -293,9 +307,7 @@ TEST_F(SystemsDialog, UndoNeverWritesWhatItsRunDidNotChange)
     modify.Execute();
     EXPECT_FALSE(modify.DidErrorOccur());
     modify.Unexecute();
-    EXPECT_TRUE(modify.GetErrorMsg().contains(
-        QStringLiteral("Could not read the stored values of System 2, so they cannot be restored.")))
-        << modify.GetErrorMsg().toStdString();
+    EXPECT_FALSE(modify.DidErrorOccur()) << modify.GetErrorMsg().toStdString();
     EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Again|U2", "3|Rear|U3"}));
 }
 

@@ -9,30 +9,33 @@ CmdDeleteSystem::CmdDeleteSystem(std::shared_ptr<CSystem> system)
 
 void CmdDeleteSystem::Execute()
 {
-    mDeleted = false;
+    mReadFailed = false;
     if (!mSystem)
         return;
     mSystem->Load();
     if (mSystem->Error()) {
         ErrorMsg(mSystem->ErrorMessage());
+        mReadFailed = true;
         return;
     }
     mSystem->Delete();
-    if (mSystem->Error()) {
+    if (mSystem->Error())
         ErrorMsg(mSystem->ErrorMessage());
-        return;
-    }
-    mDeleted = true;
 }
 
 void CmdDeleteSystem::Unexecute()
 {
-    if (!mSystem)
+    // A reload that failed left the dialog's unsaved rename in the record:
+    // the row stays as it is.
+    if (!mSystem || mReadFailed)
         return;
-    if (!mDeleted) {
-        ErrorMsg(QStringLiteral("System %1 was not deleted, so there is nothing to restore.").arg(mSystem->System_Number));
+    if (mSystem->IsNew()) {
+        CmdAddSystem::InsertSystem(*this, *mSystem);
         return;
     }
-    if (CmdAddSystem::InsertSystem(*this, *mSystem))
-        mDeleted = false;
+    // Not deleted: the save writes the values just read back over the row, or
+    // inserts them again when the row had gone before the delete.
+    mSystem->Save();
+    if (mSystem->Error())
+        ErrorMsg(mSystem->ErrorMessage());
 }

@@ -19,5 +19,5 @@ public:
     std::shared_ptr<CSystem> mSystem;
 
 private:
-    bool mDeleted = false;
+    bool mReadFailed = false; // the last Execute could not reload the row
 };

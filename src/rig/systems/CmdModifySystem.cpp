@@ -46,11 +46,10 @@ void CmdModifySystem::Unexecute()
 {
     if (!mSystem)
         return;
-    if (!mOldSystem) {
-        ErrorMsg(QStringLiteral("Could not read the stored values of System %1, so they cannot be restored.")
-                     .arg(mSystem->System_Number));
+    // No snapshot was taken: writing one would insert a second system of that
+    // number or write values never read.
+    if (!mOldSystem)
         return;
-    }
     mOldSystem->Save();
     if (mOldSystem->Error())
         ErrorMsg(mOldSystem->ErrorMessage());
