@@ -634,7 +634,7 @@ TEST_F(ProfileSaveTest, ALoadThatCannotBeStoredRollsTheNewProfileBackToo)
     EXPECT_EQ(rows(QStringLiteral("WheelLoad"), QStringLiteral("WheelLoad_ProfileName = 'New Spot'")).size(), 1);
 }
 
-TEST_F(ProfileSaveTest, UndoingAnEditWhoseStoredVersionWasGoneSaysSoAndWritesNothing)
+TEST_F(ProfileSaveTest, UndoingAnEditWhoseStoredVersionWasGoneWritesNothingWithoutAWord)
 {
     auto profile = std::make_shared<CFixtureProfile>(db, QStringLiteral("FixtureProfiles"));
     profile->Name = QStringLiteral("Lost");
@@ -643,8 +643,7 @@ TEST_F(ProfileSaveTest, UndoingAnEditWhoseStoredVersionWasGoneSaysSoAndWritesNot
     EXPECT_FALSE(command->DidErrorOccur());
     EXPECT_EQ(count("FixtureProfiles"), 1);
     CommandHistory::UndoCommand();
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages()[0].startsWith(QStringLiteral("Edit Profile (Undo) : ")));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
     EXPECT_EQ(count("FixtureProfiles"), 1);
 }
 

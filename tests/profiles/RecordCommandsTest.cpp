@@ -262,21 +262,19 @@ TEST_F(RecordCommands, EditLoadUndoRestoresTheWholeStoredRowAndRedoTheEdit)
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
-TEST_F(RecordCommands, EditLoadWithoutAStoredRowNeverWritesOnUndo)
+TEST_F(RecordCommands, EditLoadWithoutAStoredRowNeverWritesOnUndoAndSaysNothingOfItsOwn)
 {
     auto load = StoredLoad("Load");
     CWheelLoad unsaved(show.db, "WheelLoad"); // no row under its UUID yet
     unsaved.WheelLoad_Name = "New";
-    const QString missing = "Could not find old database entry - DB UUID : " + unsaved.GetUUID() + "\r\n";
 
     CommandHistory::ExecuteCommand(std::make_shared<CmdEditLoad>(unsaved, Refresh()));
-    ASSERT_EQ(shownErrors, QStringList{missing});
     const QStringList stored = RowSnapshot(*show.db, "WheelLoad", unsaved.GetUUID());
     CommandHistory::UndoCommand();
-    EXPECT_EQ(shownErrors.last(), missing);
     EXPECT_EQ(RowSnapshot(*show.db, "WheelLoad", unsaved.GetUUID()), stored);
     EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "2");
-    EXPECT_EQ(refreshes, 1); // the undo that wrote nothing refreshes nothing
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
     (void)load;
 }
 

@@ -23,9 +23,7 @@ CmdEditGobo::CmdEditGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh, Up
     auto old = std::make_unique<CGobo>(gobo->GetUUID(), gobo->Database(), gobo->DatabaseTable());
     if (old->Error())
         mOldStateError = old->ErrorMessage();
-    else if (old->IsNew())
-        mOldStateError = QStringLiteral("Could not find old database entry - DB UUID : ") + gobo->GetUUID();
-    else
+    else if (!old->IsNew())
         mOldGobo = std::move(old);
 }
 
@@ -42,7 +40,7 @@ void CmdEditGobo::store(CGobo& gobo)
 void CmdEditGobo::Execute()
 {
     ClearErrorState();
-    // Errors are cleared per run, so the missing old state is told at every redo too.
+    // Errors are cleared per run, so a failed read of the old state is told at every redo too.
     if (!mOldStateError.isEmpty())
         ErrorMsg(mOldStateError);
     store(*mNewGobo);
@@ -51,8 +49,10 @@ void CmdEditGobo::Execute()
 void CmdEditGobo::Unexecute()
 {
     ClearErrorState();
+    // Without a stored old state, saving one would write a blank gobo over the
+    // row or a second row beside it: the undo writes nothing.
     if (!mOldGobo) {
-        ErrorMsg(QStringLiteral("Could not find old database entry - DB UUID : ") + mNewGobo->GetUUID());
+        RefreshView();
         return;
     }
     store(*mOldGobo);

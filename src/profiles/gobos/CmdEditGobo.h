@@ -11,7 +11,7 @@ class CGobo;
 // stored row of the same UUID as the old state, once, when it is built; do writes the
 // edit, undo the old row, every column. After each stored run the open show's copy of
 // the gobo is brought up to date from the library, so undo restores that copy too. When
-// the old state could not be read, undo writes nothing and says so.
+// the old state could not be read, undo writes nothing and adds no message of its own.
 class CmdEditGobo : public RecordCommand {
 public:
     using UpdateShowCopy = std::function<void(const CGobo&)>;

@@ -88,11 +88,9 @@ void CmdEditProfile::Execute()
 
 void CmdEditProfile::Unexecute()
 {
-    if (!mOldProfile) {
-        ErrorMsg(QStringLiteral("Edit Profile (Undo) : the stored version of ") + (mProfile ? mProfile->Name : QString())
-                 + QStringLiteral(" could not be found, so nothing was restored."));
+    // No stored version was there to replace: there is nothing to write back.
+    if (!mOldProfile)
         return;
-    }
     runStores("CmdEditProfile.Unexecute", [this] {
         mOldProfile->Save();
         noteFailure(*mOldProfile, kSaveProfile);

@@ -7,7 +7,7 @@
 // the stored version (found by the profile's UUID) and its loads (by that
 // version's name) as the state undo brings back, so a rename is undone with
 // its loads. When no stored version is found, the run writes the profile
-// anyway and undo then writes nothing and says so. After each stored run, an
+// anyway and undo then writes nothing, without a message. After each stored run, an
 // open show holding its own copy of the profile (by name) gets the version
 // just stored. Failures as CmdProfileBase says.
 class CmdEditProfile : public CmdProfileBase {

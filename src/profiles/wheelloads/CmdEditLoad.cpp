@@ -11,9 +11,7 @@ CmdEditLoad::CmdEditLoad(const CWheelLoad& load, Refresh refresh)
     auto old = std::make_unique<CWheelLoad>(load.GetUUID(), load.Database(), load.DatabaseTable());
     if (old->Error())
         mOldStateError = old->ErrorMessage();
-    else if (old->IsNew())
-        mOldStateError = QStringLiteral("Could not find old database entry - DB UUID : ") + load.GetUUID();
-    else
+    else if (!old->IsNew())
         mOldLoad = std::move(old);
 }
 
@@ -22,8 +20,7 @@ CmdEditLoad::~CmdEditLoad() = default;
 void CmdEditLoad::Execute()
 {
     ClearErrorState();
-    // Errors are cleared per run, so the missing old state is told at every redo too:
-    // a redo must not look as if an undo could follow it.
+    // Errors are cleared per run, so a failed read of the old state is told at every redo too.
     if (!mOldStateError.isEmpty())
         ErrorMsg(mOldStateError);
     RunRecord(*mLoad, Operation::Save);
@@ -33,11 +30,9 @@ void CmdEditLoad::Execute()
 void CmdEditLoad::Unexecute()
 {
     ClearErrorState();
-    if (!mOldLoad) {
-        // Writing a blank load over the row, or a second row, would lose the user's load.
-        ErrorMsg(QStringLiteral("Could not find old database entry - DB UUID : ") + mLoad->GetUUID());
-        return;
-    }
-    RunRecord(*mOldLoad, Operation::Save);
+    // Writing a blank load over the row, or a second row, would lose the user's
+    // load: without a stored old state the undo writes nothing.
+    if (mOldLoad)
+        RunRecord(*mOldLoad, Operation::Save);
     RefreshView();
 }
