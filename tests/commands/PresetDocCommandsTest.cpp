@@ -131,16 +131,16 @@ TEST_F(PresetDocCommandsTest, APresetRowWithoutAUUIDDeletesNothing)
     EXPECT_EQ(snapshot(kPresets).size(), 4);
 }
 
-TEST_F(PresetDocCommandsTest, UndoOfADeleteThatFoundNoRowRestoresNothingAndSaysSo)
+TEST_F(PresetDocCommandsTest, ADeleteThatFoundNoRowSaysNothingAndItsUndoStoresTheEntryAgain)
 {
     auto gone = storedEntry(*this, "Gone");
     show.exec("DELETE FROM PresetData_PresetInfo");
     CmdDeletePresetInfo del(gone);
     del.Execute();
-    EXPECT_TRUE(del.DidErrorOccur());
+    EXPECT_FALSE(del.DidErrorOccur()) << del.GetErrorMsg().toStdString();
     del.Unexecute();
-    EXPECT_EQ(del.GetErrorMsg(), "Delete Preset - the entry " + gone->UUID + " was not deleted, so it is not restored.\r\n");
-    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    EXPECT_FALSE(del.DidErrorOccur()) << del.GetErrorMsg().toStdString();
+    EXPECT_EQ(column(gone->UUID, "PresetName", kPresets), "Gone");
 }
 
 TEST_F(PresetDocCommandsTest, ChangingTheSetWritesOnlyTheSetOfThePresetAndItsChannels)
@@ -604,12 +604,13 @@ TEST_F(UserPresetOrderTest, DeletingAnOrderSelectsCustomAndUndoStoresItAgain)
     EXPECT_EQ(snapshot("PresetOrder"), before);
     EXPECT_EQ(viewCalls(), QStringList{"BuildSortPopupMenu "});
 
-    // One that was gone already is not brought back by the undo.
-    auto gone = std::make_shared<CPresetOrder>(show.db, CPresetOrder::kTableName);
-    CmdDeleteUserPresetOrder del(gone);
+    // One whose row was gone already: the delete says nothing, its undo stores it again.
+    show.exec("DELETE FROM PresetOrder");
+    CmdDeleteUserPresetOrder del(order);
     del.Execute();
+    EXPECT_FALSE(del.DidErrorOccur()) << del.GetErrorMsg().toStdString();
     del.Unexecute();
-    EXPECT_TRUE(del.DidErrorOccur());
+    EXPECT_FALSE(del.DidErrorOccur()) << del.GetErrorMsg().toStdString();
     EXPECT_EQ(snapshot("PresetOrder"), before);
 }
 
@@ -633,9 +634,9 @@ TEST_F(UserPresetOrderTest, OverwritingAnOrderIsUndoneAndAnUnreadOneIsNeverBlank
     unsaved->Name = "New";
     CmdEditUserPresetOrder blind(unsaved);
     blind.Execute();
-    blind.Unexecute();
+    blind.Unexecute(); // nothing was read: nothing is written back, and no text of its own
     EXPECT_EQ(column(unsaved->UUID, "Name", "PresetOrder"), "New");
-    EXPECT_TRUE(blind.DidErrorOccur());
+    EXPECT_FALSE(blind.DidErrorOccur()) << blind.GetErrorMsg().toStdString();
 }
 
 } // namespace

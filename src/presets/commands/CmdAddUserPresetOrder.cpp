@@ -12,7 +12,8 @@ void CmdAddUserPresetOrder::Execute()
     ClearErrorState();
     if (!mPresetOrder)
         return;
-    mInserted = UserPresetOrderTools::SaveOrder(*this, *mPresetOrder);
+    UserPresetOrderTools::SaveOrder(*this, *mPresetOrder);
+    mStored = !mPresetOrder->IsNew();
     UserPresetOrderTools::RebuildSortPopup(QStringLiteral("CmdAddUserPresetOrder"), QString());
 }
 
@@ -21,10 +22,10 @@ void CmdAddUserPresetOrder::Unexecute()
     ClearErrorState();
     if (!mPresetOrder)
         return;
-    if (mInserted)
-        mInserted = !UserPresetOrderTools::DeleteOrder(*this, *mPresetOrder);
-    else
-        ErrorMsg(QStringLiteral("Add User Preset Order - the order ") + mPresetOrder->Name
-                 + QStringLiteral(" was not added, so it is not removed."));
+    // An insert the database refused wrote no row: the undo deletes nothing that holds the UUID.
+    if (mStored) {
+        UserPresetOrderTools::DeleteOrder(*this, *mPresetOrder);
+        mStored = !mPresetOrder->IsNew();
+    }
     UserPresetOrderTools::RebuildSortPopup(QStringLiteral("CmdAddUserPresetOrder"), UserPresetOrderTools::kCustom);
 }

@@ -20,5 +20,5 @@ public:
     std::shared_ptr<CPresetOrder> mPresetOrder;
 
 private:
-    bool mInserted = false;
+    bool mStored = false; // the row is stored after the last Save
 };

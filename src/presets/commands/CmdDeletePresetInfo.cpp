@@ -6,12 +6,6 @@
 #include "db/SQLitePreparedStatement.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 
-namespace {
-
-const QString kWho = QStringLiteral("Delete Preset");
-
-} // namespace
-
 CmdDeletePresetInfo::CmdDeletePresetInfo(const std::shared_ptr<CPresetData_PresetInfo>& record)
     : CommandBase(QStringLiteral("Delete Preset"))
 {
@@ -34,14 +28,8 @@ void CmdDeletePresetInfo::Execute()
     // Undo stores the row again whole: its photos must be in hand first.
     mPresetInfo->ReadAllImages();
     mPresetInfo->Delete();
-    if (mPresetInfo->Error()) {
+    if (mPresetInfo->Error())
         ErrorMsg(mPresetInfo->ErrorMessage());
-        return;
-    }
-    mDeleted = mPresetInfo->IsNew();
-    if (!mDeleted)
-        ErrorMsg(kWho + QStringLiteral(" - the entry ") + mPresetInfo->GetUUID()
-                 + QStringLiteral(" is no longer in the show, so nothing is deleted."));
 }
 
 void CmdDeletePresetInfo::Unexecute()
@@ -49,17 +37,11 @@ void CmdDeletePresetInfo::Unexecute()
     ClearErrorState();
     if (!mPresetInfo)
         return;
-    if (!mDeleted) {
-        ErrorMsg(kWho + QStringLiteral(" - the entry ") + mPresetInfo->GetUUID()
-                 + QStringLiteral(" was not deleted, so it is not restored."));
-        return;
-    }
     mPresetInfo->Save();
     if (mPresetInfo->Error()) {
         ErrorMsg(mPresetInfo->ErrorMessage());
         return;
     }
-    mDeleted = false;
     if (!mConsoleUID.isNull()) {
         auto stmt = mPresetInfo->Database()->Prepare(
             QStringLiteral("UPDATE PresetData_PresetInfo SET Console_UID = ? WHERE \"UUID\" = ?"));

@@ -10,8 +10,7 @@ class CPresetData_PresetInfo;
 // Removes one preset documentation entry ("Delete Preset"); undo inserts it
 // again under the same UUID with every value, the console's own Console_UID
 // included, so channel entries find their preset again. Keeps a copy of the
-// caller's record made at construction. Undo puts back only a row this
-// command removed. Refreshes nothing: its group does.
+// caller's record made at construction. Refreshes nothing: its group does.
 class CmdDeletePresetInfo : public CommandBase {
 public:
     explicit CmdDeletePresetInfo(const std::shared_ptr<CPresetData_PresetInfo>& record);
@@ -22,6 +21,5 @@ public:
     std::shared_ptr<CPresetData_PresetInfo> mPresetInfo;
 
 private:
-    bool mDeleted = false;
     QVariant mConsoleUID;
 };

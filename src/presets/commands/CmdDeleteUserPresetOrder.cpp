@@ -12,7 +12,7 @@ void CmdDeleteUserPresetOrder::Execute()
     ClearErrorState();
     if (!mPresetOrder)
         return;
-    mDeleted = UserPresetOrderTools::DeleteOrder(*this, *mPresetOrder);
+    UserPresetOrderTools::DeleteOrder(*this, *mPresetOrder);
     UserPresetOrderTools::RebuildSortPopup(QStringLiteral("CmdDeleteUserPresetOrder"), UserPresetOrderTools::kCustom);
 }
 
@@ -21,12 +21,6 @@ void CmdDeleteUserPresetOrder::Unexecute()
     ClearErrorState();
     if (!mPresetOrder)
         return;
-    if (mDeleted) {
-        UserPresetOrderTools::SaveOrder(*this, *mPresetOrder);
-        mDeleted = mPresetOrder->IsNew();
-    } else {
-        ErrorMsg(QStringLiteral("Delete User Preset Order - the order ") + mPresetOrder->Name
-                 + QStringLiteral(" was not deleted, so it is not restored."));
-    }
+    UserPresetOrderTools::SaveOrder(*this, *mPresetOrder);
     UserPresetOrderTools::RebuildSortPopup(QStringLiteral("CmdDeleteUserPresetOrder"), QString());
 }

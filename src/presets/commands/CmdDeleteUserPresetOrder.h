@@ -17,7 +17,4 @@ public:
     void Unexecute() override;
 
     std::shared_ptr<CPresetOrder> mPresetOrder;
-
-private:
-    bool mDeleted = false;
 };

@@ -27,12 +27,10 @@ void CmdEditUserPresetOrder::Execute()
 void CmdEditUserPresetOrder::Unexecute()
 {
     ClearErrorState();
-    if (mOldPresetOrder->IsNew()) {
-        // Never read: its values are defaults that would blank the stored order.
-        ErrorMsg(QStringLiteral("Edit User Preset Order - the stored order ") + mOldPresetOrder->GetUUID()
-                 + QStringLiteral(" could not be read, so the change is not undone."));
+    // Never read: its values are defaults that would blank the stored order,
+    // or stand beside it as a second row. The undo writes nothing.
+    if (mOldPresetOrder->IsNew())
         return;
-    }
     mOldPresetOrder->Save();
     if (mOldPresetOrder->Error())
         ErrorMsg(mOldPresetOrder->ErrorMessage());

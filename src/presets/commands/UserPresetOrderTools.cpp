@@ -13,26 +13,18 @@ void RebuildSortPopup(const QString& who, const QString& sortName)
         view->BuildSortPopupMenu(sortName);
 }
 
-bool SaveOrder(CommandBase& command, CPresetOrder& order)
+void SaveOrder(CommandBase& command, CPresetOrder& order)
 {
-    const bool wasNew = order.IsNew();
     order.Save();
-    if (order.Error()) {
+    if (order.Error())
         command.ErrorMsg(order.ErrorMessage());
-        return false;
-    }
-    return wasNew;
 }
 
-bool DeleteOrder(CommandBase& command, CPresetOrder& order)
+void DeleteOrder(CommandBase& command, CPresetOrder& order)
 {
-    const bool wasStored = !order.IsNew();
     order.Delete();
-    if (order.Error()) {
+    if (order.Error())
         command.ErrorMsg(order.ErrorMessage());
-        return false;
-    }
-    return wasStored && order.IsNew();
 }
 
 } // namespace UserPresetOrderTools

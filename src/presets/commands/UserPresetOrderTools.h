@@ -12,9 +12,8 @@ namespace UserPresetOrderTools {
 inline const QString kCustom = QStringLiteral("Custom");
 
 void RebuildSortPopup(const QString& who, const QString& sortName);
-// Saves the order; true when that inserted a row.
-bool SaveOrder(CommandBase& command, CPresetOrder& order);
-// Deletes the order's row; true when a row was removed.
-bool DeleteOrder(CommandBase& command, CPresetOrder& order);
+// Saves the order, or deletes its row; a failure is recorded on the command.
+void SaveOrder(CommandBase& command, CPresetOrder& order);
+void DeleteOrder(CommandBase& command, CPresetOrder& order);
 
 } // namespace UserPresetOrderTools
