@@ -121,12 +121,11 @@ TEST_F(CueInfoCommands, AnUnreadOldStateIsNeverDeletedOnUndo)
     CmdEditCueInfo edit(info, nullptr);
     show.exec("ALTER TABLE Hidden RENAME TO CueList_CueInfo");
     EXPECT_EQ(edit.Old(), CmdEditCueInfo::OldState::Unread);
-    EXPECT_TRUE(edit.DidErrorOccur());
+    EXPECT_EQ(edit.GetErrorMsg(), "no such table: CueList_CueInfo\r\n") << "the database's message alone";
     edit.Execute();
     EXPECT_EQ(text("SELECT Notes FROM CueList_CueInfo"), "typed");
-    edit.Unexecute();
-    EXPECT_TRUE(edit.DidErrorOccur());
-    EXPECT_TRUE(edit.GetErrorMsg().contains("not undone")) << edit.GetErrorMsg().toStdString();
+    edit.Unexecute(); // writes nothing, and says nothing of its own
+    EXPECT_FALSE(edit.DidErrorOccur()) << edit.GetErrorMsg().toStdString();
     EXPECT_EQ(rows(), 1);
 }
 

@@ -54,8 +54,8 @@ void CmdModifyCueList_Cue::Unexecute()
     switch (mOld) {
     case Old::None: return;
     case Old::Unread:
-        ErrorMsg(QStringLiteral("CmdModifyCueList_Cue - cue ") + mCue->CueNumber
-                 + QStringLiteral(" could not be read before the change, so the change is not undone."));
+        // Values never read would blank the cue: the undo writes nothing, and
+        // the failed read was told when the change ran.
         return;
     case Old::Vanished:
         // The execute inserted the row: its undo removes it.

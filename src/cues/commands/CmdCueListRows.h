@@ -10,7 +10,7 @@ class CCueList_Cue;
 // Rewrites one stored CueList row with the record's values; each Execute
 // first reads the row as it is stored then, for its undo. A row that had
 // vanished is inserted, and its undo deletes it again; a row that could not
-// be read is written, and its undo writes nothing and says so. A write the
+// be read is written, and its undo writes nothing, without a message. A write the
 // show refuses becomes the command's error (the database's message); only
 // when SQLite ended the transaction it ran in by itself (a full disk) does it
 // raise a DatabaseException. The command holds the caller's record itself.

@@ -43,8 +43,7 @@ void CmdEditCueAutoPhoto::Unexecute()
     }
     if (!mReadError.isEmpty()) {
         // The earlier state is unknown: deleting would lose a row the show had.
-        ErrorMsg(QStringLiteral("CmdEditCueAutoPhoto - the stored flag of cue ") + mNewCueInfo->CueNumber
-                 + QStringLiteral(" could not be read, so the change is not undone."));
+        // The undo writes nothing; the failed read was told when the change ran.
         refreshFromStore();
         return;
     }

@@ -14,7 +14,7 @@ class cntCueList;
 // Stores one cue's auto-photo flag, and on undo what the show held before:
 // the earlier row written back, or the row deleted when this command made it.
 // An earlier state that could not be read is never deleted on undo: the step
-// writes nothing and says so. The cue list view that made the command shows
+// writes nothing, without a message of its own. The cue list view that made the command shows
 // the flag again after each step; after a step that failed or had nothing to
 // undo, the flag the show holds. Failures are the command's error.
 class CmdEditCueAutoPhoto : public CommandBase {

@@ -74,8 +74,7 @@ CmdEditCueInfo::CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view,
             });
     }
     if (!rs) {
-        mReadError = QStringLiteral("CmdEditCueInfo - the stored information ") + uuid + QStringLiteral(" could not be read: ")
-                     + (mDb ? mDb->ErrorMessage() : QStringLiteral("no show database"));
+        mReadError = mDb ? mDb->ErrorMessage() : QStringLiteral("no show database");
         ErrorMsg(mReadError);
         mOld = OldState::Unread;
         mWholeNew = cloneOf(edited);
@@ -110,8 +109,7 @@ CmdEditCueInfo::CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view,
         auto stmt = mDb->Prepare(photoSql);
         auto photos = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
         if (!photos || photos->RecordCount() < 1) {
-            mReadError = QStringLiteral("CmdEditCueInfo - the stored photos of ") + uuid + QStringLiteral(" could not be read: ")
-                         + mDb->ErrorMessage();
+            mReadError = mDb->ErrorMessage();
             ErrorMsg(mReadError);
             mOld = OldState::Unread;
             mColumns.clear();
@@ -195,12 +193,10 @@ void CmdEditCueInfo::Execute()
         ErrorMsg(QStringLiteral("CmdEditCueInfo - no show database is open."));
         return;
     }
-    if (mOld == OldState::Unread && mPhotosLeftStored) {
-        // Stored whole, the record would blank the photos it never read.
-        ErrorMsg(QStringLiteral("CmdEditCueInfo - the stored information ") + mNewShown->GetUUID()
-                 + QStringLiteral(" could not be read, so the change is not written."));
+    // Stored whole, the record would blank the photos it never read: nothing
+    // is written, and the failed read above is what the history shows.
+    if (mOld == OldState::Unread && mPhotosLeftStored)
         return;
-    }
     const bool ok = mOld == OldState::Row ? writeColumns(false) : insertWhole();
     mApplied = ok;
     refreshView(mNewShown.get());
@@ -211,12 +207,9 @@ void CmdEditCueInfo::Unexecute()
     ClearErrorState();
     if (!mApplied)
         return;
-    if (mOld == OldState::Unread) {
-        // Writing values that were never read would blank the cue.
-        ErrorMsg(QStringLiteral("CmdEditCueInfo - the stored information ") + mNewShown->GetUUID()
-                 + QStringLiteral(" could not be read, so the change is not undone."));
+    // Writing values that were never read would blank the cue: the undo writes nothing.
+    if (mOld == OldState::Unread)
         return;
-    }
     if (!mDb) {
         ErrorMsg(QStringLiteral("CmdEditCueInfo - no show database is open."));
         return;

@@ -22,8 +22,8 @@ class cntCueList;
 //
 // A cue without a row yet: Execute inserts the whole record under its UUID,
 // undo deletes that row, redo inserts it again. A stored row that could not
-// be read: Execute stores the record, undo writes nothing and says so (it
-// never deletes). A row removed since the command was made is not written
+// be read: Execute stores the record, undo writes nothing without a message
+// of its own (it never deletes). A row removed since the command was made is not written
 // again in part; the step says so. Both ways the cue list view that made the
 // command shows the stored state again. Failures are the command's error,
 // never an exception.
