@@ -89,6 +89,26 @@ TEST_F(ReferenceCommands, UndoingADeletionBringsBackTheWholeImage)
     EXPECT_TRUE(errors.isEmpty());
 }
 
+TEST_F(ReferenceCommands, UndoingARefusedAddOrTheDeleteOfAGoneRowAddsNoTextOfItsOwn)
+{
+    show.exec("CREATE TRIGGER refuse BEFORE INSERT ON ReferenceImages BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    CommandHistory::ExecuteCommand(std::make_shared<CmdAddReferenceImage>(newImage(3, "Truss"), cache));
+    EXPECT_EQ(errors, QStringList{"no room\r\n"});
+    show.exec("DROP TRIGGER refuse");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(rows(), 0);
+
+    // A row already gone is deleted without a word, and its undo stores the image again.
+    auto image = stored(7, "Stage left");
+    show.exec("DELETE FROM ReferenceImages");
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteReferenceImage>(image, cache));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(errors.size(), 1);
+    ASSERT_TRUE(cache->GetImage(7));
+    EXPECT_EQ(cache->GetImage(7)->ImageTitle, "Stage left");
+}
+
 TEST_F(ReferenceCommands, AnEditWritesOnlyWhatChangedAndUndoesToTheStoredState)
 {
     auto image = stored(1, "A");
@@ -128,17 +148,35 @@ TEST_F(ReferenceCommands, AnEditOfAVanishedRowIsReportedAndItsUndoWritesNothing)
     CommandHistory::UndoCommand();
     EXPECT_EQ(rows(), 0);
 
-    // Gone before the command was made: never a blank record on undo.
+    // Gone before the command was made: never a blank record on undo, which
+    // adds no text of its own.
     errors.clear();
     auto ghost = newImage(5, "ghost");
     ghost->Save();
     show.exec("DELETE FROM ReferenceImages");
     auto late = std::make_shared<CmdEditReferenceImage>(ghost, cache);
-    EXPECT_TRUE(late->DidErrorOccur());
     CommandHistory::ExecuteCommand(late);
     CommandHistory::UndoCommand();
     EXPECT_EQ(rows(), 0);
-    EXPECT_EQ(errors.size(), 2);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("no longer in the show"));
+}
+
+TEST_F(ReferenceCommands, AnEditWhoseOldStateCannotBeReadIsStillWrittenAndItsUndoWritesNothing)
+{
+    auto image = stored(1, "A");
+    image->ImageTitle = "B";
+    show.exec("ALTER TABLE ReferenceImages RENAME TO Elsewhere");
+    auto edit = std::make_shared<CmdEditReferenceImage>(image, cache);
+    show.exec("ALTER TABLE Elsewhere RENAME TO ReferenceImages");
+    CommandHistory::ExecuteCommand(edit);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "no such table: ReferenceImages\r\n");
+    EXPECT_EQ(cache->GetImage(1)->ImageTitle, "B");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(cache->GetImage(1)->ImageTitle, "B");
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[1], "no such table: ReferenceImages\r\n") << "the read's failure, told again, and nothing more";
 }
 
 TEST_F(ReferenceCommands, DisplaySwitchesSurviveReloadsAndTheUndoOfAnotherEdit)

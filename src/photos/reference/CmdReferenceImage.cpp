@@ -56,9 +56,9 @@ void CmdAddReferenceImage::Execute()
     if (!mImageObject)
         return;
     mImageObject->Save();
-    mApplied = written(*mImageObject);
-    if (mApplied && mCache)
+    if (written(*mImageObject) && mCache)
         mCache->SetDisplaySwitches(*mImageObject);
+    mStored = !mImageObject->IsNew();
     finish();
 }
 
@@ -67,11 +67,11 @@ void CmdAddReferenceImage::Unexecute()
     ClearErrorState();
     if (!mImageObject)
         return;
-    if (!mApplied) {
-        ErrorMsg(QStringLiteral("CmdAddReferenceImage - the image was not stored, so there is nothing to undo."));
-    } else {
+    // An insert the database refused wrote no row: the undo deletes nothing that holds the UUID.
+    if (mStored) {
         mImageObject->Delete();
-        mApplied = !written(*mImageObject);
+        written(*mImageObject);
+        mStored = !mImageObject->IsNew();
     }
     finish();
 }
@@ -88,7 +88,7 @@ void CmdDeleteReferenceImage::Execute()
     if (!mImageObject)
         return;
     mImageObject->Delete();
-    mApplied = written(*mImageObject) && mImageObject->IsNew();
+    written(*mImageObject);
     finish();
 }
 
@@ -97,13 +97,9 @@ void CmdDeleteReferenceImage::Unexecute()
     ClearErrorState();
     if (!mImageObject)
         return;
-    if (!mApplied) {
-        ErrorMsg(QStringLiteral("CmdDeleteReferenceImage - the image was not deleted, so there is nothing to undo."));
-    } else {
-        // Deleted, the record counts as new: saving inserts it again under its UUID.
-        mImageObject->Save();
-        mApplied = !written(*mImageObject);
-    }
+    // Deleted, the record counts as new: saving inserts it again under its UUID.
+    mImageObject->Save();
+    written(*mImageObject);
     finish();
 }
 
@@ -125,16 +121,23 @@ CmdEditReferenceImage::CmdEditReferenceImage(CReferenceImagePtr image, CReferenc
     }
     const CReferenceImage old(mUUID, db, CReferenceImage::kTableName);
     if (old.Error()) {
+        // The change is still written, whole; only its undo has nothing to go back to.
         mReadError = old.ErrorMessage();
         ErrorMsg(mReadError);
+        mOldRead = false;
+        for (const KE_FieldInfo& f : CReferenceImage::Fields().Fields()) {
+            if (!f.stored)
+                continue;
+            mColumns << f.name;
+            mNewValues.push_back(f.value(*mNewImageObject));
+        }
         return;
     }
     if (old.IsNew()) {
-        mReadError = QStringLiteral("CmdEditReferenceImage - the image ") + mUUID
-                     + QStringLiteral(" is no longer in the show, so the change is not written.");
-        ErrorMsg(mReadError);
+        mGone = true;
         return;
     }
+    mOldRead = true;
     for (const KE_FieldInfo& f : CReferenceImage::Fields().Fields()) {
         if (!f.stored || f.sameValue(*mNewImageObject, old))
             continue;
@@ -149,10 +152,15 @@ void CmdEditReferenceImage::step(bool undo)
     ClearErrorState();
     if (!mNewImageObject)
         return;
-    if (!mReadError.isEmpty()) {
+    // A failed read of the old state is told with every run.
+    if (!mReadError.isEmpty())
         ErrorMsg(mReadError);
-        if (undo)
-            ErrorMsg(QStringLiteral("CmdEditReferenceImage - nothing was written, so the undo changes nothing."));
+    // Gone when the command was made: an edit does not bring back part of a
+    // row. Not read: an undo would write values it never had.
+    if (mGone && !undo)
+        ErrorMsg(QStringLiteral("CmdEditReferenceImage - the image ") + mUUID
+                 + QStringLiteral(" is no longer in the show, so the change is not written."));
+    if (mGone || (undo && !mOldRead)) {
         finish();
         return;
     }

@@ -36,7 +36,7 @@ public:
     CReferenceImagePtr mImageObject;
 
 private:
-    bool mApplied = false;
+    bool mStored = false; // the row is stored after the last Save
 };
 
 // Deletes a stored image; undo stores the same record again (same UUID,
@@ -47,17 +47,15 @@ public:
     void Execute() override;
     void Unexecute() override;
     CReferenceImagePtr mImageObject;
-
-private:
-    bool mApplied = false;
 };
 
 // Stores an edited image; undo writes back the row as the show held it when
 // the command was made. Make it after changing the record and before anything
 // saves it. Only the columns that differ are written and kept, so a title
 // edit neither rewrites nor holds the picture; the display switches are
-// written into the cache the same way. A row that is gone or could not be read
-// at construction is reported, and neither step writes anything then (an undo
+// written into the cache the same way. A row that could not be read at
+// construction is reported and the change written whole, but its undo writes
+// nothing; a row that is gone is reported and neither step writes (an undo
 // never inserts a blank record).
 class CmdEditReferenceImage : public CmdReferenceImageBase {
 public:
@@ -74,6 +72,8 @@ private:
 
     QString mUUID;
     QString mReadError;
+    bool mOldRead = false;
+    bool mGone = false;
     QStringList mColumns;
     std::vector<QVariant> mNewValues;
     std::vector<QVariant> mOldValues;
