@@ -1,5 +1,6 @@
 #include "ReconciliationFixture.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/runtime/WorkerThread.h"
 #include "presets/reconciliation/ReconciliationRun.h"
@@ -190,6 +191,8 @@ TEST_F(ReconciliationProgressTest, TheCloseBoxAndEscapeAreIgnoredWhileTheWorkerR
 // in the screen's corner where X11 puts a window with no window manager.
 TEST_F(ReconciliationProgressTest, TwoRunsHaveTheirOwnDialogsAndLogWindows)
 {
+    // Start-up installs the follower of the window worked in before any window shows.
+    DialogOwner::Install();
     QWidget show;
     show.setGeometry(100, 80, 700, 500);
     show.show();
