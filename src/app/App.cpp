@@ -190,26 +190,14 @@ std::optional<FolderItem> App::CopyToTempFile(const FolderItem& inSourceFile)
         if (!dir.Exists())
             dir.CreateFolder();
         FolderItem target = dir.Child(inSourceFile.Name());
-        // A file that lies in the working folder already is its own target:
-        // copying it onto itself could only destroy it, so it is refused.
-        const QString sourcePath = QFileInfo(inSourceFile.NativePath()).canonicalFilePath();
-        const bool sameFile = !sourcePath.isEmpty() && sourcePath == QFileInfo(target.NativePath()).canonicalFilePath();
-        // A working copy of the name that is still here was left behind by a
-        // run that ended, or a save that failed, before its window closed: it
-        // may hold the only copy of unsaved work, so it is replaced only once
-        // the user has saved it elsewhere or sent it to the trash.
-        if (!sameFile && target.Exists()) {
-            modAppGlobals::WriteDebugLog(QStringLiteral("CopyToTempFile - left-over working copy : ") + target.Name(), true);
-            if (!askAboutLeftOver(*this, target))
-                return std::nullopt;
-        }
-        // So is its journal: SQLite would play it back into the fresh copy.
-        const bool companionsGone = sameFile || ShowFileCheck::RemoveCompanionFiles(target.NativePath());
+        // A journal beside a name that holds no copy is stale: SQLite would
+        // play it back into the fresh copy. One beside a copy still there
+        // belongs to that copy and stays; the copy below refuses the name.
+        const bool staleGone = target.Exists() || ShowFileCheck::RemoveCompanionFiles(target.NativePath());
         FolderItem source = inSourceFile;
-        if (!sameFile && companionsGone)
+        if (staleGone)
             source.CopyFileTo(dir);
-        const int code = sameFile                      ? int(FolderItem::FileInUse)
-                         : !companionsGone             ? int(FolderItem::AccessDenied)
+        const int code = !staleGone                    ? int(FolderItem::AccessDenied)
                          : source.LastErrorCode() != 0 ? source.LastErrorCode()
                                                        : target.LastErrorCode();
         if (code != 0) {

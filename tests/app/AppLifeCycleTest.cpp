@@ -26,6 +26,7 @@
 #include "mainwindow/dlogCommandError.h"
 #include "mainwindow/windMain.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/text/FwText.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/menus/MenuHandlerTable.h"
 #include "platform/runtime/OrvException.h"
@@ -801,23 +802,11 @@ TEST_F(AppLifeCycleTest, AProfileTheOpenCopiesIntoTheLibraryShowsInTheRigGrid)
 
 // ---- a left-over working copy of the chosen name ----
 
-struct LeftOverCase {
-    const char* name;
-    Prompts::Button answer; // to "An unsaved file has been found."
-    const char* saveTo;     // the Save chooser's answer after Save ("" cancels it)
-    const char* endsUpAt;   // where the left-over copy is afterwards, under the home folder
-};
-
-void PrintTo(const LeftOverCase& c, std::ostream* os) { *os << c.name; }
-
-class LeftOverOnOpen : public AppLifeCycleTest, public ::testing::WithParamInterface<LeftOverCase> {};
-
-TEST_P(LeftOverOnOpen, IsAskedAboutBeforeTheChosenShowOpens)
+TEST_F(AppLifeCycleTest, ALeftOverCopyOfTheChosenNameEndsTheOpenAndStaysWithItsJournal)
 {
-    const LeftOverCase& c = GetParam();
     start();
     const QString path = makeSavedShow("Hamlet.orv");
-    // What a run that ended before saving left of a show of that name.
+    // What a run that ended in the middle of a write left of a show of that name.
     QDir().mkpath(workingFolder());
     const QString leftOver = workingFolder() + "/Hamlet.orv";
     ASSERT_TRUE(QFile::copy(path, leftOver));
@@ -826,40 +815,26 @@ TEST_P(LeftOverOnOpen, IsAskedAboutBeforeTheChosenShowOpens)
         ASSERT_TRUE(db->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Unsaved')"));
         db->Close();
     }
-    QDir().mkpath(home.path() + "/rescued");
+    const QString journal = leftOver + "-journal";
+    TestFiles::Write(journal, "hot journal");
+    const QByteArray before = TestFiles::Bytes(leftOver);
     prompts.clear();
     prompts.answerFile(path);
-    prompts.answerDialog(c.answer);
-    if (c.answer == Prompts::Button::Action)
-        prompts.answerFile(*c.saveTo ? home.path() + "/" + QString::fromLatin1(c.saveTo) : QString());
+    DebugLog::Capture log;
     ASSERT_NE(launchWindow(), nullptr);
     QTest::mouseClick(launchWindow()->pushLoad(), Qt::LeftButton);
 
-    QStringList asked;
-    for (const auto& shown : prompts.shown())
-        if (shown.kind == ScriptedPrompts::Shown::Kind::Dialog)
-            asked << shown.text;
-    EXPECT_EQ(asked, QStringList{"An unsaved file has been found.\nWould you like to save it ?\nFile : Hamlet.orv"});
-    const QString kept = home.path() + "/" + QString::fromLatin1(c.endsUpAt);
-    ASSERT_TRUE(QFileInfo::exists(kept));
-    {
-        auto db = connect(kept);
-        EXPECT_EQ(integerOf(*db, "SELECT count(*) FROM Systems"), 2) << "the unsaved work is kept whole";
-        db->Close();
-    }
-    // The chosen show opens from a fresh copy of its own file.
-    ASSERT_TRUE(app.mDocument);
-    EXPECT_EQ(app.mDocument->OriginalShowFile()->NativePath(), path);
-    EXPECT_EQ(integerOf(*app.mDocument->ShowDB(), "SELECT count(*) FROM Systems"), 1);
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{"File Error : Code 17" + fw::EndOfLine() + "CopyToTempFile-inSourceFile.CopyFileTo",
+                           "Unable to load Show Document."}));
+    EXPECT_TRUE(log.contains("CopyToTempFile - File Error : 17 inSourceFile = " + path + " tempFolder = " + workingFolder()))
+        << log.lines().join('\n').toStdString();
+    EXPECT_FALSE(app.mDocument);
+    // Nothing of the earlier run's copy was touched: its unsaved row and the
+    // journal that belongs to it are there for the next start to offer.
+    EXPECT_EQ(TestFiles::Bytes(leftOver), before);
+    EXPECT_EQ(TestFiles::Bytes(journal), QByteArray("hot journal"));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Answers, LeftOverOnOpen,
-    ::testing::Values(LeftOverCase{"CancelSendsItToTheTrash", Prompts::Button::Cancel, "", "data/Trash/files/Hamlet.orv"},
-                      LeftOverCase{"SaveThenCancelSendsItToTheTrash", Prompts::Button::Action, "", "data/Trash/files/Hamlet.orv"},
-                      LeftOverCase{"SaveToAFolderMovesItThere", Prompts::Button::Action, "rescued/Recovered_Hamlet.orv",
-                                   "rescued/Recovered_Hamlet.orv"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- new show ----
 

@@ -243,32 +243,18 @@ TEST_F(RecoveryTest, ThisRunsOwnCrashFileIsNoLeftOver)
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
-TEST_F(RecoveryTest, ALeftOverOfTheOpenedNameIsReplacedOnlyOnceTheUserHasAnswered)
+TEST_F(RecoveryTest, ASourceInsideTheWorkingFolderIsRefusedByTheCopyAndKeepsItsJournal)
 {
-    const QString left = leaveCopy("Show.orv", "unsaved import");
-    const QString source = writeFile("Show.orv", "the user's file");
-
-    // The save of the left-over copy fails: it stays as it was, and no copy is made.
-    prompts.answerDialog(Prompts::Button::Action);
-    prompts.answerFile(home.path() + "/no such folder/Recovered_Show.orv");
+    const QString source = leaveCopy("Show.orv", "unsaved import");
+    const QString journal = leaveCopy("Show.orv-journal", "its hot journal");
     EXPECT_FALSE(App::instance().CopyToTempFile(FolderItem(source)));
-    EXPECT_TRUE(prompts.messages().contains("File Error : DestDoesNotExistError"));
-    QFile kept(left);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "unsaved import");
-    kept.close();
-
-    // Asked again, the user sends it to the trash: now the show is copied.
-    prompts.answerDialog(Prompts::Button::Cancel);
-    const auto copy = App::instance().CopyToTempFile(FolderItem(source));
-    ASSERT_TRUE(copy);
-    QFile made(copy->NativePath());
-    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
-    EXPECT_EQ(made.readAll(), "the user's file");
-    int asked = 0;
-    for (const auto& shown : prompts.shown())
-        asked += shown.text.endsWith("File : Show.orv") ? 1 : 0;
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(prompts.messages(), QStringList{"File Error : Code 17\nCopyToTempFile-inSourceFile.CopyFileTo"});
+    EXPECT_TRUE(log.contains("CopyToTempFile - File Error : 17"));
+    for (const auto& [path, bytes] : {std::pair{source, QByteArray("unsaved import")}, {journal, "its hot journal"}}) {
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(kept.readAll(), bytes) << path.toStdString();
+    }
 }
 
 TEST_F(RecoveryTest, AnotherRunningProgramsCopiesAreLeftAlone)
