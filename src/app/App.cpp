@@ -1181,9 +1181,6 @@ windMain* App::CreateNewDocument()
         window->SetTempShowFile(temp);
         window->SetOriginalShowFile(std::nullopt);
     } catch (...) {
-        const EventGuard::UnhandledError e = EventGuard::DescribeCurrentException(QStringLiteral("App.CreateNewDocument"));
-        modAppGlobals::WriteDebugLog(QStringLiteral("App.CreateNewDocument: ") + e.typeName + QStringLiteral(": ") + e.message,
-                                     true);
         Prompts::instance().MsgBox(QStringLiteral("Unable to create a new show.") + fw::EndOfLine()
                                    + QStringLiteral("An Exception occured."));
         abandon();
