@@ -1331,17 +1331,6 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         }
         setAction(QStringLiteral("Opening Show Document."));
 
-        // A damaged show is refused before anything reads it, so Save can never
-        // write the damage back over the user's file.
-        if (window->TempShowFile() && window->TempShowFile()->Exists()) {
-            const ShowFileCheck::Verdict verdict = ShowFileCheck::CheckInPlace(window->TempShowFile()->NativePath());
-            if (!verdict.sound) {
-                refuseDamagedShow(*window, showFile, fileIsWorkingCopy, verdict.detail);
-                abandon();
-                return;
-            }
-        }
-
         bool connected = false;
         window->SetShowDB(SQLiteDatabase::create(window->TempShowFile() ? window->TempShowFile()->NativePath() : QString()));
         if (window->TempShowFile() && window->TempShowFile()->Exists()) {

@@ -347,8 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, OpenFailureTest,
     ::testing::Values(OpenFailureCase{"NotSQLite",
                                       "this is not a database, only some text that is long enough to be read",
-                                      {"The show document \"NotSQLite.orv\" is damaged and cannot be opened.\n"
-                                       "The file has not been changed."}},
+                                      {"Show Database Error: 26\n\nfile is not a database", "Unable to load Show Document."}},
                       OpenFailureCase{"Version14", "sqlite:14", {"Show document created with an newer software version."}}),
     [](const ::testing::TestParamInfo<OpenFailureCase>& info) { return std::string(info.param.name); });
 

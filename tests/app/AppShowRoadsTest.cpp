@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           f.write("only some text, long enough to be read as a file header by the database");
                                           prompts.answerFile(bad);
                                       },
-                                      "The show document \"Notes.orv\" is damaged and cannot be opened.",
+                                      "Show Database Error: 26",
                                       {}}),
     [](const ::testing::TestParamInfo<MenuFailureCase>& info) { return std::string(info.param.name); });
 

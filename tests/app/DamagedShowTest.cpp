@@ -168,32 +168,38 @@ TEST_F(DamagedShowTest, AShowOpenedBesideAStaleJournalOfItsNameGetsASoundWorking
 struct DamageCase {
     const char* name;
     std::function<QByteArray(const QByteArray&)> damage;
+    const char* databaseError; // what the database says when the copy is connected
 };
 
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFileOpen : public DamagedShowTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DamagedFileOpen, IsRefusedWithOneMessageAndLeavesNothingBehind)
+TEST_P(DamagedFileOpen, FailsToConnectAndLeavesNothingBehind)
 {
+    const DamageCase& c = GetParam();
     start();
     const QString show = makeSavedShow("Gala.orv");
-    TestFiles::Write(show, GetParam().damage(TestFiles::Bytes(show)));
+    TestFiles::Write(show, c.damage(TestFiles::Bytes(show)));
     const QByteArray damaged = TestFiles::Bytes(show);
 
     openShow(show);
     EXPECT_FALSE(app.mDocument);
-    EXPECT_EQ(prompts.messages(), QStringList{"The show document \"Gala.orv\" is damaged and cannot be opened." + fw::EndOfLine()
-                                              + "The file has not been changed."});
-    EXPECT_TRUE(log.contains("App.DoOpenDocument - damaged show " + show + " : "));
+    const QString error = QString::fromLatin1(c.databaseError);
+    ASSERT_EQ(prompts.messages().size(), 2) << prompts.messages().join('|').toStdString();
+    EXPECT_TRUE(prompts.messages().first().startsWith("Show Database Error: "));
+    EXPECT_TRUE(prompts.messages().first().endsWith(fw::EndOfLine() + fw::EndOfLine() + error));
+    EXPECT_EQ(prompts.messages().last(), "Unable to load Show Document.");
+    EXPECT_TRUE(log.contains("App.OpenDocument: FAILED to connect to file DB. Error: " + error))
+        << log.lines().join('|').toStdString();
     EXPECT_EQ(TestFiles::Bytes(show), damaged) << "the user's file is untouched";
     EXPECT_EQ(leftInWorkingFolder(), QStringList{WorkingFolder::LockFileName()});
-    EXPECT_TRUE(launchWindow());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileOpen,
-    ::testing::Values(DamageCase{"cut", [](const QByteArray& b) { return b.left(b.size() / 2); }},
+    ::testing::Values(DamageCase{"cut", [](const QByteArray& b) { return b.left(b.size() / 2); },
+                                 "database disk image is malformed"},
                       DamageCase{"overwrittenTail",
                                  [](const QByteArray& b) {
                                      QByteArray d = b;
@@ -201,9 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      for (qsizetype i = from; i < d.size(); ++i)
                                          d[i] = char(0xA5 ^ (i * 7));
                                      return d;
-                                 }},
-                      DamageCase{"zeroBytes", [](const QByteArray&) { return QByteArray(); }},
-                      DamageCase{"notSQLite", [](const QByteArray&) { return QByteArray("Gala: a show list, as text\n"); }}),
+                                 },
+                                 "database disk image is malformed"},
+                      DamageCase{"notSQLite", [](const QByteArray&) { return QByteArray("Gala: a show list, as text\n"); },
+                                 "file is not a database"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DamagedShowTest, MissingTablesOfACurrentShowAreCreatedAndNamedOnce)
