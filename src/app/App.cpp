@@ -1219,48 +1219,6 @@ void App::Event_OpenDocument(const FolderItem& file)
 
 namespace {
 
-// One message naming the file; the working copy made from the user's file goes,
-// with its journal, while a working copy handed in (the rebuild's) is all that
-// is left of the user's edits and stays.
-void refuseDamagedShow(windMain& window, const FolderItem& showFile, bool fileIsWorkingCopy, const QString& detail)
-{
-    const QString path = window.TempShowFile() ? window.TempShowFile()->NativePath() : QString();
-    modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - damaged show ")
-                                     + QDir::fromNativeSeparators(showFile.NativePath()) + QStringLiteral(" : ") + detail,
-                                 true);
-    if (window.ShowDB())
-        window.ShowDB()->Close();
-    window.SetDatabaseOpen(false);
-    if (!fileIsWorkingCopy && !path.isEmpty()) {
-        QFile::remove(path);
-        ShowFileCheck::RemoveCompanionFiles(path);
-        window.SetTempShowFile(std::nullopt);
-    }
-    Prompts::instance().MsgBox(QStringLiteral("The show document \"") + showFile.Name()
-                               + QStringLiteral("\" is damaged and cannot be opened.") + fw::EndOfLine()
-                               + QStringLiteral("The file has not been changed."));
-}
-
-// Tables of the current layout that a current show lacks are made empty, so no
-// view or save meets a missing table later. False when they could not be made.
-bool restoreMissingTables(windMain& window, const FolderItem& showFile, QString& error)
-{
-    const QStringList missing = ShowFileCheck::MissingTables(*window.ShowDB());
-    if (missing.isEmpty())
-        return true;
-    if (!ShowFileCheck::CreateTables(window.ShowDB(), missing, error)) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - missing tables not created: ") + error, true);
-        return false;
-    }
-    modAppGlobals::WriteDebugLog(
-        QStringLiteral("App.DoOpenDocument - created missing tables: ") + missing.join(QStringLiteral(", ")), true);
-    Prompts::instance().MsgBox(QStringLiteral("The show document \"") + showFile.Name()
-                               + QStringLiteral("\" was missing these tables, which have been created empty:") + fw::EndOfLine()
-                               + missing.join(QStringLiteral(", ")));
-    window.MakeShowDocumentDirty();
-    return true;
-}
-
 // The show keeps its own copies of gobos and profiles; without a library they
 // cannot be matched with it, and the user is told which one is missing.
 void reportUnreconciledLibraries()
@@ -1363,15 +1321,7 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
                 return;
             }
         }
-        if (version == 0) {
-            // Without a version the show is taken as current; what it lacks
-            // of the current tables is made empty below.
-            if (QString error; !restoreMissingTables(*window, showFile, error)) {
-                refuseDamagedShow(*window, showFile, fileIsWorkingCopy, error);
-                abandon();
-                return;
-            }
-        } else if (version > ShowDBSchema::kShowDatabaseVersion) {
+        if (version > ShowDBSchema::kShowDatabaseVersion) {
             Prompts::Dialog d;
             d.icon = Prompts::Icon::Caution;
             d.message = QStringLiteral("Show document created with an newer software version.");
@@ -1387,7 +1337,7 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
             }
             // Save must never overwrite the newer file; Save As stays open to the user.
             window->SetOriginalShowFile(std::nullopt);
-        } else if (version < ShowDBSchema::kShowDatabaseVersion) {
+        } else if (version != 0 && version < ShowDBSchema::kShowDatabaseVersion) {
             window->SetOriginalShowFile(std::nullopt);
             bool upgraded = false;
             {
@@ -1405,10 +1355,6 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
                 return;
             }
             window->MakeShowDocumentDirty();
-        } else if (QString error; !restoreMissingTables(*window, showFile, error)) {
-            refuseDamagedShow(*window, showFile, fileIsWorkingCopy, error);
-            abandon();
-            return;
         }
 
         if (auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM VersionInfo WHERE rowID = 1"))) {

@@ -3,8 +3,6 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "db/SQLiteTransaction.h"
-#include "db/ShowDBSchema.h"
 
 #include <QFile>
 #include <QSet>
@@ -67,43 +65,6 @@ Verdict CheckInPlace(const QString& path)
     }
     db->Close();
     return verdict;
-}
-
-QStringList MissingTables(SQLiteDatabase& db)
-{
-    const QSet<QString> present = tableNames(db);
-    QStringList missing;
-    for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
-        if (!present.contains(table.name.toLower()))
-            missing << table.name;
-    return missing;
-}
-
-bool CreateTables(const std::shared_ptr<SQLiteDatabase>& db, const QStringList& tables, QString& error)
-{
-    error.clear();
-    SQLiteTransaction tx(db);
-    if (!tx.Began()) {
-        error = db->ErrorMessage();
-        return false;
-    }
-    for (const QString& name : tables) {
-        const ShowDBSchema::Table* table = ShowDBSchema::FindTable(name);
-        if (!table || !db->SQLExecute(ShowDBSchema::CreateTableSQL(*table))) {
-            error = table ? db->ErrorMessage() : QStringLiteral("No such table in the show layout: ") + name;
-            return false;
-        }
-        for (const ShowDBSchema::Index& index : ShowDBSchema::Indexes())
-            if (index.table == name && !db->SQLExecute(ShowDBSchema::CreateIndexSQL(index))) {
-                error = db->ErrorMessage();
-                return false;
-            }
-    }
-    if (!tx.Commit()) {
-        error = db->ErrorMessage();
-        return false;
-    }
-    return true;
 }
 
 } // namespace ShowFileCheck

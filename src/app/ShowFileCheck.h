@@ -2,9 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <memory>
-
-class SQLiteDatabase;
 
 // Checks a show file on disk before the program works on it, and keeps a
 // database file together with the files SQLite writes beside it. A database
@@ -31,12 +28,5 @@ struct Verdict {
 // it again. Not sound: no SQLite database, a failed check, or a file without
 // the VersionInfo table every show has (an empty file is no show).
 Verdict CheckInPlace(const QString& path);
-
-// The tables of the current show layout that the database lacks, in the
-// layout's order.
-QStringList MissingTables(SQLiteDatabase& db);
-// Creates those tables empty, with their indexes, in one transaction. On
-// failure nothing is created and `error` says why.
-bool CreateTables(const std::shared_ptr<SQLiteDatabase>& db, const QStringList& tables, QString& error);
 
 } // namespace ShowFileCheck

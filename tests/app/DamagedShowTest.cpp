@@ -213,28 +213,49 @@ INSTANTIATE_TEST_SUITE_P(
                                  "file is not a database"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-TEST_F(DamagedShowTest, MissingTablesOfACurrentShowAreCreatedAndNamedOnce)
+struct IncompleteCase {
+    const char* name;
+    std::function<void(const QString& show)> strip;
+    QStringList messages;
+};
+
+void PrintTo(const IncompleteCase& c, std::ostream* os) { *os << c.name; }
+
+class IncompleteShowOpen : public DamagedShowTest, public ::testing::WithParamInterface<IncompleteCase> {};
+
+TEST_P(IncompleteShowOpen, OpensAsItIsWithNoTableAdded)
 {
+    const IncompleteCase& c = GetParam();
     start();
     const QString show = makeSavedShow("Gala.orv");
-    {
-        auto db = SQLiteDatabase::create(show);
-        ASSERT_TRUE(db->Connect());
-        ASSERT_TRUE(db->SQLExecute("DROP TABLE ShowPreferences; DROP TABLE Fixtures"));
-        db->Close();
-    }
+    c.strip(show);
     const QByteArray before = TestFiles::Bytes(show);
 
     openShow(show);
     ASSERT_TRUE(app.mDocument);
-    EXPECT_EQ(prompts.messages(),
-              QStringList{"The show document \"Gala.orv\" was missing these tables, which have been created empty:"
-                          + fw::EndOfLine() + "Fixtures, ShowPreferences"});
-    EXPECT_TRUE(log.contains("App.DoOpenDocument - created missing tables: Fixtures, ShowPreferences"));
-    EXPECT_EQ(textOf(app.mDocument->ShowDB()->DatabaseFile(), "SELECT count(*) FROM Fixtures"), "0");
-    EXPECT_TRUE(app.mDocument->ContentsChanged()) << "Save writes the repaired show";
+    EXPECT_TRUE(app.mDocument->isVisible());
+    EXPECT_EQ(prompts.messages(), c.messages);
+    EXPECT_EQ(textOf(app.mDocument->ShowDB()->DatabaseFile(), "SELECT count(*) FROM sqlite_master WHERE name = 'Fixtures'"), "0");
+    EXPECT_FALSE(app.mDocument->ContentsChanged());
     EXPECT_EQ(TestFiles::Bytes(show), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, IncompleteShowOpen,
+                         ::testing::Values(IncompleteCase{"currentShowWithoutTwoTables",
+                                                          [](const QString& show) {
+                                                              auto db = SQLiteDatabase::create(show);
+                                                              ASSERT_TRUE(db->Connect());
+                                                              ASSERT_TRUE(db->SQLExecute(
+                                                                  "DROP TABLE ShowPreferences; DROP TABLE Fixtures"));
+                                                              db->Close();
+                                                          },
+                                                          {}},
+                                           // An empty file is a database without a single table.
+                                           IncompleteCase{"zeroBytes",
+                                                          [](const QString& show) { TestFiles::Write(show, QByteArray()); },
+                                                          {"Was not able to get version information." + fw::EndOfLine()
+                                                           + "The Show document may be corrupt."}}),
+                         [](const ::testing::TestParamInfo<IncompleteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DamagedShowTest, AShowOpenedWithoutTheGoboLibrarySaysWhichLibraryWasNotMatched)
 {
