@@ -1335,8 +1335,6 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
                 abandon();
                 return;
             }
-            // Save must never overwrite the newer file; Save As stays open to the user.
-            window->SetOriginalShowFile(std::nullopt);
         } else if (version != 0 && version < ShowDBSchema::kShowDatabaseVersion) {
             window->SetOriginalShowFile(std::nullopt);
             bool upgraded = false;

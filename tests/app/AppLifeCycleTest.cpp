@@ -368,7 +368,7 @@ TEST_F(AppLifeCycleTest, AShowWithoutAVersionOpensAfterTheCorruptionMessage)
     EXPECT_EQ(app.mDocument->GetConsoleDataFormat(), 0);
 }
 
-TEST_F(AppLifeCycleTest, ANewerShowOpenedAfterTheWarningForgetsItsFile)
+TEST_F(AppLifeCycleTest, ANewerShowOpenedAfterTheWarningKeepsItsFileForSave)
 {
     start();
     const QString path = makeSavedShow("Newer.orv");
@@ -377,19 +377,21 @@ TEST_F(AppLifeCycleTest, ANewerShowOpenedAfterTheWarningForgetsItsFile)
         ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 14 WHERE rowID = 1"));
         db->Close();
     }
-    const QByteArray before = TestFiles::Bytes(path);
     prompts.answerDialog(Prompts::Button::Action); // Open
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
-    EXPECT_FALSE(app.mDocument->OriginalShowFile());
-    // With no file of its own a save does nothing at all: no chooser, no message,
-    // nothing written, the show still changed.
+    ASSERT_TRUE(app.mDocument->OriginalShowFile());
+    EXPECT_EQ(app.mDocument->OriginalShowFile()->NativePath(), path);
+    // The warning told the user not to save; Save still goes to the show's own file.
+    ASSERT_TRUE(app.mDocument->ShowDB()->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
     app.mDocument->MakeShowDocumentDirty();
     prompts.clear();
-    EXPECT_FALSE(app.mDocument->DoFileSave());
+    app.mDocument->DoFileSave();
     EXPECT_TRUE(prompts.shown().isEmpty());
-    EXPECT_EQ(TestFiles::Bytes(path), before);
-    EXPECT_TRUE(app.mDocument->ContentsChanged());
+    EXPECT_FALSE(app.mDocument->ContentsChanged());
+    auto db = connect(path);
+    EXPECT_EQ(integerOf(*db, "SELECT count(*) FROM Systems"), 2);
+    EXPECT_EQ(integerOf(*db, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 14);
 }
 
 // ---- saving that fails ----
