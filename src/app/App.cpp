@@ -297,16 +297,11 @@ bool askAboutLeftOver(App& app, const FolderItem& item)
         FileTypesDocument::Create();
     // Opening the copy in place rolls back the write a crash interrupted, so
     // what is offered is the show as it was before that write.
-    const ShowFileCheck::Verdict verdict = ShowFileCheck::CheckInPlace(item.NativePath());
-    if (!verdict.sound)
-        modAppGlobals::WriteDebugLog(
-            QStringLiteral("CheckForTempFile - damaged copy ") + item.Name() + QStringLiteral(" : ") + verdict.detail, true);
+    ShowFileCheck::SettleInPlace(item.NativePath());
 
     Prompts::Dialog d;
     d.icon = Prompts::Icon::Caution;
-    d.message = QStringLiteral("An unsaved file has been found.\n")
-                + (verdict.sound ? QString() : QStringLiteral("The file is damaged and may not open.\n"))
-                + QStringLiteral("Would you like to save it ?\nFile : ") + item.Name();
+    d.message = QStringLiteral("An unsaved file has been found.\nWould you like to save it ?\nFile : ") + item.Name();
     d.explanation = QStringLiteral("If you do not Save the file, it will be moved to the Trash. ");
     d.actionCaption = QStringLiteral("Save");
     d.cancelVisible = true;

@@ -99,7 +99,7 @@ TEST_F(DamagedShowTest, ACopyLeftWithItsJournalIsRecoveredAsItWasBeforeTheWrite)
     EXPECT_EQ(leftInWorkingFolder(), QStringList{WorkingFolder::LockFileName()});
 }
 
-TEST_F(DamagedShowTest, ADamagedCopyIsOfferedAsSuchAndItsJournalGoesWithIt)
+TEST_F(DamagedShowTest, ADamagedCopyIsOfferedLikeAnyOtherAndItsJournalGoesWithIt)
 {
     const QString copy = workingPath("Gala.orv");
     {
@@ -122,9 +122,8 @@ TEST_F(DamagedShowTest, ADamagedCopyIsOfferedAsSuchAndItsJournalGoesWithIt)
     app.CheckForTempFile();
 
     ASSERT_FALSE(prompts.shown().isEmpty());
-    EXPECT_EQ(prompts.shown().first().text, "An unsaved file has been found.\nThe file is damaged and may not open.\n"
-                                            "Would you like to save it ?\nFile : Gala.orv");
-    EXPECT_TRUE(log.contains("CheckForTempFile - damaged copy Gala.orv : ")) << log.lines().join('|').toStdString();
+    EXPECT_EQ(prompts.shown().first().text, "An unsaved file has been found.\nWould you like to save it ?\nFile : Gala.orv");
+    EXPECT_FALSE(log.contains("damaged")) << log.lines().join('|').toStdString();
     EXPECT_EQ(TestFiles::Bytes(dest), damaged) << "a damaged copy is kept as it was";
     EXPECT_TRUE(QFile::exists(journalOf(dest)));
     EXPECT_EQ(TestFiles::Bytes(dest + "-shm"), "the index that belongs to it");
