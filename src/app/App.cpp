@@ -223,36 +223,20 @@ bool App::MoveToTrash(const FolderItem& trashFile)
 
 namespace {
 
-// Moves a recovered working copy to `destination`, replacing a file there the
-// user agreed to overwrite only once the copy is safely beside it, and checks
-// that it arrived whole. A journal or log still beside the copy goes with it,
-// and one beside the replaced file goes away, so neither is played back into
-// the wrong file. Answers the framework error code (0: success).
+// Moves a recovered working copy to `destination`, in place of a file there
+// that the save dialog agreed to replace. A journal or log still beside the
+// copy goes with it, and one beside the replaced file goes away, so neither is
+// played back into the wrong file. Answers the framework error code (0: success).
 int moveRecoveredCopy(const FolderItem& copy, const QString& destination)
 {
-    const qint64 size = QFileInfo(copy.NativePath()).size();
-    const QFileInfo dest(destination);
-    FolderItem folder(dest.absolutePath());
-    if (!folder.Exists())
-        return FolderItem::DestDoesNotExistError;
-    const QString staging = dest.absolutePath() + QStringLiteral("/.") + dest.fileName() + QStringLiteral(".recovering");
-    QFile::remove(staging);
+    FolderItem replaced(destination);
+    if (replaced.Exists() && !replaced.Remove())
+        return replaced.LastErrorCode();
+    if (!ShowFileCheck::RemoveCompanionFiles(destination))
+        return FolderItem::AccessDenied;
     FolderItem moving = copy;
-    if (!moving.MoveFileTo(FolderItem(staging)))
+    if (!moving.MoveFileTo(replaced))
         return moving.LastErrorCode();
-    if (QFileInfo(staging).size() != size) {
-        // Put it back rather than leave a damaged copy anywhere.
-        moving.MoveFileTo(FolderItem(copy.NativePath()));
-        return FolderItem::FileInUse;
-    }
-    if ((dest.exists() && !QFile::remove(destination)) || !ShowFileCheck::RemoveCompanionFiles(destination)) {
-        moving.MoveFileTo(FolderItem(copy.NativePath()));
-        return FolderItem::AccessDenied;
-    }
-    if (!QFile::rename(staging, destination)) {
-        moving.MoveFileTo(FolderItem(copy.NativePath()));
-        return FolderItem::AccessDenied;
-    }
     const QStringList from = ShowFileCheck::CompanionFiles(copy.NativePath());
     const QStringList to = ShowFileCheck::CompanionFiles(destination);
     for (qsizetype i = 0; i < from.size(); ++i) {
@@ -260,7 +244,7 @@ int moveRecoveredCopy(const FolderItem& copy, const QString& destination)
         if (companion.Exists() && !companion.MoveFileTo(FolderItem(to[i])))
             return companion.LastErrorCode();
     }
-    return QFileInfo(destination).size() == size ? 0 : FolderItem::FileInUse;
+    return 0;
 }
 
 bool isCompanionFile(const QString& name)

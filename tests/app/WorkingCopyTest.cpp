@@ -189,7 +189,10 @@ TEST_F(RecoveryTest, LastListedIsOfferedFirstAndCancelTrashes)
 TEST_F(RecoveryTest, SaveMovesTheCopyAndReplacesAnAgreedDestination)
 {
     const QString copy = leaveCopy("Untitled.orv", "recovered show");
-    const QString dest = writeFile("Recovered_Untitled.orv", "old file");
+    QDir().mkpath(home.path() + "/rescued");
+    const QString dest = writeFile("rescued/Recovered_Untitled.orv", "old file");
+    // The replaced file's journal would be played back into the recovered copy.
+    writeFile("rescued/Recovered_Untitled.orv-journal", "the old file's journal");
     prompts.answerDialog(Prompts::Button::Action);
     prompts.answerFile(dest);
     App::instance().CheckForTempFile();
@@ -197,6 +200,7 @@ TEST_F(RecoveryTest, SaveMovesTheCopyAndReplacesAnAgreedDestination)
     QFile f(dest);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "recovered show");
+    EXPECT_EQ(QDir(home.path() + "/rescued").entryList(QDir::Files | QDir::Hidden), QStringList{"Recovered_Untitled.orv"});
     EXPECT_EQ(prompts.shown().last().kind, ScriptedPrompts::Shown::Kind::SaveFile);
 }
 
