@@ -163,4 +163,15 @@ Outcome WriteCopy(sqlite3* source, const QString& destination)
     return {};
 }
 
+Outcome WriteNewCopy(sqlite3* source, const QString& destination)
+{
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(toPath(destination), ec)))
+        return failed(SQLITE_CANTOPEN, QStringLiteral("A file is already there: ") + destination);
+    Outcome out = copyInto(source, destination);
+    if (!out.Ok())
+        removeTemp(destination);
+    return out;
+}
+
 } // namespace SQLiteBackup

@@ -33,6 +33,13 @@ struct Outcome {
 // Copies the "main" database of `source` to `destination` as described above.
 Outcome WriteCopy(sqlite3* source, const QString& destination);
 
+// Copies the "main" database of `source` into `destination` as a plain file
+// copy does: the file is made there and written in place, no temporary file,
+// no rename, no sync. A file already at `destination` is refused
+// (SQLITE_CANTOPEN; the caller deletes one it means to replace), and a copy
+// that fails part-way removes what it wrote.
+Outcome WriteNewCopy(sqlite3* source, const QString& destination);
+
 // The file a save to `destination` replaces: absolute, its folder free of links,
 // and the end of its chain of symbolic links when it is one. A chain that loops
 // (or runs too long) stays at the last link reached.

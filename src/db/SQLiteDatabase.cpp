@@ -1046,14 +1046,19 @@ int SQLiteDatabase::RollBackTransactionsOfThisThread(const QString& who)
 
 // ---- files ---------------------------------------------------------------------------
 
-bool SQLiteDatabase::BackupTo(const QString& destination)
+bool SQLiteDatabase::BackupTo(const QString& destination) { return writeFileCopy(destination, true); }
+
+bool SQLiteDatabase::CopyToNewFile(const QString& destination) { return writeFileCopy(destination, false); }
+
+bool SQLiteDatabase::writeFileCopy(const QString& destination, bool replacingWhole)
 {
     std::lock_guard g(mMutex);
     if (!mDb) {
         setError(SQLITE_MISUSE, kClosedMessage);
         return false;
     }
-    const SQLiteBackup::Outcome outcome = SQLiteBackup::WriteCopy(mDb, destination);
+    const SQLiteBackup::Outcome outcome
+        = replacingWhole ? SQLiteBackup::WriteCopy(mDb, destination) : SQLiteBackup::WriteNewCopy(mDb, destination);
     mFileErrorCode = outcome.code;
     if (!outcome.Ok()) {
         setError(outcome.code, outcome.message);

@@ -163,8 +163,11 @@ public:
     // Writes a complete copy of the database to `destination` with SQLite's backup
     // API (into a temporary file beside it, renamed over it at the end; see SQLiteBackup).
     bool BackupTo(const QString& destination);
+    // The same copy written straight into `destination`, a file not there yet,
+    // as a plain file copy would (SQLiteBackup::WriteNewCopy).
+    bool CopyToNewFile(const QString& destination);
     static QString QuoteIdentifier(const QString& name);
-    // Error code of the last file operation (BackupTo); 0 when none failed.
+    // Error code of the last file operation (BackupTo, CopyToNewFile); 0 when none failed.
     int64_t FileErrorCode() const;
 
     // Raw handle for code that needs the C API; use under LockConnection().
@@ -186,6 +189,8 @@ private:
     enum class StatementKind { Read, Write, TransactionVerb };
 
     bool openHandle(bool create, bool readOnly = false);
+    // BackupTo (`replacingWhole`) or CopyToNewFile, with the outcome kept as the file error.
+    bool writeFileCopy(const QString& destination, bool replacingWhole);
     // Under mMutex with mDb open: compiles `sql` under the guard of SelectGuarded;
     // null with the error set when it is refused or does not compile.
     sqlite3_stmt* prepareGuarded(const QString& sql);

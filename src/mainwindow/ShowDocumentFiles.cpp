@@ -54,25 +54,26 @@ QString BusyReason() { return QStringLiteral("The show is busy with another task
 
 bool BusyWithAnotherTask(const SQLiteDatabase& db) { return db.TransactionDepth() > 0 && !db.TransactionOwnedByThisThread(); }
 
+QString CopyRefusal(const SQLiteDatabase& db, const QString& target)
+{
+    if (target.isEmpty())
+        return QStringLiteral("No file was chosen.");
+    const QString workingCopy = db.DatabaseFile();
+    if ((!workingCopy.isEmpty() && isInside(target, workingCopy)) || isInside(target, WorkingFolder::SharedPath()))
+        return QStringLiteral("A show cannot be saved into the program's working folder.");
+    if (db.TransactionDepth() > 0)
+        return BusyReason();
+    return {};
+}
+
 bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason, int64_t* copyError)
 {
-    reason.clear();
     if (copyError)
         *copyError = 0;
-    if (target.isEmpty()) {
-        reason = QStringLiteral("No file was chosen.");
+    reason = CopyRefusal(db, target);
+    if (!reason.isEmpty())
         return false;
-    }
-    const QString workingCopy = db.DatabaseFile();
-    if ((!workingCopy.isEmpty() && isInside(target, workingCopy)) || isInside(target, WorkingFolder::SharedPath())) {
-        reason = QStringLiteral("A show cannot be saved into the program's working folder.");
-        return false;
-    }
-    if (db.TransactionDepth() > 0) {
-        reason = BusyReason();
-        return false;
-    }
-    if (!db.BackupTo(target)) {
+    if (!db.CopyToNewFile(target)) {
         reason = db.ErrorMessage();
         if (copyError)
             *copyError = db.FileErrorCode();

@@ -2663,22 +2663,19 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
         modAppGlobals::WriteDebugLog(logPrefix + reason, true);
         return false;
     };
+    auto deleteFailed = [&](int64_t code) {
+        Prompts::instance().MsgBox(
+            (saveAs ? QStringLiteral("Save As - Overwrite File error :") : QStringLiteral("Save - Overwrite File error :"))
+            + QString::number(code));
+        modAppGlobals::WriteDebugLog(logName + QStringLiteral(" - file exists Delete error: ") + QString::number(code), true);
+        return false;
+    };
     if (!showDB || !showDB->IsConnected())
         return fail(QStringLiteral("No show database is open."));
     // A file the user locked is never replaced (the permission bits count,
-    // whoever runs the program).
-    if (target.Exists() && !(QFile::permissions(target.NativePath()) & QFileDevice::WriteOwner)) {
-        // Reported as the delete of the old file that a save begins with.
-        const QString code = QString::number(int(FolderItem::AccessDenied));
-        Prompts::instance().MsgBox(
-            (saveAs ? QStringLiteral("Save As - Overwrite File error :") : QStringLiteral("Save - Overwrite File error :"))
-            + code);
-        modAppGlobals::WriteDebugLog((saveAs ? QStringLiteral("DoFileSaveAs - file exists Delete error: ")
-                                             : QStringLiteral("DoFileSave - file exists Delete error: "))
-                                         + code,
-                                     true);
-        return false;
-    }
+    // whoever runs the program): reported as the delete a save begins with.
+    if (target.Exists() && !(QFile::permissions(target.NativePath()) & QFileDevice::WriteOwner))
+        return deleteFailed(FolderItem::AccessDenied);
     // Each write below would meet the busy show with a message of its own; say it once.
     if (ShowDocumentFiles::BusyWithAnotherTask(*showDB))
         return fail(ShowDocumentFiles::BusyReason());
@@ -2689,16 +2686,23 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
     while (showDB->TransactionDepth() > 0 && showDB->TransactionOwnedByThisThread())
         if (!showDB->Commit())
             return fail(showDB->ErrorMessage());
-    QString reason;
-    // The copy replaces the file in one step: a file there before is "exists".
+    // Refused before the delete: the working copy itself must never go.
+    if (const QString refusal = ShowDocumentFiles::CopyRefusal(*showDB, target.NativePath()); !refusal.isEmpty())
+        return fail(refusal);
     const bool existed = target.Exists();
+    if (existed) {
+        FolderItem old = target;
+        if (!old.Remove())
+            return deleteFailed(old.LastErrorCode());
+    }
+    QString reason;
     int64_t copyError = 0;
     if (!ShowDocumentFiles::WriteShowCopy(*showDB, target.NativePath(), reason, &copyError)) {
         if (copyError == 0)
             return fail(reason);
         // The copy's own code (SQLite's, the copy being a backup of the open
         // show) stands where a file copy would give the system's.
-        Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + reason);
+        Prompts::instance().MsgBox(errorPrefix + QString::number(copyError));
         modAppGlobals::WriteDebugLog(logName
                                          + (existed ? QStringLiteral(" - file exists CopyFileTo error: ")
                                                     : QStringLiteral(" - file does not exist CopyFileTo error: "))
@@ -2823,15 +2827,24 @@ void windMain::Menu_FileSaveBackupCopy()
         while (showDB->TransactionDepth() > 0 && showDB->TransactionOwnedByThisThread())
             if (!showDB->Commit())
                 throw DatabaseException(showDB->ErrorMessage());
+        auto deleteFailed = [](int64_t code) {
+            Prompts::instance().MsgBox(QStringLiteral("Save a Copy - Overwrite File error :") + QString::number(code));
+        };
         // A file the user locked is never replaced, as with Save.
-        if (QFileInfo::exists(path) && !(QFile::permissions(path) & QFileDevice::WriteOwner)) {
-            Prompts::instance().MsgBox(QStringLiteral("Save a Copy - Overwrite File error :")
-                                       + QString::number(int(FolderItem::AccessDenied)));
+        if (QFileInfo::exists(path) && !(QFile::permissions(path) & QFileDevice::WriteOwner))
+            return deleteFailed(FolderItem::AccessDenied);
+        // Refused before the delete: the working copy itself must never go.
+        if (const QString refusal = ShowDocumentFiles::CopyRefusal(*showDB, path); !refusal.isEmpty()) {
+            Prompts::instance().MsgBox(QStringLiteral("Save a Copy File error : ") + refusal);
             return;
         }
+        if (FolderItem old(path); old.Exists() && !old.Remove())
+            return deleteFailed(old.LastErrorCode());
         QString reason;
-        if (!ShowDocumentFiles::WriteShowCopy(*showDB, path, reason))
-            Prompts::instance().MsgBox(QStringLiteral("Save a Copy File error : ") + reason);
+        int64_t copyError = 0;
+        if (!ShowDocumentFiles::WriteShowCopy(*showDB, path, reason, &copyError))
+            Prompts::instance().MsgBox(copyError != 0 ? QStringLiteral("Save a Copy File error :") + QString::number(copyError)
+                                                      : QStringLiteral("Save a Copy File error : ") + reason);
     } catch (...) {
         Prompts::instance().MsgBox(QStringLiteral("Unable to create a backup of the show.") + fw::EndOfLine()
                                    + QStringLiteral("An Exception occured."));

@@ -427,8 +427,10 @@ TEST_F(AppLifeCycleTest, AFailingSaveKeepsTheOldFileAndTheChangedMark)
     EXPECT_TRUE(QDir(home.path() + "/shows").entryList({"*.part-*"}, QDir::Files).isEmpty());
 }
 
-// A copy that fails part-way, as onto a full disk: the old file (if any) stays,
-// and the log line says whether a file was there and gives the copy's code.
+// A copy that fails part-way, as onto a full disk. A file that was there has
+// been deleted first and stays gone; the failed copy leaves nothing in its
+// place. The box gives the copy's code right after the colon, and the log line
+// says whether a file was there.
 struct FailedCopyCase {
     const char* name;
     bool saveAs;
@@ -436,20 +438,20 @@ struct FailedCopyCase {
     const char* saveAsTo; // the file chosen in the Save As dialog
     const char* message;
     const char* logLine;
+    QStringList leftInShows;
 };
 
 void PrintTo(const FailedCopyCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedCopyTest : public AppTestFixture, public ::testing::WithParamInterface<FailedCopyCase> {};
 
-TEST_P(FailedCopyTest, ASaveIntoAFolderThatRefusesTheWriteKeepsTheOldFile)
+TEST_P(FailedCopyTest, ASaveWhoseCopyFailsLeavesNoFileThereAndTheShowChanged)
 {
     const FailedCopyCase& c = GetParam();
     start();
     const QString path = makeSavedShow("Guarded.orv");
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
-    const QByteArray before = TestFiles::Bytes(path);
     if (c.userFileGone) {
         ASSERT_TRUE(QFile::remove(path));
     }
@@ -477,15 +479,18 @@ TEST_P(FailedCopyTest, ASaveIntoAFolderThatRefusesTheWriteKeepsTheOldFile)
     }
     const int64_t code = db->FileErrorCode();
     EXPECT_NE(code, 0);
-    ASSERT_EQ(prompts.messages().size(), 1) << prompts.messages().join('\n').toStdString();
-    EXPECT_TRUE(prompts.messages().first().startsWith(c.message)) << prompts.messages().first().toStdString();
+    EXPECT_EQ(prompts.messages(), QStringList{c.message + QString::number(code)});
     EXPECT_TRUE(log.contains(c.logLine + QString::number(code))) << log.lines().join('\n').toStdString();
-    if (!c.userFileGone) {
-        EXPECT_EQ(TestFiles::Bytes(path), before);
-    }
     EXPECT_TRUE(app.mDocument->ContentsChanged());
-    const QStringList left = QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden | QDir::System);
-    EXPECT_EQ(left, c.userFileGone ? QStringList() : QStringList{"Guarded.orv"});
+    EXPECT_EQ(app.mDocument->OriginalShowFile()->NativePath(), path);
+    EXPECT_EQ(QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden | QDir::System), c.leftInShows);
+    // With the user's file gone, the Save menu command asks for a place anew.
+    if (c.leftInShows.isEmpty()) {
+        prompts.clear();
+        app.mDocument->_FileSaveShow_Action();
+        ASSERT_FALSE(prompts.shown().isEmpty());
+        EXPECT_EQ(prompts.shown().first().kind, ScriptedPrompts::Shown::Kind::SaveFile);
+    }
     // With room again the same save goes through.
     EXPECT_TRUE(save());
     EXPECT_FALSE(app.mDocument->ContentsChanged());
@@ -493,14 +498,30 @@ TEST_P(FailedCopyTest, ASaveIntoAFolderThatRefusesTheWriteKeepsTheOldFile)
 
 INSTANTIATE_TEST_SUITE_P(
     AppLifeCycle, FailedCopyTest,
-    ::testing::Values(FailedCopyCase{"SaveOverTheUsersFile", false, false, "",
-                                     "Save File error : ", "DoFileSave - file exists CopyFileTo error: "},
-                      FailedCopyCase{"SaveWhereTheUsersFileWasDeleted", false, true, "",
-                                     "Save File error : ", "DoFileSave - file does not exist CopyFileTo error: "},
-                      FailedCopyCase{"SaveAsOverAnExistingFile", true, false, "Guarded.orv",
-                                     "Save As File error : ", "DoFileSaveAs - file exists CopyFileTo error: "},
-                      FailedCopyCase{"SaveAsToANewFile", true, false, "New.orv",
-                                     "Save As File error : ", "DoFileSaveAs - file does not exist CopyFileTo error: "}),
+    ::testing::Values(
+        FailedCopyCase{
+            "SaveOverTheUsersFile", false, false, "", "Save File error :", "DoFileSave - file exists CopyFileTo error: ", {}},
+        FailedCopyCase{"SaveWhereTheUsersFileWasDeleted",
+                       false,
+                       true,
+                       "",
+                       "Save File error :",
+                       "DoFileSave - file does not exist CopyFileTo error: ",
+                       {}},
+        FailedCopyCase{"SaveAsOverAnExistingFile",
+                       true,
+                       false,
+                       "Guarded.orv",
+                       "Save As File error :",
+                       "DoFileSaveAs - file exists CopyFileTo error: ",
+                       {}},
+        FailedCopyCase{"SaveAsToANewFile",
+                       true,
+                       false,
+                       "New.orv",
+                       "Save As File error :",
+                       "DoFileSaveAs - file does not exist CopyFileTo error: ",
+                       {"Guarded.orv"}}),
     [](const ::testing::TestParamInfo<FailedCopyCase>& info) { return std::string(info.param.name); });
 
 // ---- rebuild ----

@@ -32,6 +32,7 @@
 #include "reports/cntReportPreview.h"
 #include "rig/console/cntConsolePatch.h"
 #include "rig/view/cntRigData.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
@@ -376,6 +377,37 @@ TEST_F(AppShowRoads, ABackupCopyNeverReplacesALockedFile)
     w->Menu_FileSaveBackupCopy();
     EXPECT_EQ(prompts.messages(), QStringList{"Save a Copy - Overwrite File error :102"});
     EXPECT_EQ(TestFiles::Bytes(locked), "the user's older backup");
+}
+
+TEST_F(AppShowRoads, ABackupCopyReplacesAFileThereAndAFailedCopyGivesItsCode)
+{
+    start();
+    windMain* w = openSavedShow("Hamlet.orv");
+    ASSERT_TRUE(w);
+    const QString backup = showPath("Hamlet backup.orv");
+    TestFiles::Write(backup, "an older backup, no show");
+    prompts.answerFile(backup);
+    w->Menu_FileSaveBackupCopy();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 1);
+
+    // Out of room part-way, as on a full disk: the file chosen was deleted and
+    // the failed copy leaves nothing there.
+    auto db = w->ShowDB();
+    const qint64 limit = QFileInfo(db->DatabaseFile()).size() + 64 * 1024;
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE Ballast (b BLOB)"));
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO Ballast VALUES (zeroblob(65536))"));
+    prompts.answerFile(backup);
+    {
+        FileSizeLimit full(static_cast<rlim_t>(limit));
+        ASSERT_TRUE(full.Active());
+        w->Menu_FileSaveBackupCopy();
+    }
+    EXPECT_NE(db->FileErrorCode(), 0);
+    EXPECT_EQ(prompts.messages(), QStringList{"Save a Copy File error :" + QString::number(db->FileErrorCode())});
+    EXPECT_FALSE(QFile::exists(backup));
+    EXPECT_TRUE(QFile::exists(showPath("Hamlet.orv")));
 }
 
 TEST_F(AppShowRoads, AnAutomaticBackupLiesBesideTheShowAndASecondOneTrashesTheFirst)

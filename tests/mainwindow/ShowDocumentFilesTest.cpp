@@ -2,6 +2,7 @@
 #include "common/WorkingFolder.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "support/FileSizeLimit.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -50,8 +51,6 @@ protected:
         ASSERT_TRUE(db->SQLExecute("INSERT INTO Systems(Name) VALUES ('Main')"));
     }
     void TearDown() override { WorkingFolder::ResetForTests(); }
-    // Temporary files of a save, hidden ones included.
-    QStringList temps() const { return QDir(dir.path()).entryList({"*.part-*"}, QDir::Files | QDir::Hidden | QDir::System); }
     static QByteArray bytesOf(const QString& path)
     {
         QFile f(path);
@@ -61,13 +60,9 @@ protected:
     std::shared_ptr<SQLiteDatabase> db;
 };
 
-TEST_F(WriteShowCopyTest, CopyHoldsTheShowAndReplacesTheOldFile)
+TEST_F(WriteShowCopyTest, CopyHoldsTheShowInTheFileItMakes)
 {
     const QString target = dir.path() + "/Show.orv";
-    QFile old(target);
-    old.open(QIODevice::WriteOnly);
-    old.write("previous");
-    old.close();
     QString reason;
     ASSERT_TRUE(ShowDocumentFiles::WriteShowCopy(*db, target, reason)) << reason.toStdString();
     auto copy = SQLiteDatabase::create(target);
@@ -75,10 +70,10 @@ TEST_F(WriteShowCopyTest, CopyHoldsTheShowAndReplacesTheOldFile)
     auto rs = copy->SQLSelect("SELECT Name FROM Systems");
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->Field("Name")->StringValue(), "Main");
-    EXPECT_EQ(temps().size(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"Show.orv", "work.orv"}));
 }
 
-TEST_F(WriteShowCopyTest, FailedWriteLeavesThePreviousFileByteIdentical)
+TEST_F(WriteShowCopyTest, AFileStillThereIsNotWrittenOver)
 {
     const QString target = dir.path() + "/Show.orv";
     QFile old(target);
@@ -86,26 +81,46 @@ TEST_F(WriteShowCopyTest, FailedWriteLeavesThePreviousFileByteIdentical)
     old.write("previous bytes");
     old.close();
     QString reason;
+    int64_t code = 0;
+    EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, target, reason, &code));
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(bytesOf(target), "previous bytes");
+}
+
+TEST_F(WriteShowCopyTest, RefusedTargetsAreNeverWrittenAndAFailedCopyLeavesNoFile)
+{
+    QString reason;
+    int64_t code = -1;
     // The working copy itself and the working folder are never targets.
-    EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, db->DatabaseFile(), reason));
+    EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, db->DatabaseFile(), reason, &code));
+    EXPECT_EQ(code, 0) << "refused before any copy";
     EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, WorkingFolder::SharedPath() + "/x.orv", reason));
+    EXPECT_EQ(ShowDocumentFiles::CopyRefusal(*db, WorkingFolder::SharedPath() + "/x.orv"), reason);
     EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, dir.path() + "/missing/Show.orv", reason));
     // Nor is a link that leads to either of them.
     for (const QString& to : {db->DatabaseFile(), WorkingFolder::SharedPath() + "/x.orv"}) {
         const QString link = dir.path() + "/Link.orv";
         QFile::remove(link);
         ASSERT_TRUE(QFile::link(to, link));
-        reason.clear();
-        EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, link, reason)) << to.toStdString();
-        EXPECT_EQ(reason, "A show cannot be saved into the program's working folder.");
+        EXPECT_EQ(ShowDocumentFiles::CopyRefusal(*db, link), "A show cannot be saved into the program's working folder.")
+            << to.toStdString();
         QFile::remove(link);
     }
-    // A copy that fails part-way (here: the connection is gone) keeps the old file.
-    db->Close();
-    EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, target, reason));
+    EXPECT_TRUE(ShowDocumentFiles::CopyRefusal(*db, dir.path() + "/Show.orv").isEmpty());
+    // A copy that runs out of room part-way, as on a full disk, takes what it wrote away again.
+    const QString target = dir.path() + "/Show.orv";
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE Ballast (b BLOB)"));
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO Ballast VALUES (zeroblob(65536))"));
+    {
+        FileSizeLimit full(64 * 1024);
+        ASSERT_TRUE(full.Active());
+        EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, target, reason, &code));
+    }
+    EXPECT_NE(code, 0);
     EXPECT_FALSE(reason.isEmpty());
-    EXPECT_EQ(bytesOf(target), "previous bytes");
-    EXPECT_EQ(temps().size(), 0);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(QFile::exists(target + "-journal"));
 }
 
 TEST_F(WriteShowCopyTest, OpenTransactionIsNeverSaved)
