@@ -2861,28 +2861,17 @@ void windMain::AutoSaveBackUp()
         const FolderItem folder
             = (mOriginalShowFile && mOriginalShowFile->Exists()) ? mOriginalShowFile->Parent() : workingCopy.Parent();
         const FolderItem backup = folder.Child(name);
-        // The new backup is written whole beside the old one before the old one
-        // goes to the trash, so a failed write never leaves the folder without one.
-        const QString staging = folder.NativePath() + QStringLiteral("/.") + name + QStringLiteral(".writing");
-        if (!showDB->BackupTo(staging)) {
-            QFile::remove(staging);
-            const int64_t code = showDB->FileErrorCode() != 0 ? showDB->FileErrorCode() : int64_t(FolderItem::AccessDenied);
-            Prompts::instance().MsgBox(QStringLiteral("Auto Backup File error :") + QString::number(code) + fw::EndOfLine()
-                                       + QStringLiteral("Backup copy not made."));
-            return;
-        }
         if (backup.Exists()) {
             if (const int code = UserTrash::MoveToTrash(backup.NativePath()); code != FolderItem::NoError) {
-                QFile::remove(staging);
                 Prompts::instance().MsgBox(QStringLiteral("Auto Backup - Move File error :") + QString::number(code)
                                            + fw::EndOfLine() + QStringLiteral("Backup copy not made."));
                 return;
             }
         }
-        if (!QFile::rename(staging, backup.NativePath())) {
-            QFile::remove(staging);
-            Prompts::instance().MsgBox(QStringLiteral("Auto Backup File error :") + QString::number(int(FolderItem::AccessDenied))
-                                       + fw::EndOfLine() + QStringLiteral("Backup copy not made."));
+        if (!showDB->CopyToNewFile(backup.NativePath())) {
+            const int64_t code = showDB->FileErrorCode() != 0 ? showDB->FileErrorCode() : int64_t(FolderItem::AccessDenied);
+            Prompts::instance().MsgBox(QStringLiteral("Auto Backup File error :") + QString::number(code) + fw::EndOfLine()
+                                       + QStringLiteral("Backup copy not made."));
         }
     } catch (OrvException& e) {
         Prompts::instance().MsgBox(QStringLiteral("Unable to create a backup of the show.") + fw::EndOfLine()

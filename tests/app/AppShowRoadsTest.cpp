@@ -428,7 +428,7 @@ TEST_F(AppShowRoads, AnAutomaticBackupLiesBesideTheShowAndASecondOneTrashesTheFi
     EXPECT_EQ(integerOf(trashed, "SELECT count(*) FROM Systems"), 1) << "the first backup can be restored";
 }
 
-TEST_F(AppShowRoads, AFailedAutomaticBackupKeepsThePreviousOneAndSaysWhichCode)
+TEST_F(AppShowRoads, AFailedAutomaticBackupSaysWhichStepAndWhichCode)
 {
     start();
     windMain* w = openSavedShow("Gala.orv");
@@ -439,31 +439,38 @@ TEST_F(AppShowRoads, AFailedAutomaticBackupKeepsThePreviousOneAndSaysWhichCode)
     const QByteArray first = TestFiles::Bytes(backup);
     ASSERT_TRUE(w->ShowDB()->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
 
-    // A trash that cannot be made: its place is taken by a plain file.
+    // A trash that cannot be made: its place is taken by a plain file. No copy is tried.
     QDir(home.path() + "/data/Trash").removeRecursively();
     {
         QFile blocker(home.path() + "/data/Trash");
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
     w->AutoSaveBackUp();
-    ASSERT_EQ(prompts.messages().size(), 1);
-    const QString moveError = prompts.messages().first();
-    EXPECT_EQ(moveError, "Auto Backup - Move File error :" + QString::number(FolderItem::ErrorCodeFromErrno(ENOTDIR))
-                             + "\nBackup copy not made.");
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Auto Backup - Move File error :" + QString::number(FolderItem::ErrorCodeFromErrno(ENOTDIR))
+                          + "\nBackup copy not made."});
     EXPECT_EQ(TestFiles::Bytes(backup), first) << "the previous backup stays";
-    EXPECT_EQ(QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden), (QStringList{"Gala.orv", "Gala_bkup.orv"}))
-        << "nothing half-written is left";
+    EXPECT_EQ(QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden), (QStringList{"Gala.orv", "Gala_bkup.orv"}));
 
-    // A copy that cannot be written: the backup's place beside the show is taken.
+    // A copy that runs out of room part-way, as on a full disk: the previous
+    // backup is in the trash already, and the folder holds none.
     QFile::remove(home.path() + "/data/Trash");
-    QFile::remove(backup);
-    ASSERT_TRUE(QDir().mkpath(home.path() + "/shows/.Gala_bkup.orv.writing/taken"));
+    auto db = w->ShowDB();
+    const qint64 limit = QFileInfo(db->DatabaseFile()).size() + 64 * 1024;
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE Ballast (b BLOB)"));
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO Ballast VALUES (zeroblob(65536))"));
     prompts.clear();
-    w->AutoSaveBackUp();
-    EXPECT_EQ(prompts.messages(), QStringList{"Auto Backup File error :" + QString::number(w->ShowDB()->FileErrorCode())
-                                              + "\nBackup copy not made."});
-    EXPECT_NE(w->ShowDB()->FileErrorCode(), 0);
-    EXPECT_FALSE(QFile::exists(backup));
+    {
+        FileSizeLimit full(static_cast<rlim_t>(limit));
+        ASSERT_TRUE(full.Active());
+        w->AutoSaveBackUp();
+    }
+    EXPECT_NE(db->FileErrorCode(), 0);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Auto Backup File error :" + QString::number(db->FileErrorCode()) + "\nBackup copy not made."});
+    EXPECT_EQ(QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden), QStringList{"Gala.orv"});
+    EXPECT_EQ(TestFiles::Bytes(home.path() + "/data/Trash/files/Gala_bkup.orv"), first);
 }
 
 // ---- the help folder ----
