@@ -716,7 +716,7 @@ QString besideProgramOrUserData(const QString& programFolder, const QString& nam
 
 QString App::ScriptsFolder() const { return besideProgramOrUserData(ProgramFolder(), QStringLiteral("Scripts")); }
 
-QString App::HelpFolder() const { return besideProgramOrUserData(ProgramFolder(), QStringLiteral("Help")); }
+QString App::HelpFolder() const { return QDir(ProgramFolder()).filePath(QStringLiteral("Help")); }
 
 void App::LoadScripts()
 {

@@ -475,20 +475,26 @@ TEST_F(AppShowRoads, AFailedAutomaticBackupSaysWhichStepAndWhichCode)
 
 // ---- the help folder ----
 
-TEST_F(AppShowRoads, HelpFilesComeFromTheUserDataFolderWhenTheProgramFolderIsNotWritable)
+TEST_F(AppShowRoads, HelpFilesComeFromTheFolderBesideTheProgramEvenWhenItCannotBeWritten)
 {
-    // A program folder that cannot take a file (here: one that is not there).
-    app.SetProgramFolder(home.path() + "/installed/read-only");
-    const QString help = home.path() + "/data/com.kelm.orvane/Help";
-    QDir().mkpath(help);
-    QFile(help + "/Guide.pdf").open(QIODevice::WriteOnly);
+    const QString program = home.path() + "/installed";
+    QDir().mkpath(program + "/Help/Tutorials");
+    TestFiles::Write(program + "/Help/Guide.pdf", "guide");
+    TestFiles::Write(program + "/Help/.hidden", "");
+    // The per-user data folder is not where help is looked for.
+    QDir().mkpath(home.path() + "/data/com.kelm.orvane/Help");
+    TestFiles::Write(home.path() + "/data/com.kelm.orvane/Help/Other.pdf", "other");
+    // Read-only for every user but root, whom the bits do not bind.
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    app.SetProgramFolder(program);
     app.BuildHelpMenu();
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     MenuItem::Ptr menu = MenuBar1::ImplicitInstance()->FindItem("HelpApplicationName");
     ASSERT_TRUE(menu);
     QStringList captions;
     for (const MenuItem::Ptr& entry : menu->Children())
         captions << entry->Text;
-    EXPECT_EQ(captions, (QStringList{"Online User Guide...", "Guide.pdf"}));
+    EXPECT_EQ(captions, (QStringList{"Online User Guide...", "Guide.pdf", "Tutorials"}));
 }
 
 // ---- the gobo library import ----
