@@ -1253,7 +1253,7 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
 
         progress = new dlogLoadShowProgress();
         progress->setAttribute(Qt::WA_DeleteOnClose);
-        progress->SetShowName(FileTypesDocument::ShowDocumentDisplayName(showFile));
+        progress->SetShowName(showFile.Name());
         progress->SetAction(QStringLiteral("Opening Show Document."));
         progress->ShowDialog();
 

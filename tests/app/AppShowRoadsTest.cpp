@@ -307,8 +307,8 @@ TEST_P(BuildOrder, RigThenViewsInTheirOrderWithTheWindowShownAtTheRightTime)
     views << "viewReportPreview";
     // A new show is on screen while its data are built and shows no loading
     // dialog; an opened one stays hidden behind the loading dialog until its
-    // views are ready, and the dialog names the show as its window title will.
-    const QString name = c.opened ? "Order" : "";
+    // views are ready, and the dialog names the file that is opened.
+    const QString name = c.opened ? "Order.orv" : "";
     QList<ViewCall> expected{{"viewRigData.UpdateFixtureList", !c.opened, c.opened ? "Opening Show Document." : "", name}};
     for (const QString& v : views)
         expected << ViewCall{v, !c.opened, c.opened ? "Loading Views." : "", name};
