@@ -142,21 +142,18 @@ void windLaunch::DisplayLaunchDialog()
     activateWindow();
 }
 
-// Each action closes the window first; when it ends without an open show (a
-// cancelled dialog, a failed open) the application shows a launch window
-// again, so the program is never left running with no window at all.
+// Each action closes the window first; it stays closed whatever the action
+// then does.
 void windLaunch::pushNew_Action()
 {
     close();
     App::instance().CreateNewDocument();
-    App::instance().ShowLaunchWindowWhenNoShow();
 }
 
 void windLaunch::pushLoad_Action()
 {
     close();
     App::instance().OpenFile();
-    App::instance().ShowLaunchWindowWhenNoShow();
 }
 
 void windLaunch::pushLoadRecent_Action()
@@ -168,7 +165,6 @@ void windLaunch::pushLoadRecent_Action()
     }
     close();
     App::instance().DoOpenDocument(FolderItem(recent), false);
-    App::instance().ShowLaunchWindowWhenNoShow();
 }
 
 void windLaunch::bevlExit_Action() { App::instance().Quit(); }

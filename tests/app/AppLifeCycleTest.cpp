@@ -675,13 +675,23 @@ TEST_F(AppLifeCycleTest, TheLaunchWindowDisablesTheShowCommands)
     EXPECT_TRUE(bar->FindItem("UtilitiesDIPSwitchCalculator")->Enabled);
 }
 
-TEST_F(AppLifeCycleTest, ACancelledLoadBringsTheLaunchWindowBack)
+TEST_F(AppLifeCycleTest, ACancelledLoadLeavesTheLaunchWindowClosedAndTheProgramQuitsWithItsLastWindow)
 {
     start();
     ASSERT_NE(launchWindow(), nullptr);
-    launchWindow()->pushLoad()->click(); // the open dialog is cancelled
-    EXPECT_NE(launchWindow(), nullptr);
-    EXPECT_EQ(quits, 0);
+    // The application's own loop runs, as it does when a user presses the
+    // button: only then does the last window's close count.
+    QTimer::singleShot(0, [this] { launchWindow()->pushLoad()->click(); }); // the open dialog is cancelled
+    QTimer::singleShot(100, [] {
+        // Its aboutToQuit would close the program object.
+        QCoreApplication::instance()->blockSignals(true);
+        QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+    QCoreApplication::instance()->blockSignals(false);
+    EXPECT_EQ(launchWindow(), nullptr);
+    EXPECT_FALSE(app.mDocument);
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(AppLifeCycleTest, HelpMenuListsTheGuideThenTheVisibleHelpEntries)
