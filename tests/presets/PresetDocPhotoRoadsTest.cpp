@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                                nullptr},
                       DropCase{"a picture too large to open",
                                [](PresetDocPhotoRoads& t) { return urlTo(t.file("huge.png", PngClaiming(40000, 40000))); }, false,
-                               "", "The picture is too large."}));
+                               "", nullptr}));
 
 TEST_F(PresetDocPhotoRoads, ADropInChannelModeGoesToTheSelectedChannelOnly)
 {

@@ -318,6 +318,8 @@ TEST_F(PresetPhotosTest, AddingAFileFillsTheFirstFreePlaceAsOneUndoStep)
     EXPECT_EQ(view->GetNumberOfPresetPhotos(), 3);
 }
 
+// A picture too large to open is one that cannot be read: nothing is added,
+// and nothing is said.
 TEST_F(PresetPhotosTest, AFullModeTakesNoPictureAndAnOversizedOneIsRefused)
 {
     const QString full = entry({}, 0, {10, 20, 30, 40});
@@ -338,7 +340,7 @@ TEST_F(PresetPhotosTest, AFullModeTakesNoPictureAndAnOversizedOneIsRefused)
     f.close();
     prompts.answerFile(f.fileName());
     view->bevlPhotoAdd()->click();
-    EXPECT_EQ(prompts.messages(), QStringList{"The picture is too large."});
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
     EXPECT_EQ(view->GetNumberOfPresetPhotos(), 0);
     EXPECT_FALSE(CommandHistory::CanUndo());
 
@@ -653,11 +655,12 @@ TEST_F(PresetPhotosTest, ARequestedCameraPhotoLandsInItsEntryWhateverIsShownLate
     view->UserActionDispatch("Take Channel Photo", {});
     show.exec("DELETE FROM PresetData_PresetInfo WHERE UUID = '" + a + "'");
     const int64_t rows = rowCount();
+    const qsizetype messagesBefore = prompts.messages().size();
     DebugLog::Capture log;
     modCameraControl::SystemAction_PictureCaptured(cameraShot());
     EXPECT_EQ(rowCount(), rows);
     EXPECT_EQ(log.lines().size(), 1);
-    EXPECT_EQ(prompts.messages().last(), "The preset or channel for this photo no longer exists.");
+    EXPECT_EQ(prompts.messages().size(), messagesBefore) << "dropped without a message";
 
     // A preset photo request.
     view->UserActionDispatch("Take Preset Photo", {});
@@ -725,10 +728,11 @@ TEST_F(PresetPhotosTest, ACameraPhotoOfAStaleRequestOrAnotherShowGoesNowhereItWa
     {
         TestShowDocument other(true, QStringLiteral("Other"));
         ScopedPrompts answering(prompts); // the other show's creation put its own service back
+        const qsizetype messagesBefore = prompts.messages().size();
         DebugLog::Capture log;
         modCameraControl::SystemAction_PictureCaptured(cameraShot());
         EXPECT_EQ(log.lines().size(), 1);
-        EXPECT_EQ(prompts.messages().last(), "The preset or channel for this photo no longer exists.");
+        EXPECT_EQ(prompts.messages().size(), messagesBefore) << "dropped without a message";
         auto rs = other.db->SQLSelect(QStringLiteral("SELECT count(*) FROM PresetData_PresetInfo"));
         EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 0);
     }

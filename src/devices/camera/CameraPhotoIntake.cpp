@@ -111,7 +111,6 @@ void file(const std::optional<CTakePhotoRequest>& request, const ArrivingPhoto& 
         modAppGlobals::WriteDebugLog(QStringLiteral("modCameraControl: the show the photo ") + photo.Name
                                          + QStringLiteral(" was asked in is no longer open; it is not stored."),
                                      true);
-        Prompts::instance().MsgBox(QStringLiteral("The preset or channel for this photo no longer exists."));
         return;
     }
     if (request) {

@@ -52,8 +52,6 @@ using fw::ValInt;
 namespace {
 
 const QString kWho = QStringLiteral("cntPresetDocumentation");
-const QString kGone = QStringLiteral("The preset or channel for this photo no longer exists.");
-const QString kTooLarge = QStringLiteral("The picture is too large.");
 
 template <typename F>
 auto relabelled(const QString& name, F&& work) -> decltype(work())
@@ -923,12 +921,10 @@ void cntPresetDocumentation::bevlPhotoAdd_Action()
     const QString path = Prompts::instance().OpenFile(QString(), QString(), CuePhotoDisplay::PhotoFileFilter());
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         AppCursor::Set(QCursor(Qt::WaitCursor));
-        bool tooLarge = false;
-        const QImage picture = PresetPhotoPanel::ReadPictureFile(path, &tooLarge);
+        // A picture too large to open is one that cannot be read: nothing is added.
+        const QImage picture = PresetPhotoPanel::ReadPictureFile(path);
         AppCursor::SetStandard();
-        if (tooLarge)
-            Prompts::instance().MsgBox(kTooLarge);
-        else if (!picture.isNull())
+        if (!picture.isNull())
             addToMode(picture, QFileInfo(path).fileName(), QStringLiteral("Add Preset Photo"),
                       QStringLiteral("Add Channel Photo"));
     }
@@ -941,7 +937,6 @@ bool cntPresetDocumentation::photoCanvas_DropObject(const QMimeData* data)
         return false;
     QImage picture;
     QString caption;
-    bool tooLarge = false;
     if (data->hasImage()) {
         picture = qvariant_cast<QImage>(data->imageData());
         // A pasted picture is as untrusted as a file: held to the same size.
@@ -951,12 +946,8 @@ bool cntPresetDocumentation::photoCanvas_DropObject(const QMimeData* data)
         const QString path = data->urls().first().toLocalFile();
         if (path.isEmpty() || !droppableFile(path))
             return false;
-        picture = PresetPhotoPanel::ReadPictureFile(path, &tooLarge);
+        picture = PresetPhotoPanel::ReadPictureFile(path);
         caption = QFileInfo(path).fileName();
-    }
-    if (tooLarge) {
-        Prompts::instance().MsgBox(kTooLarge);
-        return false;
     }
     if (picture.isNull())
         return false;
@@ -1020,7 +1011,6 @@ bool cntPresetDocumentation::AddCapturedPresetChannelImage(const FwPicture& pict
         if (!record || !record->IsChannelEntry) {
             // Loading a removed entry would insert it again as a new row.
             modAppGlobals::WriteDebugLog(QStringLiteral("Preset Channel Photo : no entry ") + uuid);
-            Prompts::instance().MsgBox(kGone);
             return true;
         }
         const int n = photosHeld(ShowDBTools::GetShowDB(), uuid).FirstFree();
@@ -1045,7 +1035,6 @@ bool cntPresetDocumentation::AddCapturedPresetPresetImage(const FwPicture& pictu
         std::shared_ptr<CPresetData_PresetInfo> record = freshEntry(uuid);
         if (!record || record->IsChannelEntry) {
             modAppGlobals::WriteDebugLog(QStringLiteral("Preset Preset Photo : no entry ") + uuid);
-            Prompts::instance().MsgBox(kGone);
             return true;
         }
         const int n = photosHeld(ShowDBTools::GetShowDB(), uuid).FirstFree();
