@@ -1346,7 +1346,7 @@ const HeldRow kHeldRows[] = {
              });
              ClickButton(w.PresetDocumentationView(), "bevlCopyPhoto");
              EXPECT_TRUE(*came);
-             EXPECT_EQ(text(t.scripted().messages()), "No preset selected to copy to.");
+             EXPECT_EQ(text(t.scripted().messages()), "");
              t.scripted().clear();
              for (const char* uuid : {"P1", "P2"})
                  EXPECT_EQ(storedField(w, uuid, "Image2Caption"), QString()) << uuid;
@@ -1498,7 +1498,7 @@ const HeldRow kHeldRows[] = {
              });
              ClickButton(w.viewCueList(), "bevlPhotoCopy");
              EXPECT_TRUE(*came);
-             EXPECT_EQ(text(t.scripted().messages()), "No cue selected to copy to.");
+             EXPECT_EQ(text(t.scripted().messages()), "");
              t.scripted().clear();
              EXPECT_FALSE(hasPhoto(w, "CueList_CueInfo", QStringLiteral("CueNumber = '5'")));
          },

@@ -176,7 +176,7 @@ TEST_F(CueCopy, AddNewRefusesOrSkipsWithoutWriting)
     const Case cases[] = {
         {"full cue", true, true, true, "You can not add any more Cue photos to this Cue."},
         {"photo unticked", false, true, false, QString()},
-        {"no cue selected", false, false, true, "No cue selected to copy to."},
+        {"no cue selected", false, false, true, QString()},
     };
     for (const Case& c : cases) {
         view = FakeCueList();

@@ -340,7 +340,7 @@ TEST_F(PresetCopy, AddNewRefusesOrSkipsWithoutWriting)
     const Case cases[] = {
         {"full preset", true, true, true, "You can not add any more Preset photos to this Preset."},
         {"photo unticked", false, true, false, QString()},
-        {"no preset shown", false, false, true, "No preset selected to copy to."},
+        {"no preset shown", false, false, true, QString()},
     };
     for (const Case& c : cases) {
         view = FakePresetView();

@@ -155,10 +155,9 @@ void dlogCopyCuePhoto::EnableDestinationPhotos()
 
 bool dlogCopyCuePhoto::haveDestination() const
 {
-    if (mTarget && mTarget->GetFirstCurrentInfoObject())
-        return true;
-    Prompts::instance().MsgBox(QStringLiteral("No cue selected to copy to."));
-    return false;
+    // With no cue to copy into (none selected, or the dialog's cues no longer
+    // selected) the copy stops: nothing is stored and nothing is said.
+    return mTarget && mTarget->GetFirstCurrentInfoObject();
 }
 
 void dlogCopyCuePhoto::CopyToCue()

@@ -322,10 +322,9 @@ void dlogCopyPhoto::EnableDestinationPhotos()
 
 bool dlogCopyPhoto::haveDestination() const
 {
-    if (mTarget && mTarget->GetCurrentPresetObject())
-        return true;
-    Prompts::instance().MsgBox(QStringLiteral("No preset selected to copy to."));
-    return false;
+    // With no preset shown there is nothing to copy into: nothing is stored
+    // and nothing is said.
+    return mTarget && mTarget->GetCurrentPresetObject();
 }
 
 void dlogCopyPhoto::CopyToPreset()
