@@ -328,37 +328,60 @@ TEST_F(ExportPhotos, CancelledFolderWritesNothing)
 }
 
 // With or without drawings, a slot whose bytes are no picture writes no file
-// and is counted; the others are written (as stored, without drawings).
-TEST_F(ExportPhotos, UnreadablePhotoIsCountedAndTheRestWritten)
+// and is skipped without a word; a file the folder refuses (here a folder in
+// the way of its name) is told once the export is over, and the others are
+// written (as stored, without drawings).
+TEST_F(ExportPhotos, AnUnreadablePhotoIsSkippedSilentlyAndARefusedFileIsTold)
 {
     const QByteArray good = jpeg(64, 48);
     cue("1", "1", 1, "", {{1, good}, {2, QByteArray("not a picture")}, {3, good}});
-    for (const bool drawings : {true, false}) {
-        SCOPED_TRACE(drawings ? "with drawings" : "stored bytes");
-        for (const QString& f : files())
-            QFile::remove(QDir(folder.path()).filePath(f));
+    struct Case {
+        const char* name;
+        bool drawings;
+        const char* blocked; // a folder standing where this file would go
+        QStringList files;
+        QStringList messages;
+    };
+    const QList<Case> cases{
+        {"stored bytes", false, nullptr, {"Seq_1_Cue_1_Image_1.jpg", "Seq_1_Cue_1_Image_3.jpg"}, {}},
+        {"with drawings", true, nullptr, {"Seq_1_Cue_1_Image_1.jpg", "Seq_1_Cue_1_Image_3.jpg"}, {}},
+        {"stored bytes, slot 3 refused",
+         false,
+         "Seq_1_Cue_1_Image_3.jpg",
+         {"Seq_1_Cue_1_Image_1.jpg"},
+         {"1 photos exported, 1 could not be written."}},
+        {"with drawings, slot 1 refused",
+         true,
+         "Seq_1_Cue_1_Image_1.jpg",
+         {"Seq_1_Cue_1_Image_3.jpg"},
+         {"1 photos exported, 1 could not be written."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir out;
+        if (c.blocked) {
+            ASSERT_TRUE(QDir(out.path()).mkdir(QString::fromLatin1(c.blocked)));
+        }
         prompts.clear();
         auto d = dialog();
         d->show();
-        if (drawings)
+        if (c.drawings)
             QTest::mouseClick(d->ckbxIncludeDrawings(), Qt::LeftButton, {}, QPoint(6, d->ckbxIncludeDrawings()->height() / 2));
-        ASSERT_EQ(d->ckbxIncludeDrawings()->isChecked(), drawings);
+        ASSERT_EQ(d->ckbxIncludeDrawings()->isChecked(), c.drawings);
         chooseSequence(*d, "1");
         ASSERT_EQ(d->listImages()->ListCount(), 3);
         tickAll(*d);
-        prompts.answerFile(folder.path());
+        prompts.answerFile(out.path());
         d->UserActionDispatch("Clicked Export");
-        EXPECT_EQ(files(), QStringList({"Seq_1_Cue_1_Image_1.jpg", "Seq_1_Cue_1_Image_3.jpg"}));
-        const QString first = QDir(folder.path()).filePath("Seq_1_Cue_1_Image_1.jpg");
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files, QDir::Name), c.files);
+        const QString first = QDir(out.path()).filePath(c.files.first());
         EXPECT_EQ(QImage(first).size(), QSize(64, 48)) << "the photo keeps its own size";
-        if (!drawings) {
+        if (!c.drawings) {
             QFile written(first);
             ASSERT_TRUE(written.open(QIODevice::ReadOnly));
             EXPECT_EQ(written.readAll(), good) << "the stored JPEG is written as it is";
         }
-        const auto shown = prompts.shown();
-        ASSERT_FALSE(shown.isEmpty());
-        EXPECT_EQ(shown.last().text, "2 photos exported, 1 could not be written.");
+        EXPECT_EQ(prompts.messages(), c.messages);
     }
 }
 

@@ -178,25 +178,35 @@ bool writeJpeg(const QString& path, const QImage& image)
     return file.commit();
 }
 
+// A slot that gives no picture writes no file, as the export skips it; only a
+// file that could not be written is a failure.
+enum class Written { File, NoPicture, Failed };
+
+Written outcome(bool ok) { return ok ? Written::File : Written::Failed; }
+
 // A stored JPEG goes out as it is: decoding and encoding it again would only
 // lose quality. Stored bytes of another picture kind are written as a JPEG,
 // and bytes that are no picture write nothing.
-bool writeStored(const QString& path, const QByteArray& bytes)
+Written writeStored(const QString& path, const QByteArray& bytes)
 {
+    if (bytes.isEmpty())
+        return Written::NoPicture;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (reader.canRead() && reader.format() == "jpeg")
-        return writeBytes(path, bytes);
+        return outcome(writeBytes(path, bytes));
     const QImage image = QImage::fromData(bytes);
-    return !image.isNull() && writeJpeg(path, image);
+    return image.isNull() ? Written::NoPicture : outcome(writeJpeg(path, image));
 }
 
-bool writeRendered(const QString& path, const SlotPhoto& photo)
+Written writeRendered(const QString& path, const SlotPhoto& photo)
 {
+    if (photo.bytes.isEmpty())
+        return Written::NoPicture;
     const QImage rendered = COffscreenPhoto(photo.bytes, photo.drawing, false).GetPhotoPicture();
-    return !rendered.isNull() && writeJpeg(path, rendered);
+    return rendered.isNull() ? Written::NoPicture : outcome(writeJpeg(path, rendered));
 }
 
 // A press on a check box only flips it and raises the cell action, so the
@@ -517,9 +527,8 @@ void dlogExportPhotos::Export(bool cues)
                                  QStringLiteral("SELECT %1, %2 FROM %3 WHERE UUID = ?")
                                      .arg(columns, slotColumns(slot), cues ? kCueTable : kPresetTable),
                                  {uuid});
-                if (rs->AfterLastRow()) {
-                    ++mFailed; // removed since the list was made
-                } else {
+                // A row removed since the list was made gives no picture: it is skipped.
+                if (!rs->AfterLastRow()) {
                     const QString name = cues ? PhotoExportNames::CuePhotoFileName(text(*rs, QStringLiteral("SequenceID")),
                                                                                    text(*rs, QStringLiteral("CueNumber")),
                                                                                    text(*rs, QStringLiteral("Part")), slot)
@@ -530,16 +539,21 @@ void dlogExportPhotos::Export(bool cues)
                                                   rs->Field(QStringLiteral("FixtureNumber"))->IntegerValue(), slot);
                     const QString path = dir.filePath(names.Take(name));
                     const SlotPhoto photo = readSlot(*rs);
-                    const bool ok
-                        = !photo.bytes.isEmpty()
-                          && (mCkbxIncludeDrawings->isChecked() ? writeRendered(path, photo) : writeStored(path, photo.bytes));
-                    ok ? ++mWritten : ++mFailed;
+                    const Written written
+                        = mCkbxIncludeDrawings->isChecked() ? writeRendered(path, photo) : writeStored(path, photo.bytes);
+                    if (written == Written::File)
+                        ++mWritten;
+                    else if (written == Written::Failed)
+                        ++mFailed;
                 }
             }
         }
         progress.dialog->progProgressBar()->SetValue(double(i));
         progress.dialog->progProgressBar()->Refresh();
     }
+    // Files the folder refused are told, and the export goes on with the rest:
+    // a failure carried on to the program-wide handling would end the program
+    // and the open show with it.
     if (mFailed > 0)
         Prompts::instance().MsgBox(QStringLiteral("%1 photos exported, %2 could not be written.").arg(mWritten).arg(mFailed));
 }
