@@ -3,7 +3,6 @@
 #include "common/preferences/modPreferences.h"
 #include "devices/CTelnetLink.h"
 #include "devices/dlogTelnetSettings.h"
-#include "platform/desktop/CredentialStore.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/FwKey.h"
 #include "platform/desktop/WindowFrame.h"
@@ -105,34 +104,11 @@ void floatGrandMA2Telnet::Action_Connect()
         Prompts::instance().MsgBox(QStringLiteral("Unable to open Telnet connection."));
 }
 
-namespace {
-
-bool& secretAskedThisSession()
-{
-    static bool asked = false;
-    return asked;
-}
-
-} // namespace
-
-void floatGrandMA2Telnet::ResetSessionForTests() { secretAskedThisSession() = false; }
-
 void floatGrandMA2Telnet::Action_Login()
 {
+    // Without a credential store the password is the one typed in the settings
+    // this session, or the preference's default.
     const QString name = modPreferences::pTelnet_LoginName;
-    // Without a credential store the password lives in memory only, so the
-    // user gives it once a session rather than the program using a default.
-    QString probe;
-    if (!secretAskedThisSession()
-        && CredentialStore::instance().Read(QStringLiteral("com.kelm.orvane.probe"), probe)
-               == CredentialStore::Result::Unavailable) {
-        const std::optional<QString> typed
-            = Prompts::instance().AskSecret(QStringLiteral("grandMA2 login password for ") + name + QStringLiteral(" :"));
-        if (!typed)
-            return;
-        secretAskedThisSession() = true;
-        modPreferences::pTelnet_LoginPassword = *typed;
-    }
     const QString password = modPreferences::pTelnet_LoginPassword;
     if (name.isEmpty() || password.isEmpty()) {
         Prompts::instance().MsgBox(QStringLiteral("The login name or password are not set in the Settings dialog."));

@@ -53,8 +53,6 @@ public:
     void Action_Disconnect();
 
     void AppendRun(const QString& text, const std::optional<QColor>& colour) override;
-    // The login asks for the password again (tests: a new session).
-    static void ResetSessionForTests();
 
 protected:
     // The text area grows with the window; the buttons keep to their corners.

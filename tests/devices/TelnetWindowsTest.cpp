@@ -83,30 +83,22 @@ TEST_F(TelnetWindows, TypedLinesGoOutWithoutEchoAndLoginWithThePassword)
     EXPECT_EQ(link.Socket(), nullptr);
 }
 
-TEST_F(TelnetWindows, WithoutACredentialStoreTheLoginAsksForThePasswordOnceASession)
+TEST_F(TelnetWindows, WithoutACredentialStoreTheLoginSendsThePasswordOfTheSettingsAndAsksNothing)
 {
     MemoryCredentialStore none;
     none.setAvailable(false);
     ScopedCredentialStore scopedStore(none);
-    floatGrandMA2Telnet::ResetSessionForTests();
     ASSERT_TRUE(link.ConnectTelnetSocket(QStringLiteral("127.0.0.1"), console.port(), QString()));
     ASSERT_TRUE(console.accept());
     ASSERT_TRUE(PumpUntil([this] { return link.Telnet_IsSocketConnected(); }));
     floatGrandMA2Telnet terminal(link);
 
-    // Cancelled: nothing is sent, and the next login asks again.
     terminal.Action_Login();
-    EXPECT_EQ(console.received(), QByteArray());
-    prompts.answerSecret(QStringLiteral("typed"));
-    terminal.Action_Login();
-    EXPECT_EQ(console.received(27), QByteArray("login administrator typed\r\n"));
+    EXPECT_EQ(console.received(27), QByteArray("login administrator pelto\r\n"));
+    modPreferences::pTelnet_LoginPassword = QStringLiteral("typed");
     terminal.Action_Login();
     EXPECT_EQ(console.received(27), QByteArray("login administrator typed\r\n"));
-    int asked = 0;
-    for (const auto& shown : prompts.shown())
-        asked += shown.kind == ScriptedPrompts::Shown::Kind::AskSecret;
-    EXPECT_EQ(asked, 2);
-    floatGrandMA2Telnet::ResetSessionForTests();
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 TEST_F(TelnetWindows, TheTerminalKeepsItsLastLines)
