@@ -145,21 +145,39 @@ TEST_P(FirstUseGuardTest, ChangesNothingAndSaysWhy)
 }
 
 const QStringList kNoMainList{"Unable to complete the command as the Main Show Cue List has not been defined."};
-const QStringList kNoTracking{"The tracked cue data are not available."};
+const QStringList kTrackingRunning{"The tracked cue data are not available."};
 auto noMainList = [](FirstUseTest& t) { t.doc.prefs->MainShowSequence.clear(); };
-auto noTrackedData = [](FirstUseTest& t) { t.trackedHost->tracked.reset(); };
 auto trackingRunning = [](FirstUseTest& t) { t.doc.trackingRunning = true; };
 
 INSTANTIATE_TEST_SUITE_P(
     Guards, FirstUseGuardTest,
-    ::testing::Values(GuardCase{"NoMainList", "Set First Used Cue Selected Channels", noMainList, kNoMainList},
-                      GuardCase{"NoMainList", "Set First Used Cue Selected Presets Channels", noMainList, kNoMainList},
-                      GuardCase{"NoMainList", "Set First Used Cue All Presets Channels", noMainList, kNoMainList},
-                      GuardCase{"NoMainList", "Set First Used Cue All Presets Only", noMainList, kNoMainList},
-                      GuardCase{"NoTrackedData", "Set First Used Cue Selected Channels", noTrackedData, kNoTracking},
-                      GuardCase{"NoTrackedData", "Set First Used Cue All Presets Only", noTrackedData, kNoTracking},
-                      GuardCase{"TrackingRunning", "Set First Used Cue Selected Presets Channels", trackingRunning, kNoTracking},
-                      GuardCase{"TrackingRunning", "Set First Used Cue All Presets Channels", trackingRunning, kNoTracking}));
+    ::testing::Values(
+        GuardCase{"NoMainList", "Set First Used Cue Selected Channels", noMainList, kNoMainList},
+        GuardCase{"NoMainList", "Set First Used Cue Selected Presets Channels", noMainList, kNoMainList},
+        GuardCase{"NoMainList", "Set First Used Cue All Presets Channels", noMainList, kNoMainList},
+        GuardCase{"NoMainList", "Set First Used Cue All Presets Only", noMainList, kNoMainList},
+        GuardCase{"TrackingRunning", "Set First Used Cue Selected Presets Channels", trackingRunning, kTrackingRunning},
+        GuardCase{"TrackingRunning", "Set First Used Cue All Presets Channels", trackingRunning, kTrackingRunning}));
+
+// With no tracked cue data every lookup is empty: each entry takes its
+// preset's focus cue and loses its own, with nothing said.
+TEST_F(FirstUseTest, WithoutTrackedDataTheEntriesTakeThePresetsCue)
+{
+    const QString p = preset("Color Palette", "7", "Red", 1, 0, "", "4");
+    const QString five = entry(p, 5);
+    show.exec(QStringLiteral("UPDATE PresetData_PresetInfo SET Cue = '9', CueAsNumeric = 9, CueIsChannelSpecific = 1 "
+                             "WHERE UUID = '%1'")
+                  .arg(five));
+    use(5, "2", 80);
+    trackedHost->tracked.reset();
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    view->listChannels()->SelectRow(0);
+    view->UserActionDispatch("Set First Used Cue Selected Channels", {});
+    EXPECT_EQ(cueOf(five), "4/0");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Set Channel First Used Cue");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+}
 
 TEST_F(FirstUseTest, TheNoMainListMessageExplainsWhereItIsChosen)
 {

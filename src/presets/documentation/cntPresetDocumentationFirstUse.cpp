@@ -149,9 +149,11 @@ bool cntPresetDocumentation::IsMainShowSequenceSet()
 
 bool cntPresetDocumentation::IsTrackedCueDataAvailable()
 {
-    // Half-built data would give an entry no cue and so take its own away.
+    // Half-built data would give an entry no cue, or a later one, and so take
+    // its own away while the pass is still filling them in. With no tracked
+    // data at all every lookup is empty and the entries take their preset's cue.
     IDocumentWindow* doc = IDocumentWindow::Current();
-    if (Host().TrackedCueDataDB() && !(doc && doc->IsTrackedCueDataThreadRunning()))
+    if (!(doc && doc->IsTrackedCueDataThreadRunning()))
         return true;
     Prompts::instance().MsgBox(QStringLiteral("The tracked cue data are not available."));
     return false;
