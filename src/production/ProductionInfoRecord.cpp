@@ -126,9 +126,12 @@ ProductionInfoRecord::DateFields ProductionInfoRecord::ComposeDate(const QString
         return {};
     if (!asciiDigits(day) || !asciiDigits(month) || !asciiDigits(year))
         return {DateCheck::InvalidCharacters, {}};
-    const QDate date(year.toInt(), month.toInt(), day.toInt());
+    // No field is held to a range: a day or a month past its end runs on into
+    // the next month or year, as the calendar counts (31 February 2024 is
+    // 2 March). Only a year the calendar has no such day for (year 0) gives none.
+    const QDate date = QDate(year.toInt(), 1, 1).addMonths(month.toInt() - 1).addDays(day.toInt() - 1);
     if (!date.isValid())
-        return {DateCheck::InvalidDate, {}};
+        return {};
     return {DateCheck::Valid, date};
 }
 

@@ -48,14 +48,14 @@ public:
     static const std::array<Binding, kBindingCount>& Bindings();
 
     // What three date fields make: nothing (a field is empty), a date, or why not.
-    enum class DateCheck { Empty, Valid, InvalidCharacters, InvalidDate };
+    enum class DateCheck { Empty, Valid, InvalidCharacters };
     struct DateFields {
         DateCheck check = DateCheck::Empty;
         QDate date;
     };
     // A field that is not ASCII digits only (a blank included) is invalid
-    // characters; day, month and year that make no calendar date are an
-    // invalid date. The year is taken as written: 24 is the year 24.
+    // characters; a day or month beyond its range runs on in the calendar. The
+    // year is taken as written: 24 is the year 24.
     static DateFields ComposeDate(const QString& day, const QString& month, const QString& year);
 
     QString Text(const QString& column) const { return mTexts.value(column); }

@@ -266,9 +266,6 @@ std::optional<ProductionInfoRecord> dlogProductionInfo::recordFromControls()
                 Prompts::instance().MsgBox(QStringLiteral("Date field contains invalid characters.") + fw::EndOfLine()
                                            + QStringLiteral("Only numeric characters allowed."));
                 return std::nullopt;
-            case ProductionInfoRecord::DateCheck::InvalidDate:
-                Prompts::instance().MsgBox(QStringLiteral("Date field contains an invalid date."));
-                return std::nullopt;
             }
             break;
         }

@@ -58,7 +58,7 @@ void PrintTo(const DateCase& c, std::ostream* os) { *os << '"' << c.day << "\"/\
 
 class ComposeDate : public ::testing::TestWithParam<DateCase> {};
 
-TEST_P(ComposeDate, TakesDigitsOnlyAndRealDates)
+TEST_P(ComposeDate, TakesDigitsOnlyAndRunsOnPastTheEndOfAMonthOrYear)
 {
     const auto [day, month, year, check, date] = GetParam();
     const auto result = Record::ComposeDate(QString::fromUtf8(day), QString::fromUtf8(month), QString::fromUtf8(year));
@@ -68,18 +68,24 @@ TEST_P(ComposeDate, TakesDigitsOnlyAndRealDates)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, ComposeDate,
-    ::testing::Values(
-        DateCase{"07", "11", "2024", Check::Valid, QDate(2024, 11, 7)},
-        DateCase{"31", "12", "2024", Check::Valid, QDate(2024, 12, 31)},
-        DateCase{"29", "2", "2024", Check::Valid, QDate(2024, 2, 29)}, DateCase{"7", "11", "24", Check::Valid, QDate(24, 11, 7)},
-        DateCase{"5", "3", "", Check::Empty, {}}, DateCase{"", "3", "2024", Check::Empty, {}},
-        DateCase{"5", "", "2024", Check::Empty, {}}, DateCase{"1a", "3", "2024", Check::InvalidCharacters, {}},
-        DateCase{" ", "3", "2024", Check::InvalidCharacters, {}}, DateCase{"5", "+3", "2024", Check::InvalidCharacters, {}},
-        DateCase{"5", "3", "２０２４", Check::InvalidCharacters, {}}, DateCase{"31", "2", "2024", Check::InvalidDate, {}},
-        DateCase{"29", "2", "2023", Check::InvalidDate, {}}, DateCase{"0", "3", "2024", Check::InvalidDate, {}},
-        DateCase{"5", "13", "2024", Check::InvalidDate, {}}, DateCase{"5", "3", "0", Check::InvalidDate, {}}));
+INSTANTIATE_TEST_SUITE_P(Fields, ComposeDate,
+                         ::testing::Values(DateCase{"07", "11", "2024", Check::Valid, QDate(2024, 11, 7)},
+                                           DateCase{"31", "12", "2024", Check::Valid, QDate(2024, 12, 31)},
+                                           DateCase{"29", "2", "2024", Check::Valid, QDate(2024, 2, 29)},
+                                           DateCase{"7", "11", "24", Check::Valid, QDate(24, 11, 7)},
+                                           DateCase{"5", "3", "", Check::Empty, {}}, DateCase{"", "3", "2024", Check::Empty, {}},
+                                           DateCase{"5", "", "2024", Check::Empty, {}},
+                                           DateCase{"1a", "3", "2024", Check::InvalidCharacters, {}},
+                                           DateCase{" ", "3", "2024", Check::InvalidCharacters, {}},
+                                           DateCase{"5", "+3", "2024", Check::InvalidCharacters, {}},
+                                           DateCase{"5", "3", "２０２４", Check::InvalidCharacters, {}},
+                                           // Beyond its range a field runs on in the calendar.
+                                           DateCase{"31", "2", "2024", Check::Valid, QDate(2024, 3, 2)},
+                                           DateCase{"29", "2", "2023", Check::Valid, QDate(2023, 3, 1)},
+                                           DateCase{"0", "3", "2024", Check::Valid, QDate(2024, 2, 29)},
+                                           DateCase{"5", "13", "2024", Check::Valid, QDate(2025, 1, 5)},
+                                           DateCase{"5", "0", "2024", Check::Valid, QDate(2023, 12, 5)},
+                                           DateCase{"5", "3", "0", Check::Empty, {}}));
 
 class ProductionInfoRecordTest : public ::testing::Test {
 protected:

@@ -281,7 +281,6 @@ TEST_F(ProductionInfoTest, AFieldThatIsNoDateStopsTheSave)
     const std::vector<std::pair<QStringList, QString>> cases = {
         {{"1a", "3", "2024"}, invalidCharacters},
         {{" ", "3", "2024"}, invalidCharacters},
-        {{"31", "2", "2024"}, "Date field contains an invalid date."},
     };
     QPointer<dlogProductionInfo> d = open();
     type(d, "editShowTitle", "changed");
@@ -297,10 +296,17 @@ TEST_F(ProductionInfoTest, AFieldThatIsNoDateStopsTheSave)
         EXPECT_EQ(cell("SELECT ProductionTitle FROM ProductionInfo"), "stored");
     }
     EXPECT_FALSE(window->ContentsChanged());
-    // Mended, the next OK saves and asks.
-    type(d, "editPaperworkDay", "28");
+    // Mended, the next OK saves and asks; a day past the month's end runs on
+    // into the next month, with nothing said.
+    prompts.clear();
+    type(d, "editPaperworkDay", "31");
+    type(d, "editPaperworkMonth", "2");
     EXPECT_TRUE(pressOK(d));
     EXPECT_EQ(cell("SELECT ProductionTitle FROM ProductionInfo"), "changed");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    d = open();
+    EXPECT_EQ(dateFields(d, "editPaperwork"), (QStringList{"2", "3", "2024"}));
+    EXPECT_FALSE(offered([&] { d->close(); }));
 }
 
 TEST_F(ProductionInfoTest, TodayFillsOnlyThePaperworkDate)
