@@ -292,11 +292,12 @@ void dlogProductionInfo::pushDone_Action()
         if (!record)
             return;
         IDocumentWindow& document = IDocumentWindow::Require(QStringLiteral("dlogProductionInfo.pushDone_Action"));
-        if (const auto error = record->Save(ShowDBTools::GetShowDB(), now())) {
+        // A write the show refuses is told, and the dialog still closes as a
+        // completed OK: the show counts as changed and the e-mail offer follows.
+        if (const auto error = record->Save(ShowDBTools::GetShowDB(), now()))
             Prompts::instance().MsgBox(*error);
-            return;
-        }
-        mRecord = *record;
+        else
+            mRecord = *record;
         document.MakeShowDocumentDirty();
     } catch (const NilObjectException&) {
         Prompts::instance().MsgBox(ProductionInfoRecord::MissingColumnText());

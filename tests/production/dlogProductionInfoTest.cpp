@@ -203,22 +203,19 @@ TEST_F(ProductionInfoTest, AnImportedRowKeepsItsPlaceThroughTwoSaves)
     EXPECT_EQ(cell("SELECT count(*) || '|' || rowID || '|' || ProductionTitle FROM ProductionInfo"), "1|" + row + "|T1");
 }
 
-TEST_F(ProductionInfoTest, AWriteTheShowRefusesKeepsTheDialogAndItsEdits)
+// A write the show refuses is told; the dialog then closes as a completed OK:
+// the show counts as changed and the e-mail offer follows.
+TEST_F(ProductionInfoTest, AWriteTheShowRefusesIsToldAndTheDialogCloses)
 {
     sql("INSERT INTO ProductionInfo (ProductionTitle) VALUES ('stored')");
     sql("CREATE TRIGGER lockInfo BEFORE UPDATE ON ProductionInfo BEGIN SELECT RAISE(ABORT, 'locked'); END");
     QPointer<dlogProductionInfo> d = open();
     type(d, "editShowTitle", "edited");
-    EXPECT_FALSE(pressOK(d));
+    EXPECT_TRUE(pressOK(d));
     EXPECT_EQ(prompts.messages(), QStringList{"Error updating ProductionInfo database.\nlocked"});
-    ASSERT_TRUE(d);
-    EXPECT_TRUE(d->isVisible());
-    EXPECT_FALSE(d->AllOK());
-    EXPECT_EQ(field(d, "editShowTitle")->text(), "edited");
-    EXPECT_FALSE(window->ContentsChanged());
+    EXPECT_TRUE(window->ContentsChanged());
     EXPECT_EQ(sqlite3_get_autocommit(show().Handle()), 1);
     EXPECT_EQ(cell("SELECT ProductionTitle FROM ProductionInfo"), "stored");
-    EXPECT_FALSE(offered([&] { d->pushCancel()->click(); }));
 }
 
 TEST_F(ProductionInfoTest, NoShowOrNoTableOpensNothing)
