@@ -169,8 +169,6 @@ QPushButton* dlogProductionInfo::button(const char* name) const
     return nullptr;
 }
 
-QString dlogProductionInfo::UnreadablePictureText() { return QStringLiteral("The file could not be read as a picture."); }
-
 void dlogProductionInfo::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -388,72 +386,65 @@ QImage dlogProductionInfo::scaledForShow(const QImage& picture)
     return ScalePhotoToShowResolution(picture, resolution);
 }
 
-QImage dlogProductionInfo::takePicture(ImageWell* well, const QMimeData* data)
+std::optional<QImage> dlogProductionInfo::takePicture(ImageWell* well, const QMimeData* data)
 {
     if (!data)
-        return {};
+        return std::nullopt;
     // Picture data wins over a file.
     if (data->hasImage())
         return copyOfDropped(qvariant_cast<QImage>(data->imageData()));
     const QString path = well->AcceptedFile(data);
     if (path.isEmpty())
-        return {};
-    QImage picture = readPictureFile(path);
-    if (picture.isNull())
-        Prompts::instance().MsgBox(UnreadablePictureText());
-    return picture;
+        return std::nullopt;
+    return readPictureFile(path);
 }
 
-QImage dlogProductionInfo::chooseFile()
+std::optional<QImage> dlogProductionInfo::chooseFile()
 {
     const QString path = Prompts::instance().OpenFile(
         QString(), QString(), {{QStringLiteral("Images"), FileType::PatternsForFilter(FileTypesImage::All())}});
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return {};
-    QImage picture = readPictureFile(path);
-    if (picture.isNull())
-        Prompts::instance().MsgBox(UnreadablePictureText());
-    return picture;
+        return std::nullopt;
+    return readPictureFile(path);
+}
+
+// A file taken that gives no picture leaves the well empty and the logo none.
+void dlogProductionInfo::takeLogo(Logo& logo, ImageWell* well, const QImage& stored, const QImage& shown)
+{
+    logo.picture = stored;
+    logo.changed = true;
+    if (shown.isNull())
+        well->Clear();
+    else
+        fit(well, shown);
 }
 
 void dlogProductionInfo::imgeLogo_DropObject(const QMimeData* data)
 {
-    const QImage taken = takePicture(mImgeLogo, data);
-    if (taken.isNull())
-        return;
-    mLogo.picture = scaledForShow(taken);
-    mLogo.changed = true;
-    fit(mImgeLogo, taken);
+    if (const std::optional<QImage> taken = takePicture(mImgeLogo, data))
+        takeLogo(mLogo, mImgeLogo, taken->isNull() ? QImage() : scaledForShow(*taken), *taken);
 }
 
 void dlogProductionInfo::imgeLDLogo_DropObject(const QMimeData* data)
 {
-    const QImage taken = takePicture(mImgeLDLogo, data);
-    if (taken.isNull())
-        return;
-    mLDLogo.picture = taken;
-    mLDLogo.changed = true;
-    fit(mImgeLDLogo, taken);
+    if (const std::optional<QImage> taken = takePicture(mImgeLDLogo, data))
+        takeLogo(mLDLogo, mImgeLDLogo, *taken, *taken);
 }
 
 void dlogProductionInfo::bevlChooseLogo_Action()
 {
-    const QImage chosen = chooseFile();
-    if (chosen.isNull())
-        return;
-    mLogo.picture = scaledForShow(chosen);
-    mLogo.changed = true;
-    fit(mImgeLogo, mLogo.picture);
+    if (const std::optional<QImage> chosen = chooseFile()) {
+        const QImage stored = chosen->isNull() ? QImage() : scaledForShow(*chosen);
+        takeLogo(mLogo, mImgeLogo, stored, stored);
+    }
 }
 
 void dlogProductionInfo::bevlLDLogo_Action()
 {
-    const QImage chosen = chooseFile();
-    if (chosen.isNull())
-        return;
-    mLDLogo.picture = scaledForShow(chosen);
-    mLDLogo.changed = true;
-    fit(mImgeLDLogo, mLDLogo.picture);
+    if (const std::optional<QImage> chosen = chooseFile()) {
+        const QImage stored = chosen->isNull() ? QImage() : scaledForShow(*chosen);
+        takeLogo(mLDLogo, mImgeLDLogo, stored, stored);
+    }
 }
 
 void dlogProductionInfo::bevlClearLogo_Action()

@@ -80,9 +80,6 @@ public:
     void pushDone_Action();
     void pushCancel_Action();
 
-    // The message for a picture file that does not read as a picture.
-    static QString UnreadablePictureText();
-
 protected:
     void done(int result) override;
     void showEvent(QShowEvent* event) override;
@@ -122,8 +119,10 @@ private:
 
     // The picture of a dropped item or a chosen file, size-checked and read by
     // its content; null after telling the user when a file does not read.
-    QImage takePicture(ImageWell* well, const QMimeData* data);
-    QImage chooseFile();
+    // None: nothing was taken; a null picture: a file that gives no picture.
+    std::optional<QImage> takePicture(ImageWell* well, const QMimeData* data);
+    std::optional<QImage> chooseFile();
+    void takeLogo(Logo& logo, ImageWell* well, const QImage& stored, const QImage& shown);
     void fit(ImageWell* well, const QImage& picture);
     static QImage scaledForShow(const QImage& picture);
 

@@ -9,14 +9,12 @@
 #include "platform/widgets/ImageWell.h"
 #include "production/dlogProductionLDCopyright.h"
 #include "production/dlogProductionLDDisclaimer.h"
-#include "platform/prompts/QtPrompts.h"
 #include "support/CaptionFit.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -415,73 +413,45 @@ TEST_F(ProductionInfoTest, StoredLogoBytesGoBackUnchangedUntilTheLogoChanges)
     EXPECT_FALSE(offered([d] { d->close(); }));
 }
 
-TEST_F(ProductionInfoTest, AFileThatIsNoPictureKeepsTheLogo)
+// A dropped or chosen file that gives no picture takes the logo away: the well
+// is blanked and nothing is said.
+TEST_F(ProductionInfoTest, AFileThatIsNoPictureLeavesNoLogo)
 {
     setResolution(1);
     QFile bad(files.filePath("bad.png"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("not a picture at all");
     bad.close();
+    const std::vector<std::pair<const char*, std::function<void(dlogProductionInfo*)>>> roads = {
+        {"dropped on the production logo", [&](dlogProductionInfo* d) { dropFile(d->imgeLogo(), bad.fileName()); }},
+        {"chosen for the production logo",
+         [&](dlogProductionInfo* d) {
+             prompts.answerFile(bad.fileName());
+             d->bevlChooseLogo()->click();
+         }},
+    };
+    for (const auto& [road, take] : roads) {
+        SCOPED_TRACE(road);
+        prompts.clear();
+        dlogProductionInfo* d = open();
+        dropPicture(d->imgeLogo(), picture(50, 50));
+        ASSERT_FALSE(d->imgeLogo()->image().isNull());
+        take(d);
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+        EXPECT_TRUE(d->LogoPicture().isNull());
+        EXPECT_TRUE(d->imgeLogo()->image().isNull());
+        EXPECT_TRUE(pressOK(d));
+        EXPECT_TRUE(storedLogo("ProductionLogoImage").isEmpty());
+    }
+    // A chooser cancelled, or a file gone, changes nothing and says nothing.
     dlogProductionInfo* d = open();
     dropPicture(d->imgeLogo(), picture(50, 50));
-    const QImage before = d->imgeLogo()->image();
-    dropFile(d->imgeLogo(), bad.fileName());
-    prompts.answerFile(bad.fileName());
-    d->bevlChooseLogo()->click();
-    EXPECT_EQ(prompts.messages(),
-              (QStringList{"The file could not be read as a picture.", "The file could not be read as a picture."}));
-    EXPECT_EQ(d->LogoPicture().size(), QSize(50, 50));
-    EXPECT_EQ(d->imgeLogo()->image(), before);
-    // A chooser cancelled, or a file gone, changes nothing and says nothing.
     prompts.clear();
     d->bevlChooseLogo()->click();
     prompts.answerFile(files.filePath("missing.png"));
     d->bevlChooseLogo()->click();
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(d->LogoPicture().size(), QSize(50, 50));
-    EXPECT_FALSE(offered([d] { d->close(); }));
-}
-
-// The chooser's file, and the program's own message box.
-class ChosenFilePrompts : public QtPrompts {
-public:
-    QString file;
-    QString OpenFile(const QString&, const QString&, const QList<FileFilter>&) override { return file; }
-};
-
-TEST_F(ProductionInfoTest, TheNoPictureMessageStandsOverTheDialog)
-{
-    QFile bad(files.filePath("bad.png"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("not a picture at all");
-    bad.close();
-    dlogProductionInfo* d = open();
-    d->move(40, 60);
-    ChosenFilePrompts chooser;
-    chooser.file = bad.fileName();
-    Prompts::setInstance(&chooser);
-    QString text;
-    QWidget* over = nullptr;
-    QPoint centre;
-    std::function<void()> look = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(5, look);
-            return;
-        }
-        text = box->text();
-        over = box->parentWidget();
-        centre = box->geometry().center();
-        box->buttons().front()->click();
-    };
-    QTimer::singleShot(0, look);
-    // The file chooser has just closed: none of the program's windows is active yet.
-    QApplication::setActiveWindow(nullptr);
-    d->bevlChooseLogo()->click();
-    Prompts::setInstance(&prompts);
-    EXPECT_EQ(text, dlogProductionInfo::UnreadablePictureText());
-    EXPECT_EQ(over, d);
-    EXPECT_LE((centre - d->geometry().center()).manhattanLength(), 2);
     EXPECT_FALSE(offered([d] { d->close(); }));
 }
 
