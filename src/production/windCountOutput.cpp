@@ -166,11 +166,9 @@ void windCountOutput::bevlCount_Action()
                                         ? QString()
                                         : ShowDBTools::GetRigColumnForDisplayName(breakdownText);
     modEquipmentCount::ClearCountItems();
-    QString error;
-    if (!modEquipmentCount::CountByField(countColumn, breakdownColumn, &error)) {
-        Prompts::instance().MsgBox(QStringLiteral("Equipment count failed.") + fw::EndOfLine() + error);
-        return;
-    }
+    // A query the show refuses is in the debug log and counts nothing: the
+    // output is then shorter or empty, with nothing said.
+    modEquipmentCount::CountByField(countColumn, breakdownColumn);
     SetText(modEquipmentCount::BuildCountOutput());
 }
 

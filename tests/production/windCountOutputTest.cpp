@@ -6,6 +6,7 @@
 #include "common/diagnostics/DebugMenuItem.h"
 #include "db/SQLitePreparedStatement.h"
 #include "production/modEquipmentCount.h"
+#include "platform/runtime/DebugLog.h"
 #include "production/windCountOutput.h"
 #include "support/CaptionFit.h"
 #include "support/FilePermissions.h"
@@ -144,17 +145,19 @@ TEST_F(CountWindowTest, AUserColumnCountsByItsNameAtCountTime)
     EXPECT_EQ(renamed.textOutput()->toPlainText(), "1\t7\n\n1\t8\n\n");
 }
 
-TEST_F(CountWindowTest, AFailedCountSaysSoAndKeepsTheOutput)
+// A query the show refuses is logged and counts nothing; the user is not told.
+TEST_F(CountWindowTest, AFailedCountIsLoggedAndLeavesTheOutputEmpty)
 {
     fixture("Spot", "Truss 1", 20);
     choose(count->popmCount(), "Position");
     count->bevlCount()->click();
-    const QString before = count->textOutput()->toPlainText();
+    ASSERT_FALSE(count->textOutput()->toPlainText().isEmpty());
     sql("ALTER TABLE Fixtures RENAME COLUMN Position TO Place");
+    DebugLog::Capture log;
     count->bevlCount()->click();
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith("Equipment count failed.\n")) << prompts.messages().first().toStdString();
-    EXPECT_EQ(count->textOutput()->toPlainText(), before);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(count->textOutput()->toPlainText(), "");
+    EXPECT_FALSE(log.lines().filter("Position").isEmpty()) << log.lines().join('|').toStdString();
 }
 
 TEST_F(CountWindowTest, WithoutAShowCountSaysSoAndChangesNothing)
