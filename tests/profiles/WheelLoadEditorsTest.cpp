@@ -729,21 +729,24 @@ INSTANTIATE_TEST_SUITE_P(
                                      EXPECT_EQ(QImage::fromData(bytes).size(), QSize(50, 20));
                                  },
                                  {}},
-                      LayoutCase{"AFileThatIsNoPictureKeepsTheStoredOne",
+                      // A file gone changes nothing; one that gives no picture leaves none.
+                      LayoutCase{"AFileThatIsNoPictureLeavesNoPicture",
                                  {},
                                  true,
                                  [](dlogWheelLayout* d, ScriptedPrompts& p, const QString& folder) {
-                                     p.answerFile(writeFile(folder, "notes.jpg", "just some text"));
-                                     d->bevlWheelChoose->click();
-                                     EXPECT_TRUE(d->imgeWheel->HasImage());
                                      p.answerFile(folder + "/missing.jpg");
                                      d->bevlWheelChoose->click();
+                                     EXPECT_TRUE(d->imgeWheel->HasImage());
+                                     p.answerFile(writeFile(folder, "notes.jpg", "just some text"));
+                                     d->bevlWheelChoose->click();
+                                     EXPECT_FALSE(d->imgeWheel->HasImage());
                                      d->pushDone->click();
                                  },
                                  [](const QVariantMap& row, const QByteArray& stored, const QString&) {
-                                     EXPECT_EQ(row["Gobo_WheelImage1"].toByteArray(), stored);
+                                     EXPECT_TRUE(row["Gobo_WheelImage1"].toByteArray().isEmpty());
+                                     EXPECT_EQ(row["Gobo_PositionMask1"].toByteArray(), stored);
                                  },
-                                 {"The file could not be read as a picture."}},
+                                 {}},
                       LayoutCase{"ClearThenCancelWritesNothing",
                                  {{"Gobo_ClockwiseWheel1", true}},
                                  true,

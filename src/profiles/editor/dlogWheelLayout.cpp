@@ -226,7 +226,7 @@ void dlogWheelLayout::showMaskPreview()
                                                     imgeMask->height() - kWellMargin, true));
 }
 
-bool dlogWheelLayout::readPictureFile(const QString& path, FwPicture& picture)
+FwPicture dlogWheelLayout::readPictureFile(const QString& path)
 {
     QByteArray bytes;
     QImage image;
@@ -247,13 +247,10 @@ bool dlogWheelLayout::readPictureFile(const QString& path, FwPicture& picture)
         if (format == "jpeg" || format == "png")
             image = reader.read();
     }
-    if (image.isNull()) {
-        Prompts::instance().MsgBox(QStringLiteral("The file could not be read as a picture."));
-        return false;
-    }
+    if (image.isNull())
+        return {};
     // A JPEG keeps its own bytes; anything else is encoded once, as pictures are stored.
-    picture = format == "jpeg" ? FwPicture::fromBytes(bytes) : FwPicture::fromImage(image);
-    return true;
+    return format == "jpeg" ? FwPicture::fromBytes(bytes) : FwPicture::fromImage(image);
 }
 
 bool dlogWheelLayout::choosePicture(FwPicture& picture)
@@ -263,7 +260,8 @@ bool dlogWheelLayout::choosePicture(FwPicture& picture)
     const QString path = Prompts::instance().OpenFile(QString(), QString(), filters);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    return readPictureFile(path, picture);
+    picture = readPictureFile(path);
+    return true;
 }
 
 void dlogWheelLayout::bevlWheelChoose_Action()

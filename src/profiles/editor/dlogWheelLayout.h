@@ -80,9 +80,11 @@ private:
     void Event_Open();
     void showWheelPreview();
     void showMaskPreview();
-    // The picture of a file the user chose; false (after telling the user)
-    // when it is too large or is no JPEG or PNG picture.
-    static bool readPictureFile(const QString& path, FwPicture& picture);
+    // The picture of a file the user chose; none when it is too large or is no
+    // JPEG or PNG picture.
+    static FwPicture readPictureFile(const QString& path);
+    // False when no file was chosen; a chosen file that gives no picture
+    // leaves `picture` with none.
     static bool choosePicture(FwPicture& picture);
 
     QPointer<windProfileEdit> mEditor;
