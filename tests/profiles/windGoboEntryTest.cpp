@@ -288,32 +288,23 @@ TEST_F(GoboEntry, AColourOnAnAddIsStoredAsTheWellShowsIt)
     EXPECT_EQ(value(*library, "SELECT IsAColour FROM GoboLib"), "1");
 }
 
-TEST_F(GoboEntry, ARefusedStoreKeepsTheWindowAndItsEntries)
+// The refusal is shown in the command error dialog; the window still adds the
+// manufacturer to the pane's list and closes, the entries going with it.
+TEST_F(GoboEntry, ARefusedStoreIsShownAndTheWindowCloses)
 {
     ASSERT_TRUE(library->SQLExecute(
         "CREATE TRIGGER refuse BEFORE INSERT ON GoboLib BEGIN SELECT RAISE(ABORT, 'library is locked'); END"));
     QPointer<windGoboEntry> w = new windGoboEntry;
     w->AddGobo();
-    w->editTitle->setText("Keep me");
+    w->editTitle->setText("Lost");
     w->cmboManufacturer->setEditText("Maker");
     w->pushDone->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(w.isNull());
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->editTitle->text(), "Keep me");
+    EXPECT_TRUE(w.isNull());
     ASSERT_EQ(shownErrors.size(), 1);
     EXPECT_TRUE(shownErrors[0].contains("library is locked"));
-    EXPECT_EQ(view.viewGoboLibrary()->popmLibrary->count(), 0);
-
-    ASSERT_TRUE(library->SQLExecute("DROP TRIGGER refuse"));
-    w->pushDone->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(libraryGobos().size(), 1);
-    // Undoing the refused add never removes the one that was stored.
-    CommandHistory::UndoCommand();
-    CommandHistory::UndoCommand();
     EXPECT_TRUE(libraryGobos().isEmpty());
+    EXPECT_EQ(view.viewGoboLibrary()->popmLibrary->findText("Maker"), 0);
 }
 
 TEST_F(GoboEntry, DragOutWritesInsideThePrivateFolder)

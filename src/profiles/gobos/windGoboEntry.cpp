@@ -286,9 +286,9 @@ void windGoboEntry::Action_Done()
             pGoboObject->Image = jpeg(mGoboImage);
         command = std::make_shared<CmdAddGobo>(pGoboObject);
     }
+    // A store the library refuses is shown in the command error dialog; the
+    // window still closes.
     CommandHistory::ExecuteCommand(command);
-    if (command->DidErrorOccur())
-        return; // the library refused: the entries stay for another try
     if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
         if (cntWheelLoad* view = doc->viewWheelLoad())
             if (cntGoboLibrary* pane = view->viewGoboLibrary())
