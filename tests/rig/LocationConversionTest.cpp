@@ -162,26 +162,6 @@ TEST(LocationArithmetic, RotateByAngleWrapsOnlyAbove360)
     EXPECT_EQ(dlogConvertLocation::RotateByAngle(350, 20), 10);
 }
 
-TEST(LocationArithmetic, MoveAndRotateFieldsReadTheLocaleOrAPoint)
-{
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const struct {
-        const char* text;
-        bool ok;
-        double value;
-    } cases[] = {{"1,5", true, 1.5}, {"1.5", true, 1.5}, {" -2 ", true, -2},    {"", true, 0},      {"abc", false, 0},
-                 {"nan", false, 0},  {"inf", false, 0},  {"1.500,5", false, 0}, {"1e3", true, 1000}};
-    for (const auto& c : cases) {
-        double value = -99;
-        EXPECT_EQ(dlogConvertLocation::ReadNumber(QString::fromLatin1(c.text), value), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
-    }
-    QLocale::setDefault(previous);
-}
-
 // ---- The dialog on a show ----
 
 class LocationDialog : public RigShowTest {
@@ -353,30 +333,29 @@ TEST_F(LocationDialog, AnEmptySelectionIsToldOnce)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
-TEST_F(LocationDialog, MovesReadTheLocaleAndRefuseWhatIsNoNumber)
+// Each field is read with the locale's conversion and nothing is checked: the
+// leading number counts, text without one is 0, and no message is shown.
+TEST_F(LocationDialog, MovesReadTheLocaleAndTakeWhatIsNoNumberAsNothing)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    for (const char* text : {"1,5", "1.5"}) {
+    const struct {
+        const char* text;
+        double moved;
+    } cases[] = {{"1,5", 1.5}, {"1.5", 1}, {" -2", -2}, {"3 m", 3}, {"1e3", 1000}, {"abc", 0}, {"nan", 0}, {"", 0}};
+    for (const auto& c : cases) {
         selectRows({0}); // the refill after a change selects nothing
         const double before = x("F0");
         ASSERT_TRUE(open([&](dlogConvertLocation& d) {
             d.radoModify_Selected->setChecked(true);
-            moveX(d, QString::fromLatin1(text));
+            moveX(d, QString::fromLatin1(c.text));
+            EXPECT_FALSE(d.isVisible()) << c.text;
+            EXPECT_TRUE(d.mDialogConfirmed) << c.text;
         }));
-        EXPECT_EQ(x("F0"), before + 1.5) << text;
+        EXPECT_EQ(x("F0"), before + c.moved) << c.text;
     }
-    const double before = x("F0");
-    ASSERT_TRUE(open([&](dlogConvertLocation& d) {
-        moveX(d, QStringLiteral("abc"));
-        EXPECT_TRUE(d.isVisible()); // refused: the dialog stays open
-        EXPECT_FALSE(d.mDialogConfirmed);
-        d.pushCancel->click();
-    }));
     QLocale::setDefault(previous);
-    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Please enter a number in each move and rotate field.")});
-    EXPECT_EQ(x("F0"), before);
-    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Change Location/Rotation"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
 }
 
 } // namespace

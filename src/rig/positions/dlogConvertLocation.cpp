@@ -18,6 +18,7 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/widgets/PlacedWidget.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/text/FwText.h"
 #include "records/rig/CFixture.h"
 #include "rig/view/cntRigData.h"
 
@@ -25,11 +26,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <cmath>
 
 namespace {
 
@@ -163,49 +161,21 @@ void dlogConvertLocation::pushOK_Action() { Action_OK(); }
 
 void dlogConvertLocation::pushCancel_Action() { Action_Cancel(); }
 
-bool dlogConvertLocation::ReadNumber(const QString& text, double& value)
+void dlogConvertLocation::Action_OK()
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) {
-        value = 0;
-        return true;
-    }
-    // Group separators are refused: "1.5" under a comma locale must not read as 15.
-    for (QLocale locale : {QLocale(), QLocale::c()}) {
-        locale.setNumberOptions(QLocale::RejectGroupSeparator);
-        bool ok = false;
-        const double number = locale.toDouble(trimmed, &ok);
-        if (ok && std::isfinite(number)) {
-            value = number;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool dlogConvertLocation::Action_OK()
-{
-    QLineEdit* const fields[]
-        = {textMove_DeltaX, textMove_DeltaY, textMove_DeltaZ, textRotate_DeltaX, textRotate_DeltaY, textRotate_DeltaZ};
-    double numbers[6] = {};
-    for (int i = 0; i < 6; ++i)
-        if (!ReadNumber(fields[i]->text(), numbers[i])) {
-            Prompts::instance().MsgBox(QStringLiteral("Please enter a number in each move and rotate field."));
-            fields[i]->setFocus();
-            return false;
-        }
     mModifyLocationX = ckbxUnits_LocationX->isChecked();
     mModifyLocationY = ckbxUnits_LocationY->isChecked();
     mModifyLocationZ = ckbxUnits_LocationZ->isChecked();
     mModifySelected = radoModify_Selected->isChecked();
     mUnitsCurrent = popmUnits_Currently->currentText();
     mUnitsChangeTo = popmUnits_ChangeTo->currentText();
-    mDeltaLocX = numbers[0];
-    mDeltaLocY = numbers[1];
-    mDeltaLocZ = numbers[2];
-    mDeltaRotX = numbers[3];
-    mDeltaRotY = numbers[4];
-    mDeltaRotZ = numbers[5];
+    // The locale's conversion, unchecked: text without a leading number is 0.
+    mDeltaLocX = fw::CDbl(textMove_DeltaX->text());
+    mDeltaLocY = fw::CDbl(textMove_DeltaY->text());
+    mDeltaLocZ = fw::CDbl(textMove_DeltaZ->text());
+    mDeltaRotX = fw::CDbl(textRotate_DeltaX->text());
+    mDeltaRotY = fw::CDbl(textRotate_DeltaY->text());
+    mDeltaRotZ = fw::CDbl(textRotate_DeltaZ->text());
     mCoordinatesSwapXY = ckbxCoordinatesSwapXY->isChecked();
     mCoordinatesSwapXZ = ckbxCoordinatesSwapXZ->isChecked();
     mCoordinatesSwapYZ = ckbxCoordinatesSwapYZ->isChecked();
@@ -214,7 +184,6 @@ bool dlogConvertLocation::Action_OK()
     mCoordinatesReverseZ = ckbxCoordinatesReverseZ->isChecked();
     mDialogConfirmed = true;
     accept();
-    return true;
 }
 
 void dlogConvertLocation::Action_Cancel()

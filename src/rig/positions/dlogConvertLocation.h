@@ -35,9 +35,8 @@ public:
 
     void pushOK_Action();
     void pushCancel_Action();
-    // Reads every control into the settings; false (the message shown,
-    // nothing stored) when a move or rotate field holds no number.
-    bool Action_OK();
+    // Reads every control into the settings (nothing is checked) and closes.
+    void Action_OK();
     void Action_Cancel();
     // Applies the settings to the chosen fixtures as one command group; a
     // group that changed nothing is dropped.
@@ -45,10 +44,6 @@ public:
 
     bool ModifyFixture(CFixture* fixture) const { return ::ModifyFixture(*this, fixture); }
     static double RotateByAngle(double angle, double change) { return ::RotateByAngle(angle, change); }
-
-    // A move or rotate field's text as a number: the locale's form or the
-    // C form, an empty text 0; false for anything else, infinities and NaN.
-    static bool ReadNumber(const QString& text, double& value);
 
     bool mDialogConfirmed = false;
 
