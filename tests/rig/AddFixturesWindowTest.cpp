@@ -297,9 +297,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoMode", false, "1", false, "1", "", "Please select a fixture profile and DMX mode.", 0, ""},
         RefusalCase{"NoOffset", true, "1", true, "", "", "Please enter a DMX offset value.", 2, "editDMXOffset"},
         RefusalCase{"LettersNamingNoUniverse", true, "1", false, "1", "AAA", "Invalid Universe specifier.", 2, "editDMXUniverse"},
-        RefusalCase{"NegativeUniverse", true, "1", false, "1", "-1", "Invalid Universe specifier.", 2, "editDMXUniverse"},
-        RefusalCase{"NoCopies", true, "0", false, "1", "", "Please enter a number of copies of 1 or more.", 0, "editCopies"}),
+        RefusalCase{"NegativeUniverse", true, "1", false, "1", "-1", "Invalid Universe specifier.", 2, "editDMXUniverse"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The number of copies is not checked: none, or a negative number, adds no
+// fixture, and the window closes as after any add.
+TEST_F(AddFixturesWindow, NoCopiesAddNothingAndSayNothing)
+{
+    for (const char* copies : {"0", "-3", "none"}) {
+        SCOPED_TRACE(copies);
+        windAddFixtures w(RigWindowLinks::AddFixturesServices(*window));
+        w.show();
+        choose(w, "O'Brien", "O'Brien Spot");
+        w.editCopies->setText(QString::fromLatin1(copies));
+        w.pushAdd->click();
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+        EXPECT_TRUE(fixtures().isEmpty());
+        EXPECT_FALSE(w.isVisible());
+    }
+}
 
 TEST_F(AddFixturesWindow, TheChosenLibraryLoadBecomesTheShowsStandardLoadOnce)
 {

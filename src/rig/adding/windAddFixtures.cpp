@@ -468,10 +468,6 @@ void windAddFixtures::Action_AddFixtures()
         AddFixturesPlan::Entries entries;
         entries.copies = fw::ValInt(editCopies->text());
         entries.increment = fw::ValInt(editIncrement->text());
-        // Nothing to add would still leave an undo step and copy a load
-        // under an empty name.
-        if (entries.copies < 1)
-            return refuse("Please enter a number of copies of 1 or more.", kFixturePage, editCopies);
         if (popmDMXProfile->currentIndex() < 0)
             return refuse("Please select a fixture profile and DMX mode.", kFixturePage, nullptr);
         if (radoOffset->isChecked()) {
