@@ -1281,7 +1281,7 @@ void windMain::Menu_EditClearChangedFieldFlags()
     d.cancelVisible = true;
     d.alternateVisible = false;
     d.message = QStringLiteral("Are you sure you want to clear the changed field flags ? ");
-    d.explanation = QStringLiteral("You will not be able to undo this action. ");
+    d.explanation = QStringLiteral("You will not be unable to undo this action. ");
     d.parent = this;
     if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
         return;

@@ -219,7 +219,7 @@ bool ReportTemplateStore::DeleteTemplate(const QString& uuid, const QString& nam
     question.cancelVisible = true;
     question.alternateVisible = false;
     question.message = DeleteQuestion(name);
-    question.explanation = QStringLiteral("You will not be able to undo this action. ");
+    question.explanation = QStringLiteral("You will not be unable to undo this action. ");
     if (prompts().ShowDialog(question) != Prompts::Button::Action)
         return false;
 

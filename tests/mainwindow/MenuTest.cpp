@@ -361,7 +361,7 @@ TEST_F(Menus, ClearingChangedFieldFlagsAsksFirst)
     window->Menu_EditClearChangedFieldFlags();
     const Prompts::Dialog d = prompts.lastDialog();
     EXPECT_EQ(d.message, QStringLiteral("Are you sure you want to clear the changed field flags ? "));
-    EXPECT_EQ(d.explanation, QStringLiteral("You will not be able to undo this action. "));
+    EXPECT_EQ(d.explanation, QStringLiteral("You will not be unable to undo this action. "));
     EXPECT_EQ(d.actionCaption, QStringLiteral("Clear"));
     EXPECT_TRUE(d.cancelVisible);
     EXPECT_FALSE(d.alternateVisible);

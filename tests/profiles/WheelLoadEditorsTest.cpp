@@ -323,7 +323,7 @@ TEST_F(WheelLoadEditorsTest, DeletingTheStoredDefaultAsksFirstAndDoneThenStoresN
     });
     const Prompts::Dialog asked = prompts.lastDialog();
     EXPECT_EQ(prompts.messages(), QStringList(2, QStringLiteral("Are you sure you want to Delete the Gobo load\nAlt ?")));
-    EXPECT_EQ(asked.explanation, QStringLiteral("You will not be able to undo this action. "));
+    EXPECT_EQ(asked.explanation, QStringLiteral("You will not be unable to undo this action. "));
     EXPECT_EQ(asked.actionCaption, QStringLiteral("Delete"));
     EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
     EXPECT_TRUE(asked.cancelVisible);

@@ -491,7 +491,7 @@ TEST_F(ProfileEditorTest, OptionsAddedBeforeTheNameAreListedAndDeletingAsksFirst
     EXPECT_EQ(optionNames(), (QStringList{"Fan Mode", "Address Offset"}));
     const Prompts::Dialog asked = prompts.lastDialog();
     EXPECT_EQ(asked.message, QStringLiteral("Are you sure you want to Delete the Option\nFan Mode ?"));
-    EXPECT_EQ(asked.explanation, QStringLiteral("You will not be able to undo this action. "));
+    EXPECT_EQ(asked.explanation, QStringLiteral("You will not be unable to undo this action. "));
     EXPECT_EQ(asked.actionCaption, QStringLiteral("Delete"));
     EXPECT_TRUE(asked.cancelVisible);
     EXPECT_FALSE(asked.alternateVisible);

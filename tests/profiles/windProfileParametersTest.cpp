@@ -158,7 +158,7 @@ const ParameterCase kCases[] = {
          EXPECT_FALSE(d->ListChanged());
          const Prompts::Dialog asked = prompts.lastDialog();
          EXPECT_EQ(asked.message, QStringLiteral("Are you sure you want to Copy from\nBasic ?"));
-         EXPECT_EQ(asked.explanation, QStringLiteral("You will not be able to undo this action. "));
+         EXPECT_EQ(asked.explanation, QStringLiteral("You will not be unable to undo this action. "));
          EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
          EXPECT_TRUE(asked.cancelVisible);
          prompts.answerDialog(Prompts::Button::Action);

@@ -302,7 +302,7 @@ TEST_F(ConsoleLibraryWindows, DeleteAsksWithTheNameAndOnlyDeleteRemovesTheRow)
     w->bevlDelete_Action();
     EXPECT_EQ(prompts.lastDialog().message, "Are you sure you want to Delete the console\nO'Neil's Desk ?");
     EXPECT_EQ(prompts.lastDialog().actionCaption, "Delete");
-    EXPECT_EQ(prompts.lastDialog().explanation, "You will not be able to undo this action. ");
+    EXPECT_EQ(prompts.lastDialog().explanation, "You will not be unable to undo this action. ");
     EXPECT_EQ(Count(), 1);
 
     ASSERT_TRUE(control->SQLExecute("PRAGMA query_only = ON"));

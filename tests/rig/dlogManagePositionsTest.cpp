@@ -230,7 +230,7 @@ TEST_F(PositionsDialog, AddInsertsANewPositionBelowTheSelectionAndRemoveAsksFirs
     list().ListIndex(2); // Boom
     prompts.answerDialog(Prompts::Button::Action);
     dialog->UserActionDispatch(QStringLiteral("User Remove Position"));
-    EXPECT_EQ(prompts.lastDialog().explanation, QStringLiteral("You will not be able to undo this action. "));
+    EXPECT_EQ(prompts.lastDialog().explanation, QStringLiteral("You will not be unable to undo this action. "));
     EXPECT_EQ(prompts.messages().last(), QStringLiteral("Are you sure you want to Delete the Position ? \nBoom"));
     ASSERT_EQ(list().ListCount(), 3);
     commit();

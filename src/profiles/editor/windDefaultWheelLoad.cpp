@@ -230,7 +230,7 @@ void windDefaultWheelLoad::Action_DeleteLoad()
     question.icon = Prompts::Icon::Caution;
     question.message = QStringLiteral("Are you sure you want to Delete the Gobo load") + fw::EndOfLine()
                        + mLoadArray[p]->WheelLoad_Name + " ?";
-    question.explanation = QStringLiteral("You will not be able to undo this action. ");
+    question.explanation = QStringLiteral("You will not be unable to undo this action. ");
     question.actionCaption = QStringLiteral("Delete");
     question.cancelVisible = true;
     question.alternateVisible = false;

@@ -1413,7 +1413,7 @@ void windProfileEdit::Action_DeleteOption()
     d.icon = Prompts::Icon::Caution;
     d.message = QStringLiteral("Are you sure you want to Delete the Option") + fw::EndOfLine() + mOptionArray[index].Option_Name
                 + QStringLiteral(" ?");
-    d.explanation = QStringLiteral("You will not be able to undo this action. ");
+    d.explanation = QStringLiteral("You will not be unable to undo this action. ");
     d.actionCaption = QStringLiteral("Delete");
     d.cancelVisible = true;
     d.alternateVisible = false;

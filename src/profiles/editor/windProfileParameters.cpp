@@ -230,7 +230,7 @@ void windProfileParameters::Action_CopyMode()
     ask.icon = Prompts::Icon::Caution;
     ask.message
         = QStringLiteral("Are you sure you want to Copy from") + QChar('\n') + popmCopyMode->currentText() + QStringLiteral(" ?");
-    ask.explanation = QStringLiteral("You will not be able to undo this action. ");
+    ask.explanation = QStringLiteral("You will not be unable to undo this action. ");
     ask.actionCaption = QStringLiteral("OK");
     ask.cancelVisible = true;
     if (Prompts::instance().ShowDialog(ask) != Prompts::Button::Action)

@@ -177,7 +177,7 @@ void windConsoleProfiles::bevlDelete_Action()
     d.icon = Prompts::Icon::Caution;
     d.message = QStringLiteral("Are you sure you want to Delete the console") + QChar('\n')
                 + rs->FieldText(QStringLiteral("Name")) + QStringLiteral(" ?");
-    d.explanation = QStringLiteral("You will not be able to undo this action. ");
+    d.explanation = QStringLiteral("You will not be unable to undo this action. ");
     d.actionCaption = QStringLiteral("Delete");
     d.cancelVisible = true;
     d.alternateVisible = false;

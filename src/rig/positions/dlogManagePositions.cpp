@@ -493,7 +493,7 @@ void dlogManagePositions::Action_RemovePosition()
     ask.icon = Prompts::Icon::Caution;
     ask.message
         = QStringLiteral("Are you sure you want to Delete the Position ? ") + fw::EndOfLine() + listPositions->Cell(row, 0);
-    ask.explanation = QStringLiteral("You will not be able to undo this action. ");
+    ask.explanation = QStringLiteral("You will not be unable to undo this action. ");
     ask.actionCaption = QStringLiteral("Remove");
     ask.cancelVisible = true;
     if (Prompts::instance().ShowDialog(ask) != Prompts::Button::Action)
@@ -695,7 +695,7 @@ void dlogManagePositions::WinAction_RemoveAdditionalTrim()
     Prompts::Dialog ask;
     ask.icon = Prompts::Icon::Caution;
     ask.message = QStringLiteral("Are you sure you want to Delete the Trim ? ") + fw::EndOfLine() + listTrims->Cell(row, 0);
-    ask.explanation = QStringLiteral("You will not be able to undo this action. ");
+    ask.explanation = QStringLiteral("You will not be unable to undo this action. ");
     ask.actionCaption = QStringLiteral("Remove");
     ask.cancelVisible = true;
     if (Prompts::instance().ShowDialog(ask) != Prompts::Button::Action)

@@ -222,7 +222,7 @@ TEST_F(StoreTest, DeleteAsksFirstAndRemovesOnlyThatRow)
     EXPECT_EQ(changes, 0);
     const Prompts::Dialog question = prompts.lastDialog();
     EXPECT_EQ(question.message, "Are you sure you want to Delete from the show the Report Template ? \nRig");
-    EXPECT_EQ(question.explanation, "You will not be able to undo this action. ");
+    EXPECT_EQ(question.explanation, "You will not be unable to undo this action. ");
     EXPECT_EQ(question.actionCaption, "Delete");
     EXPECT_TRUE(question.cancelVisible);
     EXPECT_FALSE(question.alternateVisible);
