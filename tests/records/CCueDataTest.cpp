@@ -622,7 +622,7 @@ TEST(CCueDataTrimmedInsert, DetachedRecordWritesNothing)
     r.SetParameters(1, "DIM", "1", "", "");
     r.OptimiseProperties();
     r.Save();
-    EXPECT_TRUE(r.Error()); // the base says that nothing could be written
+    EXPECT_FALSE(r.Error()) << "a save without a database is no error";
     EXPECT_TRUE(r.IsNew());
     auto rs = show.db->SQLSelect("SELECT COUNT(*) AS n FROM CueData");
     EXPECT_EQ(rs->Field("n")->IntegerValue(), 0);

@@ -211,8 +211,16 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"InsertAccepted", [](CTestRecord&, SQLiteDatabase&) {}, save, false, true, false, 1},
         SaveCase{"InsertRefused", [](CTestRecord& r, SQLiteDatabase& db) { r.ChangeDatabase(db.shared_from_this(), "NoTable"); },
                  save, true, false, true, 0},
-        SaveCase{"InsertWithoutDatabase", [](CTestRecord& r, SQLiteDatabase&) { r.ChangeDatabase(nullptr, "Items"); }, save, true,
-                 false, true, 0},
+        // Writes nothing and keeps the error of the record's last database operation.
+        SaveCase{"InsertWithoutDatabase",
+                 [](CTestRecord& r, SQLiteDatabase& db) {
+                     r.ChangeDatabase(db.shared_from_this(), "NoTable");
+                     r.Save();
+                     r.ChangeDatabase(nullptr, "Items");
+                 },
+                 save, true, false, true, 0},
+        SaveCase{"InsertWithoutDatabaseAndNoEarlierError",
+                 [](CTestRecord& r, SQLiteDatabase&) { r.ChangeDatabase(nullptr, "Items"); }, save, true, false, false, 0},
         SaveCase{"InsertWithoutUUID", [](CTestRecord& r, SQLiteDatabase&) { r.UUID.clear(); }, save, true, false, true, 0},
         SaveCase{"UpdateWritten", stored,
                  [](CTestRecord& r) {

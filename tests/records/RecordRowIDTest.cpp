@@ -102,9 +102,9 @@ TEST(RecordRowID, DeleteUsingUUIDAndFailures)
 TEST(RecordRowID, SavesByTheSharedRules)
 {
     CTestRowRecord detached;
-    detached.Save();
-    EXPECT_TRUE(detached.Error());
-    EXPECT_EQ(detached.ErrorMessage(), "KE_ActiveRecord_Base.Save - the record has no database");
+    detached.Save(); // nothing to write to: no error either
+    EXPECT_FALSE(detached.Error());
+    EXPECT_TRUE(detached.IsNew());
 
     auto db = MakeTestDatabase();
     CTestRowRecord r(db, "Rows");

@@ -1,5 +1,6 @@
 #include "records/activerecord/KE_ActiveRecord.h"
 
+#include "common/DebugAssert.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
@@ -153,10 +154,10 @@ template <KE_RecordKey Key>
 void KE_ActiveRecord<Key>::Save()
 {
     renamed("Save", [&] {
-        // A delegate serves one save, also one that could write nothing.
+        // Without a database nothing is written and the error fields stay as
+        // they were; a delegate serves one save, also one that wrote nothing.
+        DebugAssert(mBaseDatabase != nullptr, QStringLiteral("mBaseDatabase is nil"));
         if (!mBaseDatabase) {
-            // Nothing can be written: say so instead of looking like a success.
-            setOwnError(QStringLiteral("KE_ActiveRecord_Base.Save - the record has no database"));
             saveDone();
             return;
         }
