@@ -321,9 +321,10 @@ TEST_F(WindMainPatch, APositionThatCannotBeWrittenLeavesTheTableAsItWas)
     storedPosition("POS2", "Boom", 1);
     window->BuildPositionsArray();
     const QStringList before = storedPositions();
+    sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Positions WHEN NEW.PositionName = 'Refused' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     auto broken = std::make_shared<CPosition>(window->ShowDB(), QStringLiteral("Positions"));
-    broken->PositionName = QStringLiteral("No key");
-    broken->UUID.clear();
+    broken->PositionName = QStringLiteral("Refused");
     window->mPositionsArray().push_back(broken);
     window->SavePositionsArray();
     EXPECT_EQ(storedPositions(), before);

@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                  save, true, false, true, 0},
         SaveCase{"InsertWithoutDatabaseAndNoEarlierError",
                  [](CTestRecord& r, SQLiteDatabase&) { r.ChangeDatabase(nullptr, "Items"); }, save, true, false, false, 0},
-        SaveCase{"InsertWithoutUUID", [](CTestRecord& r, SQLiteDatabase&) { r.UUID.clear(); }, save, true, false, true, 0},
+        SaveCase{"InsertWithoutUUID", [](CTestRecord& r, SQLiteDatabase&) { r.UUID.clear(); }, save, false, true, false, 1},
         SaveCase{"UpdateWritten", stored,
                  [](CTestRecord& r) {
                      r.Title = "second";
@@ -271,6 +271,29 @@ INSTANTIATE_TEST_SUITE_P(
                      r.Delete();
                  },
                  save, false, true, false, 1}));
+
+// The insert writes the UUID property as it stands, the empty text included, and
+// never looks at the key or makes one.
+TEST(RecordBase, InsertWritesTheUUIDPropertyAsItStands)
+{
+    auto db = MakeTestDatabase();
+    CTestRecord blank(db, "Items");
+    blank.UUID.clear();
+    CTestRecord other(db, "Items");
+    const QString key = other.GetUUID();
+    other.UUID = "PROPERTY";
+    for (CTestRecord* r : {&blank, &other}) {
+        r->Save();
+        ASSERT_FALSE(r->Error()) << r->ErrorMessage().toStdString();
+        EXPECT_FALSE(r->IsNew());
+    }
+    EXPECT_EQ(other.GetUUID(), key);
+    auto rs = db->SQLSelect("SELECT typeof(UUID), UUID FROM Items ORDER BY rowID");
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), "text");
+    EXPECT_EQ(rs->IdxField(2)->StringValue(), "");
+    rs->MoveNext();
+    EXPECT_EQ(rs->IdxField(2)->StringValue(), "PROPERTY");
+}
 
 TEST(RecordBase, RefusedDeleteLeavesTheRecordStored)
 {

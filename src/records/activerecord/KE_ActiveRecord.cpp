@@ -177,7 +177,7 @@ template <KE_RecordKey Key>
 void KE_ActiveRecord<Key>::InsertRecord()
 {
     renamed("InsertRecord", [&] {
-        if (!mBaseDatabase || !insertAllowed())
+        if (!mBaseDatabase)
             return;
         const bool ok = insertStoredFields(*mBaseDatabase, mBaseDatabaseTable, insertDelegate());
         copyErrorState();

@@ -66,8 +66,6 @@ protected:
 
     // Steps the UUID-keyed base adds to the shared ones; the row-keyed base has none.
     virtual void rowLoaded() {}
-    // False (with the reason set as the error) when the record must not be inserted.
-    virtual bool insertAllowed() { return true; }
     virtual const OptimisePropertiesDelegate* insertDelegate() const { return nullptr; }
     virtual void saveDone() {}
 

@@ -143,17 +143,6 @@ void KE_ActiveRecord_Base::InstallDelegate(OptimisePropertiesDelegate delegate)
     mBaseOptimisePropertyDelegate = std::move(delegate);
 }
 
-bool KE_ActiveRecord_Base::insertAllowed()
-{
-    const KE_FieldInfo* uuidField = FieldTable().UUIDField();
-    if (uuidField && uuidField->text(*this).isEmpty()) {
-        // A row without its key could never be found again.
-        setOwnError(QStringLiteral("KE_ActiveRecord_Base.Save - the record has no UUID"));
-        return false;
-    }
-    return true;
-}
-
 void KE_ActiveRecord_Base::LoadFromRecordSet(RecordSet* rs)
 {
     renamed("LoadFromRecordSet", [&] {

@@ -63,7 +63,6 @@ protected:
     }
 
     void rowLoaded() override { SetUUIDFromClass(); }
-    bool insertAllowed() override;
     const OptimisePropertiesDelegate* insertDelegate() const override
     {
         return mBaseOptimisePropertyDelegate ? &mBaseOptimisePropertyDelegate.get() : nullptr;
