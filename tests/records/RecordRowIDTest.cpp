@@ -121,10 +121,19 @@ TEST(RecordRowID, SavesByTheSharedRules)
 
     ASSERT_TRUE(db->SQLExecute("ALTER TABLE Rows RENAME TO Gone"));
     r.Name = "C";
-    r.Save(); // the lookup fails: nothing is written, and the failure is kept
+    r.Save(); // the lookup fails, and so does the insert that follows: its error is kept
     EXPECT_TRUE(r.Error());
+    EXPECT_EQ(r.ErrorMessage(), "no such table: Rows");
     EXPECT_FALSE(r.IsNew());
     EXPECT_EQ(db->SQLSelect("SELECT Name FROM Gone")->IdxField(1)->StringValue(), "B");
+
+    // A table without row ids refuses the lookup but takes the insert.
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE Rows (Name varchar PRIMARY KEY, Number integer, Photo binary, UUID varchar) "
+                               "WITHOUT ROWID"));
+    r.Name = "D";
+    r.Save();
+    EXPECT_FALSE(r.Error()) << r.ErrorMessage().toStdString();
+    EXPECT_EQ(db->SQLSelect("SELECT Name FROM Rows")->IdxField(1)->StringValue(), "D");
 
     r.ChangeDatabase(db, "Gone");
     EXPECT_TRUE(r.IsNew());

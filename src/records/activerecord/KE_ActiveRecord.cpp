@@ -199,13 +199,10 @@ void KE_ActiveRecord<Key>::UpdateRecord()
                 setOwnError(QStringLiteral("KE_ActiveRecord_Base.Save - the record has no UUID"));
             return;
         }
+        // No row found, also when the lookup itself failed: the insert runs, and
+        // its outcome is what the record reports.
         auto rs = selectByKey();
-        if (!rs) {
-            // The lookup itself failed: writing anything now could duplicate the row.
-            copyErrorState();
-            return;
-        }
-        if (rs->RecordCount() < 1) {
+        if (!rs || rs->RecordCount() < 1) {
             InsertRecord();
             return;
         }
