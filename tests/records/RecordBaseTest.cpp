@@ -455,30 +455,24 @@ TEST(RecordBase, DelegateTrimsOneInsertAndCloneDoesNotCarryIt)
     EXPECT_EQ(rowCount(db, "Count = 5"), 2);
 }
 
-// A save that can write nothing, for want of a database or because the record
-// reads an attached one, still uses up its delegate: the next insert is whole.
+// A save that can write nothing, for want of a database, still uses up its
+// delegate: the next insert is whole.
 TEST(RecordBase, ADelegateIsUsedUpAlsoByASaveThatWritesNothing)
 {
     auto db = MakeTestDatabase();
-    ASSERT_TRUE(db->SQLExecute("ATTACH DATABASE ':memory:' AS other"));
-    for (const bool attached : {false, true}) {
-        SCOPED_TRACE(attached ? "reads an attached database" : "no database");
-        CTestRecord r;
-        if (attached)
-            r.ChangeDatabase(db, QStringLiteral("other"), QStringLiteral("Items"));
-        r.Count = 5;
-        int calls = 0;
-        r.InstallDelegate([&calls](std::vector<const KE_FieldInfo*>& fields) {
-            ++calls;
-            std::erase_if(fields, [](const KE_FieldInfo* f) { return f->name == QLatin1String("Count"); });
-        });
-        r.Save();
-        EXPECT_TRUE(r.IsNew());
-        r.ChangeDatabase(db, QStringLiteral("Items"));
-        r.Save();
-        EXPECT_EQ(calls, 0);
-        EXPECT_EQ(rowCount(db, "Count = 5"), attached ? 2 : 1);
-    }
+    CTestRecord r;
+    r.Count = 5;
+    int calls = 0;
+    r.InstallDelegate([&calls](std::vector<const KE_FieldInfo*>& fields) {
+        ++calls;
+        std::erase_if(fields, [](const KE_FieldInfo* f) { return f->name == QLatin1String("Count"); });
+    });
+    r.Save();
+    EXPECT_TRUE(r.IsNew());
+    r.ChangeDatabase(db, QStringLiteral("Items"));
+    r.Save();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(rowCount(db, "Count = 5"), 1);
 }
 
 // Trimmed inserts one after another: each goes to its own table with its own list,

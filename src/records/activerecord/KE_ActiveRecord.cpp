@@ -81,16 +81,6 @@ QString KE_ActiveRecord<Key>::quotedTable() const
 }
 
 template <KE_RecordKey Key>
-bool KE_ActiveRecord<Key>::writable(const char* op)
-{
-    if (mBaseDatabaseSchema.name().isEmpty())
-        return true;
-    setOwnError(QStringLiteral("KE_ActiveRecord_Base.") + QString::fromLatin1(op)
-                + QStringLiteral(" - the record reads the attached database ") + mBaseDatabaseSchema.name());
-    return false;
-}
-
-template <KE_RecordKey Key>
 void KE_ActiveRecord<Key>::copyErrorState()
 {
     mBaseError = mBaseDatabase->Error();
@@ -158,10 +148,6 @@ void KE_ActiveRecord<Key>::Save()
         // they were; a delegate serves one save, also one that wrote nothing.
         DebugAssert(mBaseDatabase != nullptr, QStringLiteral("mBaseDatabase is nil"));
         if (!mBaseDatabase) {
-            saveDone();
-            return;
-        }
-        if (!writable("Save")) {
             saveDone();
             return;
         }
@@ -243,7 +229,7 @@ template <KE_RecordKey Key>
 void KE_ActiveRecord<Key>::Delete()
 {
     renamed("Delete", [&] {
-        if (!hasStoredKey() || !writable("Delete"))
+        if (!hasStoredKey())
             return;
         auto rs = selectByKey();
         if (!rs) {

@@ -44,9 +44,8 @@ public:
     virtual void SetRowID(int64_t rowID);
     virtual void ChangeDatabase(std::shared_ptr<SQLiteDatabase> database, const QString& table);
     // The same for a table of a database attached to the connection as `schema`
-    // (empty: the main one). Such a record only reads: Save and Delete set an
-    // error instead, because a row written back would land in the main
-    // database's table of that name.
+    // (empty: the main one): its row is looked up there. Its one user reads with
+    // it and moves the record to the show before saving it.
     void ChangeDatabase(std::shared_ptr<SQLiteDatabase> database, const QString& schema, const QString& table);
 
     const std::shared_ptr<SQLiteDatabase>& Database() const { return mBaseDatabase; }
@@ -90,8 +89,6 @@ protected:
     bool hasStoredKey() const;
     // The table as statements name it: quoted, and after its quoted schema when it has one.
     QString quotedTable() const;
-    // False (with the error set) for a record that reads an attached database.
-    bool writable(const char* op);
 
     int64_t mBaseRowID = -1;
     KE_TableName mBaseDatabaseTable;
