@@ -325,6 +325,36 @@ TEST(CWheelLoad, NewLoadSavesAndLeavesTheLockColumnAlone)
     EXPECT_EQ(RigRecordRoundTrip::Column(doc.db, "SELECT GoboLoad_Wh1_Pos3_ID" + where).toString(), "77001");
 }
 
+// A position holding nothing is stored as empty texts, on the insert and on the
+// update alike, in both show tables.
+TEST(CWheelLoad, EveryPositionColumnIsWrittenAndNothingIsAnEmptyText)
+{
+    for (const char* table : {"WheelLoad", "Profile_WheelLoad"}) {
+        SCOPED_TRACE(table);
+        TestShowDocument doc;
+        CWheelLoad load(doc.db, table);
+        load.SetGoboManufacturer("Rosco", 2, 1);
+        load.SetColourTitle("Red", 32, 3);
+        QStringList columns;
+        for (const auto& f : CWheelLoad::Fields().Fields())
+            if (f.isSlot())
+                columns << f.name;
+        const QString where = QStringLiteral(" FROM ") + table + " WHERE UUID = '" + load.GetUUID() + "'";
+        const QString nulls = "SELECT (" + columns.join(" IS NULL) + (") + " IS NULL)" + where;
+        const QString empties = "SELECT (" + columns.join(" = '') + (") + " = '')" + where;
+        auto expectStored = [&](qsizetype held) {
+            ASSERT_FALSE(load.Error()) << load.ErrorMessage().toStdString();
+            EXPECT_EQ(RigRecordRoundTrip::Column(doc.db, nulls).toLongLong(), 0);
+            EXPECT_EQ(RigRecordRoundTrip::Column(doc.db, empties).toLongLong(), columns.size() - held);
+        };
+        load.Save(); // insert
+        expectStored(2);
+        load.SetGoboManufacturer("", 2, 1);
+        load.Save(); // update
+        expectStored(1);
+    }
+}
+
 TEST(CWheelLoad, CopyToTheShowAndCloneUpdate)
 {
     TestShowDocument doc;

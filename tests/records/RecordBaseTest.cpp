@@ -146,12 +146,16 @@ TEST(RecordBase, AllKindsRoundTripThroughSaveAndLoad)
     EXPECT_EQ(back.PartmBaseName, "");
     EXPECT_EQ(back.Slots, r.Slots);
 
-    // Pictures are blobs; unused slots are NULL, not empty values.
-    auto rs = db->SQLSelect("SELECT typeof(Photo), typeof(SlotName1), typeof(SlotName2), Flag FROM Items");
+    // Pictures are blobs; every slot column is written, an unused slot with the
+    // empty value of its column's kind, not NULL.
+    auto rs = db->SQLSelect("SELECT typeof(Photo), typeof(SlotName2), Flag, quote(SlotName1), quote(SlotLevel1), "
+                            "quote(SlotActive3) FROM Items");
     EXPECT_EQ(rs->IdxField(1)->StringValue(), "blob");
-    EXPECT_EQ(rs->IdxField(2)->StringValue(), "null");
-    EXPECT_EQ(rs->IdxField(3)->StringValue(), "text");
-    EXPECT_EQ(rs->IdxField(4)->StringValue(), "1");
+    EXPECT_EQ(rs->IdxField(2)->StringValue(), "text");
+    EXPECT_EQ(rs->IdxField(3)->StringValue(), "1");
+    EXPECT_EQ(rs->IdxField(4)->StringValue(), "''");
+    EXPECT_EQ(rs->IdxField(5)->StringValue(), "0");
+    EXPECT_EQ(rs->IdxField(6)->StringValue(), "0");
 
     // An update writes every stored field, a dropped slot included.
     back.Title = "changed";
@@ -164,9 +168,10 @@ TEST(RecordBase, AllKindsRoundTripThroughSaveAndLoad)
     EXPECT_EQ(again.Title, "changed");
     EXPECT_EQ(again.Slots.SlotCount(), 0);
     EXPECT_TRUE(again.Photo.isNull());
-    auto typ = db->SQLSelect("SELECT typeof(Photo), length(Photo) FROM Items");
+    auto typ = db->SQLSelect("SELECT typeof(Photo), length(Photo), quote(SlotName2) FROM Items");
     EXPECT_EQ(typ->IdxField(1)->StringValue(), "blob"); // no picture: empty, not NULL
     EXPECT_EQ(typ->IdxField(2)->IntegerValue(), 0);
+    EXPECT_EQ(typ->IdxField(3)->StringValue(), "''");
 }
 
 // How each save or delete moves the record's state.

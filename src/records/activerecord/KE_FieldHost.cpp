@@ -21,8 +21,15 @@ void bindValue(SQLiteBinder& b, int i, const KE_FieldHost& host, const BoundFiel
 {
     const KE_FieldInfo& f = *bf.field;
     if (f.isSlot() && !bf.slotData) {
-        b.Null(i); // an unused slot has no value at all
-        return;
+        // A slot the record holds nothing in is written as its kind's empty value.
+        switch (f.kind) {
+        case KE_FieldKind::String: b.Text(i, QString()); return;
+        case KE_FieldKind::Int32:
+        case KE_FieldKind::Int64: b.Integer(i, 0); return;
+        case KE_FieldKind::Double: b.Double(i, 0.0); return;
+        case KE_FieldKind::Boolean: b.Boolean(i, false); return;
+        case KE_FieldKind::Picture: b.Blob(i, QByteArray()); return;
+        }
     }
     const char* d = bf.slotData ? bf.slotData + f.slotOffset : nullptr;
     switch (f.kind) {
@@ -35,6 +42,23 @@ void bindValue(SQLiteBinder& b, int i, const KE_FieldHost& host, const BoundFiel
         // No picture is an empty value, never NULL; bytes always go as a blob.
         b.Blob(i, (d ? *reinterpret_cast<const FwPicture*>(d) : f.picture(host)).bytes());
         return;
+    }
+}
+
+// Every stored field of the record in table order, a slot's with the slot's data.
+void collectStoredFields(const KE_FieldHost& host, std::vector<BoundField>& fields)
+{
+    const KE_FieldTable& t = host.FieldTable();
+    fields.reserve(t.Fields().size());
+    for (const auto& f : t.Fields()) {
+        if (!f.stored)
+            continue;
+        const char* data = nullptr;
+        if (f.isSlot()) {
+            const KE_SlotFamilyBase& fam = f.access->get(const_cast<KE_FieldHost&>(host), f.access->member);
+            data = static_cast<const char*>(fam.findData(f.slot));
+        }
+        fields.push_back({&f, data});
     }
 }
 
@@ -207,27 +231,11 @@ bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, 
             last.key = key;
         }
     } else {
+        // Every stored field, each slot column included: one statement per table,
+        // whose key no trimmed list gives.
         startKey();
-        // Plain fields, then each family's used slots: the statement is keyed by which
-        // slots are used, so building and hashing the SQL text happens once per shape.
-        for (int i : t.PlainStored())
-            fields.push_back({&t.Fields()[size_t(i)], nullptr});
-        for (int fi = 0; fi < t.FamilyCount(); ++fi) {
-            const KE_FamilyAccess& access = t.Family(fi);
-            const KE_SlotFamilyBase& fam = access.get(*this, access.member);
-            key.append("\xff\xff", 2);
-            for (int s = 0; s < fam.SlotCount(); ++s) {
-                const int slot = fam.SlotAt(s);
-                const auto& cols = t.SlotFields(fi, slot);
-                if (cols.empty())
-                    continue;
-                const char* data = static_cast<const char*>(fam.DataAt(s));
-                for (int c : cols)
-                    fields.push_back({&t.Fields()[size_t(c)], data});
-                const uint16_t n = uint16_t(slot - access.from);
-                key.append(reinterpret_cast<const char*>(&n), sizeof n);
-            }
-        }
+        key.append("\xff\xff", 2);
+        collectStoredFields(*this, fields);
     }
 
     auto stmt = db.PrepareKeyed(key, [&] {
@@ -257,17 +265,7 @@ bool KE_FieldHost::updateStoredFields(SQLiteDatabase& db, const QString& table, 
 {
     const KE_FieldTable& t = FieldTable();
     std::vector<BoundField> fields;
-    fields.reserve(t.Fields().size());
-    for (const auto& f : t.Fields()) {
-        if (!f.stored)
-            continue;
-        const char* data = nullptr;
-        if (f.isSlot()) {
-            const KE_SlotFamilyBase& fam = f.access->get(*this, f.access->member);
-            data = static_cast<const char*>(fam.findData(f.slot));
-        }
-        fields.push_back({&f, data});
-    }
+    collectStoredFields(*this, fields);
     QByteArray cacheKey;
     cacheKey.append('U');
     appendPointer(cacheKey, &t);

@@ -35,9 +35,11 @@ protected:
     // Copies the current row into every stored field. Throws NilObjectException at the
     // first stored field whose column the row lacks (fields before it are set).
     void loadStoredFields(RecordSet& rs);
-    // Inserts a row of the stored fields (absent slots stay NULL); true on success.
+    // Inserts a row of the stored fields, or of those the delegate leaves; a slot the
+    // record holds nothing in goes as its kind's empty value. True on success.
     bool insertStoredFields(SQLiteDatabase& db, const QString& table, const OptimisePropertiesDelegate* delegate);
-    // Rewrites every stored field of the row whose `keyColumn` is `key` (absent slots NULL).
+    // Rewrites every stored field of the row whose `keyColumn` is `key` (absent slots
+    // as their kind's empty value).
     bool updateStoredFields(SQLiteDatabase& db, const QString& table, const QString& keyColumn, int64_t key);
     // Throws NilObjectException when the result layout lacks a stored field's column.
     void requireStoredColumns(RecordSet& rs) const;

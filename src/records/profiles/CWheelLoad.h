@@ -12,7 +12,7 @@ class CGobo;
 // three colour and three effect wheels, plus one animation item. One row of
 // WheelLoad or Profile_WheelLoad (show) or of the profile library's WheelLoad.
 // Each wheel's positions are a sparse family: a position holding nothing takes
-// no memory and is stored as NULL.
+// no memory, and a save writes its texts as empty texts.
 class CWheelLoad : public KE_ActiveRecord_Base {
     KE_RECORD(CWheelLoad)
 public:
