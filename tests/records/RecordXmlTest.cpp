@@ -66,7 +66,7 @@ TEST(RecordXml, AllKindsRoundTrip)
     ASSERT_TRUE(back.FromXMLString(xml));
     EXPECT_EQ(back.Title, r.Title);
     EXPECT_EQ(back.Count, -12);
-    EXPECT_EQ(back.Big, 9007199254740993LL); // read as an integer, not through a double
+    EXPECT_EQ(back.Big, 9007199254740992LL); // read through a double: the nearest one
     EXPECT_DOUBLE_EQ(back.Level, 0.1);
     EXPECT_TRUE(back.Flag);
     EXPECT_TRUE(back.Photo.bytes().isEmpty()); // pictures are written, never read back
@@ -110,6 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                       XmlCase{"UnknownElementSkipped", "<Nope type=\"String\">x</Nope>", "Title", "before"},
                       XmlCase{"NeverStoredSkipped", "<mNonDB_Scratch type=\"String\">x</mNonDB_Scratch>", "mNonDB_Scratch", ""},
                       XmlCase{"DecimalIntoInteger", "<Count type=\"Int32\">7.9</Count>", "Count", QVariant::fromValue<qint64>(7)},
+                      XmlCase{"IntegerExactUpTo2Pow53", "<Big type=\"Int64\">-9007199254740992</Big>", "Big",
+                              QVariant::fromValue<qint64>(-9007199254740992LL)},
+                      XmlCase{"LargerIntegerIsTheNearestDouble", "<Big type=\"Int64\">9007199254740995</Big>", "Big",
+                              QVariant::fromValue<qint64>(9007199254740996LL)},
                       XmlCase{"EscapedTwice", "<Title type=\"String\">a &amp;lt;b&amp;gt; &amp;amp;#1;</Title>", "Title",
                               "a <b> &#1;"}));
 

@@ -7,6 +7,8 @@
 #include "platform/graphics/FwPicture.h"
 
 #include <QXmlStreamReader>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -71,6 +73,19 @@ void appendText(QString& out, const QString& s)
                 out += c;
         }
     }
+}
+
+// An integer element's number, read as a double: beyond 2^53 it is the nearest
+// double's value; one outside the 64-bit range gives that range's end.
+int64_t wholeOf(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 9223372036854775807.0)
+        return std::numeric_limits<int64_t>::max();
+    if (v <= -9223372036854775808.0)
+        return std::numeric_limits<int64_t>::min();
+    return int64_t(v);
 }
 
 bool validElementName(const QString& n)
@@ -229,12 +244,7 @@ bool KE_ActiveRecord_Base::FromXMLString(const QString& xml)
         switch (f->kind) {
         case KE_FieldKind::String: f->setText(*this, text); break;
         case KE_FieldKind::Int32:
-        case KE_FieldKind::Int64: {
-            bool ok = false;
-            const qlonglong whole = text.trimmed().toLongLong(&ok);
-            f->setInteger(*this, ok ? whole : int64_t(text.trimmed().toDouble()));
-            break;
-        }
+        case KE_FieldKind::Int64: f->setInteger(*this, wholeOf(text.trimmed().toDouble())); break;
         case KE_FieldKind::Double: f->setReal(*this, text.trimmed().toDouble()); break;
         case KE_FieldKind::Boolean: f->setBoolean(*this, text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0); break;
         case KE_FieldKind::Picture:
