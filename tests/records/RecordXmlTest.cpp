@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       XmlCase{"UnknownTypeSkipped", "<Title type=\"Colour\">x</Title>", "Title", "before"},
                       XmlCase{"NameIgnoresCase", "<title type=\"String\">low</title>", "Title", "low"},
                       XmlCase{"UnknownElementSkipped", "<Nope type=\"String\">x</Nope>", "Title", "before"},
-                      XmlCase{"NeverStoredSkipped", "<mNonDB_Scratch type=\"String\">x</mNonDB_Scratch>", "mNonDB_Scratch", ""},
+                      XmlCase{"NeverStoredIsSetToo", "<mNonDB_Scratch type=\"String\">x</mNonDB_Scratch>", "mNonDB_Scratch", "x"},
                       XmlCase{"DecimalIntoInteger", "<Count type=\"Int32\">7.9</Count>", "Count", QVariant::fromValue<qint64>(7)},
                       XmlCase{"IntegerExactUpTo2Pow53", "<Big type=\"Int64\">-9007199254740992</Big>", "Big",
                               QVariant::fromValue<qint64>(-9007199254740992LL)},

@@ -237,9 +237,10 @@ bool KE_ActiveRecord_Base::FromXMLString(const QString& xml)
         KE_FieldKind type;
         if (item.name.isEmpty() || item.text.isEmpty() || !KE_FieldKindFromName(item.type, type))
             continue;
+        // Any field of the class, also one that is never stored.
         const KE_FieldInfo* f = table.Find(item.name);
-        if (!f || !f->stored)
-            continue; // never the bases' own fields, never the never-stored ones
+        if (!f)
+            continue;
         const QString text = type == KE_FieldKind::String ? unescapeValue(item.text) : item.text;
         switch (f->kind) {
         case KE_FieldKind::String: f->setText(*this, text); break;

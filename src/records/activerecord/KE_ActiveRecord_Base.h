@@ -43,7 +43,7 @@ public:
     virtual void SetUUID(const QString& uuid);
     virtual void AssignNewUUID();
     virtual QString ToXMLString() const;
-    // Sets stored fields from a record's XML text; false (and one log line) when the
+    // Sets fields of the class from a record's XML text; false (and one log line) when the
     // text is not well-formed. An empty text changes nothing and succeeds.
     virtual bool FromXMLString(const QString& xml);
     virtual void InstallDelegate(OptimisePropertiesDelegate delegate);
