@@ -58,7 +58,9 @@ TEST(RecordXml, AllKindsRoundTrip)
     EXPECT_TRUE(xml.contains("&#13;&#10;"));
     EXPECT_FALSE(xml.contains("mNonDB_Scratch"));
     EXPECT_FALSE(xml.contains("PartmBaseName"));
-    EXPECT_FALSE(xml.contains("SlotName1")); // unused slots carry nothing
+    // Every stored field has its element, an unused slot's with its kind's empty value.
+    EXPECT_TRUE(xml.contains("<SlotName1 type=\"String\"></SlotName1><SlotLevel1 type=\"Int64\">0</SlotLevel1>"
+                             "<SlotActive1 type=\"Boolean\">False</SlotActive1>"));
 
     CTestRecord back(db, "Other");
     const QString ownKey = back.GetUUID();

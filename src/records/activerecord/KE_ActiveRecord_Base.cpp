@@ -182,8 +182,8 @@ QString KE_ActiveRecord_Base::ToXMLString() const
         out.reserve(256);
         out += QLatin1Char('<') + root + QStringLiteral("><instance>");
         for (const auto& f : FieldTable().Fields()) {
-            // An unused slot has no value; reading its empty element would change nothing.
-            if (!f.stored || !validElementName(f.name) || !f.present(*this))
+            // Every stored field, an unused slot with its kind's empty value.
+            if (!f.stored || !validElementName(f.name))
                 continue;
             QString value;
             switch (f.kind) {

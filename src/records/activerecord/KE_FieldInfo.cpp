@@ -55,8 +55,6 @@ char* KE_FieldInfo::slotDataForWrite(KE_FieldHost& host) const
     return static_cast<char*>(access->get(host, access->member).obtainData(slot));
 }
 
-bool KE_FieldInfo::present(const KE_FieldHost& host) const { return !isSlot() || slotData(host) != nullptr; }
-
 const QString& KE_FieldInfo::text(const KE_FieldHost& host) const
 {
     if (!isSlot())

@@ -48,8 +48,6 @@ struct KE_FieldInfo {
     const KE_FamilyAccess* access = nullptr;
 
     bool isSlot() const { return family >= 0; }
-    // For a slot value: whether the record holds that slot at all.
-    bool present(const KE_FieldHost& host) const;
 
     // Typed access; an absent slot reads as the empty value of its kind.
     const QString& text(const KE_FieldHost& host) const;
