@@ -1,8 +1,10 @@
 #include "records/rig/CFixture.h"
 
+#include "db/SQLiteDatabase.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QSet>
+#include <functional>
 #include "RigRecordRoundTrip.h"
 #include "RigRecordTestValues.h"
 
@@ -85,15 +87,53 @@ TEST(CFixture, SetFieldAssignsByTypeIgnoringCase)
     EXPECT_EQ(f.ChangedFields, "Lamp:2");
 }
 
-TEST(CFixture, SetFieldWithAnUnknownOrBaseNameDoesNothing)
+TEST(CFixture, SetFieldWithAnUnknownNameDoesNothing)
 {
     CFixture f;
     f.ChangedFields = "Lamp:1";
     const CFixture before = f;
-    for (const char* name : {"NoSuchField", "mBaseRowID", "mBaseUUID", ""})
+    for (const char* name : {"NoSuchField", "mBase", ""})
         f.SetField(name, QString("5"), 1);
     EXPECT_EQ(f.ChangedFields, "Lamp:1");
     EXPECT_EQ(f.Channel, before.Channel);
+}
+
+// The base's own fields lead the field list: SetField finds them by name too.
+struct BaseFieldCase {
+    const char* name;
+    QVariant value;
+    std::function<QVariant(const CFixture&)> read;
+    QVariant expected;
+};
+
+TEST(CFixture, SetFieldSetsTheBasesOwnFields)
+{
+    auto db = SQLiteDatabase::create();
+    const QList<BaseFieldCase> cases = {
+        {"mBaseRowID", QString("5"), [](const CFixture& f) { return QVariant::fromValue<qint64>(f.GetRowID()); },
+         QVariant::fromValue<qint64>(5)},
+        {"mbasedatabasetable", QString("Other"), [](const CFixture& f) { return QVariant(f.DatabaseTable()); }, "Other"},
+        {"mBaseDatabase", QVariant(), [](const CFixture& f) { return QVariant(f.Database() == nullptr); }, true},
+        {"mBaseIsNewRecord", false, [](const CFixture& f) { return QVariant(f.IsNew()); }, false},
+        {"mBaseError", QString("True"), [](const CFixture& f) { return QVariant(f.Error()); }, true},
+        {"mBaseErrorMessage", QString("set by name"), [](const CFixture& f) { return QVariant(f.ErrorMessage()); },
+         "set by name"},
+        {"MBASEUUID", QString("K1"), [](const CFixture& f) { return QVariant(f.GetUUID()); }, "K1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFixture f(db, "Fixtures");
+        const QString uuid = f.UUID;
+        f.SetField(c.name, c.value, 3);
+        EXPECT_EQ(c.read(f), c.expected);
+        EXPECT_EQ(f.ChangedFields, QString::fromLatin1(c.name) + ":3");
+        EXPECT_EQ(f.UUID, uuid) << "only the named field changes";
+    }
+    // An object field takes nothing but "none".
+    CFixture f(db, "Fixtures");
+    EXPECT_THROW(f.SetField("mBaseDatabase", QString("x"), 1), OrvException);
+    EXPECT_EQ(f.Database(), db);
+    EXPECT_EQ(f.ChangedFields, "");
 }
 
 TEST(CFixture, SetFieldFailureCarriesItsOwnMessage)

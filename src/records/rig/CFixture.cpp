@@ -19,7 +19,7 @@ bool IsText(const QVariant& v) { return v.typeId() == QMetaType::QString; }
     throw OrvException(QStringLiteral("Value can not be stored in field ") + fieldName);
 }
 
-int64_t ToInteger(const KE_FieldInfo& f, const QVariant& value)
+int64_t ToInteger(const QString& fieldName, const QVariant& value)
 {
     if (IsText(value))
         return fw::ValInt(value.toString());
@@ -28,11 +28,11 @@ int64_t ToInteger(const KE_FieldInfo& f, const QVariant& value)
     bool ok = false;
     const qlonglong v = value.toLongLong(&ok);
     if (!ok)
-        Unconvertible(f.name);
+        Unconvertible(fieldName);
     return v;
 }
 
-double ToReal(const KE_FieldInfo& f, const QVariant& value)
+double ToReal(const QString& fieldName, const QVariant& value)
 {
     if (IsText(value))
         return fw::Val(value.toString());
@@ -41,19 +41,26 @@ double ToReal(const KE_FieldInfo& f, const QVariant& value)
     bool ok = false;
     const double v = value.toDouble(&ok);
     if (!ok)
-        Unconvertible(f.name);
+        Unconvertible(fieldName);
     return v;
 }
 
-bool ToBoolean(const KE_FieldInfo& f, const QVariant& value)
+bool ToBoolean(const QString& fieldName, const QVariant& value)
 {
     if (IsText(value)) {
         const QString s = value.toString();
         return fw::TextEquals(s, QStringLiteral("True")) || fw::Val(s) != 0;
     }
     if (value.isValid() && !value.canConvert<bool>())
-        Unconvertible(f.name);
+        Unconvertible(fieldName);
     return value.toBool();
+}
+
+QString ToText(const QString& fieldName, const QVariant& value)
+{
+    if (value.isValid() && !value.canConvert<QString>())
+        Unconvertible(fieldName);
+    return value.toString();
 }
 
 // Assigns a value of the callers' kinds (text, integer, double, Boolean) to a
@@ -61,15 +68,11 @@ bool ToBoolean(const KE_FieldInfo& f, const QVariant& value)
 void Assign(const KE_FieldInfo& f, KE_FieldHost& record, const QVariant& value)
 {
     switch (f.kind) {
-    case KE_FieldKind::String:
-        if (value.isValid() && !value.canConvert<QString>())
-            Unconvertible(f.name);
-        f.setText(record, value.toString());
-        return;
+    case KE_FieldKind::String: f.setText(record, ToText(f.name, value)); return;
     case KE_FieldKind::Int32:
-    case KE_FieldKind::Int64: f.setInteger(record, ToInteger(f, value)); return;
-    case KE_FieldKind::Double: f.setReal(record, ToReal(f, value)); return;
-    case KE_FieldKind::Boolean: f.setBoolean(record, ToBoolean(f, value)); return;
+    case KE_FieldKind::Int64: f.setInteger(record, ToInteger(f.name, value)); return;
+    case KE_FieldKind::Double: f.setReal(record, ToReal(f.name, value)); return;
+    case KE_FieldKind::Boolean: f.setBoolean(record, ToBoolean(f.name, value)); return;
     case KE_FieldKind::Picture: Unconvertible(f.name);
     }
 }
@@ -161,16 +164,44 @@ KE_FIELD_TABLE(CFixture)
 void CFixture::SetField(const QString& fieldName, const QVariant& value, int64_t changedBy)
 {
     try {
-        // Only stored fields: the table holds no base field, and never-stored
-        // names are skipped as the base skips them.
-        const KE_FieldInfo* f = FieldTable().Find(fieldName);
-        if (!f || !f->stored)
-            return;
-        Assign(*f, *this, value);
+        // The base's own fields lead the field list, then the fixture's.
+        if (!SetBaseField(fieldName, value)) {
+            const KE_FieldInfo* f = FieldTable().Find(fieldName);
+            if (!f)
+                return;
+            Assign(*f, *this, value);
+        }
         FieldChanged(fieldName, changedBy);
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("CFixture.SetField"));
         throw;
+    }
+}
+
+bool CFixture::SetBaseField(const QString& fieldName, const QVariant& value)
+{
+    int field = 0;
+    while (field < int(std::size(kBaseFieldNames)) && !fw::TextEquals(fieldName, QLatin1String(kBaseFieldNames[field])))
+        ++field;
+    switch (field) {
+    case 0: mBaseRowID = ToInteger(fieldName, value); return true;
+    case 1: mBaseDatabaseTable = ToText(fieldName, value); return true;
+    case 2:
+        // An object field takes nothing but "none".
+        if (value.isValid())
+            Unconvertible(fieldName);
+        mBaseDatabase.reset();
+        return true;
+    case 3: mBaseIsNewRecord = ToBoolean(fieldName, value); return true;
+    case 4: mBaseError = ToBoolean(fieldName, value); return true;
+    case 5: mBaseErrorMessage = ToText(fieldName, value); return true;
+    case 6: mBaseUUID = ToText(fieldName, value); return true;
+    case 7:
+        if (value.isValid())
+            Unconvertible(fieldName);
+        mBaseOptimisePropertyDelegate = nullptr;
+        return true;
+    default: return false;
     }
 }
 

@@ -12,10 +12,10 @@
 class CFixture : public KE_ActiveRecord_Base {
     KE_RECORD(CFixture)
 public:
-    // Sets the stored field of that name (letter case ignored) and records
-    // the change; a name no stored field has (the base's own included) does
-    // nothing. Text, integer, double and Boolean values convert to the field's
-    // kind; another value raises with the message "CFixture.SetField".
+    // Sets the field of that name (letter case ignored), the base's own eight
+    // included, and records the change; a name no field has does nothing.
+    // Text, integer, double and Boolean values convert to the field's kind;
+    // another value raises with the message "CFixture.SetField".
     virtual void SetField(const QString& fieldName, const QVariant& value, int64_t changedBy);
     // Marks every field of the record (the base's included, UUID excepted)
     // as changed by the given code, replacing the list.
@@ -107,4 +107,7 @@ public:
 
 private:
     void FieldChanged(const QString& fieldName, int64_t changedBy);
+    // Sets the base's own field of that name (letter case ignored); false when
+    // the name is none of them.
+    bool SetBaseField(const QString& fieldName, const QVariant& value);
 };
