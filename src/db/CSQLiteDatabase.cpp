@@ -72,13 +72,13 @@ void CSQLiteDatabase::OpenDatabase(const QString& file)
 {
     CloseDatabase();
     mDatabase = SQLiteDatabase::create();
-    if (file.isEmpty()) {
-        // No silent in-memory database in place of the user's file.
+    if (file.isEmpty())
         log(QStringLiteral("CSQLiteDatabase.OpenDatabase - nil file passed."));
-    } else {
+    else
         mDatabase->SetDatabaseFile(file);
-    }
-    if (mDatabase->Connect()) {
+    // Without a file the connection opens an in-memory database, which only the
+    // connection's create makes: its plain connect wants a file.
+    if (file.isEmpty() ? mDatabase->CreateDatabase() : mDatabase->Connect()) {
         log(QStringLiteral("CSQLiteDatabase.OpenDatabase - Database connected"));
         mDatabaseOpen = true;
     } else {

@@ -24,7 +24,7 @@ public:
 
     // An empty `file` makes an in-memory database. An existing file is never truncated.
     virtual void NewDatabase(const QString& file);
-    // Opening needs a file: an empty one fails (logged) rather than opening memory.
+    // Opens an existing file; without one (logged) an in-memory database.
     virtual void OpenDatabase(const QString& file);
     virtual void CloseDatabase();
     virtual bool BeginTransaction();

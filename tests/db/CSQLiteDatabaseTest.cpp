@@ -44,15 +44,24 @@ TEST(CSQLiteDatabase, NewInMemoryDatabaseRunsTheHooksInOrder)
     EXPECT_FALSE(CSQLiteDatabase().IsEventImplemented("CreateDatabaseSchema"));
 }
 
+TEST(CSQLiteDatabase, OpenWithoutAFileOpensAnInMemoryDatabase)
+{
+    DebugLog::Capture log;
+    SchemaDatabase db;
+    db.OpenDatabase({});
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_EQ(log.lines(), QStringList({"CSQLiteDatabase.OpenDatabase - nil file passed.",
+                                        "CSQLiteDatabase.OpenDatabase - Database connected"}));
+    EXPECT_EQ(db.calls, QStringList({"connected"})) << "an open builds no schema";
+    EXPECT_TRUE(db.Database()->DatabaseFile().isEmpty());
+    EXPECT_TRUE(db.Database()->SQLExecute("CREATE TABLE t (x)"));
+    EXPECT_TRUE(db.BeginTransaction());
+}
+
 TEST(CSQLiteDatabase, OpenFailuresAreLoggedAndLeaveItClosed)
 {
     DebugLog::Capture log;
     CSQLiteDatabase db;
-    db.OpenDatabase({});
-    EXPECT_FALSE(db.IsOpen());
-    EXPECT_EQ(log.lines().value(0), "CSQLiteDatabase.OpenDatabase - nil file passed.");
-    EXPECT_TRUE(log.lines().value(1).startsWith("CSQLiteDatabase.OpenDatabase - Connect Failed. Error: "));
-
     QTemporaryDir dir;
     QFile f(dir.filePath("junk.orv"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -60,6 +69,7 @@ TEST(CSQLiteDatabase, OpenFailuresAreLoggedAndLeaveItClosed)
     f.close();
     db.OpenDatabase(dir.filePath("junk.orv"));
     EXPECT_FALSE(db.IsOpen());
+    EXPECT_TRUE(log.lines().value(0).startsWith("CSQLiteDatabase.OpenDatabase - Connect Failed. Error: "));
     log.clear();
     EXPECT_FALSE(db.BeginTransaction());
     EXPECT_EQ(log.lines(), QStringList({"CSQLiteDatabase.BeginTransaction - ERROR database not open"}));
