@@ -27,11 +27,14 @@ std::shared_ptr<SQLiteDatabase> requireShowDB()
     return db;
 }
 
+// A failed commit is shown, and then logged, only when the caller asks for it;
+// otherwise its error just stays on the connection.
 void reportCommitError(const SQLiteDatabase& db, bool showError)
 {
+    if (!showError)
+        return;
     const QString message = db.ErrorMessage();
-    if (showError)
-        Prompts::instance().MsgBox(message);
+    Prompts::instance().MsgBox(message);
     log(QStringLiteral("Database Commit Error : ") + message);
 }
 
@@ -65,11 +68,8 @@ std::shared_ptr<RecordSet> ShowDBSelect(const QString& sql)
 
 bool BeginShowDBTransaction()
 {
-    auto db = requireShowDB();
-    if (db->BeginTransaction())
-        return true;
-    log(QStringLiteral("Database Begin Transaction Error : ") + db->ErrorMessage());
-    return false;
+    // A failed begin goes unreported: its error stays on the connection.
+    return requireShowDB()->BeginTransaction();
 }
 
 bool CommitShowDBTransaction(bool showError)

@@ -26,14 +26,14 @@ std::shared_ptr<SQLiteDatabase> GetShowDB();
 std::shared_ptr<RecordSet> ShowDBSelect(const QString& sql);
 
 // Begins a transaction (a savepoint when this thread already has one open).
-// A failure is logged and returned. No show or no connection: NilObjectException.
+// A failure is returned and not reported. No show or no connection: NilObjectException.
 bool BeginShowDBTransaction();
-// Commits the innermost level; a failure is always logged and returned, and shown in a
-// message box first when showError is True. No open transaction: success.
+// Commits the innermost level; a failure is returned, and only when showError is True
+// shown in a message box and then logged. No open transaction: success.
 bool CommitShowDBTransaction(bool showError);
-// The same for a guard's level on any connection: a failure is logged and
-// returned (shown first when showError is True), and the guard then rolls
-// the level back, so no transaction is left open after it.
+// The same for a guard's level on any connection: a failure is returned (shown
+// and then logged when showError is True), and the guard then rolls the level
+// back, so no transaction is left open after it.
 bool CommitShowDBTransaction(SQLiteTransaction& transaction, const SQLiteDatabase& db, bool showError);
 
 // Empties one of the fixed show tables. False with the reason in errorText otherwise.

@@ -122,11 +122,9 @@ TEST_F(ShowDBToolsTest, BeginAndCommitReportFailures)
     EXPECT_FALSE(began);
     EXPECT_FALSE(committedQuiet);
     EXPECT_FALSE(committedLoud);
-    ASSERT_EQ(log.lines().size(), 3);
-    EXPECT_TRUE(log.lines()[0].startsWith("Database Begin Transaction Error : "));
-    EXPECT_TRUE(log.lines()[1].startsWith("Database Commit Error : "));
+    // Only the commit asked to show its failure reports it: the box, then the line.
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_EQ(log.lines()[2], "Database Commit Error : " + prompts.messages()[0]);
+    EXPECT_EQ(log.lines(), QStringList{"Database Commit Error : " + prompts.messages()[0]});
     EXPECT_TRUE(ShowDBTools::CommitShowDBTransaction(true));
     EXPECT_EQ(doc.db->TransactionDepth(), 0);
 }
