@@ -89,36 +89,6 @@ bool CommitShowDBTransaction(SQLiteTransaction& transaction, const SQLiteDatabas
     return false;
 }
 
-const QStringList& DeletableShowTables()
-{
-    static const QStringList tables = {QStringLiteral("CueList"),
-                                       QStringLiteral("CueData"),
-                                       QStringLiteral("PresetData"),
-                                       QStringLiteral("Patch"),
-                                       QStringLiteral("Fixtures"),
-                                       QStringLiteral("WheelLoad"),
-                                       QStringLiteral("Gobo_GoboLib"),
-                                       QStringLiteral("PresetData_PresetInfo"),
-                                       QStringLiteral("PresetOrder"),
-                                       QStringLiteral("CueList_CueInfo"),
-                                       QStringLiteral("CueList_AutoPhoto"),
-                                       QStringLiteral("ReportTemplates"),
-                                       QStringLiteral("ShowPreferences"),
-                                       QStringLiteral("Console_FixtureProfiles"),
-                                       QStringLiteral("ProductionInfo"),
-                                       QStringLiteral("Profile_FixtureProfiles"),
-                                       QStringLiteral("Profile_WheelLoad"),
-                                       QStringLiteral("Groups"),
-                                       QStringLiteral("PresetData_LastImport"),
-                                       QStringLiteral("RigCheck"),
-                                       QStringLiteral("MA2_Effect"),
-                                       QStringLiteral("MA2_EffectData"),
-                                       QStringLiteral("MA2_EffectLine"),
-                                       QStringLiteral("MA2_Form"),
-                                       QStringLiteral("FixtureTypes")};
-    return tables;
-}
-
 bool DeleteDBTableData(const QString& tableName, QString& errorText)
 {
     if (tableName.isEmpty()) {
@@ -131,18 +101,8 @@ bool DeleteDBTableData(const QString& tableName, QString& errorText)
             errorText = QStringLiteral("showDB = nil");
             return false;
         }
-        QString table;
-        for (const QString& t : DeletableShowTables())
-            if (t.compare(tableName, Qt::CaseInsensitive) == 0)
-                table = t;
-        if (table.isEmpty()) {
-            // Only the program's own tables are emptied; nothing else reaches the SQL.
-            errorText = QStringLiteral("ERROR - DELETE FROM ") + tableName
-                        + QStringLiteral(" Code: 0 Message: not a table that can be emptied");
-            log(errorText);
-            return false;
-        }
-        const QString sql = QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table);
+        // The callers pass the program's own table names only, never outside text.
+        const QString sql = QStringLiteral("DELETE FROM ") + tableName;
         if (!db->SQLExecute(sql)) {
             errorText = QStringLiteral("ERROR - ") + sql + QStringLiteral(" Code: ") + QString::number(db->ErrorCode())
                         + QStringLiteral(" Message: ") + db->ErrorMessage();

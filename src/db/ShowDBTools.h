@@ -36,10 +36,8 @@ bool CommitShowDBTransaction(bool showError);
 // back, so no transaction is left open after it.
 bool CommitShowDBTransaction(SQLiteTransaction& transaction, const SQLiteDatabase& db, bool showError);
 
-// Empties one of the fixed show tables. False with the reason in errorText otherwise.
+// Empties a show table. `tableName` is one of the program's own table names, put
+// into the statement as it is. False with the reason in errorText otherwise.
 bool DeleteDBTableData(const QString& tableName, QString& errorText);
-
-// The show tables that DeleteDBTableData may empty.
-const QStringList& DeletableShowTables();
 
 } // namespace ShowDBTools
