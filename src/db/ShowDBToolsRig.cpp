@@ -22,11 +22,8 @@ using ShowDBQuery::Select;
 
 namespace {
 
-// Selects that the logged select runs keep its exception message.
-std::shared_ptr<RecordSet> LoggedSelect(const QString& sql, const QVariantList& values)
-{
-    return Renamed("ShowDBTools.ShowDBSelect", [&] { return Select(sql, values, true); });
-}
+// An integer as the lookups write it into their SQL text: decimal, "-" when negative.
+QString Decimal(int64_t n) { return QString::number(n); }
 
 int64_t FirstInteger(const std::shared_ptr<RecordSet>& rs, const char* column)
 {
@@ -55,9 +52,9 @@ int64_t CurrentConsoleDataFormat()
 std::shared_ptr<RecordSet> SelectPatchType(int64_t channel, int64_t fixture, int64_t consoleDataFormat)
 {
     if (PatchMatchesChannelAndFixture(consoleDataFormat))
-        return LoggedSelect(QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? AND Fixture = ?"),
-                            {qint64(channel), qint64(fixture)});
-    return LoggedSelect(QStringLiteral("SELECT Type FROM Patch WHERE Channel = ?"), {qint64(channel)});
+        return ShowDBSelect(QStringLiteral("SELECT Type FROM Patch WHERE Channel = ") + Decimal(channel)
+                            + QStringLiteral(" AND Fixture = ") + Decimal(fixture));
+    return ShowDBSelect(QStringLiteral("SELECT Type FROM Patch WHERE Channel = ") + Decimal(channel));
 }
 
 // The rows of the fixtures that carry one wheel load of one profile (not logged).
@@ -242,8 +239,8 @@ bool IsProfileInShowDB(const QString& name)
 int64_t GetFixtureTypeIDForChannel(int64_t channel, int64_t fixture)
 {
     return Renamed("ShowDBTools.GetFixtureTypeIDForChannel", [&] {
-        return FirstInteger(LoggedSelect(QStringLiteral("SELECT FixtureTypeID FROM Patch WHERE Channel = ? AND Fixture = ?"),
-                                         {qint64(channel), qint64(fixture)}),
+        return FirstInteger(ShowDBSelect(QStringLiteral("SELECT FixtureTypeID FROM Patch WHERE Channel = ") + Decimal(channel)
+                                         + QStringLiteral(" AND Fixture = ") + Decimal(fixture)),
                             "FixtureTypeID");
     });
 }
@@ -253,8 +250,8 @@ QString GetFixtureTypeUUID(int64_t index)
     if (index <= 0)
         return {};
     return Renamed("ShowDBTools.GetFixtureType", [&] {
-        return FirstText(
-            LoggedSelect(QStringLiteral("SELECT UUID FROM FixtureTypes WHERE FixtureTypeIndex = ?"), {qint64(index)}), "UUID");
+        return FirstText(ShowDBSelect(QStringLiteral("SELECT UUID FROM FixtureTypes WHERE FixtureTypeIndex = ") + Decimal(index)),
+                         "UUID");
     });
 }
 
@@ -262,16 +259,14 @@ int64_t GetChannelForFixture(int64_t fixture)
 {
     if (fixture <= 0)
         return 0;
-    return FirstInteger(LoggedSelect(QStringLiteral("SELECT Channel FROM Patch WHERE Fixture = ?"), {qint64(fixture)}),
-                        "Channel");
+    return FirstInteger(ShowDBSelect(QStringLiteral("SELECT Channel FROM Patch WHERE Fixture = ") + Decimal(fixture)), "Channel");
 }
 
 int64_t GetFixtureForChannel(int64_t channel)
 {
     if (channel <= 0)
         return 0;
-    return FirstInteger(LoggedSelect(QStringLiteral("SELECT Fixture FROM Patch WHERE Channel = ?"), {qint64(channel)}),
-                        "Fixture");
+    return FirstInteger(ShowDBSelect(QStringLiteral("SELECT Fixture FROM Patch WHERE Channel = ") + Decimal(channel)), "Fixture");
 }
 
 QString GetFixtureTypeFromPatch(int64_t channel, int64_t fixture)

@@ -95,6 +95,31 @@ TEST_F(RigQueries, PatchAndFixtureTypeLookups)
     EXPECT_EQ(ShowDBTools::GetFixtureForChannel(21), 0);
 }
 
+// A failed lookup logs the statement it ran, its numbers written in decimal.
+TEST_F(RigQueries, FailedLookupsLogTheStatementWithItsNumbers)
+{
+    doc.exec("ALTER TABLE Patch RENAME TO PatchGone");
+    doc.exec("ALTER TABLE FixtureTypes RENAME TO TypesGone");
+    setFormat("4");
+    const QList<std::pair<std::function<void()>, QString>> cases = {
+        {[] { ShowDBTools::GetFixtureTypeIDForChannel(12, -3); },
+         "SELECT FixtureTypeID FROM Patch WHERE Channel = 12 AND Fixture = -3"},
+        {[] { ShowDBTools::GetFixtureTypeUUID(6); }, "SELECT UUID FROM FixtureTypes WHERE FixtureTypeIndex = 6"},
+        {[] { ShowDBTools::GetChannelForFixture(999); }, "SELECT Channel FROM Patch WHERE Fixture = 999"},
+        {[] { ShowDBTools::GetFixtureForChannel(20); }, "SELECT Fixture FROM Patch WHERE Channel = 20"},
+        {[] { ShowDBTools::GetFixtureTypeFromPatch(12, 2); }, "SELECT Type FROM Patch WHERE Channel = 12 AND Fixture = 2"},
+        {[] { ShowDBTools::GetFixtureTypeFromPatch(12, 2, 3); }, "SELECT Type FROM Patch WHERE Channel = 12"},
+    };
+    for (const auto& [call, sql] : cases) {
+        SCOPED_TRACE(sql.toStdString());
+        DebugLog::Capture log;
+        call();
+        ASSERT_EQ(log.lines().size(), 1);
+        EXPECT_TRUE(log.lines()[0].startsWith("ERROR SQLSelect : " + sql + " ErrorCode : 1 Message: no such table"))
+            << log.lines()[0].toStdString();
+    }
+}
+
 struct PatchCase {
     const char* format; // ConsoleDataFormat of the show ("NULL": no console data)
     int64_t channel, fixture;
