@@ -1,6 +1,5 @@
 #include "db/ShowDBToolsCueData.h"
 
-#include "common/modAppGlobals.h"
 #include "db/IShowDataDeleteObserver.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -64,7 +63,7 @@ private:
 };
 
 bool RunDelete(IShowDataDeleteObserver::Notice notice, const QString& startLine, const QString& failurePrefix,
-               const QString& argument, const QString& sql, const QVariantList& values, bool failureAlwaysLogged = false)
+               const QString& argument, const QString& sql, const QVariantList& values)
 {
     IShowDataDeleteObserver* observer = gDeleteObserver.load();
     NoticeScope scope(observer, notice);
@@ -73,10 +72,10 @@ bool RunDelete(IShowDataDeleteObserver::Notice notice, const QString& startLine,
     auto db = ShowDBQuery::RequireShowDB();
     if (ShowDBQuery::Execute(sql, values))
         return true;
-    const QString failure = failurePrefix + argument + QStringLiteral(" Failed Error: ") + db->ErrorMessage();
+    // The failure goes to the import log only, and like the start line only
+    // while the document logs more than import errors.
     if (observer)
-        observer->LogImportText(failure, failureAlwaysLogged);
-    modAppGlobals::WriteDebugLog(failure, true);
+        observer->LogImportText(failurePrefix + argument + QStringLiteral(" Failed Error: ") + db->ErrorMessage(), false);
     return false;
 }
 
@@ -161,7 +160,7 @@ bool DeletePatchData(const QString& deviceGroup, bool all)
     return RunDelete(IShowDataDeleteObserver::Notice::PatchData, QStringLiteral("ShowDBTools - Deleting Patch Data: "),
                      QStringLiteral("ShowDBTools - Deleting Patch Data: "), deviceGroup,
                      all ? QStringLiteral("DELETE FROM Patch") : QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"),
-                     all ? QVariantList{} : QVariantList{deviceGroup}, true);
+                     all ? QVariantList{} : QVariantList{deviceGroup});
 }
 
 } // namespace ShowDBTools

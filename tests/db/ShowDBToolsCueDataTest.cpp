@@ -6,6 +6,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,27 +134,45 @@ TEST_F(CueDataQueries, TheWholePatchGoesOnlyWhenAskedForNotByAGroupsName)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 0);
 }
 
-TEST_F(CueDataQueries, AFailedDeleteKeepsTheRowsLogsAndReturnsFalse)
+// A refused delete keeps every row and writes its failure line to the import log
+// alone, a line that log may skip like the start line; the debug log gets nothing.
+TEST_F(CueDataQueries, AFailedDeleteKeepsTheRowsAndLogsItsFailureToTheImportLogOnly)
 {
-    doc.exec("CREATE TRIGGER keep_cues BEFORE DELETE ON CueData BEGIN SELECT RAISE(ABORT, 'cue data is locked'); END");
-    DebugLog::Capture log;
-    EXPECT_FALSE(ShowDBTools::DeleteCueDataSequence("Main"));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 5);
-    const QString failure = "ShowDBTools - Deleting Cue Data Sequence: Main Failed Error: cue data is locked";
-    EXPECT_EQ(observer.events,
-              (QStringList{"show 0", "log ShowDBTools - Deleting sequence (CueData) Main", "log " + failure, "close 0"}));
-    EXPECT_EQ(log.lines(), QStringList{failure}) << "a failure reaches the debug log whatever the import log keeps";
-}
-
-TEST_F(CueDataQueries, AFailedPatchDeleteIsALogLineThatIsAlwaysKept)
-{
-    doc.exec("CREATE TRIGGER keep_patch BEFORE DELETE ON Patch BEGIN SELECT RAISE(ABORT, 'patch is locked'); END");
-    DebugLog::Capture log;
-    EXPECT_FALSE(ShowDBTools::DeletePatchData("Layer 1"));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 4);
-    const QString failure = "ShowDBTools - Deleting Patch Data: Layer 1 Failed Error: patch is locked";
-    EXPECT_EQ(observer.events,
-              (QStringList{"show 2", "log ShowDBTools - Deleting Patch Data: Layer 1", "keep " + failure, "close 2"}));
+    struct Case {
+        const char* table;
+        std::function<bool()> run;
+        int notice;
+        const char* startLine;
+        const char* failure;
+    };
+    const QList<Case> cases = {
+        {"CueData", [] { return ShowDBTools::DeleteCueDataSequence("Main"); }, 0,
+         "ShowDBTools - Deleting sequence (CueData) Main", "ShowDBTools - Deleting Cue Data Sequence: Main"},
+        {"CueList", [] { return ShowDBTools::DeleteCueListSequence("Main"); }, 0,
+         "ShowDBTools - Deleting sequence (CueList) Main", "ShowDBTools - Deleting Cue List Sequence: Main"},
+        {"PresetData", [] { return ShowDBTools::DeletePresetDataOfType("Focus Palette"); }, 1,
+         "ShowDBTools - Deleting Preset Data: Focus Palette", "ShowDBTools - Deleting Preset Data: Focus Palette"},
+        {"Patch", [] { return ShowDBTools::DeletePatchData("Layer 1"); }, 2, "ShowDBTools - Deleting Patch Data: Layer 1",
+         "ShowDBTools - Deleting Patch Data: Layer 1"},
+        {"Patch", [] { return ShowDBTools::DeletePatchData("All Patch"); }, 2, "ShowDBTools - Deleting Patch Data: All Patch",
+         "ShowDBTools - Deleting Patch Data: All Patch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startLine);
+        const QString table = QString::fromLatin1(c.table);
+        doc.exec("CREATE TRIGGER refuse BEFORE DELETE ON " + table + " BEGIN SELECT RAISE(ABORT, 'locked'); END");
+        const int64_t rows = count("SELECT COUNT(*) FROM " + table);
+        observer.events.clear();
+        DebugLog::Capture log;
+        EXPECT_FALSE(c.run());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM " + table), rows);
+        const QString notice = QString::number(c.notice);
+        EXPECT_EQ(observer.events,
+                  (QStringList{"show " + notice, "log " + QString::fromLatin1(c.startLine),
+                               "log " + QString::fromLatin1(c.failure) + " Failed Error: locked", "close " + notice}));
+        EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+        doc.exec("DROP TRIGGER refuse");
+    }
 }
 
 TEST(CueDataQueriesWithoutShow, EveryOneRaisesExceptAnEmptyOrderName)

@@ -63,17 +63,20 @@ TEST_F(RigWindowLinksTest, TheRigActionsOpenTheirWindows)
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
 }
 
-// The failure line of a patch delete stays in the log even while it keeps
-// only import errors.
+// A patch delete writes its lines to the show's import log; while that log
+// keeps only import errors, neither its start line nor its failure line.
 TEST_F(RigWindowLinksTest, APatchDeleteWritesToTheShowsImportLog)
 {
-    window->SetLogOnlyImportErrors(true);
-    window->SetImportLogText(QString());
     sql("INSERT INTO Patch (DeviceGroup, Channel) VALUES ('Dimmers', 1)");
     sql("CREATE TRIGGER keep BEFORE DELETE ON Patch BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    window->SetLogOnlyImportErrors(true);
+    window->SetImportLogText(QString());
     EXPECT_FALSE(ShowDBTools::DeletePatchData("Dimmers"));
-    EXPECT_EQ(window->ImportLogText().trimmed(), "ShowDBTools - Deleting Patch Data: Dimmers Failed Error: locked");
+    EXPECT_EQ(window->ImportLogText().trimmed(), "");
     window->SetLogOnlyImportErrors(false);
+    EXPECT_FALSE(ShowDBTools::DeletePatchData("Dimmers"));
+    EXPECT_EQ(window->ImportLogText().trimmed(),
+              "ShowDBTools - Deleting Patch Data: Dimmers\nShowDBTools - Deleting Patch Data: Dimmers Failed Error: locked");
     window->SetImportLogText(QString());
     sql("DROP TRIGGER keep");
     EXPECT_TRUE(ShowDBTools::DeletePatchData("Dimmers"));
