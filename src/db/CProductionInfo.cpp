@@ -92,8 +92,11 @@ void CProductionInfo::SetProductionData()
         modAppGlobals::WriteDebugLog(QStringLiteral("CProductionInfo.SetProductionData - Production Data NOT loaded"), true);
         return;
     }
+    // The select of the handle: one that wraps no connection raises nil-object to the caller.
     const auto& connection = mDatabase->Database();
-    auto rs = connection ? connection->SQLSelect(QStringLiteral("SELECT * FROM ProductionInfo")) : nullptr;
+    if (!connection)
+        throw NilObjectException(QStringLiteral("CProductionInfo.SetProductionData - the handle holds no connection"));
+    auto rs = connection->SQLSelect(QStringLiteral("SELECT * FROM ProductionInfo"));
     if (!rs || rs->RecordCount() < 1) {
         for (const FieldEntry& f : kFields) {
             if (f.kind == Kind::Picture)

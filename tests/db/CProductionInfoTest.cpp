@@ -53,6 +53,14 @@ TEST(CProductionInfo, NoHandleOrNoRowLeavesEverythingEmpty)
     EXPECT_TRUE(info.LightingDesignerLogoImage.isNull());
 }
 
+TEST(CProductionInfo, AHandleWithoutAConnectionRaisesNilObject)
+{
+    DebugLog::Capture log;
+    std::unique_ptr<CProductionInfo> info;
+    EXPECT_THROW(info = std::make_unique<CProductionInfo>(std::make_shared<CShowDatabase>()), NilObjectException);
+    EXPECT_TRUE(log.lines().isEmpty());
+}
+
 TEST(CProductionInfo, ReadsTheFirstRowColumnByColumn)
 {
     TestShowDocument doc;
