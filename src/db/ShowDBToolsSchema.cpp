@@ -9,9 +9,6 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace ShowDBTools {
 
 namespace {
@@ -21,21 +18,6 @@ const QString kDatabaseErrorTitle = QStringLiteral("Show Database Error");
 void ShowCreationFailure(const QString& text)
 {
     Prompts::instance().MsgBox(kDatabaseErrorTitle + fw::EndOfLine() + fw::EndOfLine() + text);
-}
-
-// Undoes a creation that did not finish: nothing half-made is left behind, and a
-// file that was there before the call is left alone.
-void DiscardNewDatabase(SQLiteDatabase& db, const QString& file, bool fileExistedBefore)
-{
-    if (db.IsConnected()) {
-        while (db.TransactionDepth() > 0 && db.Rollback()) {
-        }
-        db.Close();
-    }
-    if (!fileExistedBefore && !file.isEmpty()) {
-        QFile::remove(file);
-        QFile::remove(file + QStringLiteral("-journal"));
-    }
 }
 
 std::shared_ptr<SQLiteDatabase> RequireShowDB()
@@ -80,62 +62,24 @@ bool CreateShowDatabaseFile() { return CreateShowDatabaseFile(DefaultCreationSta
 
 bool CreateShowDatabaseFile(const CreationStatement& statementFor)
 {
-    std::shared_ptr<SQLiteDatabase> db;
-    QString file;
-    bool fileExisted = false;
-    bool mayDiscard = false;
     try {
-        db = RequireShowDB();
-        file = db->DatabaseFile();
-        fileExisted = !file.isEmpty() && QFileInfo::exists(file);
-
-        // A connection that is already open belongs to somebody's data: never build
-        // a new show into it, and never close or delete it from here.
-        if (db->IsConnected()) {
-            ShowCreationFailure(QStringLiteral("There was an error when creating the database."));
-            return false;
-        }
-        mayDiscard = true;
+        auto db = RequireShowDB();
         if (!db->CreateDatabase()) {
             ShowCreationFailure(QStringLiteral("There was an error when creating the database."));
-            DiscardNewDatabase(*db, file, fileExisted);
             return false;
         }
         if (!db->Connect()) {
             ShowCreationFailure(QStringLiteral("There was an error connecting to the database."));
-            DiscardNewDatabase(*db, file, fileExisted);
             return false;
         }
-        if (!db->BeginTransaction()) {
-            ShowCreationFailure(QStringLiteral("There was an error when creating the database.") + fw::EndOfLine()
-                                + db->ErrorMessage());
-            DiscardNewDatabase(*db, file, fileExisted);
-            return false;
-        }
-
+        // Every step runs, each in the connection's own transaction state: a failed
+        // one is shown with the engine's message and the next step follows.
         for (const ShowDBSchema::Step& step : ShowDBSchema::CreationSteps()) {
-            const QString sql = statementFor(step);
-            const bool ok = !sql.isEmpty() && db->SQLExecute(sql);
-            if (!ok) {
-                const QString engineMessage
-                    = sql.isEmpty() ? QStringLiteral("No statement for ") + step.object : db->ErrorMessage();
-                DiscardNewDatabase(*db, file, fileExisted);
-                Prompts::instance().MsgBox(step.errorTitle + fw::EndOfLine() + engineMessage);
-                return false;
-            }
-        }
-
-        if (!db->Commit()) {
-            const QString engineMessage = db->ErrorMessage();
-            DiscardNewDatabase(*db, file, fileExisted);
-            ShowCreationFailure(QStringLiteral("There was an error when creating the database.") + fw::EndOfLine()
-                                + engineMessage);
-            return false;
+            if (!db->SQLExecute(statementFor(step)))
+                Prompts::instance().MsgBox(step.errorTitle + fw::EndOfLine() + db->ErrorMessage());
         }
         return true;
     } catch (OrvException& e) {
-        if (db && mayDiscard)
-            DiscardNewDatabase(*db, file, fileExisted);
         e.setMessage(QStringLiteral("ShowDBTools.CreateShowDatabaseFile"));
         throw;
     }

@@ -23,11 +23,10 @@ QString DefaultCreationStatement(const ShowDBSchema::Step& step);
 
 // Builds the complete schema (version 13) with its version row on the current
 // document's connection, which names the file to create and is not connected yet.
-// Everything is created inside one transaction: when any step fails, the work is
-// rolled back, the connection closed, the file (when this call made it) deleted,
-// the step's message shown, and False returned. A file that existed before the call
-// is never deleted. An exception gets the message
-// "ShowDBTools.CreateShowDatabaseFile" and is raised again, after the same clean-up.
+// No transaction of its own: every step runs, and a failed one shows its title and
+// the engine's message. False only when the file could not be created or connected
+// (its message shown). An exception gets the message
+// "ShowDBTools.CreateShowDatabaseFile" and is raised again.
 bool CreateShowDatabaseFile();
 bool CreateShowDatabaseFile(const CreationStatement& statementFor);
 

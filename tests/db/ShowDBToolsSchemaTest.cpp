@@ -36,15 +36,17 @@ TEST(CreateShowDatabaseFile, MakesAConnectedDocumentWithNoOpenTransaction)
 }
 
 struct FailingStepCase {
-    int step; // 1-based position in the creation sequence
-    const char* title;
+    int step;           // 1-based position in the creation sequence
+    QStringList titles; // the message titles the user sees, in order
 };
 
 void PrintTo(const FailingStepCase& c, std::ostream* os) { *os << "step" << c.step; }
 
 class CreateWithFailingStep : public ::testing::TestWithParam<FailingStepCase> {};
 
-TEST_P(CreateWithFailingStep, LeavesNoFileAndShowsTheStepsMessage)
+// A refused step shows its title and the engine's message, and every later step
+// still runs: a step that needs the missing table fails in turn.
+TEST_P(CreateWithFailingStep, ShowsEachFailedStepAndGoesOn)
 {
     const auto& c = GetParam();
     TestShowDocument doc(false);
@@ -57,71 +59,60 @@ TEST_P(CreateWithFailingStep, LeavesNoFileAndShowsTheStepsMessage)
         // A statement the engine refuses, as a damaged disk or a clash would make it.
         return &s == &failing ? QStringLiteral("CREATE TABLE broken (") : ShowDBTools::DefaultCreationStatement(s);
     });
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(stepsRun, c.step) << "nothing runs after the failed step";
-    EXPECT_FALSE(QFileInfo::exists(doc.path)) << "no half-made show is left behind";
-    EXPECT_FALSE(QFileInfo::exists(doc.path + "-journal"));
-    EXPECT_FALSE(doc.db->IsConnected());
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith(QString::fromLatin1(c.title) + "\n"))
-        << prompts.messages().first().toStdString();
-    EXPECT_GT(prompts.messages().first().size(), qsizetype(strlen(c.title) + 1)) << "the engine's message follows";
-}
-
-INSTANTIATE_TEST_SUITE_P(Steps, CreateWithFailingStep,
-                         ::testing::Values(FailingStepCase{1, "Show VersionInfo Database Error"},
-                                           FailingStepCase{2, "Show VersionInfo Database Error"},
-                                           FailingStepCase{12, "Cue Data Database Error"},
-                                           FailingStepCase{15, "PresetData_Index Index Database Error"},
-                                           FailingStepCase{42, "ShowDB - Control Database Error"}));
-
-TEST(CreateShowDatabaseFile, AnExistingFileIsNeverDeletedOrChanged)
-{
-    struct Case {
-        const char* what;
-        QByteArray content;
-        const char* message;
-    };
-    const QList<Case> cases = {
-        {"not a database", QByteArray("these are somebody's notes, not a database"),
-         "Show Database Error\n\nThere was an error when creating the database."},
-        {"an existing show", QByteArray(), "Show VersionInfo Database Error\ntable VersionInfo already exists"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestShowDocument existing(c.content.isEmpty());
-        existing.db->Close();
-        if (!c.content.isEmpty()) {
-            QFile f(existing.path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.content);
-        }
-        QFile before(existing.path);
-        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
-        const QByteArray bytes = before.readAll();
-        before.close();
-
-        existing.db = SQLiteDatabase::create(existing.path);
-        ScriptedPrompts prompts;
-        ScopedPrompts scoped(prompts);
-        EXPECT_FALSE(ShowDBTools::CreateShowDatabaseFile());
-        EXPECT_EQ(prompts.messages(), QStringList{QString::fromLatin1(c.message)});
-        QFile after(existing.path);
-        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-        EXPECT_EQ(after.readAll(), bytes);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(stepsRun, 42);
+    EXPECT_TRUE(doc.db->IsConnected());
+    EXPECT_EQ(doc.db->TransactionDepth(), 0) << "nothing to commit or roll back";
+    ASSERT_EQ(prompts.messages().size(), c.titles.size()) << prompts.messages().join("|").toStdString();
+    for (qsizetype i = 0; i < c.titles.size(); ++i) {
+        const QString& m = prompts.messages()[i];
+        EXPECT_TRUE(m.startsWith(c.titles[i] + "\n")) << m.toStdString();
+        EXPECT_GT(m.size(), c.titles[i].size() + 1) << "the engine's message follows";
     }
+    // The last step's table is there unless that step was the refused one.
+    auto rs = doc.db->SQLSelect("SELECT count(*) FROM sqlite_master WHERE name = 'Control_Consoles'");
+    EXPECT_EQ(rs->IdxField(1)->IntegerValue(), c.step == 42 ? 0 : 1);
 }
 
-TEST(CreateShowDatabaseFile, RefusesAConnectionThatIsAlreadyOpen)
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CreateWithFailingStep,
+    ::testing::Values(FailingStepCase{1, {"Show VersionInfo Database Error", "Show VersionInfo Database Error"}},
+                      FailingStepCase{2, {"Show VersionInfo Database Error"}},
+                      FailingStepCase{12, {"Cue Data Database Error", "Cue Data Index Database Error"}},
+                      FailingStepCase{15, {"PresetData_Index Index Database Error"}},
+                      FailingStepCase{42, {"ShowDB - Control Database Error"}}));
+
+TEST(CreateShowDatabaseFile, AFileThatIsNoDatabaseEndsTheCreationAndIsLeftAlone)
 {
-    TestShowDocument doc;
-    doc.exec("INSERT INTO Systems (System_Number, System_Name) VALUES (1, 'Main')");
+    TestShowDocument existing(false);
+    const QByteArray content("these are somebody's notes, not a database");
+    QFile f(existing.path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
     ScriptedPrompts prompts;
     ScopedPrompts scoped(prompts);
     EXPECT_FALSE(ShowDBTools::CreateShowDatabaseFile());
     EXPECT_EQ(prompts.messages(), QStringList{"Show Database Error\n\nThere was an error when creating the database."});
-    EXPECT_TRUE(doc.db->IsConnected()) << "the open document is left as it was";
-    EXPECT_EQ(doc.db->SQLSelect("SELECT * FROM Systems")->RecordCount(), 1);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), content);
+}
+
+// Run on a connection that already holds a show, every CREATE is refused with its
+// title and the engine's "already exists", and the version insert adds its row.
+TEST(CreateShowDatabaseFile, OnAShowThatIsThereEveryCreateIsRefusedAndTheRestRuns)
+{
+    TestShowDocument doc;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    EXPECT_TRUE(ShowDBTools::CreateShowDatabaseFile());
+    const QStringList messages = prompts.messages();
+    ASSERT_EQ(messages.size(), 41);
+    EXPECT_EQ(messages.first(), "Show VersionInfo Database Error\ntable VersionInfo already exists");
+    EXPECT_EQ(messages.last(), "ShowDB - Control Database Error\ntable Control_Consoles already exists");
+    for (const QString& m : messages)
+        EXPECT_TRUE(m.endsWith("already exists")) << m.toStdString();
+    EXPECT_EQ(doc.db->SQLSelect("SELECT count(*) FROM VersionInfo")->IdxField(1)->IntegerValue(), 2);
 }
 
 TEST(CreateShowDatabaseFile, NoShowOpenRaisesWithTheOperationsName)
