@@ -1139,7 +1139,9 @@ windMain* App::CreateNewDocument()
         window->MakeCurrentDocument();
         modAppGlobals::WriteDebugLog(QStringLiteral("CreateNewDocument - File based database."), true);
         if (!ShowDBTools::CreateShowDatabaseFile()) {
+            // The file could not be made or connected: the program ends.
             abandon();
+            Quit();
             return nullptr;
         }
         window->ShowDB()->SQLExecute(QStringLiteral("PRAGMA cache_size = -2000000"));

@@ -25,7 +25,7 @@ QString DefaultCreationStatement(const ShowDBSchema::Step& step);
 // document's connection, which names the file to create and is not connected yet.
 // No transaction of its own: every step runs, and a failed one shows its title and
 // the engine's message. False only when the file could not be created or connected
-// (its message shown). An exception gets the message
+// (its message shown): the program then quits. An exception gets the message
 // "ShowDBTools.CreateShowDatabaseFile" and is raised again.
 bool CreateShowDatabaseFile();
 bool CreateShowDatabaseFile(const CreationStatement& statementFor);

@@ -886,6 +886,19 @@ TEST_F(AppLifeCycleTest, ALeftOverUntitledIsReplacedByTheNewShow)
     EXPECT_EQ(integerOf(*db, "SELECT count(*) FROM Systems"), 1);
 }
 
+// A working copy that cannot be created ends the program after its message; no
+// show was open then, the earlier one having been closed first.
+TEST_F(AppLifeCycleTest, ANewShowWhoseFileCannotBeCreatedQuitsTheProgram)
+{
+    start();
+    QDir().mkpath(workingFolder());
+    ASSERT_TRUE(QFile::link(home.path() + "/no such folder/target.orv", workingFolder() + "/Untitled.orv"));
+    EXPECT_EQ(app.CreateNewDocument(), nullptr);
+    EXPECT_EQ(prompts.messages(), QStringList{"Show Database Error\n\nThere was an error when creating the database."});
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(app.mDocument, nullptr);
+}
+
 TEST_F(AppLifeCycleTest, TheMenuFlagKeepsTheNextNewDocumentEventFromOpeningALaunchWindow)
 {
     start();
