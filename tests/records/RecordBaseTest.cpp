@@ -357,8 +357,7 @@ TEST(RecordBase, UndecodablePictureShowsAsNoPictureButKeepsItsBytes)
     EXPECT_TRUE(back.Photo.image().isNull());
     EXPECT_EQ(back.Photo.bytes(), QByteArray::fromHex("00112233"));
     EXPECT_FALSE(back.IsNew());
-    EXPECT_EQ(log.lines(),
-              QStringList({"KE_ActiveRecord_Base.Load - column Photo holds no readable picture; its bytes are kept as stored"}));
+    EXPECT_TRUE(log.lines().isEmpty());
     back.Save();
     auto rs = db->SQLSelect("SELECT Photo FROM Items");
     EXPECT_EQ(rs->Field("Photo")->BlobValue(), QByteArray::fromHex("00112233")) << "saving must not wipe the stored bytes";

@@ -1,6 +1,5 @@
 #include "records/activerecord/KE_FieldHost.h"
 
-#include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
@@ -142,16 +141,12 @@ void KE_FieldHost::loadStoredFields(RecordSet& rs)
         case KE_FieldKind::Int64: f.setInteger(*this, field->IntegerValue()); break;
         case KE_FieldKind::Double: f.setReal(*this, field->DoubleValue()); break;
         case KE_FieldKind::Boolean: f.setBoolean(*this, field->BooleanValue()); break;
-        case KE_FieldKind::Picture: {
-            const QByteArray bytes = field->BlobValue();
-            // Bytes that do not decode show as no picture, but are kept exactly
-            // as stored: a later save must not wipe a photo this build cannot read.
-            if (!bytes.isEmpty() && !FwPicture::looksDecodable(bytes))
-                modAppGlobals::WriteDebugLog(QStringLiteral("KE_ActiveRecord_Base.Load - column ") + f.name
-                                             + QStringLiteral(" holds no readable picture; its bytes are kept as stored"));
-            f.setPicture(*this, FwPicture::fromBytes(bytes));
+        case KE_FieldKind::Picture:
+            // Bytes that do not decode load as they are and show as no picture: a
+            // load that failed on them would end the program wherever a view reads
+            // the record, and a later save writes them back unchanged.
+            f.setPicture(*this, FwPicture::fromBytes(field->BlobValue()));
             break;
-        }
         }
     }
     for (int i = 0; i < t.FamilyCount(); ++i)
