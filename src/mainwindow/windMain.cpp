@@ -2378,17 +2378,11 @@ bool windMain::Event_KeyDown(const QString& key)
 void windMain::keyPressEvent(QKeyEvent* event)
 {
     bool consumed = false;
+    // Every press reaches the handler, a repeat of a held key and a chord with
+    // Control, Alt or Meta (read as the letter on the key) alike.
     const QString key = FwKey::Text(*event);
-    // A key held down starts its script once, not once per repeat.
-    const bool repeat = event->isAutoRepeat();
-    // A ribbon accelerator is a typed key; key triggers ignore the modifiers.
-    const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!key.isEmpty() && !chord)
-        EventGuard::Run(QStringLiteral("windMain.Event_KeyDown"), [&] {
-            consumed = repeat ? key.size() == 1 && mRibbMain->SendAcceleratorKey(key.at(0)) : Event_KeyDown(key);
-        });
-    else if (!key.isEmpty() && !repeat)
-        EventGuard::Run(QStringLiteral("windMain.KeyboardScriptTrigger"), [&] { KeyboardScriptTrigger(key); });
+    if (!key.isEmpty())
+        EventGuard::Run(QStringLiteral("windMain.Event_KeyDown"), [&] { consumed = Event_KeyDown(key); });
     if (consumed)
         event->accept();
     else

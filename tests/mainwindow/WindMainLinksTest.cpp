@@ -413,18 +413,38 @@ TEST_F(WindMainLinks, AKeyThatStartsAScriptIsStillOfferedToTheRibbon)
     EXPECT_EQ(log.lines(), QStringList{runLine("key 1")});
 }
 
-TEST_F(WindMainLinks, AKeyHeldDownStartsItsScriptOnce)
+struct KeyPressCase {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool autoRepeat;
+    bool starts; // the script of key 2 starts and the ribbon goes to the second tab
+};
+
+// Every press of a key is offered to the key triggers and then to the ribbon:
+// a repeat of a held key and a chord with a modifier are presses like any other.
+TEST_F(WindMainLinks, EveryPressOfAKeyStartsItsScriptAndGoesToTheRibbon)
 {
-    App::instance().mScriptArray = {script("key a", CScript::TriggerKey, 'a')};
-    DebugLog::Capture log;
-    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
-    QCoreApplication::sendEvent(window, &repeated);
-    QKeyEvent shifted(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
-    QCoreApplication::sendEvent(window, &shifted);
-    EXPECT_TRUE(log.lines().isEmpty());
-    QKeyEvent first(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QCoreApplication::sendEvent(window, &first);
-    EXPECT_EQ(log.lines(), QStringList{runLine("key a")});
+    auto keyTwo = script("key 2", CScript::TriggerKey, '2');
+    App::instance().mScriptArray = {keyTwo};
+    RibbonCanvas* ribbon = window->ribbMain();
+    const KeyPressCase cases[] = {
+        {"plain 2", Qt::Key_2, Qt::NoModifier, false, true},
+        {"2 held down, a repeat", Qt::Key_2, Qt::NoModifier, true, true},
+        {"Control+2", Qt::Key_2, Qt::ControlModifier, false, true},
+        {"Alt+2", Qt::Key_2, Qt::AltModifier, false, true},
+        {"Meta+2", Qt::Key_2, Qt::MetaModifier, false, true},
+        {"Control alone", Qt::Key_Control, Qt::ControlModifier, false, false},
+    };
+    for (const KeyPressCase& c : cases) {
+        ribbon->SetValue(0);
+        DebugLog::Capture log;
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.key == Qt::Key_2 ? QStringLiteral("2") : QString(), c.autoRepeat);
+        QCoreApplication::sendEvent(window, &press);
+        EXPECT_EQ(log.lines(), c.starts ? QStringList{runLine("key 2")} : QStringList{}) << c.what;
+        EXPECT_EQ(ribbon->Value(), c.starts ? 1 : 0) << c.what;
+        EXPECT_EQ(press.isAccepted(), c.starts) << c.what;
+    }
 }
 
 // ---- Eos label cache ----
