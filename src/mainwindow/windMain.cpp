@@ -306,9 +306,9 @@ windMain::~windMain()
     // A window destroyed without closing still lets its workers go first.
     if (!mClosed) {
         auto tracking = mTrackedCueDataController->TakePass();
-        stopWorker(tracking, QStringLiteral("CTrackedCueDataThread"));
-        stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
-        stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
+        stopWorker(tracking);
+        stopWorker(mainSearchRedundantMoveProcessThread);
+        stopWorker(mainSearchRUnusedPresetProcessThread);
         mViewPresetData->CloseView();
         mViewReportPreview->StopPreparation();
     }
@@ -2451,9 +2451,9 @@ bool windMain::StopShowWorkers()
     const bool tracking = IsTrackedCueDataThreadRunning();
     mTimrTrackedCueData->stop();
     auto pass = mTrackedCueDataController->TakePass();
-    stopWorker(pass, QStringLiteral("CTrackedCueDataThread"));
-    stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
-    stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
+    stopWorker(pass);
+    stopWorker(mainSearchRedundantMoveProcessThread);
+    stopWorker(mainSearchRUnusedPresetProcessThread);
     // The preset data view's list run reads the show too; the view stays open
     // and builds its list again on the next pick.
     if (Task* listRun = mViewPresetData->taskViewUpdate(); listRun && listRun->IsRunning())
@@ -2461,7 +2461,7 @@ bool windMain::StopShowWorkers()
     return tracking;
 }
 
-void windMain::stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& name)
+void windMain::stopWorker(std::shared_ptr<WorkerThread>& worker)
 {
     if (!worker)
         return;
@@ -2471,11 +2471,7 @@ void windMain::stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& 
         worker.reset();
         return;
     }
-    const int timeout = workerStopTimeout();
-    if (!worker->Wait(timeout)) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.Event_Close: ") + name + QStringLiteral(" did not stop within ")
-                                         + QString::number(timeout) + QStringLiteral(" ms"),
-                                     true);
+    if (!worker->Wait(workerStopTimeout())) {
         // A worker inside one long statement never reaches a checkpoint: stop the
         // statements on the connections it was given (again for each one it starts)
         // until it ends, so the join below never hangs.
@@ -2494,9 +2490,9 @@ void windMain::Event_Close()
     // Workers first: none may still use the show database when it closes.
     mTimrTrackedCueData->stop();
     auto tracking = mTrackedCueDataController->TakePass();
-    stopWorker(tracking, QStringLiteral("CTrackedCueDataThread"));
-    stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
-    stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
+    stopWorker(tracking);
+    stopWorker(mainSearchRedundantMoveProcessThread);
+    stopWorker(mainSearchRUnusedPresetProcessThread);
     // The preset data view's list task reads the show too.
     mViewPresetData->CloseView();
     // So does the report page's preparation of a template's data.

@@ -809,7 +809,7 @@ private:
     void buildMenuBar();
     void syncMenuActions();
     void setEnabled(const MenuItem::Ptr& item, bool enabled);
-    void stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& name);
+    void stopWorker(std::shared_ptr<WorkerThread>& worker);
     bool saveTo(const FolderItem& target, const QString& errorPrefix);
     void showPage(int page);
     void pressShortcut(QChar key);

@@ -22,12 +22,6 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-
-const QString kPassName = QStringLiteral("CTrackedCueDataThread");
-
-} // namespace
-
 // -------------------------------------------------------------------
 // Forwarders
 // -------------------------------------------------------------------
@@ -69,7 +63,7 @@ void windMain::CreateTrackedCueDataDB()
         if (IsTrackedCueDataThreadRunning()) {
             mTimrTrackedCueData->stop();
             auto pass = mTrackedCueDataController->TakePass();
-            stopWorker(pass, kPassName);
+            stopWorker(pass);
             StatusBar_SetProgressStatus(QString(), 0);
             EnableTrackedCueDataAffectedToolbarItems();
             RefreshMenus();
@@ -96,7 +90,7 @@ void windMain::StartTrackedCueDataThread(std::shared_ptr<WorkerThread> thread)
     // One pass at a time: the one before ends before the new one starts.
     if (auto before = mTrackedCueDataController->Pass(); before && before != thread) {
         auto pass = mTrackedCueDataController->TakePass();
-        stopWorker(pass, kPassName);
+        stopWorker(pass);
     }
     // What the pass before left is not this pass's to report.
     mTrackedCueDataController->SetProgressPercent(0);

@@ -484,9 +484,6 @@ void ScriptRuntimeRegistry::StopAndJoinAll()
     for (const std::shared_ptr<CScriptRuntime>& runtime : runtimes) {
         if (runtime->StopAndJoin(deadline))
             continue;
-        DebugLog::write(
-            QStringLiteral("ScriptRuntimeRegistry.StopAndJoinAll - a script did not stop within %1 ms and was abandoned")
-                .arg(StopGrace().count()));
         runtime->abandon();
         abandonedRuntimes() << runtime;
     }

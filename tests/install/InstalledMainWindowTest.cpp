@@ -2080,7 +2080,7 @@ TEST_F(InstalledMainWindow, StopAllScriptsAsksAndWaitsForNoScript)
     clock.restart();
     closeDocument();
     EXPECT_GE(clock.elapsed(), 1400);
-    EXPECT_TRUE(log.contains(QStringLiteral("a script did not stop within 1500 ms and was abandoned")));
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("did not stop")).isEmpty());
     EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 0);
 
     QFile(release).open(QIODevice::WriteOnly);

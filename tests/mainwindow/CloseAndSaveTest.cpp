@@ -256,16 +256,19 @@ TEST_F(Closing, AWorkerThatNeverStartedDoesNotHoldTheClose)
     EXPECT_FALSE(db->IsConnected());
 }
 
-TEST_F(Closing, AWorkerThatDoesNotStopInTimeIsLogged)
+TEST_F(Closing, AWorkerThatDoesNotStopInTimeIsWaitedForWithoutALogLine)
 {
     windMain::SetWorkerStopTimeoutMs(20);
     auto slow = std::make_shared<SlowWorker>();
     window->StartTrackedCueDataThread(slow);
+    auto db = window->ShowDB();
     DebugLog::Capture log;
     EXPECT_TRUE(window->close());
     windMain::SetWorkerStopTimeoutMs(5000);
-    EXPECT_TRUE(log.contains(QStringLiteral("windMain.Event_Close: CTrackedCueDataThread did not stop within 20 ms")));
-    EXPECT_TRUE(slow->Wait(2000));
+    // Past the wait it has still ended before the show's database closed.
+    EXPECT_TRUE(slow->Wait(0));
+    EXPECT_FALSE(db->IsConnected());
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("CTrackedCueDataThread")).isEmpty()) << log.lines().join('|').toStdString();
 }
 
 TEST_F(Closing, AWorkerInsideOneLongStatementIsInterruptedOnceTheWaitRunsOut)

@@ -267,9 +267,8 @@ TEST_F(ScriptRuntime, ARunTheHookCannotStopIsAbandonedAfterTheGraceAndFreedWhenI
         EXPECT_EQ(ScriptRuntimeRegistry::AbandonedCount(), 1) << c.name;
         // Nothing the thread may still reach is freed while it runs.
         EXPECT_FALSE(kept.expired()) << c.name;
-        EXPECT_TRUE(log.contains(
-            QStringLiteral("ScriptRuntimeRegistry.StopAndJoinAll - a script did not stop within 300 ms and was abandoned")))
-            << c.name;
+        // The close lets it go without a log line of its own.
+        EXPECT_TRUE(log.lines().filter(QStringLiteral("StopAndJoinAll")).isEmpty()) << c.name;
         EXPECT_EQ(output.toPlainText(), QStringLiteral("set\nThe script did not stop and was abandoned.\n")) << c.name;
 
         QFile(release).open(QIODevice::WriteOnly);
