@@ -978,7 +978,7 @@ bool App::Quit()
 {
     if (mQuitRequested)
         return true;
-    if (ModalWorkGuard::Refuses(QStringLiteral("App.Quit")))
+    if (ModalWorkGuard::IsHeld())
         return false;
     if (!Event_Close())
         return false;
@@ -1095,7 +1095,7 @@ void App::initViews(windMain& window, bool opened)
 
 windMain* App::CreateNewDocument()
 {
-    if (ModalWorkGuard::Refuses(QStringLiteral("App.CreateNewDocument")) || !closeShowWindow())
+    if (ModalWorkGuard::IsHeld() || !closeShowWindow())
         return nullptr;
     ++mBusy;
     QPointer<windMain> window;
@@ -1177,7 +1177,7 @@ windMain* App::CreateNewDocument()
 
 void App::OpenFile()
 {
-    if (ModalWorkGuard::Refuses(QStringLiteral("App.OpenFile")))
+    if (ModalWorkGuard::IsHeld())
         return;
     const QString chosen = Prompts::instance().OpenFile(QStringLiteral("Select a Show Document"),
                                                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
@@ -1221,7 +1221,7 @@ void reportUnreconciledLibraries()
 
 void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
 {
-    if (ModalWorkGuard::Refuses(QStringLiteral("App.DoOpenDocument")) || !closeShowWindow())
+    if (ModalWorkGuard::IsHeld() || !closeShowWindow())
         return;
     ++mBusy;
     QPointer<windMain> window;
@@ -1412,7 +1412,7 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
 
 void App::RebuildDocument(bool ask)
 {
-    if (ModalWorkGuard::Refuses(QStringLiteral("App.RebuildDocument")))
+    if (ModalWorkGuard::IsHeld())
         return;
     try {
         QPointer<windMain> window = mDocument;

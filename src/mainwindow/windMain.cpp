@@ -899,7 +899,7 @@ bool windMain::ChooseMenuItem(const QString& itemName)
     QPointer<windMain> self(this);
     bool acted = false;
     if (std::dynamic_pointer_cast<QuitMenuItem>(item)) {
-        if (ModalWorkGuard::Refuses(QStringLiteral("windMain.FileQuit")))
+        if (ModalWorkGuard::IsHeld())
             return true;
         // Every window makes its usual closing check; a refused close stops the quit.
         QApplication::closeAllWindows();
@@ -2429,7 +2429,7 @@ void windMain::closeEvent(QCloseEvent* event)
         return;
     }
     // A dialog still working on the show keeps it: closing is refused, not asked.
-    if (ModalWorkGuard::Refuses(QStringLiteral("windMain.Event_CancelClose"))) {
+    if (ModalWorkGuard::IsHeld()) {
         event->ignore();
         return;
     }

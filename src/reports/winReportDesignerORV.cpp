@@ -86,7 +86,7 @@ winReportDesignerORV::winReportDesignerORV(QWidget* parent)
     // Exit quits the program as the show window's Exit does: every window
     // makes its own closing check, and one that stays open stops the quit.
     SetMenuHandler(QStringLiteral("FileQuit"), [] {
-        if (ModalWorkGuard::Refuses(QStringLiteral("winReportDesignerORV.FileQuit")))
+        if (ModalWorkGuard::IsHeld())
             return;
         QApplication::closeAllWindows();
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -23,14 +23,14 @@ protected:
         hold.reset();
         AppShowWindowFixture::TearDown();
     }
-    // Runs `path` once held, then once released; what the log said while held.
-    QStringList refusedLines(const std::function<void()>& path)
+    // Runs `path` while held; what the log said meanwhile (a refusal says nothing).
+    QStringList loggedWhileHeld(const std::function<void()>& path)
     {
         DebugLog::Capture log;
         hold.emplace();
         path();
         hold.reset();
-        return log.lines().filter("refused: a dialog is working on the show.");
+        return log.lines();
     }
 
     std::optional<ModalWorkGuard> hold;
@@ -41,8 +41,7 @@ TEST_F(ModalWorkRefusal, NewShowWaitsForTheDialog)
     window = app.CreateNewDocument();
     ASSERT_TRUE(window);
     windMain* made = nullptr;
-    EXPECT_EQ(refusedLines([&] { made = app.CreateNewDocument(); }),
-              QStringList{"App.CreateNewDocument refused: a dialog is working on the show."});
+    EXPECT_EQ(loggedWhileHeld([&] { made = app.CreateNewDocument(); }), QStringList{});
     EXPECT_EQ(made, nullptr);
     EXPECT_EQ(app.mDocument, window);
     QPointer<windMain> next = app.CreateNewDocument();
@@ -58,14 +57,12 @@ TEST_F(ModalWorkRefusal, OpeningAndRebuildingWaitForTheDialog)
     window = app.CreateNewDocument();
     ASSERT_TRUE(window);
     prompts.clear();
-    EXPECT_EQ(refusedLines([&] {
+    EXPECT_EQ(loggedWhileHeld([&] {
                   app.DoOpenDocument(FolderItem(path), false);
                   app.OpenFile();
                   app.RebuildDocument(false);
               }),
-              (QStringList{"App.DoOpenDocument refused: a dialog is working on the show.",
-                           "App.OpenFile refused: a dialog is working on the show.",
-                           "App.RebuildDocument refused: a dialog is working on the show."}));
+              QStringList{});
     // Not even the file chooser came up.
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(app.mDocument, window);
@@ -83,14 +80,12 @@ TEST_F(ModalWorkRefusal, QuitAndTheCloseBoxWaitForTheDialog)
     ASSERT_TRUE(window);
     bool quit = true;
     bool closed = true;
-    EXPECT_EQ(refusedLines([&] {
+    EXPECT_EQ(loggedWhileHeld([&] {
                   quit = app.Quit();
                   closed = window->close();
                   window->ChooseMenuItem("FileQuit");
               }),
-              (QStringList{"App.Quit refused: a dialog is working on the show.",
-                           "windMain.Event_CancelClose refused: a dialog is working on the show.",
-                           "windMain.FileQuit refused: a dialog is working on the show."}));
+              QStringList{});
     EXPECT_FALSE(quit);
     EXPECT_FALSE(closed);
     EXPECT_TRUE(window);

@@ -1,10 +1,8 @@
 // The program-wide hold that a modal dialog takes while it works on the show.
 
-#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/ModalWorkGuard.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -23,20 +21,6 @@ TEST(ModalWorkGuard, HoldsNestAndEndWithTheLastOne)
         EXPECT_TRUE(ModalWorkGuard::IsHeld());
     }
     EXPECT_FALSE(ModalWorkGuard::IsHeld());
-}
-
-TEST(ModalWorkGuard, ARefusalWritesOneLineOnlyWhileHeld)
-{
-    DebugLog::Capture log;
-    EXPECT_FALSE(ModalWorkGuard::Refuses("App.Quit"));
-    EXPECT_TRUE(log.lines().isEmpty());
-    std::optional<ModalWorkGuard> hold;
-    hold.emplace();
-    EXPECT_TRUE(ModalWorkGuard::Refuses("App.Quit"));
-    EXPECT_EQ(log.lines(), QStringList{"App.Quit refused: a dialog is working on the show."});
-    hold.reset();
-    EXPECT_FALSE(ModalWorkGuard::Refuses("App.Quit"));
-    EXPECT_EQ(log.lines().size(), 1);
 }
 
 TEST(ModalWorkGuard, IsHeldOnTheMainThreadOnly)

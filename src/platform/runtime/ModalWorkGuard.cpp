@@ -1,7 +1,5 @@
 #include "platform/runtime/ModalWorkGuard.h"
 
-#include "platform/runtime/DebugLog.h"
-
 #include <QCoreApplication>
 #include <QThread>
 #include <stdexcept>
@@ -29,16 +27,3 @@ ModalWorkGuard::ModalWorkGuard()
 ModalWorkGuard::~ModalWorkGuard() { --gHolds; }
 
 bool ModalWorkGuard::IsHeld() { return gHolds > 0; }
-
-QString ModalWorkGuard::RefusalLogLine(const QString& who)
-{
-    return who + QStringLiteral(" refused: a dialog is working on the show.");
-}
-
-bool ModalWorkGuard::Refuses(const QString& who)
-{
-    if (!IsHeld())
-        return false;
-    DebugLog::write(RefusalLogLine(who));
-    return true;
-}

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QString>
-
 // A hold that a modal dialog or driver takes for as long as it works on the
 // open show (reads it into its controls, writes it back, runs a nested
 // question). While any hold lives, the paths that close, replace or open a
 // show — new, open, recent files, rebuild, quit, the show window's close box,
-// and the scripts and remote inputs that reach them — refuse with one debug-log
-// line instead of pulling the show away underneath the dialog.
+// and the scripts and remote inputs that reach them — do nothing instead of
+// pulling the show away underneath the dialog.
 //
 // Holds nest: the guard counts, and IsHeld() is true until the last one goes.
 // Main thread only (the paths it guards are the main thread's); a hold is
@@ -22,9 +20,4 @@ public:
     ModalWorkGuard& operator=(ModalWorkGuard&&) = delete;
 
     static bool IsHeld();
-    // True while a hold lives, after writing the one log line that names the
-    // refused path (`who`, e.g. "App.CreateNewDocument"); false otherwise.
-    static bool Refuses(const QString& who);
-    // The log line Refuses writes for `who`.
-    static QString RefusalLogLine(const QString& who);
 };
