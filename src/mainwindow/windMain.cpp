@@ -950,9 +950,6 @@ void windMain::Event_EnableMenuItems()
         setEnabled(ImportConsoleDataHog4XML(), true);
         setEnabled(FilePageSetup(), true);
         setEnabled(FileImportShow(), true);
-    } else {
-        // The menu enabling turns this item on by itself, so a build running turns it off here.
-        setEnabled(FilePageSetup(), false);
     }
     setEnabled(ImportConsoleDataCueListCSV(), true);
     setEnabled(ImportGoboLibrary(), true);

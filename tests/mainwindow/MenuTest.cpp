@@ -260,10 +260,11 @@ TEST_F(Menus, ATrackingComputationBlocksTheConsoleImports)
     for (const auto& item :
          {window->ImportConsoleDataEOSCSV(), window->ImportConsoleDataGrandMA(), window->ImportConsoleDataGrandMA2(),
           window->ImportConsoleDataGrandMA3(), window->ImportConsoleDataWholeHog2(), window->ImportConsoleDataVx76(),
-          window->ImportConsoleDataHog4XML(), window->FileImportShow(), window->ManageConsoleData(), window->FilePageSetup()})
+          window->ImportConsoleDataHog4XML(), window->FileImportShow(), window->ManageConsoleData()})
         EXPECT_FALSE(enabled(item)) << item->Name.toStdString();
+    // Page Setup stays on through its own auto-enable flag.
     for (const auto& item : {window->ImportConsoleDataCueListCSV(), window->ImportTextFile(), window->ImportLightwrightv5(),
-                             window->ImportGoboLibrary()})
+                             window->ImportGoboLibrary(), window->FilePageSetup()})
         EXPECT_TRUE(enabled(item)) << item->Name.toStdString();
     worker->Cancel();
     ASSERT_TRUE(worker->Wait(2000));

@@ -614,16 +614,13 @@ TEST_F(Tracking, ANewDatabaseStopsThePassStillWritingTheOldOne)
 
 TEST_F(Tracking, TheItemsThatReadConsoleDataAreOffInTheMenusWhileABuildRuns)
 {
-    const char* const heldOff[] = {"ImportConsoleDataEOSCSV",
-                                   "ImportConsoleDataGrandMA",
-                                   "ImportConsoleDataGrandMA2",
-                                   "ImportConsoleDataGrandMA3",
-                                   "ImportConsoleDataWholeHog2",
-                                   "ImportConsoleDataVx76",
-                                   "ImportConsoleDataHog4XML",
-                                   "FilePageSetup",
-                                   "FileImportShow",
-                                   "ManageConsoleData"};
+    const char* const heldOff[]
+        = {"ImportConsoleDataEOSCSV",    "ImportConsoleDataGrandMA", "ImportConsoleDataGrandMA2", "ImportConsoleDataGrandMA3",
+           "ImportConsoleDataWholeHog2", "ImportConsoleDataVx76",    "ImportConsoleDataHog4XML",  "FileImportShow",
+           "ManageConsoleData"};
+    // On all the same: Cue List Text File is not held off, and Page Setup
+    // keeps its own auto-enable flag.
+    const char* const stayOn[] = {"ImportConsoleDataCueListCSV", "FilePageSetup"};
     window->resize(1200, 800);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -633,13 +630,15 @@ TEST_F(Tracking, TheItemsThatReadConsoleDataAreOffInTheMenusWhileABuildRuns)
     ASSERT_TRUE(held.waitEntered());
     for (const char* item : heldOff)
         EXPECT_FALSE(EnabledInMenuBar(*window, QString::fromLatin1(item))) << item << " during the build";
-    EXPECT_TRUE(EnabledInMenuBar(*window, QStringLiteral("ImportConsoleDataCueListCSV")));
+    for (const char* item : stayOn)
+        EXPECT_TRUE(EnabledInMenuBar(*window, QString::fromLatin1(item))) << item << " during the build";
 
     held.pass->Cancel();
     ASSERT_TRUE(waitForPassEnd());
     for (const char* item : heldOff)
         EXPECT_TRUE(EnabledInMenuBar(*window, QString::fromLatin1(item))) << item << " after the build";
-    EXPECT_TRUE(EnabledInMenuBar(*window, QStringLiteral("ImportConsoleDataCueListCSV")));
+    for (const char* item : stayOn)
+        EXPECT_TRUE(EnabledInMenuBar(*window, QString::fromLatin1(item))) << item << " after the build";
 }
 
 } // namespace
