@@ -1014,9 +1014,6 @@ void windMain::Event_EnableMenuItems()
     setEnabled(SetupCamera(), true);
     setEnabled(SetupOSC(), true);
     setEnabled(SetupMSC(), true);
-    // The Vx76 push window opens from this item alone; like the telnet
-    // terminal's, it is always there to choose.
-    setEnabled(ConsoleVx76(), true);
     setEnabled(ConsoleMA2Terminal(), true);
     setEnabled(ReportsRefreshReportList(), true);
     setEnabled(ReportsManageTemplates(), true);

@@ -32,15 +32,39 @@ protected:
     static QAction* entry(QMenu* menu, const QString& caption) { return MenuRoads::Entry(menu, caption); }
 };
 
-TEST_F(ConsoleMenu, Vx76OpensThePushWindowAndAConfirmedPushFindsNoApplication)
+// The menu bar's enabling never turns Vx76... on: the entry is there, greyed,
+// and a click on it opens nothing.
+TEST_F(ConsoleMenu, Vx76IsShownOffAndAClickOnItOpensNothing)
 {
     QMenu* console = openMenu(QStringLiteral("Console"));
     ASSERT_TRUE(console);
     QAction* vx76 = entry(console, QStringLiteral("Vx76..."));
     ASSERT_TRUE(vx76);
-    EXPECT_TRUE(vx76->isEnabled());
-    EXPECT_EQ(vx76->isEnabled(), entry(console, QStringLiteral("grandMA 2..."))->isEnabled());
+    EXPECT_FALSE(vx76->isEnabled());
+    EXPECT_TRUE(entry(console, QStringLiteral("grandMA 2..."))->isEnabled());
 
+    // A push window that came up would be closed again here, and noted.
+    bool pushWindowShown = false;
+    QTimer::singleShot(0, [&pushWindowShown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("dlogVx76") && w->isVisible()) {
+                pushWindowShown = true;
+                w->close();
+            }
+    });
+    QTest::mouseClick(console, Qt::LeftButton, {}, console->actionGeometry(vx76).center());
+    QTest::qWait(50);
+    EXPECT_FALSE(pushWindowShown);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    // A click on a greyed entry leaves its menu open.
+    EXPECT_TRUE(console->isVisible());
+    console->close();
+}
+
+// The item's own command, which no menu road reaches, still opens the push
+// window; a confirmed push finds no application on this desktop.
+TEST_F(ConsoleMenu, Vx76CommandOpensThePushWindowAndAConfirmedPushFindsNoApplication)
+{
     QString shown;
     QStringList popups;
     QTimer::singleShot(0, [&shown, &popups] {
@@ -63,7 +87,7 @@ TEST_F(ConsoleMenu, Vx76OpensThePushWindowAndAConfirmedPushFindsNoApplication)
                 ok->click();
         }
     });
-    QTest::mouseClick(console, Qt::LeftButton, {}, console->actionGeometry(vx76).center());
+    EXPECT_TRUE(window->_ConsoleVx76_Action());
     EXPECT_EQ(shown, QStringLiteral("dlogVx76 Vx76"));
     EXPECT_EQ(popups.join(' ').toStdString(), "Location:off,on,off Tag:off,on,off Note:off,on,off");
     // This desktop has no application-scripting events, so no Vx76 application is ever found.
@@ -128,7 +152,7 @@ TEST_F(ConsoleMenu, Vx76PushesThePatchOfTheFixturesTheUserSelected)
                 ClickButton(dialog, "pushOK");
             });
             closer.waitFor(QStringLiteral("Vx76 Progress"));
-            ASSERT_TRUE(MenuRoads::Choose(window, {QStringLiteral("Console"), QStringLiteral("Vx76...")})) << c.what;
+            ASSERT_TRUE(window->_ConsoleVx76_Action()) << c.what;
         }
         EXPECT_EQ(vx76.received.join('\n').toStdString(), c.sent.join('\n').toStdString()) << c.what;
         EXPECT_EQ(prompts.messages(), c.messages) << c.what;

@@ -194,7 +194,8 @@ const PlacementRow kRows[] = {
          noteWhenModal(
              &stood, [](QWidget* m) { return isBoxSaying(m, QStringLiteral("Vx76 Application is not running.")); },
              [](QWidget* m) { static_cast<QMessageBox*>(m)->buttons().front()->click(); });
-         EXPECT_TRUE(ChooseFromMenuBar(w, QStringLiteral("ConsoleVx76")));
+         // The menu keeps Vx76... greyed; its command opens the push window.
+         EXPECT_TRUE(w._ConsoleVx76_Action());
          return nullptr;
      },
      .seen = "QMessageBox"},
