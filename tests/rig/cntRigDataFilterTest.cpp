@@ -82,7 +82,8 @@ TEST_F(RigFilter, UniverseFilterListsUniversesInTheShowsFormatAndAppliesNumbers)
     EXPECT_EQ(view().mFilterField, QStringLiteral("DMXUniverse"));
     QStringList listed = items();
     listed.sort();
-    EXPECT_EQ(listed, (QStringList{"A", "B", "UnPatched"}));
+    // 0 and an empty universe are distinct values: each gives its own "UnPatched".
+    EXPECT_EQ(listed, (QStringList{"A", "B", "UnPatched", "UnPatched"}));
     view().combFilterItem()->setCurrentText(QStringLiteral("B"));
     EXPECT_EQ(view().mFilterSelection, QStringLiteral("2"));
     EXPECT_EQ(sortedUuids(), QStringList{"U2"});

@@ -602,10 +602,9 @@ void cntRigData::fillFilterValues(const QString& column)
         return;
     }
     const bool universe = isUniverseColumn(column);
-    // Unpatched rows hold 0 or NULL; both are one "UnPatched" row.
-    const QString sql = universe ? QStringLiteral("SELECT DISTINCT COALESCE(\"%1\", 0) FROM Fixtures").arg(column)
-                                 : QStringLiteral("SELECT DISTINCT \"%1\" FROM Fixtures").arg(column);
-    std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(sql);
+    // The column is one of the filter table's fixed names, never typed text.
+    std::shared_ptr<RecordSet> rs
+        = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT DISTINCT ") + column + QStringLiteral(" FROM Fixtures"));
     if (!rs || rs->RecordCount() <= 0)
         return;
     const OpenShowPreferences format = addressFormat(IDocumentWindow::Current());
