@@ -7,6 +7,7 @@
 #include "db/ShowDBToolsRig.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/menus/MenuHandlerTable.h"
+#include "platform/widgets/StatusBar.h"
 #include "rig/patch/dlogPatch.h"
 #include "support/ListClicks.h"
 #include "support/X11Keys.h"
@@ -379,10 +380,18 @@ TEST_F(RigClickPatch, ClickPatchEndsWhenNoAddressIsLeft)
         CommandHistory::ClearCommandHistory();
         sql("UPDATE Fixtures SET DMXUniverse = 0, DMXAddress = 0");
         start(c.from);
+        window->Action_TimerStatusCheck();
+        ASSERT_EQ(window->sbarStatus()->PartText(4), QStringLiteral("Click Patch"));
+        view().SetPatchCursor(c.from);
         view().Action_CellClick_ClickPatch(0, addressColumn());
         EXPECT_EQ(address("C1"), QLatin1String(c.patched));
         EXPECT_EQ(prompts.messages(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_FALSE(view().InClickPatch());
+        EXPECT_FALSE(AppCursor::Current().has_value());
+        // The mode text is the status check's to clear, at its next tick.
+        EXPECT_EQ(window->sbarStatus()->PartText(4), QStringLiteral("Click Patch"));
+        window->Action_TimerStatusCheck();
+        EXPECT_EQ(window->sbarStatus()->PartText(4), QString());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBToolsRig.h"
+#include "platform/desktop/AppCursor.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -191,20 +192,22 @@ void cntRigData::Action_CellClick_ClickPatch(int64_t row, int64_t column)
         if (fixture && fixture->RecordCount() > 0) {
             DatabaseField* f = fixture->Field(QStringLiteral("NumDMXChans"));
             const int64_t channels = f ? f->IntegerValue() : 0;
-            const QString end = fw::EndOfLine() + QStringLiteral("Click Patch will end.");
+            // The mode text stays until the main window's next status check sees the mode off.
+            const auto end = [this](const QString& reason) {
+                mMouseMode = 0;
+                AppCursor::SetStandard();
+                Prompts::instance().MsgBox(reason + fw::EndOfLine() + QStringLiteral("Click Patch will end."));
+            };
             if (channels + mMousePatchAddress - 1 > kSlotsPerUniverse) {
-                endClickPatch();
-                Prompts::instance().MsgBox(QStringLiteral("No space to patch as this address.") + end);
+                end(QStringLiteral("No space to patch as this address."));
             } else {
                 CommandHistory::ExecuteCommand(std::make_shared<CmdClickPatch>(uuid, mMousePatchAddress, mMousePatchUniverse,
                                                                                int64_t(RigPatchPoints::Main), kChangedByUser));
                 mMousePatchAddress += mMousePatchIncrement != 0 ? mMousePatchIncrement : channels;
-                if (mMousePatchAddress > kSlotsPerUniverse) {
-                    endClickPatch();
-                    Prompts::instance().MsgBox(QStringLiteral("No space to patch further.") + end);
-                } else {
+                if (mMousePatchAddress > kSlotsPerUniverse)
+                    end(QStringLiteral("No space to patch further."));
+                else
                     SetPatchCursor(mMousePatchAddress);
-                }
             }
             fixture->Close();
         }
