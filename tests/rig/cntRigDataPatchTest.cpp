@@ -4,9 +4,11 @@
 #include "common/preferences/windPreferences.h"
 #include "db/RecordSet.h"
 #include "platform/desktop/AppCursor.h"
+#include "db/ShowDBTools.h"
 #include "db/ShowDBToolsRig.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/menus/MenuHandlerTable.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/widgets/StatusBar.h"
 #include "rig/patch/dlogPatch.h"
 #include "support/ListClicks.h"
@@ -393,6 +395,23 @@ TEST_F(RigClickPatch, ClickPatchEndsWhenNoAddressIsLeft)
         window->Action_TimerStatusCheck();
         EXPECT_EQ(window->sbarStatus()->PartText(4), QString());
     }
+}
+
+// A failure inside a click goes on as it was raised, under its own message.
+TEST_F(RigClickPatch, AFailedFixtureLookupKeepsItsOwnMessage)
+{
+    start(1);
+    ShowDBTools::SetShowDBProvider(nullptr);
+    QString message = QStringLiteral("nothing raised");
+    try {
+        view().Action_CellClick_ClickPatch(0, addressColumn());
+    } catch (const OrvException& e) {
+        message = e.message();
+    }
+    ShowDBTools::SetShowDBProvider(window);
+    EXPECT_EQ(message, QStringLiteral("ShowDBTools.GetFixtureRSForUUID"));
+    EXPECT_TRUE(view().InClickPatch());
+    EXPECT_EQ(view().mMousePatchAddress, 1);
 }
 
 } // namespace

@@ -182,41 +182,36 @@ void cntRigData::PatchUniverse(int64_t universe)
 
 void cntRigData::Action_CellClick_ClickPatch(int64_t row, int64_t column)
 {
-    try {
-        if (row < 0 || column < 0 || !mListFixture->Row(row))
-            return;
-        if (column != GetFixturesListColumnByName(modRigDataLanguageStrings::kRigDataColumnHeading_Address()))
-            return;
-        const QString uuid = mListFixture->Row(row)->RowTag.toString();
-        std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
-        if (fixture && fixture->RecordCount() > 0) {
-            DatabaseField* f = fixture->Field(QStringLiteral("NumDMXChans"));
-            const int64_t channels = f ? f->IntegerValue() : 0;
-            // The mode text stays until the main window's next status check sees the mode off.
-            const auto end = [this](const QString& reason) {
-                mMouseMode = 0;
-                AppCursor::SetStandard();
-                Prompts::instance().MsgBox(reason + fw::EndOfLine() + QStringLiteral("Click Patch will end."));
-            };
-            if (channels + mMousePatchAddress - 1 > kSlotsPerUniverse) {
-                end(QStringLiteral("No space to patch as this address."));
-            } else {
-                CommandHistory::ExecuteCommand(std::make_shared<CmdClickPatch>(uuid, mMousePatchAddress, mMousePatchUniverse,
-                                                                               int64_t(RigPatchPoints::Main), kChangedByUser));
-                mMousePatchAddress += mMousePatchIncrement != 0 ? mMousePatchIncrement : channels;
-                if (mMousePatchAddress > kSlotsPerUniverse)
-                    end(QStringLiteral("No space to patch further."));
-                else
-                    SetPatchCursor(mMousePatchAddress);
-            }
-            fixture->Close();
+    if (row < 0 || column < 0 || !mListFixture->Row(row))
+        return;
+    if (column != GetFixturesListColumnByName(modRigDataLanguageStrings::kRigDataColumnHeading_Address()))
+        return;
+    const QString uuid = mListFixture->Row(row)->RowTag.toString();
+    std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
+    if (fixture && fixture->RecordCount() > 0) {
+        DatabaseField* f = fixture->Field(QStringLiteral("NumDMXChans"));
+        const int64_t channels = f ? f->IntegerValue() : 0;
+        // The mode text stays until the main window's next status check sees the mode off.
+        const auto end = [this](const QString& reason) {
+            mMouseMode = 0;
+            AppCursor::SetStandard();
+            Prompts::instance().MsgBox(reason + fw::EndOfLine() + QStringLiteral("Click Patch will end."));
+        };
+        if (channels + mMousePatchAddress - 1 > kSlotsPerUniverse) {
+            end(QStringLiteral("No space to patch as this address."));
+        } else {
+            CommandHistory::ExecuteCommand(std::make_shared<CmdClickPatch>(uuid, mMousePatchAddress, mMousePatchUniverse,
+                                                                           int64_t(RigPatchPoints::Main), kChangedByUser));
+            mMousePatchAddress += mMousePatchIncrement != 0 ? mMousePatchIncrement : channels;
+            if (mMousePatchAddress > kSlotsPerUniverse)
+                end(QStringLiteral("No space to patch further."));
+            else
+                SetPatchCursor(mMousePatchAddress);
         }
-        mPopmEditPopup->setEnabled(false);
-        mEditEditField->setEnabled(false);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("cntRigData.Action_CellClick_ClickPatch"));
-        throw;
+        fixture->Close();
     }
+    mPopmEditPopup->setEnabled(false);
+    mEditEditField->setEnabled(false);
 }
 
 void cntRigData::DisplayDIPAddressDialog()
