@@ -119,13 +119,49 @@ TEST_F(RigSelectionEdits, EditsRefuseWithoutSelectionOrNames)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
-TEST_F(RigSelectionEdits, RelativeEditsSkipFixturesWithoutARow)
+// A grid row whose fixture has gone from the show still gets its command in a
+// relative edit; that command's failure is reported with the others' edits standing.
+TEST_F(RigSelectionEdits, RelativeEditsReportAFixtureWithoutARow)
 {
-    selectAll();
-    sql(QStringLiteral("DELETE FROM Fixtures WHERE UUID = 'B'"));
-    view().SetSelectionToIntegerData(0, QStringLiteral("Channel"), QStringLiteral("Channel"), 1, true);
-    EXPECT_EQ(column("Channel"), (QStringList{"11", "31"}));
-    EXPECT_TRUE(prompts.messages().isEmpty());
+    const struct {
+        const char* method;
+        const char* field;
+        std::function<void(cntRigData&)> edit;
+        QStringList result;
+    } cases[] = {
+        {"text",
+         "UnitNumber",
+         [](cntRigData& v) { v.SetSelectionToStringData(QStringLiteral("0"), "UnitNumber", "Unit Number", 1, true); },
+         {"1", "1"}},
+        {"integer",
+         "Channel",
+         [](cntRigData& v) { v.SetSelectionToIntegerData(0, "Channel", "Channel", 1, true); },
+         {"11", "31"}},
+        {"double",
+         "RotationZ",
+         [](cntRigData& v) { v.SetSelectionToDoubleData(0, "RotationZ", "Rotation Z", 1, true); },
+         {"351", "1"}},
+    };
+    QStringList errors;
+    const auto presenter = CommandHistory::ErrorPresenter();
+    CommandHistory::SetErrorPresenter([&errors](const QString& text) { errors << text; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        sql(QStringLiteral("DELETE FROM Fixtures"));
+        add("A", 10, 350, "");
+        add("B", 20, 100, "");
+        add("C", 30, 0, "");
+        refresh();
+        selectAll();
+        sql(QStringLiteral("DELETE FROM Fixtures WHERE UUID = 'B'"));
+        errors.clear();
+        c.edit(view());
+        EXPECT_EQ(column(QString::fromLatin1(c.field)), c.result);
+        ASSERT_EQ(errors.size(), 1) << errors.join('|').toStdString();
+        EXPECT_TRUE(errors.first().contains(QStringLiteral("UUID : B"))) << errors.first().toStdString();
+        EXPECT_TRUE(prompts.messages().isEmpty());
+    }
+    CommandHistory::SetErrorPresenter(presenter);
 }
 
 TEST_F(RigSelectionEdits, ReturnInTheEditFieldWritesTheSelectionAndMovesDown)

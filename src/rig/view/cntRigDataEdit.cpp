@@ -48,14 +48,15 @@ QString cellsAction(const QString& title, int64_t rows)
     return QStringLiteral("Edit ") + title + (rows == 1 ? QStringLiteral(" cell") : QStringLiteral(" cells"));
 }
 
-// The stored value of a field of the fixture's row; false when the fixture
-// has no row (or no record set), so that it is left out of a relative edit.
+// The stored value of a field of the fixture's row; false only when no record
+// set comes back, which leaves the fixture out of a relative edit. A set without
+// its row reads as no value, and its command reports the missing fixture.
 bool storedField(const QString& uuid, const QString& field, DatabaseField*& value, std::shared_ptr<RecordSet>& rs)
 {
     rs = ShowDBTools::GetFixtureRSForUUID(uuid);
-    if (!rs || rs->RecordCount() <= 0)
+    if (!rs)
         return false;
-    value = rs->Field(field);
+    value = rs->RecordCount() > 0 ? rs->Field(field) : nullptr;
     return true;
 }
 
