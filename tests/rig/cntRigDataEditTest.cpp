@@ -348,7 +348,7 @@ TEST_F(RigSelectionEdits, SameTypeAnswersForTheSelectionOnly)
     EXPECT_FALSE(view().IsSelectionSameFixtureType());
 }
 
-TEST_F(RigSelectionEdits, ARelativeTextEditReadsAndWritesNumbersWithAPeriodUnderACommaLocale)
+TEST_F(RigSelectionEdits, ARelativeTextEditReadsAPeriodAndWritesTheUsersCommaUnderACommaLocale)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -358,22 +358,23 @@ TEST_F(RigSelectionEdits, ARelativeTextEditReadsAndWritesNumbersWithAPeriodUnder
     } restore{before};
     sql(QStringLiteral("UPDATE Fixtures SET UnitNumber = CASE UUID WHEN 'A' THEN '1.5' WHEN 'B' THEN '12' ELSE '7A' END"));
     selectAll(QStringLiteral("Unit Number"));
-    // Typed steps use the user's comma; the stored texts are read and written with a period.
+    // Typed steps use the user's comma; the results, relative or a series, are
+    // written with it too, and the next relative edit reads them back.
     const struct {
         const char* typed;
         QStringList result;
     } steps[] = {
-        {"++0,5", {"2", "12.5", "7.5"}},
-        {"++1", {"3", "13.5", "8.5"}},
-        {"--0,25", {"2.75", "13.25", "8.25"}},
-        {"1,5+", {"1.5", "2.5", "3.5"}},
+        {"++0,5", {"2", "12,5", "7,5"}},
+        {"++1", {"3", "13,5", "8,5"}},
+        {"--0,25", {"2,75", "13,25", "8,25"}},
+        {"1,5+", {"1,5", "2,5", "3,5"}},
     };
     for (const auto& s : steps) {
         view().ProcessEditTextString(QString::fromLatin1(s.typed), QStringLiteral("UnitNumber"), QStringLiteral("Unit Number"));
         EXPECT_EQ(column("UnitNumber"), s.result) << s.typed;
     }
     CommandHistory::UndoCommand();
-    EXPECT_EQ(column("UnitNumber"), (QStringList{"2.75", "13.25", "8.25"}));
+    EXPECT_EQ(column("UnitNumber"), (QStringList{"2,75", "13,25", "8,25"}));
 }
 
 // A number typed with a comma into a text column is kept as typed; a relative
@@ -400,7 +401,9 @@ TEST_F(RigSelectionEdits, ARelativeTextEditReadsAStoredCommaOrPeriodInAnyLocale)
                 view().editEditField()->setText(QString::fromLatin1(typed));
                 EXPECT_TRUE(view().Action_Key_Edit(QString(QChar(13))));
             }
-            EXPECT_EQ(column("UnitNumber").first().toStdString(), c.result);
+            // Written back with the user's own separator.
+            EXPECT_EQ(column("UnitNumber").first().toStdString(),
+                      QString::fromLatin1(c.result).replace(QLatin1Char('.'), locale.decimalPoint()).toStdString());
         }
     }
 }
@@ -460,9 +463,10 @@ TEST_F(RigSelectionEdits, TypedDecimalsReadThePeriodTheGridShowsAndTheUsersSepar
                 X11Keys::Type(&field, c.typed);
             }
             X11Keys::Click(&field, Qt::Key_Return);
+            // A text column holds a written number with the user's separator.
             QStringList stored;
             for (const QString& v : column(QString::fromLatin1(c.field)))
-                stored << fw::Str(v.toDouble());
+                stored << fw::Str(QString(v).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
             EXPECT_EQ(stored.join(' ').toStdString(), comma ? c.comma : c.period);
         }
     }

@@ -35,6 +35,7 @@
 
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QJsonDocument>
 #include <cmath>
@@ -59,6 +60,9 @@ bool storedField(const QString& uuid, const QString& field, DatabaseField*& valu
     value = rs->RecordCount() > 0 ? rs->Field(field) : nullptr;
     return true;
 }
+
+// The default text of a number with the user's decimal separator.
+QString localNumberText(double value) { return fw::Str(value).replace(QLatin1Char('.'), QLocale().decimalPoint()); }
 
 // A text column keeps a number as it was typed, so it may hold a comma for the
 // decimal separator ("2,5" under a comma locale): either separator reads, in
@@ -132,14 +136,12 @@ void cntRigData::setSelectionText(const QString& value, const QString& field, co
                           std::shared_ptr<RecordSet> rs;
                           if (!storedField(uuid, field, stored, rs))
                               return nullptr;
-                          // Written back with a period whatever the user's locale, as numbers
-                          // are stored, so that the next relative edit reads what this one wrote.
-                          text = fw::Str(storedDouble(stored) + step);
+                          text = localNumberText(storedDouble(stored) + step);
                           rs->Close();
                       } else if (step == 0.0) {
                           text = value;
                       } else {
-                          text = fw::Str(start + double(i) * step);
+                          text = localNumberText(start + double(i) * step);
                       }
                       return std::make_shared<CmdEditStringField>(uuid, text, field, column, kChangedByUser);
                   });
