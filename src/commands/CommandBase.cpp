@@ -1,14 +1,13 @@
 #include "commands/CommandBase.h"
 
+#include "platform/text/FwText.h"
+
 #include <QDateTime>
 
 #include <pwd.h>
 #include <unistd.h>
 
 namespace {
-// Error texts end with the Windows line end the stored logs and dialogs expect.
-const QString kEndOfLine = QStringLiteral("\r\n");
-
 // The local time to the second. Turning the clock into local time reads the
 // time zone each time; an import makes thousands of commands within one
 // second, so the text of the last second is kept for the next command.
@@ -54,7 +53,7 @@ QString CommandBase::Debug_GetDebugString() const
 
 void CommandBase::ErrorMsg(const QString& message)
 {
-    mErrorString += message + kEndOfLine;
+    mErrorString += message + fw::EndOfLine();
     mErrorOccurred = true;
 }
 

@@ -4,6 +4,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBTools.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/text/FwText.h"
 
 #include <mutex>
 
@@ -160,7 +161,7 @@ void CommandGroupBase::RunChildrenThen(bool forward, const std::function<void()>
 
 QString CommandGroupBase::Debug_GetDebugString() const
 {
-    const QString eol = QStringLiteral("\r\n");
+    const QString eol = fw::EndOfLine();
     QString out = QStringLiteral("DEBUG - ") + GetTimeStampString() + QStringLiteral(" Group Command: ")
                   + GetCommandActionString() + QStringLiteral(" User : ") + GetUserString() + eol;
     for (const CommandPtr& c : mCommandList)

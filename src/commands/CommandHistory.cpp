@@ -4,6 +4,7 @@
 #include "common/modAppGlobals.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/text/FwText.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -69,7 +70,7 @@ void reportException(const Command& command, const OrvException& e)
 {
     modAppGlobals::WriteDebugLog(
         QStringLiteral("CommandHistory - ") + command.GetCommandActionString() + QStringLiteral(" failed: ") + e.message(), true);
-    showErrors(e.message() + QStringLiteral("\r\n"));
+    showErrors(e.message() + fw::EndOfLine());
 }
 
 // Moves the newest command of `from` through `run` onto `to`. A command that

@@ -76,7 +76,7 @@ TEST_F(FixtureCommandsTest, UndoingAnAddWhoseInsertWasRefusedDeletesNothingAndSa
     refuseWrites("Fixtures");
     CmdAddFixtures add(f);
     add.Execute();
-    EXPECT_EQ(add.GetErrorMsg(), "refused\r\n");
+    EXPECT_EQ(add.GetErrorMsg(), "refused\n");
     for (const char* when : {"INSERT", "UPDATE", "DELETE"})
         show.exec(QStringLiteral("DROP TRIGGER refuse_Fixtures_%1").arg(QString::fromLatin1(when)));
     add.Unexecute();
@@ -158,7 +158,7 @@ TEST_F(FixtureCommandsTest, RefusedWritesAreShownAndLeaveTheRowsAsTheyWere)
     CommandHistory::ExecuteCommand(g);
     EXPECT_EQ(snapshot(), before);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "refused\r\nrefused\r\n");
+    EXPECT_EQ(errors[0], "refused\nrefused\n");
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Fixtures");
     EXPECT_EQ(dirtyMarks, 1);
     // The refresh still ran once, after the children.
@@ -178,7 +178,7 @@ TEST_F(FixtureCommandsTest, GroupFailingAtItsSecondChildLeavesTheShowAsBefore)
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(added->IsNew());
     EXPECT_FALSE(CommandHistory::CanUndo());
-    EXPECT_EQ(errors, QStringList{"disk I/O error\r\n"});
+    EXPECT_EQ(errors, QStringList{"disk I/O error\n"});
     EXPECT_EQ(dirtyMarks, 0);
     EXPECT_EQ(show.db->TransactionDepth(), 0);
     EXPECT_TRUE(window.rig.calls.isEmpty()); // no refresh after a throw

@@ -51,7 +51,7 @@ TEST_F(CmdAddPresetInfoTest, GroupRefreshesTheViewsEachWayAlsoAfterAFailedChild)
     auto g = std::make_shared<CmdGrpAddPresetInfo>("Add Preset");
     g->AppendCommand(std::make_shared<CmdAddPresetInfo>(newEntry(*this, "Centre")));
     CommandHistory::ExecuteCommand(g);
-    EXPECT_EQ(errors, QStringList{"refused\r\n"});
+    EXPECT_EQ(errors, QStringList{"refused\n"});
     EXPECT_TRUE(snapshot(kPresets).isEmpty());
     EXPECT_EQ(window.presets.calls, kAddRefresh);
     window.presets.calls.clear();

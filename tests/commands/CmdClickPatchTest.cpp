@@ -95,7 +95,7 @@ TEST_F(CmdClickPatchTest, ARefusedWriteMovesNothingAndItsUndoCountsNothingTwice)
     const QStringList before = snapshot();
 
     CommandHistory::ExecuteCommand(std::make_shared<CmdClickPatch>(uuid, 101, 2, 0, 1));
-    EXPECT_EQ(errors, QStringList{"Unable to set Address for fixtures. DB Error : refused\r\n"});
+    EXPECT_EQ(errors, QStringList{"Unable to set Address for fixtures. DB Error : refused\n"});
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(system1().occupancy, slots(1, 1, 20));
     EXPECT_TRUE(window.cache.entries.isEmpty());
@@ -117,7 +117,7 @@ TEST_F(CmdClickPatchTest, AnUnknownFixtureIsReportedAndNothingIsWritten)
     const QStringList before = snapshot();
     CmdClickPatch cmd("NOPE", 1, 1, 0, 1);
     cmd.Execute();
-    EXPECT_EQ(cmd.GetErrorMsg(), "EditPatch - Could not find database entry - DB UUID : NOPE\r\n");
+    EXPECT_EQ(cmd.GetErrorMsg(), "EditPatch - Could not find database entry - DB UUID : NOPE\n");
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(system1().occupancy.empty());
     cmd.Unexecute();

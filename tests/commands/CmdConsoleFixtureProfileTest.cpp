@@ -142,7 +142,7 @@ TEST_F(ProfileCommands, ADeleteWhoseReloadFailsKeepsTheRowAndItsUndoWritesNothin
     CommandHistory::ExecuteCommand(cmd);
     ASSERT_EQ(shownErrors.size(), 1);
     EXPECT_TRUE(shownErrors[0].contains("no such table")) << shownErrors[0].toStdString();
-    EXPECT_TRUE(shownErrors[0].endsWith("\r\n"));
+    EXPECT_TRUE(shownErrors[0].endsWith("\n"));
     EXPECT_EQ(refreshes, 0);
 
     ASSERT_TRUE(doc.db->SQLExecute("ALTER TABLE Elsewhere RENAME TO Console_FixtureProfiles"));

@@ -159,7 +159,7 @@ TEST_F(CmdEditIntegerFieldTest, MissingRowsAreReportedAsEachCommandDoes)
     CmdEditIntegerField integer(filtered, 9, "Channel", "Channel", 1);
     integer.Execute();
     EXPECT_EQ(column(filtered, "Channel"), "9");
-    EXPECT_EQ(integer.GetErrorMsg(), "Could not find table row to update cell text - UUID : " + filtered + " row number : 1\r\n");
+    EXPECT_EQ(integer.GetErrorMsg(), "Could not find table row to update cell text - UUID : " + filtered + " row number : 1\n");
     CmdEditStringField text(filtered, "Key", "Purpose", "Purpose", 1);
     text.Execute();
     EXPECT_EQ(column(filtered, "Purpose"), "Key");
@@ -172,12 +172,12 @@ TEST_F(CmdEditIntegerFieldTest, MissingRowsAreReportedAsEachCommandDoes)
     noRowInt.Execute();
     noRowText.Execute();
     const QString message = "Could not find database entry - DB UUID : NOPE Field : ";
-    EXPECT_EQ(noRowInt.GetErrorMsg(), message + "Channel\r\n");
-    EXPECT_EQ(noRowText.GetErrorMsg(), message + "Purpose\r\n");
+    EXPECT_EQ(noRowInt.GetErrorMsg(), message + "Channel\n");
+    EXPECT_EQ(noRowText.GetErrorMsg(), message + "Purpose\n");
     noRowInt.Unexecute();
     noRowText.Unexecute();
     EXPECT_FALSE(noRowInt.DidErrorOccur());
-    EXPECT_EQ(noRowText.GetErrorMsg(), message + "Purpose\r\n");
+    EXPECT_EQ(noRowText.GetErrorMsg(), message + "Purpose\n");
 }
 
 TEST_F(CmdEditIntegerFieldTest, UndoOfANullFieldWritesZeroOrEmptyText)
@@ -205,7 +205,7 @@ TEST_F(CmdEditIntegerFieldTest, OnlyStoredFixtureFieldsAreWritten)
          {"NoSuchColumn", "UUID", "ChangedFields", "rowID", "mBaseRowID", "Channel = 1; DROP TABLE Fixtures"}) {
         CmdEditIntegerField cmd(uuid, 1, field, "Channel", 1);
         cmd.Execute();
-        EXPECT_EQ(cmd.GetErrorMsg(), QStringLiteral("Unable to set %1 for fixtures. It is not a fixture field.\r\n").arg(field));
+        EXPECT_EQ(cmd.GetErrorMsg(), QStringLiteral("Unable to set %1 for fixtures. It is not a fixture field.\n").arg(field));
     }
     EXPECT_EQ(snapshot(), before);
 }
@@ -219,7 +219,7 @@ TEST_F(CmdEditIntegerFieldTest, RefusedWriteLeavesRowAndCellAndIsShown)
     const QStringList before = snapshot();
     CommandHistory::ExecuteCommand(std::make_shared<CmdEditIntegerField>(uuid, 5, "Channel", "Channel", 1));
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(errors, QStringList{"Unable to set Channel for fixtures. DB Error : refused\r\n"});
+    EXPECT_EQ(errors, QStringList{"Unable to set Channel for fixtures. DB Error : refused\n"});
     EXPECT_EQ(row->CellText(0), "101");
     EXPECT_EQ(row->CellMarker(0), nullptr);
     EXPECT_EQ(dirtyMarks, 1);

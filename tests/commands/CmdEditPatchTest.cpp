@@ -168,7 +168,7 @@ TEST_F(CmdEditPatchTest, MissingRowsAndMapsAreReported)
     // No Fixtures row: nothing is written.
     CmdEditPatch none("NOPE", 1, 1, 0, 1);
     none.Execute();
-    EXPECT_EQ(none.GetErrorMsg(), "EditPatch - Could not find database entry - DB UUID : NOPE\r\n");
+    EXPECT_EQ(none.GetErrorMsg(), "EditPatch - Could not find database entry - DB UUID : NOPE\n");
 
     // Filtered out of the grid: everything but the cell is done.
     patchedFixture();
@@ -177,8 +177,7 @@ TEST_F(CmdEditPatchTest, MissingRowsAndMapsAreReported)
     cmd.Execute();
     EXPECT_EQ(column(filtered, "DMXAddress"), "200");
     EXPECT_EQ(system1().occupancy.count({1, 200}), 1u);
-    const QString message
-        = "EditPatch - Could not find table row to update cell text - UUID : " + filtered + " row number : 1\r\n";
+    const QString message = "EditPatch - Could not find table row to update cell text - UUID : " + filtered + " row number : 1\n";
     EXPECT_EQ(cmd.GetErrorMsg(), message);
     cmd.Unexecute();
     EXPECT_EQ(column(filtered, "DMXAddress"), "1");
@@ -204,7 +203,7 @@ TEST_F(CmdEditPatchTest, RefusedSaveTouchesNoMapAndNoCell)
     refuseWrites("Fixtures");
     const QStringList before = snapshot();
     CommandHistory::ExecuteCommand(std::make_shared<CmdEditPatch>(uuid, 101, 2, 0, 1));
-    EXPECT_EQ(errors, QStringList{"Unable to set Address for fixtures. DB Error : refused\r\n"});
+    EXPECT_EQ(errors, QStringList{"Unable to set Address for fixtures. DB Error : refused\n"});
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(system1().occupancy, slots(1, 1, 20));
     EXPECT_EQ(row->CellText(window.rig.col("Address")), "A/1");

@@ -60,7 +60,7 @@ TEST_F(CommandsTest, AFailingChildDoesNotStopTheOthersOrTheRefresh)
     g->AppendCommand(std::make_shared<CmdEditStringField>(shown, "Key", "Purpose", "Purpose", 1));
     CommandHistory::ExecuteCommand(g);
     EXPECT_EQ(column(shown, "Purpose"), "Key");
-    EXPECT_EQ(errors, QStringList{"Could not find database entry - DB UUID : NO-SUCH-FIXTURE Field : Purpose\r\n"});
+    EXPECT_EQ(errors, QStringList{"Could not find database entry - DB UUID : NO-SUCH-FIXTURE Field : Purpose\n"});
     EXPECT_EQ(window.rig.calls, kRepaint);
 }
 
@@ -78,7 +78,7 @@ TEST_F(CommandsTest, AFailedRefreshRevertsTheChildrenAndRecordsNothing)
     EXPECT_TRUE(added->IsNew());
     EXPECT_EQ(window.rig.row(shown->UUID)->CellMarker(window.rig.col("Channel")), nullptr);
     EXPECT_FALSE(CommandHistory::CanUndo());
-    EXPECT_EQ(errors, QStringList{"cntRigData.UpdateFixtureList\r\n"});
+    EXPECT_EQ(errors, QStringList{"cntRigData.UpdateFixtureList\n"});
     EXPECT_EQ(dirtyMarks, 0);
 }
 

@@ -74,7 +74,7 @@ TEST_F(CmdResizePhotoPresetInfoTest, RefusedWriteIsReportedAndTheViewsStillRefre
     g->AppendCommand(CmdResizePhotoPresetInfo::Create(one, show.db));
     refuseWrites(kPresets);
     CommandHistory::ExecuteCommand(g);
-    EXPECT_EQ(errors, QStringList{"refused\r\n"});
+    EXPECT_EQ(errors, QStringList{"refused\n"});
     EXPECT_EQ(snapshot(kPresets), before);
     EXPECT_EQ(window.presets.calls, kResizeRefresh);
 }

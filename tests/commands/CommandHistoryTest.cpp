@@ -124,7 +124,7 @@ TEST_F(CommandHistoryTest, ReportedErrorIsShownOnceAndNotRepeatedAfterSuccess)
     auto a = make("Edit Purpose cell");
     a->mFailExecuteOnce = true;
     CommandHistory::ExecuteCommand(a);
-    ASSERT_EQ(shownErrors, QStringList{"Edit Purpose cell failed\r\n"});
+    ASSERT_EQ(shownErrors, QStringList{"Edit Purpose cell failed\n"});
     EXPECT_TRUE(CommandHistory::CanUndo());
     EXPECT_EQ(dirtyMarks, 1);
     CommandHistory::UndoCommand();
@@ -171,7 +171,7 @@ TEST_F(CommandHistoryTest, WithoutAPresenterErrorsGoToThePromptService)
     auto throwing = make("Add Fixtures");
     throwing->mThrowOnExecute = true;
     CommandHistory::ExecuteCommand(throwing);
-    EXPECT_EQ(prompts.messages(), QStringList({"Edit Purpose cell failed\r\n", "disk full\r\n"}));
+    EXPECT_EQ(prompts.messages(), QStringList({"Edit Purpose cell failed\n", "disk full\n"}));
     EXPECT_TRUE(shownErrors.isEmpty());
 }
 
@@ -265,7 +265,7 @@ TEST_F(CommandGroupTest, FailingMiddleChildDoesNotStopTheGroup)
     g->Execute();
     EXPECT_EQ(journal.entries, (QStringList{"do A", "do B", "do C"}));
     EXPECT_TRUE(g->DidErrorOccur());
-    EXPECT_EQ(g->GetErrorMsg(), "B failed\r\n");
+    EXPECT_EQ(g->GetErrorMsg(), "B failed\n");
     g->Unexecute();
     EXPECT_EQ(journal.entries.mid(3), (QStringList{"undo C", "undo B", "undo A"}));
     EXPECT_FALSE(g->DidErrorOccur()) << "the group clears its state at each run";
@@ -296,7 +296,7 @@ TEST_F(CommandGroupTest, DebugStrings)
     CommandGroupBase g("Group");
     g.AppendCommand(a);
     g.AppendCommand(make("Add System"));
-    const QStringList lines = g.Debug_GetDebugString().split(QStringLiteral("\r\n"));
+    const QStringList lines = g.Debug_GetDebugString().split(QStringLiteral("\n"));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].contains(" Group Command: Group User : "));
     EXPECT_EQ(lines[1], QString(10, ' ') + a->Debug_GetDebugString());
@@ -312,7 +312,7 @@ TEST(CommandBaseTest, ErrorMessagesAccumulate)
     c.ErrorMsg("first");
     c.ErrorMsg("second");
     EXPECT_TRUE(c.DidErrorOccur());
-    EXPECT_EQ(c.GetErrorMsg(), "first\r\nsecond\r\n");
+    EXPECT_EQ(c.GetErrorMsg(), "first\nsecond\n");
 }
 
 // A command's stamp is the local time it was made, also when the one made

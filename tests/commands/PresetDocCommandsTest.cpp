@@ -255,7 +255,7 @@ TEST_F(PresetDocCommandsTest, AnEditWhoseRowIsGoneSaysSoAndTheUndoOfOneNeverRead
     show.exec("DELETE FROM PresetData_PresetInfo");
     note.Execute();
     EXPECT_EQ(note.GetErrorMsg(),
-              "CmdEditPresetNote - the entry " + preset + " is no longer in the show, so the change is not written.\r\n");
+              "CmdEditPresetNote - the entry " + preset + " is no longer in the show, so the change is not written.\n");
     EXPECT_TRUE(snapshot(kPresets).isEmpty());
 
     // Built for an entry the show never held: undo has nothing to go back to.
@@ -277,10 +277,10 @@ TEST_F(PresetDocCommandsTest, AnOldStateThatCannotBeReadIsToldByTheDatabasesMess
     show.exec("ALTER TABLE PresetData_PresetInfo RENAME TO Elsewhere");
     CmdEditPresetNote note(p);
     show.exec("ALTER TABLE Elsewhere RENAME TO PresetData_PresetInfo");
-    EXPECT_EQ(note.GetErrorMsg(), "no such table: PresetData_PresetInfo\r\n");
+    EXPECT_EQ(note.GetErrorMsg(), "no such table: PresetData_PresetInfo\n");
     note.Execute(); // the change is written, and the failed read is told again
     EXPECT_EQ(column(preset, "Notes", kPresets), "new");
-    EXPECT_EQ(note.GetErrorMsg(), "no such table: PresetData_PresetInfo\r\n");
+    EXPECT_EQ(note.GetErrorMsg(), "no such table: PresetData_PresetInfo\n");
     note.Unexecute(); // nothing read, nothing written back, no text of its own
     EXPECT_EQ(column(preset, "Notes", kPresets), "new");
     EXPECT_FALSE(note.DidErrorOccur()) << note.GetErrorMsg().toStdString();

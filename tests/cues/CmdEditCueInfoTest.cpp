@@ -121,7 +121,7 @@ TEST_F(CueInfoCommands, AnUnreadOldStateIsNeverDeletedOnUndo)
     CmdEditCueInfo edit(info, nullptr);
     show.exec("ALTER TABLE Hidden RENAME TO CueList_CueInfo");
     EXPECT_EQ(edit.Old(), CmdEditCueInfo::OldState::Unread);
-    EXPECT_EQ(edit.GetErrorMsg(), "no such table: CueList_CueInfo\r\n") << "the database's message alone";
+    EXPECT_EQ(edit.GetErrorMsg(), "no such table: CueList_CueInfo\n") << "the database's message alone";
     edit.Execute();
     EXPECT_EQ(text("SELECT Notes FROM CueList_CueInfo"), "typed");
     edit.Unexecute(); // writes nothing, and says nothing of its own

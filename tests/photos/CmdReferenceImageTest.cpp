@@ -93,7 +93,7 @@ TEST_F(ReferenceCommands, UndoingARefusedAddOrTheDeleteOfAGoneRowAddsNoTextOfIts
 {
     show.exec("CREATE TRIGGER refuse BEFORE INSERT ON ReferenceImages BEGIN SELECT RAISE(ABORT, 'no room'); END");
     CommandHistory::ExecuteCommand(std::make_shared<CmdAddReferenceImage>(newImage(3, "Truss"), cache));
-    EXPECT_EQ(errors, QStringList{"no room\r\n"});
+    EXPECT_EQ(errors, QStringList{"no room\n"});
     show.exec("DROP TRIGGER refuse");
     CommandHistory::UndoCommand();
     EXPECT_EQ(errors.size(), 1);
@@ -171,12 +171,12 @@ TEST_F(ReferenceCommands, AnEditWhoseOldStateCannotBeReadIsStillWrittenAndItsUnd
     show.exec("ALTER TABLE Elsewhere RENAME TO ReferenceImages");
     CommandHistory::ExecuteCommand(edit);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "no such table: ReferenceImages\r\n");
+    EXPECT_EQ(errors[0], "no such table: ReferenceImages\n");
     EXPECT_EQ(cache->GetImage(1)->ImageTitle, "B");
     CommandHistory::UndoCommand();
     EXPECT_EQ(cache->GetImage(1)->ImageTitle, "B");
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(errors[1], "no such table: ReferenceImages\r\n") << "the read's failure, told again, and nothing more";
+    EXPECT_EQ(errors[1], "no such table: ReferenceImages\n") << "the read's failure, told again, and nothing more";
 }
 
 TEST_F(ReferenceCommands, DisplaySwitchesSurviveReloadsAndTheUndoOfAnotherEdit)

@@ -95,7 +95,7 @@ TEST_F(RigFieldCommands, ADMXModeChangeWritesOnlyItsColumnsAndReportsWhatIsMissi
     CmdChangeDMXMode filtered(hidden, "Basic", 8, 1);
     filtered.Execute();
     EXPECT_EQ(filtered.GetErrorMsg(),
-              "ChangeDMXMode - Could not find table row to update cell text - UUID : " + hidden + " row number : 1\r\n");
+              "ChangeDMXMode - Could not find table row to update cell text - UUID : " + hidden + " row number : 1\n");
     EXPECT_EQ(column(hidden, "NumDMXChans"), "8");
 
     // Gone from the show: the change reports it, its undo stops without a word; nothing written.
@@ -104,7 +104,7 @@ TEST_F(RigFieldCommands, ADMXModeChangeWritesOnlyItsColumnsAndReportsWhatIsMissi
     cmd.Unexecute();
     EXPECT_FALSE(cmd.DidErrorOccur()) << cmd.GetErrorMsg().toStdString();
     cmd.Execute();
-    EXPECT_EQ(cmd.GetErrorMsg(), "ChangeDMXMode - Could not find database entry - DB UUID : " + uuid + "\r\n");
+    EXPECT_EQ(cmd.GetErrorMsg(), "ChangeDMXMode - Could not find database entry - DB UUID : " + uuid + "\n");
     EXPECT_EQ(system1().occupancy, now);
 }
 
@@ -114,7 +114,7 @@ TEST_F(RigFieldCommands, ARefusedDMXModeWriteMovesNoSlotsEvenOnUndo)
     refuseWrites("Fixtures");
     const QStringList before = snapshot();
     CommandHistory::ExecuteCommand(std::make_shared<CmdChangeDMXMode>(uuid, "Extended", 32, 1));
-    EXPECT_EQ(errors, QStringList{"Unable to set DMX Mode for fixtures. DB Error : refused\r\n"});
+    EXPECT_EQ(errors, QStringList{"Unable to set DMX Mode for fixtures. DB Error : refused\n"});
     EXPECT_EQ(system1().occupancy, slots(1, 1, 20));
     show.exec("DROP TRIGGER refuse_Fixtures_UPDATE");
     CommandHistory::UndoCommand();
@@ -152,14 +152,14 @@ TEST_F(RigFieldCommands, ANumberFieldEditReportsAMissingGridRowAndAMissingFixtur
     const QString hidden = storedFixture()->UUID;
     CmdEditDoubleField cmd(hidden, 3, "RotationZ", "Rotation Z", 1);
     cmd.Execute();
-    const QString noRow = "Could not find table row to update cell text - UUID : " + hidden + " row number : 0\r\n";
+    const QString noRow = "Could not find table row to update cell text - UUID : " + hidden + " row number : 0\n";
     EXPECT_EQ(cmd.GetErrorMsg(), noRow);
     EXPECT_EQ(column(hidden, "RotationZ"), "3");
     cmd.Unexecute();
     EXPECT_EQ(cmd.GetErrorMsg(), noRow);
     EXPECT_EQ(column(hidden, "RotationZ"), "0");
 
-    const QString missing = "Could not find database entry - DB UUID : NOPE Field : LocationY\r\n";
+    const QString missing = "Could not find database entry - DB UUID : NOPE Field : LocationY\n";
     CmdEditDoubleField none("NOPE", 3, "LocationY", "Location Y", 1);
     none.Execute();
     EXPECT_EQ(none.GetErrorMsg(), missing);

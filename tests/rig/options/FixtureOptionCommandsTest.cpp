@@ -68,13 +68,13 @@ TEST_F(FixtureOptionCommands, EveryFixtureTakesTheTextAndUndoGivesEachItsOwn)
 TEST_F(FixtureOptionCommands, AMissingRowIsReportedAndTheOthersAreWritten)
 {
     CommandHistory::ExecuteCommand(group({rowIDs[0], 42, rowIDs[2]}, QStringLiteral("[D]1[/D]")));
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Could not find the fixture record in the database - rowID : 42\r\n")});
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Could not find the fixture record in the database - rowID : 42\n")});
     EXPECT_EQ(states(), (QStringList{"[D]1[/D]", "[B]2[/B]", "[D]1[/D]"}));
     EXPECT_TRUE(CommandHistory::CanUndo());
 
     errors.clear();
     CommandHistory::UndoCommand();
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Could not find the fixture record in the database - rowID : 42\r\n")});
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Could not find the fixture record in the database - rowID : 42\n")});
     EXPECT_EQ(states(), (QStringList{"[A]1[/A]", "[B]2[/B]", ""}));
 }
 
