@@ -8,7 +8,6 @@ CmdAddFixtures::CmdAddFixtures(std::shared_ptr<CFixture> fixture)
 
 void CmdAddFixtures::Execute()
 {
-    ClearErrorState();
     if (!mFixture)
         return;
     mFixture->Save();
@@ -19,7 +18,6 @@ void CmdAddFixtures::Execute()
 
 void CmdAddFixtures::Unexecute()
 {
-    ClearErrorState();
     // An insert the database refused wrote no row: the UUID may name a row of
     // someone else's, which the undo leaves alone.
     if (!mFixture || !mStored)

@@ -8,7 +8,6 @@ CmdAddPresetInfo::CmdAddPresetInfo(std::shared_ptr<CPresetData_PresetInfo> prese
 
 void CmdAddPresetInfo::Execute()
 {
-    ClearErrorState();
     if (!mPresetInfo)
         return;
     mPresetInfo->Save();
@@ -19,7 +18,6 @@ void CmdAddPresetInfo::Execute()
 
 void CmdAddPresetInfo::Unexecute()
 {
-    ClearErrorState();
     if (!mPresetInfo)
         return;
     if (!mStored)

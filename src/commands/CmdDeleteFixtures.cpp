@@ -8,7 +8,6 @@ CmdDeleteFixtures::CmdDeleteFixtures(std::shared_ptr<CFixture> fixture)
 
 void CmdDeleteFixtures::Execute()
 {
-    ClearErrorState();
     mReadFailed = false;
     if (!mFixture)
         return;
@@ -25,7 +24,6 @@ void CmdDeleteFixtures::Execute()
 
 void CmdDeleteFixtures::Unexecute()
 {
-    ClearErrorState();
     if (!mFixture)
         return;
     // A read that failed left the row in place and the object unread: saving

@@ -8,7 +8,6 @@ CmdModifyFixtures::CmdModifyFixtures(std::shared_ptr<CFixture> fixture)
 
 void CmdModifyFixtures::Execute()
 {
-    ClearErrorState();
     if (!mFixture)
         return;
     std::unique_ptr<KE_ActiveRecord_Base> clone = mFixture->Clone();
@@ -23,7 +22,6 @@ void CmdModifyFixtures::Execute()
 
 void CmdModifyFixtures::Unexecute()
 {
-    ClearErrorState();
     if (!mOldFixture)
         return;
     mOldFixture->Save();

@@ -116,8 +116,7 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
     if (!rs || rs->RecordCount() < 1) {
         if (!rs) {
             mReadFailure = mDb ? mDb->ErrorMessage() : QStringLiteral("no show database");
-            mReadError = mReadFailure;
-            ErrorMsg(mReadError);
+            ErrorMsg(mReadFailure);
         } else {
             mReadFailure = QStringLiteral("no such row");
         }
@@ -159,8 +158,7 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
         if (!photosRs || photosRs->RecordCount() < 1) {
             // The change can still be written; only its undo has nothing to go back to.
             mReadFailure = mDb->ErrorMessage();
-            mReadError = mReadFailure;
-            ErrorMsg(mReadError);
+            ErrorMsg(mReadFailure);
             mColumns << changedPictures;
             mOldValues.clear();
             keepNewSide(Whole::WrittenPhotos);
@@ -256,19 +254,15 @@ std::shared_ptr<CPresetData_PresetInfo> CmdReplacePresetInfo::written(bool undo)
 
 void CmdReplacePresetInfo::Execute()
 {
-    ClearErrorState();
+    // What went wrong at construction stays in the error text, so every run tells it again.
     if (!mBuilt)
         return;
-    // What went wrong at construction is told with every run, not only the first.
-    if (!mReadError.isEmpty())
-        ErrorMsg(mReadError);
     write(false);
     AfterWrite(*written(false), false);
 }
 
 void CmdReplacePresetInfo::Unexecute()
 {
-    ClearErrorState();
     if (!mBuilt)
         return;
     write(true);

@@ -23,8 +23,9 @@ class SQLiteDatabase;
 // or one fixed list. Photo columns (Image1-Image4) take part only when the
 // command is built with photos; the others never read or keep picture bytes.
 //
-// Failures are recorded with ErrorMsg, never raised: an old state that could
-// not be read is told by the database's message and its undo writes nothing;
+// Failures are recorded with ErrorMsg, never raised, and stay with the command,
+// so every later run tells them again: an old state that could not be read is
+// told by the database's message and its undo writes nothing;
 // a row removed since the command was made is not written again in part, and
 // the step says so. An entry the show did not hold when the command
 // was made is stored whole by Execute; undo then has nothing to go back to.
@@ -78,7 +79,6 @@ private:
     std::shared_ptr<SQLiteDatabase> mDb;
     QString mWho;
     QString mNotUndone;
-    QString mReadError;
     QString mReadFailure;
     QString mUUID;
     QStringList mColumns;

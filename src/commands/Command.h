@@ -16,8 +16,9 @@ public:
     virtual bool DidErrorOccur() const = 0;
     virtual QString GetErrorMsg() const = 0;
     virtual void SetCommandActionString(const QString& text) = 0;
-    // Forgets what an earlier run reported, so an old failure is never shown
-    // again after a later run succeeds. Called before every Execute/Unexecute.
+    // Forgets what earlier runs reported. A command keeps its errors for life
+    // (every later undo and redo shows them again); only a command or group
+    // whose runs each report for themselves calls this, at the start of a run.
     virtual void ClearErrorState() = 0;
 };
 

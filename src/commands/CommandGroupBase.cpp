@@ -87,8 +87,8 @@ void CommandGroupBase::runChildren(bool forward)
     size_t done = 0;
     try {
         for (; done < n; ++done) {
+            // A child keeps what it reported on earlier runs; the group gathers it all again.
             Command& child = *mCommandList[forward ? done : n - 1 - done];
-            child.ClearErrorState();
             if (forward)
                 child.Execute();
             else

@@ -83,7 +83,6 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     CommandPtr command = from.back();
     from.pop_back();
     try {
-        command->ClearErrorState();
         CommandGroupBase::RunAsUnit([&] {
             if (execute)
                 command->Execute();
@@ -116,7 +115,6 @@ void ExecuteCommand(const CommandPtr& command)
         throw NilObjectException(QStringLiteral("CommandHistory.ExecuteCommand - no command"));
     BusyCursor busy;
     try {
-        command->ClearErrorState();
         CommandGroupBase::RunAsUnit([&] { command->Execute(); });
     } catch (const OrvException& e) {
         busy.release();

@@ -81,7 +81,7 @@ TEST_F(FixtureCommandsTest, UndoingAnAddWhoseInsertWasRefusedDeletesNothingAndSa
         show.exec(QStringLiteral("DROP TRIGGER refuse_Fixtures_%1").arg(QString::fromLatin1(when)));
     add.Unexecute();
     EXPECT_EQ(column(f->UUID, "Purpose"), "not this command's");
-    EXPECT_FALSE(add.DidErrorOccur());
+    EXPECT_EQ(add.GetErrorMsg(), "refused\n") << "the refusal stays, and the undo adds nothing";
 }
 
 TEST_F(FixtureCommandsTest, DeleteUndoRestoresTheValuesStoredAtTheDelete)
@@ -163,6 +163,29 @@ TEST_F(FixtureCommandsTest, RefusedWritesAreShownAndLeaveTheRowsAsTheyWere)
     EXPECT_EQ(dirtyMarks, 1);
     // The refresh still ran once, after the children.
     EXPECT_EQ(window.rig.calls, (QStringList{"LoadPatchedUniverseArray", "UpdateFixtureList", "UpdateDMXAddressColumn"}));
+}
+
+// A command keeps what it reported: the dialog of every later undo and redo
+// gathers the refusal again, with each new one added behind it.
+TEST_F(FixtureCommandsTest, ARefusedDeleteIsShownAgainWithEveryLaterUndoAndRedo)
+{
+    auto kept = storedFixture("keep");
+    auto gone = storedFixture("gone");
+    show.exec("CREATE TRIGGER keep_fixture BEFORE DELETE ON Fixtures WHEN OLD.Purpose = 'keep' "
+              "BEGIN SELECT RAISE(ABORT, 'fixture kept by trigger'); END");
+    auto g = std::make_shared<CmdGrpModifyFixturesTable>("Delete Fixtures", true);
+    g->AppendCommand(std::make_shared<CmdDeleteFixtures>(kept));
+    g->AppendCommand(std::make_shared<CmdDeleteFixtures>(gone));
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(column(kept->UUID, "Purpose"), "keep");
+    EXPECT_EQ(column(gone->UUID, "Purpose"), "<no row>");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(column(gone->UUID, "Purpose"), "gone");
+    EXPECT_EQ(snapshot().size(), 2) << "the refused delete is written back over its own row, not beside it";
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(column(gone->UUID, "Purpose"), "<no row>");
+    EXPECT_EQ(errors, (QStringList{"fixture kept by trigger\n", "fixture kept by trigger\n",
+                                   "fixture kept by trigger\nfixture kept by trigger\n"}));
 }
 
 TEST_F(FixtureCommandsTest, GroupFailingAtItsSecondChildLeavesTheShowAsBefore)

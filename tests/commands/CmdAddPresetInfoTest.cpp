@@ -58,8 +58,10 @@ TEST_F(CmdAddPresetInfoTest, GroupRefreshesTheViewsEachWayAlsoAfterAFailedChild)
     errors.clear();
     CommandHistory::UndoCommand();
     EXPECT_EQ(window.presets.calls, kAddRefresh);
-    // The refused insert is undone without a delete and without a word.
-    EXPECT_TRUE(errors.isEmpty());
+    // The refused insert is undone without a delete and without a word of its
+    // own; the child's refusal stays with it and is shown again.
+    EXPECT_EQ(errors, QStringList{"refused\n"});
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
 }
 
 TEST_F(CmdAddPresetInfoTest, EmptyGroupStillRefreshes)

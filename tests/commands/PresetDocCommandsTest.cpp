@@ -283,7 +283,7 @@ TEST_F(PresetDocCommandsTest, AnOldStateThatCannotBeReadIsToldByTheDatabasesMess
     EXPECT_EQ(note.GetErrorMsg(), "no such table: PresetData_PresetInfo\n");
     note.Unexecute(); // nothing read, nothing written back, no text of its own
     EXPECT_EQ(column(preset, "Notes", kPresets), "new");
-    EXPECT_FALSE(note.DidErrorOccur()) << note.GetErrorMsg().toStdString();
+    EXPECT_EQ(note.GetErrorMsg(), "no such table: PresetData_PresetInfo\n");
 }
 
 struct RefreshCase {

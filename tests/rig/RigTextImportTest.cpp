@@ -382,11 +382,13 @@ TEST_F(RigTextImportTest, ARefusedRowIsListedAndTheOtherRecordsLand)
     EXPECT_EQ(grid().Rows(), 120);
     EXPECT_TRUE(window->ContentsChanged());
 
-    // Undo takes back what was stored; the refused record's add has nothing to remove and says nothing.
+    // Undo takes back what was stored; the refused record's add has nothing to
+    // remove and adds nothing of its own, but its refusal is shown again.
     CommandHistory::UndoCommand();
     EXPECT_EQ(fixtures(), 1);
     EXPECT_EQ(value("UUID = 'A1'", "Name").toString(), QStringLiteral("Old"));
-    EXPECT_EQ(errorsShown.size(), 1);
+    ASSERT_EQ(errorsShown.size(), 2);
+    EXPECT_EQ(errorsShown[1], errorsShown[0]);
     EXPECT_EQ(grid().Rows(), 1);
 }
 

@@ -20,6 +20,10 @@ void CmdProfileBase::runStores(const char* where, const std::function<void()>& s
     if (!mProfile)
         throw NilObjectException(name + QStringLiteral(" - no profile"));
     const std::shared_ptr<SQLiteDatabase> db = mProfile->Database();
+    // The error text keeps what earlier runs reported; only what this run adds
+    // decides whether it is rolled back, and is what it raises.
+    const qsizetype earlier = mErrorString.size();
+    auto failed = [&] { return mErrorString.size() > earlier; };
     if (!db) {
         ErrorMsg(name + QStringLiteral(" - the profile has no library"));
     } else {
@@ -31,7 +35,7 @@ void CmdProfileBase::runStores(const char* where, const std::function<void()>& s
             } else {
                 stores();
                 // Leaving without a commit rolls every write of this run back.
-                if (!DidErrorOccur() && !transaction.Commit())
+                if (!failed() && !transaction.Commit())
                     ErrorMsg(db->ErrorMessage());
             }
         } catch (OrvException& e) {
@@ -42,10 +46,10 @@ void CmdProfileBase::runStores(const char* where, const std::function<void()>& s
             throw;
         }
     }
-    if (DidErrorOccur()) {
+    if (failed()) {
         if (db)
             restoreRecords();
-        QString text = GetErrorMsg();
+        QString text = mErrorString.mid(earlier);
         while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
             text.chop(1);
         throw DatabaseException(text);
