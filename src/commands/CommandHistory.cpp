@@ -121,8 +121,9 @@ void ExecuteCommand(const CommandPtr& command)
         reportException(*command, e);
         return;
     }
-    // A new edit makes the undone ones stale: replaying them later would
-    // write old snapshots over this newer work.
+    // A new edit ends what can be redone: a change redone over newer work would
+    // store again a row a newer command deleted (the save of a gone row inserts
+    // it), and undoing that delete would then insert a second row of the same UUID.
     gStacks.Redo.clear();
     gStacks.Undo.push_back(command);
     if (command->DidErrorOccur()) {

@@ -188,6 +188,28 @@ TEST_F(FixtureCommandsTest, ARefusedDeleteIsShownAgainWithEveryLaterUndoAndRedo)
                                    "fixture kept by trigger\nfixture kept by trigger\n"}));
 }
 
+// The change cannot be redone over the delete that came after its undo: its
+// save would store the deleted fixture again, and the delete's undo a second copy.
+TEST_F(FixtureCommandsTest, AnUndoneChangeIsNotRedoneOverAFixtureDeletedAfterIt)
+{
+    const QString uuid = storedFixture("Wash")->UUID;
+    auto changed = std::make_shared<CFixture>(uuid, show.db, "Fixtures");
+    changed->LocationX = 3.5;
+    auto move = std::make_shared<CmdGrpModifyFixturesTable>("Change Location/Rotation", true);
+    move->AppendCommand(std::make_shared<CmdModifyFixtures>(changed));
+    CommandHistory::ExecuteCommand(move);
+    CommandHistory::UndoCommand();
+    auto del = std::make_shared<CmdGrpModifyFixturesTable>("Delete Fixtures", true);
+    del->AppendCommand(std::make_shared<CmdDeleteFixtures>(std::make_shared<CFixture>(uuid, show.db, "Fixtures")));
+    CommandHistory::ExecuteCommand(del);
+    EXPECT_FALSE(CommandHistory::CanRedo());
+    CommandHistory::RedoCommand();
+    EXPECT_TRUE(snapshot().isEmpty());
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot().size(), 1);
+    EXPECT_EQ(column(uuid, "Purpose"), "Wash");
+}
+
 TEST_F(FixtureCommandsTest, GroupFailingAtItsSecondChildLeavesTheShowAsBefore)
 {
     auto shown = shownFixture("Wash");
