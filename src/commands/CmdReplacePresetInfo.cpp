@@ -27,7 +27,7 @@ std::shared_ptr<SQLiteDatabase> databaseFor(std::shared_ptr<SQLiteDatabase> db) 
 
 CmdReplacePresetInfo::CmdReplacePresetInfo(const QString& actionText, const std::shared_ptr<CPresetData_PresetInfo>& record,
                                            Photos photos, const QString& who, std::shared_ptr<SQLiteDatabase> db)
-    : CommandBase(actionText), mWho(who), mNotUndone(QStringLiteral("the change is not undone."))
+    : CommandBase(actionText), mWho(who)
 {
     if (!record)
         return;
@@ -37,7 +37,7 @@ CmdReplacePresetInfo::CmdReplacePresetInfo(const QString& actionText, const std:
 
 CmdReplacePresetInfo::CmdReplacePresetInfo(const QString& actionText, const std::shared_ptr<CPresetData_PresetInfo>& record,
                                            const QStringList& columns, const QString& who, std::shared_ptr<SQLiteDatabase> db)
-    : CommandBase(actionText), mWho(who), mNotUndone(QStringLiteral("the change is not undone."))
+    : CommandBase(actionText), mWho(who)
 {
     if (!record)
         return;
@@ -46,8 +46,8 @@ CmdReplacePresetInfo::CmdReplacePresetInfo(const QString& actionText, const std:
 }
 
 CmdReplacePresetInfo::CmdReplacePresetInfo(const QString& actionText, const std::shared_ptr<CPresetData_PresetInfo>& record,
-                                           const QString& who, const QString& notUndone, std::shared_ptr<SQLiteDatabase> db)
-    : CommandBase(actionText), mDb(std::move(db)), mWho(who), mNotUndone(notUndone)
+                                           const QString& who, std::shared_ptr<SQLiteDatabase> db)
+    : CommandBase(actionText), mDb(std::move(db)), mWho(who)
 {
     if (!record)
         return;
@@ -217,9 +217,8 @@ bool CmdReplacePresetInfo::write(bool undo)
             }
             return true;
         }
-        // Removed since: an edit does not bring back part of an entry.
-        ErrorMsg(mWho + QStringLiteral(" - the entry ") + mUUID + QStringLiteral(" is no longer in the show, so ")
-                 + (undo ? mNotUndone : QStringLiteral("the change is not written.")));
+        // Removed since: the update by UUID finds no row to change. Storing the
+        // entry again would bring it back holding only the columns kept here.
         return false;
     }
     const int64_t rowID = rs->IdxField(1)->IntegerValue();

@@ -26,8 +26,8 @@ class SQLiteDatabase;
 // Failures are recorded with ErrorMsg, never raised, and stay with the command,
 // so every later run tells them again: an old state that could not be read is
 // told by the database's message and its undo writes nothing;
-// a row removed since the command was made is not written again in part, and
-// the step says so. An entry the show did not hold when the command
+// a row removed since the command was made is not written again in part: the
+// step writes nothing and adds nothing. An entry the show did not hold when the command
 // was made is stored whole by Execute; undo then has nothing to go back to.
 // Refresh runs after each step all the same, given the entry as the show then
 // holds it. Execute and Unexecute belong to the main thread; a constructor
@@ -57,10 +57,9 @@ protected:
                          const QStringList& columns, const QString& who, std::shared_ptr<SQLiteDatabase> db = nullptr);
     // The whole-entry form of the photo resizing, on the connection it is
     // given (never the current show's, so a worker can build it): differing
-    // columns, photos compared; `notUndone` ends the message of an unread old
-    // state.
+    // columns, photos compared.
     CmdReplacePresetInfo(const QString& actionText, const std::shared_ptr<CPresetData_PresetInfo>& record, const QString& who,
-                         const QString& notUndone, std::shared_ptr<SQLiteDatabase> db);
+                         std::shared_ptr<SQLiteDatabase> db);
 
     // The views' update after a step wrote `written` (also after a failed
     // write); nothing by default.
@@ -78,7 +77,6 @@ private:
 
     std::shared_ptr<SQLiteDatabase> mDb;
     QString mWho;
-    QString mNotUndone;
     QString mReadFailure;
     QString mUUID;
     QStringList mColumns;

@@ -20,6 +20,5 @@ std::shared_ptr<CmdResizePhotoPresetInfo> CmdResizePhotoPresetInfo::Create(std::
 
 CmdResizePhotoPresetInfo::CmdResizePhotoPresetInfo(std::shared_ptr<CPresetData_PresetInfo> record,
                                                    std::shared_ptr<SQLiteDatabase> db)
-    : CmdReplacePresetInfo(QStringLiteral("Edit Preset"), std::move(record), QStringLiteral("Edit Preset"),
-                           QStringLiteral("the photos are not restored."), std::move(db))
+    : CmdReplacePresetInfo(QStringLiteral("Edit Preset"), std::move(record), QStringLiteral("Edit Preset"), std::move(db))
 {}

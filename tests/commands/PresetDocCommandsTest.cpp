@@ -246,17 +246,19 @@ TEST_F(PresetDocCommandsTest, AColumnLimitedChannelEditWritesAndUndoesExactlyIts
     EXPECT_EQ(sha1("CH", "Image1"), photo1);
 }
 
-TEST_F(PresetDocCommandsTest, AnEditWhoseRowIsGoneSaysSoAndTheUndoOfOneNeverReadWritesNothing)
+TEST_F(PresetDocCommandsTest, AnEditWhoseRowIsGoneWritesNothingSilentlyAndTheUndoOfOneNeverReadWritesNothing)
 {
     const QString preset = storedPreset("Centre", 0);
     auto p = loadedEntry(*this, preset);
     p->Notes = "new";
     CmdEditPresetNote note(p);
     show.exec("DELETE FROM PresetData_PresetInfo");
+    // Neither way brings back the entry, and neither has a word of its own.
     note.Execute();
-    EXPECT_EQ(note.GetErrorMsg(),
-              "CmdEditPresetNote - the entry " + preset + " is no longer in the show, so the change is not written.\n");
     EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    note.Unexecute();
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    EXPECT_FALSE(note.DidErrorOccur()) << note.GetErrorMsg().toStdString();
 
     // Built for an entry the show never held: undo has nothing to go back to.
     auto unsaved = newEntry(*this, "Never stored");
@@ -399,10 +401,11 @@ TEST_P(PresetEditGroupTest, RefreshesByItsOptionsAfterTheLockedChildrenEachWay)
     g.SetRefreshFocussedFlags(c.focussed);
     g.SetRefreshCurrentlyDisplayedPreset(c.displayed);
     // A failing child stops neither the unlock nor the refresh.
-    auto gone = storedEntry(*this, "Gone");
-    gone->Notes = "lost";
-    g.AppendCommand(std::make_shared<CmdEditPresetChannel>(gone));
-    show.exec("DELETE FROM PresetData_PresetInfo WHERE UUID = '" + gone->UUID + "'");
+    auto refused = storedEntry(*this, "Refused");
+    refused->Notes = "lost";
+    g.AppendCommand(std::make_shared<CmdEditPresetChannel>(refused));
+    show.exec("CREATE TRIGGER refuse BEFORE UPDATE ON PresetData_PresetInfo WHEN OLD.UUID = '" + refused->UUID
+              + "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
     auto e = loadedEntry(*this, preset);
     e->IsFocused = true;
     g.AppendCommand(std::make_shared<CmdEditPresetChannel>(e));
