@@ -1,7 +1,6 @@
 #include "commands/CommandHistory.h"
 
 #include "commands/CommandGroupBase.h"
-#include "common/modAppGlobals.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/text/FwText.h"
@@ -66,15 +65,13 @@ void makeDirty()
         gMakeDirty();
 }
 
-void reportException(const Command& command, const OrvException& e)
-{
-    modAppGlobals::WriteDebugLog(
-        QStringLiteral("CommandHistory - ") + command.GetCommandActionString() + QStringLiteral(" failed: ") + e.message(), true);
-    showErrors(e.message() + fw::EndOfLine());
-}
+// A run that raised is told as a command error: left to the event loop, the
+// exception would end the program.
+void reportException(const OrvException& e) { showErrors(e.message() + fw::EndOfLine()); }
 
 // Moves the newest command of `from` through `run` onto `to`. A command that
-// throws goes back where it came from, so nothing is lost from the history.
+// throws goes back where it came from: what it holds (the rows of a delete,
+// say) is then still there to undo once the show is free again.
 void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execute)
 {
     assertMainThread();
@@ -91,7 +88,7 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
         });
     } catch (const OrvException& e) {
         from.push_back(command);
-        reportException(*command, e);
+        reportException(e);
         return;
     } catch (...) {
         from.push_back(command);
@@ -118,7 +115,7 @@ void ExecuteCommand(const CommandPtr& command)
         CommandGroupBase::RunAsUnit([&] { command->Execute(); });
     } catch (const OrvException& e) {
         busy.release();
-        reportException(*command, e);
+        reportException(e);
         return;
     }
     // A new edit ends what can be redone: a change redone over newer work would

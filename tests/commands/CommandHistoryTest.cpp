@@ -1,6 +1,7 @@
 #include "commands/CommandBase.h"
 #include "commands/CommandGroupBase.h"
 #include "commands/CommandHistory.h"
+#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
@@ -178,32 +179,50 @@ TEST_F(CommandHistoryTest, WithoutAPresenterErrorsGoToThePromptService)
     EXPECT_TRUE(shownErrors.isEmpty());
 }
 
-TEST_F(CommandHistoryTest, ThrowingExecuteIsNotRecorded)
+// A run that raises is shown as a command error and nothing else: no line of
+// its own in the debug log, no change mark, and the command stays where it was
+// (a new one is not recorded), so an undo that met a busy show can be tried again.
+TEST_F(CommandHistoryTest, ARunThatRaisesIsShownAndLeavesTheCommandWhereItWas)
 {
-    CommandHistory::ExecuteCommand(make("A"));
-    CommandHistory::UndoCommand();
-    auto bad = make("B");
-    bad->mThrowOnExecute = true;
-    CommandHistory::ExecuteCommand(bad);
-    EXPECT_FALSE(CommandHistory::CanUndo());
-    EXPECT_TRUE(CommandHistory::CanRedo()) << "a failed command must not drop the redo stack";
-    EXPECT_EQ(dirtyMarks, 2);
-    ASSERT_EQ(shownErrors.size(), 1);
-    EXPECT_TRUE(shownErrors[0].contains("disk full"));
-}
-
-TEST_F(CommandHistoryTest, ThrowingUndoKeepsCommandOnItsStack)
-{
+    enum class Run { Execute, Undo, Redo };
+    for (const Run run : {Run::Execute, Run::Undo, Run::Redo}) {
+        SCOPED_TRACE(int(run));
+        CommandHistory::ClearCommandHistory();
+        shownErrors.clear();
+        auto older = make("Older");
+        CommandHistory::ExecuteCommand(older);
+        CommandHistory::UndoCommand(); // Older waits to be redone
+        auto a = make("A");
+        if (run != Run::Execute)
+            CommandHistory::ExecuteCommand(a);
+        if (run == Run::Redo)
+            CommandHistory::UndoCommand();
+        a->mThrowOnExecute = run != Run::Undo;
+        a->mThrowOnUndo = run == Run::Undo;
+        const int marks = dirtyMarks;
+        const QString undoBefore = CommandHistory::UndoMenuText();
+        const QString redoBefore = CommandHistory::RedoMenuText();
+        DebugLog::Capture log;
+        if (run == Run::Execute)
+            CommandHistory::ExecuteCommand(a);
+        else if (run == Run::Undo)
+            CommandHistory::UndoCommand();
+        else
+            CommandHistory::RedoCommand();
+        EXPECT_EQ(shownErrors, QStringList{run == Run::Undo ? "locked\n" : "disk full\n"});
+        EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("|").toStdString();
+        EXPECT_EQ(dirtyMarks, marks);
+        EXPECT_EQ(CommandHistory::UndoMenuText(), undoBefore);
+        EXPECT_EQ(CommandHistory::RedoMenuText(), redoBefore) << "a failed command must not drop the redo stack";
+    }
+    // Once the cause is gone the same undo runs.
     auto a = make("A");
     CommandHistory::ExecuteCommand(a);
     a->mThrowOnUndo = true;
     CommandHistory::UndoCommand();
-    EXPECT_TRUE(CommandHistory::CanUndo());
-    EXPECT_FALSE(CommandHistory::CanRedo());
-    EXPECT_EQ(shownErrors.size(), 1);
     a->mThrowOnUndo = false;
     CommandHistory::UndoCommand();
-    EXPECT_TRUE(CommandHistory::CanRedo());
+    EXPECT_EQ(CommandHistory::RedoMenuText(), "Redo A");
 }
 
 TEST_F(CommandHistoryTest, ClearEmptiesBothStacks)
