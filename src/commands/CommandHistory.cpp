@@ -98,9 +98,9 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     // window lets other input run, and a command made meanwhile must find this
     // one already moved, or it would land above that newer one.
     to.push_back(command);
-    makeDirty();
     if (command->DidErrorOccur())
         showErrors(command->GetErrorMsg());
+    makeDirty();
 }
 
 } // namespace

@@ -136,6 +136,26 @@ TEST_F(CommandHistoryTest, ACommandThatFailedOnceShowsAllItsMessagesOnEveryLater
     EXPECT_TRUE(a->DidErrorOccur());
 }
 
+// Execute, undo and redo alike mark the show changed once the error window
+// has closed, not while it is up.
+TEST_F(CommandHistoryTest, TheShowIsMarkedChangedAfterTheErrorWindowCloses)
+{
+    int marksWhileShown = -1;
+    CommandHistory::SetErrorPresenter([&](const QString&) { marksWhileShown = dirtyMarks; });
+    auto a = make("Edit Position cell");
+    a->mFailExecuteOnce = true;
+    const std::vector<std::pair<const char*, std::function<void()>>> runs{{"execute", [&] { CommandHistory::ExecuteCommand(a); }},
+                                                                          {"undo", [] { CommandHistory::UndoCommand(); }},
+                                                                          {"redo", [] { CommandHistory::RedoCommand(); }}};
+    for (const auto& [name, run] : runs) {
+        SCOPED_TRACE(name);
+        const int before = dirtyMarks;
+        run();
+        EXPECT_EQ(marksWhileShown, before);
+        EXPECT_EQ(dirtyMarks, before + 1);
+    }
+}
+
 TEST_F(CommandHistoryTest, ACommandMadeWhileAnUndoOrRedoShowsItsErrorsStaysTheNewest)
 {
     // The error window lets other input run: a script or a remote input may
