@@ -37,15 +37,12 @@ void CmdEditIntegerField::Execute()
 void CmdEditIntegerField::Unexecute()
 {
     ClearErrorState();
-    const QString column = FixtureFieldEdit::StoredFixtureColumn(mFieldName);
-    if (column.isEmpty())
-        return;
-    auto rs = FixtureFieldEdit::SelectFixtureRow(column, mUUID, false);
+    auto rs = FixtureFieldEdit::SelectFixtureRow(mFieldName, mUUID, false);
     if (!rs || rs->RecordCount() < 1)
         return;
     const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
     QString dbError;
-    if (!FixtureFieldEdit::WriteFixtureRow(rowID, column, QVariant::fromValue<qlonglong>(mOldValue), mOldChangedFields,
+    if (!FixtureFieldEdit::WriteFixtureRow(rowID, mFieldName, QVariant::fromValue<qlonglong>(mOldValue), mOldChangedFields,
                                            dbError)) {
         ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
         return;

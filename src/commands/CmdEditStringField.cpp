@@ -60,8 +60,7 @@ void CmdEditStringField::Execute()
 void CmdEditStringField::Unexecute()
 {
     ClearErrorState();
-    const QString column = FixtureFieldEdit::StoredFixtureColumn(mFieldName);
-    auto rs = column.isEmpty() ? nullptr : FixtureFieldEdit::SelectFixtureRow(column, mUUID, true);
+    auto rs = FixtureFieldEdit::SelectFixtureRow(mFieldName, mUUID, true);
     if (!rs || rs->RecordCount() < 1) {
         ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + mUUID + QStringLiteral(" Field : ") + mFieldName);
         return;
@@ -69,7 +68,7 @@ void CmdEditStringField::Unexecute()
     const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
     const QString fixtureType = rs->Field(QStringLiteral("FixtureType"))->StringValue();
     QString dbError;
-    if (!FixtureFieldEdit::WriteFixtureRow(rowID, column, mOldValue, mOldChangedFields, dbError)) {
+    if (!FixtureFieldEdit::WriteFixtureRow(rowID, mFieldName, mOldValue, mOldChangedFields, dbError)) {
         ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
         return;
     }

@@ -23,16 +23,6 @@
 
 namespace FixtureFieldEdit {
 
-QString StoredFixtureColumn(const QString& fieldName)
-{
-    const KE_FieldInfo* f = CFixture::Fields().Find(fieldName);
-    if (!f || !f->stored)
-        return QString();
-    if (fw::TextEquals(f->name, QStringLiteral("UUID")) || fw::TextEquals(f->name, QStringLiteral("ChangedFields")))
-        return QString();
-    return f->name;
-}
-
 std::shared_ptr<RecordSet> SelectFixtureRow(const QString& column, const QString& uuid, bool withFixtureType)
 {
     auto db = ShowDBTools::GetShowDB();
@@ -176,13 +166,7 @@ std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& w
                                           int64_t changedBy, const QVariant& newValue, bool withFixtureType,
                                           std::optional<QVariant>& oldValue, QString& oldChangedFields)
 {
-    const QString column = StoredFixtureColumn(fieldName);
-    if (column.isEmpty()) {
-        command.ErrorMsg(QStringLiteral("Unable to set ") + fieldName
-                         + QStringLiteral(" for fixtures. It is not a fixture field."));
-        return nullptr;
-    }
-    auto rs = SelectFixtureRow(column, uuid, withFixtureType);
+    auto rs = SelectFixtureRow(fieldName, uuid, withFixtureType);
     if (!rs || rs->RecordCount() < 1) {
         command.ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + uuid + QStringLiteral(" Field : ")
                          + fieldName);
@@ -199,7 +183,7 @@ std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& w
         CFixture::RecordChangedField(changedFields, fieldName, changedBy);
 
     QString dbError;
-    if (!WriteFixtureRow(rowID, column, newValue, changedFields, dbError)) {
+    if (!WriteFixtureRow(rowID, fieldName, newValue, changedFields, dbError)) {
         command.ErrorMsg(QStringLiteral("Unable to set ") + fieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
         return nullptr;
     }

@@ -18,11 +18,6 @@ class RecordSet;
 // rewrite its grid cell.
 namespace FixtureFieldEdit {
 
-// The stored column of CFixture with that name (letter case ignored), as the
-// field table spells it; empty for a name the record does not store, and for
-// the key and the changed-field list, which an edit never writes directly.
-QString StoredFixtureColumn(const QString& fieldName);
-
 // Selects the column, UUID, ChangedFields, rowID (and FixtureType when asked)
 // of the Fixtures row with that UUID, the UUID bound. Null when the select
 // failed (logged) or when no show is open raises.

@@ -197,17 +197,37 @@ TEST_F(CmdEditIntegerFieldTest, UndoOfANullFieldWritesZeroOrEmptyText)
     EXPECT_EQ(rs->IdxField(3)->StringValue(), "text");
 }
 
-TEST_F(CmdEditIntegerFieldTest, OnlyStoredFixtureFieldsAreWritten)
+// The caller's column name goes into the statement as a name, so one the
+// table lacks (or one shaped like SQL) is refused by the database and nothing is written.
+TEST_F(CmdEditIntegerFieldTest, AColumnTheTableLacksIsRefusedAndNothingIsWritten)
 {
     const QString uuid = shownFixture()->UUID;
     const QStringList before = snapshot();
-    for (const char* field :
-         {"NoSuchColumn", "UUID", "ChangedFields", "rowID", "mBaseRowID", "Channel = 1; DROP TABLE Fixtures"}) {
-        CmdEditIntegerField cmd(uuid, 1, field, "Channel", 1);
-        cmd.Execute();
-        EXPECT_EQ(cmd.GetErrorMsg(), QStringLiteral("Unable to set %1 for fixtures. It is not a fixture field.\n").arg(field));
+    for (const char* field : {"NoSuchColumn", "mBaseRowID", "Channel = 1; DROP TABLE Fixtures"}) {
+        const QString refused = QStringLiteral("Unable to set %1 for fixtures. DB Error : no such column: %1\n").arg(field);
+        CmdEditIntegerField integer(uuid, 1, field, "Channel", 1);
+        integer.Execute();
+        EXPECT_EQ(integer.GetErrorMsg(), refused);
+        CmdEditStringField text(uuid, "x", field, "Purpose", 1);
+        text.Execute();
+        EXPECT_EQ(text.GetErrorMsg(), refused);
     }
     EXPECT_EQ(snapshot(), before);
+}
+
+// Any column the caller names is edited, the ones the record does not map among them.
+TEST_F(CmdEditIntegerFieldTest, TheColumnTheCallerNamesIsEdited)
+{
+    show.exec("ALTER TABLE Fixtures ADD COLUMN Extra integer");
+    const QString uuid = shownFixture()->UUID;
+    CmdEditIntegerField cmd(uuid, 7, "Extra", "Extra", 1);
+    cmd.Execute();
+    EXPECT_FALSE(cmd.DidErrorOccur()) << cmd.GetErrorMsg().toStdString();
+    EXPECT_EQ(column(uuid, "Extra"), "7");
+    EXPECT_EQ(column(uuid, "ChangedFields"), "Extra:1");
+    cmd.Unexecute();
+    EXPECT_EQ(column(uuid, "Extra"), "0");
+    EXPECT_EQ(column(uuid, "ChangedFields"), "");
 }
 
 TEST_F(CmdEditIntegerFieldTest, RefusedWriteLeavesRowAndCellAndIsShown)

@@ -42,15 +42,14 @@ void CmdEditDoubleField::Execute()
 void CmdEditDoubleField::Unexecute()
 {
     ClearErrorState();
-    const QString column = FixtureFieldEdit::StoredFixtureColumn(mFieldName);
-    auto rs = column.isEmpty() ? nullptr : FixtureFieldEdit::SelectFixtureRow(column, mUUID, false);
+    auto rs = FixtureFieldEdit::SelectFixtureRow(mFieldName, mUUID, false);
     if (!rs || rs->RecordCount() < 1) {
         ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + mUUID + QStringLiteral(" Field : ") + mFieldName);
         return;
     }
     const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
     QString dbError;
-    if (!FixtureFieldEdit::WriteFixtureRow(rowID, column, mOldValue, mOldChangedFields, dbError)) {
+    if (!FixtureFieldEdit::WriteFixtureRow(rowID, mFieldName, mOldValue, mOldChangedFields, dbError)) {
         ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
         return;
     }
