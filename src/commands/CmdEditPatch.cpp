@@ -5,6 +5,7 @@
 #include "commands/IRigDataView.h"
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
+#include "common/preferences/modPreferences.h"
 #include "db/ShowDBTools.h"
 #include "records/rig/CFixture.h"
 
@@ -95,9 +96,9 @@ void CmdEditPatch::UpdateCell(int64_t universe, int64_t address, bool restoreMar
         return;
     row->CellText(col, PatchCellText(universe, address));
     if (restoreMarker) {
-        // The marker the cell had before, whatever the marker preference says:
-        // undo leaves the cell as it found it.
-        row->CellMarker(col, mOldListMarker);
+        // With the markers hidden the cell keeps what it shows.
+        if (modPreferences::pShowChangedFieldMarkers)
+            row->CellMarker(col, mOldListMarker);
     } else {
         mOldListMarker = row->CellMarker(col);
         row->CellMarker(col, FixtureFieldEdit::ChangedFieldMarker(mFieldChangedBy));

@@ -1,6 +1,7 @@
 #include "CommandsTestSupport.h"
 
 #include "commands/CmdEditPatch.h"
+#include "common/preferences/modPreferences.h"
 
 namespace {
 
@@ -138,18 +139,35 @@ TEST_F(CmdEditPatchTest, SlotCountsOfThePatchPoints)
     EXPECT_EQ(column(uuid, "ColourDMXAddress"), "40");
 }
 
-TEST_F(CmdEditPatchTest, MarkerForUnknownChangerIsClearedAndUndoRestoresItWhatever)
+// Execute sets the changer's marker (none for an unknown changer) whatever the
+// marker preference says; undo puts the cell's old marker back only while the
+// markers are shown, and otherwise leaves the cell's marker as it is.
+TEST_F(CmdEditPatchTest, UndoPutsTheOldMarkerBackOnlyWhileMarkersAreShown)
 {
-    const QString uuid = patchedFixture();
-    ListRow* row = window.rig.row(uuid);
-    const int64_t col = window.rig.col("Address");
-    auto earlier = std::make_shared<ListMarker>(QColor(9, 9, 9), 1);
-    row->CellMarker(col, earlier);
-    CmdEditPatch cmd(uuid, 30, 1, 0, 7);
-    cmd.Execute();
-    EXPECT_EQ(row->CellMarker(col), nullptr);
-    cmd.Unexecute();
-    EXPECT_EQ(row->CellMarker(col), earlier);
+    struct Case {
+        int64_t changer;
+        bool shown;
+        bool markerAfterExecute;
+        bool oldMarkerAfterUndo;
+    };
+    const bool wasShown = modPreferences::pShowChangedFieldMarkers;
+    for (const Case& c : {Case{7, true, false, true}, Case{1, false, true, false}, Case{7, false, false, false}}) {
+        SCOPED_TRACE(QStringLiteral("changer %1 shown %2").arg(c.changer).arg(c.shown).toStdString());
+        const QString uuid = patchedFixture();
+        ListRow* row = window.rig.row(uuid);
+        const int64_t col = window.rig.col("Address");
+        auto earlier = std::make_shared<ListMarker>(QColor(9, 9, 9), 1);
+        row->CellMarker(col, earlier);
+        modPreferences::pShowChangedFieldMarkers = c.shown;
+        CmdEditPatch cmd(uuid, 30, 1, 0, c.changer);
+        cmd.Execute();
+        const auto set = row->CellMarker(col);
+        EXPECT_EQ(set != nullptr, c.markerAfterExecute);
+        cmd.Unexecute();
+        EXPECT_EQ(row->CellText(col), "A/1");
+        EXPECT_EQ(row->CellMarker(col), c.oldMarkerAfterUndo ? earlier : set);
+    }
+    modPreferences::pShowChangedFieldMarkers = wasShown;
 }
 
 TEST_F(CmdEditPatchTest, PatchPointOutsideTheFiveChangesNoColumn)
