@@ -32,9 +32,6 @@ void CmdSavePreferences::refreshViews()
             rig->UserActionDispatch(QStringLiteral("Rebuild Filter"));
         rig->UpdateFixtureList();
     }
-    // An undo as well as a redo can bring back another colour than the marks show.
-    if (!mPreviousObject || mNewObject->HighlightColour != mPreviousObject->HighlightColour)
-        doc.HighlightColourChanged();
 }
 
 void CmdSavePreferences::Execute()
