@@ -317,7 +317,7 @@ TEST_F(RecordCommands, AddGoboKeepsItsOwnCopyForRedo)
     EXPECT_EQ(refreshes, 3);
 }
 
-TEST_F(RecordCommands, EditGoboUndoRestoresEveryColumnAndTheShowsCopy)
+TEST_F(RecordCommands, EditGoboWritesOnlyTheLibraryAndUndoRestoresEveryColumn)
 {
     auto gobo = StoredGobo("Before");
     gobo->Manufacturer = "A";
@@ -336,18 +336,17 @@ TEST_F(RecordCommands, EditGoboUndoRestoresEveryColumnAndTheShowsCopy)
     gobo->Title = "After";
     gobo->Image = FwPicture::fromBytes(RigRecordTestValues::PictureBytes(99));
     gobo->TimeStamp = 12345;
-    auto update = [this](const CGobo& g) { GoboLibraryExchange::UpdateGoboInShowDB(*this, g.Manufacturer, g.Reference1); };
-    CommandHistory::ExecuteCommand(std::make_shared<CmdEditGobo>(gobo, Refresh(), update));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditGobo>(gobo, Refresh()));
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Gobo");
     const QStringList after = RowSnapshot(*library, "GoboLib", uuid);
     EXPECT_NE(after, before);
-    EXPECT_TRUE(value(*show.db, showCopy).startsWith("After:"));
+    EXPECT_EQ(value(*show.db, showCopy), showBefore) << "the show's copy is the entry window's to update";
 
     CommandHistory::UndoCommand();
     EXPECT_EQ(RowSnapshot(*library, "GoboLib", uuid), before);
-    EXPECT_EQ(value(*show.db, showCopy), showBefore);
     CommandHistory::RedoCommand();
     EXPECT_EQ(RowSnapshot(*library, "GoboLib", uuid), after);
+    EXPECT_EQ(value(*show.db, showCopy), showBefore);
     EXPECT_EQ(value(*show.db, wheelLoads), loadsBefore);
     EXPECT_EQ(refreshes, 3);
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
@@ -358,20 +357,17 @@ TEST_F(RecordCommands, AFailedRunReportsOnlyItsOwnErrorAndTheNextRunStartsClean)
     auto gobo = StoredGobo("Locked");
     show.exec("SELECT 1"); // the show stays usable; only the library refuses writes
     library->SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON GoboLib BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    std::vector<QString> updates;
-    auto update = [&updates](const CGobo& g) { updates.push_back(g.Title); };
     gobo->Title = "Edited";
-    CommandHistory::ExecuteCommand(std::make_shared<CmdEditGobo>(gobo, Refresh(), update));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditGobo>(gobo, Refresh()));
     ASSERT_EQ(shownErrors.size(), 1);
     EXPECT_TRUE(shownErrors[0].contains("refused")) << shownErrors[0].toStdString();
-    EXPECT_TRUE(updates.empty()); // nothing new in the library, nothing to copy
     EXPECT_EQ(refreshes, 1);
 
     library->SQLExecute("DROP TRIGGER refuse");
     CommandHistory::UndoCommand();
     CommandHistory::RedoCommand();
     EXPECT_EQ(shownErrors.size(), 1);
-    EXPECT_EQ(updates, (std::vector<QString>{"Locked", "Edited"}));
+    EXPECT_EQ(value(*library, "SELECT Title FROM GoboLib WHERE UUID = '" + gobo->GetUUID() + "'"), "Edited");
 }
 
 // Without a refresh of their own, the commands refresh the current show's views.
@@ -412,7 +408,7 @@ TEST_F(RecordCommands, DefaultRefreshesReachTheCurrentDocument)
     EXPECT_EQ(doc.view.actions,
               (QStringList{"Command Display Load List", "Command Display Wheel List", "Command Display Load List"}));
     EXPECT_EQ(doc.pane.actions, (QStringList{"Command UpdateLibrayList", "Command UpdateLibrayList"}));
-    EXPECT_EQ(doc.updated, (QStringList{"M/R", "load New"}));
+    EXPECT_EQ(doc.updated, QStringList{"load New"}) << "a gobo edit leaves the show's copy to its window";
 }
 
 } // namespace

@@ -244,11 +244,12 @@ TEST_F(GoboEntry, EditStoresWhatChanged)
         if (c.cleared) {
             EXPECT_FALSE(w->imgeGobo->HasImage()) << c.what;
         }
+        updated.clear();
         w->pushDone->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(w.isNull()) << c.what;
         EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Gobo") << c.what;
-        EXPECT_EQ(updated.last(), "A/R1") << c.what;
+        EXPECT_EQ(updated, QStringList{"A/R1"}) << c.what;
         if (c.cleared) {
             EXPECT_EQ(value(*library, image), "") << c.what;
         } else if (c.stored.isValid()) {
@@ -262,6 +263,9 @@ TEST_F(GoboEntry, EditStoresWhatChanged)
             << c.what;
         CommandHistory::UndoCommand();
         EXPECT_EQ(value(*library, image), before) << c.what;
+        CommandHistory::RedoCommand();
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(updated, QStringList{"A/R1"}) << c.what << ": undo and redo leave the show's copy alone";
     }
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }

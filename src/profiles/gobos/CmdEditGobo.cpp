@@ -4,18 +4,9 @@
 #include "profiles/wheelloads/IWheelLoadDocument.h"
 #include "records/profiles/CGobo.h"
 
-namespace {
-void updateCurrentShowCopy(const CGobo& gobo)
-{
-    if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
-        doc->UpdateGoboInShowDB(gobo.Manufacturer, gobo.Reference1);
-}
-} // namespace
-
-CmdEditGobo::CmdEditGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh, UpdateShowCopy updateShow)
+CmdEditGobo::CmdEditGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh)
     : RecordCommand(QStringLiteral("Edit Gobo"), std::move(refresh),
-                    IWheelLoadDocument::GoboLibraryRefresh(QStringLiteral("Command UpdateLibrayList"))),
-      mUpdateShow(updateShow ? std::move(updateShow) : UpdateShowCopy(updateCurrentShowCopy))
+                    IWheelLoadDocument::GoboLibraryRefresh(QStringLiteral("Command UpdateLibrayList")))
 {
     if (!gobo)
         throw NilObjectException(QStringLiteral("CmdEditGobo.Constructor"));
@@ -31,9 +22,7 @@ CmdEditGobo::~CmdEditGobo() = default;
 
 void CmdEditGobo::store(CGobo& gobo)
 {
-    // A failed save left the library row as it was: the show's copy has nothing new to take.
-    if (RunRecord(gobo, Operation::Save))
-        mUpdateShow(gobo);
+    RunRecord(gobo, Operation::Save);
     RefreshView();
 }
 

@@ -289,6 +289,11 @@ void windGoboEntry::Action_Done()
     // A store the library refuses is shown in the command error dialog; the
     // window still closes.
     CommandHistory::ExecuteCommand(command);
+    // The open show's copy of an edited gobo follows the library once, here; an
+    // undo or redo of the edit leaves that copy alone.
+    if (mIsEdit && pGoboObject)
+        if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
+            doc->UpdateGoboInShowDB(pGoboObject->Manufacturer, pGoboObject->Reference1);
     if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
         if (cntWheelLoad* view = doc->viewWheelLoad())
             if (cntGoboLibrary* pane = view->viewGoboLibrary())
