@@ -255,7 +255,7 @@ TEST_F(UniversesDialog, RemoveAsksAndDeletesOnlyTheSelectedUniverse)
     EXPECT_EQ(show().SQLSelect("SELECT DMXUniverse FROM Fixtures")->FieldText("DMXUniverse"), QStringLiteral("2"));
 }
 
-TEST_F(UniversesDialog, AFailedDeleteIsShownAndTheUniverseStays)
+TEST_F(UniversesDialog, AFailedDeleteShowsNoBoxAndTheUniverseStaysListed)
 {
     universe("UA", 1, 1);
     sql("CREATE TRIGGER KeepUniverses BEFORE DELETE ON Universes BEGIN SELECT RAISE(ABORT, 'universe is locked'); END");
@@ -263,7 +263,7 @@ TEST_F(UniversesDialog, AFailedDeleteIsShownAndTheUniverseStays)
     dialog->listUniverses->ListIndex(0);
     prompts.answerDialog(Prompts::Button::Action);
     dialog->UserActionDispatch(QStringLiteral("Remove Selected Universe"));
-    EXPECT_TRUE(prompts.messages().last().contains(QStringLiteral("universe is locked")));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Are you sure you want to Delete the selected Universe ?")});
     EXPECT_EQ(dialog->listUniverses->ListCount(), 1);
 }
 

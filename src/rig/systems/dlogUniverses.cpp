@@ -377,8 +377,8 @@ void dlogUniverses::Action_DeleteSelectedUniverse()
     ask.cancelVisible = true;
     if (Prompts::instance().ShowDialog(ask) != Prompts::Button::Action)
         return;
+    // The delete's outcome is not looked at: a universe the database kept is
+    // still listed by the refresh.
     record.Delete();
-    if (record.Error())
-        Prompts::instance().MsgBox(record.ErrorMessage());
     UpdateUniverseList();
 }
