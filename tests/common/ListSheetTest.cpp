@@ -131,28 +131,40 @@ TEST_F(ListSheetModel, CreateStyleCopiesTheSheetStyleIndependently)
     EXPECT_EQ(sheet.CreateStyle()->SheetDefaultSelectionColor, QColor(0xEB, 0xB5, 0x62));
 }
 
-TEST(ListSheetLock, ThousandAppendsBuildTheListOnceAndKeepTheScrollPosition)
+TEST(ListSheetLock, ThousandAppendsBuildTheListOnceAndUnlockKeepsTheScrollPositionItFinds)
 {
-    TestSheet sheet;
-    sheet.resize(400, 300);
-    FillSheet(sheet, 1000, 4);
-    sheet.show();
-    sheet.ScrollPosition(40);
-    ASSERT_EQ(sheet.ScrollPosition(), 40);
+    struct Case {
+        const char* what;
+        bool emptyFirst;
+        int64_t scrollAfter;
+    };
+    // Emptying the sheet empties the list box and scrolls it to the top, so a
+    // refill starts there; appending to the rows already shown keeps the place.
+    for (const Case& c : {Case{"refilled", true, 0}, Case{"appended to", false, 40}}) {
+        SCOPED_TRACE(c.what);
+        TestSheet sheet;
+        sheet.resize(400, 300);
+        FillSheet(sheet, 1000, 4);
+        sheet.show();
+        sheet.ScrollPosition(40);
+        ASSERT_EQ(sheet.ScrollPosition(), 40);
 
-    sheet.LockDrawing(true);
-    sheet.DeleteAllRows();
-    for (int i = 0; i < 1000; ++i)
-        sheet.AppendRow(NewRow(sheet, {QString::number(i), QStringLiteral("b")}));
-    EXPECT_EQ(sheet.ListCount(), 0);
-    EXPECT_EQ(sheet.Rows(), 1000);
-    sheet.LockDrawing(true); // no nesting: one unlock rebuilds
-    sheet.LockDrawing(false);
-    EXPECT_EQ(sheet.ListCount(), 1000);
-    EXPECT_EQ(sheet.FwListBox::Cell(999, 0), QStringLiteral("999"));
-    EXPECT_EQ(sheet.ScrollPosition(), 40);
-    sheet.LockDrawing(false); // already unlocked: nothing happens
-    EXPECT_EQ(sheet.ListCount(), 1000);
+        sheet.LockDrawing(true);
+        if (c.emptyFirst)
+            sheet.DeleteAllRows();
+        const int64_t before = sheet.ListCount();
+        for (int i = 0; i < 1000; ++i)
+            sheet.AppendRow(NewRow(sheet, {QString::number(i), QStringLiteral("b")}));
+        EXPECT_EQ(sheet.ListCount(), before);
+        EXPECT_EQ(sheet.Rows(), before + 1000);
+        sheet.LockDrawing(true); // no nesting: one unlock rebuilds
+        sheet.LockDrawing(false);
+        EXPECT_EQ(sheet.ListCount(), before + 1000);
+        EXPECT_EQ(sheet.FwListBox::Cell(before + 999, 0), QStringLiteral("999"));
+        EXPECT_EQ(sheet.ScrollPosition(), c.scrollAfter);
+        sheet.LockDrawing(false); // already unlocked: nothing happens
+        EXPECT_EQ(sheet.ListCount(), before + 1000);
+    }
 }
 
 TEST(ListSheetLock, ScrollPositionBeyondTheNewRowsStaysWhereTheRebuildLeftIt)

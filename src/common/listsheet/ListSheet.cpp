@@ -133,10 +133,6 @@ void ListSheet::DeleteAllRows()
 {
     // While the rows are all still there, the text typed into one of them goes to it.
     endHeldInput();
-    // A view refilling a locked sheet starts by emptying it; the rows it
-    // builds come back at the place the user was looking at.
-    if (mLockDrawing && mLockedScrollPosition < 0)
-        mLockedScrollPosition = ScrollPosition();
     mRowArray->clear();
     FwListBox::DeleteAllRows();
 }
@@ -166,8 +162,7 @@ void ListSheet::LockDrawing(bool lock)
     if (!mLockDrawing)
         return;
     mLockDrawing = false;
-    const int64_t saved = mLockedScrollPosition >= 0 ? mLockedScrollPosition : ScrollPosition();
-    mLockedScrollPosition = -1;
+    const int64_t saved = ScrollPosition();
     FwListBox::RemoveAllRows();
     const int64_t count = int64_t(mRowArray->size());
     if (mLazyRows) {

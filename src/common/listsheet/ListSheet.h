@@ -214,7 +214,6 @@ private:
 
     std::shared_ptr<RowArray> mRowArray;
     bool mLockDrawing = false;
-    int64_t mLockedScrollPosition = -1;
     bool mUseDataSource = false;
     bool mLazyRows = false;
     std::shared_ptr<IListRowSource> mDataSourceRS;
