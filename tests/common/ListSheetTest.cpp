@@ -386,6 +386,21 @@ TEST_F(ListSheetDataSource, EmptyOrMissingSourceLeavesNoRows)
     EXPECT_TRUE(sheet.GetListRowDataContainer()->empty());
 }
 
+TEST_F(ListSheetDataSource, ASourceAttachedWhileLockedHasARowPerRecordShownAtUnlock)
+{
+    sheet.show();
+    sheet.LockDrawing(true);
+    sheet.DataSource(source);
+    EXPECT_EQ(sheet.ListCount(), 0);
+    ASSERT_EQ(sheet.GetListRowDataContainer()->size(), 5u);
+    for (const auto& row : *sheet.GetListRowDataContainer())
+        EXPECT_NE(row, nullptr);
+    sheet.LockDrawing(false);
+    EXPECT_EQ(sheet.ListCount(), 5);
+    sheet.grab();
+    EXPECT_EQ(sheet.CellText(4, 2), QStringLiteral("4:2"));
+}
+
 TEST_F(ListSheetDataSource, SwitchedOffSourceNeverAsksAndKeepsTheFlags)
 {
     sheet.DataSource(source);

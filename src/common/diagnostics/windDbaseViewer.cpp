@@ -44,7 +44,6 @@ windDbaseViewer::windDbaseViewer(QWidget* parent)
     mList->SelectionColor = QColor(0xEB, 0xB5, 0x62);
     mList->BorderColor = QColor(0xBF, 0xBF, 0xBF);
     mList->RowHeight(16);
-    mList->LazyRows(true);
     mList->RequestRowData
         = [this](ListSheet* list, ListRow& row, IListRowSource& source) { listDatabase_RequestRowData(list, row, source); };
     mList->Open = [this](ListSheet*) { listDatabase_Open(); };

@@ -66,13 +66,6 @@ ListRow* ListSheet::Row(int64_t index)
     RowArray& rows = *mRowArray;
     if (index < int64_t(rows.size())) {
         ListRow* row = rows[size_t(index)].get();
-        if (!row && mLazyRows) {
-            rows[size_t(index)] = std::make_shared<ListRow>(this);
-            row = rows[size_t(index)].get();
-            row->RowIndex = index;
-            if (!mLockDrawing && index < ListCount())
-                MirrorRow(index);
-        }
         if (!row)
             throw NilObjectException(QStringLiteral("ListSheet.Row: row %1 has no row object").arg(index));
         row->RowIndex = index;
@@ -88,9 +81,6 @@ void ListSheet::MirrorRow(int64_t listIndex)
 {
     const int64_t columns = ColumnCount();
     if (columns <= 1)
-        return;
-    // A row of a lazy source not made yet has nothing to show.
-    if (mLazyRows && !RowAt(listIndex))
         return;
     ListRow* row = Row(listIndex);
     if (!row)
@@ -165,16 +155,9 @@ void ListSheet::LockDrawing(bool lock)
     const int64_t saved = ScrollPosition();
     FwListBox::RemoveAllRows();
     const int64_t count = int64_t(mRowArray->size());
-    if (mLazyRows) {
-        FwListBox::AddEmptyRows(count);
-        for (int64_t i = 0; i < count; ++i)
-            if (RowAt(i))
-                MirrorRow(i);
-    } else {
-        for (int64_t i = 0; i < count; ++i) {
-            FwListBox::AddRow({});
-            MirrorRow(LastIndex());
-        }
+    for (int64_t i = 0; i < count; ++i) {
+        FwListBox::AddRow({});
+        MirrorRow(LastIndex());
     }
     if (saved <= ListCount())
         ScrollPosition(saved);
@@ -185,13 +168,7 @@ void ListSheet::DataSource(std::shared_ptr<IListRowSource> source)
     mDataSourceRS = std::move(source);
     DeleteAllRows();
     if (mDataSourceRS && mDataSourceRS->RecordCount() > 0) {
-        if (mLazyRows) {
-            mRowArray->resize(size_t(mDataSourceRS->RecordCount()));
-            if (!mLockDrawing)
-                FwListBox::AddEmptyRows(mDataSourceRS->RecordCount());
-        } else {
-            Rows(mDataSourceRS->RecordCount());
-        }
+        Rows(mDataSourceRS->RecordCount());
         Refresh(true);
     }
 }
@@ -565,8 +542,7 @@ ListSheet::RowArray ListSheet::GetSelection()
     const int64_t count = ListCount();
     const int64_t columns = ColumnCount();
     for (int64_t i = 0; i < count; ++i) {
-        // A lazy row not made yet was never selected.
-        ListRow* row = mLazyRows ? RowAt(i) : Row(i);
+        ListRow* row = Row(i);
         if (!row)
             continue;
         // As reading the row cell by cell would: the cells of the sheet's
@@ -960,8 +936,6 @@ void ListSheet::DrawRowCellBackground(FwGraphics& g, int64_t row, int64_t column
     if (row < 0 || row >= int64_t(mRowArray->size()))
         return;
     ListRow* r = (*mRowArray)[size_t(row)].get();
-    if (!r && mLazyRows)
-        r = Row(row);
     HandleRowDataRequest(row, r);
     if (r)
         r->DrawCellBackground(g, column, row % 2 != 0);

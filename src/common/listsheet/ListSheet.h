@@ -85,11 +85,6 @@ public:
     void UseDataSource(bool use) { mUseDataSource = use; }
     std::shared_ptr<IListRowSource> DataSource() const { return mDataSourceRS; }
     void DataSource(std::shared_ptr<IListRowSource> source);
-    // With lazy rows, the rows of an attached source are made when first
-    // drawn or asked for, so a source of a million rows costs the rows on
-    // screen; a row never made reads as empty and unselected. Off by default.
-    bool LazyRows() const { return mLazyRows; }
-    void LazyRows(bool lazy) { mLazyRows = lazy; }
     std::shared_ptr<RowArray> GetListRowDataContainer() const { return mRowArray; }
     void SetListRowDataContainer(std::shared_ptr<RowArray> rows);
     int64_t Cols() const { return ColumnCount(); }
@@ -215,7 +210,6 @@ private:
     std::shared_ptr<RowArray> mRowArray;
     bool mLockDrawing = false;
     bool mUseDataSource = false;
-    bool mLazyRows = false;
     std::shared_ptr<IListRowSource> mDataSourceRS;
     // The cell menu on screen, while its nested event loop runs.
     QPointer<QMenu> mOpenCellMenu;
