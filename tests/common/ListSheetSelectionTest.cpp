@@ -138,6 +138,32 @@ TEST_F(SelectionFixture, CellModeArrowsCollapseToOneCellAndStopAtTheEdges)
     EXPECT_EQ(changes, 3);
 }
 
+TEST_F(SelectionFixture, MovingRightScrollsOnlyForACellEndingPastTheControlsWidth)
+{
+    Make(40, 2, true);
+    sheet.HasHorizontalScrollbar(true);
+    sheet.show();
+    QCoreApplication::processEvents();
+    const int width = sheet.width();
+    ASSERT_LT(sheet.ViewportWidth(), width - 2) << "the vertical bar takes part of the control";
+    struct Case {
+        const char* what;
+        int lastRightEdge;
+        bool scrolls;
+    };
+    // A cell ending under the vertical bar still lies within the control.
+    for (const Case& c : {Case{"under the bar", width - 2, false}, Case{"past the control", width + 30, true}}) {
+        SCOPED_TRACE(c.what);
+        sheet.ColumnWidths(QStringLiteral("100,%1").arg(c.lastRightEdge - 100));
+        QCoreApplication::processEvents();
+        sheet.ScrollPositionX(0);
+        sheet.AreaCellSelection(3, 0, 3, 0);
+        sheet.MoveSelectionRight();
+        EXPECT_EQ(SelectedCells(sheet), Block(3, 3, 1, 1));
+        EXPECT_EQ(sheet.ScrollPositionX() > 0, c.scrolls) << sheet.ScrollPositionX();
+    }
+}
+
 TEST_F(SelectionFixture, RowModeLeftAndRightDoNothing)
 {
     Make(10, 4, false);

@@ -732,7 +732,7 @@ void ListSheet::MoveSelectionRight()
         CellRect rect;
         if (GetCellRect(row, target, rect)) {
             const int64_t right = ColumnLeft(target) + WidthActual(target);
-            if (right > ScrollPositionX() + ViewportWidth())
+            if (right > ScrollPositionX() + width())
                 ScrollPositionX(ScrollPositionX() + WidthActual(target));
         }
     }
