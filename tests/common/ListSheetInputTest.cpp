@@ -296,7 +296,7 @@ TEST_F(InputFixture, ArrowKeysMoveUnlessTheViewHandlesThem)
     EXPECT_EQ(SelectedCells(sheet), (Cells{{3, 2}}));
 }
 
-TEST_F(InputFixture, SelectAllAndDeselectAllTellTheViewAsAClickDoes)
+TEST_F(InputFixture, SelectAllTellsTheViewAsAClickDoesAndDeselectAllTellsNothing)
 {
     Make(false);
     log.clear();
@@ -305,7 +305,7 @@ TEST_F(InputFixture, SelectAllAndDeselectAllTellTheViewAsAClickDoes)
     EXPECT_EQ(log, std::vector<std::string>{"SelectionChanged"});
     EXPECT_TRUE(sheet.EditDeselectAll_Action());
     EXPECT_TRUE(SelectedRowIndexes(sheet).empty());
-    EXPECT_EQ(log, (std::vector<std::string>{"SelectionChanged", "SelectionChanged"}));
+    EXPECT_EQ(log, std::vector<std::string>{"SelectionChanged"});
 }
 
 TEST_F(InputFixture, SelectAllThatSelectsNothingTellsNothing)

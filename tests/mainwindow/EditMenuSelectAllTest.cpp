@@ -225,17 +225,19 @@ TEST_P(EditMenuSelection, TheCommandActsOnTheClickedListAndTheViewFollows)
     EXPECT_EQ(follows(QString::fromLatin1(c.view)).toStdString(), c.follows);
 }
 
+// Deselect All tells the view nothing: each keeps showing the row clicked
+// before, and the cue list's notes still go into the cue its panel shows.
 const SelectCase kCases[] = {
     // Every cell of the grid: several columns take no editor.
     {"rig data", "EditSelectAll", "0,1,2", "popup off"},
-    {"rig data", "EditDeselectAll", "", "popup off"},
+    {"rig data", "EditDeselectAll", "", "popup on"},
     // Notes typed then go into the cues selected, and only into them.
     {"cue list", "EditSelectAll", "0,1,2", "notes of 1,2,3"},
-    {"cue list", "EditDeselectAll", "", "notes of "},
+    {"cue list", "EditDeselectAll", "", "notes of 2"},
     {"preset list", "EditSelectAll", "0,1", "Multiple Presets Selected"},
-    {"preset list", "EditDeselectAll", "", "-"},
+    {"preset list", "EditDeselectAll", "", "Color(2)  - Blue"},
     {"channel list", "EditSelectAll", "0,1,2", "Multiple Channels."},
-    {"channel list", "EditDeselectAll", "", "-"},
+    {"channel list", "EditDeselectAll", "", "102 () - "},
     // The cue view's panel shows the last cue selected.
     {"cue view", "EditSelectAll", "0,1,2", "cue 3"},
 };

@@ -1195,10 +1195,9 @@ bool ListSheet::IsEventImplemented(const QString& name) const
     return false;
 }
 
-// Unlike SelectAll and SelectNone called by code, the user's Select All and
-// Deselect All tell the view, as a click does: a view that kept showing the
-// row clicked before would write its next edit into rows that are no longer
-// the selection.
+// Unlike SelectAll called by code, the user's Select All tells the view, as a
+// click does: a view that kept showing the cell clicked before would write its
+// next edit into every row now selected.
 bool ListSheet::EditSelectAll_Action()
 {
     if (SelectionType() == 1 && Rows() > 0) {
@@ -1211,7 +1210,5 @@ bool ListSheet::EditSelectAll_Action()
 bool ListSheet::EditDeselectAll_Action()
 {
     SelectNone();
-    if (Rows() > 0)
-        RaiseSelectionChanged();
     return true;
 }

@@ -145,7 +145,7 @@ public:
     void FinishCellEdit();
 
     // The Edit menu's Select All and Deselect All while the sheet has the
-    // focus; a list with rows raises SelectionChanged after either.
+    // focus; Select All on a list with rows raises SelectionChanged.
     bool EditSelectAll_Action();
     bool EditDeselectAll_Action();
 
