@@ -31,12 +31,7 @@ QString CMA2EffectCue::Serialise() const
     for (const Field& f : Fields()) {
         text += QLatin1String(f.name);
         text += QChar(9);
-        QString value = this->*f.member;
-        // A separator inside a value would split it on the way back.
-        for (QChar& c : value)
-            if (c == QChar(9) || c == QChar(13) || c == QChar(10))
-                c = QChar(32);
-        text += value;
+        text += this->*f.member;
         text += QChar(13);
     }
     return text;

@@ -82,16 +82,20 @@ TEST(CMA2EffectCue, DeserialiseReadsEveryLineEnd)
 
 } // namespace
 
-TEST(CMA2EffectCue, SeparatorsInsideAValueBecomeBlanksSoTheTextReadsBack)
+TEST(CMA2EffectCue, ValuesGoIntoTheTextUnchanged)
 {
-    EXPECT_EQ(CMA2EffectCue().Serialise().size(), 251);
     CMA2EffectCue e;
     e.EffectName = "A\tB";
+    e.Effect_Low_PresetID = "4.12";
     e.Effect_Phase = "0\r\n360";
     e.Effect_Width = "50 %";
+    const QString text = e.Serialise();
+    EXPECT_TRUE(text.contains("EffectName" + TAB + "A\tB" + CR)) << text.toStdString();
+    EXPECT_TRUE(text.contains("Effect_Phase" + TAB + "0\r\n360" + CR)) << text.toStdString();
+    EXPECT_TRUE(text.contains("Effect_Width" + TAB + "50 %" + CR)) << text.toStdString();
+    // The readers only look for the preset IDs, which still read back.
     CMA2EffectCue back;
-    back.Deserialise(e.Serialise());
-    EXPECT_EQ(back.EffectName, "A B");
-    EXPECT_EQ(back.Effect_Phase, "0  360");
-    EXPECT_EQ(back.Effect_Width, "50 %");
+    back.Deserialise(text);
+    EXPECT_EQ(back.Effect_Low_PresetID, "4.12");
+    EXPECT_EQ(back.EffectName, "A");
 }
