@@ -431,6 +431,22 @@ TEST_F(EosImport, TargetsBecomeCueListRowsAndNameTables)
                            "TARGETS data has processed 1 effect entries.", "TARGETS data has processed 0 submaster entries."}));
 }
 
+TEST_F(EosImport, TargetTypesAreComparedAsTheWholeNumberTheyRead)
+{
+    ASSERT_EQ(import(targets("10,,12,,,Chase,,,,,,\n"
+                             "10.5,,13,,,HalfType,,,,,,\n"
+                             "10.0,,3.7,,,Point,,,,,,\n"
+                             "1.5,1,1,,,NoCue,,,,,,\n"
+                             "5.5,,1,,,NoGroup,1 2,,,,,\n"),
+                     true),
+              Outcome::Stored);
+    EXPECT_EQ(rows("SELECT Effect_Number || '|' || Effect_NumberAsNumeric || '|' || Effect_Name FROM MA2_Effect ORDER BY rowid"),
+              (QStringList{"12|12|Chase", "3.7|3|Point"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Groups"), 0);
+    EXPECT_TRUE(log().contains("Effects Added : 2"));
+}
+
 TEST_F(EosImport, SubmastersFormTheirOwnCueListWhenChosen)
 {
     seedShow();

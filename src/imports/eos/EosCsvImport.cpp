@@ -617,7 +617,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         const int64_t n = CSVSplitLine(line, QStringLiteral(","));
         if (n < 1 || n > fieldCount)
             return;
-        const int64_t type = fw::ValInt(field(c.TARGET_TYPE));
+        const double type = fw::Val(field(c.TARGET_TYPE));
         if (type == 1) {
             cueRow(false);
         } else if (type == 4) {
