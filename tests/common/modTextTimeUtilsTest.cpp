@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimecodeToMA2Cases,
                                            PairCase{"00:00:00:15", "30", "15"}, PairCase{"", "30", "0"},
                                            PairCase{"00:00:01:00", "", "0"},
                                            // No frame rate: the frames are dropped instead of dividing by zero.
-                                           PairCase{"00:00:01:12", "0", "30"}, PairCase{"00:00:01:12", "-25", "30"}));
+                                           PairCase{"00:00:01:12", "0", "30"},
+                                           // A negative rate is a rate like any other: its frames count backwards.
+                                           PairCase{"00:00:01:15", "-25", "12"}));
 
 class SecondsToTimecodeCases : public ::testing::TestWithParam<PairCase> {};
 
@@ -149,7 +151,7 @@ TEST_P(SecondsToTimecodeCases, JoinsUnpaddedFields)
 INSTANTIATE_TEST_SUITE_P(Cases, SecondsToTimecodeCases,
                          ::testing::Values(PairCase{"3725.5", "25", "1:2:5:12"}, PairCase{"3725.5", "100", "1:2:5:50"},
                                            PairCase{"0", "25", "0:0:0:0"}, PairCase{"61.5", "", "0:1:1:0"},
-                                           PairCase{"61.5", "0", "0:1:1:0"}));
+                                           PairCase{"61.5", "0", "0:1:1:0"}, PairCase{"61.5", "-25", "0:1:1:-12"}));
 
 struct MA2Case {
     int64_t time;

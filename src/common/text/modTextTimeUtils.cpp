@@ -168,7 +168,8 @@ int64_t TimecodeToMA2TCTime(const QString& timecode, const QString& frameRate)
     const double m = NumberValue(fields[1]);
     const double s = NumberValue(fields[2]);
     const double f = NumberValue(fields[3]);
-    const double frameTerm = r > 0 ? (1.0 / r) * f : 0.0;
+    // A rate of 0 has no frame length: its frames count for nothing.
+    const double frameTerm = r != 0 ? (1.0 / r) * f : 0.0;
     return NearestWhole((h * 60 * 60 + m * 60 + s + frameTerm) / 0.03333333333333333);
 }
 
@@ -182,7 +183,7 @@ QString SecondsToTimecodeText(const QString& seconds, const QString& frameRate)
     const int64_t secs = WholePart(x);
     x = x - double(secs);
     const double r = NumberValue(frameRate);
-    const int64_t frames = r > 0 ? WholePart(x / (1.0 / r)) : 0;
+    const int64_t frames = r != 0 ? WholePart(x / (1.0 / r)) : 0;
     return QStringLiteral("%1:%2:%3:%4").arg(hours).arg(minutes).arg(secs).arg(frames);
 }
 
