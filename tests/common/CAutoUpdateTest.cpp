@@ -178,13 +178,15 @@ TEST_F(UpdateCheck, PreReleaseBuildSendsNoRequest)
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
-TEST_F(UpdateCheck, TheBuildHasNoUpdateHostSoNothingGoesOnline)
+TEST_F(UpdateCheck, TheBuildHasNoUpdateHostSoTheCheckGetsNoAnswer)
 {
     EXPECT_TRUE(CAutoUpdate::DefaultSettings().updateHost.isEmpty());
     EXPECT_FALSE(CAutoUpdate::DefaultSettings().allowPlainHttpOnLoopback);
     CAutoUpdate().CheckVersion(false);
     EXPECT_TRUE(prompts.shown().isEmpty());
-    EXPECT_EQ(log.lines(), QStringList{"CAutoUpdate:CheckVersion - Update check is off: no update host is set."});
+    CAutoUpdate().CheckVersion(true);
+    EXPECT_EQ(prompts.messages(), QStringList{"Unable to connect to the Orvane website."});
+    EXPECT_EQ(log.lines(), QStringList(2, "CAutoUpdate:CheckVersion - No Data(TimedOut)."));
 }
 
 TEST_F(UpdateCheck, PlainHttpOnlyWhenAllowedForLoopback)

@@ -132,13 +132,6 @@ void CAutoUpdate::CheckVersion(bool manual)
         return;
     }
 
-    // Without a host nothing is asked, so there is nothing that could time out.
-    if (mSettings.updateHost.trimmed().isEmpty()) {
-        DebugLog::write(QStringLiteral("CAutoUpdate:CheckVersion - Update check is off: no update host is set."));
-        if (manual)
-            prompts.MsgBox(QStringLiteral("Unable to connect to the Orvane website."));
-        return;
-    }
     const QString body = fetchDescription();
     if (body.isEmpty()) {
         DebugLog::write(QStringLiteral("CAutoUpdate:CheckVersion - No Data(TimedOut)."));

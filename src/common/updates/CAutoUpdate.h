@@ -14,7 +14,7 @@ class CAutoUpdate {
 public:
     struct Settings {
         // host, or host:port, serving /AutoUpdateORV/index.html over HTTPS.
-        // Empty turns the check off (no request is ever made).
+        // Empty: no request is made, and the check ends as one that got no answer.
         QString updateHost;
         // Every address in the description must lie on this domain or under it.
         QString updateDomain = QStringLiteral("kelm.com");
