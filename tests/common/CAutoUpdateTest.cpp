@@ -107,12 +107,13 @@ TEST_F(UpdateCheck, CancelOpensNothing)
     EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST_F(UpdateCheck, VersionsCompareAsNumbers)
+TEST_F(UpdateCheck, VersionsCompareAsTexts)
 {
+    // The second figures 1 and 9 decide: 1.10.0 offered to 1.9.0 is no update.
     LocalUpdateServer server(page("1.10.0"));
     run(server, true, 9);
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_EQ(prompts.shown()[0].kind, ScriptedPrompts::Shown::Kind::Dialog);
+    EXPECT_EQ(prompts.messages(), QStringList{"Application is the current version."});
+    EXPECT_EQ(log.lines(), QStringList{"CAutoUpdate:CheckVersion - App Version is current."});
 }
 
 TEST_F(UpdateCheck, SameVersion)
@@ -234,10 +235,12 @@ TEST_P(Versions, IsNewer) { EXPECT_EQ(CAutoUpdate::IsNewerVersion(GetParam().off
 
 INSTANTIATE_TEST_SUITE_P(Cases, Versions,
                          ::testing::Values(VersionCase{"1.4.1", "1.4.0", true}, VersionCase{"1.4.0", "1.4.0", false},
-                                           VersionCase{"1.10.0", "1.9.0", true}, VersionCase{"1.9.0", "1.10.0", false},
+                                           VersionCase{"1.10.0", "1.9.0", false}, VersionCase{"1.9.0", "1.10.0", true},
                                            VersionCase{"1.4", "1.4.0", false}, VersionCase{"2", "1.4.0", true},
-                                           VersionCase{"1.5.0\n", "1.4.0", true}, VersionCase{"1.5.0b", "1.4.0", false},
-                                           VersionCase{"", "1.4.0", false}, VersionCase{"1..5", "1.4.0", false}));
+                                           VersionCase{"1.5.0\n", "1.4.0", true}, VersionCase{"\n1.5.0", "1.4.0", false},
+                                           VersionCase{" 9", "1.4.0", false}, VersionCase{"1.4.0b", "1.4.0", true},
+                                           VersionCase{"1.4.0B", "1.4.0b", false}, VersionCase{"", "1.4.0", false},
+                                           VersionCase{"1..5", "1.4.0", false}));
 
 struct DomainCase {
     const char* address;

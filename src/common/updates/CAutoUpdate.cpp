@@ -12,29 +12,10 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
-#include <optional>
-#include <vector>
 
 namespace {
 
 const QString kDescriptionPath = QStringLiteral("/AutoUpdateORV/index.html");
-
-std::optional<std::vector<uint64_t>> parseVersion(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    std::vector<uint64_t> figures;
-    for (const QString& part : t.split(QLatin1Char('.'))) {
-        if (part.isEmpty() || part.size() > 9)
-            return std::nullopt;
-        for (QChar c : part)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return std::nullopt;
-        figures.push_back(part.toULongLong());
-    }
-    return figures;
-}
 
 bool isLoopback(const QString& host)
 {
@@ -67,21 +48,7 @@ QString CAutoUpdate::ParseKey(const QString& key, const QString& text)
     return text.mid(start + open.size(), end - start - open.size());
 }
 
-bool CAutoUpdate::IsNewerVersion(const QString& offered, const QString& running)
-{
-    const auto a = parseVersion(offered);
-    const auto b = parseVersion(running);
-    if (!a || !b)
-        return false;
-    const size_t n = std::max(a->size(), b->size());
-    for (size_t i = 0; i < n; ++i) {
-        const uint64_t x = i < a->size() ? (*a)[i] : 0;
-        const uint64_t y = i < b->size() ? (*b)[i] : 0;
-        if (x != y)
-            return x > y;
-    }
-    return false;
-}
+bool CAutoUpdate::IsNewerVersion(const QString& offered, const QString& running) { return fw::TextCompare(offered, running) > 0; }
 
 bool CAutoUpdate::IsInUpdateDomain(const QString& address) const
 {

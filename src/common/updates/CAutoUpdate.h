@@ -44,8 +44,8 @@ public:
 
     // The text between the first <key> and the first </key>, letter case ignored.
     static QString ParseKey(const QString& key, const QString& text);
-    // Dotted version numbers compared figure by figure (1.10.0 is newer than
-    // 1.9.0; a missing figure counts as 0). A text that is no version is never newer.
+    // The two texts compared character by character, letter case ignored, a text
+    // that begins the other being the smaller: 1.10.0 is not newer than 1.9.0.
     static bool IsNewerVersion(const QString& offered, const QString& running);
     // An https address whose host is the update domain or one under it.
     bool IsInUpdateDomain(const QString& address) const;
