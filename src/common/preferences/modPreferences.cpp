@@ -341,8 +341,7 @@ void LoadPreferences()
             fileFound = true;
             readFile(path);
         }
-    } catch (const std::exception& e) {
-        log(QStringLiteral("modPreferences.LoadPreferences - ") + messageOf(e));
+    } catch (const std::exception&) {
         reportFailure();
     }
 
@@ -363,8 +362,7 @@ void LoadPreferences()
             pMainWinWidth = 992;
             pMainWinHeight = 665;
         }
-    } catch (const std::exception& e) {
-        log(QStringLiteral("modPreferences.LoadPreferences - ") + messageOf(e));
+    } catch (const std::exception&) {
         reportFailure();
     }
 }
