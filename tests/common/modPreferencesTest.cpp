@@ -215,10 +215,8 @@ TEST_F(Preferences, BrokenFileShowsOneMessageKeepsDefaultsAndIsReplacedAtSave)
     EXPECT_EQ(prompts.messages(), QStringList{kBrokenMessage});
     EXPECT_EQ(mp::pEULAVersion, 0);
     EXPECT_EQ(mp::pOSC_ConsolePort, 0);
-    // The box is the whole report: the load writes no line of its own.
-    EXPECT_FALSE(log.contains("modPreferences.LoadPreferences")) << log.lines().join('|').toStdString();
-    // The placement check still runs after the failed read.
-    EXPECT_TRUE(log.lines().contains("Main window location preference is in bounds"));
+    // The box is the whole report, and a read that failed has no placement to check.
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('|').toStdString();
 
     mp::SavePreferences();
     EXPECT_EQ(readSavedFile().values.value("pEULAVersion"), "0");

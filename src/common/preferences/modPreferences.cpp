@@ -348,9 +348,8 @@ void LoadPreferences()
     if (!gPasswordFromFile)
         readPasswordFromStore();
 
-    // Also after a failed read: a half-read placement must not put the window
-    // off every screen.
-    if (!fileFound)
+    // Only a file read to its end has a placement to check.
+    if (!fileFound || failed)
         return;
     try {
         if (CheckMainWindowPlacement(pMainWinLeft, pMainWinTop, pMainWinWidth, pMainWinHeight)) {
