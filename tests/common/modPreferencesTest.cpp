@@ -280,13 +280,13 @@ TEST_F(Preferences, RecentShowFile)
     mp::LoadPreferences();
     EXPECT_EQ(mp::pRecentShowFile, "/no/such/folder/Old.orv");
 
-    // A text that is no usable path sets none, is logged, and the walk goes on.
+    // A relative path is a path like any other: taken as typed, with nothing logged.
     DebugLog::Capture log;
-    writePrefsFile(rootWith("<pRecentShowFile>Old.orv</pRecentShowFile><pEULAVersion>4</pEULAVersion>"));
+    writePrefsFile(rootWith("<pRecentShowFile>shows/Old.orv</pRecentShowFile><pEULAVersion>4</pEULAVersion>"));
     mp::LoadPreferences();
-    EXPECT_EQ(mp::pRecentShowFile, QString());
+    EXPECT_EQ(mp::pRecentShowFile, "shows/Old.orv");
     EXPECT_EQ(mp::pEULAVersion, 4);
-    EXPECT_TRUE(log.lines().contains("pRecentShowFile generated an exception when creating FolderItem"));
+    EXPECT_FALSE(log.lines().contains("pRecentShowFile generated an exception when creating FolderItem"));
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 

@@ -79,9 +79,8 @@ QString preferencesFolder()
     return folder;
 }
 
-// Only absolute paths make a file reference; anything else would resolve against
-// whatever the current folder happens to be.
-bool acceptablePath(const QString& text) { return !text.contains(QChar(0)) && QDir::isAbsolutePath(text); }
+// A NUL is the one character a path here cannot hold.
+bool acceptablePath(const QString& text) { return !text.contains(QChar(0)); }
 
 void apply(const Key& key, const QString& text)
 {
