@@ -3,6 +3,7 @@
 #include "common/ListSheetTestSupport.h"
 
 #include "commands/CommandHistory.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
@@ -19,6 +20,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -697,6 +699,36 @@ TEST_F(PresetPhotosTest, ACameraFileIsStoredWithItsOwnBytesUntilTheEntryIsFull)
         const QStringList before = snapshot(kPresets);
         EXPECT_FALSE(add()) << "all four taken";
         EXPECT_EQ(snapshot(kPresets), before);
+    }
+}
+
+TEST_F(PresetPhotosTest, AWatchFolderFileIsStoredAsAPictureTextWhateverItsFormat)
+{
+    const QString p = entry({}, 0, {});
+    const QString a = entry(p, 1, {});
+    CameraHost host;
+    host.view = view.get();
+    modCameraControl::SetHost(&host);
+    showFirstPreset();
+    selectChannels({0});
+    struct Case {
+        const char* format;
+        int slot;
+        bool ownBytes;
+    };
+    for (const Case& c : {Case{"JPG", 1, true}, Case{"PNG", 2, false}, Case{"BMP", 3, false}}) {
+        SCOPED_TRACE(c.format);
+        const QString path = dir.filePath(QStringLiteral("IMG_%1.jpg").arg(c.slot));
+        ASSERT_TRUE(cameraShot().save(path, c.format));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray arrived = file.readAll();
+        view->UserActionDispatch("Take Channel Photo", {});
+        modCameraControl::SystemAction_WatchFolderFileAdded(path);
+        const QByteArray kept = bytes(a, c.slot);
+        EXPECT_EQ(kept == arrived, c.ownBytes);
+        EXPECT_EQ(ListBoxGraphics::StringToPicture(kept).size(), QSize(64, 48));
+        EXPECT_EQ(stored(a, QStringLiteral("Image%1Caption").arg(c.slot)), QFileInfo(path).fileName());
     }
 }
 

@@ -4,6 +4,19 @@
 #include <QImage>
 #include <QImageReader>
 
+bool RawJpegImporter::IsJpeg(const QByteArray& data)
+{
+    if (data.isEmpty())
+        return false;
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    // JPEG alone: Qt would otherwise fall back to whatever format the content looks like.
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    return reader.canRead();
+}
+
 QImage RawJpegImporter::OpenFromString(const QByteArray& data) const
 {
     if (data.isEmpty())

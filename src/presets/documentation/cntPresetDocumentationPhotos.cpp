@@ -20,6 +20,7 @@
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/desktop/AppCursor.h"
 #include "platform/files/AppResources.h"
+#include "platform/graphics/RawJpegImporter.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -94,6 +95,15 @@ int64_t showResolution()
 PresetPhotosHeld photosHeld(const std::shared_ptr<SQLiteDatabase>& db, const QString& uuid)
 {
     return db ? PresetPhotosHeld::Read(*db, uuid) : PresetPhotosHeld();
+}
+
+// A camera's JPEG file is kept as it came; a picture in any other format is
+// stored as JPEG text, the only form the readers of a photo take.
+FwPicture asPictureText(const FwPicture& picture)
+{
+    if (RawJpegImporter::IsJpeg(picture.bytes()))
+        return picture;
+    return FwPicture::fromBytes(ListBoxGraphics::PictureToString(picture.image()));
 }
 
 void setPhotoColumns(CPresetData_PresetInfo& e, int n, const FwPicture& picture, const QString& caption, const QString& fileName)
@@ -1017,7 +1027,7 @@ bool cntPresetDocumentation::AddCapturedPresetChannelImage(const FwPicture& pict
         if (n == 0)
             return false;
         const QString action = QStringLiteral("Add Preset Channel Photo");
-        setPhotoColumns(*record, n, picture, name, name);
+        setPhotoColumns(*record, n, asPictureText(picture), name, name);
         auto group = std::make_shared<CmdGrpEditChannelPhoto>(action);
         group->AppendCommand(std::make_shared<CmdEditChannelPhoto>(record, n, action));
         group->SetPresetUUID(record->PresetUUID);
@@ -1040,7 +1050,7 @@ bool cntPresetDocumentation::AddCapturedPresetPresetImage(const FwPicture& pictu
         const int n = photosHeld(ShowDBTools::GetShowDB(), uuid).FirstFree();
         if (n == 0)
             return false;
-        setPhotoColumns(*record, n, picture, name, name);
+        setPhotoColumns(*record, n, asPictureText(picture), name, name);
         auto group = std::make_shared<CmdGrpEditPresetInfo>(QStringLiteral("Add Preset Preset Photo"));
         group->AppendCommand(std::make_shared<CmdEditPresetPhoto>(record, n, QStringLiteral("Add Preset Photo")));
         group->SetPresetUUID(record->UUID);
