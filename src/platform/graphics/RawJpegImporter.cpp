@@ -4,6 +4,18 @@
 #include <QImage>
 #include <QImageReader>
 
+namespace {
+
+// A reader of JPEG alone: Qt would otherwise fall back to whatever format the
+// content looks like.
+void readJpegOnly(QImageReader& reader)
+{
+    reader.setFormat("jpeg");
+    reader.setAutoDetectImageFormat(false);
+}
+
+} // namespace
+
 bool RawJpegImporter::IsJpeg(const QByteArray& data)
 {
     if (data.isEmpty())
@@ -11,9 +23,8 @@ bool RawJpegImporter::IsJpeg(const QByteArray& data)
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    // JPEG alone: Qt would otherwise fall back to whatever format the content looks like.
-    QImageReader reader(&buffer, "jpeg");
-    reader.setAutoDetectImageFormat(false);
+    QImageReader reader(&buffer);
+    readJpegOnly(reader);
     return reader.canRead();
 }
 
@@ -25,7 +36,7 @@ QImage RawJpegImporter::OpenFromString(const QByteArray& data) const
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    readJpegOnly(reader);
     reader.setAllocationLimit(kAllocationLimitMB);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > 32767 || size.height() > 32767)
