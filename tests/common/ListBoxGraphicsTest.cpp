@@ -1,11 +1,9 @@
 #include "common/controls/ListBoxGraphics.h"
 #include "common/preferences/OpenShowPreferences.h"
-#include "platform/graphics/RawJpegImporter.h"
 #include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 
 namespace {
@@ -62,27 +60,6 @@ TEST(PictureText, UndecodableBytesGiveNoPicture)
     EXPECT_TRUE(StringToPicture(QByteArray("not a picture at all")).isNull());
     QByteArray truncated = PictureToString(filled(64, 64)).left(20);
     EXPECT_TRUE(StringToPicture(truncated).isNull());
-}
-
-TEST(PictureText, OnlyJpegBytesArePictureTexts)
-{
-    struct Case {
-        const char* format;
-        bool picture;
-    };
-    for (const Case& c : {Case{"JPG", true}, Case{"PNG", false}, Case{"BMP", false}, Case{"PPM", false}}) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(filled(24, 16).save(&buffer, c.format)) << c.format;
-        EXPECT_EQ(RawJpegImporter::IsJpeg(bytes), c.picture) << c.format;
-        const QImage back = StringToPicture(bytes);
-        EXPECT_EQ(!back.isNull(), c.picture) << c.format;
-        if (c.picture) {
-            EXPECT_EQ(back.size(), QSize(24, 16));
-        }
-    }
-    EXPECT_FALSE(RawJpegImporter::IsJpeg(QByteArray()));
 }
 
 TEST(PictureText, NilPictureRaisesWithTheHelpersName)

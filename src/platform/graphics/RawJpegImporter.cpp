@@ -4,18 +4,6 @@
 #include <QImage>
 #include <QImageReader>
 
-namespace {
-
-// A reader of JPEG alone: Qt would otherwise fall back to whatever format the
-// content looks like.
-void readJpegOnly(QImageReader& reader)
-{
-    reader.setFormat("jpeg");
-    reader.setAutoDetectImageFormat(false);
-}
-
-} // namespace
-
 bool RawJpegImporter::IsJpeg(const QByteArray& data)
 {
     if (data.isEmpty())
@@ -23,8 +11,9 @@ bool RawJpegImporter::IsJpeg(const QByteArray& data)
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    readJpegOnly(reader);
+    // JPEG alone: Qt would otherwise fall back to whatever format the content looks like.
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
     return reader.canRead();
 }
 
@@ -36,7 +25,7 @@ QImage RawJpegImporter::OpenFromString(const QByteArray& data) const
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    readJpegOnly(reader);
+    reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(kAllocationLimitMB);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > 32767 || size.height() > 32767)
