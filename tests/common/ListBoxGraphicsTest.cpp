@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 
 namespace {
@@ -60,6 +61,20 @@ TEST(PictureText, UndecodableBytesGiveNoPicture)
     EXPECT_TRUE(StringToPicture(QByteArray("not a picture at all")).isNull());
     QByteArray truncated = PictureToString(filled(64, 64)).left(20);
     EXPECT_TRUE(StringToPicture(truncated).isNull());
+}
+
+// Shows saved by earlier builds hold camera and watch-folder photos in the file's own format.
+TEST(PictureText, APictureStoredInAnotherFormatStillReads)
+{
+    for (const char* format : {"PNG", "BMP"}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(filled(21, 13).save(&buffer, format)) << format;
+        const QImage back = StringToPicture(bytes);
+        ASSERT_FALSE(back.isNull()) << format;
+        EXPECT_EQ(back.size(), QSize(21, 13)) << format;
+    }
 }
 
 TEST(PictureText, NilPictureRaisesWithTheHelpersName)
