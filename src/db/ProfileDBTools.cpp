@@ -1,6 +1,5 @@
 #include "db/ProfileDBTools.h"
 
-#include "common/modAppGlobals.h"
 #include "db/LibraryDBSchema.h"
 #include "db/LibraryFiles.h"
 #include "db/RecordSet.h"
@@ -50,12 +49,7 @@ RecordSetPtr SelectBound(const char* where, const QString& sql, const QVariantLi
 {
     auto db = RequireProfileDB(where);
     auto stmt = db->Prepare(sql);
-    RecordSetPtr rs = stmt ? stmt->SQLSelect(values) : nullptr;
-    // A failed lookup (a locked library) must not pass for "no such profile" unseen.
-    if (!rs)
-        modAppGlobals::WriteDebugLog(QString::fromLatin1(where) + QStringLiteral(" - select failed : ") + db->ErrorMessage(),
-                                     true);
-    return rs;
+    return stmt ? stmt->SQLSelect(values) : nullptr;
 }
 
 bool CreateProfileDatabase()

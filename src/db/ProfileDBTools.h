@@ -19,7 +19,8 @@ std::shared_ptr<SQLiteDatabase> ProfileDB();
 void SetProfileDB(std::shared_ptr<SQLiteDatabase> db);
 // The open profile library; raises the nil-object exception naming `where` when none is open.
 std::shared_ptr<SQLiteDatabase> RequireProfileDB(const char* where);
-// A select on the profile library with its values bound; null when it does not compile.
+// A select on the profile library with its values bound; null when it does not
+// compile or the library refuses it, which callers take as no row. Nothing is logged.
 std::shared_ptr<RecordSet> SelectBound(const char* where, const QString& sql, const QList<QVariant>& values);
 
 // --- the file

@@ -53,17 +53,17 @@ INSTANTIATE_TEST_SUITE_P(Lists, PackParametersTest,
                                            PackCase{{"Pan", ""}, "Pan;", {"Pan", ""}}, PackCase{{"", ""}, ";", {"", ""}},
                                            PackCase{{""}, "", {}}));
 
-// A lookup the library refuses leaves a line naming the lookup and the reason,
-// where an answer of "no such profile" would pass unseen.
-TEST_F(ProfileDBToolsTest, AFailedLookupIsLoggedWithItsReason)
+// A lookup the library refuses answers like one that finds nothing, and writes
+// nothing to the debug log.
+TEST_F(ProfileDBToolsTest, AFailedLookupAnswersNoneWithoutALogLine)
 {
+    addProfile("Spot", "Acme", {{"Wheel_DefaultLoad", "Standard"}});
     ASSERT_TRUE(ProfileDBTools::ProfileDB()->SQLExecute(QStringLiteral("ALTER TABLE WheelLoad RENAME TO Gone")));
     DebugLog::Capture log;
     EXPECT_TRUE(ProfileDBTools::GetProfileWheelLoadUUIDs(QStringLiteral("Spot")).isEmpty());
-    ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("ProfileDBTools.GetProfileWheelLoadUUIDs - select failed : ")))
-        << log.lines().first().toStdString();
-    EXPECT_TRUE(log.lines().first().contains(QStringLiteral("WheelLoad")));
+    EXPECT_FALSE(ProfileDBTools::SelectProfileWheelLoads(QStringLiteral("Spot")));
+    EXPECT_FALSE(ProfileDBTools::GetDefaultLoadItem("Spot", 1, 1, 5, "Rosco", "77"));
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
 }
 
 TEST_F(ProfileDBToolsTest, DMXModeNumberTakesTheHighestMatchingMode)
