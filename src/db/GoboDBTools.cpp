@@ -7,7 +7,6 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteTransaction.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -63,48 +62,58 @@ bool addColumn(SQLiteDatabase& db, const QString& column, bool& present)
     return false;
 }
 
-bool writeVersion(const std::shared_ptr<SQLiteDatabase>& db, int64_t version)
+// Writes the step's version; a failure is shown and leaves the stored version as it was.
+void writeVersion(const std::shared_ptr<SQLiteDatabase>& db, int64_t version)
 {
     QString error;
     bool rowFound = false;
     if (LibraryFiles::WriteVersion(db, kVersionColumn, version, error, rowFound))
-        return true;
+        return;
     if (!rowFound)
         msg(QStringLiteral("Unable to update GoboLib version."));
     else
         msg(QStringLiteral("GoboLib Database Update Error.") + fw::EndOfLine() + error);
-    return false;
 }
 
-// Gives every row a new UUID; the rows are collected first so the walk never
-// depends on a table it is changing. Returns the error list (empty when all went well).
-QString fillUUIDs(SQLiteDatabase& db)
+// Gives every row a new UUID inside one transaction, which only an empty table
+// goes without; the rows are collected first so the walk never depends on a table
+// it is changing. Every refused write and a refused commit add their message and
+// a line break to `errors`. False only when the commit failed: the fill is then
+// rolled back, for a transaction left open would hold every later write to the
+// library until the connection closes and drops them.
+bool fillUUIDs(const std::shared_ptr<SQLiteDatabase>& db, QString& errors)
 {
     const QString eol = fw::EndOfLine();
-    QString errors;
-    RecordSetPtr rs = db.SQLSelect(QStringLiteral("SELECT rowID FROM GoboLib ORDER BY rowID"));
+    RecordSetPtr rs = db->SQLSelect(QStringLiteral("SELECT rowID FROM GoboLib ORDER BY rowID"));
     if (!rs) {
-        errors += db.ErrorMessage() + eol;
-        return errors;
+        errors += db->ErrorMessage() + eol;
+        return true;
     }
     std::vector<int64_t> rowIDs;
     for (; !rs->AfterLastRow(); rs->MoveNext())
         rowIDs.push_back(rs->IdxField(1)->IntegerValue());
     rs->Close();
-    auto update = db.Prepare(QStringLiteral("UPDATE GoboLib SET UUID = ? WHERE rowID = ?"));
-    if (!update) {
-        errors += db.ErrorMessage() + eol;
-        return errors;
-    }
+    if (rowIDs.empty())
+        return true;
+    BeginGoboDBTransaction();
+    auto update = db->Prepare(QStringLiteral("UPDATE GoboLib SET UUID = ? WHERE rowID = ?"));
     for (int64_t id : rowIDs) {
-        if (!update->SQLExecute({KE_UUID::GetUUID(), QVariant::fromValue<qint64>(id)}))
-            errors += db.ErrorMessage() + eol;
+        if (!update || !update->SQLExecute({KE_UUID::GetUUID(), QVariant::fromValue<qint64>(id)}))
+            errors += db->ErrorMessage() + eol;
     }
-    return errors;
+    CommitGoboDBTransaction(false);
+    if (!db->Error())
+        return true;
+    errors += db->ErrorMessage() + eol;
+    if (db->TransactionDepth() > 0)
+        db->Rollback();
+    return false;
 }
 
-// One upgrade step: adds `column`, optionally fills UUIDs, writes `toVersion`; all
-// of it lands together or not at all.
+// One upgrade step: adds `column`, optionally fills UUIDs, writes `toVersion`. Only
+// adding the column decides the result; the other failures are shown and the step
+// goes on. The version is not written over a table that lacks the step's column
+// or whose UUID fill was rolled back, so that the step is taken again.
 bool runStep(int fromVersion, const QString& column, bool fillUuid)
 {
     auto db = requireDB("GoboDBTools.UpdateGoboDatabaseSchema");
@@ -112,33 +121,19 @@ bool runStep(int fromVersion, const QString& column, bool fillUuid)
     const QString to = QString::number(fromVersion + 1);
     log(QStringLiteral("GoboLib - Updating version ") + from + QStringLiteral(" to version ") + to);
 
-    bool result = false;
-    SQLiteTransaction tx(db);
-    if (!tx.Began()) {
-        msg(QStringLiteral("GoboLib Database Update Error.") + fw::EndOfLine() + db->ErrorMessage());
-    } else {
-        bool present = false;
-        result = addColumn(*db, column, present);
-        bool ok = present;
-        if (ok && fillUuid) {
-            const QString errors = fillUUIDs(*db);
-            if (!errors.isEmpty()) {
-                msg(QStringLiteral("GoboLib Update Error !") + fw::EndOfLine() + errors);
-                log(QStringLiteral("GoboLib Update error : ") + errors);
-                ok = false;
-            }
-        }
-        if (ok)
-            ok = writeVersion(db, fromVersion + 1);
-        if (ok && !tx.Commit()) {
-            msg(QStringLiteral("GoboLib Update Error !") + fw::EndOfLine() + db->ErrorMessage());
-            ok = false;
-        }
-        if (!ok) {
-            tx.Rollback();
-            result = false;
+    bool present = false;
+    const bool result = addColumn(*db, column, present);
+    bool writeStamp = present;
+    if (present && fillUuid) {
+        QString errors;
+        writeStamp = fillUUIDs(db, errors);
+        if (!errors.isEmpty()) {
+            msg(QStringLiteral("GoboLib Update Error !") + fw::EndOfLine() + errors);
+            log(QStringLiteral("GoboLib Update error : ") + errors);
         }
     }
+    if (writeStamp)
+        writeVersion(db, fromVersion + 1);
     log(QStringLiteral("GoboLib - Update version ") + from + QStringLiteral(" to version ") + to
         + (result ? QStringLiteral(" COMPLETE") : QStringLiteral(" ENCOUNTERED ERRORS")));
     return result;
@@ -184,8 +179,6 @@ void UpdateGoboDatabaseSchema()
             upgrade = UpdateGoboDBVersion_From_2_To_3();
         else
             upgrade = false; // no step takes this version: stop rather than wait for a change
-        if (upgrade && GetGoboDatabaseVersion() <= version)
-            upgrade = false;
     }
     if (upgrade)
         msg(QStringLiteral("Gobo Library database updated to v") + QString::number(LibraryDBSchema::kGoboDatabaseVersion));

@@ -21,9 +21,10 @@ void SetGoboDB(std::shared_ptr<SQLiteDatabase> db);
 bool CreateGoboDatabase();
 // GoboDatabaseVersion of VersionInfo row 1; 0 when it cannot be read.
 int64_t GetGoboDatabaseVersion();
-// Brings a version 1 or 2 file to version 3, one step at a time, each step in one
-// transaction that is rolled back when the step fails. A version that no step takes
-// (negative, 0, or the file's version did not move) ends with the failure message.
+// Brings a version 1 or 2 file to version 3, one step at a time: each step adds its
+// column, the step from 1 fills UUID in a transaction of its own, then the version is
+// written. A step fails only when its column could not be added; a version that no
+// step takes (negative or 0) ends with the failure message.
 void UpdateGoboDatabaseSchema();
 bool UpdateGoboDBVersion_From_1_To_2();
 bool UpdateGoboDBVersion_From_2_To_3();

@@ -123,29 +123,84 @@ TEST_F(GoboDBToolsTest, AVersionNoStepTakesEndsTheUpgradeWithTheFailureMessage)
     EXPECT_FALSE(columns().contains("UUID"));
 }
 
-TEST_F(GoboDBToolsTest, AFailedStepRollsBackAndKeepsTheVersion)
+// The step from version 1 when something refuses it: only the column decides the
+// result; the column and the version write stand by themselves, and only the UUID
+// fill runs in a transaction, rolled back (with the version left) when it cannot commit.
+struct StepOneCase {
+    const char* name;
+    QStringList setup;
+    bool result;
+    QStringList messagePrefixes;
+    int64_t version;
+    int filledRows; // of 2
+};
+
+void PrintTo(const StepOneCase& c, std::ostream* os) { *os << c.name; }
+
+class GoboStepOneTest : public GoboDBToolsTest, public ::testing::WithParamInterface<StepOneCase> {};
+
+TEST_P(GoboStepOneTest, OnlyTheColumnDecidesTheResult)
 {
-    // No version row: the step cannot record version 2, so none of it may stay.
+    const StepOneCase& c = GetParam();
     makeOldLibrary(1, 2);
-    exec("DELETE FROM VersionInfo");
+    for (const QString& sql : c.setup)
+        exec(sql);
+    DebugLog::Capture log;
     ScopedPrompts scoped(prompts);
-    EXPECT_FALSE(GoboDBTools::UpdateGoboDBVersion_From_1_To_2());
-    EXPECT_EQ(prompts.messages(), QStringList({"Unable to update GoboLib version."}));
-    EXPECT_FALSE(columns().contains("UUID"));
+    EXPECT_EQ(GoboDBTools::UpdateGoboDBVersion_From_1_To_2(), c.result);
+    ASSERT_EQ(prompts.messages().size(), c.messagePrefixes.size()) << prompts.messages().join(" | ").toStdString();
+    for (int i = 0; i < c.messagePrefixes.size(); ++i)
+        EXPECT_TRUE(prompts.messages().at(i).startsWith(c.messagePrefixes.at(i))) << prompts.messages().at(i).toStdString();
+    EXPECT_TRUE(columns().contains("UUID"));
+    EXPECT_EQ(GoboDBTools::GetGoboDatabaseVersion(), c.version);
+    auto rs = db->SQLSelect("SELECT count(*) FROM GoboLib WHERE length(UUID) = 32");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->IdxField(1)->IntegerValue(), c.filledRows);
     EXPECT_EQ(db->TransactionDepth(), 0);
+    EXPECT_EQ(log.lines().last(),
+              QString("GoboLib - Update version 1 to version 2 ") + (c.result ? "COMPLETE" : "ENCOUNTERED ERRORS"));
+    const bool fillFailed = !c.messagePrefixes.isEmpty() && c.messagePrefixes.first().startsWith("GoboLib Update Error !");
+    EXPECT_EQ(log.contains("GoboLib Update error : "), fillFailed);
 }
 
-TEST_F(GoboDBToolsTest, AColumnLeftByAnInterruptedUpgradeStillReachesTheVersion)
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, GoboStepOneTest,
+    ::testing::Values(
+        StepOneCase{"VersionRowMissing", {"DELETE FROM VersionInfo"}, true, {"Unable to update GoboLib version."}, 0, 2},
+        StepOneCase{"RowWritesRefused",
+                    {"CREATE TRIGGER refuse BEFORE UPDATE ON GoboLib BEGIN SELECT RAISE(ABORT, 'gobo row refused'); END"},
+                    true,
+                    {"GoboLib Update Error !\ngobo row refused\ngobo row refused\n"},
+                    2,
+                    0},
+        // A deferred constraint fails the commit and leaves the transaction open.
+        StepOneCase{"CommitRefused",
+                    {"PRAGMA foreign_keys = ON", "CREATE TABLE Parent (id integer PRIMARY KEY)",
+                     "CREATE TABLE Child (p integer REFERENCES Parent(id) DEFERRABLE INITIALLY DEFERRED)",
+                     "CREATE TRIGGER dangle AFTER UPDATE ON GoboLib BEGIN INSERT INTO Child VALUES (99); END"},
+                    true,
+                    {"GoboLib Update Error !\nFOREIGN KEY constraint failed\n"},
+                    1,
+                    0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// When only the version write fails the driver takes the step again, which then
+// fails on the column it added the first time.
+TEST_F(GoboDBToolsTest, AVersionThatCannotBeWrittenEndsTheUpgradeOnTheRepeatedStep)
 {
-    makeOldLibrary(1, 2);
-    exec("ALTER TABLE GoboLib ADD UUID varchar");
+    makeOldLibrary(1, 1);
+    exec("DELETE FROM VersionInfo");
+    exec("INSERT INTO VersionInfo (rowID, GoboDatabaseVersion) VALUES (1, 1)");
+    exec("CREATE TRIGGER stuck BEFORE UPDATE ON VersionInfo BEGIN SELECT RAISE(ABORT, 'version refused'); END");
     ScopedPrompts scoped(prompts);
-    EXPECT_FALSE(GoboDBTools::UpdateGoboDBVersion_From_1_To_2());
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith("GoboLib Database Update Error.\nUnable to add columns - UUID.\n"));
-    EXPECT_EQ(GoboDBTools::GetGoboDatabaseVersion(), 2);
-    auto rs = db->SQLSelect("SELECT count(*) FROM GoboLib WHERE length(UUID) = 32");
-    EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 2);
+    GoboDBTools::UpdateGoboDatabaseSchema();
+    const QStringList shown = prompts.messages();
+    ASSERT_EQ(shown.size(), 5) << shown.join(" | ").toStdString();
+    EXPECT_EQ(shown.at(1), "GoboLib Database Update Error.\nversion refused");
+    EXPECT_TRUE(shown.at(2).startsWith("GoboLib Database Update Error.\nUnable to add columns - UUID.\n"));
+    EXPECT_EQ(shown.at(3), "GoboLib Database Update Error.\nversion refused");
+    EXPECT_EQ(shown.at(4), "An error occured while attempting to upgrade the database.");
+    EXPECT_EQ(GoboDBTools::GetGoboDatabaseVersion(), 1);
 }
 
 TEST_F(GoboDBToolsTest, VersionReadsZeroWithoutRowOne)
