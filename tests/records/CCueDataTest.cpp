@@ -120,8 +120,8 @@ struct PrepareCase {
     int64_t typeParameters;
     int typeNames;
     int64_t expectedNumParameters;
-    int named; // slots 1..named carry P1..Pnamed
-    bool logs;
+    int named;   // slots 1..named carry P1..Pnamed
+    bool raises; // a name the type declares but does not hold
 };
 void PrintTo(const PrepareCase& c, std::ostream* os) { *os << c.label; }
 
@@ -137,22 +137,17 @@ TEST_P(CCueDataPrepare, NamesSlotsFromFixtureType)
     r.SetParameters(2, "old", "value2", "", "");
     const CFixtureType t = Type(c.typeParameters, c.typeNames);
     DebugLog::Capture log;
-    r.PrepareParameters(&t);
+    if (c.raises)
+        EXPECT_THROW(r.PrepareParameters(&t), OutOfBoundsException);
+    else
+        EXPECT_NO_THROW(r.PrepareParameters(&t));
     EXPECT_EQ(r.NumParameters, c.expectedNumParameters);
     for (int64_t n = 1; n <= 100; ++n) {
         const QString expected = n <= c.named ? QStringLiteral("P%1").arg(n) : (n <= 20 ? QStringLiteral("old") : QString());
         EXPECT_EQ(r.GetParameterName(n), expected) << "slot " << n;
     }
     EXPECT_EQ(r.SlotText(CCueData::Value, 2), "value2");
-    if (c.logs)
-        EXPECT_EQ(
-            log.lines(),
-            QStringList{QStringLiteral(
-                            "CCueData.PrepareParameters - Fixture type Spot (index 9) has %1 parameter names for %2 parameters")
-                            .arg(c.typeNames)
-                            .arg(c.typeParameters)});
-    else
-        EXPECT_TRUE(log.lines().isEmpty());
+    EXPECT_TRUE(log.lines().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CCueDataPrepare,
@@ -161,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CCueDataPrepare,
                                            PrepareCase{"no_names", 3, 0, 3, 0, false},
                                            PrepareCase{"more_names_than_parameters", 5, 7, 5, 5, false},
                                            PrepareCase{"beyond_hundred", 105, 105, 105, 100, false},
-                                           PrepareCase{"fewer_names_than_parameters", 6, 4, 6, 4, true}),
+                                           PrepareCase{"fewer_names_than_parameters", 6, 4, 6, 4, true},
+                                           PrepareCase{"fewer_names_beyond_hundred", 105, 102, 105, 100, true}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CCueDataPrepare, WithoutFixtureTypeChangesNothing)

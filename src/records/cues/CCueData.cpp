@@ -2,7 +2,6 @@
 
 #include "records/activerecord/SlotFieldNames.h"
 
-#include "common/modAppGlobals.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBToolsCueData.h"
 #include "platform/text/FwText.h"
@@ -91,16 +90,16 @@ void CCueData::PrepareParameters(const CFixtureType* fixtureType)
         return;
     const int64_t count = NumParameters;
     const int64_t available = int64_t(names.size());
-    for (int64_t i = 0; i < count && i < available; ++i)
+    for (int64_t i = 0; i < count; ++i) {
+        // A fixture type that names fewer parameters than it declares fails here,
+        // with the slots before the missing name already named.
+        if (i >= available) {
+            Slots.Compact();
+            throw OutOfBoundsException(QStringLiteral("CCueData.PrepareParameters - index %1 out of range").arg(i));
+        }
         SetParameterName(i + 1, names.at(qsizetype(i)));
+    }
     Slots.Compact(); // the record is named in full now; give back the growth reserve
-    // A fixture type that declares more parameters than it names is inconsistent: keep the
-    // names there are and say so, rather than failing the whole cue.
-    if (available < count)
-        modAppGlobals::WriteDebugLog(
-            QStringLiteral("CCueData.PrepareParameters - Fixture type %1 (index %2) has %3 parameter names for %4 parameters")
-                .arg(fixtureType->FixtureTypeName, QString::number(fixtureType->FixtureTypeIndex), QString::number(available),
-                     QString::number(count)));
 }
 
 int64_t CCueData::FindSlotByName(const QString& name) const

@@ -42,6 +42,8 @@ public:
     virtual void GetParameters(int64_t n, QString& name, QString& value) const;
     virtual QString GetParameterName(int64_t n) const;
     // Names the slots after a console fixture type; NumParameters becomes the type's count.
+    // A type holding fewer names than it declares raises OutOfBoundsException at the
+    // first missing one.
     virtual void PrepareParameters(const CFixtureType* fixtureType);
     virtual void SetParameterName(int64_t n, const QString& name);
     virtual void SetParameterValueByName(const QString& name, const QString& value, const QString& preset,
