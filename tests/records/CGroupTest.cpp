@@ -65,17 +65,23 @@ TEST(CGroup, SerialiseWritesOneLinePerDivision)
     EXPECT_EQ(empty.GetNumDivisions(), 0);
 }
 
-TEST(CGroup, SerialiseLogsEntriesDroppedForDivisionBelowOne)
+TEST(CGroup, SerialiseLeavesOutEntriesOfADivisionBelowOneQuietly)
 {
     CGroup g;
     g.GroupID = "4";
-    Fill(g, {{"C1", 0}, {"F2", -1}});
+    Fill(g, {{"C1", 0}, {"C5", 1}, {"F2", -1}});
     DebugLog::Capture log;
     g.Serialise();
-    EXPECT_EQ(g.Channel_List, "");
-    EXPECT_EQ(g.GetNumDivisions(), 0);
-    EXPECT_EQ(log.lines(), (QStringList{"CGroup.Serialise - Group 4: entry C1 dropped, division 0 is below 1",
-                                        "CGroup.Serialise - Group 4: entry F2 dropped, division -1 is below 1"}));
+    EXPECT_EQ(g.Channel_List, "Division:1" + TAB + "C5" + CR);
+    EXPECT_EQ(g.GetNumDivisions(), 1);
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+
+    CGroup onlyBelow;
+    Fill(onlyBelow, {{"C1", 0}, {"F2", -1}});
+    onlyBelow.Serialise();
+    EXPECT_EQ(onlyBelow.Channel_List, "");
+    EXPECT_EQ(onlyBelow.GetNumDivisions(), 0);
+    EXPECT_TRUE(log.lines().isEmpty());
 }
 
 TEST(CGroup, RoundTripOrdersByDivision)

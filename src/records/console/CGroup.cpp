@@ -1,9 +1,9 @@
 #include "records/console/CGroup.h"
 
-#include "common/modAppGlobals.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -87,16 +87,10 @@ void CGroup::Serialise()
         if (_ChanFixListArray.isEmpty())
             return;
         int64_t highest = 0;
-        for (qsizetype i = 0; i < _ChanFixListArray.size(); ++i) {
-            const int64_t d = _DivisionArray.at(size_t(i));
-            if (d > highest)
-                highest = d;
-            // The stored form has no line for divisions below 1: say so instead of losing the entry quietly.
-            if (d < 1)
-                modAppGlobals::WriteDebugLog(
-                    QStringLiteral("CGroup.Serialise - Group %1: entry %2 dropped, division %3 is below 1")
-                        .arg(GroupID, _ChanFixListArray.at(i), QString::number(d)));
-        }
+        // The stored form has a line per division from 1 up: an entry of a division
+        // below 1 has none and is not stored.
+        for (qsizetype i = 0; i < _ChanFixListArray.size(); ++i)
+            highest = std::max(highest, _DivisionArray.at(size_t(i)));
         for (int64_t d = 1; d <= highest; ++d) {
             Channel_List += QStringLiteral("Division:") + QString::number(d);
             for (qsizetype i = 0; i < _ChanFixListArray.size(); ++i) {
