@@ -170,13 +170,14 @@ TEST_F(ProfileUpgradeStepTest, From2PacksEachProfilesParametersAndOptionsAndKeys
     EXPECT_EQ(version(), 3);
     EXPECT_EQ(value("SELECT Control_DMXModeParameterList1 FROM FixtureProfiles WHERE rowID = 2").toString(), "Dim;mer");
     EXPECT_EQ(value("SELECT Control_DMXModeParameterList2 FROM FixtureProfiles WHERE rowID = 1").toString(), "A;B;;D");
-    EXPECT_TRUE(value("SELECT Control_DMXModeParameterList1 FROM FixtureProfiles WHERE rowID = 1").isNull());
-    EXPECT_TRUE(value("SELECT Control_DMXModeParameterList3 FROM FixtureProfiles WHERE rowID = 1").isNull());
+    // The lists of modes without channels keep what they loaded, written back as the record holds it.
+    EXPECT_EQ(value("SELECT quote(Control_DMXModeParameterList1) FROM FixtureProfiles WHERE rowID = 1").toString(), "''");
+    EXPECT_EQ(value("SELECT quote(Control_DMXModeParameterList3) FROM FixtureProfiles WHERE rowID = 1").toString(), "''");
     EXPECT_EQ(value("SELECT Control_DMXModeParameterList4 FROM FixtureProfiles WHERE rowID = 1"), QVariant(QString()));
     const QString options = value("SELECT Options_ProfileOptions FROM FixtureProfiles WHERE rowID = 1").toString();
     EXPECT_EQ(options, first.Serialise() + QChar(13) + second.Serialise() + QChar(13));
     EXPECT_EQ(options.count(QChar(13)), 2); // a CR inside a value does not end the option's line
-    EXPECT_TRUE(value("SELECT Options_ProfileOptions FROM FixtureProfiles WHERE rowID = 2").isNull());
+    EXPECT_EQ(value("SELECT quote(Options_ProfileOptions) FROM FixtureProfiles WHERE rowID = 2").toString(), "''");
     EXPECT_EQ(column("SELECT count(*) FROM FixtureProfiles WHERE TimeStamp > 0"), QStringList({"2"}));
 
     QStringList keys = column("SELECT UUID FROM FixtureProfiles") + column("SELECT UUID FROM WheelLoad");
@@ -332,8 +333,11 @@ TEST_F(ProfileUpgradeStepTest, OneProfileConversionFollowsTheLayoutRulesAndRepor
     EXPECT_EQ(six.count(';'), 65535);
     EXPECT_EQ(column("SELECT Control_DMXModeParameterList1 || '|' || Control_DMXModeParameterList2 || '|' || "
                      "Control_DMXModeParameterList3 || '|' || Control_DMXModeParameterList5 || '|' || "
-                     "Options_ProfileOptions || '|' || UUID FROM FixtureProfiles"),
-              QStringList({"keep0|;;Tilt|keepNeg||kept|A1B2"}));
+                     "Options_ProfileOptions FROM FixtureProfiles"),
+              QStringList({"keep0|;;Tilt|keepNeg||kept"}));
+    // A new key whatever the profile held.
+    const QString key = value("SELECT UUID FROM FixtureProfiles").toString();
+    EXPECT_TRUE(isKey(key)) << key.toStdString();
 
     EXPECT_EQ(ProfileDBTools::UpdateProfile_ParametersAndOptions_2_To_3(12), "Profile Load Error: rowID 12");
     EXPECT_TRUE(log.contains("Profile : 12 Did not load. Msg : "));

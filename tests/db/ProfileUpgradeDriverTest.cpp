@@ -224,10 +224,6 @@ TEST_P(UUIDRuleTest, OnlyMissingAndRepeatedKeysAreRenewed)
     ASSERT_TRUE(scan.read);
     EXPECT_EQ(scan.rowCount, GetParam().keys.size());
     EXPECT_EQ(scan.rowIDs, GetParam().renewed);
-    for (int64_t id = 1; id <= GetParam().keys.size(); ++id) {
-        const bool renew = std::find(scan.rowIDs.begin(), scan.rowIDs.end(), id) != scan.rowIDs.end();
-        EXPECT_EQ(DBUpgrade::NeedsNewUUID(*mem, "T", id, GetParam().keys[id - 1]), renew) << id;
-    }
     EXPECT_TRUE(DBUpgrade::WriteNewUUIDs(*mem, "T", scan.rowIDs).isEmpty());
     EXPECT_TRUE(DBUpgrade::RowsNeedingUUID(*mem, "T").rowIDs.empty());
 }

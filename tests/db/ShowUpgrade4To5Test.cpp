@@ -228,7 +228,12 @@ TEST_F(ShowUpgrade4To5Test, TheProfilesAreConvertedAgainFromTheOldTables)
     EXPECT_EQ(field("Profile_FixtureProfiles", "Control_DMXModeParameterList2", spot).toString(), "Pan;;Tilt");
     EXPECT_EQ(field("Profile_FixtureProfiles", "Control_DMXModeParameterList1", wash).toString(), "Dim;Zoom");
     EXPECT_EQ(field("Profile_FixtureProfiles", "Options_ProfileOptions", wash).toString(), "kept");
-    EXPECT_EQ(field("Profile_FixtureProfiles", "UUID", spot).toString(), key(4));
+    // Every converted profile gets a new key, whatever it held.
+    for (const auto& [id, held] : {std::pair{spot, key(4)}, std::pair{wash, key(5)}}) {
+        const QString uuid = field("Profile_FixtureProfiles", "UUID", id).toString();
+        EXPECT_TRUE(isUUID(uuid)) << uuid.toStdString();
+        EXPECT_NE(uuid, held);
+    }
 }
 
 TEST_F(ShowUpgrade4To5Test, ARefusedCueListKeyIsShownAndTheUpgradeGoesOn)

@@ -414,8 +414,23 @@ TEST_F(ProfileConversionTest, AModeWithoutChannelsOrWithoutRowsKeepsItsList)
     EXPECT_EQ(column("Control_DMXModeParameterList1").toString(), "Zero");
     EXPECT_EQ(column("Control_DMXModeParameterList3").toString(), "Kept");
     EXPECT_EQ(column("Options_ProfileOptions").toString(), "options");
-    // A unique key stays.
-    EXPECT_EQ(column("UUID").toString(), "0123456789ABCDEF0123456789ABCDEF");
+    // A profile gets a new key whatever it held, a unique one too.
+    EXPECT_TRUE(isUUID(column("UUID").toString()));
+    EXPECT_NE(column("UUID").toString(), "0123456789ABCDEF0123456789ABCDEF");
+}
+
+// The profile is saved back as one record: every column of it as loaded, an
+// empty one as its kind's empty value, and the show's TimeStamp unchanged.
+TEST_F(ProfileConversionTest, TheSaveWritesEveryColumnOfTheRecordBackAsLoaded)
+{
+    profile(7, {{"Physical_Weight_Metric", 12.5}, {"TimeStamp", 100.0}, {"Control_DMXModeChans1", 1}});
+    parameter(7, 1, 1, "Dim");
+    EXPECT_EQ(ShowDBTools::UpdateProfile_From_2_To_3(7), "");
+    EXPECT_EQ(column("Physical_Weight_Metric").toDouble(), 12.5);
+    EXPECT_EQ(column("TimeStamp").toDouble(), 100.0);
+    EXPECT_EQ(column("Control_DMXModeParameterList1").toString(), "Dim");
+    EXPECT_EQ(field("Profile_FixtureProfiles", "quote(Electrical_FixturePower)", 7).toString(), "0");
+    EXPECT_EQ(field("Profile_FixtureProfiles", "quote(Frost_FittedWith)", 7).toString(), "''");
 }
 
 TEST_F(ProfileConversionTest, OptionRowsBecomeOneSerialisedLineEachEndedByACarriageReturn)

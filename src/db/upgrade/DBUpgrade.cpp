@@ -107,26 +107,6 @@ UUIDScan RowsNeedingUUID(SQLiteDatabase& db, const QString& table, const QString
     return scan;
 }
 
-bool NeedsNewUUID(SQLiteDatabase& db, const QString& table, int64_t rowID, const QVariant& current, const QString& column)
-{
-    const QString key = current.isNull() ? QString() : current.toString();
-    if (key.isEmpty())
-        return true;
-    bool heldBefore = false;
-    db.SelectEach(
-        QStringLiteral("SELECT 1 FROM ") + SQLiteDatabase::QuoteIdentifier(table) + QStringLiteral(" WHERE ")
-            + SQLiteDatabase::QuoteIdentifier(column) + QStringLiteral(" = ? AND rowID < ? LIMIT 1"),
-        [&](SQLiteBinder& b) {
-            b.Text(0, key);
-            b.Integer(1, rowID);
-        },
-        [&](const SQLiteRow&) {
-            heldBefore = true;
-            return false;
-        });
-    return heldBefore;
-}
-
 QStringList WriteNewUUIDs(SQLiteDatabase& db, const QString& table, const std::vector<int64_t>& rowIDs, const QString& column)
 {
     QStringList errors;

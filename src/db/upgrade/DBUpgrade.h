@@ -51,9 +51,6 @@ struct UUIDScan {
     std::vector<int64_t> rowIDs; // the rows that need a new key, ascending
 };
 UUIDScan RowsNeedingUUID(SQLiteDatabase& db, const QString& table, const QString& column = QStringLiteral("UUID"));
-// Whether this row, holding `current`, needs a new key.
-bool NeedsNewUUID(SQLiteDatabase& db, const QString& table, int64_t rowID, const QVariant& current,
-                  const QString& column = QStringLiteral("UUID"));
 // Writes a new key into each of the rows, one write each; the database's message
 // of every failed write, in row order.
 QStringList WriteNewUUIDs(SQLiteDatabase& db, const QString& table, const std::vector<int64_t>& rowIDs,

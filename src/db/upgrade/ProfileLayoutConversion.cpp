@@ -3,20 +3,18 @@
 #include "common/DebugAssert.h"
 #include "common/KE_UUID.h"
 #include "common/modAppGlobals.h"
-#include "db/RecordSet.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
-#include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteRow.h"
 #include "db/upgrade/DBUpgrade.h"
+#include "records/profiles/CFixtureProfileRowID.h"
 #include "platform/runtime/OrvException.h"
 
-#include <QSet>
 #include <vector>
 
 namespace {
 
-constexpr int kModes = 10;
+constexpr int kModes = CFixtureProfileRowID::kModes;
 // No DMX mode comes near this; a larger count is damage and is read as this
 // many channels, so one bad number cannot make a list of a billion entries.
 constexpr int64_t kMaxChannelsPerMode = 65536;
@@ -42,24 +40,6 @@ const QStringList& optionColumns()
     }();
     return c;
 }
-
-// The profile columns a conversion reads, in this order.
-const QStringList& profileColumns()
-{
-    static const QStringList c = [] {
-        QStringList l;
-        for (int m = 1; m <= kModes; ++m)
-            l << QStringLiteral("Control_DMXModeChans") + QString::number(m);
-        for (int m = 1; m <= kModes; ++m)
-            l << QStringLiteral("Control_DMXModeParameterList") + QString::number(m);
-        l << QStringLiteral("Options_ProfileOptions") << QStringLiteral("UUID");
-        return l;
-    }();
-    return c;
-}
-constexpr int kListColumn = kModes; // index of Control_DMXModeParameterList1
-constexpr int kOptionsColumn = 2 * kModes;
-constexpr int kUUIDColumn = 2 * kModes + 1;
 
 QString columnList(const QStringList& columns)
 {
@@ -95,8 +75,6 @@ ProfileLayoutConversion::Outcome ProfileLayoutConversion::ConvertAll(const std::
 {
     Outcome outcome;
     loadOldRows(nullptr);
-    const DBUpgrade::UUIDScan scan = DBUpgrade::RowsNeedingUUID(*mDb, mRules.profileTable);
-    const QSet<int64_t> renew(scan.rowIDs.begin(), scan.rowIDs.end());
     std::vector<int64_t> rowIDs;
     mDb->SelectEach(QStringLiteral("SELECT rowID FROM ") + SQLiteDatabase::QuoteIdentifier(mRules.profileTable)
                         + QStringLiteral(" ORDER BY rowID"),
@@ -106,8 +84,7 @@ ProfileLayoutConversion::Outcome ProfileLayoutConversion::ConvertAll(const std::
                     });
     for (int64_t id : rowIDs) {
         ++outcome.profiles;
-        const Key key = !scan.read ? Key::Ask : renew.contains(id) ? Key::Renew : Key::Keep;
-        const QString problem = convert(id, key);
+        const QString problem = convert(id);
         if (!problem.isEmpty())
             outcome.problems << problem;
         if (afterEach)
@@ -120,7 +97,7 @@ QString ProfileLayoutConversion::ConvertOne(int64_t rowID)
 {
     const QString id = QString::number(rowID);
     loadOldRows(&id);
-    return convert(rowID, Key::Ask);
+    return convert(rowID);
 }
 
 void ProfileLayoutConversion::loadOldRows(const QString* onlyProfile)
@@ -216,48 +193,26 @@ QString ProfileLayoutConversion::failure(const char* what, int64_t rowID, const 
            + QStringLiteral(" Error: rowID ") + id;
 }
 
-QString ProfileLayoutConversion::convert(int64_t rowID, Key key)
+QString ProfileLayoutConversion::convert(int64_t rowID)
 {
     const double startedAt = DBUpgrade::TimeStampNow();
 
-    // The profile's row, the columns read here only. SQLite reads a quoted name
-    // that is no column as a text, so a missing column is looked for first.
-    if (!mLoad && DBUpgrade::TableExists(*mDb, mRules.profileTable)) {
-        const QStringList missing = DBUpgrade::MissingColumns(*mDb, mRules.profileTable, profileColumns());
-        if (!missing.isEmpty())
-            throw NilObjectException(mRules.profileTable + QLatin1Char('.') + missing.first());
-    }
-    if (!mLoad)
-        mLoad = mDb->Prepare(QStringLiteral("SELECT ") + columnList(profileColumns()) + QStringLiteral(" FROM ")
-                             + SQLiteDatabase::QuoteIdentifier(mRules.profileTable) + QStringLiteral(" WHERE rowID = ?"));
-    if (!mLoad) {
-        const QString message = mDb->ErrorMessage();
-        if (DBUpgrade::TableExists(*mDb, mRules.profileTable)) {
-            const QStringList missing = DBUpgrade::MissingColumns(*mDb, mRules.profileTable, profileColumns());
-            if (!missing.isEmpty())
-                throw NilObjectException(mRules.profileTable + QLatin1Char('.') + missing.first());
-        }
-        return failure("load", rowID, message);
-    }
-    RecordSetPtr rs = mLoad->Select([&](SQLiteBinder& b) { b.Integer(0, rowID); });
-    if (!rs)
-        return failure("load", rowID, mDb->ErrorMessage());
-    if (rs->RecordCount() < 1)
+    CFixtureProfileRowID profile(rowID, mDb, mRules.profileTable);
+    profile.Load();
+    if (profile.Error())
+        return failure("load", rowID, profile.ErrorMessage());
+    if (profile.IsNew())
         return failure("load", rowID, QStringLiteral("No row has this rowID"));
 
-    QStringList columns;
-    std::vector<QVariant> values;
-    auto change = [&](int index, const QString& text) {
-        DatabaseField* f = rs->IdxField(index + 1);
-        if (f->IsNull() || f->StringValue() != text) {
-            columns << profileColumns().at(index);
-            values.push_back(text);
-        }
-    };
+    profile.UUID = KE_UUID::GetUUID();
+    if (mRules.setTimeStamp)
+        profile.TimeStamp = startedAt;
 
     const OldRows old = mOld.value(QString::number(rowID));
     for (int m = 1; m <= kModes; ++m) {
-        const int64_t count = std::min(rs->IdxField(m)->IntegerValue(), kMaxChannelsPerMode);
+        const int64_t count
+            = std::min(int64_t(profile.GetFieldValue(QStringLiteral("Control_DMXModeChans") + QString::number(m)).toLongLong()),
+                       kMaxChannelsPerMode);
         if (count <= 0)
             continue;
         QStringList entries;
@@ -270,30 +225,15 @@ QString ProfileLayoutConversion::convert(int64_t rowID, Key key)
         }
         if (!anyRow && mRules.keepListWithoutRows)
             continue;
-        change(kListColumn + m - 1, anyRow ? entries.join(QLatin1Char(';')) : QString());
+        *profile.ModeParameterList(m) = anyRow ? entries.join(QLatin1Char(';')) : QString();
     }
     if (!old.options.isEmpty())
-        change(kOptionsColumn, DBUpgrade::OptionsText(old.options));
+        profile.Options_ProfileOptions = DBUpgrade::OptionsText(old.options);
 
-    DatabaseField* uuid = rs->IdxField(kUUIDColumn + 1);
-    const bool renew = key == Key::Renew
-                       || (key == Key::Ask
-                           && DBUpgrade::NeedsNewUUID(*mDb, mRules.profileTable, rowID,
-                                                      uuid->IsNull() ? QVariant() : QVariant(uuid->StringValue())));
-    if (renew) {
-        columns << profileColumns().at(kUUIDColumn);
-        values.push_back(KE_UUID::GetUUID());
-    }
-    if (mRules.setTimeStamp) {
-        columns << QStringLiteral("TimeStamp");
-        values.push_back(startedAt);
-    }
-    rs->Close();
-
-    if (!mDb->UpdateRowColumns(mRules.profileTable, columns, values, rowID)) {
-        const QString message = mDb->ErrorMessage();
+    profile.Save();
+    if (profile.Error()) {
         DBUpgrade::RequireTransaction(*mDb, mDepth);
-        return failure("save", rowID, message);
+        return failure("save", rowID, profile.ErrorMessage());
     }
     return {};
 }

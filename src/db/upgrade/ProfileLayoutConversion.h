@@ -11,7 +11,6 @@
 #include <memory>
 
 class SQLiteDatabase;
-class SQLitePreparedStatement;
 
 // Converts fixture profiles from the layout in which their DMX parameters and
 // options lay in tables of their own (one row per mode and channel, one row per
@@ -30,11 +29,13 @@ class SQLitePreparedStatement;
 //   gets the empty text, or keeps its list under keepListWithoutRows.
 // - A profile without option rows keeps its options text; otherwise the text is
 //   the installed IUpgradeHost's (no host: the nil-object exception).
-// - The UUID follows the upgrade's rule (DBUpgrade::RowsNeedingUUID).
-// - Only the columns that change are written, with UpdateRowColumns.
-// - A rowID without a row is a load error; a failed write a save error. An old
+// - Each profile is loaded, changed and saved as one CFixtureProfileRowID: it
+//   gets a new UUID whatever it held, and its save writes the record's own
+//   columns back (a NULL as the kind's empty value), leaving the later ones.
+// - A rowID without a row is a load error; a failed save a save error. An old
 //   table that is missing holds no rows; one that has rows but lacks a column
-//   read here, and a profile table without one, raise the nil-object exception.
+//   read here, and a profile table without one of the record's columns, raise
+//   the nil-object exception.
 // Main thread; runs inside the caller's transaction, if any.
 class ProfileLayoutConversion {
 public:
@@ -55,13 +56,11 @@ public:
 
     // Every profile of the table in rowID order; `afterEach` runs after each.
     Outcome ConvertAll(const std::function<void()>& afterEach = {});
-    // One profile: "" when it was converted (or needed no change),
+    // One profile: "" when it was converted,
     // "Profile Load Error: rowID n" or "Profile Save Error: rowID n".
     QString ConvertOne(int64_t rowID);
 
 private:
-    enum class Key { Ask, Renew, Keep }; // whether the profile's UUID is renewed
-
     struct OldRows {
         QHash<quint64, QString> parameters; // (mode << 32 | channel) -> text of the first row
         QList<IUpgradeHost::OptionRow> options;
@@ -73,12 +72,11 @@ private:
     // Raises the nil-object exception when the table has rows but lacks one of the
     // columns; false when there is nothing to read.
     bool readable(const QString& table, const QStringList& columns);
-    QString convert(int64_t rowID, Key key);
+    QString convert(int64_t rowID);
     QString failure(const char* what, int64_t rowID, const QString& message) const;
 
     std::shared_ptr<SQLiteDatabase> mDb;
     Rules mRules;
     int mDepth = 0;
     QHash<QString, OldRows> mOld;
-    std::shared_ptr<SQLitePreparedStatement> mLoad;
 };
