@@ -243,6 +243,23 @@ TEST_F(GE, ShowReconciliationApplyToAllTakesTheLibraryWithoutAskingAgain)
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+// The show copy counts as written once the library's version was taken for it,
+// also when the show refuses the rewrite: its message is shown, the copy stays.
+TEST_F(GE, ARefusedRewriteOfTheShowCopyIsShownAndStillMarksTheShowChanged)
+{
+    addLibraryGobo({"Lib A", "Rosco", {"1"}, 10});
+    addShowGobo({"Show A", "Rosco", {"1"}, 20});
+    show.exec("CREATE TRIGGER refuse BEFORE UPDATE ON Gobo_GoboLib BEGIN SELECT RAISE(ABORT, 'show rewrite refused'); END");
+    dialogs.answers = {2};
+    ScopedPrompts scoped(prompts);
+    GoboLibraryExchange::ProcessShowGoboDatabase(*this);
+    EXPECT_EQ(dialogs.asked, QStringList({"show:Lib A|Show A"}));
+    EXPECT_EQ(prompts.messages(), QStringList({"show rewrite refused"}));
+    EXPECT_EQ(showGobos(), QStringList({"Show A:Rosco:20"}));
+    EXPECT_EQ(dirty, 1);
+    EXPECT_EQ(show.db->TransactionDepth(), 0);
+}
+
 TEST_F(GE, RefusedWritesAreShownAndTheWorkGoesOn)
 {
     addShowGobo({"Refused", "Rosco", {"1"}, 1});

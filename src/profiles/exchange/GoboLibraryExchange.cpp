@@ -503,8 +503,10 @@ void ProcessShowGoboDatabase(ILibraryExchangeDocument& doc)
         if (leaveUnchanged)
             continue;
         if (takeLibrary) {
-            if (rewriteInTransaction(show, kShowTable, rowIDOf(*rows), *match, true))
-                doc.MakeShowDocumentDirty();
+            // The show counts as changed once its copy was written, also when the
+            // database refused it.
+            rewriteInTransaction(show, kShowTable, rowIDOf(*rows), *match, true);
+            doc.MakeShowDocumentDirty();
         } else {
             rewriteInTransaction(library, kLibraryTable, rowIDOf(*match), *rows, false);
         }
