@@ -120,7 +120,7 @@ TEST_F(ProfileExchangeTest, AFailedSaveKeepsTheTargetsOldCopy)
     ScopedPrompts scoped(prompts);
     DebugLog::Capture log;
     ProfileLibraryExchange::CopyProfileToShow(*this, "Spot");
-    EXPECT_EQ(log.lines(), QStringList{"windMain.CopyProfileToShow - Spot : refused here"});
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('|').toStdString();
     EXPECT_EQ(showProfiles(), QStringList({"Spot:1"}));
     EXPECT_EQ(loadsOf(*show.db, "Profile_WheelLoad"), QStringList({"Spot/Old/999/Old-gobo"}));
     ASSERT_EQ(prompts.messages().size(), 1);

@@ -106,9 +106,9 @@ bool deleteRows(SQLiteDatabase& db, const RecordSetPtr& rows, QString& error)
 }
 
 // Replaces the target's copy of `name` by the source's, with the wheel loads, in one
-// transaction of the target. True when the target changed; a failure is shown,
-// written to the debug log under `where`, and leaves the target as it was.
-bool copyProfile(const char* where, const Side& from, const Side& to, const QString& name, bool& changed)
+// transaction of the target. True when the target changed; a failure is shown and
+// leaves the target as it was.
+bool copyProfile(const Side& from, const Side& to, const QString& name, bool& changed)
 {
     changed = false;
     RecordSetPtr target = profileRow(to, name);
@@ -121,8 +121,6 @@ bool copyProfile(const char* where, const Side& from, const Side& to, const QStr
     SQLiteTransaction tx(to.db);
     auto fail = [&](const QString& error) {
         tx.Rollback();
-        modAppGlobals::WriteDebugLog(QString::fromLatin1(where) + QStringLiteral(" - ") + name + QStringLiteral(" : ") + error,
-                                     true);
         Prompts::instance().MsgBox(error);
         return false;
     };
@@ -155,7 +153,7 @@ bool copyProfile(const char* where, const Side& from, const Side& to, const QStr
 bool copyToShow(ILibraryExchangeDocument& doc, const QString& name)
 {
     bool changed = false;
-    const bool ok = copyProfile("windMain.CopyProfileToShow", librarySide(), showSide(doc), name, changed);
+    const bool ok = copyProfile(librarySide(), showSide(doc), name, changed);
     if (changed)
         doc.MakeShowDocumentDirty();
     return ok;
@@ -164,7 +162,7 @@ bool copyToShow(ILibraryExchangeDocument& doc, const QString& name)
 bool copyToLibrary(ILibraryExchangeDocument& doc, const QString& name)
 {
     bool changed = false;
-    const bool ok = copyProfile("windMain.CopyProfileToLibrary", showSide(doc), librarySide(), name, changed);
+    const bool ok = copyProfile(showSide(doc), librarySide(), name, changed);
     // Cached readers must not keep the version the library no longer holds.
     if (ok)
         ProfileCacheTools::ResetProfileCache();
