@@ -437,7 +437,7 @@ const std::vector<FailedSelectRow>& rows()
          }},
         {"unused show profiles",
          "Profile_FixtureProfiles",
-         {"SELECT UUID FROM Profile_FixtureProfiles ORDER BY rowID"},
+         {"SELECT * FROM Profile_FixtureProfiles"},
          [](F& t) { t.window->RemoveUnusedProfilesFromShowProfileDatabase(); }},
         {"unused show gobos",
          "Gobo_GoboLib",

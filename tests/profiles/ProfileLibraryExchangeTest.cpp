@@ -271,18 +271,28 @@ TEST_F(ProfileExchangeTest, RemovalKeepsAProfileWhoseUseCannotBeToldOrWhoseRemov
               "BEGIN SELECT RAISE(ABORT, 'kept'); END");
     DebugLog::Capture log;
     ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(*this);
-    // The refused profile keeps the loads deleted before it was refused.
+    // The refused profile keeps the loads deleted before it was refused. Its
+    // removal is not reported: its line is written like that of the removed one.
     EXPECT_EQ(showProfiles(), QStringList({"Stuck:1"}));
     EXPECT_EQ(loadsOf(*show.db, "Profile_WheelLoad"), QStringList({"Stuck/S/999/S-gobo"}));
     EXPECT_EQ(log.lines(),
-              QStringList({"RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : Acme Free"}));
+              QStringList({"RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : Acme Stuck",
+                           "RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : Acme Free"}));
     EXPECT_EQ(show.db->TransactionDepth(), 0);
 
     // Without the fixtures table no profile can be told unused: all stay.
     show.exec("DROP TRIGGER keep");
     show.exec("ALTER TABLE Fixtures RENAME TO FixturesElsewhere");
+    log.clear();
     ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(*this);
     EXPECT_EQ(showProfiles(), QStringList({"Stuck:1"}));
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('|').toStdString();
+
+    // A select of the profiles that fails is logged with its statement, and nothing is done.
+    show.exec("ALTER TABLE Profile_FixtureProfiles RENAME TO ProfilesElsewhere");
+    ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(*this);
+    EXPECT_EQ(log.lines(), QStringList({"ERROR SQLSelect : SELECT * FROM Profile_FixtureProfiles ErrorCode : 1 Message: no "
+                                        "such table: Profile_FixtureProfiles"}));
 }
 
 // How the show's copy of "Spot" and its loads are keyed: copies made by other

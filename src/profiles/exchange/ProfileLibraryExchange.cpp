@@ -264,15 +264,16 @@ void UpdateProfileInShow(ILibraryExchangeDocument& doc, const QString& name)
 void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
 {
     const Side show = showSide(doc);
-    const QString sql = QStringLiteral("SELECT UUID FROM Profile_FixtureProfiles ORDER BY rowID");
+    const QString sql = QStringLiteral("SELECT * FROM Profile_FixtureProfiles");
     RecordSetPtr rows = show.db->SQLSelect(sql);
-    if (!rows)
+    if (show.db->Error())
         ShowDBQuery::LogSelectError(*show.db, sql);
     if (!found(rows))
         return;
+    // The keys are taken first, so deleting a profile never disturbs the walk.
     QStringList uuids;
     for (; !rows->AfterLastRow(); rows->MoveNext())
-        uuids << rows->IdxField(1)->StringValue();
+        uuids << rows->FieldText(QStringLiteral("UUID"));
     rows->Close();
 
     for (const QString& uuid : uuids) {
@@ -289,16 +290,19 @@ void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
         if (!users || users->RecordCount() > 0)
             continue; // in use, or its use could not be told: it stays
         // A profile goes with all its wheel loads or stays whole: a show copy left
-        // without its loads would be taken for the complete profile later on.
-        SQLiteTransaction tx(show.db);
-        QString error;
-        bool removed = tx.Began() && deleteRows(*show.db, show.selectLoads(profile.Name), error);
-        if (removed) {
-            profile.Delete();
-            removed = !profile.Error();
+        // without its loads would be taken for the complete profile later on. A
+        // refused removal is not reported; the line below is written all the same.
+        {
+            SQLiteTransaction tx(show.db);
+            QString error;
+            bool removed = tx.Began() && deleteRows(*show.db, show.selectLoads(profile.Name), error);
+            if (removed) {
+                profile.Delete();
+                removed = !profile.Error();
+            }
+            if (removed)
+                tx.Commit();
         }
-        if (!removed || !tx.Commit())
-            continue;
         modAppGlobals::WriteDebugLog(
             QStringLiteral("RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : ")
                 + profile.Manufacturer + QLatin1Char(' ') + profile.Name,
