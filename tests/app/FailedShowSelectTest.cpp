@@ -441,7 +441,7 @@ const std::vector<FailedSelectRow>& rows()
          [](F& t) { t.window->RemoveUnusedProfilesFromShowProfileDatabase(); }},
         {"unused show gobos",
          "Gobo_GoboLib",
-         {"SELECT UUID FROM Gobo_GoboLib ORDER BY rowID"},
+         {"SELECT * FROM Gobo_GoboLib"},
          [](F& t) { t.window->RemoveUnusedGobosFromShowGoboDatabase(); }},
 
         // Photos.

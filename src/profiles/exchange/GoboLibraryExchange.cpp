@@ -596,38 +596,34 @@ bool CopyLoadFromProfileToShow(ILibraryExchangeDocument& doc, const QString& lib
 void RemoveUnusedGobosFromShowGoboDatabase(ILibraryExchangeDocument& doc)
 {
     auto show = requireShowDB(doc, "windMain.RemoveUnusedGobosFromShowGoboDatabase");
-    const QString sql = QStringLiteral("SELECT UUID FROM Gobo_GoboLib ORDER BY rowID");
+    const QString sql = QStringLiteral("SELECT * FROM Gobo_GoboLib");
     RecordSetPtr gobos = show->SQLSelect(sql);
-    if (!gobos)
+    if (show->Error())
         ShowDBQuery::LogSelectError(*show, sql);
     if (!found(gobos))
         return;
+    // The keys are taken first, so deleting an entry never disturbs the walk.
     QStringList goboUUIDs;
     for (; !gobos->AfterLastRow(); gobos->MoveNext())
-        goboUUIDs << gobos->IdxField(1)->StringValue();
+        goboUUIDs << gobos->FieldText(QStringLiteral("UUID"));
     gobos->Close();
 
     // Every load of the show counts, read once: nothing here changes them.
     std::vector<std::unique_ptr<CWheelLoad>> loads;
     for (const QString& table : {QStringLiteral("WheelLoad"), QStringLiteral("Profile_WheelLoad")}) {
         RecordSetPtr rs = show->SQLSelect(QStringLiteral("SELECT * FROM ") + table);
-        if (!rs) {
-            // Which gobos are in use cannot be told: delete none of them.
-            modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - unable to read ") + table
-                                             + QStringLiteral(" : ") + show->ErrorMessage(),
-                                         true);
-            return;
-        }
+        if (!rs)
+            return; // which gobos are in use cannot be told: delete none of them
         // Filled from their rows: a load without a UUID still keeps its gobos.
         for (auto& load : ShowDBQuery::RecordsFromRows<CWheelLoad>(rs, show, table))
             loads.push_back(std::move(load));
     }
 
-    // Each deletion stands by itself, so every line logged names a gobo that is gone.
+    // An entry that no load uses is deleted, each by itself, and its line is written
+    // whether or not the deletion went. A row without a UUID loads as an empty entry,
+    // which nothing uses and whose deletion does nothing.
     for (const QString& uuid : goboUUIDs) {
         CGobo gobo(uuid, show, kShowTable);
-        if (gobo.IsNew())
-            continue; // no row of that UUID (an empty key): nothing to judge or delete
         bool used = false;
         for (const auto& load : loads)
             if ((used = IsGoboUsedByLoad(*load, gobo)))
@@ -635,15 +631,9 @@ void RemoveUnusedGobosFromShowGoboDatabase(ILibraryExchangeDocument& doc)
         if (used)
             continue;
         gobo.Delete();
-        const QString name = gobo.Manufacturer + QLatin1Char(' ') + gobo.Title;
-        if (gobo.Error())
-            modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - Unused Gobo not removed from "
-                                                        "show : ")
-                                             + name + QStringLiteral(" : ") + gobo.ErrorMessage(),
-                                         true);
-        else
-            modAppGlobals::WriteDebugLog(
-                QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : ") + name, true);
+        modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : ")
+                                         + gobo.Manufacturer + QLatin1Char(' ') + gobo.Title,
+                                     true);
     }
 }
 
