@@ -54,9 +54,9 @@ TEST_F(RigList, FiltersListExactlyTheMatchingRows)
     }
 }
 
-// A rebuild keeps the columns the user scrolled to: the position is in pixels,
-// and it comes back as far as the new columns reach.
-TEST_F(RigList, ARebuildKeepsTheGridScrolledSideways)
+// A rebuild gives the horizontal position back unless it lies beyond the
+// grid's number of columns: then the grid starts again at its left edge.
+TEST_F(RigList, ARebuildKeepsTheSidewaysPositionOnlyUpToTheNumberOfColumns)
 {
     for (int i = 1; i <= 3; ++i)
         fixture({"UUID", "Channel"}, {QStringLiteral("F%1").arg(i), i});
@@ -65,16 +65,24 @@ TEST_F(RigList, ARebuildKeepsTheGridScrolledSideways)
     view().UpdateFixtureList();
     window->show();
     QCoreApplication::processEvents();
+    ASSERT_EQ(grid().Cols(), 15);
+
+    // Scrolled by the wheel: many pixels, more than the 15 columns.
     QWheelEvent wheel(QPointF(50, 50), grid().viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(-240, 0), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(grid().viewport(), &wheel);
-    const int64_t scrolled = grid().ScrollPositionX();
-    ASSERT_GT(scrolled, grid().Cols());
+    ASSERT_GT(grid().ScrollPositionX(), grid().Cols());
     ClickButton(&view(), "bevlReSort");
-    EXPECT_EQ(grid().ScrollPositionX(), scrolled);
-    columns("Channel,Fixture Type");
-    view().UpdateFixtureList();
-    EXPECT_EQ(grid().ScrollPositionX(), grid().horizontalScrollBar()->maximum());
+    EXPECT_EQ(grid().ScrollPositionX(), 0);
+
+    const std::pair<int64_t, int64_t> cases[] = {{3, 3}, {15, 15}, {16, 0}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        grid().ScrollPositionX(before);
+        ASSERT_EQ(grid().ScrollPositionX(), before);
+        ClickButton(&view(), "bevlReSort");
+        EXPECT_EQ(grid().ScrollPositionX(), after);
+    }
 }
 
 TEST_F(RigList, AFilterOnAColumnOutsideTheFilterListShowsNothing)

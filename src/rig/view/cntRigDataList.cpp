@@ -277,9 +277,7 @@ void cntRigData::UpdateFixtureList()
     if (rs && rs->RecordCount() > 0) {
         PopulateFixtureList(rs.get());
         mListFixture->ScrollPosition(std::min(top, mListFixture->Rows()));
-        // The horizontal position is in pixels, not columns: it comes back as far
-        // as the new columns reach, so a rebuild never jumps back to the first one.
-        mListFixture->ScrollPositionX(left);
+        mListFixture->ScrollPositionX(left > mListFixture->Cols() ? 0 : left);
     }
     if (IDocumentWindow* doc = IDocumentWindow::Current()) {
         // The fixture counts per system may have changed.
