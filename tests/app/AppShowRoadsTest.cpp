@@ -309,7 +309,12 @@ TEST_P(BuildOrder, RigThenViewsInTheirOrderWithTheWindowShownAtTheRightTime)
     // dialog; an opened one stays hidden behind the loading dialog until its
     // views are ready, and the dialog names the file that is opened.
     const QString name = c.opened ? "Order.orv" : "";
-    QList<ViewCall> expected{{"viewRigData.UpdateFixtureList", !c.opened, c.opened ? "Opening Show Document." : "", name}};
+    QList<ViewCall> expected;
+    // A new show's file is open when its window sets up the rig columns, which
+    // fills the list once before the window is shown.
+    if (!c.opened)
+        expected << ViewCall{"viewRigData.UpdateFixtureList", false, "", ""};
+    expected << ViewCall{"viewRigData.UpdateFixtureList", !c.opened, c.opened ? "Opening Show Document." : "", name};
     for (const QString& v : views)
         expected << ViewCall{v, !c.opened, c.opened ? "Loading Views." : "", name};
     EXPECT_EQ(app.mDocument->windowTitle(), c.opened ? "Order" : "Untitled");

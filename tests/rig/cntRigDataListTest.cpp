@@ -85,6 +85,21 @@ TEST_F(RigList, ARebuildKeepsTheSidewaysPositionOnlyUpToTheNumberOfColumns)
     }
 }
 
+// A new column choice rebuilds the rows whenever the show is open, also while
+// the view is not on screen, so no row keeps the cells of the old columns.
+TEST_F(RigList, ANewColumnChoiceRebuildsTheRowsAlsoWhileTheViewIsHidden)
+{
+    window->hide();
+    fixture({"UUID", "Channel", "Position"}, {"F1", 7, "Truss"});
+    columns("Channel");
+    ASSERT_FALSE(view().isVisible());
+    EXPECT_EQ(uuids(), QStringList{"F1"});
+    columns("Position,Channel");
+    ASSERT_EQ(grid().Rows(), 1);
+    EXPECT_EQ(cell(0, "Position"), QStringLiteral("Truss"));
+    EXPECT_EQ(cell(0, "Channel"), QStringLiteral("7"));
+}
+
 TEST_F(RigList, AFilterOnAColumnOutsideTheFilterListShowsNothing)
 {
     fixture({"UUID"}, {"F1"});

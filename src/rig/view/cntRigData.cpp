@@ -613,10 +613,7 @@ void cntRigData::SetNumColumns(bool resetWidths)
             mWidths[i] = table[i].resetWidth;
         mListFixture->ColumnWidth(position, mWidths[i]);
     }
-    // Only the shown view of the current show window rebuilds: a window still
-    // being set up fills its rows once when its show is loaded.
-    IDocumentWindow* doc = IDocumentWindow::Current();
-    if (doc && doc->viewRigData() == this && isVisible() && openShowDB())
+    if (IDocumentWindow::Current() && openShowDB())
         UpdateFixtureList();
 }
 
