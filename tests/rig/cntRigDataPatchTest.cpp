@@ -420,12 +420,12 @@ TEST_F(RigClickPatch, AFailedFixtureLookupKeepsItsOwnMessage)
 
 namespace {
 
-DatabaseRecord dimmerProfile()
+DatabaseRecord dimmerProfile(bool hasDimmer = true)
 {
     DatabaseRecord r;
     r.Column("Name", "Dim");
     r.Column("UUID", "DIM-LIB");
-    r.IntegerColumn("Control_HasExternalDimmer", 1);
+    r.IntegerColumn("Control_HasExternalDimmer", hasDimmer ? 1 : 0);
     r.IntegerColumn("Control_NumExternalDimmerChans", 1);
     r.DoubleColumn("TimeStamp", 10);
     return r;
@@ -458,6 +458,28 @@ TEST_F(RigDimmerPoints, AnIntensityPointInsideItsOwnFootprintMarksBothCells)
     EXPECT_FALSE(red(1, "Address"));
     EXPECT_EQ(cell(1, "Intensity Address"), QString());
     EXPECT_EQ(view().mDMXOverlapCount, 2);
+}
+
+// The address check decides a point by its cached footprint alone: a profile
+// that gives external dimmer slots counts them whether or not it flags the
+// unit, and the list shows the point's address only when it does.
+TEST_F(RigDimmerPoints, TheCheckMarksAnIntensityPointByItsFootprintWhateverTheProfilesFlag)
+{
+    for (bool flagged : {true, false}) {
+        SCOPED_TRACE(flagged);
+        OneProfileLibrary library(dimmerProfile(flagged));
+        sql("DELETE FROM Fixtures");
+        fixture({"UUID", "FixtureType", "DMXSystem", "DMXUniverse", "DMXAddress", "NumDMXChans", "IntensityDMXUniverse",
+                 "IntensityDMXAddress"},
+                {"D1", "Dim", 1, 1, 1, 16, 1, 5});
+        columns("Address,Intensity Address");
+        refresh();
+        EXPECT_TRUE(red(0, "Address"));
+        EXPECT_TRUE(red(0, "Intensity Address"));
+        EXPECT_EQ(view().mDMXOverlapCount, 2);
+        EXPECT_EQ(view().GetGeneralStatusText(), QStringLiteral("2 Overlapping DMX addresses."));
+        EXPECT_EQ(cell(0, "Intensity Address").isEmpty(), !flagged);
+    }
 }
 
 TEST_F(RigDimmerPoints, PatchingTheIntensityColumnSkipsFixturesWithoutADimmer)

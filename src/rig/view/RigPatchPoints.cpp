@@ -16,8 +16,7 @@ bool ProfileHasPoint(const QString& fixtureType, Point point)
     }
 }
 
-bool Overlaps(const IDocumentWindow& doc, const QString& uuid, const CDMXPatchEntry* entry, const QString& fixtureType,
-              Point point)
+bool Overlaps(const IDocumentWindow& doc, const QString& uuid, const CDMXPatchEntry* entry, Point point)
 {
     if (!entry)
         return false;
@@ -35,7 +34,7 @@ bool Overlaps(const IDocumentWindow& doc, const QString& uuid, const CDMXPatchEn
         universe = entry->mSupplyUniverse, address = entry->mSupplyStartAddress, count = entry->mSupplyNumChannels;
         break;
     }
-    if (universe <= 0 || !ProfileHasPoint(fixtureType, point))
+    if (universe <= 0)
         return false;
     return doc.IsDMXAddressOverlapping(uuid, entry->mSystem, universe, address, count, point);
 }

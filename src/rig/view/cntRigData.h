@@ -320,9 +320,8 @@ private:
     std::vector<int64_t> mPositions; // one per column table row
     bool mPreparingEditors = false;
     // Filled with the rows: a hint for the UUID lookup (checked against the
-    // row's tag) and the profile each row's patch points are tested with.
+    // row's tag).
     QHash<QString, int64_t> mRowsByUUID;
-    QHash<QString, QString> mFixtureTypes;
     std::vector<int64_t> mWidths;
 
     QGroupBox* mGrpbSort = nullptr;

@@ -272,7 +272,6 @@ void cntRigData::UpdateFixtureList()
     const int64_t left = mListFixture->ScrollPositionX();
     mListFixture->DeleteAllRows();
     mRowsByUUID.clear();
-    mFixtureTypes.clear();
     std::shared_ptr<RecordSet> rs = SortAndFilterFixtureList();
     if (rs && rs->RecordCount() > 0) {
         PopulateFixtureList(rs.get());
@@ -303,7 +302,6 @@ void cntRigData::PopulateFixtureList(RecordSet* rs)
     if (!rs || rs->RecordCount() <= 0) {
         mListFixture->DeleteAllRows();
         mRowsByUUID.clear();
-        mFixtureTypes.clear();
         return;
     }
     struct Shown {
@@ -330,7 +328,6 @@ void cntRigData::PopulateFixtureList(RecordSet* rs)
         const QString changed = rs->FieldText(QStringLiteral("ChangedFields"));
         const QString fixtureType = rs->FieldText(QStringLiteral("FixtureType"));
         mRowsByUUID.insert(uuid, r);
-        mFixtureTypes.insert(uuid, fixtureType);
         auto marker = [&](const QString& field) { return GetListFieldChangedMarker(field, changed); };
         auto field = [&](const QString& name) -> DatabaseField* {
             DatabaseField* f = rs->Field(name);
@@ -427,8 +424,7 @@ void cntRigData::PopulateFixtureList(RecordSet* rs)
                 } else {
                     const int64_t universe = field(universeField)->IntegerValue();
                     const bool overlaps
-                        = doc && cache
-                          && RigPatchPoints::Overlaps(*doc, uuid, cache->GetPatchEntry(uuid).get(), fixtureType, point);
+                        = doc && cache && RigPatchPoints::Overlaps(*doc, uuid, cache->GetPatchEntry(uuid).get(), point);
                     mListFixture->CellText(r, c, modDMXAddress::FormatDMXAddressForShow(universe, address, format));
                     mListFixture->CellStyle(r, c, overlaps ? overlap : nullptr);
                 }
@@ -477,9 +473,8 @@ void cntRigData::UpdateDMXAddressColumn()
                 continue;
             const QString uuid = row->RowTag.toString();
             const auto entry = cache ? cache->GetPatchEntry(uuid) : nullptr;
-            const QString fixtureType = mFixtureTypes.value(uuid);
             for (int p = 0; p < RigPatchPoints::kPointCount; ++p) {
-                const bool overlaps = RigPatchPoints::Overlaps(doc, uuid, entry.get(), fixtureType, Point(p));
+                const bool overlaps = RigPatchPoints::Overlaps(doc, uuid, entry.get(), Point(p));
                 if (columns[p] >= 0 && columns[p] < mListFixture->Cols())
                     mListFixture->CellStyle(r, columns[p], overlaps ? overlap : nullptr);
                 if (overlaps)
