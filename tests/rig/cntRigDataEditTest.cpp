@@ -321,16 +321,28 @@ TEST_F(RigSelectionEdits, DeletingAsksAndUndoBringsBackIdenticalRows)
     EXPECT_EQ(everything(), before);
 }
 
-TEST_F(RigSelectionEdits, ClearingChangedFieldsIsOneStepOutsideTheHistory)
+// The menu's clearing saves fixture by fixture outside the history: a save the
+// show refuses keeps that fixture's flags and the others are cleared all the
+// same; a row without a UUID loads nothing and is left as it is.
+TEST_F(RigSelectionEdits, ClearingChangedFieldsSavesEachFixtureOutsideTheHistory)
 {
     selectAll();
     view().SetSelectionToIntegerData(5, QStringLiteral("Channel"), QStringLiteral("Channel"), 0, false);
+    fixture({"UUID", "ChangedFields"}, {QVariant(), QStringLiteral("Channel:1")});
+    sql(QStringLiteral("CREATE TRIGGER keep_b BEFORE UPDATE ON Fixtures WHEN OLD.UUID = 'B' "
+                       "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     window->SetContentsChanged(false);
-    view().ClearChangedFieldMarkers();
-    EXPECT_EQ(column("ChangedFields"), (QStringList{"", "", ""}));
+    prompts.answerDialog(Prompts::Button::Action);
+    window->Menu_EditClearChangedFieldFlags();
+    EXPECT_EQ(prompts.lastDialog().actionCaption, QStringLiteral("Clear"));
+    EXPECT_EQ(column("ChangedFields"), (QStringList{"Channel:1", "", "Channel:1", ""}));
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Channel cells"));
     EXPECT_TRUE(window->ContentsChanged());
-    EXPECT_EQ(grid().CellMarker(0, view().GetFixturesListColumnByName(QStringLiteral("Channel"))), nullptr);
+    EXPECT_EQ(grid().Rows(), 4);
+    ListRow* row = nullptr;
+    const int64_t a = view().GetFixturesListRowForDB_UUID(QStringLiteral("A"), row);
+    EXPECT_EQ(grid().CellMarker(a, view().GetFixturesListColumnByName(QStringLiteral("Channel"))), nullptr);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Are you sure you want to clear the changed field flags ? ")});
 }
 
 TEST_F(RigSelectionEdits, SameTypeAnswersForTheSelectionOnly)

@@ -21,7 +21,6 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteTransaction.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsRig.h"
 #include "db/ShowDBQuery.h"
@@ -329,24 +328,26 @@ bool cntRigData::IsSelectionSameFixtureType()
 
 void cntRigData::ClearChangedFieldMarkers()
 {
-    try {
+    std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Fixtures"));
+    if (rs && rs->RecordCount() > 0) {
         std::shared_ptr<SQLiteDatabase> db = ShowDBTools::GetShowDB();
-        if (!db)
-            return;
-        bool cleared = false;
-        {
-            // All or nothing: a failure leaves every marker as it was.
-            SQLiteTransaction tx(db);
-            cleared = tx.Began() && db->SQLExecute(QStringLiteral("UPDATE Fixtures SET ChangedFields = ''")) && tx.Commit();
+        IDocumentWindow* doc = IDocumentWindow::Current();
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            CFixture fixture(rs->FieldText(QStringLiteral("UUID")), db, QStringLiteral("Fixtures"));
+            // A row that loads nothing (no UUID, or a failed read) is left alone:
+            // saving the empty record would add a blank fixture under that UUID.
+            if (fixture.IsNew())
+                continue;
+            fixture.ChangedFields.clear();
+            fixture.Save();
+            // The show is edited in a working copy: a clearing the document does
+            // not know of would be dropped without a question at close.
+            if (!fixture.Error() && doc)
+                doc->MakeShowDocumentDirty();
         }
-        if (IDocumentWindow* doc = IDocumentWindow::Current(); cleared && doc)
-            doc->MakeShowDocumentDirty();
-        // The grid is rebuilt whether or not anything was cleared.
-        UpdateFixtureList();
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("cntRigData.ClearChangedFieldMarkers"));
-        throw;
+        rs->Close();
     }
+    UpdateFixtureList();
 }
 
 // ---- Return in the edit field ----
