@@ -180,6 +180,31 @@ TEST_F(RigFixtureOptions, TheColumnUpdatesReadTheShowOnly)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
+// Each grid row is read on its own: one that cannot be read is told once and
+// keeps its cell, also while the grid does not show the column.
+TEST_F(RigFixtureOptions, ARowThatCannotBeReadIsToldOncePerRowAndKeepsItsCell)
+{
+    const QString nil = QStringLiteral("DEBUG - fixtureRS = nil");
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        columns(shown ? "Channel,Fixture Type,Fixture Options" : "Channel,Fixture Type");
+        ASSERT_EQ(grid().Rows(), 5);
+        const QStringList before = shown ? optionCells() : QStringList();
+        prompts.clear();
+        sql(QStringLiteral("ALTER TABLE Fixtures RENAME TO Kept"));
+        view().UpdateFixtureOptionsColumn();
+        EXPECT_EQ(prompts.messages(), QStringList(5, nil));
+        select({1, 2});
+        prompts.clear();
+        view().UpdateSelectionFixtureOptions();
+        EXPECT_EQ(prompts.messages(), QStringList(2, nil));
+        sql(QStringLiteral("ALTER TABLE Kept RENAME TO Fixtures"));
+        if (shown) {
+            EXPECT_EQ(optionCells(), before);
+        }
+    }
+}
+
 // A selection far past SQLite's expression depth still names every fixture.
 TEST_F(RigFixtureOptions, FifteenHundredSelectedFixturesGetTheirEditorsAndDialog)
 {

@@ -17,6 +17,7 @@ class KEPopupMenu;
 class ListMarker;
 class Command;
 class RecordSet;
+class ListRow;
 class ListSelection;
 class ListSheet;
 class QComboBox;
@@ -289,6 +290,10 @@ private:
     // The popup as the cell's editor with these rows, one preselected quietly
     // (-1 none); the edit field disabled.
     void usePopup(const QStringList& rows, const QVariantList& tags, int selected);
+    // The row's "Fixture Options" cell from the fixture's stored row, when the
+    // grid shows that column; the box "DEBUG - fixtureRS = nil" when the row
+    // cannot be read.
+    void showFixtureOptions(ListRow& row);
     // Fills the popup, emptied first, with the lamps of the fixture's library
     // profile or the show's wheel loads of its fixture type.
     // Return in the edit field: the typed text into the selected column of

@@ -19,8 +19,6 @@
 #include "rig/options/dlogSetOptionMenus.h"
 #include "rig/options/dlogSetOptionsDIP.h"
 
-#include <QHash>
-
 namespace {
 
 const QString kOptionsColumn = QStringLiteral("Fixture Options");
@@ -78,26 +76,14 @@ void cntRigData::SetFixtureOptions()
 
 void cntRigData::UpdateFixtureOptionsColumn()
 {
-    const int64_t column = GetFixturesListColumnByName(kOptionsColumn);
-    if (column >= 0) {
-        // One read for the whole grid, however many rows it shows.
-        std::shared_ptr<RecordSet> rs
-            = ShowDBQuery::Select(QStringLiteral("SELECT UUID, FixtureOptionState FROM Fixtures"), {}, true);
-        if (!rs) {
-            Prompts::instance().MsgBox(QStringLiteral("DEBUG - fixtureRS = nil"));
-        } else {
-            QHash<QString, QString> states;
-            for (; !rs->AfterLastRow(); rs->MoveNext())
-                states.insert(rs->FieldText(QStringLiteral("UUID")), rs->FieldText(QStringLiteral("FixtureOptionState")));
-            rs->Close();
-            const int64_t rows = mListFixture->Rows();
-            for (int64_t r = 0; r < rows; ++r) {
-                const auto found = states.constFind(mListFixture->RowTag(r).toString());
-                // A fixture gone from the show keeps the text it had.
-                if (found != states.constEnd())
-                    mListFixture->CellText(r, column, optionsCellText(found.value()));
-            }
+    const int64_t rows = mListFixture->Rows();
+    for (int64_t r = 0; r < rows; ++r) {
+        ListRow* row = mListFixture->Row(r);
+        if (!row) {
+            Prompts::instance().MsgBox(QStringLiteral("DEBUG - currentRow = nil"));
+            continue;
         }
+        showFixtureOptions(*row);
     }
     mListFixture->Invalidate();
 }
@@ -110,21 +96,28 @@ void cntRigData::UpdateSelectionFixtureOptions()
     } else if (selection->RowCount() <= 0) {
         Prompts::instance().MsgBox(QStringLiteral("No fixtures selected."));
     } else {
-        const int64_t column = GetFixturesListColumnByName(kOptionsColumn);
         for (const std::shared_ptr<ListRow>& row : selection->SelectedRows) {
             if (!row) {
                 Prompts::instance().MsgBox(QStringLiteral("DEBUG - selectedRow = nil"));
                 continue;
             }
-            std::shared_ptr<RecordSet> rs = ShowDBTools::GetFixtureRSForUUID(row->RowTag.toString());
-            if (!rs) {
-                Prompts::instance().MsgBox(QStringLiteral("DEBUG - fixtureRS = nil"));
-                continue;
-            }
-            if (rs->RecordCount() > 0 && column >= 0)
-                row->CellText(column, optionsCellText(rs->FieldText(QStringLiteral("FixtureOptionState"))));
-            rs->Close();
+            showFixtureOptions(*row);
         }
     }
     mListFixture->Invalidate();
+}
+
+void cntRigData::showFixtureOptions(ListRow& row)
+{
+    std::shared_ptr<RecordSet> rs = ShowDBTools::GetFixtureRSForUUID(row.RowTag.toString());
+    if (!rs) {
+        Prompts::instance().MsgBox(QStringLiteral("DEBUG - fixtureRS = nil"));
+        return;
+    }
+    if (rs->RecordCount() > 0) {
+        const int64_t column = GetFixturesListColumnByName(kOptionsColumn);
+        if (column >= 0)
+            row.CellText(column, optionsCellText(rs->FieldText(QStringLiteral("FixtureOptionState"))));
+    }
+    rs->Close();
 }
