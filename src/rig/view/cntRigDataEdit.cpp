@@ -215,39 +215,34 @@ double cntRigData::RotatedAngle(double stored, double angle) { return RotateByAn
 
 void cntRigData::RotateSelectionByValue(double angle)
 {
-    try {
-        QString heading;
-        editSelection(
-            [&](const ListSelection& s) {
-                heading = mListFixture->Heading(s.FirstSelectedColumn());
-                return QStringLiteral("Edit ") + heading;
-            },
-            false, false, false,
-            [&](int64_t, const QString& uuid) -> CommandPtr {
-                std::shared_ptr<RecordSet> rs = ShowDBTools::GetFixtureRSForUUID(uuid);
-                if (!rs) {
-                    Prompts::instance().MsgBox(QStringLiteral("DEBUG - fixtureRS = nil"));
-                    return nullptr;
+    QString heading;
+    editSelection(
+        [&](const ListSelection& s) {
+            heading = mListFixture->Heading(s.FirstSelectedColumn());
+            return QStringLiteral("Edit ") + heading;
+        },
+        false, false, false,
+        [&](int64_t, const QString& uuid) -> CommandPtr {
+            std::shared_ptr<RecordSet> rs = ShowDBTools::GetFixtureRSForUUID(uuid);
+            if (!rs) {
+                Prompts::instance().MsgBox(QStringLiteral("DEBUG - fixtureRS = nil"));
+                return nullptr;
+            }
+            CommandPtr member;
+            if (rs->RecordCount() > 0) {
+                static const char* const axes[][2]
+                    = {{"Rotation X", "RotationX"}, {"Rotation Y", "RotationY"}, {"Rotation Z", "RotationZ"}};
+                for (const auto& axis : axes) {
+                    if (!fw::TextEquals(heading, QLatin1String(axis[0])))
+                        continue;
+                    const QString field = QLatin1String(axis[1]);
+                    const double value = RotatedAngle(storedDouble(rs->Field(field)), angle);
+                    member = std::make_shared<CmdEditDoubleField>(uuid, value, field, QLatin1String(axis[0]), kChangedByUser);
                 }
-                CommandPtr member;
-                if (rs->RecordCount() > 0) {
-                    static const char* const axes[][2]
-                        = {{"Rotation X", "RotationX"}, {"Rotation Y", "RotationY"}, {"Rotation Z", "RotationZ"}};
-                    for (const auto& axis : axes) {
-                        if (!fw::TextEquals(heading, QLatin1String(axis[0])))
-                            continue;
-                        const QString field = QLatin1String(axis[1]);
-                        const double value = RotatedAngle(storedDouble(rs->Field(field)), angle);
-                        member = std::make_shared<CmdEditDoubleField>(uuid, value, field, QLatin1String(axis[0]), kChangedByUser);
-                    }
-                }
-                rs->Close();
-                return member;
-            });
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("cntRigData.RotateSelectionByValue"));
-        throw;
-    }
+            }
+            rs->Close();
+            return member;
+        });
 }
 
 // ---- Deleting ----
