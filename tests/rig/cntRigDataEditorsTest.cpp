@@ -301,14 +301,43 @@ TEST_F(RigCellEditors, ProfilePopupsPreselectTheCellsTextAndWriteTheRowClicked)
     }
 }
 
-TEST_F(RigCellEditors, ClickPatchDisablesTheEditorsButTheFixtureNumber)
+// In click patch a titled column leaves the editors as the last cell left
+// them, only its popup disabled; a column with no block still resets them, and
+// the Fixture Number gets its field.
+TEST_F(RigCellEditors, ClickPatchKeepsTheEditFieldAndDisablesOnlyThePopup)
 {
+    columns("Unit Number,Fixture Type,Weight,Fixture Number,Mounting");
+    refresh();
+    QLineEdit& field = *view().editEditField();
+    KEPopupMenu& popup = *view().popmEditPopup();
     select({0}, QStringLiteral("Unit Number"));
-    ASSERT_TRUE(view().editEditField()->isEnabled());
+    ASSERT_TRUE(field.isEnabled());
     view().SetInClickPatch(true);
     select({1}, QStringLiteral("Fixture Type"));
-    EXPECT_FALSE(view().editEditField()->isEnabled());
-    EXPECT_FALSE(view().popmEditPopup()->isEnabled());
+    EXPECT_TRUE(field.isEnabled());
+    EXPECT_EQ(field.maxLength(), 10);
+    EXPECT_EQ(field.text(), QStringLiteral("Spot"));
+    EXPECT_FALSE(popup.isEnabled());
+    EXPECT_TRUE(grid().hasFocus());
+
+    view().SetInClickPatch(false);
+    select({0}, QStringLiteral("Mounting"));
+    ASSERT_TRUE(popup.isEnabled());
+    view().SetInClickPatch(true);
+    select({1}, QStringLiteral("Unit Number"));
+    EXPECT_FALSE(popup.isEnabled());
+    EXPECT_EQ(popup.count(), 7);
+    EXPECT_FALSE(field.isEnabled());
+    EXPECT_EQ(field.text(), QStringLiteral("7"));
+
+    select({1}, QStringLiteral("Weight"));
+    EXPECT_FALSE(field.isEnabled());
+    EXPECT_FALSE(popup.isEnabled());
+    EXPECT_EQ(popup.count(), 0);
+
+    select({1}, QStringLiteral("Fixture Number"));
+    EXPECT_TRUE(field.isEnabled());
+    EXPECT_TRUE(field.hasFocus());
     EXPECT_TRUE(view().InClickPatch());
     view().SetInClickPatch(false);
 }

@@ -208,12 +208,12 @@ void cntRigData::ListSelectionChange()
     const QString title = mListFixture->ColumnTag(column).toString();
     const EditorColumn* editor = findEditor(title);
     const bool fixtureNumber = fw::TextEquals(title, QStringLiteral("Fixture Number"));
-    if (InClickPatch() && !fixtureNumber) {
-        // A popup left from another column must not write into this one.
-        mPopmEditPopup->setEnabled(false);
-        mEditEditField->setEnabled(false);
-    } else if (!editor) {
+    if (!editor) {
         resetEditors();
+    } else if (InClickPatch() && !fixtureNumber) {
+        // The editors stay as the last cell left them, but a popup left from
+        // another column must not write its rows into this one.
+        mPopmEditPopup->setEnabled(false);
     } else {
         switch (editor->editor) {
         case Editor::Field:
