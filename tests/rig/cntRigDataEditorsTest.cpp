@@ -342,4 +342,25 @@ TEST_F(RigCellEditors, ClickPatchKeepsTheEditFieldAndDisablesOnlyThePopup)
     view().SetInClickPatch(false);
 }
 
+// A popup column takes no length limit over from the column before it: the
+// edit field shows the cell's whole text.
+TEST_F(RigCellEditors, APopupColumnShowsTheWholeCellTextAfterALimitedColumn)
+{
+    OneProfileLibrary library(modesProfile());
+    sql(QStringLiteral("UPDATE Fixtures SET DMXProfile = 'Extended Mode 24'"));
+    sql(QStringLiteral("UPDATE Systems SET System_Name = 'Side Of Stage Tower' WHERE System_Number = 1"));
+    window->BuildDMXSystemArray();
+    refresh();
+    for (const char* column : {"DMX Mode", "System"}) {
+        SCOPED_TRACE(column);
+        select({0}, QStringLiteral("Unit Number"));
+        ASSERT_EQ(view().editEditField()->maxLength(), 10);
+        select({0}, QString::fromLatin1(column));
+        EXPECT_FALSE(view().editEditField()->isEnabled());
+        EXPECT_EQ(view().editEditField()->text(),
+                  grid().CellText(0, view().GetFixturesListColumnByName(QString::fromLatin1(column))));
+        EXPECT_GT(view().editEditField()->text().size(), 10);
+    }
+}
+
 } // namespace

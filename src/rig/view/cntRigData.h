@@ -288,7 +288,7 @@ private:
     // The editors with nothing to edit: both disabled and emptied.
     void resetEditors();
     // The popup as the cell's editor with these rows, one preselected quietly
-    // (-1 none); the edit field disabled.
+    // (-1 none); the edit field disabled, with no length limit.
     void usePopup(const QStringList& rows, const QVariantList& tags, int selected);
     // The row's "Fixture Options" cell from the fixture's stored row, when the
     // grid shows that column; the box "DEBUG - fixtureRS = nil" when the row

@@ -174,6 +174,7 @@ void cntRigData::resetEditors()
 void cntRigData::usePopup(const QStringList& rows, const QVariantList& tags, int selected)
 {
     mEditEditField->setEnabled(false);
+    mEditEditField->setMaxLength(kNoLimit);
     const QSignalBlocker quiet(mPopmEditPopup);
     mPopmEditPopup->clear();
     for (qsizetype i = 0; i < rows.size(); ++i)
