@@ -301,19 +301,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The number of copies is not checked: none, or a negative number, adds no
-// fixture, and the window closes as after any add.
-TEST_F(AddFixturesWindow, NoCopiesAddNothingAndSayNothing)
+// fixture, and the window closes as after any add; the choices remembered from
+// an earlier add stay, since only a copy made sets them.
+TEST_F(AddFixturesWindow, NoCopiesAddNothingSayNothingAndKeepTheRememberedChoices)
 {
+    view().mLastFixtureFixtureType = QStringLiteral("Earlier Type");
+    view().mLastFixturePosition = QStringLiteral("Earlier Position");
     for (const char* copies : {"0", "-3", "none"}) {
         SCOPED_TRACE(copies);
         windAddFixtures w(RigWindowLinks::AddFixturesServices(*window));
         w.show();
         choose(w, "O'Brien", "O'Brien Spot");
+        w.cmboPosition->setEditText("Boom");
         w.editCopies->setText(QString::fromLatin1(copies));
         w.pushAdd->click();
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
         EXPECT_TRUE(fixtures().isEmpty());
         EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(view().mLastFixtureFixtureType, QStringLiteral("Earlier Type"));
+        EXPECT_EQ(view().mLastFixturePosition, QStringLiteral("Earlier Position"));
     }
 }
 

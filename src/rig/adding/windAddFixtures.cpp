@@ -526,19 +526,20 @@ void windAddFixtures::Action_AddFixtures()
             f->Mounting = QStringLiteral("Hanging");
             f->CaseColour = QStringLiteral("Black");
             f->SetAllFieldsChanged(1);
+            // Set with each copy, so an add of no copies keeps the earlier entries.
+            if (rig) {
+                rig->mLastFixtureManufacturer = popmManufacturer->currentText();
+                rig->mLastFixtureFixtureType = popmFixture->currentText();
+                rig->mLastFixtureDMXMode = popmDMXProfile->currentText();
+                rig->mLastFixturePosition = cmboPosition->currentText();
+                rig->mLastFixtureFrontLens = popmLens->currentText();
+                rig->mLastFixtureInternalLens = popmInternalLens->currentText();
+                rig->mLastFixtureLamp = popmLamp->currentText();
+                rig->mLastFixtureOptionBay1 = popmBay1->currentText();
+                rig->mLastFixtureOptionBay2 = popmBay2->currentText();
+                rig->mLastFixtureSystem = popmSystem->currentText();
+            }
             group->AppendCommand(std::make_shared<CmdAddFixtures>(f));
-        }
-        if (rig) {
-            rig->mLastFixtureManufacturer = popmManufacturer->currentText();
-            rig->mLastFixtureFixtureType = popmFixture->currentText();
-            rig->mLastFixtureDMXMode = popmDMXProfile->currentText();
-            rig->mLastFixturePosition = cmboPosition->currentText();
-            rig->mLastFixtureFrontLens = popmLens->currentText();
-            rig->mLastFixtureInternalLens = popmInternalLens->currentText();
-            rig->mLastFixtureLamp = popmLamp->currentText();
-            rig->mLastFixtureOptionBay1 = popmBay1->currentText();
-            rig->mLastFixtureOptionBay2 = popmBay2->currentText();
-            rig->mLastFixtureSystem = popmSystem->currentText();
         }
         CommandHistory::ExecuteCommand(group);
 
