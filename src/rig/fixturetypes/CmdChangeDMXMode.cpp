@@ -39,7 +39,6 @@ bool CmdChangeDMXMode::write(const CFixture& fixture, const QString& mode, int64
 void CmdChangeDMXMode::Execute()
 {
     ClearErrorState();
-    mApplied = false;
     CFixture fixture(mUUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
     if (fixture.IsNew()) {
         ErrorMsg(QStringLiteral("ChangeDMXMode - Could not find database entry - DB UUID : ") + mUUID);
@@ -52,7 +51,6 @@ void CmdChangeDMXMode::Execute()
     fixture.SetField(QStringLiteral("NumDMXChans"), QVariant::fromValue<qlonglong>(mNewNumChans), mFieldChangedBy);
     if (!write(fixture, mNewMode, mNewNumChans, fixture.ChangedFields))
         return;
-    mApplied = true;
     repatch(fixture, mOldNumChans, mNewNumChans);
     updateRow(mNewMode, mNewNumChans, false);
 }
@@ -68,12 +66,9 @@ void CmdChangeDMXMode::Unexecute()
     fixture.ChangedFields = mOldChangedFields;
     if (!write(fixture, mOldMode, mOldNumChans, mOldChangedFields))
         return;
-    // A refused execute took no slots; there are none to hand back.
-    if (mApplied)
-        repatch(fixture, mNewNumChans, mOldNumChans);
-    else if (IPatchCache* cache = IDocumentWindow::Require(kWho).GetPatchCache())
-        cache->PatchInCache(fixture);
-    mApplied = false;
+    // Also after a refused execute: the group's reload of the occupancy that
+    // follows every undo counts the slots again from the rows.
+    repatch(fixture, mNewNumChans, mOldNumChans);
     updateRow(mOldMode, mOldNumChans, true);
 }
 

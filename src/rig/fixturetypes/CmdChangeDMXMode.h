@@ -14,9 +14,10 @@ class ListMarker;
 // rewrites its "DMX Mode" and "DMX Slots" cells with changed-field markers.
 // Any name and count are taken as given (0 slots for a mode the profile lacks).
 //
-// Undo writes back what the last Execute found and puts the cells' markers
-// back; it moves the occupancy only when that Execute did. A missing row is
-// reported on undo as on execute. Failures go to ErrorMsg; main thread only.
+// Undo writes back what the last Execute found, moves the occupancy from the
+// new slot count to the old one and puts the cells' markers back. A missing
+// row is reported on execute; undo then writes nothing and says nothing.
+// Failures go to ErrorMsg; main thread only.
 class CmdChangeDMXMode : public CommandBase {
 public:
     CmdChangeDMXMode(const QString& uuid, const QString& newMode, int64_t newNumChans, int64_t changedBy);
@@ -40,5 +41,4 @@ private:
     bool write(const CFixture& fixture, const QString& mode, int64_t numChans, const QString& changedFields);
     void repatch(const CFixture& fixture, int64_t fromCount, int64_t toCount);
     void updateRow(const QString& mode, int64_t numChans, bool undo);
-    bool mApplied = false;
 };
