@@ -7,6 +7,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
+#include "platform/runtime/DebugLog.h"
 #include "rig/adding/dlogDuplicateFixtures.h"
 #include "support/CaptionFit.h"
 
@@ -131,6 +132,25 @@ TEST_F(DuplicateFixtures, RefusesWithoutAPositionOrASelection)
     EXPECT_FALSE(dialog->Action_DuplicateSelectedFixtures());
     EXPECT_EQ(prompts.messages(), (QStringList{"No Position Selected", "No Fixtures Selected"}));
     EXPECT_TRUE(copies("UUID").isEmpty());
+}
+
+// A position select the show refuses is logged with its statement, and the
+// dialog closes as for a position without fixtures: nothing is copied.
+TEST_F(DuplicateFixtures, ARefusedPositionSelectIsLoggedAndCopiesNothing)
+{
+    choosePosition("Truss 'A'");
+    dialog->show();
+    sql("ALTER TABLE Fixtures RENAME COLUMN UnitNumber TO Unit");
+    DebugLog::Capture log;
+    dialog->pushOK->click();
+    sql("ALTER TABLE Fixtures RENAME COLUMN Unit TO UnitNumber");
+    EXPECT_TRUE(log.contains("ERROR SQLSelect : SELECT UUID FROM Fixtures WHERE Position = ? ORDER BY CAST(UnitNumber AS REAL)"))
+        << log.lines().join("\n").toStdString();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(copies("UUID").isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 struct UnitCase {

@@ -15,7 +15,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -257,15 +257,13 @@ bool dlogDuplicateFixtures::Action_DuplicatePosition()
             Prompts::instance().MsgBox(QStringLiteral("No Position Selected"));
             return false;
         }
-        auto db = ShowDBTools::GetShowDB();
-        if (!db)
-            throw NilObjectException(QStringLiteral("No show is open"));
         // SQLite reads the number a text begins with ("9" before "10", "A" as 0).
-        auto stmt = db->Prepare(
-            QStringLiteral("SELECT UUID FROM Fixtures WHERE Position = ? ORDER BY CAST(UnitNumber AS REAL), rowID"));
-        auto rs = stmt ? stmt->SQLSelect({position}) : nullptr;
-        if (!rs || db->Error())
-            throw DatabaseException(db->ErrorMessage());
+        // A select the show refuses is logged and finds no fixture to copy.
+        auto rs = ShowDBQuery::Select(
+            QStringLiteral("SELECT UUID FROM Fixtures WHERE Position = ? ORDER BY CAST(UnitNumber AS REAL), rowID"), {position},
+            true);
+        if (!rs)
+            return true;
         std::vector<std::shared_ptr<CFixture>> fixtures;
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
             auto fixture = loadFixture(rs->IdxField(1)->StringValue());
