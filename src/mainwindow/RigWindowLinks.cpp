@@ -59,7 +59,14 @@ public:
         switch (notice) {
         case Notice::SequenceData: windDeletingSeqData::ShowPainted(); return;
         case Notice::PresetData: windDeletingPresetData::ShowPainted(); return;
-        case Notice::PatchData: windDeletingPatchData::ShowPainted(); return;
+        case Notice::PatchData: {
+            // Shown and brought to the front only: the delete follows at once,
+            // with no event handled until it is done.
+            windDeletingPatchData* window = windDeletingPatchData::ImplicitInstance();
+            window->show();
+            window->raise();
+            return;
+        }
         }
     }
     void CloseNotice(Notice notice) override

@@ -7,6 +7,7 @@
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/runtime/ModalWorkGuard.h"
+#include "rig/console/windDeletingPatchData.h"
 #include "rig/view/RigDataColumn.h"
 #include "rig/view/dlogRigDataColumnSelect.h"
 
@@ -81,6 +82,20 @@ TEST_F(RigWindowLinksTest, APatchDeleteWritesToTheShowsImportLog)
     sql("DROP TRIGGER keep");
     EXPECT_TRUE(ShowDBTools::DeletePatchData("Dimmers"));
     EXPECT_EQ(window->ImportLogText().trimmed(), "ShowDBTools - Deleting Patch Data: Dimmers");
+}
+
+// The notice is shown and closed around the delete in one go: no timer or
+// posted call runs while the patch rows are being deleted.
+TEST_F(RigWindowLinksTest, APatchDeleteRunsNoEventsUnderItsNotice)
+{
+    sql("INSERT INTO Patch (DeviceGroup, Channel) VALUES ('Dimmers', 1)");
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    EXPECT_TRUE(ShowDBTools::DeletePatchData("Dimmers"));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(windDeletingPatchData::OpenInstance(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(RigWindowLinksTest, SetColumnsShowsTheChooserModalToTheShowWindowHoldingTheShow)

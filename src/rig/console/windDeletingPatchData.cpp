@@ -4,7 +4,6 @@
 #include "platform/desktop/WindowFrame.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -43,13 +42,6 @@ windDeletingPatchData* windDeletingPatchData::ImplicitInstance()
 }
 
 windDeletingPatchData* windDeletingPatchData::OpenInstance() { return instance(); }
-
-windDeletingPatchData* windDeletingPatchData::ShowPainted()
-{
-    windDeletingPatchData* w = ImplicitInstance();
-    WindowFrame::ShowPainted(w);
-    return w;
-}
 
 void windDeletingPatchData::closeEvent(QCloseEvent* event)
 {

@@ -15,9 +15,6 @@ public:
     static windDeletingPatchData* ImplicitInstance();
     // The open window, or null.
     static windDeletingPatchData* OpenInstance();
-    // Shows the window and paints it at once: the deletion that follows runs
-    // on this thread without returning to the event loop.
-    static windDeletingPatchData* ShowPainted();
 
     QLabel* StaticText1;
 
