@@ -294,6 +294,25 @@ TEST_F(PositionsDialog, TrimsAreStoredWithAPeriodUnderACommaLocale)
     EXPECT_EQ(dialog->mDlogPositionArray[0]->AdditionalTrims, QStringLiteral("Low;6.50\r\nHigh;9.00\r\nMid dle;7.50\r\n"));
 }
 
+// A typed height is the number its text begins with, in the two-decimal form;
+// text that does not begin with a number, a separator included, is .00.
+TEST_F(PositionsDialog, ATypedTrimHeightIsTheNumberItsTextBeginsWith)
+{
+    list().ListIndex(0);
+    dialog->UserActionDispatch(QStringLiteral("User Show/Hide Trims"));
+    dialog->UserActionDispatch(QStringLiteral("User Add Trim"));
+    const std::pair<const char*, const char*> cases[] = {{"7.5", "7.50"}, {" 3", "3.00"}, {";5", ".00"}, {"abc", ".00"}};
+    for (const auto& [typed, shown] : cases) {
+        SCOPED_TRACE(typed);
+        dialog->listTrims->EditCell(2, 1);
+        dialog->listTrims->ActiveCell()->setText(QString::fromLatin1(typed));
+        dialog->listTrims->CloseActiveCell(true);
+        EXPECT_EQ(dialog->listTrims->Cell(2, 1), QLatin1String(shown));
+        EXPECT_TRUE(dialog->WinGetAdditionalTrims().endsWith(QStringLiteral(";%1\r\n").arg(QLatin1String(shown))))
+            << dialog->WinGetAdditionalTrims().toStdString();
+    }
+}
+
 TEST_F(PositionsDialog, SelectingWithoutOpeningTheDrawerKeepsEveryPositionsTrims)
 {
     list().ListIndex(0);

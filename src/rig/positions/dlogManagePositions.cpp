@@ -727,7 +727,7 @@ void dlogManagePositions::listTrims_CellLostFocus(int64_t row, int64_t column)
     }
     if (column != 1)
         return;
-    const double typed = fw::CDbl(WithoutSeparators(listTrims->Cell(row, 1)));
+    const double typed = fw::CDbl(listTrims->Cell(row, 1));
     listTrims->Cell(row, 1, ShownNumber(typed));
     const double stored = mCurrentPosition ? IntoPositionUnit(typed, *mCurrentPosition, unitsAreMeters()) : typed;
     listTrims->CellTag(row, 1, StoredNumber(stored));
