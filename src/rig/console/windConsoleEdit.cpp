@@ -221,10 +221,6 @@ void windConsoleEdit::pushDone_Action()
         values << QVariant::fromValue<qint64>(box->isChecked() ? 1 : 0);
 
     auto db = ControlDBTools::ControlDB();
-    if (!db) {
-        Prompts::instance().MsgBox(QStringLiteral("The console library is not open."));
-        return;
-    }
     bool ok = false;
     if (isProfileEdit) {
         DatabaseField* id = editRecordSet ? editRecordSet->Field(QStringLiteral("ID")) : nullptr;
