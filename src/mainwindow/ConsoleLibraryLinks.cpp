@@ -17,7 +17,7 @@ struct CloseStep {
     {
         if (before)
             before();
-        windConsoleProfiles::CloseIfOpen();
+        windConsoleProfiles::ImplicitInstance()->close();
     }
 };
 

@@ -164,7 +164,8 @@ struct ItemRow {
     bool choosable = true;
     // The show's data and the user's answers, before the choice.
     std::function<void(MenuBarRoads&, windMain&, WindowCloser&)> before = {};
-    // The titles of the windows that come up, in order.
+    // The titles of the windows that come up, in order. Closing a show takes
+    // the console profile library window, made and filled, and closes it.
     QStringList windows = {};
     // The texts of the prompts (messages, questions, file choosers' titles), in order.
     QStringList prompts = {};
@@ -258,13 +259,13 @@ const ItemRow kItems[] = {
     // ---- File ----
     {.name = "NewShowReplacesTheOpenShow",
      .item = "FileNewShow",
-     .windows = {"Untitled"},
+     .windows = {"Console Profiles", "Untitled"},
      .after = [](MenuBarRoads&, windMain& w) { EXPECT_TRUE(w.isVisible()); }},
     {.name = "OpenShowOpensTheChosenFile",
      .item = "FileOpenShow",
      .savedShow = true,
      .before = [](MenuBarRoads& t, windMain&, WindowCloser&) { t.scripted().answerFile(t.path("Saved.orv")); },
-     .windows = {"Load Show", "Saved"},
+     .windows = {"Console Profiles", "Load Show", "Saved"},
      .prompts = {"Select a Show Document"},
      .after = [](MenuBarRoads&, windMain& w) { EXPECT_EQ(w.windowTitle(), QStringLiteral("Saved")); }},
     {.name = "ImportShowAsksForTheShowToImportFrom",
@@ -287,7 +288,7 @@ const ItemRow kItems[] = {
              });
          },
      // The import ends with the clean-up, which reopens the show.
-     .windows = {"Document Import", "Deleting Data", "Load Show", "Untitled"},
+     .windows = {"Document Import", "Console Profiles", "Deleting Data", "Load Show", "Untitled"},
      .prompts = {"Select a Show Document to Import From"},
      .after =
          [](MenuBarRoads& t, windMain& w) {
@@ -359,7 +360,7 @@ const ItemRow kItems[] = {
     {.name = "CleanUpReopensTheShowMarkedChanged",
      .item = "FileRebuildShowDocument",
      .before = [](MenuBarRoads& t, windMain&, WindowCloser&) { t.scripted().answerDialog(Prompts::Button::Action); },
-     .windows = {"Deleting Data", "Load Show", "Untitled"},
+     .windows = {"Console Profiles", "Deleting Data", "Load Show", "Untitled"},
      .prompts = {"Are you sure you want to Rebuild the show document...\nUntitled.orv ?\nThis will remove deleted data from the "
                  "show document and rebuild database."},
      .after = [](MenuBarRoads&, windMain& w) { EXPECT_TRUE(w.ContentsChanged()); }},

@@ -320,24 +320,46 @@ TEST_F(ConsoleLibraryWindows, DeleteAsksWithTheNameAndOnlyDeleteRemovesTheRow)
     EXPECT_EQ(w->listConsoles()->ListCount(), 0);
 }
 
-TEST_F(ConsoleLibraryWindows, TheMainWindowsCloseStepClosesAnOpenLibraryWindowAndCreatesNone)
+// The close step takes the library window, made and filled when none is open,
+// and closes it: no library window is left either way.
+TEST_F(ConsoleLibraryWindows, TheMainWindowsCloseStepLeavesNoLibraryWindow)
 {
     MainWindowServices::Reset();
     int earlier = 0;
     MainWindowServices::Current().CloseSharedLibraryWindows = [&] { ++earlier; };
     ConsoleLibraryLinks::Install();
     ConsoleLibraryLinks::Install();
+    const auto libraryWindows = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            n += top->objectName() == "windConsoleProfiles" && top->isVisible();
+        return n;
+    };
 
+    struct Shown : QObject {
+        int count = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            count += e->type() == QEvent::Show && o->objectName() == "windConsoleProfiles";
+            return false;
+        }
+    } shown;
+    qApp->installEventFilter(&shown);
     MainWindowServices::Current().CloseSharedLibraryWindows();
+    qApp->removeEventFilter(&shown);
     EXPECT_EQ(earlier, 1);
-    for (QWidget* top : QApplication::topLevelWidgets())
-        EXPECT_NE(top->objectName(), "windConsoleProfiles");
+    EXPECT_EQ(shown.count, 1);
+    EXPECT_EQ(libraryWindows(), 0);
 
     QPointer<windConsoleProfiles> w = windConsoleProfiles::ImplicitInstance();
+    ASSERT_EQ(libraryWindows(), 1);
     MainWindowServices::Current().CloseSharedLibraryWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(libraryWindows(), 0);
     EXPECT_EQ(earlier, 2);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
     MainWindowServices::Reset();
 }
 

@@ -35,12 +35,6 @@ windConsoleProfiles* windConsoleProfiles::ImplicitInstance()
     return Instance();
 }
 
-void windConsoleProfiles::CloseIfOpen()
-{
-    if (Instance())
-        Instance()->close();
-}
-
 windConsoleProfiles::windConsoleProfiles() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("windConsoleProfiles"));

@@ -17,8 +17,6 @@ class windConsoleProfiles : public QWidget {
 public:
     // The open window, else a new one, shown and filled.
     static windConsoleProfiles* ImplicitInstance();
-    // Closes the open window, if any; never creates one (the main window's close step).
-    static void CloseIfOpen();
 
     void UpdateProfileList();
     void PopulateListbox(RecordSet* rs);
