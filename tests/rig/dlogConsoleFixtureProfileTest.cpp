@@ -190,6 +190,41 @@ TEST_F(ConsoleFixtureProfileDialog, ChoosingAManufacturerWithAnAmpersandListsIts
     EXPECT_EQ(p->RigDataFixtureMode, "Mode & More");
 }
 
+// The library's names are shown and stored as the library spells them, a
+// doubled "&" included, so an edit finds the stored mode again.
+TEST_F(ConsoleFixtureProfileDialog, NamesWithADoubledAmpersandAreShownAndStoredAsTheLibrarySpellsThem)
+{
+    addProfile("Beam 3", "R&&D", {{"Control_DMXModeName1", "Std && Ext"}, {"Control_DMXModeDefault1", true}});
+    ProfileCacheTools::CreateProfileCache();
+    auto added = Run(1, nullptr, [&](dlogConsoleFixtureProfile& d) {
+        Find<QCheckBox>(d, "ckbxAssignRigDataProfile")->setChecked(true);
+        auto* manufacturers = Find<QComboBox>(d, "popmManufacturer");
+        EXPECT_NE(manufacturers->findText("R&&D"), -1);
+        manufacturers->setCurrentIndex(manufacturers->findText("R&&D"));
+        Find<QComboBox>(d, "popmFixture")->setCurrentIndex(0);
+        EXPECT_EQ(Find<QComboBox>(d, "popmDMXMode")->currentText(), "Std && Ext");
+        Ok(d);
+    });
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->RigDataFixtureMode, "Std && Ext");
+
+    auto stored = std::make_shared<CConsoleFixtureProfile>(show.db, kTable);
+    stored->ConsoleFixtureType = "Spot";
+    stored->RigDataFixtureType = "Beam 3";
+    stored->RigDataFixtureMode = "Std && Ext";
+    stored->Save();
+    ASSERT_FALSE(stored->Error());
+    auto edited = Run(1, stored, [&](dlogConsoleFixtureProfile& d) {
+        EXPECT_EQ(Find<QComboBox>(d, "popmManufacturer")->currentText(), "R&&D");
+        EXPECT_EQ(Find<QComboBox>(d, "popmFixture")->currentText(), "Beam 3");
+        EXPECT_EQ(Find<QComboBox>(d, "popmDMXMode")->currentText(), "Std && Ext");
+        Ok(d);
+    });
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->RigDataFixtureType, "Beam 3");
+    EXPECT_EQ(edited->RigDataFixtureMode, "Std && Ext");
+}
+
 TEST_F(ConsoleFixtureProfileDialog, UntickingKeepsThePositionsAndClearsTheRigDataProfile)
 {
     auto stored = Stored();

@@ -53,15 +53,6 @@ QLabel* Label(QWidget* parent, const char* name, const char* text, const QRect& 
     return l;
 }
 
-// The profile popups show names with "&" doubled for menus that read mnemonics; a combo box
-// shows them literally, so the dialog puts the plain names back.
-void ShowPlainNames(QComboBox* popup)
-{
-    const QSignalBlocker block(popup);
-    for (int i = 0; i < popup->count(); ++i)
-        popup->setItemText(i, popup->itemText(i).replace(QStringLiteral("&&"), QStringLiteral("&")));
-}
-
 QString SelectedText(const QComboBox* popup) { return popup->currentIndex() < 0 ? QString() : popup->currentText(); }
 
 } // namespace
@@ -163,7 +154,6 @@ void dlogConsoleFixtureProfile::Event_Open()
 void dlogConsoleFixtureProfile::fillManufacturers(const QString& manufacturer)
 {
     ProfilePopups::FillManufacturerPopup(popmManufacturer, manufacturer);
-    ShowPlainNames(popmManufacturer);
 }
 
 void dlogConsoleFixtureProfile::fillFixtures(const QString& manufacturer, const QString& profileName)
@@ -174,7 +164,6 @@ void dlogConsoleFixtureProfile::fillFixtures(const QString& manufacturer, const 
 void dlogConsoleFixtureProfile::fillDMXModes(const QString& profileName, const QString& mode)
 {
     ProfilePopups::FillDMXModePopup(profileName, popmDMXMode, mode);
-    ShowPlainNames(popmDMXMode);
 }
 
 std::shared_ptr<CConsoleFixtureProfile> dlogConsoleFixtureProfile::ShowDialog(std::shared_ptr<CConsoleFixtureProfile> profile)
