@@ -1,6 +1,6 @@
 // The universes dialog's universe list on a show of 200 universes in 10
 // systems and 5,000 fixtures with main, intensity and supply points, offscreen:
-// one pass over the fixtures serves every row (target < 300 ms).
+// every row reads the fixtures five times, once per address kind.
 
 #include "commands/IDocumentWindow.h"
 #include "common/preferences/OpenShowPreferences.h"

@@ -127,6 +127,9 @@ TEST_F(UniversesDialog, ListsEachUniverseWithItsSlotUse)
     universe("UA", 1, 1);
     universe("UB", 1, 27);
     universe("UC", 2, 1);
+    // Unpatched fixtures stand at universe 0; a universe stored as 0 holds none of them.
+    universe("U0", 1, 0);
+    patched("F0", 1, 0, 0, 16, 9);
     patched("F1", 1, 1, 1, 10, 1);
     patched("F2", 1, 1, 5, 10, 2);
     patched("F3", 2, 1, 100, 4, 3);
@@ -135,10 +138,11 @@ TEST_F(UniversesDialog, ListsEachUniverseWithItsSlotUse)
     open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Universes"));
     EXPECT_TRUE(CaptionsFit(dialog.get()));
-    EXPECT_EQ(dialog->listUniverses->ListCount(), 3);
-    EXPECT_EQ(row(0), (QStringList{"A", "Main", "Node", "", "2", "14", "498", "498", "15"}));
-    EXPECT_EQ(row(1), (QStringList{"AA", "Main", "Node", "", "1", "1", "511", "505", "8"}));
-    EXPECT_EQ(row(2), (QStringList{"A", "Side", "Node", "", "1", "4", "508", "409", "104"}));
+    EXPECT_EQ(dialog->listUniverses->ListCount(), 4);
+    EXPECT_EQ(row(0).mid(1), (QStringList{"Main", "Node", "", "0", "0", "512", "512", "1"}));
+    EXPECT_EQ(row(1), (QStringList{"A", "Main", "Node", "", "2", "14", "498", "498", "15"}));
+    EXPECT_EQ(row(2), (QStringList{"AA", "Main", "Node", "", "1", "1", "511", "505", "8"}));
+    EXPECT_EQ(row(3), (QStringList{"A", "Side", "Node", "", "1", "4", "508", "409", "104"}));
     EXPECT_FALSE(dialog->bevlEdit->isEnabled());
     EXPECT_TRUE(dialog->bevlAdd->isEnabled());
 }
@@ -173,14 +177,56 @@ TEST_F(UniversesDialog, TheRigTotalCountsExternalSlotsOnlyWhenTheProfileHasThem)
     }
 }
 
-TEST_F(UniversesDialog, AFailedRigReadTotalsNoSlotsAndOnlyLogsIt)
+// Each read of the fixtures that fails is written to the debug log with its
+// own text, the numbers in decimal, and counts nothing for its kind; the other
+// kinds are still counted and shown.
+TEST_F(UniversesDialog, EachFailedFixtureReadIsLoggedWithItsOwnTextAndCountsNothing)
 {
-    fixture({"UUID", "NumDMXChans"}, {"S1", 16});
-    sql("ALTER TABLE Fixtures DROP COLUMN SupplyDMXUniverse");
-    DebugLog::Capture log;
-    open();
-    EXPECT_EQ(dialog->lablTotalSlots->text(), QStringLiteral("Total Slots : 0"));
-    EXPECT_TRUE(log.lines().join('\n').contains(QStringLiteral("ERROR SQLSelect : SELECT FixtureType")));
+    universe("UB", 2, 27);
+    fixture({"UUID", "DMXSystem", "DMXUniverse", "DMXAddress", "NumDMXChans", "SupplyDMXUniverse", "SupplyDMXAddress", "Channel"},
+            {"F1", 2, 27, 1, 10, 27, 20, 4});
+    const QString in = QStringLiteral("SELECT * FROM Fixtures WHERE DMXSystem = 2 AND ");
+    const struct {
+        const char *name, *breakIt, *mend;
+        QStringList failed, figures;
+        const char* total;
+        QString slot20;
+    } cases[] = {
+        {"no Fixtures table",
+         "ALTER TABLE Fixtures RENAME TO Gone",
+         "ALTER TABLE Gone RENAME TO Fixtures",
+         {in + "DMXUniverse = 27", in + "IntensityDMXUniverse = 27", in + "ColourDMXUniverse = 27", in + "BeamDMXUniverse = 27",
+          in + "SupplyDMXUniverse = 27", "SELECT * FROM Fixtures", in + "DMXUniverse = 27 ORDER BY DMXAddress",
+          in + "IntensityDMXUniverse = 27 ORDER BY IntensityDMXAddress", in + "ColourDMXUniverse = 27 ORDER BY ColourDMXAddress",
+          in + "BeamDMXUniverse = 27 ORDER BY BeamDMXAddress", in + "SupplyDMXUniverse = 27 ORDER BY SupplyDMXAddress"},
+         {"0", "0", "512", "512", "1"},
+         "Total Slots : 0",
+         "|"},
+        {"no beam universe column",
+         "ALTER TABLE Fixtures DROP COLUMN BeamDMXUniverse",
+         nullptr,
+         {in + "BeamDMXUniverse = 27", in + "BeamDMXUniverse = 27 ORDER BY BeamDMXAddress"},
+         {"1", "11", "501", "492", "21"},
+         "Total Slots : 11",
+         "4|Supply"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql(QLatin1String(c.breakIt));
+        DebugLog::Capture log;
+        open();
+        dialog->listUniverses_CellClick(0, 0);
+        QStringList failed;
+        for (const QString& line : log.lines())
+            if (line.contains(QStringLiteral("ERROR SQLSelect : ")))
+                failed << line.section(QStringLiteral("ERROR SQLSelect : "), 1).section(QStringLiteral(" ErrorCode : "), 0, 0);
+        EXPECT_EQ(failed, c.failed);
+        EXPECT_EQ(row(0).mid(4), c.figures);
+        EXPECT_EQ(dialog->lablTotalSlots->text(), QLatin1String(c.total));
+        EXPECT_EQ(slot(20), c.slot20);
+        if (c.mend)
+            sql(QLatin1String(c.mend));
+    }
 }
 
 TEST_F(UniversesDialog, TheSlotViewShowsEachFixtureInAlternateColoursAndOverlapsInRed)

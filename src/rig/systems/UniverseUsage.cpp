@@ -1,86 +1,54 @@
 #include "rig/systems/UniverseUsage.h"
 
-#include "db/SQLiteDatabase.h"
+#include "db/RecordSet.h"
 #include "db/ShowDBQuery.h"
-#include "db/SQLiteRow.h"
+#include "db/ShowDBTools.h"
 #include "records/profiles/CFixtureProfile.h"
 #include "records/profiles/ProfileCacheTools.h"
-
-#include <QHash>
-#include <algorithm>
 
 namespace UniverseUsage {
 
 namespace {
 
-struct ExternalSlots {
-    int64_t dimmer = 0, colour = 0, beam = 0;
-};
+int64_t integer(RecordSet& row, const char* column)
+{
+    return ShowDBQuery::RequireField(row, QLatin1String(column)).IntegerValue();
+}
 
-// The profile's external slot counts, looked up once per fixture type in a pass.
-class ExternalSlotsByType {
-public:
-    const ExternalSlots& operator()(const QString& type)
-    {
-        auto it = mByType.find(type);
-        if (it == mByType.end())
-            it = mByType.insert(type, {ProfileCacheTools::GetProfileNumExternalDimmerChans(type),
-                                       ProfileCacheTools::GetProfileNumExternalColourChans(type),
-                                       ProfileCacheTools::GetProfileNumExternalBeamChans(type)});
-        return *it;
-    }
-
-private:
-    QHash<QString, ExternalSlots> mByType;
-};
+QString text(RecordSet& row, const char* column) { return ShowDBQuery::RequireField(row, QLatin1String(column)).StringValue(); }
 
 } // namespace
 
-bool Collect(SQLiteDatabase& show, Map& usage)
+QString FixturesInUniverseSQL(const AddressKind& kind, int64_t system, int64_t universe)
 {
-    ExternalSlotsByType external;
-    const QString sql
-        = QStringLiteral("SELECT DMXSystem, FixtureType, NumDMXChans, DMXUniverse, DMXAddress, IntensityDMXUniverse, "
-                         "IntensityDMXAddress, ColourDMXUniverse, ColourDMXAddress, BeamDMXUniverse, BeamDMXAddress, "
-                         "SupplyDMXUniverse, SupplyDMXAddress FROM Fixtures");
-    const bool read = show.SelectEach(sql, {}, [&](const SQLiteRow& r) {
-        const int64_t system = r.Integer(0);
-        const ExternalSlots& slots = external(r.Text(1));
-        const struct {
-            int64_t universe, address, count;
-        } points[] = {
-            {r.Integer(3), r.Integer(4), r.Integer(2)}, {r.Integer(5), r.Integer(6), slots.dimmer},
-            {r.Integer(7), r.Integer(8), slots.colour}, {r.Integer(9), r.Integer(10), slots.beam},
-            {r.Integer(11), r.Integer(12), 1},
-        };
-        // A fixture counts once in each universe it has a point in.
-        std::pair<int64_t, int64_t> counted[5];
-        int countedSize = 0;
-        for (const auto& p : points) {
-            if (p.universe <= 0)
-                continue;
-            const auto key = std::make_pair(system, p.universe);
-            Usage& u = usage[key];
-            u.slots.Patch(p.address, p.count);
-            if (std::find(counted, counted + countedSize, key) == counted + countedSize) {
-                counted[countedSize++] = key;
-                ++u.fixtures;
-            }
-        }
-        return true;
-    });
-    if (!read)
-        ShowDBQuery::LogSelectError(show, sql);
-    return read;
+    return QStringLiteral("SELECT * FROM Fixtures WHERE DMXSystem = ") + QString::number(system) + QStringLiteral(" AND ")
+           + QLatin1String(kind.universeColumn) + QStringLiteral(" = ") + QString::number(universe);
 }
 
-int64_t CountTotalRigDMXSlots(SQLiteDatabase& show)
+int64_t FirstSlot(const AddressKind& kind, RecordSet& fixture) { return integer(fixture, kind.addressColumn); }
+
+int64_t SlotCount(const AddressKind& kind, RecordSet& fixture)
 {
+    switch (kind.kind) {
+    case Kind::Main: return integer(fixture, "NumDMXChans");
+    case Kind::Intensity: return ProfileCacheTools::GetProfileNumExternalDimmerChans(text(fixture, "FixtureType"));
+    case Kind::Colour: return ProfileCacheTools::GetProfileNumExternalColourChans(text(fixture, "FixtureType"));
+    case Kind::Beam: return ProfileCacheTools::GetProfileNumExternalBeamChans(text(fixture, "FixtureType"));
+    case Kind::Supply: return 1;
+    }
+    return 0;
+}
+
+int64_t CountTotalRigDMXSlots()
+{
+    // A failed read is logged by the select and counts nothing.
+    auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Fixtures"));
+    if (!rs || rs->RecordCount() < 1)
+        return 0;
     int64_t total = 0;
-    const QString sql = QStringLiteral("SELECT FixtureType, NumDMXChans, SupplyDMXUniverse FROM Fixtures");
-    const bool read = show.SelectEach(sql, {}, [&total](const SQLiteRow& r) {
-        total += r.Integer(1);
-        if (ProfileCacheTools::CachedProfile profile = ProfileCacheTools::GetCachedProfile(r.Text(0))) {
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        total += integer(*rs, "NumDMXChans");
+        if (ProfileCacheTools::CachedProfile profile = ProfileCacheTools::GetCachedProfile(text(*rs, "FixtureType"))) {
             if (profile->Control_HasExternalDimmer)
                 total += profile->Control_NumExternalDimmerChans;
             if (profile->Control_HasExternalColour)
@@ -88,14 +56,8 @@ int64_t CountTotalRigDMXSlots(SQLiteDatabase& show)
             if (profile->Control_HasExternalBeam)
                 total += profile->Control_NumExternalBeamChans;
         }
-        if (r.Integer(2) > 0)
+        if (integer(*rs, "SupplyDMXUniverse") > 0)
             ++total;
-        return true;
-    });
-    // A failed read counts nothing and says so only in the debug log.
-    if (!read) {
-        ShowDBQuery::LogSelectError(show, sql);
-        return 0;
     }
     return total;
 }

@@ -12,8 +12,6 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ProfileDBTools.h"
-#include "db/SQLiteRow.h"
-#include "db/SQLiteBinder.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "platform/text/FwText.h"
@@ -32,6 +30,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSplitter>
 
 namespace {
@@ -202,41 +201,46 @@ void dlogUniverses::PopulateListbox(RecordSet* rs)
     if (rs) {
         IDocumentWindow* doc = IDocumentWindow::Current();
         const CDocumentPreferencesPtr prefs = doc ? doc->mDocumentPreferences() : nullptr;
-        // One pass over the fixtures serves every universe of the list.
-        UniverseUsage::Map usage;
-        if (auto db = ShowDBTools::GetShowDB())
-            UniverseUsage::Collect(*db, usage);
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
             const int64_t universe = rs->Field(QStringLiteral("UniverseID"))->IntegerValue();
             const int64_t system = rs->Field(QStringLiteral("UniverseSystemID"))->IntegerValue();
-            const auto found = usage.find({system, universe});
-            ClearAddressArray();
-            int64_t fixtures = 0;
-            if (found != usage.end()) {
-                mAddressArray = found->second.slots;
-                fixtures = found->second.fixtures;
-            }
-            const int64_t used = CountPatchedAddresses();
-            int64_t blockStart = 0, blockLength = 0;
-            GetLargestFreeAddressBlock(blockStart, blockLength);
             listUniverses->AddRow(
                 {prefs ? modDMXAddress::FormatUniverse(universe, prefs->UniverseFormat, prefs->UniverseStartAtZero)
                        : QString::number(universe),
                  doc ? doc->DMXSystemName(system) : QString(), rs->FieldText(QStringLiteral("UniverseDevice")),
-                 rs->FieldText(QStringLiteral("UniverseDeviceOutput")), QString::number(fixtures), QString::number(used),
-                 QString::number(DMXSlotMap::kSlots - used), QString::number(blockLength), QString::number(blockStart)});
-            listUniverses->RowTag(listUniverses->LastIndex(), rs->FieldText(QStringLiteral("UUID")));
+                 rs->FieldText(QStringLiteral("UniverseDeviceOutput"))});
+            const int64_t row = listUniverses->LastIndex();
+            listUniverses->RowTag(row, rs->FieldText(QStringLiteral("UUID")));
+            ClearAddressArray();
+            // A fixture counts once however many of its addresses lie in the universe.
+            QSet<int64_t> fixtures;
+            // Universe 0 is where unpatched fixtures stand: they occupy no slot of
+            // a universe stored under that number.
+            if (universe > 0) {
+                for (const UniverseUsage::AddressKind& kind : UniverseUsage::kAddressKinds) {
+                    auto found = ShowDBTools::ShowDBSelect(UniverseUsage::FixturesInUniverseSQL(kind, system, universe));
+                    if (!found || found->RecordCount() < 1)
+                        continue;
+                    for (; !found->AfterLastRow(); found->MoveNext()) {
+                        PatchInAddressArray(UniverseUsage::FirstSlot(kind, *found), UniverseUsage::SlotCount(kind, *found));
+                        fixtures.insert(ShowDBQuery::RequireField(*found, QStringLiteral("rowID")).IntegerValue());
+                    }
+                    found->Close();
+                }
+            }
+            const int64_t used = CountPatchedAddresses();
+            int64_t blockStart = 0, blockLength = 0;
+            GetLargestFreeAddressBlock(blockStart, blockLength);
+            const int64_t figures[] = {int64_t(fixtures.size()), used, DMXSlotMap::kSlots - used, blockLength, blockStart};
+            for (int c = 0; c < 5; ++c)
+                listUniverses->Cell(row, 4 + c, QString::number(figures[c]));
         }
     }
     if (listUniverses->SortedColumn() >= 0)
         listUniverses->Sort();
 }
 
-int64_t dlogUniverses::CountTotalRigDMXSlots() const
-{
-    auto db = ShowDBTools::GetShowDB();
-    return db ? UniverseUsage::CountTotalRigDMXSlots(*db) : 0;
-}
+int64_t dlogUniverses::CountTotalRigDMXSlots() const { return UniverseUsage::CountTotalRigDMXSlots(); }
 
 void dlogUniverses::PopulateUniverseView(int64_t system, int64_t universe)
 {
@@ -252,8 +256,7 @@ void dlogUniverses::PopulateUniverseView(int64_t system, int64_t universe)
 
     DrawingLock lock(*listUniverseView);
     listUniverseView->DeleteAllRows();
-    auto db = ShowDBTools::GetShowDB();
-    if (system <= 0 || universe <= 0 || !db)
+    if (system <= 0 || universe <= 0)
         return;
     for (int64_t r = 0; r < DMXSlotMap::kSlots; ++r) {
         listUniverseView->CellText(r, 0, QString::number(r + 1));
@@ -272,66 +275,48 @@ void dlogUniverses::PopulateUniverseView(int64_t system, int64_t universe)
         listUniverseView->Row(r)->RowStyle = listUniverseView->RowTag(r).toLongLong() > 0 ? taken : style;
         listUniverseView->RowTag(r, channel);
     };
-    enum Kind { Main, Intensity, Colour, Beam, Supply };
-    const struct {
-        Kind kind;
-        const char *universeColumn, *addressColumn, *text;
-    } kinds[] = {
-        {Main, "DMXUniverse", "DMXAddress", ""},
-        {Intensity, "IntensityDMXUniverse", "IntensityDMXAddress", "External Intensity"},
-        {Colour, "ColourDMXUniverse", "ColourDMXAddress", "External Colour"},
-        {Beam, "BeamDMXUniverse", "BeamDMXAddress", "External Beam"},
-        {Supply, "SupplyDMXUniverse", "SupplyDMXAddress", "Supply"},
-    };
-    for (const auto& k : kinds) {
-        const QString universeColumn = QString::fromLatin1(k.universeColumn);
-        const QString addressColumn = QString::fromLatin1(k.addressColumn);
-        const QString sql = QStringLiteral("SELECT Channel, FixtureType, Position, DMXProfile, NumDMXChans, ") + addressColumn
-                            + QStringLiteral(" FROM Fixtures WHERE DMXSystem = ? AND ") + universeColumn
-                            + QStringLiteral(" = ? ORDER BY ") + addressColumn;
-        const bool read = db->SelectEach(
-            sql,
-            [&](SQLiteBinder& b) {
-                b.Integer(0, system);
-                b.Integer(1, universe);
-            },
-            [&](const SQLiteRow& row) {
-                const QString channel = QString::number(row.Integer(0));
-                const QString type = row.Text(1);
-                const QString position = row.Text(2);
-                const int64_t address = row.Integer(5);
-                // Every record takes its turn, also one that writes no slot.
-                const std::shared_ptr<ListStyle>& style = alternates[alternate];
-                alternate = 1 - alternate;
-                // Slots past the universe are never reached, so the sums below cannot overflow.
-                const int64_t reach = address > DMXSlotMap::kSlots ? 0 : DMXSlotMap::kSlots + 1;
-                auto writeRun = [&](int64_t count, const QString& text) {
-                    for (int64_t n = 0; n < std::min(count, reach); ++n)
-                        write(address + n, channel, type, text, position, style);
-                };
-                switch (k.kind) {
-                case Main: {
-                    const int64_t count = row.Integer(4);
-                    QStringList names;
-                    if (ProfileCacheTools::CachedProfile profile = ProfileCacheTools::GetCachedProfile(type))
-                        names = profile->GetParametersForMode(ProfileDBTools::GetDMXModeNumber(type, row.Text(3)));
-                    if (names.isEmpty()) {
-                        writeRun(count, QStringLiteral("Parameter Unknown"));
-                        break;
-                    }
-                    for (int64_t n = 0; n < names.size() && n < std::min(count, reach); ++n)
-                        write(address + n, channel, type, names[n], position, style);
+    using UniverseUsage::Kind;
+    for (const UniverseUsage::AddressKind& kind : UniverseUsage::kAddressKinds) {
+        auto rs = ShowDBTools::ShowDBSelect(UniverseUsage::FixturesInUniverseSQL(kind, system, universe)
+                                            + QStringLiteral(" ORDER BY ") + QLatin1String(kind.addressColumn));
+        if (!rs || rs->RecordCount() < 1)
+            continue;
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            const QString channel = QString::number(ShowDBQuery::RequireField(*rs, QStringLiteral("Channel")).IntegerValue());
+            const QString type = ShowDBQuery::RequireField(*rs, QStringLiteral("FixtureType")).StringValue();
+            const QString position = ShowDBQuery::RequireField(*rs, QStringLiteral("Position")).StringValue();
+            const int64_t address = UniverseUsage::FirstSlot(kind, *rs);
+            const int64_t count = UniverseUsage::SlotCount(kind, *rs);
+            // Every record takes its turn, also one that writes no slot.
+            const std::shared_ptr<ListStyle>& style = alternates[alternate];
+            alternate = 1 - alternate;
+            // Slots past the universe are never reached, so the sums below cannot overflow.
+            const int64_t reach = std::min(count, address > DMXSlotMap::kSlots ? 0 : DMXSlotMap::kSlots + 1);
+            auto writeRun = [&](const QString& text) {
+                for (int64_t n = 0; n < reach; ++n)
+                    write(address + n, channel, type, text, position, style);
+            };
+            switch (kind.kind) {
+            case Kind::Main: {
+                QStringList names;
+                if (ProfileCacheTools::CachedProfile profile = ProfileCacheTools::GetCachedProfile(type))
+                    names = profile->GetParametersForMode(ProfileDBTools::GetDMXModeNumber(
+                        type, ShowDBQuery::RequireField(*rs, QStringLiteral("DMXProfile")).StringValue()));
+                if (names.isEmpty()) {
+                    writeRun(QStringLiteral("Parameter Unknown"));
                     break;
                 }
-                case Intensity: writeRun(ProfileCacheTools::GetProfileNumExternalDimmerChans(type), QLatin1String(k.text)); break;
-                case Colour: writeRun(ProfileCacheTools::GetProfileNumExternalColourChans(type), QLatin1String(k.text)); break;
-                case Beam: writeRun(ProfileCacheTools::GetProfileNumExternalBeamChans(type), QLatin1String(k.text)); break;
-                case Supply: write(address, channel, type, QLatin1String(k.text), position, style); break;
-                }
-                return true;
-            });
-        if (!read)
-            ShowDBQuery::LogSelectError(*db, sql);
+                for (int64_t n = 0; n < names.size() && n < reach; ++n)
+                    write(address + n, channel, type, names[n], position, style);
+                break;
+            }
+            case Kind::Intensity: writeRun(QStringLiteral("External Intensity")); break;
+            case Kind::Colour: writeRun(QStringLiteral("External Colour")); break;
+            case Kind::Beam: writeRun(QStringLiteral("External Beam")); break;
+            case Kind::Supply: write(address, channel, type, QStringLiteral("Supply"), position, style); break;
+            }
+        }
+        rs->Close();
     }
 }
 
