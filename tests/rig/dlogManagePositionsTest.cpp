@@ -237,6 +237,36 @@ TEST_F(PositionsDialog, AddInsertsANewPositionBelowTheSelectionAndRemoveAsksFirs
     EXPECT_EQ(stored(), (QStringList{"0:FOH", "1:New Position", "2:Tower"}));
 }
 
+// The command's errors are shown before the positions are stored: while the
+// error window is up the table and the rig view's position filter still hold
+// the old names; the save then writes the list and rebuilds the filter once.
+TEST_F(PositionsDialog, TheSaveStoresThePositionsAfterTheCommandHasRunAndShownItsErrors)
+{
+    sql("CREATE TRIGGER KeepFixtures BEFORE UPDATE ON Fixtures BEGIN SELECT RAISE(ABORT, 'fixture kept'); END");
+    auto filter = [this] {
+        QStringList out;
+        for (int i = 0; i < view().combFilterItem()->count(); ++i)
+            out << view().combFilterItem()->itemText(i);
+        return out;
+    };
+    const QStringList filterBefore = filter();
+    ASSERT_FALSE(filterBefore.contains(QStringLiteral("FOH Truss")));
+    QStringList storedWhileShown, filterWhileShown;
+    const auto presenter = CommandHistory::ErrorPresenter();
+    CommandHistory::SetErrorPresenter([&](const QString&) {
+        storedWhileShown = stored();
+        filterWhileShown = filter();
+    });
+    rename(0, QStringLiteral("FOH Truss"));
+    commit();
+    CommandHistory::SetErrorPresenter(presenter);
+    EXPECT_EQ(storedWhileShown, (QStringList{"0:FOH", "1:Boom"}));
+    EXPECT_EQ(filterWhileShown, filterBefore);
+    EXPECT_EQ(stored(), (QStringList{"0:FOH Truss", "1:Boom", "2:Tower"}));
+    EXPECT_TRUE(filter().contains(QStringLiteral("FOH Truss")));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Positions"));
+}
+
 TEST_F(PositionsDialog, TypedTrimsAreKeptInTheTwoDecimalForm)
 {
     list().ListIndex(1);

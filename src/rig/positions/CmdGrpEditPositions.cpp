@@ -5,9 +5,8 @@
 
 CmdGrpEditPositions::CmdGrpEditPositions(const QString& action) : CommandGroupBase(action) {}
 
-void CmdGrpEditPositions::Store()
+void CmdGrpEditPositions::StorePositions(IDocumentWindow& doc)
 {
-    IDocumentWindow& doc = IDocumentWindow::Require(QStringLiteral("CmdGrpEditPositions"));
     doc.SavePositionsArray();
     if (IRigDataView* rig = doc.viewRigData())
         rig->UserActionDispatch(QStringLiteral("Rebuild Positons Filter"));
@@ -16,11 +15,15 @@ void CmdGrpEditPositions::Store()
 void CmdGrpEditPositions::Execute()
 {
     CommandGroupBase::Execute();
-    Store();
+    // The first run is the save's, which stores the list itself afterwards;
+    // a redo has no one else to store it.
+    if (mRan)
+        StorePositions(IDocumentWindow::Require(QStringLiteral("CmdGrpEditPositions")));
+    mRan = true;
 }
 
 void CmdGrpEditPositions::Unexecute()
 {
     CommandGroupBase::Unexecute();
-    Store();
+    StorePositions(IDocumentWindow::Require(QStringLiteral("CmdGrpEditPositions")));
 }

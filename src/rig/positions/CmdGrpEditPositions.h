@@ -2,11 +2,14 @@
 
 #include "commands/CommandGroupBase.h"
 
+class IDocumentWindow;
+
 // One save of the positions dialog: the show window's positions replaced by
 // the dialog's in list order, and the fixtures of renamed positions renamed.
-// Every run (the save's, undo and redo) then writes the Positions table from
-// the list and rebuilds the rig view's position filter, so the stored table
-// always matches the list.
+// The save's own run writes no table: the dialog stores the list once the
+// group has run. Undo and redo then write the Positions table from the list
+// and rebuild the rig view's position filter, so the stored table follows the
+// list they leave.
 class CmdGrpEditPositions : public CommandGroupBase {
 public:
     explicit CmdGrpEditPositions(const QString& action);
@@ -14,6 +17,10 @@ public:
     void Execute() override;
     void Unexecute() override;
 
+    // Writes the show window's positions to the Positions table and has the
+    // rig view rebuild its position filter.
+    static void StorePositions(IDocumentWindow& doc);
+
 private:
-    void Store();
+    bool mRan = false;
 };

@@ -547,8 +547,8 @@ void dlogManagePositions::Action_SavePositions()
             group->AppendCommand(UpdateFixturePositions());
         }
         accept();
-        // The group writes the table and rebuilds the filter after its run.
         CommandHistory::ExecuteCommand(group);
+        CmdGrpEditPositions::StorePositions(doc);
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("dlogManagePositions.Action_SavePositions"));
         throw;
