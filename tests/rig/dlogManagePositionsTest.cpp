@@ -237,6 +237,27 @@ TEST_F(PositionsDialog, AddInsertsANewPositionBelowTheSelectionAndRemoveAsksFirs
     EXPECT_EQ(stored(), (QStringList{"0:FOH", "1:New Position", "2:Tower"}));
 }
 
+// A new row's trim reads "0.00" in every locale, and is saved as no trim.
+TEST_F(PositionsDialog, ANewRowsTrimReadsZeroPointZeroZeroInEveryLocale)
+{
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        open();
+        dialog->UserActionDispatch(QStringLiteral("User Add Position"));
+        const int64_t added = list().ListIndex();
+        EXPECT_EQ(row(added), (QStringList{"New Position", "0", "0", "0.00"}));
+        list().CloseActiveCell(true);
+        commit();
+        QLocale::setDefault(before);
+        auto rs = show().SQLSelect(QStringLiteral("SELECT NormalOutTrim FROM Positions WHERE PositionName = 'New Position'"));
+        ASSERT_TRUE(rs && rs->RecordCount() >= 1);
+        for (; !rs->AfterLastRow(); rs->MoveNext())
+            EXPECT_EQ(rs->FieldText("NormalOutTrim"), QStringLiteral("0"));
+    }
+}
+
 // The command's errors are shown before the positions are stored: while the
 // error window is up the table and the rig view's position filter still hold
 // the old names; the save then writes the list and rebuilds the filter once.

@@ -469,7 +469,7 @@ void dlogManagePositions::Action_AddPosition()
     }
     listPositions->Cell(row, 1, QStringLiteral("0"));
     listPositions->Cell(row, 2, QStringLiteral("0"));
-    listPositions->Cell(row, 3, ShownFromStored(QStringLiteral("0.00")));
+    listPositions->Cell(row, 3, QStringLiteral("0.00"));
     listPositions->CellTag(row, 0, QVariant::fromValue<qlonglong>(qlonglong(mDlogPositionArray.size()) - 1));
     listPositions->SetAllSelected(false);
     listPositions->ListIndex(row);
