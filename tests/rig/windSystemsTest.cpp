@@ -91,11 +91,20 @@ TEST_F(SystemsWindow, OnlyASystemWithoutFixturesIsDeleted)
               QStringList{"Unable to Delete selected System.\nThe System must not have any fixtures assigned to it."});
     EXPECT_EQ(rows().size(), 3);
 
+    // The list's own count decides first: a system it shows with fixtures is
+    // kept, and the list is not refilled, though they have moved on since.
+    sql("UPDATE Fixtures SET DMXSystem = 7 WHERE UUID = 'F3'");
+    systems->bevlDelete_Action();
+    EXPECT_EQ(prompts.messages().size(), 2);
+    EXPECT_EQ(rows(), (QStringList{"1|Main|A||3|2", "2|Side|B||0|1", "7|Far|N/A||0|0"}));
+    EXPECT_EQ(window->GetDMXSystemName(2), QStringLiteral("Side"));
+    sql("UPDATE Fixtures SET DMXSystem = 2 WHERE UUID = 'F3'");
+
     // A fixture patched to system 7 after the list was filled keeps it.
     fixture({"UUID", "DMXSystem", "DMXUniverse"}, {"F9", 7, 1});
     select("7");
     systems->bevlDelete_Action();
-    EXPECT_EQ(prompts.messages().size(), 2);
+    EXPECT_EQ(prompts.messages().size(), 3);
     EXPECT_EQ(rows().size(), 3);
     EXPECT_EQ(window->GetDMXSystemName(7), QStringLiteral("Far"));
     sql("DELETE FROM Fixtures WHERE UUID = 'F9'");
@@ -104,7 +113,7 @@ TEST_F(SystemsWindow, OnlyASystemWithoutFixturesIsDeleted)
     EXPECT_EQ(rows(), (QStringList{"1|Main|A||3|2", "2|Side|B||0|1"}));
     EXPECT_TRUE(window->GetDMXSystemName(7).isEmpty());
     EXPECT_EQ(window->GetDMXSystemName(2), QStringLiteral("Side"));
-    EXPECT_EQ(prompts.messages().size(), 2);
+    EXPECT_EQ(prompts.messages().size(), 3);
 }
 
 // The number from the list is bound, never pasted into the SQL: a cell

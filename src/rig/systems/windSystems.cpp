@@ -113,18 +113,25 @@ void windSystems::bevlAdd_Action()
         doc->OpenDialog(QStringLiteral("dlogNameSystem"), {QVariant::fromValue<QObject*>(this)});
 }
 
-// The fixtures are counted again inside the delete's transaction, not read
-// from the list: the list is a snapshot, and a fixture patched since must keep
-// its system.
 void windSystems::bevlDelete_Action()
 {
     const int64_t row = mList->ListIndex();
     if (mList->ListCount() == 0 || row < 0)
         return;
+    auto refuse = [] {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to Delete selected System.") + fw::EndOfLine()
+                                   + QStringLiteral("The System must not have any fixtures assigned to it."));
+    };
+    if (mList->Cell(row, 5) != QLatin1String("0")) {
+        refuse();
+        return;
+    }
     const QString number = mList->Cell(row, 0);
     auto db = ShowDBTools::GetShowDB();
     if (!db)
         return;
+    // The list is a snapshot: the fixtures are counted again inside the
+    // delete's transaction, so a fixture patched since keeps its system.
     bool refused = false;
     {
         SQLiteTransaction transaction(db);
@@ -149,8 +156,7 @@ void windSystems::bevlDelete_Action()
             rs->Close();
     }
     if (refused) {
-        Prompts::instance().MsgBox(QStringLiteral("Unable to Delete selected System.") + fw::EndOfLine()
-                                   + QStringLiteral("The System must not have any fixtures assigned to it."));
+        refuse();
         return;
     }
     PopulateListBox();
