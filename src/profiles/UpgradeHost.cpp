@@ -4,6 +4,7 @@
 #include "db/upgrade/DBUpgrade.h"
 #include "platform/desktop/DialogOwner.h"
 #include "platform/widgets/FwProgressBar.h"
+#include "records/profiles/CFixtureProfileRowID.h"
 #include "records/profiles/CProfileOption.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QPointer>
 
 static_assert(int(CProfileOption::kChoiceCount) == int(IUpgradeHost::OptionRow::kChoiceCount));
+static_assert(CFixtureProfileRowID::kModes == IUpgradeHost::ProfileRow::kModes);
 
 namespace {
 
@@ -57,6 +59,34 @@ private:
     QElapsedTimer mSinceEvents;
 };
 
+class RecordProfileRow : public IUpgradeHost::ProfileRow {
+public:
+    RecordProfileRow(int64_t rowID, std::shared_ptr<SQLiteDatabase> db, const QString& table)
+        : mProfile(rowID, std::move(db), table)
+    {}
+
+    void Load() override { mProfile.Load(); }
+    void Save() override { mProfile.Save(); }
+    bool Error() const override { return mProfile.Error(); }
+    QString ErrorMessage() const override { return mProfile.ErrorMessage(); }
+    bool IsNew() const override { return mProfile.IsNew(); }
+    void SetUUID(const QString& uuid) override { mProfile.UUID = uuid; }
+    void SetTimeStamp(double timeStamp) override { mProfile.TimeStamp = timeStamp; }
+    int64_t ModeChannelCount(int mode) const override
+    {
+        return mProfile.GetFieldValue(QStringLiteral("Control_DMXModeChans") + QString::number(mode)).toLongLong();
+    }
+    void SetModeParameterList(int mode, const QString& list) override
+    {
+        if (QString* target = mProfile.ModeParameterList(mode))
+            *target = list;
+    }
+    void SetOptionsText(const QString& text) override { mProfile.Options_ProfileOptions = text; }
+
+private:
+    CFixtureProfileRowID mProfile;
+};
+
 } // namespace
 
 std::unique_ptr<IUpgradeHost::Progress> UpgradeHost::ShowProgress(const QString& title)
@@ -84,6 +114,12 @@ QString UpgradeHost::OptionsText(const QList<OptionRow>& rows)
         options.append(o);
     }
     return CProfileOption::BuildOptionsText(options);
+}
+
+std::unique_ptr<IUpgradeHost::ProfileRow> UpgradeHost::LoadProfileRow(int64_t rowID, std::shared_ptr<SQLiteDatabase> db,
+                                                                      const QString& table)
+{
+    return std::make_unique<RecordProfileRow>(rowID, std::move(db), table);
 }
 
 UpgradeHost& UpgradeHost::Instance()

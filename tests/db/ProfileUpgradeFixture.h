@@ -39,6 +39,10 @@ public:
             onOptions();
         return UpgradeHost::Instance().OptionsText(rows);
     }
+    std::unique_ptr<ProfileRow> LoadProfileRow(int64_t rowID, std::shared_ptr<SQLiteDatabase> db, const QString& table) override
+    {
+        return UpgradeHost::Instance().LoadProfileRow(rowID, std::move(db), table);
+    }
     QStringList shownAndClosed() const
     {
         QStringList out;

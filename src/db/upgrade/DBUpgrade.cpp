@@ -29,6 +29,13 @@ QString OptionsText(const QList<IUpgradeHost::OptionRow>& rows)
     return gHost->OptionsText(rows);
 }
 
+std::unique_ptr<IUpgradeHost::ProfileRow> LoadProfileRow(int64_t rowID, std::shared_ptr<SQLiteDatabase> db, const QString& table)
+{
+    if (!gHost)
+        throw NilObjectException(QStringLiteral("DBUpgrade.LoadProfileRow: no upgrade host is installed"));
+    return gHost->LoadProfileRow(rowID, std::move(db), table);
+}
+
 QList<ColumnInfo> TableColumns(SQLiteDatabase& db, const QString& table)
 {
     QList<ColumnInfo> columns;

@@ -25,6 +25,8 @@ IUpgradeHost* UpgradeHost();
 // The installed host's options text of these rows; raises the nil-object
 // exception when no host is installed.
 QString OptionsText(const QList<IUpgradeHost::OptionRow>& rows);
+// The installed host's profile row (no host: the nil-object exception).
+std::unique_ptr<IUpgradeHost::ProfileRow> LoadProfileRow(int64_t rowID, std::shared_ptr<SQLiteDatabase> db, const QString& table);
 
 // --- tables and columns
 struct ColumnInfo {

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <memory>
 
+class SQLiteDatabase;
+
 // What the upgrade steps of profile libraries and shows need from the layers
-// above the database code: a progress window, and the options text that the
-// option record class builds from old option rows. The db layer includes
+// above the database code: a progress window, the options text that the
+// option record class builds from old option rows, and the profile record that
+// loads and saves a profile row of the older layout. The db layer includes
 // neither widgets nor record classes, so the profiles layer implements this
 // and App installs it at start-up (DBUpgrade::SetUpgradeHost). Main thread only.
 class IUpgradeHost {
@@ -38,6 +41,29 @@ public:
         virtual void Close() = 0;
     };
 
+    // A profile row of the older ten-mode layout, found by its row identifier,
+    // as the profile record class loads and saves it: Error()/ErrorMessage()
+    // after each load or save, its own columns written back on a save.
+    class ProfileRow {
+    public:
+        static constexpr int kModes = 10;
+
+        virtual ~ProfileRow() = default;
+        virtual void Load() = 0;
+        virtual void Save() = 0;
+        virtual bool Error() const = 0;
+        virtual QString ErrorMessage() const = 0;
+        // No row had this row identifier at the last load.
+        virtual bool IsNew() const = 0;
+        virtual void SetUUID(const QString& uuid) = 0;
+        virtual void SetTimeStamp(double timeStamp) = 0;
+        // Control_DMXModeChans<mode> as an integer, for mode 1 to kModes.
+        virtual int64_t ModeChannelCount(int mode) const = 0;
+        // The parameter list of mode 1 to kModes.
+        virtual void SetModeParameterList(int mode, const QString& list) = 0;
+        virtual void SetOptionsText(const QString& text) = 0;
+    };
+
     virtual ~IUpgradeHost() = default;
 
     // Shows a progress window with this title and returns at once.
@@ -45,4 +71,7 @@ public:
     // The profile options text of these rows, in their order: one serialised
     // option line per row, each ended by a CR.
     virtual QString OptionsText(const QList<OptionRow>& rows) = 0;
+    // The profile row of that row identifier in that table, loaded at once.
+    virtual std::unique_ptr<ProfileRow> LoadProfileRow(int64_t rowID, std::shared_ptr<SQLiteDatabase> db, const QString& table)
+        = 0;
 };

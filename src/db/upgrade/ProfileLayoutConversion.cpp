@@ -7,14 +7,13 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/upgrade/DBUpgrade.h"
-#include "records/profiles/CFixtureProfileRowID.h"
 #include "platform/runtime/OrvException.h"
 
 #include <vector>
 
 namespace {
 
-constexpr int kModes = CFixtureProfileRowID::kModes;
+constexpr int kModes = IUpgradeHost::ProfileRow::kModes;
 // No DMX mode comes near this; a larger count is damage and is read as this
 // many channels, so one bad number cannot make a list of a billion entries.
 constexpr int64_t kMaxChannelsPerMode = 65536;
@@ -197,22 +196,20 @@ QString ProfileLayoutConversion::convert(int64_t rowID)
 {
     const double startedAt = DBUpgrade::TimeStampNow();
 
-    CFixtureProfileRowID profile(rowID, mDb, mRules.profileTable);
-    profile.Load();
-    if (profile.Error())
-        return failure("load", rowID, profile.ErrorMessage());
-    if (profile.IsNew())
+    const std::unique_ptr<IUpgradeHost::ProfileRow> profile = DBUpgrade::LoadProfileRow(rowID, mDb, mRules.profileTable);
+    profile->Load();
+    if (profile->Error())
+        return failure("load", rowID, profile->ErrorMessage());
+    if (profile->IsNew())
         return failure("load", rowID, QStringLiteral("No row has this rowID"));
 
-    profile.UUID = KE_UUID::GetUUID();
+    profile->SetUUID(KE_UUID::GetUUID());
     if (mRules.setTimeStamp)
-        profile.TimeStamp = startedAt;
+        profile->SetTimeStamp(startedAt);
 
     const OldRows old = mOld.value(QString::number(rowID));
     for (int m = 1; m <= kModes; ++m) {
-        const int64_t count
-            = std::min(int64_t(profile.GetFieldValue(QStringLiteral("Control_DMXModeChans") + QString::number(m)).toLongLong()),
-                       kMaxChannelsPerMode);
+        const int64_t count = std::min(profile->ModeChannelCount(m), kMaxChannelsPerMode);
         if (count <= 0)
             continue;
         QStringList entries;
@@ -225,15 +222,15 @@ QString ProfileLayoutConversion::convert(int64_t rowID)
         }
         if (!anyRow && mRules.keepListWithoutRows)
             continue;
-        *profile.ModeParameterList(m) = anyRow ? entries.join(QLatin1Char(';')) : QString();
+        profile->SetModeParameterList(m, anyRow ? entries.join(QLatin1Char(';')) : QString());
     }
     if (!old.options.isEmpty())
-        profile.Options_ProfileOptions = DBUpgrade::OptionsText(old.options);
+        profile->SetOptionsText(DBUpgrade::OptionsText(old.options));
 
-    profile.Save();
-    if (profile.Error()) {
+    profile->Save();
+    if (profile->Error()) {
         DBUpgrade::RequireTransaction(*mDb, mDepth);
-        return failure("save", rowID, profile.ErrorMessage());
+        return failure("save", rowID, profile->ErrorMessage());
     }
     return {};
 }
