@@ -3,10 +3,11 @@
 #include "common/FileTypes.h"
 #include "platform/files/FileType.h"
 
-#include <QStandardPaths>
+#include <QDir>
 
-// The user's own documents folder; a chooser given one that is missing starts nearby.
-QString MainWindowFileChoosers::DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+// "Documents" at the top of the first volume, not the user's own documents
+// folder; a chooser given a folder that is missing starts nearby.
+QString MainWindowFileChoosers::DocumentsFolder() { return QDir::rootPath() + QStringLiteral("Documents"); }
 
 QList<Prompts::FileFilter> MainWindowFileChoosers::TextFileFilters()
 {

@@ -375,8 +375,7 @@ const ItemRow kItems[] = {
      .after =
          [](MenuBarRoads& t, windMain&) {
              ASSERT_FALSE(t.scripted().opensAsked().isEmpty());
-             EXPECT_EQ(t.scripted().opensAsked().last().initialFolder,
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+             EXPECT_EQ(t.scripted().opensAsked().last().initialFolder, QStringLiteral("/Documents"));
          }},
     {.name = "ImportTextFileMapsTheFileAndAddsItsFixtures",
      .item = "ImportTextFile",
