@@ -9,7 +9,6 @@ CmdAddUserPresetOrder::CmdAddUserPresetOrder(std::shared_ptr<CPresetOrder> order
 
 void CmdAddUserPresetOrder::Execute()
 {
-    ClearErrorState();
     if (!mPresetOrder)
         return;
     UserPresetOrderTools::SaveOrder(*this, *mPresetOrder);
@@ -19,7 +18,6 @@ void CmdAddUserPresetOrder::Execute()
 
 void CmdAddUserPresetOrder::Unexecute()
 {
-    ClearErrorState();
     if (!mPresetOrder)
         return;
     // An insert the database refused wrote no row: the undo deletes nothing that holds the UUID.

@@ -9,7 +9,6 @@ CmdDeleteUserPresetOrder::CmdDeleteUserPresetOrder(std::shared_ptr<CPresetOrder>
 
 void CmdDeleteUserPresetOrder::Execute()
 {
-    ClearErrorState();
     if (!mPresetOrder)
         return;
     UserPresetOrderTools::DeleteOrder(*this, *mPresetOrder);
@@ -18,7 +17,6 @@ void CmdDeleteUserPresetOrder::Execute()
 
 void CmdDeleteUserPresetOrder::Unexecute()
 {
-    ClearErrorState();
     if (!mPresetOrder)
         return;
     UserPresetOrderTools::SaveOrder(*this, *mPresetOrder);

@@ -18,7 +18,6 @@ CmdEditUserPresetOrder::CmdEditUserPresetOrder(const std::shared_ptr<CPresetOrde
 
 void CmdEditUserPresetOrder::Execute()
 {
-    ClearErrorState();
     mNewPresetOrder->Save();
     if (mNewPresetOrder->Error())
         ErrorMsg(mNewPresetOrder->ErrorMessage());
@@ -26,7 +25,6 @@ void CmdEditUserPresetOrder::Execute()
 
 void CmdEditUserPresetOrder::Unexecute()
 {
-    ClearErrorState();
     // Never read: its values are defaults that would blank the stored order,
     // or stand beside it as a second row. The undo writes nothing.
     if (mOldPresetOrder->IsNew())
