@@ -38,6 +38,9 @@ struct NoticeRow {
     // Painted before the first row goes. The patch notice is only shown and
     // raised, its painting left to the windowing layer.
     bool painted;
+    // Opens where the platform puts a new window: a step below and right of the window
+    // worked in (the console data manager), not centred over it.
+    bool staggered = false;
 };
 
 void PrintTo(const NoticeRow& row, std::ostream* os) { *os << row.name; }
@@ -53,13 +56,13 @@ const NoticeRow kNotices[] = {
      "INSERT INTO PresetData (PresetType, PresetID) VALUES ('Color Palette', '1'), ('Color Palette', '2'), "
      "('Focus Palette', '1')",
      "Preset Data", "Color Palette", "PresetData", "windDeletingPresetData", "Deleting Preset Data.",
-     "ShowDBTools - Deleting Preset Data: Color Palette", "ShowDBTools - Deleting Preset Data: Color Palette", 1, true},
+     "ShowDBTools - Deleting Preset Data: Color Palette", "ShowDBTools - Deleting Preset Data: Color Palette", 1, true, true},
     {"PatchGroup", 4, "INSERT INTO Patch (DeviceGroup, Channel) VALUES ('Layer 1', 1), ('Layer 1', 2), ('Layer 2', 3)",
      "Patch Data", "Layer 1", "Patch", "windDeletingPatchData", "Deleting Patch Data.",
-     "ShowDBTools - Deleting Patch Data: Layer 1", "ShowDBTools - Deleting Patch Data: Layer 1", 1, false},
+     "ShowDBTools - Deleting Patch Data: Layer 1", "ShowDBTools - Deleting Patch Data: Layer 1", 1, false, true},
     {"WholePatch", 3, "INSERT INTO Patch (DeviceGroup, Channel) VALUES ('', 1), ('', 2)", "Patch Data", "All Patch", "Patch",
      "windDeletingPatchData", "Deleting Patch Data.", "ShowDBTools - Deleting Patch Data: All Patch",
-     "ShowDBTools - Deleting Patch Data: All Patch", 0, false},
+     "ShowDBTools - Deleting Patch Data: All Patch", 0, false, true},
 };
 
 // Lists compare as text, so a failure prints them readably.
@@ -112,6 +115,7 @@ public:
 
     QStringList atFirstRow; // the notices on screen, then the log lines so far
     QStringList atClose;    // per closing notice: its name and the log lines so far
+    QList<QPoint> offsets;  // per notice at the first row: its place less that of the console data manager
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -135,8 +139,12 @@ private:
     {
         auto* self = static_cast<NoticeWitness*>(sqlite3_user_data(context));
         if (self->atFirstRow.isEmpty()) {
-            for (QWidget* notice : noticesOnScreen())
+            for (QWidget* notice : noticesOnScreen()) {
                 self->atFirstRow << describe(notice) + (self->mPainted.contains(notice) ? " / painted" : " / not painted");
+                for (const QWidget* w : QApplication::topLevelWidgets())
+                    if (dynamic_cast<const dlogManageConsoleData*>(w) && w->isVisible())
+                        self->offsets << notice->frameGeometry().topLeft() - w->frameGeometry().topLeft();
+            }
             self->atFirstRow << "log: " + deletionLines(self->mWindow).join(" | ");
         }
         sqlite3_result_null(context);
@@ -205,6 +213,9 @@ TEST_P(InstalledNotices, ShowTheirWindowBeforeTheFirstRowAndCloseItAfterTheLoggi
                     "log: " + start}));
     EXPECT_EQ(text(witness.atClose),
               text({QString::fromLatin1(row.window) + " : " + (refuse ? start + " | " + failure : start)}));
+    if (row.staggered) {
+        EXPECT_EQ(witness.offsets, QList<QPoint>{QPoint(24, 24)});
+    }
     EXPECT_TRUE(noticesOnScreen().isEmpty());
     EXPECT_EQ(windDeletingSeqData::OpenInstance(), nullptr);
     EXPECT_EQ(windDeletingPresetData::OpenInstance(), nullptr);

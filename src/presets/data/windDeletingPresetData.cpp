@@ -1,6 +1,5 @@
 #include "presets/data/windDeletingPresetData.h"
 
-#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/WindowFrame.h"
 
 #include <QCloseEvent>
@@ -35,7 +34,7 @@ windDeletingPresetData* windDeletingPresetData::ImplicitInstance()
 {
     if (!instance()) {
         instance() = new windDeletingPresetData();
-        DialogOwner::StandOver(instance());
+        WindowFrame::PlaceStaggered(instance());
         instance()->show();
     }
     return instance();

@@ -1,6 +1,5 @@
 #include "rig/console/windDeletingPatchData.h"
 
-#include "platform/desktop/DialogOwner.h"
 #include "platform/desktop/WindowFrame.h"
 
 #include <QCloseEvent>
@@ -35,7 +34,7 @@ windDeletingPatchData* windDeletingPatchData::ImplicitInstance()
 {
     if (!instance()) {
         instance() = new windDeletingPatchData();
-        DialogOwner::StandOver(instance());
+        WindowFrame::PlaceStaggered(instance());
         instance()->show();
     }
     return instance();
