@@ -2,14 +2,13 @@
 
 #include "commands/CommandBase.h"
 
-#include <QVariant>
 #include <memory>
 
 class CPresetData_PresetInfo;
 
 // Removes one preset documentation entry ("Delete Preset"); undo inserts it
-// again under the same UUID with every value, the console's own Console_UID
-// included, so channel entries find their preset again. Keeps a copy of the
+// again under the same UUID with every mapped value, so channel entries find
+// their preset again (Console_UID, which no record maps, stays NULL). Keeps a copy of the
 // caller's record made at construction. Refreshes nothing: its group does.
 class CmdDeletePresetInfo : public CommandBase {
 public:
@@ -19,7 +18,4 @@ public:
     void Unexecute() override;
 
     std::shared_ptr<CPresetData_PresetInfo> mPresetInfo;
-
-private:
-    QVariant mConsoleUID;
 };
