@@ -235,20 +235,25 @@ bool CmdReplacePresetInfo::write(bool undo)
 
 std::shared_ptr<CPresetData_PresetInfo> CmdReplacePresetInfo::written(bool undo) const
 {
+    // The views show what the command meant to write, stored or not: its own
+    // values over the row as it now stands.
+    const std::vector<QVariant>& values = undo && mOldRead ? mOldValues : mNewValues;
+    auto overlay = [&](const std::shared_ptr<CPresetData_PresetInfo>& r) {
+        for (int i = 0; i < mColumns.size() && size_t(i) < values.size(); ++i)
+            r->SetFieldValue(mColumns[i], values[size_t(i)]);
+        return r;
+    };
     if (mDb) {
         auto stored = std::make_shared<CPresetData_PresetInfo>(mUUID, mDb, table());
         if (!stored->Error() && !stored->IsNew())
-            return stored;
+            return overlay(stored);
     }
     if (mUnstored)
         return cloneOf(*mUnstored);
     auto r = std::make_shared<CPresetData_PresetInfo>(mDb, table());
     r->SetUUID(mUUID);
     r->UUID = mUUID;
-    const std::vector<QVariant>& values = undo && mOldRead ? mOldValues : mNewValues;
-    for (int i = 0; i < mColumns.size() && size_t(i) < values.size(); ++i)
-        r->SetFieldValue(mColumns[i], values[size_t(i)]);
-    return r;
+    return overlay(r);
 }
 
 void CmdReplacePresetInfo::Execute()
