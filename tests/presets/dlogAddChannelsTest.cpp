@@ -117,7 +117,8 @@ struct RangeCase {
     const char* name;
     QString c, ct, f, ft;
     QStringList added;
-    QString message; // empty: accepted and closed
+    QString message;  // empty: accepted and closed
+    bool step = true; // an accepted Add that adds something leaves its undo step
 };
 
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
@@ -131,7 +132,8 @@ const RangeCase kRanges[] = {
     {"ThruBelowStart", "10", "5", "", "", {}, "Channel Thru number must be greater than the start number."},
     {"FixtureThruBelowStart", "1", "3", "101", "50", {}, "Fixture Thru number must be greater than the start number."},
     {"NoNumbers", "", "", "", "", {}, "Channel or Fixture field must contain a number."},
-    {"NegativeIsNoNumber", "-5", "", "", "", {}, "Channel or Fixture field must contain a number."},
+    {"NegativeStartAloneAddsNothingAndCloses", "-5", "", "", "", {}, "", false},
+    {"NegativeChannelWithFixtures", "-5", "", "20", "21", {"(-5,20)", "(-5,21)"}, ""},
     {"NegativeThruIsBelowStart", "5", "-3", "", "", {}, "Channel Thru number must be greater than the start number."},
     {"NegativeFixtureThruIsBelowStart", "", "", "20", "-1", {}, "Fixture Thru number must be greater than the start number."},
     {"FractionsAreCutToWholeNumbers", "1.7", "2.9", "", "", {"(1,0)", "(2,0)"}, ""},
@@ -153,7 +155,10 @@ TEST_P(dlogAddChannelsRangeTest, AddsTheTypedRangeOrRefusesItWithoutAnUndoStep)
     EXPECT_EQ(channels(), c.added);
     if (c.message.isEmpty()) {
         EXPECT_TRUE(prompts.messages().isEmpty());
-        EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Preset Channels");
+        if (c.step)
+            EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Preset Channels");
+        else
+            EXPECT_FALSE(CommandHistory::CanUndo());
         EXPECT_FALSE(dialog && dialog->isVisible());
     } else {
         EXPECT_EQ(prompts.messages(), QStringList{c.message});

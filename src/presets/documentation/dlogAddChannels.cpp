@@ -35,16 +35,9 @@ QPointer<dlogAddChannels>& instance()
 
 const QString kWho = QStringLiteral("dlogAddChannels");
 
-// A typed start number: the framework's conversion, whole; a negative one
-// counts as no number, so no entry is stored under a negative channel.
-int64_t typedNumber(const QLineEdit* edit)
-{
-    const int64_t n = fw::ValInt(edit->text());
-    return n < 0 ? 0 : n;
-}
-
-// A typed thru number as typed: a negative one is below its start and refused.
-int64_t typedThruNumber(const QLineEdit* edit) { return fw::ValInt(edit->text()); }
+// A typed number as typed, the framework's conversion, whole: a negative start
+// passes the checks and adds nothing of its own; a negative thru is below its start.
+int64_t typedNumber(const QLineEdit* edit) { return fw::ValInt(edit->text()); }
 
 } // namespace
 
@@ -295,9 +288,9 @@ bool dlogAddChannels::addManual(CommandGroupBase& group, const PresetListRowValu
 {
     IDocumentWindow& doc = IDocumentWindow::Require(kWho);
     int64_t c = typedNumber(editManualChannel);
-    int64_t ct = typedThruNumber(editManualThruChannel);
+    int64_t ct = typedNumber(editManualThruChannel);
     int64_t f = typedNumber(editManualFixture);
-    int64_t ft = typedThruNumber(editManualThruFixture);
+    int64_t ft = typedNumber(editManualThruFixture);
     if (ckbxManualFixtureAsChannel->isChecked()) {
         f = c;
         ft = ct;
