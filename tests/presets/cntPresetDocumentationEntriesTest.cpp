@@ -82,6 +82,25 @@ TEST_F(PresetEntriesTest, DeletingChannelsNamesTheOneOrAsksForTheSelection)
     EXPECT_EQ(view->listChannels()->Rows(), 3);
 }
 
+// A row whose entry is gone from the show is skipped; the group still runs, and its
+// refresh takes the row off the list.
+TEST_F(PresetEntriesTest, DeletingOnlyChannelsNoLongerStoredStillRefreshesTheList)
+{
+    const QString p = preset("CP", "1", "A", 1);
+    const QString gone = channel(p, 3, 0);
+    channel(p, 4, 0);
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    ASSERT_EQ(view->listChannels()->Rows(), 2);
+    show.exec("DELETE FROM PresetData_PresetInfo WHERE UUID = '" + gone + "'");
+    view->listChannels()->SelectRow(0);
+    prompts.answerDialog(Prompts::Button::Action);
+    view->UserActionDispatch("Delete Channels", {});
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Channels");
+    EXPECT_EQ(view->listChannels()->Rows(), 1);
+    EXPECT_EQ(rowsOf("PresetUUID = '" + p + "'"), 1);
+}
+
 TEST_F(PresetEntriesTest, SplittingChecksTheSelectionFirst)
 {
     const QString a = preset("CP", "1", "A", 1);

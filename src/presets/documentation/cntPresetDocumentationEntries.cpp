@@ -99,8 +99,8 @@ void cntPresetDocumentation::DeleteSelectedChannel()
             if (!entry->UUID.isEmpty())
                 group->AppendCommand(std::make_shared<CmdDeletePresetInfo>(entry));
         }
-        if (group->CommandCount() > 0)
-            CommandHistory::ExecuteCommand(group);
+        // Run even when every entry was skipped: its refresh drops the rows no longer stored.
+        CommandHistory::ExecuteCommand(group);
     });
 }
 
