@@ -128,9 +128,8 @@ bool presetKeyIsSaved(const QString& key)
     return !kept.contains(key, Qt::CaseInsensitive) && !hidden.match(key).hasMatch();
 }
 
-// Saves a script's preset documentation table into the stored entry of its
-// UUID as one undoable "Script SavePreset" step: only an existing entry, and
-// only the keys a script may change.
+// Saves a script's preset documentation table into the entry of its UUID, stored
+// or new, as one undoable "Script SavePreset" step: only the keys a script may change.
 void savePreset(CScriptUICommand& command)
 {
     const QVariantMap values = command.CommandObject.toMap();
@@ -140,9 +139,15 @@ void savePreset(CScriptUICommand& command)
     }
     const QString uuid = values.value(QStringLiteral("UUID")).toString();
     auto record = std::make_shared<CPresetData_PresetInfo>(uuid, ShowDBTools::GetShowDB(), CPresetData_PresetInfo::kTableName);
-    if (uuid.isEmpty() || record->IsNew()) {
+    // A keyless entry would be a row nothing can find again; a UUID the show does
+    // not hold yet is stored as a new entry under it.
+    if (uuid.isEmpty()) {
         command.Fail(QStringLiteral("PresetInfo:SavePreset found no preset entry ") + uuid + QLatin1Char('.'));
         return;
+    }
+    if (record->IsNew()) {
+        record->SetUUID(uuid);
+        record->UUID = uuid;
     }
     QVariantMap saved;
     for (auto it = values.cbegin(); it != values.cend(); ++it)

@@ -317,13 +317,25 @@ TEST_F(ScriptViewCommands, APresetSaveIsOneUndoableStepOnAnExistingEntry)
     EXPECT_EQ(column("Notes").toString(), "chan");
 
     CommandHistory::ClearCommandHistory();
-    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_SavePreset", QVariantMap{{QStringLiteral("UUID"), QStringLiteral("MADEUP")}}),
-              QVariant(QStringLiteral("error: PresetInfo:SavePreset found no preset entry MADEUP.")));
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_SavePreset", QVariantMap{{QStringLiteral("UUID"), QString()}}),
+              QVariant(QStringLiteral("error: PresetInfo:SavePreset found no preset entry .")));
     EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_SavePreset",
                   QVariantMap{{QStringLiteral("UUID"), QStringLiteral("CH1")}, {QStringLiteral("Notes"), qlonglong(3)}}),
               QVariant(QStringLiteral("error: PresetInfo:SavePreset cannot set Notes.")));
     EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_EQ(column("Notes").toString(), "chan");
+}
+
+// A table whose UUID the show does not hold is stored as a new entry under that UUID.
+TEST_F(ScriptViewCommands, APresetSaveUnderAnUnknownUUIDStoresANewEntry)
+{
+    const QVariantMap values{{QStringLiteral("UUID"), QStringLiteral("NEW-UUID-1")},
+                             {QStringLiteral("PresetName"), QStringLiteral("Script copy")}};
+    EXPECT_FALSE(run("PresetDoc_Data", "PresetDoc_SavePreset", values).isValid());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Script SavePreset"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT PresetName FROM PresetData_PresetInfo WHERE UUID = 'NEW-UUID-1'")).toString(),
+              "Script copy");
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM PresetData_PresetInfo")).toInt(), 1);
 }
 
 // A save of a preset entry redraws its list row and leaves the channel list
