@@ -54,8 +54,7 @@ bool hasVersionRow(const std::shared_ptr<SQLiteDatabase>& db)
 // Writes one column of the version record: false when the show holds no
 // version row or refused the write. Without a connection only the context's
 // copy changed (there is no show to write into), which counts as done.
-bool writeVersionColumn(const DocContext& ctx, const QString& column, const QVariant& value, const QString& where,
-                        const QString& failure)
+bool writeVersionColumn(const DocContext& ctx, const QString& column, const QVariant& value, const QString& failure)
 {
     if (!connected(ctx.db))
         return true;
@@ -67,7 +66,6 @@ bool writeVersionColumn(const DocContext& ctx, const QString& column, const QVar
                  QStringLiteral("UPDATE VersionInfo SET ") + SQLiteDatabase::QuoteIdentifier(column)
                      + QStringLiteral(" = ? WHERE rowid = 1"),
                  {value})) {
-        modAppGlobals::WriteDebugLog(where + QStringLiteral(": ") + ctx.db->ErrorMessage(), true);
         tellUser(ctx, failure);
         return false;
     }
@@ -113,7 +111,6 @@ bool SetConsoleDataFormat(DocContext& ctx, int64_t format)
 {
     ctx.consoleDataFormat = format;
     return writeVersionColumn(ctx, QStringLiteral("ConsoleDataFormat"), QVariant(qint64(format)),
-                              QStringLiteral("windMain.SetConsoleDataFormat"),
                               QStringLiteral("Unable to change console format."));
 }
 
@@ -121,7 +118,6 @@ bool SetConsoleControlType(DocContext& ctx, const QString& controlType)
 {
     ctx.consoleControlType = controlType;
     return writeVersionColumn(ctx, QStringLiteral("ConsoleDataControlType"), QVariant(controlType),
-                              QStringLiteral("windMain.SetConsoleControlType"),
                               QStringLiteral("Unable to change console control type."));
 }
 
@@ -138,10 +134,8 @@ void SaveImportLog(DocContext& ctx, const QString& logText)
         = transaction.Began()
           && execute(ctx.db, QStringLiteral("UPDATE VersionInfo SET ConsoleDataImportLog = ? WHERE rowid = 1"), {logText})
           && transaction.Commit();
-    if (!saved) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SaveImportLog: ") + ctx.db->ErrorMessage(), true);
+    if (!saved)
         tellUser(ctx, QStringLiteral("Unable to update import log into database."));
-    }
 }
 
 void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileName)
@@ -150,11 +144,12 @@ void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileN
         throw NilObjectException(QStringLiteral("The show document holds no database connection"));
     const auto& db = ctx.db;
     // Only the first row is the production's; a show may have none yet.
-    auto rs = db->SQLSelect(QStringLiteral("SELECT rowid FROM ProductionInfo LIMIT 1"));
+    const QString sql = QStringLiteral("SELECT * FROM ProductionInfo");
+    auto rs = db->SQLSelect(sql);
     if (!rs)
-        ShowDBQuery::LogSelectError(*db, QStringLiteral("SELECT rowid FROM ProductionInfo LIMIT 1"));
+        ShowDBQuery::LogSelectError(*db, sql);
     if (ShowDBQuery::HasRows(rs)) {
-        const int64_t row = rs->IdxField(1)->IntegerValue();
+        const int64_t row = rs->Field(QStringLiteral("rowID"))->IntegerValue();
         SQLiteTransaction transaction(db);
         const bool saved
             = transaction.Began()
@@ -187,7 +182,7 @@ bool HasConsolePatchData(const DocContext& ctx)
     return ShowDBQuery::Renamed("windMain.HasConsolePatchData", [&] {
         if (!connected(ctx.db))
             return false;
-        const QString sql = QStringLiteral("SELECT 1 FROM \"Patch\" LIMIT 1");
+        const QString sql = QStringLiteral("SELECT * FROM Patch");
         auto rs = ctx.db->SQLSelect(sql);
         if (!rs)
             ShowDBQuery::LogSelectError(*ctx.db, sql);

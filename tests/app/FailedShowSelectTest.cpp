@@ -392,11 +392,11 @@ const std::vector<FailedSelectRow>& rows()
         {"rig data test", "Fixtures", {"SELECT 1 FROM \"Fixtures\" LIMIT 1"}, [](F& t) { EXPECT_FALSE(t.window->HasRigData()); }},
         {"console patch data test",
          "Patch",
-         {"SELECT 1 FROM \"Patch\" LIMIT 1"},
+         {"SELECT * FROM Patch"},
          [](F& t) { EXPECT_FALSE(t.window->HasConsolePatchData()); }},
         {"sequence list",
          "CueList",
-         {"SELECT SequenceID FROM \"CueList\" GROUP BY SequenceID ORDER BY MIN(SequenceIndex), SequenceID"},
+         {"SELECT DISTINCT SequenceID FROM CueList ORDER BY SequenceIndex"},
          [](F& t) {
              t.window->BuildSequenceArray();
              EXPECT_TRUE(t.window->ConsoleDataSequences().isEmpty());
