@@ -170,13 +170,12 @@ TEST_F(Hog2Import, RowShapesFollowTheFieldRules)
                            "31|Spot B|1|1|1|40|dim|40|"}));
 }
 
-TEST_F(Hog2Import, RowsUnderNoUsableChannelAreSkippedNotAddedToTheNext)
+TEST_F(Hog2Import, RowsUnderNoUsableChannelAreDroppedSilentlyNotAddedToTheNext)
 {
     const QByteArray file = ",,,1\n,,\n,,\nWash A\n,,Stray,5\n,0,Zero,6\n,4,Intensity,100\n";
     ASSERT_EQ(import("Stray.txt", file), Outcome::Stored);
     EXPECT_EQ(cueData("Channel, NumParameters, ParameterName1"), QStringList{"20|1|Intensity"});
-    EXPECT_TRUE(ctx.log->Text().contains("ERROR - 1 parameter rows before the first channel skipped"));
-    EXPECT_TRUE(ctx.log->Text().contains("ERROR - 1 parameter rows of channel 0 skipped"));
+    EXPECT_FALSE(ctx.log->Text().contains("skipped")) << ctx.log->Text().toStdString();
 }
 
 TEST_F(Hog2Import, UnassignedChannelsStoreNothing)

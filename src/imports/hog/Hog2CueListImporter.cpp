@@ -225,19 +225,12 @@ void Hog2CueListImporter::cellStep(const QString& text)
 }
 
 // Ends the block of rows collected since the last take-over: a channel
-// numbered 1 or more is stored; rows under no such channel are dropped with a
-// note, so they never slip into the next channel. Each channel starts clean.
+// numbered 1 or more is stored; rows under no such channel are dropped without
+// a word, so they never slip into the next channel. Each channel starts clean.
 void Hog2CueListImporter::finishBlock()
 {
-    if (mCurrentChannel >= 1) {
+    if (mCurrentChannel >= 1)
         storeChannel();
-    } else if (mParameterCount > 0) {
-        const QString where = mCurrentChannel < 0 ? QStringLiteral("before the first channel")
-                                                  : QStringLiteral("of channel ") + number(mCurrentChannel);
-        mCtx.log->LogText(QStringLiteral("ERROR - ") + number(mParameterCount) + QStringLiteral(" parameter rows ") + where
-                              + QStringLiteral(" skipped: channel numbers start at 1."),
-                          true);
-    }
     mParameterCount = 0;
     mCueIndex = 0;
     mTooManyParameters = false;
