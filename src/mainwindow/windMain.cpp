@@ -2630,9 +2630,8 @@ bool windMain::HasConsolePatchData() const { return ConsoleDataOps::HasConsolePa
 void windMain::BuildSequenceArray()
 {
     ShowDBQuery::Renamed("windMain.BuildSequenceArray", [&] {
-        mainConsoleData_SequencesArray = firstColumn(
-            showDB,
-            QStringLiteral("SELECT SequenceID FROM \"CueList\" GROUP BY SequenceID ORDER BY MIN(SequenceIndex), SequenceID"));
+        mainConsoleData_SequencesArray
+            = firstColumn(showDB, QStringLiteral("SELECT DISTINCT SequenceID FROM CueList ORDER BY SequenceIndex"));
     });
 }
 

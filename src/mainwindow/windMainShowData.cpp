@@ -302,12 +302,11 @@ void windMain::BuildPresetTypeArray()
         mainConsoleData_PresetTypeArray.clear();
         const int64_t format = GetConsoleDataFormat();
         // grandMA2 and grandMA3 preset types are listed by name; other
-        // consoles' types keep the order the import wrote them in (a plain
-        // DISTINCT would follow whatever index SQLite picks).
+        // consoles' types come in whatever order the database gives them.
         const bool sorted = format == 4 || format == 7;
-        mainConsoleData_PresetTypeArray = allTexts(
-            showDB, sorted ? QStringLiteral("SELECT DISTINCT PresetType FROM PresetData ORDER BY PresetType")
-                           : QStringLiteral("SELECT PresetType FROM PresetData GROUP BY PresetType ORDER BY MIN(rowid)"));
+        mainConsoleData_PresetTypeArray
+            = allTexts(showDB, sorted ? QStringLiteral("SELECT DISTINCT PresetType FROM PresetData ORDER BY PresetType")
+                                      : QStringLiteral("SELECT DISTINCT PresetType FROM PresetData"));
     });
 }
 

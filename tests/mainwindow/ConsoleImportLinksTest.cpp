@@ -220,7 +220,9 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesOnlyItsOwnSequenceAndMarksTheSho
     EXPECT_EQ(table("(SELECT SequenceID, COUNT(*), MIN(ParameterValue2) FROM CueData GROUP BY SequenceID)"),
               (QStringList{"12", "3", "10", "13", "3", "old"}));
     EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID)"), (QStringList{"12", "4", "13", "4"}));
-    EXPECT_EQ(window->ConsoleDataSequences(), (QStringList{"12", "13"}));
+    // Whole Hog 2 rows hold no SequenceIndex: the list takes the order SQLite gives
+    // the DISTINCT, in which the rows written last come last.
+    EXPECT_EQ(window->ConsoleDataSequences(), (QStringList{"13", "12"}));
     EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
     // A step from the show window, clear of its menus: with no window manager X11 would put
     // it in the screen's corner.

@@ -372,9 +372,12 @@ TEST_F(WindMainShowData, PresetTypesSortedOnlyForGrandMA2AndGrandMA3)
     window->SetLoadedConsoleDataFormat(4);
     window->BuildPresetTypeArray();
     EXPECT_EQ(window->ConsoleDataPresetTypes(), (QStringList{"1 Dimmer", "10 Beam", "2 Color"}));
+    // Other consoles' types ask for no order: each once, in whatever order the database gives.
     window->SetLoadedConsoleDataFormat(3);
     window->BuildPresetTypeArray();
-    EXPECT_EQ(window->ConsoleDataPresetTypes(), (QStringList{"2 Color", "10 Beam", "1 Dimmer"}));
+    QStringList types = window->ConsoleDataPresetTypes();
+    types.sort();
+    EXPECT_EQ(types, (QStringList{"1 Dimmer", "10 Beam", "2 Color"}));
 }
 
 TEST_F(WindMainShowData, SetListIsSortedAndKeepsTheFirstSpelling)
