@@ -95,6 +95,19 @@ TEST(ChannelDataSimpleBuild, AParameterPastTheListsFails)
     InputRow wide = row("1", "", "");
     wide.numParameters = 102;
     EXPECT_THROW(Build({wide}), OutOfBoundsException);
+    // The counts of a build that fails stand as far as it got, this row's
+    // "%" before the failure included.
+    int64_t absolute = 0, moves = 0;
+    Builder builder(absolute, moves);
+    auto slots = [](const InputRow& r) { return [&r](int64_t n) { return r.slots[size_t(n - 1)]; }; };
+    const InputRow first = row("1", "0", "10%");
+    EXPECT_EQ(builder.Next(first, slots(first), {}).slots[1].flags, 1);
+    InputRow failing = row("2", "", "20%");
+    failing.numParameters = 102;
+    failing.slots.resize(102);
+    EXPECT_THROW(builder.Next(failing, slots(failing), [](int64_t) { return QString(); }), OutOfBoundsException);
+    EXPECT_EQ(absolute, 2);
+    EXPECT_EQ(moves, 0);
     wide.numParameters = 101;
     EXPECT_EQ(Build({wide}).rows.front().slots.size(), 101u);
     InputRow none = row("1", "", "");

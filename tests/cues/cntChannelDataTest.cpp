@@ -382,15 +382,20 @@ TEST_F(ChannelDataView, TheSimplerBuilderFillsTheScratchTableAndTheCountIsLogged
     show.add({{1, {{"Dim", "0"}, {"Pan", "P 1"}}, 0, 1},
               {2, {{"Dim", "Full"}, {"Pan", "P 2"}}, 0, 1},
               {3, {{"Dim", "Full"}, {"Pan", "50%"}}, 0, 1},
-              {4, {{"P"}}, 0, 0, "", 5, 0, "1", 101}});
+              {4, {{"P"}}, 0, 0, "", 5, 0, "1", 101},
+              {5, {{"Dim", "Full"}, {"Pan", "P 3"}}, 0, 1}});
     chooseSequence();
     view.editChannel()->setText(QStringLiteral("5"));
-    auto rs = show.rows(5);
+    // The cue data carries a 101st parameter only in a select that adds it;
+    // the scratch table has no column for it.
+    auto rs = show.db->SQLSelect(QStringLiteral("SELECT *, 'P' AS ParameterName101, '' AS ParameterValue101, "
+                                                "'' AS ParameterPreset101 FROM CueData ORDER BY CueNumberAsNumeric"));
+    ASSERT_TRUE(rs);
     view.BuildChannelDataDBase1(rs.get());
     SQLiteDatabase& scratch = *view.ChannelDatabase();
-    EXPECT_EQ(column(scratch, QStringLiteral("CueNumber")), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(column(scratch, QStringLiteral("ParameterFlags2")), (QStringList{"0", "2", "1"}));
-    EXPECT_EQ(column(scratch, QStringLiteral("ParameterEffectText2")), (QStringList{"", "", ""}));
+    EXPECT_EQ(column(scratch, QStringLiteral("CueNumber")), (QStringList{"1", "2", "3", "5"}));
+    EXPECT_EQ(column(scratch, QStringLiteral("ParameterFlags2")), (QStringList{"0", "2", "1", "0"}));
+    EXPECT_EQ(column(scratch, QStringLiteral("ParameterEffectText2")), (QStringList{"", "", "", ""}));
     EXPECT_EQ(view.CounterLiveMoves(), 1);
     EXPECT_EQ(view.CounterAbsoluteValues(), 1);
     EXPECT_EQ(prompts.messages(),
@@ -400,6 +405,33 @@ TEST_F(ChannelDataView, TheSimplerBuilderFillsTheScratchTableAndTheCountIsLogged
     view.Debug_ActiveCueCount();
     // "Dim" is the intensity; "Full" reads as no number, so no cue is lit.
     EXPECT_EQ(log.lines(), QStringList{"Channel : 0 Seq : 1 Active Cues : 0"});
+}
+
+TEST_F(ChannelDataView, TheSimplerBuilderStopsAtAFailureKeepingTheRowsAndCountsBeforeIt)
+{
+    show.add({{1, {{"Dim", "0"}, {"Pan", "P 1"}}, 0, 1},
+              {2, {{"Dim", "Full"}, {"Pan", "P 2"}}, 0, 1},
+              {3, {{"Dim", "Full"}, {"Pan", "50%"}}, 0, 1},
+              {4, {{"P"}}, 0, 0, "", 5, 0, "1", 101},
+              {5, {{"Dim", "Full"}, {"Pan", "P 3"}}, 0, 1}});
+    chooseSequence();
+    SQLiteDatabase& scratch = *view.ChannelDatabase();
+    // Cue 4 names a parameter the cue data has no column for.
+    auto rs = show.rows(5);
+    EXPECT_THROW(view.BuildChannelDataDBase1(rs.get()), NilObjectException);
+    EXPECT_EQ(column(scratch, QStringLiteral("CueNumber")), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(view.CounterLiveMoves(), 1);
+    EXPECT_EQ(view.CounterAbsoluteValues(), 1);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // A set the caller left on its second row: the walk starts there and
+    // judges the move against the row before it in the set.
+    rs = show.rows(5);
+    rs->MoveNext();
+    EXPECT_THROW(view.BuildChannelDataDBase1(rs.get()), NilObjectException);
+    EXPECT_EQ(column(scratch, QStringLiteral("CueNumber")), (QStringList{"2", "3"}));
+    EXPECT_EQ(column(scratch, QStringLiteral("ParameterFlags2")), (QStringList{"2", "1"}));
+    EXPECT_EQ(view.CounterLiveMoves(), 1);
 }
 
 } // namespace

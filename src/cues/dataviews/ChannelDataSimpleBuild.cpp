@@ -45,61 +45,79 @@ double IntensityLevel(const QString& text)
     return fw::Val(t);
 }
 
+struct Builder::Lists {
+    PresetList last;
+};
+
+Builder::Builder(int64_t& absoluteValues, int64_t& liveMoves)
+    : mLast(std::make_unique<Lists>()), mAbsoluteValues(absoluteValues), mLiveMoves(liveMoves)
+{}
+
+Builder::~Builder() = default;
+
+OutputRow Builder::Next(const InputRow& row, const SlotReader& slot, const PreviousPreset& previous)
+{
+    PresetList& last = mLast->last;
+    // The intensity text as it stood before this row changed anything.
+    const int64_t d = row.dimmer;
+    const QString dimmerBefore = d > 0 ? last[d] : QString();
+    OutputRow out;
+    out.cueNumber = row.cueNumber;
+    out.part = row.part;
+    out.numParameters = row.numParameters;
+    for (int64_t n = 1; n <= row.numParameters; ++n) {
+        const InputSlot in = slot(n);
+        OutputSlot o;
+        o.name = in.name;
+        o.value = in.value;
+        out.hasDimmer = true;
+        out.dimmer = d;
+        const QString previousLast = last[n];
+        if (in.preset.isEmpty()) {
+            o.tracked = true;
+            o.preset = last[n];
+        } else {
+            o.preset = in.preset;
+            last[n] = in.preset;
+        }
+        if (!in.preset.isEmpty() && in.preset.contains(QLatin1Char('%')) && n != d) {
+            o.flags |= CChannelDataBuilder::kParameterFlagAbsoluteValue;
+            ++mAbsoluteValues;
+        }
+        if (previous && d > 0 && n != d) {
+            QString previousDimmer = previous(d);
+            if (previousDimmer.isEmpty())
+                previousDimmer = dimmerBefore;
+            const double previousLevel = IntensityLevel(previousDimmer);
+            QString previousPreset = previous(n);
+            if (previousPreset.isEmpty())
+                previousPreset = previousLast;
+            QString currentDimmer = slot(d).preset;
+            if (currentDimmer.isEmpty())
+                currentDimmer = last[d];
+            const double currentLevel = IntensityLevel(currentDimmer);
+            const bool lit = previousLevel == 0 && currentLevel > 0;
+            const bool dimmed = currentLevel == 0 && previousLevel > 0;
+            if (!fw::TextEquals(previousPreset, last[n]) && (lit || dimmed)) {
+                o.flags |= CChannelDataBuilder::kParameterFlagLiveMove;
+                ++mLiveMoves;
+            }
+        }
+        out.slots.push_back(o);
+    }
+    return out;
+}
+
 Result Build(const std::vector<InputRow>& rows)
 {
     Result r;
-    PresetList last;
+    Builder builder(r.absoluteValues, r.liveMoves);
     for (size_t i = 0; i < rows.size(); ++i) {
-        const InputRow& row = rows[i];
-        const InputRow* previous = i > 0 ? &rows[i - 1] : nullptr;
-        // The intensity text as it stood before this row changed anything.
-        const int64_t d = row.dimmer;
-        const QString dimmerBefore = d > 0 ? last[d] : QString();
-        OutputRow out;
-        out.cueNumber = row.cueNumber;
-        out.part = row.part;
-        out.numParameters = row.numParameters;
-        for (int64_t n = 1; n <= row.numParameters; ++n) {
-            const InputSlot& in = slotOf(row, n);
-            OutputSlot o;
-            o.name = in.name;
-            o.value = in.value;
-            out.hasDimmer = true;
-            out.dimmer = d;
-            const QString previousLast = last[n];
-            if (in.preset.isEmpty()) {
-                o.tracked = true;
-                o.preset = last[n];
-            } else {
-                o.preset = in.preset;
-                last[n] = in.preset;
-            }
-            if (!in.preset.isEmpty() && in.preset.contains(QLatin1Char('%')) && n != d) {
-                o.flags |= CChannelDataBuilder::kParameterFlagAbsoluteValue;
-                ++r.absoluteValues;
-            }
-            if (previous && d > 0 && n != d) {
-                QString previousDimmer = slotOf(*previous, d).preset;
-                if (previousDimmer.isEmpty())
-                    previousDimmer = dimmerBefore;
-                const double previousLevel = IntensityLevel(previousDimmer);
-                QString previousPreset = slotOf(*previous, n).preset;
-                if (previousPreset.isEmpty())
-                    previousPreset = previousLast;
-                QString currentDimmer = slotOf(row, d).preset;
-                if (currentDimmer.isEmpty())
-                    currentDimmer = last[d];
-                const double currentLevel = IntensityLevel(currentDimmer);
-                const bool lit = previousLevel == 0 && currentLevel > 0;
-                const bool dimmed = currentLevel == 0 && previousLevel > 0;
-                if (!fw::TextEquals(previousPreset, last[n]) && (lit || dimmed)) {
-                    o.flags |= CChannelDataBuilder::kParameterFlagLiveMove;
-                    ++r.liveMoves;
-                }
-            }
-            out.slots.push_back(o);
-        }
-        r.rows.push_back(std::move(out));
+        PreviousPreset previous;
+        if (i > 0)
+            previous = [before = &rows[i - 1]](int64_t n) { return slotOf(*before, n).preset; };
+        r.rows.push_back(builder.Next(
+            rows[i], [row = &rows[i]](int64_t n) { return slotOf(*row, n); }, previous));
     }
     return r;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 // The channel data view's second, simpler builder and its active-cue count,
@@ -12,7 +14,8 @@
 // for cues without data. Nothing in the program calls them yet.
 //
 // Failures: a parameter number past the working lists (above 101) raises
-// OutOfBoundsException, and the rows built so far go with the call.
+// OutOfBoundsException where it is met; the rows handed out before it and
+// the counts up to then stand.
 namespace ChannelDataSimpleBuild {
 
 struct InputSlot {
@@ -49,6 +52,33 @@ struct Result {
 // The level of an intensity preset text: 100 for "Full", else the number the
 // text begins with once its first "%" is removed (0 without one).
 double IntensityLevel(const QString& text);
+
+// The texts of parameter n of the current row, read when the build reaches it.
+using SlotReader = std::function<InputSlot(int64_t n)>;
+// The preset text of parameter n in the row before the current one.
+using PreviousPreset = std::function<QString(int64_t n)>;
+
+// One build, a row at a time: the last preset text of every parameter and the
+// counts grow with each row, so a row that fails leaves the earlier ones built
+// and counted.
+class Builder {
+public:
+    // The counts go straight to the caller's counters.
+    Builder(int64_t& absoluteValues, int64_t& liveMoves);
+    ~Builder();
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+
+    // The output of `row`, whose parameters `slot` reads (its own slots are not
+    // looked at); `previous` is empty when the row is the first of its set.
+    OutputRow Next(const InputRow& row, const SlotReader& slot, const PreviousPreset& previous);
+
+private:
+    struct Lists;
+    std::unique_ptr<Lists> mLast;
+    int64_t& mAbsoluteValues;
+    int64_t& mLiveMoves;
+};
 
 // One output row per input row, in input order.
 Result Build(const std::vector<InputRow>& rows);

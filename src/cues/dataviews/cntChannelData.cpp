@@ -398,28 +398,42 @@ void cntChannelData::BuildChannelDataDBase1(RecordSet* rs)
     mCounter_AbsoluteValues = mCounter_LiveMoves = mCounter_RedundantMoves = mCounter_AbsoluteIntensity = 0;
     if (!rs || rs->RecordCount() < 1)
         return;
-    std::vector<ChannelDataSimpleBuild::InputRow> rows;
-    // From where the set stands, as the caller left it.
-    for (; !rs->AfterLastRow(); rs->MoveNext()) {
-        ChannelDataSimpleBuild::InputRow r;
-        r.cueNumber = rs->FieldText(QStringLiteral("CueNumber"));
-        r.part = rs->FieldText(QStringLiteral("Part"));
-        r.numParameters = int64_t(fw::Val(rs->FieldText(QStringLiteral("NumParameters"))));
-        r.dimmer = int64_t(fw::Val(rs->FieldText(QStringLiteral("DimmerParameterNumber"))));
-        for (int64_t n = 1; n <= std::min<int64_t>(r.numParameters, CChannelDataBuilder::kGroups + 1); ++n) {
-            const QString s = number(n);
-            r.slots.push_back({rs->FieldText(QStringLiteral("ParameterName") + s),
-                               rs->FieldText(QStringLiteral("ParameterValue") + s),
-                               rs->FieldText(QStringLiteral("ParameterPreset") + s)});
-        }
-        rows.push_back(std::move(r));
-    }
-    const ChannelDataSimpleBuild::Result built = ChannelDataSimpleBuild::Build(rows);
+    // A column the set lacks stops the build where it is.
+    auto text = [rs](const QString& column) {
+        DatabaseField* f = rs->Field(column);
+        if (!f)
+            throw NilObjectException(QStringLiteral("cntChannelData.BuildChannelDataDBase1: no column ") + column);
+        return f->StringValue();
+    };
     auto insert = channelDatabase->Prepare(CChannelDataBuilder::InsertSQL());
     if (!insert)
         throw DatabaseException(channelDatabase->ErrorMessage());
+    ChannelDataSimpleBuild::Builder builder(mCounter_AbsoluteValues, mCounter_LiveMoves);
+    // The live-move test looks at the set's own row before the current one.
+    const ChannelDataSimpleBuild::PreviousPreset previous = [rs, &text](int64_t n) {
+        rs->MovePrevious();
+        const QString preset = text(QStringLiteral("ParameterPreset") + number(n));
+        rs->MoveNext();
+        return preset;
+    };
+    const ChannelDataSimpleBuild::SlotReader slot = [&text](int64_t n) {
+        const QString s = number(n);
+        return ChannelDataSimpleBuild::InputSlot{text(QStringLiteral("ParameterName") + s),
+                                                 text(QStringLiteral("ParameterValue") + s),
+                                                 text(QStringLiteral("ParameterPreset") + s)};
+    };
     QString lastError;
-    for (const ChannelDataSimpleBuild::OutputRow& r : built.rows) {
+    // From where the set stands, as the caller left it; each row is built and
+    // stored before the next is read, so a failure keeps the rows before it.
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        ChannelDataSimpleBuild::InputRow in;
+        in.cueNumber = text(QStringLiteral("CueNumber"));
+        in.part = text(QStringLiteral("Part"));
+        in.numParameters = int64_t(fw::Val(text(QStringLiteral("NumParameters"))));
+        if (in.numParameters >= 1)
+            in.dimmer = int64_t(fw::Val(text(QStringLiteral("DimmerParameterNumber"))));
+        const ChannelDataSimpleBuild::OutputRow r
+            = builder.Next(in, slot, rs->CurrentRow() > 0 ? previous : ChannelDataSimpleBuild::PreviousPreset());
         if (r.numParameters > CChannelDataBuilder::kGroups) {
             lastError = CChannelDataBuilder::TooManyGroupsError();
             continue;
@@ -453,8 +467,6 @@ void cntChannelData::BuildChannelDataDBase1(RecordSet* rs)
         if (!ok)
             lastError = channelDatabase->ErrorMessage();
     }
-    mCounter_AbsoluteValues = built.absoluteValues;
-    mCounter_LiveMoves = built.liveMoves;
     if (!lastError.isEmpty())
         Prompts::instance().MsgBox(QStringLiteral("ChannelData Insert error.\n") + lastError);
 }
