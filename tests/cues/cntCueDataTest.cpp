@@ -402,17 +402,26 @@ TEST_F(CueDataView, TheStatusCountsTheFlagsOfTheCue)
     EXPECT_EQ(view.GetGeneralStatusText(), QStringLiteral("40 Channels for this cue."));
 }
 
-TEST_F(CueDataView, ATrackingRebuildIsReadAgain)
+TEST_F(CueDataView, ATrackingRebuildLeavesTheGridAsItWasUntilTheNextChoice)
 {
     add({1, 5, {{"Pan"}}});
     chooseSequence();
     EXPECT_EQ(view.listChanView()->Rows(), 1);
+    doc.status = QStringLiteral("No Errors.");
     view.DisableTrackedCueDataControls();
     auto rebuilt = CTrackedCueData::Create();
     data = rebuilt;
     add({{1, 5, {{"Pan"}}}, {1, 6, {{"Pan"}}}});
     doc.tracked = rebuilt->Connection();
     view.EnableTrackedCueDataControls();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{view.popmSequence(), view.editCue(), view.arrwChannel(), view.bevlRangeApply()})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    // The grid keeps its rows and the status line what another page wrote.
+    EXPECT_EQ(view.listChanView()->Rows(), 1);
+    EXPECT_EQ(fill(0)->CellText(0), QStringLiteral("5"));
+    EXPECT_EQ(doc.status, QStringLiteral("No Errors."));
+    typeCue("1");
     EXPECT_EQ(view.listChanView()->Rows(), 2);
     // No tracked data at all: an empty grid, not a failure.
     doc.tracked = nullptr;

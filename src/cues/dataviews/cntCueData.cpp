@@ -204,22 +204,11 @@ void cntCueData::EnableTrackedCueDataControls()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{mPopmSequence, mEditCue, mArrwChannel, mBevlRangeApply})
         w->setEnabled(true);
-    // A rebuild replaced the data the grid shows: read the sequence again.
-    IConsoleDataViewDocument* doc = IConsoleDataViewDocument::Current();
-    if (mTrackedDB && doc && doc->TrackedCueDataDB() != mTrackedDB) {
-        BuildCueNumberArray();
-        BuildParameterNameArray();
-        UpdateChannelDataGrid();
-    }
 }
 
 QString cntCueData::GetGeneralStatusText() { return mGeneralStatusText; }
 
-std::shared_ptr<SQLiteDatabase> cntCueData::trackedDatabase()
-{
-    mTrackedDB = document().TrackedCueDataDB();
-    return mTrackedDB;
-}
+std::shared_ptr<SQLiteDatabase> cntCueData::trackedDatabase() { return document().TrackedCueDataDB(); }
 
 // ---- Lists ----
 

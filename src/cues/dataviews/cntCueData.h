@@ -146,8 +146,6 @@ private:
     int64_t mRangeTo = 0;
     bool mShowLabels = true;
     QString mGeneralStatusText;
-    // The tracked database the grid's snapshot came from.
-    std::shared_ptr<SQLiteDatabase> mTrackedDB;
 
     QLineEdit* mEditCue = nullptr;
     QComboBox* mPopmSequence = nullptr;
