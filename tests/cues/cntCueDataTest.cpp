@@ -7,7 +7,9 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "cues/dataviews/cntCueData.h"
+#include "common/modAppGlobals.h"
 #include "cues/tracking/CTrackedCueData.h"
+#include "platform/runtime/DebugLog.h"
 #include "platform/widgets/FwUpDownArrows.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -428,6 +430,25 @@ TEST_F(CueDataView, ATrackingRebuildLeavesTheGridAsItWasUntilTheNextChoice)
     typeCue("1");
     EXPECT_EQ(view.listChanView()->Rows(), 0);
     EXPECT_EQ(doc.status, QStringLiteral("No data for cue."));
+}
+
+TEST_F(CueDataView, TrackedDataThatCannotBeReadShowsNoDataAndLogsNothing)
+{
+    add({1, 5, {{"Pan"}}});
+    auto empty = SQLiteDatabase::create();
+    ASSERT_TRUE(empty->CreateDatabase());
+    doc.tracked = empty; // no ChannelData table: every select fails to prepare
+    const bool logging = modAppGlobals::DebugLogEnabled;
+    modAppGlobals::DebugLogEnabled = true;
+    DebugLog::Capture log;
+    chooseSequence();
+    typeCue("1");
+    Q_EMIT view.arrwChannel()->Up();
+    modAppGlobals::DebugLogEnabled = logging;
+    EXPECT_EQ(view.listChanView()->Rows(), 0);
+    EXPECT_EQ(doc.status, QStringLiteral("No data for cue."));
+    EXPECT_EQ(view.editCue()->text(), QStringLiteral("1"));
+    EXPECT_EQ(log.lines(), QStringList());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "common/modAppGlobals.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "platform/runtime/DebugLog.h"
 #include "records/cues/CueNumberSteps.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,19 @@ TEST(CueNumberSteps, TrackedCueNumbersListEachNumberOfTheSequenceOnceLowestFirst
         EXPECT_EQ(CueNumberSteps::TrackedCueNumbers(db, "1"), distinctCues(*db, "1")) << c.name;
     }
     EXPECT_TRUE(CueNumberSteps::TrackedCueNumbers(nullptr, "1").empty());
+}
+
+TEST(CueNumberSteps, TrackedDataThatCannotBeReadGivesNoCuesAndLogsNothing)
+{
+    auto db = SQLiteDatabase::create();
+    ASSERT_TRUE(db->CreateDatabase()); // no ChannelData table
+    const bool logging = modAppGlobals::DebugLogEnabled;
+    modAppGlobals::DebugLogEnabled = true;
+    DebugLog::Capture log;
+    const std::vector<double> cues = CueNumberSteps::TrackedCueNumbers(db, "1");
+    modAppGlobals::DebugLogEnabled = logging;
+    EXPECT_TRUE(cues.empty());
+    EXPECT_EQ(log.lines(), QStringList());
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
-#include "common/modAppGlobals.h"
 #include "cues/dataviews/ConsoleDataViewTools.h"
 #include "cues/dataviews/ConsoleDataViewWiring.h"
 #include "cues/dataviews/IConsoleDataViewDocument.h"
@@ -296,8 +295,6 @@ void cntCueData::BuildParameterNameArray()
             sql += QStringLiteral(",parameterName") + QString::number(n);
         sql += QStringLiteral(" FROM ChannelData WHERE SequenceID = ?");
         auto stmt = db->Prepare(sql);
-        if (!stmt)
-            modAppGlobals::WriteDebugLog(QStringLiteral("cntCueData.BuildParameterNameArray: ") + db->ErrorMessage());
         const QString sequence = currentSequence;
         if (auto rs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, sequence); }) : nullptr) {
             for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext())
@@ -396,8 +393,6 @@ void cntCueData::UpdateChannelDataGrid()
             sql += mRangeIsFixture ? QStringLiteral(" AND Fixture >= ? AND Fixture <= ?")
                                    : QStringLiteral(" AND Channel >= ? AND Channel <= ?");
         auto stmt = db->Prepare(sql);
-        if (!stmt)
-            modAppGlobals::WriteDebugLog(QStringLiteral("cntCueData.UpdateChannelDataGrid: ") + db->ErrorMessage());
         const QString sequence = currentSequence;
         if (stmt)
             rs = stmt->Select([&](SQLiteBinder& b) {

@@ -1,6 +1,5 @@
 #include "records/cues/CueNumberSteps.h"
 
-#include "common/modAppGlobals.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -24,10 +23,8 @@ std::vector<double> TrackedCueNumbers(const std::shared_ptr<SQLiteDatabase>& tra
         "WHERE SequenceID = ?1 AND CueNumberAsNumeric > steps.n) FROM steps WHERE steps.n IS NOT NULL) "
         "SELECT NULL WHERE EXISTS (SELECT 1 FROM ChannelData WHERE SequenceID = ?1 AND CueNumberAsNumeric IS NULL) "
         "UNION ALL SELECT n FROM steps WHERE n IS NOT NULL ORDER BY 1"));
-    if (!statement) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("CueNumberSteps.TrackedCueNumbers: ") + tracked->ErrorMessage());
+    if (!statement)
         return cues;
-    }
     auto rs = statement->SQLSelect({QVariant(sequence)});
     if (!rs)
         return cues;
