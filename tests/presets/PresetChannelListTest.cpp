@@ -4,6 +4,8 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
+#include "common/modAppGlobals.h"
+#include "platform/runtime/DebugLog.h"
 #include "platform/widgets/FGSourceList.h"
 #include "platform/runtime/Task.h"
 #include "presets/data/IPresetDataDocument.h"
@@ -305,6 +307,39 @@ TEST_F(PresetChannelListTest, TheSourceListShowsPresetTypesWithTheirPresetsAndTh
     EXPECT_EQ(eos->Child(0)->Icon, "Icon_PresetAll.png");
     EXPECT_EQ(eos->Child(1)->Icon, "");
     EXPECT_EQ(children(eos->Child(2), true), (QStringList{"(5) Warm|5"}));
+}
+
+TEST_F(PresetChannelListTest, ThePresetBranchLogsNothingForANamelessTypeOrAReadThatFails)
+{
+    addPreset({{"Channel", 1}, {"PresetType", "Color Palette"}, {"PresetID", "12"}, {"PresetName", "Red"}});
+    doc->types = {"", "Color Palette"};
+    const bool logging = modAppGlobals::DebugLogEnabled;
+    modAppGlobals::DebugLogEnabled = true;
+    DebugLog::Capture log;
+    for (bool perChannel : {true, false}) {
+        view.SetPerChannelTypeQueries(perChannel);
+        view.InitView();
+        auto byPreset = view.sourceListPresets()->Sections()[0];
+        EXPECT_EQ(children(byPreset), QStringList{"Color Palette"});
+        EXPECT_EQ(children(byPreset->Child(0)), QStringList{"(12) Red"});
+    }
+    EXPECT_EQ(log.lines(), QStringList());
+
+    // Without the preset table the types stay without presets, unlogged;
+    // the channel branch logs its own failed read.
+    ASSERT_TRUE(show->SQLExecute("DROP TABLE PresetData"));
+    for (bool perChannel : {true, false}) {
+        log.clear();
+        view.SetPerChannelTypeQueries(perChannel);
+        view.InitView();
+        auto byPreset = view.sourceListPresets()->Sections()[0];
+        ASSERT_EQ(byPreset->ChildCount(), 1u);
+        EXPECT_EQ(byPreset->Child(0)->BadgeCount, 0);
+        EXPECT_FALSE(log.contains("PresetType = ?")) << log.lines().join("\n").toStdString();
+        EXPECT_FALSE(log.contains("PresetIDNumber, PresetName FROM")) << log.lines().join("\n").toStdString();
+        EXPECT_TRUE(log.contains("SELECT DISTINCT Channel, Fixture FROM PresetData")) << log.lines().join("\n").toStdString();
+    }
+    modAppGlobals::DebugLogEnabled = logging;
 }
 
 // What the list draws beside an entry: the pixels of its icon at 1x, or a null image for none.

@@ -339,12 +339,14 @@ void cntPresetData::PopulateTypeList()
     list.Clear();
     const int64_t format = mDocument->GetConsoleDataFormat();
     auto show = mDocument->ShowDB();
-    auto select = [&](const QString& sql, const QVariantList& values) -> std::shared_ptr<RecordSet> {
+    // The channel branch logs a read that fails; the preset branch leaves the
+    // type without presets and logs nothing.
+    auto select = [&](const QString& sql, const QVariantList& values, bool logFailure) -> std::shared_ptr<RecordSet> {
         if (!show)
             return nullptr;
         auto stmt = show->Prepare(sql);
         auto rs = stmt ? stmt->SQLSelect(values) : nullptr;
-        if (!rs)
+        if (!rs && logFailure)
             ShowDBQuery::LogSelectError(*show, sql);
         return rs;
     };
@@ -371,7 +373,8 @@ void cntPresetData::PopulateTypeList()
     QHash<QString, std::vector<PresetEntry>> presetsByType;
     if (!mPerChannelTypeQueries && !types.isEmpty()) {
         QHash<QString, QSet<QString>> seen;
-        for (auto rs = select(QStringLiteral("SELECT PresetType, PresetID, PresetIDNumber, PresetName FROM PresetData"), {});
+        for (auto rs
+             = select(QStringLiteral("SELECT PresetType, PresetID, PresetIDNumber, PresetName FROM PresetData"), {}, false);
              rs && !rs->AfterLastRow(); rs->MoveNext()) {
             const QString type = text(*rs, QStringLiteral("PresetType"));
             const QString id = text(*rs, QStringLiteral("PresetID"));
@@ -387,12 +390,9 @@ void cntPresetData::PopulateTypeList()
                              [](const PresetEntry& a, const PresetEntry& b) { return a.number < b.number; });
     }
     for (const QString& type : types) {
-        if (type.isEmpty()) {
-            // The list refuses a nameless item; its presets must not land under the type before.
-            modAppGlobals::WriteDebugLog(
-                QStringLiteral("cntPresetData.PopulateTypeList: a preset type without a name is left out"), true);
+        // The list refuses a nameless item; its presets must not land under the type before.
+        if (type.isEmpty())
             continue;
-        }
         auto typeItem = makeItem(type, QStringLiteral("PresetParent"), presetTypeIcon(type, format, true));
         typeItem->Collapsible = true;
         list.AppendItem(typeItem, byPreset, -1, -1);
@@ -401,7 +401,7 @@ void cntPresetData::PopulateTypeList()
         if (mPerChannelTypeQueries) {
             auto rows = select(QStringLiteral("SELECT PresetName, PresetID, PresetIDNumber FROM PresetData WHERE PresetType = ? "
                                               "GROUP BY PresetID ORDER BY PresetIDNumber"),
-                               {type});
+                               {type}, false);
             for (; rows && !rows->AfterLastRow(); rows->MoveNext())
                 entries.push_back({text(*rows, QStringLiteral("PresetID")), text(*rows, QStringLiteral("PresetName")),
                                    integer(*rows, QStringLiteral("PresetIDNumber"))});
@@ -428,7 +428,7 @@ void cntPresetData::PopulateTypeList()
                                : format == 7
                                    ? QStringLiteral("SELECT DISTINCT Channel, Fixture FROM Patch ORDER BY Channel, Fixture")
                                    : QStringLiteral("SELECT DISTINCT Channel, Fixture FROM PresetData ORDER BY Channel");
-    auto channels = select(channelSql, {});
+    auto channels = select(channelSql, {}, true);
     std::unique_ptr<PresetChannelConditions::ChannelPresetTypes> grouped;
     if (!mPerChannelTypeQueries && channels && channels->RecordCount() > 0)
         grouped = std::make_unique<PresetChannelConditions::ChannelPresetTypes>(show, format);
@@ -468,7 +468,7 @@ void cntPresetData::PopulateTypeList()
             const auto condition = PresetChannelConditions::Rows(item, format, fixtureType, nullptr);
             auto typesOfChannel = select(QStringLiteral("SELECT DISTINCT PresetType FROM PresetData WHERE ") + condition.where
                                              + (condition.order.isEmpty() ? QString() : QStringLiteral(" ORDER BY PresetType")),
-                                         condition.values);
+                                         condition.values, true);
             for (; typesOfChannel && !typesOfChannel->AfterLastRow(); typesOfChannel->MoveNext())
                 types << text(*typesOfChannel, QStringLiteral("PresetType"));
         }
