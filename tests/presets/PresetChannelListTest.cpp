@@ -309,6 +309,47 @@ TEST_F(PresetChannelListTest, TheSourceListShowsPresetTypesWithTheirPresetsAndTh
     EXPECT_EQ(children(eos->Child(2), true), (QStringList{"(5) Warm|5"}));
 }
 
+TEST_F(PresetChannelListTest, AChannelItemShowsTheTypesOfItsRowsWithoutAFixtureInTheConsolesOrder)
+{
+    insert(*show, "Patch", {{"Channel", 13}});
+    insert(*show, "Patch", {{"Channel", 0}, {"Fixture", 101}});
+    addPreset({{"Channel", 13}, {"PresetType", "2.Position"}, {"PresetID", "1"}});
+    addPreset({{"Channel", 13}, {"Fixture", 5}, {"PresetType", "4.Color"}, {"PresetID", "2"}});
+    addPreset({{"Channel", 13}, {"PresetType", "1.Dimmer"}, {"PresetID", "3"}});
+    for (const char* type : {"4.Color", "10.Custom", "2.Position"})
+        addPreset({{"Channel", 0}, {"Fixture", 101}, {"PresetType", type}, {"PresetID", "4"}});
+    struct Case {
+        int64_t format;
+        const char* item;
+        QStringList types;
+    };
+    const Case cases[] = {
+        {4, "Channel 13", {"1.Dimmer", "2.Position"}},
+        {7, "Channel 13", {"1.Dimmer", "2.Position"}},
+        {7, "Chan/Fix 0/101", {"10.Custom", "2.Position", "4.Color"}},
+        // Vx76 takes the channel's rows whatever their fixture.
+        {6, "Channel 13", {"1.Dimmer", "2.Position", "4.Color"}},
+        // Eos keeps the order the rows are stored in.
+        {3, "Channel 13", {"2.Position", "1.Dimmer"}},
+        {3, "Chan/Fix 13/5", {"4.Color"}},
+    };
+    for (bool perChannel : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QString("%1 %2 %3").arg(c.format).arg(c.item).arg(perChannel).toStdString());
+            doc->format = c.format;
+            view.SetPerChannelTypeQueries(perChannel);
+            view.InitView();
+            FGSourceListItemPtr found;
+            auto byChannel = view.sourceListPresets()->Sections()[1];
+            for (size_t i = 0; i < byChannel->ChildCount() && !found; ++i)
+                if (byChannel->Child(i)->Name == c.item)
+                    found = byChannel->Child(i);
+            ASSERT_TRUE(found);
+            EXPECT_EQ(children(found), c.types);
+            EXPECT_EQ(found->BadgeCount, c.types.size());
+        }
+}
+
 TEST_F(PresetChannelListTest, ThePresetBranchLogsNothingForANamelessTypeOrAReadThatFails)
 {
     addPreset({{"Channel", 1}, {"PresetType", "Color Palette"}, {"PresetID", "12"}, {"PresetName", "Red"}});

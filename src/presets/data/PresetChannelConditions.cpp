@@ -53,7 +53,12 @@ bool NeedsFixtureType(const ChannelItem& item, int64_t format)
     return format == 4 || (format == 6 && item.kind == ChannelItem::ChannelOnly);
 }
 
-Condition Rows(const ChannelItem& item, int64_t format, const QString& fixtureType, const QString* presetType)
+namespace {
+
+// The rows of `item`; `forTypes` gives the source list's preset types of a
+// channel item, which leave out a channel's rows stored with a fixture (the
+// list of a picked channel item keeps them) and come ascending on grandMA3.
+Condition build(const ChannelItem& item, int64_t format, const QString& fixtureType, const QString* presetType, bool forTypes)
 {
     Condition c;
     const QString type = presetType ? QStringLiteral(" AND PresetType = ?") : QString();
@@ -68,7 +73,7 @@ Condition Rows(const ChannelItem& item, int64_t format, const QString& fixtureTy
         c.values << QVariant::fromValue<qint64>(item.channel) << QVariant::fromValue<qint64>(item.fixture);
         break;
     case ChannelItem::ChannelOnly:
-        own = QStringLiteral("Channel = ?");
+        own = forTypes && format != 6 ? QStringLiteral("Channel = ? AND Fixture IS NULL") : QStringLiteral("Channel = ?");
         c.values << QVariant::fromValue<qint64>(item.channel);
         break;
     case ChannelItem::FixtureOnly:
@@ -95,7 +100,23 @@ Condition Rows(const ChannelItem& item, int64_t format, const QString& fixtureTy
         addType();
         c.order = order;
     }
+    if (forTypes)
+        c.order = format == 4 || format == 7 || (format == 6 && item.kind == ChannelItem::ChannelOnly)
+                      ? QStringLiteral(" ORDER BY PresetType")
+                      : QString();
     return c;
+}
+
+} // namespace
+
+Condition Rows(const ChannelItem& item, int64_t format, const QString& fixtureType, const QString* presetType)
+{
+    return build(item, format, fixtureType, presetType, false);
+}
+
+Condition Types(const ChannelItem& item, int64_t format, const QString& fixtureType)
+{
+    return build(item, format, fixtureType, nullptr, true);
 }
 
 namespace {
@@ -131,7 +152,7 @@ ChannelPresetTypes::ChannelPresetTypes(const std::shared_ptr<SQLiteDatabase>& db
         const int64_t fixture = hasF ? f->IntegerValue() : 0;
         if (hasC && hasF)
             addOnce(mByPair[{channel, fixture}], type);
-        if (hasC)
+        if (hasC && (!hasF || format == 6))
             addOnce(mByChannel[channel], type);
         if (!hasC && hasF)
             addOnce(mByFixtureAlone[fixture], type);
@@ -193,10 +214,11 @@ QStringList ChannelPresetTypes::Types(const ChannelItem& item, const QString& fi
     case ChannelItem::None: return {};
     }
     const bool withGlobal = mFormat == 4 || (mFormat == 6 && item.kind == ChannelItem::ChannelOnly);
-    if (!withGlobal)
+    if (!withGlobal && mFormat != 7)
         return types;
-    for (const QString& t : mGlobalByType.value(fixtureType))
-        addOnce(types, t);
+    if (withGlobal)
+        for (const QString& t : mGlobalByType.value(fixtureType))
+            addOnce(types, t);
     if (mFormat == 4)
         for (const QString& t : mUniversal)
             addOnce(types, t);

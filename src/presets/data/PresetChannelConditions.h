@@ -43,10 +43,15 @@ struct Condition {
 
 // The rows of `item`, of one preset type when `presetType` is given.
 Condition Rows(const ChannelItem& item, int64_t format, const QString& fixtureType, const QString* presetType);
+// The rows whose preset types the source list shows under `item`, with the
+// order of those types: a channel-only item takes its channel's rows without
+// a fixture (Vx76: any fixture); grandMA2, grandMA3 and Vx76 channel types
+// come ascending.
+Condition Types(const ChannelItem& item, int64_t format, const QString& fixtureType);
 
 // The preset types every channel item lists, from a few grouped reads of the
 // whole show instead of one query per item: the same types in the same order
-// as "SELECT DISTINCT PresetType" with Rows() gives (sorted where that query
+// as "SELECT DISTINCT PresetType" with Types() gives (sorted where that query
 // sorts), and the same fixture types as ConsolePatchTools gives.
 class ChannelPresetTypes {
 public:

@@ -465,10 +465,10 @@ void cntPresetData::PopulateTypeList()
                 PresetChannelConditions::FixtureTypeLookup(item, c, f);
                 fixtureType = ConsolePatchTools::ChannelFixtureProfileString(show, format, c, f);
             }
-            const auto condition = PresetChannelConditions::Rows(item, format, fixtureType, nullptr);
-            auto typesOfChannel = select(QStringLiteral("SELECT DISTINCT PresetType FROM PresetData WHERE ") + condition.where
-                                             + (condition.order.isEmpty() ? QString() : QStringLiteral(" ORDER BY PresetType")),
-                                         condition.values, true);
+            const auto condition = PresetChannelConditions::Types(item, format, fixtureType);
+            auto typesOfChannel
+                = select(QStringLiteral("SELECT DISTINCT PresetType FROM PresetData WHERE ") + condition.where + condition.order,
+                         condition.values, true);
             for (; typesOfChannel && !typesOfChannel->AfterLastRow(); typesOfChannel->MoveNext())
                 types << text(*typesOfChannel, QStringLiteral("PresetType"));
         }
