@@ -417,6 +417,24 @@ TEST_F(PresetDataTaskTest, AFailingRunUnlocksTheGridAndTellsTheUser)
     EXPECT_EQ(view.listPresetChannel()->CellText(0, 1), "(2) B");
 }
 
+TEST_F(PresetDataTaskTest, OnlyTheEndOfATrackingBuildListsThePickedItemAgain)
+{
+    view.sourceListPresets()->SelectItem(a);
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(view.runs, 1);
+    // The program made active again enables the controls with no build before.
+    view.TrackedCueDataBuilding(false);
+    EXPECT_FALSE(view.IsRunInProgress());
+    EXPECT_EQ(view.runs, 1);
+    EXPECT_EQ(view.listPresetChannel()->CellText(0, 1), "(1) A");
+    // A build that ends lists the item again over the finished data.
+    view.TrackedCueDataBuilding(true);
+    view.TrackedCueDataBuilding(false);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(view.runs, 2);
+    EXPECT_EQ(view.listPresetChannel()->CellText(0, 1), "(1) A");
+}
+
 TEST_F(PresetDataTaskTest, ClosingDuringARunStopsItAndRestoresThePointer)
 {
     view.setOpen(false);

@@ -485,13 +485,15 @@ void cntPresetData::PopulateTypeList()
 
 void cntPresetData::TrackedCueDataBuilding(bool building)
 {
+    const bool wasBuilding = mTrackingBuilding;
     mTrackingBuilding = building;
     // A run that overlaps the build read half-built data: its marks are
-    // replaced by a run over the finished data.
+    // replaced by a run over the finished data. Being told the controls are
+    // enabled with no build before (the program becoming active) lists nothing again.
     if (building) {
         if (mRunActive)
             mRequestPending = true;
-    } else if (mSourceListSelectedRow || mRunActive) {
+    } else if (wasBuilding && (mSourceListSelectedRow || mRunActive)) {
         DisplayPresetData();
     }
 }
