@@ -28,6 +28,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -478,6 +479,64 @@ TEST_F(PresetDataTaskTest, AClickListsTheItemAndKeyReleasesFollowTheSelection)
     EXPECT_TRUE(list.IsExpanded(type));
     ASSERT_TRUE(idle());
     EXPECT_EQ(view.runs, before + 4);
+}
+
+// A view whose runs each wait, before listing a preset, until the test lets
+// that many runs through.
+class PausedListView : public cntPresetData {
+public:
+    std::atomic<int> entered{0};
+    std::atomic<int> allowed{0};
+    void PopulateChannelListByPreset(const std::shared_ptr<RecordSet>& rows) override
+    {
+        const int run = ++entered;
+        while (allowed < run) {
+            taskViewUpdate()->Checkpoint();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        cntPresetData::PopulateChannelListByPreset(rows);
+    }
+};
+
+TEST_F(PresetDataViewTest, ShowParametersIsReadAsItStandsWhenTheRecordsAreRead)
+{
+    PausedListView view;
+    attach(view);
+    addPreset({{"Channel", 1},
+               {"PresetType", "Color Palette"},
+               {"PresetID", "12"},
+               {"PresetIDNumber", 12},
+               {"PresetName", "Red"},
+               {"NumParameters", 1},
+               {"ParameterName1", "Hue"},
+               {"ParameterValue1", "40"}});
+    FGSourceList& list = *view.sourceListPresets();
+    list.AppendSection("BY PRESET", true, false);
+    auto type = std::make_shared<FGSourceListItem>();
+    type->Name = "Color Palette";
+    type->Tag = "PresetParent";
+    list.AppendItem(type, "BY PRESET", -1, -1);
+    auto red = std::make_shared<FGSourceListItem>();
+    red->Name = "(12) Red";
+    red->Tag = "12";
+    list.AppendItem(red, "BY PRESET", 0, -1);
+    auto headings = [&] {
+        QStringList h;
+        for (int64_t c = 0; c < view.listPresetChannel()->Cols(); ++c)
+            h << view.listPresetChannel()->Heading(c);
+        return h;
+    };
+
+    list.SelectItem(red);
+    ASSERT_TRUE(waitFor([&] { return view.entered == 1; }));
+    // Ticked after the run began, before its records are read: this run shows the parameters.
+    view.ckbxShowParameters()->setChecked(true);
+    view.allowed = 1;
+    ASSERT_TRUE(waitFor([&] { return view.entered == 2; })) << "the tick asks for a run of its own";
+    EXPECT_TRUE(headings().contains("Hue")) << headings().join(",").toStdString();
+    view.allowed = 2;
+    ASSERT_TRUE(waitFor([&] { return !view.IsRunInProgress(); }));
+    EXPECT_TRUE(headings().contains("Hue"));
 }
 
 TEST_F(PresetDataViewTest, UpdateMessagesBuildTheRowUnderConstruction)

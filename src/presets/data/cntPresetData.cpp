@@ -629,7 +629,6 @@ void cntPresetData::DisplayPresetData()
             mThreadItem.grandparentTag = grandparent->Tag;
         }
     }
-    mThreadItem.showParameters = mShowParametersFlag.load();
     mRunLayout = ListLayout{};
     mPendingRow.reset();
     PresetUseContext context = MakeUseContext();
@@ -757,7 +756,6 @@ void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>
         rows->MoveFirst();
         const int64_t mode = reqInteger(*rows, QStringLiteral("Mode"));
         const int64_t format = useQueries().Context().consoleDataFormat;
-        const bool showParameters = mThreadItem.showParameters;
 
         // First pass: the parameter names, in the order they first occur.
         QStringList names;
@@ -769,8 +767,11 @@ void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>
         };
         for (; !rows->AfterLastRow(); rows->MoveNext()) {
             mTaskViewUpdate->Checkpoint();
-            const int slots
-                = showParameters ? int(std::clamp<int64_t>(reqInteger(*rows, QStringLiteral("NumParameters")), 0, kSlots)) : 0;
+            // "Show Parameters" as it stands for this record: a tick during the
+            // pass takes effect from the next record on.
+            const int slots = mShowParametersFlag.load()
+                                  ? int(std::clamp<int64_t>(reqInteger(*rows, QStringLiteral("NumParameters")), 0, kSlots))
+                                  : 0;
             const bool first = names.isEmpty();
             for (int n = 1; n <= slots; ++n) {
                 const QString name = reqText(*rows, QStringLiteral("ParameterName") + QString::number(n));
@@ -914,7 +915,6 @@ void cntPresetData::PopulateChannelListByChannel(const std::shared_ptr<RecordSet
         if (!rows || rows->RecordCount() < 1)
             return;
         const int64_t format = useQueries().Context().consoleDataFormat;
-        const bool showParameters = mThreadItem.showParameters;
         QStringList names;
         auto indexOf = [&](const QString& name) -> int {
             for (int i = 0; i < names.size(); ++i)
@@ -924,8 +924,11 @@ void cntPresetData::PopulateChannelListByChannel(const std::shared_ptr<RecordSet
         };
         for (rows->MoveFirst(); !rows->AfterLastRow(); rows->MoveNext()) {
             mTaskViewUpdate->Checkpoint();
-            const int slots
-                = showParameters ? int(std::clamp<int64_t>(reqInteger(*rows, QStringLiteral("NumParameters")), 0, kSlots)) : 0;
+            // "Show Parameters" as it stands for this record: a tick during the
+            // pass takes effect from the next record on.
+            const int slots = mShowParametersFlag.load()
+                                  ? int(std::clamp<int64_t>(reqInteger(*rows, QStringLiteral("NumParameters")), 0, kSlots))
+                                  : 0;
             const bool first = names.isEmpty();
             for (int n = 1; n <= slots; ++n) {
                 const QString name = reqText(*rows, QStringLiteral("ParameterName") + QString::number(n));

@@ -180,7 +180,6 @@ public:
         QVariant parentTag;
         QString grandparentName;
         QVariant grandparentTag;
-        bool showParameters = false; // "Show Parameters" when the run started
     };
     // The channel grid's layout as a run prepares it; applied on the main
     // thread when the run has finished.
