@@ -5,6 +5,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "common/modAppGlobals.h"
+#include "platform/desktop/AppCursor.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/widgets/FGSourceList.h"
 #include "platform/runtime/Task.h"
@@ -497,10 +498,13 @@ TEST_F(PresetChannelListTest, AMissingPresetColumnEndsTheRunWithANonFatalError)
                                  "PresetType varchar, PresetID varchar, PresetName varchar, Mode integer, UUID varchar)"));
     addPreset({{"Channel", 1}, {"PresetType", "Color Palette"}, {"PresetID", "12"}, {"PresetName", "Red"}});
     listPreset("Color Palette", "(12) Red", "12");
-    EXPECT_FALSE(view.listPresetChannel()->LockDrawing());
+    // The grid and the wait cursor stay until a later run completes.
+    EXPECT_TRUE(view.listPresetChannel()->LockDrawing());
+    EXPECT_TRUE(AppCursor::Current());
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_TRUE(prompts.messages().join("\n").contains("cntPresetData.TaskRun_UpdatePresetDataView"));
     EXPECT_TRUE(view.isEnabled());
+    AppCursor::SetStandard(); // no later run here; the next test starts with the pointer
 }
 
 // Generated shows: the grouped reads give the channel branch the per-channel queries give.

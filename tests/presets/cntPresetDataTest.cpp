@@ -403,19 +403,21 @@ TEST_F(PresetDataTaskTest, NothingPickedEmptiesTheListWithoutARun)
     EXPECT_FALSE(AppCursor::Current());
 }
 
-TEST_F(PresetDataTaskTest, AFailingRunUnlocksTheGridAndTellsTheUser)
+TEST_F(PresetDataTaskTest, AFailingRunTellsTheUserAndLeavesTheGridLockedUntilALaterRunCompletes)
 {
     view.fail = true;
     view.sourceListPresets()->SelectItem(a);
     ASSERT_TRUE(idle());
-    EXPECT_FALSE(view.listPresetChannel()->LockDrawing());
-    EXPECT_FALSE(AppCursor::Current());
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_TRUE(prompts.messages().join("\n").contains("cntPresetData.TaskRun_UpdatePresetDataView"));
+    EXPECT_TRUE(view.listPresetChannel()->LockDrawing());
+    EXPECT_TRUE(AppCursor::Current());
     view.fail = false;
     view.sourceListPresets()->SelectItem(b);
     ASSERT_TRUE(idle());
     EXPECT_EQ(view.listPresetChannel()->CellText(0, 1), "(2) B");
+    EXPECT_FALSE(view.listPresetChannel()->LockDrawing());
+    EXPECT_FALSE(AppCursor::Current());
 }
 
 TEST_F(PresetDataTaskTest, OnlyTheEndOfATrackingBuildListsThePickedItemAgain)

@@ -1133,8 +1133,8 @@ void cntPresetData::taskViewUpdate_Finished()
 
 void cntPresetData::taskViewUpdate_Failed(const QString& message)
 {
-    mListPresetChannel->LockDrawing(false);
-    AppCursor::SetStandard();
+    // The list stays locked, holding the rows sent so far, and the wait cursor
+    // stays until a later run completes.
     mThreadFinished.store(true);
     ShowNonFatalError(OrvException(message), message);
     endRun();
