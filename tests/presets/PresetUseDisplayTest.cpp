@@ -290,6 +290,51 @@ TEST_F(PresetUseDisplayTest, EffectUseListsPoolLinesAndCueEffects)
     EXPECT_EQ(view.listPresetUse()->Rows(), 3);
 }
 
+TEST_F(PresetUseDisplayTest, EffectUseReadsTheTrackedCueEffectsAsTheyStand)
+{
+    doc->format = 4;
+    const char* data = "Effect_Low_PresetID\t4.12\rEffect_Low_PresetName\tRed\r";
+    struct Case {
+        const char* what;
+        const char* channel;
+        const char* fixture;
+        int64_t trackedChannel, trackedFixture;
+        bool listed;
+    };
+    // A negative number is neither a channel nor a fixture of its own: the
+    // channel alone decides.
+    const Case cases[] = {
+        {"channel", "12", "0", 12, 0, true},
+        {"channel, stored with a fixture", "12", "0", 12, 3, false},
+        {"fixture", "0", "3", 0, 3, true},
+        {"channel and a negative fixture", "12", "-2", 12, -2, true},
+        {"negative channel and a fixture", "-1", "3", -1, 3, true},
+        {"negative channel, another fixture", "-1", "3", -1, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(tracked->Connection()->SQLExecute("DELETE FROM ChannelData"));
+        addTracked({.channel = c.trackedChannel,
+                    .fixture = c.trackedFixture,
+                    .cue = 5,
+                    .slots = {{"ParameterName2", "Tilt"}, {"ParameterEffectID2", "Cue"}, {"ParameterEffectData2", data}}});
+        view.listPresetChannel()->DeleteAllRows();
+        addChannelRow({"", "Selective", c.channel, c.fixture}, "4.12");
+        view.radoPresetUseEffects()->setChecked(true);
+        view.listPresetChannel()->SelectRow(0);
+        EXPECT_EQ(view.listPresetUse()->Rows(), c.listed ? 1 : 0);
+    }
+
+    // While a tracking pass rebuilds the data, the cues it has tracked so far are listed.
+    view.TrackedCueDataBuilding(true);
+    view.listPresetUse()->DeleteAllRows();
+    view.radoPresetUseCues()->setChecked(true);
+    view.radoPresetUseEffects()->setChecked(true);
+    ASSERT_EQ(view.listPresetUse()->Rows(), 1);
+    EXPECT_EQ(cell(0, 1), "Cue: 5 (1)");
+    view.TrackedCueDataBuilding(false);
+}
+
 TEST_F(PresetUseDisplayTest, EffectLinesShowBothPresetsAndHighlightTheOnesUsed)
 {
     auto both = std::make_shared<CMA2_EffectLine>();

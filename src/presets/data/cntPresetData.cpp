@@ -1500,8 +1500,10 @@ bool cntPresetData::DisplayChannelData_MA2_Effects()
             }
         }
 
-        const PresetUseContext context = MakeUseContext();
-        auto tracked = context.trackedData ? context.trackedData->Connection() : nullptr;
+        // The tracked data as they stand, also while a pass rebuilds them: the
+        // cues already tracked are listed.
+        const std::shared_ptr<CTrackedCueData> trackedData = mDocument->TrackedCueData();
+        auto tracked = trackedData ? trackedData->Connection() : nullptr;
         if (tracked) {
             const int64_t ch = fw::ValInt(channel);
             const int64_t fix = fw::ValInt(fixture);
@@ -1510,10 +1512,10 @@ bool cntPresetData::DisplayChannelData_MA2_Effects()
             if (ch > 0 && fix > 0) {
                 identity = QStringLiteral("Channel = ? AND Fixture = ?");
                 values << channel << fixture;
-            } else if (ch > 0) {
+            } else if (ch > 0 && fix == 0) {
                 identity = QStringLiteral("Channel = ? AND Fixture = 0");
                 values << channel;
-            } else if (fix > 0) {
+            } else if (ch == 0 && fix > 0) {
                 identity = QStringLiteral("Fixture = ? AND Channel = 0");
                 values << fixture;
             } else {
