@@ -309,7 +309,7 @@ const KeyRead kPlaces[] = {
     {"preset documentation space", "cntPresetDocumentation.Event_KeyDown",
      [](KeyText& t) { return t.presetViewAfter(Qt::Key_Space, Qt::NoModifier); }, "Take Photo"},
     {"preset documentation Control+Space", "cntPresetDocumentation.Event_KeyDown",
-     [](KeyText& t) { return t.presetViewAfter(Qt::Key_Space, kCtrl); }, "nothing"},
+     [](KeyText& t) { return t.presetViewAfter(Qt::Key_Space, kCtrl); }, "Take Photo"},
     {"cue list space", "cntCueList.Event_KeyDown", [](KeyText& t) { return t.cueListAfter(Qt::Key_Space, Qt::NoModifier); },
      "Take Cue Photo"},
     {"cue list Control+Space", "cntCueList.Event_KeyDown", [](KeyText& t) { return t.cueListAfter(Qt::Key_Space, kCtrl); },

@@ -340,6 +340,25 @@ TEST_F(cntPresetDocumentationTest, KeysSendPhotoActions)
     EXPECT_EQ(view->actions, QStringList{"Take Photo|"});
 }
 
+TEST_F(cntPresetDocumentationTest, KeysPressedOnThePresetListReachThePhotoActionsWithOrWithoutControl)
+{
+    // A chord the menus did not take (Control+Z with nothing to undo) is the typed key.
+    view->findChild<QWidget*>("bevlPhotoZoom")->setEnabled(true);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* action;
+    } cases[] = {{Qt::Key_Z, Qt::NoModifier, "Zoom Photo|"},
+                 {Qt::Key_Z, Qt::ControlModifier, "Zoom Photo|"},
+                 {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Zoom Photo|"},
+                 {Qt::Key_Space, Qt::ControlModifier, "Take Photo|"}};
+    for (const auto& c : cases) {
+        view->actions.clear();
+        QTest::keyClick(view->listPresets(), c.key, c.modifiers);
+        EXPECT_EQ(view->actions, QStringList{c.action}) << c.key << " " << c.modifiers.toInt();
+    }
+}
+
 TEST_F(cntPresetDocumentationTest, AKeyWhoseActionFailsIsReportedAsNotHandled)
 {
     struct FailingView : RecordingView {

@@ -749,10 +749,7 @@ bool cntPresetDocumentation::Event_KeyDown(const QString& key)
 
 void cntPresetDocumentation::keyPressEvent(QKeyEvent* event)
 {
-    // A chord with the menu-shortcut key is a command, never the typed key the
-    // view's own keys are: Control+Z with nothing to undo zooms no photo.
-    const bool chord = event->modifiers().testFlag(Qt::ControlModifier);
-    if (chord || !Event_KeyDown(FwKey::Text(*event)))
+    if (!Event_KeyDown(FwKey::Text(*event)))
         QWidget::keyPressEvent(event);
 }
 
