@@ -12,6 +12,7 @@
 #include "support/CaptionFit.h"
 #include "support/PictureChecks.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -317,6 +318,27 @@ TEST_F(cntPresetDocumentationTest, GrowingTheViewWhileHiddenFollowsTheAnchors)
         EXPECT_EQ(geometry(name.c_str()), rect) << name;
     // The notes keep their distance to the bottom of their box.
     EXPECT_EQ(geometry("gboxPresetInfo").height() - geometry("editNotes").bottom(), 238 - 105 - 120 + 1);
+}
+
+TEST_F(cntPresetDocumentationTest, TabReachesTheThreeBarsInTheirPlacesAndPassesOverTheLock)
+{
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    auto* hideIgnored = view->ckbxHideIgnored();
+    hideIgnored->setFocus(Qt::TabFocusReason);
+    QStringList walk;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walk << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walk, (QStringList{"spltVertical", "spltHorizontal2", "listPresets"}));
+    view->radoPhotoChannel()->setEnabled(true);
+    view->findChild<QWidget*>("canvLock")->setEnabled(true);
+    view->radoPhotoChannel()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "spltHorizontal1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "popmPresetSort");
 }
 
 TEST_F(cntPresetDocumentationTest, ThePhotoCanvasKeepsThePhotoFormatInsideItsFrame)

@@ -428,6 +428,9 @@ void cntPresetDocumentation::createControls()
     place(mSpltVertical, 409, 321, 401, 14);
     mSpltHorizontal2 = named(new WindowSplitter(WindowSplitter::Bar::Upright, this), "spltHorizontal2");
     place(mSpltHorizontal2, 816, 0, 14, 657);
+    // The view's bars are tab stops in their places of the focus order.
+    for (WindowSplitter* bar : {mSpltHorizontal1, mSpltVertical, mSpltHorizontal2})
+        bar->setFocusPolicy(Qt::TabFocus);
     mTextReferenceState = makeLabel(this, "textReferenceState", QStringLiteral("-"));
     mTextReferenceState->setAlignment(Qt::AlignCenter);
     place(mTextReferenceState, 658, 333, 20, 20);

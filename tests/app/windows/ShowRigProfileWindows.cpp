@@ -219,7 +219,7 @@ std::vector<FocusRow> ShowRigProfileFocus()
         {"windMain, preset documentation",
          ShowWindow(),
          {"popmPresetSort", "bevlPresetResort", "popmPresetFilter", "cmboPresetFilter", "bevlAddUserOrder", "ckbxHideIgnored",
-          "listPresets", "listChannels", "ribbMain"},
+          "spltVertical", "spltHorizontal2", "listPresets", "listChannels", "ribbMain", "spltHorizontal1"},
          MainWindowActions({"View Preset Documentation Presets"})},
         {"windMain, swap-out",
          ShowWindow(),
