@@ -341,6 +341,14 @@ TEST_F(cntPresetDocumentationTest, TabReachesTheThreeBarsInTheirPlacesAndPassesO
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "popmPresetSort");
 }
 
+TEST_F(cntPresetDocumentationTest, TheNotesHideTheirSelectionWhileTheyHaveNoFocus)
+{
+    const QPalette p = view->editNotes()->palette();
+    EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Highlight), p.color(QPalette::Inactive, QPalette::Base));
+    EXPECT_EQ(p.color(QPalette::Inactive, QPalette::HighlightedText), p.color(QPalette::Inactive, QPalette::Text));
+    EXPECT_NE(p.color(QPalette::Active, QPalette::Highlight), p.color(QPalette::Active, QPalette::Base));
+}
+
 TEST_F(cntPresetDocumentationTest, ThePhotoCanvasKeepsThePhotoFormatInsideItsFrame)
 {
     const struct {

@@ -383,6 +383,14 @@ void cntPresetDocumentation::createControls()
     mEditNotes = named(new QPlainTextEdit(mGboxPresetInfo), "editNotes");
     mEditNotes->setTabChangesFocus(true);
     mEditNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        // The selection is hidden while the notes have no focus: it is drawn in the
+        // field's own colours then.
+        QPalette p = mEditNotes->palette();
+        p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Inactive, QPalette::Base));
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Inactive, QPalette::Text));
+        mEditNotes->setPalette(p);
+    }
     place(mEditNotes, 421, 518, 379, 120);
     mRadoPhotoPreset = named(new QRadioButton(QStringLiteral("Preset"), this), "radoPhotoPreset");
     place(mRadoPhotoPreset, 741, 333, 76, 20);
