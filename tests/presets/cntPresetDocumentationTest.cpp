@@ -1120,6 +1120,30 @@ TEST_F(cntPresetDocumentationTest, TheMatchMenuIsSetAsideForTypesThatCompareExac
     EXPECT_EQ(listed(), QStringList{"Color|1|Red"});
 }
 
+TEST_F(cntPresetDocumentationTest, AnEmptyPriorityTextFiltersOnThePriorityWithoutANameOrOnNothing)
+{
+    preset("Color", "1", "Red", 1, 2);
+    preset("Color", "2", "Blue", 2, 4);
+    view->InitView();
+    const struct {
+        const char* what;
+        int unnamed; // the priority whose stored name is empty, or 0
+        QStringList listed;
+    } cases[] = {{"every priority named", 0, {"Color|1|Red", "Color|2|Blue"}},
+                 {"priority 4 unnamed", 4, {"Color|2|Blue"}},
+                 {"an unused priority unnamed", 6, {}}};
+    for (const auto& c : cases) {
+        doc.prefs->PresetDoc_Priority4_Name = c.unnamed == 4 ? QString() : QStringLiteral("Special Focus");
+        doc.prefs->PresetDoc_Priority6_Name = c.unnamed == 6 ? QString() : QStringLiteral("Urgent");
+        view->UserActionDispatch("Filter By", "Priority");
+        view->SetPresetFilter("Priority", "2", 0);
+        ASSERT_EQ(listed(), QStringList{"Color|1|Red"}) << c.what;
+        view->UserActionDispatch("Filter Text", "");
+        EXPECT_EQ(view->currentPresetFilter(), c.unnamed ? QString::number(c.unnamed) : QString()) << c.what;
+        EXPECT_EQ(listed(), c.listed) << c.what;
+    }
+}
+
 } // namespace
 
 namespace {

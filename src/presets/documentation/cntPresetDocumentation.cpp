@@ -1383,16 +1383,20 @@ void cntPresetDocumentation::filterTextChanged()
     const QString text = mCmboPresetFilter->currentText();
     if (mPopmPresetFilter->currentText() != QLatin1String("Priority")) {
         mCurrentPresetFilter = text;
-    } else if (text.isEmpty()) {
-        // An empty text under "Priority" filters on nothing.
-        mCurrentPresetFilter.clear();
-    } else if (auto prefs = preferences()) {
-        for (int level = 1; level <= 6; ++level)
+        UpdatePresetList();
+        return;
+    }
+    bool named = false;
+    if (auto prefs = preferences())
+        for (int level = 1; level <= 6 && !named; ++level)
             if (prefs->GetPriorityName(level) == text) {
                 mCurrentPresetFilter = QString::number(level);
-                break;
+                named = true;
             }
-    }
+    // An empty text that names no priority filters on nothing, never on the
+    // priority chosen before it was cleared.
+    if (!named && text.isEmpty())
+        mCurrentPresetFilter.clear();
     UpdatePresetList();
 }
 
