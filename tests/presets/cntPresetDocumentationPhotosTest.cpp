@@ -220,6 +220,19 @@ public:
     int presetCount = 0;
 };
 
+TEST_F(PresetPhotosTest, ShowingNoPresetEmptiesThePhotoPaneButLeavesTheReferenceMark)
+{
+    entry({}, 0, {40});
+    showFirstPreset();
+    ASSERT_EQ(label("textReferenceState"), "(R)");
+    view->ckbxHideIgnored()->click(); // the list is rebuilt with no preset shown
+    EXPECT_EQ(view->currentPresetObject(), nullptr);
+    EXPECT_EQ(label("textPresetName"), "-");
+    EXPECT_EQ(label("textPhotoNumber"), "0/0");
+    EXPECT_EQ(label("textPhotoDescription"), "");
+    EXPECT_EQ(label("textReferenceState"), "(R)");
+}
+
 TEST_F(PresetPhotosTest, ShowsTheFilledPhotosByNumberAndCountsOnlyThose)
 {
     const QString p = entry({}, 0, {40, 60});

@@ -1667,7 +1667,7 @@ void cntPresetDocumentation::DisplayNoPreset()
             mCmboFocusCue->setEditText(QString());
         }
         mPresetPhotos.Clear();
-        showNoPhoto(false);
+        showNoPhotoKeepingReferenceMark(false);
         mTextPresetName->setText(QStringLiteral("-"));
         mTextChannel->setText(QStringLiteral("-"));
         setPresetEditorsEnabled(false);

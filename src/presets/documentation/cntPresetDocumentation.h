@@ -506,6 +506,9 @@ private:
     void wirePhotoHandlers();
     void showPhotoSlot(const PhotoSlot& slot, int64_t ordinal, int64_t count);
     void showNoPhoto(bool fitted);
+    // The empty photo pane with the reference mark left as it stands: showing no
+    // preset leaves the mark alone.
+    void showNoPhotoKeepingReferenceMark(bool fitted);
     void showChannelPlaceholder();
     void showLockIcon();
     bool photoPresetMode() const;

@@ -288,12 +288,17 @@ bool cntPresetDocumentation::currentPhotoIsPreset() const { return mPhotoDisplay
 
 int64_t cntPresetDocumentation::selectedChannelCount() const { return mListChannels->GetListSelection()->RowCount(); }
 
-void cntPresetDocumentation::showNoPhoto(bool fitted)
+void cntPresetDocumentation::showNoPhotoKeepingReferenceMark(bool fitted)
 {
     const QSize box = fitted ? QSize(mImgePhoto->width() - 6, mImgePhoto->height() - 6) : QSize();
     mPhotoCanvas->SetImage(CuePhotoDisplay::NoImage(box), QString());
     mTextPhotoDescription->clear();
     mTextPhotoNumber->setText(QStringLiteral("0/0"));
+}
+
+void cntPresetDocumentation::showNoPhoto(bool fitted)
+{
+    showNoPhotoKeepingReferenceMark(fitted);
     mTextReferenceState->clear();
 }
 
