@@ -4,6 +4,7 @@
 #include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
+#include "platform/desktop/AppCursor.h"
 #include "platform/graphics/Appearance.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <map>
 #include <optional>
@@ -511,6 +514,39 @@ TEST_F(cntPresetDocumentationTest, AQuoteInAUUIDDoesNotBreakTheFocussedFilter)
     view->SetPresetFilter("Focussed", "Done", 0);
     EXPECT_EQ(listed(), QStringList{"Color|1|"});
     EXPECT_EQ(label("lablDisplayedPresetCount"), "1 Presets displayed (1 Channel focuses).");
+}
+
+TEST_F(cntPresetDocumentationTest, TheFocussedListsAreReadUnderTheWaitCursor)
+{
+    const QString a = preset("Color", "1", "Red", 1);
+    channel(a, 1, 1, true);
+    view->InitView();
+    // Whether the wait cursor was up while each query of the list ran.
+    struct Reads {
+        QList<bool> waiting;
+    } reads;
+    sqlite3_trace_v2(
+        show.db->Handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void*, void* sql) {
+            if (QString::fromUtf8(static_cast<const char*>(sql)).contains("IsChannelEntry = 0"))
+                static_cast<Reads*>(context)->waiting << AppCursor::Current().has_value();
+            return 0;
+        },
+        &reads);
+    const struct {
+        const char* type;
+        const char* value;
+        bool waiting;
+    } cases[] = {{"Focussed", "Done", true}, {"Focussed", "not", true}, {"Set", "Act 1", false}, {"None", "", false}};
+    for (const auto& c : cases) {
+        view->SetPresetFilter(c.type, c.value, 0);
+        reads.waiting.clear();
+        view->UpdatePresetList();
+        ASSERT_FALSE(reads.waiting.isEmpty()) << c.type;
+        EXPECT_EQ(reads.waiting.count(c.waiting), reads.waiting.size()) << c.type << " " << c.value;
+        EXPECT_FALSE(AppCursor::Current()) << "the pointer is back once the list is read";
+    }
+    sqlite3_trace_v2(show.db->Handle(), 0, nullptr, nullptr);
 }
 
 TEST_F(cntPresetDocumentationTest, OrderBySetRenumbersAndUndoRestoresOnlyTheNumbers)

@@ -66,6 +66,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
 using fw::Val;
 using fw::ValInt;
@@ -1049,6 +1050,10 @@ void cntPresetDocumentation::UpdatePresetList()
         std::vector<Entry> entries;
         int64_t channels = 0;
         if (query.valid && show) {
+            // The focus states of every preset are worked out while the list is read.
+            std::optional<WaitCursor> wait;
+            if (same(mCurrentPresetFilterType, QStringLiteral("Focussed")))
+                wait.emplace();
             const bool listed = show->SelectEach(
                 query.presetSql, [&](SQLiteBinder& b) { PresetDocListQuery::BindAll(query, b); },
                 [&](const SQLiteRow& row) {
