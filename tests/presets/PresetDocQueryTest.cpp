@@ -84,23 +84,6 @@ TEST(PresetDocListQueryFocussed, CountsTheChannelEntriesOfTheListedPresets)
     EXPECT_FALSE(q.presetSql.contains("'"));
 }
 
-TEST(PresetUserOrder, ReadsItsListAndFilterFromTheStoredTexts)
-{
-    const PresetOrdering::UserOrder o
-        = PresetOrdering::Parse("Act1", "A\rB\rA\r", "FilterType:Preset Type\rFilter:Color\rFilterMatch:1\r");
-    EXPECT_EQ(o.uuids, (QStringList{"A", "B", "A"}));
-    EXPECT_EQ(o.PositionOf("A"), 1); // a UUID listed twice takes its first place
-    EXPECT_EQ(o.PositionOf("B"), 2);
-    EXPECT_EQ(o.PositionOf("C"), 0);
-    EXPECT_EQ(o.filterType, "Preset Type");
-    EXPECT_EQ(o.filter, "Color");
-    EXPECT_EQ(o.filterMatch, 1);
-
-    const PresetOrdering::UserOrder bare = PresetOrdering::Parse("Act2", "", "FilterMatch:0\r");
-    EXPECT_TRUE(bare.uuids.isEmpty());
-    EXPECT_TRUE(bare.filterType.isEmpty());
-}
-
 TEST(PresetOrderingQueries, FollowThePriorityDirection)
 {
     using PresetOrdering::Kind;

@@ -657,6 +657,57 @@ TEST_F(cntPresetDocumentationTest, AUserOrderPlacesItsPresetsAndAppliesItsFilter
     EXPECT_EQ(listed(), (QStringList{"Color|1|A", "Color|2|B", "Beam|3|C"}));
 }
 
+TEST_F(cntPresetDocumentationTest, AUserOrderIsReadAsStoredWhateverItsTextsHold)
+{
+    const QString a = preset("Color", "1", "A", 1, 0, "Act 1: Forest");
+    const QString b = preset("Color", "2", "B", 2, 0, "Act 1");
+    const QString c = preset("Beam", "3", "C", 3, 0, "Act 1: Forest");
+    const struct {
+        const char* what;
+        QString list, options;
+        QStringList orders; // PresetOrder of A, B, C
+        QString filterType, filter;
+        QStringList listed;
+    } cases[] = {
+        {"a filter text with a colon",
+         c + "\r" + a + "\r",
+         "FilterType:Set\rFilter:Act 1: Forest\rFilterMatch:0\r",
+         {"2", "3", "1"},
+         "Set",
+         "Act 1: Forest",
+         {"Beam|3|C", "Color|1|A"}},
+        {"UUIDs in other letter case",
+         c.toLower() + "\r" + a.toLower() + "\r",
+         "FilterMatch:0\r",
+         {"2", "3", "1"},
+         "None",
+         "",
+         {"Beam|3|C", "Color|1|A", "Color|2|B"}},
+        {"an empty piece keeps its place",
+         c + "\r\r" + a + "\r",
+         "FilterMatch:0\r",
+         {"3", "4", "1"},
+         "None",
+         "",
+         {"Beam|3|C", "Color|1|A", "Color|2|B"}},
+    };
+    for (const auto& k : cases)
+        show.exec(QStringLiteral("INSERT INTO PresetOrder (UUID, Name, PresetList, Options) VALUES ('%1', '%1', '%2', '%3')")
+                      .arg(k.what, k.list, k.options));
+    view->InitView();
+    for (const auto& k : cases) {
+        view->SetPresetFilter("None", "", 0);
+        view->UserActionDispatch("Sort By", k.what);
+        EXPECT_EQ((QStringList{column(a, "PresetOrder", kPresets), column(b, "PresetOrder", kPresets),
+                               column(c, "PresetOrder", kPresets)}),
+                  k.orders)
+            << k.what;
+        EXPECT_EQ(view->currentPresetFilterType(), k.filterType) << k.what;
+        EXPECT_EQ(view->currentPresetFilter(), k.filter) << k.what;
+        EXPECT_EQ(listed(), k.listed) << k.what;
+    }
+}
+
 TEST_F(cntPresetDocumentationTest, SelectingPresetsShowsOneOrTheMultipleState)
 {
     const QString red = preset("Color", "12", "Red", 1);

@@ -9,6 +9,7 @@
 #include "presets/commands/CmdGrpEditPresetOrder.h"
 #include "presets/documentation/PresetFocus.h"
 #include "records/presets/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetOrder.h"
 
 #include <algorithm>
 #include <array>
@@ -107,65 +108,43 @@ std::shared_ptr<CmdGrpEditPresetOrder> Build(const std::shared_ptr<SQLiteDatabas
     return group;
 }
 
-int64_t UserOrder::PositionOf(const QString& uuid) const { return positions.value(uuid, 0); }
-
-UserOrder Parse(const QString& name, const QString& presetList, const QString& options)
+std::shared_ptr<CPresetOrder> Find(const std::shared_ptr<SQLiteDatabase>& db, const QString& name)
 {
-    UserOrder order;
-    order.name = name;
-    for (const QString& uuid : presetList.split(QLatin1Char('\r'), Qt::SkipEmptyParts)) {
-        order.uuids << uuid;
-        if (!order.positions.contains(uuid))
-            order.positions.insert(uuid, order.uuids.size());
-    }
-    for (const QString& line : options.split(QLatin1Char('\r'), Qt::SkipEmptyParts)) {
-        const QStringList parts = line.split(QLatin1Char(':'));
-        const QString label = parts.value(0);
-        const QString value = parts.value(1);
-        if (label.compare(QLatin1String("FilterType"), Qt::CaseInsensitive) == 0)
-            order.filterType = value;
-        else if (label.compare(QLatin1String("Filter"), Qt::CaseInsensitive) == 0)
-            order.filter = value;
-        else if (label.compare(QLatin1String("FilterMatch"), Qt::CaseInsensitive) == 0)
-            order.filterMatch = ValInt(value);
-    }
+    if (!db)
+        return nullptr;
+    QString uuid;
+    db->SelectEach(
+        QStringLiteral("SELECT UUID FROM PresetOrder WHERE Name = ?"), [&](SQLiteBinder& b) { b.Text(0, name); },
+        [&](const SQLiteRow& row) {
+            uuid = row.Text(0);
+            return false;
+        });
+    if (uuid.isEmpty())
+        return nullptr;
+    auto order = std::make_shared<CPresetOrder>(uuid, db, CPresetOrder::kTableName);
+    order->Deserialise();
     return order;
 }
 
-std::optional<UserOrder> Find(const std::shared_ptr<SQLiteDatabase>& db, const QString& name)
-{
-    std::optional<UserOrder> found;
-    if (!db)
-        return found;
-    db->SelectEach(
-        QStringLiteral("SELECT Name, PresetList, Options FROM PresetOrder WHERE Name = ?"),
-        [&](SQLiteBinder& b) { b.Text(0, name); },
-        [&](const SQLiteRow& row) {
-            found = Parse(row.Text(0), row.Text(1), row.Text(2));
-            return false;
-        });
-    return found;
-}
-
-std::shared_ptr<CmdGrpEditPresetOrder> BuildUserSort(const std::shared_ptr<SQLiteDatabase>& db, const UserOrder& order,
+std::shared_ptr<CmdGrpEditPresetOrder> BuildUserSort(const std::shared_ptr<SQLiteDatabase>& db, const CPresetOrder& order,
                                                      bool reverse, const Sorts& sorts, const Filter& before)
 {
     const QStringList uuids = presetUUIDs(db, QueryFor(Kind::PresetID, reverse));
-    auto group = std::make_shared<CmdGrpEditPresetOrder>(QStringLiteral("Order by ") + order.name);
+    auto group = std::make_shared<CmdGrpEditPresetOrder>(QStringLiteral("Order by ") + order.Name);
     group->mPreviousSort = sorts.previous;
     group->mCurrentSort = sorts.current;
     group->mPreviousFilterType = before.type;
     group->mPreviousFilter = before.value;
     group->mPreviousFilterMatch = before.match;
-    group->mCurrentFilterType = order.filterType;
-    group->mCurrentFilter = order.filter;
-    group->mCurrentFilterMatch = order.filterMatch;
-    int64_t next = order.uuids.size() + 1;
+    group->mCurrentFilterType = order.GetFilterTypeOption();
+    group->mCurrentFilter = order.GetFilterOption();
+    group->mCurrentFilterMatch = order.GetFilterMatchOption();
+    int64_t next = order.GetPresetCount() + 1;
     for (const QString& uuid : uuids) {
         auto r = load(db, uuid);
         if (!r)
             continue;
-        const int64_t position = order.PositionOf(r->UUID);
+        const int64_t position = order.GetOrderForPresetUUID(r->UUID);
         r->PresetOrder = position != 0 ? position : next++;
         group->AppendCommand(std::make_shared<CmdEditPresetOrder>(r));
     }

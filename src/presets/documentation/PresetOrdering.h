@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 class CmdGrpEditPresetOrder;
+class CPresetOrder;
 class SQLiteDatabase;
 
 // The renumberings of the preset documentation's stored order: each built-in
@@ -37,23 +35,9 @@ struct Sorts {
 std::shared_ptr<CmdGrpEditPresetOrder> Build(const std::shared_ptr<SQLiteDatabase>& db, Kind kind, bool priorityReverse,
                                              const Sorts& sorts);
 
-// A stored user order, read from its PresetOrder row.
-struct UserOrder {
-    QString name;
-    QStringList uuids;
-    QString filterType;
-    QString filter;
-    int64_t filterMatch = 0;
-    // 1-based position of a UUID's first appearance; 0 when absent.
-    int64_t PositionOf(const QString& uuid) const;
-    QHash<QString, int64_t> positions;
-};
-
-// Reads the texts of a row: PresetList (UUIDs, each ended by a carriage
-// return) and Options ("Label:value" lines).
-UserOrder Parse(const QString& name, const QString& presetList, const QString& options);
-// The stored order of that name (bound), or none.
-std::optional<UserOrder> Find(const std::shared_ptr<SQLiteDatabase>& db, const QString& name);
+// The stored user order of that name (bound), read back with Deserialise; null
+// when there is none.
+std::shared_ptr<CPresetOrder> Find(const std::shared_ptr<SQLiteDatabase>& db, const QString& name);
 
 struct Filter {
     QString type;
@@ -64,7 +48,7 @@ struct Filter {
 // The group "Order by <name>": listed presets take their positions in the
 // order, the others follow from its length + 1 in preset ID order. It shows
 // the order's stored filter after it and `before` on undo.
-std::shared_ptr<CmdGrpEditPresetOrder> BuildUserSort(const std::shared_ptr<SQLiteDatabase>& db, const UserOrder& order,
+std::shared_ptr<CmdGrpEditPresetOrder> BuildUserSort(const std::shared_ptr<SQLiteDatabase>& db, const CPresetOrder& order,
                                                      bool priorityReverse, const Sorts& sorts, const Filter& before);
 
 } // namespace PresetOrdering

@@ -1617,19 +1617,8 @@ void cntPresetDocumentation::Action_RemoveUserSort()
     d.cancelVisible = true;
     if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
         return;
-    auto show = db();
-    QString uuid;
-    if (show)
-        show->SelectEach(
-            QStringLiteral("SELECT UUID FROM PresetOrder WHERE Name = ?"), [&](SQLiteBinder& b) { b.Text(0, asked); },
-            [&](const SQLiteRow& r) {
-                uuid = r.Text(0);
-                return false;
-            });
-    if (uuid.isEmpty())
-        return;
-    auto order = std::make_shared<CPresetOrder>(uuid, show, CPresetOrder::kTableName);
-    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteUserPresetOrder>(order));
+    if (auto order = PresetOrdering::Find(db(), asked))
+        CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteUserPresetOrder>(order));
 }
 
 int64_t cntPresetDocumentation::GetNewPresetOrderNumber(const std::shared_ptr<SQLiteDatabase>& db)
