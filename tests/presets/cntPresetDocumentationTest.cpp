@@ -708,6 +708,28 @@ TEST_F(cntPresetDocumentationTest, AUserOrderIsReadAsStoredWhateverItsTextsHold)
     }
 }
 
+TEST_F(cntPresetDocumentationTest, AChannelEntryWithoutAUUIDIsListedAsAnEmptyRowThatNoEditWrites)
+{
+    const QString red = preset("Color", "12", "Red", 1);
+    channel(red, 101, 101);
+    const QString lost = channel(red, 103, 0);
+    show.exec("UPDATE PresetData_PresetInfo SET UUID = NULL, Notes = 'kept', Image1 = x'FFD8' WHERE UUID = '" + lost + "'");
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    ListSheet* l = view->listChannels();
+    ASSERT_EQ(l->Rows(), 2);
+    EXPECT_EQ(view->mPresetChannelList(), "101,0");
+    EXPECT_EQ(l->Cell(1, 0), "");
+    EXPECT_EQ(l->Cell(1, 3), "");
+    EXPECT_FALSE(l->Cell(1, 7).contains("CHAN")) << "the entry that did not load has no photos";
+
+    const QStringList before = snapshot(kPresets);
+    l->SelectRow(1);
+    view->UserActionDispatch("Save Channel Notes", "checked");
+    view->UserActionDispatch("Set Channel Focused Flag", "True");
+    EXPECT_EQ(snapshot(kPresets), before) << "nothing is written for a row with no stored record";
+}
+
 TEST_F(cntPresetDocumentationTest, SelectingPresetsShowsOneOrTheMultipleState)
 {
     const QString red = preset("Color", "12", "Red", 1);

@@ -1872,9 +1872,9 @@ void cntPresetDocumentation::DisplayChannelsForPreset(const QString& presetUUID)
                 });
         for (const auto& [uuid, p] : listedRows) {
             auto entry = std::make_shared<CPresetData_PresetInfo>(uuid, show, CPresetData_PresetInfo::kTableName);
-            if (entry->UUID.isEmpty())
-                continue; // removed since the query: no row for it
-            photos.push_back(p);
+            // An entry that does not load (a row without a UUID) is listed too,
+            // with the empty fields and no photos of the record it then is.
+            photos.push_back(entry->UUID.isEmpty() ? Photos{} : p);
             mCurrentChannelObjects.push_back(std::move(entry));
         }
         DrawingLock lock(mListChannels);
