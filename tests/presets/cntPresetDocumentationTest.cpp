@@ -830,6 +830,35 @@ TEST_F(cntPresetDocumentationTest, ChannelSelectionChoosesThePhotoByLockModeAndA
     }
 }
 
+TEST_F(cntPresetDocumentationTest, AChannelListSelectsTheRowsItsItemsNameByNumericValue)
+{
+    const QString p = preset("Color", "1", "Red", 1);
+    channel(p, 0, 12); // a fixture-only entry: row 0, its channel cell empty
+    channel(p, 1, 1);
+    channel(p, 2, 2);
+    channel(p, 5, 5);
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    ASSERT_EQ(view->listChannels()->Cell(0, 0), "");
+    const struct {
+        const char* list;
+        std::vector<int64_t> rows;
+    } cases[] = {{"1,,2", {0, 1, 2}}, {"2, 5", {2, 3}}, {"x", {0}}, {"5.5", {3}}, {"", {}}};
+    for (const auto& c : cases) {
+        view->listChannels()->SelectNone();
+        view->listChannels()->SelectRow(3); // kept when no row is named
+        view->UserActionDispatch("Console Select Channel List", c.list);
+        std::vector<int64_t> rows;
+        const auto selection = view->listChannels()->GetListSelection();
+        for (const auto& row : selection->SelectedRows)
+            for (int64_t i = 0; i < view->listChannels()->Rows(); ++i)
+                if (view->listChannels()->Row(i) == row.get())
+                    rows.push_back(i);
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, c.rows) << c.list;
+    }
+}
+
 TEST_F(cntPresetDocumentationTest, ChannelSelectionHighlightsTheSelectedChannels)
 {
     const QString p = preset("Color", "1", "Red", 1);

@@ -2260,9 +2260,9 @@ void cntPresetDocumentation::Action_SelectChannelList(const QString& list)
         return;
     }
     std::vector<double> wanted;
+    // An empty item reads as 0, the channel of the rows that show no channel number.
     for (const QString& item : list.split(QLatin1Char(',')))
-        if (!item.trimmed().isEmpty()) // an empty item names no channel
-            wanted.push_back(Val(item));
+        wanted.push_back(Val(item));
     std::vector<int64_t> rows;
     for (int64_t i = 0; i < mListChannels->Rows(); ++i) {
         const double c = double(ValInt(mListChannels->Cell(i, 0)));
