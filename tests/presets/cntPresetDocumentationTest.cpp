@@ -1340,6 +1340,26 @@ TEST_F(cntPresetDocumentationTest, TheIsFirstQueriesAskWhetherRowZeroIsAmongTheS
     EXPECT_TRUE(view->IsFirstChannelSelected());
 }
 
+TEST_F(cntPresetDocumentationTest, ThePresetRecordsOfTheListIncludeARowWhoseRecordIsGone)
+{
+    const QString ignored = preset("Color", "1", "Red", 1);
+    const QString gone = preset("Color", "2", "Blue", 2);
+    preset("Color", "3", "Green", 3);
+    show.exec("UPDATE PresetData_PresetInfo SET PresetUnused = 1 WHERE UUID = '" + ignored + "'");
+    view->InitView();
+    show.exec("DELETE FROM PresetData_PresetInfo WHERE UUID = '" + gone + "'"); // behind the list's back
+    view->listPresets()->SelectRows({0, 1});
+    auto names = [](const std::vector<std::shared_ptr<CPresetData_PresetInfo>>& records) {
+        QStringList out;
+        for (const auto& r : records)
+            out << (r->UUID.isEmpty() ? QStringLiteral("(none)") : r->PresetName);
+        return out;
+    };
+    EXPECT_EQ(names(view->GetPresetListPresetObjects(false)), (QStringList{"(none)", "Green"}));
+    EXPECT_EQ(names(view->GetPresetListPresetObjects(true)), QStringList{"(none)"});
+    EXPECT_EQ(names(view->GetSelectedPresetObjects()), (QStringList{"Red", "(none)"}));
+}
+
 TEST_F(cntPresetDocumentationTest, TheNarrowSetListOffersThePresetsOwnSetsAndKeepsTheText)
 {
     preset("Color", "1", "Red", 1, 0, "Act 1");

@@ -2331,8 +2331,6 @@ std::vector<std::shared_ptr<CPresetData_PresetInfo>> cntPresetDocumentation::Get
                     uuids << row->RowTag.toString();
         for (const QString& uuid : uuids) {
             auto record = std::make_shared<CPresetData_PresetInfo>(uuid, db(), CPresetData_PresetInfo::kTableName);
-            if (record->UUID.isEmpty())
-                continue; // its row is gone
             if (!record->PresetUnused || record->Reconcilliation_PresetState != 0)
                 out.push_back(std::move(record));
         }
@@ -2345,10 +2343,8 @@ std::vector<std::shared_ptr<CPresetData_PresetInfo>> cntPresetDocumentation::Get
     return relabelled(QStringLiteral("GetSelectedPresetObjects"), [&] {
         std::vector<std::shared_ptr<CPresetData_PresetInfo>> out;
         for (const auto& row : selectedRows(mListPresets)) {
-            auto record
-                = std::make_shared<CPresetData_PresetInfo>(row->RowTag.toString(), db(), CPresetData_PresetInfo::kTableName);
-            if (!record->UUID.isEmpty())
-                out.push_back(std::move(record));
+            out.push_back(
+                std::make_shared<CPresetData_PresetInfo>(row->RowTag.toString(), db(), CPresetData_PresetInfo::kTableName));
         }
         return out;
     });
