@@ -7,6 +7,7 @@
 #include "db/RecordSet.h"
 #include "db/ShowDBTools.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -129,6 +130,27 @@ TEST_F(PresetInfoPanelTest, LeavingTheFocusCueOrNotesSendsOnlyAChangedText)
     leave(view->cmboFocusCue());
     leave(view->editNotes());
     EXPECT_TRUE(view->actions.isEmpty());
+}
+
+TEST_F(PresetInfoPanelTest, EmptyingThePaneWhileABoxHasTheFocusKeepsTheStoredCueAndNotes)
+{
+    const QString p = preset("Color", "7", "Red", 1, 0, "", "12");
+    show.exec("UPDATE PresetData_PresetInfo SET Notes = 'Check' WHERE UUID = '" + p + "'");
+    view->InitView();
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    for (QWidget* box : {static_cast<QWidget*>(view->cmboFocusCue()), static_cast<QWidget*>(view->editNotes())}) {
+        view->listPresets()->SelectRow(0);
+        box->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        view->actions.clear();
+        // The console names a preset the list lacks: the pane is emptied and the box disabled.
+        view->UserActionDispatch("Select Preset", "Color,99");
+        EXPECT_EQ(editActions(), QStringList{"Select Preset|Color,99"}) << box->objectName().toStdString();
+        EXPECT_EQ(column(p, "Cue", kPresets), "12");
+        EXPECT_EQ(column(p, "Notes", kPresets), "Check");
+    }
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(PresetInfoPanelTest, AFieldStillBeingTypedIsStoredWhenTheWindowAsks)

@@ -129,8 +129,10 @@ void cntPresetDocumentation::cmboSet_UserChanged()
 
 void cntPresetDocumentation::cmboFocusCue_LostFocus()
 {
+    // A box disabled while it has the focus hands the focus on: emptying the pane
+    // does that after clearing the text, which must not reach the preset.
     const QString text = cmboFocusCue()->currentText();
-    if (mCurrentPresetObject && text != mCurrentPresetObject->Cue)
+    if (cmboFocusCue()->isEnabled() && mCurrentPresetObject && text != mCurrentPresetObject->Cue)
         UserActionDispatch(QStringLiteral("Set Preset Focus Cue Text"), text);
 }
 
@@ -143,7 +145,8 @@ bool cntPresetDocumentation::cmboFocusCue_KeyDown(const QString& key)
 
 void cntPresetDocumentation::editNotes_LostFocus()
 {
-    if (mCurrentPresetObject && editNotes()->toPlainText() != mCurrentPresetObject->Notes)
+    // As for the focus cue box: disabled notes were emptied first.
+    if (editNotes()->isEnabled() && mCurrentPresetObject && editNotes()->toPlainText() != mCurrentPresetObject->Notes)
         UserActionDispatch(QStringLiteral("Save Preset Notes Text"), {});
 }
 
