@@ -75,11 +75,12 @@ TEST_F(PresetInfoPanelTest, ShowingAPresetFillsThePanelWithoutSendingAnythingOrA
     EXPECT_TRUE(view->cmboSet()->isEnabled());
     EXPECT_TRUE(editActions().isEmpty()) << editActions().join(", ").toStdString();
     EXPECT_FALSE(CommandHistory::CanUndo());
-    // The shown Set is the box's reference: leaving it unchanged sends nothing.
+    // Leaving the boxes unchanged sends their actions, which store nothing.
     leave(view->cmboSet());
     leave(view->cmboFocusCue());
     leave(view->editNotes());
-    EXPECT_TRUE(editActions().isEmpty()) << editActions().join(", ").toStdString();
+    EXPECT_EQ(editActions(), QStringList({"Set Preset Focus Cue Text|12", "Save Preset Notes Text|"}));
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(PresetInfoPanelTest, ReturnSendsTheSetOrFocusCueAndOnlyTheSetBoxKeepsTheKey)
@@ -108,7 +109,7 @@ TEST_F(PresetInfoPanelTest, ReturnSendsTheSetOrFocusCueAndOnlyTheSetBoxKeepsTheK
     EXPECT_EQ(view->cmboFocusCue()->count(), 0);
 }
 
-TEST_F(PresetInfoPanelTest, LeavingTheFocusCueOrNotesSendsOnlyAChangedText)
+TEST_F(PresetInfoPanelTest, LeavingTheFocusCueOrNotesSendsItsActionChangedOrNot)
 {
     const QString p = preset("Color", "7", "Red", 1, 0, "", "12");
     view->InitView();
@@ -116,8 +117,10 @@ TEST_F(PresetInfoPanelTest, LeavingTheFocusCueOrNotesSendsOnlyAChangedText)
     view->actions.clear();
     leave(view->cmboFocusCue());
     leave(view->editNotes());
-    EXPECT_TRUE(view->actions.isEmpty());
+    EXPECT_EQ(view->actions, QStringList({"Set Preset Focus Cue Text|12", "Save Preset Notes Text|"}));
+    EXPECT_FALSE(CommandHistory::CanUndo());
 
+    view->actions.clear();
     view->cmboFocusCue()->setEditText("15");
     leave(view->cmboFocusCue());
     view->editNotes()->setPlainText("Low gobo");
@@ -125,11 +128,6 @@ TEST_F(PresetInfoPanelTest, LeavingTheFocusCueOrNotesSendsOnlyAChangedText)
     EXPECT_EQ(view->actions, QStringList({"Set Preset Focus Cue Text|15", "Save Preset Notes Text|"}));
     EXPECT_EQ(column(p, "Cue", kPresets), "15");
     EXPECT_EQ(column(p, "Notes", kPresets), "Low gobo");
-    // Stored: leaving again sends nothing more.
-    view->actions.clear();
-    leave(view->cmboFocusCue());
-    leave(view->editNotes());
-    EXPECT_TRUE(view->actions.isEmpty());
 }
 
 TEST_F(PresetInfoPanelTest, EmptyingThePaneWhileABoxHasTheFocusKeepsTheStoredCueAndNotes)
@@ -165,9 +163,12 @@ TEST_F(PresetInfoPanelTest, AFieldStillBeingTypedIsStoredWhenTheWindowAsks)
     view->commitPendingEdits();
     EXPECT_EQ(column(p, "Notes", kPresets), "Half typed");
     EXPECT_EQ(column(p, "Cue", kPresets), "13");
-    const int steps = view->actions.size();
-    view->commitPendingEdits(); // nothing changed since
-    EXPECT_EQ(view->actions.size(), steps);
+    const QStringList stored = snapshot(kPresets);
+    view->commitPendingEdits(); // nothing changed since: no step of its own
+    EXPECT_EQ(snapshot(kPresets), stored);
+    CommandHistory::UndoCommand(); // the notes' step is still the last one
+    EXPECT_EQ(column(p, "Notes", kPresets), "");
+    EXPECT_EQ(column(p, "Cue", kPresets), "13");
 }
 
 TEST_F(PresetInfoPanelTest, ChoosingASetFromTheListSendsIt)

@@ -131,9 +131,8 @@ void cntPresetDocumentation::cmboFocusCue_LostFocus()
 {
     // A box disabled while it has the focus hands the focus on: emptying the pane
     // does that after clearing the text, which must not reach the preset.
-    const QString text = cmboFocusCue()->currentText();
-    if (cmboFocusCue()->isEnabled() && mCurrentPresetObject && text != mCurrentPresetObject->Cue)
-        UserActionDispatch(QStringLiteral("Set Preset Focus Cue Text"), text);
+    if (cmboFocusCue()->isEnabled())
+        UserActionDispatch(QStringLiteral("Set Preset Focus Cue Text"), cmboFocusCue()->currentText());
 }
 
 bool cntPresetDocumentation::cmboFocusCue_KeyDown(const QString& key)
@@ -146,7 +145,7 @@ bool cntPresetDocumentation::cmboFocusCue_KeyDown(const QString& key)
 void cntPresetDocumentation::editNotes_LostFocus()
 {
     // As for the focus cue box: disabled notes were emptied first.
-    if (editNotes()->isEnabled() && mCurrentPresetObject && editNotes()->toPlainText() != mCurrentPresetObject->Notes)
+    if (editNotes()->isEnabled())
         UserActionDispatch(QStringLiteral("Save Preset Notes Text"), {});
 }
 
