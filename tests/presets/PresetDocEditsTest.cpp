@@ -82,23 +82,29 @@ TEST_F(PresetDocEditsTest, AFieldEditChangesThePresetAndEveryChannelEntryInOneUn
     }
 }
 
-TEST_F(PresetDocEditsTest, UnchangedOrUnstoredPresetsBuildNothingAndCaseOnlyEditsAreEdits)
+TEST_F(PresetDocEditsTest, UnchangedCaseOnlyOrUnstoredPresetsBuildNothing)
 {
     const QString p = preset("Red", 1, "act 2", 3);
     EXPECT_FALSE(PresetDocEdits::PresetFieldEdit(context, p, Field::Set, "act 2"));
+    // The single-preset saves compare their texts ignoring letter case.
+    show.exec(QStringLiteral("UPDATE PresetData_PresetInfo SET Cue = '12a', Notes = 'gobo' WHERE UUID = '%1'").arg(p));
+    const std::pair<Field, const char*> caseOnly[]
+        = {{Field::Set, "ACT 2"}, {Field::FocusCue, "12A"}, {Field::Type, "COLOR"}, {Field::ID, "1"}, {Field::Name, "rED"}};
+    for (const auto& [field, value] : caseOnly)
+        EXPECT_FALSE(PresetDocEdits::PresetFieldEdit(context, p, field, value)) << value;
+    EXPECT_FALSE(PresetDocEdits::PresetNotesEdit(context, p, "GOBO"));
     EXPECT_FALSE(PresetDocEdits::PresetFieldEdit(context, p, Field::Priority, "3.9"));
     EXPECT_FALSE(PresetDocEdits::PresetFieldEdit(context, "NOSUCHROW", Field::Set, "X"));
     EXPECT_FALSE(PresetDocEdits::PresetFieldEdit(context, {}, Field::Set, "X"));
     // A channel entry's UUID is no preset.
     EXPECT_FALSE(PresetDocEdits::PresetFieldEdit(context, channelUUIDs[p].first(), Field::Set, "X"));
     EXPECT_FALSE(PresetDocEdits::PresetUnusedEdit(context, p, false));
-    EXPECT_FALSE(PresetDocEdits::PresetNotesEdit(context, p, {}));
 
-    auto group = PresetDocEdits::PresetFieldEdit(context, p, Field::Set, "Act 2");
+    auto group = PresetDocEdits::PresetFieldEdit(context, p, Field::Set, "Act 3");
     ASSERT_TRUE(group);
     EXPECT_EQ(group->CommandCount(), 2);
     run(group);
-    EXPECT_EQ(all(p, "Scenery"), (QStringList{"Act 2", "Act 2"}));
+    EXPECT_EQ(all(p, "Scenery"), (QStringList{"Act 3", "Act 3"}));
 }
 
 TEST_F(PresetDocEditsTest, AFocusCueTakesItsSetAndSparesChannelsWithACueOfTheirOwn)
@@ -200,7 +206,7 @@ TEST_F(PresetDocEditsTest, ChannelEditsActOnTheSelectedEntriesAndPassOverThoseHo
     };
     const Case cases[] = {
         {ChannelField::Notes, ch, "Check", "Notes", 3, "Undo Edit Channel Notes", "Check"},
-        {ChannelField::Notes, {ch[0]}, "LED", "Notes", 1, "Undo Edit Channel Note", "LED"},
+        {ChannelField::Notes, {ch[0]}, "LED off", "Notes", 1, "Undo Edit Channel Note", "LED off"},
         {ChannelField::FocusedFlag, ch, "True", "IsFocused", 1, "Undo Set Channels Focused", "1"},
         {ChannelField::FocusedFlag, {ch[0]}, "False", "IsFocused", 1, "Undo Set Channel Unfocused", "0"},
         {ChannelField::AutoFlag, {ch[1], ch[2]}, "true", "AutoPhotograph", 1, "Undo Set Channels Auto Flag", "1"},
@@ -224,8 +230,9 @@ TEST_F(PresetDocEditsTest, ChannelEditsActOnTheSelectedEntriesAndPassOverThoseHo
             after << col(u, c.column);
         EXPECT_EQ(after, before);
     }
-    // Nothing to change, or nothing stored: nothing built.
+    // Nothing to change (a note only in other letter case), or nothing stored: nothing built.
     EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {ch[0], ch[1]}, ChannelField::FocusedFlag, "True"));
+    EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {ch[0], ch[1]}, ChannelField::Notes, "LED"));
     EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {"NOSUCHROW"}, ChannelField::Notes, "x"));
     EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {p}, ChannelField::Notes, "x"));
     EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {}, ChannelField::Notes, "x"));

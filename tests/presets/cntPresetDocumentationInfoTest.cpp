@@ -151,6 +151,27 @@ TEST_F(PresetInfoPanelTest, EmptyingThePaneWhileABoxHasTheFocusKeepsTheStoredCue
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
+TEST_F(PresetInfoPanelTest, TextTypedOnlyInOtherLetterCaseStoresNothing)
+{
+    const QString p = preset("Color", "7", "Red", 1, 0, "led", "12a");
+    const QString c = channel(p, 101, 0);
+    show.exec("UPDATE PresetData_PresetInfo SET Notes = 'gobo' WHERE UUID IN ('" + p + "', '" + c + "')");
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    const QStringList before = snapshot(kPresets);
+    view->cmboSet()->SetTextNoEvent("LED");
+    QTest::keyClick(view->cmboSet(), Qt::Key_Return);
+    view->cmboFocusCue()->setEditText("12A");
+    QTest::keyClick(view->cmboFocusCue(), Qt::Key_Return);
+    view->editNotes()->setPlainText("GOBO");
+    leave(view->editNotes());
+    view->listChannels()->SelectRow(0);
+    view->UserActionDispatch("Save Channel Notes", "Gobo");
+    EXPECT_TRUE(editActions().contains("Set Preset Set Text|LED")) << editActions().join(", ").toStdString();
+    EXPECT_EQ(snapshot(kPresets), before);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
 TEST_F(PresetInfoPanelTest, AFieldStillBeingTypedIsStoredWhenTheWindowAsks)
 {
     const QString p = preset("Color", "7", "Red", 1, 0, "", "12");

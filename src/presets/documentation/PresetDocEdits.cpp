@@ -74,15 +74,18 @@ QString fieldName(PresetDocEdits::Field field)
     return {};
 }
 
-bool holds(const CPresetData_PresetInfo& e, PresetDocEdits::Field field, const QString& value)
+// Whether the entry already holds the value; `caseBlind` compares texts
+// ignoring letter case, as the single-preset saves do.
+bool holds(const CPresetData_PresetInfo& e, PresetDocEdits::Field field, const QString& value, bool caseBlind)
 {
     using F = PresetDocEdits::Field;
+    auto same = [&](const QString& stored) { return caseBlind ? fw::TextEquals(stored, value) : stored == value; };
     switch (field) {
-    case F::Set: return e.Scenery == value;
-    case F::FocusCue: return e.Cue == value;
-    case F::Type: return e.PresetType == value;
-    case F::ID: return e.PresetID == value;
-    case F::Name: return e.PresetName == value;
+    case F::Set: return same(e.Scenery);
+    case F::FocusCue: return same(e.Cue);
+    case F::Type: return same(e.PresetType);
+    case F::ID: return same(e.PresetID);
+    case F::Name: return same(e.PresetName);
     case F::Priority: return e.Priority == PresetDocEdits::PriorityValue(value);
     }
     return true;
@@ -173,7 +176,7 @@ std::shared_ptr<CommandGroupBase> PresetFieldEdit(const Context& context, const 
                                                   const QString& value)
 {
     Entry preset = storedPreset(context, presetUUID);
-    if (!preset || holds(*preset, field, value))
+    if (!preset || holds(*preset, field, value, true))
         return nullptr;
     const QString cueSet = cueSetFor(context, field, value);
     auto group = std::make_shared<CmdGrpEditPresetInfo>(QStringLiteral("Change Preset ") + fieldName(field));
@@ -195,7 +198,7 @@ std::shared_ptr<CommandGroupBase> MultiplePresetFieldEdit(const Context& context
                                                         + QStringLiteral(" (Multiple)"));
     for (const QString& uuid : presetUUIDs) {
         Entry preset = storedPreset(context, uuid);
-        if (!preset || holds(*preset, field, value))
+        if (!preset || holds(*preset, field, value, false))
             continue;
         appendPresetEdit(
             *group, context, preset, [&](CPresetData_PresetInfo& e) { return apply(e, field, value, cueSet); },
@@ -225,7 +228,7 @@ std::shared_ptr<CommandGroupBase> PresetUnusedEdit(const Context& context, const
 std::shared_ptr<Command> PresetNotesEdit(const Context& context, const QString& presetUUID, const QString& notes)
 {
     Entry preset = storedPreset(context, presetUUID);
-    if (!preset || preset->Notes == notes)
+    if (!preset || fw::TextEquals(preset->Notes, notes))
         return nullptr;
     preset->Notes = notes;
     return std::make_shared<CmdEditPresetNote>(preset);
@@ -262,7 +265,7 @@ std::shared_ptr<CommandGroupBase> ChannelFieldEdit(const Context& context, const
             continue;
         switch (field) {
         case ChannelField::Notes:
-            if (e->Notes == value)
+            if (fw::TextEquals(e->Notes, value))
                 continue;
             e->Notes = value;
             break;
