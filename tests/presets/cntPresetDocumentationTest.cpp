@@ -1024,6 +1024,43 @@ TEST_F(cntPresetDocumentationTest, FocusFlagsChangeThroughUndoableGroups)
     EXPECT_EQ(column(c2, "IsFocused", kPresets), "0");
 }
 
+TEST_F(cntPresetDocumentationTest, ClearingTheSelectedPresetsFocusTakesTheShownPresetForOneRow)
+{
+    const QString red = preset("Color", "1", "Red", 1);
+    const QString blue = preset("Color", "2", "Blue", 2);
+    const QString r1 = channel(red, 1, 1, true);
+    const QString b1 = channel(blue, 2, 2, true);
+    view->InitView();
+    auto flags = [&] { return column(r1, "IsFocused", kPresets) + column(b1, "IsFocused", kPresets); };
+    const struct {
+        const char* what;
+        const char* filter;
+        std::function<void()> select;
+        QString after;
+        bool undo;
+    } cases[] = {
+        // Selected without the selection event: the pane shows no preset.
+        {"one row, no preset shown", "1", [&] { view->UserActionDispatch("Select All Presets", {}); }, "11", false},
+        {"one row, its preset shown", "", [&] { view->listPresets()->SelectRow(1); }, "10", true},
+        {"two rows", "",
+         [&] {
+             view->listPresets()->SelectRows({0, 1});
+         },
+         "00", true},
+    };
+    view->UserActionDispatch("Filter By", "Preset ID");
+    for (const auto& c : cases) {
+        view->UserActionDispatch("Filter Text", c.filter);
+        c.select();
+        view->UserActionDispatch("Clear Focussed Selected Preset", {});
+        EXPECT_EQ(flags(), c.after) << c.what;
+        EXPECT_EQ(CommandHistory::UndoMenuText() == "Undo Clear Preset Focussed Flags", c.undo) << c.what;
+        if (c.undo)
+            CommandHistory::UndoCommand();
+        EXPECT_EQ(flags(), "11") << c.what;
+    }
+}
+
 TEST_F(cntPresetDocumentationTest, TheCueColumnOffersShowInCueList)
 {
     preset("Color", "1", "Red", 1, 0, {}, "12");

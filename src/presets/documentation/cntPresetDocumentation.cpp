@@ -2408,9 +2408,21 @@ void cntPresetDocumentation::Action_ClearAllFocusedFlags()
 
 void cntPresetDocumentation::Action_ClearPresetFocusedFlags()
 {
+    const std::vector<PresetListRowValues> rows = SelectedPresetRows();
+    QStringList presets;
+    if (rows.size() == 1) {
+        // One row: the preset the pane shows, none when it shows none.
+        if (!mCurrentPresetObject)
+            return;
+        presets << mCurrentPresetObject->UUID;
+    } else {
+        for (const PresetListRowValues& row : rows)
+            if (!row.PresetUUID.isEmpty())
+                presets << row.PresetUUID;
+    }
     std::vector<std::shared_ptr<CPresetData_PresetInfo>> entries;
-    for (const PresetListRowValues& row : SelectedPresetRows())
-        for (auto& e : channelEntries(db(), QStringLiteral("IsFocused <> 0 AND PresetUUID = ?"), {row.PresetUUID}))
+    for (const QString& preset : presets)
+        for (auto& e : channelEntries(db(), QStringLiteral("IsFocused <> 0 AND PresetUUID = ?"), {preset}))
             entries.push_back(std::move(e));
     setFocused(entries, false, QStringLiteral("Clear Preset Focussed Flags"));
 }
