@@ -18,8 +18,9 @@ constexpr Prefix kEosPrefixes[] = {{"Preset", "Preset "},
                                    {"Focus Palette", "FP "},
                                    {"Color Palette", "CP "},
                                    {"Beam Palette", "BP "}};
-// The Vx76 imports write these shorter words for the palettes.
-constexpr Prefix kVx76Prefixes[] = {{"Preset", "Preset "}, {"Color", "CP "}, {"Beam", "BP "}};
+// The Vx76 imports write the shorter words "Color" and "Beam" for the palettes.
+constexpr Prefix kVx76Prefixes[]
+    = {{"Preset", "Preset "}, {"Color Palette", "CP "}, {"Beam Palette", "BP "}, {"Color", "CP "}, {"Beam", "BP "}};
 
 template <size_t N>
 QString prefixed(const Prefix (&table)[N], const QString& type, const QString& id)
