@@ -23,7 +23,7 @@ public:
     }
 };
 
-TEST_F(PresetDocAddingTest, EachChannelIsPlannedOnceAndStoredOnesAreLeftOut)
+TEST_F(PresetDocAddingTest, EachRowIsPlannedUnlessItsEntryIsStored)
 {
     const struct {
         int64_t format;
@@ -32,8 +32,9 @@ TEST_F(PresetDocAddingTest, EachChannelIsPlannedOnceAndStoredOnesAreLeftOut)
     } cases[] = {
         // grandMA2 tells entries apart by fixture too; (101,1) is documented.
         {4, "(101, 1), (101, 2)", {"(101,2) 3"}},
-        // Eos by channel alone: two rows of one channel give one entry.
-        {3, "(5, 1), (5, 2), (6, 0)", {"(5,1) 3", "(6,0) 3"}},
+        // Eos by channel alone, against stored entries only: two rows of one
+        // channel give two entries, a row of documented channel 101 none.
+        {3, "(5, 1), (5, 2), (6, 0), (101, 2)", {"(5,1) 3", "(5,2) 3", "(6,0) 3"}},
         // Eos multicell cells are left out when asked.
         {3, "(99999, 0), (100001, 0)", {"(99999,0) 3"}},
     };

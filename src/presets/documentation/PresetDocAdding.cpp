@@ -77,8 +77,8 @@ void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context
     if (!rs)
         return;
     const bool byFixtureToo = context.consoleDataFormat == 1 || context.consoleDataFormat == 4 || context.consoleDataFormat == 7;
-    // An entry planned earlier in this call is not stored yet: it counts as existing all the same.
-    PendingChannels pending;
+    // Only stored entries count as existing: an Eos channel listed with two
+    // fixtures gets an entry for each.
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
         const int64_t channel = rs->IdxField(1)->IntegerValue();
         const int64_t fixture = rs->IdxField(2)->IntegerValue();
@@ -99,13 +99,9 @@ void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context
         QVariantList values{presetUUID, qint64(channel)};
         if (byFixtureToo)
             values << qint64(fixture);
-        const std::pair<int64_t, int64_t> key{channel, byFixtureToo ? fixture : 0};
-        if (pending.count(key))
-            continue;
         auto found = select(db, existing, values);
         if (!found || found->RecordCount() > 0)
             continue;
-        pending.insert(key);
         auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
         e->IsChannelEntry = true;
         e->ChannelNumber = channel;

@@ -37,7 +37,9 @@ double PresetIDAsNumeric(const QString& presetID, int64_t consoleDataFormat);
 int64_t GetNewPresetOrderNumber(const std::shared_ptr<SQLiteDatabase>& db);
 
 // Appends an add command for each PresetData row of that type and ID (by
-// channel, then fixture) that the preset has no entry for yet; rows without
+// channel, then fixture) that the preset has no stored entry for (entries
+// planned by this call do not count: Eos tells entries apart by channel
+// alone, so each of a channel's rows gets one); rows without
 // channel and fixture are passed over, and so, when asked, unused channels
 // and Eos multicell cells (channel above 99999).
 void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context, const QString& presetType,
