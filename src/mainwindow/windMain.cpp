@@ -36,7 +36,7 @@
 #include "imports/DocContext.h"
 #include "mainwindow/IApplication.h"
 #include "mainwindow/MainWindowDialogs.h"
-#include "mainwindow/MainWindowFileChoosers.h"
+#include "common/FileChoosers.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/ShowDocumentFiles.h"
@@ -1285,9 +1285,8 @@ void windMain::Menu_EditClearChangedFieldFlags()
 
 void windMain::Menu_ImportTextFile()
 {
-    const QString path
-        = Prompts::instance().OpenFile(QStringLiteral("Select a delimited Text file"), MainWindowFileChoosers::DocumentsFolder(),
-                                       MainWindowFileChoosers::TextFileFilters());
+    const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a delimited Text file"),
+                                                      FileChoosers::DocumentsFolder(), FileChoosers::TextFileFilters());
     if (path.isEmpty())
         return;
     MainWindowDialogs::Open(QStringLiteral("dlogImportRigCSV"), *this, {path});
@@ -1341,9 +1340,8 @@ void windMain::Menu_ImportConsoleDataGrandMA3() { MainWindowDialogs::Open(QStrin
 
 void windMain::Menu_ImportConsoleDataCueListCSV()
 {
-    const QString path
-        = Prompts::instance().OpenFile(QStringLiteral("Select a delimited Text file"), MainWindowFileChoosers::DocumentsFolder(),
-                                       MainWindowFileChoosers::TextFileFilters());
+    const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a delimited Text file"),
+                                                      FileChoosers::DocumentsFolder(), FileChoosers::TextFileFilters());
     if (path.isEmpty())
         return;
     MainWindowDialogs::Open(QStringLiteral("dlogImportCueListCSV"), *this, {path});

@@ -22,7 +22,7 @@
 #include "records/rig/CFixture.h"
 #include "platform/network/IPCSocket.h"
 #include "mainwindow/MainWindowDialogs.h"
-#include "mainwindow/MainWindowFileChoosers.h"
+#include "common/FileChoosers.h"
 #include "mainwindow/MainWindowServices.h"
 #include "platform/files/FileType.h"
 #include "platform/text/FwText.h"
@@ -227,8 +227,7 @@ constexpr ConsoleImport kHog4Import{"Select a Hog4 XML file", 5, "Hog4"};
 QString chooseConsoleImport(windMain& window, const ConsoleImport& kind, bool& replace)
 {
     replace = false;
-    const QString path
-        = Prompts::instance().OpenFile(QString::fromLatin1(kind.title), MainWindowFileChoosers::DocumentsFolder(), {});
+    const QString path = Prompts::instance().OpenFile(QString::fromLatin1(kind.title), FileChoosers::DocumentsFolder(), {});
     if (path.isEmpty())
         return QString();
     const int64_t format = window.GetConsoleDataFormat();
@@ -331,8 +330,8 @@ void windMain::Menu_ImportConsoleDataHog4XML()
 
 void windMain::Menu_ImportConsoleDataWholeHog2()
 {
-    const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a Whole Hog 2 .TXT file"),
-                                                      MainWindowFileChoosers::DocumentsFolder(), {});
+    const QString path
+        = Prompts::instance().OpenFile(QStringLiteral("Select a Whole Hog 2 .TXT file"), FileChoosers::DocumentsFolder(), {});
     // The console data views are refreshed on every way out.
     if (path.isEmpty()) {
         RefreshConsoleDataViews(false);
@@ -374,9 +373,8 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
 
 void windMain::Menu_ImportLightwright()
 {
-    const QString path
-        = Prompts::instance().OpenFile(QStringLiteral("Select a Lightwright Text file"),
-                                       MainWindowFileChoosers::DocumentsFolder(), MainWindowFileChoosers::TextFileFilters());
+    const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a Lightwright Text file"),
+                                                      FileChoosers::DocumentsFolder(), FileChoosers::TextFileFilters());
     if (path.isEmpty())
         return;
     // The Lightwright layout is fixed: field k of a line is entry k here.

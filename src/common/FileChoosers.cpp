@@ -1,4 +1,4 @@
-#include "mainwindow/MainWindowFileChoosers.h"
+#include "common/FileChoosers.h"
 
 #include "common/FileTypes.h"
 #include "platform/files/FileType.h"
@@ -7,9 +7,9 @@
 
 // "Documents" at the top of the first volume, not the user's own documents
 // folder; a chooser given a folder that is missing starts nearby.
-QString MainWindowFileChoosers::DocumentsFolder() { return QDir::rootPath() + QStringLiteral("Documents"); }
+QString FileChoosers::DocumentsFolder() { return QDir::rootPath() + QStringLiteral("Documents"); }
 
-QList<Prompts::FileFilter> MainWindowFileChoosers::TextFileFilters()
+QList<Prompts::FileFilter> FileChoosers::TextFileFilters()
 {
     if (!FileTypesText::TextPlain())
         FileTypesText::Create();

@@ -5,12 +5,12 @@
 #include <QList>
 #include <QString>
 
-// Where the main window's text-file choosers start and what they offer.
-namespace MainWindowFileChoosers {
+// Where the text-file choosers of the main window and the imports start, and what they offer.
+namespace FileChoosers {
 
 // The "Documents" folder under the root of the first volume.
 QString DocumentsFolder();
 // The text file types, as one filter.
 QList<Prompts::FileFilter> TextFileFilters();
 
-} // namespace MainWindowFileChoosers
+} // namespace FileChoosers
