@@ -15,19 +15,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-// An error line of a thread's log, or the continuation ("              Only ...")
-// of the one before it.
-bool isErrorLine(const QString& line, bool previousWasError)
-{
-    if (line.startsWith(QLatin1String("ERROR")) || line.contains(QLatin1String(" Error: ")))
-        return true;
-    return previousWasError && line.startsWith(QLatin1String("              "));
-}
-
-} // namespace
-
 dlogConsoleImportProgress::dlogConsoleImportProgress(IConsoleDataHost& host, DocContext& ctx, SequenceCheck sequenceCheck,
                                                      QWidget* parent)
     : QDialog(parent), mHost(host), mCtx(ctx), mSequenceCheck(std::move(sequenceCheck))
@@ -103,6 +90,11 @@ void dlogConsoleImportProgress::StartNextThread()
         break;
     case MA1::FileKind::None: break;
     }
+    // Every started file marks the show as grandMA1 data with tracking cue data, whatever its kind.
+    if (started) {
+        mHost.SetConsoleDataFormat(mCtx, 1);
+        mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
+    }
 }
 
 void dlogConsoleImportProgress::UpdateDialogUI()
@@ -122,11 +114,6 @@ void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool prese
     thread.Wait();
     if (!thread.Stored())
         return;
-    if (!mSettingsWritten) {
-        mHost.SetConsoleDataFormat(mCtx, 1);
-        mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
-        mSettingsWritten = true;
-    }
     if (presets)
         mHost.BuildPresetTypeArray();
 }
@@ -178,14 +165,8 @@ void dlogConsoleImportProgress::CheckThreads()
 
 void dlogConsoleImportProgress::handOverLog()
 {
-    // Line by line, so an error line keeps its flag while only errors are logged.
-    const QString text = mState.LogTextSoFar();
-    const QStringList lines = text.split(fw::EndOfLine(), Qt::SkipEmptyParts);
-    bool previousWasError = false;
-    for (const QString& line : lines) {
-        previousWasError = isErrorLine(line, previousWasError);
-        mCtx.log->LogText(line, previousWasError);
-    }
+    // As one text that is not an error: a log that keeps only import errors takes none of it.
+    mCtx.log->LogText(mState.LogTextSoFar(), false);
 }
 
 void dlogConsoleImportProgress::finish()

@@ -72,7 +72,6 @@ private:
     bool mFilesProcessed = false;
     bool mBuildTrackedCueData = false;
     bool mUserCancelled = false;
-    bool mSettingsWritten = false;
     bool mClosing = false;
 
     ImportProgressControls mControls;

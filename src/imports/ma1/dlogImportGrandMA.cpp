@@ -1,5 +1,6 @@
 #include "imports/ma1/dlogImportGrandMA.h"
 
+#include "common/FileChoosers.h"
 #include "common/progress/dlogUnarchiveProgress.h"
 #include "common/progress/windDeletingSeqData.h"
 #include "common/modMessages.h"
@@ -29,7 +30,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 // ---- UnarchiveGZ ----
 
@@ -54,7 +54,6 @@ void UnarchiveGZ::SetProgressBarMaximum(int64_t maximum)
 {
     if (!mProgressDialog) {
         mProgressDialog = new dlogUnarchiveProgress(&mDialog);
-        mProgressDialog->mActionText = mProgressText;
         mProgressDialog->show();
     }
     mProgressDialog->mProgressMaximum = maximum;
@@ -68,8 +67,7 @@ void UnarchiveGZ::ProgressBarUpdate(int64_t value)
 
 void UnarchiveGZ::SetProgressText(const QString& text)
 {
-    // The text comes before the first maximum makes the dialog.
-    mProgressText = text;
+    // Text that comes before the first maximum makes the window is dropped.
     if (mProgressDialog)
         mProgressDialog->mActionText = text;
 }
@@ -92,6 +90,15 @@ void UnarchiveGZ::UnarchiveFailed(const QString& message)
 // ---- dlogImportGrandMA ----
 
 namespace {
+
+// A listed name as an item of the import folder. Dropped text may name anything:
+// a name that would reach outside the folder names no item and is skipped as missing.
+QString childOf(const QString& folder, const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return QDir(folder).filePath(name);
+}
 
 template <class W>
 W* place(W* widget, const char* name, int left, int top, int width, int height)
@@ -260,9 +267,9 @@ void dlogImportGrandMA::radoFolder_Action()
 
 void dlogImportGrandMA::bevlFileChoose_Action()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a GrandMA .csv file"), documents,
-                                                      {{QStringLiteral("CommaSeperatedValues"), {QStringLiteral("*.csv")}}});
+    const QString path
+        = Prompts::instance().OpenFile(QStringLiteral("Select a GrandMA .csv file"), FileChoosers::DocumentsFolder(),
+                                       {{QStringLiteral("CommaSeperatedValues"), {QStringLiteral("*.csv")}}});
     if (path.isEmpty())
         return;
     textFileName->setText(QFileInfo(path).fileName());
@@ -301,10 +308,14 @@ void dlogImportGrandMA::SetImportFolder(const QString& folder)
     }
     importFolderItem = folder;
     const QDir::Filters filter = QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System;
-    // An unpacked export is usually one folder: its items are the ones offered.
-    const QFileInfoList top = QDir(folder).entryInfoList(filter, QDir::Name);
-    if (top.size() == 1 && top.front().isDir() && !top.front().isSymLink())
-        importFolderItem = top.front().absoluteFilePath();
+    // The j-th item of the folder reached so far, for j up to the first folder's count:
+    // an unpacked export that is one folder is left for it, one of files stays.
+    const qsizetype count = QDir(folder).entryInfoList(filter, QDir::Name).size();
+    for (qsizetype j = 0; j < count; ++j) {
+        const QFileInfoList items = QDir(importFolderItem).entryInfoList(filter, QDir::Name);
+        if (j < items.size() && items[j].isDir())
+            importFolderItem = items[j].absoluteFilePath();
+    }
     for (const QFileInfo& item : QDir(importFolderItem).entryInfoList(filter, QDir::Name)) {
         if (MA1::KindOfName(item.fileName()) == MA1::FileKind::None)
             continue;
@@ -343,16 +354,12 @@ void dlogImportGrandMA::bevlAdd_Action()
 
 void dlogImportGrandMA::listFilesToImport_DropObject(const QString& text)
 {
-    // Only the names this dialog offers can be dropped.
-    bool offered = false;
+    // The last offered row of that name decides; text that names no row is appended as it is.
     bool added = false;
-    for (int64_t row = 0; row < listAvailableFiles->ListCount(); ++row) {
-        if (fw::TextEquals(listAvailableFiles->Cell(row, 0), text)) {
-            offered = true;
+    for (int64_t row = 0; row < listAvailableFiles->ListCount(); ++row)
+        if (fw::TextEquals(listAvailableFiles->Cell(row, 0), text))
             added = rowMark(row);
-        }
-    }
-    if (!offered || added)
+    if (added)
         return;
     listFilesToImport->AddRow({text});
     setRowMark(text, true);
@@ -420,14 +427,12 @@ void dlogImportGrandMA::Action_DoImport()
         clock.start();
         QStringList files;
         bool rebuild = false;
-        bool imported = false;
         mYesToAllSequenceReplace = false;
         auto run = [&](int64_t maximum) {
             dlogConsoleImportProgress progress(
                 mHost, mCtx, [this](const QString& name) { return SequenceIsInDatabase(name); }, this);
             progress.SetProgressMaximum(maximum);
             rebuild = progress.ProcessFileList(files);
-            imported = true;
         };
         if (radoSingleFile->isChecked()) {
             if (singleFileItem.isEmpty()) {
@@ -443,7 +448,7 @@ void dlogImportGrandMA::Action_DoImport()
             Prompts::instance().MsgBox(QStringLiteral("No files selected to import."));
         } else {
             for (int64_t row = 0; row < listFilesToImport->ListCount(); ++row)
-                files << QDir(importFolderItem).filePath(listFilesToImport->Cell(row, 0));
+                files << childOf(importFolderItem, listFilesToImport->Cell(row, 0));
             run(listFilesToImport->ListCount());
             importedFileName = QFileInfo(importFolderItem).fileName();
             if (mArchiveExtrator)
@@ -456,9 +461,8 @@ void dlogImportGrandMA::Action_DoImport()
             mHost.CreateTrackedCueDataDB();
             mHost.BuildTrackedCueDataDB();
         }
-        // Without an import the show keeps the name of its last imported file.
-        if (imported)
-            mHost.SetProductionInfoLastImportedFileName(mCtx, importedFileName);
+        // Also after a message: the show's last imported file name then becomes empty.
+        mHost.SetProductionInfoLastImportedFileName(mCtx, importedFileName);
         mHost.MakeShowDocumentDirty();
         QDialog::accept();
         mHost.RefreshConsoleDataViews(false);

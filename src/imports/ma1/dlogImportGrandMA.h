@@ -35,7 +35,6 @@ private:
     void closeProgress();
     dlogImportGrandMA& mDialog;
     QPointer<dlogUnarchiveProgress> mProgressDialog;
-    QString mProgressText;
 };
 
 // The file choice of a grandMA1 import: one exported .csv file, or the

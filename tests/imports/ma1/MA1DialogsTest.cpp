@@ -187,7 +187,19 @@ TEST_F(MA1Dialogs, AnArchiveOffersItsExportFilesWrittenByteForByte)
     dialog->listFilesToImport_DropObject("presets 1.csv");
     dialog->listFilesToImport_DropObject("Presets 1.csv");
     dialog->listFilesToImport_DropObject("elsewhere.txt");
-    EXPECT_EQ(listRows(dialog->listFilesToImport), (QStringList{"Devices 1.csv", "Seq 1.csv", "presets 1.csv"}));
+    dialog->listFilesToImport_DropObject("elsewhere.txt");
+    // Foreign text is appended each time it is dropped and marks nothing.
+    EXPECT_EQ(listRows(dialog->listFilesToImport),
+              (QStringList{"Devices 1.csv", "Seq 1.csv", "presets 1.csv", "elsewhere.txt", "elsewhere.txt"}));
+}
+
+// The export folder is found by the j-th item of each folder reached, j up to the first
+// folder's count: a file beside a folder does not keep the unpacked folder as the import folder.
+TEST_F(MA1Dialogs, TheImportFolderIsTheFolderTheItemsOfTheUnpackedFolderLeadTo)
+{
+    WriteTarGz(dir.filePath("mix.tar.gz"), {{"Devices 2.csv", kDevices}, {"sub/Presets 1.csv", kPresets}});
+    unpack(dir.filePath("mix.tar.gz"));
+    EXPECT_EQ(listRows(dialog->listAvailableFiles), QStringList{"Presets 1.csv"});
 }
 
 TEST_F(MA1Dialogs, ADamagedArchiveEndsWithAnErrorAndOffersNothing)
@@ -310,13 +322,13 @@ TEST_F(MA1Dialogs, AReplacedSequenceGoesBeforeItsFileAndARefusedRemovalIsShown)
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(MA1Dialogs, NothingChosenShowsTheMessageAndKeepsTheLastImportedName)
+TEST_F(MA1Dialogs, NothingChosenShowsTheMessageAndEmptiesTheLastImportedName)
 {
     sql("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('before.csv')");
     child<QRadioButton>("radoSingleFile")->click();
     dialog->Action_DoImport();
     EXPECT_EQ(prompts.messages(), QStringList{"No file selected for Import."});
-    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"before.csv"});
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{""});
     EXPECT_TRUE(host.calls.contains("MakeShowDocumentDirty"));
     EXPECT_FALSE(dialog->isVisible());
 }
@@ -378,9 +390,10 @@ TEST_F(MA1ShowTest, ACancelMidFileKeepsWhatWasReadAndLogsOnlyItsLine)
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(MA1Dialogs, TheUnpackingTextGivenBeforeTheProgressDialogReachesIt)
+TEST_F(MA1Dialogs, TheUnpackingTextGivenBeforeTheProgressDialogIsDropped)
 {
-    // The unpacker names its archive before its first maximum makes the dialog.
+    // The unpacker names its archive before its first maximum makes the dialog:
+    // the label then stays empty while the archive is unpacked.
     struct Unpacker : UnarchiveGZ {
         using UnarchiveGZ::SetProgressBarMaximum;
         using UnarchiveGZ::SetProgressText;
@@ -395,7 +408,7 @@ TEST_F(MA1Dialogs, TheUnpackingTextGivenBeforeTheProgressDialogReachesIt)
         ASSERT_TRUE(progress);
         EXPECT_EQ(progress->textActionText()->text(), "Decompressing...");
         progress->timrUIUpdate_Action();
-        EXPECT_EQ(progress->textActionText()->text(), QStringLiteral("Unarchiving file : ") + name);
+        EXPECT_EQ(progress->textActionText()->text(), QString());
         EXPECT_EQ(progress->progProgressBar()->Maximum(), 0);
     }
 }
