@@ -150,6 +150,11 @@ TEST_F(CueListLayout, KeysAndButtonsBecomeTheViewsActions)
     EXPECT_TRUE(sending.Event_KeyDown(QStringLiteral("z")));
     EXPECT_TRUE(sending.Event_KeyDown(QStringLiteral(" ")));
     EXPECT_EQ(sending.sent, QStringList({"Show Zoom Photo Window", "Take Cue Photo"}));
+    // Typed into the grid, a chord reaches the view as its letter too.
+    sending.sent.clear();
+    QTest::keyClick(sending.listCueList(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(sending.listCueList(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(sending.sent, QStringList({"Show Zoom Photo Window", "Take Cue Photo"}));
 
     sending.groupCueInfo()->setEnabled(true);
     sending.bevlPhotoCopy()->setEnabled(true);

@@ -313,7 +313,7 @@ const KeyRead kPlaces[] = {
     {"cue list space", "cntCueList.Event_KeyDown", [](KeyText& t) { return t.cueListAfter(Qt::Key_Space, Qt::NoModifier); },
      "Take Cue Photo"},
     {"cue list Control+Space", "cntCueList.Event_KeyDown", [](KeyText& t) { return t.cueListAfter(Qt::Key_Space, kCtrl); },
-     "nothing"},
+     "Take Cue Photo"},
     {"script editor Return", "ScriptArea.Event_KeyDown", [](KeyText&) { return scriptAfter(Qt::Key_Return, Qt::NoModifier); },
      "  x|  "},
     {"script editor Control+M", "ScriptArea.Event_KeyDown", [](KeyText&) { return scriptAfter(Qt::Key_M, kCtrl); }, "  x"},

@@ -145,11 +145,7 @@ void cntCueList::createControls()
     mListCueList->SelectionChanged = [this](ListSheet*) { listCueList_SelectionChanged(); };
     mListCueList->CellCheckboxChanged
         = [this](ListSheet*, int64_t row, int64_t column, bool) { listCueList_CellCheckboxChanged(row, column); };
-    // A chord with the menu-shortcut key is a command, never the view's typed
-    // "z" or space: Control+Z with nothing to undo opens no zoom window.
-    mListCueList->KeyDown = [this](ListSheet*, const QString& key) {
-        return !KeyboardState::OfEvent().testFlag(Qt::ControlModifier) && Event_KeyDown(key);
-    };
+    mListCueList->KeyDown = [this](ListSheet*, const QString& key) { return Event_KeyDown(key); };
     mListCueList->installEventFilter(this);
 
     // Panel handlers: each gesture becomes the view's action.
