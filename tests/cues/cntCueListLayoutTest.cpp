@@ -209,9 +209,17 @@ TEST_F(CueListLayout, FieldsSaveOnReturnAndFocusOutAndTheSetBoxNotPerKeystroke)
     sending.sent.clear();
     QTest::keyClick(sending.editNotes(), Qt::Key_Return); // a line break in the notes
     QApplication::sendEvent(sending.editNotes(), &out);
-    QTest::keyClick(sending.editActNumber(), Qt::Key_Enter);
+    QTest::keyClick(sending.editActNumber(), Qt::Key_Return);
     QApplication::sendEvent(sending.editSceneNumber(), &out);
     EXPECT_EQ(sending.sent, QStringList({"Save Cue Notes Text", "Save Cue Act Number Text", "Save Cue Scene Number Text"}));
+
+    // The keypad's Enter is not Return: it commits nothing.
+    sending.sent.clear();
+    for (QWidget* field :
+         {static_cast<QWidget*>(sending.editSceneText()), static_cast<QWidget*>(sending.editActNumber()),
+          static_cast<QWidget*>(sending.editSceneNumber()), static_cast<QWidget*>(sending.cmboSet()->lineEdit())})
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(sending.sent.isEmpty()) << sending.sent.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(CueListLayout, AnAutoCheckBoxSetsTheFlagOfItsRowOrOfTheWholeSelection)

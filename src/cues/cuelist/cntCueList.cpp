@@ -106,7 +106,7 @@ bool cntCueList::eventFilter(QObject* watched, QEvent* event)
         const bool focusOut = event->type() == QEvent::FocusOut;
         if (!focusOut) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            if (key != Qt::Key_Return)
                 return QWidget::eventFilter(watched, event);
         }
         // A failure here reaches the application's handling, not Qt's event loop.
