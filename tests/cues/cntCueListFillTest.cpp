@@ -1,5 +1,6 @@
 #include "CueListViewFixture.h"
 
+#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "records/cues/CCueList_CueInfo.h"
 #include "support/PictureChecks.h"
@@ -149,6 +150,36 @@ TEST_F(CueListFill, ARefreshedRowShowsWhatAFillWouldShowInTheFirstRowOfItsCueAnd
     EXPECT_FALSE(grid().CellIcon(2, HasInfo));
     EXPECT_FALSE(grid().CellIcon(2, HasPhoto));
     EXPECT_EQ(grid().CellText(2, Notes), QString());
+}
+
+TEST_F(CueListFill, ATableTheShowCannotReadCountsAsNoRowsAndIsNotReported)
+{
+    struct Case {
+        const char* table;
+        QStringList tags; // empty: the empty state
+        bool info, ticked;
+    };
+    const Case cases[] = {
+        {"CueList_CueInfo", {"5,", "5,1", "6,0"}, false, true},
+        {"CueList_AutoPhoto", {"5,", "5,1", "6,0"}, true, false},
+        {"CueList", {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        doc.exec(QStringLiteral("ALTER TABLE %1 RENAME TO Gone").arg(table));
+        DebugLog::Capture log;
+        view.UpdateCueList(QStringLiteral("1"));
+        EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(tags(), c.tags);
+        if (c.tags.isEmpty()) {
+            EXPECT_EQ(view.textListTitle()->text(), QStringLiteral("No Cue List Selected"));
+        } else {
+            EXPECT_EQ(bool(grid().CellIcon(2, HasInfo)), c.info);
+            EXPECT_EQ(grid().CellCheckState(2, Auto), c.ticked ? ListSheet::Checked : ListSheet::Unchecked);
+        }
+        doc.exec(QStringLiteral("ALTER TABLE Gone RENAME TO %1").arg(table));
+    }
 }
 
 TEST_F(CueListFill, AFillThatCannotReadTheConsoleFailsUnderTheLoadersName)

@@ -9,7 +9,6 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "platform/files/AppResources.h"
 #include "platform/text/FwText.h"
@@ -72,17 +71,16 @@ private:
     ListSheet& mGrid;
 };
 
-// Runs a select of one sequence's rows; null (and a log line) when it fails.
+// Runs a select of one sequence's rows; null when it fails, which the
+// callers take as no rows, reporting nothing.
 std::shared_ptr<RecordSet> SelectSequence(SQLiteDatabase& db, const QString& sql, const QString& sequenceID)
 {
     const SQLitePreparedStatementPtr statement = db.Prepare(sql);
     std::shared_ptr<RecordSet> rs;
     if (statement)
         rs = statement->SQLSelect({QVariant(sequenceID)});
-    if (!rs || db.Error()) {
-        ShowDBQuery::LogSelectError(db, sql);
+    if (!rs || db.Error())
         return nullptr;
-    }
     return rs;
 }
 
