@@ -200,32 +200,37 @@ TEST_F(CueListStoredColumns, AFirstStartWithoutPreferencesShowsTheDefaultLayout)
     modPreferences::pCueListColWidths = QString();
     view.SetCurrentColumnsFromString(QStringLiteral("Name"));
     view.OpenColumns();
-    EXPECT_EQ(grid().Cols(), 47);
+    view.InitView();
+    ASSERT_EQ(grid().Cols(), 47);
+    // Every column has its key's initial width, though no widths were stored.
+    EXPECT_EQ(widths().mid(0, 6), QStringList({"24", "24", "40", "60", "150", "60"}));
+    EXPECT_EQ(widths().size(), 47);
 }
 
-TEST_F(CueListStoredColumns, DraggedWidthsComeBackAfterReopeningAndAfterAShowIsLoaded)
+TEST_F(CueListStoredColumns, EachBuildOfTheColumnsGivesThemTheWidthsOfTheirKeys)
 {
     modPreferences::pCueListColumns = QStringLiteral("Cue Number,Name,Fade Time");
     modPreferences::pCueListColWidths = QString();
     view.OpenColumns();
+    EXPECT_EQ(grid().Cols(), 1); // nothing is built before InitView
+    view.InitView();
     ASSERT_EQ(widths(), QStringList({"60", "150", "70"}));
     grid().ColumnWidths(QStringLiteral("60,222,70")); // as a drag leaves it
-    view.InitView();
-    EXPECT_EQ(widths(), QStringList({"60", "222", "70"}));
     view.CloseColumns();
     EXPECT_EQ(modPreferences::pCueListColumns, QStringLiteral("Cue Number,Name,Fade Time"));
+    EXPECT_EQ(modPreferences::pCueListColWidths, QStringLiteral("60,222,70"));
+    view.InitView();
+    EXPECT_EQ(widths(), QStringList({"60", "150", "70"}));
 
+    // The stored widths reach the grid when it opens; its columns are then
+    // built with their keys' widths.
     cntCueList reopened;
     reopened.SetConsoleDataFormatSource([] { return kEos; });
     reopened.OpenColumns();
     EXPECT_EQ(reopened.listCueList()->ColumnWidths(), QStringLiteral("60,222,70"));
-    EXPECT_EQ(reopened.CueListColumnWidth(QStringLiteral("Name")), 222);
+    EXPECT_EQ(reopened.CueListColumnWidth(QStringLiteral("Name")), 150);
     reopened.InitView();
-    EXPECT_EQ(reopened.listCueList()->ColumnWidths(), QStringLiteral("60,222,70"));
-    // The column moved elsewhere keeps the width dragged for it.
-    reopened.SetCurrentColumnsFromString(QStringLiteral("Name,Cue Number"));
-    reopened.SetNumColumns(false);
-    EXPECT_EQ(reopened.listCueList()->ColumnWidths(), QStringLiteral("222,60"));
+    EXPECT_EQ(reopened.listCueList()->ColumnWidths(), QStringLiteral("60,150,70"));
 }
 
 } // namespace

@@ -188,7 +188,6 @@ void cntCueList::SetNumColumns(bool defaultWidths)
         for (std::size_t i = 0; i < keys.size(); ++i)
             if (mColumnPositions[i] >= 0)
                 ++count;
-        captureGridWidths();
         grid->Cols(count);
         // Every column starts blank, so no tag of an earlier layout is saved
         // again for a column that no key names now. ColumnWidth changes only
@@ -258,31 +257,15 @@ void cntCueList::SetCueListColumnWidth(const QString& property, int64_t width)
         mColumnWidths[std::size_t(index)] = width;
 }
 
-void cntCueList::captureGridWidths()
-{
-    ListSheet* grid = listCueList();
-    const QStringList entries = grid->ColumnWidths().split(QLatin1Char(','));
-    for (int64_t c = 0; c < grid->Cols() && c < entries.size(); ++c) {
-        bool ok = false;
-        const int64_t width = entries[int(c)].trimmed().toLongLong(&ok);
-        const int index = KeyIndex(grid->ColumnTag(c).toString());
-        // An untagged column, or a width given as a share, leaves the properties alone.
-        if (ok && width >= 0 && index >= 0)
-            mColumnWidths[std::size_t(index)] = width;
-    }
-}
-
 void cntCueList::OpenColumns()
 {
     if (!modPreferences::pCueListColumns.isEmpty())
         SetCurrentColumnsFromString(modPreferences::pCueListColumns);
     else
         SetDefaultColumns();
-    SetNumColumns(false);
-    if (!modPreferences::pCueListColWidths.isEmpty()) {
+    // The columns are built, with their widths, by the view's InitView.
+    if (!modPreferences::pCueListColWidths.isEmpty())
         listCueList()->ColumnWidths(modPreferences::pCueListColWidths);
-        captureGridWidths();
-    }
 }
 
 void cntCueList::CloseColumns()

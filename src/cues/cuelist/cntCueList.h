@@ -87,8 +87,8 @@ public:
     virtual void SetNumColumns(bool defaultWidths);
     // The grid's column tags in grid order, joined by ",".
     virtual QString GetListColumnsAsString() const;
-    // Restores the stored column list (or the default layout) and the stored
-    // widths; the widths are applied after the columns are built so they win.
+    // Restores the stored column list (or the default layout) and hands the
+    // stored widths text to the grid; no column is built here.
     virtual void OpenColumns();
     // Stores the column list and widths for the next start.
     virtual void CloseColumns();
@@ -426,9 +426,6 @@ protected:
 
     // Raises NilObjectException while no show supplies a format.
     int64_t consoleDataFormat(const char* who) const;
-    // Copies the grid's pixel widths into the width properties of the keys
-    // its columns are tagged with, so widths the user dragged outlive a rebuild.
-    void captureGridWidths();
 
     FormatSource mFormatSource;
     ICueListHost* mHost = nullptr;
