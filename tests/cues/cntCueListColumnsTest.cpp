@@ -46,7 +46,7 @@ TEST_F(CueListColumns, AStoredListGivesEachNamedKeyTheNextPosition)
         {"Name,,Cue Number,", {{"Name", 0}, {"CueNumber", 1}}},
         {"Nmae,Name", {{"Name", 0}}},
         {"Loop Destination,Name", {{"Name", 0}}},
-        {"Cue Number,Name,Cue Number", {{"CueNumber", 0}, {"Name", 1}}},
+        {"Cue Number,Name,Cue Number", {{"CueNumber", 2}, {"Name", 1}}},
         {"Ind. Fade,Info", {{"IndFade", 0}, {"InfoText", 1}}},
         {"", {}},
     };
@@ -121,18 +121,28 @@ TEST_F(CueListColumns, DefaultWidthsResetOnlyTheShownKeys)
     EXPECT_EQ(widths(), QStringList({"60", "300", "30"}));
 }
 
-TEST_F(CueListColumns, PositionsOutsideTheGridAreHiddenAndLeaveNoStaleTags)
+TEST_F(CueListColumns, PositionsOutsideTheGridAreHiddenAndAColumnNoKeyNamesKeepsItsSetUp)
 {
-    view.SetCurrentColumnsFromString(QStringLiteral("Wait,Rate,Curve"));
+    view.SetCurrentColumnsFromString(QStringLiteral("Wait,Auto,Curve"));
     view.SetNumColumns(false);
+    grid().ColumnWidth(1, 55);
     showOnly({{"CueNumber", 0}, {"Name", 2}, {"Block", -7}});
     view.SetNumColumns(false);
     ASSERT_EQ(grid().Cols(), 2);
     EXPECT_EQ(tag(0), QStringLiteral("Cue Number"));
     EXPECT_EQ(view.CueListColumn(QStringLiteral("Name")), -1);
     EXPECT_EQ(view.CueListColumn(QStringLiteral("Block")), -1);
-    EXPECT_EQ(grid().Heading(1), QString());
-    EXPECT_EQ(view.GetListColumnsAsString(), QStringLiteral("Cue Number,"));
+    EXPECT_EQ(grid().Heading(1), QStringLiteral("Auto"));
+    EXPECT_EQ(grid().ColumnType(1), ListSheet::TypeCheckbox);
+    EXPECT_EQ(grid().ColumnWidth(1), 55);
+    EXPECT_EQ(view.GetListColumnsAsString(), QStringLiteral("Cue Number,Auto"));
+
+    // A key named twice keeps its last place, so the first is left as it was.
+    view.SetCurrentColumnsFromString(QStringLiteral("Cue Number,Name,Cue Number"));
+    view.SetNumColumns(false);
+    EXPECT_EQ(view.CueListColumn(QStringLiteral("CueNumber")), -1);
+    EXPECT_EQ(view.GetListColumnsAsString(), QStringLiteral("Cue Number,Name"));
+    EXPECT_EQ(grid().Heading(1), QStringLiteral("Label"));
 }
 
 TEST_F(CueListColumns, KeysSharingAPositionLeaveItToTheLaterKey)

@@ -160,8 +160,7 @@ void cntCueList::SetCurrentColumnsFromString(const QString& columns)
         int64_t next = 0;
         for (const QString& field : columns.split(QLatin1Char(','))) {
             const int index = KeyIndex(field);
-            // A key named twice would leave its first column without a key.
-            if (index >= 0 && mColumnPositions[std::size_t(index)] < 0)
+            if (index >= 0)
                 mColumnPositions[std::size_t(index)] = next++;
         }
     } catch (OrvException& e) {
@@ -189,15 +188,14 @@ void cntCueList::SetNumColumns(bool defaultWidths)
             if (mColumnPositions[i] >= 0)
                 ++count;
         grid->Cols(count);
-        // Every column starts blank, so no tag of an earlier layout is saved
-        // again for a column that no key names now. ColumnWidth changes only
-        // entries already in the widths text, so every column gets one.
-        for (int64_t c = 0; c < count; ++c) {
-            grid->ColumnType(c, ListSheet::TypeNormal);
-            grid->Heading(c, QString());
-            grid->ColumnTag(c, QVariant());
+        // ColumnWidth changes only entries the widths text already has: a
+        // column without one gets a share entry, the width it shows without.
+        QStringList entries = grid->ColumnWidths().isEmpty() ? QStringList() : grid->ColumnWidths().split(QLatin1Char(','));
+        if (entries.size() < count) {
+            while (entries.size() < count)
+                entries.append(QStringLiteral("*"));
+            grid->ColumnWidths(entries.join(QLatin1Char(',')));
         }
-        grid->ColumnWidths(count == 0 ? QString() : QStringList(int(count), QStringLiteral("60")).join(QLatin1Char(',')));
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const CueListColumnKeys::Key& key = keys[i];
             const int64_t p = mColumnPositions[i];
