@@ -28,6 +28,11 @@ public:
         const auto found = references.find(number);
         return found == references.end() ? nullptr : found->second;
     }
+    QStringList BuildSetList() override
+    {
+        ++setListBuilds;
+        return sets;
+    }
     QVariant OpenDialog(const QString& dialogClass, const QVariantList&) override
     {
         dialogsOpened.append(dialogClass);
@@ -45,6 +50,8 @@ public:
     std::map<int64_t, std::shared_ptr<CReferenceImage>> references;
     QVariant dialogAnswer;
     QStringList dialogsOpened;
+    QStringList sets;
+    int setListBuilds = 0;
 };
 
 // A show with a cue list view on it; rows go into table CueList in the order added.

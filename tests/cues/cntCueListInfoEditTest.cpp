@@ -132,9 +132,28 @@ TEST_F(CueInfoEdits, SeveralCuesTakeOnlyWhatTheUserTypedAsOneStep)
     EXPECT_EQ(undoSteps(), 1);
     EXPECT_EQ(stored("2", "ActNumber"), QString());
     EXPECT_EQ(stored("3", "ActNumber"), QString());
-    // No cue holds the typed text any more: the shared fields show empty again.
-    EXPECT_EQ(view.editActNumber()->text(), QString());
+    // With several cues the fields are what was typed: the undo leaves them.
+    EXPECT_EQ(view.editActNumber()->text(), QStringLiteral("2"));
     EXPECT_EQ(view.editNotes()->toPlainText(), QString());
+}
+
+TEST_F(CueInfoEdits, AnEditShowsTheCueAgainWithoutRebuildingTheSetList)
+{
+    host.sets = QStringList({"Castle", "Forest"});
+    grid().SelectRow(1);
+    ASSERT_EQ(host.setListBuilds, 1);
+    host.sets.append(QStringLiteral("Moon"));
+    QTest::keyClicks(view.cmboSet()->lineEdit(), QStringLiteral("Moon"));
+    QTest::keyClick(view.cmboSet()->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(stored("2", "Scenery"), QStringLiteral("Moon"));
+    CommandHistory::UndoCommand();
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(host.setListBuilds, 1);
+    EXPECT_EQ(view.cmboSet()->count(), 2);
+    EXPECT_EQ(view.cmboSet()->currentText(), QStringLiteral("Moon"));
+    grid().SelectRow(2);
+    EXPECT_EQ(host.setListBuilds, 2);
+    EXPECT_EQ(view.cmboSet()->count(), 3);
 }
 
 TEST_F(CueInfoEdits, ARemoteGoNeverDropsTypedText)

@@ -270,10 +270,6 @@ void CmdGrpEditCueInfo::run(bool forward)
         for (const auto& info : shown->mCurrentInfoObjects)
             if (info && uuids.contains(info->GetUUID())) {
                 shown->RefreshCurrentCueInfo(photo);
-                // Several cues keep the typed text after the edit; once it is
-                // undone none of them holds it.
-                if (!forward && shown->mCurrentInfoObjects.size() > 1)
-                    shown->ShowNoCueInfo();
                 return;
             }
     });

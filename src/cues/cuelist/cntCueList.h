@@ -405,6 +405,8 @@ protected:
     std::vector<std::pair<QString, QString>> selectedWholeCues() const;
     // The slots from the one current record, or all empty.
     void fillPhotoSlots(const CCueList_CueInfo* info);
+    // DisplayCueInfo's fill; the set list is rebuilt only when asked.
+    void showCueInfo(bool buildSets);
     QPushButton* photoButton(const char* name) const;
     // Empties the shown slot and moves the later photos down one place; the slot
     // freed at the end keeps its caption text when `keepFreedCaption` is set.

@@ -96,7 +96,8 @@ void cntCueList::RefreshCurrentCueInfo(int64_t photoNumber)
         const int64_t shown = photoNumber > 0 ? photoNumber : currentPhoto;
         // Several cues show empty fields for a shared edit: nothing to show again.
         if (mCurrentInfoObjects.size() == 1) {
-            DisplayCueInfo();
+            // The fields and photos only: the set list is built when a cue is selected.
+            showCueInfo(false);
             // Before any photo was shown there is no slot to go back to: the
             // fill's first photo stands, with its own counter.
             if (shown > 0)

@@ -74,7 +74,9 @@ void cntCueList::DIsplayNoPhoto()
                    [&] { mPhotoCanvas->SetImage(CuePhotoDisplay::NoImage(mPhotoCanvas->size()), QString()); });
 }
 
-void cntCueList::DisplayCueInfo()
+void cntCueList::DisplayCueInfo() { showCueInfo(true); }
+
+void cntCueList::showCueInfo(bool buildSets)
 {
     RenameFailures("cntCueList.DisplayCueInfo", [&] {
         auto* description = findChild<QLabel*>(QStringLiteral("textPhotoDescription"));
@@ -112,7 +114,8 @@ void cntCueList::DisplayCueInfo()
         if (!first)
             throw NilObjectException();
         if (mCurrentInfoObjects.size() == 1) {
-            BuildSceneComboBox();
+            if (buildSets)
+                BuildSceneComboBox();
             currentCueList = first->SequenceID;
             currentCueNumber = first->CueNumber;
             currentPartNumber = first->Part;
@@ -127,7 +130,8 @@ void cntCueList::DisplayCueInfo()
         }
         // Several cues are edited together from empty fields.
         currentCueList = first->SequenceID;
-        BuildSceneComboBox();
+        if (buildSets)
+            BuildSceneComboBox();
         empty();
         EnableCueInfoMultiple();
     });
