@@ -191,6 +191,22 @@ TEST_F(ChannelDataView, TheNumberFieldLoadsItsLeadingNumber)
     EXPECT_EQ(doc.status, QStringLiteral("No data for channel."));
 }
 
+TEST_F(ChannelDataView, ALoadTheShowCannotReadLeavesTheGridAndStatusAndLogsNothing)
+{
+    show.add({{1, {{"Pan", "P 1"}}, 0, 0, "", 12}});
+    load(12);
+    ASSERT_EQ(view.listChanView()->Rows(), 1);
+    const QString status = doc.status;
+    ASSERT_TRUE(show.db->SQLExecute(QStringLiteral("ALTER TABLE CueData RENAME TO CueDataGone")));
+    DebugLog::Capture log;
+    view.editChannel()->setText(QStringLiteral("40"));
+    QTest::keyClick(view.editChannel(), Qt::Key_Return);
+    EXPECT_EQ(view.listChanView()->Rows(), 1);
+    EXPECT_EQ(doc.status, status);
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
 TEST_F(ChannelDataView, UpOnANewViewLoadsChannelOneAndTheFixtureButtonSwitchesUnits)
 {
     show.add({{1, {{"Pan", "P 1"}}, 0, 0, "", 1},

@@ -8,7 +8,6 @@
 #include "cues/dataviews/ConsoleDataViewTools.h"
 #include "cues/dataviews/ConsoleDataViewWiring.h"
 #include "cues/dataviews/IConsoleDataViewDocument.h"
-#include "common/modAppGlobals.h"
 #include "cues/dataviews/RecordSetRowSource.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
@@ -590,11 +589,8 @@ std::shared_ptr<RecordSet> selectUnit(IConsoleDataViewDocument& doc, const QStri
     auto stmt
         = db->Prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM CueData WHERE ") + QLatin1String(unitColumn)
                       + QStringLiteral(" = ? AND SequenceID = ? ORDER BY CueNumberAsNumeric,Part"));
-    if (!stmt) {
-        // Said in the log, so an empty grid never hides a broken statement.
-        modAppGlobals::WriteDebugLog(QStringLiteral("cntChannelData: cue data select failed: ") + db->ErrorMessage());
+    if (!stmt)
         return nullptr;
-    }
     return stmt->Select([&](SQLiteBinder& b) {
         b.Integer(0, unit);
         b.Text(1, sequence);
