@@ -15,7 +15,7 @@ dlogChannelUsageProgressThreaded::dlogChannelUsageProgressThreaded(QWidget* pare
 {
     setObjectName(QStringLiteral("dlogChannelUsageProgressThreaded"));
     setWindowTitle(QStringLiteral("Processing..."));
-    WindowFrame::Apply(this, WindowFrame::Kind::Sheet, WindowFrame::NoBoxes);
+    WindowFrame::Apply(this, WindowFrame::Kind::MovableModal, WindowFrame::NoBoxes);
     WindowFrame::Fixed(this, QSize(430, 118));
 
     mBar = new FwProgressBar(this);

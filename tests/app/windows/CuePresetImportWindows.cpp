@@ -111,7 +111,7 @@ std::vector<FrameRow> CuePresetImportFrames()
         {"dlogLoadingTrackingThreaded",
          [] { return std::make_unique<dlogLoadingTrackingThreaded>(dlogLoadingTrackingThreaded::StatusSink{}); }, Kind::Modal,
          CloseBox | MinimiseBox, true},
-        {"dlogChannelUsageProgressThreaded", make<dlogChannelUsageProgressThreaded>(), Kind::Sheet, none, false},
+        {"dlogChannelUsageProgressThreaded", make<dlogChannelUsageProgressThreaded>(), Kind::MovableModal, none, false},
         {"dlogAddPreset", instanceOverAShow<dlogAddPreset>(), Kind::Sheet, CloseBox | MinimiseBox, true},
         {"dlogAddChannels", instanceOverAShow<dlogAddChannels>(), Kind::Sheet, MinimiseBox, false},
         {"dlogSetPresetFocusCue", make<dlogSetPresetFocusCue>(), Kind::Sheet, CloseBox, false},
