@@ -150,16 +150,16 @@ TEST_F(CueTimer, ACueStoppedPastItsEndCannotBeResumed)
     EXPECT_EQ(timed.requests, QStringList{"1/5"});
 }
 
-// The grid shows a cue whose part was stored as NULL as the cue itself, so going
-// to it in an Eos show times it like a cue stored with an empty part.
-TEST_F(CueTimer, AnEosCueTimesItsRowWithoutAPartStoredEmptyOrNull)
+// An Eos show times the row of the cue stored with an empty part; a part held
+// as NULL, which no import stores, matches no row.
+TEST_F(CueTimer, AnEosCueTimesOnlyItsRowStoredWithAnEmptyPart)
 {
     struct Case {
         const char* cue;
         const char* part;
         const char* bar; // empty: no timer started
     };
-    const Case cases[] = {{"5", "", "0/5400"}, {"6", "NULL", "0/2700"}, {"7", "1", ""}};
+    const Case cases[] = {{"5", "", "0/5400"}, {"6", "NULL", ""}, {"7", "1", ""}};
     addCue("1", "5", "", "Duration", "'1:30'");
     addCue("1", "6", "NULL", "Duration", "'45'");
     addCue("1", "7", "1", "Duration", "'10'");

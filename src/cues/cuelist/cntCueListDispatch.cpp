@@ -290,7 +290,7 @@ void cntCueList::TriggerCueTimer(const QString& cueNumber)
     const int64_t format = consoleDataFormat("cntCueList.TriggerCueTimer");
     QString sql = QStringLiteral("SELECT * FROM CueList WHERE SequenceID = ? AND CueNumber = ?");
     if (format == 3)
-        sql += QStringLiteral(" AND COALESCE(Part, '') = ''");
+        sql += QStringLiteral(" AND Part = ''");
     else if (format == 4)
         sql += QStringLiteral(" AND Part = '0'");
     const SQLitePreparedStatementPtr statement = db->Prepare(sql + QStringLiteral(" ORDER BY rowid"));
