@@ -125,7 +125,9 @@ TEST_F(CueInfoCommands, AnUnreadOldStateIsNeverDeletedOnUndo)
     edit.Execute();
     EXPECT_EQ(text("SELECT Notes FROM CueList_CueInfo"), "typed");
     edit.Unexecute(); // writes nothing, and says nothing of its own
-    EXPECT_FALSE(edit.DidErrorOccur()) << edit.GetErrorMsg().toStdString();
+    // The failed read stays the command's error, told once.
+    EXPECT_TRUE(edit.DidErrorOccur());
+    EXPECT_EQ(edit.GetErrorMsg(), "no such table: CueList_CueInfo\n");
     EXPECT_EQ(rows(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "cues/commands/CmdEditCueInfo.h"
 #include "common/controls/KEComboBox.h"
 #include "db/RecordSet.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "records/cues/CCueList_CueInfo.h"
 #include "support/PictureChecks.h"
 
@@ -20,15 +21,23 @@ namespace {
 
 class CueInfoEdits : public CueListViewTest {
 protected:
-    CueInfoEdits()
+    CueInfoEdits() : mPresenter(CommandHistory::ErrorPresenter())
     {
+        // The errors go to the prompts these tests read, also after a test of the
+        // same run has installed the program's command error dialog.
+        CommandHistory::SetErrorPresenter({});
         CommandHistory::ClearCommandHistory();
         addCues("1", {"1,", "2,", "3,"});
         doc.exec(QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, SceneText, UUID) "
                                 "VALUES ('1', '2', '', 'two', 'Hall', 'INFO2'), ('1', '3', '', 'three', 'Yard', 'INFO3')"));
         view.UpdateCueList(QStringLiteral("1"));
     }
-    ~CueInfoEdits() override { CommandHistory::ClearCommandHistory(); }
+    ~CueInfoEdits() override
+    {
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter(mPresenter);
+    }
+    const std::function<void(const QString&)> mPresenter;
 
     // The stored text of a cue's documentation, or "<none>" without a row.
     QString stored(const char* cue, const char* column)
@@ -154,6 +163,56 @@ TEST_F(CueInfoEdits, AnEditShowsTheCueAgainWithoutRebuildingTheSetList)
     grid().SelectRow(2);
     EXPECT_EQ(host.setListBuilds, 2);
     EXPECT_EQ(view.cmboSet()->count(), 3);
+}
+
+TEST_F(CueInfoEdits, AWriteTheShowRefusesIsToldAtEveryRunAndTheCueShowsWhatEachStepMeant)
+{
+    view.SetCurrentColumnsFromString(QStringLiteral("Has Info,Cue Number,Info Notes"));
+    view.SetNumColumns(false);
+    view.UpdateCueList(QStringLiteral("1"));
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    doc.exec("CREATE TRIGGER refuse BEFORE INSERT ON CueList_CueInfo BEGIN SELECT RAISE(ABORT, 'info refused'); END");
+    grid().SelectRow(0); // cue 1 has no documentation yet
+    QTest::keyClicks(view.editNotes(), QStringLiteral("four"));
+    leave(view.editNotes());
+    ASSERT_EQ(stored("1", "Notes"), QStringLiteral("<none>"));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().last().contains(QStringLiteral("info refused")));
+    // The row and the panel show the record the step meant to store.
+    EXPECT_TRUE(grid().CellIcon(0, 0));
+    EXPECT_EQ(grid().CellText(0, 2), QStringLiteral("four"));
+    EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("four"));
+
+    // The undo removes nothing that was stored, tells the kept text again and
+    // shows the cue undocumented once more.
+    CommandHistory::UndoCommand();
+    ASSERT_EQ(prompts.messages().size(), 2);
+    EXPECT_EQ(prompts.messages().last().count(QStringLiteral("info refused")), 1);
+    EXPECT_FALSE(grid().CellIcon(0, 0));
+    EXPECT_EQ(grid().CellText(0, 2), QString());
+    EXPECT_EQ(view.editNotes()->toPlainText(), QString());
+    CommandHistory::RedoCommand();
+    ASSERT_EQ(prompts.messages().size(), 3);
+    EXPECT_EQ(prompts.messages().last().count(QStringLiteral("info refused")), 2);
+    EXPECT_EQ(stored("1", "Notes"), QStringLiteral("<none>"));
+    EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("four"));
+
+    // A stored cue whose update is refused: the panel shows the new text, its
+    // undo writes the stored one back and shows it.
+    doc.exec("CREATE TRIGGER refuseUpdate BEFORE UPDATE ON CueList_CueInfo BEGIN SELECT RAISE(ABORT, 'update refused'); END");
+    grid().SelectRow(1);
+    view.editNotes()->setPlainText(QStringLiteral("changed"));
+    view.UserActionDispatch(QStringLiteral("Save Cue Notes Text"), QString());
+    EXPECT_TRUE(prompts.messages().last().contains(QStringLiteral("update refused")));
+    EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("changed"));
+    EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("changed"));
+    EXPECT_EQ(view.GetFirstCurrentInfoObject()->Notes, QStringLiteral("changed"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(prompts.messages().last().count(QStringLiteral("update refused")), 2);
+    EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("two"));
+    EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("two"));
+    EXPECT_EQ(stored("2", "Notes"), QStringLiteral("two"));
 }
 
 TEST_F(CueInfoEdits, ARemoteGoNeverDropsTypedText)

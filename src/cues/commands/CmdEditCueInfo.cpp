@@ -74,8 +74,7 @@ CmdEditCueInfo::CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view,
             });
     }
     if (!rs) {
-        mReadError = mDb ? mDb->ErrorMessage() : QStringLiteral("no show database");
-        ErrorMsg(mReadError);
+        ErrorMsg(mDb ? mDb->ErrorMessage() : QStringLiteral("no show database"));
         mOld = OldState::Unread;
         mWholeNew = cloneOf(edited);
         return;
@@ -109,8 +108,7 @@ CmdEditCueInfo::CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view,
         auto stmt = mDb->Prepare(photoSql);
         auto photos = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
         if (!photos || photos->RecordCount() < 1) {
-            mReadError = mDb->ErrorMessage();
-            ErrorMsg(mReadError);
+            ErrorMsg(mDb->ErrorMessage());
             mOld = OldState::Unread;
             mColumns.clear();
             mNewValues.clear();
@@ -135,60 +133,47 @@ cntCueList* CmdEditCueInfo::View() const { return mView; }
 
 QString CmdEditCueInfo::RecordUUID() const { return mNewShown->GetUUID(); }
 
-bool CmdEditCueInfo::writeColumns(bool undo)
+void CmdEditCueInfo::writeColumns(bool undo)
 {
     if (mColumns.isEmpty())
-        return true;
+        return;
     const QString uuid = mNewShown->GetUUID();
     auto find = mDb->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
     auto rs = find ? find->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
     if (!rs) {
         ErrorMsg(mDb->ErrorMessage());
-        return false;
+        return;
     }
     if (rs->RecordCount() < 1) {
         // Removed since: an edit does not bring back part of a row.
         ErrorMsg(QStringLiteral("CmdEditCueInfo - the information ") + uuid + QStringLiteral(" is no longer in the show, so ")
                  + (undo ? QStringLiteral("the change is not undone.") : QStringLiteral("the change is not written.")));
-        return false;
+        return;
     }
     const int64_t rowID = rs->IdxField(1)->IntegerValue();
-    const bool ok = mDb->UpdateRowColumns(table(), mColumns, undo ? mOldValues : mNewValues, rowID);
-    if (!ok) {
+    if (!mDb->UpdateRowColumns(table(), mColumns, undo ? mOldValues : mNewValues, rowID))
         ErrorMsg(mDb->ErrorMessage());
-        return false;
-    }
-    return true;
 }
 
-bool CmdEditCueInfo::insertWhole()
+void CmdEditCueInfo::insertWhole()
 {
     // A fresh copy each time, so a redo after the undo's delete inserts again
     // under the same UUID.
     auto copy = cloneOf(*mWholeNew);
     copy->Save();
-    if (copy->Error()) {
+    if (copy->Error())
         ErrorMsg(copy->ErrorMessage());
-        return false;
-    }
-    return true;
 }
 
-bool CmdEditCueInfo::deleteRow()
+void CmdEditCueInfo::deleteRow()
 {
     auto stmt = mDb->Prepare(QStringLiteral("DELETE FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
-    if (!stmt || !stmt->Execute([&](SQLiteBinder& b) { b.Text(0, mNewShown->GetUUID()); })) {
+    if (!stmt || !stmt->Execute([&](SQLiteBinder& b) { b.Text(0, mNewShown->GetUUID()); }))
         ErrorMsg(mDb->ErrorMessage());
-        return false;
-    }
-    return true;
 }
 
 void CmdEditCueInfo::Execute()
 {
-    ClearErrorState();
-    if (!mReadError.isEmpty())
-        ErrorMsg(mReadError);
     if (!mDb) {
         ErrorMsg(QStringLiteral("CmdEditCueInfo - no show database is open."));
         return;
@@ -197,16 +182,37 @@ void CmdEditCueInfo::Execute()
     // is written, and the failed read above is what the history shows.
     if (mOld == OldState::Unread && mPhotosLeftStored)
         return;
-    const bool ok = mOld == OldState::Row ? writeColumns(false) : insertWhole();
-    mApplied = ok;
-    refreshView(mNewShown.get());
+    if (mOld == OldState::Row)
+        writeColumns(false);
+    else
+        insertWhole();
+    if (!mView)
+        return;
+    mView->RefreshListCueInfo(mNewShown.get(), mNewShown->SequenceID, mNewShown->CueNumber, mNewShown->Part);
+    // The panel and the cue view show the record as the step means it, also
+    // when the show refused the write: the refusal is in the step's error.
+    const auto whole = wholeNewForPanel();
+    mView->RefreshCueInfo(whole ? whole.get() : mNewShown.get(), mPhotoNumber);
+}
+
+std::shared_ptr<CCueList_CueInfo> CmdEditCueInfo::wholeNewForPanel() const
+{
+    const auto& held = mView->mCurrentInfoObjects;
+    if (held.size() != 1 || !held.front() || held.front()->GetUUID().compare(mNewShown->GetUUID(), Qt::CaseInsensitive) != 0)
+        return nullptr;
+    if (mWholeNew)
+        return cloneOf(*mWholeNew);
+    // The step keeps no photos it does not change: the stored record with the
+    // columns the step writes.
+    auto whole = CueInfoLookup::ByUUID(mDb, mNewShown->GetUUID(), true);
+    if (whole)
+        for (int i = 0; i < mColumns.size(); ++i)
+            whole->SetFieldValue(mColumns[i], mNewValues[size_t(i)]);
+    return whole;
 }
 
 void CmdEditCueInfo::Unexecute()
 {
-    ClearErrorState();
-    if (!mApplied)
-        return;
     // Writing values that were never read would blank the cue: the undo writes nothing.
     if (mOld == OldState::Unread)
         return;
@@ -214,14 +220,15 @@ void CmdEditCueInfo::Unexecute()
         ErrorMsg(QStringLiteral("CmdEditCueInfo - no show database is open."));
         return;
     }
-    const bool ok = mOld == OldState::Row ? writeColumns(true) : deleteRow();
-    if (ok)
-        mApplied = false;
+    if (mOld == OldState::Row)
+        writeColumns(true);
+    else
+        deleteRow();
     // After an undo that removed the row the cue has no documentation again.
-    refreshView(mOld == OldState::Row ? mOldShown.get() : nullptr);
+    refreshUndone(mOld == OldState::Row ? mOldShown.get() : nullptr);
 }
 
-void CmdEditCueInfo::refreshView(const CCueList_CueInfo* shown)
+void CmdEditCueInfo::refreshUndone(const CCueList_CueInfo* shown)
 {
     if (!mView)
         return;
@@ -263,7 +270,8 @@ void CmdGrpEditCueInfo::run(bool forward)
         }
     QPointer<cntCueList> shown(view);
     RunChildrenThen(forward, [&] {
-        if (!shown)
+        // Each step that runs shows its own record; an undo reloads the panel once.
+        if (forward || !shown)
             return;
         // Only a panel showing one of the edited cues is shown again: what
         // is typed for another cue stays in its fields.

@@ -24,16 +24,18 @@ class cntCueList;
 // undo deletes that row, redo inserts it again. A stored row that could not
 // be read: Execute stores the record, undo writes nothing without a message
 // of its own (it never deletes). A row removed since the command was made is not written
-// again in part; the step says so. Both ways the cue list view that made the
-// command shows the stored state again. Failures are the command's error,
-// never an exception.
+// again in part; the step says so. Execute hands the cue list view that made
+// the command the record it writes, also after a write the show refused; an
+// undo shows that view the stored state again.
+// Failures are the command's error, kept for the command's whole life (a
+// failed read at construction included), never an exception.
 class CmdEditCueInfo : public CommandBase {
 public:
     CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view, std::shared_ptr<SQLiteDatabase> db = nullptr);
     ~CmdEditCueInfo() override;
     void SetPhotoNumber(int64_t photo) { mPhotoNumber = photo; }
     int64_t PhotoNumber() const { return mPhotoNumber; }
-    // Off: the step refreshes the grid row only; its group shows the panel
+    // Off: an undo refreshes the grid row only; its group shows the panel
     // once for all its children.
     void SetRefreshPanel(bool refresh) { mRefreshPanel = refresh; }
     cntCueList* View() const;
@@ -47,10 +49,12 @@ public:
     const QStringList& Columns() const { return mColumns; }
 
 private:
-    bool writeColumns(bool undo);
-    bool insertWhole();
-    bool deleteRow();
-    void refreshView(const CCueList_CueInfo* shown);
+    void writeColumns(bool undo);
+    void insertWhole();
+    void deleteRow();
+    void refreshUndone(const CCueList_CueInfo* shown);
+    // The whole new record for a panel that holds this cue alone; null otherwise.
+    std::shared_ptr<CCueList_CueInfo> wholeNewForPanel() const;
 
     std::shared_ptr<SQLiteDatabase> mDb;
     // The whole record, kept only when there was no stored row to diff with.
@@ -61,17 +65,15 @@ private:
     QStringList mColumns;
     std::vector<QVariant> mNewValues;
     std::vector<QVariant> mOldValues;
-    QString mReadError;
     OldState mOld = OldState::Unread;
     QPointer<cntCueList> mView;
     int64_t mPhotoNumber = 0;
-    bool mApplied = false;
     bool mRefreshPanel = true;
     bool mPhotosLeftStored = false;
 };
 
-// The edits of one field save over the selected cues: one undo entry. The
-// panel is shown again once after all children, not once per cue.
+// The edits of one field save over the selected cues: one undo entry. After
+// an undo the panel is shown again once after all children, not once per cue.
 class CmdGrpEditCueInfo : public CommandGroupBase {
 public:
     using CommandGroupBase::CommandGroupBase;

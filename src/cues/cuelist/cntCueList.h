@@ -183,6 +183,10 @@ public:
                                     const QString& part);
     // Reloads the current records from the show and shows them again.
     virtual void RefreshCurrentCueInfo(int64_t photoNumber);
+    // A cue record as a step left it: the held record of its UUID becomes a
+    // copy of it, the panel shows it when it is the only one held, and the
+    // window's cue view is handed it. Nothing for null.
+    virtual void RefreshCueInfo(const CCueList_CueInfo* info, int64_t photoNumber);
     // Hands a written cue record to the window's cue view, which shows it
     // again when it shows that record, whatever this view has selected.
     virtual void RefreshCueViewInfo(const CCueList_CueInfo* info, int64_t photoNumber);
@@ -407,6 +411,8 @@ protected:
     void fillPhotoSlots(const CCueList_CueInfo* info);
     // DisplayCueInfo's fill; the set list is rebuilt only when asked.
     void showCueInfo(bool buildSets);
+    // The one held record in the panel again, at `photoNumber` (0: the photo shown now).
+    void showHeldAgain(int64_t photoNumber);
     QPushButton* photoButton(const char* name) const;
     // Empties the shown slot and moves the later photos down one place; the slot
     // freed at the end keeps its caption text when `keepFreedCaption` is set.

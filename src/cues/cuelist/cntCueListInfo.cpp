@@ -93,21 +93,48 @@ void cntCueList::RefreshCurrentCueInfo(int64_t photoNumber)
             }
             info = fresh;
         }
-        const int64_t shown = photoNumber > 0 ? photoNumber : currentPhoto;
         // Several cues show empty fields for a shared edit: nothing to show again.
-        if (mCurrentInfoObjects.size() == 1) {
-            // The fields and photos only: the set list is built when a cue is selected.
-            showCueInfo(false);
-            // Before any photo was shown there is no slot to go back to: the
-            // fill's first photo stands, with its own counter.
-            if (shown > 0)
-                DisplayPhoto(shown);
-        }
+        if (mCurrentInfoObjects.size() == 1)
+            showHeldAgain(photoNumber);
         if (!mCurrentInfoObjects.empty())
             if (cntCueView* cueView = mHost ? mHost->CueView() : nullptr)
                 cueView->RefreshCueInfo(mCurrentInfoObjects.front().get(), currentPhoto);
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("cntCueList.RefreshCurrentCueInfo"));
+        throw;
+    }
+}
+
+void cntCueList::showHeldAgain(int64_t photoNumber)
+{
+    const int64_t shown = photoNumber > 0 ? photoNumber : currentPhoto;
+    // The fields and photos only: the set list is built when a cue is selected.
+    showCueInfo(false);
+    // Before any photo was shown there is no slot to go back to: the
+    // fill's first photo stands, with its own counter.
+    if (shown > 0)
+        DisplayPhoto(shown);
+}
+
+void cntCueList::RefreshCueInfo(const CCueList_CueInfo* info, int64_t photoNumber)
+{
+    if (!info)
+        return;
+    try {
+        const auto same = [&](const std::shared_ptr<CCueList_CueInfo>& held) {
+            return held && !held->GetUUID().isEmpty() && held->GetUUID().compare(info->GetUUID(), Qt::CaseInsensitive) == 0;
+        };
+        for (auto& held : mCurrentInfoObjects)
+            if (same(held)) {
+                // A copy: the list never shares the caller's record.
+                held.reset(static_cast<CCueList_CueInfo*>(info->Clone().release()));
+                break;
+            }
+        if (mCurrentInfoObjects.size() == 1 && same(mCurrentInfoObjects.front()))
+            showHeldAgain(photoNumber);
+        RefreshCueViewInfo(info, photoNumber);
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntCueList.RefreshCueInfo"));
         throw;
     }
 }
