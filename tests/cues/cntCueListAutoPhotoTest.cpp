@@ -105,12 +105,13 @@ TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheStoredFlag)
         bool tickedAfterTick;
         bool tickedAfterUndo;
         const char* rowsAfterUndo;
+        int toldAtRedo; // the refusals the redo's message holds
     };
     const Case cases[] = {
-        {"a new row refused", nullptr, "INSERT", false, false, false, "0/"},
-        {"an update refused", "0", "UPDATE", false, false, false, "1/0"},
-        {"the undo's removal refused", nullptr, "DELETE", true, true, true, "1/1"},
-        {"the undo's write-back refused", "0", "UPDATE", true, true, true, "1/1"},
+        {"a new row refused", nullptr, "INSERT", false, false, false, "0/", 2},
+        {"an update refused", "0", "UPDATE", false, false, false, "1/0", 2},
+        {"the undo's removal refused", nullptr, "DELETE", true, true, true, "1/1", 1},
+        {"the undo's write-back refused", "0", "UPDATE", true, true, true, "1/1", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,9 +137,15 @@ TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheStoredFlag)
         if (c.refuseAtUndo)
             doc.exec(trigger);
         CommandHistory::UndoCommand();
+        // A refusal met by the tick is told again by its undo.
+        EXPECT_EQ(prompts.messages().size(), c.refuseAtUndo ? 1 : 2);
         EXPECT_EQ(ticked(0), c.tickedAfterUndo);
         EXPECT_EQ(query("SELECT COUNT(*) || '/' || IFNULL(MAX(AutoPhoto), '') FROM CueList_AutoPhoto"), c.rowsAfterUndo);
         EXPECT_TRUE(prompts.messages().join('|').contains("refused")) << prompts.messages().join('|').toStdString();
+        // The redo tells every refusal the step met so far, then any of its own.
+        CommandHistory::RedoCommand();
+        ASSERT_EQ(prompts.messages().size(), c.refuseAtUndo ? 2 : 3);
+        EXPECT_EQ(prompts.messages().last().count(QStringLiteral("refused")), c.toldAtRedo);
         doc.exec("DROP TRIGGER refuse");
     }
 }

@@ -11,8 +11,8 @@ CmdEditCueAutoPhoto::CmdEditCueAutoPhoto(const CCueList_AutoPhoto& wanted, cntCu
     mOldCueInfo = std::make_unique<CCueList_AutoPhoto>(wanted.GetUUID(), db ? std::move(db) : ShowDBTools::GetShowDB(),
                                                        CCueList_AutoPhoto::kTableName);
     if (mOldCueInfo->Error()) {
-        mReadError = mOldCueInfo->ErrorMessage();
-        ErrorMsg(mReadError);
+        mOldUnread = true;
+        ErrorMsg(mOldCueInfo->ErrorMessage());
     }
 }
 
@@ -20,9 +20,6 @@ CmdEditCueAutoPhoto::~CmdEditCueAutoPhoto() = default;
 
 void CmdEditCueAutoPhoto::Execute()
 {
-    ClearErrorState();
-    if (!mReadError.isEmpty())
-        ErrorMsg(mReadError);
     mNewCueInfo->Save();
     if (mNewCueInfo->Error()) {
         ErrorMsg(mNewCueInfo->ErrorMessage());
@@ -35,13 +32,12 @@ void CmdEditCueAutoPhoto::Execute()
 
 void CmdEditCueAutoPhoto::Unexecute()
 {
-    ClearErrorState();
     if (!mApplied) {
         // Nothing of this command is stored; the cell was ticked all the same.
         refreshFromStore();
         return;
     }
-    if (!mReadError.isEmpty()) {
+    if (mOldUnread) {
         // The earlier state is unknown: deleting would lose a row the show had.
         // The undo writes nothing; the failed read was told when the change ran.
         refreshFromStore();

@@ -16,7 +16,8 @@ class cntCueList;
 // An earlier state that could not be read is never deleted on undo: the step
 // writes nothing, without a message of its own. The cue list view that made the command shows
 // the flag again after each step; after a step that failed or had nothing to
-// undo, the flag the show holds. Failures are the command's error.
+// undo, the flag the show holds. Failures are the command's error, kept for
+// the command's whole life, so every later run of its group tells them again.
 class CmdEditCueAutoPhoto : public CommandBase {
 public:
     CmdEditCueAutoPhoto(const CCueList_AutoPhoto& wanted, cntCueList* view, std::shared_ptr<SQLiteDatabase> db = nullptr);
@@ -31,7 +32,8 @@ private:
 
     std::unique_ptr<CCueList_AutoPhoto> mNewCueInfo;
     std::unique_ptr<CCueList_AutoPhoto> mOldCueInfo;
-    QString mReadError;
+    // The earlier state could not be read at construction.
+    bool mOldUnread = false;
     QPointer<cntCueList> mView;
     bool mApplied = false;
 };
