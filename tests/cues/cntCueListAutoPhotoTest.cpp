@@ -95,7 +95,7 @@ TEST_F(AutoPhotoFlags, AnEmptyPartMatchesAStoredPartZero)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
-TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheStoredFlag)
+TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheFlagTheStepAskedFor)
 {
     struct Case {
         const char* what;
@@ -108,10 +108,10 @@ TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheStoredFlag)
         int toldAtRedo; // the refusals the redo's message holds
     };
     const Case cases[] = {
-        {"a new row refused", nullptr, "INSERT", false, false, false, "0/", 2},
-        {"an update refused", "0", "UPDATE", false, false, false, "1/0", 2},
-        {"the undo's removal refused", nullptr, "DELETE", true, true, true, "1/1", 1},
-        {"the undo's write-back refused", "0", "UPDATE", true, true, true, "1/1", 2},
+        {"a new row refused", nullptr, "INSERT", false, true, false, "0/", 2},
+        {"an update refused", "0", "UPDATE", false, true, false, "1/0", 2},
+        {"the undo's removal refused", nullptr, "DELETE", true, true, false, "1/1", 1},
+        {"the undo's write-back refused", "0", "UPDATE", true, true, false, "1/1", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -21,22 +21,17 @@ CmdEditCueAutoPhoto::~CmdEditCueAutoPhoto() = default;
 void CmdEditCueAutoPhoto::Execute()
 {
     mNewCueInfo->Save();
-    if (mNewCueInfo->Error()) {
+    if (mNewCueInfo->Error())
         ErrorMsg(mNewCueInfo->ErrorMessage());
-        refreshFromStore();
-        return;
-    }
-    mApplied = true;
+    else
+        mApplied = true;
+    // Refused or not, the cell shows the flag the step asked for; a refusal
+    // is the step's error.
     refreshView(mNewCueInfo.get());
 }
 
 void CmdEditCueAutoPhoto::Unexecute()
 {
-    if (!mApplied) {
-        // Nothing of this command is stored; the cell was ticked all the same.
-        refreshFromStore();
-        return;
-    }
     if (mOldUnread) {
         // The earlier state is unknown: deleting would lose a row the show had.
         // The undo writes nothing; the failed read was told when the change ran.
@@ -44,18 +39,19 @@ void CmdEditCueAutoPhoto::Unexecute()
         return;
     }
     const bool created = mOldCueInfo->IsNew();
-    if (created)
-        mNewCueInfo->Delete();
-    else
-        mOldCueInfo->Save();
-    const CCueList_AutoPhoto& written = created ? *mNewCueInfo : *mOldCueInfo;
-    if (written.Error()) {
-        ErrorMsg(written.ErrorMessage());
-        refreshFromStore();
-        return;
+    // Nothing of this command is stored after a refused step: there is nothing to write back.
+    if (mApplied) {
+        if (created)
+            mNewCueInfo->Delete();
+        else
+            mOldCueInfo->Save();
+        const CCueList_AutoPhoto& written = created ? *mNewCueInfo : *mOldCueInfo;
+        if (written.Error())
+            ErrorMsg(written.ErrorMessage());
+        else
+            // After the delete the record is new again: redo inserts it under its UUID.
+            mApplied = false;
     }
-    // After the delete the record is new again: redo inserts it under its UUID.
-    mApplied = false;
     refreshView(created ? nullptr : mOldCueInfo.get());
 }
 

@@ -14,9 +14,9 @@ class cntCueList;
 // Stores one cue's auto-photo flag, and on undo what the show held before:
 // the earlier row written back, or the row deleted when this command made it.
 // An earlier state that could not be read is never deleted on undo: the step
-// writes nothing, without a message of its own. The cue list view that made the command shows
-// the flag again after each step; after a step that failed or had nothing to
-// undo, the flag the show holds. Failures are the command's error, kept for
+// writes nothing, without a message of its own, and the cue list view that made the command
+// shows the flag the show holds. Otherwise that view shows the flag each step
+// asked for, also when the show refused it. Failures are the command's error, kept for
 // the command's whole life, so every later run of its group tells them again.
 class CmdEditCueAutoPhoto : public CommandBase {
 public:
