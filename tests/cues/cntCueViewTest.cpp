@@ -351,7 +351,7 @@ const FirstEditRow kFirstEdits[] = {
 INSTANTIATE_TEST_SUITE_P(CueView, CueViewFirstEdit, ::testing::ValuesIn(kFirstEdits),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CueViewTest, AutoCheckBoxesGoToTheCueListViewAndShowTheStoredFlag)
+TEST_F(CueViewTest, AutoCheckBoxesGoToTheCueListViewAndFollowTheGrid)
 {
     view.SetCurrentColumnsFromString("Cue Number,Auto");
     view.SetNumColumns(false);
@@ -379,7 +379,7 @@ TEST_F(CueViewTest, AutoCheckBoxesGoToTheCueListViewAndShowTheStoredFlag)
     for (int64_t row = 0; row < 3; ++row)
         EXPECT_EQ(grid().CellCheckState(row, autoColumn), ListSheet::Checked) << row;
 
-    // A tick on a cue already flagged makes no command; the cell shows the stored flag.
+    // A tick on a cue already flagged makes no command.
     mirror.SelectRow(2);
     CommandHistory::ClearCommandHistory();
     tick(2, autoColumn, true);
@@ -389,6 +389,16 @@ TEST_F(CueViewTest, AutoCheckBoxesGoToTheCueListViewAndShowTheStoredFlag)
     // A column that is not "Auto" forwards nothing.
     tick(0, 0, true);
     EXPECT_FALSE(CommandHistory::CanUndo());
+
+    // A box changed in the cue list grid, and its undo, show in the cue view's list.
+    view.show();
+    grid().SelectRow(0);
+    ClickCellBox(grid(), 0, autoColumn);
+    ASSERT_EQ(grid().CellCheckState(0, autoColumn), ListSheet::Unchecked);
+    EXPECT_EQ(mirror.FwListBox::CellState(0, autoColumn), ListSheet::Unchecked);
+    EXPECT_EQ(mirror.FwListBox::CellState(1, autoColumn), ListSheet::Checked);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(mirror.FwListBox::CellState(0, autoColumn), ListSheet::Checked);
 }
 
 TEST_F(CueViewTest, APartRowHasNoAutoBoxInEitherList)

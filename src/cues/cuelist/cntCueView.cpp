@@ -212,36 +212,14 @@ void cntCueView::UserActionDispatch(const QString& action, const QString& parame
                    || action == QLatin1String("Set Cue Selection Auto Photo To False")) {
             if (!mCueList)
                 throw NilObjectException();
-            QStringList tags;
-            const auto selection = mListViewCueList->GetListSelection();
-            for (const auto& row : selection->SelectedRows)
-                if (row)
-                    tags.append(row->RowTag.toString());
             mCueList->UserActionDispatch(action, QString());
-            rereadAutoCells(tags);
         } else if (action == QLatin1String("Set Cue Auto Photo To True")
                    || action == QLatin1String("Set Cue Auto Photo To False")) {
             if (!mCueList)
                 throw NilObjectException();
             mCueList->UserActionDispatch(action, parameter);
-            rereadAutoCells({parameter});
         }
     });
-}
-
-void cntCueView::rereadAutoCells(const QStringList& rowTags)
-{
-    // A flag already so makes no command, so the clicked cell would keep the
-    // state the click gave it: the stored flag decides what it shows.
-    if (!mCueList || !ShowDBTools::GetShowDB())
-        return;
-    for (const QString& tag : rowTags) {
-        const QString cue = CueListCueText::TagCue(tag);
-        const QString part = CueListCueText::TagPart(tag);
-        const auto record = mCueList->GetAutoPhotoObject(mSelectedCueList, cue, part);
-        mCueList->RefreshListCueAutoPhotoFlag(record.get(), mSelectedCueList, cue, part);
-    }
-    RefreshGridCueAutoPhotoFlag();
 }
 
 void cntCueView::Action_SelectionChanged()
@@ -313,7 +291,22 @@ void cntCueView::RefreshListFromParent()
     mListViewCueList->LockDrawing(false);
 }
 
-void cntCueView::RefreshGridCueAutoPhotoFlag() { mListViewCueList->Invalidate(false); }
+void cntCueView::RefreshGridCueAutoPhotoFlag()
+{
+    // The list box keeps its own copy of each box's state: it takes the states
+    // the cue list grid set in the shared rows before it draws them.
+    ListSheet& list = *mListViewCueList;
+    for (int64_t c = 0; c < list.Cols(); ++c) {
+        if (list.FwListBox::ColumnType(c) != FwListBox::TypeCheckbox)
+            continue;
+        for (int64_t r = 0; r < list.Rows(); ++r) {
+            const int64_t state = list.CellCheckState(r, c);
+            if (list.FwListBox::CellState(r, c) != state)
+                list.FwListBox::CellState(r, c, state);
+        }
+    }
+    list.Invalidate(false);
+}
 
 int64_t cntCueView::PhotoCount() const
 {

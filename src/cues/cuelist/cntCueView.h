@@ -61,6 +61,7 @@ public:
     virtual void Action_DisplayPreviousPhoto();
     // Shows the record again at a photo, only when it is the record shown.
     virtual void RefreshCueInfo(const CCueList_CueInfo* info, int64_t photoNumber);
+    // Redraws the list with the Auto boxes the cue list grid shows.
     virtual void RefreshGridCueAutoPhotoFlag();
     // The running cue's progress, in ticks, as the cue list view's bar has it.
     virtual void SetCueProgressMaximum(int64_t maximum);
@@ -101,8 +102,6 @@ private:
     void layoutControls();
     void showNoPhoto();
     QLabel* label(const char* name) const;
-    // The Auto cells of the rows named by their tags, read from what is stored.
-    void rereadAutoCells(const QStringList& rowTags);
     QSize photoBox() const;
 
     QPointer<cntCueList> mCueList;
