@@ -85,6 +85,45 @@ TEST_F(CueListRows, AnImportIsOneStepThatUndoesAndRedoesEveryRow)
     EXPECT_EQ(query("SELECT FadeTime FROM CueList WHERE CueNumber = '5'"), "3");
 }
 
+TEST_F(CueListRows, TheGroupOpensNoTransactionAndARefusedRowIsToldAtEveryRun)
+{
+    int units = 0;
+    CommandGroupBase::SetTransactionRunner([&](const std::function<void()>& work) {
+        ++units;
+        work();
+    });
+    auto two = storedCue("1", "2", "1");
+    auto three = storedCue("1", "3", "1");
+    two->FadeTime = "9";
+    three->FadeTime = "8";
+    auto five = std::make_shared<CCueList_Cue>(show.db, "CueList");
+    five->SequenceID = "1";
+    five->CueNumber = "5";
+    show.exec("CREATE TRIGGER refuse BEFORE UPDATE ON CueList WHEN NEW.FadeTime = '8' BEGIN SELECT RAISE(ABORT, "
+              "'cue 3 refused'); END");
+    CmdGrpModifyCueList group("Cue List Text Import");
+    group.AppendCommand(std::make_shared<CmdModifyCueList_Cue>(two));
+    group.AppendCommand(std::make_shared<CmdModifyCueList_Cue>(three));
+    group.AppendCommand(std::make_shared<CmdAddCueList_Cue>(five));
+    const auto fades = [&] {
+        return query("SELECT GROUP_CONCAT(CueNumber || '=' || IFNULL(FadeTime, ''), ' ') FROM "
+                     "(SELECT * FROM CueList ORDER BY CueNumber)");
+    };
+
+    group.Execute();
+    EXPECT_EQ(group.GetErrorMsg().count("cue 3 refused"), 1) << group.GetErrorMsg().toStdString();
+    EXPECT_EQ(fades(), "2=9 3=1 5=");
+    // The undo writes the rows back and tells the refusal again.
+    group.Unexecute();
+    EXPECT_EQ(group.GetErrorMsg().count("cue 3 refused"), 1) << group.GetErrorMsg().toStdString();
+    EXPECT_EQ(fades(), "2=1 3=1");
+    group.Execute();
+    EXPECT_EQ(group.GetErrorMsg().count("cue 3 refused"), 2) << group.GetErrorMsg().toStdString();
+    EXPECT_EQ(fades(), "2=9 3=1 5=");
+    EXPECT_EQ(units, 0);
+    CommandGroupBase::SetTransactionRunner(nullptr);
+}
+
 TEST_F(CueListRows, AModifiedRowThatHadVanishedIsRemovedAgainOnUndo)
 {
     auto five = storedCue("1", "5", "3");

@@ -36,26 +36,22 @@ CmdModifyCueList_Cue::~CmdModifyCueList_Cue() = default;
 
 void CmdModifyCueList_Cue::Execute()
 {
-    ClearErrorState();
     if (!mCue)
         return;
     // The row as stored now: after an undo it holds the restored values.
     mOldCue = std::make_unique<CCueList_Cue>(mCue->GetUUID(), mCue->Database(), mCue->DatabaseTable());
+    // A failed read is not the step's error: the undo then has nothing to write back.
     mOld = mOldCue->Error() ? Old::Unread : mOldCue->IsNew() ? Old::Vanished : Old::Row;
-    if (mOld == Old::Unread)
-        ErrorMsg(mOldCue->ErrorMessage());
     if (refused(*mCue))
         ErrorMsg(mCue->ErrorMessage());
 }
 
 void CmdModifyCueList_Cue::Unexecute()
 {
-    ClearErrorState();
     switch (mOld) {
     case Old::None: return;
     case Old::Unread:
-        // Values never read would blank the cue: the undo writes nothing, and
-        // the failed read was told when the change ran.
+        // Values never read would blank the cue: the undo writes nothing.
         return;
     case Old::Vanished:
         // The execute inserted the row: its undo removes it.
@@ -79,7 +75,6 @@ CmdAddCueList_Cue::~CmdAddCueList_Cue() = default;
 
 void CmdAddCueList_Cue::Execute()
 {
-    ClearErrorState();
     if (!mCue)
         return;
     if (refused(*mCue))
@@ -88,7 +83,6 @@ void CmdAddCueList_Cue::Execute()
 
 void CmdAddCueList_Cue::Unexecute()
 {
-    ClearErrorState();
     if (!mCue)
         return;
     mCue->Delete();
@@ -99,31 +93,38 @@ void CmdAddCueList_Cue::Unexecute()
 void CmdGrpModifyCueList::Execute()
 {
     mRefused = false;
-    RunAsUnit([this] {
-        ClearErrorState();
-        for (const CommandPtr& child : mCommandList) {
-            child->ClearErrorState();
-            try {
-                child->Execute();
-            } catch (const OrvException&) {
-                // A failure raised inside (SQLite ended the unit's transaction
-                // by itself): the rows before it are gone with it. Undoing them
-                // row by row could write outside any transaction.
-                mRefused = true;
-                throw;
-            }
-            if (child->DidErrorOccur()) {
-                mErrorOccurred = true;
-                AppendErrorMsg(child->GetErrorMsg());
-            }
-        }
-    });
-    refreshWindow();
+    run(true);
 }
 
-void CmdGrpModifyCueList::Unexecute()
+void CmdGrpModifyCueList::Unexecute() { run(false); }
+
+void CmdGrpModifyCueList::run(bool forward)
 {
-    CommandGroupBase::Unexecute();
+    // No transaction of the group's own: each row lands as its command
+    // writes it, and a refused row stops neither the rows after it nor takes
+    // back the rows before it.
+    ClearErrorState();
+    const size_t n = mCommandList.size();
+    for (size_t k = 0; k < n; ++k) {
+        Command& child = *mCommandList[forward ? k : n - 1 - k];
+        try {
+            if (forward)
+                child.Execute();
+            else
+                child.Unexecute();
+        } catch (const OrvException&) {
+            // A failure raised inside (SQLite ended the import's transaction
+            // by itself): the rows before it are gone with it. Undoing them
+            // row by row could write outside any transaction.
+            if (forward)
+                mRefused = true;
+            throw;
+        }
+        if (child.DidErrorOccur()) {
+            mErrorOccurred = true;
+            AppendErrorMsg(child.GetErrorMsg());
+        }
+    }
     refreshWindow();
 }
 

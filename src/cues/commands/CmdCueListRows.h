@@ -42,12 +42,14 @@ private:
     std::shared_ptr<CCueList_Cue> mCue;
 };
 
-// Row commands of one cue list import as one undo step in one transaction:
-// a row the show refuses adds its message to the group's error text and the
-// other rows still land. A failure raised inside ends the run and is raised
-// again, and the transaction the group runs in takes the rows before it
-// back. After each run on the main thread the current window's sequence list
-// and console data views follow.
+// Row commands of one cue list import as one undo step. The group opens no
+// transaction: each row lands as its command writes it, and a row the show
+// refuses adds its message to the group's error text while the other rows
+// still land. Children keep their errors, so a later run tells them again. A
+// failure raised inside ends the run and is raised again; the transaction the
+// import runs the group in takes the rows before it back. After each run on
+// the main thread the current window's sequence list and console data views
+// follow.
 class CmdGrpModifyCueList : public CommandGroupBase {
 public:
     using CommandGroupBase::CommandGroupBase;
@@ -57,6 +59,7 @@ public:
     bool Refused() const { return mRefused; }
 
 private:
+    void run(bool forward);
     void refreshWindow();
     bool mRefused = false;
 };
