@@ -161,8 +161,9 @@ TEST_F(Tracking, CreatedDatabaseHoldsTheTableIndexAndSettings)
 
     EXPECT_EQ(column(db, QStringLiteral("PRAGMA index_info(TrackedData_Index)"), "name"),
               (QStringList{"Channel", "Fixture", "SequenceID", "CueNumberAsNumeric"}));
-    EXPECT_EQ(column(db, QStringLiteral("PRAGMA index_info(TrackedData_SequenceCue_Index)"), "name"),
-              (QStringList{"SequenceID", "CueNumberAsNumeric"}));
+    EXPECT_EQ(column(db, QStringLiteral("PRAGMA index_list(ChannelData)"), "name"), QStringList{"TrackedData_Index"});
+    // An in-memory database keeps its journal in memory too: nothing goes to a file.
+    EXPECT_EQ(column(db, QStringLiteral("PRAGMA journal_mode"), "journal_mode"), QStringList{"memory"});
     EXPECT_EQ(column(db, QStringLiteral("PRAGMA synchronous"), "synchronous"), QStringList{"0"});
     EXPECT_EQ(column(db, QStringLiteral("PRAGMA cache_size"), "cache_size"), QStringList{"40000"});
 }

@@ -107,10 +107,8 @@ int64_t trackedGroupCount(const std::shared_ptr<SQLiteDatabase>& tracked, int64_
 std::shared_ptr<CTrackedCueData> CTrackedCueData::Create()
 {
     auto data = std::shared_ptr<CTrackedCueData>(new CTrackedCueData());
-    // Without a file name, as an in-memory database; a big show's tracked rows
-    // (each takes a byte per column of the table's thousand, used or not) go past
-    // the cache set below into SQLite's own unnamed temporary file instead of memory.
-    data->mDatabase = SQLiteDatabase::createTemporary();
+    // In memory, never written to disk.
+    data->mDatabase = SQLiteDatabase::create();
     SQLiteDatabase* db = data->mDatabase.get();
     if (!db->CreateDatabase()) {
         Prompts::instance().MsgBox(QStringLiteral("Unable to connect to Tracked Cue Data database"));
@@ -122,17 +120,6 @@ std::shared_ptr<CTrackedCueData> CTrackedCueData::Create()
         Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Database Error") + QLatin1Char('\n') + db->ErrorMessage());
     if (!db->SQLExecute(
             QStringLiteral("CREATE INDEX TrackedData_Index ON ChannelData (Channel,Fixture,SequenceID,CueNumberAsNumeric)")))
-        Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Index Database Error") + QLatin1Char('\n')
-                                   + db->ErrorMessage());
-    // The per-cue readers look a cue up across every channel of a sequence.
-    if (!db->SQLExecute(
-            QStringLiteral("CREATE INDEX TrackedData_SequenceCue_Index ON ChannelData (SequenceID,CueNumberAsNumeric)")))
-        Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Index Database Error") + QLatin1Char('\n')
-                                   + db->ErrorMessage());
-    // The colour moves data reads one channel of one sequence in cue order; without
-    // this SQLite takes the sequence index and walks every channel's rows.
-    if (!db->SQLExecute(QStringLiteral(
-            "CREATE INDEX TrackedData_SequenceChannel_Index ON ChannelData (SequenceID,Channel,CueNumberAsNumeric)")))
         Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Index Database Error") + QLatin1Char('\n')
                                    + db->ErrorMessage());
     return data;
