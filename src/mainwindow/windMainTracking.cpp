@@ -92,8 +92,8 @@ void windMain::StartTrackedCueDataThread(std::shared_ptr<WorkerThread> thread)
         auto pass = mTrackedCueDataController->TakePass();
         stopWorker(pass);
     }
-    // What the pass before left is not this pass's to report.
-    mTrackedCueDataController->SetProgressPercent(0);
+    // The error the pass before left is not this pass's to report. Its last
+    // percent stands until this pass reports one.
     mTrackedCueDataController->SetProgressErrorMsg(QString());
     mTrackedCueDataController->RegisterPass(std::move(thread));
     DisableTrackedCueDataAffectedToolbarItems();

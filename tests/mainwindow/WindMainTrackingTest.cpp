@@ -540,6 +540,15 @@ TEST_F(Tracking, TheLastErrorAPassHandsTheWindowIsToldOnceWhenItEnds)
     EXPECT_EQ(prompts.messages().size(), 1);
 }
 
+TEST_F(Tracking, ANewBuildShowsThePercentTheOneBeforeLeftUntilItReports)
+{
+    window->SetTrackedCueDataProgressPercent(100);
+    window->StartTrackedCueDataThread(std::make_shared<ReportingPass>(*window, QStringList{}));
+    EXPECT_EQ(window->TrackedCueDataProgressPercent(), 100);
+    ASSERT_TRUE(waitForPassEnd());
+    EXPECT_EQ(window->TrackedCueDataProgressPercent(), 100);
+}
+
 // A pass held inside its cue list rebuild until it is asked to stop.
 struct HeldPass {
     std::shared_ptr<FakeTrackingDocument> doc = std::make_shared<FakeTrackingDocument>();
