@@ -288,6 +288,20 @@ TEST_F(Tracking, SequenceCueListsFollowTheCueListTable)
     EXPECT_EQ(window->GetSequenceTrackedCueListArray(QStringLiteral("b"))->CueArray.size(), 1u);
 
     EXPECT_FALSE(window->GetSequenceCueListArray(QStringLiteral("C")));
+
+    // Two sequences spelt alike but for letter case: the earlier list answers for both spellings.
+    sql(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, CueNumberAsNumeric, Part) VALUES ('B', '9', 9, '')"));
+    window->BuildSequenceCueLists();
+    ASSERT_EQ(window->mainConsoleData_TrackedCueLists().size(), 3u);
+    const QString first = window->mainConsoleData_TrackedCueLists()[1]->SequenceID;
+    ASSERT_EQ(first.toLower(), QStringLiteral("b"));
+    for (const char* spelt : {"b", "B"}) {
+        EXPECT_EQ(window->GetSequenceTrackedCueListArray(QLatin1String(spelt)), window->mainConsoleData_TrackedCueLists()[1])
+            << spelt;
+        EXPECT_EQ(window->GetSequenceCueListArray(QLatin1String(spelt))->SequenceID, first) << spelt;
+    }
+    sql(QStringLiteral("DELETE FROM CueList WHERE SequenceID = 'B'"));
+    window->BuildSequenceCueLists();
     EXPECT_FALSE(window->GetSequenceTrackedCueListArray(QString()));
 
     // A rebuild replaces the lists.

@@ -21,21 +21,15 @@
 
 namespace {
 
-// The list of that sequence: the one spelt exactly so, else the first whose
-// name differs only in letter case (a show can hold both "A" and "a").
+// The first list of that sequence, letter case ignored: of "A" and "a" the
+// one earlier in the array answers for both.
 template <class T>
 std::shared_ptr<T> findSequence(const std::vector<std::shared_ptr<T>>& lists, const QString& sequenceID)
 {
-    std::shared_ptr<T> caseless;
-    for (const auto& list : lists) {
-        if (!list)
-            continue;
-        if (list->SequenceID == sequenceID)
+    for (const auto& list : lists)
+        if (list && list->SequenceID.compare(sequenceID, Qt::CaseInsensitive) == 0)
             return list;
-        if (!caseless && list->SequenceID.compare(sequenceID, Qt::CaseInsensitive) == 0)
-            caseless = list;
-    }
-    return caseless;
+    return nullptr;
 }
 
 // The controller as a pass sees it. The show's connection is the one of the
