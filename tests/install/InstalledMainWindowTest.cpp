@@ -573,8 +573,8 @@ const QStringList kCuesWithLevels = {
     "INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, CueNumberAsNumeric, Part, UUID) VALUES "
     "('1', 1, '4', 4, '', 'Q4'), ('1', 1, '5', 5, '', 'Q5')",
     "INSERT INTO CueData (Channel, Fixture, CueNumber, CueNumberAsNumeric, Part, SequenceID, NumParameters, "
-    "DimmerLevelTracked) VALUES (101, 101, '5', 5, '', '1', 0, 60), (12, 0, '5', 5, '', '1', 0, 40), "
-    "(7, 305, '5', 5, '', '1', 0, 100), (13, 0, '5', 5, '', '1', 0, 0), (14, 0, '4', 4, '', '1', 0, 80)",
+    "DimmerLevelTracked) VALUES (101, 101, '5', 5, '', '1', 0, 60), (12, NULL, '5', 5, '', '1', 0, 40), "
+    "(7, 305, '5', 5, '', '1', 0, 100), (13, NULL, '5', 5, '', '1', 0, 0), (14, NULL, '4', 4, '', '1', 0, 80)",
 };
 
 // Cue 5 documented with a blue photo; `reference` is the reference image it is drawn on.

@@ -15,9 +15,8 @@
 #include "platform/runtime/OrvException.h"
 
 #include <QHash>
-#include <QPair>
-#include <QSet>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -100,21 +99,27 @@ namespace {
 constexpr int64_t kSlots = 100;
 constexpr int64_t kRowsBetweenCancelChecks = 1000;
 
-// The pair's rows. The number that is missing is matched whether the import
-// stored it as NULL or as 0: the pairs are told apart with NULL read as 0, so
-// one pair stands for both spellings and its rows are read once.
-QString pairQuery(const QString& columns, int64_t channel, int64_t fixture)
+// The pair's rows. A missing number is stored as 0 by the grandMA2 import
+// (and a missing fixture by the Vx76 one) and left NULL by the others, so the
+// show's format says which form finds it. `format` is asked only for a pair
+// with a missing number. Empty when no form applies: the pair is not read.
+QString pairQuery(const QString& columns, int64_t channel, int64_t fixture, const std::function<int64_t()>& format)
 {
+    using namespace TrackingRules;
     const QString order = QStringLiteral(" ORDER BY SequenceID,CueNumberAsNumeric,Part");
     const QString head = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM CueData WHERE ");
     if (channel > 0 && fixture > 0)
         return head + QStringLiteral("Channel = ") + QString::number(channel) + QStringLiteral(" AND Fixture = ")
                + QString::number(fixture) + order;
-    if (channel > 0 && fixture == 0)
+    if (channel > 0 && fixture == 0) {
+        const int64_t f = format();
         return head + QStringLiteral("Channel = ") + QString::number(channel)
-               + QStringLiteral(" AND (Fixture IS NULL OR Fixture = 0)") + order;
+               + (f == GrandMA2 || f == Vx76 ? QStringLiteral(" AND Fixture = 0") : QStringLiteral(" AND Fixture IS NULL"))
+               + order;
+    }
     if (channel == 0 && fixture > 0)
-        return head + QStringLiteral("(Channel IS NULL OR Channel = 0) AND Fixture = ") + QString::number(fixture) + order;
+        return head + (format() == GrandMA2 ? QStringLiteral("Channel = 0") : QStringLiteral("Channel IS NULL"))
+               + QStringLiteral(" AND Fixture = ") + QString::number(fixture) + order;
     return QString();
 }
 
@@ -189,15 +194,10 @@ void CTrackedCueDataThread::ThreadRun()
         std::vector<std::pair<int64_t, int64_t>> pairs;
         const QString pairSql = QStringLiteral("SELECT DISTINCT Channel, Fixture FROM CueData");
         if (auto rs = mShowDB->SQLSelect(pairSql)) {
-            QSet<QPair<int64_t, int64_t>> seen;
-            for (; !rs->AfterLastRow(); rs->MoveNext()) {
-                const QPair<int64_t, int64_t> pair(rs->Field(QStringLiteral("Channel"))->IntegerValue(),
-                                                   rs->Field(QStringLiteral("Fixture"))->IntegerValue());
-                if (!seen.contains(pair)) {
-                    seen.insert(pair);
-                    pairs.emplace_back(pair.first, pair.second);
-                }
-            }
+            // In the order the show returns them; a missing number reads as 0.
+            for (; !rs->AfterLastRow(); rs->MoveNext())
+                pairs.emplace_back(rs->Field(QStringLiteral("Channel"))->IntegerValue(),
+                                   rs->Field(QStringLiteral("Fixture"))->IntegerValue());
         } else {
             log(ShowDBQuery::SelectErrorLine(*mShowDB, pairSql));
         }
@@ -230,8 +230,8 @@ void CTrackedCueDataThread::ThreadRun()
                 log(QStringLiteral("Channel/Fixture = ") + QString::number(channel) + QLatin1Char('/')
                     + QString::number(fixture));
                 SetProgressValue(int64_t(i));
-                const QString sql
-                    = pairQuery(mProgressDocument->GetSQLCueDataColumnsForChannelFixture(channel, fixture), channel, fixture);
+                const QString sql = pairQuery(mProgressDocument->GetSQLCueDataColumnsForChannelFixture(channel, fixture), channel,
+                                              fixture, [&] { return mProgressDocument->GetConsoleDataFormat(); });
                 if (sql.isEmpty())
                     continue;
 
