@@ -244,6 +244,12 @@ TEST_F(CuePhotos, SeveralCuesNeverLoseTheirPhotosToARemoteRemoveOrSave)
     view.currentPhoto = 1;
     view.UserActionDispatch("Remove Displayed Cue Photo", {});
     view.SaveCuePhoto(1, "Edit Cue Photo");
+    // The remove with its question asks as ever; the answer stores nothing.
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    prompts.answerDialog(Prompts::Button::Action);
+    view.UserActionDispatch("Remove Cue Photo", {});
+    EXPECT_EQ(prompts.messages(), QStringList{"Are you sure you want to Delete the photo\n ?"});
     EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_EQ(stored("2", "Image2").toByteArray(), jpeg(42));
     EXPECT_EQ(stored("3", "Image1").toByteArray(), jpeg(41));

@@ -191,7 +191,8 @@ void cntCueList::removeCurrentPhoto(const char* who, bool keepFreedCaption)
 {
     RenameFailures(who, [&] {
         const int64_t n = currentPhoto;
-        if (n < 1 || n > 4 || mCurrentInfoObjects.size() != 1)
+        // With several cues the slots are empty: nothing moves, and SaveCuePhoto stores nothing.
+        if (n < 1 || n > 4)
             return;
         mPhotoSlots[size_t(n - 1)] = PhotoSlot();
         // The later photos move down together with their captions, drawings and references.
@@ -209,9 +210,6 @@ void cntCueList::removeCurrentPhoto(const char* who, bool keepFreedCaption)
 void cntCueList::Action_RemoveCuePhoto()
 {
     RenameFailures("cntCueList.Action_RemoveCuePhoto", [&] {
-        // Without exactly one cue shown there is no photo to remove: nothing to ask.
-        if (mCurrentInfoObjects.size() != 1)
-            return;
         Prompts::Dialog dialog;
         dialog.icon = Prompts::Icon::Caution;
         dialog.actionCaption = QStringLiteral("Delete");
