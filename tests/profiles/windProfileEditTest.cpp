@@ -471,13 +471,17 @@ TEST_F(ProfileEditorTest, WheelLayoutPropertiesKeepTheirNamesAndRange)
     EXPECT_THROW(editor->Layout(1, 4), OutOfBoundsException);
 }
 
-TEST_F(ProfileEditorTest, OptionsAddedBeforeTheNameAreListedAndDeletingAsksFirst)
+TEST_F(ProfileEditorTest, OptionsAddedBeforeTheNameAreListedOnceNamedAndDeletingAsksFirst)
 {
     ASSERT_TRUE(editor->editName->text().isEmpty());
     showPage(4);
     EXPECT_EQ(editor->listOptions->Heading(0), QStringLiteral("Option"));
     EXPECT_EQ(editor->listOptions->Heading(1), QStringLiteral("Type"));
     addOption(QStringLiteral("Fan Mode"), false);
+    EXPECT_EQ(optionNames(), QStringList{"Fan Mode"});
+    EXPECT_TRUE(optionRows().isEmpty());
+    // The next refill with a name shows every option of the array.
+    QTest::keyClicks(editor->editName, QStringLiteral("Spot"));
     addOption(QStringLiteral("Address Offset"), true);
     EXPECT_EQ(optionRows(), (QStringList{"Fan Mode|Menu", "Address Offset|DIP Switch"}));
 
@@ -504,8 +508,72 @@ TEST_F(ProfileEditorTest, OptionsAddedBeforeTheNameAreListedAndDeletingAsksFirst
     EXPECT_EQ(optionRows(), QStringList{"Address Offset|DIP Switch"});
 }
 
+// With the name cleared the list keeps its rows. Adding and editing keep every
+// row on the option at its index; a delete or copy moves the indexes, so the
+// rows are then left alone until the list is refilled.
+TEST_F(ProfileEditorTest, WhileUnnamedTheOptionRowsStayAndShiftedRowsTouchNoOption)
+{
+    QTest::keyClicks(editor->editName, QStringLiteral("Spot"));
+    for (const char* name : {"One", "Two", "Three"})
+        addOption(QString::fromLatin1(name), false);
+    showPage(4);
+    editor->editName->clear();
+
+    addOption(QStringLiteral("Four"), false);
+    editor->listOptions->ListIndex(0);
+    whenOpen<windMenuOption>([](windMenuOption* d) {
+        EXPECT_EQ(d->editOptionName->text(), QStringLiteral("One"));
+        d->editOptionName->setText(QStringLiteral("Uno"));
+        d->pushDone->click();
+    });
+    editor->bevlOptionEdit->click();
+    EXPECT_EQ(optionNames(), (QStringList{"Uno", "Two", "Three", "Four"}));
+    EXPECT_EQ(optionRows(), (QStringList{"One|Menu", "Two|Menu", "Three|Menu"}));
+
+    prompts.answerDialog(Prompts::Button::Action);
+    editor->listOptions->ListIndex(0);
+    editor->bevlOptionDelete->click();
+    const QStringList left{"Two", "Three", "Four"};
+    EXPECT_EQ(optionNames(), left);
+    EXPECT_EQ(optionRows(), (QStringList{"One|Menu", "Two|Menu", "Three|Menu"}));
+
+    // Row 1 shows "Two", which is no longer element 1: nothing is edited, deleted or moved.
+    const qsizetype asked = prompts.shown().size();
+    bool editorOpened = false;
+    QTimer::singleShot(0, [&editorOpened] {
+        if (auto* d = qobject_cast<windMenuOption*>(QApplication::activeModalWidget())) {
+            editorOpened = true;
+            d->pushCancel->click();
+        }
+    });
+    editor->listOptions->ListIndex(1);
+    editor->bevlOptionEdit->click();
+    editor->listOptions->ListIndex(1);
+    editor->bevlOptionDelete->click();
+    ListBoxAltRows* l = editor->listOptions;
+    const int h = int(l->RowHeight());
+    QTest::mousePress(l->viewport(), Qt::LeftButton, {}, QPoint(30, 2 * h + h / 2));
+    QTest::mouseMove(l->viewport(), QPoint(30, h / 2));
+    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, QPoint(30, h / 2));
+    QApplication::processEvents();
+    EXPECT_FALSE(editorOpened);
+    EXPECT_EQ(prompts.shown().size(), asked);
+    EXPECT_EQ(optionNames(), left);
+    EXPECT_EQ(optionRows(), (QStringList{"One|Menu", "Two|Menu", "Three|Menu"}));
+
+    // A refill with the name set puts the rows back on their options.
+    QTest::keyClicks(editor->editName, QStringLiteral("Spot"));
+    addOption(QStringLiteral("Five"), false);
+    EXPECT_EQ(optionRows(), (QStringList{"Two|Menu", "Three|Menu", "Four|Menu", "Five|Menu"}));
+    prompts.answerDialog(Prompts::Button::Action);
+    editor->listOptions->ListIndex(1);
+    editor->bevlOptionDelete->click();
+    EXPECT_EQ(optionNames(), (QStringList{"Two", "Four", "Five"}));
+}
+
 TEST_F(ProfileEditorTest, EditingAnOptionChangesItInPlaceAndCancelKeepsIt)
 {
+    QTest::keyClicks(editor->editName, QStringLiteral("Spot"));
     addOption(QStringLiteral("Fan"), false);
     addOption(QStringLiteral("Curve"), false);
     editor->listOptions->ListIndex(1);
@@ -528,6 +596,7 @@ TEST_F(ProfileEditorTest, EditingAnOptionChangesItInPlaceAndCancelKeepsIt)
 
 TEST_F(ProfileEditorTest, DraggingAnOptionRowReordersTheArray)
 {
+    QTest::keyClicks(editor->editName, QStringLiteral("Spot"));
     for (const char* name : {"One", "Two", "Three"})
         addOption(QString::fromLatin1(name), false);
     showPage(4);
@@ -549,6 +618,7 @@ TEST_F(ProfileEditorTest, CopyingOptionsReplacesThemWithOnePerNonEmptyLine)
     const QString text = a.Serialise() + "\r\r" + b.Serialise() + "\r\r";
     addProfile(QStringLiteral("Spot 700"), QStringLiteral("Acme"), {{QStringLiteral("Options_ProfileOptions"), text}});
     addProfile(QStringLiteral("Wash 300"), QStringLiteral("Acme"));
+    QTest::keyClicks(editor->editName, QStringLiteral("Spot"));
     addOption(QStringLiteral("Old"), false);
 
     auto choose = [](const char* profile, bool ok) {

@@ -1298,8 +1298,10 @@ void windProfileEdit::UpdateWheelLoads()
 
 void windProfileEdit::UpdateOptionsList()
 {
-    // Always from the array, also before the profile is named, so a row index
-    // never stands for an option the list does not show.
+    // A profile not yet named keeps the rows it has, although the array may have changed.
+    if (editName->text().isEmpty())
+        return;
+    mOptionRowsShifted = false;
     listOptions->DeleteAllRows();
     for (const CProfileOption& option : mOptionArray)
         listOptions->AddRow(
@@ -1308,6 +1310,8 @@ void windProfileEdit::UpdateOptionsList()
 
 int windProfileEdit::selectedOption() const
 {
+    if (mOptionRowsShifted)
+        return -1;
     const int64_t row = listOptions->ListIndex();
     return row >= 0 && row < mOptionArray.size() ? int(row) : -1;
 }
@@ -1386,6 +1390,7 @@ void windProfileEdit::Action_CopyOptionsFromProfile()
                 option.Deserialise(line);
                 mOptionArray.append(option);
             }
+    mOptionRowsShifted = true;
     UpdateOptionsList();
 }
 
@@ -1424,6 +1429,7 @@ void windProfileEdit::Action_DeleteOption()
     if (index >= mOptionArray.size())
         return;
     mOptionArray.removeAt(index);
+    mOptionRowsShifted = true;
     UpdateOptionsList();
 }
 

@@ -273,6 +273,10 @@ private:
     void chbxHasFrost_Action();
     // The option row selected, when it stands for an element of mOptionArray; else -1.
     int selectedOption() const;
+    // A delete or copy moved the array's indexes while the unnamed profile kept
+    // its rows: a row no longer stands for the option at its index, so Edit,
+    // Delete and reordering leave every option alone until the list is refilled.
+    bool mOptionRowsShifted = false;
 
     std::array<std::array<WheelLayout, kWheelsPerKind>, kWheelKinds> mWheelLayouts;
     QString mOldProfileName;
