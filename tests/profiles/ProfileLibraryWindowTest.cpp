@@ -6,10 +6,17 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/ProfileLibraryLinks.h"
 #include "platform/menus/MenuHandlerTable.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/text/FwText.h"
 #include "profiles/library/CmdAddProfile.h"
+#include "profiles/library/CmdDeleteProfile.h"
+#include "profiles/library/CmdDuplicateProfile.h"
 #include "profiles/library/CmdEditProfile.h"
 #include "profiles/library/GetDuplicateProfileNameDlog.h"
+#include "profiles/library/IProfileLibraryView.h"
 #include "profiles/library/IShowProfileSync.h"
+#include "profiles/library/ProfileWheelLoads.h"
 #include "profiles/library/WindProfiles.h"
 #include "profiles/editor/windProfileEdit.h"
 #include "records/profiles/ProfileCacheTools.h"
@@ -307,44 +314,134 @@ TEST_F(ProfileLibraryTest, TheEditMenuFollowsTheHistoryAndADeleteIsUndoneWithIts
     MenuHandlerTable::Application().Remove(QStringLiteral("EditUndo"));
 }
 
-TEST_F(ProfileLibraryTest, AReadOnlyLibraryRefusesTheDeleteWholeAndAFailedUndoStaysToBeRetried)
+TEST_F(ProfileLibraryTest, AReadOnlyLibraryRefusesTheDeleteWholeAndTheCommandStaysWithItsError)
 {
     addStored("Spot A", "Acme", 2);
-    const auto before = library();
     WindProfiles* w = WindProfiles::ImplicitInstance();
+    addStored("Spot B", "Acme"); // not listed yet: the step's refresh lists it
+    const auto before = library();
     select(w, "Spot A");
     readOnly(true);
     prompts.answerDialog(Prompts::Button::Action);
     w->bevlDelete->click();
+    readOnly(false);
     ASSERT_EQ(commandErrors.size(), 1);
     EXPECT_TRUE(commandErrors[0].contains(QStringLiteral("readonly"), Qt::CaseInsensitive)) << commandErrors[0].toStdString();
     EXPECT_EQ(library(), before);
-    EXPECT_FALSE(CommandHistory::CanUndo());
-
-    readOnly(false);
-    select(w, "Spot A");
-    prompts.answerDialog(Prompts::Button::Action);
-    w->bevlDelete->click();
-    ASSERT_TRUE(CommandHistory::CanUndo());
-    readOnly(true);
-    commandErrors.clear();
-    CommandHistory::UndoCommand();
-    EXPECT_EQ(commandErrors.size(), 1);
-    EXPECT_TRUE(profile("Spot A").isEmpty());
+    EXPECT_EQ(listed(w), (QStringList{"Spot A", "Spot B"}));
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Delete Profile"));
 
-    readOnly(false);
+    // The undo finds the rows as they were and writes them back unchanged; the
+    // command still holds the refusal it met and shows it again.
     commandErrors.clear();
     CommandHistory::UndoCommand();
-    // The retry is stored; the command keeps the refusal it met and shows it again.
     ASSERT_EQ(commandErrors.size(), 1);
     EXPECT_TRUE(commandErrors[0].contains(QStringLiteral("readonly"), Qt::CaseInsensitive)) << commandErrors[0].toStdString();
-    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(library(), before);
     const QList<Row> back = profile("Spot A");
     ASSERT_EQ(back.size(), 1);
-    ASSERT_EQ(loads("Spot A").size(), 2);
     for (const Row& r : loads("Spot A"))
         EXPECT_EQ(r.value("WheelLoad_ProfileRowID"), back[0].value("RowID"));
+
+    CommandHistory::RedoCommand();
+    EXPECT_TRUE(profile("Spot A").isEmpty());
+    EXPECT_TRUE(loads("Spot A").isEmpty());
+    EXPECT_EQ(listed(w), QStringList{"Spot B"});
+}
+
+// A library window whose refreshes fail, or that counts them.
+struct ScriptedLibraryView : IProfileLibraryView {
+    bool fail = false;
+    QStringList calls;
+    void BuildManufacturerPopup(const QString& manufacturer) override
+    {
+        calls << QStringLiteral("popup ") + manufacturer;
+        if (fail)
+            throw DatabaseException(QStringLiteral("popup query failed"));
+    }
+    void UpdateProfileList() override
+    {
+        calls << QStringLiteral("list");
+        if (fail)
+            throw DatabaseException(QStringLiteral("list query failed"));
+    }
+};
+
+TEST_F(ProfileLibraryTest, AProgramFailureEndsTheStepWithTheClassAndMethodAsItsWholeMessage)
+{
+    ScriptedLibraryView view;
+    IProfileLibraryView::Register(&view);
+    DebugLog::Capture log;
+
+    // A failure in the refresh: the delete is stored, the cache reset is not reached.
+    addStored("Spot A", "Acme", 1);
+    ProfileCacheTools::CreateProfileCache();
+    ASSERT_TRUE(ProfileCacheTools::GetCachedProfile(QStringLiteral("Spot A")));
+    auto doomed = std::shared_ptr<CFixtureProfile>(ProfileCacheTools::GetProfileForName("Spot A"));
+    QList<CWheelLoad> doomedLoads;
+    for (const auto& load : ProfileWheelLoads::GetProfileWheelLoads(QStringLiteral("Spot A")))
+        doomedLoads << *load;
+    view.fail = true;
+    auto del = std::make_shared<CmdDeleteProfile>(doomed, doomedLoads);
+    CommandHistory::ExecuteCommand(del);
+    EXPECT_EQ(commandErrors, QStringList{QStringLiteral("CmdDeleteProfile.Execute") + fw::EndOfLine()});
+    EXPECT_TRUE(profile("Spot A").isEmpty());
+    EXPECT_TRUE(loads("Spot A").isEmpty());
+    EXPECT_TRUE(ProfileCacheTools::GetCachedProfile(QStringLiteral("Spot A")));
+    EXPECT_FALSE(del->DidErrorOccur());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    // A failure among the writes: what the step wrote is rolled back and the
+    // records are as they were, so nothing of the new profile is left.
+    view.fail = false;
+    view.calls.clear();
+    addStored("Spot B", "Acme", 1);
+    CWheelLoad stored(ProfileWheelLoads::GetProfileWheelLoads(QStringLiteral("Spot B")).front()->GetUUID(), db,
+                      QStringLiteral("WheelLoad"));
+    ASSERT_TRUE(db->SQLExecute("ALTER TABLE WheelLoad RENAME COLUMN WheelLoad_Name TO Renamed_Name"));
+    const auto before = library();
+    auto record = std::make_shared<CFixtureProfile>(db, QStringLiteral("FixtureProfiles"));
+    record->Name = QStringLiteral("Spot N");
+    commandErrors.clear();
+    auto add = std::make_shared<CmdAddProfile>(record, QList<CWheelLoad>{stored});
+    CommandHistory::ExecuteCommand(add);
+    EXPECT_EQ(commandErrors, QStringList{QStringLiteral("CmdAddProfile.Execute") + fw::EndOfLine()});
+    EXPECT_EQ(library(), before);
+    EXPECT_TRUE(record->IsNew());
+    EXPECT_EQ(record->GetRowID(), -1);
+    EXPECT_EQ(add->mLoadArray[0].WheelLoad_ProfileName, QStringLiteral("Spot B"));
+    EXPECT_FALSE(add->DidErrorOccur());
+    EXPECT_TRUE(view.calls.isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('|').toStdString();
+    IProfileLibraryView::Register(nullptr);
+}
+
+TEST_F(ProfileLibraryTest, WithoutAProfileAStepWritesNothingAndOnlyRefreshes)
+{
+    addStored("Spot A", "Acme", 1);
+    const auto before = library();
+    ScriptedLibraryView view;
+    IProfileLibraryView::Register(&view);
+    RecordingShowSync show;
+    IShowProfileSync::Register(&show);
+    const std::vector<std::pair<CommandPtr, QStringList>> cases = {
+        {std::make_shared<CmdAddProfile>(nullptr, QList<CWheelLoad>{}), {"popup ", "popup "}},
+        {std::make_shared<CmdDeleteProfile>(nullptr, QList<CWheelLoad>{}), {"list", "popup "}},
+        {std::make_shared<CmdEditProfile>(nullptr, QList<CWheelLoad>{}), {"popup "}},
+        {std::make_shared<CmdDuplicateProfile>(nullptr, QList<CWheelLoad>{}), {"popup ", "list"}},
+    };
+    for (const auto& [command, refreshes] : cases) {
+        SCOPED_TRACE(command->GetCommandActionString().toStdString());
+        view.calls.clear();
+        command->Execute();
+        command->Unexecute();
+        EXPECT_EQ(view.calls, refreshes);
+        EXPECT_FALSE(command->DidErrorOccur());
+        EXPECT_EQ(library(), before);
+    }
+    EXPECT_TRUE(show.names.isEmpty());
+    IProfileLibraryView::Register(nullptr);
 }
 
 TEST_F(ProfileLibraryTest, DuplicatingCopiesEveryColumnAndTheLoadsUnderNewUUIDsAndUndoRemovesThem)
@@ -417,7 +514,7 @@ TEST_F(ProfileLibraryTest, AReadOnlyLibraryRefusesADuplicateAndItsUndoNamingWhat
     EXPECT_TRUE(commandErrors[0].startsWith(QStringLiteral("Cmd Duplicate - Profile Save : Spot A copy Error : ")))
         << commandErrors[0].toStdString();
     EXPECT_EQ(library(), before);
-    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Duplicate Profile"));
 
     readOnly(false);
     select(w, "Spot A");
@@ -478,7 +575,7 @@ TEST_F(ProfileLibraryTest, AFailedProfileWriteInsideAnEditLeavesTheOldLoads)
     EXPECT_TRUE(commandErrors[0].contains(QStringLiteral("Edit Profile (Save) : profile edits refused")))
         << commandErrors[0].toStdString();
     EXPECT_EQ(library(), before);
-    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Profile"));
 }
 
 TEST_F(ProfileLibraryTest, AFailedAddPutsTheRecordsBackAsTheyWereSoTheSameCommandCanRunAgain)

@@ -603,7 +603,7 @@ TEST_F(ProfileSaveTest, ASaveIntoAReadOnlyLibraryShowsTheErrorAndKeepsTheEditorA
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->editManufacturer->text(), QStringLiteral("Other"));
     EXPECT_EQ(profileRow(QStringLiteral("Locked")), before);
-    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Profile"));
 
     // The next Done, with the library writable again, stores the entries once.
     pressDone();
@@ -625,7 +625,7 @@ TEST_F(ProfileSaveTest, ALoadThatCannotBeStoredRollsTheNewProfileBackToo)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(count("FixtureProfiles"), 0);
     EXPECT_EQ(count("WheelLoad"), 0);
-    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Add Profile"));
 
     ASSERT_TRUE(db->SQLExecute(QStringLiteral("DROP TRIGGER refuse_load")));
     pressDone();

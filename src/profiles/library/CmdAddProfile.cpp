@@ -4,24 +4,34 @@ CmdAddProfile::CmdAddProfile(std::shared_ptr<CFixtureProfile> profile, QList<CWh
     : CmdProfileBase(QStringLiteral("Add Profile"), std::move(profile), std::move(loads))
 {}
 
+namespace {
+QString manufacturerOf(const std::shared_ptr<CFixtureProfile>& profile) { return profile ? profile->Manufacturer : QString(); }
+} // namespace
+
 void CmdAddProfile::Execute()
 {
-    runStores("CmdAddProfile.Execute", [this] {
-        mProfile->Save();
-        noteFailure(*mProfile);
-        saveLoads(mLoadArray, *mProfile, QString());
-    });
-    // A new profile changes no cached one: the cache is kept.
-    refreshView(mProfile->Manufacturer, true);
+    runStep(
+        "CmdAddProfile.Execute",
+        [this] {
+            mProfile->Save();
+            noteFailure(*mProfile);
+            saveLoads(mLoadArray, *mProfile, QString());
+        },
+        // A new profile changes no cached one: the cache is kept.
+        [this] { refreshView(manufacturerOf(mProfile), true); });
 }
 
 void CmdAddProfile::Unexecute()
 {
-    runStores("CmdAddProfile.Unexecute", [this] {
-        mProfile->Delete();
-        noteFailure(*mProfile);
-        deleteLoads(mLoadArray, QString());
-    });
-    refreshView(mProfile->Manufacturer, true);
-    resetProfileCache();
+    runStep(
+        "CmdAddProfile.Unexecute",
+        [this] {
+            mProfile->Delete();
+            noteFailure(*mProfile);
+            deleteLoads(mLoadArray, QString());
+        },
+        [this] {
+            refreshView(manufacturerOf(mProfile), true);
+            resetProfileCache();
+        });
 }

@@ -6,22 +6,30 @@ CmdDeleteProfile::CmdDeleteProfile(std::shared_ptr<CFixtureProfile> profile, QLi
 
 void CmdDeleteProfile::Execute()
 {
-    runStores("CmdDeleteProfile.Execute", [this] {
-        mProfile->Delete();
-        noteFailure(*mProfile);
-        deleteLoads(mLoadArray, QString());
-    });
-    refreshView(QString(), false);
-    resetProfileCache();
+    runStep(
+        "CmdDeleteProfile.Execute",
+        [this] {
+            mProfile->Delete();
+            noteFailure(*mProfile);
+            deleteLoads(mLoadArray, QString());
+        },
+        [] {
+            refreshView(QString(), false);
+            resetProfileCache();
+        });
 }
 
 void CmdDeleteProfile::Unexecute()
 {
-    runStores("CmdDeleteProfile.Unexecute", [this] {
-        mProfile->Save();
-        noteFailure(*mProfile);
-        saveLoads(mLoadArray, *mProfile, QString());
-    });
-    refreshView(QString(), true);
-    resetProfileCache();
+    runStep(
+        "CmdDeleteProfile.Unexecute",
+        [this] {
+            mProfile->Save();
+            noteFailure(*mProfile);
+            saveLoads(mLoadArray, *mProfile, QString());
+        },
+        [] {
+            refreshView(QString(), true);
+            resetProfileCache();
+        });
 }

@@ -15,34 +15,38 @@ CmdDuplicateProfile::CmdDuplicateProfile(std::shared_ptr<CFixtureProfile> profil
 
 void CmdDuplicateProfile::Execute()
 {
-    runStores("CmdDuplicateProfile.Execute", [this] {
-        mProfile->Save();
-        if (mProfile->Error())
-            ErrorMsg(failure("Cmd Duplicate - Profile Save : ", mProfile->Name, *mProfile));
-        for (CWheelLoad& load : mLoadArray) {
-            if (!load.Database())
-                load.ChangeDatabase(mProfile->Database(), QStringLiteral("WheelLoad"));
-            load.WheelLoad_ProfileName = mProfile->Name;
-            load.WheelLoad_ProfileRowID = mProfile->GetRowID();
-            load.Save();
-            if (load.Error())
-                ErrorMsg(failure("Cmd Duplicate - Load Save : ", load.WheelLoad_Name, load));
-        }
-    });
-    refreshView(QString(), true);
+    runStep(
+        "CmdDuplicateProfile.Execute",
+        [this] {
+            mProfile->Save();
+            if (mProfile->Error())
+                ErrorMsg(failure("Cmd Duplicate - Profile Save : ", mProfile->Name, *mProfile));
+            for (CWheelLoad& load : mLoadArray) {
+                if (!load.Database())
+                    load.ChangeDatabase(mProfile->Database(), QStringLiteral("WheelLoad"));
+                load.WheelLoad_ProfileName = mProfile->Name;
+                load.WheelLoad_ProfileRowID = mProfile->GetRowID();
+                load.Save();
+                if (load.Error())
+                    ErrorMsg(failure("Cmd Duplicate - Load Save : ", load.WheelLoad_Name, load));
+            }
+        },
+        [] { refreshView(QString(), true); });
 }
 
 void CmdDuplicateProfile::Unexecute()
 {
-    runStores("CmdDuplicateProfile.Unexecute", [this] {
-        mProfile->Delete();
-        if (mProfile->Error())
-            ErrorMsg(failure("Cmd Duplicate - Profile Delete : ", mProfile->Name, *mProfile));
-        for (CWheelLoad& load : mLoadArray) {
-            load.Delete();
-            if (load.Error())
-                ErrorMsg(failure("Cmd Duplicate - Load Delete : ", load.WheelLoad_Name, load));
-        }
-    });
-    refreshView(QString(), false);
+    runStep(
+        "CmdDuplicateProfile.Unexecute",
+        [this] {
+            mProfile->Delete();
+            if (mProfile->Error())
+                ErrorMsg(failure("Cmd Duplicate - Profile Delete : ", mProfile->Name, *mProfile));
+            for (CWheelLoad& load : mLoadArray) {
+                load.Delete();
+                if (load.Error())
+                    ErrorMsg(failure("Cmd Duplicate - Load Delete : ", load.WheelLoad_Name, load));
+            }
+        },
+        [] { refreshView(QString(), false); });
 }

@@ -1,5 +1,6 @@
 #include "profiles/library/CmdEditProfile.h"
 
+#include "common/DebugAssert.h"
 #include "common/modAppGlobals.h"
 #include "db/ILibraryExchangeDocument.h"
 #include "db/ShowDBTools.h"
@@ -62,44 +63,54 @@ CmdEditProfile::CmdEditProfile(std::shared_ptr<CFixtureProfile> profile, QList<C
 
 void CmdEditProfile::Execute()
 {
-    runStores("CmdEditProfile.Execute", [this] {
-        // The stored version, read afresh on every run: after an undo it is the old one again.
-        auto old = std::make_unique<CFixtureProfile>(mProfile->GetUUID(), mProfile->Database(), mProfile->DatabaseTable());
-        noteFailure(*old);
-        mOldLoadArray.clear();
-        if (old->IsNew()) {
-            mOldProfile.reset();
-        } else {
-            for (const auto& load : ProfileWheelLoads::GetProfileWheelLoads(old->Name)) {
-                noteFailure(*load);
-                mOldLoadArray.append(*load);
+    DebugAssert(mProfile != nullptr, QStringLiteral("mProfile = nil"));
+    runStep(
+        "CmdEditProfile.Execute",
+        [this] {
+            // The stored version, read afresh on every run: after an undo it is the old one again.
+            auto old = std::make_unique<CFixtureProfile>(mProfile->GetUUID(), mProfile->Database(), mProfile->DatabaseTable());
+            noteFailure(*old);
+            mOldLoadArray.clear();
+            if (old->IsNew()) {
+                mOldProfile.reset();
+            } else {
+                for (const auto& load : ProfileWheelLoads::GetProfileWheelLoads(old->Name)) {
+                    noteFailure(*load);
+                    mOldLoadArray.append(*load);
+                }
+                mOldProfile = std::move(old);
             }
-            mOldProfile = std::move(old);
-        }
-        deleteLoads(mOldLoadArray, kDeleteLoad);
-        mProfile->Save();
-        noteFailure(*mProfile, kSaveProfile);
-        saveLoads(mLoadArray, *mProfile, kSaveLoad);
-    });
-    refreshView(mProfile->Manufacturer, true);
-    resetProfileCache();
-    updateShowCopy(mProfile->Name);
+            deleteLoads(mOldLoadArray, kDeleteLoad);
+            mProfile->Save();
+            noteFailure(*mProfile, kSaveProfile);
+            saveLoads(mLoadArray, *mProfile, kSaveLoad);
+        },
+        [this] { refresh(mProfile.get()); });
 }
 
 void CmdEditProfile::Unexecute()
 {
+    DebugAssert(mProfile != nullptr, QStringLiteral("mProfile = nil"));
     // No stored version was there to replace: there is nothing to write back.
     if (!mOldProfile)
         return;
-    runStores("CmdEditProfile.Unexecute", [this] {
-        mOldProfile->Save();
-        noteFailure(*mOldProfile, kSaveProfile);
-        deleteLoads(mLoadArray, kDeleteLoad);
-        saveLoads(mOldLoadArray, *mOldProfile, kSaveLoad);
-    });
-    refreshView(mOldProfile->Manufacturer, true);
+    runStep(
+        "CmdEditProfile.Unexecute",
+        [this] {
+            mOldProfile->Save();
+            noteFailure(*mOldProfile, kSaveProfile);
+            deleteLoads(mLoadArray, kDeleteLoad);
+            saveLoads(mOldLoadArray, *mOldProfile, kSaveLoad);
+        },
+        [this] { refresh(mOldProfile.get()); });
+}
+
+void CmdEditProfile::refresh(const CFixtureProfile* shown)
+{
+    refreshView(shown ? shown->Manufacturer : QString(), true);
     resetProfileCache();
-    updateShowCopy(mOldProfile->Name);
+    if (shown)
+        updateShowCopy(shown->Name);
 }
 
 void CmdEditProfile::keepRecords()

@@ -1,6 +1,5 @@
 #include "profiles/library/CmdProfileBase.h"
 
-#include "common/modAppGlobals.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -14,46 +13,46 @@ CmdProfileBase::CmdProfileBase(const QString& actionText, std::shared_ptr<CFixtu
     : CommandBase(actionText), mProfile(std::move(profile)), mLoadArray(std::move(loads))
 {}
 
-void CmdProfileBase::runStores(const char* where, const std::function<void()>& stores)
+void CmdProfileBase::runStep(const char* where, const std::function<void()>& stores, const std::function<void()>& finish)
 {
-    const QString name = QString::fromLatin1(where);
-    if (!mProfile)
-        throw NilObjectException(name + QStringLiteral(" - no profile"));
+    try {
+        if (mProfile)
+            runStores(QString::fromLatin1(where), stores);
+        finish();
+    } catch (OrvException& e) {
+        e.setMessage(QString::fromLatin1(where));
+        throw;
+    }
+}
+
+void CmdProfileBase::runStores(const QString& where, const std::function<void()>& stores)
+{
     const std::shared_ptr<SQLiteDatabase> db = mProfile->Database();
-    // The error text keeps what earlier runs reported; only what this run adds
-    // decides whether it is rolled back, and is what it raises.
+    if (!db) {
+        ErrorMsg(where + QStringLiteral(" - the profile has no library"));
+        return;
+    }
+    // The error text keeps what earlier steps reported; only what this step
+    // adds decides whether it is rolled back.
     const qsizetype earlier = mErrorString.size();
     auto failed = [&] { return mErrorString.size() > earlier; };
-    if (!db) {
-        ErrorMsg(name + QStringLiteral(" - the profile has no library"));
-    } else {
-        keepRecords();
-        try {
-            SQLiteTransaction transaction(db);
-            if (!transaction.Began()) {
+    keepRecords();
+    try {
+        SQLiteTransaction transaction(db);
+        if (!transaction.Began()) {
+            ErrorMsg(db->ErrorMessage());
+        } else {
+            stores();
+            // Leaving without a commit rolls every write of this step back.
+            if (!failed() && !transaction.Commit())
                 ErrorMsg(db->ErrorMessage());
-            } else {
-                stores();
-                // Leaving without a commit rolls every write of this run back.
-                if (!failed() && !transaction.Commit())
-                    ErrorMsg(db->ErrorMessage());
-            }
-        } catch (OrvException& e) {
-            restoreRecords();
-            modAppGlobals::WriteDebugLog(name + QStringLiteral(" failed: ") + e.message(), true);
-            ErrorMsg(e.message());
-            e.setMessage(name + QStringLiteral(" - ") + e.message());
-            throw;
         }
+    } catch (...) {
+        restoreRecords();
+        throw;
     }
-    if (failed()) {
-        if (db)
-            restoreRecords();
-        QString text = mErrorString.mid(earlier);
-        while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
-            text.chop(1);
-        throw DatabaseException(text);
-    }
+    if (failed())
+        restoreRecords();
 }
 
 void CmdProfileBase::keepRecords()

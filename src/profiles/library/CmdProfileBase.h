@@ -10,15 +10,15 @@
 
 // What the adding and the replacing of a library profile share: the profile
 // record the editor saved (the editor's own object), the default wheel loads it
-// handed on, and the rule that each run writes the profile library in one
-// transaction. A store that fails adds its text to the command's error; when a
-// run collected any, every write of that run is rolled back, the records the
-// command holds are put back as they were before the run (row ids and new
-// marks included, so a retry inserts what it inserted before), and the run
-// raises a DatabaseException with the collected texts, so the history neither
-// keeps a half-done change nor moves the command, and the caller sees
-// DidErrorOccur. The open profile library window (IProfileLibraryView) is
-// refreshed only after a run that was stored. Main thread only.
+// handed on, and the rule that each step writes the profile library in one
+// transaction. A store that fails adds its text to the command's error and the
+// step goes on; when a step collected any, every write of that step is rolled
+// back and the records the command holds are put back as they were before it
+// (row ids and new marks included, so a retry inserts what it inserted before):
+// a half-written profile would leave loads under a name with no profile row, or
+// beside another profile of that name. The step then ends as a stored one does,
+// with its refresh, and the history keeps the command and shows its error text.
+// The error text is never cleared. Main thread only.
 class CmdProfileBase : public CommandBase {
 public:
     CmdProfileBase(const QString& actionText, std::shared_ptr<CFixtureProfile> profile, QList<CWheelLoad> loads);
@@ -27,9 +27,11 @@ public:
     QList<CWheelLoad> mLoadArray;
 
 protected:
-    // Runs `stores` in one transaction on the profile's library. Another program
-    // failure inside leaves with the message "<where> - " and its own.
-    void runStores(const char* where, const std::function<void()>& stores);
+    // One step: `stores` in one transaction on the profile's library when the
+    // command holds a profile (without one nothing is written), then `finish`,
+    // the step's refresh. A program failure inside leaves at once, its message
+    // replaced by `where` ("<Class>.<Method>").
+    void runStep(const char* where, const std::function<void()>& stores, const std::function<void()>& finish);
     // The records a run may change, kept before it and put back after a failed one.
     virtual void keepRecords();
     virtual void restoreRecords();
@@ -44,6 +46,8 @@ protected:
     static void resetProfileCache();
 
 private:
+    void runStores(const QString& where, const std::function<void()>& stores);
+
     std::unique_ptr<CFixtureProfile> mKeptProfile;
     QList<CWheelLoad> mKeptLoads;
 };
