@@ -428,7 +428,7 @@ TEST_F(ProfileLibraryTest, WithoutAProfileAStepWritesNothingAndOnlyRefreshes)
     const std::vector<std::pair<CommandPtr, QStringList>> cases = {
         {std::make_shared<CmdAddProfile>(nullptr, QList<CWheelLoad>{}), {"popup ", "popup "}},
         {std::make_shared<CmdDeleteProfile>(nullptr, QList<CWheelLoad>{}), {"list", "popup "}},
-        {std::make_shared<CmdEditProfile>(nullptr, QList<CWheelLoad>{}), {"popup "}},
+        {std::make_shared<CmdEditProfile>(nullptr, QList<CWheelLoad>{}), {"popup ", "popup "}},
         {std::make_shared<CmdDuplicateProfile>(nullptr, QList<CWheelLoad>{}), {"popup ", "list"}},
     };
     for (const auto& [command, refreshes] : cases) {
@@ -576,6 +576,33 @@ TEST_F(ProfileLibraryTest, AFailedProfileWriteInsideAnEditLeavesTheOldLoads)
         << commandErrors[0].toStdString();
     EXPECT_EQ(library(), before);
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Profile"));
+}
+
+TEST_F(ProfileLibraryTest, UndoingAnEditWhoseStoredVersionWasGoneRemovesOnlyTheEditedLoads)
+{
+    auto lost = std::make_shared<CFixtureProfile>(db, QStringLiteral("FixtureProfiles"));
+    lost->Name = QStringLiteral("Lost");
+    lost->Manufacturer = QStringLiteral("Acme");
+    CWheelLoad load(db, QStringLiteral("WheelLoad"));
+    load.WheelLoad_Name = QStringLiteral("Open");
+    RecordingShowSync show;
+    IShowProfileSync::Register(&show);
+    ProfileCacheTools::CreateProfileCache();
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    auto command = std::make_shared<CmdEditProfile>(lost, QList<CWheelLoad>{load});
+    CommandHistory::ExecuteCommand(command);
+    ASSERT_EQ(profile("Lost").size(), 1);
+    ASSERT_EQ(loads("Lost").size(), 1);
+    ASSERT_TRUE(ProfileCacheTools::GetCachedProfile(QStringLiteral("Lost")));
+    ASSERT_TRUE(db->SQLExecute("UPDATE FixtureProfiles SET Manufacturer = 'Beta' WHERE Name = 'Lost'"));
+
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(commandErrors.isEmpty()) << commandErrors.join("|").toStdString();
+    EXPECT_EQ(profile("Lost").size(), 1);
+    EXPECT_TRUE(loads("Lost").isEmpty());
+    EXPECT_EQ(ProfileCacheTools::GetCachedProfile(QStringLiteral("Lost"))->Manufacturer, QStringLiteral("Beta"));
+    EXPECT_EQ(popupRows(w), QStringList{"Beta"});
+    EXPECT_EQ(show.names, (QStringList{"Lost", "Lost"}));
 }
 
 TEST_F(ProfileLibraryTest, AFailedAddPutsTheRecordsBackAsTheyWereSoTheSameCommandCanRunAgain)

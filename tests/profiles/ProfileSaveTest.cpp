@@ -634,19 +634,6 @@ TEST_F(ProfileSaveTest, ALoadThatCannotBeStoredRollsTheNewProfileBackToo)
     EXPECT_EQ(rows(QStringLiteral("WheelLoad"), QStringLiteral("WheelLoad_ProfileName = 'New Spot'")).size(), 1);
 }
 
-TEST_F(ProfileSaveTest, UndoingAnEditWhoseStoredVersionWasGoneWritesNothingWithoutAWord)
-{
-    auto profile = std::make_shared<CFixtureProfile>(db, QStringLiteral("FixtureProfiles"));
-    profile->Name = QStringLiteral("Lost");
-    auto command = std::make_shared<CmdEditProfile>(profile, QList<CWheelLoad>{});
-    CommandHistory::ExecuteCommand(command);
-    EXPECT_FALSE(command->DidErrorOccur());
-    EXPECT_EQ(count("FixtureProfiles"), 1);
-    CommandHistory::UndoCommand();
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
-    EXPECT_EQ(count("FixtureProfiles"), 1);
-}
-
 // The library files and an open show, for what an edit does to the show's copy.
 class ProfileEditShowCopyTest : public LibraryExchangeFixture {
 protected:

@@ -91,18 +91,21 @@ void CmdEditProfile::Execute()
 void CmdEditProfile::Unexecute()
 {
     DebugAssert(mProfile != nullptr, QStringLiteral("mProfile = nil"));
-    // No stored version was there to replace: there is nothing to write back.
-    if (!mOldProfile)
-        return;
     runStep(
         "CmdEditProfile.Unexecute",
         [this] {
-            mOldProfile->Save();
-            noteFailure(*mOldProfile, kSaveProfile);
+            // Without a stored version there is nothing to write back over the
+            // row: only the edited loads go.
+            DebugAssert(mOldProfile != nullptr, QStringLiteral("mOldProfile = nil"));
+            if (mOldProfile) {
+                mOldProfile->Save();
+                noteFailure(*mOldProfile, kSaveProfile);
+            }
             deleteLoads(mLoadArray, kDeleteLoad);
-            saveLoads(mOldLoadArray, *mOldProfile, kSaveLoad);
+            if (mOldProfile)
+                saveLoads(mOldLoadArray, *mOldProfile, kSaveLoad);
         },
-        [this] { refresh(mOldProfile.get()); });
+        [this] { refresh(mOldProfile ? mOldProfile.get() : mProfile.get()); });
 }
 
 void CmdEditProfile::refresh(const CFixtureProfile* shown)

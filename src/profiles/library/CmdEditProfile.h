@@ -7,9 +7,9 @@
 // the stored version (found by the profile's UUID) and its loads (by that
 // version's name) as the state undo brings back, so a rename is undone with
 // its loads. When no stored version is found, the run writes the profile
-// anyway and undo then writes nothing, without a message. After each step, an
-// open show holding its own copy of the profile (by name) gets the library's
-// version. Failures as CmdProfileBase says.
+// anyway and undo then only removes the edited loads, without a message. After
+// each step, an open show holding its own copy of the profile (by name) gets
+// the library's version. Failures as CmdProfileBase says.
 class CmdEditProfile : public CmdProfileBase {
 public:
     CmdEditProfile(std::shared_ptr<CFixtureProfile> profile, QList<CWheelLoad> loads);
