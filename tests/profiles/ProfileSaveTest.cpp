@@ -588,7 +588,7 @@ TEST_F(ProfileSaveTest, RenamingAProfileAndUndoingRestoresTheRowAndItsLoads)
     EXPECT_EQ(rows(QStringLiteral("WheelLoad"), QStringLiteral("WheelLoad_ProfileName = 'Spot B'")).size(), 1);
 }
 
-TEST_F(ProfileSaveTest, ASaveIntoAReadOnlyLibraryShowsTheErrorAndKeepsTheEditorAndTheRow)
+TEST_F(ProfileSaveTest, ASaveIntoAReadOnlyLibraryShowsTheErrorThenClosesTheEditorAndKeepsTheRow)
 {
     addOpenable(QStringLiteral("Locked"), {{QStringLiteral("Manufacturer"), QStringLiteral("Acme")}});
     const QVariantMap before = profileRow(QStringLiteral("Locked"));
@@ -600,18 +600,12 @@ TEST_F(ProfileSaveTest, ASaveIntoAReadOnlyLibraryShowsTheErrorAndKeepsTheEditorA
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].contains(QStringLiteral("readonly"), Qt::CaseInsensitive))
         << prompts.messages()[0].toStdString();
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->editManufacturer->text(), QStringLiteral("Other"));
+    EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(profileRow(QStringLiteral("Locked")), before);
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Profile"));
-
-    // The next Done, with the library writable again, stores the entries once.
-    pressDone();
-    EXPECT_FALSE(editor->isVisible());
-    EXPECT_EQ(profileRow(QStringLiteral("Locked"))["Manufacturer"], QStringLiteral("Other"));
 }
 
-TEST_F(ProfileSaveTest, ALoadThatCannotBeStoredRollsTheNewProfileBackToo)
+TEST_F(ProfileSaveTest, ALoadThatCannotBeStoredRollsTheNewProfileBackAndTheEditorCloses)
 {
     ASSERT_TRUE(db->SQLExecute(QStringLiteral("CREATE TRIGGER refuse_load BEFORE INSERT ON WheelLoad "
                                               "BEGIN SELECT RAISE(ABORT, 'no loads today'); END")));
@@ -622,14 +616,15 @@ TEST_F(ProfileSaveTest, ALoadThatCannotBeStoredRollsTheNewProfileBackToo)
     pressDone();
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].contains(QStringLiteral("no loads today"))) << prompts.messages()[0].toStdString();
-    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(count("FixtureProfiles"), 0);
     EXPECT_EQ(count("WheelLoad"), 0);
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Add Profile"));
 
+    // The kept step is stored once the library takes it again.
     ASSERT_TRUE(db->SQLExecute(QStringLiteral("DROP TRIGGER refuse_load")));
-    pressDone();
-    EXPECT_FALSE(editor->isVisible());
+    CommandHistory::UndoCommand();
+    CommandHistory::RedoCommand();
     EXPECT_EQ(count("FixtureProfiles"), 1);
     EXPECT_EQ(rows(QStringLiteral("WheelLoad"), QStringLiteral("WheelLoad_ProfileName = 'New Spot'")).size(), 1);
 }

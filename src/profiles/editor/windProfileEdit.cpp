@@ -1104,10 +1104,10 @@ bool windProfileEdit::SaveProfile()
         command = std::make_shared<CmdEditProfile>(mFixtureProfile, mWheelLoadArray);
     else
         command = std::make_shared<CmdAddProfile>(mFixtureProfile, mWheelLoadArray);
+    // The save was attempted: a store the library refused is shown in the
+    // command error dialog, and the window closes all the same.
     CommandHistory::ExecuteCommand(command);
-    // A failed run was rolled back, shown and left off the undo history; the
-    // user's entries stay for another try.
-    return !command->DidErrorOccur();
+    return true;
 }
 
 void windProfileEdit::saveGeneralFields()
