@@ -166,7 +166,7 @@ protected:
         QTimer::singleShot(0, [name] {
             QWidget* d = QApplication::activeModalWidget();
             ASSERT_TRUE(d);
-            d->findChild<QLineEdit*>("editName")->setText(name);
+            d->findChild<QLineEdit*>("editNewName")->setText(name);
             d->findChild<QPushButton*>("pushOK")->click();
         });
     }
@@ -645,11 +645,11 @@ TEST_F(ProfileLibraryTest, TheDuplicateNameDialogRefusesALibraryNameAndAnswersEm
         EXPECT_TRUE(CaptionsFit(d));
         EXPECT_LT(d->findChild<QPushButton*>("pushOK")->x(), d->findChild<QPushButton*>("pushCancel")->x());
         EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
-        d->findChild<QLineEdit*>("editName")->setText("Spot A");
+        d->findChild<QLineEdit*>("editNewName")->setText("Spot A");
         d->findChild<QPushButton*>("pushOK")->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(prompts.messages(), QStringList{"Profile name already exists.\nPlease try another name"});
-        d->findChild<QLineEdit*>("editName")->setText("spot a");
+        d->findChild<QLineEdit*>("editNewName")->setText("spot a");
         d->findChild<QPushButton*>("pushOK")->click();
     });
     EXPECT_EQ(GetDuplicateProfileNameDlog::ImplicitInstance()->RunDialog(), QStringLiteral("spot a"));
@@ -657,12 +657,12 @@ TEST_F(ProfileLibraryTest, TheDuplicateNameDialogRefusesALibraryNameAndAnswersEm
 
     const std::function<void(QWidget*)> endings[] = {
         [](QWidget* d) {
-            d->findChild<QLineEdit*>("editName")->setText("Typed");
+            d->findChild<QLineEdit*>("editNewName")->setText("Typed");
             d->findChild<QPushButton*>("pushCancel")->click();
         },
         [](QWidget* d) {
-            d->findChild<QLineEdit*>("editName")->setText("Typed");
-            QTest::keyClick(d->findChild<QLineEdit*>("editName"), Qt::Key_Escape);
+            d->findChild<QLineEdit*>("editNewName")->setText("Typed");
+            QTest::keyClick(d->findChild<QLineEdit*>("editNewName"), Qt::Key_Escape);
         },
         [](QWidget* d) { d->findChild<QPushButton*>("pushOK")->click(); },
     };
@@ -670,7 +670,7 @@ TEST_F(ProfileLibraryTest, TheDuplicateNameDialogRefusesALibraryNameAndAnswersEm
         QTimer::singleShot(0, [&end] {
             QWidget* d = QApplication::activeModalWidget();
             ASSERT_TRUE(d);
-            EXPECT_TRUE(d->findChild<QLineEdit*>("editName")->text().isEmpty());
+            EXPECT_TRUE(d->findChild<QLineEdit*>("editNewName")->text().isEmpty());
             end(d);
         });
         EXPECT_EQ(GetDuplicateProfileNameDlog::ImplicitInstance()->RunDialog(), QString());

@@ -188,7 +188,7 @@ TEST_F(ConsoleLibraryWindows, TheLibraryListsConsolesAndDuplicatesOneWithItsPict
     QTimer::singleShot(0, [] {
         QWidget* d = QApplication::activeModalWidget();
         ASSERT_TRUE(d);
-        d->findChild<QLineEdit*>("editName")->setText("Copy's Desk");
+        d->findChild<QLineEdit*>("editNewName")->setText("Copy's Desk");
         d->findChild<QPushButton*>("pushOK")->click();
     });
     w->bevlDuplicate_Action();
@@ -210,7 +210,7 @@ TEST_F(ConsoleLibraryWindows, TheLibraryListsConsolesAndDuplicatesOneWithItsPict
     QTimer::singleShot(0, [] {
         QWidget* d = QApplication::activeModalWidget();
         ASSERT_TRUE(d);
-        EXPECT_EQ(d->findChild<QLineEdit*>("editName")->text(), "");
+        EXPECT_EQ(d->findChild<QLineEdit*>("editNewName")->text(), "");
         d->findChild<QPushButton*>("pushCancel")->click();
     });
     w->bevlDuplicate_Action();

@@ -40,16 +40,16 @@ GetDuplicateProfileNameDlog::GetDuplicateProfileNameDlog() : QDialog(nullptr)
     auto* label = new QLabel(QStringLiteral("Enter name for duplicate profile."), this);
     label->setObjectName(QStringLiteral("StaticText1"));
     label->setGeometry(31, 14, 211, 20);
-    editName = new QLineEdit(this);
-    editName->setObjectName(QStringLiteral("editName"));
-    editName->setGeometry(20, 46, 232, 22);
+    editNewName = new QLineEdit(this);
+    editNewName->setObjectName(QStringLiteral("editNewName"));
+    editNewName->setGeometry(20, 46, 232, 22);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("pushOK"));
     ok->setGeometry(162, 80, 80, 20);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("pushCancel"));
     cancel->setGeometry(70, 80, 80, 20);
-    setTabOrder(editName, ok);
+    setTabOrder(editNewName, ok);
     setTabOrder(ok, cancel);
     // Laid out with OK right of Cancel; the running dialog shows it left.
     modMessages::SwapButtonPositions(ok, cancel);
@@ -70,7 +70,7 @@ QString GetDuplicateProfileNameDlog::RunDialog()
 
 void GetDuplicateProfileNameDlog::pushOK_Action()
 {
-    const QString name = editName->text();
+    const QString name = editNewName->text();
     if (ProfileDBTools::IsProfileNameInLibrary(name)) {
         Prompts::instance().MsgBox(QStringLiteral("Profile name already exists.") + QChar('\n')
                                    + QStringLiteral("Please try another name"));

@@ -18,6 +18,6 @@ public:
 
 private:
     GetDuplicateProfileNameDlog();
-    QLineEdit* editName = nullptr;
+    QLineEdit* editNewName = nullptr;
     QString mResult;
 };

@@ -360,7 +360,7 @@ std::vector<FocusRow> ShowRigProfileFocus()
         {"WindProfiles",
          withTheLibraries(shared<WindProfiles>()),
          {"bevlDuplicate", "bevlNew", "bevlDelete", "bevlEdit", "listProfiles", "popmManufacturer"}},
-        {"GetDuplicateProfileNameDlog", shared<GetDuplicateProfileNameDlog>(), {"editName", "pushOK", "pushCancel"}},
+        {"GetDuplicateProfileNameDlog", shared<GetDuplicateProfileNameDlog>(), {"editNewName", "pushOK", "pushCancel"}},
         {"dlogCopyProfileOptions",
          make<dlogCopyProfileOptions>(),
          {"popmManufacturer", "popmFixtureType", "pushCancel", "pushOK"}},
