@@ -352,22 +352,93 @@ TEST_F(RecordCommands, EditGoboWritesOnlyTheLibraryAndUndoRestoresEveryColumn)
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
-TEST_F(RecordCommands, AFailedRunReportsOnlyItsOwnErrorAndTheNextRunStartsClean)
+// The error text only grows: once a run was refused, every later undo and redo
+// shows the earlier text again, even when its own writes succeed.
+TEST_F(RecordCommands, ARefusedRunIsToldAgainAfterEveryLaterUndoAndRedo)
 {
-    auto gobo = StoredGobo("Locked");
-    show.exec("SELECT 1"); // the show stays usable; only the library refuses writes
-    library->SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON GoboLib BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    gobo->Title = "Edited";
-    CommandHistory::ExecuteCommand(std::make_shared<CmdEditGobo>(gobo, Refresh()));
-    ASSERT_EQ(shownErrors.size(), 1);
-    EXPECT_TRUE(shownErrors[0].contains("refused")) << shownErrors[0].toStdString();
-    EXPECT_EQ(refreshes, 1);
+    const std::vector<std::pair<const char*, std::function<CommandPtr()>>> cases = {
+        {"Add Load",
+         [this] {
+             return std::make_shared<CmdAddLoad>(std::make_shared<CWheelLoad>(show.db, "WheelLoad"), Refresh(),
+                                                 [](const CWheelLoad&) {});
+         }},
+        {"Delete Load", [this] { return std::make_shared<CmdDeleteLoad>(StoredLoad("Gone"), Refresh()); }},
+        {"Copy Load",
+         [this] {
+             auto copy = std::shared_ptr<CWheelLoad>(static_cast<CWheelLoad*>(StoredLoad("Rig")->Clone().release()));
+             copy->MakeNew();
+             return std::make_shared<CmdCopyLoad>(copy, Refresh());
+         }},
+        {"Rename Load", [this] { return std::make_shared<CmdRenameLoad>(StoredLoad("Old"), "New", Refresh()); }},
+        {"Edit Load",
+         [this] {
+             auto load = StoredLoad("Load");
+             load->WheelLoad_Name = "Edited";
+             return std::make_shared<CmdEditLoad>(*load, Refresh());
+         }},
+        {"Add Gobo", [this] { return std::make_shared<CmdAddGobo>(std::make_shared<CGobo>(library, "GoboLib"), Refresh()); }},
+        {"Delete Gobo", [this] { return std::make_shared<CmdDeleteGobo>(StoredGobo("Gone"), Refresh()); }},
+        {"Edit Gobo",
+         [this] {
+             auto gobo = StoredGobo("Locked");
+             gobo->Title = "Edited";
+             return std::make_shared<CmdEditGobo>(gobo, Refresh());
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        CommandHistory::ClearCommandHistory();
+        shownErrors.clear();
+        const CommandPtr command = make();
+        for (const char* table : {"WheelLoad", "GoboLib"})
+            for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
+                const QString sql
+                    = QString("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                          .arg(table, op);
+                ASSERT_TRUE((QString(table) == "GoboLib" ? *library : *show.db).SQLExecute(sql));
+            }
+        CommandHistory::ExecuteCommand(command);
+        ASSERT_EQ(shownErrors.size(), 1);
+        EXPECT_TRUE(shownErrors[0].contains("refused")) << shownErrors[0].toStdString();
+        for (const char* table : {"WheelLoad", "GoboLib"})
+            for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
+                const QString sql = QString("DROP TRIGGER refuse_%1_%2").arg(table, op);
+                ASSERT_TRUE((QString(table) == "GoboLib" ? *library : *show.db).SQLExecute(sql));
+            }
+        CommandHistory::UndoCommand();
+        CommandHistory::RedoCommand();
+        // A record whose insert was refused may report it again on its own undo.
+        ASSERT_EQ(shownErrors.size(), 3);
+        EXPECT_TRUE(shownErrors[1].startsWith(shownErrors[0])) << shownErrors[1].toStdString();
+        EXPECT_TRUE(shownErrors[2].startsWith(shownErrors[0])) << shownErrors[2].toStdString();
+        EXPECT_EQ(CommandHistory::UndoMenuText(), QString("Undo ") + name);
+    }
+}
 
-    library->SQLExecute("DROP TRIGGER refuse");
-    CommandHistory::UndoCommand();
-    CommandHistory::RedoCommand();
-    EXPECT_EQ(shownErrors.size(), 1);
-    EXPECT_EQ(value(*library, "SELECT Title FROM GoboLib WHERE UUID = '" + gobo->GetUUID() + "'"), "Edited");
+// A failed read of the old state is told once, when the step is made, and stays
+// at the start of what every run shows.
+TEST_F(RecordCommands, AnOldStateThatCannotBeReadIsToldOnceAtTheStartOfEveryRun)
+{
+    auto load = StoredLoad("Load");
+    auto gobo = StoredGobo("Gobo");
+    const std::vector<std::pair<SQLiteDatabase*, std::function<CommandPtr()>>> cases = {
+        {show.db.get(), [&] { return std::make_shared<CmdEditLoad>(*load, Refresh()); }},
+        {library.get(), [&] { return std::make_shared<CmdEditGobo>(gobo, Refresh()); }},
+    };
+    for (const auto& [db, make] : cases) {
+        CommandHistory::ClearCommandHistory();
+        shownErrors.clear();
+        const QString table = db == library.get() ? "GoboLib" : "WheelLoad";
+        ASSERT_TRUE(db->SQLExecute("ALTER TABLE " + table + " RENAME TO Away"));
+        const CommandPtr command = make();
+        ASSERT_TRUE(command->DidErrorOccur());
+        const QString read = command->GetErrorMsg();
+        ASSERT_TRUE(db->SQLExecute("ALTER TABLE Away RENAME TO " + table));
+        CommandHistory::ExecuteCommand(command);
+        CommandHistory::UndoCommand();
+        CommandHistory::RedoCommand();
+        EXPECT_EQ(shownErrors, QStringList(3, read)) << table.toStdString();
+    }
 }
 
 // Without a refresh of their own, the commands refresh the current show's views.

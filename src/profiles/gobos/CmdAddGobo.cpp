@@ -13,7 +13,6 @@ CmdAddGobo::~CmdAddGobo() = default;
 
 void CmdAddGobo::Execute()
 {
-    ClearErrorState();
     if (!mGobo)
         return;
     RunRecord(*mGobo, Operation::Save);
@@ -22,7 +21,6 @@ void CmdAddGobo::Execute()
 
 void CmdAddGobo::Unexecute()
 {
-    ClearErrorState();
     if (!mGobo)
         return;
     RunRecord(*mGobo, Operation::Delete);

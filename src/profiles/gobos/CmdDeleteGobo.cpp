@@ -13,7 +13,6 @@ CmdDeleteGobo::~CmdDeleteGobo() = default;
 
 void CmdDeleteGobo::Execute()
 {
-    ClearErrorState();
     if (!mGobo)
         return;
     // Undo inserts what was stored, never what the caller's object happened to hold.
@@ -25,7 +24,6 @@ void CmdDeleteGobo::Execute()
 
 void CmdDeleteGobo::Unexecute()
 {
-    ClearErrorState();
     if (!mGobo)
         return;
     RunRecord(*mGobo, Operation::Save);

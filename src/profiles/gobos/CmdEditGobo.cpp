@@ -12,8 +12,10 @@ CmdEditGobo::CmdEditGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh)
         throw NilObjectException(QStringLiteral("CmdEditGobo.Constructor"));
     mNewGobo = std::make_unique<CGobo>(*gobo);
     auto old = std::make_unique<CGobo>(gobo->GetUUID(), gobo->Database(), gobo->DatabaseTable());
+    // The error text is kept for the command's life: a failed read of the old
+    // state is told after the first run and after every undo and redo.
     if (old->Error())
-        mOldStateError = old->ErrorMessage();
+        ErrorMsg(old->ErrorMessage());
     else if (!old->IsNew())
         mOldGobo = std::move(old);
 }
@@ -26,18 +28,10 @@ void CmdEditGobo::store(CGobo& gobo)
     RefreshView();
 }
 
-void CmdEditGobo::Execute()
-{
-    ClearErrorState();
-    // Errors are cleared per run, so a failed read of the old state is told at every redo too.
-    if (!mOldStateError.isEmpty())
-        ErrorMsg(mOldStateError);
-    store(*mNewGobo);
-}
+void CmdEditGobo::Execute() { store(*mNewGobo); }
 
 void CmdEditGobo::Unexecute()
 {
-    ClearErrorState();
     // Without a stored old state, saving one would write a blank gobo over the
     // row or a second row beside it: the undo writes nothing.
     if (!mOldGobo) {

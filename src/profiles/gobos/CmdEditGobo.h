@@ -27,5 +27,4 @@ public:
 
 private:
     void store(CGobo& gobo);
-    QString mOldStateError; // why the old state could not be read; empty when it was
 };

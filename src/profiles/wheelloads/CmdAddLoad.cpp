@@ -19,7 +19,6 @@ CmdAddLoad::CmdAddLoad(std::shared_ptr<CWheelLoad> load, Refresh refresh, CopyGo
 
 void CmdAddLoad::Execute()
 {
-    ClearErrorState();
     if (!mLoad)
         return;
     RunRecord(*mLoad, Operation::Save);
@@ -29,7 +28,6 @@ void CmdAddLoad::Execute()
 
 void CmdAddLoad::Unexecute()
 {
-    ClearErrorState();
     if (!mLoad)
         return;
     RunRecord(*mLoad, Operation::Delete);

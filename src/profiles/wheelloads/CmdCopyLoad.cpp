@@ -11,7 +11,6 @@ CmdCopyLoad::CmdCopyLoad(std::shared_ptr<CWheelLoad> load, Refresh refresh)
 
 void CmdCopyLoad::Execute()
 {
-    ClearErrorState();
     if (!mLoad)
         return;
     RunRecord(*mLoad, Operation::Save);
@@ -20,7 +19,6 @@ void CmdCopyLoad::Execute()
 
 void CmdCopyLoad::Unexecute()
 {
-    ClearErrorState();
     if (!mLoad)
         return;
     RunRecord(*mLoad, Operation::Delete);

@@ -11,7 +11,6 @@ CmdDeleteLoad::CmdDeleteLoad(std::shared_ptr<CWheelLoad> load, Refresh refresh)
 
 void CmdDeleteLoad::Execute()
 {
-    ClearErrorState();
     if (!mLoad)
         return;
     // Undo inserts what was stored, never what the caller's object happened to hold.
@@ -23,7 +22,6 @@ void CmdDeleteLoad::Execute()
 
 void CmdDeleteLoad::Unexecute()
 {
-    ClearErrorState();
     if (!mLoad)
         return;
     RunRecord(*mLoad, Operation::Save);

@@ -9,8 +9,10 @@ CmdEditLoad::CmdEditLoad(const CWheelLoad& load, Refresh refresh)
       mLoad(std::make_unique<CWheelLoad>(load))
 {
     auto old = std::make_unique<CWheelLoad>(load.GetUUID(), load.Database(), load.DatabaseTable());
+    // The error text is kept for the command's life: a failed read of the old
+    // state is told after the first run and after every undo and redo.
     if (old->Error())
-        mOldStateError = old->ErrorMessage();
+        ErrorMsg(old->ErrorMessage());
     else if (!old->IsNew())
         mOldLoad = std::move(old);
 }
@@ -19,17 +21,12 @@ CmdEditLoad::~CmdEditLoad() = default;
 
 void CmdEditLoad::Execute()
 {
-    ClearErrorState();
-    // Errors are cleared per run, so a failed read of the old state is told at every redo too.
-    if (!mOldStateError.isEmpty())
-        ErrorMsg(mOldStateError);
     RunRecord(*mLoad, Operation::Save);
     RefreshView();
 }
 
 void CmdEditLoad::Unexecute()
 {
-    ClearErrorState();
     // Writing a blank load over the row, or a second row, would lose the user's
     // load: without a stored old state the undo writes nothing.
     if (mOldLoad)

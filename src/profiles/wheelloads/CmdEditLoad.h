@@ -23,5 +23,4 @@ public:
     std::unique_ptr<CWheelLoad> mOldLoad;
 
 private:
-    QString mOldStateError; // why the old state could not be read; empty when it was
 };

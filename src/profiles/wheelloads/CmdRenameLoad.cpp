@@ -16,7 +16,6 @@ CmdRenameLoad::CmdRenameLoad(std::shared_ptr<CWheelLoad> load, const QString& ne
 
 void CmdRenameLoad::store(const QString& name)
 {
-    ClearErrorState();
     if (!mLoad)
         return;
     mLoad->WheelLoad_Name = name;
