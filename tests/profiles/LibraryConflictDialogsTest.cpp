@@ -195,9 +195,11 @@ TEST(GoboConflictDialogContentTest, PicturesFitTheWellAndEmptyPairsShowTheirFram
     struct Picture {
         int w, h;
         QSize shown;
+        qsizetype padding; // bytes after the picture's end, which no decoder reads
     };
-    for (const Picture& p : {Picture{100, 50, {200, 100}}, Picture{400, 800, {100, 200}}}) {
-        Rows rows(1, 2, Jpeg(p.w, p.h));
+    for (const Picture& p :
+         {Picture{100, 50, {200, 100}, 0}, Picture{400, 800, {100, 200}, 0}, Picture{100, 50, {200, 100}, 17 * 1024 * 1024}}) {
+        Rows rows(1, 2, Jpeg(p.w, p.h) + QByteArray(p.padding, '\0'));
         auto* d = dlogGoboLibraryConflict::ImplicitInstance();
         QSize shown;
         QString ref3;

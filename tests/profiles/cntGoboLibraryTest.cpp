@@ -250,6 +250,8 @@ TEST_F(GoboLibraryPane, RowsCarryTheUUIDThumbnailAndDragOneGoboItem)
 {
     addLibraryGobo({"Pictured", "A", {"1"}, 1, "", Jpeg(400, 200)});
     addLibraryGobo({"Unreadable", "A", {"2"}, 1, "", QByteArray("\xff\xd8 not a picture")});
+    // A large stored picture is a picture all the same.
+    addLibraryGobo({"Large", "A", {"3"}, 1, "", Jpeg(400, 200) + QByteArray(17 * 1024 * 1024, '\0')});
     DebugLog::Capture log;
     pane.InitView();
     const int64_t pictured = rowOf("Pictured");
@@ -261,7 +263,8 @@ TEST_F(GoboLibraryPane, RowsCarryTheUUIDThumbnailAndDragOneGoboItem)
     EXPECT_EQ(pane.listLibrary->Cell(pictured, 4), "1");
     EXPECT_EQ(pane.listLibrary->CellTag(pictured, 1).value<QImage>().size(), QSize(50, 50));
     EXPECT_TRUE(pane.listLibrary->CellTag(unreadable, 1).value<QImage>().isNull());
-    EXPECT_TRUE(log.contains("no picture for gobo Unreadable-GoboLib")) << log.lines().join("|").toStdString();
+    EXPECT_EQ(pane.listLibrary->CellTag(rowOf("Large"), 1).value<QImage>().size(), QSize(50, 50));
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("|").toStdString();
 
     std::unique_ptr<QMimeData> drag(pane.GoboDragData(pictured));
     ASSERT_TRUE(drag);

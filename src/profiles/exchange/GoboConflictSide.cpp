@@ -10,9 +10,6 @@
 
 namespace {
 
-// Pictures larger than this are not decoded (a gobo picture is a few hundred pixels).
-constexpr qsizetype kMaxImageBytes = 16 * 1024 * 1024;
-
 QLabel* makeLabel(QWidget* dialog, const QString& name, const QRect& place, int pointSize)
 {
     auto* l = new QLabel(dialog);
@@ -62,7 +59,7 @@ bool GoboConflictSide::ShowGobo(RecordSet* row, double& timeStamp)
     textTimeStamp->setText(QStringLiteral("Time Stamp - ") + LibraryTimeStamp::ShortDateLongTime(timeStamp));
     if (DatabaseField* image = row->Field(QStringLiteral("Image"))) {
         const QByteArray bytes = image->BlobValue();
-        if (!bytes.isEmpty() && bytes.size() <= kMaxImageBytes) {
+        if (!bytes.isEmpty()) {
             const QImage picture = ListBoxGraphics::StringToPicture(bytes);
             if (!picture.isNull())
                 imgeImage->SetImage(ListBoxGraphics::SizePicture(picture, 200, 200, true));

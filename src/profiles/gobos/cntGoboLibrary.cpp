@@ -9,7 +9,6 @@
 #include "db/SQLitePreparedStatement.h"
 #include "platform/desktop/AppCursor.h"
 #include "platform/files/AppResources.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/widgets/DragData.h"
 #include "platform/graphics/FwGraphics.h"
 #include "platform/prompts/Prompts.h"
@@ -39,7 +38,6 @@ const QString kNone = QStringLiteral("None");
 constexpr int kRowHeight = 53;
 constexpr int kListTop = 174;
 // Stored pictures larger than this are not decoded (a gobo picture is a few hundred pixels).
-constexpr qsizetype kMaxImageBytes = 16 * 1024 * 1024;
 constexpr int kMaxImageMegabytes = 256; // decoded size
 
 } // namespace
@@ -376,10 +374,7 @@ QImage cntGoboLibrary::thumbnail(const QString& uuid, double timeStamp, RecordSe
                 bytes = rs->IdxField(1)->BlobValue();
     }
     QImage small;
-    QString failure;
-    if (bytes.size() > kMaxImageBytes) {
-        failure = QStringLiteral("too large");
-    } else if (!bytes.isEmpty()) {
+    if (!bytes.isEmpty()) {
         // Decoded straight at thumbnail size (the whole picture stretched into 50 x 50):
         // the decoder skips the detail, which keeps the first refresh of a large library short.
         QBuffer buffer;
@@ -389,14 +384,8 @@ QImage cntGoboLibrary::thumbnail(const QString& uuid, double timeStamp, RecordSe
         reader.setAllocationLimit(kMaxImageMegabytes);
         reader.setScaledSize(QSize(50, 50));
         small = reader.read();
-        if (small.isNull())
-            failure = reader.errorString();
     }
-    // One unreadable picture costs its thumbnail, not the rest of the list; the cache
-    // keeps the verdict, so it is told once per stored version.
-    if (!failure.isEmpty())
-        DebugLog::write(QStringLiteral("cntGoboLibrary.PopulateListbox : no picture for gobo ") + uuid + QStringLiteral(" : ")
-                        + failure);
+    // One unreadable picture costs its thumbnail, not the rest of the list.
     mThumbnails.insert(uuid, Thumbnail{timeStamp, small});
     return small;
 }
