@@ -346,11 +346,20 @@ TEST(WheelCanvasTest, TheWheelFileIsNamedAfterTheLoadAndStaysInThePrivateFolder)
 
     WheelCanvas canvas;
     canvas.renderer = FourPositionWheel();
-    for (const QString& load : {QString("Spot A"), QString("../x")}) {
+    // The load's name as typed, less "/" and NUL, which no file name here can hold.
+    const std::pair<QString, QString> names[] = {
+        {"Spot A", "Spot A- Colour Wheel 2.jpg"},
+        {"../x", "..x- Colour Wheel 2.jpg"},
+        {"a..b\\c", "a..b\\c- Colour Wheel 2.jpg"},
+        {QString("T") + QChar(0) + "\x01x", "T\x01x- Colour Wheel 2.jpg"},
+    };
+    for (const auto& [load, file] : names) {
         const QString path = canvas.WriteWheelFile(load, 2, 2);
         ASSERT_FALSE(path.isEmpty()) << load.toStdString();
+        EXPECT_EQ(QFileInfo(path).fileName(), file);
         EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(DragData::PrivateTempFolder()).absoluteFilePath());
         EXPECT_EQ(QImage(path, "JPG").size(), QSize(1500, 1500));
+        QFile::remove(path);
     }
 }
 

@@ -320,7 +320,9 @@ TEST_F(GoboEntry, DragOutWritesInsideThePrivateFolder)
     struct Name {
         QString manufacturer, title, file;
     };
-    for (const Name& n : {Name{"", "../x", "-x"}, Name{"", "", "-"}, Name{"A/B", "T\x01itle", "AB-Title"}}) {
+    // Only "/" and NUL, which no file name here can hold, are left out.
+    for (const Name& n : {Name{"", "../x", "-..x"}, Name{"", "", "-"}, Name{"A/B", "T\x01itle", "AB-T\x01itle"},
+                          Name{"a\\b..", QString("T") + QChar(0) + "x", "a\\b..-Tx"}}) {
         w->cmboManufacturer->setEditText(n.manufacturer);
         w->editTitle->setText(n.title);
         const QString path = w->imgeGobo_MouseDown(false);

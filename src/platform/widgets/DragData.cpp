@@ -47,4 +47,12 @@ QString CleanFileName(const QString& name)
     return out.isEmpty() ? QStringLiteral("-") : out;
 }
 
+QString DragFileName(const QString& name)
+{
+    QString out = name;
+    out.remove(QLatin1Char('/'));
+    out.remove(QChar(0));
+    return out;
+}
+
 } // namespace DragData

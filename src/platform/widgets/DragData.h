@@ -27,5 +27,9 @@ QString PrivateTempFolder();
 // A file name made from data: path separators, ".." and control characters removed, so
 // the file stays inside the folder it is written to. An empty result becomes "-".
 QString CleanFileName(const QString& name);
+// The name of a file a drag hands out from PrivateTempFolder: the name as given, less
+// "/" and NUL, the only characters this platform's file names cannot hold. Nothing else
+// can lead out of the folder.
+QString DragFileName(const QString& name);
 
 } // namespace DragData

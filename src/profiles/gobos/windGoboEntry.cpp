@@ -352,7 +352,7 @@ QString windGoboEntry::imgeGobo_MouseDown(bool runDrag)
     const QString folder = DragData::PrivateTempFolder();
     if (folder.isEmpty())
         return QString();
-    const QString name = DragData::CleanFileName(cmboManufacturer->currentText() + QLatin1Char('-') + editTitle->text());
+    const QString name = DragData::DragFileName(cmboManufacturer->currentText() + QLatin1Char('-') + editTitle->text());
     const QString path = folder + QLatin1Char('/') + name;
     QImageWriter writer(path, "JPG");
     if (!writer.write(mGoboImage))

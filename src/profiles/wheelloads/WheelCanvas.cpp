@@ -51,7 +51,7 @@ QString WheelCanvas::WriteWheelFile(const QString& loadName, int kind, int wheel
     if (folder.isEmpty())
         return QString();
     const QString path = folder + QLatin1Char('/')
-                         + DragData::CleanFileName(WheelFileName(loadName, kind, wheel, renderer.description.isAnimationWheel));
+                         + DragData::DragFileName(WheelFileName(loadName, kind, wheel, renderer.description.isAnimationWheel));
     QImageWriter writer(path, "JPG");
     return writer.write(GetWheelAsPicture()) ? path : QString();
 }
