@@ -311,6 +311,26 @@ TEST_F(GoboEntry, ARefusedStoreIsShownAndTheWindowCloses)
     EXPECT_EQ(view.viewGoboLibrary()->popmLibrary->findText("Maker"), 0);
 }
 
+// A picture file is taken in whatever its size on disk; only the decoded picture
+// is bounded.
+TEST_F(GoboEntry, APictureFileLargerThanSixtyFourMegabytesIsTakenIn)
+{
+    const QString path = pictureFile(40, 30, "JPG");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        // Bytes after the picture's end, which the decoder never reads.
+        ASSERT_EQ(f.write(QByteArray(65 * 1024 * 1024, '\0')), 65 * 1024 * 1024);
+    }
+    QPointer<windGoboEntry> w = new windGoboEntry;
+    w->AddGobo();
+    dropFile(*w, path);
+    EXPECT_TRUE(w->mPhotoChanged);
+    EXPECT_EQ(w->mGoboImage.size(), QSize(40, 30));
+    EXPECT_TRUE(w->imgeGobo->HasImage());
+    w->close();
+}
+
 TEST_F(GoboEntry, DragOutWritesInsideThePrivateFolder)
 {
     QPointer<windGoboEntry> w = new windGoboEntry;

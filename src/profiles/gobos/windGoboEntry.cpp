@@ -39,8 +39,7 @@
 
 namespace {
 
-// Largest picture file taken in, and largest decoded picture (in megabytes).
-constexpr qint64 kMaxImageFileBytes = 64 * 1024 * 1024;
+// Largest decoded picture (in megabytes).
 constexpr int kMaxDecodedMegabytes = 256;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, bool right)
@@ -316,8 +315,6 @@ void windGoboEntry::DisplayInImageWell(const QImage& picture)
 
 QImage windGoboEntry::ReadImageFile(const QString& path)
 {
-    if (QFileInfo(path).size() > kMaxImageFileBytes)
-        return QImage();
     QImageReader reader(path);
     reader.setAllocationLimit(kMaxDecodedMegabytes);
     return reader.read();
