@@ -635,7 +635,7 @@ TEST_F(WheelLoadView, DeleteAsksThenRemovesTheSelectedLoadAndUndoBringsItBack)
     EXPECT_EQ(view->loadArray().size(), 1u);
 }
 
-TEST_F(WheelLoadView, RenameStoresTheNewNameAlsoWhenOnlyItsCaseChanges)
+TEST_F(WheelLoadView, RenameStoresANewNameButAChangeOfLetterCaseOnlyIsNone)
 {
     spot();
     view->DisplayLoads();
@@ -649,12 +649,14 @@ TEST_F(WheelLoadView, RenameStoresTheNewNameAlsoWhenOnlyItsCaseChanges)
         view->UserActionDispatch("Rename Load");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    rename("SPOT A");
-    EXPECT_EQ(stored("UUID"), "<none>");
-    EXPECT_EQ(value(*show.db, "SELECT WheelLoad_Name FROM WheelLoad"), "SPOT A");
+    rename("SPOT A"); // letter case only: no step
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored("WheelLoad_Name"), "Spot A");
+    rename("Spot B");
+    EXPECT_EQ(value(*show.db, "SELECT WheelLoad_Name FROM WheelLoad"), "Spot B");
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Rename Load");
-    choose("SPOT A (Spot A)");
-    rename("SPOT A"); // unchanged: no step
+    choose("Spot B (Spot A)");
+    rename("Spot B"); // unchanged: no step
     CommandHistory::UndoCommand();
     EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_EQ(stored("WheelLoad_Name"), "Spot A");

@@ -1062,8 +1062,8 @@ void cntWheelLoad::RenameLoad()
     if (!load)
         return;
     const QString newName = dlogRenameLoad::ImplicitInstance()->ShowRenameLoadDialog(window(), load->WheelLoad_Name);
-    // The dialog accepts a change of letter case only, so it is stored as well.
-    if (newName.isEmpty() || newName == load->WheelLoad_Name)
+    // A change of letter case only counts as no change.
+    if (newName.isEmpty() || newName.compare(load->WheelLoad_Name, Qt::CaseInsensitive) == 0)
         return;
     CommandHistory::ExecuteCommand(std::make_shared<CmdRenameLoad>(load, newName));
 }
