@@ -214,16 +214,10 @@ int64_t SelectFixtureUUIDs(const QString& sql, const QStringList& values, QStrin
     });
 }
 
-QStringList GetWheelLoadUUIDs()
+std::shared_ptr<RecordSet> SelectWheelLoads()
 {
     return Renamed("ShowDBTools.GetWheelLoads", [&] {
-        QStringList uuids;
-        auto rs = ShowDBQuery::RequireShowDB()->SQLSelect(QStringLiteral("SELECT * FROM WheelLoad ORDER BY WheelLoad_Name"));
-        if (!rs)
-            return uuids;
-        for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext())
-            uuids.append(ShowDBQuery::RequireField(*rs, QStringLiteral("UUID")).StringValue());
-        return uuids;
+        return ShowDBQuery::RequireShowDB()->SQLSelect(QStringLiteral("SELECT * FROM WheelLoad ORDER BY WheelLoad_Name"));
     });
 }
 

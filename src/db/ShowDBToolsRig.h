@@ -29,8 +29,8 @@ std::shared_ptr<RecordSet> GetFixtureRSForUUID(const QString& uuid);
 // records (CFixture) are loaded from these keys by their own subsystem.
 int64_t SelectFixtureUUIDs(const QString& sql, const QStringList& values, QStringList& uuids);
 
-// UUIDs of every WheelLoad row in WheelLoad_Name order; empty on failure.
-QStringList GetWheelLoadUUIDs();
+// Every WheelLoad row (all columns) in WheelLoad_Name order; null when the select fails.
+std::shared_ptr<RecordSet> SelectWheelLoads();
 
 // True when the show holds a profile copy of exactly that name.
 bool IsProfileInShowDB(const QString& name);

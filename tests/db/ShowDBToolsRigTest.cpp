@@ -74,9 +74,15 @@ TEST_F(RigQueries, SelectFixtureUUIDsAppendsAndCountsOnlyWhatItAdded)
 
 TEST_F(RigQueries, WheelLoadsInNameOrderAndProfileCopiesByExactName)
 {
-    EXPECT_EQ(ShowDBTools::GetWheelLoadUUIDs(), (QStringList{"WL1", "WL2", "WL3"}));
+    QStringList uuids;
+    auto rs = ShowDBTools::SelectWheelLoads();
+    ASSERT_TRUE(rs);
+    for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext())
+        uuids << rs->FieldText("UUID");
+    EXPECT_EQ(uuids, (QStringList{"WL1", "WL2", "WL3"}));
     doc.exec("DELETE FROM WheelLoad");
-    EXPECT_TRUE(ShowDBTools::GetWheelLoadUUIDs().isEmpty());
+    auto none = ShowDBTools::SelectWheelLoads();
+    EXPECT_TRUE(!none || none->AfterLastRow());
 
     EXPECT_TRUE(ShowDBTools::IsProfileInShowDB("Rezov's Spot"));
     EXPECT_FALSE(ShowDBTools::IsProfileInShowDB("rezov's spot"));
@@ -196,7 +202,7 @@ TEST(RigQueriesWithoutShow, GuardsNeedNoShowOtherwiseEachRaisesAsDocumented)
     const QList<std::pair<const char*, std::function<void()>>> renamed = {
         {"ShowDBTools.GetFixtureRSForUUID", [] { ShowDBTools::GetFixtureRSForUUID("F1"); }},
         {"ShowDBTools.SelectFixtures", [&] { ShowDBTools::SelectFixtureUUIDs("SELECT UUID FROM Fixtures", {}, uuids); }},
-        {"ShowDBTools.GetWheelLoads", [] { ShowDBTools::GetWheelLoadUUIDs(); }},
+        {"ShowDBTools.GetWheelLoads", [] { ShowDBTools::SelectWheelLoads(); }},
         {"ShowDBTools.IsProfileInShowDB", [] { ShowDBTools::IsProfileInShowDB("P"); }},
         {"ShowDBTools.GetFixtureTypeIDForChannel", [] { ShowDBTools::GetFixtureTypeIDForChannel(1, 1); }},
         {"ShowDBTools.GetFixtureType", [] { ShowDBTools::GetFixtureTypeUUID(1); }},

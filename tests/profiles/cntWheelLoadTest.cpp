@@ -199,12 +199,14 @@ TEST_F(WheelLoadView, TheLoadListIsInByteOrderWithAHeadingPerFilledKind)
     load("Zeta", "Spot B", [](CWheelLoad&) {});
     load("beta", "", [](CWheelLoad& l) { l.EffectLoad_HasAnimation = true; });
     load("gamma", "Spot A", [](CWheelLoad& l) { l.ColourLoad_Wh1_NumPositions = 2; });
-    // A row that reads back as no load is left out, and the debug log says so.
+    // Every row is listed from its own columns: one without a UUID, and one sharing
+    // another load's UUID.
     exec(*show.db, "INSERT INTO WheelLoad (UUID, WheelLoad_Name) VALUES ('', 'orphan')");
+    exec(*show.db,
+         "INSERT INTO WheelLoad (UUID, WheelLoad_Name) SELECT UUID, 'delta' FROM WheelLoad WHERE WheelLoad_Name = 'alpha'");
     DebugLog::Capture log;
     view->DisplayLoads();
-    EXPECT_TRUE(log.contains("cntWheelLoad.PopulateLoadList : the load  is not listed: no row reads back under its UUID"))
-        << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
     const auto section = view->sourceListLoads()->GetSection("LOAD");
     ASSERT_TRUE(section);
     QStringList tree;
@@ -217,7 +219,11 @@ TEST_F(WheelLoadView, TheLoadListIsInByteOrderWithAHeadingPerFilledKind)
         }
         tree << line;
     }
-    EXPECT_EQ(tree, (QStringList{"Zeta (Spot B):", "alpha (Spot A): Gobo Effect", "beta (): Effect", "gamma (Spot A): Colour"}));
+    EXPECT_EQ(tree, (QStringList{"Zeta (Spot B):", "alpha (Spot A): Gobo Effect", "beta (): Effect",
+                                 "delta ():", "gamma (Spot A): Colour", "orphan ():"}));
+    ASSERT_EQ(view->loadArray().size(), 6u);
+    EXPECT_EQ(view->loadArray()[3]->WheelLoad_Name, "delta");
+    EXPECT_EQ(view->loadArray()[3]->GetUUID(), view->loadArray()[1]->GetUUID());
     // Each heading shows its kind's icon; the load rows show none.
     QTreeWidgetItem* shown = view->sourceListLoads()->topLevelItem(0);
     ASSERT_TRUE(shown);
@@ -226,7 +232,7 @@ TEST_F(WheelLoadView, TheLoadListIsInByteOrderWithAHeadingPerFilledKind)
         for (int k = 0; k < shown->child(i)->childCount(); ++k)
             EXPECT_FALSE(shown->child(i)->child(k)->icon(0).isNull()) << shown->child(i)->child(k)->text(0).toStdString();
     }
-    EXPECT_EQ(view->loadArray().size(), 4u);
+    EXPECT_EQ(view->loadArray().size(), 6u);
     EXPECT_EQ(view->currentLoad(), nullptr);
     EXPECT_EQ(view->sourceListLoads()->GetSelectedItem(), nullptr);
 }

@@ -616,19 +616,9 @@ void cntWheelLoad::PopulateLoadList()
     mSourceListLoads->Clear();
     mSourceListLoads->AppendSection(QStringLiteral("LOAD"), false, false);
     mLoadArray.clear();
-    if (auto db = ShowDBTools::GetShowDB()) {
-        for (const QString& uuid : ShowDBTools::GetWheelLoadUUIDs()) {
-            auto load = std::make_shared<CWheelLoad>(uuid, db, kTable);
-            if (!load->Error() && !load->IsNew()) {
-                mLoadArray.push_back(std::move(load));
-                continue;
-            }
-            // A load the show holds but the list leaves out must not go unexplained.
-            DebugLog::write(QStringLiteral("cntWheelLoad.PopulateLoadList : the load ") + uuid
-                            + QStringLiteral(" is not listed: ")
-                            + (load->Error() ? load->ErrorMessage() : QStringLiteral("no row reads back under its UUID")));
-        }
-    }
+    if (auto db = ShowDBTools::GetShowDB())
+        for (auto& load : ShowDBQuery::RecordsFromRows<CWheelLoad>(ShowDBTools::SelectWheelLoads(), db, kTable))
+            mLoadArray.push_back(std::move(load));
     for (const auto& load : mLoadArray) {
         auto item = std::make_shared<FGSourceListItem>();
         item->Name = load->WheelLoad_Name + QStringLiteral(" (") + load->WheelLoad_ProfileName + QLatin1Char(')');
