@@ -460,6 +460,37 @@ TEST_F(WheelLoadView, ClosingSavesAWaitingReorderThenLetsGoOfTheLoads)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
+// The timer's action always works on the wheel shown when it fires, and a rebuild
+// of the load list leaves the armed timer running.
+TEST_F(WheelLoadView, TheReorderTimerWorksOnTheWheelShownWhenItFires)
+{
+    spot();
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    DebugLog::Capture log;
+    WheelPositionList& list = *view->listWheel1();
+    ASSERT_FALSE(list.DragReorderRows(&list, 1, -1));
+    list.MoveRow(0, 1);
+    view->PopulateWheelList(2);
+    ASSERT_TRUE(view->timrReorderRow()->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CommandHistory::CanUndo(); }, 2000));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
+    EXPECT_EQ(view->currentWheel(), 2);
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos1_ID || GoboLoad_Wh1_Pos2_ID"), "G1G2"); // wheel 1 as it was stored
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("|").toStdString();
+
+    CommandHistory::ClearCommandHistory();
+    choose("Spot A (Spot A)");
+    view->tabpLoad()->setCurrentIndex(0);
+    ASSERT_FALSE(list.DragReorderRows(&list, 1, -1));
+    list.MoveRow(0, 1);
+    view->UserActionDispatch("Command Display Load List");
+    EXPECT_TRUE(view->timrReorderRow()->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->timrReorderRow()->isActive(); }, 2000));
+    EXPECT_FALSE(CommandHistory::CanUndo()); // no load is shown after the rebuild: nothing to store
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("|").toStdString();
+}
+
 TEST_F(WheelLoadView, AGoboDropFillsTheHighlightedPositionButNeverTheOpenOne)
 {
     spot();

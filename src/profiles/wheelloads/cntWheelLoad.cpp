@@ -606,13 +606,6 @@ void cntWheelLoad::DisplayLoads()
 
 void cntWheelLoad::PopulateLoadList()
 {
-    if (mPendingReorder) {
-        // A refresh from a command is no moment to run another command; the list the
-        // reorder was made in is about to go.
-        DebugLog::write(QStringLiteral("cntWheelLoad.PopulateLoadList : a reorder still waiting was dropped"));
-        mTimrReorderRow->stop();
-        mPendingReorder.reset();
-    }
     mSourceListLoads->Clear();
     mSourceListLoads->AppendSection(QStringLiteral("LOAD"), false, false);
     mLoadArray.clear();
@@ -958,29 +951,19 @@ bool cntWheelLoad::listWheel1_CellKeyDown(WheelPositionList* list, int64_t row, 
 
 bool cntWheelLoad::listWheel1_DragReorderRows()
 {
-    if (mCurrentLoad)
-        mPendingReorder = PendingReorder{mCurrentLoad->GetUUID(), mCurrentType, mCurrentWheel};
     mTimrReorderRow->start();
     return false;
 }
 
 void cntWheelLoad::flushPendingReorder()
 {
-    if (mPendingReorder)
+    if (mTimrReorderRow->isActive())
         timrReorderRow_Action();
 }
 
 void cntWheelLoad::timrReorderRow_Action()
 {
     mTimrReorderRow->stop();
-    const std::optional<PendingReorder> pending = std::exchange(mPendingReorder, std::nullopt);
-    // The list the rows were moved in must still be the one shown.
-    if (!pending || !mCurrentLoad || pending->loadUUID != mCurrentLoad->GetUUID() || pending->type != mCurrentType
-        || pending->wheel != mCurrentWheel) {
-        if (pending)
-            DebugLog::write(QStringLiteral("cntWheelLoad.timrReorderRow_Action : the reordered list is no longer shown"));
-        return;
-    }
     RenumberPositions();
     SaveWheelList();
     ShowWheel();

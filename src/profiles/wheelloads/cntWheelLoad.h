@@ -178,13 +178,6 @@ private:
     int mCurrentType = 0;
     int mCurrentWheel = 0;
     QString mWheelSize[3];
-    // What the armed reorder timer is for; the action runs only while it still holds.
-    struct PendingReorder {
-        QString loadUUID;
-        int type = 0;
-        int wheel = 0;
-    };
-    std::optional<PendingReorder> mPendingReorder;
     bool mDesignSized = false;
     QSize mLastSize;
     void placeWheelColumn();
