@@ -390,15 +390,22 @@ TEST_F(WheelLoadView, TabAndReturnMoveTheOpenCellAndOnlyNumberOrTitleSave)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
-TEST_F(WheelLoadView, ASaveOfAnUnchangedListRecordsNothingAndAChangedOneRecordsOneEdit)
+// Every save records one "Edit Load", changed or not; only the save of pending
+// edits (before the show's save question) leaves an unchanged list alone.
+TEST_F(WheelLoadView, EverySaveRecordsOneEditAndOnlyPendingEditsSkipAnUnchangedList)
 {
     spot();
     view->DisplayLoads();
     choose("Spot A (Spot A)");
-    view->SaveWheelList();
+    view->SavePendingEdits();
     EXPECT_FALSE(CommandHistory::CanUndo());
-    view->listWheel1()->Cell(0, 3, "");
     view->SaveWheelList();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
+    CommandHistory::UndoCommand();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    view->listWheel1()->Cell(0, 3, "");
+    view->SavePendingEdits();
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
     EXPECT_EQ(stored("GoboLoad_Wh1_Pos1_Title"), "");
     EXPECT_EQ(stored("GoboLoad_Wh1_Pos2_Title"), "Title 2");

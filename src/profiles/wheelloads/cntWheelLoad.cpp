@@ -748,7 +748,9 @@ void cntWheelLoad::PopulateWheelList(int wheel)
     mTextViewNote->setText(note);
 }
 
-void cntWheelLoad::SaveWheelList()
+void cntWheelLoad::SaveWheelList() { storeWheelList(true); }
+
+void cntWheelLoad::storeWheelList(bool always)
 {
     if (!mCurrentLoad || !isKind(mCurrentType))
         return;
@@ -759,9 +761,9 @@ void cntWheelLoad::SaveWheelList()
         return;
     const CWheelLoad::Kind kind = kindOf(mCurrentType);
     const int64_t rows = std::min({n, int64_t(CWheelLoad::PositionCount(kind)), list->ListCount()});
-    const auto stored = readLoad(mCurrentLoad->GetUUID());
+    const auto stored = always ? nullptr : readLoad(mCurrentLoad->GetUUID());
     IWheelLoadDocument* doc = IWheelLoadDocument::Current();
-    bool changed = !stored;
+    bool changed = always || !stored;
     for (int64_t r = 0; r < rows; ++r) {
         const int64_t p = r + 1;
         const CWheelLoad::Item items[] = {CWheelLoad::Item::Man, CWheelLoad::Item::ID, CWheelLoad::Item::Title};
@@ -774,8 +776,6 @@ void cntWheelLoad::SaveWheelList()
         if (doc)
             doc->AddGoboToShowDB(list->Cell(r, 1), list->Cell(r, 2), false);
     }
-    // A list that matches the stored load would only put a step on the undo stack that
-    // changes nothing.
     if (changed)
         CommandHistory::ExecuteCommand(std::make_shared<CmdEditLoad>(*mCurrentLoad));
 }
@@ -1071,7 +1071,8 @@ void cntWheelLoad::DeleteLoad()
 void cntWheelLoad::SavePendingEdits()
 {
     flushPendingReorder();
-    SaveWheelList();
+    // Run before the save question too: a list as stored must not mark the show changed.
+    storeWheelList(false);
 }
 
 void cntWheelLoad::Event_Close()

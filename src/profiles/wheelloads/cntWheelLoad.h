@@ -50,7 +50,7 @@ public:
     // current load it empties the three lists.
     virtual void PopulateWheelList(int wheel);
     // Writes the current wheel's rows into the current load and stores it as one "Edit
-    // Load"; a list that matches the stored load records nothing.
+    // Load", also when nothing differs from the stored load.
     virtual void SaveWheelList();
     // Draws the current wheel of the current load, or hides the drawing without one.
     virtual void ShowWheel();
@@ -156,6 +156,8 @@ private:
     // Runs a reorder still waiting for its timer now, so it is saved before the view
     // shows anything else.
     void flushPendingReorder();
+    // SaveWheelList's work; without `always` a list equal to the stored load records nothing.
+    void storeWheelList(bool always);
     int positionCount() const;
     void showNoWheel();
 
