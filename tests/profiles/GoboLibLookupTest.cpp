@@ -148,7 +148,7 @@ TEST_F(Lookup, AFailedLibraryReadIsNoAnswer)
     ASSERT_TRUE(empty->CreateDatabase());
     DebugLog::Capture log;
     EXPECT_EQ(GoboLibLookup::GetGoboNameFromReference(empty.get(), "Rosco", "A1", "M"), std::nullopt);
-    EXPECT_TRUE(log.contains("GetGoboNameFromReference")) << log.lines().join("|").toStdString();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("|").toStdString();
     EXPECT_EQ(GoboLibLookup::GetGoboReferenceFromName(empty.get(), "Rosco", "T", "M"), "");
 }
 

@@ -282,7 +282,7 @@ TEST_F(WheelLoadView, WithoutADefaultLoadEveryRowIsListedBoldAndRowsStopAtTheRec
     const WheelPositionList& list = *view->listWheel1();
     EXPECT_EQ(list.ListCount(), 20);
     EXPECT_EQ(marks(list), QString(20, 'b'));
-    EXPECT_TRUE(log.contains("only 20 are stored")) << log.lines().join("|").toStdString();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("|").toStdString();
 }
 
 TEST_F(WheelLoadView, ReturnInNumberFillsTheTitleAsOneEditThatUndoRestores)

@@ -3,7 +3,6 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/runtime/DebugLog.h"
 #include "profiles/exchange/GoboLibraryExchange.h"
 
 #include <QStringList>
@@ -112,11 +111,8 @@ std::optional<QString> GetGoboNameFromReference(SQLiteDatabase* library, const Q
         return QString();
     auto rows
         = library ? GoboLibraryExchange::SelectLibraryGobosForItem(*library, manufacturer, reference, LookupColumns()) : nullptr;
-    if (!rows) {
-        DebugLog::write(QStringLiteral("cntWheelLoad.GetGoboNameFromReference : the gobo library could not be read")
-                        + (library ? QStringLiteral(" : ") + library->ErrorMessage() : QString()));
+    if (!rows)
         return std::nullopt;
-    }
     return ChooseRow(*rows, wheelSize) ? rows->FieldText(QStringLiteral("Title")) : QString();
 }
 

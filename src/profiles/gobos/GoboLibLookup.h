@@ -42,8 +42,8 @@ bool IsCandidate(RecordSet& row, const Item& item);
 std::optional<QString> ChoosePair(RecordSet& row, const QString& wheelSize);
 
 // The title the library knows the item of that manufacturer and reference by, fitted to
-// the wheel; empty when there is none. None when the library could not be read (logged),
-// so a caller can leave what it shows.
+// the wheel; empty when there is none. None when the library could not be read, so a
+// caller can leave what it shows.
 std::optional<QString> GetGoboNameFromReference(SQLiteDatabase* library, const QString& manufacturer, const QString& reference,
                                                 const QString& wheelSize);
 // The reference of the library gobo of that manufacturer and title for the wheel's size:

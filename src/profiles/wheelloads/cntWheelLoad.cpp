@@ -12,7 +12,6 @@
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsRig.h"
 #include "platform/desktop/AppCursor.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/widgets/FGSourceList.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -717,13 +716,6 @@ void cntWheelLoad::PopulateWheelList(int wheel)
         list->RemoveAllRows();
         const int64_t count = loadCount(*mCurrentLoad, mCurrentType, wheel);
         const int64_t capacity = isKind(mCurrentType) ? CWheelLoad::PositionCount(kindOf(mCurrentType)) : 0;
-        if (count > capacity)
-            DebugLog::write(QStringLiteral("cntWheelLoad.PopulateWheelList : %1 positions on wheel %2 of load %3, "
-                                           "only %4 are stored; the rest are not listed")
-                                .arg(count)
-                                .arg(wheel)
-                                .arg(mCurrentLoad->WheelLoad_Name)
-                                .arg(capacity));
         const CWheelLoad::Kind kind = kindOf(mCurrentType);
         for (int64_t i = 1; i <= std::min(count, capacity); ++i) {
             list->AddRow();
@@ -1008,10 +1000,8 @@ void cntWheelLoad::SetGoboFromLibraryUUID(const QString& uuid, int position)
         GoboDBTools::GoboDB().get(),
         QStringLiteral("SELECT ") + GoboLibLookup::LookupColumns() + QStringLiteral(" FROM GoboLib WHERE UUID = ?1"), {uuid});
     // An unknown gobo would empty the position and save that.
-    if (!gobo || gobo->AfterLastRow()) {
-        DebugLog::write(QStringLiteral("cntWheelLoad.SetGoboFromLibraryUUID : no library gobo ") + uuid);
+    if (!gobo || gobo->AfterLastRow())
         return;
-    }
     const std::optional<QString> reference = GoboLibLookup::ChoosePair(*gobo, wheelSize(mCurrentWheel));
     WheelPositionList* list = listWheel(mCurrentWheel);
     if (!reference || !list)
