@@ -83,14 +83,17 @@ TEST_F(Lookup, ReferenceByTitleGoesOnToTheNextRowWhenThePairHasNoReference)
     EXPECT_EQ(reference("Rosco", "It's", "M size"), "second row");
 }
 
-TEST_F(Lookup, AGoboWhoseOnlyReferenceFitsAnotherSizeGivesNoPairForTheWheel)
+// Without a fitting size the first pair with an empty size is taken, also when its
+// reference is empty.
+TEST_F(Lookup, WithoutAFittingSizeTheFirstSizelessPairGivesItsReferenceEvenAnEmptyOne)
 {
     gobo("Ring", "Rosco", {{"Q", "77006"}});
     gobo("Stars", "Rosco", {{"Q", "77007"}, {"", "77008"}});
+    gobo("Fan", "Rosco", {{"Q", "77019"}, {"", ""}, {"", "77020"}});
     const struct {
         const char* title;
         std::optional<QString> pair;
-    } cases[] = {{"Ring", std::nullopt}, {"Stars", QStringLiteral("77008")}};
+    } cases[] = {{"Ring", QString()}, {"Stars", QStringLiteral("77008")}, {"Fan", QString()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         auto rs = library->SQLSelect(QStringLiteral("SELECT * FROM GoboLib WHERE Title = '%1'").arg(QLatin1String(c.title)));

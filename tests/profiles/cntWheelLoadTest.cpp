@@ -519,12 +519,21 @@ TEST_F(WheelLoadView, AGoboDropFillsTheHighlightedPositionButNeverTheOpenOne)
     EXPECT_EQ(view->listWheel1()->Cell(2, 0), "3");
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
 
-    // A gobo the library does not know, or one without a fitting reference, changes nothing.
+    // A gobo the library does not know, or one whose ten sizes are all filled and none
+    // fits, changes nothing and logs nothing.
     CommandHistory::ClearCommandHistory();
+    DebugLog::Capture log;
     view->SetGoboFromLibraryUUID("NOPE", 4);
     view->SetGoboFromLibraryUUID("U2", 4);
     EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_EQ(stored("GoboLoad_Wh1_Pos4_ID"), "G4");
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("|").toStdString();
+
+    // Without a fitting size the first size-less pair is taken, its reference empty too.
+    gobo("U3", "Rosco", "Ring", {{"XL", "R9"}});
+    view->SetGoboFromLibraryUUID("U3", 5);
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos5_Man || '/' || GoboLoad_Wh1_Pos5_ID || '/' || GoboLoad_Wh1_Pos5_Title"), "Rosco//Ring");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
 
     // On wheel 2 the size "M size" also takes pair 2.
     view->tabpLoad()->setCurrentIndex(1);

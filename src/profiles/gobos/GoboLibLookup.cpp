@@ -97,9 +97,8 @@ std::optional<QString> ChoosePair(RecordSet& row, const QString& wheelSize)
     for (int n = 1; n <= 10; ++n)
         if (fits(sizeOf(row, n), wheelSize))
             return referenceOf(row, n);
-    // A size-less pair is one that names a reference: an empty pair fits nothing.
     for (int n = 1; n <= 10; ++n)
-        if (sizeOf(row, n).isEmpty() && !referenceOf(row, n).isEmpty())
+        if (sizeOf(row, n).isEmpty())
             return referenceOf(row, n);
     return std::nullopt;
 }
