@@ -256,21 +256,25 @@ TEST_F(Hog4ProgressDialog, TheEndStepsTakeTheLastImportSnapshotOnlyWhenTheShowHa
     EXPECT_EQ(snapshots, 1);
 }
 
-TEST_F(Hog4ProgressDialog, ARefusedReplaceKeepsTheShowCleanAndItsErrorLine)
+// A refused file removes nothing, and its run still ends as every finished run does:
+// the show marked changed, the file recorded, the log handed over as one entry that a
+// log of errors only does not take, the tracked cue data rebuilt.
+TEST_F(Hog4ProgressDialog, ARefusedReplaceKeepsTheConsoleDataAndRunsTheEndSteps)
 {
     sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A', '1', '1')");
     sql("INSERT INTO Patch (Channel) VALUES (5)");
-    const QStringList before = snapshot();
     ctx.log->SetLogOnlyErrors(true);
     for (const QByteArray& bytes : {QByteArray("plain text"), QByteArray("<Show/>")}) {
         dlogConsoleImportProgressHog4 dialog(host);
         dialog.ProcessFile(writeFile("f.xml", bytes), ctx, true);
         EXPECT_FALSE(dialog.Stored());
     }
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(host.dirty, 0);
-    EXPECT_EQ(host.tracked, 0);
-    EXPECT_EQ(ctx.log->Text().count("ERROR: XML file is not a Hog4 file."), 2);
+    EXPECT_EQ(rows("SELECT UUID, SequenceID, CueNumber FROM CueList"), QStringList{"A|1|1"});
+    EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"5"});
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"f.xml"});
+    EXPECT_EQ(host.dirty, 2);
+    EXPECT_EQ(host.tracked, 2);
+    EXPECT_FALSE(ctx.log->Text().contains("Hog4 file")) << ctx.log->Text().toStdString();
 }
 
 TEST_F(Hog4ProgressDialog, ARefusedRowStillEndsAsAStoredImport)
@@ -306,12 +310,16 @@ TEST_F(Hog4ProgressDialog, AnImportThatRaisesIsReported)
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(Hog4ProgressDialog, AMissingFileIsToldAndStartsNothing)
+// A run that never starts keeps its error line in the window's own log text: no box,
+// nothing in the show's import log.
+TEST_F(Hog4ProgressDialog, AMissingFileStartsNothingAndTellsOnlyTheWindowsLog)
 {
     dlogConsoleImportProgressHog4 dialog(host);
     dialog.ProcessFile(dir.filePath("gone.xml"), ctx, true);
     EXPECT_FALSE(dialog.Stored());
-    EXPECT_EQ(prompts.messages(), QStringList{"Hog4 XML Import Invalid Parameters."});
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(dialog.State().LogTextSoFar().trimmed(), "ERROR: Hog4 XML Import Invalid Parameters.");
+    EXPECT_FALSE(ctx.log->Text().contains("Invalid Parameters"));
     EXPECT_EQ(host.dirty, 0);
 }
 

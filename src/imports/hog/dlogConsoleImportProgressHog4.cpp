@@ -39,10 +39,10 @@ dlogConsoleImportProgressHog4::~dlogConsoleImportProgressHog4()
 void dlogConsoleImportProgressHog4::ProcessFile(const QString& path, DocContext& ctx, bool replace)
 {
     mCtx = &ctx;
+    // A run that never starts keeps its error line in the window's own log text.
     if (path.isEmpty() || !QFileInfo::exists(path) || !ctx.db) {
-        ctx.log->LogText(QStringLiteral("ERROR: Hog4 XML Import Invalid Parameters."), true);
+        mState.LogText(QStringLiteral("ERROR: Hog4 XML Import Invalid Parameters."));
         close();
-        Prompts::instance().MsgBox(QStringLiteral("Hog4 XML Import Invalid Parameters."));
         return;
     }
     mFileName = QFileInfo(path).fileName();
@@ -55,9 +55,8 @@ void dlogConsoleImportProgressHog4::ProcessFile(const QString& path, DocContext&
     if (!mImportThread->ProcessFile(path, hogCtx)) {
         mControls.timrUIUpdate->stop();
         mImportThread.reset();
-        ctx.log->LogText(QStringLiteral("ERROR: Hog4 XML Import Thread Failed to Start."), true);
+        mState.LogText(QStringLiteral("ERROR: Hog4 XML Import Thread Failed to Start."));
         close();
-        Prompts::instance().MsgBox(QStringLiteral("Hog4 XML Import Thread Failed to Start."));
         return;
     }
     exec();
@@ -84,15 +83,19 @@ void dlogConsoleImportProgressHog4::CheckThread()
     mControls.timrUIUpdate->stop();
     const bool failed = !mImportThread->IsThreadFinished();
     mStored = !failed && mImportThread->Outcome() == modImportHog4XML::Outcome::Stored;
-    handOverLog();
     if (failed) {
+        handOverLog();
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
-    } else if (mStored) {
-        mHost.SetConsoleDataFormat(*mCtx, kHog4ConsoleDataFormat);
-        // The worker wrote the control type; the window's copy follows here.
-        mHost.SetConsoleControlType(*mCtx, mImportThread->Context().doc.consoleControlType);
+    } else {
+        if (mStored) {
+            mHost.SetConsoleDataFormat(*mCtx, kHog4ConsoleDataFormat);
+            // The worker wrote the control type; the window's copy follows here.
+            mHost.SetConsoleControlType(*mCtx, mImportThread->Context().doc.consoleControlType);
+        }
+        // Every run that reached its end, a refused file's included.
         mHost.MakeShowDocumentDirty();
         mHost.SetProductionInfoLastImportedFileName(*mCtx, mFileName);
+        handOverLog();
         ConsoleDataOps::BuildPresetLastImportIfEmpty(*mCtx);
         mHost.CreateTrackedCueDataDB();
         mHost.BuildTrackedCueDataDB();
@@ -107,10 +110,8 @@ void dlogConsoleImportProgressHog4::CheckThread()
 
 void dlogConsoleImportProgressHog4::handOverLog()
 {
-    // Line by line, so error lines keep their flag when only errors are logged.
-    const QStringList lines = mState.LogTextSoFar().split(fw::EndOfLine(), Qt::SkipEmptyParts);
-    for (const QString& line : lines)
-        mCtx->log->LogText(line, line.startsWith(QStringLiteral("ERROR")));
+    // One entry that is not an error: a log that keeps only import errors takes none of it.
+    mCtx->log->LogText(mState.LogTextSoFar(), false);
 }
 
 void dlogConsoleImportProgressHog4::closeEvent(QCloseEvent* event)
