@@ -145,7 +145,7 @@ TEST_F(Vx76ImportMenu, TheWholeDocumentImportRefusesWhatItCannotReadAndKeepsTheS
 <vx76 control_type="Tracking"><patch><devices><device channel="9" name="New"/></devices></patch>
   <stacks><stack num="1" label1="Main"><cue num="1"><cue_data><fixture chan="9"><int val="50">&outside;</int></fixture>
   </cue_data></cue></stack></stacks></vx76>)",
-         "ERROR: XML file is not a Vx76 file."},
+         "XML file is not a Vx76 file."},
     };
     for (const Case& c : cases) {
         sql(QStringLiteral("DELETE FROM Patch; DELETE FROM CueList"));

@@ -364,7 +364,7 @@ bool loadDocument(Vx76ImportContext& ctx, const QString& path, Listing& listing,
     };
     switch (fileContent(path)) {
     case FileContent::Unreadable: return readFailed();
-    case FileContent::Blank: logError(ctx, unreadable); return false;
+    case FileContent::Blank: return false;
     case FileContent::Text: break;
     }
     stripped = false;
@@ -382,13 +382,12 @@ bool loadDocument(Vx76ImportContext& ctx, const QString& path, Listing& listing,
     if (result == ListResult::ReadFailed)
         return readFailed();
     if (result != ListResult::Ok) {
-        logError(ctx, QStringLiteral("XML file is not a Vx76 file."));
+        ctx.LogText(QStringLiteral("XML file is not a Vx76 file."));
         return false;
     }
-    if (!isName(listing.rootName, "vx76")) {
-        logError(ctx, QStringLiteral("XML root is not vx76."));
+    // Another root ends the import without a word; the show is not emptied before this.
+    if (!isName(listing.rootName, "vx76"))
         return false;
-    }
     return true;
 }
 

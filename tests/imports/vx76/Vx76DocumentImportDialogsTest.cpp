@@ -59,7 +59,7 @@ TEST_F(Vx76ProgressDialog, AStoredImportRunsTheEndStepsOnce)
     EXPECT_TRUE(ctx.log->Text().contains("Processing Stacks."));
 }
 
-TEST_F(Vx76ProgressDialog, ARefusedFileKeepsTheShowCleanAndItsErrorLine)
+TEST_F(Vx76ProgressDialog, AFileOfAnotherRootKeepsTheShowCleanAndEndsWithoutAWord)
 {
     sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 5)");
     const QStringList before = snapshot();
@@ -70,7 +70,7 @@ TEST_F(Vx76ProgressDialog, ARefusedFileKeepsTheShowCleanAndItsErrorLine)
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(host.dirty, 0);
     EXPECT_EQ(host.tracked, 0);
-    EXPECT_EQ(ctx.log->Text(), "ERROR: XML root is not vx76.\n");
+    EXPECT_EQ(ctx.log->Text(), "");
 }
 
 // A run that raised after it began to write keeps what it committed, so the

@@ -132,15 +132,17 @@ TEST_F(Vx76DocumentImport, RefusedFilesLeaveEveryConsoleTableAsItWas)
         QByteArray bytes;
         QString error;
     };
-    const Case cases[] = {{"", "ERROR: Unable to read the xml file."},
-                          {"this is not xml", "ERROR: XML file is not a Vx76 file."},
-                          {"<show/>", "ERROR: XML root is not vx76."},
-                          {"<vx76><patch></vx76>", "ERROR: XML file is not a Vx76 file."}};
+    // An empty file and another root end the import without a word.
+    const Case cases[] = {{"", ""},
+                          {"this is not xml", "XML file is not a Vx76 file."},
+                          {"<show/>", ""},
+                          {"<vx76><patch></vx76>", "XML file is not a Vx76 file."}};
     for (const Case& c : cases) {
         progress = std::make_shared<ImportProgressState>();
         run.progress = progress;
         EXPECT_EQ(import(c.bytes, true), Outcome::Refused) << c.bytes.constData();
-        EXPECT_TRUE(log().contains(c.error)) << c.bytes.constData();
+        EXPECT_FALSE(log().contains("ERROR")) << c.bytes.constData();
+        EXPECT_EQ(log().contains("XML file is not a Vx76 file."), !c.error.isEmpty()) << c.bytes.constData();
         EXPECT_EQ(consoleTables(), before) << c.bytes.constData();
     }
 }
@@ -177,7 +179,7 @@ TEST_F(Vx76DocumentImport, ABlankFileIsRefusedAndOneCutUnderTheRunKeepsWhatWasCo
     sql("INSERT INTO CueData (UUID, Channel) VALUES ('B', 1)");
     const QStringList before = consoleTables();
     EXPECT_EQ(import(" \r\n\t\v\f ", true), Outcome::Refused);
-    EXPECT_TRUE(log().contains("ERROR: Unable to read the xml file."));
+    EXPECT_FALSE(log().contains("ERROR"));
     EXPECT_EQ(consoleTables(), before);
 
     // The file is cut after the check read it whole, between two cues of the
