@@ -4,7 +4,6 @@
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
-#include "platform/prompts/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,12 +236,7 @@ void dlogVx76::SetControls()
 
 void dlogVx76::Action_OK()
 {
-    bool scaleIsNumber = false;
-    const double scale = textScale->text().trimmed().toDouble(&scaleIsNumber);
-    if (!scaleIsNumber || scale == 0.0 || !std::isfinite(scale)) {
-        Prompts::instance().MsgBox(QStringLiteral("The scale must be a number other than 0."));
-        return;
-    }
+    const double scale = fw::Val(textScale->text());
     modVx76Commands::PushSettings& s = modVx76Commands::Settings();
     s.OnlySelected = ckbxOnlySelected->isChecked();
     s.Units = popmUnits->currentText();
