@@ -2,8 +2,6 @@
 
 #include "platform/text/FwText.h"
 
-#include <QRegularExpression>
-
 const std::array<CMA2EffectCue::Field, 14>& CMA2EffectCue::Fields()
 {
     static const std::array<Field, 14> fields{{
@@ -39,10 +37,9 @@ QString CMA2EffectCue::Serialise() const
 
 void CMA2EffectCue::Deserialise(const QString& text)
 {
-    // The serialiser ends lines with CR; text that went through another
-    // platform's line ends (CR LF or LF) reads the same.
-    static const QRegularExpression kLineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList pieces = text.split(kLineEnd);
+    // CR alone ends a line, as the serialiser writes it; an LF stays part of its line,
+    // so a text stored with CR LF ends sets only the field of its first line.
+    const QStringList pieces = text.split(QChar(13));
     for (const QString& piece : pieces) {
         const qsizetype firstTab = piece.indexOf(QChar(9));
         const QString name = firstTab < 0 ? piece : piece.left(firstTab);

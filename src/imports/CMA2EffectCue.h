@@ -11,8 +11,8 @@ class CMA2EffectCue : public ICueDataEffect {
 public:
     ~CMA2EffectCue() override = default;
 
-    // One line per field in declared order: name, TAB, value, CR. A TAB, CR or LF
-    // inside a value is written as a blank, so the text always reads back.
+    // One line per field in declared order: name, TAB, value, CR. Values go in unchanged,
+    // so a TAB or CR inside one does not read back whole.
     QString Serialise() const override;
     // Reads the lines back; a line naming no field is skipped, unnamed fields keep their values.
     virtual void Deserialise(const QString& text);

@@ -64,20 +64,21 @@ TEST(CMA2EffectCue, DeserialiseReadsLineByLine)
     EXPECT_EQ(e.Effect_Low_PresetID, "4.12");
 }
 
-TEST(CMA2EffectCue, DeserialiseReadsEveryLineEnd)
+TEST(CMA2EffectCue, DeserialiseEndsLinesAtCrOnly)
 {
-    struct Case {
-        const char* name;
-        QString lineEnd;
-    };
-    for (const Case& c : {Case{"CR", "\r"}, Case{"CR LF", "\r\n"}, Case{"LF", "\n"}}) {
-        CMA2EffectCue e;
-        e.Deserialise("Effect_Low_PresetID" + TAB + "4.1" + c.lineEnd + "Effect_High_PresetID" + TAB + "4.12" + c.lineEnd
-                      + "EffectName" + TAB + "Circle");
-        EXPECT_EQ(e.Effect_Low_PresetID, "4.1") << c.name;
-        EXPECT_EQ(e.Effect_High_PresetID, "4.12") << c.name;
-        EXPECT_EQ(e.EffectName, "Circle") << c.name;
-    }
+    CMA2EffectCue e;
+    // With CR LF ends every later key begins with the LF and names no field.
+    e.Deserialise("Effect_Low_PresetID" + TAB + "4.1" + "\r\n" + "Effect_High_PresetID" + TAB + "4.12" + "\r\n" + "EffectName"
+                  + TAB + "Circle");
+    EXPECT_EQ(e.Effect_Low_PresetID, "4.1");
+    EXPECT_EQ(e.Effect_High_PresetID, "");
+    EXPECT_EQ(e.EffectName, "");
+
+    // An LF inside a line stays in its value.
+    CMA2EffectCue f;
+    f.Deserialise("EffectName" + TAB + "Circle\nLeft" + CR + "Effect_High_PresetID" + TAB + "4.12" + CR);
+    EXPECT_EQ(f.EffectName, "Circle\nLeft");
+    EXPECT_EQ(f.Effect_High_PresetID, "4.12");
 }
 
 } // namespace
