@@ -31,12 +31,10 @@ TEST_F(MA2FileType, TheFirstKnownRootChildDecides)
     const std::vector<std::tuple<QByteArray, QString, QString>> cases{
         {"<MA><Info showfile=\"Main show\"/><Sequ index=\"0\" name=\"Main\"><Cue/></Sequ></MA>", "Sequence", "(1) Main"},
         {"<MA><Layers/></MA>", "Patch", ""},
-        // The console's own patch export: its layers straight under the root.
-        {"<MA><Info showfile=\"Tour\"/><Layer name=\"Front\"><Fixture/></Layer><Layer/></MA>", "Patch", ""},
-        {"<MA><LAYER/><Layers/></MA>", "Patch", ""},
+        // A layer straight under the root names no export; an Info after the export element is not read.
+        {"<MA><Info showfile=\"Tour\"/><LAYER/><Layers/><Info showfile=\"Later\"/></MA>", "Patch", ""},
         {"<MA><group/><Sequ index=\"1\"/></MA>", "Group", ""},
         {"<MA><TIMECODE/></MA>", "Timecode", ""},
-        {"<MA><Effect/><broken", "Effect", ""},
     };
     for (const auto& [bytes, expected, expectedLabel] : cases) {
         EXPECT_EQ(type(writeFile(QStringLiteral("export.xml"), bytes)), expected) << bytes.constData();
@@ -46,21 +44,54 @@ TEST_F(MA2FileType, TheFirstKnownRootChildDecides)
     EXPECT_EQ(showFiles, (QStringList{"Main show", "Tour"}));
 }
 
-TEST_F(MA2FileType, AReadableFileOfNoKnownKindSaysSoInOneErrorLine)
+TEST_F(MA2FileType, AReadableFileOfNoKnownKindIsSkippedWithoutALine)
 {
     const std::vector<std::pair<QString, QByteArray>> cases{
         {"layouts.xml", "<MA><Info showfile=\"Tour\"/><Layout index=\"0\"/></MA>"},
+        {"layer.xml", "<MA><Layer name=\"Front\"><Fixture/></Layer></MA>"},
         {"nested.xml", "<MA><Macro><Sequ/></Macro></MA>"},
         {"info.xml", "<MA><Info showfile=\"Tour\"/></MA>"},
         {"other.xml", "<?xml version=\"1.0\"?><Workspace/>"},
     };
     for (const auto& [name, bytes] : cases) {
         EXPECT_EQ(type(writeFile(name, bytes)), QString()) << bytes.constData();
-        EXPECT_EQ(lines, QStringList{name + " holds no grandMA2 export that can be imported."});
-        EXPECT_EQ(errors, lines);
+        EXPECT_TRUE(lines.isEmpty()) << bytes.constData();
     }
     // The show file is still recorded from a file that is skipped.
     EXPECT_EQ(showFiles, (QStringList{"Tour", "Tour"}));
+}
+
+// The whole file is read: a fault after the export's start tag fails the typing
+// as one before it does, and the show file is recorded only from a file read through.
+TEST_F(MA2FileType, AFaultAnywhereInTheFileIsFoundWhenItIsTyped)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString type;
+        int lineCount;
+    } cases[] = {
+        {"cut short", "<MA><Info showfile=\"Cut\"/><Layers><Layer name=\"L\">", "", 12},
+        {"junk after the root", "<MA><Info showfile=\"Cut\"/><Group/></MA><Group", "", 12},
+        {"unexpandable entity", "<!DOCTYPE MA SYSTEM \"ma.dtd\"><MA><Group/><Other>&outside;</Other></MA>", "", 12},
+        {"control character in a cue part",
+         "<MA><Info showfile=\"Seq\"/><Sequ index=\"0\" name=\"Main\"><Cue><CuePart "
+         "name=\"A\x01\"/></Cue></Sequ></MA>",
+         "Sequence", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        showFiles.clear();
+        EXPECT_EQ(type(writeFile(QStringLiteral("export.xml"), c.bytes)), c.type);
+        ASSERT_EQ(lines.size(), c.lineCount) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines[2],
+                  QStringLiteral("Exception Occured during file type determination. Striping invalid characters and retrying."));
+        if (c.lineCount == 12) {
+            EXPECT_EQ(lines[8], QStringLiteral("Exception Occured during file type determination. File not Processed"));
+        }
+        EXPECT_EQ(showFiles, c.type.isEmpty() ? QStringList{} : QStringList{"Seq"});
+    }
+    EXPECT_EQ(label, QStringLiteral("(1) Main"));
 }
 
 TEST_F(MA2FileType, ShowFilesNamingOrvAreNotRecorded)

@@ -46,15 +46,14 @@ TEST_F(MA2ImportDialog, ImportsEveryFileInTurnAndWritesTheLog)
     EXPECT_EQ(host.console(), "4|tracking");
 }
 
-TEST_F(MA2ImportDialog, ALayerPatchExportLetsALaterSequenceKeepItsParameters)
+TEST_F(MA2ImportDialog, APatchExportLetsALaterSequenceKeepItsParameters)
 {
-    // The console writes a patch export with its layers straight under the root.
     const QString patch = writeFile(
-        "my_patch.xml", "<MA><Info showfile=\"Tour\"/><Layer name=\"Front\">"
+        "my_patch.xml", "<MA><Info showfile=\"Tour\"/><Layers><Layer name=\"Front\">"
                         "<Fixture name=\"Spot 1\" fixture_id=\"101\" channel_id=\"1\"><FixtureType name=\"Spot\"><No>1</No>"
                         "</FixtureType><SubFixture><Patch><Address>1</Address></Patch></SubFixture></Fixture>"
                         "<Fixture name=\"Spot 2\" fixture_id=\"102\" channel_id=\"2\"><FixtureType name=\"Spot\"><No>1</No>"
-                        "</FixtureType></Fixture></Layer></MA>");
+                        "</FixtureType></Fixture></Layer></Layers></MA>");
     const QString types = writeFile("fixture_type_1.xml", "<MA><FixtureType index=\"0\" name=\"Spot\" mode=\"M1\"><Modules>"
                                                           "<Module><ChannelType attribute=\"DIM\"/><ChannelType "
                                                           "attribute=\"PAN\"/></Module></Modules></FixtureType></MA>");
@@ -80,19 +79,27 @@ TEST_F(MA2ImportDialog, ALayerPatchExportLetsALaterSequenceKeepItsParameters)
     EXPECT_TRUE(lines.filter("Could not get fixture type").isEmpty()) << lines.join('\n').toStdString();
 }
 
-TEST_F(MA2ImportDialog, AFileOfNoKnownKindIsNamedInTheLogAndTheNextFileRuns)
+TEST_F(MA2ImportDialog, AFileOfNoKnownKindIsSkippedWithoutALineAndTheNextFileRuns)
 {
-    ctx.log->SetLogOnlyErrors(true);
+    sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
     dlogConsoleImportProgressMA2 dialog(host, ctx);
-    dialog.ProcessFileList(
-        {writeFile("layouts.xml", "<MA><Info showfile=\"Tour\"/><Layout index=\"0\"/></MA>"), groups("g1.xml", "One")});
+    dialog.ProcessFileList({writeFile("layouts.xml", "<MA><Info showfile=\"Tour\"/><Layout index=\"0\"/></MA>"),
+                            writeFile("bare_patch.xml", "<MA><Layer name=\"Bare\"><Fixture name=\"A\" fixture_id=\"101\" "
+                                                        "channel_id=\"1\"/></Layer></MA>"),
+                            groups("g1.xml", "One")});
     EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"One"});
-    EXPECT_EQ(log().filter("layouts.xml"), QStringList{"layouts.xml holds no grandMA2 export that can be imported."});
+    // A layer straight under the root is no patch export: the patch stays.
+    EXPECT_EQ(rows("SELECT Name FROM Patch"), QStringList{"Old"});
+    const QStringList lines = log();
+    EXPECT_TRUE(lines.filter("layouts.xml").isEmpty()) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.filter("bare_patch.xml").isEmpty()) << lines.join('\n').toStdString();
     // A file that starts no thread still records its show file.
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Tour"});
 }
 
-TEST_F(MA2ImportDialog, AFileMalformedAfterItsTypeFailsInItsThreadAndTheNextStillRuns)
+// The whole file is read when it is typed, so a fault after the export's start
+// tag leaves it out before any of the show's rows go.
+TEST_F(MA2ImportDialog, AFileMalformedAfterItsTypeIsNotProcessedAndTheNextStillRuns)
 {
     sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
     dlogConsoleImportProgressMA2 dialog(host, ctx);
@@ -100,8 +107,10 @@ TEST_F(MA2ImportDialog, AFileMalformedAfterItsTypeFailsInItsThreadAndTheNextStil
     EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"Old"});
     EXPECT_EQ(rows("SELECT SequenceID FROM CueList"), QStringList{"(1) Main"});
     const QStringList lines = log();
-    EXPECT_TRUE(lines.contains("broken.xml could not be read as XML."));
-    EXPECT_TRUE(lines.contains("Groups Added : 0"));
+    EXPECT_EQ(lines.filter("ERROR - File: broken.xml").size(), 2);
+    EXPECT_TRUE(lines.contains("Exception Occured during file type determination. File not Processed"));
+    EXPECT_TRUE(lines.filter("Group").filter("Import").isEmpty()) << lines.join('\n').toStdString();
+    EXPECT_FALSE(lines.contains("Groups Added : 0"));
 }
 
 TEST_F(MA2ImportDialog, AnExportThatBecameAFolderGivesAnErrorLineAndTheNextFileRuns)
@@ -155,7 +164,7 @@ TEST_F(MA2ImportDialog, OnlyAFileRefusedAsUnreadableKeepsTheConsoleFormat)
         EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"),
                   QStringList{c.marksTheShow ? "4|tracking" : "|"});
         EXPECT_EQ(host.console(), c.marksTheShow ? "4|tracking" : "0|");
-        EXPECT_TRUE(log().contains("Groups Added : 0")) << log().join('\n').toStdString();
+        EXPECT_EQ(log().contains("Groups Added : 0"), c.marksTheShow) << log().join('\n').toStdString();
         EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), c.marksTheShow ? QStringList{"Tour"} : shownFile);
     }
     sql("DROP TRIGGER refuse");

@@ -20,40 +20,53 @@ namespace {
 const QString kSeparator = QStringLiteral("----------------------------------");
 
 struct Found {
-    bool ok = false; // read without a syntax error up to the type (or the end)
+    bool ok = false; // the whole text read without a syntax error
     QString type;
     QString label;
     QString error, token, node;
-    std::optional<QString> showFile; // from the last "Info" read, not naming "orv"
+    std::optional<QString> showFile; // from the last "Info" before the type, not naming "orv"
 };
 
-// The root's children in order, up to the first export element.
+// Reads the whole text as one document, as the import thread later reads it,
+// and types it by the root's children in order, up to the first export element.
+// No tree is built: only the root's children are looked at.
 Found scanTypes(const QString& text)
 {
-    // A patch export holds its layers in a "Layers" element or, as the console
-    // writes them, as "Layer" elements straight under the root.
     static const std::pair<const char*, const char*> kTypes[]
-        = {{"Layers", "Patch"}, {"Layer", "Patch"}, {"Sequ", "Sequence"}, {"Preset", "Preset"},    {"FixtureType", "FixtureType"},
-           {"Group", "Group"},  {"Form", "Form"},   {"Effect", "Effect"}, {"Timecode", "Timecode"}};
+        = {{"Layers", "Patch"}, {"Sequ", "Sequence"}, {"Preset", "Preset"}, {"FixtureType", "FixtureType"},
+           {"Group", "Group"},  {"Form", "Form"},     {"Effect", "Effect"}, {"Timecode", "Timecode"}};
     Found found;
     QXmlStreamReader reader(text);
     XmlDoc::PrepareReader(reader);
     QString lastNode;
-    if (XmlDoc::ToDocumentElement(reader)) {
+    auto refuseEntity
+        = [&reader] { reader.raiseError(QStringLiteral("Unresolved entity reference: ") + reader.name().toString()); };
+    bool ok = XmlDoc::ToDocumentElement(reader);
+    if (ok) {
         lastNode = reader.qualifiedName().toString();
-        while (!reader.atEnd()) {
+        int depth = 1;
+        bool typed = false;
+        while (ok && depth > 0 && !reader.atEnd()) {
             const auto token = reader.readNext();
-            if (token == QXmlStreamReader::EndElement)
+            if (token == QXmlStreamReader::EndElement) {
+                --depth;
+                continue;
+            }
+            if (token == QXmlStreamReader::EntityReference) {
+                refuseEntity();
+                ok = false;
                 break;
+            }
             if (token != QXmlStreamReader::StartElement)
                 continue;
             const QString name = reader.qualifiedName().toString();
             lastNode = name;
+            if (depth++ != 1 || typed)
+                continue;
             if (name.compare(QLatin1String("Info"), Qt::CaseInsensitive) == 0) {
                 const QString showFile = reader.attributes().value(QLatin1String("showfile")).toString();
                 if (!showFile.contains(QLatin1String("orv"), Qt::CaseInsensitive))
                     found.showFile = showFile;
-                reader.skipCurrentElement();
                 continue;
             }
             for (const auto& [element, type] : kTypes) {
@@ -61,19 +74,23 @@ Found scanTypes(const QString& text)
                     continue;
                 found.type = QLatin1String(type);
                 if (found.type == QLatin1String("Sequence")) {
-                    // From the start tag alone: the sequence itself may be hundreds of megabytes.
                     const QXmlStreamAttributes attributes = reader.attributes();
                     found.label = QLatin1Char('(') + fw::Str(fw::Val(attributes.value(QLatin1String("index")).toString()) + 1.0)
                                   + QStringLiteral(") ") + attributes.value(QLatin1String("name")).toString();
                 }
-                found.ok = true;
-                return found;
+                typed = true;
+                break;
             }
-            reader.skipCurrentElement();
         }
+        ok = ok && depth == 0;
+        // After the document element only comments, processing instructions and blanks may follow.
+        while (ok && !reader.atEnd())
+            reader.readNext();
+        ok = ok && !reader.hasError();
     }
-    if (reader.hasError()) {
-        found.error = reader.errorString();
+    if (!ok) {
+        found = Found{};
+        found.error = reader.hasError() ? reader.errorString() : QStringLiteral("No document element");
         found.token = reader.tokenString();
         found.node = lastNode;
         return found;
@@ -128,10 +145,6 @@ QString DeterminMA2FileType(const QString& path, QString& sequenceLabel, const L
     // Only a file that was read through records its show file.
     if (found.showFile && writeShowFile)
         writeShowFile(*found.showFile);
-    // Skipped without a word, a file of some other kind (a layout pool export)
-    // would look imported.
-    if (found.type.isEmpty())
-        log(name + QStringLiteral(" holds no grandMA2 export that can be imported."), true);
     sequenceLabel = found.label;
     return found.type;
 }

@@ -12,12 +12,13 @@ namespace modMA2 {
 using LogLine = std::function<void(const QString& text, bool isError)>;
 
 // Which grandMA2 export a file holds, by the first root child that names one:
-// "Patch" ("Layers", or "Layer" straight under the root), "Sequence",
-// "Preset", "FixtureType", "Group", "Form", "Effect", "Timecode", or empty
-// text (the file is skipped; a readable file of no known kind says so in one
-// error line). For a "Sequ" the sequence label is set. The file is read only up to that element, so a fault after it
-// is found by the file's own import. A show file named in "Info" goes to
-// `writeShowFile` unless it contains "orv". Failures are logged, never raised.
+// "Patch" ("Layers"), "Sequence", "Preset", "FixtureType", "Group", "Form",
+// "Effect", "Timecode", or empty text (the file is skipped; a file of no known
+// kind says nothing). For a "Sequ" the sequence label is set. The whole file is
+// read as XML, once more without its control characters when that fails; a file
+// that fails both is not typed. A show file named in an "Info" before the export
+// element goes to `writeShowFile` unless it contains "orv". Failures are logged,
+// never raised.
 QString DeterminMA2FileType(const QString& path, QString& sequenceLabel, const LogLine& log,
                             const std::function<void(const QString&)>& writeShowFile);
 

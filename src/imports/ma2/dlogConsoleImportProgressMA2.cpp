@@ -20,7 +20,6 @@
 
 #include <QFileInfo>
 #include <QTimer>
-#include <optional>
 
 namespace {
 
@@ -121,11 +120,9 @@ void dlogConsoleImportProgressMA2::StartNextThread()
     const QString path = mFileList[mFilePointer];
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         QString label;
-        std::optional<QString> showFile;
         const QString type = modMA2::DeterminMA2FileType(
             path, label, [this](const QString& text, bool isError) { mProgress.LogText(text, isError); },
-            [&showFile](const QString& name) { showFile = name; });
-        bool started = false;
+            [this](const QString& name) { ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, name); });
         for (const ExportKind& kind : kKinds) {
             if (type != QLatin1String(kind.type))
                 continue;
@@ -142,14 +139,8 @@ void dlogConsoleImportProgressMA2::StartNextThread()
             mThread = kind.make(*mSession, workerCtx, &mProgress);
             mThreadIsSequence = sequence;
             mThread->ProcessFile(path);
-            started = true;
             break;
         }
-        // A started thread records the show file once it has read the file, so
-        // a file refused as unreadable leaves the production info as it was; a
-        // file that starts no thread records it here.
-        if (showFile && !started)
-            ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, *showFile);
     }
     ++mFilePointer;
     mControls.timrUIUpdate->start();
