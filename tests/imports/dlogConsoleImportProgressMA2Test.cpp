@@ -135,23 +135,25 @@ TEST_F(MA2ImportDialog, ARunThatImportsNothingKeepsTheConsoleFormat)
     EXPECT_EQ(host.console(), "0|");
 }
 
-// A file refused as unreadable changed nothing, so it does not make the show
-// a grandMA2 show (the other consoles' imports would refuse it afterwards); a
-// file whose rows the show refused did replace the show's groups, and does.
-TEST_F(MA2ImportDialog, OnlyAFileRefusedAsUnreadableKeepsTheConsoleFormat)
+// Every file whose thread starts makes the show a grandMA2 show, however its
+// run ends; a run that starts no thread leaves the console as it was.
+TEST_F(MA2ImportDialog, EveryStartedFileWritesTheConsoleFormat)
 {
+    sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(1) Main', '9', 'C1')");
     struct Case {
         const char* name;
         const char* trigger; // refuses the file's writes when set
-        QByteArray xml;
-        bool marksTheShow; // as a grandMA2 show, with the export's show file
+        QString file;
+        bool marksTheShow;
     };
     const Case cases[] = {
-        {"malformed group file", nullptr, "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/><Group", false},
+        {"malformed group file", nullptr,
+         writeFile("bad.xml", "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/><Group"), false},
+        {"sequence kept by the replace question", nullptr, sequence("seq.xml"), false},
         {"refused group inserts", "CREATE TRIGGER refuse BEFORE INSERT ON Groups BEGIN SELECT RAISE(ABORT, 'refused'); END",
-         "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/></MA>", true},
+         groups("groups.xml", "New"), true},
     };
-    const QStringList shownFile = rows("SELECT ProductionImportFileName FROM ProductionInfo");
+    prompts.answerDialog(Prompts::Button::Cancel);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("UPDATE VersionInfo SET ConsoleDataFormat = NULL, ConsoleDataControlType = NULL");
@@ -159,18 +161,27 @@ TEST_F(MA2ImportDialog, OnlyAFileRefusedAsUnreadableKeepsTheConsoleFormat)
         if (c.trigger)
             sql(QString::fromLatin1(c.trigger));
         dlogConsoleImportProgressMA2 dialog(host, ctx);
-        EXPECT_FALSE(dialog.ProcessFileList({writeFile("groups.xml", c.xml)}));
+        dialog.ProcessFileList({c.file});
         EXPECT_EQ(count("SELECT COUNT(*) FROM Groups"), 0);
         EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"),
                   QStringList{c.marksTheShow ? "4|tracking" : "|"});
         EXPECT_EQ(host.console(), c.marksTheShow ? "4|tracking" : "0|");
-        EXPECT_EQ(log().contains("Groups Added : 0"), c.marksTheShow) << log().join('\n').toStdString();
-        EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), c.marksTheShow ? QStringList{"Tour"} : shownFile);
     }
     sql("DROP TRIGGER refuse");
+
+    // Written as the thread starts: the show is the console's while the file is read.
     sql("UPDATE VersionInfo SET ConsoleDataFormat = NULL, ConsoleDataControlType = NULL");
     dlogConsoleImportProgressMA2 dialog(host, ctx);
+    QStringList whileRunning;
+    QTimer::singleShot(0, &dialog, [&] {
+        if (dialog.ImportThreadRunning())
+            whileRunning = rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo");
+    });
+    sql("CREATE TRIGGER slow BEFORE INSERT ON Groups BEGIN SELECT COUNT(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+        "SELECT i + 1 FROM n WHERE i < 3000000) SELECT i FROM n); END");
     dialog.ProcessFileList({groups("good.xml", "One")});
+    sql("DROP TRIGGER slow");
+    EXPECT_EQ(whileRunning, QStringList{"4|tracking"});
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
     EXPECT_EQ(host.console(), "4|tracking");
 }

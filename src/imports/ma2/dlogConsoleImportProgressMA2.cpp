@@ -139,6 +139,10 @@ void dlogConsoleImportProgressMA2::StartNextThread()
             mThread = kind.make(*mSession, workerCtx, &mProgress);
             mThreadIsSequence = sequence;
             mThread->ProcessFile(path);
+            // Through the host, so the window holds them too. Every started file
+            // writes them, so the show is the console's from the first thread on.
+            mHost.SetConsoleDataFormat(mCtx, 4);
+            mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
             break;
         }
     }
@@ -157,19 +161,9 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
     if (!mThread || !mThread->IsThreadFinished())
         return;
     mThread->Wait();
-    // Only a file the thread saved makes the show a grandMA2 show: a file
-    // refused as unreadable, or whose run failed, leaves it as it was.
-    const bool imported = mThread->Stored();
     if (mThreadIsSequence)
         mBuildTrackedCueData = true;
     mThread.reset();
-    // Through the host, so the window holds them too before the tracked data
-    // and the views are rebuilt from them.
-    if (imported && !mFormatWritten) {
-        mFormatWritten = true;
-        mHost.SetConsoleDataFormat(mCtx, 4);
-        mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
-    }
     if (!mUserCancelled)
         StartNextThread();
 }

@@ -42,8 +42,7 @@ public:
     bool IsThreadFinished() const { return mThreadFinished.load(); }
     bool Failed() const { return mFailed.load(); }
     // True once the run has saved the file (some rows may have been refused).
-    // A file refused as unreadable ends without raising but changed nothing,
-    // so only this tells the dialog the show now holds its data.
+    // A file refused as unreadable ends without raising but changed nothing.
     bool Stored() const { return mStored.load(); }
     void CancelThread() { mCancelThread.store(true); }
     // The export's name as the file list shows it.
