@@ -60,9 +60,9 @@ void MultiFileImportProgressDialog::Action_Cancel()
 
 void MultiFileImportProgressDialog::closeEvent(QCloseEvent* event)
 {
-    // The close box is the Cancel button while files are left.
+    // The window has no close box: a close request (the window manager's) does
+    // nothing while files are left; only Cancel ends the run early.
     if (HasWorker() || !mFilesProcessed) {
-        Action_Cancel();
         event->ignore();
         return;
     }

@@ -42,7 +42,7 @@ protected:
     virtual void WriteLog() = 0;
     virtual void Finish() { accept(); }
 
-    // A close request while files are left is taken as Cancel.
+    // A close request while files are left is ignored.
     void closeEvent(QCloseEvent* event) override;
 
     IConsoleDataHost& mHost;

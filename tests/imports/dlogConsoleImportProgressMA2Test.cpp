@@ -251,7 +251,10 @@ TEST_F(MA2ImportDialog, OnlyTheCancelButtonCancelsAndTheCancelledRunLogsOnlyItsN
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     QTimer::singleShot(0, &dialog, [&dialog] {
         QTest::keyClick(&dialog, Qt::Key_Escape);
+        // A close request (Alt+F4 through the window manager) neither cancels nor closes.
+        EXPECT_FALSE(dialog.close());
         EXPECT_FALSE(dialog.UserCancelled());
+        EXPECT_TRUE(dialog.isVisible());
         dialog.findChild<QPushButton*>("pushCancel")->click();
     });
     dialog.ProcessFileList({groups("a.xml", "A"), groups("b.xml", "B")});
