@@ -460,4 +460,39 @@ TEST_F(MA2ImportThread, AMissingFileFinishesAtOnceAndAFolderFailsWithAnErrorLine
     }
 }
 
+// The patch, groups, effects and forms go before their file is opened: a file
+// that cannot be opened still removes them, then fails the run.
+TEST_F(MA2ImportThread, AFileThatCannotBeOpenedFailsAfterTheConflictStep)
+{
+    sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
+    sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
+    sql("INSERT INTO MA2_Effect (Effect_Number) VALUES ('4')");
+    sql("INSERT INTO MA2_Form (Form_Number) VALUES ('4')");
+    sql("INSERT INTO PresetData (PresetType, PresetID) VALUES ('1.Dimmer', '7')");
+    const std::vector<std::tuple<QString, std::function<QStringList(const QString&)>, QString, QString>> cases{
+        {"Patch", [this](const QString& p) { return run<thrdImportMA2Layers>(p, true); },
+         "Import Patch conflict - Deleting Patch Data", "thrdImportMA2Layers.Run"},
+        {"Groups", [this](const QString& p) { return run<thrdImportMA2Groups>(p, true); },
+         "Import Groups conflict - Deleting Groups Data", "thrdImportMA2Groups.Run"},
+        {"MA2_Effect", [this](const QString& p) { return run<thrdImportMA2Effects>(p, true); },
+         "Import Effects conflict - Deleting Effects.", "thrdImportMA2Effects.ProcessFile"},
+        {"MA2_Form", [this](const QString& p) { return run<thrdImportMA2Forms>(p, true); },
+         "Import Forms conflict - Deleting Forms Data", "thrdImportMA2Forms.Run"},
+        // A preset file is read before its type's presets go.
+        {"PresetData", [this](const QString& p) { return run<thrdImportMA2Presets>(p, true); }, "",
+         "An Exception occured during the Preset Import."},
+    };
+    int n = 0;
+    for (const auto& [table, runFile, conflictLine, failure] : cases) {
+        SCOPED_TRACE(table.toStdString());
+        const QString name = QStringLiteral("orv_presets_dimmer_1.%1.xml").arg(++n);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+        const QStringList log = runFile(dir.filePath(name));
+        EXPECT_EQ(errorLines(), QStringList{failure});
+        EXPECT_EQ(log.contains(conflictLine), !conflictLine.isEmpty()) << log.join('\n').toStdString();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)), conflictLine.isEmpty() ? 1 : 0);
+        expectConnectionFree();
+    }
+}
+
 } // namespace

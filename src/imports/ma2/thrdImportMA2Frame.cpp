@@ -119,8 +119,11 @@ void thrdImportMA2Frame::Run()
         LogText(kSeparator);
         LogText(ImportingLine(name));
         QFile file(mFile);
-        if (!QFileInfo(mFile).isFile() || !file.open(QIODevice::ReadOnly))
+        if (!QFileInfo(mFile).isFile() || !file.open(QIODevice::ReadOnly)) {
+            if (RemovesBeforeOpening())
+                RemoveReplaced();
             throw IOException(QStringLiteral("Could not open ") + mFile);
+        }
         const QByteArray bytes = StreamsFile() ? QByteArray() : file.readAll();
         file.close();
         mSession.BeginParse(name);

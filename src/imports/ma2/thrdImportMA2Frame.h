@@ -25,7 +25,9 @@ class MA2ParseSession;
 // A file the reader cannot take as XML even without its control characters
 // is refused before anything is removed (an error line and a count of 0): the
 // show would otherwise lose its rows to a file cut short and call it a
-// success. The parser's log lines wait until the removal is done, so the
+// success. A file that cannot be opened at all fails the run after the
+// conflict step of a class that removes before opening, as its rows would go
+// before the reading. The parser's log lines wait until the removal is done, so the
 // conflict lines come before them. Whatever happens, the run ends with
 // mThreadFinished set (mFailed too when it raised), so the dialog polling it
 // never waits forever. The thread is handed its session, context and progress
@@ -79,6 +81,9 @@ protected:
     }
     // The conflict step: removes what the file replaces (see removeConflicting).
     virtual void RemoveReplaced() {}
+    // Whether the conflict step comes before the file is opened, so that a file
+    // that cannot be opened still removes what it would replace.
+    virtual bool RemovesBeforeOpening() const { return false; }
     // The inserts, each table in a transaction of its own. Answers the count of
     // rows saved; a refused row or commit is logged and the save goes on.
     virtual int64_t Save() = 0;
