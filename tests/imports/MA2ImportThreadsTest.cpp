@@ -30,6 +30,8 @@ protected:
     {
         ImportShowTest::SetUp();
         ctx.buildPresetLastImport = [](const std::shared_ptr<SQLiteDatabase>& db) { BuildPresetLastImport(db); };
+        ctx.buildPresetTypeLastImport
+            = [](const std::shared_ptr<SQLiteDatabase>& db, const QString& type) { BuildPresetLastImport(db, type); };
         session = std::make_unique<MA2ParseSession>(show, &progress, std::make_shared<ProductionInfoWriter>(ctx));
         session->MA2_ModuleInitilse(&progress);
     }
@@ -118,6 +120,8 @@ TEST_F(MA2ImportThread, APresetFileReplacesOnlyItsPresetType)
 {
     sql("INSERT INTO PresetData (PresetType, PresetID, PresetName, Channel) VALUES ('1.Dimmer', '7', 'Old', 1)");
     sql("INSERT INTO PresetData (PresetType, PresetID, PresetName, Channel) VALUES ('2.Position', '3', 'Pos', 1)");
+    // The snapshot an earlier position import took.
+    sql("INSERT INTO PresetData_LastImport (PresetType, PresetID, PresetName) VALUES ('2.Position', '5', 'Earlier')");
     const QString path = xml(QStringLiteral("orv_presets_dimmer_1.xml"),
                              QStringLiteral("<Preset index=\"0\" name=\"Full\" preset_mode=\"Universal\"><Values>"
                                             "<Attributes><PresetValue Value=\"100\" x=\"\"><Attribute name=\"DIM\"/>"
@@ -130,7 +134,7 @@ TEST_F(MA2ImportThread, APresetFileReplacesOnlyItsPresetType)
                    "ORDER BY PresetType"),
               (QStringList{"1.Dimmer|1|Full|2|DIM|100", "2.Position|3|Pos|||"}));
     EXPECT_EQ(rows("SELECT PresetType, PresetID FROM PresetData_LastImport ORDER BY PresetType"),
-              (QStringList{"1.Dimmer|7", "2.Position|3"}));
+              (QStringList{"1.Dimmer|7", "2.Position|5"}));
 }
 
 TEST_F(MA2ImportThread, AFixtureTypeReplacesTheTypeOfItsIndex)

@@ -21,8 +21,8 @@ void thrdImportMA2Presets::RemoveReplaced()
 {
     const QString type = presetType();
     // The snapshot describes the presets of the type as they were before this import.
-    if (mCtx.buildPresetLastImport)
-        mCtx.buildPresetLastImport(mCtx.db);
+    if (mCtx.buildPresetTypeLastImport)
+        mCtx.buildPresetTypeLastImport(mCtx.db, type);
     removeConflicting(QStringLiteral("PresetData"),
                       QStringLiteral("Import Presets conflict - Deleting Preset Data for - ") + type,
                       QStringLiteral("Preset Import Error - Deleting conflicted preset type. Error : "),
