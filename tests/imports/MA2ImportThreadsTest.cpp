@@ -252,26 +252,39 @@ TEST_F(MA2ImportThread, FormsAndTimecodeListsAreStored)
 
 // The thread only adds: a sequence the show held is removed by the replace
 // question before it starts.
+// The whole file is read first; then the cue lists are saved, then the cue data.
 TEST_F(MA2ImportThread, ASequenceAddsItsRowsBesideTheOtherSequences)
 {
     sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(2) Other', '1', 'C2')");
+    sql("CREATE TABLE SaveOrder (What TEXT)");
+    sql("CREATE TRIGGER listSaved AFTER INSERT ON CueList BEGIN INSERT INTO SaveOrder VALUES ('L' || NEW.CueNumber); END");
+    sql("CREATE TRIGGER dataSaved AFTER INSERT ON CueData BEGIN INSERT INTO SaveOrder VALUES ('D' || NEW.Channel); END");
+    auto cue = [](int number) {
+        return QStringLiteral("<Cue index=\"%1\"><Number number=\"%1\" sub_number=\"0\"/><CuePart index=\"0\"/><CueDatas>"
+                              "<CueData value_multipart_index=\"0\"><Channel channel_id=\"%1\" fixture_id=\"0\" "
+                              "attribute_name=\"DIM\"/><Value>50</Value></CueData></CueDatas></Cue>")
+            .arg(number);
+    };
     const QString path = xml(QStringLiteral("seq.xml"),
-                             QStringLiteral("<Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"1\" "
-                                            "sub_number=\"0\"/><CuePart index=\"0\"/><CueDatas><CueData "
-                                            "value_multipart_index=\"0\"><Channel channel_id=\"1\" fixture_id=\"0\" "
-                                            "attribute_name=\"DIM\"/><Value>50</Value></CueData></CueDatas></Cue></Sequ>"));
+                             QStringLiteral("<Sequ index=\"0\" name=\"Main\">") + cue(1) + cue(2) + QStringLiteral("</Sequ>"));
     const QStringList log = run<thrdImportMA2Sequence>(path);
-    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Cues Added : 1", "Channel Cues Added : 1"}));
-    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY SequenceID"), (QStringList{"(1) Main|1", "(2) Other|1"}));
-    EXPECT_EQ(rows("SELECT SequenceID, CueNumber, Channel, DimmerLevelTracked FROM CueData"), QStringList{"(1) Main|1|1|50"});
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Cues Added : 2", "Channel Cues Added : 2"}));
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY SequenceID, CueNumber"),
+              (QStringList{"(1) Main|1", "(1) Main|2", "(2) Other|1"}));
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber, Channel, DimmerLevelTracked FROM CueData ORDER BY Channel"),
+              (QStringList{"(1) Main|1|1|50", "(1) Main|2|2|50"}));
+    EXPECT_EQ(rows("SELECT What FROM SaveOrder ORDER BY rowid"), (QStringList{"L1", "L2", "D1", "D2"}));
+    // The cue data's own step shows last, its bar over the records' indexes.
+    EXPECT_EQ(progress.state.Line2(), "Saving Cue Data...");
+    EXPECT_EQ(progress.state.ProgressMaximum(), 1);
+    EXPECT_EQ(progress.state.ProgressValue(), 1);
 }
 
-// A sequence's cue data is saved while the file is read: a file that turns out
-// unreadable part way (cut short) still leaves the show as it was; a row
-// refused after others went in is logged after the cue lists' count, as the
-// cue data is saved after them, and the other rows stay; a cue's number
-// written after its data still reaches the data.
-TEST_F(MA2ImportThread, ASequenceSavedWhileItIsReadRefusesAFileCutShortAndLogsARefusedRow)
+// A sequence file cut short leaves the show as it was; a row refused after
+// others went in is logged after the cue lists' count, as the cue data is saved
+// after them, and the other rows stay; a cue's number written after its data
+// still reaches the data.
+TEST_F(MA2ImportThread, ASequenceCutShortAddsNothingAndARefusedRowIsLogged)
 {
     sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(2) Other', '9', 'C1')");
     const QStringList before = snapshot();
@@ -312,10 +325,10 @@ TEST_F(MA2ImportThread, ASequenceSavedWhileItIsReadRefusesAFileCutShortAndLogsAR
     EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY SequenceID"), (QStringList{"(1) Main|4", "(2) Other|9"}));
 }
 
-// A sequence file is checked as it is read: one the reader refuses only near its end,
-// after rows went in, is read again whole without its control characters, and its
-// rows and log lines come out once, as from a file sound from the start.
-TEST_F(MA2ImportThread, ASequenceRefusedPartWayIsReadAgainAndSavedOnce)
+// A sequence file the reader refuses only near its end is read without its
+// control characters, and its rows and log lines come out once, as from a file
+// sound from the start.
+TEST_F(MA2ImportThread, ASequenceWithAControlCharacterNearItsEndIsSavedOnce)
 {
     auto cueData = [](int channel) {
         return QStringLiteral("<CueData value_multipart_index=\"0\"><Channel channel_id=\"%1\" fixture_id=\"0\" "

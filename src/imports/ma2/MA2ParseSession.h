@@ -132,9 +132,6 @@ public:
     std::vector<std::shared_ptr<CCueList_Cue>> mCueListItems;
     std::vector<std::shared_ptr<CMA2CueItem>> mMA2CueItems;
     std::vector<std::shared_ptr<CCueData>> mCueDataItems;
-    // When set, each cue data record the sequence parse makes goes here instead of
-    // into mCueDataItems (the import thread saves it at once; it may raise).
-    std::function<void(std::shared_ptr<CCueData>)> mCueDataSink;
     std::vector<std::shared_ptr<CMA2FixtureType>> mMA2FixtureTypes;
     std::vector<std::shared_ptr<CFixtureType>> mFixtureTypes;
     std::vector<std::shared_ptr<CGroup>> mGroups;

@@ -37,16 +37,10 @@ QString MA2_NumberedReference(const XmlNode* node);
 QString MA2_NumberAt(const XmlNode* node, int position);
 
 // Sequence exports: cue-list records into mCueListItems and cue data records into
-// mCueDataItems. The file is streamed; a tree is built for one cue at a time.
+// mCueDataItems. The text is walked by a stream reader, a tree built for one cue at a time.
 ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QString& text);
 // The same from a file's bytes, decoded by their declaration (UTF-8 without one).
 ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QByteArray& bytes);
-// The same over the export file at `path`, read piece by piece and never held whole
-// (an unusual one, not UTF-8 or with control characters to remove, is read whole).
-// The file is checked as it is read; when it proves unsound part way, what the read
-// added to the session is taken back, `undo` is called to take back what the
-// session's cue data sink stored, and the file is read again whole.
-ParseStatus MA2_ProcessSequenceFile(MA2ParseSession& session, const QString& path, const std::function<void()>& undo = {});
 void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString& sequenceLabel, const QString& sequenceIndex);
 void MA2_ProcessCueDataElements(MA2ParseSession& session, const XmlNode* node);
 void MA2_BuildCueDataItems(MA2ParseSession& session, const QString& sequenceLabel, const QString& sequenceIndex,

@@ -13,7 +13,6 @@
 #include "records/cues/CCueData.h"
 #include "records/console/CFixtureType.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -120,17 +119,13 @@ void skipElement(QXmlStreamReader& reader)
     }
 }
 
-// The walk over a text, `count` root children long when it was checked to be
-// well-formed beforehand. Read from a file (`file`), whose rows are saved while it
-// is read, the progress follows the bytes read, cue by cue, rather than the root's
-// few children, and the text is checked as it is read: false when it turns out not
-// to be well-formed (what was read of it is then the caller's to undo).
-bool readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int64_t count, const QIODevice* file = nullptr)
+// The walk over a text checked to be well-formed beforehand, `count` root children long.
+bool readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int64_t count)
 {
-    session.MA2_SetProgressMaximum(file ? file->size() : count);
+    session.MA2_SetProgressMaximum(count);
     session.MA2_SetProgressValue(0);
     auto step = [&](int64_t& position) {
-        session.MA2_SetProgressValue(file ? file->pos() : position);
+        session.MA2_SetProgressValue(position);
         ++position;
     };
     XmlDoc::PrepareReader(reader);
@@ -169,8 +164,6 @@ bool readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int64_t co
                 if (inner != QXmlStreamReader::StartElement)
                     continue;
                 processCueStreamed(session, reader, label, index);
-                if (file)
-                    session.MA2_SetProgressValue(file->pos());
                 session.Checkpoint();
             }
         } else {
@@ -224,50 +217,6 @@ ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QByteArray& byte
     if (!XmlDoc::IsUtf8(bytes))
         return processSequence(session, XmlDoc::DecodeBytes(bytes));
     return processSequence(session, bytes);
-}
-
-ParseStatus MA2_ProcessSequenceFile(MA2ParseSession& session, const QString& path, const std::function<void()>& undo)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        logUnreadable(session);
-        return ParseStatus::Unreadable;
-    }
-    if (file.size() == 0)
-        return ParseStatus::EmptyText;
-    // The mark and the declaration stand at the start.
-    if (!XmlDoc::IsUtf8(file.peek(4096)))
-        return MA2_ProcessSequence(session, file.readAll());
-    // One pass that checks the text as it reads it, rather than a check of the whole
-    // file before the read: a file is almost always sound, and a second pass over
-    // hundreds of megabytes costs as much as the read. What the read makes is taken
-    // back when the file turns out not to be sound, and its log lines wait until
-    // then, so the road for such a file adds and says only what it always did.
-    const size_t cues = session.mCueListItems.size();
-    const size_t rows = session.mCueDataItems.size();
-    session.HoldLog();
-    struct Release {
-        MA2ParseSession& session;
-        ~Release() { session.ReleaseLog(); } // also when the read raises: its lines come first
-    } release{session};
-    bool sound = false;
-    {
-        QXmlStreamReader reader(&file);
-        sound = readSequence(session, reader, 0, &file);
-    }
-    if (sound)
-        return ParseStatus::Parsed;
-    session.DropLog();
-    session.mCueListItems.resize(cues);
-    session.mCueDataItems.resize(rows);
-    session.mMA2CueItems.clear();
-    session.mTrackedIntensityObject.reset();
-    session.BeginParse(session.CurrentFileName());
-    if (undo)
-        undo();
-    // A file the reader refuses as it stands is read whole, as the bytes' road does.
-    file.seek(0);
-    return MA2_ProcessSequence(session, file.readAll());
 }
 
 namespace {
@@ -608,10 +557,7 @@ void MA2_BuildCueDataItems(MA2ParseSession& session, const QString& sequenceLabe
             if (session.mTrackedIntensityObject)
                 record->DimmerLevelTracked
                     = double(session.mTrackedIntensityObject->GetTrackedIntensity(record->Channel, record->Fixture));
-            if (session.mCueDataSink)
-                session.mCueDataSink(std::move(record));
-            else
-                session.mCueDataItems.push_back(std::move(record));
+            session.mCueDataItems.push_back(std::move(record));
         }
     }
 }

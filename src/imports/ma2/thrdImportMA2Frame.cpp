@@ -124,16 +124,14 @@ void thrdImportMA2Frame::Run()
                 RemoveReplaced();
             throw IOException(QStringLiteral("Could not open ") + mFile);
         }
-        const QByteArray bytes = StreamsFile() ? QByteArray() : file.readAll();
+        const QByteArray bytes = file.readAll();
         file.close();
         mSession.BeginParse(name);
         mSession.SetDeferProductionInfo(true);
         int64_t count = 0;
         bool saved = false;
         modMA2::ParseStatus status;
-        if (StreamsFile()) {
-            status = ParseFileStreamed(mFile);
-        } else {
+        {
             mSession.HoldLog();
             struct Release {
                 modMA2::MA2ParseSession& session;

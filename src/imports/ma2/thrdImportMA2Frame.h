@@ -69,16 +69,6 @@ protected:
     // The file's bytes; decoded by their declaration and handed to Parse unless a
     // class reads the bytes itself.
     virtual modMA2::ParseStatus ParseFile(const QByteArray& bytes);
-    // A class that streams reads the file itself and saves its rows as the parse
-    // makes them, so neither the file nor its rows are ever held whole; Save adds
-    // what is left. An unreadable file leaves the show as it was, as on the other
-    // road.
-    virtual bool StreamsFile() const { return false; }
-    virtual modMA2::ParseStatus ParseFileStreamed(const QString& path)
-    {
-        (void)path;
-        return modMA2::ParseStatus::Unreadable;
-    }
     // The conflict step: removes what the file replaces (see removeConflicting).
     virtual void RemoveReplaced() {}
     // Whether the conflict step comes before the file is opened, so that a file

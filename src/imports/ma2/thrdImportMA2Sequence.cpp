@@ -7,7 +7,6 @@
 #include "imports/ma2/MA2ParseSession.h"
 #include "records/cues/CCueData.h"
 
-#include <optional>
 #include <utility>
 
 QString thrdImportMA2Sequence::ImportingLine(const QString& displayName) const
@@ -35,35 +34,6 @@ bool thrdImportMA2Sequence::saveCueData(CCueData& record)
     return saveRecord(record, QStringLiteral("Cue Data Save Object Error: "), &mCueDataErrors);
 }
 
-modMA2::ParseStatus thrdImportMA2Sequence::ParseFileStreamed(const QString& path)
-{
-    SetProgressTextLine2(QStringLiteral("Importing..."));
-    mStreamed = true;
-    mStreamedRows = 0;
-    mCueDataErrors.clear();
-    mSession.mCueDataSink = [this](std::shared_ptr<CCueData> record) {
-        if (saveCueData(*record))
-            ++mStreamedRows;
-    };
-    struct Unhook {
-        modMA2::MA2ParseSession& session;
-        ~Unhook() { session.mCueDataSink = nullptr; }
-    } unhook{mSession};
-    // The cue data rows saved while the file is read, in one transaction, so a
-    // file that proves unsound part way can be read again from nothing.
-    std::optional<SQLiteTransaction> streamed(std::in_place, mCtx.db);
-    const modMA2::ParseStatus status = modMA2::MA2_ProcessSequenceFile(mSession, path, [this, &streamed] {
-        if (!streamed->Rollback())
-            throw DatabaseException(QStringLiteral("ERROR - Could not take back the rows read: ") + mCtx.db->ErrorMessage());
-        streamed.emplace(mCtx.db);
-        mStreamedRows = 0;
-        mCueDataErrors.clear();
-    });
-    if (status != modMA2::ParseStatus::Unreadable && streamed->Began() && !streamed->Commit())
-        mCueDataErrors << QStringLiteral("Cue Data Commit Error : ") + mCtx.db->ErrorMessage();
-    return status;
-}
-
 int64_t thrdImportMA2Sequence::Save()
 {
     mCueListCount = 0;
@@ -80,7 +50,7 @@ int64_t thrdImportMA2Sequence::Save()
         commitTable(transaction, QStringLiteral("Cue List Commit Error : "));
     }
     const auto& data = mSession.mCueDataItems;
-    int64_t count = mStreamed ? mStreamedRows : 0;
+    int64_t count = 0;
     if (data.empty())
         return count;
     SetProgressTextLine2(QStringLiteral("Saving Cue Data..."));
@@ -112,9 +82,7 @@ QString thrdImportMA2Sequence::CountLine(int64_t count) const
 
 void thrdImportMA2Sequence::Clear()
 {
-    mStreamed = false;
     mCueDataErrors.clear();
-    mStreamedRows = 0;
     mSession.MA2_ClearCueListItems();
     mSession.MA2_ClearCueDataItems();
 }

@@ -6,9 +6,10 @@
 
 class CCueData;
 
-// Imports a sequence export: its cue-list and cue data rows are added, each
-// table in a transaction of its own. A sequence the show held is removed by
-// the replace question before the thread starts.
+// Imports a sequence export: the whole file is read, then its cue-list rows
+// and its cue data rows are added, each table in a transaction of its own. A
+// sequence the show held is removed by the replace question before the thread
+// starts.
 class thrdImportMA2Sequence : public thrdImportMA2Frame {
 public:
     using thrdImportMA2Frame::thrdImportMA2Frame;
@@ -19,9 +20,6 @@ protected:
     QString ImportingLine(const QString& displayName) const override;
     modMA2::ParseStatus Parse(const QString& text) override;
     modMA2::ParseStatus ParseFile(const QByteArray& bytes) override;
-    // A sequence export may be hundreds of megabytes, of a record per channel and cue.
-    bool StreamsFile() const override { return true; }
-    modMA2::ParseStatus ParseFileStreamed(const QString& path) override;
     int64_t Save() override;
     QString CountLine(int64_t count) const override;
     void Clear() override;
@@ -33,6 +31,4 @@ private:
 
     int64_t mCueListCount = 0;
     QStringList mCueDataErrors; // the cue data's error lines, logged after the cue lists' count
-    bool mStreamed = false;     // this run's rows went in during the parse
-    int64_t mStreamedRows = 0;  // cue data rows saved so far
 };
