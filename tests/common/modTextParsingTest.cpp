@@ -202,3 +202,25 @@ TEST(StripControlCharacters, RemovesRefusedCodesOnly)
 }
 
 } // namespace
+
+TEST(LeadingDecimalNumber, ReadsOnlyTheDecimalNumeralAtTheStart)
+{
+    const struct {
+        const char* text;
+        double number;
+        int64_t whole;
+    } cases[] = {
+        {"45", 45, 45},     {"12.5%", 12.5, 12},
+        {"12.7", 12.7, 12}, {"-3.5x", -3.5, -3},
+        {"+8", 8, 8},       {".5", 0.5, 0},
+        {"7.", 7, 7},       {"1e3", 1, 1},
+        {"10b", 10, 10},    {"", 0, 0},
+        {"Full", 0, 0},     {" 12", 0, 0},
+        {"&h10", 0, 0},     {"-", 0, 0},
+        {".", 0, 0},        {"99999999999999999999", 1e20, std::numeric_limits<int64_t>::max()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(LeadingDecimalNumber(QString::fromLatin1(c.text)), c.number) << c.text;
+        EXPECT_EQ(LeadingDecimalWhole(QString::fromLatin1(c.text)), c.whole) << c.text;
+    }
+}

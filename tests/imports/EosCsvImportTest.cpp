@@ -98,6 +98,15 @@ TEST_F(EosImport, ChannelsBecomeTheConsolePatch)
     EXPECT_EQ(progress.ProgressMaximum(), 0);
 }
 
+TEST_F(EosImport, ChannelNumbersAreTheDecimalNumberAtTheirStart)
+{
+    // No blank is skipped and no &h form or exponent is read.
+    ASSERT_EQ(import("START_CHANNELS\nCHANNEL,LABEL\n 7,Blank\n&h10,Hex\n1e3,Exp\n+4,Plus\n9x,Text\nEND_CHANNELS\n"),
+              Outcome::Stored);
+    EXPECT_EQ(rows("SELECT Channel, Name FROM Patch ORDER BY rowid"),
+              (QStringList{"0|Blank", "0|Hex", "1|Exp", "4|Plus", "9|Text"}));
+}
+
 TEST_F(EosImport, SectionFramingRules)
 {
     struct Case {

@@ -87,6 +87,34 @@ QString XMLUnescape(const QString& text)
     return out;
 }
 
+namespace {
+
+// The numeral itself, in the form fw::Val reads it; empty when the text does not begin with one.
+QString leadingDecimalNumeral(const QString& text)
+{
+    auto isDigit = [&text](qsizetype i) { return i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); };
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        ++i;
+    const qsizetype digitsFrom = i;
+    while (isDigit(i))
+        ++i;
+    bool digits = i > digitsFrom;
+    if (i < text.size() && text[i] == QLatin1Char('.') && isDigit(i + 1)) {
+        i += 2;
+        while (isDigit(i))
+            ++i;
+        digits = true;
+    }
+    return digits ? text.left(i) : QString();
+}
+
+} // namespace
+
+double LeadingDecimalNumber(const QString& text) { return fw::Val(leadingDecimalNumeral(text)); }
+
+int64_t LeadingDecimalWhole(const QString& text) { return fw::ValInt(leadingDecimalNumeral(text)); }
+
 QString StripControlCharacters(const QString& text)
 {
     QString out;

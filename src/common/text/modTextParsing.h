@@ -13,6 +13,14 @@ int64_t CSVSplitLine(const QString& line, const QString& delimiter);
 QString CSVNthField(int64_t inIndex);
 void CSVClearFields();
 
+// The value of the decimal numeral at the very start of a text: an optional sign,
+// digits, a "." and more digits ("12.5%" gives 12.5). 0 when the text does not
+// begin with one; unlike fw::Val no blank is skipped and no &h/&o/&b form or
+// exponent is read (" 7" and "&h10" give 0).
+double LeadingDecimalNumber(const QString& text);
+// The same cut toward zero, as fw::ValInt cuts (12.7 gives 12).
+int64_t LeadingDecimalWhole(const QString& text);
+
 // The second "."-separated part of a text, or the text itself without "."
 // ("4.12" -> "12").
 QString TextAfterFirstDot(const QString& text);

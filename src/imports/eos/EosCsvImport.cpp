@@ -15,7 +15,6 @@
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
 #include "platform/files/CSVLineSplitter.h"
-#include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QElapsedTimer>
@@ -500,7 +499,7 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
         auto insert = mCtx.db->PrepareKeyed(QByteArrayLiteral("EosCsvImport.Patch"), [] {
             return QStringLiteral("INSERT INTO \"Patch\" (Channel, Type, DMXAddress, Name, UUID) VALUES (?, ?, ?, ?, ?)");
         });
-        const QVariantList values{QVariant::fromValue<qlonglong>(fw::ValInt(CSVNthField(columns.CHANNEL))),
+        const QVariantList values{QVariant::fromValue<qlonglong>(LeadingDecimalWhole(CSVNthField(columns.CHANNEL))),
                                   CSVNthField(columns.FIXTURE_TYPE), CSVNthField(columns.ADDRESS), CSVNthField(columns.LABEL),
                                   KE_UUID::GetUUID()};
         if (!insert || !insert->SQLExecute(values)) {
@@ -572,9 +571,9 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         const QString list = field(c.TARGET_LIST_NUMBER);
         const QString id = field(c.TARGET_ID);
         QVariantList values{submaster ? QStringLiteral("SUBS") : list,
-                            QVariant::fromValue<qlonglong>(submaster ? 65535 : fw::ValInt(list)),
+                            QVariant::fromValue<qlonglong>(submaster ? 65535 : LeadingDecimalWhole(list)),
                             id,
-                            fw::Val(id),
+                            LeadingDecimalNumber(id),
                             field(c.TARGET_DCID),
                             field(c.LABEL),
                             field(c.PART_NUMBER),
@@ -617,7 +616,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         const int64_t n = CSVSplitLine(line, QStringLiteral(","));
         if (n < 1 || n > fieldCount)
             return;
-        const double type = fw::Val(field(c.TARGET_TYPE));
+        const double type = LeadingDecimalNumber(field(c.TARGET_TYPE));
         if (type == 1) {
             cueRow(false);
         } else if (type == 4) {
@@ -636,7 +635,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
             }
             EosImportContext::NameTable* tables[]
                 = {&s.mIntensityPaletteNames, &s.mFocusPaletteNames, &s.mColorPaletteNames, &s.mBeamPaletteNames};
-            const int64_t kind = fw::ValInt(field(c.TARGET_LIST_NUMBER));
+            const int64_t kind = LeadingDecimalWhole(field(c.TARGET_LIST_NUMBER));
             if (kind >= 1 && kind <= 4) {
                 (*tables[kind - 1])->insert(field(c.TARGET_ID), field(c.LABEL));
                 ++palettes[kind - 1];
@@ -644,7 +643,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         } else if (type == 5) {
             auto group = std::make_unique<CGroup>();
             group->GroupID = field(c.TARGET_ID);
-            group->GroupIDAsNumeric = fw::Val(group->GroupID);
+            group->GroupIDAsNumeric = LeadingDecimalNumber(group->GroupID);
             group->GroupName = field(c.LABEL);
             AddGroupChannels(*group, field(c.TIME_DATA));
             s.mGroups.push_back(std::move(group));
@@ -652,7 +651,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         } else if (type == 10) {
             auto effect = std::make_unique<CEOS_Effect>();
             effect->Effect_Number = field(c.TARGET_ID);
-            effect->Effect_NumberAsNumeric = fw::ValInt(effect->Effect_Number);
+            effect->Effect_NumberAsNumeric = LeadingDecimalWhole(effect->Effect_Number);
             effect->Effect_Name = field(c.LABEL);
             s.mEffects.push_back(std::move(effect));
             ++effects;
@@ -733,12 +732,12 @@ void EosCsvImport::ImportLevelsData(int64_t position)
 
     auto data = [&](const QString& line) {
         CSVSplitLine(line, QStringLiteral(","));
-        const int64_t type = fw::ValInt(CSVNthField(c.TARGET_TYPE));
+        const int64_t type = LeadingDecimalWhole(CSVNthField(c.TARGET_TYPE));
         if (type < 1 || type > 4)
             return;
-        const int64_t channel = fw::ValInt(CSVNthField(c.CHANNEL));
+        const int64_t channel = LeadingDecimalWhole(CSVNthField(c.CHANNEL));
         const QString id = CSVNthField(c.TARGET_ID);
-        const int64_t list = type == 1 || type == 3 ? fw::ValInt(CSVNthField(c.TARGET_LIST_NUMBER)) : 0;
+        const int64_t list = type == 1 || type == 3 ? LeadingDecimalWhole(CSVNthField(c.TARGET_LIST_NUMBER)) : 0;
         const QString part = type <= 2 ? CSVNthField(c.TARGET_PART_NUMBER) : QString();
         bool newGroup = type != s.mTargetType;
         if (!newGroup) {
@@ -757,13 +756,13 @@ void EosCsvImport::ImportLevelsData(int64_t position)
         QString label;
         bool paletteReference = false;
         if (!referenceType.isEmpty()) {
-            const double kind = fw::Val(referenceType);
+            const double kind = LeadingDecimalNumber(referenceType);
             const QString refId = CSVNthField(c.LEVEL_REFERENCE_ID);
             if (kind == 4) {
                 label = QStringLiteral("Preset ") + refId;
             } else if (kind == 3) {
                 static const char* const kWords[] = {"IP ", "FP ", "CP ", "BP "};
-                const int64_t refList = fw::ValInt(CSVNthField(c.LEVEL_REFERENCE_LIST_NUMBER));
+                const int64_t refList = LeadingDecimalWhole(CSVNthField(c.LEVEL_REFERENCE_LIST_NUMBER));
                 if (refList >= 1 && refList <= 4) {
                     label = QLatin1String(kWords[refList - 1]) + refId;
                     paletteReference = true;
@@ -824,7 +823,7 @@ void EosCsvImport::updateTrackedLevel(int64_t dimmer)
         return;
     const bool byReference = preset.contains(QStringLiteral("IP"), Qt::CaseInsensitive)
                              || preset.contains(QStringLiteral("Preset"), Qt::CaseInsensitive);
-    mState.mTrackedDimmerLevel[s.mChannel] = fw::Val(byReference ? s.mParameterValues[dimmer] : preset);
+    mState.mTrackedDimmerLevel[s.mChannel] = LeadingDecimalNumber(byReference ? s.mParameterValues[dimmer] : preset);
 }
 
 void EosCsvImport::SaveCueLevels()
@@ -894,8 +893,8 @@ void EosCsvImport::saveCueRow(bool submaster)
     for (int n = 1; n <= parameters; ++n)
         values << s.mParameterNames[n] << s.mParameterPresets[n] << s.mParameterValues[n];
     const int64_t list = submaster ? 65535 : s.mTargetListNumber;
-    values << s.mTargetID << fw::Val(s.mTargetID) << s.mTargetPart << QVariant::fromValue<qlonglong>(s.mChannel) << s.mFixtureType
-           << QVariant::fromValue<qlonglong>(parameters) << QVariant::fromValue<qlonglong>(dimmer)
+    values << s.mTargetID << LeadingDecimalNumber(s.mTargetID) << s.mTargetPart << QVariant::fromValue<qlonglong>(s.mChannel)
+           << s.mFixtureType << QVariant::fromValue<qlonglong>(parameters) << QVariant::fromValue<qlonglong>(dimmer)
            << (submaster ? QStringLiteral("SUBS") : QString::number(list)) << QVariant::fromValue<qlonglong>(list);
     if (tracked)
         values << s.mTrackedDimmerLevel.value(s.mChannel, 0.0);
@@ -998,9 +997,9 @@ void EosCsvImport::RebuildTrackIntensity()
                 if (reference) {
                     const QString v = rs->IdxField(5)->StringValue();
                     if (!v.isEmpty())
-                        level = fw::Val(v);
+                        level = LeadingDecimalNumber(v);
                 } else if (!text.isEmpty()) {
-                    level = fw::Val(text);
+                    level = LeadingDecimalNumber(text);
                 }
                 // A row that already holds its level (as the import's own order gave
                 // it) is left alone: rewriting a row of a thousand columns costs.
@@ -1058,7 +1057,7 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
 
     auto data = [&](const QString& line) {
         CSVSplitLine(line, QStringLiteral(","));
-        if (fw::Val(CSVNthField(c.TARGET_TYPE)) != 28)
+        if (LeadingDecimalNumber(CSVNthField(c.TARGET_TYPE)) != 28)
             return;
         ++handled;
         const QString listNumber = CSVNthField(c.TARGET_LIST_NUMBER);
@@ -1109,7 +1108,7 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
             if (open)
                 s.mShowControlLists.push_back(std::move(open));
             open = std::make_unique<CTimecodeList>();
-            open->TCNumber = fw::ValInt(listNumber);
+            open->TCNumber = LeadingDecimalWhole(listNumber);
             open->TCIndex = open->TCNumber;
             open->TCName = label;
             open->TCSync = action + QLatin1Char('(') + trigger + QLatin1Char(')');
@@ -1202,8 +1201,8 @@ void EosCsvImport::addGroupToken(CGroup& group, const QString& token, int64_t di
     }
     constexpr int64_t kMaxChannel = 9999999;
     constexpr int64_t kMaxRun = 100000;
-    const int64_t a = fw::ValInt(token.left(arrow));
-    const int64_t b = fw::ValInt(token.mid(arrow + 1).section(QLatin1Char('>'), 0, 0));
+    const int64_t a = LeadingDecimalWhole(token.left(arrow));
+    const int64_t b = LeadingDecimalWhole(token.mid(arrow + 1).section(QLatin1Char('>'), 0, 0));
     // A run from the file could otherwise ask for billions of channels.
     if (std::max(a, b) > kMaxChannel || std::min(a, b) < -kMaxChannel || std::abs(a - b) >= kMaxRun) {
         LogImportError(QStringLiteral("Group : (ID: ") + group.GroupID + QStringLiteral(") channel range refused - ") + token);
@@ -1400,7 +1399,7 @@ void EosCsvImport::savePresetRow(bool preset)
                + QStringLiteral(")");
     });
     QVariantList values{QVariant::fromValue<qlonglong>(s.mChannel), s.mFixtureType, s.mTargetID,
-                        QVariant::fromValue<qlonglong>(fw::ValInt(s.mTargetID)),
+                        QVariant::fromValue<qlonglong>(LeadingDecimalWhole(s.mTargetID)),
                         QVariant::fromValue<qlonglong>(s.mNumParameters)};
     if (named) {
         values << (*names ? names->value().value(s.mTargetID) : QString()) << type;
