@@ -163,7 +163,10 @@ TEST_F(EosProgressDialog, AnImportThatThrowsKeepsWhatWasStoredAndIsReported)
     EXPECT_EQ(rows("SELECT PresetID FROM PresetData"), QStringList{"1"});
     EXPECT_EQ(host.dirty, 0);
     EXPECT_EQ(host.tracked, 0);
-    EXPECT_TRUE(ctx.log->Text().contains("ERROR: snapshot failed")) << ctx.log->Text().toStdString();
+    // The failure reaches the dialog as it was raised: one line with its own message.
+    const QStringList lines = ctx.log->Text().split('\n');
+    EXPECT_EQ(lines.filter("snapshot failed"), QStringList{"ERROR: snapshot failed"}) << ctx.log->Text().toStdString();
+    EXPECT_TRUE(lines.filter("ImportEOScsvFile").isEmpty()) << ctx.log->Text().toStdString();
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().first().startsWith("The EOS CSV import failed.\n"));
     EXPECT_FALSE(prompts.messages().first().contains("nothing was imported"));

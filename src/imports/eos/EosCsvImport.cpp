@@ -159,8 +159,6 @@ int64_t parseHeader(Map& map, const ColumnField<Map> (&fields)[N], const QString
     return count;
 }
 
-constexpr const char* kFailureName = "EOS_CONSOLE.ImportEOScsvFile";
-
 // Points the import at a reader's transaction for as long as the reader runs.
 struct SectionScope {
     SectionScope(const SQLiteTransaction*& slot, const SQLiteTransaction& transaction) : slot(slot) { slot = &transaction; }
@@ -238,16 +236,8 @@ int64_t EosCsvImport::ProcessShowControlHeader(const QString& line)
 
 EosCsvImport::Outcome EosCsvImport::ImportEOScsvFile(const QString& path, bool replace)
 {
-    try {
-        return run(path, replace);
-    } catch (OrvException& e) {
-        LogImportError(e.message());
-        e.setMessage(QString::fromLatin1(kFailureName));
-        throw;
-    } catch (const std::exception& e) {
-        LogImportError(QString::fromLocal8Bit(e.what()));
-        throw OrvException(QString::fromLatin1(kFailureName));
-    }
+    // A failure of any step ends the import there and passes on as it was raised.
+    return run(path, replace);
 }
 
 void EosCsvImport::refusedWrite(const QString& text, bool errorLine)
