@@ -5,7 +5,6 @@
 #include "cues/CRigCheck.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBToolsCueData.h"
 #include "imports/IConsoleDataHost.h"
@@ -283,15 +282,11 @@ void dlogManageConsoleData::CommitChanges()
 {
     if (!mDb)
         throw NilObjectException(QStringLiteral("The show document holds no database connection"));
-    // The old ranges go and the new ones come in one step, deletions included,
-    // so a failure half-way leaves the show as it was.
-    SQLiteTransaction transaction(mDb);
-    if (!transaction.Began())
-        throw DatabaseException(mDb->ErrorMessage(), int(mDb->ErrorCode()));
+    // No transaction of its own: each removal, deletion and save stands by itself,
+    // also when a later step raises.
     removeRigCheckEntries();
     bool cues = false;
     bool others = false;
-    int64_t savedRanges = 0;
     for (int64_t row = 0; row < mListData->ListCount(); ++row) {
         const QString kind = mListData->Cell(row, ColData);
         const QString name = mListData->Cell(row, ColName);
@@ -325,12 +320,8 @@ void dlogManageConsoleData::CommitChanges()
             DebugLog::write(QStringLiteral("dlogManageConsoleData.CommitChanges - rigCheckObject.Save = Error :")
                             + range.ErrorMessage());
         else
-            ++savedRanges;
+            mHost.MakeShowDocumentDirty();
     }
-    if (!transaction.Commit())
-        throw DatabaseException(mDb->ErrorMessage(), int(mDb->ErrorCode()));
-    for (int64_t i = 0; i < savedRanges; ++i)
-        mHost.MakeShowDocumentDirty();
     if (!cues && !others)
         return;
     if (cues) {

@@ -16,10 +16,10 @@ class SQLiteDatabase;
 // preset type and patch device group, each with a Delete box, and per
 // sequence a Rig Check box with its From/To cue range. Nothing is written
 // until OK: then every marked item is deleted after its own confirmation, and
-// the show's rig-check ranges are written anew in one transaction (a declined
-// deletion keeps its range). Cancel, Escape and a failure leave the show as it
-// was. Main thread only; the dialog reaches the show through `db` and tells
-// the document window through `host` what has to follow a deletion.
+// the show's rig-check ranges are written anew (a declined deletion keeps its
+// range), each step standing by itself: a failure ends the walk and keeps what
+// was done before it. Cancel and Escape leave the show as it was. Main thread only; the dialog reaches the show through `db` and
+// tells the document window through `host` what has to follow a deletion.
 class dlogManageConsoleData : public QDialog {
 public:
     enum Column { ColData, ColName, ColRigCheck, ColFromCue, ColToCue, ColDelete };

@@ -5,6 +5,7 @@
 #include "imports/IConsoleDataHost.h"
 #include "mainwindow/dlogManageConsoleData.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/widgets/FwListBox.h"
 #include "support/CaptionFit.h"
 
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, PatchNames,
                                            PatchNameCase{6, {"All Patch", "All Patch"}}, PatchNameCase{0, {"", ""}},
                                            PatchNameCase{2, {"", ""}}, PatchNameCase{5, {"", ""}}));
 
-TEST_F(ManageConsoleData, OkWritesTheRangesAnewInOneStep)
+TEST_F(ManageConsoleData, OkWritesTheRangesAnew)
 {
     open();
     const int64_t b = rowOf("Cue Data", "B");
@@ -160,6 +161,23 @@ TEST_F(ManageConsoleData, OkWritesTheRangesAnewInOneStep)
         << ranges.first().toStdString();
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(host.calls, QStringList{"Dirty"});
+}
+
+// The walk keeps no transaction: a step that raises ends it, and what was
+// removed and written before that step stays in the show.
+TEST_F(ManageConsoleData, AFailureInTheWalkKeepsWhatWasDoneBeforeIt)
+{
+    open();
+    list().CellCheck(rowOf("Cue List", "A"), 2, false);
+    list().CellCheck(rowOf("Cue Data", "B"), 2, true);
+    list().CellCheck(rowOf("Preset Data", "Colour"), 5, true);
+    prompts.answerDialog(Prompts::Button::Action);
+    ShowDBTools::SetShowDBProvider(nullptr); // the preset deletion finds no show
+    EXPECT_THROW(dialog->CommitChanges(), OrvException);
+    EXPECT_EQ(rows("SELECT SequenceID FROM RigCheck"), QStringList{"B"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 2);
+    EXPECT_EQ(host.calls, QStringList{"Dirty"});
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
 TEST_F(ManageConsoleData, EachMarkedItemIsConfirmedAndTheViewsFollow)
