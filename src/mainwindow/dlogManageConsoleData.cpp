@@ -1,6 +1,7 @@
 #include "mainwindow/dlogManageConsoleData.h"
 
 #include "common/modMessages.h"
+#include "common/text/modTextParsing.h"
 #include "common/text/modTextTimeUtils.h"
 #include "cues/CRigCheck.h"
 #include "db/RecordSet.h"
@@ -313,8 +314,8 @@ void dlogManageConsoleData::CommitChanges()
             continue;
         CRigCheck range(mDb, kRigCheckTable);
         range.SequenceID = name;
-        range.FromCue = fw::Val(mListData->Cell(row, ColFromCue));
-        range.ToCue = fw::Val(mListData->Cell(row, ColToCue));
+        range.FromCue = LeadingDecimalNumber(mListData->Cell(row, ColFromCue));
+        range.ToCue = LeadingDecimalNumber(mListData->Cell(row, ColToCue));
         range.Save();
         if (range.Error())
             DebugLog::write(QStringLiteral("dlogManageConsoleData.CommitChanges - rigCheckObject.Save = Error :")

@@ -163,6 +163,33 @@ TEST_F(ManageConsoleData, OkWritesTheRangesAnew)
     EXPECT_EQ(host.calls, QStringList{"Dirty"});
 }
 
+// A cue number is read by the decimal numeral at its start: no blank is skipped
+// and no &h form is read, so such a text gives 0 (the whole sequence).
+TEST_F(ManageConsoleData, RangeCuesAreTheDecimalNumberAtTheirStart)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* stored;
+    } cases[] = {
+        {"&h10", " 12", "0|0"},
+        {"5", "10b", "5|10"},
+        {"-2.5", "", "-2.5|0"},
+        {"Full", "1e3", "0|1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        open();
+        const int64_t b = rowOf("Cue Data", "B");
+        list().CellCheck(rowOf("Cue List", "A"), 2, false);
+        list().CellCheck(b, 2, true);
+        list().Cell(b, 3, QString::fromLatin1(c.from));
+        list().Cell(b, 4, QString::fromLatin1(c.to));
+        dialog->CommitChanges();
+        EXPECT_EQ(rows("SELECT FromCue, ToCue FROM RigCheck"), QStringList{QString::fromLatin1(c.stored)});
+    }
+}
+
 // The walk keeps no transaction: a step that raises ends it, and what was
 // removed and written before that step stays in the show.
 TEST_F(ManageConsoleData, AFailureInTheWalkKeepsWhatWasDoneBeforeIt)
