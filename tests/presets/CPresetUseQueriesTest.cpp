@@ -271,12 +271,12 @@ TEST_F(PresetUseQueriesTest, CueEffectUseThroughEffectLinesAndCueEffects)
     tracked->Connection()->SQLExecute("UPDATE ChannelData SET DimmerLevelTracked = 50");
     EXPECT_EQ(queries().IsChannelUsedInCueEffectPresetByPresetIDMA2(5, 0, "4.12"), Q::UseLive);
 
-    // A cue effect stored with CR LF line ends, its preset named as the high preset.
+    // A cue effect as the serialiser stores it, CR after each line, its preset named as the high preset.
     addTracked({.channel = 6,
                 .dimmer = 0,
                 .fixtureType = "Spot",
                 .slots = {{"ParameterEffectID1", "cue"},
-                          {"ParameterEffectData1", "Effect_Low_PresetID\t4.1\r\nEffect_High_PresetID\t4.12\r\n"}}});
+                          {"ParameterEffectData1", "Effect_Low_PresetID\t4.1\rEffect_High_PresetID\t4.12\r"}}});
     EXPECT_EQ(queries().IsChannelUsedInCueEffectPresetByPresetIDMA2(6, 0, "4.12"), Q::UseDark);
     EXPECT_EQ(queries().IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(1, "4.12", "Spot"), Q::UseDark);
     EXPECT_EQ(queries().IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(1, "4.12", "Wash"), Q::UseNone);
