@@ -7,10 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cstring>
-#include <utility>
 
 namespace MA3_XML {
 
@@ -131,58 +129,6 @@ QStringList ImportOrder(const QStringList& files)
     return fixtureTypes + stages + rest;
 }
 
-QByteArray ByteOrderDecoder::Feed(const QByteArray& piece, bool isFinal)
-{
-    static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-    QByteArray bytes = piece;
-    if (mForm == Form::Unknown) {
-        mHead += piece;
-        const bool little = mHead.startsWith("\xFF\xFE");
-        if (little || mHead.startsWith("\xFE\xFF")) {
-            mForm = Form::Utf16;
-            mDecoder = QStringDecoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-            bytes = mHead.mid(2);
-        } else if (mHead.startsWith(kUtf8Mark)) {
-            mForm = Form::AsIs;
-            bytes = mHead.mid(kUtf8Mark.size());
-        } else if (!isFinal && mHead.size() < kUtf8Mark.size()
-                   && (kUtf8Mark.startsWith(mHead) || mHead == "\xFF" || mHead == "\xFE")) {
-            return {}; // too short to tell
-        } else {
-            mForm = Form::AsIs;
-            bytes = mHead;
-        }
-        mHead.clear();
-    }
-    if (mForm == Form::AsIs)
-        return bytes;
-    QString text = std::exchange(mSurrogate, QString()) + mDecoder.decode(bytes);
-    // A pair cut between two pieces is written whole with the next one.
-    if (!isFinal && !text.isEmpty() && text.back().isHighSurrogate()) {
-        mSurrogate = text.back();
-        text.chop(1);
-    }
-    if (mDeclarationRead)
-        return text.toUtf8();
-    // The declaration still names the file's encoding, which the reader would
-    // switch to for the UTF-8 it is handed.
-    static const QString kOpen = QStringLiteral("<?xml");
-    static constexpr qsizetype kLongestDeclaration = 1000;
-    mStart += text;
-    const bool declared = mStart.startsWith(kOpen);
-    const qsizetype end = declared ? mStart.indexOf(QStringLiteral("?>")) : -1;
-    if (!isFinal && end < 0 && mStart.size() < kLongestDeclaration && (declared || kOpen.startsWith(mStart)))
-        return {};
-    if (end >= 0) {
-        static const QRegularExpression kEncoding(QStringLiteral(R"(encoding\s*=\s*("[^"]*"|'[^']*'))"));
-        QString declaration = mStart.left(end);
-        declaration.replace(kEncoding, QStringLiteral("encoding=\"UTF-8\""));
-        mStart.replace(0, end, declaration);
-    }
-    mDeclarationRead = true;
-    return std::exchange(mStart, QString()).toUtf8();
-}
-
 QByteArray ChunkRewriter::Feed(const QByteArray& piece, bool isFinal)
 {
     static constexpr char kSelectable[] = "3DSelectable";
@@ -236,14 +182,13 @@ std::shared_ptr<CMA3XMLAnalysisInfo> DetermineMA3XMLFileData(const QString& path
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw IOException(file.errorString(), int(file.error()));
-        ByteOrderDecoder decoder;
         ChunkRewriter rewriter;
         while (!file.atEnd()) {
             const QByteArray piece = file.read(kChunkBytes);
             if (piece.isEmpty() && file.error() != QFileDevice::NoError)
                 throw IOException(file.errorString(), int(file.error()));
             const bool last = file.atEnd();
-            reader.Parse(rewriter.Feed(decoder.Feed(piece, last), last), false);
+            reader.Parse(rewriter.Feed(piece, last), false);
         }
         // A grandMA3 document the file does not close is an export cut short:
         // refused here, before the replace check removes the rows it replaces.

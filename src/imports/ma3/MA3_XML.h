@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
@@ -46,28 +45,6 @@ bool DataVersionIsAfter(const QString& version, const QString& other);
 // holding "orv_stage"), then the rest, each group in list order, letter case
 // ignored. Empty entries are dropped.
 QStringList ImportOrder(const QStringList& files);
-
-// Turns the pieces of an export file into UTF-8 pieces by the file's
-// byte-order mark, so the rest of the reading (the attribute rewrite, the XML
-// reader) sees one encoding. A UTF-16 file (LE or BE mark) is decoded and
-// written as UTF-8, a character cut at a piece edge included, and the encoding
-// its XML declaration names becomes "UTF-8"; a UTF-8 mark is dropped; a file
-// without a mark passes unchanged. Holds back at most the first two bytes, and
-// the start of a UTF-16 file until its declaration is complete, until the last
-// piece.
-class ByteOrderDecoder {
-public:
-    QByteArray Feed(const QByteArray& piece, bool isFinal);
-
-private:
-    enum class Form { Unknown, AsIs, Utf16 };
-    Form mForm = Form::Unknown;
-    QByteArray mHead;
-    QStringDecoder mDecoder;
-    QString mSurrogate; // the first half of a pair cut by a piece edge
-    bool mDeclarationRead = false;
-    QString mStart;
-};
 
 // Rewrites the attribute names that the console writes with a leading digit
 // ("3DSelectable", "3DVisible", any letter case), which no XML reader accepts,

@@ -78,7 +78,6 @@ void thrdImportMA3::Run_XMLReaderChunks()
         QFile file(mXMLFile);
         if (!file.open(QIODevice::ReadOnly))
             throw IOException(file.errorString(), int(file.error()));
-        MA3_XML::ByteOrderDecoder decoder;
         MA3_XML::ChunkRewriter rewriter;
         while (!file.atEnd()) {
             if (mCancelImport.load()) {
@@ -89,7 +88,7 @@ void thrdImportMA3::Run_XMLReaderChunks()
             if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
                 throw IOException(file.errorString(), int(file.error()));
             const bool last = file.atEnd();
-            reader.Parse(rewriter.Feed(decoder.Feed(chunk, last), last), last);
+            reader.Parse(rewriter.Feed(chunk, last), last);
             mBytePosition.store(uint64_t(file.pos()));
             if (mCtx.progress)
                 mCtx.progress->SetProgressValue(GetProgressPercent());

@@ -95,44 +95,6 @@ TEST(MA3ChunkRewriter, RewritesEveryOccurrenceAlsoAcrossPieces)
     EXPECT_EQ(out, QByteArray("<F _3DSelectable=\"1\" _3dvisible=\"0\" a=\"_3DSelectable\" _3DVisible=\"1\"/> 3"));
 }
 
-namespace {
-
-QByteArray encoded(const QString& text, QStringConverter::Encoding encoding)
-{
-    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
-    return encoder.encode(text);
-}
-
-} // namespace
-
-TEST(MA3ByteOrderDecoder, GivesUtf8ByTheMarkWhereverThePiecesAreCut)
-{
-    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding='UTF-16'?><GMA3 N=\"B\u00FChne \U0001F3AD\"/>");
-    const QByteArray asUtf8
-        = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><GMA3 N=\"B\u00FChne \U0001F3AD\"/>").toUtf8();
-    const struct {
-        const char* what;
-        QByteArray bytes, expected;
-    } cases[] = {
-        {"no mark", text.toUtf8(), text.toUtf8()},
-        {"UTF-8 mark", "\xEF\xBB\xBF" + text.toUtf8(), text.toUtf8()},
-        {"UTF-16LE mark", encoded(text, QStringConverter::Utf16LE), asUtf8},
-        {"UTF-16BE mark", encoded(text, QStringConverter::Utf16BE), asUtf8},
-        {"UTF-16LE without a declaration", encoded("<GMA3/>", QStringConverter::Utf16LE), "<GMA3/>"},
-        {"a mark alone", "\xFF\xFE", ""},
-        {"two bytes only", "<G", "<G"},
-    };
-    for (const auto& c : cases) {
-        for (const qsizetype cut : {qsizetype(1), qsizetype(3), qsizetype(7), c.bytes.size()}) {
-            MA3_XML::ByteOrderDecoder decoder;
-            QByteArray out;
-            for (qsizetype at = 0; at < c.bytes.size(); at += cut)
-                out += decoder.Feed(c.bytes.mid(at, cut), at + cut >= c.bytes.size());
-            EXPECT_EQ(out.toStdString(), c.expected.toStdString()) << c.what << ", pieces of " << cut;
-        }
-    }
-}
-
 class RecordingHandler : public XMLReaderHandler {
 public:
     QStringList events;
@@ -224,26 +186,6 @@ TEST_F(MA3Analysis, TheFirstElementInsideTheRootDecides)
         EXPECT_EQ(info->FirstNodeDataName, c.name) << c.bytes.constData();
         EXPECT_EQ(info->FirstNodeDataGUID, c.guid) << c.bytes.constData();
         EXPECT_EQ(info->ImportSupported, c.supported) << c.bytes.constData();
-    }
-}
-
-TEST_F(MA3Analysis, TheByteOrderMarkIsReadBeforeTheFileIsTested)
-{
-    // Long enough to cross a piece edge, with the attribute names the rewrite must still find.
-    QString body = QStringLiteral("<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"B\u00FChne\" Guid=\"G1\">");
-    while (body.size() < MA3_XML::kChunkBytes)
-        body += QStringLiteral("<Cue No=\"1\" 3DSelectable=\"1\" Name=\"\u00E9t\u00E9\"/>\n");
-    body += QStringLiteral("</Sequence></GMA3>\n");
-    const std::pair<QStringConverter::Encoding, QString> cases[]
-        = {{QStringConverter::Utf8, "UTF-8"}, {QStringConverter::Utf16LE, "UTF-16"}, {QStringConverter::Utf16BE, "utf-16"}};
-    for (const auto& [encoding, name] : cases) {
-        const QString text = "<?xml version=\"1.0\" encoding=\"" + name + "\"?>\n" + body;
-        const auto info = analyse("orv_sequence_1_Main.xml", encoded(text, encoding));
-        ASSERT_TRUE(info) << int(encoding);
-        EXPECT_TRUE(info->IsMA3Data);
-        EXPECT_EQ(info->FirstNodeDataType, "Sequence");
-        EXPECT_EQ(info->FirstNodeDataName, QStringLiteral("B\u00FChne"));
-        EXPECT_TRUE(info->ImportSupported);
     }
 }
 

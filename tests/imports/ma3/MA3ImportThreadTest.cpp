@@ -126,25 +126,6 @@ TEST(MA3ImportRun, FixtureTypeNamesAreEmptyBeforeARunAndUnknownWhenNoFileNamedTh
     EXPECT_EQ(run.GetFixtureTypeName("3"), "Unknown");
 }
 
-TEST_F(MA3Import, AUtf16FileWithItsMarkImportsAsItsUtf8Copy)
-{
-    const QString text = QString::fromUtf8(QByteArray(kSequence).replace("%1", "1.7.2.2")).replace("First", "Ers\u00DF");
-    const QString cues
-        = QStringLiteral("SELECT SequenceID, CueNumber, Name, Part, FadeTime, Console_UID FROM CueList ORDER BY Part");
-    const auto utf8 = run("orv_sequence_12_Main.xml", text.toUtf8());
-    ASSERT_FALSE(utf8->Error()) << utf8->ErrorMessage().toStdString();
-    const QStringList expected = rows(cues);
-    ASSERT_EQ(expected.size(), 2);
-    EXPECT_TRUE(expected.first().contains(QStringLiteral("Ers\u00DF")));
-    for (const auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
-        sql("DELETE FROM CueList");
-        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
-        const auto thread = run("orv_sequence_12_Main.xml", encoder.encode(text));
-        EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
-        EXPECT_EQ(rows(cues), expected) << int(encoding);
-    }
-}
-
 TEST_F(MA3Import, TheNumberAttributeKeysSequencesOnlyAfter1722)
 {
     const auto thread = run("orv_sequence_12_Main.xml", QByteArray(kSequence).replace("%1", "1.7.2.3"));

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 
@@ -217,17 +218,35 @@ TEST_F(MA3ImportRunTest, OldRowsTheShowWillNotGiveUpKeepTheFileOut)
     EXPECT_TRUE(debugLog.contains("Database Commit Error : FOREIGN KEY constraint failed"));
 }
 
-// An export that ends inside its grandMA3 document is refused before the
-// replace check, so the rows it would replace are never asked for or removed.
-TEST_F(MA3ImportRunTest, AnExportCutShortIsRefusedBeforeItsRowsAreRemoved)
+// An export the reader cannot take whole, one that ends inside its grandMA3
+// document or a UTF-16 one (read as it is, its "3DSelectable" names are no XML
+// names), is refused before the replace check, so the rows it would replace
+// are never asked for or removed.
+TEST_F(MA3ImportRunTest, AnExportTheReaderCannotTakeIsRefusedBeforeItsRowsAreRemoved)
 {
+    const QString whole = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<GMA3 DataVersion=\"1.9.3.3\">"
+                                         "<Sequence Name=\"Main\" Guid=\"S1\"><Cue No=\"1\" 3DSelectable=\"1\"><Part/></Cue>"
+                                         "</Sequence></GMA3>\n");
+    const auto utf16 = [&whole](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(whole));
+    };
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"cut short", "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"Main\"><Cue No=\"1\"><Part/></Cue>"},
+        {"UTF-16LE with its mark", utf16(QStringConverter::Utf16LE)},
+        {"UTF-16BE with its mark", utf16(QStringConverter::Utf16BE)},
+    };
     sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('OLD', '(1) Main', '1')");
-    writeFile("orv_sequence_1_Main.xml", "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"Main\"><Cue No=\"1\"><Part/></Cue>");
     const QStringList before = snapshot();
-    EXPECT_FALSE(import({"orv_sequence_1_Main.xml"}));
-    EXPECT_TRUE(prompts.shown().isEmpty());
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(importLog(), QStringList{"orv_sequence_1_Main.xml is not a grandMA3 XML file."});
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        ctx.log->TakeText();
+        writeFile("orv_sequence_1_Main.xml", bytes);
+        EXPECT_FALSE(import({"orv_sequence_1_Main.xml"}));
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(importLog(), QStringList{"orv_sequence_1_Main.xml is not a grandMA3 XML file."});
+    }
 }
 
 // A replace the user agreed to takes the old rows away even when the new
