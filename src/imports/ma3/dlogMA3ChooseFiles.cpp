@@ -66,10 +66,7 @@ void dlogMA3ChooseFiles::ProcessFolderContents(const QString& folder)
         else if (entry.fileName().contains(QLatin1String(".xml"), Qt::CaseInsensitive))
             files << entry;
     }
-    std::sort(folders.begin(), folders.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        const int byName = a.fileName().compare(b.fileName(), Qt::CaseInsensitive);
-        return byName != 0 ? byName < 0 : a.filePath() < b.filePath();
-    });
+    // Subfolders in the order the file system lists them; only the files are sorted.
     for (const QFileInfo& sub : folders)
         ProcessFolderContents(sub.filePath());
     std::stable_sort(files.begin(), files.end(),

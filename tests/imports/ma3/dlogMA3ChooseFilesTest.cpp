@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <cstring>
+#include <dirent.h>
 
 namespace {
 
@@ -40,7 +42,20 @@ protected:
     }
 };
 
-TEST_F(MA3ChooseFiles, ListsSubfoldersFirstAtAnyDepthThenTheFolderSortedByName)
+// The names of a folder's entries in the order the file system lists them.
+QStringList listingOrder(const QString& folder)
+{
+    QStringList names;
+    if (DIR* d = opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = readdir(d))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names << QFile::decodeName(entry->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+TEST_F(MA3ChooseFiles, ListsSubfoldersFirstInListingOrderAtAnyDepthThenTheFolderSortedByName)
 {
     EXPECT_TRUE(CaptionsFit(dialog.get()));
     EXPECT_EQ(dialog->windowTitle(), "Import grandMA3 XML Files");
@@ -49,9 +64,23 @@ TEST_F(MA3ChooseFiles, ListsSubfoldersFirstAtAnyDepthThenTheFolderSortedByName)
     for (const char* name : {"grandMA3/b.xml", "grandMA3/A.XML", "grandMA3/notes.txt", "grandMA3/c.xml.bak", "grandMA3/sub/z.xml",
                              "grandMA3/Bsub/deep/d.xml", "grandMA3/old.xml/o.xml"})
         writeFile(name, "<GMA3/>");
+    // More subfolders than a sort by name would leave in place by chance.
+    for (const char* name : {"beta", "alpha", "zeta", "mid", "kappa", "eta"}) {
+        ASSERT_TRUE(root.mkpath(QStringLiteral("grandMA3/") + name));
+        writeFile(QStringLiteral("grandMA3/%1/%1.xml").arg(QLatin1String(name)), "<GMA3/>");
+    }
+    const QHash<QString, QStringList> rowsOfSubfolder{
+        {"sub", {"z.xml|sub"}}, {"Bsub", {"d.xml|deep"}}, {"old.xml", {"o.xml|old.xml"}}};
+    QStringList expected;
+    for (const QString& name : listingOrder(dir.filePath("grandMA3"))) {
+        if (rowsOfSubfolder.contains(name))
+            expected << rowsOfSubfolder.value(name);
+        else if (!name.contains('.'))
+            expected << name + ".xml|" + name;
+    }
+    expected << QStringList{"A.XML|grandMA3", "b.xml|grandMA3", "c.xml.bak|grandMA3"};
     choose(dir.filePath("grandMA3"));
-    EXPECT_EQ(rowsOf(list("listAvailableFiles")), (QStringList{"d.xml|deep", "o.xml|old.xml", "z.xml|sub", "A.XML|grandMA3",
-                                                               "b.xml|grandMA3", "c.xml.bak|grandMA3"}));
+    EXPECT_EQ(rowsOf(list("listAvailableFiles")), expected);
     EXPECT_EQ(dialog->findChild<QLabel*>("lablSelectedFolder")->text(), "grandMA3");
 
     // Tab goes from the folder button through the lists and the list buttons to OK and Cancel.
