@@ -39,10 +39,10 @@ struct MA3ImportContext {
         if (progress)
             progress->SetLine2(text);
     }
-    void LogText(const QString& text, bool isError = false) const
+    void LogText(const QString& text) const
     {
         if (progress)
-            progress->LogText(text, isError);
+            progress->LogText(text);
     }
     // The run's name for a fixture type number; "Unknown" for one it lacks,
     // empty when the run holds no names at all.

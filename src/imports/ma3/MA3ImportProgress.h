@@ -3,13 +3,11 @@
 #include "common/progress/ImportProgressState.h"
 
 #include <QString>
-#include <mutex>
-#include <vector>
 
 // What a grandMA3 import reports to its progress dialog: the status lines and
-// bars (in `state`, which the dialog's timer reads) and the import log, each
-// line with whether it reports an error, so the show's import log keeps the
-// error lines when it logs only errors. Any thread writes; every call is guarded.
+// bars and the log text (all in `state`, which the dialog's timer reads, and
+// which goes to the show's import log in one piece when the import ends). The
+// setters only store; any thread writes, `state` guards every value.
 class MA3ImportProgress {
 public:
     void SetLine1(const QString& text) { state.SetLine1(text); }
@@ -19,18 +17,8 @@ public:
     void SetProgressValue(int64_t n) { state.SetProgressValue(n); }
     void SetTotalProgressMaximum(int64_t n) { state.SetTotalProgressMaximum(n); }
     void SetTotalProgressValue(int64_t n) { state.SetTotalProgressValue(n); }
-    // Adds one line to the shown log text and to the lines for the import log.
-    void LogText(const QString& text, bool isError = false);
-
-    struct Line {
-        QString text;
-        bool isError = false;
-    };
-    std::vector<Line> Lines() const;
+    // Adds the text and a line end to the log text.
+    void LogText(const QString& text) { state.LogText(text); }
 
     ImportProgressState state;
-
-private:
-    mutable std::mutex mMutex;
-    std::vector<Line> mLines; // guarded by mMutex
 };

@@ -154,14 +154,14 @@ bool dlogConsoleImportProgressMA3::SequenceIsInDatabase(const CMA3XMLAnalysisInf
         mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + name);
         // The file's saver writes no cue data, so rows left here keep it in.
         if (!removeRows(mCtx.db, QStringLiteral("DELETE FROM CueData WHERE SequenceID = ? AND Console_UID = ?"), cueData, error))
-            mProgress->LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
+            mProgress->LogText(QStringLiteral("Import conflict - Delete Error: ") + error);
     }
     return false;
 }
 
 void dlogConsoleImportProgressMA3::keepFileOut(const QString& error)
 {
-    mProgress->LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
+    mProgress->LogText(QStringLiteral("Import conflict - Delete Error: ") + error);
     mReplaceFailed = true;
 }
 
@@ -267,7 +267,7 @@ void dlogConsoleImportProgressMA3::StartNextThread()
         mProgress->LogText(QStringLiteral("Reading File: ") + name + QStringLiteral(" DataType: Fixture Type"));
         modAppGlobals::WriteDebugLog(name + QStringLiteral(" MA3 FileData = Fixture Type"), true);
     } else if (const auto info = MA3_XML::DetermineMA3XMLFileData(path); !info) {
-        mProgress->LogText(name + QStringLiteral(" is not a grandMA3 XML file."), true);
+        mProgress->LogText(name + QStringLiteral(" is not a grandMA3 XML file."));
     } else {
         const QString type = info->FirstNodeDataType;
         modAppGlobals::WriteDebugLog(QStringLiteral("MA3 FileData = ") + type, true);
@@ -325,7 +325,7 @@ void dlogConsoleImportProgressMA3::TakeFinishedWorker()
         return;
     mImportThread->Wait();
     if (mImportThread->Error())
-        mProgress->LogText(QStringLiteral("File: ") + mThreadFile + QStringLiteral(" - ") + mImportThread->ErrorMessage(), true);
+        mProgress->LogText(QStringLiteral("File: ") + mThreadFile + QStringLiteral(" - ") + mImportThread->ErrorMessage());
     if (mThreadType == QLatin1String("Sequence") && mImportThread->StoredRows())
         mBuildTrackedCueData = true;
     // Every imported file makes the show a grandMA3 show, whatever its thread
@@ -340,8 +340,8 @@ void dlogConsoleImportProgressMA3::TakeFinishedWorker()
 
 void dlogConsoleImportProgressMA3::WriteLog()
 {
-    for (const auto& line : mProgress->Lines())
-        mCtx.log->LogText(line.text, line.isError);
+    // The collected text is no error report: a log of errors only leaves it out.
+    mCtx.log->LogText(mProgress->state.LogTextSoFar(), false);
 }
 
 void dlogConsoleImportProgressMA3::CancelWorker()

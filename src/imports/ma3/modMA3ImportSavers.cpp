@@ -30,7 +30,7 @@ bool beginObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString&
 {
     if (guard.Began())
         return true;
-    ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage(), true);
+    ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage());
     return false;
 }
 
@@ -40,7 +40,7 @@ bool beginObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString&
 // counted as saved.
 void refused(MA3ImportContext& ctx, const SQLiteTransaction& guard, const QString& text)
 {
-    ctx.LogText(text, true);
+    ctx.LogText(text);
     ConsoleDataOps::RequireTransaction(guard, ctx.doc, QString());
 }
 
@@ -53,7 +53,7 @@ int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QStr
             ++ctx.storedObjects;
         return saved;
     }
-    ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage(), true);
+    ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage());
     return 0;
 }
 

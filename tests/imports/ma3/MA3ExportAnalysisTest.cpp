@@ -242,7 +242,7 @@ TEST_F(MA3Analysis, HandlerTraceLinesAppearOnlyWithHandlerLogging)
                                         "MA3XML_AnalysisDefaultHandler.EndElement - GMA3"}));
 }
 
-TEST(MA3ImportProgressState, LogLinesKeepTheirErrorFlagAndSettersOnlyStore)
+TEST(MA3ImportProgressState, LogTextAddsALinePerCallAndSettersOnlyStore)
 {
     MA3ImportProgress progress;
     EXPECT_EQ(progress.state.Line1(), "");
@@ -252,14 +252,10 @@ TEST(MA3ImportProgressState, LogLinesKeepTheirErrorFlagAndSettersOnlyStore)
     progress.SetProgressMaximum(5);
     progress.SetProgressValue(9);
     progress.LogText("");
-    progress.LogText("x is not a grandMA3 XML file.", true);
+    progress.LogText("x is not a grandMA3 XML file.");
     EXPECT_EQ(progress.state.Line2(), "b");
     EXPECT_EQ(progress.state.ProgressValue(), 9);
     EXPECT_EQ(progress.state.LogTextSoFar(), "\nx is not a grandMA3 XML file.\n");
-    const auto lines = progress.Lines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_FALSE(lines[0].isError);
-    EXPECT_TRUE(lines[1].isError);
 }
 
 } // namespace

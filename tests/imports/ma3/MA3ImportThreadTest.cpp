@@ -11,6 +11,7 @@
 #include "imports/ma3/thrdImportMA3.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/text/FwText.h"
 
 namespace {
 
@@ -39,18 +40,9 @@ protected:
     std::unique_ptr<thrdImportMA3> run(const QString& name, const QByteArray& bytes) { return run(name, bytes, context()); }
     QStringList log() const
     {
-        QStringList out;
-        for (const auto& line : progress->Lines())
-            out << line.text;
-        return out;
-    }
-    QStringList errorLines() const
-    {
-        QStringList out;
-        for (const auto& line : progress->Lines())
-            if (line.isError)
-                out << line.text;
-        return out;
+        QStringList lines = progress->state.LogTextSoFar().split(fw::EndOfLine());
+        lines.removeLast(); // after the last line end
+        return lines;
     }
 };
 
@@ -181,7 +173,6 @@ TEST_F(MA3Import, ARefusedRowIsLoggedAndTheOtherRowsAreCommitted)
         sql("DROP TRIGGER refuse");
         EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
         EXPECT_EQ(log(), c.log);
-        EXPECT_EQ(errorLines(), c.log.mid(0, c.log.size() - 1));
         const int64_t stored = count(QString::fromLatin1(c.stored));
         EXPECT_EQ(log().last().section(' ', -1).toLongLong(), stored);
         EXPECT_EQ(show->TransactionDepth(), 0);

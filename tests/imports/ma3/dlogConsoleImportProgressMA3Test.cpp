@@ -88,15 +88,26 @@ TEST_F(MA3ImportRunTest, EachFileIsClassifiedAndTheFirstImportMakesTheShowAgrand
     EXPECT_TRUE(debugLog.contains("MA3 Import - Show Document does not contain preset data"));
 }
 
-TEST_F(MA3ImportRunTest, OnlyErrorLinesReachALogOfErrors)
+// The collected log text is no error report: a log of errors only leaves it
+// out whole, refusals and refused rows included, and keeps a cancel's notice.
+TEST_F(MA3ImportRunTest, ALogOfErrorsOnlyTakesNoneOfTheCollectedTextButTheCancelNotice)
 {
     ctx.log->SetLogOnlyErrors(true);
     writeFile("notes.xml", "plain text");
     writeFile("macro.xml", "<GMA3><Macro/></GMA3>");
     writeSequence("orv_sequence_1_Main.xml", "Main");
     sql("CREATE TRIGGER refuse BEFORE INSERT ON CueList BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    EXPECT_FALSE(import({"notes.xml", "macro.xml", "orv_sequence_1_Main.xml"}));
-    EXPECT_EQ(importLog(), (QStringList{"notes.xml is not a grandMA3 XML file.", "Cue List Save Object Error: refused"}));
+    const QStringList files{dir.filePath("notes.xml"), dir.filePath("macro.xml"), dir.filePath("orv_sequence_1_Main.xml")};
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "to its end");
+        ctx.log->TakeText();
+        prompts.answerDialog(Prompts::Button::Action);
+        dlogConsoleImportProgressMA3 dialog(host, ctx);
+        if (cancel)
+            QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>("pushCancel")->click(); });
+        EXPECT_FALSE(dialog.ProcessFileList(files));
+        EXPECT_EQ(importLog(), cancel ? QStringList{"IMPORT CANCELLED."} : QStringList{});
+    }
 }
 
 // Every file that is imported makes the show a grandMA3 show, whatever its
