@@ -324,8 +324,11 @@ void dlogConsoleImportProgressMA3::TakeFinishedWorker()
     if (!mImportThread || !mImportThread->ThreadFinished())
         return;
     mImportThread->Wait();
-    if (mImportThread->Error())
-        mProgress->LogText(QStringLiteral("File: ") + mThreadFile + QStringLiteral(" - ") + mImportThread->ErrorMessage());
+    // A cancel or a failed read ends the file without a word of its own; a failure
+    // the run has no handling for is reported at once, as an error, so even a log
+    // of errors only shows it.
+    if (mImportThread->FailedUncaught())
+        mCtx.log->LogText(QStringLiteral("File: ") + mThreadFile + QStringLiteral(" - ") + mImportThread->ErrorMessage(), true);
     if (mThreadType == QLatin1String("Sequence") && mImportThread->StoredRows())
         mBuildTrackedCueData = true;
     // Every imported file makes the show a grandMA3 show, whatever its thread

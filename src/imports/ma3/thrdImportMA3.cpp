@@ -53,8 +53,10 @@ void thrdImportMA3::Run()
         Run_XMLReaderChunks();
     } catch (const std::exception& e) {
         // Nothing the parse raises may leave the dialog waiting.
+        mUncaught.store(true);
         fail(ExceptionTypeName(e) + QStringLiteral(" - ") + ExceptionMessage(e));
     } catch (...) {
+        mUncaught.store(true);
         fail(QStringLiteral("Unknown failure"));
     }
     mThreadFinished.store(true, std::memory_order_release);
@@ -107,7 +109,7 @@ void thrdImportMA3::Run_XMLReaderChunks()
         else if (e.kind() == OrvException::Kind::IO)
             fail(QStringLiteral("IOException - ") + QString::number(e.errorNumber()) + " " + e.message());
         else
-            fail(ExceptionTypeName(e) + QStringLiteral(" - ") + e.message());
+            throw; // not a reading failure: Run reports it as one the run could not handle
     }
     reader.Handler.reset();
 }

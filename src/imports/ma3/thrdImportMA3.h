@@ -14,7 +14,9 @@
 // the document, so a truncated export is an XML error. Every failure is caught
 // into Error/ErrorMessage (objects saved before it stay, the one being parsed
 // is not written); ThreadFinished is set last, so the dialog polling it never
-// waits forever. A cancel takes effect before the next chunk.
+// waits forever. A cancel takes effect before the next chunk. A failure other
+// than a cancel or a failed open, read or parse (a database error, say) is one
+// the run has no handling for: FailedUncaught tells the dialog to report it.
 class thrdImportMA3 : public WorkerThread {
 public:
     explicit thrdImportMA3(MA3ImportContext ctx);
@@ -30,6 +32,8 @@ public:
     // How the run ended; read once ThreadFinished is set.
     bool Error() const { return mError.load(); }
     QString ErrorMessage() const;
+    // Whether the run ended in a failure it has no handling for; read once ThreadFinished is set.
+    bool FailedUncaught() const { return mUncaught.load(); }
     // Whether rows of the file reached the show (also before a failure ended the
     // run); read once ThreadFinished is set.
     bool StoredRows() const { return mCtx.storedObjects > 0; }
@@ -49,6 +53,7 @@ private:
     std::atomic<bool> mCancelImport{false};
     std::atomic<bool> mThreadFinished{false};
     std::atomic<bool> mError{false};
+    std::atomic<bool> mUncaught{false};
     mutable std::mutex mMutex;
     QString mErrorMessage; // guarded by mMutex
 };

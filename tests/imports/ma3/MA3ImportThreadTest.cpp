@@ -286,6 +286,7 @@ TEST_F(MA3Import, MalformedXmlInTheThirdChunkKeepsWhatWasSavedBefore)
     EXPECT_TRUE(message[0].startsWith("XmlReaderException - Error Number = "));
     EXPECT_TRUE(message[2].startsWith("XmlReaderException - Current Line Number = "));
     EXPECT_EQ(debugLog.lines().filter("XmlReaderException - ").size(), 3);
+    EXPECT_FALSE(thread->FailedUncaught());
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 1);
 }
 
@@ -320,11 +321,13 @@ TEST_F(MA3Import, MissingOrUnreadableFilesEndTheRunWithTheirMessage)
     ASSERT_TRUE(none.Wait(10000));
     EXPECT_TRUE(none.Error());
     EXPECT_EQ(none.ErrorMessage(), "Open file failed.");
+    EXPECT_FALSE(none.FailedUncaught());
 
     thrdImportMA3 missing(context());
     missing.ProcessFile(dir.filePath("gone.xml"));
     ASSERT_TRUE(missing.Wait(10000));
     EXPECT_TRUE(missing.ErrorMessage().startsWith("IOException - "));
+    EXPECT_FALSE(missing.FailedUncaught());
 
     const auto empty = run("empty.xml", "");
     EXPECT_FALSE(empty->Error());

@@ -370,6 +370,54 @@ TEST_F(MA3ImportRunTest, CancelDuringAFileStartsNoOtherAndSaysSo)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE UUID = 'OLD'"), 0);
 }
 
+// Cancel while a file's thread is reading stops it before its next chunk; the
+// cancel notice is the only word of it, the stopped thread adds none.
+TEST_F(MA3ImportRunTest, AFileStoppedByCancelAddsNoLineOfItsOwn)
+{
+    QByteArray big = "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"A\" Guid=\"S1\">";
+    for (int i = 1; i <= 60000; ++i)
+        big += "<Cue No=\"" + QByteArray::number(i) + "\"><Part CueInFade=\"2\"/></Cue>\n";
+    writeFile("orv_sequence_1_A.xml", big + "</Sequence></GMA3>");
+    writeSequence("orv_sequence_2_B.xml", "B");
+    prompts.answerDialog(Prompts::Button::Action);
+    dlogConsoleImportProgressMA3 dialog(host, ctx);
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, &dialog, [&] {
+        if (dialog.ImportThreadRunning()) {
+            press.stop();
+            dialog.findChild<QPushButton*>("pushCancel")->click();
+        }
+    });
+    press.start(0);
+    dialog.ProcessFileList({dir.filePath("orv_sequence_1_A.xml"), dir.filePath("orv_sequence_2_B.xml")});
+    EXPECT_EQ(importLog(), (QStringList{"Reading File: orv_sequence_1_A.xml DataType: Sequence", "IMPORT CANCELLED."}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+}
+
+// A failure the import has no handling for (here the patch cannot be read for
+// a preset) is reported as an error line naming the file, in a log of errors
+// only too, and the next file is still imported.
+TEST_F(MA3ImportRunTest, AFailureTheRunHasNoHandlingForIsLoggedAsAnErrorAndTheNextFileFollows)
+{
+    writePreset("orv_preset_4_Color_12.xml");
+    writeSequence("orv_sequence_2_B.xml", "B");
+    sql("ALTER TABLE Patch RENAME TO PatchElsewhere");
+    for (const bool onlyErrors : {false, true}) {
+        SCOPED_TRACE(onlyErrors ? "errors only" : "every line");
+        ctx.log->TakeText();
+        sql("DELETE FROM CueList");
+        ctx.log->SetLogOnlyErrors(onlyErrors);
+        import({"orv_preset_4_Color_12.xml", "orv_sequence_2_B.xml"});
+        const QString failure = "File: orv_preset_4_Color_12.xml - DatabaseException - "
+                                "ShowDBTools.IsChannelFixtureInPatch - no such table: Patch";
+        const QStringList everyLine{failure, "Updating last imported preset database",
+                                    "Reading File: orv_preset_4_Color_12.xml DataType: Preset",
+                                    "Reading File: orv_sequence_2_B.xml DataType: Sequence", "Sequence: B Cues Saved: 1"};
+        EXPECT_EQ(importLog(), onlyErrors ? QStringList{failure} : everyLine);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '(2) B'"), 1);
+    }
+}
+
 TEST_F(MA3ImportRunTest, EscapeDuringAFileCancelsNothingAndEveryFileIsImported)
 {
     writeSequence("orv_sequence_1_A.xml", "A");
