@@ -63,8 +63,11 @@ void dlogConsoleImportProgress::StartNextThread()
     SetLine1(QLatin1String(kLine1[int(kind)]) + name + QStringLiteral(" Import"));
     SetTotalProgressValue(index);
     SetProgressValue(0);
-    // The thread imports grandMA1 tracking data; the show's settings follow on
-    // the main thread once a file is stored.
+    // Every file that is started marks the show as grandMA1 data with tracking cue
+    // data, whatever its kind: written just before its thread runs, as a write beside
+    // a running worker would wait on the connection the worker holds.
+    mHost.SetConsoleDataFormat(mCtx, 1);
+    mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
     DocContext ctx = mCtx;
     ctx.consoleDataFormat = 1;
     ctx.consoleControlType = QStringLiteral("tracking");
@@ -89,11 +92,6 @@ void dlogConsoleImportProgress::StartNextThread()
             mDeviceThread.reset();
         break;
     case MA1::FileKind::None: break;
-    }
-    // Every started file marks the show as grandMA1 data with tracking cue data, whatever its kind.
-    if (started) {
-        mHost.SetConsoleDataFormat(mCtx, 1);
-        mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
     }
 }
 

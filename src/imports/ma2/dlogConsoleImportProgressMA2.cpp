@@ -138,11 +138,13 @@ void dlogConsoleImportProgressMA2::StartNextThread()
             workerCtx.consoleControlType = QStringLiteral("tracking");
             mThread = kind.make(*mSession, workerCtx, &mProgress);
             mThreadIsSequence = sequence;
-            mThread->ProcessFile(path);
             // Through the host, so the window holds them too. Every started file
-            // writes them, so the show is the console's from the first thread on.
+            // writes them, so the show is the console's from the first thread on;
+            // they are written just before the worker runs, as a write beside a
+            // running worker would wait on the connection the worker holds.
             mHost.SetConsoleDataFormat(mCtx, 4);
             mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
+            mThread->ProcessFile(path);
             break;
         }
     }
