@@ -550,7 +550,7 @@ const std::vector<FailedSelectRow>& rows()
          }},
         {"grandMA3 preset data test",
          "PresetData",
-         {"SELECT 1 FROM PresetData LIMIT 1"},
+         {"SELECT PresetType FROM PresetData"},
          [](F& t) {
              MA3ImportRun run;
              run.StartImport(t.db());

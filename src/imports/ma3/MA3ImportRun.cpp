@@ -11,8 +11,7 @@ void MA3ImportRun::StartImport(const std::shared_ptr<SQLiteDatabase>& db)
     mHasTable = true;
     mFixtureTypeNames.clear();
     mPatchTypes = std::make_shared<MA3PatchTypes>();
-    // One row is enough to know: a large preset table is never read whole.
-    const QString sql = QStringLiteral("SELECT 1 FROM PresetData LIMIT 1");
+    const QString sql = QStringLiteral("SELECT PresetType FROM PresetData");
     const auto rs = db ? db->SQLSelect(sql) : nullptr;
     if (db && !rs)
         ShowDBQuery::LogSelectError(*db, sql);
