@@ -414,6 +414,7 @@ TEST_F(EosImport, TargetsBecomeCueListRowsAndNameTables)
                              "4,,3,,,B,,,,,,\n"
                              "3,1,1,,,Warm,,,,,,\n"
                              "3,5,1,,,Odd,,,,,,\n"
+                             "3,1.5,2,,,Between,,,,,,\n"
                              "5,,1,,,All,(1 2) 3 (4),,,,,\n"
                              "10,,12.7,,,Wave,,,,,,\n"
                              "13,,4,,,Go,,,,,,\n"

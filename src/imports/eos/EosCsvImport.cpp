@@ -625,10 +625,12 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
             }
             EosImportContext::NameTable* tables[]
                 = {&s.mIntensityPaletteNames, &s.mFocusPaletteNames, &s.mColorPaletteNames, &s.mBeamPaletteNames};
-            const int64_t kind = LeadingDecimalWhole(field(c.TARGET_LIST_NUMBER));
-            if (kind >= 1 && kind <= 4) {
-                (*tables[kind - 1])->insert(field(c.TARGET_ID), field(c.LABEL));
-                ++palettes[kind - 1];
+            // The list number is taken whole as written: 1.5 names no palette kind.
+            const double kind = LeadingDecimalNumber(field(c.TARGET_LIST_NUMBER));
+            if (kind == 1 || kind == 2 || kind == 3 || kind == 4) {
+                const auto k = static_cast<std::size_t>(kind) - 1;
+                (*tables[k])->insert(field(c.TARGET_ID), field(c.LABEL));
+                ++palettes[k];
             }
         } else if (type == 5) {
             auto group = std::make_unique<CGroup>();
