@@ -559,7 +559,9 @@ TEST_F(EosImport, LevelsBecomeCueDataRows)
                            "1|1|2|2|1|1|Spot|3|1|Intens|||Pan|||75"}));
     const QStringList lines = log();
     EXPECT_TRUE(lines.contains("Recently Saved Channel: 1 Cue: 1 Part: 1"));
-    EXPECT_TRUE(lines.contains("ERROR: LEVELS : Unknown fixture type Mystery of channel 3"));
+    // The channel of a type the show does not know is stored without slots, and says nothing.
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains("Mystery")) << line.toStdString();
     EXPECT_TRUE(lines.contains("LEVELS data has 10 fields."));
 }
 

@@ -710,8 +710,6 @@ void EosCsvImport::ImportLevelsData(int64_t position)
             // Without its fixture type the channel has no slots; the slots of
             // the channel before must not be written under this one.
             s.mNumParameters = 0;
-            LogImportError(QStringLiteral("LEVELS : Unknown fixture type ") + s.mFixtureType + QStringLiteral(" of channel ")
-                           + QString::number(channel));
         }
         s.mTargetID = id;
         if (type == 1 || type == 3)
