@@ -7,6 +7,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "presets/data/PresetLastImport.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <atomic>
@@ -908,6 +909,26 @@ TEST_F(EosImport, AFullDiskStoresOnlyWhatItCounts)
             << log.toStdString();
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
+}
+
+// A deletion the show refuses on the import thread reaches the user as a
+// message box on the main thread, not as a line of the import's log.
+TEST_F(EosImport, ARefusedPresetDeletionOnTheImportThreadIsShownInAMessageBox)
+{
+    seedShow();
+    sql("CREATE TRIGGER refuse BEFORE DELETE ON PresetData BEGIN SELECT RAISE(ABORT, 'preset rows are locked'); END");
+    ctx.log->TakeText();
+    ImportProgressState state;
+    thrdImportEOSCSV thread(&state);
+    ASSERT_TRUE(thread.ProcessFile(writeFile("show.csv", kWholeShow), ctx, false, false));
+    ASSERT_TRUE(thread.Wait(60000));
+    QCoreApplication::processEvents();
+    sql("DROP TRIGGER refuse");
+    EXPECT_EQ(prompts.messages(), QStringList{"preset rows are locked"});
+    EXPECT_FALSE((state.LogTextSoFar() + ctx.log->Text()).contains("locked")) << state.LogTextSoFar().toStdString();
+    EXPECT_FALSE(state.LogTextSoFar().contains("Deleted all EOS console preset data."));
+    EXPECT_TRUE(state.LogTextSoFar().contains("Import took : "));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData WHERE PresetName = 'Warm'"), 2);
 }
 
 namespace {

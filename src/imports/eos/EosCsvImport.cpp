@@ -15,11 +15,15 @@
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
 #include "platform/files/CSVLineSplitter.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/runtime/QueuedCall.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QThread>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -167,6 +171,17 @@ struct SectionScope {
     SectionScope& operator=(const SectionScope&) = delete;
     const SQLiteTransaction*& slot;
 };
+
+// A refused deletion is the user's to see in a message box; the import thread
+// opens no window, so it hands the text to the main thread and goes on.
+void showOnMainThread(const QString& text)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        Prompts::instance().MsgBox(text);
+    else
+        PostQueuedCall(app, [text] { Prompts::instance().MsgBox(text); });
+}
 
 } // namespace
 
@@ -1318,7 +1333,7 @@ void EosCsvImport::deleteByType(const QString& where, const QString& doneLine)
     bool hadRows = false;
     QString error;
     if (!deleteRows(QStringLiteral("PresetData"), where, hadRows, error))
-        ConsoleDataOps::TellUser(mCtx, error);
+        showOnMainThread(error);
     else if (hadRows)
         LogImportText(doneLine);
 }
