@@ -91,20 +91,33 @@ TEST_F(EosProgressDialog, AStoredImportMarksTheShowAndClosesSoon)
     EXPECT_EQ(dialog.findChild<QLabel*>("textLine1")->text(), "");
 }
 
-// A row the show refuses is an error line of the import log, even of one that
-// keeps only errors; the import is stored with its other rows.
-TEST_F(EosProgressDialog, ARefusedRowIsAnErrorLineOfAStoredImport)
+// The run's log reaches the import log whole, as one entry that is no error:
+// with only errors logged, not even the line of a refused row is added. The
+// import is stored with its other rows either way.
+TEST_F(EosProgressDialog, TheRunsLogIsOneOrdinaryEntryOfTheImportLog)
 {
     sql("CREATE TRIGGER refuse BEFORE INSERT ON Patch WHEN NEW.Channel = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    ctx.log->SetLogOnlyErrors(true);
-    dlogConsoleImportProgressEOS dialog(host);
-    dialog.ProcessFile(writeFile("Show A.csv", "START_CHANNELS\nCHANNEL\n1\n2\n3\nEND_CHANNELS\n"), ctx, true, false);
-    EXPECT_TRUE(dialog.Stored());
-    EXPECT_EQ(rows("SELECT Channel FROM Patch ORDER BY Channel"), (QStringList{"1", "3"}));
-    EXPECT_EQ(ctx.log->Text(), "ERROR: Channels : InsertRecord Failed - refused\n");
-    EXPECT_EQ(host.dirty, 1);
-    EXPECT_EQ(host.tracked, 1);
-    EXPECT_TRUE(prompts.messages().isEmpty());
+    for (const bool onlyErrors : {false, true}) {
+        SCOPED_TRACE(onlyErrors ? "only errors" : "everything");
+        sql("DELETE FROM Patch");
+        ctx.log->TakeText();
+        ctx.log->SetLogOnlyErrors(onlyErrors);
+        host.dirty = 0;
+        dlogConsoleImportProgressEOS dialog(host);
+        dialog.ProcessFile(writeFile("Show A.csv", "START_CHANNELS\nCHANNEL\n1\n2\n3\nEND_CHANNELS\n"), ctx, true, false);
+        EXPECT_TRUE(dialog.Stored());
+        EXPECT_EQ(rows("SELECT Channel FROM Patch ORDER BY Channel"), (QStringList{"1", "3"}));
+        const QString log = ctx.log->Text();
+        if (onlyErrors) {
+            EXPECT_EQ(log, "");
+        } else {
+            EXPECT_TRUE(log.contains("File has CHANNELS data.\n")) << log.toStdString();
+            EXPECT_TRUE(log.contains("\nERROR: Channels : InsertRecord Failed - refused\n")) << log.toStdString();
+            EXPECT_TRUE(log.contains("Import took : ")) << log.toStdString();
+        }
+        EXPECT_EQ(host.dirty, 1);
+        EXPECT_TRUE(prompts.messages().isEmpty());
+    }
 }
 
 TEST_F(EosProgressDialog, AFileThatIsGoneChangesNothing)

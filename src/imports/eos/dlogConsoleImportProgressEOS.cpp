@@ -69,11 +69,9 @@ void dlogConsoleImportProgressEOS::CheckThread()
     // A file cut short is refused before anything is removed, which would
     // otherwise end as quietly as a success.
     const bool refused = !failed && outcome == EOS_CONSOLE::EosCsvImport::Outcome::Damaged;
-    // The run's lines go to the import log one by one, so an error line keeps
-    // its flag when only errors are logged.
-    const QStringList lines = mState.LogTextSoFar().split(fw::EndOfLine(), Qt::SkipEmptyParts);
-    for (const QString& line : lines)
-        mCtx->log->LogText(line, line.startsWith(QStringLiteral("ERROR")));
+    // The run's log goes in whole as one ordinary entry: with only errors
+    // logged, an Eos run adds nothing.
+    mCtx->log->LogText(mState.LogTextSoFar(), false);
     if (failed) {
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
     } else if (mStored) {
@@ -93,7 +91,11 @@ void dlogConsoleImportProgressEOS::CheckThread()
     if (failed || refused)
         Prompts::instance().MsgBox((failed ? QStringLiteral("The EOS CSV import failed.")
                                            : QStringLiteral("The EOS CSV import failed and nothing was imported."))
-                                   + fw::EndOfLine() + lines.filter(QStringLiteral("ERROR")).join(fw::EndOfLine()));
+                                   + fw::EndOfLine()
+                                   + mState.LogTextSoFar()
+                                         .split(fw::EndOfLine(), Qt::SkipEmptyParts)
+                                         .filter(QStringLiteral("ERROR"))
+                                         .join(fw::EndOfLine()));
 }
 
 void dlogConsoleImportProgressEOS::closeEvent(QCloseEvent* event)
