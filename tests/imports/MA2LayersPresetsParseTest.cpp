@@ -179,7 +179,8 @@ TEST_F(MA2Presets, UniversalPresetsGatherEveryAttributeInOneItem)
     r.GetParameters(2, name, value, nested);
     EXPECT_EQ(value, QStringLiteral("(4.7) Red"));
     EXPECT_EQ(nested, QStringLiteral("true"));
-    EXPECT_EQ(progress.lines.filter(QStringLiteral("PRESET DATA - Preset 3")).size(), 1);
+    // The 101st entry is not stored, and that goes without a line.
+    EXPECT_TRUE(progress.lines.filter(QStringLiteral("PRESET DATA")).isEmpty()) << progress.lines.join('\n').toStdString();
 }
 
 TEST(MA2PresetType, ComesFromTheFileName)

@@ -192,9 +192,6 @@ void MA2_AddPresetDataRecord(MA2ParseSession& session, const QString& presetType
         for (qsizetype k = 0; k < n && k < 100; ++k)
             record->SetParameters(k + 1, item->ParameterNameArray[k], item->ParameterValueArray[k],
                                   item->ParameterNestedArray[size_t(k)] ? QStringLiteral("true") : QStringLiteral("false"));
-        if (n > 100)
-            session.MA2_LogText(QStringLiteral("PRESET DATA - Preset ") + record->PresetID + QLatin1Char(' ') + name
-                                + QStringLiteral(": values beyond parameter 100 are not imported."));
         session.mPresetDataItems.push_back(std::move(record));
     }
 }
