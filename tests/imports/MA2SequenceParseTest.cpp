@@ -292,7 +292,9 @@ TEST_F(MA2Sequence, EachPartHoldsAtMost101EntriesOfItsOwn)
     EXPECT_EQ(data(2).SlotText(CCueData::Value, 60), QStringLiteral("p1"));
 }
 
-TEST_F(MA2Sequence, UnpatchedChannelsAndUnknownAttributesAreLogged)
+// An unpatched channel is logged at every cue; an attribute its fixture type
+// does not have is dropped without a line.
+TEST_F(MA2Sequence, UnpatchedChannelsAreLoggedAndUnknownAttributesDroppedQuietly)
 {
     addFixtureType(1, QStringLiteral("Dim"), QString(), {QStringLiteral("DIM")}, {{1, 0}});
     ASSERT_EQ(parseCues(cue(QStringLiteral("1"), cueData("5", "101", "DIM", "40") + cueData("1", "0", "ZOOM", "3"))
@@ -300,7 +302,7 @@ TEST_F(MA2Sequence, UnpatchedChannelsAndUnknownAttributesAreLogged)
               ParseStatus::Parsed);
     const QString unpatched = QStringLiteral("ERROR ! Could not get fixture type for channel/fixture : 5/101");
     EXPECT_EQ(progress.errors.count(unpatched), 2);
-    EXPECT_EQ(progress.lines.filter(QStringLiteral("Attribute ZOOM")).size(), 1);
+    EXPECT_TRUE(progress.lines.filter(QStringLiteral("ZOOM")).isEmpty()) << progress.lines.join('\n').toStdString();
     ASSERT_EQ(session->mCueDataItems.size(), 4u);
     EXPECT_EQ(data(0).FixtureType, QString());
     EXPECT_EQ(data(0).NumParameters, 0);

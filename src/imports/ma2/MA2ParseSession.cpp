@@ -35,7 +35,6 @@ MA2ParseSession::~MA2ParseSession() = default;
 void MA2ParseSession::MA2_ModuleInitilse(IMA2ProgressTarget* target)
 {
     mProgressTarget = target;
-    mParameterNameSets.clear();
     mFixtureTypeCache = std::make_shared<CFixtureTypeCache>(CFixtureTypeCache::ShowDatabaseLoader(mDb));
 }
 
@@ -66,8 +65,6 @@ void MA2ParseSession::MA2_ClearAllData()
     step([this] { mFixtureTypeCache.reset(); });
     mProgressTarget = nullptr;
     mPatchTypeIDs.clear();
-    mLoggedOnce.clear();
-    mParameterNameSets.clear();
     if (first)
         std::rethrow_exception(first);
 }
@@ -142,31 +139,6 @@ void MA2ParseSession::BeginParse(const QString& fileName)
     mFileName = fileName;
     mPendingShowFile.reset();
     mPatchTypeIDs.clear();
-    mLoggedOnce.clear();
-    mParameterNameSets.clear();
-}
-
-bool MA2ParseSession::FixtureTypeHasParameter(const CFixtureType& type, const QString& name)
-{
-    auto it = mParameterNameSets.find(&type);
-    if (it == mParameterNameSets.end()) {
-        QStringList names;
-        type.GetParameterNames(names);
-        QSet<QString> lower;
-        for (const QString& n : names)
-            lower.insert(n.toLower());
-        it = mParameterNameSets.insert(&type, lower);
-    }
-    return it->contains(name.toLower());
-}
-
-bool MA2ParseSession::FirstTimeInParse(const QString& key)
-{
-    const QString lower = key.toLower();
-    if (mLoggedOnce.contains(lower))
-        return false;
-    mLoggedOnce.insert(lower);
-    return true;
 }
 
 int64_t MA2ParseSession::fixtureTypeIDForChannel(int64_t channel, int64_t fixture)

@@ -3,7 +3,6 @@
 #include "imports/DocContext.h"
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -106,15 +105,9 @@ public:
     // the patch has no type for it). Patch rows are read once per parse.
     std::shared_ptr<const CFixtureType> MA2_GetFixtureTypeForChannel(int64_t channel, int64_t fixture);
     // Called at the start of every parse: forgets what the last one read of the
-    // patch and the once-per-file log lines, the file may differ.
+    // patch, the file may differ.
     void BeginParse(const QString& fileName);
     const QString& CurrentFileName() const { return mFileName; }
-    // True the first time a name is given during one parse (letter case ignored).
-    bool FirstTimeInParse(const QString& key);
-
-    // Whether the fixture type has a parameter of that name (letter case ignored).
-    bool FixtureTypeHasParameter(const CFixtureType& type, const QString& name);
-
     // The import thread's cancel point; the parses call it once per element they
     // hand on, so a cancelled run stops within one cue.
     void SetCheckpoint(std::function<void()> checkpoint) { mCheckpoint = std::move(checkpoint); }
@@ -156,8 +149,6 @@ private:
     std::vector<std::pair<QString, bool>> mHeldLines; // text, is an error
     std::optional<QString> mPendingShowFile;
     QHash<std::pair<int64_t, int64_t>, int64_t> mPatchTypeIDs; // one parse's patch rows read so far
-    QSet<QString> mLoggedOnce;
-    QHash<const CFixtureType*, QSet<QString>> mParameterNameSets; // lower-case names, per parse
     std::function<void()> mCheckpoint;
 };
 

@@ -538,11 +538,6 @@ void MA2_BuildCueDataItems(MA2ParseSession& session, const QString& sequenceLabe
                 const QString& name = item->ParameterNameArray[k];
                 const QString& value = item->ParameterValueArray[k];
                 const QString& reference = item->ParameterPresetIDArray[k];
-                if (fixtureType && !name.isEmpty() && !session.FixtureTypeHasParameter(*fixtureType, name)
-                    && session.FirstTimeInParse(name))
-                    session.MA2_LogText(QStringLiteral("CUE DATA - Attribute ") + name
-                                        + QStringLiteral(" is not a parameter of fixture type ") + typeText
-                                        + QStringLiteral("; its values are not imported."));
                 if (!reference.isEmpty())
                     record->SetParameterValueByName(name, value, item->ParameterPresetNameArray[k], reference);
                 else
