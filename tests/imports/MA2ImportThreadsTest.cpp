@@ -280,6 +280,25 @@ TEST_F(MA2ImportThread, ASequenceAddsItsRowsBesideTheOtherSequences)
     EXPECT_EQ(progress.state.ProgressValue(), 1);
 }
 
+// The show file of the "Info" element is stored as the element is read, so a
+// read that fails after it still leaves the name in the show.
+TEST_F(MA2ImportThread, TheInfoShowFileIsStoredWhenItIsRead)
+{
+    sql("UPDATE ProductionInfo SET ProductionImportFileName = 'Before'");
+    // The patch lookup of the first cue datum fails: the read raises after "Info".
+    sql("ALTER TABLE Patch RENAME TO PatchAway");
+    const QString path = xml(QStringLiteral("seq.xml"),
+                             QStringLiteral("<Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"1\" "
+                                            "sub_number=\"0\"/><CuePart index=\"0\"/><CueDatas><CueData "
+                                            "value_multipart_index=\"0\"><Channel channel_id=\"1\" fixture_id=\"0\" "
+                                            "attribute_name=\"DIM\"/><Value>50</Value></CueData></CueDatas></Cue></Sequ>"));
+    run<thrdImportMA2Sequence>(path, true);
+    sql("ALTER TABLE PatchAway RENAME TO Patch");
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+    expectConnectionFree();
+}
+
 // A sequence file cut short leaves the show as it was; a row refused after
 // others went in is logged after the cue lists' count, as the cue data is saved
 // after them, and the other rows stay; a cue's number written after its data

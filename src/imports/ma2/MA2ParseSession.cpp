@@ -121,23 +121,13 @@ void MA2ParseSession::DropLog()
 
 void MA2ParseSession::WriteProductionInfo(const QString& showFileName)
 {
-    if (mDeferProductionInfo)
-        mPendingShowFile = showFileName;
-    else if (mProductionInfo)
+    if (mProductionInfo)
         mProductionInfo->Write(showFileName);
-}
-
-void MA2ParseSession::FlushProductionInfo()
-{
-    if (mPendingShowFile && mProductionInfo)
-        mProductionInfo->Write(*mPendingShowFile);
-    mPendingShowFile.reset();
 }
 
 void MA2ParseSession::BeginParse(const QString& fileName)
 {
     mFileName = fileName;
-    mPendingShowFile.reset();
     mPatchTypeIDs.clear();
 }
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -94,12 +93,9 @@ public:
     void HoldLog() { mHoldingLog = true; }
     void ReleaseLog();
     void DropLog();
-    // The production-info write of an "Info" element; nothing without a writer.
-    // While deferred, only the last name is kept, for FlushProductionInfo, so an
-    // import thread can write it inside its transaction with the file's rows.
+    // The production-info write of an "Info" element, made as the element is
+    // read; nothing without a writer.
     void WriteProductionInfo(const QString& showFileName);
-    void SetDeferProductionInfo(bool defer) { mDeferProductionInfo = defer; }
-    void FlushProductionInfo();
 
     // The fixture type patched on that channel/fixture, or none (with a log line when
     // the patch has no type for it). Patch rows are read once per parse.
@@ -144,10 +140,8 @@ private:
     std::shared_ptr<SQLiteDatabase> mDb;
     std::shared_ptr<ProductionInfoWriter> mProductionInfo;
     QString mFileName;
-    bool mDeferProductionInfo = false;
     bool mHoldingLog = false;
-    std::vector<std::pair<QString, bool>> mHeldLines; // text, is an error
-    std::optional<QString> mPendingShowFile;
+    std::vector<std::pair<QString, bool>> mHeldLines;          // text, is an error
     QHash<std::pair<int64_t, int64_t>, int64_t> mPatchTypeIDs; // one parse's patch rows read so far
     std::function<void()> mCheckpoint;
 };

@@ -127,7 +127,6 @@ void thrdImportMA2Frame::Run()
         const QByteArray bytes = file.readAll();
         file.close();
         mSession.BeginParse(name);
-        mSession.SetDeferProductionInfo(true);
         int64_t count = 0;
         bool saved = false;
         modMA2::ParseStatus status;
@@ -142,17 +141,14 @@ void thrdImportMA2Frame::Run()
                 RemoveReplaced();
         }
         if (status != modMA2::ParseStatus::Unreadable) {
-            mSession.FlushProductionInfo();
             count = Save();
             saved = true;
             mStored.store(true);
         }
         if (!mCancelThread.load() || LogsCountWhenCancelled())
             LogCountLines(count, saved);
-        mSession.SetDeferProductionInfo(false);
         Clear();
     } catch (const std::exception& e) {
-        mSession.SetDeferProductionInfo(false);
         LogText(FailureLine(), true);
         modAppGlobals::WriteDebugLog(ClassName() + QStringLiteral(".Run: ") + QString::fromUtf8(e.what()), true);
         mFailed.store(true);
