@@ -56,14 +56,6 @@ QByteArray textField(const unsigned char* block, int offset, int length)
     return QByteArray(field, int(qstrnlen(field, size_t(length))));
 }
 
-// "5 MB" for whole megabytes, else the bytes.
-QString sizeText(int64_t bytes)
-{
-    constexpr int64_t kMB = int64_t(1) << 20;
-    return bytes % kMB == 0 ? QString::number(bytes / kMB) + QStringLiteral(" MB")
-                            : QString::number(bytes) + QStringLiteral(" bytes");
-}
-
 // The records of a pax extended header ("<length> <key>=<value>\n", the
 // length counting the whole record); false when they are damaged.
 bool paxRecords(const QByteArray& data, QHash<QByteArray, QByteArray>& records)
@@ -290,16 +282,11 @@ void GrandMA_Unarchive::Run()
     GzFile archive(mArchivePath);
     if (!archive.file)
         throw IOException(QStringLiteral("Unable to open ") + mFileName);
-    const Limits limits = mLimits;
-    const QString tooBig = QStringLiteral("the archive unpacks to more than ") + sizeText(limits.archiveBytes);
     unsigned char block[kBlock];
-    // The counting pass gives the progress bar its maximum; a stream that
-    // expands past the limit stops it there.
+    // The counting pass gives the progress bar its maximum.
     int64_t blocks = 0;
     for (int n; (n = archive.read(block, kBlock)) > 0;) {
         ++blocks;
-        if ((blocks - 1) * kBlock + n > limits.archiveBytes)
-            throw IOException(tooBig);
         if (ShouldStop())
             return;
     }
@@ -321,14 +308,11 @@ void GrandMA_Unarchive::Run()
     QHash<QByteArray, QByteArray> pax; // of the next entry only
     bool inEntry = false;
     bool ended = false;
-    int64_t entries = 0;
     int64_t counter = 0;
     for (int n; (n = archive.read(block, kBlock)) > 0; ++counter) {
         if (ShouldStop())
             return;
         mProgressCount.store(counter);
-        if ((counter + 1) * kBlock > limits.archiveBytes)
-            throw IOException(tooBig);
         if (ended)
             continue;
         if (inEntry) {
@@ -373,13 +357,12 @@ void GrandMA_Unarchive::Run()
 
         const bool extension = (type >= 'A' && type <= 'Z') || (type >= 'a' && type <= 'z');
         if (extension) {
-            // Names and pax records are short; anything else of the kind is skipped unread.
+            // Names and pax records are short, and are held whole until their
+            // entry; anything else of the kind is skipped unread.
             constexpr int64_t kMaxExtensionBytes = int64_t(1) << 20;
             const bool read = type == 'L' || type == 'x' || type == 'g';
             if (read && size > kMaxExtensionBytes)
                 throw IOException(QStringLiteral("damaged header in block ") + QString::number(counter));
-            if (size > limits.archiveBytes)
-                throw IOException(tooBig);
             if (size > 0) {
                 inEntry = true;
                 remaining = size;
@@ -408,12 +391,6 @@ void GrandMA_Unarchive::Run()
         pax.clear();
         const QString name = QString::fromUtf8(rawName);
 
-        if (++entries > limits.entries)
-            throw IOException(QStringLiteral("the archive holds more than ") + QString::number(limits.entries)
-                              + QStringLiteral(" entries"));
-        if (size > limits.entryBytes)
-            throw IOException(QStringLiteral("entry too large: ") + name + QStringLiteral(" (") + QString::number(size)
-                              + QStringLiteral(" bytes, at most ") + sizeText(limits.entryBytes) + QStringLiteral(")"));
         const int typeValue = type >= '1' && type <= '9' ? type - '0' : 0;
         bool refused = false;
         QStringList parts = safeParts(name, refused);

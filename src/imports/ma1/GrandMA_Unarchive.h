@@ -20,22 +20,13 @@ class QTimer;
 // log), and no link is ever made. Names come from the ustar prefix and name
 // fields, a GNU long name or a pax "path" record; the size from an octal or a
 // base-256 field or a pax "size" record; other extension headers are skipped.
-// A read error, a truncated archive, a damaged header or an archive past the
-// limits ends the run with an error, and the extraction folder goes with it.
+// A read error, a truncated archive or a damaged header ends the run with an
+// error, and the extraction folder goes with it.
 class GrandMA_Unarchive : public WorkerThread {
 public:
-    // What one archive may unpack to; past any of them nothing is offered.
-    struct Limits {
-        int64_t archiveBytes = int64_t(1) << 30; // the decompressed tar stream
-        int64_t entries = 10000;                 // files written
-        int64_t entryBytes = int64_t(256) << 20; // one file
-    };
-
     GrandMA_Unarchive();
     ~GrandMA_Unarchive() override;
 
-    // Set before the run starts.
-    void SetLimits(const Limits& limits) { mLimits = limits; }
     // Where refused entries are told to the user; may stay unset.
     void SetImportLog(std::shared_ptr<ImportLogSink> log) { mImportLog = std::move(log); }
 
@@ -74,7 +65,6 @@ private:
     QString mArchiveName;
     QString mFileName;
     QString mTempFilesFolder;
-    Limits mLimits;
     std::shared_ptr<ImportLogSink> mImportLog;
     std::unique_ptr<QTimer> mProgressTimer;
     std::atomic<int64_t> mProgressCount{0};

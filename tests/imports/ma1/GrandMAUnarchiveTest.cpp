@@ -139,11 +139,10 @@ protected:
     std::shared_ptr<ImportLogSink> log = std::make_shared<ImportLogSink>();
     std::unique_ptr<Unpacker> unpacker = std::make_unique<Unpacker>();
 
-    void unpack(const QByteArray& tarBytes, const GrandMA_Unarchive::Limits& limits = {})
+    void unpack(const QByteArray& tarBytes)
     {
         const QString path = dir.filePath("show.tar.gz");
         writeGzip(path, tarBytes);
-        unpacker->SetLimits(limits);
         unpacker->SetImportLog(log);
         ASSERT_FALSE(unpacker->UnarchiveFile(path));
         unpacker->Deliver();
@@ -232,78 +231,76 @@ TEST_F(GrandMAUnarchive, UnsafeNamesAreSkippedAndToldInTheImportLog)
     EXPECT_FALSE(QFileInfo::exists(QDir(unpacker->TempFilesFolder()).filePath("../evil.txt")));
 }
 
-struct LimitCase {
+struct DamageCase {
     const char* name;
     QByteArray tarBytes;
-    GrandMA_Unarchive::Limits limits;
     QString message;
 };
 
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
-GrandMA_Unarchive::Limits limits(int64_t archive, int64_t entries, int64_t entry)
+class ArchiveDamage : public GrandMAUnarchive, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(ArchiveDamage, ADamagedArchiveStopsWithOneMessageAndLeavesNoFolder)
 {
-    GrandMA_Unarchive::Limits l;
-    l.archiveBytes = archive;
-    l.entries = entries;
-    l.entryBytes = entry;
-    return l;
-}
-
-class ArchiveLimits : public GrandMAUnarchive, public ::testing::WithParamInterface<LimitCase> {};
-
-TEST_P(ArchiveLimits, AnArchivePastALimitStopsWithOneMessageAndLeavesNoFolder)
-{
-    const LimitCase& c = GetParam();
-    unpack(c.tarBytes, c.limits);
+    const DamageCase& c = GetParam();
+    unpack(c.tarBytes);
     EXPECT_EQ(unpacker->GetState(), WorkerThread::State::EndedWithError);
     EXPECT_EQ(unpacker->failure.toStdString(), ("Unarchive Error : " + c.message).toStdString());
     EXPECT_TRUE(unpacker->completedFolder.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(unpacker->TempFilesFolder()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, ArchiveLimits,
-                         ::testing::Values(
-                             // 4 MB of zeros is a few kilobytes of gzip: the counting pass stops at the limit.
-                             LimitCase{"a stream that expands past the total", tar({{"Seq 1.csv", QByteArray(4 << 20, '\0')}}),
-                                       limits(1 << 20, 10, 8 << 20), "the archive unpacks to more than 1 MB"},
-                             LimitCase{"too many entries", tar({{"a.csv", "1"}, {"b.csv", "2"}, {"c.csv", "3"}}),
-                                       limits(1 << 20, 2, 1 << 20), "the archive holds more than 2 entries"},
-                             LimitCase{"one entry too large", tar({{"Seq 1.csv", QByteArray(3000, 'x')}}),
-                                       limits(1 << 20, 10, 2048), "entry too large: Seq 1.csv (3000 bytes, at most 2048 bytes)"},
-                             LimitCase{
-                                 "a base-256 size past the default limits",
+INSTANTIATE_TEST_SUITE_P(
+    Damage, ArchiveDamage,
+    ::testing::Values(DamageCase{"a base-256 size past the stream's end",
                                  tarHeader({"Huge.csv", {}, '0', {}, true, int64_t(1) << 40}) + QByteArray(2 * kBlock, '\0'),
-                                 GrandMA_Unarchive::Limits{}, "entry too large: Huge.csv (1099511627776 bytes, at most 256 MB)"},
-                             LimitCase{"a negative base-256 size",
-                                       [] {
-                                           QByteArray h = tarHeader({"Neg.csv", {}, '0', {}, true, 0});
-                                           h[124] = char(0xff);
-                                           // The checksum is written again over the changed byte.
-                                           memset(h.data() + 148, ' ', 8);
-                                           int64_t sum = 0;
-                                           for (char ch : h)
-                                               sum += static_cast<unsigned char>(ch);
-                                           const QByteArray checksum
-                                               = QByteArray::number(qlonglong(sum), 8).rightJustified(6, '0');
-                                           memcpy(h.data() + 148, checksum.constData(), 6);
-                                           h[154] = '\0';
-                                           return h + QByteArray(2 * kBlock, '\0');
-                                       }(),
-                                       GrandMA_Unarchive::Limits{}, "damaged header in block 0"}),
-                         [](const ::testing::TestParamInfo<LimitCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                                 "the archive is truncated"},
+                      DamageCase{"a negative base-256 size",
+                                 [] {
+                                     QByteArray h = tarHeader({"Neg.csv", {}, '0', {}, true, 0});
+                                     h[124] = char(0xff);
+                                     // The checksum is written again over the changed byte.
+                                     memset(h.data() + 148, ' ', 8);
+                                     int64_t sum = 0;
+                                     for (char ch : h)
+                                         sum += static_cast<unsigned char>(ch);
+                                     const QByteArray checksum = QByteArray::number(qlonglong(sum), 8).rightJustified(6, '0');
+                                     memcpy(h.data() + 148, checksum.constData(), 6);
+                                     h[154] = '\0';
+                                     return h + QByteArray(2 * kBlock, '\0');
+                                 }(),
+                                 "damaged header in block 0"},
+                      // A name or pax header is held whole until its entry comes.
+                      DamageCase{"a pax header past 1 MB",
+                                 tar({{"PaxHeader/x", QByteArray((1 << 20) + 1, 'a'), 'x'}, {"Seq 1.csv", "cues"}}),
+                                 "damaged header in block 0"}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) {
+        std::string name;
+        for (const char* p = info.param.name; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
-TEST_F(GrandMAUnarchive, FilesWrittenBeforeALimitGoWithTheFolder)
+// No size or count bounds an archive: a large entry and many entries are
+// written whole and offered.
+TEST_F(GrandMAUnarchive, LargeAndManyEntriesAreAllUnpacked)
 {
-    unpack(tar({{"Seq 1.csv", "cues"}, {"Presets 1.csv", QByteArray(5000, 'p')}}), limits(1 << 20, 10, 4096));
-    EXPECT_TRUE(unpacker->failure.startsWith("Unarchive Error : entry too large: Presets 1.csv"))
-        << unpacker->failure.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(unpacker->TempFilesFolder()));
+    QList<Member> members;
+    QMap<QString, QByteArray> files;
+    const QByteArray large(12 << 20, 'x');
+    members.append(Member("Seq 1.csv", large));
+    files.insert("Seq 1.csv", large);
+    for (int i = 0; i < 10000; ++i) {
+        const QByteArray name = "Presets " + QByteArray::number(i) + ".csv";
+        members.append(Member(name, QByteArray::number(i)));
+        files.insert(QString::fromLatin1(name), QByteArray::number(i));
+    }
+    unpack(tar(members));
+    EXPECT_EQ(unpacker->failure.toStdString(), "");
+    ASSERT_EQ(unpacker->completedFolder.toStdString(), unpacker->TempFilesFolder().toStdString());
+    EXPECT_EQ(unpacker->EntryCount(), 10001);
+    EXPECT_EQ(filesIn(unpacker->completedFolder), files);
 }
 
 } // namespace
