@@ -147,11 +147,13 @@ TEST_F(Hog2UserNumbers, ARefusedRowOnDoneIsShownAndTheOthersAreWritten)
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(Hog2UserNumbers, InvalidEntriesTurnRedAndKeepDoneFromWriting)
+// An entry reported invalid while typed turns red, and Done still writes every
+// row as it stands: a repeated number twice, a negative one, and 0 for a text
+// without a leading number.
+TEST_F(Hog2UserNumbers, InvalidEntriesTurnRedAndDoneStillWritesThem)
 {
     EXPECT_EQ(load("h\nh\nh\n"), modHog2Import::Outcome::NoChannels);
     load(kFile);
-    const QStringList before = rows("SELECT * FROM Hog2UserNums");
     EXPECT_EQ(load(kFile,
                    [&](dlogHog2UserNumbers& d) {
                        d.listUserNums->CellText(0, 0, "0");
@@ -163,12 +165,25 @@ TEST_F(Hog2UserNumbers, InvalidEntriesTurnRedAndKeepDoneFromWriting)
                        d.listUserNums_CellTextChanged(1, 0, "6");
                        EXPECT_EQ(prompts.messages(), QStringList{"Invalid or duplicate channel number."});
                        EXPECT_TRUE(hasBackColor(d.listUserNums, 1, 0, QColor(255, 0, 0)));
+                       d.listUserNums->CellText(2, 0, "-3");
+                       d.listUserNums_CellTextChanged(2, 0, "-3");
                        d.pushDone->click();
-                       EXPECT_TRUE(d.isVisible());
+                       EXPECT_FALSE(d.isVisible());
                    }),
-              modHog2Import::Outcome::Cancelled);
-    EXPECT_EQ(rows("SELECT * FROM Hog2UserNums"), before);
-    EXPECT_EQ(cueImports, 0);
+              modHog2Import::Outcome::Confirmed);
+    // Done adds no message of its own.
+    EXPECT_EQ(prompts.messages(), (QStringList{"Invalid or duplicate channel number.", "Invalid or duplicate channel number."}));
+    EXPECT_EQ(rows("SELECT Channel, IsNew FROM Hog2UserNums ORDER BY rowid"), (QStringList{"6|0", "6|0", "-3|0"}));
+    EXPECT_EQ(cueImports, 1);
+
+    EXPECT_EQ(load(kFile,
+                   [&](dlogHog2UserNumbers& d) {
+                       d.listUserNums->CellText(0, 0, "");
+                       d.listUserNums->CellText(1, 0, "abc");
+                       d.pushDone->click();
+                   }),
+              modHog2Import::Outcome::Confirmed);
+    EXPECT_EQ(rows("SELECT Channel FROM Hog2UserNums ORDER BY rowid"), (QStringList{"0", "0", "-3"}));
 }
 
 TEST(CueListImportOptions, NumbersFollowTheLocaleWithALeadingNumberFallback)

@@ -186,24 +186,8 @@ void dlogHog2UserNumbers::SaveUserNumbers()
 
 void dlogHog2UserNumbers::pushDone_Action()
 {
-    // Every row is checked on the number that would be stored.
-    bool allValid = true;
-    for (int64_t row = 0; row < listUserNums->ListCount(); ++row) {
-        const QString text = listUserNums->Cell(row, 0);
-        bool valid = modHog2Import::IsWholeNumber(text) && fw::ValInt(text) >= 0;
-        const int64_t n = fw::ValInt(text);
-        for (int64_t other = 0; valid && n > 0 && other < listUserNums->ListCount(); ++other)
-            if (other != row && fw::ValInt(listUserNums->Cell(other, 0)) == n)
-                valid = false;
-        if (!valid) {
-            listUserNums->CellStyle(row, 0, mHighlightStyle);
-            allValid = false;
-        }
-    }
-    if (!allValid) {
-        Prompts::instance().MsgBox(kInvalid);
-        return;
-    }
+    // Every row is written as it stands: an entry reported invalid while typed
+    // is stored too, its number read as far as it goes.
     SaveUserNumbers();
     mDone = true;
     accept();
