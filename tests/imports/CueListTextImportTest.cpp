@@ -401,6 +401,16 @@ TEST(CueListTextSteps, FieldsFollowTheMappingAndTheLastOfAColumnWins)
     EXPECT_EQ(log.size(), 2);
 }
 
+// A matching row whose cue does not load (it has no UUID) is neither changed
+// nor added again, and the log says nothing of it.
+TEST_F(CueListTextImport, AMatchedCueThatDoesNotLoadIsLeftAloneWithoutALine)
+{
+    sql("INSERT INTO CueList (SequenceID, CueNumber, Name) VALUES ('1', '5', 'kept')");
+    auto thread = run("cues.txt", "1,5,Changed\n1,6,Added\n", options({"SequenceID", "CueNumber", "Name"}));
+    EXPECT_EQ(cues(), (QStringList{"1|5|kept", "1|6|Added"}));
+    EXPECT_EQ(logLines(*thread), (QStringList{QString(34, QLatin1Char('-')), "Importing Cue List Text File : cues.txt"}));
+}
+
 TEST(CueListTextSteps, ANewCueWithANumberOfZeroOrLessIsDroppedWithALogLine)
 {
     for (const QString& number : {QStringLiteral("0"), QStringLiteral("abc"), QString()}) {

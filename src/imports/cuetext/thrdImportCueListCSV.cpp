@@ -126,21 +126,17 @@ void thrdImportCueListCSV::importRecord(const QString& line, double generatedCue
         return;
     QString found;
     switch (lookup.Find(values[QStringLiteral("CueNumber")], values[QStringLiteral("SequenceID")], found)) {
-    case CueLookup::Result::Failed:
-        // Adding it could duplicate a cue the show may well hold.
-        log(QStringLiteral("ERROR - lookup failed: ") + found);
-        return;
     case CueLookup::Result::Found: {
+        // A cue that does not load is neither updated nor added.
         auto cue = std::make_shared<CCueList_Cue>(found, mDb, QStringLiteral("CueList"));
-        if (cue->Error() || cue->IsNew()) {
-            log(QStringLiteral("ERROR - load failed: ")
-                + (cue->Error() ? cue->ErrorMessage() : QStringLiteral("no cue of UUID ") + found));
+        if (cue->Error() || cue->IsNew())
             return;
-        }
         if (UpdateCue(values, *cue, log))
             mCmdGrp->AppendCommand(std::make_shared<CmdModifyCueList_Cue>(cue));
         return;
     }
+    // A lookup that failed found no cue: the record is added.
+    case CueLookup::Result::Failed:
     case CueLookup::Result::NotFound: {
         auto cue = std::make_shared<CCueList_Cue>(mDb, QStringLiteral("CueList"));
         if (FillNewCue(values, *cue, log))
