@@ -411,26 +411,22 @@ TEST_F(CueListTextImport, AMatchedCueThatDoesNotLoadIsLeftAloneWithoutALine)
     EXPECT_EQ(logLines(*thread), (QStringList{QString(34, QLatin1Char('-')), "Importing Cue List Text File : cues.txt"}));
 }
 
-TEST(CueListTextSteps, ANewCueWithANumberOfZeroOrLessIsDroppedWithALogLine)
+TEST_F(CueListTextImport, ANewCueWithANumberOfZeroOrLessIsDroppedWithoutALine)
 {
-    for (const QString& number : {QStringLiteral("0"), QStringLiteral("abc"), QString()}) {
-        RecordValues values;
-        values["SequenceID"] = "1";
-        values["CueNumber"] = number;
-        values["Macro"] = "M1";
-        values["TimecodeRaw"] = "40";
-        CCueList_Cue cue;
-        QStringList log;
-        EXPECT_FALSE(FillNewCue(values, cue, [&](const QString& t) { log << t; })) << number.toStdString();
-        EXPECT_EQ(log.size(), 1);
-    }
+    auto thread = run("cues.txt", "1,0,Zero\n1,abc,Abc\n1,-2,Minus\n1,3,Three\n", options({"SequenceID", "CueNumber", "Name"}));
+    EXPECT_EQ(cues(), QStringList{"1|3|Three"});
+    EXPECT_EQ(logLines(*thread), (QStringList{QString(34, QLatin1Char('-')), "Importing Cue List Text File : cues.txt"}));
+}
+
+TEST(CueListTextSteps, ANewCueTakesItsNumberButNoMacroOrTimecode)
+{
     RecordValues values;
     values["SequenceID"] = "1";
     values["CueNumber"] = "0.5";
     values["Macro"] = "M1";
     values["TimecodeRaw"] = "40";
     CCueList_Cue cue;
-    EXPECT_TRUE(FillNewCue(values, cue, [](const QString&) {}));
+    EXPECT_TRUE(FillNewCue(values, cue));
     EXPECT_EQ(cue.CueNumber, "0.5");
     EXPECT_EQ(cue.CueNumberAsNumeric, 0.5);
     EXPECT_EQ(cue.Macro, "");

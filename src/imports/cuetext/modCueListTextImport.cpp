@@ -325,7 +325,7 @@ bool UpdateCue(RecordValues& values, CCueList_Cue& cue, const LogFn& log)
     return modified;
 }
 
-bool FillNewCue(RecordValues& values, CCueList_Cue& cue, const LogFn& log)
+bool FillNewCue(RecordValues& values, CCueList_Cue& cue)
 {
     for (const UpdateColumn& c : updateColumns()) {
         const QString& column = c.name;
@@ -342,11 +342,8 @@ bool FillNewCue(RecordValues& values, CCueList_Cue& cue, const LogFn& log)
         if (column == QLatin1String("CueNumber"))
             cue.SetField(QStringLiteral("CueNumberAsNumeric"), numberOf(v), kChangeKind);
     }
-    if (numberOf(values[QStringLiteral("CueNumber")]) > 0)
-        return true;
-    log(QStringLiteral("Sequence : ") + values[QStringLiteral("SequenceID")] + QStringLiteral(" Cue : ")
-        + values[QStringLiteral("CueNumber")] + QStringLiteral(" - Cue Number is not greater than 0. Record ignored."));
-    return false;
+    // A cue number of 0 or below adds nothing, and says nothing.
+    return numberOf(values[QStringLiteral("CueNumber")]) > 0;
 }
 
 } // namespace modCueListTextImport

@@ -99,7 +99,7 @@ private:
 bool UpdateCue(RecordValues& values, CCueList_Cue& cue, const LogFn& log);
 
 // Fills a new cue from the record with change kind 2. True when its cue
-// number is greater than 0 and it is to be added; otherwise logs why not.
-bool FillNewCue(RecordValues& values, CCueList_Cue& cue, const LogFn& log);
+// number is greater than 0 and it is to be added.
+bool FillNewCue(RecordValues& values, CCueList_Cue& cue);
 
 } // namespace modCueListTextImport

@@ -139,7 +139,7 @@ void thrdImportCueListCSV::importRecord(const QString& line, double generatedCue
     case CueLookup::Result::Failed:
     case CueLookup::Result::NotFound: {
         auto cue = std::make_shared<CCueList_Cue>(mDb, QStringLiteral("CueList"));
-        if (FillNewCue(values, *cue, log))
+        if (FillNewCue(values, *cue))
             mCmdGrp->AppendCommand(std::make_shared<CmdAddCueList_Cue>(cue));
         return;
     }
