@@ -5,6 +5,7 @@
 #include "imports/IConsoleDataHost.h"
 #include "imports/cuetext/dlogImportThreaded.h"
 #include "imports/cuetext/thrdImportCueListCSV.h"
+#include "platform/runtime/DebugLog.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "support/CaptionFit.h"
 
@@ -94,6 +95,7 @@ TEST_F(ImportThreadedDialog, AnUnreadableFileClosesTheDialogWithTheMessageAndCha
     const QStringList before = rows("SELECT * FROM CueList");
     QDir(dir.path()).mkdir("folder.txt");
     dlogImportThreaded dialog(host);
+    DebugLog::Capture debugLog;
     QElapsedTimer clock;
     clock.start();
     dialog.ProcessFileThreaded(dir.filePath("folder.txt"), options(), ctx);
@@ -104,6 +106,10 @@ TEST_F(ImportThreadedDialog, AnUnreadableFileClosesTheDialogWithTheMessageAndCha
     EXPECT_EQ(rows("SELECT * FROM CueList"), before);
     EXPECT_EQ(host.dirty, 0);
     EXPECT_TRUE(ctx.log->Text().contains("ERROR: "));
+    // The debug log only has the worker's own end line, which carries the run's name.
+    EXPECT_EQ(debugLog.lines().filter("thrdImportCueListCSV"),
+              QStringList{"thrdImportCueListCSV.Run - ended with error : thrdImportCueListCSV.Run"})
+        << debugLog.lines().join('\n').toStdString();
     EXPECT_FALSE(CommandHistory::CanUndo());
     // The connection is free again.
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 1);

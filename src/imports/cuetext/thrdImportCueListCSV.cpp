@@ -9,7 +9,6 @@
 #include "imports/IConsoleDataHost.h"
 #include "imports/TextLineReader.h"
 #include "imports/cuetext/modCueListTextImport.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 
@@ -55,11 +54,10 @@ void thrdImportCueListCSV::SetImportLogText(const QString& text)
 
 void thrdImportCueListCSV::Run()
 {
-    // A failure names the run; its own text goes to the debug log first.
+    // A failure names the run.
     try {
         importFile();
     } catch (OrvException& e) {
-        DebugLog::write(QStringLiteral("thrdImportCueListCSV.Run - ") + e.message());
         e.setMessage(QStringLiteral("thrdImportCueListCSV.Run"));
         throw;
     }
