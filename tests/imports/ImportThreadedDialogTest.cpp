@@ -79,11 +79,15 @@ TEST_F(ImportThreadedDialog, ShowsItsBarAndCannotBeClosedByTheUser)
     EXPECT_EQ(host.sequences, 1);
 }
 
-TEST_F(ImportThreadedDialog, TheRunsLogReachesTheImportLogWarningsIncluded)
+// The run's log, warnings included, stays with the worker: the document's
+// import log gets none of it.
+TEST_F(ImportThreadedDialog, TheRunsLogStaysWithTheWorker)
 {
     dlogImportThreaded dialog(host);
     dialog.ProcessFileThreaded(writeFile("wide.txt", "1,5,x\n"), options(), ctx);
-    const QString log = ctx.log->Text();
+    EXPECT_EQ(ctx.log->Text(), "");
+    ASSERT_TRUE(dialog.ImportThread());
+    const QString log = dialog.ImportThread()->GetLogText();
     EXPECT_TRUE(log.startsWith("----------------------------------")) << log.toStdString();
     EXPECT_TRUE(log.contains("Importing Cue List Text File : wide.txt"));
     EXPECT_TRUE(log.contains("Fields probably contain comma characters. This will cause an incorrect import."));
@@ -105,8 +109,9 @@ TEST_F(ImportThreadedDialog, AnUnreadableFileClosesTheDialogWithTheMessageAndCha
     EXPECT_EQ(prompts.messages()[0], "thrdImportCueListCSV.Run");
     EXPECT_EQ(rows("SELECT * FROM CueList"), before);
     EXPECT_EQ(host.dirty, 0);
-    EXPECT_TRUE(ctx.log->Text().contains("ERROR: "));
-    // The debug log only has the worker's own end line, which carries the run's name.
+    // The message box is all the user gets: no import log line, and the debug
+    // log only has the worker's own end line, which carries the run's name.
+    EXPECT_EQ(ctx.log->Text(), "");
     EXPECT_EQ(debugLog.lines().filter("thrdImportCueListCSV"),
               QStringList{"thrdImportCueListCSV.Run - ended with error : thrdImportCueListCSV.Run"})
         << debugLog.lines().join('\n').toStdString();

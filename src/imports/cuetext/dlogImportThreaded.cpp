@@ -6,7 +6,6 @@
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
-#include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
@@ -48,7 +47,6 @@ dlogImportThreaded::~dlogImportThreaded()
 
 void dlogImportThreaded::ProcessFileThreaded(const QString& path, const CCueListImportOptions& options, DocContext& ctx)
 {
-    mCtx = &ctx;
     mDone = false;
     mImportThread = std::make_unique<thrdImportCueListCSV>(&mHost);
     mImportThread->ProcessFile(path, options, ctx.db);
@@ -81,8 +79,6 @@ void dlogImportThreaded::CheckThreadFinished()
     if (mImportThread->RunFailed()) {
         mDone = true;
         timrUIUpdate->stop();
-        handOverLog();
-        mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
         accept();
         // The run's failure carries the run's name ("thrdImportCueListCSV.Run").
         Prompts::instance().MsgBox(mImportThread->ErrorMessage());
@@ -92,7 +88,6 @@ void dlogImportThreaded::CheckThreadFinished()
     if (mImportThread->IsDone() && mImportThread->GetState() == thrdImportCueListCSV::State::Cancelled) {
         mDone = true;
         timrUIUpdate->stop();
-        handOverLog();
         accept();
         return;
     }
@@ -104,16 +99,7 @@ void dlogImportThreaded::CheckThreadFinished()
         return;
     }
     timrUIUpdate->stop();
-    handOverLog();
     accept();
-}
-
-void dlogImportThreaded::handOverLog()
-{
-    // Line by line, so error lines keep their flag when only errors are logged.
-    const QStringList lines = mImportThread->GetLogText().split(fw::EndOfLineWindows(), Qt::SkipEmptyParts);
-    for (const QString& line : lines)
-        mCtx->log->LogText(line, line.startsWith(QStringLiteral("ERROR")));
 }
 
 void dlogImportThreaded::closeEvent(QCloseEvent* event)

@@ -15,9 +15,9 @@ struct DocContext;
 // The modal progress of one cue list text import: no button and no close
 // box, only the end of the import closes it. The timer copies the worker's
 // progress into the bar; at the first tick that finds the worker finished the
-// worker's group is applied as one undo step, the run's log goes to the
-// document's import log, and the dialog closes. A worker that ended with
-// error closes it without applying anything, and the user is told why.
+// worker's group is applied as one undo step and the dialog closes; the run's
+// log stays with the worker. A worker that ended with error closes it without
+// applying anything, and the user is told why.
 class dlogImportThreaded : public QDialog {
     Q_OBJECT
 public:
@@ -36,10 +36,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void handOverLog();
-
     IConsoleDataHost& mHost;
-    DocContext* mCtx = nullptr;
     std::unique_ptr<thrdImportCueListCSV> mImportThread;
     bool mDone = false;
 
