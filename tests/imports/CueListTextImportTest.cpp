@@ -72,24 +72,24 @@ TEST_F(CueListTextImport, ANewCueIsAddedAsOneUndoStep)
 
 // Each row is written by its own command: a row the show refuses gives the
 // command error dialog its message and the other rows are stored, as one
-// undo step. Only a disk that fills up, after which SQLite has ended the
-// transaction by itself, takes the rows before it back: then no step is kept.
+// undo step. A disk that fills up is the same: the rows written before it
+// stay, every later row is refused, and the step undoes what was written.
 TEST_F(CueListTextImport, ARefusedRowIsReportedAndTheOthersAreStored)
 {
     struct Case {
         const char* what;
         const char* trigger; // none: a full disk
         int rows;
-        QStringList cues;
+        QStringList cues; // none: the rows that fitted, checked by their order
         const char* shown;
-        bool step;
     };
     const std::vector<Case> cases = {
-        {"a new cue", "BEFORE INSERT ON CueList WHEN NEW.CueNumber = '2'", 3, {"1|1|New 1", "1|3|New 3"}, "insert refused", true},
-        {"a changed cue", "BEFORE UPDATE ON CueList", 3, {"1|1|old", "1|2|New 2", "1|3|New 3"}, "update refused", true},
-        {"a full disk", nullptr, 3000, {"1|1|old"}, "database or disk is full", false},
+        {"a new cue", "BEFORE INSERT ON CueList WHEN NEW.CueNumber = '2'", 3, {"1|1|New 1", "1|3|New 3"}, "insert refused"},
+        {"a changed cue", "BEFORE UPDATE ON CueList", 3, {"1|1|old", "1|2|New 2", "1|3|New 3"}, "update refused"},
+        {"a full disk", nullptr, 3000, {}, "database or disk is full"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         sql("DELETE FROM CueList");
         CCueList_Cue old(show, QStringLiteral("CueList"));
         old.SequenceID = "1";
@@ -108,22 +108,28 @@ TEST_F(CueListTextImport, ARefusedRowIsReportedAndTheOthersAreStored)
             sql(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, '%2'); END")
                     .arg(QLatin1String(c.trigger), reason));
         else
-            sql(QStringLiteral("PRAGMA max_page_count = %1").arg(count("PRAGMA page_count")));
+            sql(QStringLiteral("PRAGMA max_page_count = %1").arg(count("PRAGMA page_count") + 1));
         auto thread = run("cues.txt", file, options({"SequenceID", "CueNumber", "Name"}));
         if (c.trigger)
             sql("DROP TRIGGER refuse");
         else
             sql("PRAGMA max_page_count = 1073741823");
-        EXPECT_EQ(cues(), c.cues) << c.what;
-        EXPECT_EQ(thread->Stored(), c.step) << c.what;
-        ASSERT_EQ(prompts.messages().size(), 1) << c.what;
-        EXPECT_TRUE(prompts.messages()[0].contains(reason)) << c.what << prompts.messages()[0].toStdString();
-        EXPECT_EQ(CommandHistory::CanUndo(), c.step) << c.what;
-        EXPECT_EQ(show->TransactionDepth(), 0) << c.what;
-        if (c.step) {
-            CommandHistory::UndoCommand();
-            EXPECT_EQ(cues(), QStringList{"1|1|old"}) << c.what;
+        const QStringList stored = cues();
+        if (!c.cues.isEmpty()) {
+            EXPECT_EQ(stored, c.cues);
+        } else {
+            // The first rows of the file, up to where the disk filled.
+            ASSERT_GT(stored.size(), 1);
+            EXPECT_LT(stored.size(), c.rows);
+            for (int i = 0; i < int(stored.size()); ++i)
+                EXPECT_EQ(stored[i], QStringLiteral("1|%1|New %1").arg(i + 1));
         }
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].contains(reason)) << prompts.messages()[0].toStdString();
+        EXPECT_EQ(show->TransactionDepth(), 0);
+        ASSERT_TRUE(CommandHistory::CanUndo());
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(cues(), QStringList{"1|1|old"});
     }
 }
 

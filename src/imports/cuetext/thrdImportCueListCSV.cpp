@@ -5,7 +5,6 @@
 #include "cues/CCueList_Cue.h"
 #include "cues/commands/CmdCueListRows.h"
 #include "db/SQLiteDatabase.h"
-#include "db/SQLiteTransaction.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/TextLineReader.h"
 #include "imports/cuetext/modCueListTextImport.h"
@@ -153,19 +152,10 @@ bool thrdImportCueListCSV::IsThreadFinished()
     mApplied = true;
     if (GetState() != State::NotStarted)
         Wait();
-    if (mCmdGrp && mCmdGrp->CommandCount() > 0) {
-        // One commit for the whole file, whether or not a show window is open.
-        SQLiteTransaction tx(mDb);
+    // Each command writes its own row; a refused row is the group's error
+    // text, shown by the history, and the other rows stay.
+    if (mCmdGrp && mCmdGrp->CommandCount() > 0)
         CommandHistory::ExecuteCommand(mCmdGrp);
-        // A refused row is the group's error text, shown by the history, and
-        // the other rows are committed. A failure raised inside the group (SQLite
-        // ended the transaction by itself): the history has shown the reason
-        // and kept no step, and the rows before it went with the transaction.
-        if (mCmdGrp->Refused())
-            tx.Rollback();
-        else
-            mStored = !tx.Began() || tx.Commit();
-    }
     if (mHost) {
         mHost->BuildSequenceArray();
         mHost->UpdateCueListList();

@@ -39,8 +39,6 @@ public:
     bool IsThreadFinished();
     // Whether the run ended with error (its message: ErrorMessage()).
     bool RunFailed() const { return GetState() == State::EndedWithError; }
-    // IsThreadFinished applied the file's changes and they were committed.
-    bool Stored() const { return mStored; }
 
     int64_t GetProgressValue() const { return mProgressValue.load(); }
     int64_t GetProgressMaximum() const { return mProgressMaximum.load(); }
@@ -68,7 +66,6 @@ private:
     std::atomic<int64_t> mProgressValue{0};
     std::atomic<bool> mThreadFinished{false};
     bool mApplied = false;
-    bool mStored = false;
     mutable std::mutex mLogMutex;
     QString mLogString; // guarded by mLogMutex
 };
