@@ -10,6 +10,7 @@
 #include "platform/text/FwText.h"
 #include "support/CaptionFit.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
 
@@ -119,6 +120,9 @@ TEST(Hog4Durations, MillisecondsReadAsMinutesAndHours)
     }
 }
 
+// Only a text that is no XML document is named in the log; an empty file, a
+// document of another root and a file that cannot be read end with the time
+// line alone (the last with its debug log line). None of them touches the show.
 TEST_F(Hog4Import, RefusedFilesLeaveTheShowAsItWas)
 {
     sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A', '1', '1')");
@@ -126,15 +130,36 @@ TEST_F(Hog4Import, RefusedFilesLeaveTheShowAsItWas)
     sql("INSERT INTO PresetData (PresetType, PresetID, Channel) VALUES ('Preset', '1', 5)");
     sql("INSERT INTO Patch (Channel) VALUES (5)");
     const QStringList before = snapshot();
-    const QList<std::pair<const char*, QByteArray>> files
-        = {{"plain.txt", "not xml at all <"}, {"show.xml", "<Show name=\"x\"/>"}, {"empty.xml", ""}};
-    for (const auto& [name, bytes] : files) {
-        Hog4ImportContext c = hog();
-        EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(c, writeFile(name, bytes)), Outcome::Refused) << name;
-        EXPECT_EQ(snapshot(), before) << name;
+    QDir(dir.path()).mkdir("folder.xml");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList middle; // between the mode line and the time line
+        bool debugLine;
+    };
+    const Case cases[] = {
+        {"plain.txt", "not xml at all <", {"XML file is not a Hog4 file."}, false},
+        {"show.xml", "<Show name=\"x\"/>", {}, false},
+        {"empty.xml", "", {}, false},
+        {"folder.xml", {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportProgressState state;
+        Hog4ImportContext h = hog();
+        h.progress = &state;
+        DebugLog::Capture debugLog;
+        const QString path = c.debugLine ? dir.filePath(c.name) : writeFile(c.name, c.bytes);
+        EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(h, path), Outcome::Refused);
+        EXPECT_EQ(snapshot(), before);
+        QStringList lines = state.LogTextSoFar().split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 4 + c.middle.size()) << lines.join('|').toStdString();
+        EXPECT_EQ(lines.mid(0, 3), (QStringList{QString(34, QLatin1Char('-')), "Importing Hog4 xml file - " + QString(c.name),
+                                                "Replace Import Mode."}));
+        EXPECT_EQ(lines.mid(3, c.middle.size()), c.middle);
+        EXPECT_TRUE(lines.last().startsWith("Import took : ")) << lines.last().toStdString();
+        EXPECT_EQ(debugLog.contains("An Exception occured reading the xml file."), c.debugLine);
     }
-    EXPECT_TRUE(log().contains("ERROR: XML file is not a Hog4 file."));
-    EXPECT_TRUE(log().last().startsWith("Import took : "));
 }
 
 TEST_F(Hog4Import, ControlCharactersAreStrippedForASecondTryAndLowerCaseRootsCount)
@@ -462,7 +487,7 @@ TEST_F(Hog4Import, AFileThatGoesWrongLateIsRefusedWhole)
         EXPECT_TRUE(snapshot() == before) << name;
         const QStringList lines = state.LogTextSoFar().split('\n', Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 5) << name << lines.join('|').toStdString();
-        EXPECT_EQ(lines[3], "ERROR: XML file is not a Hog4 file.") << name;
+        EXPECT_EQ(lines[3], "XML file is not a Hog4 file.") << name;
         EXPECT_EQ(state.ProgressMaximum(), 0) << name;
     }
 }

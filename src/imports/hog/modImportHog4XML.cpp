@@ -495,15 +495,17 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         modAppGlobals::WriteDebugLog(QStringLiteral("An Exception occured reading the xml file."));
-        LogError(ctx,
-                 QStringLiteral("Unable to read the xml file - ") + displayName + QStringLiteral(" : ") + file.errorString());
         logDuration(ctx, clock);
         return Outcome::Refused;
     }
+    const bool empty = file.atEnd();
     const Reading found = readFile(file, ctx);
     file.close();
+    // Only a text that is no XML document says so; an empty file and a
+    // document of another root end with the time line alone.
+    if (!empty && !found.wellFormed)
+        LogText(ctx, QStringLiteral("XML file is not a Hog4 file."));
     if (!found.wellFormed || found.rootName.compare(QLatin1String("Hog"), Qt::CaseInsensitive) != 0) {
-        LogError(ctx, QStringLiteral("XML file is not a Hog4 file."));
         logDuration(ctx, clock);
         return Outcome::Refused;
     }
