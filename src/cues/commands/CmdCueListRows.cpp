@@ -3,7 +3,6 @@
 #include "cues/CCueList_Cue.h"
 #include "cues/commands/ICueInfoView.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/runtime/OrvException.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -90,11 +89,7 @@ void CmdAddCueList_Cue::Unexecute()
         ErrorMsg(mCue->ErrorMessage());
 }
 
-void CmdGrpModifyCueList::Execute()
-{
-    mRefused = false;
-    run(true);
-}
+void CmdGrpModifyCueList::Execute() { run(true); }
 
 void CmdGrpModifyCueList::Unexecute() { run(false); }
 
@@ -107,19 +102,11 @@ void CmdGrpModifyCueList::run(bool forward)
     const size_t n = mCommandList.size();
     for (size_t k = 0; k < n; ++k) {
         Command& child = *mCommandList[forward ? k : n - 1 - k];
-        try {
-            if (forward)
-                child.Execute();
-            else
-                child.Unexecute();
-        } catch (const OrvException&) {
-            // A failure raised inside (SQLite ended the import's transaction
-            // by itself): the rows before it are gone with it. Undoing them
-            // row by row could write outside any transaction.
-            if (forward)
-                mRefused = true;
-            throw;
-        }
+        // A failure raised inside ends the run and goes on to the caller.
+        if (forward)
+            child.Execute();
+        else
+            child.Unexecute();
         if (child.DidErrorOccur()) {
             mErrorOccurred = true;
             AppendErrorMsg(child.GetErrorMsg());

@@ -12,7 +12,7 @@ class CCueList_Cue;
 // vanished is inserted, and its undo deletes it again; a row that could not
 // be read is written, and its undo writes nothing, without a message. A write the
 // show refuses becomes the command's error (the database's message); only
-// when SQLite ended the transaction it ran in by itself (a full disk) does it
+// when SQLite ended a transaction it ran in by itself (a full disk) does it
 // raise a DatabaseException. The command holds the caller's record itself.
 class CmdModifyCueList_Cue : public CommandBase {
 public:
@@ -46,20 +46,16 @@ private:
 // transaction: each row lands as its command writes it, and a row the show
 // refuses adds its message to the group's error text while the other rows
 // still land. Children keep their errors, so a later run tells them again. A
-// failure raised inside ends the run and is raised again; the transaction the
-// import runs the group in takes the rows before it back. After each run on
-// the main thread the current window's sequence list and console data views
-// follow.
+// failure raised inside ends the run and is raised again; the rows before it
+// stay. After each run on the main thread the current window's sequence list
+// and console data views follow.
 class CmdGrpModifyCueList : public CommandGroupBase {
 public:
     using CommandGroupBase::CommandGroupBase;
     void Execute() override;
     void Unexecute() override;
-    // The last Execute raised (SQLite ended its transaction by itself).
-    bool Refused() const { return mRefused; }
 
 private:
     void run(bool forward);
     void refreshWindow();
-    bool mRefused = false;
 };
