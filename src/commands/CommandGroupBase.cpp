@@ -78,7 +78,7 @@ CommandPtr CommandGroupBase::GetCommandByIndex(int64_t index) const
     return mCommandList[size_t(index)];
 }
 
-void CommandGroupBase::runChildren(bool forward)
+void CommandGroupBase::runChildren(bool forward, bool revertOnFailure)
 {
     mErrorOccurred = false;
     mErrorString.clear();
@@ -101,7 +101,8 @@ void CommandGroupBase::runChildren(bool forward)
     } catch (...) {
         // Exactly the children that ran on this pass; the ones that never ran
         // are left alone.
-        revertChildren(done, forward);
+        if (revertOnFailure)
+            revertChildren(done, forward);
         throw;
     }
 }

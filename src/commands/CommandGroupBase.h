@@ -37,10 +37,14 @@ protected:
     // reverted before the exception goes on, so nothing is left half-done.
     void RunChildrenThen(bool forward, const std::function<void()>& after);
 
+    // Runs the children forward or back, gathering their errors. A child that
+    // raises ends the pass; the children before it are reverted first unless
+    // `revertOnFailure` is false (their work then stays).
+    void runChildren(bool forward, bool revertOnFailure = true);
+
     std::vector<CommandPtr> mCommandList;
 
 private:
-    void runChildren(bool forward);
     // Undoes the first `count` children of a pass that ran `forward`.
     void revertChildren(size_t count, bool forward);
 };

@@ -97,21 +97,9 @@ void CmdGrpModifyCueList::run(bool forward)
 {
     // No transaction of the group's own: each row lands as its command
     // writes it, and a refused row stops neither the rows after it nor takes
-    // back the rows before it.
-    ClearErrorState();
-    const size_t n = mCommandList.size();
-    for (size_t k = 0; k < n; ++k) {
-        Command& child = *mCommandList[forward ? k : n - 1 - k];
-        // A failure raised inside ends the run and goes on to the caller.
-        if (forward)
-            child.Execute();
-        else
-            child.Unexecute();
-        if (child.DidErrorOccur()) {
-            mErrorOccurred = true;
-            AppendErrorMsg(child.GetErrorMsg());
-        }
-    }
+    // back the rows before it. A failure raised inside ends the run and goes
+    // on to the caller; the rows before it stay.
+    runChildren(forward, false);
     refreshWindow();
 }
 
