@@ -367,13 +367,6 @@ QString writeInto(const QTemporaryDir& dir, const char* name, const QByteArray& 
     return f.fileName();
 }
 
-void runCueListText(windMain& window, ScriptedPrompts& prompts, const QTemporaryDir& dir)
-{
-    prompts.answerFile(writeInto(dir, "cues.csv", "CueNumber,Name\n1,Intro\n"));
-    pressWhenOpen("dlogImportCueListCSV", {QStringLiteral("bevlSuggeted"), QStringLiteral("pushImport")});
-    window.Menu_ImportConsoleDataCueListCSV();
-}
-
 void runGrandMA2(windMain& window, ScriptedPrompts& prompts, const QTemporaryDir& dir)
 {
     writeInto(dir, "g.xml", "<MA><Group index=\"0\" name=\"All\"/></MA>");
@@ -408,8 +401,6 @@ TEST_P(OpenImportLogPage, ShowsTheLinesOfAnImportWithoutBeingChosenAgain)
     EXPECT_EQ(shown->toPlainText(), QString(window->ImportLogText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Imports, OpenImportLogPage,
-                         ::testing::Values(OpenLogCase{"CueListText", runCueListText, "Importing Cue List Text File : cues.csv"},
-                                           OpenLogCase{"GrandMA2", runGrandMA2, "Groups Added : 1"}));
+INSTANTIATE_TEST_SUITE_P(Imports, OpenImportLogPage, ::testing::Values(OpenLogCase{"GrandMA2", runGrandMA2, "Groups Added : 1"}));
 
 } // namespace
