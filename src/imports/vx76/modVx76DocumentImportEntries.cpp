@@ -84,9 +84,8 @@ void importPalette(Vx76ImportContext& ctx, const XmlNode* palette, const QString
     ctx.LogText(presetType + QStringLiteral(": ") + num + QStringLiteral(" Label: ") + label);
     for (int i = 0; i < palette->ChildCount(); ++i) {
         ctx.Checkpoint();
+        // Every child node is a device-type entry, a stray text included.
         const XmlNode& entry = *palette->Child(i);
-        if (!entry.IsElement())
-            continue;
         std::vector<CVx76Preset_Parameter> parameters;
         eachNamed(entry, "param", [&](const XmlNode& param) { parameters.push_back(ReadPresetParameter(param, false)); });
         CPresetData row(ctx.doc.db, QStringLiteral("PresetData"));
@@ -339,9 +338,8 @@ void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset)
     ctx.LogText(QStringLiteral("Preset: ") + num + QStringLiteral(" Label: ") + label);
     for (int i = 0; i < preset->ChildCount(); ++i) {
         ctx.Checkpoint();
+        // Every child node is a channel entry, a stray text included.
         const XmlNode& entry = *preset->Child(i);
-        if (!entry.IsElement())
-            continue;
         std::vector<CVx76Preset_Parameter> parameters;
         eachNamed(entry, "param", [&](const XmlNode& param) { parameters.push_back(ReadPresetParameter(param, true)); });
         CPresetData row(ctx.doc.db, QStringLiteral("PresetData"));

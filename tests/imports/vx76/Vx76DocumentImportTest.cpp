@@ -366,6 +366,31 @@ TEST_F(Vx76DocumentImport, APaletteEntryIsPerFixtureTypeAndKeepsItsLabels)
     EXPECT_TRUE(log().contains("Color: 12.5 Label: Red  "));
 }
 
+// A stray text among a preset's or palette's children is an entry of its own:
+// a row with no channel, no type and no parameters, in document order.
+TEST_F(Vx76DocumentImport, ATextAmongPresetOrPaletteChildrenGivesARowOfItsOwn)
+{
+    struct Case {
+        const char* xml;
+        void (*importer)(Vx76ImportContext&, const XmlNode*);
+        const char* rows;
+    };
+    const Case cases[] = {
+        {R"(<preset num="12.5" label1="Red">stray<chan chan="5" _type="Wash"><param pnum="1" pval="1"/></chan></preset>)",
+         modVx76DocumentImport::ImportPreset, "Preset|0|0||0\nPreset|0|5|Wash|1"},
+        {R"(<color num="3" label1="Blue">junk<entry device_type="7" _type="Spot"><param pval="2" _label="Dim"/></entry></color>)",
+         modVx76DocumentImport::ImportColor, "Color|1|0||0\nColor|1|0|Spot|1"},
+        {R"(<beam num="4"><entry device_type="7" _type="Spot"/>tail</beam>)", modVx76DocumentImport::ImportBeam,
+         "Beam|1|0|Spot|0\nBeam|1|0||0"},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM PresetData");
+        importFragment(c.xml, [&](const XmlNode* node) { c.importer(run, node); });
+        EXPECT_EQ(table("SELECT PresetType, Mode, Channel, FixtureType, NumParameters FROM PresetData ORDER BY rowID"), c.rows)
+            << c.xml;
+    }
+}
+
 TEST_F(Vx76DocumentImport, GroupsKeepTheirDivisionsArrangementAndMode)
 {
     struct Case {
