@@ -657,13 +657,9 @@ void saveCueDataRow(Vx76ImportContext& ctx, const std::shared_ptr<CueDataConsole
     row.Channel = wholeNumber(chan);
     row.FixtureType = ctx.DeviceTypeOfChannel(channelKey(row.Channel));
     if (!parameters.empty()) {
-        // The row holds 100 slots; a fixture with more keeps the first 100.
+        // The row counts every parameter but holds 100 slots: a fixture with more keeps the first 100.
         const int64_t stored = std::min<int64_t>(int64_t(parameters.size()), kMaxParameters);
-        if (int64_t(parameters.size()) > kMaxParameters)
-            ctx.LogText(QStringLiteral("Cue ") + cueNumber + QStringLiteral(" of ") + sequenceID + QStringLiteral(", channel ")
-                        + chan + QStringLiteral(": ") + QString::number(parameters.size())
-                        + QStringLiteral(" parameters, 100 stored."));
-        row.NumParameters = stored;
+        row.NumParameters = int64_t(parameters.size());
         for (int64_t k = 0; k < stored; ++k) {
             const CVx76Cue_Parameter& p = parameters[size_t(k)];
             const int64_t slot = k + 1;

@@ -471,15 +471,15 @@ TEST_F(Vx76DocumentImport, CueDataFillsSlotsInDocumentOrderAndLeavesTrackedParts
               "Gobo|128|Red|CP 12|Inten|75|T|3/5\nD|1||||cue|stop|cue");
 }
 
-TEST_F(Vx76DocumentImport, AFixtureWithMoreThanAHundredParametersStoresAHundredAndSaysSo)
+TEST_F(Vx76DocumentImport, AFixtureWithMoreThanAHundredParametersCountsThemAllAndStoresAHundred)
 {
     QString xml = "<cue_data><fixture chan=\"1\">";
     for (int i = 1; i <= 101; ++i)
         xml += QStringLiteral("<param pval=\"%1\" _label=\"P%1\"/>").arg(i);
     xml += "</fixture></cue_data>";
     importFragment(xml, [&](const XmlNode* node) { modVx76DocumentImport::ImportCueData(run, node, 1, "(1) ", "1"); });
-    EXPECT_EQ(table("SELECT NumParameters, ParameterName100 FROM CueData"), "100|P100");
-    EXPECT_EQ(log().filter("101 parameters, 100 stored.").size(), 1);
+    EXPECT_EQ(table("SELECT NumParameters, ParameterName100, ParameterValue100 FROM CueData"), "101|P100|100");
+    EXPECT_TRUE(log().filter("parameters").isEmpty());
 }
 
 // Each kind with one entry the show refuses: that row is missing, its line is
@@ -683,7 +683,7 @@ TEST_F(Vx76DocumentImport, AStackReadFromTheFileGivesTheRowsOfTheStackReadAsATre
     const QStringList streamedLog = log().filter(QRegularExpression("^(Stack:|Cue )"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 4);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 5);
-    EXPECT_EQ(streamedLog.filter("102 parameters, 100 stored.").size(), 1);
+    EXPECT_EQ(table("SELECT NumParameters FROM CueData WHERE Channel = 5"), "102");
 
     sql("DELETE FROM CueList");
     sql("DELETE FROM CueData");
