@@ -209,14 +209,14 @@ TEST_F(Vx76Push, AMultiPatchedChannelAddsItsFurtherPointsAndTheWindowSendsOnePer
     ASSERT_TRUE(dialog.PrepareAEList());
     EXPECT_EQ(dialog.AEList(),
               (QStringList{"Set Patch Channel 12 At Universe 0 Address 101", "Set Patch Channel 12 At + Universe 0 Address 201",
-                           "Set Patch Channel 1 At Universe 0 Address 5"}));
+                           "Set Patch Channel 12 At + Universe -1 Address 301", "Set Patch Channel 1 At Universe 0 Address 5"}));
 
     dlogVx76AEProgress sending(show, {});
     QElapsedTimer clock;
     clock.start();
     sending.StartProcessing();
     EXPECT_GE(clock.elapsed(), 700);
-    EXPECT_EQ(link.sent.size(), 3);
+    EXPECT_EQ(link.sent.size(), 4);
     EXPECT_EQ(link.sent.first(), "Set Patch Channel 12 At Universe 0 Address 101");
     EXPECT_TRUE(sending.AEList().isEmpty());
 }
@@ -238,11 +238,13 @@ TEST_F(Vx76Push, EachAxisAndAFurtherDimmerPointGoOutInTheirOwnCommands)
     s.SetDimmerAddress = true;
     sql("DELETE FROM Fixtures");
     sql("INSERT INTO Fixtures (UUID, Channel, IntensityDMXUniverse, IntensityDMXAddress) VALUES ('A', 4, 2, 11), ('B', 4, 2, "
-        "21)");
+        "21), ('C', 4, 0, 31), ('D', 4, 2, 0)");
     dlogVx76AEProgress dialog(show, {});
     ASSERT_TRUE(dialog.PrepareAEList());
+    // A further point is tested by its address only: universe 0 still goes out, address 0 does not.
     EXPECT_EQ(dialog.AEList(), (QStringList{"Set Patch Channel 4 Properties Dimmer Universe 1 Address 11",
-                                            "Set Patch Channel 4 Properties Dimmer + Universe 1 Address 21"}));
+                                            "Set Patch Channel 4 Properties Dimmer + Universe 1 Address 21",
+                                            "Set Patch Channel 4 Properties Dimmer + Universe -1 Address 31"}));
 }
 
 TEST_F(Vx76Push, MultiPatch1ExtendsTheChannelsCommandInPlace)

@@ -295,9 +295,9 @@ bool dlogVx76AEProgress::MultiPatch(RecordSet& rs)
     const auto dimmers = mDimmerCommands.constFind(channel);
     const int firstAddress = addresses == mAddressCommands.cend() ? -1 : addresses->front();
     const int firstDimmer = dimmers == mDimmerCommands.cend() ? -1 : dimmers->front();
-    // A point without a universe has nowhere to go: it is never pushed.
-    const bool addAddress = firstAddress >= 0 && address > 0 && universe > 0;
-    const bool addDimmer = firstDimmer >= 0 && dimmerAddress > 0 && dimmerUniverse > 0;
+    // Only the address decides whether a further point is added, not its universe.
+    const bool addAddress = firstAddress >= 0 && address > 0;
+    const bool addDimmer = firstDimmer >= 0 && dimmerAddress > 0;
     // The added points follow the order of the commands they extend.
     const bool dimmerFirst = addAddress && addDimmer && firstDimmer < firstAddress;
     auto addOne = [&](bool dimmer) {
