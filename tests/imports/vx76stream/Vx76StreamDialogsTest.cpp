@@ -132,7 +132,6 @@ TEST_F(Vx76StreamTest, OptionsDialogListsStacksAndReturnsTheChoice)
 TEST_F(Vx76StreamTest, AnalysisListsStacksAndTheDeviceTypeOfEachChannel)
 {
     const QByteArray xml = document(R"(<stacks>
-        <cue num="0"/>
         <STACK num="0" label1="X"><Cue num="1"/><cue num="2"/></STACK>
         <stack num="5" label1="A" label2="B"><cue num="1"/><cue num="2"><cue num="2.5"/></cue></stack></stacks>
       <patch><devices><device channel="12.7" name="Spot"/><device channel="5" name="Wash"/><device channel="5" name="Beam"/>
@@ -163,6 +162,28 @@ TEST_F(Vx76StreamTest, CutFileIsRefusedWithoutAnError)
     EXPECT_EQ(Vx76StreamImportCommand::Run(host, ctx, path, false, nullptr), Vx76StreamImportCommand::Outcome::NotRun);
     EXPECT_EQ(prompts.messages(),
               QStringList{QStringLiteral("The file does not appear to be a Vx76 XML file. It may also be an incomplete file.")});
+}
+
+// A cue that no open stack holds, before the first stack or between two, ends
+// the analysis as a failure: the file is refused before any option is asked.
+TEST_F(Vx76StreamTest, ACueOutsideAStackFailsTheAnalysisAndRefusesTheFile)
+{
+    for (const char* stacks : {R"(<stacks><cue num="9"/><stack num="1"><cue num="1"/></stack></stacks>)",
+                               R"(<stacks><stack num="1"/><cue num="9"/><stack num="2"/></stacks>)"}) {
+        const QString path = writeFile(QStringLiteral("outside.xml"), document(stacks));
+        dlogAnalysisProgressVx76 analysis;
+        analysis.ProcessFile(path);
+        EXPECT_TRUE(analysis.Error()) << stacks;
+        EXPECT_TRUE(analysis.ErrorMessage().startsWith(QStringLiteral("NilObjectException - "))) << stacks;
+        EXPECT_FALSE(analysis.Result().HasFileInfo()) << stacks;
+
+        prompts.clear();
+        RecordingHost host;
+        EXPECT_EQ(Vx76StreamImportCommand::Run(host, ctx, path, false, nullptr), Vx76StreamImportCommand::Outcome::NotRun);
+        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral(
+                                          "The file does not appear to be a Vx76 XML file. It may also be an incomplete file.")});
+        EXPECT_TRUE(host.calls.isEmpty());
+    }
 }
 
 // The box holds the one sentence; the reader's error goes to the debug log.

@@ -2,6 +2,7 @@
 
 #include "imports/vx76/stream/Vx76AnalysisResult.h"
 #include "imports/vx76/stream/Vx76XML_Handlers.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 
@@ -84,9 +85,10 @@ void Vx76XML_AnalysisStackHandler::StartElement(const QString& name, const XMLAt
             StackObject->Label3 = a.Value(QStringLiteral("label3"));
         }
     } else if (is(name, QLatin1String("cue"))) {
-        // A cue outside any stack belongs to no list the user can choose.
-        if (StackObject)
-            ++StackObject->CueCount;
+        // A cue outside any stack has no record to count in: the analysis fails on it.
+        if (!StackObject)
+            throw NilObjectException(QStringLiteral("Vx76XML_AnalysisStackHandler.StartElement - cue outside a stack"));
+        ++StackObject->CueCount;
     } else {
         passStart(name, a);
     }
