@@ -218,7 +218,9 @@ TEST_F(Vx76StreamTest, AnalysisDialogLogsItsTimeAndRefusesAMissingFile)
     dlogAnalysisProgressVx76 missing;
     missing.ProcessFile(dir.filePath(QStringLiteral("gone.xml")));
     EXPECT_EQ(missing.AnalysisThread(), nullptr);
-    EXPECT_TRUE(log.contains(QStringLiteral("ERROR: Vx76 XML Analysis Invalid Parameters.")));
+    // The refusal stays in the dialog's own log.
+    EXPECT_EQ(missing.LogTextSoFar().trimmed(), QStringLiteral("ERROR: Vx76 XML Analysis Invalid Parameters."));
+    EXPECT_FALSE(log.contains(QStringLiteral("Invalid Parameters")));
 }
 
 TEST_F(Vx76StreamTest, ClosingTheAnalysisMidRunStopsIt)

@@ -1,6 +1,5 @@
 #include "imports/vx76/stream/dlogAnalysisProgressVx76.h"
 
-#include "common/modAppGlobals.h"
 #include "imports/vx76/stream/thrdXMLAnalysis.h"
 #include "platform/text/FwTicks.h"
 
@@ -18,7 +17,6 @@ void dlogAnalysisProgressVx76::ProcessFile(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         LogText(QStringLiteral("ERROR: Vx76 XML Analysis Invalid Parameters."));
-        modAppGlobals::WriteDebugLog(QStringLiteral("ERROR: Vx76 XML Analysis Invalid Parameters."), true);
         return;
     }
     SetFileName(path);
