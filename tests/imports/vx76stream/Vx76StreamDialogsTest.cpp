@@ -223,15 +223,25 @@ TEST_F(Vx76StreamTest, AnalysisDialogLogsItsTimeAndRefusesAMissingFile)
     EXPECT_FALSE(log.contains(QStringLiteral("Invalid Parameters")));
 }
 
-TEST_F(Vx76StreamTest, ClosingTheAnalysisMidRunStopsIt)
+// The close box stops the analysis; the command then finds no file information
+// and says the file is no Vx76 file, as after any analysis that ended short.
+TEST_F(Vx76StreamTest, ClosingTheAnalysisMidRunStopsItAndTheFileIsRefused)
 {
     const QByteArray big = document("<!--" + QByteArray(3000000, 'x') + "-->");
+    const QString path = writeFile(QStringLiteral("big.xml"), big);
     dlogAnalysisProgressVx76 dialog;
     whenShown<dlogAnalysisProgressVx76>([](dlogAnalysisProgressVx76& d) { d.close(); });
-    dialog.ProcessFile(writeFile(QStringLiteral("big.xml"), big));
+    dialog.ProcessFile(path);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(dialog.Cancelled());
     EXPECT_EQ(dialog.AnalysisThread(), nullptr);
+
+    RecordingHost host;
+    whenShown<dlogAnalysisProgressVx76>([](dlogAnalysisProgressVx76& d) { d.close(); });
+    EXPECT_EQ(Vx76StreamImportCommand::Run(host, ctx, path, false, nullptr), Vx76StreamImportCommand::Outcome::NotRun);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("The file does not appear to be a Vx76 XML file. It may also be an incomplete file.")});
+    EXPECT_TRUE(host.calls.isEmpty());
 }
 
 TEST_F(Vx76StreamTest, ImportDialogLogsTheSummaryAndRunsTheShowsEndSteps)

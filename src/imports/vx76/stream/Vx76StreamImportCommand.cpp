@@ -13,8 +13,6 @@ Outcome Run(IConsoleDataHost& host, DocContext& ctx, const QString& path, bool r
 {
     dlogAnalysisProgressVx76 analysis(parent);
     analysis.ProcessFile(path);
-    if (analysis.Cancelled())
-        return Outcome::NotRun;
     const Vx76AnalysisResult& result = analysis.Result();
     if (!result.HasFileInfo()) {
         // Why the analysis failed is in the debug log; the user is told only this.

@@ -50,7 +50,8 @@ void dlogAnalysisProgressVx76::CheckThread()
 
 bool dlogAnalysisProgressVx76::CloseWhileRunning()
 {
-    // Closing is the analysis' cancel; the command then stops quietly.
+    // A thread left running would write this file's findings into a later
+    // analysis, so closing stops it; the command then tests what was found.
     mAnalysisThread->CancelAnalysis();
     mCancelled = true;
     mAnalysisThread->Wait();
