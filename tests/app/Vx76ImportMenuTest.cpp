@@ -148,6 +148,7 @@ TEST_F(Vx76ImportMenu, TheWholeDocumentImportRefusesWhatItCannotReadAndKeepsTheS
          "XML file is not a Vx76 file."},
     };
     for (const Case& c : cases) {
+        window->SetConsoleDataFormat(0);
         sql(QStringLiteral("DELETE FROM Patch; DELETE FROM CueList"));
         sql(QStringLiteral("INSERT INTO Patch (UUID, Channel, Type) VALUES ('P1', 3, 'Old')"));
         sql(QStringLiteral("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('C1', 'Main', '7')"));
@@ -168,7 +169,8 @@ TEST_F(Vx76ImportMenu, TheWholeDocumentImportRefusesWhatItCannotReadAndKeepsTheS
         EXPECT_EQ(table(QStringLiteral("SELECT SequenceID, CueNumber FROM CueList")), "Main|7") << c.name;
         EXPECT_TRUE(window->ImportLogText().contains(QLatin1String(c.logged)))
             << c.name << ": " << window->ImportLogText().toStdString();
-        EXPECT_EQ(window->GetConsoleDataFormat(), 0) << c.name;
+        // The run was chosen for Vx76 data: the show is a Vx76 show, its data untouched.
+        EXPECT_EQ(window->GetConsoleDataFormat(), 6) << c.name;
     }
 }
 

@@ -59,14 +59,14 @@ void dlogConsoleImportProgressVx76::CheckThread()
         LogText(QStringLiteral("ERROR: ") + (message.isEmpty() ? QStringLiteral("Vx76 XML Import stopped.") : message));
     }
     mStored = mImportThread->IsThreadFinished() && mImportThread->Outcome() == modVx76DocumentImport::Outcome::Stored;
+    // The run was chosen for Vx76 data, so the show is a Vx76 show whatever the file held.
+    mHost.SetConsoleDataFormat(*mCtx, Vx76ImportContext::kConsoleDataFormat);
     if (mImportThread->Context().showWritten) {
-        mHost.SetConsoleDataFormat(*mCtx, Vx76ImportContext::kConsoleDataFormat);
         // The worker wrote the control type; the window's copy follows here.
         mHost.SetConsoleControlType(*mCtx, mImportThread->Context().controlType);
-        RunShowEndSteps(mHost, *mCtx);
-    } else {
-        HandOverLog(*mCtx);
     }
+    // Every run that ended, a refused file's included.
+    RunShowEndSteps(mHost, *mCtx);
     mImportThread.reset();
     Finish();
 }

@@ -59,18 +59,23 @@ TEST_F(Vx76ProgressDialog, AStoredImportRunsTheEndStepsOnce)
     EXPECT_TRUE(ctx.log->Text().contains("Processing Stacks."));
 }
 
-TEST_F(Vx76ProgressDialog, AFileOfAnotherRootKeepsTheShowCleanAndEndsWithoutAWord)
+// A refused file writes no console row, but the run still takes every end
+// step: the show is marked changed, the file is recorded, the run's log is
+// handed on and the tracked cue data is rebuilt.
+TEST_F(Vx76ProgressDialog, ARefusedFileStillRunsTheEndSteps)
 {
     sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 5)");
-    const QStringList before = snapshot();
-    ctx.log->SetLogOnlyErrors(true);
     dlogConsoleImportProgressVx76 dialog(host);
-    dialog.ProcessFile(writeFile("f.xml", "<show/>"), ctx, true);
+    dialog.ProcessFile(writeFile("notvx.xml", "<show/>"), ctx, true);
     EXPECT_FALSE(dialog.Stored());
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(host.dirty, 0);
-    EXPECT_EQ(host.tracked, 0);
-    EXPECT_EQ(ctx.log->Text(), "");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"5"});
+    EXPECT_EQ(host.dirty, 1);
+    EXPECT_EQ(host.tracked, 1);
+    EXPECT_EQ(host.format, 6);
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"notvx.xml"});
+    const QStringList lines = ctx.log->Text().split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.mid(1, 2), (QStringList{"Importing Vx76 xml file - notvx.xml", "Replace Import Mode."}));
 }
 
 // A run that raised after it began to write keeps what it committed, so the
