@@ -61,18 +61,11 @@ XMLReaderPlus::XMLReaderPlus() { XmlDoc::PrepareReader(mReader); }
 
 QString XMLReaderPlus::elementName()
 {
-    if (mNamesLowered != LowerCaseNames) {
-        for (Name& known : mNames)
-            known = Name();
-        mNamesLowered = LowerCaseNames;
-    }
     const QStringView read = mReader.qualifiedName();
-    Name& slot = mNames[slotOf<kNameBits>(read)];
-    if (!slot.read.isNull() && slot.read == read)
-        return slot.shown;
-    slot.read = read.toString();
-    slot.shown = LowerCaseNames ? slot.read.toLower() : slot.read;
-    return slot.shown;
+    QString& slot = mNames[slotOf<kNameBits>(read)];
+    if (slot != read)
+        slot = read.toString();
+    return slot;
 }
 
 void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)

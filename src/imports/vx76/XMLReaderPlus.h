@@ -33,10 +33,6 @@ public:
     XMLReaderPlus();
 
     std::shared_ptr<XMLReaderHandler> Handler;
-    // Element names reach the handlers in lower case, so handlers whose names
-    // ignore letter case compare them once per event, not once per name tried.
-    bool LowerCaseNames = false;
-
     // Raises XmlReaderException on malformed input; a handler's exception passes through.
     void Parse(const QByteArray& piece, bool isFinal);
     void Parse(const QString& piece, bool isFinal) { Parse(piece.toUtf8(), isFinal); }
@@ -47,16 +43,12 @@ private:
 
     QXmlStreamReader mReader;
     bool mEnded = false;
-    // The names met, as read and as handed on: a document repeats a few element names
+    // The names met, handed on as read: a document repeats a few element names
     // millions of times, and a text shared is no heap block per event. A direct-mapped
     // table, so a document with more names than fit costs one compare per event,
     // never a search through the table.
-    struct Name {
-        QString read, shown;
-    };
     static constexpr int kNameBits = 7;
-    Name mNames[size_t(1) << kNameBits];
-    bool mNamesLowered = false; // LowerCaseNames when they were kept
+    QString mNames[size_t(1) << kNameBits];
     XMLTextCache mTexts;
     // The handler of the event that runs, kept alive through it (a handler may replace
     // Handler from inside an event) and taken anew only when Handler changed, so an

@@ -35,7 +35,7 @@ void feedInPieces(XMLReaderPlus& reader, const QByteArray& xml, int piece)
 TEST(Vx76StreamReaderTest, EveryNameAndValueArrivesAsWrittenWhenTheyOutnumberTheTables)
 {
     QByteArray xml = "<Root>";
-    QStringList expected{QStringLiteral("root")};
+    QStringList expected{QStringLiteral("Root")};
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 700; ++i) {
             const int k = round == 0 ? i : 699 - i; // the second round meets them in the other order
@@ -44,30 +44,21 @@ TEST(Vx76StreamReaderTest, EveryNameAndValueArrivesAsWrittenWhenTheyOutnumberThe
             const QByteArray edgeValue = QByteArray(16, 'a' + char(k % 26)); // the longest shared length
             const QByteArray longValue = QByteArray(17, 'a' + char(k % 26)) + QByteArray::number(k);
             xml += "<" + name + " v=\"" + shortValue + "\" e=\"" + edgeValue + "\" l=\"" + longValue + "\" z=\"\"/>";
-            const QString lower = QString::fromLatin1(name).toLower();
-            expected << lower + QStringLiteral(" v=") + QString::fromLatin1(shortValue) + QStringLiteral(" e=")
+            const QString written = QString::fromLatin1(name);
+            expected << written + QStringLiteral(" v=") + QString::fromLatin1(shortValue) + QStringLiteral(" e=")
                             + QString::fromLatin1(edgeValue) + QStringLiteral(" l=") + QString::fromLatin1(longValue)
                             + QStringLiteral(" z= first=") + QString::fromLatin1(shortValue) + QStringLiteral(" missing=")
-                     << QLatin1Char('/') + lower;
+                     << QLatin1Char('/') + written;
         }
     }
     xml += "</Root>";
-    expected << QStringLiteral("/root");
+    expected << QStringLiteral("/Root");
 
-    for (const bool lowerCase : {true, false}) {
-        XMLReaderPlus reader;
-        reader.LowerCaseNames = lowerCase;
-        auto handler = std::make_shared<RecordingHandler>();
-        reader.Handler = handler;
-        feedInPieces(reader, xml, 37);
-        if (lowerCase) {
-            EXPECT_EQ(handler->events, expected);
-        } else {
-            ASSERT_EQ(handler->events.size(), expected.size());
-            EXPECT_TRUE(handler->events[1].startsWith(QStringLiteral("El0 v=0 ")));
-            EXPECT_EQ(handler->events.back(), QStringLiteral("/Root"));
-        }
-    }
+    XMLReaderPlus reader;
+    auto handler = std::make_shared<RecordingHandler>();
+    reader.Handler = handler;
+    feedInPieces(reader, xml, 37);
+    EXPECT_EQ(handler->events, expected);
 }
 
 TEST(Vx76StreamReaderTest, TextCacheGivesBackEachTextAsAsked)
@@ -99,7 +90,6 @@ TEST(Vx76StreamReaderTest, EachFixtureAndValueOfACueGetsOnlyItsOwnSettings)
           "</cue_data>";
     auto cue = std::make_shared<Vx76CueObject>();
     XMLReaderPlus reader;
-    reader.LowerCaseNames = true;
     reader.Handler = std::make_shared<Vx76XML_CueSubHandler>(cue);
     feedInPieces(reader, xml, 11);
 

@@ -1,5 +1,7 @@
 #include "Vx76StreamFixture.h"
 
+#include "platform/runtime/DebugLog.h"
+
 namespace {
 
 const QByteArray kSpot = "<patch><devices><device channel=\"12\" device_type=\"7\" name=\"Spot\"/></devices></patch>";
@@ -225,6 +227,44 @@ TEST_F(Vx76StreamTest, GroupsKeepTheirChannelsArrangementAndRules)
                      QStringLiteral("3|Rules|||and-Rule-Modifier:not-Verb:v-Type:t-Verb:sv-Type:st-Data:sd"),
                      QStringLiteral("4|None|Division:1\tC1\tC2\r|Automatic-Total:-Order:-Allocation:-Direction:|")}));
     EXPECT_EQ(thread->ImportCounts().GroupsImported, 4);
+}
+
+// The handlers get every element name as the file writes it and claim it
+// whatever its letter case: the rows are those of the same file in lower case,
+// and the names the debug log shows are the file's own.
+TEST_F(Vx76StreamTest, ElementNamesInAnyLetterCaseAreClaimedAndLoggedAsWritten)
+{
+    const QString body = QStringLiteral(R"(<Referenced_Data><GROUPS><Group num="3"><Rules operator="and"><Rule modifier="not">
+        <Status_Filter verb="sv" type="st" data="sd"/></Rule></Rules></Group></GROUPS></Referenced_Data>
+      <Stacks><Stack num="2" label1="A"><Cue num="1"><Cue_Data><Fixture chan="12">
+        <Param pnum="1" pval="10" _label="Pan"><Time fade="2"><TRACK/></Time><Dynamic type="Sine"><Track/></Dynamic></Param>
+        <PARAM pnum="2" pval="20" _label="Tilt"><Color_Palette num="4" _label="Red"/><Track/></PARAM>
+      </Fixture></Cue_Data></Cue></Stack></Stacks>)");
+    QString lower = body;
+    const QRegularExpression tag(QStringLiteral("</?[A-Za-z_]+"));
+    for (auto m = tag.globalMatch(body); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        lower.replace(match.capturedStart(), match.capturedLength(), match.captured().toLower());
+    }
+    auto tables = [this] {
+        return (rows(QStringLiteral("SELECT GroupID, Mode, Rule FROM Groups"))
+                + rows(QStringLiteral("SELECT SequenceID, CueNumber FROM CueList"))
+                + rows(QStringLiteral("SELECT Channel, NumParameters, ParameterName1, ParameterTime1, ParameterEffect1, "
+                                      "ParameterName2, ParameterValue2, ParameterPreset2 FROM CueData")))
+            .join(QLatin1Char('\n'))
+            .toStdString();
+    };
+    ASSERT_FALSE(importXml(document(lower.toUtf8(), "Tracking"), everything({QStringLiteral("2")}))->Error());
+    const std::string expected = tables();
+    EXPECT_NE(expected.find("Rule-Modifier:not-Verb:-Type:-Verb:sv"), std::string::npos) << expected;
+    DebugLog::Capture debug;
+    const auto thread = importXml(document(body.toUtf8(), "Tracking"), everything({QStringLiteral("2")}));
+    ASSERT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+    EXPECT_EQ(tables(), expected);
+    for (const char* line :
+         {"Vx76XML_GroupRuleHandler:StartElement - Rule", "Vx76XML_GroupRuleHandler:StartElement - Status_Filter",
+          "Vx76XML_GroupRuleHandler:EndElement - Status_Filter", "Vx76XML_GroupRuleHandler:EndElement - Rule"})
+        EXPECT_TRUE(debug.contains(QString::fromLatin1(line))) << line;
 }
 
 TEST_F(Vx76StreamTest, TextCutByAChunkEdgeIsKeptWhole)

@@ -6,7 +6,8 @@
 
 namespace {
 
-bool is(const QString& name, QLatin1String literal) { return name == literal; }
+// Element names are compared whole, ignoring letter case; they arrive as the file writes them.
+bool is(const QString& name, QLatin1String literal) { return name.compare(literal, Qt::CaseInsensitive) == 0; }
 
 } // namespace
 

@@ -9,8 +9,8 @@ struct Vx76AnalysisResult;
 
 // The handlers of the pre-analysis: they read a Vx76 document's file
 // information, its stacks with their cue counts and the device type on each
-// channel into one analysis result, and nothing else. Element names arrive in
-// lower case; the chain rules are the import's. They run on the analysis thread.
+// channel into one analysis result, and nothing else. Element names arrive as
+// the file writes them and compare ignoring letter case; the chain rules are the import's. They run on the analysis thread.
 
 class Vx76XML_AnalysisDefaultHandler : public XMLReaderHandler {
 public:

@@ -7,7 +7,8 @@
 
 namespace {
 
-bool is(const QString& name, QLatin1String literal) { return name == literal; }
+// Element names are compared whole, ignoring letter case; they arrive as the file writes them.
+bool is(const QString& name, QLatin1String literal) { return name.compare(literal, Qt::CaseInsensitive) == 0; }
 
 template <class T, class... Args>
 std::shared_ptr<T> make(Args&&... args)
@@ -313,9 +314,9 @@ void Vx76XML_ParamHandler::StartElement(const QString& name, const XMLAttributeL
     } else if (is(name, QLatin1String("track"))) {
         if (ParentNode.isEmpty())
             p.pTracked = true;
-        else if (ParentNode == QLatin1String("dynamic"))
+        else if (is(ParentNode, QLatin1String("dynamic")))
             p.dynamicTracked = true;
-        else if (ParentNode == QLatin1String("time"))
+        else if (is(ParentNode, QLatin1String("time")))
             p.timeTracked = true;
     } else {
         passStart(name, a);
@@ -569,11 +570,11 @@ void Vx76XML_PrePalFixtureHandler::StartElement(const QString& name, const XMLAt
     if (!is(name, QLatin1String("fixture")))
         return passStart(name, a);
     const QString& type = PresetPaletteObject->PresetPaletteType;
-    if (type == QLatin1String("beam") || type == QLatin1String("color")) {
+    if (is(type, QLatin1String("beam")) || is(type, QLatin1String("color"))) {
         FixtureObject = make<Vx76FixtureObject>();
         FixtureObject->TypeName = a.Value(QStringLiteral("_type"));
         FixtureObject->TypeNum = a.Value(QStringLiteral("device_type"));
-    } else if (type == QLatin1String("preset")) {
+    } else if (is(type, QLatin1String("preset"))) {
         FixtureObject = make<Vx76FixtureObject>();
         FixtureObject->TypeName = a.Value(QStringLiteral("_type"));
         FixtureObject->Channel = a.Value(QStringLiteral("chan"));

@@ -34,7 +34,8 @@ private:
 };
 
 // The element handlers of the streaming Vx76 import. The reader hands them
-// element names in lower case. Each claims its own names wherever they occur
+// element names as the file writes them; a handler compares them ignoring
+// letter case. Each claims its own names wherever they occur
 // below it and passes every other event down its NextHandler; the end of a
 // claimed element stops at the claiming handler, which hands the finished
 // record on (to a writer, or into its parent's record) and drops its child.

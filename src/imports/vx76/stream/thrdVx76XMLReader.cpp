@@ -75,7 +75,6 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
         chunkParsed();
     };
     XMLReaderPlus reader;
-    reader.LowerCaseNames = true;
     reader.Handler = std::make_shared<Vx76XML_DefaultHandler>(*mWriter);
     try {
         Vx76StreamFile::Feed(file, reader, true, mCancelImport, mBytePosition, beginChunk, endChunk);

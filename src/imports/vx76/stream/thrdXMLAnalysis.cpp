@@ -32,7 +32,6 @@ void thrdXMLAnalysis::Run_XMLReaderChunks()
         throw IOException(file.errorString(), int(file.error()));
     mFileSize.store(uint64_t(std::max<qint64>(0, file.size())));
     XMLReaderPlus reader;
-    reader.LowerCaseNames = true;
     reader.Handler = std::make_shared<Vx76XML_AnalysisDefaultHandler>(mResult);
     Vx76StreamFile::Feed(file, reader, false, mCancelThread, mBytePosition, {}, {});
     reader.Handler.reset();
