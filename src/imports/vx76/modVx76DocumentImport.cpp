@@ -272,7 +272,7 @@ private:
 // it is well-formed with a root, the root's attributes, its child nodes (a
 // text node named "#text"), the show-file information and, for each
 // "stacks" element, how many child nodes it and each of its stacks have (the
-// stack import's progress maxima).
+// stack import's progress maxima; a stack's comments count among its nodes).
 struct Listing {
     QString rootName;
     QString version, build, format, controlType;
@@ -312,6 +312,13 @@ ListResult list(DocumentSource& source, Listing& out)
         const auto token = reader.readNext();
         if (token == QXmlStreamReader::Characters) {
             open.back().text.Text(reader);
+        } else if (token == QXmlStreamReader::Comment) {
+            // A stack's progress counts its comments too: each is a child node of its own.
+            if (open.size() == 3 && isName(open[1].name, "stacks") && isName(open[2].name, "stack")) {
+                if (open.back().text.Flush())
+                    ++open.back().count;
+                ++open.back().count;
+            }
         } else if (token == QXmlStreamReader::EntityReference) {
             reader.raiseError(QStringLiteral("Unresolved entity reference"));
         } else if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement) {

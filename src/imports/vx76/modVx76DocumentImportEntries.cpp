@@ -780,10 +780,16 @@ void ImportStackStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, int6
             pendingText = pendingText || !reader.isWhitespace();
             continue;
         }
-        if (token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EndElement)
+        const bool comment = token == QXmlStreamReader::Comment;
+        if (!comment && token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EndElement)
             continue;
         if (std::exchange(pendingText, false))
             step();
+        if (comment) {
+            // A comment writes nothing but is a child of the stack: the bar moves on.
+            step();
+            continue;
+        }
         if (token == QXmlStreamReader::EndElement)
             return; // the stack's end
         ctx.Checkpoint();

@@ -621,15 +621,15 @@ TEST_F(Vx76DocumentImport, EverySectionOfItsKindIsTakenAndTextNodesAreListed)
     QByteArray xml = R"(<vx76>note<!-- kept out -->
       <patch><devices><device channel="1" name="A"/></devices></patch>
       <patch><devices><device channel="2" name="B"/></devices></patch>
-      <stacks><stack num="1"><cue num="1"/><!-- c --><cue num="2"/>text<cue num="3"/></stack></stacks>
+      <stacks><stack num="1"><cue num="1"/><!-- c --><cue num="2"/>text<!-- d -->more<cue num="3"/></stack></stacks>
     </vx76>)";
     EXPECT_EQ(import(xml), Outcome::Stored);
     const QStringList nodes = log().filter(QRegularExpression("^Node: "));
     EXPECT_EQ(nodes, (QStringList{"Node: #text", "Node: patch", "Node: patch", "Node: stacks"}));
     EXPECT_EQ(table("SELECT Channel, Type FROM Patch ORDER BY Channel"), "1|A\n2|B");
     EXPECT_EQ(table("SELECT CueNumber FROM CueList ORDER BY rowID"), "1\n2\n3");
-    // The stack's three cues and its text node.
-    EXPECT_EQ(progress->ProgressMaximum(), 4);
+    // The stack's three cues, its two comments and the two texts a comment parts.
+    EXPECT_EQ(progress->ProgressMaximum(), 7);
 }
 
 // The stacks of a whole file are read cue by cue from the text; a stack read as
