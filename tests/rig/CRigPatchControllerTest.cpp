@@ -1,5 +1,6 @@
 #include "db/SQLiteDatabase.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "db/ShowDBSchema.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "records/rig/CPosition.h"
@@ -67,6 +68,24 @@ TEST(RigPatchController, ARigThatCannotBeReadIsRecountedAsEmptyWithoutALogLine)
     EXPECT_FALSE(rig.IsDMXAddressOverlapping(1, 2, 5, 1));
     EXPECT_EQ(rig.PatchCache()->Count(), 0);
     EXPECT_TRUE(log.lines().isEmpty());
+}
+
+TEST(RigPatchController, ARecountBeforeTheSystemsWereReadFailsAtTheFirstFixture)
+{
+    CRigPatchController rig;
+    auto show = smallShow();
+    try {
+        rig.LoadPatchedUniverseArray(show);
+        ADD_FAILURE() << "no failure";
+    } catch (const NilObjectException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("windMain.LoadPatchedUniverseArray"));
+    }
+    EXPECT_FALSE(rig.PatchCache());
+    EXPECT_FALSE(rig.IsDMXAddressOverlapping(1, 2, 5, 1));
+
+    // An empty rig has no fixture to fail at.
+    ASSERT_TRUE(show->SQLExecute(QStringLiteral("DELETE FROM Fixtures")));
+    EXPECT_NO_THROW(rig.LoadPatchedUniverseArray(show));
 }
 
 // The window marks the show changed only when stored rows were replaced.

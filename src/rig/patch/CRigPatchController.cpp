@@ -108,10 +108,8 @@ void CRigPatchController::LoadPatchedUniverseArray(const std::shared_ptr<SQLiteD
     for (auto it = mPatchSystemArray.rbegin(); it != mPatchSystemArray.rend(); ++it)
         if (*it)
             (*it)->ClearSystemPatch();
-    // A recount before the systems were read still has a cache to fill.
-    if (!mPatchCache)
-        mPatchCache = std::make_shared<CPatchCache>();
-    mPatchCache->ClearCache();
+    if (mPatchCache)
+        mPatchCache->ClearCache();
     if (!connected(showDB))
         return;
     // One read of the patch columns alone: a rig of thousands of fixtures is
@@ -144,6 +142,9 @@ void CRigPatchController::LoadPatchedUniverseArray(const std::shared_ptr<SQLiteD
     // refilled per row, carries them.
     CFixture fixture;
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        // Before the systems were read there is no cache to count through.
+        if (!mPatchCache)
+            throw NilObjectException(QStringLiteral("windMain.LoadPatchedUniverseArray"));
         int c = 1;
         auto text = [&] { return rs->IdxField(c++)->StringValue(); };
         auto number = [&] { return rs->IdxField(c++)->IntegerValue(); };
