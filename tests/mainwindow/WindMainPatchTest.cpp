@@ -315,7 +315,7 @@ TEST_F(WindMainPatch, SavingBeforeThePositionsWereReadKeepsTheStoredOnes)
     EXPECT_EQ(storedPositions(), QStringList{"POS1:Truss 1:0:6:Truss 1 notes"});
 }
 
-TEST_F(WindMainPatch, APositionThatCannotBeWrittenLeavesTheTableAsItWas)
+TEST_F(WindMainPatch, ARefusedPositionIsToldAndTheOthersAreStillSaved)
 {
     storedPosition("POS1", "Truss 1", 0, 6);
     storedPosition("POS2", "Boom", 1);
@@ -325,12 +325,30 @@ TEST_F(WindMainPatch, APositionThatCannotBeWrittenLeavesTheTableAsItWas)
                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     auto broken = std::make_shared<CPosition>(window->ShowDB(), QStringLiteral("Positions"));
     broken->PositionName = QStringLiteral("Refused");
-    window->mPositionsArray().push_back(broken);
+    window->mPositionsArray().insert(window->mPositionsArray().begin(), broken);
     window->SavePositionsArray();
     EXPECT_EQ(storedPositions(), before);
-    EXPECT_EQ(prompts.messages().size(), 1);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains(QStringLiteral("refused"))) << prompts.messages().first().toStdString();
     EXPECT_EQ(show().TransactionDepth(), 0);
-    EXPECT_FALSE(window->ContentsChanged());
+    EXPECT_TRUE(window->ContentsChanged());
+    // The list still holds it: the next save after the cause is gone stores it.
+    sql(QStringLiteral("DROP TRIGGER refuse"));
+    window->SavePositionsArray();
+    EXPECT_EQ(storedPositions().size(), 3);
+}
+
+// Saved without a key it would be refused after its row was deleted: it gets one.
+TEST_F(WindMainPatch, APositionStoredWithoutAKeyIsWrittenBackUnderANewOne)
+{
+    storedPosition("", "Pipe", 0, 2);
+    window->BuildPositionsArray();
+    window->SavePositionsArray();
+    const QStringList stored = storedPositions();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_TRUE(stored[0].endsWith(QStringLiteral(":Pipe:0:2:Pipe notes"))) << stored[0].toStdString();
+    EXPECT_FALSE(stored[0].startsWith(QLatin1Char(':')));
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 TEST_F(WindMainPatch, AnEmptyPositionsTableGetsTheListWithoutMarkingTheShowChanged)

@@ -8,6 +8,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
+#include "db/ShowDBTools.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "records/rig/CFixture.h"
@@ -307,26 +308,19 @@ bool CRigPatchController::SavePositionsArray(const std::shared_ptr<SQLiteDatabas
     auto existing = selectLogged(*showDB, QStringLiteral("SELECT COUNT(*) FROM Positions"));
     const bool hadRows = existing && existing->RecordCount() > 0 && existing->IdxField(1)->IntegerValue() > 0;
 
-    // The old rows go and the list's rows arrive together, or neither does.
-    SQLiteTransaction tx(showDB);
-    auto refuse = [&](const QString& message) {
-        Prompts::instance().MsgBox(message);
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SavePositionsArray: ") + message, true);
-        return false;
-    };
-    if (!tx.Began())
-        return refuse(showDB->ErrorMessage());
-    if (hadRows && !showDB->SQLExecute(QStringLiteral("DELETE FROM Positions")))
-        return refuse(showDB->ErrorMessage());
+    if (hadRows) {
+        SQLiteTransaction tx(showDB);
+        showDB->SQLExecute(QStringLiteral("DELETE FROM Positions"));
+        ShowDBTools::CommitShowDBTransaction(tx, *showDB, true);
+    }
+    // Each position on its own: a refused one is told, the others are still saved.
     for (const auto& p : mPositionsArray) {
         if (!p)
             continue;
         p->Save();
         if (p->Error())
-            return refuse(p->ErrorMessage());
+            Prompts::instance().MsgBox(p->ErrorMessage());
     }
-    if (!tx.Commit())
-        return refuse(QStringLiteral("Database Commit Error : ") + showDB->ErrorMessage());
     return hadRows;
 }
 

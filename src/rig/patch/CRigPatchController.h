@@ -69,7 +69,8 @@ public:
     void UpdatePositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric, bool skipCounts);
     // The Positions table in list order, then the positions of the fixtures.
     void BuildPositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric);
-    // Replaces the rows of Positions by the list, in one transaction. Answers
+    // Replaces the rows of Positions by the list: the old rows are deleted in a
+    // transaction, then each entry is saved on its own. Answers
     // whether rows that were stored before were replaced (the show changed).
     bool SavePositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB);
 
