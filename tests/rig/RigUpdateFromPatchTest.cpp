@@ -220,7 +220,7 @@ TEST_F(RigUpdateTest, GeneralUpdateLeavesACaseOnlyDifferenceAlone)
               Rows{"Name=Front FixtureType=Dim ConsoleFixtureProfile=DIM ChangedFields="});
 }
 
-TEST_F(RigUpdateTest, MissingLibraryModeKeepsTheChannelCountAndIsLoggedOnce)
+TEST_F(RigUpdateTest, MissingLibraryModeKeepsEachFixturesChannelCountWithoutALogLine)
 {
     OneProfileLibrary library(vlProfile());
     consoleProfile({"Spot", "VL", "32ch", false, 0, 0, 0, 0});
@@ -231,10 +231,7 @@ TEST_F(RigUpdateTest, MissingLibraryModeKeepsTheChannelCountAndIsLoggedOnce)
     DebugLog::Capture log;
     run(1);
     EXPECT_EQ(dump("DMXProfile, NumDMXChans"), (Rows{"DMXProfile=32ch NumDMXChans=12", "DMXProfile=32ch NumDMXChans=9"}));
-    int lines = 0;
-    for (const QString& line : log.lines())
-        lines += line.contains("VL / 32ch") ? 1 : 0;
-    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(log.lines().isEmpty());
 }
 
 // Every update that maps a console type to a library profile and mode takes the
@@ -280,10 +277,8 @@ TEST_F(RigUpdateTest, EveryMappingUpdateKeepsTheChannelCountOfAModeTheLibraryLac
             EXPECT_EQ(
                 dump("FixtureType, DMXProfile, NumDMXChans"),
                 Rows{QStringLiteral("FixtureType=VL DMXProfile=%1 NumDMXChans=%2").arg(mode).arg(known ? 16 : 12).toStdString()});
-            int lines = 0;
-            for (const QString& line : log.lines())
-                lines += line.contains("no channel count in the library for VL / 32ch") ? 1 : 0;
-            EXPECT_EQ(lines, known ? 0 : 1);
+            // A missing mode is not reported.
+            EXPECT_FALSE(log.contains("Update Rig from Console"));
         }
     }
 }
@@ -547,7 +542,7 @@ TEST_F(RigUpdateTest, ChannelZeroRowsLeaveTheRigUnchanged)
         DebugLog::Capture log;
         run(format);
         EXPECT_EQ(dump(), before);
-        EXPECT_TRUE(log.contains("without a channel"));
+        EXPECT_TRUE(log.lines().isEmpty());
     }
 }
 

@@ -6,7 +6,6 @@
 #include "common/text/modDMXAddress.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "records/console/CConsoleFixtureProfile.h"
@@ -250,8 +249,6 @@ public:
                 = mContext.channelCount ? mContext.channelCount(profile->RigDataFixtureType, profile->RigDataFixtureMode) : 0;
             if (count > 0)
                 work.set("NumDMXChans", qint64(count));
-            else
-                mMissingModes.insert(profile->RigDataFixtureType + QStringLiteral(" / ") + profile->RigDataFixtureMode);
             work.set("ConsoleFixtureProfile", part.Type);
             work.set("DMXSystem", qint64(1));
             // Once per run and type: every later copy would find it in the show.
@@ -280,16 +277,6 @@ public:
             mGroup->AppendCommand(std::make_shared<CmdModifyFixtures>(work.fixture));
     }
 
-    void logMissingModes() const
-    {
-        if (mMissingModes.isEmpty())
-            return;
-        QStringList names(mMissingModes.begin(), mMissingModes.end());
-        names.sort();
-        DebugLog::write(QStringLiteral("Update Rig from Console : no channel count in the library for ")
-                        + names.join(QStringLiteral(", ")));
-    }
-
     Point read(const QString& text, const QString& separator, bool absolute) const
     {
         Point p;
@@ -303,7 +290,6 @@ public:
 
 private:
     std::shared_ptr<CmdGrpModifyFixturesTable> mGroup;
-    QSet<QString> mMissingModes;
     QSet<QString> mCopied;
 };
 
@@ -447,12 +433,9 @@ void byChannel(RunState& run, Snapshot& snapshot, const ChannelWalk& walk,
     // Channels in the order they first appear; parts in rowid order.
     std::vector<int64_t> channels;
     QHash<int64_t, std::vector<PatchPtr>> parts;
-    int64_t skipped = 0;
     for (const PatchPtr& row : snapshot.patch) {
-        if (walk.skipChannelZero && row->Channel == 0) {
-            ++skipped;
+        if (walk.skipChannelZero && row->Channel == 0)
             continue;
-        }
         auto it = parts.find(row->Channel);
         if (it == parts.end()) {
             channels.push_back(row->Channel);
@@ -460,8 +443,6 @@ void byChannel(RunState& run, Snapshot& snapshot, const ChannelWalk& walk,
         }
         it->push_back(row);
     }
-    if (skipped > 0)
-        DebugLog::write(QStringLiteral("Update Rig from Console : %1 patch rows without a channel skipped").arg(skipped));
     for (int64_t channel : channels) {
         const std::vector<PatchPtr>& list = parts[channel];
         const CConsolePatch& first = *list.front();
@@ -568,7 +549,6 @@ CRigUpdateFromPatch::Result CRigUpdateFromPatch::Run(Variant variant, const RigU
                   vx76Addresses);
         break;
     }
-    run.logMissingModes();
     result.group = run.group();
     return result;
 }
