@@ -430,8 +430,9 @@ TEST_F(RigUpdateTest, GrandMA2AddressTexts)
         {"0", false, "DMXSystem=1 DMXUniverse=0 DMXAddress=0 IntensityDMXUniverse=8 IntensityDMXAddress=8"},
         {"abc", false, kept},
         {"1025 2049", false, kept},
-        {"0-5", false, kept},
-        {"400000", false, kept},
+        // No upper bound: a slot past the last universe is taken as it reads.
+        {"0-5", false, "DMXSystem=1 DMXUniverse=1 DMXAddress=0 IntensityDMXUniverse=8 IntensityDMXAddress=8"},
+        {"400000", false, "DMXSystem=1 DMXUniverse=782 DMXAddress=128 IntensityDMXUniverse=8 IntensityDMXAddress=8"},
         {"1025 2049 ", true, "DMXSystem=1 DMXUniverse=3 DMXAddress=1 IntensityDMXUniverse=5 IntensityDMXAddress=1"},
         {"1025  2049", true, "DMXSystem=1 DMXUniverse=3 DMXAddress=1 IntensityDMXUniverse=8 IntensityDMXAddress=8"},
         {"2049", true, "DMXSystem=1 DMXUniverse=5 DMXAddress=1 IntensityDMXUniverse=8 IntensityDMXAddress=8"},
@@ -504,7 +505,10 @@ TEST_F(RigUpdateTest, Hog4PartsRouteByPositionAndSkipWhatIsNoPatchPoint)
         {"other count: a new fixture gets the console type", 2, false, "2", "1",
          "FixtureType=Spot DMXSystem=1 DMXUniverse=2 DMXAddress=1 IntensityDMXUniverse=1 IntensityDMXAddress=1 "
          "ColourDMXUniverse=1 ColourDMXAddress=21"},
-        {"address 600 is no patch point", 2, true, "2", "600",
+        {"address 600 is taken as given", 2, true, "2", "600",
+         "FixtureType=Spot DMXSystem=1 DMXUniverse=2 DMXAddress=600 IntensityDMXUniverse=1 IntensityDMXAddress=1 "
+         "ColourDMXUniverse=1 ColourDMXAddress=21"},
+        {"an empty text is no patch point", 2, true, "2", "",
          "FixtureType=Spot DMXSystem=1 DMXUniverse=5 DMXAddress=5 IntensityDMXUniverse=1 IntensityDMXAddress=1 "
          "ColourDMXUniverse=1 ColourDMXAddress=21"},
         {"0 and 0 unpatch", 2, true, "0", "0",
@@ -563,15 +567,15 @@ TEST_F(RigUpdateTest, Vx76TakesLocationAndRewritesASetOnlyWhenBothHalvesDiffer)
     fixture({"UUID", "Channel", "FixtureNumber", "DMXUniverse", "DMXAddress", "ChangedFields"}, {"F4", 6, 6, 4, 4, QString()});
     // Universe equal, address different: kept.
     patchRow({{"Channel", 4}, {"Fixture", 4}, {"ControlDMXUniverse", "1"}, {"ControlDMXAddress", "9.7"}});
-    // An empty main universe is the first; an empty main address is no point.
+    // An empty universe is the first; an empty address reads as 0.
     patchRow({{"Channel", 5}, {"Fixture", 5}, {"ControlDMXUniverse", ""}, {"ControlDMXAddress", "20"}});
     patchRow({{"Channel", 6}, {"Fixture", 6}, {"ControlDMXUniverse", "1"}, {"ControlDMXAddress", ""}});
     run(6);
     EXPECT_EQ(dump("LocationX, " + addresses()),
-              (Rows{"LocationX=0 DMXSystem=1 DMXUniverse=2 DMXAddress=20 IntensityDMXUniverse=4 IntensityDMXAddress=4",
+              (Rows{"LocationX=0 DMXSystem=1 DMXUniverse=2 DMXAddress=20 IntensityDMXUniverse=1 IntensityDMXAddress=0",
                     "LocationX=0 DMXSystem=0 DMXUniverse=2 DMXAddress=7 IntensityDMXUniverse=0 IntensityDMXAddress=0",
                     "LocationX=0 DMXSystem=1 DMXUniverse=1 DMXAddress=20 IntensityDMXUniverse=0 IntensityDMXAddress=0",
-                    "LocationX=0 DMXSystem=0 DMXUniverse=4 DMXAddress=4 IntensityDMXUniverse=0 IntensityDMXAddress=0"}));
+                    "LocationX=0 DMXSystem=1 DMXUniverse=2 DMXAddress=0 IntensityDMXUniverse=0 IntensityDMXAddress=0"}));
 }
 
 // ---- The grandMA3 update ----

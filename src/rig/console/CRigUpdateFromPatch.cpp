@@ -331,17 +331,9 @@ void compoundAddresses(Work& work, const QString& address, const ProfilePtr& pro
 // grandMA1 and grandMA3: "universe.address", the universe a number or letters.
 Point dottedAddress(const RunState& run, const QString& text) { return run.read(text, QStringLiteral("."), false); }
 
-// grandMA2: absolute slots ("1025", "1025-1040"). A reading outside universe
-// 1-702 or address 1-512 is no patch point; the whole text "0" unpatches.
-Point grandMA2Address(const RunState& run, const QString& text)
-{
-    if (text.trimmed() == QStringLiteral("0"))
-        return Point{true, 0, 0};
-    Point p = run.read(text, QStringLiteral("."), true);
-    if (p.universe < 1 || p.universe > 702 || p.address < 1 || p.address > 512)
-        p.ok = false;
-    return p;
-}
+// grandMA2: absolute slots ("1025", "1025-1040"), taken as the file gives
+// them: "0" unpatches, a slot past the last universe stays past it.
+Point grandMA2Address(const RunState& run, const QString& text) { return run.read(text, QStringLiteral("."), true); }
 
 using RowAddresses = std::function<void(const RunState&, Work&, const CConsolePatch&, const ProfilePtr&)>;
 
@@ -387,8 +379,6 @@ void earlierAddresses(const RunState& run, Work& work, const CConsolePatch& row,
     }
 }
 
-bool isPatchPoint(const Point& p) { return p.universe >= 1 && p.universe <= 702 && p.address >= 1 && p.address <= 512; }
-
 using PartReader = Point (*)(const RunState& run, const CConsolePatch& part);
 
 // Eos texts: "universe/address", else one absolute slot number.
@@ -405,17 +395,13 @@ Point eosSlashAddress(const RunState& run, const CConsolePatch& part)
     return run.read(part.DMXAddress, QStringLiteral("/"), false);
 }
 
-// Hog 4: separate universe and address texts; both must be given and name a
-// patch point, or both be "0" (unpatched).
+// Hog 4: separate universe and address texts; a row gives a patch point
+// whenever both are given.
 Point hog4Address(const RunState&, const CConsolePatch& part)
 {
     if (part.ControlDMXUniverse.isEmpty() || part.ControlDMXAddress.isEmpty())
         return {};
-    Point p{true, fw::ValInt(part.ControlDMXUniverse), fw::ValInt(part.ControlDMXAddress)};
-    const bool unpatched
-        = part.ControlDMXUniverse.trimmed() == QStringLiteral("0") && part.ControlDMXAddress.trimmed() == QStringLiteral("0");
-    p.ok = unpatched || isPatchPoint(p);
-    return p;
+    return Point{true, fw::ValInt(part.ControlDMXUniverse), fw::ValInt(part.ControlDMXAddress)};
 }
 
 struct ChannelWalk {
@@ -484,19 +470,12 @@ void partsByPosition(RunState& run, Work& work, const std::vector<PatchPtr>& lis
 void vx76Addresses(RunState&, Work& work, const std::vector<PatchPtr>& list, const ProfilePtr&, PartReader)
 {
     const CConsolePatch& row = *list.front();
-    // An empty main universe reads as 0, the console's first; an empty
-    // intensity text is no patch point at all.
-    const auto read = [](const QString& universe, const QString& address, bool emptyIsNone) {
-        if (emptyIsNone && (universe.isEmpty() || address.isEmpty()))
-            return Point{};
-        Point p{true, int64_t(fw::Val(universe) + 1), int64_t(fw::Val(address))};
-        p.ok = isPatchPoint(p);
-        return p;
+    // An empty universe text reads as 0, the console's first; an empty address as 0.
+    const auto read = [](const QString& universe, const QString& address) {
+        return Point{true, int64_t(fw::Val(universe) + 1), int64_t(fw::Val(address))};
     };
-    if (const Point p = read(row.ControlDMXUniverse, row.ControlDMXAddress, false); p.ok)
-        work.writeSet(kMainSet, p, true, true);
-    if (const Point p = read(row.IntensityDMXUniverse, row.IntensityDMXAddress, true); p.ok)
-        work.writeSet(kIntensitySet, p, true, true);
+    work.writeSet(kMainSet, read(row.ControlDMXUniverse, row.ControlDMXAddress), true, true);
+    work.writeSet(kIntensitySet, read(row.IntensityDMXUniverse, row.IntensityDMXAddress), true, true);
 }
 
 } // namespace
