@@ -483,9 +483,18 @@ namespace {
 class RigUpdateWaitCursor {
 public:
     RigUpdateWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~RigUpdateWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    ~RigUpdateWaitCursor()
+    {
+        if (mRestore)
+            QGuiApplication::restoreOverrideCursor();
+    }
     RigUpdateWaitCursor(const RigUpdateWaitCursor&) = delete;
     RigUpdateWaitCursor& operator=(const RigUpdateWaitCursor&) = delete;
+    // The Eos update leaves the wait cursor on when it fails.
+    void Keep() { mRestore = false; }
+
+private:
+    bool mRestore = true;
 };
 
 void runRigUpdate(windMain& w, const char* name, CRigUpdateFromPatch::Variant variant, const CPatchUpdateDlogState& options)
@@ -500,14 +509,18 @@ void runRigUpdate(windMain& w, const char* name, CRigUpdateFromPatch::Variant va
     CRigUpdateFromPatch::Result result;
     try {
         result = CRigUpdateFromPatch::Run(variant, context, options);
-    } catch (const std::exception& e) {
-        Prompts::instance().MsgBox(ExceptionMessage(e));
+    } catch (const std::exception&) {
+        // Shown here under the update's own name: raised on, the failure
+        // would close the show and end the program.
+        if (variant == CRigUpdateFromPatch::Variant::Eos)
+            wait.Keep();
+        Prompts::instance().MsgBox(QStringLiteral("windMain.") + dialogName);
         return;
     }
-    if (!result.group) {
+    if (!result.error.isEmpty())
         Prompts::instance().MsgBox(result.error);
+    if (!result.group)
         return;
-    }
     // The group runs its commands in one transaction of its own.
     CommandHistory::ExecuteCommand(result.group);
 }

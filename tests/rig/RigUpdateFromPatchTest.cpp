@@ -8,6 +8,7 @@
 #include "rig/console/CRigUpdateFromPatch.h"
 #include "support/OneProfileLibrary.h"
 
+#include <QGuiApplication>
 #include <QSet>
 
 #include <functional>
@@ -301,26 +302,49 @@ TEST_F(RigUpdateTest, ModifyTwoAddOneThenUndoRestoresEveryColumn)
 
 // ---- Failures: the show stays open and unchanged ----
 
+// A rig that cannot be read fails the update under its own name; a patch that
+// cannot be read is told as the database's error.
 TEST_F(RigUpdateTest, UnreadableRigOrPatchChangesNothingAndTellsTheUser)
 {
     struct Case {
         const char* what;
         const char* table;
-        const char* fragment;
+        int64_t format;
+        const char* message; // the start of the one box
+        bool undoStep;       // the update still handed on an (empty) group
+        bool waitCursorLeft;
     };
-    for (const Case& c : {Case{"rig", "Fixtures", "DB error : "}, Case{"patch", "Patch", "DB error : "}}) {
+    const std::vector<Case> cases = {
+        {"rig, general", "Fixtures", 1, "windMain.UpdateRigDataFromConsolePatch", false, false},
+        {"rig, Eos", "Fixtures", 3, "windMain.UpdateRigDataFromConsolePatchEOS", false, true},
+        {"rig, grandMA2", "Fixtures", 4, "windMain.UpdateRigDataFromConsolePatchMA2", false, false},
+        {"rig, Hog 4", "Fixtures", 5, "windMain.UpdateRigDataFromConsolePatchHog4", false, false},
+        {"rig, Vx76", "Fixtures", 6, "windMain.UpdateRigDataFromConsolePatchVx76", false, false},
+        {"rig, grandMA3", "Fixtures", 7, "windMain.UpdateRigDataFromConsolePatchMA3", false, false},
+        {"patch, general", "Patch", 1, "DB error : ", false, false},
+        {"patch, grandMA3", "Patch", 7, "DB error : ", true, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CommandHistory::ClearCommandHistory();
         prompts.clear();
         patch(1, 1, "Dim", "n", "1.1");
         sql(QStringLiteral("ALTER TABLE %1 RENAME TO Hidden").arg(c.table));
-        run(1);
+        run(c.format);
         sql(QStringLiteral("ALTER TABLE Hidden RENAME TO %1").arg(c.table));
         ASSERT_EQ(prompts.messages().size(), 1);
-        EXPECT_TRUE(prompts.messages().first().startsWith(c.fragment)) << prompts.messages().first().toStdString();
+        EXPECT_TRUE(prompts.messages().first().startsWith(c.message)) << prompts.messages().first().toStdString();
+        if (c.table == QStringLiteral("Fixtures")) {
+            EXPECT_EQ(prompts.messages().first(), QString::fromLatin1(c.message));
+        }
         EXPECT_TRUE(dump().empty());
-        EXPECT_FALSE(CommandHistory::CanUndo());
-        EXPECT_FALSE(window->ContentsChanged());
+        EXPECT_EQ(CommandHistory::CanUndo(), c.undoStep);
+        if (c.undoStep) {
+            EXPECT_TRUE(CommandHistory::UndoMenuText().contains(CRigUpdateFromPatch::ActionName()));
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor() != nullptr, c.waitCursorLeft);
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
         EXPECT_TRUE(window);
         sql("DELETE FROM Patch");
     }

@@ -487,8 +487,12 @@ CRigUpdateFromPatch::Result CRigUpdateFromPatch::Run(Variant variant, const RigU
         throw NilObjectException(QStringLiteral("CRigUpdateFromPatch.Run"));
     Result result;
     Snapshot snapshot(context);
-    if (!snapshot.readPatch(result.error))
+    if (!snapshot.readPatch(result.error)) {
+        // The grandMA3 update still hands on its empty group after a failed read.
+        if (variant == Variant::GrandMA3)
+            result.group = std::make_shared<CmdGrpModifyFixturesTable>(ActionName(), true);
         return result;
+    }
     snapshot.readRig();
     // The earlier updates know no range: every row takes part.
     CPatchUpdateDlogState taken = options;

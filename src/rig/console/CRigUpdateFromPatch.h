@@ -55,7 +55,8 @@ public:
     };
 
     struct Result {
-        // Null when the patch could not be read; then `error` tells why.
+        // `error` tells why the patch could not be read; the group is then
+        // null, except the grandMA3 update's, which is empty.
         std::shared_ptr<CmdGrpModifyFixturesTable> group;
         QString error;
     };
