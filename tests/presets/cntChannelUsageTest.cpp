@@ -161,16 +161,27 @@ TEST_F(ChannelUsageViewTest, InitViewFillsTheSequencesHeadingsAndTabs)
     EXPECT_EQ(view.tabpLists()->tabText(1), "--");
     EXPECT_EQ(view.listChannels()->Heading(6), "All");
 
-    // A sequence called "All" is a row of its own and can be chosen.
-    document->sequences = {"All"};
-    view.InitView();
-    view.popmCueList()->setCurrentIndex(1);
-    view.UserActionDispatch("Popup Cue List Changed");
-    EXPECT_TRUE(view.popmAct()->isEnabled());
-    useFake(FakeProcessor::Mode::Rows);
-    view.UserActionDispatch("Process");
-    EXPECT_EQ(view.LastRunInput().cueList, "All");
-    EXPECT_EQ(view.GetSequence(), "All");
+    // A sequence called "All" (in any case) is the row selected, and is read as every list.
+    for (const QString& name : {QStringLiteral("All"), QStringLiteral("ALL")}) {
+        SCOPED_TRACE(name.toStdString());
+        document->sequences = {"1", name};
+        view.InitView();
+        EXPECT_EQ(view.popmCueList()->currentIndex(), 2);
+        EXPECT_FALSE(view.popmAct()->isEnabled());
+        EXPECT_FALSE(view.editFromCue()->isEnabled());
+        view.popmCueList()->setCurrentIndex(0);
+        view.UserActionDispatch("Popup Cue List Changed");
+        EXPECT_FALSE(view.popmAct()->isEnabled());
+        view.popmCueList()->setCurrentIndex(1);
+        view.UserActionDispatch("Popup Cue List Changed");
+        EXPECT_TRUE(view.popmAct()->isEnabled());
+        view.popmCueList()->setCurrentIndex(2);
+        view.UserActionDispatch("Popup Cue List Changed");
+        EXPECT_FALSE(view.popmAct()->isEnabled());
+        useFake(FakeProcessor::Mode::Rows);
+        view.UserActionDispatch("Process");
+        EXPECT_EQ(view.LastRunInput().cueList, name);
+    }
 
     view.resize(1329, 611);
     EXPECT_TRUE(CaptionsFit(&view));

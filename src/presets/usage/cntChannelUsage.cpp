@@ -312,8 +312,12 @@ void cntChannelUsage::InitView()
         mPopmCueList->addItem(QStringLiteral("All"));
         for (const QString& sequence : mDocument->ConsoleDataSequences())
             mPopmCueList->addItem(sequence);
-        // "All" is row 0, so a sequence named "All" can still be chosen.
-        mPopmCueList->setCurrentIndex(0);
+        // The last "All" row: a sequence of that name is selected and read as every list.
+        int all = 0;
+        for (int row = 0; row < mPopmCueList->count(); ++row)
+            if (fw::TextEquals(mPopmCueList->itemText(row), QStringLiteral("All")))
+                all = row;
+        mPopmCueList->setCurrentIndex(all);
     }
     UserActionDispatch(QStringLiteral("Popup Cue List Changed"));
     mListChannels->Cols(10);
@@ -342,7 +346,7 @@ void cntChannelUsage::UserActionDispatch(const QString& action)
                            mPopmSceneTo->currentText());
         mRangeProcessed = false;
     } else if (is("Popup Cue List Changed")) {
-        SetActSceneEnableState(mPopmCueList->currentIndex() > 0);
+        SetActSceneEnableState(!fw::TextEquals(mPopmCueList->currentText(), QStringLiteral("All")));
         mRangeProcessed = false;
     } else if (is("Process")) {
         // A run that failed leaves the range unprocessed.
@@ -405,8 +409,7 @@ ChannelUsageRunInput cntChannelUsage::captureInput() const
         in.toChanFix = in.fromChanFix;
     in.fromCue = fw::Val(mEditFromCue->text());
     in.toCue = fw::Val(mEditToCue->text());
-    // Row 0 is "All" whatever a sequence is called.
-    in.cueList = mPopmCueList->currentIndex() > 0 ? mPopmCueList->currentText() : QStringLiteral("All");
+    in.cueList = mPopmCueList->currentText();
     in.ignoreUnused = mChbxIgnoreUnused->isChecked();
     in.showOnlyUnused = mChbxShowOnlyUnused->isChecked();
     in.presetCheck = mChbxPresetCheck->isChecked();
