@@ -385,7 +385,7 @@ TEST_F(ChannelUsageViewTest, AFailedRunClosesTheDialogAndKeepsTheRows)
     EXPECT_FALSE(view.IsRangeProcessed());
     EXPECT_EQ(column(0), QStringList({"7"}));
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages()[0].contains("cntChannelUsage.ThreadRun_ProcessChannels"));
+    EXPECT_EQ(prompts.messages()[0], "cntChannelUsage.processDataThread.Run");
     EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);
 }
 

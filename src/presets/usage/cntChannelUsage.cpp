@@ -620,7 +620,9 @@ void cntChannelUsage::StartThread()
     if (thread.GetState() == WorkerThread::State::EndedWithError) {
         mGeneralStatusText.clear();
         mDocument->StatusBar_SetGeneralStatus(mGeneralStatusText);
-        Prompts::instance().MsgBox(QStringLiteral("The channel usage could not be processed.\n") + thread.ErrorMessage());
+        // Shown here under the run's own name: handed on as unhandled, the
+        // failure would close the show and end the program.
+        Prompts::instance().MsgBox(QStringLiteral("cntChannelUsage.processDataThread.Run"));
         return;
     }
     ChannelUsageResult result = thread.TakeResult();
