@@ -301,26 +301,33 @@ void Install()
         dialog.ShowDialog(&window);
         return QVariant(true);
     });
-    // The direct update saves each fixture at once; its failures are shown
-    // together, and what it saved stays.
+    // The direct update saves each fixture at once; its refused saves are shown
+    // together, and what it saved stays. A failure raised on the way is shown
+    // here, as handed on it would close the show and end the program; the
+    // dialog then stays open and the fixture list is not rebuilt.
     MainWindowDialogs::SetFactory(QStringLiteral("dlogUpdateRigFromConsole"), [](windMain& window, const QVariantList&) {
         QPointer<windMain> w(&window);
         dlogUpdateRigFromConsole dialog(
             [w](const CRigUpdateFromPatch::RowOptions& options) {
                 if (!w)
-                    return;
+                    return true;
                 CRigUpdateFromPatch::RowResult result;
                 try {
                     result = CRigUpdateFromPatch::UpdateFromPatchRows(RigUpdateContextFor(*w), options);
                 } catch (const std::exception& e) {
-                    result.failures = QStringList{ExceptionMessage(e)};
+                    result.raised = ExceptionMessage(e);
                 }
                 if (!result.failures.isEmpty())
                     Prompts::instance().MsgBox(result.failures.join(QLatin1Char('\n')));
                 if (result.saved)
                     w->SetContentsChanged(true);
+                if (!result.raised.isEmpty()) {
+                    Prompts::instance().MsgBox(result.raised);
+                    return false;
+                }
                 if (w->RigDataView())
                     w->RigDataView()->UpdateFixtureList();
+                return true;
             },
             &window);
         dialog.ShowDialog();

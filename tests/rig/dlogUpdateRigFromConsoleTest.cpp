@@ -74,7 +74,12 @@ protected:
 TEST_F(UpdateRigFromConsoleTest, TheDialogsLayoutAndItsEscape)
 {
     bool ran = false;
-    dlogUpdateRigFromConsole dialog([&](const CRigUpdateFromPatch::RowOptions&) { ran = true; }, window);
+    dlogUpdateRigFromConsole dialog(
+        [&](const CRigUpdateFromPatch::RowOptions&) {
+            ran = true;
+            return true;
+        },
+        window);
     EXPECT_EQ(dialog.windowTitle(), "Update Rig Data from Console Patch");
     EXPECT_EQ(dialog.size(), QSize(247, 281));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
@@ -174,6 +179,32 @@ TEST_F(UpdateRigFromConsoleTest, OtherConsolesKeepTheRigAndARefusedSaveKeepsTheO
     EXPECT_TRUE(prompts.messages().first().contains("refused")) << prompts.messages().first().toStdString();
     EXPECT_TRUE(window->ContentsChanged());
     EXPECT_EQ(show().TransactionDepth(), 0);
+}
+
+// A failure raised on the way (here the rig cannot be read) is shown, and the
+// dialog stays open until the user leaves it.
+TEST_F(UpdateRigFromConsoleTest, AFailureOnTheWayLeavesTheDialogOpen)
+{
+    window->SetLoadedConsoleDataFormat(1);
+    patch(1, 1, "Spot", "1.001");
+    sql("ALTER TABLE Fixtures RENAME TO Hidden");
+    bool openAfterOK = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<dlogUpdateRigFromConsole*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->ckbxAddChannels->setChecked(true);
+        dialog->pushOK->click();
+        openAfterOK = dialog->isVisible();
+        dialog->pushCancel->click();
+    });
+    window->SetContentsChanged(false);
+    window->Menu_UpdateRigDataFromConsolePatch();
+    sql("ALTER TABLE Hidden RENAME TO Fixtures");
+    EXPECT_TRUE(openAfterOK);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith("DB error : ")) << prompts.messages().first().toStdString();
+    EXPECT_TRUE(dump("*").empty());
+    EXPECT_FALSE(window->ContentsChanged());
 }
 
 } // namespace

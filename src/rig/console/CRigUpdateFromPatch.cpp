@@ -577,8 +577,8 @@ CRigUpdateFromPatch::RowResult CRigUpdateFromPatch::UpdateFromPatchRows(const Ri
     }
     const QString dummy = QStringLiteral("Multipatch Dummy");
     // Each fixture is saved on its own as its row is handled: a save the show
-    // refuses is listed and the walk goes on, and a failure raised on the way
-    // is listed too, with the saves before it kept.
+    // refuses is listed and the walk goes on; a failure raised on the way
+    // ends it, with the saves before it kept.
     try {
         snapshot.readRig();
         for (const PatchPtr& row : snapshot.patch) {
@@ -611,7 +611,7 @@ CRigUpdateFromPatch::RowResult CRigUpdateFromPatch::UpdateFromPatchRows(const Ri
             result.saved = true;
         }
     } catch (const std::exception& e) {
-        result.failures << ExceptionMessage(e);
+        result.raised = ExceptionMessage(e);
     }
     return result;
 }

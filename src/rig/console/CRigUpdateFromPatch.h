@@ -69,8 +69,8 @@ public:
 
     // The direct update of the rig from grandMA1 patch rows, each fixture saved
     // at once on its own and without undo: a failed save is listed and the
-    // next row follows; a failure raised on the way is listed and ends the
-    // walk, the saves before it kept. Other console formats change nothing.
+    // next row follows; a failure raised on the way ends the walk, the saves
+    // before it kept. Other console formats change nothing.
     struct RowOptions {
         bool AddChannels = false;
         bool UpdateFixtureTypes = false;
@@ -81,6 +81,8 @@ public:
         bool saved = false;
         // One line per failure.
         QStringList failures;
+        // The message of a failure raised on the way, which ended the walk.
+        QString raised;
     };
     static RowResult UpdateFromPatchRows(const RigUpdateContext& context, const RowOptions& options);
 };

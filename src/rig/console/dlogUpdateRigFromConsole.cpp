@@ -61,8 +61,8 @@ void dlogUpdateRigFromConsole::ShowDialog() { exec(); }
 void dlogUpdateRigFromConsole::UserActionDispatch(const QString& action)
 {
     if (action == QStringLiteral("User Clicked OK")) {
-        DoUpdate();
-        done(QDialog::Accepted);
+        if (DoUpdate())
+            done(QDialog::Accepted);
     } else if (action == QStringLiteral("User Clicked Cancel")) {
         done(QDialog::Rejected);
     }
@@ -72,12 +72,11 @@ void dlogUpdateRigFromConsole::pushOK_Action() { UserActionDispatch(QStringLiter
 
 void dlogUpdateRigFromConsole::pushCancel_Action() { UserActionDispatch(QStringLiteral("User Clicked Cancel")); }
 
-void dlogUpdateRigFromConsole::DoUpdate()
+bool dlogUpdateRigFromConsole::DoUpdate()
 {
     CRigUpdateFromPatch::RowOptions options;
     options.AddChannels = ckbxAddChannels->isChecked();
     options.UpdateFixtureTypes = ckbxUpdateFixtureTypes->isChecked();
     options.UpdateDMXAddress = ckbxUpdateDMXAddress->isChecked();
-    if (mUpdate)
-        mUpdate(options);
+    return !mUpdate || mUpdate(options);
 }

@@ -15,8 +15,9 @@ class QPushButton;
 // offered but read by nothing yet. Main thread only.
 class dlogUpdateRigFromConsole : public QDialog {
 public:
-    // Runs the update with the options ticked; the window supplies it.
-    using Update = std::function<void(const CRigUpdateFromPatch::RowOptions&)>;
+    // Runs the update with the options ticked; the window supplies it. False
+    // when the update failed on the way: the dialog then stays open.
+    using Update = std::function<bool(const CRigUpdateFromPatch::RowOptions&)>;
 
     explicit dlogUpdateRigFromConsole(Update update, QWidget* parent = nullptr);
 
@@ -37,7 +38,7 @@ public:
 
 private:
     void Event_Open();
-    void DoUpdate();
+    bool DoUpdate();
 
     Update mUpdate;
 };
