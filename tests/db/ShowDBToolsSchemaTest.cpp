@@ -65,7 +65,7 @@ TEST_P(CreateWithFailingStep, ShowsEachFailedStepAndGoesOn)
     EXPECT_EQ(doc.db->TransactionDepth(), 0) << "nothing to commit or roll back";
     ASSERT_EQ(prompts.messages().size(), c.titles.size()) << prompts.messages().join("|").toStdString();
     for (qsizetype i = 0; i < c.titles.size(); ++i) {
-        const QString& m = prompts.messages()[i];
+        const QString m = prompts.messages()[i];
         EXPECT_TRUE(m.startsWith(c.titles[i] + "\n")) << m.toStdString();
         EXPECT_GT(m.size(), c.titles[i].size() + 1) << "the engine's message follows";
     }
