@@ -365,7 +365,7 @@ TEST_F(ChannelUsageProcessorTest, GrandMA2PresetsByIDThroughSlotsAndEffects)
     EXPECT_EQ(texts(l.UsedGoboPresetList), QStringList({"(1) P1"})); // global of the pair's type
 }
 
-TEST_F(ChannelUsageProcessorTest, GrandMA2NestedReferenceIsMatchedLiterally)
+TEST_F(ChannelUsageProcessorTest, GrandMA2NestedReferenceFollowsTheLikeRules)
 {
     input.consoleDataFormat = 4;
     addPreset({{"PresetType", "4.Colour"},
@@ -382,14 +382,34 @@ TEST_F(ChannelUsageProcessorTest, GrandMA2NestedReferenceIsMatchedLiterally)
                {"Mode", 0},
                {"ParameterNested2", "TRUE"},
                {"ParameterValue2", "(4.12) Red"}});
+    addPreset({{"PresetType", "4.Colour"},
+               {"PresetID", "3"},
+               {"Channel", 3},
+               {"Fixture", 0},
+               {"Mode", 0},
+               {"ParameterNested9", "true"},
+               {"ParameterValue9", "(4.Ab) Blue"}});
+    struct Case {
+        const char* reference;
+        int64_t channel, fixture;
+        QStringList nesting;
+    };
+    const std::vector<Case> cases{
+        {"4.12", 3, 0, {"4.1"}},
+        {"4.12", 9, 9, {"4.1"}}, // universal
+        {"4.12", 0, 0, {}},
+        {"4._2", 3, 0, {"4.1"}},       // "_" stands for one character
+        {"4.%", 3, 0, {"4.1", "4.3"}}, // "%" for any run
+        {"4._", 3, 0, {}},
+        {"4.aB", 3, 0, {"4.3"}}, // ASCII letters match either case
+        {"4.1", 3, 0, {}},
+    };
     for (bool oracle : {false, true}) {
         CChannelUsageProcessor processor(input);
         processor.SetOracle(oracle);
-        EXPECT_EQ(processor.GetPresetsNestedIn("4.12", 3, 0), QStringList({"4.1"})) << oracle;
-        EXPECT_EQ(processor.GetPresetsNestedIn("4.12", 9, 9), QStringList({"4.1"})) << oracle; // universal
-        EXPECT_TRUE(processor.GetPresetsNestedIn("4._2", 3, 0).isEmpty()) << oracle;
-        EXPECT_TRUE(processor.GetPresetsNestedIn("4.%", 3, 0).isEmpty()) << oracle;
-        EXPECT_TRUE(processor.GetPresetsNestedIn("4.12", 0, 0).isEmpty()) << oracle;
+        for (const Case& c : cases)
+            EXPECT_EQ(processor.GetPresetsNestedIn(c.reference, c.channel, c.fixture), c.nesting)
+                << c.reference << " " << c.channel << "/" << c.fixture << " oracle " << oracle;
     }
 }
 

@@ -505,14 +505,13 @@ QStringList CChannelUsageProcessor::GetPresetsNestedIn(const QString& reference,
     QString slotTest;
     if (format == kGrandMA2) {
         owner = QStringLiteral("(") + ownerIsZero(kind, values, channel, fixture) + QStringLiteral(" OR Mode >= 1)");
-        slotTest = QStringLiteral("ParameterValue%1 LIKE ? ESCAPE '\\'");
+        slotTest = QStringLiteral("ParameterValue%1 LIKE ?");
     } else {
         values << QVariant::fromValue<qint64>(channel);
         owner = QStringLiteral("Channel = ?");
         slotTest = QStringLiteral("ParameterValue%1 = ?");
     }
-    const QString bound
-        = format == kGrandMA2 ? QStringLiteral("(") + CPresetUseQueries::EscapeLike(reference) + QStringLiteral(")%") : reference;
+    const QString bound = format == kGrandMA2 ? QStringLiteral("(") + reference + QStringLiteral(")%") : reference;
     QString slots;
     for (int64_t n = 1; n <= kSlots; ++n) {
         if (n > 1)
@@ -630,21 +629,32 @@ const std::vector<CChannelUsageProcessor::NestingRow>& CChannelUsageProcessor::n
 
 namespace {
 
-// SQLite's LIKE 'prefix%' with a literal prefix: ASCII letters match either case.
-bool likePrefix(const QString& value, const QString& prefix)
+// SQLite's LIKE without ESCAPE: "%" matches any run of characters, "_" any one,
+// and ASCII letters match either case.
+bool likeMatches(const QString& value, const QString& pattern)
 {
-    if (value.size() < prefix.size())
-        return false;
-    for (qsizetype i = 0; i < prefix.size(); ++i) {
-        const QChar a = value.at(i);
-        const QChar b = prefix.at(i);
-        if (a == b)
-            continue;
-        auto lower = [](QChar c) { return c.unicode() < 128 ? QChar(c.toLower()) : c; };
-        if (lower(a) != lower(b))
+    auto lower = [](QChar c) { return c.unicode() < 128 ? QChar(c.toLower()) : c; };
+    qsizetype v = 0;
+    qsizetype p = 0;
+    qsizetype star = -1;  // the pattern position after the last "%" met
+    qsizetype resume = 0; // where that "%" takes up the value again
+    while (v < value.size()) {
+        if (p < pattern.size() && pattern.at(p) == QLatin1Char('%')) {
+            star = ++p;
+            resume = v;
+        } else if (p < pattern.size() && (pattern.at(p) == QLatin1Char('_') || lower(pattern.at(p)) == lower(value.at(v)))) {
+            ++p;
+            ++v;
+        } else if (star >= 0) {
+            p = star;
+            v = ++resume;
+        } else {
             return false;
+        }
     }
-    return true;
+    while (p < pattern.size() && pattern.at(p) == QLatin1Char('%'))
+        ++p;
+    return p == pattern.size();
 }
 
 } // namespace
@@ -668,11 +678,11 @@ QStringList CChannelUsageProcessor::nestedFromRows(const QString& reference, int
         owners = mNestingByOwner.value({channel, -1});
     }
     QStringList result;
-    const QString prefix = QLatin1Char('(') + reference + QLatin1Char(')');
+    const QString pattern = QLatin1Char('(') + reference + QStringLiteral(")%");
     for (uint32_t at : owners) {
         const NestingRow& row = rows[at];
         const bool nests = std::any_of(row.values.begin(), row.values.end(), [&](const QString& value) {
-            return ma2 ? likePrefix(value, prefix) : value == reference;
+            return ma2 ? likeMatches(value, pattern) : value == reference;
         });
         if (nests)
             result << row.reference;
