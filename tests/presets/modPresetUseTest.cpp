@@ -36,7 +36,12 @@ TEST_F(PresetUseModuleTest, EosUseNeedsALitCueOutsideTheRigCheck)
 
     context.rigCheckIgnore = false;
     modPresetUse m = module();
-    EXPECT_FALSE(m.IsChannelFixtureInUseList(3, 0)); // no list built yet
+    try {
+        m.IsChannelFixtureInUseList(3, 0);
+        ADD_FAILURE() << "a test before any build must fail: there is no list yet";
+    } catch (const OrvException& e) {
+        EXPECT_EQ(e.message(), "modPresetUse.IsChannelFixtureInUseList");
+    }
     m.BuildPresetUsedChannelList("Color Palette", "4", "");
     EXPECT_TRUE(m.IsChannelFixtureInUseList(3, 0));
     EXPECT_FALSE(m.IsChannelFixtureInUseList(2, 0)); // dark

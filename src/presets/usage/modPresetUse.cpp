@@ -150,5 +150,9 @@ void modPresetUse::BuildPresetUsedChannelList(const QString& presetType, const Q
 
 bool modPresetUse::IsChannelFixtureInUseList(int64_t channel, int64_t fixture) const
 {
-    return mUsedChannels && mUsedChannels->IsChannelFixtureInList(channel, fixture);
+    return ShowDBQuery::Renamed("modPresetUse.IsChannelFixtureInUseList", [&] {
+        if (!mUsedChannels)
+            throw NilObjectException(QStringLiteral("modPresetUse.mPresetUsedChannels"));
+        return mUsedChannels->IsChannelFixtureInList(channel, fixture);
+    });
 }

@@ -27,7 +27,7 @@ public:
     bool IsPresetUsed(const QString& presetType, const QString& presetID, const QString& presetName);
     // Replaces the pair list with the pairs lit in a cue that uses the preset.
     void BuildPresetUsedChannelList(const QString& presetType, const QString& presetID, const QString& presetName);
-    // False before any build.
+    // Whether the last build listed the pair; a failure before any build.
     bool IsChannelFixtureInUseList(int64_t channel, int64_t fixture) const;
     const CPresetUsedChannels* PresetUsedChannels() const { return mUsedChannels.get(); }
 
