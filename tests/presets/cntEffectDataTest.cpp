@@ -184,25 +184,45 @@ TEST_F(EffectDataView, SelectingAnEffectShowsItsLinesUsageAndThenALinesChannels)
     EXPECT_EQ(view.listChannels()->ListCount(), 0);
 }
 
-TEST_F(EffectDataView, InitViewAfterADeletionEmptiesTheLowerLists)
+// Setting the view up again refills only the effect list: the lines, channels
+// and usage shown stay until a selection fills them again.
+TEST_F(EffectDataView, InitViewKeepsTheLowerLists)
 {
-    doc.format = 4;
-    AddEffect(QStringLiteral("1"), QStringLiteral("Circle"));
-    AddLine(QStringLiteral("1"), 1, QStringLiteral("C5"));
-    AddCueDataUse(QStringLiteral("S1"), 1, 1, QStringLiteral("1"), 5, 0);
-    view.InitView();
-    view.listEffects()->SelectRow(0);
-    view.listEffectLines()->SelectRow(0);
-    ASSERT_EQ(view.listChannels()->ListCount(), 1);
-    ASSERT_EQ(view.listUsage()->ListCount(), 1);
+    struct Case {
+        const char* name;
+        bool deleteEffects; // the console data manager deleted them first
+        bool byUsageBox;    // set up again by ticking "Show Effect Usage in Cues Column"
+        int64_t effects;
+    };
+    for (const Case& c : {Case{"refresh after a deletion", true, false, 0}, Case{"usage box ticked", false, true, 1}}) {
+        SCOPED_TRACE(c.name);
+        cntEffectData v;
+        doc.format = 4;
+        Exec(QStringLiteral("DELETE FROM MA2_Effect"));
+        Exec(QStringLiteral("DELETE FROM MA2_EffectLine"));
+        Exec(QStringLiteral("DELETE FROM CueData"));
+        AddEffect(QStringLiteral("1"), QStringLiteral("Circle"));
+        AddLine(QStringLiteral("1"), 1, QStringLiteral("C5"));
+        AddCueDataUse(QStringLiteral("S1"), 1, 1, QStringLiteral("1"), 5, 0);
+        v.InitView();
+        v.listEffects()->SelectRow(0);
+        v.listEffectLines()->SelectRow(0);
+        ASSERT_EQ(v.listChannels()->ListCount(), 1);
+        ASSERT_EQ(v.listUsage()->ListCount(), 1);
 
-    Exec(QStringLiteral("DELETE FROM MA2_Effect"));
-    Exec(QStringLiteral("DELETE FROM MA2_EffectLine"));
-    view.InitView();
-    EXPECT_EQ(view.listEffects()->ListCount(), 0);
-    EXPECT_EQ(view.listEffectLines()->ListCount(), 0);
-    EXPECT_EQ(view.listChannels()->ListCount(), 0);
-    EXPECT_EQ(view.listUsage()->ListCount(), 0);
+        if (c.deleteEffects) {
+            Exec(QStringLiteral("DELETE FROM MA2_Effect"));
+            Exec(QStringLiteral("DELETE FROM MA2_EffectLine"));
+        }
+        if (c.byUsageBox)
+            v.ckbxShowUsage()->setChecked(true);
+        else
+            v.InitView();
+        EXPECT_EQ(v.listEffects()->ListCount(), c.effects);
+        EXPECT_EQ(column(v.listEffectLines(), 3), QStringList{"DIM"});
+        EXPECT_EQ(column(v.listChannels(), 0), QStringList{"5"});
+        EXPECT_EQ(column(v.listUsage(), 2), QStringList{"5"});
+    }
 }
 
 TEST_F(EffectDataView, FormLookupNamesTheFormAndAFailedSelectLeavesItOut)

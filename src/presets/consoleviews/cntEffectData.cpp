@@ -286,11 +286,9 @@ void cntEffectData::InitView()
     else
         setHeadings(mListUsage,
                     {QStringLiteral("Sequence"), QStringLiteral("Cue"), QStringLiteral("Channel"), QStringLiteral("Fixture")});
-    // The console data manager may just have deleted the effects these rows show.
+    // The cue data may have changed since the usage index was read; the lower
+    // lists keep their rows until a selection fills them again.
     mMA2Index.reset();
-    mListEffectLines->DeleteAllRows();
-    mListChannels->DeleteAllRows();
-    mListUsage->DeleteAllRows();
     PopulateEffectList();
 }
 
