@@ -457,12 +457,6 @@ void cntEffectData::DisplayEffectLines()
          });
     for (const QString& uuid : uuids) {
         auto line = std::make_shared<const CMA2_EffectLine>(uuid, db, QStringLiteral("MA2_EffectLine"));
-        if (line->Error() || line->IsNew()) {
-            // Deleted between the two reads: the line is no longer there to show.
-            modAppGlobals::WriteDebugLog(
-                QStringLiteral("cntEffectData.DisplayEffectLines: line ") + uuid + QStringLiteral(" not loaded"), true);
-            continue;
-        }
         QString formName, subFormName;
         GetFormNames(line->EffectLine_Flag_Form, line->EffectLine_Flag_SubForm, formName, subFormName);
         auto row = std::make_shared<ListRow>(mListEffectLines);
