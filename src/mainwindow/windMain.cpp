@@ -98,7 +98,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QThread>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QCursor>
@@ -665,13 +664,10 @@ void windMain::MakeCurrentDocument()
                                   &prefs->User4ColumnName, &prefs->User5ColumnName, &prefs->User6ColumnName};
         return column >= 1 && column <= 6 ? *names[column - 1] : QString();
     });
-    // The channel usage reports print what the view showed when they started;
-    // a view not yet processed is processed first, on the main thread.
+    // The channel usage reports print what the view showed when they started.
     ORV_ReportDB::SetChannelUsageSource([self] {
         ORV_ReportDB::ChannelUsageSnapshot snapshot;
         if (cntChannelUsage* view = self ? self->viewChannelUsage() : nullptr) {
-            if (QThread::currentThread() == view->thread())
-                view->EnsureProcessed();
             cntChannelUsage::ReportSnapshot taken = view->TakeReportSnapshot();
             snapshot.rows = std::move(taken.rows);
             snapshot.sequence = taken.sequence;

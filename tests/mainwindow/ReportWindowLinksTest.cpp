@@ -103,6 +103,13 @@ protected:
         return channels;
     }
     bool ribbonEnabled(const char* button) const { return window->ribbMain()->GetButton(button)->Enabled; }
+    // Processes the channel usage view from the channel typed, as the user does.
+    void processChannelUsage(const QString& fromChannel)
+    {
+        window->UserActionDispatch(QStringLiteral("Toolbutton ChannelUsage"));
+        window->viewChannelUsage()->editFromChannel()->setText(fromChannel);
+        window->viewChannelUsage()->bevlProcess()->click();
+    }
 };
 
 TEST_F(ReportLinks, PageSetupEditsThePreviewsOwnSetupAndACancelKeepsIt)
@@ -150,35 +157,36 @@ struct ChannelUsageCase {
     const char* name;
     QString fromChannel; // typed in the channel usage view and processed first; null: the view never ran
     QStringList channels;
+    int64_t pages;
 };
 void PrintTo(const ChannelUsageCase& c, std::ostream* os) { *os << c.name; }
 
 class QHVReport : public ReportPageOfTheWindow, public ::testing::WithParamInterface<ChannelUsageCase> {};
 
-// The report prints the view's rows: a view the user never processed is
-// processed as it stands, and one the user processed keeps its rows.
-TEST_P(QHVReport, ListsTheChannelsInUseOfASmallEosShow)
+// The report prints the view's rows: a view the user never processed has
+// none, so the document has no page; one the user processed keeps its rows.
+TEST_P(QHVReport, ListsTheChannelRowsTheViewShows)
 {
     const ChannelUsageCase c = GetParam();
     importSmallEosShow();
     cntChannelUsage* usage = window->viewChannelUsage();
-    if (!c.fromChannel.isNull()) {
-        window->UserActionDispatch(QStringLiteral("Toolbutton ChannelUsage"));
-        usage->editFromChannel()->setText(c.fromChannel);
-        usage->bevlProcess()->click();
-    }
+    if (!c.fromChannel.isNull())
+        processChannelUsage(c.fromChannel);
     chooseReport(QStringLiteral("Code - QHV Format"));
     const RKT_Doriza::DocumentPtr document = window->viewReportPreview()->prevPreview->ctlViewer->Document();
-    ASSERT_EQ(document->PageCount(), 1);
+    ASSERT_EQ(document->PageCount(), c.pages);
     EXPECT_EQ(reportedChannels(), c.channels);
     EXPECT_EQ(usage->GetNumberOfDisplayedChannels(), c.channels.size());
-    EXPECT_TRUE(ribbonEnabled("ReportPrint"));
-    EXPECT_TRUE(ribbonEnabled("ReportSavePDF"));
+    if (c.pages > 0) {
+        EXPECT_TRUE(ribbonEnabled("ReportPrint"));
+        EXPECT_TRUE(ribbonEnabled("ReportSavePDF"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, QHVReport,
-                         ::testing::Values(ChannelUsageCase{"NeverProcessed", QString(), {"1@75", "2@50"}},
-                                           ChannelUsageCase{"ProcessedFromChannel2", QStringLiteral("2"), {"2@50"}}));
+                         ::testing::Values(ChannelUsageCase{"NeverProcessed", QString(), {}, 0},
+                                           ChannelUsageCase{"ProcessedAsItStands", QStringLiteral(""), {"1@75", "2@50"}, 1},
+                                           ChannelUsageCase{"ProcessedFromChannel2", QStringLiteral("2"), {"2@50"}, 1}));
 
 struct HandOverCase {
     const char* name;
@@ -195,6 +203,7 @@ TEST_P(DesignerHandOver, GivesPrintAndPDFBackOnlyWithADocumentOnShow)
     const HandOverCase c = GetParam();
     if (c.reportShown) {
         importSmallEosShow();
+        processChannelUsage(QStringLiteral("1"));
         chooseReport(QStringLiteral("Code - QHV Format"));
     } else {
         window->UserActionDispatch(QStringLiteral("Change View to ReportPreview"));

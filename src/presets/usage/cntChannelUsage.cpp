@@ -748,12 +748,6 @@ std::shared_ptr<const CChannelUsageRow> cntChannelUsage::GetChannelRow(int64_t i
     return mUsageRows[size_t(index - 1)];
 }
 
-void cntChannelUsage::EnsureProcessed()
-{
-    if (!mLastRunOK)
-        UserActionDispatch(QStringLiteral("Process"));
-}
-
 cntChannelUsage::ReportSnapshot cntChannelUsage::TakeReportSnapshot() const
 {
     ReportSnapshot snapshot;

@@ -86,10 +86,6 @@ public:
     // The rows of the last run, for the reports (from 1; null outside).
     int64_t GetNumberOfDisplayedChannels() const { return int64_t(mUsageRows.size()); }
     std::shared_ptr<const CChannelUsageRow> GetChannelRow(int64_t index) const;
-    // Processes the filter as it stands, as Process does, while no run has
-    // ended well: the reports print the view's rows, and a view never
-    // processed would give them none to print.
-    void EnsureProcessed();
     // The processed range, empty (and "All") while the range is not processed.
     QString GetSequence() const;
     QString GetFromCue() const;
