@@ -13,9 +13,6 @@ using modMA3Import::TextToBoolean;
 
 namespace {
 
-// The last data version whose "Number" attributes do not count.
-const QString kLastVersionWithoutNumbers = QStringLiteral("1.7.2.2");
-
 bool is(const QString& name, const char* literal) { return modMA3Import::NameIs(name, literal); }
 
 } // namespace
@@ -26,7 +23,7 @@ MA3XML_DataTypeHandler::MA3XML_DataTypeHandler(std::shared_ptr<CMA3Info> info, M
 
 bool MA3XML_DataTypeHandler::numberAttributeCounts() const
 {
-    return InfoObject && MA3_XML::DataVersionIsAfter(InfoObject->DataVersion, kLastVersionWithoutNumbers);
+    return InfoObject && MA3_XML::NumberAttributeCounts(InfoObject->DataVersionAsInteger);
 }
 
 bool MA3XML_DataTypeHandler::closesTakenElement() const { return mParse && mParse->path.OpenElements().size() == mTakenDepth; }

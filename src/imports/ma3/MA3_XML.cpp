@@ -99,18 +99,7 @@ int64_t DataVersionToInteger(const QString& version)
     return result;
 }
 
-bool DataVersionIsAfter(const QString& version, const QString& other)
-{
-    const QStringList a = version.split('.');
-    const QStringList b = other.split('.');
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const int64_t x = i < a.size() ? a.at(i).toLongLong() : 0;
-        const int64_t y = i < b.size() ? b.at(i).toLongLong() : 0;
-        if (x != y)
-            return x > y;
-    }
-    return false;
-}
+bool NumberAttributeCounts(int64_t dataVersionAsInteger) { return dataVersionAsInteger > 1722; }
 
 QStringList ImportOrder(const QStringList& files)
 {

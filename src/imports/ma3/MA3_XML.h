@@ -36,9 +36,9 @@ bool IsPresetFile(const QString& fileName, QString& poolNumber, QString& poolNam
 // a.b.c.d as a×1000 + b×100 + c×10 + d (fewer pieces leave the lower terms
 // out); empty text, a piece that is no number counts 0, five or more pieces give 0.
 int64_t DataVersionToInteger(const QString& version);
-// Whether the version is later than the other, piece by piece as numbers (a
-// missing piece counts 0), so 1.10.0.0 is later than 1.9.9.9.
-bool DataVersionIsAfter(const QString& version, const QString& other);
+// Whether a "Number" attribute of a sequence or preset replaces the number of
+// the file name: for data versions whose integer is above 1722 (1.7.2.2).
+bool NumberAttributeCounts(int64_t dataVersionAsInteger);
 
 // The order the chosen files are imported in: fixture type exports (names
 // holding "orv_fixturetype" but not "orv_stage"), then stage exports (names

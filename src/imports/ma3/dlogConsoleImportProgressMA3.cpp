@@ -26,8 +26,6 @@
 namespace {
 
 const QString kSeparator = QStringLiteral("----------------------------------");
-// The last data version whose "Number" attributes do not key an object.
-const QString kLastVersionWithoutNumbers = QStringLiteral("1.7.2.2");
 
 bool hasRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
 {
@@ -123,7 +121,7 @@ bool dlogConsoleImportProgressMA3::SequenceIsInDatabase(const CMA3XMLAnalysisInf
     QString number, fileName;
     MA3_XML::IsSequenceFile(info->FileName, number, fileName);
     // The key the sequence's saver will write, so the old rows are found by it.
-    if (MA3_XML::DataVersionIsAfter(info->DataVersion, kLastVersionWithoutNumbers) && !info->FirstNodeDataNumber.isEmpty())
+    if (MA3_XML::NumberAttributeCounts(info->DataVersionAsInteger) && !info->FirstNodeDataNumber.isEmpty())
         number = info->FirstNodeDataNumber;
     const QString label = "(" + number + ") " + name;
     if (!hasRows(*mCtx.db, QStringLiteral("SELECT 1 FROM CueList WHERE SequenceID = ? LIMIT 1"), {label}))

@@ -69,7 +69,7 @@ TEST(MA3FileNames, PresetNamesGivePoolAndPresetNumber)
     EXPECT_FALSE(MA3_XML::IsPresetFile("orv_stage_4_Gobo_1.xml", pool, poolName, preset));
 }
 
-TEST(MA3DataVersion, FoldsIntoOneNumberAndComparesPieceByPiece)
+TEST(MA3DataVersion, FoldsIntoOneNumber)
 {
     const std::vector<std::pair<QString, int64_t>> cases{
         {"1.8.8.2", 1882}, {"1.9.3.3", 1933}, {"2.0", 2000},    {"2", 2000},        {"7", 7000},
@@ -77,13 +77,6 @@ TEST(MA3DataVersion, FoldsIntoOneNumberAndComparesPieceByPiece)
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(MA3_XML::DataVersionToInteger(text), value) << text.toStdString();
-
-    EXPECT_TRUE(MA3_XML::DataVersionIsAfter("1.7.2.3", "1.7.2.2"));
-    EXPECT_FALSE(MA3_XML::DataVersionIsAfter("1.7.2.2", "1.7.2.2"));
-    EXPECT_FALSE(MA3_XML::DataVersionIsAfter("1.7.2", "1.7.2.2"));
-    // As one number 1.6.20.0 would be 1800, later than 1722.
-    EXPECT_FALSE(MA3_XML::DataVersionIsAfter("1.6.20.0", "1.7.2.2"));
-    EXPECT_TRUE(MA3_XML::DataVersionIsAfter("1.10", "1.7.2.2"));
 }
 
 TEST(MA3ChunkRewriter, RewritesEveryOccurrenceAlsoAcrossPieces)

@@ -118,11 +118,21 @@ TEST(MA3ImportRun, FixtureTypeNamesAreEmptyBeforeARunAndUnknownWhenNoFileNamedTh
     EXPECT_EQ(run.GetFixtureTypeName("3"), "Unknown");
 }
 
-TEST_F(MA3Import, TheNumberAttributeKeysSequencesOnlyAfter1722)
+// The "Number" attribute replaces the file name's number when the data
+// version, as one number, is above 1722.
+TEST_F(MA3Import, TheNumberAttributeKeysSequencesOnlyAbove1722)
 {
-    const auto thread = run("orv_sequence_12_Main.xml", QByteArray(kSequence).replace("%1", "1.7.2.3"));
-    EXPECT_FALSE(thread->Error());
-    EXPECT_EQ(rows("SELECT DISTINCT SequenceID, SequenceIndex FROM CueList"), QStringList{"(99) Main|99"});
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {"1.7.2.2", "(12) Main|12"},  {"1.7.2.3", "(99) Main|99"},   {"1.7.1.30", "(99) Main|99"},
+        {"1.6.12.5", "(99) Main|99"}, {"1.9.3.3.1", "(12) Main|12"}, {"", "(12) Main|12"},
+    };
+    for (const auto& [version, stored] : cases) {
+        SCOPED_TRACE(version.constData());
+        sql("DELETE FROM CueList");
+        const auto thread = run("orv_sequence_12_Main.xml", QByteArray(kSequence).replace("%1", version));
+        EXPECT_FALSE(thread->Error());
+        EXPECT_EQ(rows("SELECT DISTINCT SequenceID, SequenceIndex FROM CueList"), QStringList{stored});
+    }
 }
 
 // A row the show refuses is logged and not counted; the object's other rows

@@ -179,6 +179,28 @@ TEST_F(MA3ImportRunTest, ASequenceAlreadyInTheShowIsReplacedOrKeptAsTheUserSays)
     EXPECT_EQ(windDeletingSeqData::OpenInstance(), nullptr);
 }
 
+// A sequence imported again is found under the key its rows carry, so its rows
+// are replaced, not stored twice: the "Number" attribute keys it for data
+// versions above 1722 as one number (1.7.1.30 is 1740), else the file name's.
+TEST_F(MA3ImportRunTest, ASequenceImportedAgainIsFoundUnderTheNumberItsRowsCarry)
+{
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {"1.7.2.2", "(12) Main"}, {"1.7.2.3", "(99) Main"}, {"1.7.1.30", "(99) Main"}, {"1.9.3.3.1", "(12) Main"}};
+    for (const auto& [version, key] : cases) {
+        SCOPED_TRACE(version.constData());
+        sql("DELETE FROM CueList");
+        writeFile("orv_sequence_12_Main.xml", "<GMA3 DataVersion=\"" + version
+                                                  + "\"><Sequence Name=\"Main\" Number=\"99\" Guid=\"S1\"><Cue No=\"1\">"
+                                                    "<Part CueInFade=\"2\"/></Cue></Sequence></GMA3>");
+        import({"orv_sequence_12_Main.xml"});
+        const qsizetype asked = prompts.shown().size();
+        prompts.answerDialog(Prompts::Button::Action);
+        import({"orv_sequence_12_Main.xml"});
+        EXPECT_EQ(prompts.shown().size(), asked + 1);
+        EXPECT_EQ(rows("SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID"), QStringList{key + "|1"});
+    }
+}
+
 // Rows the user agreed to replace that the show will not give up keep the file
 // out: imported beside them, the object would be in the show twice.
 TEST_F(MA3ImportRunTest, OldRowsTheShowWillNotGiveUpKeepTheFileOut)
