@@ -26,15 +26,12 @@ bool MA3XML_DataTypeHandler::numberAttributeCounts() const
     return InfoObject && MA3_XML::NumberAttributeCounts(InfoObject->DataVersionAsInteger);
 }
 
-bool MA3XML_DataTypeHandler::closesTakenElement() const { return mParse && mParse->path.OpenElements().size() == mTakenDepth; }
-
 void MA3XML_DataTypeHandler::StartElement(const QString& name, const XMLAttributeList& attributes)
 {
     MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.StartElement=", name);
     if (is(name, "Sequence") || is(name, "Presets") || is(name, "Preset") || is(name, "Stage")) {
         if (!mXMLImportType.isEmpty())
             return;
-        mTakenDepth = mParse ? mParse->path.OpenElements().size() : 0;
         if (is(name, "Sequence"))
             takeSequence(attributes);
         else if (is(name, "Presets"))
@@ -146,21 +143,21 @@ void MA3XML_DataTypeHandler::EndElement(const QString& name)
 {
     MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.EndElement=", name);
     MA3ImportContext* import = mParse ? mParse->import : nullptr;
+    // Any "Sequence" or "Stage" end closes the taken object, a nested one too:
+    // what was read so far is saved, and later contents are not collected.
     if (is(name, "Sequence")) {
-        if (mXMLImportType == QLatin1String("Sequence") && closesTakenElement()) {
-            MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.EndElement - Sequence");
-            if (mCueListSaver)
-                mCueListSaver->Finish();
-            else if (import)
-                modMA3Import::SaveCueListData(*import, SequenceObject.get());
-            mCueListSaver.reset();
-            SequenceObject.reset();
-            NextHandler.reset();
-        }
+        MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.EndElement - Sequence");
+        if (mCueListSaver)
+            mCueListSaver->Finish();
+        else if (import)
+            modMA3Import::SaveCueListData(*import, SequenceObject.get());
+        mCueListSaver.reset();
+        SequenceObject.reset();
+        NextHandler.reset();
         return;
     }
     if (is(name, "Presets")) {
-        if (mXMLImportType == QLatin1String("Presets") && closesTakenElement()) {
+        if (mXMLImportType == QLatin1String("Presets")) {
             MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.EndElement - Presets");
             PresetPoolObject.reset();
             NextHandler.reset();
@@ -181,13 +178,11 @@ void MA3XML_DataTypeHandler::EndElement(const QString& name)
         return;
     }
     if (is(name, "Stage")) {
-        if (mXMLImportType == QLatin1String("Stage") && closesTakenElement()) {
-            MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.EndElement - Stage");
-            if (import)
-                modMA3Import::SaveStageData(*import, StageObject.get());
-            StageObject.reset();
-            NextHandler.reset();
-        }
+        MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.EndElement - Stage");
+        if (import)
+            modMA3Import::SaveStageData(*import, StageObject.get());
+        StageObject.reset();
+        NextHandler.reset();
         return;
     }
     passEnd(name);

@@ -17,11 +17,13 @@ class CueListSaver;
 // The handler below "GMA3": takes the first data type element of the file
 // ("Sequence", "Presets", "Preset" or "Stage", never a second one), makes its
 // record from the attributes and the file name, installs the handler of its
-// contents, and at the end of that same element hands the record to its saver
-// (a sequence's cues go to its cue list saver one by one as they end, and are
-// not kept, while the parse has an import to save into).
-// A nested element of the taken name does not end it. "DependencyExport"
-// starts are dropped here; their contents go down the chain.
+// contents, and at the end of the element hands the record to its saver (a
+// sequence's cues go to its cue list saver one by one as they end, and are not
+// kept, while the parse has an import to save into).
+// Every "Sequence" or "Stage" end, whatever was taken, saves what is held and
+// drops the handler below; "Presets" and "Preset" ends count only for their own
+// type. "DependencyExport" starts are dropped here; their contents go down the
+// chain.
 class MA3XML_DataTypeHandler : public MA3XMLChainHandler {
 public:
     MA3XML_DataTypeHandler(std::shared_ptr<CMA3Info> info, MA3ParseContext* parse);
@@ -41,11 +43,9 @@ private:
     void takePresets(const XMLAttributeList& attributes);
     void takePreset(const XMLAttributeList& attributes);
     void takeStage(const XMLAttributeList& attributes);
-    bool closesTakenElement() const;
     bool numberAttributeCounts() const;
 
     MA3ParseContext* mParse;
     std::shared_ptr<modMA3Import::CueListSaver> mCueListSaver;
     QString mXMLImportType;
-    qsizetype mTakenDepth = 0;
 };

@@ -135,6 +135,51 @@ TEST_F(MA3Import, TheNumberAttributeKeysSequencesOnlyAbove1722)
     }
 }
 
+// Any "Sequence" or "Stage" end saves what was read so far and drops the
+// handler below it, a nested one or one of the other type too: what follows
+// is not collected, and the outer end has nothing left to save.
+TEST_F(MA3Import, AnInnerSequenceOrStageEndSavesWhatWasReadSoFar)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        QByteArray bytes;
+        const char* stored;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"a sequence inside the sequence",
+         "orv_sequence_13_Nest.xml",
+         "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"Nest\"><Cue No=\"1\"><Part/></Cue><Sequence></Sequence>"
+         "<Cue No=\"2\"><Part/></Cue></Sequence></GMA3>",
+         "SELECT CueNumber FROM CueList",
+         {"Sequence: Nest Cues Saved: 1"}},
+        {"a stage inside the stage",
+         "orv_stage_1_Rig.xml",
+         "<GMA3><Stage Name=\"Rig\"><Fixtures><Fixture FID=\"1\"/><Stage Name=\"Inner\"/><Fixture FID=\"2\"/></Fixtures>"
+         "</Stage></GMA3>",
+         "SELECT Fixture FROM Patch",
+         {"Stage: Rig Fixtures Saved: 1"}},
+        {"a sequence inside the stage",
+         "orv_stage_1_Rig.xml",
+         "<GMA3><Stage Name=\"Rig\"><Fixtures><Fixture FID=\"1\"/><Sequence/><Fixture FID=\"2\"/></Fixtures>"
+         "</Stage></GMA3>",
+         "SELECT Fixture FROM Patch",
+         {"Stage: Rig Fixtures Saved: 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        progress = std::make_shared<MA3ImportProgress>();
+        sql("DELETE FROM CueList");
+        sql("DELETE FROM Patch");
+        const auto thread = run(QString::fromLatin1(c.file), c.bytes);
+        EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+        EXPECT_EQ(rows(QString::fromLatin1(c.stored)), QStringList{"1"});
+        EXPECT_EQ(log(), c.log);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}
+
 // A row the show refuses is logged and not counted; the object's other rows
 // are saved and committed.
 TEST_F(MA3Import, ARefusedRowIsLoggedAndTheOtherRowsAreCommitted)
