@@ -106,7 +106,6 @@ void CueListSaver::Save(const CMA3Cue& cue)
         return;
     const QString kind = QStringLiteral("Cue List");
     if (!mGuard) {
-        mCtx.SetLine2(QStringLiteral("Saving Cue List data."));
         mGuard = std::make_unique<SQLiteTransaction>(mCtx.doc.db);
         if (!beginObject(mCtx, *mGuard, kind)) {
             mSkipped = true;

@@ -273,6 +273,8 @@ TEST_F(MA3Import, ASequenceCutAfterManyCuesTakesBackEveryRowItWrote)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
     EXPECT_EQ(show->TransactionDepth(), 0);
     EXPECT_FALSE(log().join('\n').contains("Cues Saved"));
+    // Its cues went in as they ended, but the sequence was never saved.
+    EXPECT_EQ(progress->state.Line2(), "Parsing XML file.");
 
     // The same cues with the sequence closed are all saved, every cue counted once.
     const auto whole = run("orv_sequence_1_Main.xml", bytes + "</Sequence></GMA3>");
