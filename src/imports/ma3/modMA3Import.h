@@ -65,7 +65,6 @@ private:
     QString mSequenceName, mSequenceID;
     int64_t mSequenceIndex = 0;
     std::unique_ptr<SQLiteTransaction> mGuard;
-    bool mSkipped = false; // the begin failed: nothing of the sequence is written
     int64_t mSaved = 0;
     int64_t mRows = 0; // every row written, part rows included
 };

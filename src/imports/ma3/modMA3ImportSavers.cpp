@@ -24,31 +24,23 @@ namespace modMA3Import {
 
 namespace {
 
-// Opens the object's transaction; false (logged) when it cannot be opened:
-// the object is then not written.
-bool beginObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind)
-{
-    if (guard.Began())
-        return true;
-    ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage());
-    return false;
-}
-
 // A row the show refused is logged and not counted, and the object's other
 // rows go on; but never outside its transaction: SQLite ends it by itself on
 // some failures (a full disk), and the rows it took back would still be
-// counted as saved.
+// counted as saved. Without a transaction each row stands by itself.
 void refused(MA3ImportContext& ctx, const SQLiteTransaction& guard, const QString& text)
 {
     ctx.LogText(text);
-    ConsoleDataOps::RequireTransaction(guard, ctx.doc, QString());
+    if (guard.Began())
+        ConsoleDataOps::RequireTransaction(guard, ctx.doc, QString());
 }
 
-// Commits the object; a failure is logged and counts nothing saved. An object
-// whose rows reached the show is counted in the context.
+// Commits the object; a failure is logged and counts nothing saved. Rows
+// written without a transaction (it could not begin) are already in the show.
+// An object whose rows reached the show is counted in the context.
 int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind, int64_t saved, int64_t rows)
 {
-    if (guard.Commit()) {
+    if (!guard.Began() || guard.Commit()) {
         if (rows > 0)
             ++ctx.storedObjects;
         return saved;
@@ -102,17 +94,8 @@ CueListSaver::~CueListSaver() = default;
 
 void CueListSaver::Save(const CMA3Cue& cue)
 {
-    if (mSkipped)
-        return;
-    const QString kind = QStringLiteral("Cue List");
-    if (!mGuard) {
+    if (!mGuard)
         mGuard = std::make_unique<SQLiteTransaction>(mCtx.doc.db);
-        if (!beginObject(mCtx, *mGuard, kind)) {
-            mSkipped = true;
-            mGuard.reset();
-            return;
-        }
-    }
     const double cueNumberValue = fw::Val(cue.Number);
     for (const auto& part : cue.Parts) {
         CCueList_Cue row(mCtx.doc.db, QStringLiteral("CueList"));
@@ -157,7 +140,7 @@ void CueListSaver::Finish()
 {
     mCtx.SetLine2(QStringLiteral("Saving Cue List data."));
     if (!mGuard)
-        return; // no cue, or the sequence was skipped
+        return; // no cue
     const int64_t saved = commitObject(mCtx, *mGuard, QStringLiteral("Cue List"), mSaved, mRows);
     mGuard.reset();
     mCtx.LogText(QStringLiteral("Sequence: ") + mSequenceName + QStringLiteral(" Cues Saved: ") + QString::number(saved));
@@ -178,12 +161,9 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
     if (!stage)
         return;
     ctx.SetLine2(QStringLiteral("Saving Stage (Patch) data."));
-    const QString kind = QStringLiteral("Stage Fixture");
     if (stage->Fixtures.empty())
         return;
     SQLiteTransaction guard(ctx.doc.db);
-    if (!beginObject(ctx, guard, kind))
-        return;
     int64_t saved = 0;
     for (const auto& fixture : stage->Fixtures) {
         const CMA3Fixture& f = *fixture;
@@ -220,7 +200,7 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
         }
         ++saved;
     }
-    saved = commitObject(ctx, guard, kind, saved, saved);
+    saved = commitObject(ctx, guard, QStringLiteral("Stage Fixture"), saved, saved);
     ctx.LogText(QStringLiteral("Stage: ") + stage->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 
@@ -316,12 +296,9 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         row->FixtureType = *type;
         rows.push_back(std::move(row));
     }
-    const QString kind = QStringLiteral("Preset");
     if (rows.empty())
         return;
     SQLiteTransaction guard(ctx.doc.db);
-    if (!beginObject(ctx, guard, kind))
-        return;
     int64_t saved = 0;
     for (const auto& row : rows) {
         row->OptimiseProperties();
@@ -332,7 +309,7 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         }
         ++saved;
     }
-    saved = commitObject(ctx, guard, kind, saved, saved);
+    saved = commitObject(ctx, guard, QStringLiteral("Preset"), saved, saved);
     ctx.LogText(QStringLiteral("Preset: ") + preset->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 

@@ -1,6 +1,7 @@
 #include "../ShowFixture.h"
 
 #include "db/SQLiteDatabase.h"
+#include "db/SQLiteTransaction.h"
 #include "imports/ma3/CMA3CuePart.h"
 #include "imports/ma3/CMA3Sequence.h"
 #include "imports/ma3/MA3ImportContext.h"
@@ -235,6 +236,48 @@ TEST_F(MA3Import, ARefusedRowIsLoggedAndTheOtherRowsAreCommitted)
     // Every part row of the four cues and of the refused one is there too.
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 9);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
+}
+
+// While another task holds the show's transaction the object's own cannot
+// begin: its rows are still tried one by one, each refusal is logged, and the
+// closing line counts what was saved.
+TEST_F(MA3Import, AnObjectWhoseTransactionCannotBeginLogsEachRefusedRow)
+{
+    sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('U1', 0, 101, 'Spot')");
+    const QString busy = "The database is busy: another task's transaction is open, so nothing was written";
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"orv_sequence_1_Main.xml",
+         "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\"><Cue No=\"1\"><Part/><Part Part=\"1\"/></Cue></Sequence></GMA3>",
+         {"Cue List Save Object Error: " + busy, "Cue List Save Object Error: " + busy, "Sequence: Main Cues Saved: 0"}},
+        {"orv_stage_1_Side.xml",
+         "<GMA3><Stage Name=\"Side\"><Fixtures><Fixture FID=\"7\"/></Fixtures></Stage></GMA3>",
+         {"Stage Fixture Save Object Error: " + busy, "Stage: Side Fixtures Saved: 0"}},
+        {"orv_preset_4_Color_12.xml",
+         "<GMA3 DataVersion=\"1.9.3.3\"><Preset Name=\"N\" Guid=\"G\"><PresetData><Phaser IDType=\"0\" ID=\"101\"/>"
+         "</PresetData></Preset></GMA3>",
+         {"Preset Save Object Error: " + busy, "Preset: N Fixtures Saved: 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        progress = std::make_shared<MA3ImportProgress>();
+        std::unique_ptr<thrdImportMA3> thread;
+        {
+            SQLiteTransaction foreign(show);
+            ASSERT_TRUE(foreign.Began());
+            thread = run(QString::fromLatin1(c.file), c.bytes);
+        }
+        EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+        EXPECT_EQ(log(), c.log) << log().join("\n").toStdString();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
 // A full disk refuses rows midway: what the closing line counts is what the
