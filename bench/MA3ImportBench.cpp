@@ -162,12 +162,8 @@ void BM_MA3ImportPresets500x500(benchmark::State& state)
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = BenchBaseline::CpuSeconds();
-        // The patch is read once for the run's preset files, as the import dialog's run shares it.
-        const auto patchTypes = std::make_shared<MA3PatchTypes>();
         for (const QString& file : files) {
-            MA3ImportContext ctx = context(db);
-            ctx.patchTypes = patchTypes;
-            thrdImportMA3 thread(std::move(ctx));
+            thrdImportMA3 thread(context(db));
             thread.ProcessFile(file);
             thread.Wait();
         }

@@ -6,17 +6,6 @@
 #include <QHash>
 #include <QString>
 #include <memory>
-#include <optional>
-
-// The patch's fixture type by fixture number (nothing: not patched), as the
-// preset saver reads it: read once, then shared by the files of one run. Only
-// a stage file writes the patch, so the run drops what was read when it
-// imports one; `format` is the console format it was read under.
-struct MA3PatchTypes {
-    QHash<int64_t, std::optional<QString>> types;
-    bool read = false; // `types` holds every patched fixture
-    int64_t format = 0;
-};
 
 // What the import of one grandMA3 export file needs, built on the main thread
 // before its thread starts: the show (its console format set to grandMA3, 7),
@@ -28,9 +17,6 @@ struct MA3ImportContext {
     std::shared_ptr<MA3ImportProgress> progress;
     bool hasFixtureTypeNames = false;
     QHash<QString, QString> fixtureTypeNames;
-    // The run's patch types, handed on from file to file; null: this file
-    // reads the patch for itself.
-    std::shared_ptr<MA3PatchTypes> patchTypes;
     // The file's objects whose rows were committed; counted on the import thread.
     int64_t storedObjects = 0;
 

@@ -4,13 +4,11 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBQuery.h"
-#include "imports/ma3/MA3ImportContext.h"
 
 void MA3ImportRun::StartImport(const std::shared_ptr<SQLiteDatabase>& db)
 {
     mHasTable = true;
     mFixtureTypeNames.clear();
-    mPatchTypes = std::make_shared<MA3PatchTypes>();
     const QString sql = QStringLiteral("SELECT PresetType FROM PresetData");
     const auto rs = db ? db->SQLSelect(sql) : nullptr;
     if (db && !rs)
@@ -21,17 +19,7 @@ void MA3ImportRun::StartImport(const std::shared_ptr<SQLiteDatabase>& db)
                                  true);
 }
 
-void MA3ImportRun::EndImport()
-{
-    mFixtureTypeNames.clear();
-    mPatchTypes.reset();
-}
-
-void MA3ImportRun::DropPatchTypes()
-{
-    if (mPatchTypes)
-        mPatchTypes = std::make_shared<MA3PatchTypes>();
-}
+void MA3ImportRun::EndImport() { mFixtureTypeNames.clear(); }
 
 void MA3ImportRun::AddFixtureTypeName(const QString& number, const QString& name)
 {

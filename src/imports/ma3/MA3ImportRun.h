@@ -5,7 +5,6 @@
 #include <memory>
 
 class SQLiteDatabase;
-struct MA3PatchTypes;
 
 // The state one grandMA3 import run keeps on the main thread: the fixture type
 // names of the run's fixture type files, and whether the show held preset data
@@ -26,15 +25,9 @@ public:
     bool HasFixtureTypeNames() const { return mHasTable; }
     const QHash<QString, QString>& FixtureTypeNames() const { return mFixtureTypeNames; }
     bool ShowHasPresetData() const { return mShowHasPresetData; }
-    // The patch types the run's preset files share (read by the first of them,
-    // on its thread; one file's thread runs at a time). Null outside a run.
-    const std::shared_ptr<MA3PatchTypes>& PatchTypes() const { return mPatchTypes; }
-    // After a file that writes the patch (a stage) the next preset reads it again.
-    void DropPatchTypes();
 
 private:
     bool mHasTable = false;
     QHash<QString, QString> mFixtureTypeNames;
     bool mShowHasPresetData = false;
-    std::shared_ptr<MA3PatchTypes> mPatchTypes;
 };

@@ -229,12 +229,6 @@ void dlogConsoleImportProgressMA3::importFile(const QString& path, const QString
     ctx.progress = mProgress;
     ctx.hasFixtureTypeNames = mRun.HasFixtureTypeNames();
     ctx.fixtureTypeNames = mRun.FixtureTypeNames();
-    // Preset files share the patch types read by the first of them; a file of
-    // another kind (a stage writes the patch) makes the next preset read it again.
-    if (type == QLatin1String("Preset"))
-        ctx.patchTypes = mRun.PatchTypes();
-    else
-        mRun.DropPatchTypes();
     mImportThread = std::make_unique<thrdImportMA3>(std::move(ctx));
     mThreadFile = name;
     mThreadType = type;

@@ -1,10 +1,10 @@
 #include "cues/CCueList_Cue.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "db/SQLiteRow.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
+#include "db/ShowDBToolsRig.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/ma3/CMA3Preset.h"
 #include "imports/ma3/CMA3Sequence.h"
@@ -17,7 +17,6 @@
 #include "records/presets/CPresetData.h"
 
 #include <QSet>
-#include <limits>
 #include <optional>
 
 namespace modMA3Import {
@@ -206,50 +205,24 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
 
 namespace {
 
-// The patch's type of channel 0 and that fixture, or nothing when the patch
-// lacks the pair; the grandMA consoles match both columns, others the channel.
-// The patch is read once per run (or per file without the run's cache): a
-// preset names hundreds of fixtures, and a run holds hundreds of presets.
+// The patch's type of channel 0 and that fixture (the first row's), or nothing
+// when the patch lacks the pair; the grandMA consoles match both columns,
+// others the channel. A patch that cannot be read raises: passing every
+// fixture over would read as a preset imported with nothing in it.
 std::optional<QString> patchedType(MA3ImportContext& ctx, int64_t fixture)
 {
-    if (!ctx.patchTypes)
-        ctx.patchTypes = std::make_shared<MA3PatchTypes>();
-    MA3PatchTypes& cache = *ctx.patchTypes;
-    const int64_t format = ctx.doc.consoleDataFormat;
-    const bool byFixture = format == 1 || format == 4 || format == 7;
-    if (!cache.read || cache.format != format) {
-        cache.types.clear();
-        cache.read = false;
-        // Each fixture's first row, as a lookup of the pair with LIMIT 1 finds it; a
-        // fixture number that is no whole number matches no bound fixture.
-        const QString sql = byFixture ? QStringLiteral("SELECT CAST(Fixture AS INTEGER), Type FROM Patch WHERE Channel = 0 "
-                                                       "AND typeof(Fixture) IN ('integer', 'real') "
-                                                       "AND Fixture = CAST(Fixture AS INTEGER)")
-                                      : QStringLiteral("SELECT Type FROM Patch WHERE Channel = 0 LIMIT 1");
-        std::optional<QString> channelType;
-        QHash<int64_t, std::optional<QString>> types;
-        const bool read = ctx.doc.db->SelectEach(sql, {}, [&](const SQLiteRow& row) {
-            if (!byFixture) {
-                channelType = row.Text(0);
-                return false;
-            }
-            const int64_t number = row.Integer(0);
-            if (!types.contains(number))
-                types.insert(number, row.Text(1));
-            return true;
-        });
-        if (!read) {
-            ShowDBQuery::LogSelectError(*ctx.doc.db, sql);
-            throw DatabaseException(QStringLiteral("ShowDBTools.IsChannelFixtureInPatch - ") + ctx.doc.db->ErrorMessage());
-        }
-        if (!byFixture)
-            types.insert(std::numeric_limits<int64_t>::min(), channelType);
-        cache.types = std::move(types);
-        cache.format = format;
-        cache.read = true;
+    QString sql = QStringLiteral("SELECT Type FROM Patch WHERE Channel = 0");
+    if (ShowDBTools::PatchMatchesChannelAndFixture(ctx.doc.consoleDataFormat))
+        sql += QStringLiteral(" AND Fixture = ") + QString::number(fixture);
+    const auto rs = ctx.doc.db->SQLSelect(sql);
+    if (!rs) {
+        ShowDBQuery::LogSelectError(*ctx.doc.db, sql);
+        throw DatabaseException(QStringLiteral("ShowDBTools.IsChannelFixtureInPatch - ") + ctx.doc.db->ErrorMessage());
     }
-    const auto cached = cache.types.constFind(byFixture ? fixture : std::numeric_limits<int64_t>::min());
-    return cached != cache.types.constEnd() ? *cached : std::nullopt;
+    if (!ShowDBQuery::HasRows(rs))
+        return std::nullopt;
+    const DatabaseField* type = rs->Field(QStringLiteral("Type"));
+    return type ? type->StringValue() : QString();
 }
 
 } // namespace

@@ -438,6 +438,9 @@ TEST_F(MA3ImportRunTest, AFailureTheRunHasNoHandlingForIsLoggedAsAnErrorAndTheNe
         EXPECT_EQ(importLog(), onlyErrors ? QStringList{failure} : everyLine);
         EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '(2) B'"), 1);
     }
+    // The debug log names the lookup of the phaser's fixture.
+    EXPECT_TRUE(debugLog.contains("ERROR SQLSelect : SELECT Type FROM Patch WHERE Channel = 0 AND Fixture = 101 ErrorCode : 1 "
+                                  "Message: no such table: Patch"));
 }
 
 TEST_F(MA3ImportRunTest, EscapeDuringAFileCancelsNothingAndEveryFileIsImported)
@@ -489,8 +492,8 @@ TEST_F(MA3ImportRunTest, YesToAllForAPresetSkipsTheNextQuestion)
     EXPECT_EQ(rows("SELECT Console_UID FROM PresetData ORDER BY Console_UID"), (QStringList{"G", "H"}));
 }
 
-// The run's preset files share one read of the patch; a stage file in between
-// writes the patch, so the presets after it see the fixtures it added.
+// A stage file between the run's preset files writes the patch: the presets
+// after it see the fixtures it added.
 TEST_F(MA3ImportRunTest, PresetsAfterAStageFileSeeTheFixturesItPatched)
 {
     sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('P', 0, 101, 'Spot')");
