@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, GroupCellTable,
                                            CellCase{"EosOnePart", 3, {k1to5}, "1>5"},
                                            CellCase{"OtherConsoleShowsDivisionOne", 4, {k1to4, k7and9}, "1>4"}));
 
-TEST(GroupCellText, AHugeDivisionNumberIsCappedAndLoggedOnce)
+TEST(GroupCellText, AHugeDivisionNumberIsCappedWithoutALogLine)
 {
     CGroup group;
     group.GroupID = QStringLiteral("9");
@@ -72,7 +72,7 @@ TEST(GroupCellText, AHugeDivisionNumberIsCappedAndLoggedOnce)
     group.Deserialise();
     DebugLog::Capture log;
     const QString text = GroupCellText(6, group);
-    EXPECT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().isEmpty());
     EXPECT_EQ(text.size(), 3 * kMaxGroupDivisions);
 }
 
@@ -116,6 +116,19 @@ TEST_F(GroupDataView, ListsGroupsInNumericOrderWithTheColumnsOfTheFormat)
     view.InitView();
     EXPECT_EQ(headings(view.listGroups()), (QStringList{"Number", "Name", "Channels/Fixtures"}));
     EXPECT_EQ(column(view.listGroups(), 2), (QStringList{"7 9", "", "1>4", "1>4"}));
+}
+
+TEST_F(GroupDataView, AGroupThatCannotBeLoadedEndsTheListThereAndLogsNothing)
+{
+    cntGroupData view;
+    AddGroup(QStringLiteral("1"), 1, QStringLiteral("First"), channelList({k1to4}));
+    AddGroup(QStringLiteral("3"), 3, QStringLiteral("Third"), channelList({k7and9}));
+    Exec(QStringLiteral("INSERT INTO Groups (GroupID, GroupIDAsNumeric, GroupName, UUID) VALUES ('2', 2, 'Broken', NULL)"));
+    DebugLog::Capture log;
+    view.InitView();
+    EXPECT_EQ(column(view.listGroups(), 1), (QStringList{"First"}));
+    EXPECT_TRUE(log.lines().isEmpty());
+    EXPECT_FALSE(view.listGroups()->LockDrawing());
 }
 
 TEST_F(GroupDataView, AShowWithoutTheGroupsTableLogsTheSelectAndListsNothing)

@@ -86,11 +86,10 @@ void cntGroupData::PopulateList()
     const int64_t format = doc->GetConsoleDataFormat();
     for (const QString& uuid : uuids) {
         CGroup group(uuid, db, QStringLiteral("Groups"));
-        if (group.Error() || group.IsNew()) {
-            modAppGlobals::WriteDebugLog(
-                QStringLiteral("cntGroupData.PopulateList: group ") + uuid + QStringLiteral(" not loaded"), true);
-            continue;
-        }
+        // A group that cannot be loaded ends the list there, the rows before it kept; raising instead
+        // would end the program at every open of that show.
+        if (group.Error() || group.IsNew())
+            break;
         group.Deserialise();
         auto row = std::make_shared<ListRow>(mListGroups);
         row->CellText(0, group.GroupID);

@@ -1,6 +1,5 @@
 #include "presets/consoleviews/cntGroupDataText.h"
 
-#include "common/modAppGlobals.h"
 #include "records/console/CGroup.h"
 
 namespace {
@@ -21,13 +20,8 @@ QString bracketed(const CGroup& group, int64_t divisions, const QString& open, c
 QString GroupCellText(int64_t consoleDataFormat, const CGroup& group)
 {
     int64_t divisions = group.GetNumDivisions();
-    if (divisions > kMaxGroupDivisions) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("cntGroupData: group ") + group.GroupID + QStringLiteral(" names division ")
-                                         + QString::number(divisions) + QStringLiteral(", shown up to division ")
-                                         + QString::number(kMaxGroupDivisions),
-                                     true);
+    if (divisions > kMaxGroupDivisions)
         divisions = kMaxGroupDivisions;
-    }
     if (consoleDataFormat == kFormatVx76)
         return bracketed(group, divisions, QStringLiteral("["), QStringLiteral("] "));
     if (consoleDataFormat == kFormatEos && divisions >= 2)
