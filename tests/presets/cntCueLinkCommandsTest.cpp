@@ -63,16 +63,26 @@ TEST_F(CueLinkCommandsView, ChoosingAnItemListsTheCuesThatHoldIt)
     EXPECT_EQ(column(view.listReferences(), 1), (QStringList{"1.5", "2", "10"}));
 }
 
-TEST_F(CueLinkCommandsView, APercentSignInAReferenceMatchesOnlyItself)
+TEST_F(CueLinkCommandsView, PercentAndUnderscoreInAnItemAreWildcards)
 {
     AddCue(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("Macro 5%"));
     AddCue(QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("Macro 5x"));
     AddCue(QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("Macro 5_"));
+    AddCue(QStringLiteral("A"), QStringLiteral("4"), QStringLiteral("macro 5"));
     view.InitView();
-    Choose(QStringLiteral("5%"));
-    EXPECT_EQ(column(view.listReferences(), 1), (QStringList{"1"}));
-    Choose(QStringLiteral("5_"));
-    EXPECT_EQ(column(view.listReferences(), 1), (QStringList{"3"}));
+    const struct {
+        const char* item;
+        QStringList cues;
+    } cases[] = {
+        {"5_", {"1", "2", "3"}},
+        {"5%", {"1", "2", "3", "4"}},
+    };
+    for (const auto& c : cases) {
+        Choose(QString::fromUtf8(c.item));
+        QStringList cues = column(view.listReferences(), 1);
+        cues.sort();
+        EXPECT_EQ(cues, c.cues) << c.item;
+    }
 }
 
 TEST_F(CueLinkCommandsView, AFailedSearchIsShownAndKeepsTheRows)

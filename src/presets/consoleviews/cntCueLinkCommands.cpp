@@ -34,16 +34,6 @@ void setUpList(ListBoxAltRows* list, const QStringList& headings, const QString&
     list->OddRowBackColor = QColor(235, 235, 245);
 }
 
-// The search text as a LIKE pattern that matches it literally anywhere.
-QString containsPattern(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QStringLiteral("%") + escaped + QStringLiteral("%");
-}
-
 std::shared_ptr<SQLiteDatabase> currentShow()
 {
     IConsoleDataViewDocument* doc = IConsoleDataViewDocument::Current();
@@ -140,8 +130,9 @@ void cntCueLinkCommands::listLinkedItem_Change()
         const QString search = mListLinkedItem->Cell(r, 0) + QStringLiteral(" ") + mListLinkedItem->Cell(r, 1);
         std::vector<CueRow> cues;
         const bool ok = db->SelectEach(
-            QStringLiteral("SELECT SequenceID, CueNumber, Link FROM CueList WHERE Link LIKE ?1 ESCAPE '\\'"),
-            [&](SQLiteBinder& b) { b.Text(0, containsPattern(search)); },
+            QStringLiteral("SELECT SequenceID, CueNumber, Link FROM CueList WHERE Link LIKE ?1"),
+            // A % or _ in the item stays a wildcard of the database's LIKE.
+            [&](SQLiteBinder& b) { b.Text(0, QStringLiteral("%") + search + QStringLiteral("%")); },
             [&](const SQLiteRow& row) {
                 cues.push_back({row.Text(0), row.Text(1), row.Text(2)});
                 return true;
