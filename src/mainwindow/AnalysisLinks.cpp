@@ -107,7 +107,7 @@ void follow(windMain& window, std::shared_ptr<Job> job)
         const bool done = job->IsDone();
         if (target)
             for (const QString& line : job->Input().log->Take())
-                target->LogImportText(line, true);
+                target->LogImportText(line, false);
         const ReportedProgress now = ReportedProgress::Of(job->GetProgress());
         if (QPointer<dlogImportProgress> dialog = reportChanges(followed->last, now))
             followed->shown = dialog;

@@ -9,9 +9,9 @@ class windMain;
 // Hooks the show analyses into the main window: its "dlogRedundantMoves" and
 // "dlogPresetUse" entries show the selection dialogs, whose Search starts the
 // search job on the window's show. The window holds the job; a timer on the
-// window moves the job's lines into the document's log in order (as findings,
-// so logging only import errors does not hide them), shows its progress in
-// the status bar, and at the end shows the log, or the message of a job that
+// window moves the job's lines into the document's log in order (not as
+// errors, so logging only import errors drops them), shows its progress in
+// the shared progress dialog, and at the end shows the log, or the message of a job that
 // failed. While one search runs no second one starts. Main thread.
 namespace AnalysisLinks {
 

@@ -96,34 +96,45 @@ protected:
     }
 };
 
-TEST_F(AnalysisLinksTest, FindingsReachTheLogAlsoWhileOnlyImportErrorsAreLogged)
+TEST_F(AnalysisLinksTest, TheSearchesLogTheirLinesUnlessOnlyImportErrorsAreLogged)
 {
-    window->SetLogOnlyImportErrors(true);
-    window->SetImportLogText(QString());
-    ASSERT_TRUE(AnalysisLinks::StartRedundantMoves(*window, {QStringLiteral("S1")}));
-    QPointer<dlogImportProgress> progress = dlogImportProgress::ImplicitInstance();
-    EXPECT_TRUE(progress->isVisible());
-    EXPECT_TRUE(progress->pushCancel()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ImportLogText().contains(QStringLiteral("Processing took : ")); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !progress || !progress->isVisible(); }, 10000));
-    EXPECT_TRUE(window->ImportLogText().startsWith(QStringLiteral("-------------------------------------\nCHANNEL : 5\n"
-                                                                  "Redundent Move - Cue : 1\n")))
-        << window->ImportLogText().toStdString();
-    // The finished search shows the log in the import log window, not on the page.
-    QPointer<windImportLog> logWindow = windImportLog::ImplicitInstance();
-    EXPECT_TRUE(logWindow->isVisible());
-    EXPECT_EQ(logWindow->editLog()->toPlainText(), window->ImportLogText());
-    EXPECT_NE(window->CurrentPage(), 11);
-    logWindow->close();
-
-    window->SetImportLogText(QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RedundantMoveSearchThread()->IsDone(); }, 10000));
-    ASSERT_TRUE(AnalysisLinks::StartUnusedPresets(*window, {QStringLiteral("CP")}, {QStringLiteral("S1")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ImportLogText().contains(QStringLiteral("Processing took : ")); }, 10000));
-    EXPECT_TRUE(window->ImportLogText().startsWith(QStringLiteral("CP - 1 Red Not found in sequences.\n")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windImportLog::ImplicitInstance()->isVisible(); }, 10000));
-    EXPECT_TRUE(windImportLog::ImplicitInstance()->editLog()->toPlainText().contains(QStringLiteral("Processing took : ")));
-    windImportLog::ImplicitInstance()->close();
+    const struct {
+        const char* name;
+        bool onlyErrors;
+        bool presets;
+        QString log; // the log after the run, before its timing line
+    } cases[] = {
+        {"moves", false, false, "earlier\n-------------------------------------\nCHANNEL : 5\nRedundent Move - Cue : 1\n"},
+        {"presets", false, true, "earlier\nCP - 1 Red Not found in sequences.\n"},
+        {"moves, only errors", true, false, "earlier\n"},
+        {"presets, only errors", true, true, "earlier\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->SetLogOnlyImportErrors(c.onlyErrors);
+        window->SetImportLogText(QStringLiteral("earlier\n"));
+        const bool started = c.presets
+                                 ? AnalysisLinks::StartUnusedPresets(*window, {QStringLiteral("CP")}, {QStringLiteral("S1")})
+                                 : AnalysisLinks::StartRedundantMoves(*window, {QStringLiteral("S1")});
+        ASSERT_TRUE(started);
+        QPointer<dlogImportProgress> progress = dlogImportProgress::ImplicitInstance();
+        EXPECT_TRUE(progress->isVisible());
+        EXPECT_TRUE(progress->pushCancel()->isEnabled());
+        // The finished search shows the log in the import log window, not on the page.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return windImportLog::ImplicitInstance()->isVisible(); }, 10000));
+        EXPECT_TRUE(!progress || !progress->isVisible());
+        const QString log = window->ImportLogText();
+        if (c.onlyErrors) {
+            EXPECT_EQ(log, c.log);
+        } else {
+            EXPECT_TRUE(log.startsWith(c.log)) << log.toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral("Processing took : "))) << log.toStdString();
+        }
+        EXPECT_EQ(windImportLog::ImplicitInstance()->editLog()->toPlainText(), log);
+        EXPECT_NE(window->CurrentPage(), 11);
+        windImportLog::ImplicitInstance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(AnalysisLinksTest, NoSecondSearchStartsWhileOneRuns)
