@@ -5,7 +5,7 @@
 #include "common/progress/windImportLog.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
-#include "platform/prompts/Prompts.h"
+#include "platform/runtime/EventGuard.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "presets/analysis/RedundentMovesThread.h"
 #include "presets/analysis/UnusedPresetThread.h"
@@ -89,7 +89,7 @@ QPointer<dlogImportProgress> reportChanges(const ReportedProgress& last, const R
 // still gets every line; it has no parent, so a window closing during the
 // search (which stops the job) still has its dialog closed.
 template <class Job>
-void follow(windMain& window, std::shared_ptr<Job> job)
+void follow(windMain& window, std::shared_ptr<Job> job, const QString& where)
 {
     auto* timer = new QTimer;
     QPointer<windMain> target(&window);
@@ -103,7 +103,7 @@ void follow(windMain& window, std::shared_ptr<Job> job)
     followed->shown->progProgressBar()->SetMaximum(0);
     followed->shown->progTotalProgressBar()->SetMaximum(0);
     followed->shown->pushCancel()->setEnabled(true);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, target, followed, job] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, target, followed, job, where] {
         const bool done = job->IsDone();
         if (target)
             for (const QString& line : job->Input().log->Take())
@@ -121,9 +121,11 @@ void follow(windMain& window, std::shared_ptr<Job> job)
             followed->shown->close();
         if (!target)
             return;
-        if (job->GetState() == WorkerThread::State::EndedWithError)
-            Prompts::instance().MsgBox(job->ErrorMessage());
-        else if (job->GetState() == WorkerThread::State::Finished && !job->Aborted())
+        // A search that failed raises its failure here, where nothing catches it.
+        if (job->GetState() == WorkerThread::State::EndedWithError) {
+            if (const std::exception_ptr error = job->Error())
+                EventGuard::Run(where, [&error] { std::rethrow_exception(error); });
+        } else if (job->GetState() == WorkerThread::State::Finished && !job->Aborted())
             windImportLog::ImplicitInstance()->DisplayLog();
     });
     timer->start(kFlushMs);
@@ -154,7 +156,7 @@ bool StartRedundantMoves(windMain& window, const QStringList& sequences)
     auto job = std::make_shared<RedundentMovesThread>(input);
     window.SetRedundantMoveSearchThread(job);
     job->Start();
-    follow(window, job);
+    follow(window, job, QStringLiteral("RedundentMovesThread.Run"));
     return true;
 }
 
@@ -168,11 +170,14 @@ bool StartUnusedPresets(windMain& window, const QStringList& presetTypes, const 
     auto job = std::make_shared<UnusedPresetThread>(input);
     window.SetUnusedPresetSearchThread(job);
     job->Start();
-    follow(window, job);
+    follow(window, job, QStringLiteral("UnusedPresetThread.Run"));
     return true;
 }
 
-void FollowSearch(windMain& window, std::shared_ptr<RedundentMovesThread> job) { follow(window, std::move(job)); }
+void FollowSearch(windMain& window, std::shared_ptr<RedundentMovesThread> job)
+{
+    follow(window, std::move(job), QStringLiteral("RedundentMovesThread.Run"));
+}
 
 void Install()
 {

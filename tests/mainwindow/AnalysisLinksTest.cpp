@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/widgets/FwProgressBar.h"
+#include "platform/runtime/EventGuard.h"
 #include "platform/runtime/WorkerThread.h"
 #include "platform/runtime/OrvException.h"
 #include "presets/analysis/RedundentMovesThread.h"
@@ -167,14 +168,23 @@ TEST_F(AnalysisLinksTest, TheMenuEntriesShowTheSelectionDialogs)
 
 } // namespace
 
-TEST_F(AnalysisLinksTest, ASearchThatFailsClosesTheProgressAndSaysWhy)
+TEST_F(AnalysisLinksTest, ASearchThatFailsClosesTheProgressAndRaisesItsFailure)
 {
+    QStringList raised;
+    const EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        raised << e.where + QStringLiteral(": ") + e.message;
+        return true;
+    });
     auto job = std::make_shared<FailingSearch>(AnalysisJobInput{});
     window->SetRedundantMoveSearchThread(job);
     ASSERT_TRUE(job->Start());
     AnalysisLinks::FollowSearch(*window, job);
     QPointer<dlogImportProgress> progress = dlogImportProgress::ImplicitInstance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.messages().contains(QStringLiteral("the search broke")); }, 10000));
+    const bool reached = QTest::qWaitFor([&] { return !raised.isEmpty(); }, 10000);
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(raised, (QStringList{"RedundentMovesThread.Run: the search broke"}));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
     EXPECT_TRUE(!progress || !progress->isVisible());
     EXPECT_NE(window->CurrentPage(), 11);
     EXPECT_FALSE(windImportLog::ImplicitInstance()->isVisible());

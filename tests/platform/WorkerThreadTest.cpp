@@ -1,4 +1,5 @@
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/runtime/WorkerThread.h"
 
@@ -130,6 +131,13 @@ TEST_P(WorkerErrorTest, AnyExceptionEndsWithErrorAndKeepsTheMessage)
     EXPECT_EQ(w.GetState(), WorkerThread::State::EndedWithError);
     EXPECT_EQ(w.ErrorType(), QString::fromUtf8(c.type));
     EXPECT_EQ(w.ErrorMessage(), QString::fromUtf8(c.message));
+    // The failure itself is kept, to be raised again where it is handed on.
+    ASSERT_TRUE(w.Error());
+    try {
+        std::rethrow_exception(w.Error());
+    } catch (...) {
+        EXPECT_EQ(EventGuard::DescribeCurrentException(QString()).typeName, QString::fromUtf8(c.type));
+    }
     EXPECT_EQ(w.cleanUps, 1);
     EXPECT_EQ(w.cleanUpState.load(), WorkerThread::State::EndedWithError);
     EXPECT_EQ(log.lines(),

@@ -76,6 +76,12 @@ QString WorkerThread::ErrorType() const
     return mErrorType;
 }
 
+std::exception_ptr WorkerThread::Error() const
+{
+    std::lock_guard g(mMutex);
+    return mError;
+}
+
 void WorkerThread::Checkpoint()
 {
     if (ShouldStop())
@@ -130,6 +136,7 @@ void WorkerThread::threadMain()
             std::lock_guard g(mMutex);
             mErrorType = e.typeName;
             mErrorMessage = e.message.isEmpty() ? e.typeName : e.message;
+            mError = e.exception;
         }
         DebugLog::write(WorkerName() + QStringLiteral(".Run - ended with error : ") + ErrorMessage());
         end = State::EndedWithError;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -59,6 +60,9 @@ public:
     // Set when the worker ended with error.
     QString ErrorMessage() const;
     QString ErrorType() const;
+    // The exception that ended the run, when it ended with error (else null),
+    // for a caller that hands the failure on as if it had raised it itself.
+    std::exception_ptr Error() const;
 
 protected:
     // The work; runs on the worker thread. It must not touch widgets.
@@ -94,4 +98,5 @@ private:
     Progress mProgress;
     QString mErrorMessage;
     QString mErrorType;
+    std::exception_ptr mError;
 };
