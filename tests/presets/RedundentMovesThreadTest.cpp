@@ -1,8 +1,8 @@
+#include "AnalysisPrompts.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "platform/prompts/ScriptedPrompts.h"
 #include "presets/analysis/RedundentMovesThread.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace {
 class RedundantMovesSearch : public ::testing::Test {
 protected:
     std::shared_ptr<SQLiteDatabase> show = SQLiteDatabase::create();
-    ScriptedPrompts prompts;
+    AnalysisPrompts prompts;
     ScopedPrompts scoped{prompts};
 
     void SetUp() override
@@ -137,6 +137,32 @@ TEST_F(RedundantMovesSearch, WithoutCueDataEachSequenceReportsTheErrorAndTheRunS
         << prompts.messages().at(0).toStdString();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Processing took : ")));
+}
+
+TEST_F(RedundantMovesSearch, EachChannelWhoseRowsCannotBeReadIsShownAndStillHeaded)
+{
+    // The channels can be listed, their rows cannot be read.
+    ASSERT_TRUE(show->SQLExecute(QStringLiteral("DROP TABLE CueData")));
+    ASSERT_TRUE(show->SQLExecute(QStringLiteral("CREATE TABLE CueData (SequenceID TEXT, Channel INTEGER, Fixture INTEGER)")));
+    ASSERT_TRUE(show->SQLExecute(QStringLiteral(
+        "INSERT INTO CueData VALUES ('S1', 7, 0), ('S1', 5, 0), ('S1', 6, 0), ('S1', 5, 0), ('S2', 5, 0), ('S2', 8, 0)")));
+    RedundentMovesThread job(input({QStringLiteral("S1"), QStringLiteral("S2")}));
+    QStringList bars;
+    prompts.onMessage = [&] {
+        const WorkerThread::Progress p = job.GetProgress();
+        bars << QStringLiteral("%1/%2").arg(p.value).arg(p.maximum);
+    };
+    const QStringList lines = run(job);
+    ASSERT_EQ(prompts.messages().size(), 5);
+    for (const QString& message : prompts.messages())
+        EXPECT_TRUE(message.startsWith(QStringLiteral("CueData Database Error\nno such column"))) << message.toStdString();
+    // The item bar keeps the last sequence's value until the next sequence's first channel is done.
+    EXPECT_EQ(bars, (QStringList{"0/2", "1/2", "2/2", "3/1", "1/1"}));
+    const QString bar = QStringLiteral("-------------------------------------");
+    ASSERT_EQ(lines.size(), 11) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines.mid(0, 10),
+              (QStringList{bar, "CHANNEL : 5", bar, "CHANNEL : 6", bar, "CHANNEL : 7", bar, "CHANNEL : 5", bar, "CHANNEL : 8"}));
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Processing took : ")));
 }
 
 TEST_F(RedundantMovesSearch, AStopRequestEndsTheRunAtTheNextChannel)

@@ -9,28 +9,35 @@
 #include "presets/analysis/RedundantMoveTest.h"
 
 #include <QElapsedTimer>
+#include <QVariant>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kSlots = RedundantMoveTest::kMaxSlots;
-// Columns of the rows query: five fixed ones, then names, values and presets of every slot.
-constexpr int kFirstName = 5;
+// Columns of the rows query: three fixed ones, then names, values and presets of every slot.
+constexpr int kFirstName = 3;
 constexpr int kFirstValue = kFirstName + kSlots;
 constexpr int kFirstPreset = kFirstValue + kSlots;
 
 QString rowsQuery()
 {
-    QString columns = QStringLiteral("Channel, Fixture, CueNumber, NumParameters, DimmerParameterNumber");
+    QString columns = QStringLiteral("CueNumber, NumParameters, DimmerParameterNumber");
     for (const char* family : {"ParameterName", "ParameterValue", "ParameterPreset"})
         for (int n = 1; n <= kSlots; ++n)
             columns += QStringLiteral(", %1%2").arg(QLatin1String(family)).arg(n);
     // Cue order decides what is redundant, so the parts of a cue go in number order.
     return QStringLiteral("SELECT ") + columns
-           + QStringLiteral(" FROM CueData WHERE SequenceID = ?1 ORDER BY Channel, Fixture, CueNumberAsNumeric, "
-                            "CAST(Part AS INTEGER), rowID");
+           + QStringLiteral(" FROM CueData WHERE SequenceID = ?1 AND Channel IS ?2 AND Fixture IS ?3 ORDER BY "
+                            "CueNumberAsNumeric, CAST(Part AS INTEGER), rowID");
 }
+
+// A channel or a fixture of the sequence, as its cue rows hold it (NULL too).
+struct Unit {
+    QVariant channel, fixture;
+};
 
 QString heading(int64_t channel, int64_t fixture)
 {
@@ -60,78 +67,73 @@ void RedundentMovesThread::Run()
     SetProgressField(QStringLiteral("TotalMaximum"), qint64(mInput.sequences.size() - 1));
     for (qsizetype s = 0; s < mInput.sequences.size(); ++s) {
         const QString& sequence = mInput.sequences.at(s);
-        std::vector<std::pair<int64_t, int64_t>> units;
-        const bool listed = db.SelectEach(
-            QStringLiteral("SELECT DISTINCT Channel, Fixture FROM CueData WHERE SequenceID = ?1 ORDER BY Channel, Fixture"),
-            [&](SQLiteBinder& b) { b.Text(0, sequence); },
-            [&](const SQLiteRow& row) {
-                units.emplace_back(row.Integer(0), row.Integer(1));
-                return true;
-            });
-        if (!listed)
+        std::vector<Unit> units;
+        if (!db.SelectEach(
+                QStringLiteral("SELECT DISTINCT Channel, Fixture FROM CueData WHERE SequenceID = ?1 ORDER BY Channel, Fixture"),
+                [&](SQLiteBinder& b) { b.Text(0, sequence); },
+                [&](const SQLiteRow& row) {
+                    units.push_back({row.Value(0), row.Value(1)});
+                    return true;
+                }))
             databaseError(db);
         SetProgressField(QStringLiteral("Line2"), QStringLiteral("Searching Sequence data."));
         SetProgressField(QStringLiteral("Line3"), QStringLiteral("Sequence : ") + sequence);
-        SetProgressValue(0, int64_t(units.size()) - 1);
+        const int64_t lastUnit = int64_t(units.size()) - 1;
+        // The item bar keeps the last sequence's count until this one's first channel is done.
+        SetProgressValue(GetProgress().value, lastUnit);
 
-        // One ordered query per sequence, cut into its channels and fixtures as the rows come.
-        size_t done = 0;
-        bool inUnit = false;
-        int64_t channel = 0, fixture = 0, slots = 0;
-        RedundantMoveRow move;
-        auto closeUnit = [&] {
-            if (!inUnit)
+        for (size_t u = 0; u < units.size(); ++u) {
+            if (ShouldStop())
                 return;
-            test.endChannel();
-            inUnit = false;
-            ++done;
-            SetProgressValue(int64_t(done), int64_t(units.size()) - 1);
-            if (done < units.size())
-                SetProgressField(QStringLiteral("Line3"), QStringLiteral("Channel : ") + QString::number(units[done].first));
-        };
-        bool stopped = false;
-        const bool ok = !listed
-                        || db.SelectEach(
-                            rowsSql, [&](SQLiteBinder& b) { b.Text(0, sequence); },
-                            [&](const SQLiteRow& row) {
-                                const int64_t c = row.Integer(0), f = row.Integer(1);
-                                if (!inUnit || c != channel || f != fixture) {
-                                    closeUnit();
-                                    if (ShouldStop()) {
-                                        stopped = true;
-                                        return false;
-                                    }
-                                    channel = c;
-                                    fixture = f;
-                                    log.Push(QStringLiteral("-------------------------------------"));
-                                    log.Push(heading(channel, fixture));
-                                    test.startChannel();
-                                    inUnit = true;
-                                    slots = std::clamp<int64_t>(row.Integer(3), 0, kSlots);
-                                }
-                                move.CueNumber = row.Text(2);
-                                move.NumParameters = row.Integer(3);
-                                move.DimmerParameterNumber = row.Integer(4);
-                                // The intensity slot is read even past the parameter count.
-                                const int64_t dimmer = move.DimmerParameterNumber;
-                                const int64_t values = dimmer > slots && dimmer <= kSlots ? dimmer : slots;
-                                move.Names.resize(size_t(slots));
-                                move.Values.resize(size_t(values));
-                                move.Presets.resize(size_t(slots));
-                                for (int64_t n = 0; n < slots; ++n) {
-                                    move.Names[size_t(n)] = row.Text(kFirstName + int(n));
-                                    move.Presets[size_t(n)] = row.Text(kFirstPreset + int(n));
-                                }
-                                for (int64_t n = 0; n < values; ++n)
-                                    move.Values[size_t(n)] = row.Text(kFirstValue + int(n));
-                                test.step(move);
-                                return true;
-                            });
-        if (stopped)
-            return;
-        if (!ok)
-            databaseError(db);
-        closeUnit();
+            const Unit& unit = units[u];
+            std::vector<RedundantMoveRow> moves;
+            int64_t slots = 0;
+            const bool ok = db.SelectEach(
+                rowsSql,
+                [&](SQLiteBinder& b) {
+                    b.Text(0, sequence);
+                    b.Variant(1, unit.channel);
+                    b.Variant(2, unit.fixture);
+                },
+                [&](const SQLiteRow& row) {
+                    // The first row's parameter count is the channel's.
+                    if (moves.empty())
+                        slots = std::clamp<int64_t>(row.Integer(1), 0, kSlots);
+                    RedundantMoveRow& move = moves.emplace_back();
+                    move.CueNumber = row.Text(0);
+                    move.NumParameters = row.Integer(1);
+                    move.DimmerParameterNumber = row.Integer(2);
+                    // The intensity slot is read even past the parameter count.
+                    const int64_t dimmer = move.DimmerParameterNumber;
+                    const int64_t values = dimmer > slots && dimmer <= kSlots ? dimmer : slots;
+                    move.Names.resize(size_t(slots));
+                    move.Values.resize(size_t(values));
+                    move.Presets.resize(size_t(slots));
+                    for (int64_t n = 0; n < slots; ++n) {
+                        move.Names[size_t(n)] = row.Text(kFirstName + int(n));
+                        move.Presets[size_t(n)] = row.Text(kFirstPreset + int(n));
+                    }
+                    for (int64_t n = 0; n < values; ++n)
+                        move.Values[size_t(n)] = row.Text(kFirstValue + int(n));
+                    return true;
+                });
+            if (!ok) {
+                databaseError(db);
+                moves.clear();
+            }
+            log.Push(QStringLiteral("-------------------------------------"));
+            log.Push(heading(unit.channel.toLongLong(), unit.fixture.toLongLong()));
+            test.startChannel();
+            if (!moves.empty()) {
+                for (const RedundantMoveRow& move : moves)
+                    test.step(move);
+                test.endChannel();
+            }
+            SetProgressValue(int64_t(u + 1), lastUnit);
+            if (u + 1 < units.size())
+                SetProgressField(QStringLiteral("Line3"),
+                                 QStringLiteral("Channel : ") + QString::number(units[u + 1].channel.toLongLong()));
+        }
         SetProgressField(QStringLiteral("Total"), qint64(s));
         if (mInput.abortOperation->load()) {
             mAborted.store(true);
