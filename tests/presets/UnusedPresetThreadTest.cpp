@@ -1,7 +1,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "platform/prompts/ScriptedPrompts.h"
+#include "AnalysisPrompts.h"
 #include "presets/analysis/UnusedPresetThread.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 class UnusedPresetsSearch : public ::testing::Test {
 protected:
     std::shared_ptr<SQLiteDatabase> show = SQLiteDatabase::create();
-    ScriptedPrompts prompts;
+    AnalysisPrompts prompts;
     ScopedPrompts scoped{prompts};
 
     void SetUp() override
@@ -74,27 +74,34 @@ TEST_F(UnusedPresetsSearch, TheUsersCancelKeepsTheTypesLinesAndDropsTheTiming)
               (QStringList{"CP - 1 Red Not found in sequences."}));
 }
 
-TEST_F(UnusedPresetsSearch, TheSequencesPresetTextsAgreeWithTheSlotQuery)
-{
-    AddUse(QStringLiteral("S1"), 7, QStringLiteral("Red"));
-    AddUse(QStringLiteral("S1"), 8, QString());
-    AddUse(QStringLiteral("S2"), 9, QStringLiteral("Blue"));
-    bool failed = true;
-    const QSet<QString> named = UnusedPresetThread::PresetTextsOfSequence(*show, QStringLiteral("S1"), failed);
-    EXPECT_FALSE(failed);
-    for (const QString& name : {QStringLiteral("Red"), QStringLiteral("red"), QStringLiteral("Blue"), QString()})
-        EXPECT_EQ(named.contains(name), UnusedPresetThread::IsPresetNamedInSequence(*show, name, QStringLiteral("S1"), failed))
-            << name.toStdString();
-}
-
-TEST_F(UnusedPresetsSearch, ADatabaseErrorIsShownAndThePresetStaysACandidate)
+TEST_F(UnusedPresetsSearch, EachFailingCandidateQueryIsShownAndThePresetStaysACandidate)
 {
     AddPreset(QStringLiteral("CP"), 1, QStringLiteral("Red"));
+    AddPreset(QStringLiteral("CP"), 2, QStringLiteral("Blue"));
+    AddPreset(QStringLiteral("CP"), 3, QStringLiteral("Green"));
+    // The sequences can be asked for, the slots cannot.
     ASSERT_TRUE(show->SQLExecute(QStringLiteral("DROP TABLE CueData")));
-    const QStringList lines = run({QStringLiteral("CP")}, {QStringLiteral("S1")});
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith(QStringLiteral("Cue Data Database Error\n")));
-    EXPECT_EQ(lines.first(), QStringLiteral("CP - 1 Red Not found in sequences."));
+    ASSERT_TRUE(show->SQLExecute(QStringLiteral("CREATE TABLE CueData (SequenceID TEXT)")));
+    AnalysisJobInput in;
+    in.show = show;
+    in.presetTypes = {QStringLiteral("CP")};
+    in.sequences = {QStringLiteral("S1"), QStringLiteral("S2")};
+    UnusedPresetThread job(in);
+    QStringList bars;
+    prompts.onMessage = [&] {
+        const WorkerThread::Progress p = job.GetProgress();
+        bars << QStringLiteral("%1/%2").arg(p.value).arg(p.maximum);
+    };
+    ASSERT_TRUE(job.Start());
+    ASSERT_TRUE(job.Wait(20000));
+    ASSERT_EQ(prompts.messages().size(), 6);
+    for (const QString& message : prompts.messages())
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Cue Data Database Error\nno such column"))) << message.toStdString();
+    // The item bar keeps the last sequence's value until the next sequence's first candidate is done.
+    EXPECT_EQ(bars, (QStringList{"0/2", "0/2", "1/2", "2/2", "0/2", "1/2"}));
+    const QStringList lines = in.log->Take();
+    EXPECT_EQ(lines.mid(0, 3), (QStringList{"CP - 1 Red Not found in sequences.", "CP - 2 Blue Not found in sequences.",
+                                            "CP - 3 Green Not found in sequences."}));
 }
 
 } // namespace

@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kSlots = 100;
 
-QString presetColumns()
-{
-    QStringList columns;
-    for (int n = 1; n <= kSlots; ++n)
-        columns << QStringLiteral("ParameterPreset%1").arg(n);
-    return columns.join(QStringLiteral(", "));
-}
-
 struct Candidate {
     QString name;
     int64_t number;
@@ -48,22 +40,6 @@ bool UnusedPresetThread::IsPresetNamedInSequence(SQLiteDatabase& db, const QStri
             return false;
         });
     return found;
-}
-
-QSet<QString> UnusedPresetThread::PresetTextsOfSequence(SQLiteDatabase& db, const QString& sequence, bool& failed)
-{
-    QSet<QString> texts;
-    failed = !db.SelectEach(
-        QStringLiteral("SELECT ") + presetColumns() + QStringLiteral(" FROM CueData WHERE SequenceID = ?1"),
-        [&](SQLiteBinder& b) { b.Text(0, sequence); },
-        [&](const SQLiteRow& row) {
-            // The empty text stays: an empty preset name matches it as the slot query does.
-            for (int i = 0; i < row.ColumnCount(); ++i)
-                if (!row.IsNull(i))
-                    texts.insert(row.Text(i));
-            return true;
-        });
-    return texts;
 }
 
 void UnusedPresetThread::Run()
@@ -99,16 +75,17 @@ void UnusedPresetThread::Run()
             SetProgressField(QStringLiteral("Line2"), QStringLiteral("Searching Sequence data."));
             SetProgressField(QStringLiteral("Line3"), QStringLiteral("Sequence : ") + sequence);
             const int64_t itemMaximum = int64_t(candidates.size()) - 1;
-            SetProgressValue(0, itemMaximum);
-            bool failed = false;
-            const QSet<QString> named = candidates.empty() ? QSet<QString>() : PresetTextsOfSequence(db, sequence, failed);
-            if (failed)
-                Prompts::instance().MsgBox(QStringLiteral("Cue Data Database Error\n") + db.ErrorMessage());
+            // The item bar keeps its value until this sequence's first candidate is done.
+            SetProgressValue(GetProgress().value, itemMaximum);
             int64_t k = 0;
             for (size_t i = candidates.size(); i-- > 0;) {
                 if (ShouldStop())
                     return;
-                if (named.contains(candidates[i].name))
+                bool failed = false;
+                const bool named = IsPresetNamedInSequence(db, candidates[i].name, sequence, failed);
+                if (failed)
+                    Prompts::instance().MsgBox(QStringLiteral("Cue Data Database Error\n") + db.ErrorMessage());
+                if (named)
                     candidates.erase(candidates.begin() + qsizetype(i));
                 SetProgressValue(k, itemMaximum);
                 if (aborted())

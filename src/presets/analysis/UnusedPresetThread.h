@@ -3,18 +3,16 @@
 #include "platform/runtime/WorkerThread.h"
 #include "presets/analysis/AnalysisJobInput.h"
 
-#include <QSet>
-
 class SQLiteDatabase;
 
 // The unused presets search: for every chosen preset type, the presets that
 // no cue row of the chosen sequences names in a ParameterPreset slot (exact
 // text), one line each to the job's line queue in ascending number order.
-// It only reads the show. Each sequence's preset texts are read once and the
-// candidates tested in memory; a matched preset is not looked for again.
-// Progress through the worker base as in RedundentMovesThread; the user's
-// Cancel is read after each candidate and sequence, a stop request ends the
-// run at the next candidate. Database errors are shown through Prompts.
+// It only reads the show. Each candidate is looked for in each sequence by
+// one query; a matched preset is not looked for again. Progress through the
+// worker base as in RedundentMovesThread; the user's Cancel is read after
+// each candidate and sequence, a stop request ends the run at the next
+// candidate. Each database error is shown through Prompts.
 class UnusedPresetThread : public WorkerThread {
 public:
     explicit UnusedPresetThread(AnalysisJobInput input) : mInput(std::move(input)) {}
@@ -24,10 +22,8 @@ public:
     bool Aborted() const { return mAborted.load(); }
 
     // Whether a cue row of the sequence names the preset in one of its 100
-    // slots, by one query: what the in-memory test must agree with.
+    // slots (exact text), by one query.
     static bool IsPresetNamedInSequence(SQLiteDatabase& db, const QString& presetName, const QString& sequence, bool& failed);
-    // The distinct non-NULL slot texts of a sequence's cue rows.
-    static QSet<QString> PresetTextsOfSequence(SQLiteDatabase& db, const QString& sequence, bool& failed);
 
 protected:
     void Run() override;
