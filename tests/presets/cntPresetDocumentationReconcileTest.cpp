@@ -25,6 +25,12 @@ public:
         for (const char* row : {"'Color Palette', '1', 'Red'", "'Color Palette', '2', 'Blue'"})
             show.exec(QStringLiteral("INSERT INTO PresetData (PresetType, PresetID, PresetName) VALUES (%1)").arg(row));
     }
+    void TearDown() override
+    {
+        // A log window a test left open would be read as the next test's log.
+        shownLog();
+        PresetDocTest::TearDown();
+    }
 
     // Runs the view's action; `drive` gets the options dialog once it is up
     // and must close it.
@@ -95,6 +101,32 @@ TEST_F(PresetDocReconcileTest, TheNextOpeningOffersTheLastChoicesAndCancelRunsNo
     EXPECT_FALSE(view->ReconcileDialogState().DialogConfirmed);
     EXPECT_TRUE(view->ReconcileDialogState().AddedPresets_AddUndocumented);
     EXPECT_EQ(documented("2"), 0);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(PresetDocReconcileTest, ARunThatMarksAgainWhatIsAlreadyMarkedIsItsOwnUndoStep)
+{
+    const QString gone = preset("Color Palette", "3", "Green", 1);
+    auto mark = [&] {
+        auto rs = show.db->SQLSelect(
+            QStringLiteral("SELECT Reconcilliation_PresetState FROM PresetData_PresetInfo WHERE UUID = '%1'").arg(gone));
+        return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->IntegerValue() : -1;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        reconcile([](dlogReconcileWithConsoleData& d) {
+            d.radoAddPresetsDoNothing->click();
+            d.radoDeletedPresetsIndicateDeletedPresets->click();
+            d.pushOK->click();
+        });
+        EXPECT_TRUE(shownLog().contains("Indicating Deleted Console Preset - Preset Type: Color Palette, ID: 3, Name: Green"));
+        EXPECT_EQ(mark(), 2);
+    }
+    // The second run's undo leaves the first run's mark.
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(mark(), 2);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Reconcile Presets"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(mark(), 0);
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 

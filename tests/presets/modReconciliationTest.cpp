@@ -5,6 +5,7 @@
 #include "presets/data/PresetLastImport.h"
 
 #include <QRegularExpression>
+#include <functional>
 
 namespace {
 
@@ -514,6 +515,60 @@ TEST_F(ReconciliationFixture, UnusedChannelsAreMarkedAndUsedOnesReturnFromUnused
     EXPECT_EQ(stored(unused->GetUUID()).Reconcilliation_ChannelState, 3);
     EXPECT_EQ(stored(back->GetUUID()).Reconcilliation_ChannelState, 0);
     EXPECT_EQ(stored(usedMarked->GetUUID()).Reconcilliation_ChannelState, 2);
+}
+
+// A step that marks an entry queues its edit on every run, also when the
+// show already holds that mark: each run is its own step of undo.
+TEST_F(ReconciliationFixture, AMarkTheShowAlreadyHoldsIsQueuedAndLoggedAgain)
+{
+    const auto gone = preset("CP", "20", "Gone", 2);
+    const auto kept = preset("CP", "22", "Kept");
+    channel(*kept, 9, 0, 2);
+    console("CP", "22", "Kept", 5);
+    const auto idle = preset("CP", "21", "Idle", 3);
+    const auto idleChannel = channel(*idle, 4, 0, 3);
+    for (const auto& e : {idle, idleChannel}) {
+        e->PresetUnused = true;
+        e->Save();
+    }
+    console("CP", "21", "Idle", 4);
+    const auto quiet = preset("CP", "23", "Quiet");
+    channel(*quiet, 6, 0, 3);
+    console("CP", "23", "Quiet", 6);
+
+    using Step = std::function<void(ReconciliationRun&)>;
+    const struct {
+        const char* name;
+        Step step;
+        QString line;
+        int64_t commands;
+    } cases[] = {
+        {"deleted preset",
+         [&](ReconciliationRun& r) {
+             PresetList l{gone};
+             modReconciliation::ReconcileDeletedPresets(r, l, false);
+         },
+         "Indicating Deleted Console Preset - Preset Type: CP, ID: 20, Name: Gone", 1},
+        {"deleted channel", [&](ReconciliationRun& r) { modReconciliation::ReconcileDeletedChannels(r, {kept}, false); },
+         "Indicating Deleted Console Channel: 9, Preset Type: CP, ID: 22, Name: Kept", 1},
+        {"unused preset", [&](ReconciliationRun& r) { modReconciliation::ReconcileUnusedPresets(r, {idle}); },
+         "Indicating Unused Console Preset - Preset Type: CP, ID: 21, Name: Idle", 2},
+        {"unused channel", [&](ReconciliationRun& r) { modReconciliation::ReconcileUnusedChannels(r, {quiet}); },
+         "Indicating Unused Console Channel: 6, Preset Type: CP, ID: 23, Name: Quiet", 1},
+    };
+    const QStringList before = dump();
+    for (const auto& c : cases) {
+        auto r = run();
+        c.step(*r);
+        EXPECT_TRUE(r->LogLines().contains(c.line)) << c.name << ": " << r->LogLines().join('|').toStdString();
+        EXPECT_EQ(r->BuildGroup()->CommandCount(), c.commands) << c.name;
+        execute(*r);
+        EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Reconcile Presets")) << c.name;
+        EXPECT_EQ(dump(), before) << c.name;
+        CommandHistory::UndoCommand();
+        EXPECT_FALSE(CommandHistory::CanUndo()) << c.name;
+        EXPECT_EQ(dump(), before) << c.name;
+    }
 }
 
 TEST_F(ReconciliationFixture, FixtureTypesFollowThePatch)

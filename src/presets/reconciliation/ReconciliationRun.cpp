@@ -480,9 +480,7 @@ std::shared_ptr<CmdGrpAddPresetInfo> ReconciliationRun::BuildGroup()
             command = std::make_shared<CmdEditPresetChannel>(e.working, DB());
         else
             command = std::make_shared<CmdEditPresetInfo>(e.working, DB());
-        // An entry steps touched back to its stored values needs no step of undo.
-        if (command->OldStateRead() && command->Columns().isEmpty())
-            continue;
+        // A mark written again over the same mark still makes the run one step of undo.
         group->AppendCommand(command);
     }
     mGroup = group;

@@ -51,7 +51,8 @@ struct ReconciliationCancelled {};
 // first read it and a working copy that every step of the run shares, so a
 // later step never overwrites an earlier one's change with a stale copy.
 // BuildGroup then emits the additions, one delete per deleted entry and one
-// edit per changed entry (writing only the columns that changed). When two
+// edit per entry a step marked or changed, even where the show already holds
+// those values (it writes only the columns that differ). When two
 // steps mark one entry, mark 2 (gone from the console) wins over 3 (unused),
 // which wins over 1 (added).
 //
