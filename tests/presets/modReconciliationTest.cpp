@@ -196,9 +196,13 @@ TEST_F(ReconciliationFixture, OnlyUsedPresetsNeedTrackedDataAndAFailedQueryEndsT
     EXPECT_TRUE(r->LogLines().contains("Adding Console Preset - Preset Type: Color Palette, ID: 4, Name: Red"));
     EXPECT_FALSE(r->LogLines().contains("Adding Console Preset - Preset Type: Color Palette, ID: 5, Name: Blue"));
 
+    // Without tracked cue data no preset is used: each is still looked at, and dropped.
+    DebugLog::Capture debug;
     auto untracked = run(3, false);
     modReconciliation::ReconcileAddUndocumentedPresets(*untracked, "Color Palette", true, false, false);
-    EXPECT_EQ(untracked->LogLines().size(), 2);
+    EXPECT_EQ(untracked->LogLines(), QStringList{"---- Reconcilication Add Undocumented Presets ----"});
+    EXPECT_TRUE(debug.contains("Preset Type: Color Palette PresetID: 4 Name: Red Does not exist in Preset Doc."));
+    EXPECT_TRUE(debug.contains("Preset Type: Color Palette PresetID: 5 Name: Blue Does not exist in Preset Doc."));
     EXPECT_EQ(untracked->BuildGroup()->CommandCount(), 0);
 
     ASSERT_TRUE(show.db->SQLExecute("DROP TABLE PresetData_LastImport"));
@@ -482,11 +486,20 @@ TEST_F(ReconciliationFixture, UnusedPresetsAreMarkedWithTheirChannels)
     EXPECT_TRUE(stored(ch->GetUUID()).PresetUnused);
     EXPECT_FALSE(stored(used->GetUUID()).PresetUnused);
 
+    // Without tracked cue data nothing is used: every listed preset and channel entry is marked.
+    const auto usedChannel = channel(*used, 7);
     auto untracked = run(3, false);
     modReconciliation::ReconcileUnusedPresets(*untracked, {used});
     modReconciliation::ReconcileUnusedChannels(*untracked, {used});
-    EXPECT_EQ(untracked->LogLines().size(), 4);
-    EXPECT_EQ(untracked->BuildGroup()->CommandCount(), 0);
+    EXPECT_EQ(untracked->LogLines(),
+              (QStringList{"---- Reconcilication Unused Presets ----",
+                           "Indicating Unused Console Preset - Preset Type: Color Palette, ID: 1, Name: Red",
+                           "---- Reconciliation Unused Channels ----",
+                           "Indicating Unused Console Channel: 7, Preset Type: Color Palette, ID: 1, Name: Red"}));
+    execute(*untracked);
+    EXPECT_EQ(stored(used->GetUUID()).Reconcilliation_PresetState, 3);
+    EXPECT_TRUE(stored(used->GetUUID()).PresetUnused);
+    EXPECT_EQ(stored(usedChannel->GetUUID()).Reconcilliation_ChannelState, 3);
 }
 
 TEST_F(ReconciliationFixture, UnusedChannelsAreMarkedAndUsedOnesReturnFromUnused)

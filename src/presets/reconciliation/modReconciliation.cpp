@@ -75,17 +75,11 @@ QString patchType(ReconciliationRun& run, int64_t channel, int64_t fixture)
     return run.PatchType(channel, fixture, byFixture);
 }
 
-const QString kNoTrackedData = QStringLiteral("The show has no tracked cue data: ");
-
 void reconcileAddPresets(ReconciliationRun& run, bool newOnly, const QString& presetType, bool addOnlyUsedPresets,
                          bool addOnlyUsedChannels, bool ignoreMulticellCells)
 {
     run.AddLogLine(newOnly ? QStringLiteral("---- Reconcilication Added Presets ----")
                            : QStringLiteral("---- Reconcilication Add Undocumented Presets ----"));
-    if (addOnlyUsedPresets && !run.HasTrackedData()) {
-        run.AddLogLine(kNoTrackedData + QStringLiteral("only used presets are added, so none is added."));
-        return;
-    }
     auto ids = run.Select(QStringLiteral("SELECT DISTINCT PresetID FROM PresetData WHERE PresetType = ?"), {presetType});
     for (; !ids->AfterLastRow(); ids->MoveNext()) {
         run.Checkpoint();
@@ -473,10 +467,6 @@ void ReconcileUnusedPresets(ReconciliationRun& run, const PresetList& presets)
 {
     renamed("ReconcileUnusedPresets", [&] {
         run.AddLogLine(QStringLiteral("---- Reconcilication Unused Presets ----"));
-        if (!run.HasTrackedData()) {
-            run.AddLogLine(kNoTrackedData + QStringLiteral("unused presets are not looked for."));
-            return;
-        }
         for (const auto& listed : presets) {
             run.Checkpoint();
             if (!listed)
@@ -504,10 +494,6 @@ void ReconcileUnusedChannels(ReconciliationRun& run, const PresetList& presets)
 {
     renamed("ReconcileUnusedChannels", [&] {
         run.AddLogLine(QStringLiteral("---- Reconciliation Unused Channels ----"));
-        if (!run.HasTrackedData()) {
-            run.AddLogLine(kNoTrackedData + QStringLiteral("unused channels are not looked for."));
-            return;
-        }
         for (const auto& p : presets) {
             run.Checkpoint();
             if (!p)
