@@ -110,6 +110,26 @@ TEST_F(ManualSortTest, OKNumbersTheRowsAsShownInOneUndoStep)
 
 } // namespace
 
+TEST_F(ManualSortTest, ARowTheShowRefusesIsShownAndOKStillClosesTheDialog)
+{
+    const auto a = add("1", 5, 1, "");
+    const auto b = add("2", 9, 1, "");
+    const auto c = add("3", 2, 1, "");
+    ASSERT_TRUE(show.db->SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON PresetData_PresetInfo WHEN OLD.PresetID = '2' "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    dlogPresetManualSort d;
+    d.PopulatePresetList("Preset ID", "", "");
+    d.findChild<QPushButton*>("pushOK")->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains("refused")) << errors.first().toStdString();
+    errors.clear();
+    EXPECT_EQ(stored(a->GetUUID()).PresetOrder, 1);
+    EXPECT_EQ(stored(b->GetUUID()).PresetOrder, 9);
+    EXPECT_EQ(stored(c->GetUUID()).PresetOrder, 3);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Custom Order"));
+}
+
 TEST_F(ManualSortTest, ResizingKeepsTheButtonsRightBottomAndStretchesTheList)
 {
     dlogPresetManualSort d;

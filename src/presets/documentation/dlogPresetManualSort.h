@@ -12,7 +12,8 @@ class QPushButton;
 // every preset entry sorted by a key and up to two further keys, rows are
 // dragged into place, and OK numbers them 1, 2, 3 … from the top as one
 // undoable group that writes PresetOrder only. Unused presets show grey. A
-// save that fails is shown and leaves the dialog open. Main thread.
+// row the show refuses is shown by the history and OK still closes; only a
+// failure raised by the save leaves the dialog open. Main thread.
 class dlogPresetManualSort : public QDialog {
 public:
     explicit dlogPresetManualSort(QWidget* parent = nullptr);
@@ -22,8 +23,8 @@ public:
     void UserActionDispatch(const QString& action);
     // Refills the list in the keys' order (the direction popups give each key's direction).
     void PopulatePresetList(const QString& sortBy, const QString& subSort1, const QString& subSort2);
-    // True when the numbering ran (or there was nothing to number).
-    bool Action_SavePresetOrder();
+    // Numbers the rows as shown, as one undo step; raises on a failure.
+    void Action_SavePresetOrder();
 
     // The ORDER BY list of the keys: terms only from the fixed key table, no
     // blank after the commas; a sort-by key without a column orders by
