@@ -65,13 +65,15 @@ TEST_F(AddUserSortTest, StoresEveryPresetInOrderWithTheFilterAndOverwritesAfterA
     EXPECT_EQ(stored.GetPresetCount(), 3);
 }
 
-TEST_F(AddUserSortTest, AFailedStoreKeepsTheDialogOpen)
+TEST_F(AddUserSortTest, AStoreTheShowRefusesIsShownAndTheDialogStillClosesWithTheName)
 {
     show.exec("CREATE TRIGGER refuse BEFORE INSERT ON PresetOrder BEGIN SELECT RAISE(ABORT, 'refused'); END");
     dlogAddUserSort d;
-    EXPECT_FALSE(ok(d, "Act 2", false));
-    EXPECT_EQ(d.SavedName(), QString());
+    EXPECT_TRUE(ok(d, "Act 2", false));
+    EXPECT_EQ(d.SavedName(), QStringLiteral("Act 2"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM PresetOrder"), 0);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains("refused")) << errors.first().toStdString();
     errors.clear();
 }
 

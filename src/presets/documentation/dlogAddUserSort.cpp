@@ -138,10 +138,8 @@ bool dlogAddUserSort::Action_Save()
             command = std::make_shared<CmdAddUserPresetOrder>(order);
         else
             command = std::make_shared<CmdEditUserPresetOrder>(order);
+        // A store the show refuses is shown by the history.
         CommandHistory::ExecuteCommand(command);
-        // A store the show refused is shown by the history; the typed name stays for another try.
-        if (command->DidErrorOccur())
-            return false;
         mSavedName = order->Name;
         return true;
     } catch (OrvException& e) {

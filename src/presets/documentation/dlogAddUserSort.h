@@ -15,9 +15,9 @@ class QPushButton;
 // sort: every preset entry's UUID in PresetOrder order and, when asked, the
 // view's filter. A name already used (letter case ignored, as the view's sort
 // menu selects by name) is overwritten after a question, keeping its row. The
-// store is one undoable command; the dialog closes only after a store that
-// worked, so a failed one keeps the typed name. Main thread; questions go
-// through Prompts.
+// store is one undoable command; once it has run the dialog closes with the
+// name, also when the show refused the row (the history shows that). Main
+// thread; questions go through Prompts.
 class dlogAddUserSort : public QDialog {
 public:
     explicit dlogAddUserSort(QWidget* parent = nullptr);
@@ -30,7 +30,7 @@ public:
 
     void pushOK_Action();
     void pushCancel_Action();
-    // True only when a store ran and worked.
+    // True only when a store ran.
     bool Action_Save();
     // The UUID of the first user sort of that name (letter case ignored); empty when none.
     QString DoesNameExist(const QString& name) const;
