@@ -954,9 +954,6 @@ bool cntPresetDocumentation::photoCanvas_DropObject(const QMimeData* data)
     QString caption;
     if (data->hasImage()) {
         picture = qvariant_cast<QImage>(data->imageData());
-        // A pasted picture is as untrusted as a file: held to the same size.
-        if (!picture.isNull() && qint64(picture.width()) * picture.height() > 120'000'000)
-            picture = QImage();
     } else if (data->hasUrls() && !data->urls().isEmpty()) {
         const QString path = data->urls().first().toLocalFile();
         if (path.isEmpty() || !droppableFile(path))
