@@ -314,13 +314,16 @@ TEST_F(PresetInfoPanelTest, RefreshingTheChannelRowsRewritesTheirCellsFromTheSho
 
     // A photo added changes the rows' photo marks: they are built again.
     auto e = loadedEntry(*this, a);
+    e->Image1 = testPhoto(30);
+    e->Image1Caption = "Front";
     e->Image2 = testPhoto(32);
     e->Image2Caption = "Side";
     e->Save();
     view->RefreshChannelInfo(p, 0);
     EXPECT_EQ(list->Cell(0, 7), "CHAN(2)");
+    EXPECT_EQ(list->Cell(0, 9), "Front");
     EXPECT_EQ(list->Cell(0, 13), "Side");
-    EXPECT_EQ(list->Cell(0, 9), "");
+    EXPECT_EQ(list->Cell(0, 17), "");
 }
 
 TEST_F(PresetInfoPanelTest, InChannelPhotoModeTheRefreshShowsTheNamedPhoto)

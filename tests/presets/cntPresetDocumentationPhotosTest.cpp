@@ -788,16 +788,32 @@ TEST_F(PresetPhotosTest, ACameraPhotoOfAStaleRequestOrAnotherShowGoesNowhereItWa
 
 TEST_F(PresetPhotosTest, TheImageColumnNamesOwnPhotosOrThePresetPhotosThatMarkTheChannel)
 {
-    const QString p = entry({}, 0, {10, 20, 30}, "Red", {marks({5, 7}), marks({7}), marks({5})});
-    entry(p, 5, {});
-    entry(p, 6, {11, 12});
-    entry(p, 0, {});
+    // Photo 1 also holds an object that marks no channel (channel 0).
+    const QString p = entry({}, 0, {10, 20, 30}, "Red", {marks({5, 7, 0}), marks({7}), marks({5})});
+    // The entry's own first photo alone decides whether it shows CHAN(n).
+    const struct {
+        int64_t channel;
+        std::initializer_list<int> photos;
+        QString shown;
+    } cases[] = {
+        {0, {}, "1"}, // no channel: looked up as channel 0
+        {5, {}, "1,3"},
+        {6, {11, 12}, "CHAN(2)"},
+        {7, {0, 13}, "1,2"}, // a photo 2 without a photo 1
+        {8, {14, 0, 15}, "CHAN(3)"},
+        {9, {16, 17, 18, 19}, "CHAN(4)"},
+        {11, {0, 0, 0, 21}, ""},
+    };
+    for (const auto& c : cases)
+        entry(p, c.channel, c.photos);
     showFirstPreset();
     ListSheet* l = view->listChannels();
-    ASSERT_EQ(l->Rows(), 3);
-    EXPECT_EQ(l->Cell(0, 7), ""); // no channel: never listed
-    EXPECT_EQ(l->Cell(1, 7), "1,3");
-    EXPECT_EQ(l->Cell(2, 7), "CHAN(2)");
+    ASSERT_EQ(l->Rows(), int64_t(std::size(cases)));
+    QMap<QString, QString> shown;
+    for (int64_t r = 0; r < l->Rows(); ++r)
+        shown[l->Cell(r, 0)] = l->Cell(r, 7);
+    for (const auto& c : cases)
+        EXPECT_EQ(shown.value(c.channel > 0 ? QString::number(c.channel) : QString()), c.shown) << c.channel;
     EXPECT_EQ(view->ChannelIsInPhotos(7), "1,2");
     EXPECT_TRUE(cntPresetDocumentation::IsChannelInVectorData(5, marks({5})));
 }

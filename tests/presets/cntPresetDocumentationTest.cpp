@@ -766,6 +766,7 @@ TEST_F(cntPresetDocumentationTest, SelectingChannelsNamesThemAndMarksPhotos)
     const QString photo = channel(p, 102, 0);
     channel(p, 103, 0);
     auto e = loadedEntry(*this, photo);
+    e->Image1 = testPhoto(30);
     e->Image3 = testPhoto(32);
     e->Save();
     view->InitView();

@@ -1193,21 +1193,20 @@ void cntPresetDocumentation::UpdateImageColumn()
             if (mPresetPhotos.Slot(p).IsFilled())
                 marked[p - 1] = AnnotationIds(mPresetPhotos.Slot(p).vector);
         for (int64_t r = 0; r < mListChannels->Rows(); ++r) {
-            // A place holds a photo when its reference cell was filled with the row.
-            int highest = 0;
-            for (int k = PhotoSet::kSlots; k >= 1 && highest == 0; --k)
-                if (!mListChannels->Cell(r, 11 + 4 * (k - 1)).isEmpty())
-                    highest = k;
-            if (highest > 0) {
-                mListChannels->Cell(r, 7, QStringLiteral("CHAN(%1)").arg(highest));
+            // A place holds a photo when its reference cell was filled with the
+            // row; the entry's first photo alone says it has photos of its own.
+            auto holds = [&](int k) { return !mListChannels->Cell(r, 11 + 4 * (k - 1)).isEmpty(); };
+            if (holds(1)) {
+                const int shown = holds(4) ? 4 : holds(3) ? 3 : holds(2) ? 2 : 1;
+                mListChannels->Cell(r, 7, QStringLiteral("CHAN(%1)").arg(shown));
                 continue;
             }
+            // A row without a channel reads as channel 0, which objects marking no channel carry.
             const int64_t channel = ValInt(mListChannels->Cell(r, 0));
             QStringList marks;
-            if (channel >= 1)
-                for (int p = 1; p <= PhotoSet::kSlots; ++p)
-                    if (std::binary_search(marked[p - 1].begin(), marked[p - 1].end(), channel))
-                        marks << QString::number(p);
+            for (int p = 1; p <= PhotoSet::kSlots; ++p)
+                if (std::binary_search(marked[p - 1].begin(), marked[p - 1].end(), channel))
+                    marks << QString::number(p);
             mListChannels->Cell(r, 7, marks.join(QLatin1Char(',')));
         }
         mListChannels->update();
