@@ -591,7 +591,7 @@ TEST_F(PresetPhotosTest, AddingToSeveralChannelsFillsEachOwnFreePlace)
     EXPECT_EQ(stored(c, "Image1FileName"), "IMG_1.jpg");
     EXPECT_EQ(bytes(a, 2), bytes(c, 1));                       // encoded once
     EXPECT_TRUE(view->AddCapturedImage(picture, "IMG_1.jpg")); // a, c still have room
-    // An entry whose four places are taken keeps nothing and says so.
+    // An entry whose four places are taken keeps nothing.
     selectChannels({1});
     const QStringList full = snapshot(kPresets);
     EXPECT_FALSE(view->AddCapturedImage(picture, "IMG_2.jpg"));

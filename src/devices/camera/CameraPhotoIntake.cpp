@@ -84,7 +84,7 @@ bool askedInOpenShow(const CTakePhotoRequest& request)
     }
 }
 
-// A shot must not vanish without a word: the status says why.
+// A cue shot must not vanish without a word: the status says why.
 void noFreeSlot(const ArrivingPhoto& photo)
 {
     Status_UpdateMessage(kNO_FREE_PHOTO_SLOT);
@@ -114,32 +114,32 @@ void file(const std::optional<CTakePhotoRequest>& request, const ArrivingPhoto& 
         return;
     }
     if (request) {
-        bool slotFree = true;
+        // A preset or channel entry whose four photos are taken passes the
+        // photo over without a word; only a full cue says so.
         switch (request->PhotoType) {
         case CTakePhotoRequest::kCue:
             if (!photo.Path.isEmpty() && GetRenameDownloadedPhotos())
                 RenamePhoto_Cue(photo.Path, request->CueSequenceID, request->CueNumber);
-            slotFree = host->AddCapturedImageSpecifiedCue(decode(photo, [host](const QSize& s) { return host->CuePhotoSize(s); }),
-                                                          photo.Name, request->CueSequenceID, request->CueNumber);
+            if (!host->AddCapturedImageSpecifiedCue(decode(photo, [host](const QSize& s) { return host->CuePhotoSize(s); }),
+                                                    photo.Name, request->CueSequenceID, request->CueNumber))
+                noFreeSlot(photo);
             break;
         case CTakePhotoRequest::kPresetPreset:
-            slotFree = host->AddCapturedPresetPresetImage(asPicture(photo), photo.Name, request->DestinationUUID);
+            host->AddCapturedPresetPresetImage(asPicture(photo), photo.Name, request->DestinationUUID);
             break;
         case CTakePhotoRequest::kPresetChannel:
-            slotFree = host->AddCapturedPresetChannelImage(asPicture(photo), photo.Name, request->DestinationUUID);
+            host->AddCapturedPresetChannelImage(asPicture(photo), photo.Name, request->DestinationUUID);
             break;
         default: break;
         }
-        if (!slotFree)
-            noFreeSlot(photo);
         return;
     }
     switch (host->ShownPage()) {
     case ICameraHost::Page::PresetDocumentation:
         if (!host->CanAddPhoto(ICameraHost::Page::PresetDocumentation))
             Prompts::instance().MsgBox(QStringLiteral("Can not add a picture to Preset/Channel"));
-        else if (!host->AddCapturedImage(ICameraHost::Page::PresetDocumentation, asPicture(photo), photo.Name))
-            noFreeSlot(photo);
+        else
+            host->AddCapturedImage(ICameraHost::Page::PresetDocumentation, asPicture(photo), photo.Name);
         break;
     case ICameraHost::Page::CueList:
         if (!host->CanAddPhoto(ICameraHost::Page::CueList))

@@ -483,29 +483,34 @@ TEST_F(CameraControl, ACuePhotoIsDecodedAtTheShowsSizeWhileOthersKeepTheCamerasB
     EXPECT_EQ(host.filed.size(), 3);
 }
 
-TEST_F(CameraControl, ADestinationWithAllFourPhotosTakenSaysSoInTheStatus)
+TEST_F(CameraControl, AFullCueSaysSoInTheStatusAndAFullPresetEntryPassesThePhotoOverSilently)
 {
     const QString folder = showFolder();
     writeFile(QDir(folder).filePath("IMG_0001.JPG"), jpeg(16, 12));
     useScriptTrigger();
-    const std::function<void()> requests[] = {
-        [] { modCameraControl::CaptureNewCueImage("1", "5"); },
-        [] { modCameraControl::CaptureNewPresetPresetImage("P-1"); },
-        [] { modCameraControl::CaptureNewPresetChannelImage("C-1"); },
+    struct Request {
+        std::function<void()> ask;
+        bool toldWhenFull;
+    };
+    const Request requests[] = {
+        {[] { modCameraControl::CaptureNewCueImage("1", "5"); }, true},
+        {[] { modCameraControl::CaptureNewPresetPresetImage("P-1"); }, false},
+        {[] { modCameraControl::CaptureNewPresetChannelImage("C-1"); }, false},
     };
     for (bool full : {false, true}) {
         host.slotsFull = full;
-        for (const auto& request : requests) {
+        for (const Request& request : requests) {
             host.status.clear();
             host.filed.clear();
-            request();
+            request.ask();
             DebugLog::Capture log;
             modCameraControl::SystemActionDispatch("FILE_DOWNLOADED", QString("IMG_0001.JPG"));
             ASSERT_EQ(host.filed.size(), 1);
-            const QStringList expected = full ? QStringList{"File Downloaded : IMG_0001.JPG", "No free photo slot"}
+            const bool told = full && request.toldWhenFull;
+            const QStringList expected = told ? QStringList{"File Downloaded : IMG_0001.JPG", "No free photo slot"}
                                               : QStringList{"File Downloaded : IMG_0001.JPG"};
             EXPECT_EQ(host.status, expected) << host.filed.first().toStdString();
-            EXPECT_EQ(log.contains("modCameraControl: no free photo slot for IMG_0001.JPG"), full);
+            EXPECT_EQ(log.contains("modCameraControl: no free photo slot for IMG_0001.JPG"), told);
         }
     }
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -538,15 +543,19 @@ TEST_F(CameraControl, APhotoWithoutARequestGoesToTheShownViewOrIsRefused)
         EXPECT_EQ(prompts.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
 
-    // A selection whose photo places are all taken keeps nothing and says so.
+    // A selection whose photo places are all taken keeps nothing; only the cue list says so.
     host.slotsFull = true;
     host.canAdd = true;
-    for (const auto page : {ICameraHost::Page::CueList, ICameraHost::Page::PresetDocumentation}) {
+    const std::pair<ICameraHost::Page, QStringList> full[] = {
+        {ICameraHost::Page::CueList, {"File Downloaded : IMG_0001.JPG", "No free photo slot"}},
+        {ICameraHost::Page::PresetDocumentation, {"File Downloaded : IMG_0001.JPG"}},
+    };
+    for (const auto& [page, status] : full) {
         host.page = page;
         host.status.clear();
         prompts.clear();
         modCameraControl::SystemActionDispatch("FILE_DOWNLOADED", QString("IMG_0001.JPG"));
-        EXPECT_EQ(host.status, (QStringList{"File Downloaded : IMG_0001.JPG", "No free photo slot"}));
+        EXPECT_EQ(host.status, status);
         EXPECT_TRUE(prompts.messages().isEmpty());
     }
 }
