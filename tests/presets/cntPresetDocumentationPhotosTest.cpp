@@ -674,7 +674,7 @@ TEST_F(PresetPhotosTest, ARequestedCameraPhotoLandsInItsEntryWhateverIsShownLate
     DebugLog::Capture log;
     modCameraControl::SystemAction_PictureCaptured(cameraShot());
     EXPECT_EQ(rowCount(), rows);
-    EXPECT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
     EXPECT_EQ(prompts.messages().size(), messagesBefore) << "dropped without a message";
 
     // A preset photo request.

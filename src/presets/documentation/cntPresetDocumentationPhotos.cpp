@@ -1020,11 +1020,9 @@ bool cntPresetDocumentation::AddCapturedPresetChannelImage(const FwPicture& pict
         if (picture.isNull())
             return true;
         std::shared_ptr<CPresetData_PresetInfo> record = freshEntry(uuid);
-        if (!record || !record->IsChannelEntry) {
-            // Loading a removed entry would insert it again as a new row.
-            modAppGlobals::WriteDebugLog(QStringLiteral("Preset Channel Photo : no entry ") + uuid);
+        // Loading a removed entry would insert it again as a new row.
+        if (!record || !record->IsChannelEntry)
             return true;
-        }
         const int n = photosHeld(ShowDBTools::GetShowDB(), uuid).FirstFree();
         if (n == 0)
             return false;
@@ -1045,10 +1043,8 @@ bool cntPresetDocumentation::AddCapturedPresetPresetImage(const FwPicture& pictu
         if (picture.isNull())
             return true;
         std::shared_ptr<CPresetData_PresetInfo> record = freshEntry(uuid);
-        if (!record || record->IsChannelEntry) {
-            modAppGlobals::WriteDebugLog(QStringLiteral("Preset Preset Photo : no entry ") + uuid);
+        if (!record || record->IsChannelEntry)
             return true;
-        }
         const int n = photosHeld(ShowDBTools::GetShowDB(), uuid).FirstFree();
         if (n == 0)
             return false;
