@@ -818,7 +818,7 @@ TEST_F(PresetPhotosTest, TheImageColumnNamesOwnPhotosOrThePresetPhotosThatMarkTh
     EXPECT_TRUE(cntPresetDocumentation::IsChannelInVectorData(5, marks({5})));
 }
 
-TEST_F(PresetPhotosTest, TheZoomWindowGetsEachSelectedChannelOnceAndThePhotoLast)
+TEST_F(PresetPhotosTest, TheZoomWindowGetsEverySelectedRowsChannelAndThePhotoLast)
 {
     const QString p = entry({}, 0, {10, 20});
     entry(p, 12, {});
@@ -831,9 +831,17 @@ TEST_F(PresetPhotosTest, TheZoomWindowGetsEachSelectedChannelOnceAndThePhotoLast
     selectChannels({0, 1, 2});
     services->hud.log.clear();
     view->UpdateZoomPhotoWindow();
-    EXPECT_EQ(services->hud.log, (QStringList{"Clear", "UpdateHighlightSelection 12 1", "UpdateHighlightSelection 14 1",
-                                              "SetHighlightColour " + view->HighlightColour().name(), "DisableHighlight",
-                                              "EnableShowSelectedOnly", "DisplayPhoto 1 1"}));
+    // Channel 12 goes twice, in row order: the window toggles it off again.
+    EXPECT_EQ(services->hud.log,
+              (QStringList{"Clear", "UpdateHighlightSelection 12 1", "UpdateHighlightSelection 12 1",
+                           "UpdateHighlightSelection 14 1", "SetHighlightColour " + view->HighlightColour().name(),
+                           "DisableHighlight", "EnableShowSelectedOnly", "DisplayPhoto 1 1"}));
+    // A row whose channel cell is empty passes channel 0.
+    view->listChannels()->CellText(2, 0, QString());
+    services->hud.log.clear();
+    view->UpdateZoomPhotoWindow();
+    EXPECT_EQ(services->hud.log.mid(1, 3),
+              (QStringList{"UpdateHighlightSelection 12 1", "UpdateHighlightSelection 12 1", "UpdateHighlightSelection 0 1"}));
     services->hud.log.clear();
     view->UserActionDispatch("Zoom Photo", {});
     EXPECT_EQ(services->hud.log, QStringList{"Show"});

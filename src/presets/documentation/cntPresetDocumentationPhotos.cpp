@@ -1083,18 +1083,12 @@ void cntPresetDocumentation::UpdateZoomPhotoWindow()
         if (!hud)
             return;
         hud->ClearHighlightSelection();
-        // The window toggles an ID it holds already, so each channel goes once.
-        std::vector<int64_t> channels;
+        // One call per selected row: the window toggles an ID it holds already.
         const auto selection = mListChannels->GetListSelection();
         for (const auto& row : selection->SelectedRows) {
-            if (!row)
-                continue;
-            const int64_t channel = ValInt(row->CellText(0));
-            if (channel >= 1 && std::find(channels.begin(), channels.end(), channel) == channels.end())
-                channels.push_back(channel);
+            if (row)
+                hud->UpdateHighlightSelection(ValInt(row->CellText(0)), true);
         }
-        for (int64_t channel : channels)
-            hud->UpdateHighlightSelection(channel, true);
         hud->SetHighlightColour(HighlightColour());
         if (mPhotoServices->RibbonButtonSelected(QStringLiteral("Highlight")))
             hud->EnableHighlight();
