@@ -854,10 +854,15 @@ TEST_F(PresetPhotosTest, EditingAChannelPhotoNeedsOneOfItsOwn)
     const QString b = entry(p, 2, {30});
     showFirstPreset();
     view->SetPhotoLock(true);
-    selectChannels({0});
     view->UserActionDispatch("Set Channel Photo Mode", {});
-    view->UserActionDispatch("Edit Photo", {});
-    EXPECT_EQ(prompts.messages(), QStringList{"Channel does not have it's own picture to edit."});
+    // A selected channel without a photo of its own, and no channel selected at all.
+    for (const std::vector<int64_t>& rows : {std::vector<int64_t>{0}, std::vector<int64_t>{}}) {
+        selectChannels(rows);
+        prompts.clear();
+        view->UserActionDispatch("Edit Photo", {});
+        EXPECT_EQ(prompts.messages(), QStringList{"Channel does not have it's own picture to edit."}) << rows.size();
+        EXPECT_FALSE(services->log.join(" ").contains("edit"));
+    }
 
     selectChannels({1});
     services->onEdit = [this] {

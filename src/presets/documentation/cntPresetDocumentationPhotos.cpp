@@ -1117,7 +1117,7 @@ void cntPresetDocumentation::Action_EditPhoto()
     }
     const QString channel = GetCurrentChannelChannel();
     // Editing one channel's photo with several selected would write it over the others'.
-    if (selectedChannelCount() != 1)
+    if (selectedChannelCount() > 1)
         return;
     if (!PhotoSet::IsPosition(mCurrentChannelPhoto) || !mChannelPhotos.Slot(int(mCurrentChannelPhoto)).IsFilled()) {
         Prompts::instance().MsgBox(QStringLiteral("Channel does not have it's own picture to edit."));
