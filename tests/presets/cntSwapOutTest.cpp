@@ -366,8 +366,10 @@ TEST_F(cntSwapOutTest, StepsThroughTheFilledPhotoSlotsOfTheSelectedRow)
     view->UserActionDispatch("Display Preset Photo", {});
     EXPECT_EQ(text("lablNotesPhotoNumber"), "1/3");
 
+    DebugLog::Capture log;
     view->UserActionDispatch("Select Next Preset", {});
     EXPECT_EQ(view->mNumberOfChannelPhotos, 0) << "a photo that does not decode is an empty slot";
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
     EXPECT_EQ(text("lablNotesPhotoNumber"), "0/0");
 
     // With no row selected the step buttons go off, whatever they showed.

@@ -4,7 +4,6 @@
 #include "db/RecordSet.h"
 #include "db/ShowDBQuery.h"
 #include "photos/annotation/AnnotationIds.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/graphics/FwPicture.h"
 
 #include <algorithm>
@@ -33,11 +32,9 @@ void fillSlots(RecordSet& rs, PhotoSlots& slots)
         const QString n = QString::number(k);
         DatabaseField* picture = rs.Field(QStringLiteral("Image") + n);
         s.picture = picture && !picture->IsNull() ? picture->BlobValue() : QByteArray();
-        if (!s.picture.isEmpty() && !FwPicture::looksDecodable(s.picture)) {
-            // One damaged photo must not stop the others from showing.
-            DebugLog::write(QStringLiteral("Swap-out: photo %1 does not decode").arg(k));
+        // One damaged photo must not stop the others from showing.
+        if (!s.picture.isEmpty() && !FwPicture::looksDecodable(s.picture))
             s.picture.clear();
-        }
         s.annotation = text(rs, QStringLiteral("Image%1VectorData").arg(n));
         s.caption = text(rs, QStringLiteral("Image%1Caption").arg(n));
         s.referenceID = integer(rs, QStringLiteral("Image%1UseReference").arg(n));
