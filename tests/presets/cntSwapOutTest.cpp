@@ -654,9 +654,8 @@ TEST_F(cntSwapOutTest, AChosenHighlightColourReachesCanvasRibbonAndShowAsOneStep
     EXPECT_TRUE(prompts.colorsAsked()[0].showAlpha);
     EXPECT_EQ(icon.pixelColor(16, 16), QColor(240, 240, 240));
     EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
-    EXPECT_EQ(doc.prefs->HighlightColour.ToQColor().rgb(), QColor(255, 255, 255).rgb());
-    EXPECT_EQ(doc.prefs->HighlightColour, FwColor(255, 255, 255)) << "alpha is not stored";
-    EXPECT_EQ(canvas->GetHighlightColour().ToQColor().rgb(), QColor(255, 255, 255).rgb());
+    EXPECT_EQ(doc.prefs->HighlightColour.ToQColor(), QColor(255, 255, 255, 100)) << "alpha is kept for the session";
+    EXPECT_EQ(canvas->GetHighlightColour().ToQColor(), QColor(255, 255, 255, 100));
     EXPECT_GE(dirtyMarks, 1);
 
     view->UserActionDispatch("Set Highlight Colour", {}); // cancelled

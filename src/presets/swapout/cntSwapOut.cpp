@@ -954,8 +954,8 @@ void cntSwapOut::editChannelEntries(ChannelField field, const QString& text)
 
 void cntSwapOut::UpdateHighlightColour(const QColor& colour)
 {
-    // Alpha is not kept: the marks are always drawn opaque.
-    const FwColor stored(uint8_t(colour.red()), uint8_t(colour.green()), uint8_t(colour.blue()));
+    // Alpha is kept for the session; the show's columns hold only red, green and blue.
+    const FwColor stored = FwColor::FromQColor(colour);
     mPhotoCanvas->SetHighlightColour(stored);
     if (HighlightIconChanged)
         HighlightIconChanged(cntPresetDocumentation::CreateHighlightColourIcon(colour));
