@@ -334,6 +334,39 @@ TEST_F(cntSwapOutTest, TheNotesShowThePresetLineItsFocusCueAndNote)
     EXPECT_TRUE(note->toPlainText().isEmpty());
 }
 
+TEST_F(cntSwapOutTest, TheCueSourceReadsThePhotosOfAnEmptyFocusCueToo)
+{
+    doc.prefs->MainShowSequence = "1";
+    for (const char* number : {"", "5"}) {
+        auto info = std::make_shared<CCueList_CueInfo>(show.db, CCueList_CueInfo::kTableName);
+        info->SequenceID = "1";
+        info->CueNumber = number;
+        info->Image1 = testPhoto(50);
+        info->Image1Caption = QStringLiteral("cue '%1'").arg(number);
+        info->Save();
+        ASSERT_FALSE(info->Error());
+    }
+    auto withCue = entry(101, 1, "1");
+    withCue->Cue = "5";
+    withCue->PresetOrder = 1;
+    withCue->Save();
+    auto withoutCue = entry(101, 1, "2");
+    withoutCue->PresetOrder = 2;
+    withoutCue->Save();
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    view->UserActionDispatch("Select First Preset", {});
+    child<QRadioButton>("radoNotesCue")->setChecked(true);
+    EXPECT_EQ(text("lablNotesCaption"), "cue '5'");
+
+    // The Cue source stays chosen for a row with neither channel nor preset photos.
+    view->UserActionDispatch("Select Next Preset", {});
+    ASSERT_TRUE(child<QRadioButton>("radoNotesCue")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>("radoNotesCue")->isEnabled());
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "1/1");
+    EXPECT_EQ(text("lablNotesCaption"), "cue ''");
+}
+
 TEST_F(cntSwapOutTest, StepsThroughTheFilledPhotoSlotsOfTheSelectedRow)
 {
     auto e = entry(101, 1, "1");

@@ -684,7 +684,7 @@ void cntSwapOut::DisplayPhoto(bool reset)
     // added to the cue meanwhile appear without a new selection.
     if (mRadoNotesCue->isChecked() && mNumberOfCuePhotos == 0) {
         const CDocumentPreferencesPtr prefs = preferences();
-        if (prefs && !mCurrentCueNumber.isEmpty()) {
+        if (prefs) {
             mCuePhotos = SwapOutModel::LoadCuePhotos(prefs->MainShowSequence, mCurrentCueNumber);
             mNumberOfCuePhotos = int64_t(SwapOutModel::FilledSlots(mCuePhotos).size());
         }
