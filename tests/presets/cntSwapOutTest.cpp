@@ -182,7 +182,7 @@ TEST_F(cntSwapOutTest, StepsOverTheNumbersDocumentedWhenTheShowWasOpened)
     EXPECT_EQ(view->Rows().size(), 1u);
 
     // Documentation added later, and the refresh it brings, leave the lists
-    // and both pointers as they were: channel 20 is not stepped to.
+    // as they were: channel 20 is not stepped to.
     entry(20, 9, "4");
     view->Action_RefreshView(); // hidden: rebuilt when shown
     view->show();
@@ -265,26 +265,42 @@ TEST_F(cntSwapOutTest, SelectsByKeyAndStepsThroughRows)
     EXPECT_EQ(selectedRow(), -1);
 }
 
-TEST_F(cntSwapOutTest, ReselectsTheSameEntryAfterARebuild)
+TEST_F(cntSwapOutTest, ARefreshSelectsTheFirstRowOfTheSamePresetAndStepsOnFromTheNumberShown)
 {
-    entry(101, 4, "1");
-    const QString kept = entry(102, 4, "2")->UUID;
+    // Fixture 105 lists IP 1 through channel 5, IP 2, then IP 1 again through channel 6.
+    const struct {
+        int64_t channel;
+        const char* id;
+    } entries[] = {{5, "1"}, {5, "2"}, {6, "1"}};
+    for (int i = 0; i < 3; ++i) {
+        auto e = entry(entries[i].channel, 105, entries[i].id);
+        e->PresetOrder = i + 1;
+        e->Save();
+    }
+    entry(1, 0, "3");
     view->InitView();
     view->show();
-    view->UserActionDispatch("Display Fixture", "4");
-    view->UserActionDispatch("Select Last Preset", {});
-    ASSERT_EQ(selectedRow(), 1);
+    view->UserActionDispatch("Display Fixture", "105");
+    ASSERT_EQ(view->Rows().size(), 3u);
+    list()->SelectRow(2);
+    ASSERT_EQ(view->Rows()[2].channel, 6);
 
-    entry(100, 4, "0");
-    auto first = loadedEntry(*this, view->Rows()[0].uuid);
-    first->PresetOrder = 9; // the kept entry moves up a place
-    first->Save();
     view->Action_RefreshView();
     view->Action_RefreshView();
     QCoreApplication::processEvents();
-    ASSERT_EQ(view->Rows().size(), 3u);
-    ASSERT_GE(selectedRow(), 0);
-    EXPECT_EQ(view->Rows()[size_t(selectedRow())].uuid, kept);
+    EXPECT_EQ(selectedRow(), 0) << "the first row of IP 1, not the entry selected before";
+    EXPECT_EQ(text("lablNotesPresetInfo"), "IP (1) - Preset 1");
+
+    // A number typed without Return is listed by the refresh, and stepping goes on from it.
+    view->UserActionDispatch("Display Channel", "1");
+    list()->SelectRow(0);
+    child<QLineEdit>("editChanFix")->setText("5");
+    view->Action_RefreshView();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->Rows().size(), 2u);
+    EXPECT_EQ(selectedRow(), -1) << "IP 3 is not listed for channel 5";
+    view->UserActionDispatch("Display Next Channel/Fixture", {});
+    EXPECT_EQ(shown(), "6");
 }
 
 TEST_F(cntSwapOutTest, TheNotesShowThePresetLineItsFocusCueAndNote)

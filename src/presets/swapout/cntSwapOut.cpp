@@ -42,6 +42,9 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 // The view's design size; anchored controls keep their distances from it.
@@ -497,24 +500,25 @@ void cntSwapOut::rebuildIfDirty()
     if (!mDirty)
         return;
     mDirty = false;
-    std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
-    QString remembered;
-    if (selection && selection->RowCount() > 0) {
-        const int64_t row = selection->FirstSelectedRow();
-        if (row >= 0 && size_t(row) < mRows.size())
-            remembered = mRows[size_t(row)].uuid;
-    }
-    // Stepping walks the numbers the show held when it was opened; a refresh
-    // leaves those lists and their positions alone.
     if (mEditChanFix->text().isEmpty())
         return; // nothing was ever listed
+    // The preset is found again by its type and ID: the first row that has
+    // both, whichever of its channel entries was selected.
+    std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
+    std::optional<std::pair<QString, QString>> remembered;
+    if (selection && selection->RowCount() > 0) {
+        const int64_t row = selection->FirstSelectedRow();
+        if (row >= 0 && row < mListPresets->Rows())
+            remembered.emplace(mListPresets->CellText(row, 0), mListPresets->CellText(row, 1));
+    }
     {
         // Shown once, for the entry chosen again: an empty note on the way would lose the user's place in it.
         QuietScope rebuilding(mRebuilding);
-        PopulatePresetList(currentNumber(), mRadoChannel->isChecked(), mCkbxHideIgnored->isChecked());
-        for (size_t i = 0; i < mRows.size() && !remembered.isEmpty(); ++i) {
-            if (mRows[i].uuid.compare(remembered, Qt::CaseInsensitive) == 0) {
-                mListPresets->SelectRow(int64_t(i));
+        displaySteps();
+        for (int64_t i = 0; remembered && i < mListPresets->Rows(); ++i) {
+            if (mListPresets->CellText(i, 0).compare(remembered->first, Qt::CaseInsensitive) == 0
+                && mListPresets->CellText(i, 1).compare(remembered->second, Qt::CaseInsensitive) == 0) {
+                mListPresets->SelectRow(i);
                 break;
             }
         }
