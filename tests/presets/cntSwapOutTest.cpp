@@ -805,7 +805,7 @@ TEST_F(cntSwapOutTest, ShowsTheReferenceImageAndZoomsOnTheCurrentPresetSlot)
     EXPECT_TRUE(view->ZoomPhotos().Preset[0].Picture.isNull());
 }
 
-TEST_F(cntSwapOutTest, TheZoomOfNoPresetShowsNothingAndAnEmptySlotKeepsItsCaption)
+TEST_F(cntSwapOutTest, TheZoomOfNoPresetKeepsTheEarlierPhotosAndAnEmptySlotKeepsItsCaption)
 {
     entry(101, 1, "1");
     lastPreset->Image1 = testPhoto(40);
@@ -820,18 +820,23 @@ TEST_F(cntSwapOutTest, TheZoomOfNoPresetShowsNothingAndAnEmptySlotKeepsItsCaptio
 
     struct Case {
         const char* select; // "Select Preset" key; one no row has shows no preset
+        const char* shownNumber;
         const char* number;
         const char* caption;
+        bool presetOn;
+        const char* afterNext;
     };
     const Case cases[] = {
-        {"IP, 1", "1/1", "first"},
-        {"IP, 9", "0", ""},
-        {"IP, 2", "1/0", "caption without a photo"},
+        {"IP, 1", "1/1", "1/1", "first", true, "first"},
+        // IP 1's photos stay for the zoom, which reaches them with ">".
+        {"IP, 9", "0/0", "0", "", true, "first"},
+        {"IP, 2", "0/0", "1/0", "caption without a photo", false, "caption without a photo"},
     };
     for (const Case& c : cases) {
         view->UserActionDispatch("Select Preset", c.select);
-        QString number, caption;
-        bool pictured = true, stepsOn = false;
+        EXPECT_EQ(text("lablNotesPhotoNumber"), c.shownNumber) << c.select;
+        QString number, caption, afterNext;
+        bool pictured = true, stepsOn = false, presetOn = false;
         QTimer::singleShot(0, [&] {
             auto* zoom = qobject_cast<dlogPresetDocFixturePhotoZoom*>(QApplication::activeModalWidget());
             ASSERT_NE(zoom, nullptr);
@@ -840,6 +845,9 @@ TEST_F(cntSwapOutTest, TheZoomOfNoPresetShowsNothingAndAnEmptySlotKeepsItsCaptio
             caption = zoom->textDescriptionText()->text();
             pictured = !zoom->canvPhoto()->Image().isNull();
             stepsOn = zoom->bevlPrevious()->isEnabled() && zoom->bevlNext()->isEnabled();
+            presetOn = zoom->radoPreset()->isEnabled();
+            zoom->bevlNext()->click();
+            afterNext = zoom->textDescriptionText()->text();
             zoom->reject();
         });
         view->UserActionDispatch("Zoom Photo", {});
@@ -847,6 +855,8 @@ TEST_F(cntSwapOutTest, TheZoomOfNoPresetShowsNothingAndAnEmptySlotKeepsItsCaptio
         EXPECT_EQ(caption, c.caption) << c.select;
         EXPECT_EQ(pictured, QString::fromLatin1(c.caption) == "first") << c.select;
         EXPECT_TRUE(stepsOn) << c.select;
+        EXPECT_EQ(presetOn, c.presetOn) << c.select;
+        EXPECT_EQ(afterNext, c.afterNext) << c.select;
     }
 }
 

@@ -662,6 +662,15 @@ const SwapOutModel::PhotoSlots& cntSwapOut::shownSlots() const
     return mChannelPhotos;
 }
 
+int64_t cntSwapOut::shownCount() const
+{
+    if (mRadoNotesPreset->isChecked())
+        return mNumberOfPresetPhotos;
+    if (mRadoNotesCue->isChecked())
+        return mNumberOfCuePhotos;
+    return mNumberOfChannelPhotos;
+}
+
 int64_t& cntSwapOut::shownOrdinal()
 {
     if (mRadoNotesPreset->isChecked())
@@ -694,11 +703,13 @@ void cntSwapOut::DisplayPhoto(bool reset)
         }
     }
 
+    // The count, not the slots, says whether the source has photos: a preset
+    // that is not listed keeps the slots of the one before for the zoom.
     const SwapOutModel::PhotoSlots& slots = shownSlots();
     const std::vector<int> filled = SwapOutModel::FilledSlots(slots);
     int64_t& ordinal = shownOrdinal();
-    const int64_t count = int64_t(filled.size());
-    if (count == 0) {
+    const int64_t count = shownCount();
+    if (count < 1 || filled.empty()) {
         // The step buttons keep their states: with no photo they have nothing to move to.
         mPhotoCanvas->SetImage(CuePhotoDisplay::NoImage(), QString());
         mLablNotesPhotoNumber->setText(QStringLiteral("0/0"));
@@ -708,7 +719,7 @@ void cntSwapOut::DisplayPhoto(bool reset)
         mLablReferenceState->clear();
         return;
     }
-    ordinal = std::clamp<int64_t>(ordinal, 1, count);
+    ordinal = std::clamp<int64_t>(ordinal, 1, int64_t(filled.size()));
     const SwapOutModel::PhotoSlot& slot = slots[size_t(filled[size_t(ordinal - 1)] - 1)];
     // An undecodable photo shows as an empty canvas rather than failing the view.
     const QImage image = QImage::fromData(slot.picture);
@@ -727,7 +738,7 @@ void cntSwapOut::DisplayPhoto(bool reset)
 
 void cntSwapOut::stepPhoto(int step)
 {
-    const int64_t count = int64_t(SwapOutModel::FilledSlots(shownSlots()).size());
+    const int64_t count = shownCount();
     int64_t& ordinal = shownOrdinal();
     const int64_t target = ordinal + step;
     if (target < 1 || target > count)
@@ -771,8 +782,6 @@ void cntSwapOut::DisplayNoPreset()
 {
     mNumberOfChannelPhotos = mNumberOfPresetPhotos = 0;
     mCurrentChannelPhoto = mCurrentPresetPhoto = 0;
-    mChannelPhotos = {};
-    mPresetPhotos = {};
     DisplayPhoto(false);
 }
 

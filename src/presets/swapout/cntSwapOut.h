@@ -136,6 +136,7 @@ private:
     void selectRelative(int step);
     void stepPhoto(int step);
     const SwapOutModel::PhotoSlots& shownSlots() const;
+    int64_t shownCount() const;
     int64_t& shownOrdinal();
 
     QGroupBox* mGrpbChannel = nullptr;
