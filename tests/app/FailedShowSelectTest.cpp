@@ -535,8 +535,7 @@ const std::vector<FailedSelectRow>& rows()
          }},
         {"grandMA3 patch of a preset",
          "Patch",
-         {"SELECT CAST(Fixture AS INTEGER), Type FROM Patch WHERE Channel = 0 AND typeof(Fixture) IN ('integer', 'real') AND "
-          "Fixture = CAST(Fixture AS INTEGER)"},
+         {"SELECT Type FROM Patch WHERE Channel = 0 AND Fixture = 101"},
          [](F& t) {
              MA3ImportContext ctx;
              ctx.doc = t.window->MakeDocContext();
