@@ -286,7 +286,9 @@ TEST_F(Vx76StreamTest, TextCutByAChunkEdgeIsKeptWhole)
     EXPECT_EQ(one(QStringLiteral("SELECT Channel_List FROM Groups")), QStringLiteral("Division:1\tC1\tC2\tC3\r"));
 }
 
-TEST_F(Vx76StreamTest, CueDataKeepsAtMostOneHundredParametersAndSaysSo)
+// The row counts every entry of a fixture; the slots above 100 are not stored,
+// and an intensity among them still gives the dimmer slot and level.
+TEST_F(Vx76StreamTest, CueDataCountsEveryParameterAndStoresTheFirstHundred)
 {
     QByteArray fixture = "<fixture chan=\"1\">";
     for (int p = 1; p <= 101; ++p)
@@ -296,7 +298,8 @@ TEST_F(Vx76StreamTest, CueDataKeepsAtMostOneHundredParametersAndSaysSo)
         document("<stacks><stack num=\"1\"><cue num=\"1\"><cue_data>" + fixture + "</cue_data></cue></stack></stacks>"),
         everything({"1"}));
     ASSERT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
-    EXPECT_EQ(one(QStringLiteral("SELECT NumParameters, DimmerParameterNumber, ParameterName100 FROM CueData")),
-              QStringLiteral("100|0|P100"));
-    EXPECT_EQ(ctx.log->Text().count(QStringLiteral("only the first 100 were imported")), 1) << ctx.log->Text().toStdString();
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT NumParameters, DimmerParameterNumber, DimmerLevelTracked, ParameterName100 FROM CueData")),
+        QStringLiteral("102|102|50|P100"));
+    EXPECT_FALSE(ctx.log->Text().contains(QStringLiteral("parameters"))) << ctx.log->Text().toStdString();
 }

@@ -350,13 +350,8 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
         const QString channel = Vx76AnalysisResult::ChannelKey(fixture->Channel);
         row.Channel = channel.toLongLong();
         row.FixtureType = mCtx.DeviceTypeOfChannel(channel);
-        const int64_t total = int64_t(fixture->ParameterArray.size());
-        if (total > kMaxSlots) {
-            WriteImportLog(QStringLiteral("Cue ") + cue->CueNumber + QStringLiteral(" of ") + sequenceID
-                           + QStringLiteral(" - channel ") + channel + QStringLiteral(" has ") + QString::number(total)
-                           + QStringLiteral(" parameters; only the first 100 were imported."));
-        }
-        const int64_t count = std::min(total, kMaxSlots);
+        // Every entry counts; the slot setters keep only the slots 1 to 100.
+        const int64_t count = int64_t(fixture->ParameterArray.size());
         row.NumParameters = count;
         for (int64_t k = 0; k < count; ++k) {
             Vx76ParamObject* p = fixture->ParameterArray[size_t(k)].get();
