@@ -265,31 +265,54 @@ TEST_F(Vx76StreamTest, ImportDialogLogsTheSummaryAndRunsTheShowsEndSteps)
     EXPECT_EQ(one(QStringLiteral("SELECT ProductionImportFileName FROM ProductionInfo")), QStringLiteral("show.xml"));
 }
 
-// A refused patch row is told in the debug log only, a refused cue data row
-// in the import log as an error line (kept when only errors are logged); the
-// other rows are stored and the run ends as a stored one.
+// A refused patch row is told in the debug log only; a refused cue-list or
+// cue-data row and a refused removal in the import log as normal lines, which
+// a show that logs only errors leaves out with the summary. The other rows are
+// stored and the run ends as a stored one.
 TEST_F(Vx76StreamTest, RefusedRowsAreLeftOutWithTheirLinesAndTheRunGoesOn)
 {
     sql(QStringLiteral("CREATE TRIGGER refuse_patch BEFORE INSERT ON Patch WHEN NEW.Channel = 1 BEGIN "
                        "SELECT RAISE(ABORT, 'no patch'); END"));
+    sql(QStringLiteral("CREATE TRIGGER refuse_cue BEFORE INSERT ON CueList WHEN NEW.CueNumber = '2' BEGIN "
+                       "SELECT RAISE(ABORT, 'no cue'); END"));
     sql(QStringLiteral("CREATE TRIGGER refuse_cue_data BEFORE INSERT ON CueData WHEN NEW.Channel = 1 BEGIN "
                        "SELECT RAISE(ABORT, 'no cue data'); END"));
+    sql(QStringLiteral("CREATE TRIGGER keep_colors BEFORE DELETE ON PresetData WHEN OLD.PresetType = 'Color' BEGIN "
+                       "SELECT RAISE(ABORT, 'no delete'); END"));
     const QString path
         = writeFile(QStringLiteral("show.xml"),
                     document(R"(<patch><devices><device channel="1"/><device channel="2"/></devices></patch>)"
                              R"(<stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"><int val="5"/></fixture>)"
-                             R"(<fixture chan="2"><int val="6"/></fixture></cue_data></cue></stack></stacks>)"));
-    ctx.log->SetLogOnlyErrors(true);
-    DebugLog::Capture debug;
-    RecordingHost host;
-    dlogVx76ImportProgress dialog(host);
-    dialog.ProcessFile(path, everything({"1"}), runContext(analyse(path)));
-    EXPECT_TRUE(dialog.Stored());
-    EXPECT_EQ(ctx.log->Text(), QStringLiteral("Cue Data Save Object Error: no cue data\n"));
-    EXPECT_TRUE(debug.contains(QStringLiteral("Patch Save Object Error: no patch")));
-    EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM Patch")), QStringList{"2"});
-    EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM CueData")), QStringList{"2"});
-    EXPECT_EQ(host.calls, (QStringList{"dirty", "file show.xml", "create tracked", "build tracked"}));
+                             R"(<fixture chan="2"><int val="6"/></fixture></cue_data></cue><cue num="2"/></stack></stacks>)"));
+    const QStringList refusals{"Color Import Error - Deleting conflicted Color Data. Error : no delete",
+                               "Cue Data Save Object Error: no cue data", "Cue List Save Object Error: no cue"};
+    for (const bool onlyErrors : {false, true}) {
+        sql(QStringLiteral("DELETE FROM CueData"));
+        sql(QStringLiteral("DELETE FROM Patch"));
+        sql(QStringLiteral("INSERT OR IGNORE INTO PresetData (UUID, PresetType, PresetID) VALUES ('C1', 'Color', '1')"));
+        ctx.log->TakeText();
+        ctx.log->SetLogOnlyErrors(onlyErrors);
+        DebugLog::Capture debug;
+        RecordingHost host;
+        dlogVx76ImportProgress dialog(host);
+        dialog.ProcessFile(path, everything({"1"}), runContext(analyse(path)));
+        EXPECT_TRUE(dialog.Stored());
+        const QStringList lines = ctx.log->Text().split(QLatin1Char('\n'));
+        QStringList seen;
+        for (const QString& refusal : refusals)
+            if (lines.contains(refusal))
+                seen << refusal;
+        EXPECT_EQ(seen, onlyErrors ? QStringList() : refusals) << ctx.log->Text().toStdString();
+        EXPECT_EQ(lines.contains(QStringLiteral("Cues imported : 1")), !onlyErrors) << ctx.log->Text().toStdString();
+        if (onlyErrors) {
+            EXPECT_EQ(ctx.log->Text(), QString());
+        }
+        EXPECT_TRUE(debug.contains(QStringLiteral("Patch Save Object Error: no patch")));
+        EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM Patch")), QStringList{"2"});
+        EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM CueData")), QStringList{"2"});
+        EXPECT_EQ(rows(QStringLiteral("SELECT CueNumber FROM CueList")), QStringList{"1"});
+        EXPECT_EQ(host.calls, (QStringList{"dirty", "file show.xml", "create tracked", "build tracked"}));
+    }
 }
 
 // Cancel stops the run after the chunk it is reading: what that chunk and the

@@ -130,7 +130,7 @@ void modVx76StreamImport::deletePresetType(const QString& presetType)
     SQLiteTransaction tx(db);
     const auto statement = db->Prepare(QStringLiteral("DELETE FROM PresetData WHERE PresetType = ?"));
     if (!tx.Began() || !statement || !statement->SQLExecute({presetType}) || !tx.Commit())
-        WriteImportLog(errorPrefix + db->ErrorMessage(), true);
+        WriteImportLog(errorPrefix + db->ErrorMessage());
 }
 
 void modVx76StreamImport::SavePatch(const Vx76DeviceObject* device)
@@ -333,7 +333,7 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
         row.MIB = yesIf(cue->MIB);
         row.Save();
         if (row.Error())
-            WriteImportLog(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage(), true);
+            WriteImportLog(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
         else
             ++mCuesImported;
     }
@@ -389,7 +389,7 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
         row.OptimiseProperties();
         row.Save();
         if (row.Error())
-            WriteImportLog(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage(), true);
+            WriteImportLog(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
     }
 }
 
