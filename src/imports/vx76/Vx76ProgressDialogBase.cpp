@@ -71,12 +71,11 @@ void Vx76ProgressDialogBase::HandOverLog(DocContext& ctx)
         ctx.log->LogText(line, line.startsWith(QLatin1String("ERROR")));
 }
 
-void Vx76ProgressDialogBase::RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx, bool handOverLog)
+void Vx76ProgressDialogBase::RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx)
 {
     host.MakeShowDocumentDirty();
     host.SetProductionInfoLastImportedFileName(ctx, mFileName);
-    if (handOverLog)
-        HandOverLog(ctx);
+    HandOverLog(ctx);
     ConsoleDataOps::BuildPresetLastImportIfEmpty(ctx);
     host.CreateTrackedCueDataDB();
     host.BuildTrackedCueDataDB();

@@ -72,13 +72,12 @@ protected:
 
     // What both imports do to the show after their worker ended: the show is
     // marked changed, the file's name recorded, the log handed to the show's
-    // import log (its "ERROR" lines flagged as errors, so they stay when only
-    // errors are logged), the preset snapshot built when the show has none,
-    // and the tracked cue data rebuilt.
-    // A dialog whose lines already went to the show's log passes false.
-    void RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx, bool handOverLog = true);
-    // Moves the dialog's log into the context's sink line by line.
-    void HandOverLog(DocContext& ctx);
+    // import log (HandOverLog), the preset snapshot built when the show has
+    // none, and the tracked cue data rebuilt.
+    void RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx);
+    // Moves the dialog's log into the context's sink line by line, its "ERROR"
+    // lines flagged as errors, so they stay when only errors are logged.
+    virtual void HandOverLog(DocContext& ctx);
     // "<prefix> = <minutes> minutes." from a start tick count to now, the
     // minutes as a double in its plain text form (90 seconds give 1.5).
     static QString ElapsedMinutesLine(const QString& prefix, int64_t startTicks);

@@ -261,8 +261,38 @@ TEST_F(Vx76StreamTest, ImportDialogLogsTheSummaryAndRunsTheShowsEndSteps)
     EXPECT_EQ(lines.mid(at + 1),
               (QStringList{"Patch Devices imported : 1", "Color Palettes imported : 0", "Beam Palettes imported : 0",
                            "Presets imported : 0", "Groups imported : 0", "Cues imported : 1"}));
+    // The summary is one entry of the show's log, so it ends with an empty line.
+    EXPECT_TRUE(ctx.log->Text().endsWith(QStringLiteral("Cues imported : 1\n\n"))) << ctx.log->Text().toStdString();
     EXPECT_EQ(host.calls, (QStringList{"dirty", "file show.xml", "create tracked", "build tracked"}));
     EXPECT_EQ(one(QStringLiteral("SELECT ProductionImportFileName FROM ProductionInfo")), QStringLiteral("show.xml"));
+}
+
+// The summary of a failed run, its error text between the time and the
+// counts, is one normal entry: a show that logs only errors leaves it out.
+TEST_F(Vx76StreamTest, AFailedRunsSummaryIsOneNormalEntryOfTheShowsLog)
+{
+    const QString path = writeFile(QStringLiteral("broken.xml"), document("<patch><devices></patch>"));
+    for (const bool onlyErrors : {false, true}) {
+        ctx.log->TakeText();
+        ctx.log->SetLogOnlyErrors(onlyErrors);
+        RecordingHost host;
+        dlogVx76ImportProgress dialog(host);
+        dialog.ProcessFile(path, everything(), runContext({}));
+        EXPECT_FALSE(dialog.Stored());
+        EXPECT_EQ(host.calls, (QStringList{"dirty", "file broken.xml", "create tracked", "build tracked"}));
+        const QString text = ctx.log->Text();
+        if (onlyErrors) {
+            EXPECT_EQ(text, QString());
+            continue;
+        }
+        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const auto took = lines.indexOf(QRegularExpression(QStringLiteral("^Import took = .* minutes\\.$")));
+        ASSERT_GE(took, 0) << text.toStdString();
+        EXPECT_TRUE(lines.value(took + 1).startsWith(QStringLiteral("XmlReaderException - Error Number = ")))
+            << text.toStdString();
+        EXPECT_EQ(lines.indexOf(QStringLiteral("Patch Devices imported : 0")), took + 4) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Cues imported : 0\n\n"))) << text.toStdString();
+    }
 }
 
 // A refused patch row is told in the debug log only; a refused cue-list or

@@ -4,6 +4,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/IConsoleDataHost.h"
+#include "imports/ImportLogSink.h"
 #include "platform/text/FwTicks.h"
 
 #include <QFileInfo>
@@ -16,13 +17,6 @@ dlogVx76ImportProgress::dlogVx76ImportProgress(IConsoleDataHost& host, QWidget* 
 {}
 
 dlogVx76ImportProgress::~dlogVx76ImportProgress() = default;
-
-void dlogVx76ImportProgress::logLine(const QString& text, bool isError)
-{
-    LogText(text);
-    if (mCtx.doc.log)
-        mCtx.doc.log->LogText(text, isError);
-}
 
 void dlogVx76ImportProgress::ProcessFile(const QString& path, const Vx76ImportOptions& options, Vx76ImportContext ctx)
 {
@@ -52,17 +46,17 @@ void dlogVx76ImportProgress::CheckThread()
         return;
     }
     mImportThread->Wait();
-    logLine(ElapsedMinutesLine(QStringLiteral("Import took"), mImportThread->mStartTicks));
+    LogText(ElapsedMinutesLine(QStringLiteral("Import took"), mImportThread->mStartTicks));
     if (mImportThread->Error())
-        logLine(mImportThread->ErrorMessage(), true);
+        LogText(mImportThread->ErrorMessage());
     StopTimer();
     const modVx76StreamImport::Counts counts = mImportThread->ImportCounts();
-    logLine(QStringLiteral("Patch Devices imported : ") + QString::number(counts.PatchDevicesImported));
-    logLine(QStringLiteral("Color Palettes imported : ") + QString::number(counts.ColorPalettesImported));
-    logLine(QStringLiteral("Beam Palettes imported : ") + QString::number(counts.BeamPalettesImported));
-    logLine(QStringLiteral("Presets imported : ") + QString::number(counts.PresetsImported));
-    logLine(QStringLiteral("Groups imported : ") + QString::number(counts.GroupsImported));
-    logLine(QStringLiteral("Cues imported : ") + QString::number(counts.CuesImported));
+    LogText(QStringLiteral("Patch Devices imported : ") + QString::number(counts.PatchDevicesImported));
+    LogText(QStringLiteral("Color Palettes imported : ") + QString::number(counts.ColorPalettesImported));
+    LogText(QStringLiteral("Beam Palettes imported : ") + QString::number(counts.BeamPalettesImported));
+    LogText(QStringLiteral("Presets imported : ") + QString::number(counts.PresetsImported));
+    LogText(QStringLiteral("Groups imported : ") + QString::number(counts.GroupsImported));
+    LogText(QStringLiteral("Cues imported : ") + QString::number(counts.CuesImported));
     // A failed run keeps what it committed before its failure: the show has
     // changed all the same.
     mStored = !mImportThread->Error();
@@ -77,8 +71,14 @@ void dlogVx76ImportProgress::finishRun()
     mHost.SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
     if (mImportThread->VersionInfoSaved())
         mHost.SetConsoleControlType(mCtx.doc, mImportThread->Context().doc.consoleControlType);
-    // Every line already went to the show's log as it was written.
-    RunShowEndSteps(mHost, mCtx.doc, false);
+    RunShowEndSteps(mHost, mCtx.doc);
+}
+
+void dlogVx76ImportProgress::HandOverLog(DocContext& ctx)
+{
+    // The summary is one normal entry: a show that logs only errors leaves it out.
+    if (ctx.log)
+        ctx.log->LogText(LogTextSoFar(), false);
 }
 
 void dlogVx76ImportProgress::pushCancel_Action()

@@ -10,9 +10,9 @@
 class IConsoleDataHost;
 
 // The modal window that runs one streaming Vx76 import: it starts the import
-// thread, shows how far it has read and, once it has finished, logs the time
-// taken, any error and the six counts to the show's import log, each line
-// with its own error flag. Every run is followed by the show's end steps, a
+// thread, shows how far it has read and, once it has finished, hands the time
+// taken, any error and the six counts to the show's import log as one normal
+// entry (the writers' lines went there as they were written). Every run is followed by the show's end steps, a
 // failed or stopped one too, since it keeps what it committed: the console
 // format and control type, the dirty mark, the file name, the last-import
 // preset snapshot and the tracked data rebuild. Cancel and the close box stop
@@ -38,9 +38,9 @@ protected:
     bool WorkerRunning() const override { return mImportThread != nullptr; }
     // Closing is Cancel: the run stops before its next chunk, and its end steps run now.
     bool CloseWhileRunning() override;
+    void HandOverLog(DocContext& ctx) override;
 
 private:
-    void logLine(const QString& text, bool isError = false);
     void finishRun();
 
     IConsoleDataHost& mHost;
