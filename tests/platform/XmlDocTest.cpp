@@ -79,6 +79,35 @@ TEST(XmlDoc, ReadElementBuildsOneSubtreeOfAStream)
     EXPECT_EQ(seen, (QStringList{QStringLiteral("11"), QStringLiteral("20")}));
 }
 
+// A tree read with its comments has a node for each, splitting the text around
+// it; read without, the comments drop out and the text runs on.
+TEST(XmlDoc, ReadElementKeepsCommentsAsNodesOnlyWhenAsked)
+{
+    const QString text = QStringLiteral("<S>a<!--one-->b<X>c<!--two--></X>\n  <!-- three --></S>");
+    struct Case {
+        XmlDoc::Comments comments;
+        QStringList children; // kind and value of each child of S
+        int element;          // where X is among them
+    };
+    for (const Case& c : {Case{XmlDoc::Comments::Keep, {"text a", "comment one", "text b", "element ", "comment  three "}, 3},
+                          Case{XmlDoc::Comments::Drop, {"text ab", "element "}, 1}}) {
+        QXmlStreamReader reader(text);
+        XmlDoc::PrepareReader(reader);
+        ASSERT_TRUE(XmlDoc::ToDocumentElement(reader));
+        const auto s = XmlDoc::ReadElement(reader, c.comments);
+        ASSERT_TRUE(s);
+        QStringList seen;
+        for (int i = 0; i < s->ChildCount(); ++i) {
+            const XmlNode* child = s->Child(i);
+            const char* kind = child->IsElement() ? "element " : child->IsComment() ? "comment " : "text ";
+            seen << QLatin1String(kind) + child->Value();
+        }
+        EXPECT_EQ(seen, c.children);
+        // The element's first child is its text whatever follows it.
+        EXPECT_EQ(s->Child(c.element)->Text(), QStringLiteral("c"));
+    }
+}
+
 TEST(XmlDoc, DecodesBytesByMarkOrDeclaration)
 {
     EXPECT_EQ(XmlDoc::DecodeBytes("<a>\xc3\xa9</a>"), QStringLiteral("<a>\u00e9</a>"));

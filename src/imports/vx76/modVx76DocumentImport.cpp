@@ -252,8 +252,8 @@ FileContent fileContent(const QString& path)
     }
 }
 
-// Child nodes as a document tree keeps them: elements, and each run of text
-// that is not only white space (comments and instructions drop out).
+// Child nodes as a document tree keeps them: elements, comments, and each run
+// of text that is not only white space (instructions drop out).
 class NodeCounter {
 public:
     void Text(const QXmlStreamReader& reader)
@@ -272,7 +272,7 @@ private:
 // it is well-formed with a root, the root's attributes, its child nodes (a
 // text node named "#text"), the show-file information and, for each
 // "stacks" element, how many child nodes it and each of its stacks have (the
-// stack import's progress maxima; a stack's comments count among its nodes).
+// stack import's progress maxima, comments counted among the nodes).
 struct Listing {
     QString rootName;
     QString version, build, format, controlType;
@@ -313,8 +313,8 @@ ListResult list(DocumentSource& source, Listing& out)
         if (token == QXmlStreamReader::Characters) {
             open.back().text.Text(reader);
         } else if (token == QXmlStreamReader::Comment) {
-            // A stack's progress counts its comments too: each is a child node of its own.
-            if (open.size() == 3 && isName(open[1].name, "stacks") && isName(open[2].name, "stack")) {
+            // Below the root a comment is a child node of its own, ending the text before it.
+            if (open.size() > 1) {
                 if (open.back().text.Flush())
                     ++open.back().count;
                 ++open.back().count;
@@ -449,7 +449,7 @@ void eachRootSection(Vx76ImportContext& ctx, const DocumentFile& file, const Lis
             reader.skipCurrentElement();
             continue;
         }
-        const std::unique_ptr<XmlNode> section = XmlDoc::ReadElement(reader);
+        const std::unique_ptr<XmlNode> section = XmlDoc::ReadElement(reader, XmlDoc::Comments::Keep);
         if (!section)
             throw XmlReaderException(reader.errorString(), int(reader.error()), reader.lineNumber());
         --remaining;
@@ -497,10 +497,16 @@ void importStacksStreaming(Vx76ImportContext& ctx, const DocumentFile& file, con
                 text.Text(reader);
                 continue;
             }
-            if (t != QXmlStreamReader::StartElement && t != QXmlStreamReader::EndElement)
+            const bool comment = t == QXmlStreamReader::Comment;
+            if (!comment && t != QXmlStreamReader::StartElement && t != QXmlStreamReader::EndElement)
                 continue;
             if (text.Flush())
                 setProgress(ctx, -1, index++);
+            if (comment) {
+                // A comment among the stacks is a child too: the bar moves on past it.
+                setProgress(ctx, -1, index++);
+                continue;
+            }
             if (t == QXmlStreamReader::EndElement)
                 break; // the end of this stacks element
             ctx.Checkpoint();

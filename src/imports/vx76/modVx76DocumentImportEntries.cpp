@@ -729,7 +729,7 @@ void importCueStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, const 
             importCueDataStreaming(ctx, reader, stack, cueNumber);
             return;
         }
-        const std::unique_ptr<XmlNode> child = XmlDoc::ReadElement(reader);
+        const std::unique_ptr<XmlNode> child = XmlDoc::ReadElement(reader, XmlDoc::Comments::Keep);
         if (!child)
             throwReaderError(reader);
         applyCueChild(row, parts, *child);

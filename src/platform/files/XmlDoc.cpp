@@ -95,7 +95,7 @@ QString sharedText(QStringView text)
 
 } // namespace
 
-std::unique_ptr<XmlNode> XmlDoc::ReadElement(QXmlStreamReader& reader)
+std::unique_ptr<XmlNode> XmlDoc::ReadElement(QXmlStreamReader& reader, Comments comments)
 {
     if (!reader.isStartElement())
         return nullptr;
@@ -149,7 +149,17 @@ std::unique_ptr<XmlNode> XmlDoc::ReadElement(QXmlStreamReader& reader)
             // An entity the text cannot expand itself: never fetched, so the file is refused.
             reader.raiseError(QStringLiteral("Unresolved entity reference: ") + reader.name().toString());
             return nullptr;
-        default: // comments and processing instructions are no nodes here
+        case QXmlStreamReader::Comment:
+            if (comments == Comments::Keep) {
+                flushText();
+                auto comment = std::make_unique<XmlNode>();
+                comment->mElement = false;
+                comment->mComment = true;
+                comment->mValue = reader.text().toString();
+                open.back()->mChildren.push_back(std::move(comment));
+            }
+            break;
+        default: // processing instructions are no nodes here, nor dropped comments
             break;
         }
     }

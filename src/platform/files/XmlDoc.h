@@ -10,9 +10,11 @@
 class QIODevice;
 class QXmlStreamReader;
 
-// One node of a read-only XML tree: an element (name, attributes, children) or
-// a text node (its Value). Text that is only whitespace is never kept, so the
-// children of an element are what the console wrote, without indentation.
+// One node of a read-only XML tree: an element (name, attributes, children), a
+// text node (its Value) or, in a tree read with its comments, a comment node
+// (its Value the comment's text). Text that is only whitespace is never kept,
+// so the children of an element are what the console wrote, without
+// indentation.
 // Element names compare ignoring letter case (NameIs); attribute names are
 // exact and literal ("xsi:nil" is an attribute of that name, namespaces are not
 // processed). Child access is by index in constant time. A node owns its
@@ -20,6 +22,7 @@ class QXmlStreamReader;
 class XmlNode {
 public:
     bool IsElement() const { return mElement; }
+    bool IsComment() const { return mComment; }
     const QString& Name() const { return mName; }
     bool NameIs(const QString& name) const;
     // The same for a literal name, without making a text of it.
@@ -47,6 +50,7 @@ public:
 private:
     friend class XmlDoc;
     bool mElement = true;
+    bool mComment = false;
     QString mName;
     QString mValue;
     std::vector<std::pair<QString, QString>> mAttributes;
@@ -62,6 +66,8 @@ private:
 class XmlDoc {
 public:
     enum class Status { Ok, Empty, SyntaxError };
+    // Whether a tree holds the comments of its text as nodes of their own.
+    enum class Comments { Drop, Keep };
 
     // The text of a file's bytes by its byte-order mark or the encoding of its XML
     // declaration; UTF-8 when neither names one Qt knows.
@@ -69,8 +75,9 @@ public:
     // A reader set up as every tree of this class is read: no namespace processing.
     static void PrepareReader(QXmlStreamReader& reader);
     // Reads the element the reader stands on (a StartElement) to its end into a
-    // tree; null when the text breaks off or is not well-formed inside it.
-    static std::unique_ptr<XmlNode> ReadElement(QXmlStreamReader& reader);
+    // tree; null when the text breaks off or is not well-formed inside it. A
+    // kept comment ends the text run before it, as it does in a document tree.
+    static std::unique_ptr<XmlNode> ReadElement(QXmlStreamReader& reader, Comments comments = Comments::Drop);
     // Moves a fresh reader onto the document element; false when the text has none
     // or fails before it.
     static bool ToDocumentElement(QXmlStreamReader& reader);

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 using modVx76DocumentImport::Outcome;
 
@@ -42,14 +43,17 @@ protected:
     QStringList log() const { return progress->LogTextSoFar().split('\n', Qt::SkipEmptyParts); }
     // The rows of a select as one text, so a failure shows them.
     std::string table(const QString& sqlText) { return rows(sqlText).join('\n').toStdString(); }
-    // One element importer on a fragment.
+    // One element importer on a fragment, read as the import reads its trees.
     template <class Fn>
     void importFragment(const QString& xml, Fn&& fn)
     {
         run.doc = ctx;
-        XmlDoc doc;
-        ASSERT_EQ(doc.LoadXml(xml), XmlDoc::Status::Ok);
-        fn(doc.DocumentElement());
+        QXmlStreamReader reader(xml);
+        XmlDoc::PrepareReader(reader);
+        ASSERT_TRUE(XmlDoc::ToDocumentElement(reader));
+        const std::unique_ptr<XmlNode> node = XmlDoc::ReadElement(reader, XmlDoc::Comments::Keep);
+        ASSERT_TRUE(node);
+        fn(node.get());
     }
     QStringList consoleTables()
     {
@@ -350,6 +354,8 @@ TEST_F(Vx76DocumentImport, APresetGivesARowPerChannelEntryWithItsParametersAndEf
                    [&](const XmlNode* node) { modVx76DocumentImport::ImportPreset(run, node); });
     EXPECT_EQ(table("SELECT PresetType, PresetID, PresetIDNumber, PresetName, Mode, Channel, FixtureType, NumParameters, "
                     "ParameterName1, ParameterValue1, ParameterEffect1, ParameterName2, ParameterEffect2 FROM PresetData"),
+              // The comment is a child node too, so it is an entry: a row with channel 0.
+              "Preset|12.5|12|Red  |0|0||0|||||\n"
               "Preset|12.5|12|Red  |0|5|Spot|2|Inten|80||Pan|Type:Sine\tRate:5\tSize:\tOrientation:\t");
     EXPECT_TRUE(log().contains("Preset: 12.5 Label: Red  "));
 }
@@ -630,6 +636,54 @@ TEST_F(Vx76DocumentImport, EverySectionOfItsKindIsTakenAndTextNodesAreListed)
     EXPECT_EQ(table("SELECT CueNumber FROM CueList ORDER BY rowID"), "1\n2\n3");
     // The stack's three cues, its two comments and the two texts a comment parts.
     EXPECT_EQ(progress->ProgressMaximum(), 7);
+}
+
+// Every child node of a list counts for its progress bar, comments too: two
+// entries, a comment and a text give the maximum 4, and the value ends at 3.
+TEST_F(Vx76DocumentImport, CommentsAmongAListsEntriesCountForItsProgress)
+{
+    const QByteArray between = "<!-- a -->text";
+    struct Case {
+        bool Vx76DocumentImportOptions::*option;
+        QByteArray xml;
+        const char* rowsSql;
+        qsizetype rowCount;
+    };
+    const Case cases[] = {
+        {&Vx76DocumentImportOptions::ImportPatch,
+         "<patch><devices><device channel=\"1\"/>" + between + "<device channel=\"2\"/></devices></patch>",
+         "SELECT Channel FROM Patch", 2},
+        {&Vx76DocumentImportOptions::ImportPresets,
+         "<referenced_data><presets><preset num=\"1\"><chan chan=\"1\"/></preset>" + between
+             + "<preset num=\"2\"><chan chan=\"1\"/></preset></presets></referenced_data>",
+         "SELECT PresetID FROM PresetData WHERE PresetType = 'Preset'", 2},
+        {&Vx76DocumentImportOptions::ImportColorPalettes,
+         "<referenced_data><colors><color num=\"1\"><entry device_type=\"1\"/></color>" + between
+             + "<color num=\"2\"><entry device_type=\"1\"/></color></colors></referenced_data>",
+         "SELECT PresetID FROM PresetData WHERE PresetType = 'Color'", 2},
+        {&Vx76DocumentImportOptions::ImportBeamPalettes,
+         "<referenced_data><beams><beam num=\"1\"><entry device_type=\"1\"/></beam>" + between
+             + "<beam num=\"2\"><entry device_type=\"1\"/></beam></beams></referenced_data>",
+         "SELECT PresetID FROM PresetData WHERE PresetType = 'Beam'", 2},
+        {&Vx76DocumentImportOptions::ImportGroups,
+         "<referenced_data><groups><group num=\"1\"/>" + between + "<group num=\"2\"/></groups></referenced_data>",
+         "SELECT GroupID FROM Groups", 2},
+        // Empty stacks, so no stack sets a maximum of its own.
+        {&Vx76DocumentImportOptions::ImportCueData, "<stacks><stack num=\"1\"/>" + between + "<stack num=\"2\"/></stacks>",
+         "SELECT SequenceIndex FROM CueList", 0},
+    };
+    for (const Case& c : cases) {
+        for (const char* table : {"Patch", "PresetData", "Groups", "CueList", "CueData"})
+            sql(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        progress = std::make_shared<ImportProgressState>();
+        run.progress = progress;
+        run.documentOptions = Vx76DocumentImportOptions();
+        run.documentOptions.*c.option = true;
+        ASSERT_EQ(import("<vx76>" + c.xml + "</vx76>"), Outcome::Stored) << c.xml.constData();
+        EXPECT_EQ(rows(c.rowsSql).size(), c.rowCount) << c.xml.constData();
+        EXPECT_EQ(progress->ProgressMaximum(), 4) << c.xml.constData();
+        EXPECT_EQ(progress->ProgressValue(), 3) << c.xml.constData();
+    }
 }
 
 // The stacks of a whole file are read cue by cue from the text; a stack read as
