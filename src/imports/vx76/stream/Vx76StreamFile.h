@@ -16,9 +16,11 @@ namespace Vx76StreamFile {
 constexpr int64_t kChunkBytes = 100000;
 
 // Feeds the open file to the reader chunk by chunk, every DLE byte (0x10,
-// which XML forbids and the console writes) dropped, calling `beforeChunk`
-// before each chunk is read and, once it has parsed, storing the bytes read in
-// `position` and calling `afterChunk`. The cancel request is looked at before
+// which XML forbids and the console writes) dropped: the analysis and the
+// import read the same text, so a file the analysis accepted never fails the
+// import at a second DLE of a chunk after the import has removed the show's
+// data it replaces. Calls `beforeChunk` before each chunk is read and, once
+// it has parsed, stores the bytes read in `position` and calls `afterChunk`. The cancel request is looked at before
 // each chunk; answers false when it stopped the feed. With `finalParse` the
 // reader is told that the input has ended once the last chunk is through, so
 // a document that is still open then is an error; without, a cut file just
