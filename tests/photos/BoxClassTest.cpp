@@ -142,6 +142,49 @@ TEST_F(Canvas, AClickDrawsNothingAndAFreehandFigureKeepsItsPathFromThePress)
     EXPECT_EQ(record(canvas, 1).mid(14, 9), (QStringList{"2", "0", "0", "10", "0", "10", "0", "10", "20"}));
 }
 
+TEST_F(Canvas, PicksObjectsAsTheyWereWhenTheHitMapWasLastRebuilt)
+{
+    // A shape just drawn is not in the map: a press on a text it covers still takes up the text.
+    canvas.SetMode(AnnotationModel::kModeText);
+    press(&canvas, {200, 200});
+    release(&canvas, {200, 200});
+    QTest::keyClicks(&canvas, "QQ");
+    QTest::keyClick(&canvas, Qt::Key_Return);
+    canvas.SetMode(AnnotationModel::kModeRect);
+    canvas.SetFillOpacity(100);
+    drag(&canvas, {150, 150}, {250, 250});
+    ASSERT_EQ(canvas.Model().Count(), 2);
+    canvas.SetMode(AnnotationModel::kModeText);
+    messages.clear();
+    press(&canvas, {200, 195});
+    release(&canvas, {200, 195});
+    EXPECT_EQ(messages, QStringList{"Edit existing text object."});
+    QTest::keyClicks(&canvas, "Z");
+    QTest::keyClick(&canvas, Qt::Key_Return);
+    EXPECT_EQ(canvas.Model().Count(), 2);
+    EXPECT_EQ(record(canvas, 0)[14], "QQZ");
+
+    // A fill given after the select tool rebuilt the map is not picked inside until the next rebuild.
+    canvas.ClearVectorObjects();
+    canvas.SetFillOpacity(0);
+    canvas.SetMode(AnnotationModel::kModeRect);
+    drag(&canvas, {300, 100}, {400, 200});
+    canvas.SetMode(AnnotationModel::kModeSelect);
+    canvas.SetFillOpacity(100); // the rectangle just drawn is still selected
+    ASSERT_EQ(record(canvas, 0)[8], "100") << "the rectangle is filled";
+    messages.clear();
+    press(&canvas, {350, 150});
+    release(&canvas, {350, 150});
+    EXPECT_EQ(messages, QStringList{"Hit = -1"});
+    QTest::keyClick(&canvas, Qt::Key_Backspace);
+    EXPECT_EQ(canvas.Model().Count(), 1) << "nothing selected, nothing deleted";
+    canvas.SetMode(AnnotationModel::kModeSelect);
+    messages.clear();
+    press(&canvas, {350, 150});
+    release(&canvas, {350, 150});
+    EXPECT_EQ(messages, QStringList{"Hit = 0"});
+}
+
 TEST_F(Canvas, PicksALineNearItsAxisAndGrabsItsStartHandle)
 {
     canvas.SetMode(AnnotationModel::kModeLine);

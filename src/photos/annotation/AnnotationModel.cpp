@@ -24,7 +24,9 @@ struct ScanRect {
 
 } // namespace
 
-AnnotationModel::AnnotationModel(int width, int height) : mWidth(std::max(1, width)), mHeight(std::max(1, height)) {}
+AnnotationModel::AnnotationModel(int width, int height)
+    : mWidth(std::max(1, width)), mHeight(std::max(1, height)), mObjectHitTestMap(size_t(mWidth) * size_t(mHeight), -1)
+{}
 
 // ---------------------------------------------------------------- text
 
@@ -435,12 +437,11 @@ void AnnotationModel::Commit(std::unique_ptr<Object2D> object, const GraphicObje
         return;
     mLayer.Append(std::move(object), attributes);
     SelectTopObject();
-    UpdateHitTestMap();
 }
 
 // ---------------------------------------------------------------- hit test
 
-void AnnotationModel::rebuildHitMap() const
+void AnnotationModel::UpdateHitTestMap()
 {
     const int64_t w = mWidth, h = mHeight;
     mObjectHitTestMap.assign(size_t(w * h), -1);
@@ -505,15 +506,12 @@ void AnnotationModel::rebuildHitMap() const
             }
         }
     }
-    mHitMapDirty = false;
 }
 
 int64_t AnnotationModel::HitAt(int64_t x, int64_t y) const
 {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
         return -1;
-    if (mHitMapDirty)
-        rebuildHitMap();
     const int64_t id = mObjectHitTestMap[size_t(y * mWidth + x)];
     return valid(id) ? id : -1;
 }

@@ -16,8 +16,9 @@
 //
 // Indexes are positions in the object layer, bottom first. The selection
 // holds each index at most once; every operation skips an index that names no
-// object, so a stale index never reaches a shape. The hit-test map is rebuilt
-// lazily on the next lookup after anything marked it dirty.
+// object, so a stale index never reaches a shape. The hit-test map is a
+// snapshot taken by UpdateHitTestMap: what changes after it (a shape just
+// committed from a drawing tool, a fill set since) is picked as it was then.
 // Main thread only (it draws into a QImage).
 class AnnotationModel {
 public:
@@ -112,7 +113,8 @@ public:
     // ---- Adding by code
     void AddText(const QString& text, int64_t x, int64_t y, int64_t channel);
     void AddPool(int64_t width, int64_t height, int64_t x, int64_t y, int64_t channel);
-    // Appends a finished shape on top, current and the only one selected.
+    // Appends a finished shape on top, current and the only one selected. The
+    // hit-test map is not rebuilt: the caller does that where it needs one.
     void Commit(std::unique_ptr<Object2D> object, const GraphicObjectAttributes& attributes);
 
     // ---- Photo adjustment (the text's third line)
@@ -121,9 +123,10 @@ public:
     const PhotoAdjustment& ReferenceAdjustment() const { return mReferenceAdjust; }
 
     // ---- Hit test
-    void UpdateHitTestMap() { mHitMapDirty = true; }
-    // The index stored at that pixel (rebuilding first when needed); -1 for a
-    // point outside the canvas or an index that names no object.
+    // Rebuilds the whole map from the objects as they are now.
+    void UpdateHitTestMap();
+    // The index stored at that pixel at the last rebuild; -1 for a point
+    // outside the canvas or an index that names no object.
     int64_t HitAt(int64_t x, int64_t y) const;
     // The press lookup: makes the hit current and updates the selection
     // (Shift: toggle), or clears both on a miss. Returns the hit or -1.
@@ -144,7 +147,6 @@ private:
     bool valid(int64_t index) const { return index >= 0 && index < Count(); }
     void appendSelected(int64_t index);
     void reselect(int64_t from, int64_t to);
-    void rebuildHitMap() const;
     template <class F>
     void forSelected(F&& f);
 
@@ -160,7 +162,6 @@ private:
     std::vector<int64_t> mSelectedObjectsXDifArray;
     std::vector<int64_t> mSelectedObjectsYDifArray;
 
-    mutable bool mHitMapDirty = true;
-    mutable std::vector<int32_t> mObjectHitTestMap;
-    mutable QImage mOffscreenPicture;
+    std::vector<int32_t> mObjectHitTestMap;
+    QImage mOffscreenPicture;
 };

@@ -584,8 +584,10 @@ void BoxClass::EndEditText()
     if (!mNewTextObject)
         return;
     std::unique_ptr<StringShape> text = std::move(mNewTextObject);
-    if (!text->Text.isEmpty())
+    if (!text->Text.isEmpty()) {
         mModel->Commit(std::move(text), {false, false, 0, AnnotationKind::kObjectTypeText, 0});
+        mModel->UpdateHitTestMap();
+    }
     message(QStringLiteral("End text edit."));
     update();
 }
