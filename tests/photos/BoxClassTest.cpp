@@ -121,25 +121,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawingRectangles,
                                            RectCase{"square_right_and_up", {10, 40}, {30, 10}, true, 20, 30, 20, -20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Canvas, AClickDrawsNothingAndAFreehandFigureKeepsItsPathFromThePress)
+TEST_F(Canvas, AClickCommitsItsShapeWithoutExtentAndAFreehandFigureKeepsItsPathFromThePress)
 {
-    canvas.SetMode(AnnotationModel::kModeLine);
-    drag(&canvas, {10, 10}, {50, 60});
-    ASSERT_EQ(canvas.Model().Count(), 1);
-    press(&canvas, {100, 100});
-    release(&canvas, {100, 100});
-    EXPECT_EQ(canvas.Model().Count(), 1);
-    EXPECT_EQ(record(canvas, 0).mid(1, 2), (QStringList{"10", "10"}));
-    EXPECT_EQ(record(canvas, 0).mid(14, 2), (QStringList{"50", "60"}));
+    const struct {
+        const char* name;
+        int64_t mode;
+        std::vector<QPoint> moves; // with the button held, between the press at (100, 100) and the release
+        QStringList fields;        // kind, X, Y, then what follows the head: end point, size or segment count
+    } cases[] = {
+        {"line clicked", AnnotationModel::kModeLine, {}, {"1", "100", "100", "100", "100"}},
+        {"line dragged back to its start",
+         AnnotationModel::kModeLine,
+         {{150, 130}, {100, 100}},
+         {"1", "100", "100", "100", "100"}},
+        {"rectangle clicked", AnnotationModel::kModeRect, {}, {"3", "100", "100", "0", "0"}},
+        {"oval clicked", AnnotationModel::kModeCircle, {}, {"2", "100", "100", "0", "0"}},
+        {"freehand clicked", AnnotationModel::kModeFreeHand, {}, {"5", "100", "100", "0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.ClearVectorObjects();
+        canvas.SetMode(c.mode);
+        press(&canvas, {100, 100});
+        for (QPoint p : c.moves)
+            move(&canvas, p);
+        release(&canvas, {100, 100});
+        ASSERT_EQ(canvas.Model().Count(), 1);
+        const QStringList r = record(canvas, 0);
+        EXPECT_EQ(r.mid(0, 3) + r.mid(14, c.fields.size() - 3), c.fields);
+        EXPECT_EQ(canvas.Model().SelectedObjects(), Ids{0});
+    }
 
+    canvas.ClearVectorObjects();
     canvas.SetMode(AnnotationModel::kModeFreeHand);
     press(&canvas, {100, 100});
     move(&canvas, {110, 100});
     move(&canvas, {110, 100}); // no movement: no segment
     move(&canvas, {110, 120});
     release(&canvas, {110, 120});
-    ASSERT_EQ(canvas.Model().Count(), 2);
-    EXPECT_EQ(record(canvas, 1).mid(14, 9), (QStringList{"2", "0", "0", "10", "0", "10", "0", "10", "20"}));
+    ASSERT_EQ(canvas.Model().Count(), 1);
+    EXPECT_EQ(record(canvas, 0).mid(14, 9), (QStringList{"2", "0", "0", "10", "0", "10", "0", "10", "20"}));
 }
 
 TEST_F(Canvas, PicksObjectsAsTheyWereWhenTheHitMapWasLastRebuilt)

@@ -411,23 +411,18 @@ void BoxClass::Event_MouseUp(int64_t, int64_t)
         return;
     std::unique_ptr<Object2D> shape = std::move(mNewShape);
     GraphicObjectAttributes attributes;
-    bool empty = false;
     if (auto* line = dynamic_cast<CurveShape*>(shape.get())) {
         line->X2 = newDrawEndX;
         line->Y2 = newDrawEndY;
         attributes = {m.mLineHasArrowStart, m.mLineHasArrowEnd, m.mArrowSize, AnnotationKind::kObjectTypeLine, 0};
-        empty = line->X2 == line->X && line->Y2 == line->Y;
     } else if (auto* rect = dynamic_cast<RectShape*>(shape.get())) {
         attributes.mObjectType
             = dynamic_cast<OvalShape*>(rect) ? AnnotationKind::kObjectTypeOval : AnnotationKind::kObjectTypeRect;
-        empty = rect->Width == 0 && rect->Height == 0;
-    } else if (auto* figure = dynamic_cast<FigureShape*>(shape.get())) {
+    } else if (dynamic_cast<FigureShape*>(shape.get())) {
         attributes.mObjectType = AnnotationKind::kObjectTypeFreeHand;
-        empty = figure->Count() == 0;
     }
-    // A click draws nothing: a shape without extent is dropped.
-    if (!empty)
-        m.Commit(std::move(shape), attributes);
+    // Committed whatever its extent, a click's too; choosing the select tool maps it.
+    m.Commit(std::move(shape), attributes);
     update();
 }
 
