@@ -263,8 +263,10 @@ TEST_F(Canvas, RotatesTheSelectionByOneDegreePerPixelDown)
     EXPECT_EQ(record(canvas, 0)[12], "0.7853982");
 }
 
-TEST_F(Canvas, TypesEditsAndCommitsTexts)
+TEST_F(Canvas, TypesEveryKeyButACommaOrALineEndAndCommitsTexts)
 {
+    canvas.AddPool(20, 20, 500, 400, 0);
+    canvas.Model().ClearSelection();
     canvas.SetMode(AnnotationModel::kModeText);
     press(&canvas, {200, 200});
     release(&canvas, {200, 200});
@@ -279,26 +281,35 @@ TEST_F(Canvas, TypesEditsAndCommitsTexts)
     QTest::keyClicks(&canvas, ",\t");
     QTest::keyClick(&canvas, Qt::Key_Up);
     QTest::keyClick(&canvas, Qt::Key_Delete);
-    X11Keys::Click(&canvas, Qt::Key_A, Qt::ControlModifier); // neither typed nor a command
-    EXPECT_EQ(canvas.EditedText()->Text, "ACD");
+    X11Keys::Click(&canvas, Qt::Key_A, Qt::ControlModifier); // typed, and no command
     QTest::keyClick(&canvas, Qt::Key_Escape);
     EXPECT_TRUE(canvas.EditingText());
+    EXPECT_TRUE(canvas.Model().SelectedObjects().empty()) << "Control+A selected nothing";
+    const QString typed = QString("A\t") + QChar(30) + QChar(127) + "a" + QChar(27);
+    EXPECT_EQ(canvas.EditedText()->Text, typed + "CD");
+    EXPECT_EQ(canvas.TextInsertPosition(), 6);
+    EXPECT_TRUE(canvas.Event_KeyDown("xy", false, false));
+    EXPECT_EQ(canvas.EditedText()->Text, typed + "xyCD");
+    EXPECT_EQ(canvas.TextInsertPosition(), 7) << "one place on, whatever the key's length";
     QTest::keyClick(&canvas, Qt::Key_Return);
     EXPECT_FALSE(canvas.EditingText());
     EXPECT_TRUE(messages.contains("End text edit."));
-    ASSERT_EQ(canvas.Model().Count(), 1);
-    EXPECT_EQ(record(canvas, 0).size(), 24);
-    EXPECT_EQ(record(canvas, 0)[14], "ACD");
-    EXPECT_EQ(canvas.Model().SelectedObjects(), Ids{0});
+    ASSERT_EQ(canvas.Model().Count(), 2);
+    EXPECT_EQ(record(canvas, 1).size(), 24);
+    EXPECT_EQ(record(canvas, 1)[14], typed + "xyCD");
+    EXPECT_EQ(canvas.Model().SelectedObjects(), Ids{1});
+    BoxClass reread;
+    reread.SetVectorObjectsFromString(canvas.GetVectorObjectsAsString());
+    EXPECT_EQ(reread.GetVectorObjectsAsString(), canvas.GetVectorObjectsAsString()) << "the typed keys read back";
 
     // An empty new text is dropped.
     press(&canvas, {400, 400});
     QTest::keyClick(&canvas, Qt::Key_Return);
-    EXPECT_EQ(canvas.Model().Count(), 1);
+    EXPECT_EQ(canvas.Model().Count(), 2);
 
     // Pressing on the text edits it; a press outside its box ends the edit.
     messages.clear();
-    const auto* text = dynamic_cast<const StringShape*>(canvas.Model().Layer().Objects.Item(0));
+    const auto* text = dynamic_cast<const StringShape*>(canvas.Model().Layer().Objects.Item(1));
     press(&canvas, {int(text->X), int(text->Y) - 5});
     EXPECT_TRUE(canvas.ModifyingText());
     EXPECT_EQ(messages, QStringList{"Edit existing text object."});

@@ -459,8 +459,8 @@ bool BoxClass::Event_KeyDown(const QString& key, bool menuShortcut, bool shift)
     AnnotationModel& m = *mModel;
     if (mEditingText) {
         StringShape* t = EditedText();
-        // A shortcut is never typed and runs no command while a text is edited.
-        if (!t || menuShortcut)
+        // A shortcut's letter is typed like any other key, and runs no command while a text is edited.
+        if (!t)
             return false;
         QString& text = t->Text;
         const int64_t length = text.size();
@@ -488,16 +488,14 @@ bool BoxClass::Event_KeyDown(const QString& key, bool menuShortcut, bool shift)
             p = p < length ? p + 1 : length;
             break;
         default: {
-            // The annotation text cannot carry control characters, commas or line ends.
-            QString typed;
-            for (QChar c : key)
-                if (c.unicode() >= 32 && c.unicode() != 127 && c != QLatin1Char(',') && c.category() != QChar::Other_Control)
-                    typed += c;
+            // A comma or a line end would split the text's record in the annotation text.
+            QString typed = key;
+            typed.remove(QLatin1Char(',')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
             if (typed.isEmpty())
                 break;
             if (p >= 0) {
                 text = InsertInString(text, typed, p);
-                p = std::min<int64_t>(p + typed.size(), text.size());
+                p = p < text.size() ? p + 1 : text.size();
             } else {
                 text += typed;
             }
