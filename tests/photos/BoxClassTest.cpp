@@ -448,6 +448,38 @@ struct PaintCounter : QObject {
     int count = 0;
 };
 
+TEST_F(Canvas, ATextToolPressRepaintsOnlyWhenItFindsNothing)
+{
+    canvas.AddPool(40, 40, 100, 100, 0);
+    canvas.Model().ClearSelection();
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    QApplication::setActiveWindow(&canvas);
+    canvas.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.hasFocus(); }));
+    canvas.SetMode(AnnotationModel::kModeText);
+    PaintCounter paints;
+    canvas.installEventFilter(&paints);
+    auto paintsAfterPress = [&](QPoint p) {
+        QCoreApplication::processEvents();
+        paints.count = 0;
+        press(&canvas, p);
+        release(&canvas, p);
+        QCoreApplication::processEvents();
+        return paints.count;
+    };
+    EXPECT_EQ(paintsAfterPress({81, 100}), 0) << "a new text on the pool's outline";
+    ASSERT_TRUE(canvas.EditingText());
+    EXPECT_EQ(canvas.Model().SelectedObjects(), Ids{0}) << "the pool the press found";
+    QTest::keyClicks(&canvas, "AB");
+    messages.clear();
+    EXPECT_EQ(paintsAfterPress({81, 95}), 0) << "the caret moved within the text";
+    EXPECT_EQ(messages, QStringList{"Edit Text Insert : "});
+    EXPECT_GT(paintsAfterPress({300, 300}), 0) << "the edit ended";
+    EXPECT_GT(paintsAfterPress({400, 400}), 0) << "a new text where nothing is";
+    EXPECT_TRUE(canvas.EditingText());
+}
+
 TEST_F(Canvas, MovingToTheTopOrBottomRepaintsOnlyWhenSomethingIsSelected)
 {
     canvas.AddPool(40, 40, 100, 100, 0);

@@ -300,7 +300,9 @@ bool BoxClass::Event_MouseDown(int64_t x, int64_t y, bool shift)
             mNewTextObject = std::move(text);
             mEditingText = true;
             mTextInsertPosition = -1;
-            update();
+            // Only a miss, which emptied the selection, repaints; the caret shows with the first key.
+            if (hit < 0)
+                update();
             return true;
         }
         const StringShape* t = EditedText();
@@ -312,7 +314,6 @@ bool BoxClass::Event_MouseDown(int64_t x, int64_t y, bool shift)
             if (t->Y - h < py && py < t->Y && t->X - w / 2 < px && px < t->X + w / 2) {
                 message(QStringLiteral("Edit Text Insert : "));
                 mTextInsertPosition = CoordinateToCharPosition(*t, x, y);
-                update();
                 return true;
             }
         }
