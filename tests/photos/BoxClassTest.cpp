@@ -407,6 +407,17 @@ TEST_F(Canvas, CopiesOnlyTheCustomTypeAndPastesItOnTop)
     QGuiApplication::clipboard()->setText("6,1,1");
     X11Keys::Click(&canvas, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(canvas.Model().Count(), 4);
+
+    // However large the copy, it is pasted: here a line of another kind, 17 MB long, and one rectangle.
+    QByteArray large(17 * 1024 * 1024, 'x');
+    large[0] = '7';
+    large += "\r\n3,300,300,100,0,0,0,1,0,0,0,0,0,1,20,20,0,False,False,0\r\n";
+    auto* data2 = new QMimeData;
+    data2->setData("vobj", large);
+    QGuiApplication::clipboard()->setMimeData(data2);
+    X11Keys::Click(&canvas, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(canvas.Model().Count(), 5);
+    EXPECT_EQ(record(canvas, 4).mid(0, 3), (QStringList{"3", "300", "300"}));
 }
 
 TEST_F(Canvas, AReferenceImageLiesBeneathAndIsNeverWrittenOrPicked)

@@ -48,9 +48,8 @@ struct PhotoAdjustment {
 namespace AnnotationCodec {
 
 // The clipboard type of copied shapes (the raw type other copies of the
-// program read), and the most a paste reads.
+// program read).
 inline constexpr const char* kClipboardMimeType = "vobj";
-inline constexpr qsizetype kMaxClipboardBytes = 16 * 1024 * 1024;
 
 // The record of one shape, without line end; empty for a shape of no known kind.
 QString WriteRecord(const Object2D& object, const GraphicObjectAttributes& attributes);

@@ -796,10 +796,7 @@ void BoxClass::Handle_EditPaste()
     const QString type = QString::fromLatin1(AnnotationCodec::kClipboardMimeType);
     if (!data || !data->hasFormat(type))
         return;
-    const QByteArray bytes = data->data(type);
-    if (bytes.size() > AnnotationCodec::kMaxClipboardBytes)
-        return;
-    mModel->Paste(QString::fromUtf8(bytes));
+    mModel->Paste(QString::fromUtf8(data->data(type)));
     updateControls();
     update();
 }
