@@ -442,6 +442,14 @@ TEST_F(Canvas, AReferenceImageLiesBeneathAndIsNeverWrittenOrPicked)
     EXPECT_TRUE(canvas.Model().GetSelectedVectorObjectsAsString().isEmpty());
     EXPECT_EQ(canvas.GetVectorObjectsAsString(), "1\r\n633,475\r\n0,0,False\r\n");
 
+    // A record that asks for a picture it does not hold leaves the backdrop as it was.
+    auto blank = std::make_shared<CReferenceImage>();
+    blank->ImageDisplayPicture = true;
+    blank->ImageVectorData = image->ImageVectorData;
+    canvas.SetReferenceImageObject(blank);
+    EXPECT_EQ(canvas.AdjustedPhoto().pixel(5, 5), shown);
+    EXPECT_EQ(canvas.Model().ReferenceLayer().Count(), 1);
+
     image->ImageDisplayPicture = false;
     canvas.SetReferenceImageObject(nullptr);
     EXPECT_EQ(canvas.Model().ReferenceLayer().Count(), 0);

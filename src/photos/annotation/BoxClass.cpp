@@ -737,9 +737,8 @@ void BoxClass::SetReferenceImageObject(CReferenceImagePtr image)
 void BoxClass::SetReferencePhoto(const QImage& picture)
 {
     if (picture.isNull()) {
-        // Without a picture the own photo shows again, never a stale one.
+        // Only the picture is forgotten: the backdrop keeps what it shows.
         mReferencePhoto = QImage();
-        AdjustPhoto();
         return;
     }
     mReferencePhoto = SizePicture(picture, width(), height(), true);
