@@ -265,7 +265,7 @@ TEST_F(Editor, ShowingAMultipleSelectionEditsNothing)
     EXPECT_TRUE(target->text.contains(rect(300, 100, 8, 7)));
 }
 
-TEST_F(Editor, TypedStyleValuesAreReadAsTheirLeadingNumberAndPutRightWhenOutOfRange)
+TEST_F(Editor, TypedStyleValuesAreReadAsTheirLeadingNumberAndWeightAndArrowPutRightWhenOutOfRange)
 {
     auto editor = open();
     auto* weight = child<QComboBox>(*editor, "cmboBorderWeight");
@@ -278,9 +278,10 @@ TEST_F(Editor, TypedStyleValuesAreReadAsTheirLeadingNumberAndPutRightWhenOutOfRa
         int64_t expected;
         const char* shown;
     };
-    const Case cases[] = {{weight, "2.9", 2, "2.9"}, {weight, "0", 50, "50"}, {weight, "x", 50, "50"},
-                          {arrow, "0.5", 0, "0.5"},  {arrow, "30", 30, "30"}, {arrow, "50.5", 30, "30"},
-                          {font, "36", 36, "36"},    {font, "0", 36, "36"},   {font, "501", 36, "36"}};
+    const Case cases[]
+        = {{weight, "2.9", 2, "2.9"}, {weight, "0", 50, "50"},   {weight, "x", 50, "50"},   {arrow, "0.5", 0, "0.5"},
+           {arrow, "30", 30, "30"},   {arrow, "50.5", 30, "30"}, {font, "36", 36, "36"},    {font, "0", 0, "0"},
+           {font, "501", 501, "501"}, {font, "big", 0, "big"},   {font, "12pt", 12, "12pt"}};
     for (const Case& c : cases) {
         c.box->setEditText(QString::fromLatin1(c.typed));
         if (c.box == weight)

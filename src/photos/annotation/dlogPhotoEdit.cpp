@@ -593,16 +593,7 @@ void dlogPhotoEdit::bevlArrowStart_Action() { mMainCanvas->SetArrowStart(mBevlAr
 
 void dlogPhotoEdit::bevlArrowEnd_Action() { mMainCanvas->SetArrowEnd(mBevlArrowEnd->isChecked()); }
 
-void dlogPhotoEdit::cmboFontSize_Change()
-{
-    // Past 500 points a label no longer fits any photo; anything else is put back.
-    const int64_t n = fw::ValInt(mCmboFontSize->currentText());
-    if (n >= 1 && n <= 500) {
-        mMainCanvas->SetFontSize(n);
-        return;
-    }
-    mCmboFontSize->setEditText(Str(mMainCanvas->Model().GetFontSize()));
-}
+void dlogPhotoEdit::cmboFontSize_Change() { mMainCanvas->SetFontSize(fw::ValInt(mCmboFontSize->currentText())); }
 
 void dlogPhotoEdit::bevlAddChannels_Action()
 {
