@@ -338,8 +338,9 @@ TEST_F(Editor, APhotoKeepsItsReferenceImageOnlyWhileTheShowHasIt)
 
     context.ReferenceImages = nullptr;
     editor = open(QString(), 7);
+    EXPECT_EQ(rows(child<QComboBox>(*editor, "popmRefImage")), QStringList{"None"});
     editor->pushDone()->click();
-    EXPECT_EQ(target->reference, 7);
+    EXPECT_EQ(target->reference, 0) << "without the show's reference images the tie is dropped";
 }
 
 TEST_F(Editor, AReferencePictureTakesThePhotosPlaceAndLocksTheAdjustment)

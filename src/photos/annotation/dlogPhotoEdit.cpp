@@ -350,8 +350,7 @@ void dlogPhotoEdit::EditReferencePhoto(const CReferenceImagePtr& image)
     mIsReferencePhoto = true;
     if (!image)
         throw NilObjectException(QStringLiteral("dlogPhotoEdit.EditReferencePhoto"));
-    // A copy: the cache and the views change only once the save has worked.
-    mImageObject = std::make_shared<CReferenceImage>(*image);
+    mImageObject = image;
     mSourcePicture = image->ImageData.image();
     mSourceVectorData = image->ImageVectorData;
     mChannelList.clear();
@@ -450,11 +449,8 @@ void dlogPhotoEdit::BuildRefImagePopup(int64_t referenceID)
     // popup already selected it, so it is applied here when Qt stayed silent.
     Action_ReferenceImageChange();
     const CReferenceImageCachePtr& cache = mContext.ReferenceImages;
-    if (!cache) {
-        // Without the show's list a photo keeps its tie rather than lose it.
-        mCurrentReferenceImageID = referenceID;
+    if (!cache)
         return;
-    }
     for (int64_t i = 0; i <= cache->GetImageCacheUbound(); ++i) {
         const CReferenceImagePtr image = cache->GetImageByIndex(i);
         if (!image)
