@@ -1,3 +1,4 @@
+#include "photos/display/COffscreenPhoto.h"
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/graphics/StringShape.h"
 
@@ -225,6 +226,36 @@ TEST(PhotoDisplayReaders, TheReferenceReaderStretchesEachAxisAndKeepsBorderWidth
     EXPECT_EQ(c.canvas.ReferenceAdjustment().Contrast, -4);
     EXPECT_TRUE(c.canvas.ReferenceAdjustment().GreyScale);
     EXPECT_EQ(c.canvas.VectorLayer().Count(), 0);
+}
+
+// A freehand line counting three segments but holding two: the missing one
+// reads as (0, 0)-(0, 0), so a filled figure closes through its origin and
+// encloses no area here, whichever reader takes the text.
+TEST(PhotoDisplayReaders, AFreehandLineClaimingMoreSegmentsThanItHoldsEndsAtTheOrigin)
+{
+    const QString text = annotation("400,300", {"5,100,60,100,0,255,0,1,100,0,255,0,0,1,3,20,0,100,0,100,0,100,80"});
+    Canvas c(400, 300);
+    c.canvas.SetVectorObjectsFromString(text);
+    c.canvas.SetReferenceVectorObjectsFromString(text);
+    COffscreenPhoto offscreen(solid(400, 300, Qt::white), text, false);
+    const std::pair<const char*, const AnnotationLayer*> readers[] = {
+        {"canvas", &c.canvas.VectorLayer()},
+        {"reference layer", &c.canvas.ReferenceLayer()},
+        {"off-screen photo", &offscreen.VectorLayer()},
+    };
+    for (const auto& [name, layer] : readers) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(layer->Count(), 1);
+        const auto* figure = dynamic_cast<const FigureShape*>(layer->Objects.Item(0));
+        ASSERT_TRUE(figure);
+        ASSERT_EQ(figure->Count(), 3);
+        EXPECT_FLOAT_EQ(figure->Item(1).x2, 100);
+        EXPECT_FLOAT_EQ(figure->Item(1).y2, 80);
+        EXPECT_FLOAT_EQ(figure->Item(2).x1, 0);
+        EXPECT_FLOAT_EQ(figure->Item(2).y1, 0);
+        EXPECT_FLOAT_EQ(figure->Item(2).x2, 0);
+        EXPECT_FLOAT_EQ(figure->Item(2).y2, 0);
+    }
 }
 
 TEST(PhotoDisplayReaders, HostileHeadersAndCountsStayCheap)

@@ -67,6 +67,7 @@ void COffscreenPhoto::SetVectorObjectsFromString(const QString& text)
     target.Height = mOffscreenPicture.height();
     target.Map = AnnotationCodec::DisplayTarget::Mapping::Fit;
     target.ScaleBorderWidth = true;
+    target.PadClaimedSegments = true;
     AnnotationCodec::ReadDisplay(text, target, mLayer, mAdjust, [](const QSizeF& fitted) {
         modAppGlobals::WriteDebugLog(QStringLiteral("originalWidth = ") + fw::Str(fitted.width())
                                          + QStringLiteral(" originalHeight = ") + fw::Str(fitted.height()),

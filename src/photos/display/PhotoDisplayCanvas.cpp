@@ -65,6 +65,7 @@ AnnotationCodec::DisplayTarget PhotoDisplayCanvas::target(bool scaleBorderWidth)
     t.Height = height();
     t.Map = AnnotationCodec::DisplayTarget::Mapping::Stretch;
     t.ScaleBorderWidth = scaleBorderWidth;
+    t.PadClaimedSegments = true;
     return t;
 }
 
