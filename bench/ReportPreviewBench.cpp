@@ -78,7 +78,7 @@ public:
     }
     QString OpenFile(const QString&, const QString&, const QList<FileFilter>&) override { return {}; }
     QString SaveFile(const QString&, const QString&, const QString&, const QList<FileFilter>&) override { return path; }
-    QString SelectFolder(const QString&, const QString&) override { return {}; }
+    QString SelectFolder(const QString&, const QString&, const QString&) override { return {}; }
 };
 
 void Insert(SQLiteDatabase& db, const QString& table, const QList<std::pair<QString, QVariant>>& values)

@@ -79,8 +79,9 @@ TEST_F(WatchFolder, OnlyPicturesArrivingAfterTheChoiceAreHandedOnOnce)
     EXPECT_EQ(floatWatchFolder::ImplicitInstance({}), window);
     write("a.jpg", jpeg());
     choose();
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_EQ(prompts.shown()[0].text, "Select a folder to watch");
+    ASSERT_EQ(prompts.foldersAsked().size(), 1);
+    EXPECT_EQ(prompts.foldersAsked()[0].title, "Select a folder to watch");
+    EXPECT_EQ(prompts.foldersAsked()[0].actionCaption, "Select");
     EXPECT_EQ(text("textFolder"), QDir(dir.path()).dirName());
     EXPECT_EQ(text("textLatestFile"), "-");
     QTest::qWait(300);

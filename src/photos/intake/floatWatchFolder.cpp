@@ -110,7 +110,8 @@ void floatWatchFolder::bevlChoose_Action()
 {
     StopWindowsFolderChange();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString chosen = Prompts::instance().SelectFolder(QStringLiteral("Select a folder to watch"), documents);
+    const QString chosen
+        = Prompts::instance().SelectFolder(QStringLiteral("Select a folder to watch"), documents, QStringLiteral("Select"));
     if (!chosen.isEmpty()) {
         ChooseFolder(chosen);
         return;

@@ -51,7 +51,10 @@ public:
     virtual QString SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
                              const QList<FileFilter>& filters)
         = 0;
-    virtual QString SelectFolder(const QString& title, const QString& initialFolder) = 0;
+    // The folder chooser; `actionCaption` names its choosing button (empty: the
+    // platform's own caption).
+    virtual QString SelectFolder(const QString& title, const QString& initialFolder, const QString& actionCaption = QString())
+        = 0;
     // The colour chooser, opened on `initial`; no colour when the user cancels. A service
     // without a chooser answers cancelled.
     virtual std::optional<QColor> SelectColor(const QString& title, const QColor& initial, bool showAlpha)

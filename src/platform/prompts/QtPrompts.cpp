@@ -529,13 +529,20 @@ QString QtPrompts::SaveFile(const QString& title, const QString& initialFolder, 
     return dialog.selectedFiles().value(0);
 }
 
-QString QtPrompts::SelectFolder(const QString& title, const QString& initialFolder)
+QString QtPrompts::SelectFolder(const QString& title, const QString& initialFolder, const QString& actionCaption)
 {
     if (!onGuiThread()) {
         logFromWorker(QStringLiteral("folder chooser from a worker thread answered cancelled"), title);
         return {};
     }
-    return QFileDialog::getExistingDirectory(parentWindow(), title, startFolder(initialFolder));
+    QFileDialog dialog(parentWindow(), title, startFolder(initialFolder));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!actionCaption.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, actionCaption);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 std::optional<QColor> QtPrompts::SelectColor(const QString& title, const QColor& initial, bool showAlpha)

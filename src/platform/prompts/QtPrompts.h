@@ -17,7 +17,7 @@ public:
     QString OpenFile(const QString& title, const QString& initialFolder, const QList<FileFilter>& filters) override;
     QString SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
                      const QList<FileFilter>& filters) override;
-    QString SelectFolder(const QString& title, const QString& initialFolder) override;
+    QString SelectFolder(const QString& title, const QString& initialFolder, const QString& actionCaption = QString()) override;
     std::optional<QColor> SelectColor(const QString& title, const QColor& initial, bool showAlpha) override;
     // Off the GUI thread: logged and answered cancelled.
     std::optional<QString> AskSecret(const QString& message) override;

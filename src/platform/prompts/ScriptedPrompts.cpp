@@ -62,10 +62,11 @@ QString ScriptedPrompts::SaveFile(const QString& title, const QString& initialFo
     return nextFile();
 }
 
-QString ScriptedPrompts::SelectFolder(const QString& title, const QString&)
+QString ScriptedPrompts::SelectFolder(const QString& title, const QString& initialFolder, const QString& actionCaption)
 {
     std::lock_guard g(mMutex);
     mShown.append({Shown::Kind::SelectFolder, title, {}});
+    mFoldersAsked.append({title, initialFolder, actionCaption});
     return nextFile();
 }
 

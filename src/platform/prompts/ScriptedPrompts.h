@@ -89,6 +89,17 @@ public:
         std::lock_guard g(mMutex);
         return mOpensAsked;
     }
+    // What the folder choosers were opened with, in order.
+    struct FolderAsked {
+        QString title;
+        QString initialFolder;
+        QString actionCaption;
+    };
+    QList<FolderAsked> foldersAsked() const
+    {
+        std::lock_guard g(mMutex);
+        return mFoldersAsked;
+    }
     void answerFile(const QString& path)
     {
         std::lock_guard g(mMutex);
@@ -116,7 +127,7 @@ public:
     QString OpenFile(const QString& title, const QString& initialFolder, const QList<FileFilter>& filters) override;
     QString SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
                      const QList<FileFilter>& filters) override;
-    QString SelectFolder(const QString& title, const QString& initialFolder) override;
+    QString SelectFolder(const QString& title, const QString& initialFolder, const QString& actionCaption = QString()) override;
     std::optional<QColor> SelectColor(const QString& title, const QColor& initial, bool showAlpha) override;
     // Answered from the colour script and recorded like SelectColor.
     std::optional<QColor> chooseColour(const QString& prompt, const QColor& start) override
@@ -139,6 +150,7 @@ private:
     QList<ColorAsked> mColorsAsked;
     QList<SaveAsked> mSavesAsked;
     QList<OpenAsked> mOpensAsked;
+    QList<FolderAsked> mFoldersAsked;
     std::deque<TextAnswer> mTextAnswers;
     QList<TextRequest> mTextsAsked;
 };
