@@ -168,19 +168,33 @@ void floatWatchFolder::ScanFolder()
     if (mWatchFolder.isEmpty() || !QFileInfo(mWatchFolder).isDir())
         return;
     const QStringList current = entries();
-    for (const QString& name : current) {
-        if (IsFileInFileList(name))
-            continue;
-        mTextLatestFile->setText(name);
-        mLablFileType->setText(FileType::TypeNameOfFile(name));
-        const QFileInfo info(QDir(mWatchFolder).filePath(name));
-        if (info.isFile() && IsAcceptedPicture(name) && !mPending.contains(name)) {
-            mPending.append(name);
-            mLastSize.insert(name, -1);
+    const int64_t count = current.size();
+    if (mItemCount < count) {
+        // Only the first new picture in listing order is taken; the rebuild
+        // below makes every other new name known.
+        for (const QString& name : current) {
+            if (IsFileInFileList(name))
+                continue;
+            mTextLatestFile->setText(name);
+            mLablFileType->setText(FileType::TypeNameOfFile(name));
+            if (!IsAcceptedPicture(name))
+                continue;
+            const QString path = QDir(mWatchFolder).filePath(name);
+            // A subfolder with a picture's name ends the search too; there is
+            // nothing to wait for, and the intake finds no picture in it.
+            if (!QFileInfo(path).isFile()) {
+                ImportImage(path);
+            } else if (!mPending.contains(name)) {
+                mPending.append(name);
+                mLastSize.insert(name, -1);
+            }
+            break;
         }
+        BuildFileList();
+    } else if (count < mItemCount) {
+        BuildFileList();
     }
-    mFileListArray = current;
-    mItemCount = current.size();
+    mItemCount = entries().size();
     mTextNumFiles->setText(fw::Str(mItemCount));
     handOnReady();
 }

@@ -18,10 +18,11 @@ class QTimer;
 // The "Image Watch Folder" floating window: while it is open, picture files
 // that arrive in the folder the user chose are handed to the photo intake as
 // "WATCH_FOLDER_FILE_ADDED" with the file's path. Only names that appear
-// after the choice count; each arrival is handed on once, when it is
-// complete (its size held over two checks and, for a JPEG, its end marker
-// written), several arrivals one after another and never while a hand-on is
-// still running. The folder is not stored: closing the window ends the watch
+// after the choice count, and a scan looks for them only when the folder
+// holds more entries than before: it takes the first new picture in listing
+// order and makes every other new name known. That picture is handed on
+// once it is complete (its size held over two checks and, for a JPEG, its
+// end marker written), never while a hand-on is still running. The folder is not stored: closing the window ends the watch
 // and the next window starts with none. At most one window exists.
 // Main thread only.
 class floatWatchFolder : public QWidget {
@@ -68,7 +69,8 @@ private:
     int64_t mItemCount = 0;
     QStringList mFileListArray;
     std::unique_ptr<FolderWatcher> mWindowsFolderChange;
-    // Arrivals waiting to be complete, oldest first, with the size last seen.
+    // Pictures taken by scans and waiting to be complete, oldest first, with
+    // the size last seen.
     QStringList mPending;
     QHash<QString, qint64> mLastSize;
     bool mHandingOn = false;
