@@ -218,9 +218,13 @@ TEST_F(CueCopy, MergeReplacesOnlyTheTickedPartsOfThePhoto)
     EXPECT_EQ(view.places[2].vector, "drawing 1");
 }
 
-TEST_F(CueCopy, AMergeWithNoPhotoOnShowLeavesTheDestinationAlone)
+// With no source photo on show the ticked drawing and caption are merged as
+// empty texts and the copy's action still runs; the photo stays.
+TEST_F(CueCopy, AMergeWithNoPhotoOnShowClearsTheTickedTextsAndKeepsThePhoto)
 {
-    select(addCue("12", "", {red, green}));
+    select(addCue("12", "", {red, green}, {"A", "B"}));
+    view.places[1].caption = "B";
+    view.places[1].vector = "drawing 2";
     run([](dlogCopyCuePhoto& d) {
         d.radoSrcCue->setChecked(true);
         d.textSrcCue->setText("99");
@@ -229,8 +233,10 @@ TEST_F(CueCopy, AMergeWithNoPhotoOnShowLeavesTheDestinationAlone)
         d.radoDstPhoto[1]->setChecked(true);
         d.pushOK->click();
     });
-    EXPECT_TRUE(view.calls.isEmpty());
+    EXPECT_EQ(view.calls, QStringList({"vector 2", "caption 2", "Copy Cue Image To Cue 2"}));
     EXPECT_EQ(view.places[1].photo, green);
+    EXPECT_EQ(view.places[1].vector, "");
+    EXPECT_EQ(view.places[1].caption, "");
 }
 
 TEST_F(CueCopy, StagingShowsFilledPlacesOnly)

@@ -379,6 +379,25 @@ TEST_F(PresetCopy, MergeReplacesOnlyTheTickedPartsOfThePhoto)
     EXPECT_EQ(view.places[1].vector, "preset drawing 1");
 }
 
+// With no source photo on show the ticked drawing and caption are merged as
+// empty texts and the copy's action still runs; the photo stays.
+TEST_F(PresetCopy, AMergeWithNoPhotoOnShowClearsTheTickedTextsAndKeepsThePhoto)
+{
+    showPreset({red, green});
+    run([](dlogCopyPhoto& d) {
+        d.radoSrcChannel->setChecked(true);
+        d.textSrcChannel->setText("999");
+        EXPECT_EQ(d.CurrentPhoto(), 0);
+        d.radoDstPhoto[1]->setChecked(true);
+        d.ckbxDataDescription->setChecked(false);
+        d.pushOK->click();
+    });
+    EXPECT_EQ(view.calls, QStringList({"vector 2", "Copy Channel Image To Preset 2"}));
+    EXPECT_EQ(view.places[1].photo, green);
+    EXPECT_EQ(view.places[1].vector, "");
+    EXPECT_EQ(view.places[1].caption, "P2");
+}
+
 // The photo choices sit in a box inside the destination box: a click on the
 // destination or photo that is on keeps it on, and the merge still runs.
 TEST_F(PresetCopy, AClickOnTheChoiceThatIsOnKeepsItAndTheMergeRuns)

@@ -173,8 +173,9 @@ void dlogCopyCuePhoto::CopyToCue()
 void dlogCopyCuePhoto::MergeToCue()
 {
     const int64_t d = mCopyDestination;
-    // Nothing on show is nothing to merge: the destination photo stays whole.
-    if (d < 1 || d > 4 || mCurrentPhoto == 0)
+    // With no photo on show the ticked parts are empty: a drawing or caption
+    // is cleared, the photo itself is kept.
+    if (d < 1 || d > 4)
         return;
     if (!haveDestination())
         return;

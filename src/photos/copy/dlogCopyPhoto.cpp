@@ -340,8 +340,9 @@ void dlogCopyPhoto::CopyToPreset()
 void dlogCopyPhoto::MergeToPreset()
 {
     const int64_t d = mCopyDestinationPhotoNumber;
-    // Nothing on show is nothing to merge: the destination photo stays whole.
-    if (d < 1 || d > 4 || mCurrentPhoto == 0)
+    // With no photo on show the ticked parts are empty: a drawing or caption
+    // is cleared, the photo itself is kept.
+    if (d < 1 || d > 4)
         return;
     if (!haveDestination())
         return;
