@@ -464,7 +464,9 @@ TEST_F(PresetCopy, ChannelCopyPutsThePhotoIntoEachEntrysFirstFreePlace)
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
-TEST_F(PresetCopy, ChannelCopyWritesOnlyWhatIsTickedAndTakesAPlaceOnlyForAPhoto)
+// The ticked parts go into the first place without a photo, the unticked ones
+// are left as they are; an entry that gets nothing is still part of the step.
+TEST_F(PresetCopy, ChannelCopyWritesOnlyTheTickedPartsIntoTheFirstFreePlace)
 {
     showPreset({});
     listChannel("101", "7", "N1", {blue});
@@ -474,14 +476,17 @@ TEST_F(PresetCopy, ChannelCopyWritesOnlyWhatIsTickedAndTakesAPlaceOnlyForAPhoto)
         QString action, written;
     };
     const Case cases[] = {
-        {"notes alone", true, false, true, true, false, "Copy Channel Info/Image to Channel", "Notes=N1"},
+        {"notes alone", true, false, false, false, false, "Copy Channel Info/Image to Channel", "Notes=N1"},
+        {"notes, drawing and caption without the photo", true, false, true, true, false, "Copy Channel Info/Image to Channel",
+         "Notes=N1, Image2Caption=C101 1, Image2VectorData=drawing 101 1"},
         {"photo without notes", false, true, true, true, false, "Copy Channel Info/Image to Channel",
          "Image2=blue, Image2Caption=C101 1, Image2VectorData=drawing 101 1"},
-        {"photo alone empties the place's other parts", false, true, false, false, false, "Copy Channel Info/Image to Channel",
-         "Image2=blue, Image2Caption=, Image2VectorData="},
+        {"photo alone", false, true, false, false, false, "Copy Channel Info/Image to Channel", "Image2=blue"},
+        {"drawing alone", false, false, true, false, false, "Copy Channel Info/Image to Channel",
+         "Image2VectorData=drawing 101 1"},
         {"from a fixture", true, true, true, true, true, "Copy Fixture Info/Image to Channel",
          "Notes=N1, Image2=blue, Image2Caption=C101 1, Image2VectorData=drawing 101 1"},
-        {"nothing to write", false, false, true, true, false, "Copy Channel Info/Image to Channel", ""},
+        {"nothing to write", false, false, false, false, false, "Copy Channel Info/Image to Channel", ""},
     };
     for (const Case& c : cases) {
         view.calls.clear();
@@ -500,6 +505,7 @@ TEST_F(PresetCopy, ChannelCopyWritesOnlyWhatIsTickedAndTakesAPlaceOnlyForAPhoto)
             },
             false);
         EXPECT_EQ(view.calls, QStringList{"edit channels " + c.action}) << c.name;
+        EXPECT_TRUE(view.edited.contains(uuid)) << c.name;
         EXPECT_EQ(view.edited.value(uuid), c.written) << c.name;
     }
 }
@@ -515,7 +521,7 @@ TEST_F(PresetCopy, ChannelCopyNeedsASelectionAndPassesOverAnEntryNoLongerStored)
     prompts.clear();
     const QString kept = storedChannel({});
     view.selected << QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
-    // Nothing on show: only the notes go, the empty source notes included.
+    // Nothing on show: the ticked parts go in empty, the empty source notes included.
     run(
         [](dlogCopyPhoto& d) {
             d.radoSrcChannel->setChecked(true);
@@ -527,7 +533,7 @@ TEST_F(PresetCopy, ChannelCopyNeedsASelectionAndPassesOverAnEntryNoLongerStored)
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(view.calls, QStringList{"edit channels Copy Channel Info/Image to Channels"});
     EXPECT_EQ(view.edited.keys(), QStringList{kept});
-    EXPECT_EQ(view.edited.value(kept), "Notes=");
+    EXPECT_EQ(view.edited.value(kept), "Notes=, Image1=none, Image1Caption=, Image1VectorData=");
 }
 
 } // namespace

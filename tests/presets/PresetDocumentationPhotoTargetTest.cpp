@@ -164,7 +164,7 @@ TEST_F(PresetDocPhotoTargetTest, ACopyOntoTheSelectedChannelsIsOneStepThatOneUnd
     EXPECT_EQ(photo(gap, 2), blue);
 }
 
-TEST_F(PresetDocPhotoTargetTest, ACopyWithoutSelectionOrWithoutAnythingToWriteMakesNoStep)
+TEST_F(PresetDocPhotoTargetTest, ACopyWithoutSelectionMakesNoStepAndOneWithAnEntryAlwaysDoes)
 {
     const QString p = stored({}, 0, {}, {});
     stored(p, 101, "N1", {blue});
@@ -182,14 +182,32 @@ TEST_F(PresetDocPhotoTargetTest, ACopyWithoutSelectionOrWithoutAnythingToWriteMa
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo");
 
     view->listChannels()->SelectRow(1);
+    // The drawing alone goes into the first place without a photo, which stays without one.
     run(false, [](dlogCopyPhoto& d) {
         d.radoSrcChannel->setChecked(true);
         d.textSrcChannel->setText("101");
         d.ckbxDataPhoto->setChecked(false);
+        d.ckbxDataDescription->setChecked(false);
         d.pushOK->click();
     });
-    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Copy Channel Info/Image to Channel");
+    EXPECT_TRUE(photo(other, 1).isEmpty());
+    EXPECT_EQ(column(other, "Image1VectorData", kPresets), "drawing 101 1");
     EXPECT_EQ(column(other, "Notes", kPresets), "old");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot(kPresets), before);
+
+    // Nothing ticked: nothing changes, and the copy is still a step.
+    run(false, [](dlogCopyPhoto& d) {
+        d.radoSrcChannel->setChecked(true);
+        d.textSrcChannel->setText("101");
+        d.ckbxDataPhoto->setChecked(false);
+        d.ckbxDataDrawing->setChecked(false);
+        d.ckbxDataDescription->setChecked(false);
+        d.pushOK->click();
+    });
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Copy Channel Info/Image to Channel");
+    EXPECT_EQ(snapshot(kPresets), before);
 
     run(false, copy);
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Copy Channel Info/Image to Channel");

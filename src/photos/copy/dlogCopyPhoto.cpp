@@ -359,9 +359,9 @@ void dlogCopyPhoto::CopyToChannels()
     if (!mSources.showDB)
         throw NilObjectException(QStringLiteral("dlogCopyPhoto.CopyToChannels"));
     const Staged parts = chosenParts();
-    // A place is taken only for a photo, and then whole: the parts not ticked
-    // go in empty, as a new photo gets them.
-    const bool placePhoto = !parts.photo.isEmpty();
+    // The ticked parts go into the entry's first place without a photo; the
+    // parts not ticked keep what that place holds.
+    const bool placeParts = mCopyPhoto || mCopyDrawing || mCopyCaption;
     std::vector<ChannelEntryEdit> edits;
     for (const QString& uuid : uuids) {
         auto entry = std::make_shared<CPresetData_PresetInfo>(uuid, mSources.showDB, CPresetData_PresetInfo::kTableName);
@@ -375,17 +375,25 @@ void dlogCopyPhoto::CopyToChannels()
             entry->Notes = mNotes;
             columns << QStringLiteral("Notes");
         }
-        if (placePhoto)
+        if (placeParts)
             if (const int n = firstFreePlace(*mSources.showDB, uuid)) {
                 const EntryPhotoColumns& place = kEntryPhotoColumns[n - 1];
-                (*entry).*place.picture = FwPicture::fromBytes(parts.photo);
-                (*entry).*place.caption = parts.caption;
-                (*entry).*place.vectorData = parts.vector;
                 const QString image = QStringLiteral("Image") + QString::number(n);
-                columns << image << image + QStringLiteral("Caption") << image + QStringLiteral("VectorData");
+                if (mCopyPhoto) {
+                    (*entry).*place.picture = FwPicture::fromBytes(parts.photo);
+                    columns << image;
+                }
+                if (mCopyCaption) {
+                    (*entry).*place.caption = parts.caption;
+                    columns << image + QStringLiteral("Caption");
+                }
+                if (mCopyDrawing) {
+                    (*entry).*place.vectorData = parts.vector;
+                    columns << image + QStringLiteral("VectorData");
+                }
             }
-        if (!columns.isEmpty())
-            edits.push_back({entry, columns});
+        // Every entry read is part of the step, also one that gets nothing.
+        edits.push_back({entry, columns});
     }
     const QString ending
         = uuids.size() > 1 ? QStringLiteral(" Info/Image to Channels") : QStringLiteral(" Info/Image to Channel");
