@@ -1,18 +1,22 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/TestShowDocument.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "photos/export/dlogExportPhotos.h"
+#include "platform/runtime/DebugLog.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "records/cues/CCueList_CueInfo.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
 #include "support/PictureChecks.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -21,6 +25,25 @@
 namespace {
 
 QByteArray jpeg(int w, int h) { return SolidJpeg(Qt::darkCyan, QSize(w, h)); }
+
+// The stored photo decoded and encoded again as a JPEG at quality 100.
+QByteArray reencoded(const QByteArray& stored)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setQuality(100);
+    EXPECT_TRUE(writer.write(ListBoxGraphics::StringToPicture(stored)));
+    return bytes;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
 
 struct ExportPhotos : ::testing::Test {
     TestShowDocument show;
@@ -129,12 +152,15 @@ TEST_F(ExportPhotos, EscapeClosesAndReturnExports)
     EXPECT_EQ(e->result(), QDialog::Accepted);
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].kind, ScriptedPrompts::Shown::Kind::SelectFolder);
+    ASSERT_EQ(prompts.foldersAsked().size(), 1);
+    EXPECT_EQ(prompts.foldersAsked()[0].title, "Select Folder");
+    EXPECT_EQ(prompts.foldersAsked()[0].actionCaption, "Select");
 }
 
 TEST_F(ExportPhotos, CueListNamesEachStoredPhotoOfTheChosenSequence)
 {
     const QString c7 = cue("1", "7", 7, "", {{1, jpeg(400, 300)}});
-    const QString c12 = cue("1", "12.5", 12.5, "2", {{2, jpeg(300, 400)}, {4, jpeg(45, 30)}});
+    const QString c12 = cue("1", "12.5", 12.5, "2", {{2, jpeg(300, 400)}, {3, jpeg(900, 9)}, {4, jpeg(45, 30)}});
     cue("1", "2", 2, "", {});
     cue("10", "1", 1, "", {{1, jpeg(40, 30)}});
     auto d = dialog();
@@ -143,14 +169,16 @@ TEST_F(ExportPhotos, CueListNamesEachStoredPhotoOfTheChosenSequence)
     EXPECT_EQ(d->listImages()->ListCount(), 0) << "no sequence chosen";
 
     chooseSequence(*d, "1");
-    EXPECT_EQ(labels(*d), QStringList({"Cue 7 Image 1", "Cue 12.5 Part 2 Image 2", "Cue 12.5 Part 2 Image 4"}));
+    EXPECT_EQ(labels(*d),
+              QStringList({"Cue 7 Image 1", "Cue 12.5 Part 2 Image 2", "Cue 12.5 Part 2 Image 3", "Cue 12.5 Part 2 Image 4"}));
     auto* list = d->listImages();
     EXPECT_EQ(list->Cell(0, 3), c7);
-    EXPECT_EQ(list->Cell(2, 3), c12);
+    EXPECT_EQ(list->Cell(3, 3), c12);
     EXPECT_EQ(list->Cell(1, 4), "2");
-    EXPECT_EQ(list->Cell(2, 4), "4");
-    const QList<QSize> bare{{90, 67}, {67, 90}, {90, 60}};
-    for (int64_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(list->Cell(3, 4), "4");
+    // Fitted into 90 × 90, no side below 10 pixels.
+    const QList<QSize> bare{{90, 67}, {67, 90}, {90, 10}, {90, 60}};
+    for (int64_t i = 0; i < 4; ++i) {
         EXPECT_EQ(list->CellType(i, 0), FwListBox::TypeCheckbox);
         EXPECT_FALSE(list->CellCheck(i, 0));
         EXPECT_EQ(list->CellTag(i, 2).value<QImage>().size(), bare[int(i)]) << i;
@@ -159,12 +187,12 @@ TEST_F(ExportPhotos, CueListNamesEachStoredPhotoOfTheChosenSequence)
     list->CellCheck(0, 0, true);
     // Choosing the sequence already shown changes nothing: the tick stays.
     Q_EMIT d->popmSequence()->activated(d->popmSequence()->currentIndex());
-    ASSERT_EQ(list->ListCount(), 3);
+    ASSERT_EQ(list->ListCount(), 4);
     EXPECT_TRUE(list->CellCheck(0, 0));
     d->ckbxIncludeDrawings()->setChecked(true);
     d->UserActionDispatch("Clicked Include Drawings");
-    ASSERT_EQ(list->ListCount(), 3);
-    for (int64_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(list->ListCount(), 4);
+    for (int64_t i = 0; i < 4; ++i) {
         EXPECT_FALSE(list->CellCheck(i, 0)) << "a refill drops the ticks";
         EXPECT_EQ(list->CellTag(i, 2).value<QImage>().size(), QSize(90, 67));
     }
@@ -188,25 +216,24 @@ TEST_F(ExportPhotos, TheListHasItsBorderDottedGridAndLightAlternatingRows)
     EXPECT_EQ(QColor(shot.pixel(330, 73 + 40)), QColor(235, 235, 245));
 }
 
-TEST_F(ExportPhotos, RowsOutOfViewAreDecodedOnlyWhenPainted)
+// Every row has its thumbnail once the list is filled, also the rows out of
+// view; a photo that gives no picture leaves its row without one, silently.
+TEST_F(ExportPhotos, EveryThumbnailIsMadeWhileTheListIsFilled)
 {
     const QByteArray p = jpeg(400, 300);
     for (int i = 1; i <= 5; ++i)
-        cue("1", QString::number(i), i, "", {{1, p}, {3, p}});
+        cue("1", QString::number(i), i, "", {{1, p}, {3, i == 5 ? QByteArray("not a picture") : p}});
+    DebugLog::Capture log;
     auto d = dialog();
     chooseSequence(*d, "1");
     auto* list = d->listImages();
     ASSERT_EQ(list->ListCount(), 10);
-    EXPECT_EQ(list->CellTag(0, 2).value<QImage>().size(), QSize(90, 67)) << "the rows the list opens on";
-    for (int64_t i = 4; i < 10; ++i)
-        EXPECT_FALSE(list->CellTag(i, 2).isValid()) << i;
-
-    d->show();
-    list->ScrollPosition(list->ListCount() - 1);
-    list->grab();
-    EXPECT_EQ(list->CellTag(9, 2).value<QImage>().size(), QSize(90, 67));
+    for (int64_t i = 0; i < 9; ++i)
+        EXPECT_EQ(list->CellTag(i, 2).value<QImage>().size(), QSize(90, 67)) << i;
+    EXPECT_FALSE(list->CellTag(9, 2).isValid());
     EXPECT_EQ(list->Cell(9, 1), "Cue 5 Image 3");
-    EXPECT_FALSE(list->CellTag(5, 2).isValid()) << "never in view";
+    EXPECT_EQ(list->CellType(9, 0), FwListBox::TypeCheckbox);
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("|").toStdString();
 }
 
 TEST_F(ExportPhotos, PresetListOrdersByTypeNumericIdAndChannel)
@@ -265,7 +292,10 @@ TEST_F(ExportPhotos, TickingOneBoxTicksEverySelectedRowAndKeepsTheSelection)
         EXPECT_EQ(list->CellCheck(i, 0), i == 7) << i;
 }
 
-TEST_F(ExportPhotos, ExportWritesTickedPhotosUnderSafeUniqueNames)
+// Stored photos are decoded and written again as JPEGs at quality 100. The
+// stored texts go into the names as they are, but for "/"; of two preset
+// photos of one name the later one is the file.
+TEST_F(ExportPhotos, ExportWritesTickedPhotosAsNewJpegsUnderTheirStoredNames)
 {
     const QByteArray stored = jpeg(64, 48);
     cue("1", "12.5", 12.5, "2", {{2, stored}});
@@ -277,9 +307,9 @@ TEST_F(ExportPhotos, ExportWritesTickedPhotosUnderSafeUniqueNames)
     d->show();
     QTest::mouseClick(d->pushExport(), Qt::LeftButton);
     EXPECT_EQ(files(), QStringList({"Seq_1_Cue_12.5_Part_2_Image_2.jpg"}));
-    QFile written(QDir(folder.path()).filePath("Seq_1_Cue_12.5_Part_2_Image_2.jpg"));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), stored) << "without drawings the stored bytes are the file";
+    const QByteArray written = contentOf(QDir(folder.path()).filePath("Seq_1_Cue_12.5_Part_2_Image_2.jpg"));
+    EXPECT_NE(written, stored);
+    EXPECT_EQ(written, reencoded(stored));
     EXPECT_EQ(d->result(), QDialog::Accepted);
 
     struct Case {
@@ -294,10 +324,15 @@ TEST_F(ExportPhotos, ExportWritesTickedPhotosUnderSafeUniqueNames)
         {"FP", "12", true, 101, 7, "Type_FP_ID_12_Fix_7_Image_1.jpg"},
         {"", "", false, 0, 0, "Type__ID__Image_1.jpg"},
         {"a/b", "1", false, 0, 0, "Type_a_b_ID_1_Image_1.jpg"},
-        {"a/b", "1", false, 0, 0, "Type_a_b_ID_1_Image_1_2.jpg"},
+        {"CP", "a:b? ", false, 0, 0, "Type_CP_ID_a:b? _Image_1.jpg"},
+        {"fp", "12", false, 0, 0, "Type_fp_ID_12_Image_1.jpg"},
     };
     for (const Case& c : cases)
         preset(c.type, c.id, 0, c.channel, c.ch, c.fix, {{1, stored}});
+    // A channel entry with neither number above 0 has its preset's name; it is
+    // listed after the preset, so its photo is the file.
+    const QByteArray later = jpeg(32, 24);
+    preset("FP", "12", 0, true, 0, 0, {{1, later}});
     QTemporaryDir presetFolder;
     auto e = dialog();
     e->show();
@@ -311,7 +346,8 @@ TEST_F(ExportPhotos, ExportWritesTickedPhotosUnderSafeUniqueNames)
         expected << c.file;
     expected.sort();
     EXPECT_EQ(QDir(presetFolder.path()).entryList(QDir::Files, QDir::Name), expected);
-    EXPECT_EQ(e->LastWritten(), int(cases.size()));
+    EXPECT_EQ(contentOf(QDir(presetFolder.path()).filePath("Type_FP_ID_12_Image_1.jpg")), reencoded(later));
+    EXPECT_EQ(e->LastWritten(), int(cases.size()) + 1);
 }
 
 TEST_F(ExportPhotos, CancelledFolderWritesNothing)
@@ -377,9 +413,7 @@ TEST_F(ExportPhotos, AnUnreadablePhotoIsSkippedSilentlyAndARefusedFileIsTold)
         const QString first = QDir(out.path()).filePath(c.files.first());
         EXPECT_EQ(QImage(first).size(), QSize(64, 48)) << "the photo keeps its own size";
         if (!c.drawings) {
-            QFile written(first);
-            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-            EXPECT_EQ(written.readAll(), good) << "the stored JPEG is written as it is";
+            EXPECT_EQ(contentOf(first), reencoded(good)) << "the stored JPEG is written anew";
         }
         EXPECT_EQ(prompts.messages(), c.messages);
     }

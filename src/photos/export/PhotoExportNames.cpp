@@ -4,21 +4,11 @@ namespace PhotoExportNames {
 
 QString SafeFileName(const QString& name)
 {
-    QString out;
-    out.reserve(name.size());
-    for (const QChar c : name) {
-        const bool refused = c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control
-                             || QStringLiteral("/\\:*?\"<>|").contains(c);
-        out += refused ? QLatin1Char('_') : c;
-    }
-    qsizetype start = 0;
-    while (start < out.size() && out[start] == QLatin1Char('.'))
-        ++start;
-    qsizetype end = out.size();
-    while (end > start && (out[end - 1] == QLatin1Char('.') || out[end - 1].isSpace()))
-        --end;
-    out = out.mid(start, end - start);
-    return out.isEmpty() ? QStringLiteral("_") : out;
+    QString out = name;
+    for (QChar& c : out)
+        if (c == QLatin1Char('/') || c.unicode() == 0)
+            c = QLatin1Char('_');
+    return out;
 }
 
 QString CuePhotoFileName(const QString& sequence, const QString& cue, const QString& part, int64_t slot)
@@ -44,15 +34,15 @@ QString PresetPhotoFileName(const QString& type, const QString& id, bool channel
 
 QString UniqueNames::Take(const QString& name)
 {
-    const int count = ++mTaken[name.toLower()];
+    const int count = ++mTaken[name];
     if (count == 1)
         return name;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString base = dot > 0 ? name.left(dot) : name, ext = dot > 0 ? name.mid(dot) : QString();
     for (int n = count;; ++n) {
         const QString candidate = base + QLatin1Char('_') + QString::number(n) + ext;
-        if (!mTaken.contains(candidate.toLower())) {
-            mTaken[candidate.toLower()] = 1;
+        if (!mTaken.contains(candidate)) {
+            mTaken[candidate] = 1;
             return candidate;
         }
     }

@@ -8,12 +8,11 @@ class QDir;
 
 // The names exported photo files get. Every name built from stored texts goes
 // through SafeFileName, so a type, ID or cue number holding a path separator
-// or a character the file system refuses still gives one file inside the
-// chosen folder.
+// still gives one file inside the chosen folder; the texts are used as stored
+// otherwise.
 namespace PhotoExportNames {
 
-// Path separators, control characters and \ : * ? " < > | become "_";
-// leading dots and trailing dots or blanks are trimmed; nothing left gives "_".
+// "/" and NUL become "_"; nothing else changes.
 QString SafeFileName(const QString& name);
 
 // "Seq_1_Cue_12.5_Part_2_Image_2.jpg" (no "_Part_" piece for an empty part).
@@ -24,13 +23,14 @@ QString PresetPhotoFileName(const QString& type, const QString& id, bool channel
                             int64_t slot);
 
 // The names of one export: a name given again gets "_2", "_3" … before its
-// extension, so no two photos of an export write the same file.
+// extension, so no two photos of an export write the same file. Names that
+// differ in letter case are two files.
 class UniqueNames {
 public:
     QString Take(const QString& name);
 
 private:
-    QHash<QString, int> mTaken; // lower-case names, as file systems may ignore case
+    QHash<QString, int> mTaken;
 };
 
 } // namespace PhotoExportNames

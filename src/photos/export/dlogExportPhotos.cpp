@@ -3,7 +3,6 @@
 #include "common/controls/ListBoxGraphics.h"
 #include "common/progress/dlogGenericProgress.h"
 #include "common/listsheet/ListBoxAltRows.h"
-#include "common/modAppGlobals.h"
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -18,13 +17,11 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
@@ -129,41 +126,13 @@ private:
     QElapsedTimer mClock;
 };
 
-// The stored photo decoded straight to thumbnail size: the reader scales
-// while decoding, so a large JPEG never lives in memory at full size.
-QImage scaledThumbnail(const QByteArray& bytes)
-{
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.width() <= 0 || size.height() <= 0)
-        return {};
-    const double factor = std::min(double(kThumbSide) / size.width(), double(kThumbSide) / size.height());
-    const QSize target(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor)));
-    reader.setScaledSize(target);
-    return reader.read();
-}
-
 QImage thumbnail(const SlotPhoto& photo, bool drawings)
 {
-    if (!drawings)
-        return scaledThumbnail(photo.bytes);
-    const QImage rendered = COffscreenPhoto(photo.bytes, photo.drawing, true).GetPhotoPicture();
-    if (rendered.isNull())
+    const QImage picture = drawings ? COffscreenPhoto(photo.bytes, photo.drawing, true).GetPhotoPicture()
+                                    : ListBoxGraphics::StringToPicture(photo.bytes);
+    if (picture.isNull())
         return {};
-    return ListBoxGraphics::SizePicture(rendered, kThumbSide, kThumbSide, true);
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return ListBoxGraphics::SizePicture(picture, kThumbSide, kThumbSide, true);
 }
 
 bool writeJpeg(const QString& path, const QImage& image)
@@ -184,20 +153,11 @@ enum class Written { File, NoPicture, Failed };
 
 Written outcome(bool ok) { return ok ? Written::File : Written::Failed; }
 
-// A stored JPEG goes out as it is: decoding and encoding it again would only
-// lose quality. Stored bytes of another picture kind are written as a JPEG,
-// and bytes that are no picture write nothing.
+// The stored photo is decoded and written as a new JPEG; bytes that are no
+// picture write nothing.
 Written writeStored(const QString& path, const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
-        return Written::NoPicture;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (reader.canRead() && reader.format() == "jpeg")
-        return outcome(writeBytes(path, bytes));
-    const QImage image = QImage::fromData(bytes);
+    const QImage image = ListBoxGraphics::StringToPicture(bytes);
     return image.isNull() ? Written::NoPicture : outcome(writeJpeg(path, image));
 }
 
@@ -283,11 +243,9 @@ dlogExportPhotos::dlogExportPhotos(Context context, QWidget* parent) : QDialog(p
     mListImages->EvenRowBackColor = QColor(255, 255, 255);
     mListImages->OddRowBackColor = QColor(235, 235, 245);
     mListImages->UseSystemColors = true;
-    mListImages->CellBackgroundPaint = [this](ListBoxAltRows* list, FwGraphics& g, int64_t row, int64_t column) {
+    mListImages->CellBackgroundPaint = [](ListBoxAltRows* list, FwGraphics& g, int64_t row, int64_t column) {
         if (row > list->LastIndex() || list->ListCount() < 1)
             return false;
-        if (column == 2)
-            LoadThumbnail(row);
         const QVariant tag = list->CellTag(row, column);
         if (!tag.canConvert<QImage>() || tag.value<QImage>().isNull())
             return false;
@@ -388,46 +346,23 @@ void dlogExportPhotos::AddPhotoRow(const QString& label, const QString& uuid, in
 {
     mListImages->AddRow({QString()});
     const int64_t row = mListImages->LastIndex();
+    // The thumbnail is made as the row is filled; a failure stops the fill here.
+    auto rs = select(mContext.db, QStringLiteral("SELECT %1 FROM %2 WHERE UUID = ?").arg(slotColumns(slot), mListTable), {uuid});
+    if (!rs->AfterLastRow()) {
+        const QImage thumb = thumbnail(readSlot(*rs), mCkbxIncludeDrawings->isChecked());
+        if (!thumb.isNull())
+            mListImages->CellTag(row, 2, QVariant::fromValue(thumb));
+    }
     mListImages->Cell(row, 1, label + QStringLiteral(" Image ") + QString::number(slot));
     mListImages->CellType(row, 0, FwListBox::TypeCheckbox);
     mListImages->Cell(row, 3, uuid);
     mListImages->Cell(row, 4, QString::number(slot));
-    // The rows the list opens on get their thumbnails now, so the first view
-    // is complete; the others are decoded when they are first painted.
-    if (row < mRowsInView)
-        LoadThumbnail(row);
-}
-
-void dlogExportPhotos::LoadThumbnail(int64_t row)
-{
-    if (row < 0 || row >= mListImages->ListCount() || mListImages->CellTag(row, 2).isValid())
-        return;
-    // A null picture marks a photo that gave none, so it is not read again
-    // at every paint.
-    QImage thumb;
-    try {
-        bool slotOk = false;
-        const int slot = mListImages->Cell(row, 4).toInt(&slotOk);
-        if (slotOk && slot >= 1 && slot <= 4) {
-            auto rs = select(mContext.db, QStringLiteral("SELECT %1 FROM %2 WHERE UUID = ?").arg(slotColumns(slot), mListTable),
-                             {mListImages->Cell(row, 3)});
-            if (!rs->AfterLastRow())
-                thumb = thumbnail(readSlot(*rs), mCkbxIncludeDrawings->isChecked());
-        }
-    } catch (const OrvException& e) {
-        // Reached from painting too, where nothing may escape: the row keeps
-        // no thumbnail and the export reads the photo again anyway.
-        modAppGlobals::WriteDebugLog(QStringLiteral("dlogExportPhotos.LoadThumbnail: ") + e.message(), true);
-    }
-    mListImages->CellTag(row, 2, QVariant::fromValue(thumb));
 }
 
 void dlogExportPhotos::startFill(const QString& table)
 {
     mListImages->RemoveAllRows();
     mListTable = table;
-    const int64_t rowHeight = std::max<int64_t>(1, mListImages->RowHeight());
-    mRowsInView = (mListImages->ViewportHeight() + rowHeight - 1) / rowHeight;
 }
 
 void dlogExportPhotos::PopulateList_Cues()
@@ -505,12 +440,16 @@ void dlogExportPhotos::ExportPresetImages()
 void dlogExportPhotos::Export(bool cues)
 {
     mWritten = mFailed = 0;
-    const QString folder
-        = Prompts::instance().SelectFolder(QStringLiteral("Choose the folder in which to save the exported photos."),
-                                           QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    // The chooser has no place for the prompt "Choose the folder in which to
+    // save the exported photos.": its title and button say what it is for.
+    const QString folder = Prompts::instance().SelectFolder(QStringLiteral("Select Folder"),
+                                                            QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                                            QStringLiteral("Select"));
     if (folder.isEmpty())
         return;
     const QDir dir(folder);
+    // Two cue photos of one name each keep a file; of two preset photos of
+    // one name the later one is the file.
     PhotoExportNames::UniqueNames names;
     ProgressScope progress(this, cues ? QStringLiteral("Exporting Cue Photos") : QStringLiteral("Exporting Preset Photos"));
     progress.dialog->progProgressBar()->SetMaximum(int(mListImages->ListCount() - 1));
@@ -537,7 +476,7 @@ void dlogExportPhotos::Export(bool cues)
                                                   rs->Field(QStringLiteral("IsChannelEntry"))->BooleanValue(),
                                                   rs->Field(QStringLiteral("ChannelNumber"))->IntegerValue(),
                                                   rs->Field(QStringLiteral("FixtureNumber"))->IntegerValue(), slot);
-                    const QString path = dir.filePath(names.Take(name));
+                    const QString path = dir.filePath(cues ? names.Take(name) : name);
                     const SlotPhoto photo = readSlot(*rs);
                     const Written written
                         = mCkbxIncludeDrawings->isChecked() ? writeRendered(path, photo) : writeStored(path, photo.bytes);

@@ -13,14 +13,13 @@ class QRadioButton;
 class QResizeEvent;
 class SQLiteDatabase;
 
-// Writes stored cue or preset photos into a folder as JPEG files. The list
-// holds one row per stored photo: tick, name and thumbnail, then the record's
-// UUID and the slot in hidden columns 3 and 4, so an export reloads exactly
-// the photos that were ticked. A thumbnail is decoded, scaled, only when its
-// row is first painted (the rows the list opens on at once), so listing a
-// large show reads no photo it does not show. Database failures raise; a photo that cannot
-// be decoded, rendered or written is skipped and counted in the closing
-// message instead, so one bad photo never loses the rest of an export.
+// Writes stored cue or preset photos into a folder as new JPEG files. The
+// list holds one row per stored photo: tick, name and thumbnail, then the
+// record's UUID and the slot in hidden columns 3 and 4, so an export reloads
+// exactly the photos that were ticked. Every thumbnail is made while the list
+// is filled. Database failures raise; a photo that cannot be decoded,
+// rendered or written is skipped and counted in the closing message instead,
+// so one bad photo never loses the rest of an export.
 class dlogExportPhotos : public QDialog {
 public:
     struct Context {
@@ -57,17 +56,13 @@ protected:
 private:
     void listImages_CellAction(int64_t row, int64_t column);
     void AddPhotoRow(const QString& label, const QString& uuid, int slot);
-    // Decodes the row's thumbnail once, scaled while decoding.
-    void LoadThumbnail(int64_t row);
     void startFill(const QString& table);
     void Export(bool cues);
 
     Context mContext;
     bool mSpreading = false;
-    // The table the list's rows come from, and how many rows the list shows
-    // at once when it opens.
+    // The table the list's rows come from.
     QString mListTable;
-    int64_t mRowsInView = 0;
     int mWritten = 0;
     int mFailed = 0;
 
