@@ -221,6 +221,12 @@ TEST_F(CueResize, NoCommandWithoutAReadableOldStateAndAGoneRowIsReported)
     command->Execute();
     EXPECT_TRUE(command->DidErrorOccur());
     EXPECT_TRUE(command->GetErrorMsg().contains("is no longer in the show")) << command->GetErrorMsg().toStdString();
+    // Nothing clears the error: the texts of later runs add up.
+    command->Unexecute();
+    command->Execute();
+    EXPECT_TRUE(command->DidErrorOccur());
+    EXPECT_EQ(command->GetErrorMsg().count("photos are not written."), 2) << command->GetErrorMsg().toStdString();
+    EXPECT_EQ(command->GetErrorMsg().count("photos are not restored."), 1) << command->GetErrorMsg().toStdString();
 }
 
 TEST_F(CueResize, UUIDListsCoverPresetsWithTheirChannelsInChannelOrder)

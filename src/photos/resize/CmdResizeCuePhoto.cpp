@@ -103,17 +103,11 @@ bool CmdResizeCuePhoto::write(bool undo)
     return true;
 }
 
-void CmdResizeCuePhoto::Execute()
-{
-    ClearErrorState();
-    write(false);
-}
+// A command's errors stay with it: every later run reports them again, its
+// own texts added after them.
+void CmdResizeCuePhoto::Execute() { write(false); }
 
-void CmdResizeCuePhoto::Unexecute()
-{
-    ClearErrorState();
-    write(true);
-}
+void CmdResizeCuePhoto::Unexecute() { write(true); }
 
 void CmdGrpResizeCuePhoto::Execute()
 {
