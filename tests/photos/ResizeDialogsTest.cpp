@@ -250,6 +250,34 @@ TEST_F(ResizeProgress, CancelLeavesTheShowAndTheHistoryAsTheyWere)
     }
 }
 
+// The run has ended but its end has not arrived yet: Cancel, Escape or a
+// close request leaves the dialog open, and the end saves the run as usual.
+TEST_F(ResizeProgress, ACancelAfterTheRunEndedStillSavesItsResults)
+{
+    const QString a = cue("1");
+    const std::pair<const char*, std::function<void(dlogResizeProgress&)>> ways[] = {
+        {"Cancel", [](dlogResizeProgress& d) { QTest::mouseClick(d.pushCancel(), Qt::LeftButton); }},
+        {"Escape", [](dlogResizeProgress& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close", [](dlogResizeProgress& d) { d.close(); }},
+    };
+    for (const auto& [way, cancel] : ways) {
+        CommandHistory::ClearCommandHistory();
+        selectCues({a});
+        dlogResizeProgress dialog(progressContext());
+        dialog.show();
+        dialog.ResizePhotos();
+        dialog.taskResize().Wait();
+        cancel(dialog);
+        EXPECT_FALSE(dialog.RunEnded()) << way;
+        EXPECT_TRUE(dialog.isVisible()) << way;
+        dialog.taskResize().DeliverNotices();
+        EXPECT_TRUE(dialog.RunEnded()) << way;
+        EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Resize cue images") << way;
+        CommandHistory::UndoCommand();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+}
+
 TEST_F(ResizeProgress, AllPresetsMarksTheShowChangedAndAFailedRunSaysSo)
 {
     CPresetData_PresetInfo preset(show.db, CPresetData_PresetInfo::kTableName);

@@ -91,14 +91,13 @@ void dlogResizeProgress::ResizePhotos()
 
 void dlogResizeProgress::reject() { pushCancel_Action(); }
 
+// Only asks the run to stop: a run that has already ended still hands its
+// results over when its end arrives, and the end closes the dialog.
 void dlogResizeProgress::pushCancel_Action()
 {
     if (!mPushCancel->isEnabled())
         return;
-    if (mTaskResize->IsRunning())
-        mTaskResize->Kill();
-    else if (!mClosing)
-        finish();
+    mTaskResize->Kill();
 }
 
 void dlogResizeProgress::taskResize_UpdateUI(const QVariantMap& data)

@@ -20,7 +20,8 @@ class Task;
 // runs go to the task, which reads only the ResizeRun built here (the list is
 // moved out of the module, so the module's lists are empty from the start).
 // The collected group is handed to the undo history when the task finishes;
-// a cancel (the button or Escape) kills the task and nothing is saved. The
+// a cancel (the button or Escape) asks the running task to stop, and then
+// nothing is saved, while a run that has already ended is saved as usual. The
 // dialog closes itself at the end of every path; it has no close box.
 //
 // What it needs of the show comes in the context, from the main window:
