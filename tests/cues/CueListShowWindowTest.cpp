@@ -5,6 +5,7 @@
 #include "app/AppTestFixture.h"
 
 #include "commands/CommandHistory.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "common/listsheet/ListSheet.h"
 #include "cues/cuelist/cntCueList.h"
 #include "cues/cuelist/dlogCuePhotoZoom.h"
@@ -250,7 +251,7 @@ TEST_F(CueListWindow, TheResizeMenuShrinksThePhotoOnShowAsOneUndoableStep)
         EXPECT_EQ(dynamic_cast<dlogResizeProgress*>(w), nullptr);
 }
 
-TEST_F(CueListWindow, TheZoomWindowFollowsTheAnnotationSwitchAndSettlesSmoothlyAfterAResize)
+TEST_F(CueListWindow, TheZoomWindowFollowsTheAnnotationSwitchAndRefitsOnEachResizeStep)
 {
     showCues(2, 1);
     pick(1);
@@ -266,14 +267,13 @@ TEST_F(CueListWindow, TheZoomWindowFollowsTheAnnotationSwitchAndSettlesSmoothlyA
         EXPECT_EQ(canvas->VectorObjectsShown(), QLatin1String(action).startsWith(QLatin1String("Show"))) << action;
     }
 
-    // Each step of a resize is fitted roughly; once the size settles, smoothly.
+    // A resize step fits the full photo to the canvas at once, and nothing fits it again later.
     zoom->resize(900, 700);
-    const QImage photo = zoom->CurrentInfo().Photo;
-    const QImage smooth = photo.scaled(canvas->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QImage rough = photo.scaled(canvas->size(), Qt::KeepAspectRatio, Qt::FastTransformation);
-    ASSERT_NE(smooth, rough);
-    EXPECT_EQ(canvas->AdjustedPhoto(), canvas->AdjustImage(rough));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->AdjustedPhoto() == canvas->AdjustImage(smooth); }, 2000));
+    const QImage fitted
+        = canvas->AdjustImage(ListBoxGraphics::SizePicture(zoom->CurrentInfo().Photo, canvas->width(), canvas->height(), true));
+    EXPECT_EQ(canvas->AdjustedPhoto(), fitted);
+    QTest::qWait(300);
+    EXPECT_EQ(canvas->AdjustedPhoto(), fitted);
 
     // The panel's full-screen button enters full screen and leaves it again.
     canvas->grab();

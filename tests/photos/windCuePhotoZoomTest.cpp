@@ -128,6 +128,13 @@ TEST(windCuePhotoZoom, EveryFitStartsFromTheHandedPhoto)
     // Growing again after shrinking is fitted from the full photo, not the shown copy.
     EXPECT_EQ(z.window->photoCanvas()->AdjustedPhoto().size(), QSize(1439, 959));
     EXPECT_EQ(z.window->CurrentInfo().Photo.size(), QSize(6000, 4000));
+
+    // A resize step fits at once, with no side below 10 pixels.
+    z.window->DisplayCuePhoto(photoInfo({6000, 20}, 1, 1));
+    EXPECT_EQ(z.window->photoCanvas()->AdjustedPhoto().size(), QSize(1439, 10));
+    z.window->resize(800, 800);
+    EXPECT_EQ(z.window->photoCanvas()->AdjustedPhoto().size(), QSize(800, 10));
+    EXPECT_EQ(z.window->photoCanvas()->AdjustedPhoto().pixel(400, 5), qRgb(0, 0, 128));
 }
 
 TEST(windCuePhotoZoom, ClosingAStaleWindowLeavesTheNewerOneWithItsHolder)

@@ -1,5 +1,6 @@
 #include "photos/zoom/windCuePhotoZoom.h"
 
+#include "common/controls/ListBoxGraphics.h"
 #include "photos/display/PhotoDisplayCanvasHUD.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
@@ -18,14 +19,7 @@ const QImage& noImage()
     return picture;
 }
 
-constexpr int kSettleMs = 120;
-
-QImage fitted(const QImage& picture, QSize box, bool smooth)
-{
-    if (picture.isNull() || box.isEmpty())
-        return {};
-    return picture.scaled(box, Qt::KeepAspectRatio, smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
-}
+QImage fitted(const QImage& picture, QSize box) { return ListBoxGraphics::SizePicture(picture, box.width(), box.height(), true); }
 
 } // namespace
 
@@ -46,9 +40,6 @@ windCuePhotoZoom::windCuePhotoZoom(QWidget* parent) : QWidget(parent, Qt::Window
     mCanvas->setGeometry(0, 0, kDesignWidth, kDesignHeight);
     mCanvas->ShowCueHUD = true;
     mNoImage = noImage();
-    mSettle.setSingleShot(true);
-    mSettle.setInterval(kSettleMs);
-    connect(&mSettle, &QTimer::timeout, this, [this] { RefreshPhoto(); });
     connect(mCanvas, &PhotoDisplayCanvasHUD::EnterFullScreen, this, [this] { Action_EnterFullScreen(); });
     connect(mCanvas, &PhotoDisplayCanvasHUD::ExitFullScreen, this, [this] { Action_ExitFullScreen(); });
     connect(mCanvas, &PhotoDisplayCanvasHUD::NextPhoto, this, [this] { send("Display Next Cue Photo"); });
@@ -80,13 +71,13 @@ QString windCuePhotoZoom::HUDText() const
            + HUDCaption(mCanvas->CaptionText()) + QLatin1Char(' ') + mCanvas->PhotoCountText();
 }
 
-void windCuePhotoZoom::fitPhoto(bool smooth)
+void windCuePhotoZoom::fitPhoto()
 {
     const QSize box = mCanvas->size();
     if (mHasInfo && !mInfo.Photo.isNull())
-        mCanvas->SetImage(fitted(mInfo.Photo, box, smooth), mInfo.VectorData);
+        mCanvas->SetImage(fitted(mInfo.Photo, box), mInfo.VectorData);
     else
-        mCanvas->SetImage(fitted(mNoImage, box, smooth), QString());
+        mCanvas->SetImage(fitted(mNoImage, box), QString());
 }
 
 void windCuePhotoZoom::DisplayCuePhoto(const CHUDPhotoZoomInfo& info)
@@ -94,9 +85,8 @@ void windCuePhotoZoom::DisplayCuePhoto(const CHUDPhotoZoomInfo& info)
     try {
         mInfo = info;
         mHasInfo = true;
-        mSettle.stop();
         mCanvas->UpdateCueHUD(mInfo, false);
-        fitPhoto(true);
+        fitPhoto();
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("windCueView.DisplayCuePhoto"));
         throw;
@@ -106,7 +96,7 @@ void windCuePhotoZoom::DisplayCuePhoto(const CHUDPhotoZoomInfo& info)
 void windCuePhotoZoom::RefreshPhoto()
 {
     try {
-        fitPhoto(true);
+        fitPhoto();
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("windCueView.RefreshPhoto"));
         throw;
@@ -140,9 +130,8 @@ void windCuePhotoZoom::resizeEvent(QResizeEvent* event)
     if (event->size() == laidOut.size() && mCanvas->geometry() == laidOut)
         return;
     mCanvas->setGeometry(CanvasGeometry(event->size()));
-    // Each step is fitted fast from the full photo; the settled size smoothly.
-    fitPhoto(false);
-    mSettle.start();
+    // Every step of a resize is fitted from the full photo.
+    RefreshPhoto();
 }
 
 void windCuePhotoZoom::Action_EnterFullScreen()

@@ -5,7 +5,6 @@
 
 #include <QRect>
 #include <QSize>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -16,9 +15,9 @@
 // view hands it every photo it shows; the panel's back and next buttons and
 // the arrow keys only ask the view (through the action sink) to page, and the
 // view answers by handing over the next photo. It keeps nothing but the last
-// hand-over and no fitted copy: every fit starts from the handed photo, fast
-// while a resize is under way and smooth once it has settled. Deleted when
-// closed, so a holder's QPointer clears itself. Main thread only.
+// hand-over and no fitted copy: every hand-over and every resize step fits
+// the handed photo again. Deleted when closed, so a holder's QPointer clears
+// itself. Main thread only.
 class windCuePhotoZoom : public QWidget {
     Q_OBJECT
 
@@ -41,8 +40,8 @@ public:
     void ShowPhotoAnnotations();
     // Keeps the info and shows it; no photo shows the no-image picture without annotations.
     void DisplayCuePhoto(const CHUDPhotoZoomInfo& info);
-    // Fits the kept photo to the canvas's current size again, smoothly; the
-    // end of a resize runs it.
+    // Fits the kept photo to the canvas's current size again; every resize
+    // step runs it.
     void RefreshPhoto();
     const CHUDPhotoZoomInfo& CurrentInfo() const { return mInfo; }
     // The panel's texts as drawn: cue list, cue, caption and counter.
@@ -66,13 +65,11 @@ protected:
 
 private:
     void send(const char* action);
-    void fitPhoto(bool smooth);
+    void fitPhoto();
 
     CHUDPhotoZoomInfo mInfo;
     bool mHasInfo = false;
     ActionSink mActionSink;
     PhotoDisplayCanvasHUD* mCanvas = nullptr;
     QImage mNoImage;
-    // The smooth fit after the last step of a resize.
-    QTimer mSettle;
 };
