@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -390,11 +389,11 @@ TEST(windPresetPhotoZoom, AClosedWindowHearsNoMoreFromTheConsole)
     EXPECT_EQ(other.view.followReads, 0);
 }
 
-TEST(windPresetPhotoZoom, ASavedPlacementIsRestoredWithinTheScreenUnlessTheBoundsAreKept)
+TEST(windPresetPhotoZoom, ASavedPlacementIsRestoredAsSavedUnlessTheBoundsAreKept)
 {
     modAppGlobals::SavedPhotoZoomLeft = 50000;
     modAppGlobals::SavedPhotoZoomTop = -9000;
-    modAppGlobals::SavedPhotoZoomWidth = 90000;
+    modAppGlobals::SavedPhotoZoomWidth = 1200;
     modAppGlobals::SavedPhotoZoomHeight = 600;
     modAppGlobals::SavedPhotoZoomSplitterPosition = 0;
     Zoom kept;
@@ -403,18 +402,33 @@ TEST(windPresetPhotoZoom, ASavedPlacementIsRestoredWithinTheScreenUnlessTheBound
     EXPECT_EQ(kept.window->pos(), QPoint(30, 40));
     EXPECT_EQ(kept.window->size(), QSize(819, 486));
 
-    Zoom restored;
-    restored.window->ShowWindow(true, 1, false);
-    const QRect room = restored.window->screen()->availableGeometry();
-    const QRect shown = restored.window->geometry();
-    EXPECT_TRUE(room.contains(shown.topLeft())) << shown.x() << "," << shown.y();
-    EXPECT_LE(shown.width(), std::max(819, room.width()));
-    EXPECT_EQ(shown.height(), 600);
-    // A saved splitter position of 0 leaves the photo and the list their minimum rooms.
-    EXPECT_GE(restored.window->spltHoriz()->x(), 55);
-    EXPECT_GE(restored.window->listZoomChannels()->width(), 150);
-    EXPECT_GT(restored.window->canvPhoto()->width(), 0);
-    EXPECT_EQ(restored.number(), QStringLiteral("1"));
+    // The saved corner and size are applied as they are, wherever they lie;
+    // only the window's own minimum size holds a smaller saved size.
+    const struct {
+        QRect saved;
+        QRect shown;
+    } cases[] = {
+        {QRect(50000, -9000, 1200, 600), QRect(50000, -9000, 1200, 600)},
+        {QRect(1900, 1070, 900, 500), QRect(1900, 1070, 900, 500)},
+        {QRect(0, 0, 1000, 700), QRect(0, 0, 1000, 700)},
+        {QRect(12, 34, 100, 100), QRect(12, 34, 819, 486)},
+    };
+    for (const auto& c : cases) {
+        modAppGlobals::SavedPhotoZoomLeft = c.saved.left();
+        modAppGlobals::SavedPhotoZoomTop = c.saved.top();
+        modAppGlobals::SavedPhotoZoomWidth = c.saved.width();
+        modAppGlobals::SavedPhotoZoomHeight = c.saved.height();
+        modAppGlobals::SavedPhotoZoomSplitterPosition = 0;
+        Zoom restored;
+        restored.window->ShowWindow(true, 1, false);
+        EXPECT_EQ(restored.window->pos(), c.shown.topLeft()) << c.saved.x() << "," << c.saved.y();
+        EXPECT_EQ(restored.window->size(), c.shown.size()) << c.saved.x() << "," << c.saved.y();
+        // A saved splitter position of 0 leaves the photo and the list their minimum rooms.
+        EXPECT_GE(restored.window->spltHoriz()->x(), 55);
+        EXPECT_GE(restored.window->listZoomChannels()->width(), 150);
+        EXPECT_GT(restored.window->canvPhoto()->width(), 0);
+        EXPECT_EQ(restored.number(), QStringLiteral("1"));
+    }
     modAppGlobals::SavedPhotoZoomLeft = modAppGlobals::SavedPhotoZoomTop = 0;
     modAppGlobals::SavedPhotoZoomWidth = modAppGlobals::SavedPhotoZoomHeight = 0;
 }

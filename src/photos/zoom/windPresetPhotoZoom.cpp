@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <cmath>
 
 namespace {
@@ -224,19 +223,9 @@ void windPresetPhotoZoom::resizeEvent(QResizeEvent* event)
 void windPresetPhotoZoom::ShowWindow(bool isPreset, int64_t photoNumber, bool keepBounds)
 {
     if (!keepBounds && modAppGlobals::HasSavedPhotoZoomBounds()) {
-        QRect bounds(int(modAppGlobals::SavedPhotoZoomLeft), int(modAppGlobals::SavedPhotoZoomTop),
-                     int(std::max<int64_t>(modAppGlobals::SavedPhotoZoomWidth, kDesignWidth)),
-                     int(std::max<int64_t>(modAppGlobals::SavedPhotoZoomHeight, kDesignHeight)));
-        // A placement saved on a screen that is gone must not leave the window out of reach.
-        if (screen()) {
-            const QRect room = screen()->availableGeometry();
-            bounds.setWidth(std::min(bounds.width(), std::max(kDesignWidth, room.width())));
-            bounds.setHeight(std::min(bounds.height(), std::max(kDesignHeight, room.height())));
-            bounds.moveLeft(std::clamp(bounds.left(), room.left(), std::max(room.left(), room.right() - bounds.width() + 1)));
-            bounds.moveTop(std::clamp(bounds.top(), room.top(), std::max(room.top(), room.bottom() - bounds.height() + 1)));
-        }
-        move(bounds.topLeft());
-        resize(bounds.size());
+        move(int(modAppGlobals::SavedPhotoZoomLeft), int(modAppGlobals::SavedPhotoZoomTop));
+        resize(int(std::max<int64_t>(modAppGlobals::SavedPhotoZoomWidth, kDesignWidth)),
+               int(std::max<int64_t>(modAppGlobals::SavedPhotoZoomHeight, kDesignHeight)));
         // A position saved by no one (0) or for a wider window is held inside
         // the minimum rooms, so neither the photo nor the list can vanish.
         const int lowest = 20 + mSpltHoriz->MinBeforeArea();
