@@ -19,34 +19,6 @@ constexpr int kDefaultWidth = 800;
 constexpr int kDefaultHeight = 600;
 constexpr int kMinimumSide = 320;
 constexpr int kMaximumSide = 32000;
-// How much of a restored window must stay on a screen to be grabbed again.
-constexpr int kReachableWidth = 100;
-constexpr int kReachableHeight = 30;
-
-// The top-left corner moved so the title bar lies on the screen nearest to it.
-QPoint reachable(const QRect& bounds)
-{
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return bounds.topLeft();
-    QRect best;
-    int64_t bestDistance = -1;
-    for (const QScreen* screen : screens) {
-        const QRect room = screen->availableGeometry();
-        const int dx = bounds.left() < room.left() ? room.left() - bounds.left()
-                                                   : std::max(0, bounds.left() - (room.right() - kReachableWidth));
-        const int dy = bounds.top() < room.top() ? room.top() - bounds.top()
-                                                 : std::max(0, bounds.top() - (room.bottom() - kReachableHeight));
-        const int64_t distance = int64_t(dx) * dx + int64_t(dy) * dy;
-        if (bestDistance < 0 || distance < bestDistance) {
-            bestDistance = distance;
-            best = room;
-        }
-    }
-    const int x = std::clamp(bounds.left(), best.left(), std::max(best.left(), best.right() - kReachableWidth));
-    const int y = std::clamp(bounds.top(), best.top(), std::max(best.top(), best.bottom() - kReachableHeight));
-    return {x, y};
-}
 
 } // namespace
 
@@ -90,10 +62,7 @@ void windHUDPresetPhotoZoom::ShowWindow(bool preset, int64_t photoNumber, bool i
     if (!ignoreSavedState && modAppGlobals::HasSavedPhotoZoomBounds()) {
         const QSize size(int(std::clamp<int64_t>(modAppGlobals::SavedPhotoZoomWidth, kMinimumSide, kMaximumSide)),
                          int(std::clamp<int64_t>(modAppGlobals::SavedPhotoZoomHeight, kMinimumSide, kMaximumSide)));
-        const QPoint saved(int(std::clamp<int64_t>(modAppGlobals::SavedPhotoZoomLeft, -kMaximumSide, kMaximumSide)),
-                           int(std::clamp<int64_t>(modAppGlobals::SavedPhotoZoomTop, -kMaximumSide, kMaximumSide)));
-        // A placement saved on a screen that is gone must not leave the window out of reach.
-        move(reachable(QRect(saved, size)));
+        move(int(modAppGlobals::SavedPhotoZoomLeft), int(modAppGlobals::SavedPhotoZoomTop));
         resize(size);
         if (modAppGlobals::SavedHUDLayoutMode == 1)
             mPhotoCanvas->ChangeToSinglePanelLayout();

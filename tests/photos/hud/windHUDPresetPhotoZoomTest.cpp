@@ -368,26 +368,28 @@ TEST_F(HUDWindowState, ZoomPhotoReopensWhereTheLastOneClosedAndAltZoomPhotoAtThe
     EXPECT_TRUE(alternate.photoCanvas()->GetHUDVisibility());
 }
 
-TEST_F(HUDWindowState, ARestoredPlacementStaysWithinReach)
+TEST_F(HUDWindowState, ARestoredPlacementIsAppliedAsSaved)
 {
-    modAppGlobals::SavedPhotoZoomLeft = 50000;
-    modAppGlobals::SavedPhotoZoomTop = -9000;
-    modAppGlobals::SavedPhotoZoomWidth = 500;
-    modAppGlobals::SavedPhotoZoomHeight = 10;
-    RecordingHUD hud;
-    hud.ShowWindow(true, 1, false);
-    const QRect room = hud.screen()->availableGeometry();
-    EXPECT_TRUE(room.contains(hud.pos())) << hud.x() << "," << hud.y();
-    EXPECT_EQ(hud.size(), QSize(500, 320));
-
-    // Top left of the screen is a placement like any other.
-    forget();
-    modAppGlobals::SavedPhotoZoomWidth = 640;
-    modAppGlobals::SavedPhotoZoomHeight = 480;
-    RecordingHUD corner;
-    corner.ShowWindow(true, 1, false);
-    EXPECT_EQ(corner.pos(), room.topLeft());
-    EXPECT_EQ(corner.size(), QSize(640, 480));
+    // The saved corner is applied wherever it lies, the top left corner of
+    // the screen included; only the window's minimum size holds the size.
+    const struct {
+        QRect saved;
+        QRect shown;
+    } cases[] = {
+        {QRect(50000, -9000, 500, 10), QRect(50000, -9000, 500, 320)},
+        {QRect(1900, 1070, 800, 600), QRect(1900, 1070, 800, 600)},
+        {QRect(0, 0, 640, 480), QRect(0, 0, 640, 480)},
+    };
+    for (const auto& c : cases) {
+        modAppGlobals::SavedPhotoZoomLeft = c.saved.left();
+        modAppGlobals::SavedPhotoZoomTop = c.saved.top();
+        modAppGlobals::SavedPhotoZoomWidth = c.saved.width();
+        modAppGlobals::SavedPhotoZoomHeight = c.saved.height();
+        RecordingHUD hud;
+        hud.ShowWindow(true, 1, false);
+        EXPECT_EQ(hud.pos(), c.shown.topLeft()) << c.saved.x() << "," << c.saved.y();
+        EXPECT_EQ(hud.size(), c.shown.size()) << c.saved.x() << "," << c.saved.y();
+    }
 }
 
 // The view's side on a temporary show: one preset whose first photo is damaged.
