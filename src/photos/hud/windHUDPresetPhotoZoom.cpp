@@ -192,38 +192,38 @@ void windHUDPresetPhotoZoom::updatePass()
     };
     auto locked = [](const DataPtr& d) { return d && d->PhotoModeLocked; };
 
-    // Both panels are built before either is handed over, so a failure leaves them as they were.
-    Change panel1, panel2;
+    // Each panel is handed its record as soon as it is built, so a failure
+    // while panel 2 is built leaves panel 1 with its new record.
+    auto hand = [this](int panel, const Change& change) {
+        if (change.set)
+            setPanel(panel, change.data);
+    };
     const int mode = mPhotoCanvas->GetLayoutMode();
     if (mode == 1) {
         if (locked(mPhotoDataPanel1))
-            panel1 = lockedRefresh(mPhotoDataPanel1);
+            hand(1, lockedRefresh(mPhotoDataPanel1));
         else
-            panel1 = fetch(preset ? CHUDPresetZoomData::kPresetPhoto : CHUDPresetZoomData::kChannelPhoto, n, Numbering::Slot);
+            hand(1, fetch(preset ? CHUDPresetZoomData::kPresetPhoto : CHUDPresetZoomData::kChannelPhoto, n, Numbering::Slot));
     } else if (mode == 2) {
         if (locked(mPhotoDataPanel1))
-            panel1 = lockedRefresh(mPhotoDataPanel1);
+            hand(1, lockedRefresh(mPhotoDataPanel1));
         else
-            panel1 = fetch(CHUDPresetZoomData::kPresetPhoto, n, Numbering::Slot);
+            hand(1, fetch(CHUDPresetZoomData::kPresetPhoto, n, Numbering::Slot));
         if (locked(mPhotoDataPanel2)) {
-            panel2 = lockedRefresh(mPhotoDataPanel2);
+            hand(2, lockedRefresh(mPhotoDataPanel2));
         } else if (!preset) {
-            panel2 = fetch(CHUDPresetZoomData::kChannelPhoto, n, Numbering::Slot);
+            hand(2, fetch(CHUDPresetZoomData::kChannelPhoto, n, Numbering::Slot));
         } else if (mPhotoDataPanel2) {
             switch (mPhotoDataPanel2->PhotoType) {
-            case CHUDPresetZoomData::kCuePhoto: panel2 = fetch(CHUDPresetZoomData::kCuePhoto, 1, Numbering::Ordinal); break;
+            case CHUDPresetZoomData::kCuePhoto: hand(2, fetch(CHUDPresetZoomData::kCuePhoto, 1, Numbering::Ordinal)); break;
             case CHUDPresetZoomData::kChannelPhoto:
-                panel2 = fetch(CHUDPresetZoomData::kChannelPhoto, 1, Numbering::Ordinal);
+                hand(2, fetch(CHUDPresetZoomData::kChannelPhoto, 1, Numbering::Ordinal));
                 break;
-            case CHUDPresetZoomData::kPresetPhoto: panel2 = Change{true, working}; break;
+            case CHUDPresetZoomData::kPresetPhoto: hand(2, Change{true, working}); break;
             default: break;
             }
         }
     }
-    if (panel1.set)
-        setPanel(1, panel1.data);
-    if (panel2.set)
-        setPanel(2, panel2.data);
 }
 
 // ---- Highlight

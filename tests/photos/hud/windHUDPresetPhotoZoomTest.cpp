@@ -39,6 +39,7 @@ public:
     std::deque<DataPtr> queued;
     bool noPreset = false;
     bool failing = false;
+    const char* failingKind = nullptr; // only this kind's builds fail
 
     void Tick() { Action_TimerUpdateWindow(); }
     // Runs the panel buttons and forgets their builds.
@@ -53,7 +54,7 @@ protected:
     DataPtr answer(const char* what, qint64 kind, int64_t n, Numbering numbering)
     {
         calls << QStringLiteral("%1(%2, %3)").arg(what).arg(n).arg(numbering == Numbering::Slot ? "slot" : "ordinal");
-        if (failing)
+        if (failing || (failingKind && qstrcmp(what, failingKind) == 0))
             throw DatabaseException(QStringLiteral("database is locked"));
         if (!queued.empty()) {
             DataPtr d = queued.front();
@@ -192,6 +193,26 @@ TEST(windHUDPresetPhotoZoom, AFailingPassReachesTheUnhandledFailureHandlingOnceA
     EXPECT_EQ(reported, QStringList{"windHUDPresetPhotoZoom.Action_TimerUpdateWindow : database is locked"});
     EXPECT_EQ(hud.calls.size(), 1);
     EXPECT_EQ(hud.PhotoDataPanel1(), one);
+    EXPECT_EQ(hud.PhotoDataPanel2(), two);
+}
+
+TEST(windHUDPresetPhotoZoom, APanel2BuildThatFailsLeavesPanel1WithItsNewRecord)
+{
+    RecordingHUD hud;
+    hud.UserActionDispatch("SetLayout2Up", {});
+    hud.Press({kChannel2});
+    const DataPtr one = hud.PhotoDataPanel1(), two = hud.PhotoDataPanel2();
+    hud.failingKind = "channel";
+    const EventGuard::Handler previous
+        = EventGuard::SetUnhandledExceptionHandler([](const EventGuard::UnhandledError&) { return true; });
+    hud.DisplayPhoto(false, 3);
+    hud.Tick();
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    EXPECT_EQ(hud.calls, QStringList({"preset(3, slot)", "channel(3, slot)"}));
+    ASSERT_TRUE(hud.PhotoDataPanel1());
+    EXPECT_NE(hud.PhotoDataPanel1(), one);
+    EXPECT_EQ(hud.PhotoDataPanel1()->PhotoType, 1);
+    EXPECT_EQ(hud.PhotoDataPanel1()->PhotoNumber, 3);
     EXPECT_EQ(hud.PhotoDataPanel2(), two);
 }
 
