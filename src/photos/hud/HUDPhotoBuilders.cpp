@@ -1,5 +1,6 @@
 #include "photos/hud/HUDPhotoBuilders.h"
 
+#include "common/controls/ListBoxGraphics.h"
 #include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -8,12 +9,9 @@
 #include "photos/hud/IHUDPhotoSource.h"
 #include "platform/files/AppResources.h"
 #include "platform/runtime/OrvException.h"
-#include "platform/graphics/RawJpegImporter.h"
 #include "records/cues/CCueList_CueInfo.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <array>
 
 namespace HUDPhotoBuilders {
@@ -77,28 +75,6 @@ int64_t ordinalOf(const Places& places, int64_t n, Numbering numbering)
     return ordinal;
 }
 
-// Large photos are decoded straight at the reduced size (the JPEG decoder
-// scales while it decodes), which is what keeps a 24 MP build fast.
-QImage decodeWithin(const QByteArray& bytes, QSize panel)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(RawJpegImporter::kAllocationLimitMB);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > 32767 || size.height() > 32767)
-        return {};
-    const QSize limit = panel * 2;
-    if (limit.width() >= 1 && limit.height() >= 1 && (size.width() > limit.width() || size.height() > limit.height()))
-        reader.setScaledSize(size.scaled(limit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    QImage image;
-    if (!reader.read(&image))
-        return {};
-    return image;
-}
-
 QString labelOf(const CPresetData_PresetInfo& entry) { return entry.PresetType + QStringLiteral(" : ") + entry.PresetID; }
 
 void setLabels(CHUDPresetZoomData& data, const CPresetData_PresetInfo& entry)
@@ -117,7 +93,7 @@ void setNoPhoto(CHUDPresetZoomData& data)
 // Counts, bounds and renders the n-th photo of the places into the data.
 // `what` names the item in the log line of a photo that does not decode.
 void renderPlaces(CHUDPresetZoomData& data, const Places& places, int64_t n, Numbering numbering, const Highlight* highlight,
-                  QSize panel, const QString& what)
+                  const QString& what)
 {
     const int64_t count = countOf(places);
     n = ordinalOf(places, n, numbering);
@@ -133,7 +109,7 @@ void renderPlaces(CHUDPresetZoomData& data, const Places& places, int64_t n, Num
     if (slot < 1)
         return;
     const Place& place = places[size_t(slot - 1)];
-    const QImage picture = decodeWithin(place.bytes, panel);
+    const QImage picture = ListBoxGraphics::StringToPicture(place.bytes);
     if (picture.isNull()) {
         modAppGlobals::WriteDebugLog(
             QStringLiteral("windHUDPresetPhotoZoom: photo %1 of %2 could not be decoded").arg(slot).arg(what), true);
@@ -190,7 +166,7 @@ std::shared_ptr<const QImage> NoImage()
     return picture;
 }
 
-DataPtr GetPresetPhoto(IHUDPhotoSource* source, int64_t n, Numbering numbering, const Highlight& highlight, QSize panel)
+DataPtr GetPresetPhoto(IHUDPhotoSource* source, int64_t n, Numbering numbering, const Highlight& highlight)
 {
     const std::shared_ptr<CPresetData_PresetInfo> preset
         = require(source, "windHUDPresetPhotoZoom.GetPresetPhoto").GetCurrentPresetObject();
@@ -198,14 +174,14 @@ DataPtr GetPresetPhoto(IHUDPhotoSource* source, int64_t n, Numbering numbering, 
         return nullptr;
     auto data = std::make_shared<CHUDPresetZoomData>();
     data->PhotoType = CHUDPresetZoomData::kPresetPhoto;
-    renderPlaces(*data, placesOf(*preset), n, numbering, &highlight, panel, QStringLiteral("preset ") + labelOf(*preset));
+    renderPlaces(*data, placesOf(*preset), n, numbering, &highlight, QStringLiteral("preset ") + labelOf(*preset));
     setLabels(*data, *preset);
     data->ItemType = preset->PresetType;
     data->ItemNumber = preset->PresetID;
     return data;
 }
 
-DataPtr GetChannelPhoto(IHUDPhotoSource* source, int64_t n, Numbering numbering, QSize panel)
+DataPtr GetChannelPhoto(IHUDPhotoSource* source, int64_t n, Numbering numbering)
 {
     IHUDPhotoSource& view = require(source, "windHUDPresetPhotoZoom.GetChannelPhoto");
     auto data = std::make_shared<CHUDPresetZoomData>();
@@ -227,13 +203,13 @@ DataPtr GetChannelPhoto(IHUDPhotoSource* source, int64_t n, Numbering numbering,
         data->ItemType = QStringLiteral("FIX");
         data->ItemNumber = QString::number(channel->FixtureNumber);
     }
-    renderPlaces(*data, placesOf(*channel), n, numbering, nullptr, panel,
+    renderPlaces(*data, placesOf(*channel), n, numbering, nullptr,
                  QStringLiteral("channel entry ") + data->ItemType + QLatin1Char(' ') + data->ItemNumber);
     setLabels(*data, *channel);
     return data;
 }
 
-DataPtr GetCuePhoto(IHUDPhotoSource* source, int64_t n, QSize panel)
+DataPtr GetCuePhoto(IHUDPhotoSource* source, int64_t n)
 {
     IHUDPhotoSource& view = require(source, "windHUDPresetPhotoZoom.GetCuePhoto");
     const QString sequence = view.MainShowSequence();
@@ -261,7 +237,7 @@ DataPtr GetCuePhoto(IHUDPhotoSource* source, int64_t n, QSize panel)
     if (countOf(places) < 1) {
         setNoPhoto(*data);
     } else {
-        renderPlaces(*data, places, n, Numbering::Ordinal, nullptr, panel, QStringLiteral("cue ") + cue);
+        renderPlaces(*data, places, n, Numbering::Ordinal, nullptr, QStringLiteral("cue ") + cue);
     }
 
     if (label) {

@@ -3,7 +3,6 @@
 #include "photos/hud/CHUDPresetZoomData.h"
 #include "platform/graphics/FwColor.h"
 
-#include <QSize>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,9 +20,7 @@ class IHUDPhotoSource;
 // the slot is filled and is taken as an ordinal otherwise. An ordinal beyond
 // the count shows photo 1; one below 1 shows nothing.
 //
-// A photo larger than twice `panel` is decoded at twice the panel size (the
-// drawing and its border widths scale with it), so the panel shows what a
-// full-size render shows at a fraction of the cost. A stored photo that does
+// A photo is decoded and rendered at its own size. A stored photo that does
 // not decode gives the no-image picture and one log line, never an exception.
 // A missing source raises NilObjectException; a failed cue lookup raises
 // DatabaseException. Main thread only; nothing is kept between builds.
@@ -42,9 +39,9 @@ struct Highlight {
 using DataPtr = std::shared_ptr<CHUDPresetZoomData>;
 
 // Null when the view shows no preset.
-DataPtr GetPresetPhoto(IHUDPhotoSource* source, int64_t n, Numbering numbering, const Highlight& highlight, QSize panel);
-DataPtr GetChannelPhoto(IHUDPhotoSource* source, int64_t n, Numbering numbering, QSize panel);
-DataPtr GetCuePhoto(IHUDPhotoSource* source, int64_t n, QSize panel);
+DataPtr GetPresetPhoto(IHUDPhotoSource* source, int64_t n, Numbering numbering, const Highlight& highlight);
+DataPtr GetChannelPhoto(IHUDPhotoSource* source, int64_t n, Numbering numbering);
+DataPtr GetCuePhoto(IHUDPhotoSource* source, int64_t n);
 
 // The shared picture shown for an item without photos.
 std::shared_ptr<const QImage> NoImage();

@@ -6,12 +6,9 @@
 #include "platform/runtime/EventGuard.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -107,30 +104,19 @@ void windHUDPresetPhotoZoom::DisplayPhoto(bool preset, int64_t photoNumber)
     mUpdateWindow = true;
 }
 
-QSize windHUDPresetPhotoZoom::panelSize() const
-{
-    const QSize whole = mPhotoCanvas->size();
-    if (mPhotoCanvas->GetLayoutMode() != 2)
-        return whole;
-    // Two panels stand side by side on a canvas wider than tall, else stacked.
-    if (whole.width() > whole.height())
-        return {int(std::ceil(whole.width() / 2.0)), whole.height()};
-    return {whole.width(), int(std::ceil(whole.height() / 2.0))};
-}
-
 windHUDPresetPhotoZoom::DataPtr windHUDPresetPhotoZoom::GetPresetPhoto(int64_t n, Numbering numbering)
 {
-    return HUDPhotoBuilders::GetPresetPhoto(source(), n, numbering, mHighlight, panelSize());
+    return HUDPhotoBuilders::GetPresetPhoto(source(), n, numbering, mHighlight);
 }
 
 windHUDPresetPhotoZoom::DataPtr windHUDPresetPhotoZoom::GetChannelPhoto(int64_t n, Numbering numbering)
 {
-    return HUDPhotoBuilders::GetChannelPhoto(source(), n, numbering, panelSize());
+    return HUDPhotoBuilders::GetChannelPhoto(source(), n, numbering);
 }
 
 windHUDPresetPhotoZoom::DataPtr windHUDPresetPhotoZoom::GetCuePhoto(int64_t n)
 {
-    return HUDPhotoBuilders::GetCuePhoto(source(), n, panelSize());
+    return HUDPhotoBuilders::GetCuePhoto(source(), n);
 }
 
 windHUDPresetPhotoZoom::DataPtr windHUDPresetPhotoZoom::build(qint64 kind, int64_t n, Numbering numbering)

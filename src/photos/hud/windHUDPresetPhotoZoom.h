@@ -79,7 +79,6 @@ protected:
 
 private:
     IHUDPhotoSource* source() const { return mSource ? mSource() : nullptr; }
-    QSize panelSize() const;
     void updatePass();
     DataPtr build(qint64 kind, int64_t n, Numbering numbering);
     void SaveWindowState();

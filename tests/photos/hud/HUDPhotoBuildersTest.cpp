@@ -127,7 +127,7 @@ TEST_P(HUDPresetPhotoNumbers, CountBoundAndShowTheFilledSlots)
     e.Save();
     source.presetUUID = e.GetUUID();
 
-    const DataPtr data = GetPresetPhoto(&source, c.asked, c.numbering, {}, QSize(800, 600));
+    const DataPtr data = GetPresetPhoto(&source, c.asked, c.numbering, {});
     ASSERT_TRUE(data);
     EXPECT_EQ(data->PhotoType, 1);
     EXPECT_EQ(data->PhotoNumber, c.photoNumber);
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HUDBuilders, PresetAndChannelPhotosCarryTheirEntrysTexts)
 {
     source.presetUUID = addEntry("Color", "7", {1});
-    DataPtr preset = GetPresetPhoto(&source, 1, Numbering::Ordinal, {}, {});
+    DataPtr preset = GetPresetPhoto(&source, 1, Numbering::Ordinal, {});
     ASSERT_TRUE(preset);
     EXPECT_EQ(preset->PresetLabel, "Color : 7");
     EXPECT_EQ(preset->PresetName, "name 7");
@@ -172,11 +172,11 @@ TEST_F(HUDBuilders, PresetAndChannelPhotosCarryTheirEntrysTexts)
     EXPECT_FALSE(preset->PhotoModeLocked);
 
     source.presetUUID = addEntry("", "8", {});
-    EXPECT_EQ(GetPresetPhoto(&source, 1, Numbering::Ordinal, {}, {})->PresetLabel, " : 8");
+    EXPECT_EQ(GetPresetPhoto(&source, 1, Numbering::Ordinal, {})->PresetLabel, " : 8");
 
     source.presetUUID.clear();
-    EXPECT_FALSE(GetPresetPhoto(&source, 1, Numbering::Ordinal, {}, {}));
-    EXPECT_THROW(GetPresetPhoto(nullptr, 1, Numbering::Ordinal, {}, {}), NilObjectException);
+    EXPECT_FALSE(GetPresetPhoto(&source, 1, Numbering::Ordinal, {}));
+    EXPECT_THROW(GetPresetPhoto(nullptr, 1, Numbering::Ordinal, {}), NilObjectException);
 }
 
 TEST_F(HUDBuilders, AChannelPhotoNamesItsChannelOrFixture)
@@ -187,7 +187,7 @@ TEST_F(HUDBuilders, AChannelPhotoNamesItsChannelOrFixture)
     } cases[] = {{3, 12, "CHAN", "3"}, {0, 12, "FIX", "12"}, {0, 0, "", ""}, {1001, 0, "CHAN", "1001"}};
     for (const Case& c : cases) {
         source.channelUUID = addEntry("Chan", "c", {2}, c.channel, c.fixture);
-        const DataPtr data = GetChannelPhoto(&source, 1, Numbering::Ordinal, {});
+        const DataPtr data = GetChannelPhoto(&source, 1, Numbering::Ordinal);
         EXPECT_EQ(data->PhotoType, 2);
         EXPECT_EQ(data->ItemType, c.type) << c.channel << "/" << c.fixture;
         EXPECT_EQ(data->ItemNumber, c.number) << c.channel << "/" << c.fixture;
@@ -201,7 +201,7 @@ TEST_F(HUDBuilders, WithoutASelectedChannelTheChannelPanelIsEmpty)
 {
     source.presetUUID = addEntry("Color", "7", {1, 2});
     for (int64_t asked : {3, 0}) {
-        const DataPtr data = GetChannelPhoto(&source, asked, Numbering::Slot, {});
+        const DataPtr data = GetChannelPhoto(&source, asked, Numbering::Slot);
         EXPECT_EQ(data->PhotoType, 2);
         EXPECT_FALSE(data->Photo);
         EXPECT_EQ(data->NumPhotos, 0);
@@ -211,7 +211,7 @@ TEST_F(HUDBuilders, WithoutASelectedChannelTheChannelPanelIsEmpty)
         EXPECT_EQ(data->PresetLabel, "Color : 7");
     }
     source.presetUUID.clear();
-    const DataPtr bare = GetChannelPhoto(&source, 1, Numbering::Slot, {});
+    const DataPtr bare = GetChannelPhoto(&source, 1, Numbering::Slot);
     EXPECT_EQ(bare->PhotoType, 2);
     for (const QString& text : {bare->ItemType, bare->ItemNumber, bare->PresetLabel, bare->PresetName, bare->PresetNote})
         EXPECT_EQ(text, "");
@@ -226,32 +226,19 @@ TEST_F(HUDBuilders, OnlyPresetPhotosShowTheHighlight)
     highlight.ids = {12, 5};
     highlight.colour = FwColor(0, 0, 255);
 
-    const QImage preset = *GetPresetPhoto(&source, 1, Numbering::Ordinal, highlight, {})->Photo;
+    const QImage preset = *GetPresetPhoto(&source, 1, Numbering::Ordinal, highlight)->Photo;
     EXPECT_EQ(preset.pixel(50, 50), qRgb(0, 0, 255));
     EXPECT_EQ(preset.pixel(150, 80), qRgb(0, 0, 255));
-    const QImage channel = *GetChannelPhoto(&source, 1, Numbering::Ordinal, {})->Photo;
+    const QImage channel = *GetChannelPhoto(&source, 1, Numbering::Ordinal)->Photo;
     EXPECT_EQ(channel.pixel(50, 50), qRgb(255, 0, 0));
     EXPECT_EQ(channel.pixel(150, 80), qRgb(0, 255, 0));
 
     // With both modes on only the selected drawing shows, in its own colours.
     highlight.selectedOnly = true;
     highlight.ids = {12};
-    const QImage only = *GetPresetPhoto(&source, 1, Numbering::Ordinal, highlight, {})->Photo;
+    const QImage only = *GetPresetPhoto(&source, 1, Numbering::Ordinal, highlight)->Photo;
     EXPECT_EQ(only.pixel(50, 50), qRgb(255, 0, 0));
     EXPECT_NE(only.pixel(150, 80), qRgb(0, 255, 0));
-}
-
-TEST_F(HUDBuilders, APhotoLargerThanTwiceItsPanelIsRenderedAtTwiceThePanel)
-{
-    source.presetUUID = addEntry("Color", "7", {1}, 0, 0, {}, twoChannelDrawing());
-    Highlight highlight;
-    highlight.enabled = true;
-    highlight.ids = {12};
-    const QImage half = *GetPresetPhoto(&source, 1, Numbering::Ordinal, highlight, QSize(50, 50))->Photo;
-    EXPECT_EQ(half.size(), QSize(100, 50));
-    // The drawing scales with the photo.
-    EXPECT_EQ(half.pixel(25, 25), qRgb(0, 255, 255));
-    EXPECT_EQ(GetPresetPhoto(&source, 1, Numbering::Ordinal, highlight, QSize(100, 50))->Photo->size(), QSize(200, 100));
 }
 
 TEST_F(HUDBuilders, AStoredPhotoThatDoesNotDecodeShowsTheNoImagePicture)
@@ -265,7 +252,7 @@ TEST_F(HUDBuilders, AStoredPhotoThatDoesNotDecodeShowsTheNoImagePicture)
     source.presetUUID = e.GetUUID();
     DebugLog::Capture log;
     DataPtr data;
-    ASSERT_NO_THROW(data = GetPresetPhoto(&source, 1, Numbering::Ordinal, {}, {}));
+    ASSERT_NO_THROW(data = GetPresetPhoto(&source, 1, Numbering::Ordinal, {}));
     EXPECT_EQ(data->Photo, NoImage());
     EXPECT_EQ(data->PhotoCaption, "");
     EXPECT_EQ(data->NumPhotos, 1);
@@ -289,7 +276,7 @@ TEST_F(HUDCueBuilder, TheChannelsFocusCueBeatsThePresetsAndNamesThePanel)
 {
     source.presetUUID = addEntry("Color", "7", {}, 0, 0, "5.50");
     source.channelUUID = addEntry("Chan", "c", {}, 4, 0, "12");
-    DataPtr data = GetCuePhoto(&source, 2, {});
+    DataPtr data = GetCuePhoto(&source, 2);
     EXPECT_EQ(data->PhotoType, 3);
     EXPECT_EQ(data->PhotoCaption, "cue 12/ photo 2");
     EXPECT_EQ(data->NumPhotos, 2);
@@ -300,7 +287,7 @@ TEST_F(HUDCueBuilder, TheChannelsFocusCueBeatsThePresetsAndNamesThePanel)
 
     // A channel without a focus cue of its own leaves the preset's, and its labels.
     source.channelUUID = addEntry("Chan", "d", {}, 5, 0, "");
-    data = GetCuePhoto(&source, 1, {});
+    data = GetCuePhoto(&source, 1);
     EXPECT_EQ(data->PhotoCaption, "cue 5.50/0 photo 3");
     EXPECT_EQ(data->NumPhotos, 1);
     EXPECT_EQ(data->PresetLabel, "Color : 7");
@@ -315,7 +302,7 @@ TEST_F(HUDCueBuilder, ACueNotDocumentedInTheMainSequenceShowsTheNoImagePicture)
     for (const Case& c : cases) {
         source.sequence = c.sequence;
         source.presetUUID = addEntry("Color", "7", {1}, 0, 0, c.cue);
-        const DataPtr data = GetCuePhoto(&source, 1, {});
+        const DataPtr data = GetCuePhoto(&source, 1);
         EXPECT_EQ(data->Photo, NoImage()) << c.sequence << "/" << c.cue;
         EXPECT_EQ(data->NumPhotos, 0);
         EXPECT_EQ(data->PhotoNumber, 0);
@@ -327,7 +314,7 @@ TEST_F(HUDCueBuilder, ACueNotDocumentedInTheMainSequenceShowsTheNoImagePicture)
 TEST_F(HUDCueBuilder, WithoutAFocusCueNoQueryRuns)
 {
     source.presetUUID = addEntry("Color", "7", {1});
-    DataPtr data = GetCuePhoto(&source, 1, {});
+    DataPtr data = GetCuePhoto(&source, 1);
     EXPECT_EQ(data->Photo, NoImage());
     EXPECT_EQ(data->NumPhotos, 0);
     EXPECT_EQ(data->PhotoNumber, 0);
@@ -337,7 +324,7 @@ TEST_F(HUDCueBuilder, WithoutAFocusCueNoQueryRuns)
     EXPECT_EQ(source.showDBCalls, 0);
 
     source.presetUUID.clear();
-    data = GetCuePhoto(&source, 1, {});
+    data = GetCuePhoto(&source, 1);
     EXPECT_EQ(data->PhotoType, 3);
     EXPECT_EQ(data->Photo, NoImage());
     for (const QString& text : {data->ItemType, data->ItemNumber, data->PresetLabel, data->PresetName, data->PresetNote})
@@ -348,18 +335,18 @@ TEST_F(HUDCueBuilder, ACueRecordWithGapsShowsItsFilledSlotsInOrder)
 {
     addCue("1", "20", "", {2, 3});
     source.presetUUID = addEntry("Color", "7", {}, 0, 0, "20");
-    EXPECT_EQ(GetCuePhoto(&source, 1, {})->PhotoCaption, "cue 20/ photo 2");
-    const DataPtr second = GetCuePhoto(&source, 2, {});
+    EXPECT_EQ(GetCuePhoto(&source, 1)->PhotoCaption, "cue 20/ photo 2");
+    const DataPtr second = GetCuePhoto(&source, 2);
     EXPECT_EQ(second->PhotoCaption, "cue 20/ photo 3");
     EXPECT_EQ(second->PhotoNumber, 2);
-    EXPECT_EQ(GetCuePhoto(&source, 3, {})->PhotoNumber, 1);
+    EXPECT_EQ(GetCuePhoto(&source, 3)->PhotoNumber, 1);
 }
 
 TEST_F(HUDCueBuilder, AFailedLookupRaisesADatabaseError)
 {
     source.presetUUID = addEntry("Color", "7", {}, 0, 0, "12");
     show.exec("ALTER TABLE CueList_CueInfo RENAME TO Gone");
-    EXPECT_THROW(GetCuePhoto(&source, 1, {}), DatabaseException);
+    EXPECT_THROW(GetCuePhoto(&source, 1), DatabaseException);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
 
+#include <QBuffer>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -446,6 +447,36 @@ TEST(windHUDPresetPhotoZoom, ADamagedPhotoShowsTheNoImagePictureAndLogsOnce)
     EXPECT_EQ(hud.PhotoDataPanel1()->Photo, HUDPhotoBuilders::NoImage());
     EXPECT_EQ(hud.PhotoDataPanel1()->ItemNumber, "3");
     EXPECT_EQ(log.lines().filter("windHUDPresetPhotoZoom").size(), 1) << log.lines().join("|").toStdString();
+}
+
+TEST(windHUDPresetPhotoZoom, APhotoIsHandedToTheCanvasAtItsOwnSizeWhateverThePanel)
+{
+    QImage large(2400, 1600, QImage::Format_RGB32);
+    large.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    large.save(&buffer, "JPEG", 90);
+    TestShowDocument show;
+    CPresetData_PresetInfo e(show.db, CPresetData_PresetInfo::kTableName);
+    e.PresetType = "Color";
+    e.PresetID = "4";
+    e.Image1 = FwPicture::fromBytes(bytes);
+    e.Save();
+    OnePreset source;
+    source.db = show.db;
+    source.uuid = e.GetUUID();
+
+    // The smallest window in the two-panel layout: each panel is a fraction
+    // of the photo, and the record still holds the photo whole.
+    windHUDPresetPhotoZoom hud([&] { return &source; });
+    hud.ShowWindow(true, 1, true);
+    hud.resize(320, 320);
+    hud.UserActionDispatch("setlayout2up", {});
+    QTest::qWait(400);
+    ASSERT_TRUE(hud.PhotoDataPanel1());
+    ASSERT_TRUE(hud.PhotoDataPanel1()->Photo);
+    EXPECT_EQ(hud.PhotoDataPanel1()->Photo->size(), QSize(2400, 1600));
 }
 
 } // namespace
