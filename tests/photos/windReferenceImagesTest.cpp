@@ -270,7 +270,7 @@ QByteArray tgaFile(int width, int height)
     return data;
 }
 
-TEST_F(ReferenceWindow, AddsPictureFilesAsTheyAreOrSaysTheyCannotBeLoaded)
+TEST_F(ReferenceWindow, AddsPictureFilesAsTheyAreAndNothingForAFileThatIsNoPicture)
 {
     addImages(2);
     QTemporaryDir dir;
@@ -292,7 +292,8 @@ TEST_F(ReferenceWindow, AddsPictureFilesAsTheyAreOrSaysTheyCannotBeLoaded)
     prompts.answerFile(jpeg);
     window.bevlAdd->click();
     ASSERT_EQ(window.listImages->ListCount(), 3);
-    auto added = cache->GetImageByIndex(2);
+    auto added = cache->GetImage(3);
+    ASSERT_TRUE(added);
     EXPECT_EQ(added->ImageTitle, "stage left.jpeg");
     EXPECT_EQ(added->ImageFileName, "stage left.jpeg");
     EXPECT_EQ(added->ImageRefID, 3);
@@ -305,7 +306,8 @@ TEST_F(ReferenceWindow, AddsPictureFilesAsTheyAreOrSaysTheyCannotBeLoaded)
     prompts.answerFile(text);
     window.bevlAdd->click();
     EXPECT_EQ(window.listImages->ListCount(), 3);
-    EXPECT_EQ(prompts.messages(), QStringList{"The image file could not be loaded."});
+    EXPECT_TRUE(prompts.messages().isEmpty()) << "no message for a file that is no picture";
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
 
     // A file past any picture's size is refused before it is read, even
     // when it opens with a good picture (the rest is a hole on disk).
@@ -319,19 +321,20 @@ TEST_F(ReferenceWindow, AddsPictureFilesAsTheyAreOrSaysTheyCannotBeLoaded)
     prompts.answerFile(huge);
     window.bevlAdd->click();
     EXPECT_EQ(window.listImages->ListCount(), 3);
-    EXPECT_EQ(prompts.messages(), QStringList(2, "The image file could not be loaded."));
+    EXPECT_TRUE(prompts.messages().isEmpty());
 
     prompts.answerFile(tga);
     window.bevlAdd->click();
     ASSERT_EQ(window.listImages->ListCount(), 4);
-    EXPECT_EQ(cache->GetImageByIndex(3)->ImageData.image().size(), QSize(8, 4));
+    ASSERT_TRUE(cache->GetImage(4));
+    EXPECT_EQ(cache->GetImage(4)->ImageData.image().size(), QSize(8, 4));
 
     prompts.answerFile(QString()); // the file dialog cancelled
     window.bevlAdd->click();
     window.mAskAddKind = [](windReferenceImages&) { return int64_t(0); };
     window.bevlAdd->click();
     EXPECT_EQ(window.listImages->ListCount(), 4);
-    EXPECT_EQ(prompts.messages().size(), 2);
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 TEST_F(ReferenceWindow, EditOpensThePhotoEditorOnTheSelectedImageAndDoneStoresTheEdit)

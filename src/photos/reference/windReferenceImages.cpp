@@ -479,10 +479,8 @@ CReferenceImagePtr windReferenceImages::NewImage_File()
     setCursor(Qt::WaitCursor);
     const std::optional<FwPicture> picture = pictureOfFile(path);
     unsetCursor();
-    if (!picture) {
-        ShowMessageDialog(QStringLiteral("The image file could not be loaded."), QString(), nullptr);
+    if (!picture)
         return nullptr;
-    }
     std::shared_ptr<SQLiteDatabase> db;
     try {
         db = ShowDBTools::GetShowDB();
