@@ -102,7 +102,7 @@ TEST(CReferenceImageCacheTest, AFailedQueryIsLoggedAndStillTellsObservers)
     EXPECT_EQ(cache.GetImageCacheUbound(), -1);
     EXPECT_EQ(observer.keys, QStringList{"Cache Reloaded"});
     ASSERT_FALSE(log.lines().isEmpty());
-    EXPECT_TRUE(log.lines().first().startsWith("ERROR SQLSelect : SELECT UUID FROM ReferenceImages ORDER BY rowID"));
+    EXPECT_TRUE(log.lines().first().startsWith("ERROR SQLSelect : SELECT UUID FROM ReferenceImages"));
 }
 
 struct NewReferenceCase {
@@ -141,28 +141,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewReference,
                                            NewReferenceCase{"the_cache_above_the_slots", {20}, 9, 4, 21}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CReferenceImageCacheTest, LooksUpTheFirstOfTwoEqualNumbersAndSkipsRowsWithoutUUID)
+TEST(CReferenceImageCacheTest, KeepsTheDatabasesOrderLooksUpTheFirstOfTwoEqualNumbersAndSkipsRowsWithoutUUID)
 {
     TestShowDocument show;
-    auto first = storedImage(show, 4, "first");
+    storedImage(show, 4, "first");
     storedImage(show, 4, "second");
+    for (int64_t ref : {7, 3, 5})
+        storedImage(show, ref);
     show.exec("INSERT INTO ReferenceImages (ImageRefID, UUID) VALUES (9, '')");
     show.exec("INSERT INTO ReferenceImages (ImageRefID) VALUES (10)");
+    QStringList order;
+    for (auto rs = show.db->SQLSelect("SELECT UUID FROM ReferenceImages"); !rs->AfterLastRow(); rs->MoveNext())
+        if (!rs->FieldText("UUID").isEmpty())
+            order << rs->FieldText("UUID");
     CReferenceImageCache cache;
     cache.LoadCache();
-    ASSERT_EQ(cache.GetImageCacheUbound(), 1);
-    EXPECT_EQ(cache.GetImage(4), cache.GetImageByIndex(0));
-    EXPECT_EQ(cache.GetImage(4)->ImageTitle, "first");
+    ASSERT_EQ(cache.GetImageCacheUbound(), 4);
+    QStringList cached;
+    for (int64_t i = 0; i <= cache.GetImageCacheUbound(); ++i)
+        cached << cache.GetImageByIndex(i)->UUID;
+    EXPECT_EQ(cached, order);
+    // Of two images numbered 4, the one the database gives first.
+    int64_t lead = 0;
+    while (cache.GetImageByIndex(lead)->ImageRefID != 4)
+        ++lead;
+    EXPECT_EQ(cache.GetImage(4), cache.GetImageByIndex(lead));
     EXPECT_TRUE(cache.DoesReferenceExist(4));
     EXPECT_FALSE(cache.DoesReferenceExist(9));
-    EXPECT_EQ(cache.GetImageByIndex(2), nullptr);
+    EXPECT_EQ(cache.GetImageByIndex(5), nullptr);
     EXPECT_EQ(cache.GetImageByIndex(-1), nullptr);
 
     // Records taken before a reload are no longer the cache's.
-    auto old = cache.GetImageByIndex(0);
+    auto old = cache.GetImage(4);
+    const QString title = old->ImageTitle;
     cache.LoadCache();
     old->ImageTitle = "changed";
-    EXPECT_EQ(cache.GetImage(4)->ImageTitle, "first");
+    EXPECT_EQ(cache.GetImage(4)->ImageTitle, title);
 }
 
 TEST(CReferenceImageCacheTest, AnObserverRegisteredTwiceHearsTwiceUntilOneRemoval)

@@ -39,6 +39,15 @@ struct ReferenceWindow : ::testing::Test {
         }
         CommandHistory::ClearCommandHistory();
     }
+    // The row (the cache's index) of the image numbered `ref`: the cache keeps
+    // the order the database gives, which follows no number.
+    int indexOf(int64_t ref) const
+    {
+        for (int64_t i = 0; i <= cache->GetImageCacheUbound(); ++i)
+            if (cache->GetImageByIndex(i)->ImageRefID == ref)
+                return int(i);
+        return -1;
+    }
 
     TestShowDocument show;
     CReferenceImageCachePtr cache = std::make_shared<CReferenceImageCache>();
@@ -93,10 +102,11 @@ TEST_F(ReferenceWindow, DeletingKeepsTheRowNumberSelectedAndUndoBringsTheRowBack
     window.ShowReferenceImageWindow();
     ASSERT_EQ(window.listImages->ListCount(), 5);
     window.listImages->ListIndex(3);
+    const QString next = window.listImages->Cell(4, 1);
     window.bevlRemove->click();
     EXPECT_EQ(window.listImages->ListCount(), 4);
     EXPECT_EQ(window.listImages->ListIndex(), 3);
-    EXPECT_EQ(window.listImages->Cell(3, 1), "Image 5");
+    EXPECT_EQ(window.listImages->Cell(3, 1), next);
     window.bevlRemove->click();
     EXPECT_EQ(window.listImages->ListCount(), 3);
     EXPECT_EQ(window.listImages->ListIndex(), -1);
@@ -125,14 +135,19 @@ TEST_P(ReferenceIdCell, StoresWholeNumbersAndRefusesTakenOrMissingOnes)
     addImages(2);
     windReferenceImages window(cache);
     window.ShowReferenceImageWindow();
+    const int row = indexOf(2);
+    ASSERT_GE(row, 0);
+    const QString uuid = cache->GetImageByIndex(row)->UUID;
     // Typed into the cell; the edit's end reaches the window after the list's event.
-    window.listImages->EditCell(1, 0);
+    window.listImages->EditCell(row, 0);
     ASSERT_TRUE(window.listImages->ActiveCell());
     window.listImages->ActiveCell()->setText(c.typed);
     window.listImages->CloseActiveCell(true);
     QCoreApplication::processEvents();
-    EXPECT_EQ(cache->GetImageByIndex(1)->ImageRefID, c.stored);
-    EXPECT_EQ(window.listImages->Cell(1, 0), QString::number(c.stored));
+    const int now = indexOf(c.stored);
+    ASSERT_GE(now, 0);
+    EXPECT_EQ(cache->GetImageByIndex(now)->UUID, uuid);
+    EXPECT_EQ(window.listImages->Cell(now, 0), QString::number(c.stored));
     EXPECT_EQ(prompts.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
 }
 
@@ -181,12 +196,13 @@ TEST_F(ReferenceWindow, ThumbnailsShowThePictureDimmedWhenItsDisplayIsOff)
     CommandHistory::ExecuteCommand(std::make_shared<CmdAddReferenceImage>(bare, cache));
     windReferenceImages window(cache);
     window.ShowReferenceImageWindow();
-    const QImage shown = window.listImages->CellTag(0, 4).value<QImage>();
+    const int pictured = indexOf(1);
+    const QImage shown = window.listImages->CellTag(pictured, 4).value<QImage>();
     EXPECT_EQ(shown.size(), QSize(200, 150));
     EXPECT_LT(qRed(shown.pixel(100, 75)), 20);
-    EXPECT_TRUE(window.listImages->CellTag(1, 4).value<QImage>().isNull()); // no picture, no thumbnail
-    window.UserActionDispatch("Hide Picture", QVariant::fromValue<qint64>(0));
-    const QImage dimmed = window.listImages->CellTag(0, 4).value<QImage>();
+    EXPECT_TRUE(window.listImages->CellTag(indexOf(2), 4).value<QImage>().isNull()); // no picture, no thumbnail
+    window.UserActionDispatch("Hide Picture", QVariant::fromValue<qint64>(pictured));
+    const QImage dimmed = window.listImages->CellTag(pictured, 4).value<QImage>();
     EXPECT_GT(qRed(dimmed.pixel(100, 75)), 80);
 }
 
@@ -346,16 +362,16 @@ TEST_F(ReferenceWindow, EditOpensThePhotoEditorOnTheSelectedImageAndDoneStoresTh
     window.mOpenedEditor = [&](dlogPhotoEdit& editor) { opened = &editor; };
     window.bevlEdit->click(); // nothing selected: no editor
     EXPECT_EQ(opened, nullptr);
-    window.listImages->ListIndex(1);
+    window.listImages->ListIndex(indexOf(2));
     window.bevlEdit->click();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->editDescription()->text(), "Image 2");
     opened->editDescription()->setText("Truss");
     opened->pushDone()->click();
-    EXPECT_EQ(cache->GetImageByIndex(1)->ImageTitle, "Truss");
-    EXPECT_EQ(window.listImages->Cell(1, 1), "Truss");
+    EXPECT_EQ(cache->GetImage(2)->ImageTitle, "Truss");
+    EXPECT_EQ(window.listImages->Cell(indexOf(2), 1), "Truss");
     CommandHistory::UndoCommand();
-    EXPECT_EQ(cache->GetImageByIndex(1)->ImageTitle, "Image 2");
+    EXPECT_EQ(cache->GetImage(2)->ImageTitle, "Image 2");
 }
 
 TEST_F(ReferenceWindow, CopyingAnImageAddsTheCopyAsOneUndoableStep)
@@ -374,8 +390,8 @@ TEST_F(ReferenceWindow, CopyingAnImageAddsTheCopyAsOneUndoableStep)
     cancel = false;
     window.bevlAdd->click();
     ASSERT_EQ(window.listImages->ListCount(), 2);
-    EXPECT_EQ(cache->GetImageByIndex(1)->ImageTitle, "Image 1");
-    EXPECT_EQ(cache->GetImageByIndex(1)->ImageRefID, 2);
+    ASSERT_TRUE(cache->GetImage(2));
+    EXPECT_EQ(cache->GetImage(2)->ImageTitle, "Image 1");
     CommandHistory::UndoCommand();
     EXPECT_EQ(window.listImages->ListCount(), 1);
 }

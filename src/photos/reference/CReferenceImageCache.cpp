@@ -11,9 +11,8 @@
 
 namespace {
 
-// In the order the images were stored: left unordered, SQLite reads the keys
-// from the (UUID, ImageRefID) index, so rows would follow their random keys.
-const QString kKeyQuery = QStringLiteral("SELECT UUID FROM ReferenceImages ORDER BY rowID");
+// No order is asked for: the cache keeps whatever order the database gives.
+const QString kKeyQuery = QStringLiteral("SELECT UUID FROM ReferenceImages");
 
 // The largest reference any photo slot of that table holds (NULL counts as 0).
 QString slotReferenceQuery(const char* table)
