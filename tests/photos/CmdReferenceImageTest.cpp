@@ -96,7 +96,7 @@ TEST_F(ReferenceCommands, UndoingARefusedAddOrTheDeleteOfAGoneRowAddsNoTextOfIts
     EXPECT_EQ(errors, QStringList{"no room\n"});
     show.exec("DROP TRIGGER refuse");
     CommandHistory::UndoCommand();
-    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors, QStringList(2, "no room\n")) << "the execution's text again, nothing of the undo's own";
     EXPECT_EQ(rows(), 0);
 
     // A row already gone is deleted without a word, and its undo stores the image again.
@@ -104,7 +104,7 @@ TEST_F(ReferenceCommands, UndoingARefusedAddOrTheDeleteOfAGoneRowAddsNoTextOfIts
     show.exec("DELETE FROM ReferenceImages");
     CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteReferenceImage>(image, cache));
     CommandHistory::UndoCommand();
-    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.size(), 2);
     ASSERT_TRUE(cache->GetImage(7));
     EXPECT_EQ(cache->GetImage(7)->ImageTitle, "Stage left");
 }
@@ -149,7 +149,7 @@ TEST_F(ReferenceCommands, AnEditOfAVanishedRowIsReportedAndItsUndoWritesNothing)
     EXPECT_EQ(rows(), 0);
 
     // Gone before the command was made: never a blank record on undo, which
-    // adds no text of its own.
+    // adds no text of its own and shows the execution's again.
     errors.clear();
     auto ghost = newImage(5, "ghost");
     ghost->Save();
@@ -158,8 +158,32 @@ TEST_F(ReferenceCommands, AnEditOfAVanishedRowIsReportedAndItsUndoWritesNothing)
     CommandHistory::ExecuteCommand(late);
     CommandHistory::UndoCommand();
     EXPECT_EQ(rows(), 0);
-    ASSERT_EQ(errors.size(), 1);
+    ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[0].contains("no longer in the show"));
+    EXPECT_EQ(errors[1], errors[0]);
+}
+
+TEST_F(ReferenceCommands, EachRunShowsTheMessagesOfEveryEarlierRunToo)
+{
+    auto image = stored(1, "A");
+    show.exec("CREATE TRIGGER refuse BEFORE UPDATE ON ReferenceImages BEGIN SELECT RAISE(ABORT, 'titles are locked'); END");
+    image->ImageTitle = "B";
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(image, cache));
+    CommandHistory::UndoCommand();
+    CommandHistory::RedoCommand();
+    ASSERT_EQ(errors.size(), 3);
+    for (int run = 0; run < 3; ++run)
+        EXPECT_EQ(errors[run].count("titles are locked"), run + 1) << errors[run].toStdString();
+
+    // A delete refused on execution still shows it when its undo succeeds.
+    errors.clear();
+    show.exec("DROP TRIGGER refuse");
+    show.exec("CREATE TRIGGER keep BEFORE DELETE ON ReferenceImages BEGIN SELECT RAISE(ABORT, 'rows are kept'); END");
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteReferenceImage>(cache->GetImage(1), cache));
+    EXPECT_EQ(rows(), 1);
+    CommandHistory::UndoCommand();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[1].count("rows are kept"), 1) << errors[1].toStdString();
 }
 
 TEST_F(ReferenceCommands, AnEditWhoseOldStateCannotBeReadIsStillWrittenAndItsUndoWritesNothing)
@@ -176,7 +200,8 @@ TEST_F(ReferenceCommands, AnEditWhoseOldStateCannotBeReadIsStillWrittenAndItsUnd
     CommandHistory::UndoCommand();
     EXPECT_EQ(cache->GetImage(1)->ImageTitle, "B");
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(errors[1], "no such table: ReferenceImages\n") << "the read's failure, told again, and nothing more";
+    EXPECT_EQ(errors[1], "no such table: ReferenceImages\n")
+        << "the read's failure, kept from the construction, and nothing more";
 }
 
 TEST_F(ReferenceCommands, DisplaySwitchesSurviveReloadsAndTheUndoOfAnotherEdit)

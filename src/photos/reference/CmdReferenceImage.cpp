@@ -52,7 +52,6 @@ CmdAddReferenceImage::CmdAddReferenceImage(CReferenceImagePtr image, CReferenceI
 
 void CmdAddReferenceImage::Execute()
 {
-    ClearErrorState();
     if (!mImageObject)
         return;
     mImageObject->Save();
@@ -64,7 +63,6 @@ void CmdAddReferenceImage::Execute()
 
 void CmdAddReferenceImage::Unexecute()
 {
-    ClearErrorState();
     if (!mImageObject)
         return;
     // An insert the database refused wrote no row: the undo deletes nothing that holds the UUID.
@@ -84,7 +82,6 @@ CmdDeleteReferenceImage::CmdDeleteReferenceImage(CReferenceImagePtr image, CRefe
 
 void CmdDeleteReferenceImage::Execute()
 {
-    ClearErrorState();
     if (!mImageObject)
         return;
     mImageObject->Delete();
@@ -94,7 +91,6 @@ void CmdDeleteReferenceImage::Execute()
 
 void CmdDeleteReferenceImage::Unexecute()
 {
-    ClearErrorState();
     if (!mImageObject)
         return;
     // Deleted, the record counts as new: saving inserts it again under its UUID.
@@ -115,15 +111,13 @@ CmdEditReferenceImage::CmdEditReferenceImage(CReferenceImagePtr image, CReferenc
     mOldSwitches = mCache ? mCache->GetDisplaySwitches(mUUID) : mNewSwitches;
     const auto db = databaseOf(*mNewImageObject);
     if (!db) {
-        mReadError = QStringLiteral("CmdEditReferenceImage - no show database is open.");
-        ErrorMsg(mReadError);
+        ErrorMsg(QStringLiteral("CmdEditReferenceImage - no show database is open."));
         return;
     }
     const CReferenceImage old(mUUID, db, CReferenceImage::kTableName);
     if (old.Error()) {
         // The change is still written, whole; only its undo has nothing to go back to.
-        mReadError = old.ErrorMessage();
-        ErrorMsg(mReadError);
+        ErrorMsg(old.ErrorMessage());
         mOldRead = false;
         for (const KE_FieldInfo& f : CReferenceImage::Fields().Fields()) {
             if (!f.stored)
@@ -149,12 +143,8 @@ CmdEditReferenceImage::CmdEditReferenceImage(CReferenceImagePtr image, CReferenc
 
 void CmdEditReferenceImage::step(bool undo)
 {
-    ClearErrorState();
     if (!mNewImageObject)
         return;
-    // A failed read of the old state is told with every run.
-    if (!mReadError.isEmpty())
-        ErrorMsg(mReadError);
     // Gone when the command was made: an edit does not bring back part of a
     // row. Not read: an undo would write values it never had.
     if (mGone && !undo)

@@ -12,7 +12,8 @@
 // and has the photo views display their photos again, also after a failed
 // write, so everything shows what the show really holds. A command made
 // without a record does nothing at all. Database failures become the
-// command's error text, never an exception. Main thread only.
+// command's error text, never an exception; the text is never cleared, so
+// each run shows the messages of every earlier run too. Main thread only.
 class CmdReferenceImageBase : public CommandBase {
 public:
     CmdReferenceImageBase(const QString& actionText, CReferenceImageCachePtr cache);
@@ -71,7 +72,6 @@ private:
     void step(bool undo);
 
     QString mUUID;
-    QString mReadError;
     bool mOldRead = false;
     bool mGone = false;
     QStringList mColumns;
