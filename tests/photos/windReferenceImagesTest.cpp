@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -158,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReferenceIdCell,
                                            IdCase{"own_number_is_taken", "2", 2, "Reference ID already exists."},
                                            IdCase{"another_number_is_taken", "1abc", 2, "Reference ID already exists."},
                                            IdCase{"no_number", "abc", 2, kRefused}, IdCase{"zero", "0", 2, kRefused},
-                                           IdCase{"past_32_bits", "4294967296", 2, kRefused}),
+                                           IdCase{"zero_after_truncation", "-0.7", 2, kRefused},
+                                           IdCase{"past_32_bits", "4294967296", 4294967296, ""},
+                                           IdCase{"hexadecimal", "&h10", 16, ""},
+                                           IdCase{"past_64_bits", "1e30", std::numeric_limits<int64_t>::max(), ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReferenceWindow, NamesAndSwitchesGoThroughCommands)

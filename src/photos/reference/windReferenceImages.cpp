@@ -579,21 +579,14 @@ void windReferenceImages::Action_SetRefID(int64_t row)
     CReferenceImagePtr image = imageOfRow(row);
     if (!image)
         return;
-    // 0 names no image (slots without a reference hold it), and a number
-    // must begin the text and fit the 32-bit range.
-    const double value = fw::Val(text);
-    const bool number = !text.isEmpty()
-                        && (text[0].isDigit()
-                            || ((text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+') || text[0] == QLatin1Char('.'))
-                                && text.size() > 1 && (text[1].isDigit() || text[1] == '.')));
-    const double whole = std::trunc(value);
-    if (!number || !std::isfinite(value) || whole == 0 || whole < double(std::numeric_limits<int32_t>::min())
-        || whole > double(std::numeric_limits<int32_t>::max())) {
+    // 0 names no image (slots without a reference hold it), so a text that
+    // gives 0, one without a number included, is refused.
+    const int64_t id = fw::ValInt(text);
+    if (id == 0) {
         ShowMessageDialog(kRefIDRefused, QString(), nullptr);
         RefreshList();
         return;
     }
-    const int64_t id = int64_t(whole);
     if (mReferenceImageCache->DoesReferenceExist(id)) {
         ShowMessageDialog(QStringLiteral("Reference ID already exists."), QString(), nullptr);
         RefreshList();
