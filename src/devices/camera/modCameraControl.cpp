@@ -280,8 +280,6 @@ void LogCameraEvent(const QString& text)
         QStringList& log = hub().CameraEventLog;
         log.append(QString::number(t.hour()) + QLatin1Char(':') + QString::number(t.minute()) + QLatin1Char(':')
                    + QString::number(t.second()) + QStringLiteral(" - ") + text);
-        while (log.size() > kCAMERA_EVENT_LOG_LINES)
-            log.removeFirst();
     });
 }
 

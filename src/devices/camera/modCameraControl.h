@@ -45,8 +45,6 @@ inline const QString kCONNECTION_AV_FOUNDATION = QStringLiteral("AV Foundation")
 inline const QString kDOWNLOADS_FOLDER_NAME = QStringLiteral("CameraDownloads_ORV");
 // How old a photo request may be when its photo arrives, in seconds (inclusive).
 inline constexpr double kPHOTO_REQUEST_MAX_AGE = 30.0;
-// The event log keeps only its newest lines.
-inline constexpr int kCAMERA_EVENT_LOG_LINES = 1000;
 inline constexpr int kCAMERA_CHECK_INTERVAL_MS = 200;
 // What the program lets one image decode take, in megabytes.
 inline constexpr int kIMAGE_ALLOCATION_LIMIT_MB = 512;

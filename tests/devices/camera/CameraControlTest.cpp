@@ -359,15 +359,15 @@ TEST_F(CameraControl, TheConnectionPopupOffersFourKindsAndSelectsTheCurrentOne)
 
 // ---- Event log and download folder ----
 
-TEST_F(CameraControl, EventLogLinesAreTimeStampedWithoutLeadingZerosAndBounded)
+TEST_F(CameraControl, EventLogLinesAreTimeStampedWithoutLeadingZerosAndAllKept)
 {
-    for (int i = 0; i < modCameraControl::kCAMERA_EVENT_LOG_LINES + 5; ++i)
+    for (int i = 0; i < 5000; ++i)
         modCameraControl::LogCameraEvent(QString::number(i));
     const QStringList log = modCameraControl::CameraEventLog();
-    ASSERT_EQ(log.size(), modCameraControl::kCAMERA_EVENT_LOG_LINES);
-    EXPECT_TRUE(log.last().endsWith(" - 1004"));
-    EXPECT_TRUE(log.first().endsWith(" - 5"));
-    const QRegularExpression stamp(QStringLiteral("^([1-9]?\\d):([1-9]?\\d):([1-9]?\\d) - 1004$"));
+    ASSERT_EQ(log.size(), 5000);
+    EXPECT_TRUE(log.first().endsWith(" - 0"));
+    EXPECT_TRUE(log.last().endsWith(" - 4999"));
+    const QRegularExpression stamp(QStringLiteral("^([1-9]?\\d):([1-9]?\\d):([1-9]?\\d) - 4999$"));
     EXPECT_TRUE(stamp.match(log.last()).hasMatch()) << log.last().toStdString();
     modCameraControl::CloseConnection();
     EXPECT_TRUE(modCameraControl::CameraEventLog().isEmpty());
