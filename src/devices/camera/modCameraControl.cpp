@@ -437,7 +437,6 @@ void UserAction_ChangeConnectionFramework(const QString& kind)
         HubState& state = hub();
         if (same(kind, state.CurrentConnection))
             return;
-        state.PhotoRequestQueue.clear();
         CloseFramework(state.CurrentConnection);
         InitFramework(kind);
         SendSystemActionToSetupDialog(QStringLiteral("REFRESH_CAMERA_LIST"), kind);

@@ -263,7 +263,7 @@ TEST_F(CameraControl, TheScriptTriggerQueuesARequestOnlyWhenItsScriptStartedNow)
 
 // ---- Connection kinds and dispatch ----
 
-TEST_F(CameraControl, EveryChangeOfKindEmptiesTheQueueAndTellsTheDialog)
+TEST_F(CameraControl, AChangeOfKindKeepsTheQueueAndTellsTheDialogAndOnlyClosingEmptiesIt)
 {
     useScriptTrigger();
     modCameraControl::CaptureNewTestShot();
@@ -273,12 +273,15 @@ TEST_F(CameraControl, EveryChangeOfKindEmptiesTheQueueAndTellsTheDialog)
     EXPECT_TRUE(dialog.heard.isEmpty());
 
     modCameraControl::UserActionDispatch("connection popup changed", "None");
-    EXPECT_TRUE(modCameraControl::PendingCueRequests().empty());
+    ASSERT_EQ(modCameraControl::PendingCueRequests().size(), 1u) << "a pending request outlives a change of kind";
     // Closing the trigger disconnects before the new kind is announced.
     EXPECT_EQ(dialog.heard, (QStringList{"REFRESH_CAMERA_LIST", "REFRESH_CAMERA_LIST None"}));
     EXPECT_EQ(host.status, QStringList{"Disconnected"});
     EXPECT_FALSE(modCameraControl::IsCameraConnected());
     EXPECT_EQ(modCameraControl::GetConnectionType(), "None");
+
+    modCameraControl::CloseConnection();
+    EXPECT_TRUE(modCameraControl::PendingCueRequests().empty());
 }
 
 TEST_F(CameraControl, TheCheckTimerRunsOnlyWhileCanonIsTheKind)
