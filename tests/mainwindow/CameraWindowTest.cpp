@@ -90,7 +90,7 @@ TEST_F(CameraWindow, ACanonCuePhotoLandsOnItsCueWithAnUndoStep)
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
 }
 
-TEST_F(CameraWindow, ACuePhotoIsScaledOnceToTheShowsResolutionAndAFullCueSaysSo)
+TEST_F(CameraWindow, ACuePhotoIsScaledOnceToTheShowsResolutionAndAFullCueKeepsNothing)
 {
     ASSERT_TRUE(window->ShowDB()->SQLExecute(
         "INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('1', 1, '5', '', 'C5')"));
@@ -114,7 +114,8 @@ TEST_F(CameraWindow, ACuePhotoIsScaledOnceToTheShowsResolutionAndAFullCueSaysSo)
     CommandHistory::ClearCommandHistory();
     modCameraControl::CaptureNewCueImage("1", "5");
     pump();
-    EXPECT_EQ(window->sbarStatus()->PartText(2), "Camera Status : No free photo slot");
+    EXPECT_TRUE(window->sbarStatus()->PartText(2).startsWith("Camera Status : File Downloaded : "))
+        << window->sbarStatus()->PartText(2).toStdString();
     EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
 }

@@ -84,13 +84,6 @@ bool askedInOpenShow(const CTakePhotoRequest& request)
     }
 }
 
-// A cue shot must not vanish without a word: the status says why.
-void noFreeSlot(const ArrivingPhoto& photo)
-{
-    Status_UpdateMessage(kNO_FREE_PHOTO_SLOT);
-    modAppGlobals::WriteDebugLog(QStringLiteral("modCameraControl: no free photo slot for ") + photo.Name, true);
-}
-
 void file(const std::optional<CTakePhotoRequest>& request, const ArrivingPhoto& photo)
 {
     ICameraHost* host = Host();
@@ -107,22 +100,22 @@ void file(const std::optional<CTakePhotoRequest>& request, const ArrivingPhoto& 
         host->PreviewCapturedImage(decode(photo), photo.Name, false);
         return;
     }
+    // A request asked in a show that has been closed since is not filed: its
+    // cue number or UUID would land on a same-numbered cue of the show now open.
     if (request && !askedInOpenShow(*request)) {
         modAppGlobals::WriteDebugLog(QStringLiteral("modCameraControl: the show the photo ") + photo.Name
                                          + QStringLiteral(" was asked in is no longer open; it is not stored."),
                                      true);
         return;
     }
+    // A destination whose four photo slots are taken stores nothing.
     if (request) {
-        // A preset or channel entry whose four photos are taken passes the
-        // photo over without a word; only a full cue says so.
         switch (request->PhotoType) {
         case CTakePhotoRequest::kCue:
             if (!photo.Path.isEmpty() && GetRenameDownloadedPhotos())
                 RenamePhoto_Cue(photo.Path, request->CueSequenceID, request->CueNumber);
-            if (!host->AddCapturedImageSpecifiedCue(decode(photo, [host](const QSize& s) { return host->CuePhotoSize(s); }),
-                                                    photo.Name, request->CueSequenceID, request->CueNumber))
-                noFreeSlot(photo);
+            host->AddCapturedImageSpecifiedCue(decode(photo, [host](const QSize& s) { return host->CuePhotoSize(s); }),
+                                               photo.Name, request->CueSequenceID, request->CueNumber);
             break;
         case CTakePhotoRequest::kPresetPreset:
             host->AddCapturedPresetPresetImage(asPicture(photo), photo.Name, request->DestinationUUID);
@@ -144,8 +137,8 @@ void file(const std::optional<CTakePhotoRequest>& request, const ArrivingPhoto& 
     case ICameraHost::Page::CueList:
         if (!host->CanAddPhoto(ICameraHost::Page::CueList))
             Prompts::instance().MsgBox(QStringLiteral("Can not add a picture to Cue"));
-        else if (!host->AddCapturedImage(ICameraHost::Page::CueList, asPicture(photo), photo.Name))
-            noFreeSlot(photo);
+        else
+            host->AddCapturedImage(ICameraHost::Page::CueList, asPicture(photo), photo.Name);
         break;
     case ICameraHost::Page::Other:
         Prompts::instance().MsgBox(QStringLiteral("Preset Documentation (Presets) or Cue List is not in view."));

@@ -174,8 +174,6 @@ QString RenamePhoto_Cue(const QString& path, const QString& sequenceID, const QS
 // A text that may stand as one file or folder name: no separators, no "." or
 // "..", no control characters.
 bool IsPlainName(const QString& name);
-// The status when a requested photo's destination has all four photos taken.
-inline const QString kNO_FREE_PHOTO_SLOT = QStringLiteral("No free photo slot");
 // Files larger than this are not decoded.
 inline constexpr qint64 kMAX_PHOTO_FILE_BYTES = 256LL * 1024 * 1024;
 

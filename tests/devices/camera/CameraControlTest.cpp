@@ -486,34 +486,28 @@ TEST_F(CameraControl, ACuePhotoIsDecodedAtTheShowsSizeWhileOthersKeepTheCamerasB
     EXPECT_EQ(host.filed.size(), 3);
 }
 
-TEST_F(CameraControl, AFullCueSaysSoInTheStatusAndAFullPresetEntryPassesThePhotoOverSilently)
+TEST_F(CameraControl, ADestinationWithAllFourPhotosTakenKeepsNothingAndAddsNoStatus)
 {
     const QString folder = showFolder();
     writeFile(QDir(folder).filePath("IMG_0001.JPG"), jpeg(16, 12));
     useScriptTrigger();
-    struct Request {
-        std::function<void()> ask;
-        bool toldWhenFull;
-    };
-    const Request requests[] = {
-        {[] { modCameraControl::CaptureNewCueImage("1", "5"); }, true},
-        {[] { modCameraControl::CaptureNewPresetPresetImage("P-1"); }, false},
-        {[] { modCameraControl::CaptureNewPresetChannelImage("C-1"); }, false},
+    const std::function<void()> requests[] = {
+        [] { modCameraControl::CaptureNewCueImage("1", "5"); },
+        [] { modCameraControl::CaptureNewPresetPresetImage("P-1"); },
+        [] { modCameraControl::CaptureNewPresetChannelImage("C-1"); },
     };
     for (bool full : {false, true}) {
         host.slotsFull = full;
-        for (const Request& request : requests) {
+        for (const auto& ask : requests) {
             host.status.clear();
             host.filed.clear();
-            request.ask();
+            ask();
             DebugLog::Capture log;
             modCameraControl::SystemActionDispatch("FILE_DOWNLOADED", QString("IMG_0001.JPG"));
             ASSERT_EQ(host.filed.size(), 1);
-            const bool told = full && request.toldWhenFull;
-            const QStringList expected = told ? QStringList{"File Downloaded : IMG_0001.JPG", "No free photo slot"}
-                                              : QStringList{"File Downloaded : IMG_0001.JPG"};
-            EXPECT_EQ(host.status, expected) << host.filed.first().toStdString();
-            EXPECT_EQ(log.contains("modCameraControl: no free photo slot for IMG_0001.JPG"), told);
+            // A full destination keeps nothing and adds no word of its own.
+            EXPECT_EQ(host.status, QStringList{"File Downloaded : IMG_0001.JPG"}) << host.filed.first().toStdString();
+            EXPECT_FALSE(log.contains("no free photo slot"));
         }
     }
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -546,19 +540,15 @@ TEST_F(CameraControl, APhotoWithoutARequestGoesToTheShownViewOrIsRefused)
         EXPECT_EQ(prompts.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
 
-    // A selection whose photo places are all taken keeps nothing; only the cue list says so.
+    // A selection whose photo places are all taken keeps nothing and says nothing more.
     host.slotsFull = true;
     host.canAdd = true;
-    const std::pair<ICameraHost::Page, QStringList> full[] = {
-        {ICameraHost::Page::CueList, {"File Downloaded : IMG_0001.JPG", "No free photo slot"}},
-        {ICameraHost::Page::PresetDocumentation, {"File Downloaded : IMG_0001.JPG"}},
-    };
-    for (const auto& [page, status] : full) {
+    for (const auto page : {ICameraHost::Page::CueList, ICameraHost::Page::PresetDocumentation}) {
         host.page = page;
         host.status.clear();
         prompts.clear();
         modCameraControl::SystemActionDispatch("FILE_DOWNLOADED", QString("IMG_0001.JPG"));
-        EXPECT_EQ(host.status, status);
+        EXPECT_EQ(host.status, QStringList{"File Downloaded : IMG_0001.JPG"});
         EXPECT_TRUE(prompts.messages().isEmpty());
     }
 }
