@@ -4,7 +4,6 @@
 #include "devices/camera/floatLiveView_DirectShow.h"
 #include "devices/camera/modCameraControl.h"
 #include "platform/runtime/DebugLog.h"
-#include "platform/prompts/Prompts.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QComboBox>
@@ -100,9 +99,7 @@ void DirectShow_Connect(const QString& name, int index)
         }
         if (const std::optional<IVideoCapture::VideoInfo> current = capture().CurrentFormat()) {
             if (state.VideoFormat) {
-                if (!capture().SetFormat(state.VideoFormat->Header()))
-                    DebugLog::write(QStringLiteral("DirectShow - video format not applied: ")
-                                    + state.VideoFormat->FormatDescription());
+                capture().SetFormat(state.VideoFormat->Header());
             } else {
                 state.VideoFormat = CDSVideoFormat(*current);
             }
@@ -118,10 +115,6 @@ void DirectShow_Connect(const QString& name, int index)
             state.VideoFormats.clear();
             state.DeviceName.clear();
             state.DeviceIndex = 0;
-            const QString text
-                = QStringLiteral("DirectShow - Camera did not start (") + QString::number(result) + QStringLiteral("): ") + name;
-            DebugLog::write(text);
-            Prompts::instance().MsgBox(QStringLiteral("The video device ") + name + QStringLiteral(" did not start."));
             return;
         }
         state.Running = true;

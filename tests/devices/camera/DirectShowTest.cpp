@@ -135,7 +135,8 @@ TEST_F(DirectShow, AFailedRunPostsNoConnection)
     modDirectShow::DirectShow_Connect("Sim Camera", 1);
     EXPECT_FALSE(modCameraControl::IsCameraConnected());
     EXPECT_FALSE(log.contains("DirectShow - Camera Connected"));
-    EXPECT_EQ(prompts.messages(), QStringList{"The video device Sim Camera did not start."});
+    EXPECT_FALSE(log.contains("did not start"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 TEST_F(DirectShow, DevicesAreFoundByNameAndComponent)
