@@ -139,7 +139,6 @@ void dlogDirectShowVideoSettings::SetControls()
         }
         row.Step = range->Step;
         row.Default = range->Default;
-        row.RangeRead = true;
         const int value = capture().ProcAmpGet(row.Property).value_or(row.Slider->value());
         if (row.Slider->value() == value)
             write(row);
@@ -163,11 +162,8 @@ void dlogDirectShowVideoSettings::Action_ResetToDefaults()
     static constexpr IVideoCapture::ProcAmp kResetOrder[]
         = {IVideoCapture::Brightness, IVideoCapture::Contrast, IVideoCapture::Hue,         IVideoCapture::Saturation,
            IVideoCapture::Sharpness,  IVideoCapture::Gain,     IVideoCapture::WhiteBalance};
-    // A property whose range was never read has no known default to write.
-    for (IVideoCapture::ProcAmp property : kResetOrder) {
-        const Row& r = row(property);
-        if (r.RangeRead)
-            capture().ProcAmpSet(property, r.Default);
-    }
+    // A property whose range was never read still holds 0 as its default.
+    for (IVideoCapture::ProcAmp property : kResetOrder)
+        capture().ProcAmpSet(property, row(property).Default);
     SetControls();
 }

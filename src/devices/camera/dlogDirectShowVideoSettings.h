@@ -28,7 +28,6 @@ public:
         FwUpDownArrows* Arrows = nullptr;
         int Step = 0;
         int Default = 0;
-        bool RangeRead = false;
     };
 
     explicit dlogDirectShowVideoSettings(QWidget* parent = nullptr);

@@ -101,10 +101,14 @@ TEST_F(LiveView, TheSettingsDialogShowsTheDeviceAndAppliesNoFormatOnOpening)
 
     dialog.row(IVideoCapture::Gain).Slider->setValue(10);
     EXPECT_EQ(sim->ProcAmpGet(IVideoCapture::Gain), 10);
+    sim->ProcAmpWrites.clear();
     dialog.Action_ResetToDefaults();
     EXPECT_EQ(sim->ProcAmpGet(IVideoCapture::Gain), 128);
     EXPECT_EQ(sim->ProcAmpGet(IVideoCapture::Brightness), 0);
-    EXPECT_FALSE(sim->ProcAmpWrites.contains(IVideoCapture::Hue)) << "nothing written where no range was read";
+    const QList<IVideoCapture::ProcAmp> everyPropertyInOrder{
+        IVideoCapture::Brightness, IVideoCapture::Contrast, IVideoCapture::Hue,         IVideoCapture::Saturation,
+        IVideoCapture::Sharpness,  IVideoCapture::Gain,     IVideoCapture::WhiteBalance};
+    EXPECT_EQ(sim->ProcAmpWrites.mid(0, 7), everyPropertyInOrder) << "also the properties whose range was never read";
 
     Q_EMIT dialog.popmVideoFormat()->activated(1);
     ASSERT_EQ(sim->FormatsSet.size(), 1);
