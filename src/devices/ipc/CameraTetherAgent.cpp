@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace CameraTetherAgent {
 
@@ -100,12 +99,6 @@ bool InstallLaunchAgentFile()
         return false;
     if (file.Exists()) {
         log(QStringLiteral("Camera Tether Launch Agent file exists."));
-        return false;
-    }
-    // An agent for a program that is not there would fail at every start.
-    const QFileInfo program(AgentProgramPath());
-    if (!program.isFile()) {
-        log(QStringLiteral("Camera Tether Agent program not found : ") + program.filePath());
         return false;
     }
     if (!WriteLaunchAgentFile(file.NativePath())) {

@@ -40,9 +40,6 @@ class LaunchctlService : public ILaunchAgentService {
 public:
     QString UserLibraryFolder() const override;
     Result RunLaunchctl(const QStringList& arguments) override;
-
-    // How long one command may take before it is given up as failed.
-    static constexpr int kCommandTimeoutMs = 30000;
 };
 
 // A platform without launchd: no library folder, every command fails.

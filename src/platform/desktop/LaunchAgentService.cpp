@@ -46,11 +46,7 @@ ILaunchAgentService::Result LaunchctlService::RunLaunchctl(const QStringList& ar
     process.start(program, arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted())
         return {kNotRunnable, QString()};
-    if (!process.waitForFinished(kCommandTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return {kNotRunnable, QString::fromUtf8(process.readAll())};
-    }
+    process.waitForFinished(-1);
     const QString output = QString::fromUtf8(process.readAll());
     if (process.exitStatus() != QProcess::NormalExit)
         return {kNotRunnable, output};

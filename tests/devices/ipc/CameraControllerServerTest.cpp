@@ -267,23 +267,25 @@ TEST_F(CameraServer, MakingTheServerInstallsAndLoadsTheAgentOnce)
          true,
          {"load"}},
         {"current", [] {}, {"Camera Tether Agent plist is current version.", "Camera Tether Agent Loaded."}, true, {"load"}},
-        {"not current, rewrite fails",
+        {"not current, cannot be replaced",
          [&] {
-             QFile file(plist);
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-             file.write("old");
-             file.close();
-             CameraTetherAgent::SetAgentProgramPath(dir.filePath("gone"));
+             QFile::remove(plist);
+             ASSERT_TRUE(QDir().mkpath(plist + "/old"));
              agents->status["load"] = 1;
          },
-         {"Camera Tether Agent plist is NOT current version.", "Camera Tether Launch Agent file deleted.",
-          "Camera Tether Agent program not found : " + dir.filePath("gone"), "Failed to install Camera Tether Agent plist.",
-          "launchctl load error code : 1", "Failed to load Camera Tether Agent."},
+         {"CameraTetherAgent.IsLaunchAgentFileCurrent - File IO Exception: file to open is a directory",
+          "Camera Tether Agent plist is NOT current version.",
+          "Unable to delete Launch Agent file : com.kelm.orvcameraagent.plist", "Camera Tether Launch Agent file exists.",
+          "Failed to install Camera Tether Agent plist.", "launchctl load error code : 1", "Failed to load Camera Tether Agent."},
          false,
          {"load"}},
         {"absent, cannot be written",
-         [] {},
-         {"Camera Tether Agent program not found : " + dir.filePath("gone"), "Failed to install Camera Tether Agent."},
+         [&] {
+             ASSERT_TRUE(QDir(plist).removeRecursively());
+             // A link into a folder that is not there: nothing to find, nothing to write.
+             ASSERT_TRUE(QFile::link(dir.filePath("gone/agent.plist"), plist));
+         },
+         {"Camera Tether Launch Agent file FAILED to be written.", "Failed to install Camera Tether Agent."},
          false,
          {}},
     };

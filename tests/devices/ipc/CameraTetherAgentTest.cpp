@@ -148,13 +148,14 @@ TEST_F(TetherAgent, OnlyTheExactTextIsCurrent)
     EXPECT_FALSE(CameraTetherAgent::IsLaunchAgentFileCurrent());
 }
 
-TEST_F(TetherAgent, NoFileIsWrittenForAHelperProgramThatIsNotThere)
+// A helper that is missing shows only when launchd fails to start it.
+TEST_F(TetherAgent, TheFileIsWrittenAlsoForAHelperProgramThatIsNotThere)
 {
     CameraTetherAgent::SetAgentProgramPath(root.filePath("missing/ORVCameraAgent"));
     DebugLog::Capture log;
-    EXPECT_FALSE(CameraTetherAgent::InstallLaunchAgentFile());
-    EXPECT_FALSE(QFileInfo::exists(plistPath()));
-    EXPECT_TRUE(log.contains("Camera Tether Agent program not found : " + root.filePath("missing/ORVCameraAgent")));
+    EXPECT_TRUE(CameraTetherAgent::InstallLaunchAgentFile());
+    EXPECT_TRUE(CameraTetherAgent::IsLaunchAgentFileCurrent());
+    EXPECT_EQ(log.lines().last(), "Camera Tether Launch Agent file written.");
 }
 
 TEST_F(TetherAgent, DeletingRemovesTheFileAndIsSilentWithoutOne)
