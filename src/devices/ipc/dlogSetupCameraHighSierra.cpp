@@ -96,15 +96,13 @@ void dlogSetupCameraHighSierra::SetShowDocumentName(const QString& name)
     const qsizetype at = cleaned.indexOf(QLatin1String(".orv"));
     if (at >= 0)
         cleaned.remove(at, 4);
-    // The name becomes a folder of ours and the helper's: one plain name only.
-    QString plain;
-    for (const QChar c : std::as_const(cleaned)) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            continue;
-        plain += c;
-    }
-    plain.replace(QLatin1String(".."), QString());
-    mShowDocumentName = plain;
+    // The name becomes a folder inside the downloads folder, ours and the
+    // helper's: it must not name another folder or lead out of it.
+    cleaned.remove(QLatin1Char('/'));
+    cleaned.remove(QLatin1Char('\\'));
+    if (cleaned == QLatin1String(".") || cleaned == QLatin1String(".."))
+        cleaned.clear();
+    mShowDocumentName = cleaned;
 }
 
 void dlogSetupCameraHighSierra::ShowDialog()

@@ -77,10 +77,11 @@ TEST_F(TetherSetupDialog, AFrameworkListEnablesThePopupAndSelectsOnlyTheCurrentK
     }
 }
 
-TEST_F(TetherSetupDialog, TheShowNameLosesItsFirstExtensionAndEveryPathPart)
+TEST_F(TetherSetupDialog, TheShowNameLosesItsFirstExtensionAndEverySeparator)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Show.orv", "Show"}, {"Show", "Show"}, {"A.orv.orv", "A.orv"}, {"../Act/1.orv", "Act1"}, {"Tab\tStop", "TabStop"},
+        {"Show.orv", "Show"},     {"Show", "Show"},           {"A.orv.orv", "A.orv"}, {"../Act/1.orv", "..Act1"},
+        {"My..Show", "My..Show"}, {"Tab\tStop", "Tab\tStop"}, {"...orv", ""},         {"./.orv", ""},
     };
     dlogSetupCameraHighSierra dialog;
     for (const auto& [name, stored] : cases) {
