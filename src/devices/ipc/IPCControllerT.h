@@ -26,9 +26,8 @@ struct IPCMessageEntry {
 // its subclass when the peer stops or starts answering (PollDisconnected,
 // PollConnected); the client connects and answers each poll. A lost peer
 // closes the socket and serves (or joins) anew at once. An address in use
-// (105) restarts the link at most kMaxRestarts times, kRestartDelayMs apart,
-// then leaves it down with a log line, so a path held by something else does
-// not spin. Poll ages are taken from a monotonic clock.
+// (105) restarts the link after kRestartDelayMs, every time, so a path held by
+// something else does not spin. Poll ages are taken from a monotonic clock.
 //
 // Events go to the subclass: the two poll events through Event_PollConnected
 // and Event_PollDisconnected, every message of the tables through
@@ -45,7 +44,6 @@ public:
     using Event = typename Traits::Event;
 
     static constexpr int kPollPeriodMs = 1000;
-    static constexpr int kMaxRestarts = 3;
     static constexpr int kRestartDelayMs = 1000;
     static constexpr double ClassVersion = 1.0;
 
@@ -205,8 +203,6 @@ private:
     {
         log(socketEvent() + QStringLiteral(" - Connected"));
         mConnected = true;
-        // Only a served peer proves the address usable again.
-        mRestarts = 0;
         if (mIPCPollTimer)
             mIPCPollTimer->start();
     }
@@ -251,12 +247,6 @@ private:
         if (code != 105)
             return;
         CloseIPCSocket();
-        if (mRestarts >= kMaxRestarts) {
-            log(QString::fromLatin1(Traits::kControllerName)
-                + QStringLiteral(" - The link stays down: its address stayed in use after %1 restarts.").arg(kMaxRestarts));
-            return;
-        }
-        ++mRestarts;
         mRestartTimer.start();
     }
 
@@ -313,5 +303,4 @@ private:
     int64_t mLastPollReplyTime = 0;
     bool mPollReceived = false;
     bool mPollReplied = false;
-    int mRestarts = 0;
 };

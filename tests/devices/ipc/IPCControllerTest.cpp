@@ -198,7 +198,7 @@ TEST(IPCControllerTest, SocketErrorsAreLoggedAndOnlyALostLinkOrAnAddressInUseRes
     }
 }
 
-TEST(IPCControllerTest, AnAddressThatStaysInUseIsRetriedThreeTimesThenLeftDown)
+TEST(IPCControllerTest, AnAddressThatStaysInUseIsRetriedASecondApartWithoutEnd)
 {
     DebugLog::Capture capture;
     RecordingController server(true);
@@ -206,21 +206,22 @@ TEST(IPCControllerTest, AnAddressThatStaysInUseIsRetriedThreeTimesThenLeftDown)
     QElapsedTimer clock;
     clock.start();
     QList<qint64> restartedAt;
-    // Every new socket finds its address in use.
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    // Every new socket finds its address in use; the link comes back each time.
+    for (int attempt = 0; attempt < 5; ++attempt) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.IPCSocket() != nullptr; }, 3000)) << attempt;
         if (attempt > 0)
             restartedAt << clock.elapsed();
+        if (attempt == 4)
+            break;
         server.IPCSocket()->ReportError(105);
         EXPECT_EQ(server.IPCSocket(), nullptr);
     }
-    SettleEvents(1500);
-    EXPECT_EQ(server.IPCSocket(), nullptr);
-    ASSERT_EQ(restartedAt.size(), 3);
+    ASSERT_EQ(restartedAt.size(), 4);
     for (qsizetype i = 1; i < restartedAt.size(); ++i)
         EXPECT_GE(restartedAt[i] - restartedAt[i - 1], 900);
-    EXPECT_EQ(capture.lines().count("CIPCController - The link stays down: its address stayed in use after 3 restarts."), 1);
-    EXPECT_EQ(capture.lines().count("Listening"), 4);
+    EXPECT_TRUE(server.IPCSocket()->IsListening());
+    EXPECT_FALSE(capture.contains("stays down"));
+    EXPECT_EQ(capture.lines().count("Listening"), 5);
 }
 
 TEST(IPCControllerTest, NothingIsSentWithoutALinkAndClosingTwiceIsHarmless)
