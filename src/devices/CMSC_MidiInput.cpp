@@ -1,7 +1,5 @@
 #include "devices/CMSC_MidiInput.h"
 
-#include "devices/modMSC_MIDI.h"
-
 #include <RtMidi.h>
 
 std::unique_ptr<IMidiInputBackend> CMSC_MidiInput::Create()
@@ -87,11 +85,7 @@ void CMSC_MidiInput::received(double, std::vector<unsigned char>* message, void*
     if (!message || !self || message->empty())
         return;
     auto* input = static_cast<CMSC_MidiInput*>(self);
-    // A block beyond the decoder's buffer could never be a message of ours.
-    const qsizetype size = std::min<qsizetype>(qsizetype(message->size()), modMSC_MIDI::kMaxSysExBytes);
-    QByteArray block(reinterpret_cast<const char*>(message->data()), size);
+    QByteArray block(reinterpret_cast<const char*>(message->data()), qsizetype(message->size()));
     std::lock_guard<std::mutex> lock(input->mMutex);
-    if (input->mPending.size() >= kMaxPendingBlocks)
-        input->mPending.removeFirst();
     input->mPending.append(std::move(block));
 }

@@ -10,13 +10,11 @@
 class RtMidiIn;
 
 // The MIDI client on the platform's sequencer (RtMidi over ALSA). RtMidi calls
-// back on a thread of its own; the callback only queues a copy of the bytes
-// (at most kMaxPendingBlocks, the oldest dropped), and the main thread takes
-// them in its idle calls. A quarter frame arrives as its own 2-byte block.
+// back on a thread of its own; the callback only queues a copy of the bytes,
+// and the main thread takes them in its idle calls. A quarter frame arrives as
+// its own 2-byte block.
 class CMSC_MidiInput : public IMidiInputBackend {
 public:
-    static constexpr qsizetype kMaxPendingBlocks = 256;
-
     // None when the platform has no MIDI sequencer.
     static std::unique_ptr<IMidiInputBackend> Create();
     ~CMSC_MidiInput() override;

@@ -26,7 +26,6 @@ struct State {
     QList<CMSCEvent> eventQueue;
     QByteArray sysExBuffer;
     bool mscStarted = false;
-    bool bufferFullLogged = false;
     std::unique_ptr<QTimer> midiTimer;
     std::array<int64_t, 8> quarterFrames{};
     TimeCode timeCode;
@@ -40,19 +39,7 @@ State& state()
 
 QString hex(int64_t value) { return QString::number(value, 16).toUpper(); }
 
-// The buffer stays within its bound: bytes past it are dropped until the next
-// F0 or F7 starts over, so a foreign stream costs memory once, not forever.
-void appendByte(uint8_t b)
-{
-    State& s = state();
-    if (s.sysExBuffer.size() >= kMaxSysExBytes) {
-        if (!s.bufferFullLogged)
-            DebugLogLine(QStringLiteral("modMSC_MIDI - SysEx buffer full, bytes dropped."));
-        s.bufferFullLogged = true;
-        return;
-    }
-    s.sysExBuffer.append(char(b));
-}
+void appendByte(uint8_t b) { state().sysExBuffer.append(char(b)); }
 
 } // namespace
 
@@ -107,14 +94,8 @@ void AddEvent(const std::optional<CMSCEvent>& event)
 {
     if (!event)
         return;
-    QList<CMSCEvent>& queue = state().eventQueue;
-    // A flood from the network must not grow without end; the newest events
-    // are the ones that still matter to the show.
-    while (queue.size() >= kMaxQueuedEvents) {
-        queue.removeFirst();
-        DebugLogLine(QStringLiteral("modMSC_MIDI - Event queue full, oldest event dropped."));
-    }
-    queue.append(*event);
+    // Every event waits its turn: a burst is worked off one a tick.
+    state().eventQueue.append(*event);
 }
 
 bool HasEvents() { return !state().eventQueue.isEmpty(); }
@@ -185,7 +166,6 @@ void ClearSysExBuffer()
     State& s = state();
     s.sysExBuffer.clear();
     s.mscStarted = false;
-    s.bufferFullLogged = false;
 }
 
 void DecodeMSCMessage()

@@ -16,18 +16,13 @@ class QComboBox;
 // first-in first-out event queue that the application's event timer drains,
 // and the MIDI time code state that quarter frames update.
 //
-// Everything arriving here comes from outside, so the buffer and the queue are
-// bounded: an F0 always starts a new buffer, the F7 of a system-exclusive
-// message that is not MSC throws it away, the buffer never holds more than
-// kMaxSysExBytes, and the queue drops its oldest event (with a log line) past
-// kMaxQueuedEvents.
+// Everything arriving here comes from outside: an F0 always starts a new
+// buffer and the F7 of a system-exclusive message that is not MSC throws it
+// away, so a foreign or cut message never spoils the next GO.
 //
 // Main thread only: the MIDI backend hands its bytes over on the main thread.
 // Nothing here raises; malformed input leaves a debug line at most.
 namespace modMSC_MIDI {
-
-constexpr qsizetype kMaxSysExBytes = 4096;
-constexpr qsizetype kMaxQueuedEvents = 256;
 
 // The port-list row that means no MIDI input port.
 QString kMIDI_PORT_NONE();

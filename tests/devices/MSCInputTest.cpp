@@ -172,14 +172,15 @@ TEST_F(MSCInput, AForeignSysExNeverCostsTheNextGo)
     EXPECT_EQ(events[0].CueNumber, QStringLiteral("2"));
 }
 
-TEST_F(MSCInput, AFloodOfForeignBytesStaysWithinTheBufferBound)
+TEST_F(MSCInput, EveryByteOfALongForeignMessageIsKeptUntilTheNextStart)
 {
     QByteArray flood = bytes("F0 41");
     flood.append(QByteArray(10000, char(0x11)));
     modMSC_MIDI::FeedBlock(flood, modMSC_MIDI::Feeder::Ethernet);
-    EXPECT_EQ(modMSC_MIDI::SysExBuffer().size(), modMSC_MIDI::kMaxSysExBytes);
+    EXPECT_EQ(modMSC_MIDI::SysExBuffer().size(), 10002);
     feed("F0 7F 01 02 01 01 31 F7");
     EXPECT_EQ(drain().size(), 1u);
+    EXPECT_FALSE(log.contains(QStringLiteral("dropped")));
 }
 
 TEST_F(MSCInput, QuarterFramesAssembleTheTimeCode)
@@ -199,7 +200,7 @@ TEST_F(MSCInput, QuarterFramesAssembleTheTimeCode)
     EXPECT_FALSE(log.contains(QStringLiteral("F1 62")));
 }
 
-TEST_F(MSCInput, TheQueueIsFirstInFirstOutAndBounded)
+TEST_F(MSCInput, TheQueueIsFirstInFirstOutAndLosesNoEvent)
 {
     EXPECT_FALSE(modMSC_MIDI::GetNextEvent().has_value());
     for (int i = 0; i < 1000; ++i) {
@@ -208,11 +209,11 @@ TEST_F(MSCInput, TheQueueIsFirstInFirstOutAndBounded)
         modMSC_MIDI::AddEvent(e);
     }
     modMSC_MIDI::AddEvent(std::nullopt);
-    EXPECT_EQ(modMSC_MIDI::QueuedEventCount(), modMSC_MIDI::kMaxQueuedEvents);
-    EXPECT_TRUE(log.contains(QStringLiteral("oldest event dropped")));
+    EXPECT_EQ(modMSC_MIDI::QueuedEventCount(), 1000);
+    EXPECT_FALSE(log.contains(QStringLiteral("dropped")));
     const auto events = drain();
-    ASSERT_EQ(events.size(), size_t(modMSC_MIDI::kMaxQueuedEvents));
-    EXPECT_EQ(events.front().CueNumber, QStringLiteral("744"));
+    ASSERT_EQ(events.size(), 1000u);
+    EXPECT_EQ(events.front().CueNumber, QStringLiteral("0"));
     EXPECT_EQ(events.back().CueNumber, QStringLiteral("999"));
 }
 
