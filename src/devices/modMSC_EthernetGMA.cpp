@@ -28,19 +28,6 @@ std::unique_ptr<QUdpSocket>& socket()
     return s;
 }
 
-// The MIDI part must be whole system-exclusive frames, or the unfinished
-// start or end of one: anything else is no MSC sender's output.
-bool plausibleMidiPart(const QByteArray& midi)
-{
-    for (const char c : midi) {
-        const uint8_t b = uint8_t(c);
-        // Real-time status bytes other than the frame's are not sent by MSC senders.
-        if (b >= 0x80 && b != 0xF0 && b != 0xF7)
-            return false;
-    }
-    return true;
-}
-
 void dataAvailable()
 {
     QUdpSocket* s = socket().get();
@@ -107,10 +94,7 @@ void ProcessDatagram(const QByteArray& datagram)
     const int16_t length = int16_t(uint16_t(uint8_t(datagram.at(8))) | uint16_t(uint8_t(datagram.at(9))) << 8);
     if (length != n)
         return;
-    const QByteArray midi = datagram.mid(kHeaderSize);
-    if (!plausibleMidiPart(midi))
-        return;
-    modMSC_MIDI::FeedBlock(midi, modMSC_MIDI::Feeder::Ethernet);
+    modMSC_MIDI::FeedBlock(datagram.mid(kHeaderSize), modMSC_MIDI::Feeder::Ethernet);
 }
 
 } // namespace modMSC_EthernetGMA

@@ -234,8 +234,8 @@ TEST_F(MSCInput, DatagramsAreCheckedBeforeTheyAreRead)
         {"47 4D 41 00 4D 53 43", 0},
         // Two messages in one datagram.
         {"47 4D 41 00 4D 53 43 00 1C 00 00 00 F0 7F 01 02 01 01 31 F7 F0 7F 01 02 01 02 32 F7", 2},
-        // Status bytes inside the frame: no MSC sender's output.
-        {"47 4D 41 00 4D 53 43 00 15 00 00 00 F0 7F 01 02 01 01 F8 31 F7", 0},
+        // Only the header and the length decide: a status byte inside the frame is read as it comes.
+        {"47 4D 41 00 4D 53 43 00 15 00 00 00 F0 7F 01 02 01 01 F8 31 F7", 1},
     };
     for (const Case& c : cases) {
         modMSC_EthernetGMA::ProcessDatagram(bytes(c.hex));
