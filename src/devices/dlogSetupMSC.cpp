@@ -135,9 +135,6 @@ void dlogSetupMSC::Action_Confirm()
     const QString port = popmMIDIPort->currentText();
     if (port != kEthernetGrandMA()) {
         modMSC_EthernetGMA::Close();
-        // The UDP input closed the MIDI side; a MIDI row brings it back.
-        if (!modMSC_MIDI::IsOpen())
-            modMSC_MIDI::Open();
         modMSC_MIDI::OpenMidiPort(port);
         modPreferences::pMSC_MIDIPortName
             = port.compare(modMSC_MIDI::kMIDI_PORT_NONE(), Qt::CaseInsensitive) == 0 ? QString() : port;

@@ -235,7 +235,7 @@ TEST_F(SetupMSC, ARefusedDeviceIdKeepsTheDialogOpenButStoresGroupAndFormat)
     EXPECT_EQ(again.popmCommandFormat->currentText(), QStringLiteral("All Call"));
 }
 
-TEST_F(SetupMSC, EthernetGrandMAOpensTheUdpInputAndAMidiRowBringsMidiBack)
+TEST_F(SetupMSC, EthernetGrandMAOpensTheUdpInputAndLeavesTheMidiClientClosed)
 {
     dlogSetupMSC dialog;
     dialog.Fill();
@@ -259,14 +259,21 @@ TEST_F(SetupMSC, EthernetGrandMAOpensTheUdpInputAndAMidiRowBringsMidiBack)
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Unable to bind ethernet port.\nError : 107")});
     EXPECT_FALSE(modMSC_EthernetGMA::IsOpen());
 
-    // "None" closes the UDP input and reopens the MIDI client.
+    // The MIDI client stays closed until the next program start: no MIDI rows,
+    // and "None" only closes the UDP input.
     dlogSetupMSC none;
     none.Fill();
+    EXPECT_EQ(rows(none.popmMIDIPort), (QStringList{"None", "", "Ethernet GrandMA"}));
     none.popmMIDIPort->setCurrentIndex(0);
     none.Action_Confirm();
-    EXPECT_TRUE(modMSC_WinOS::HasMidiClient());
+    EXPECT_FALSE(modMSC_EthernetGMA::IsOpen());
+    EXPECT_FALSE(modMSC_WinOS::HasMidiClient());
+    EXPECT_FALSE(modMSC_MIDI::IsOpen());
     EXPECT_TRUE(modPreferences::pMSC_MIDIPortName.isEmpty());
+}
 
+TEST_F(SetupMSC, AMidiRowOpensItsPort)
+{
     dlogSetupMSC port;
     port.Fill();
     port.popmMIDIPort->setCurrentIndex(1);
