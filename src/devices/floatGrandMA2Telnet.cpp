@@ -54,7 +54,6 @@ floatGrandMA2Telnet::floatGrandMA2Telnet(CTelnetLink& link, QWidget* parent) : Q
     mTextTerminal->setTabChangesFocus(true);
     mTextTerminal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mTextTerminal->setStyleSheet(QStringLiteral("QTextEdit { color: white; background: black; }"));
-    mTextTerminal->document()->setMaximumBlockCount(kMaxBlocks);
     mSettings = button(this, "bevlSettings", QStringLiteral("Settings"), QRect(20, 355, 70, 22));
     mLogin = button(this, "bevlLogin", QStringLiteral("LogIn"), QRect(102, 355, 80, 22));
     mDisconnect = button(this, "bevlDisconnect", QStringLiteral("Disconnect"), QRect(576, 355, 80, 22));

@@ -27,16 +27,13 @@ protected:
 // The floating "grandMA2 Telnet Terminal": connect, log in, type command
 // lines, read the console's coloured replies, log out, open the settings. It
 // holds no connection: everything goes through the application's telnet link,
-// which writes the console's output here. The text keeps its last
-// kMaxBlocks lines, so a long session does not grow without end.
+// which writes the console's output here. The text is never trimmed.
 //
 // Main thread only. The window deletes itself when closed; the application
 // holds it by a guarded pointer.
 class floatGrandMA2Telnet : public QWidget, public ITelnetTerminal {
     Q_OBJECT
 public:
-    static constexpr int kMaxBlocks = 5000;
-
     floatGrandMA2Telnet(CTelnetLink& link, QWidget* parent = nullptr);
 
     TelnetTerminalText* textTerminal() const { return mTextTerminal; }

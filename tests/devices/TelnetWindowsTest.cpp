@@ -101,13 +101,13 @@ TEST_F(TelnetWindows, WithoutACredentialStoreTheLoginSendsThePasswordOfTheSettin
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
-TEST_F(TelnetWindows, TheTerminalKeepsItsLastLines)
+TEST_F(TelnetWindows, TheTerminalKeepsEveryLine)
 {
     floatGrandMA2Telnet terminal(link);
-    for (int i = 0; i < floatGrandMA2Telnet::kMaxBlocks + 50; ++i)
+    for (int i = 0; i < 6000; ++i)
         terminal.AppendRun(QString::number(i) + QStringLiteral("\r\n"), std::nullopt);
-    EXPECT_LE(terminal.textTerminal()->document()->blockCount(), floatGrandMA2Telnet::kMaxBlocks);
-    EXPECT_TRUE(terminal.textTerminal()->toPlainText().endsWith(QStringLiteral("5049\n")));
+    EXPECT_TRUE(terminal.textTerminal()->toPlainText().startsWith(QStringLiteral("0\n1\n")));
+    EXPECT_TRUE(terminal.textTerminal()->toPlainText().endsWith(QStringLiteral("5999\n")));
 }
 
 TEST_F(TelnetWindows, TheSettingsDialogStoresWhatOkConfirms)
