@@ -117,12 +117,8 @@ void CTelnetSocket::Action_DataAvailable()
     // the console's question, which never get a line end of their own.
     const bool lastIsFinal
         = last.isEmpty() || last.contains(QLatin1Char('>')) || last.contains(collisionMarker(), Qt::CaseInsensitive);
-    if (!lastIsFinal) {
-        if (last.size() <= kMaxCarryChars)
-            mCarry = last;
-        else
-            DebugLog::write(QStringLiteral("CTelnetSocket - Unfinished line too long, dropped."));
-    }
+    if (!lastIsFinal)
+        mCarry = last;
     lineEvents(lines, lastIsFinal ? lines.size() : lines.size() - 1);
 }
 

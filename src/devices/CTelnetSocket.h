@@ -16,15 +16,12 @@
 // A line split across two TCP segments is seen whole: an unfinished last
 // line is carried over to the next chunk for the line tests (never for
 // ReceivedData), unless it is the prompt or a question waiting for an answer.
-// The carried text is bounded (kMaxCarryChars).
 //
 // Main thread only. The command-processed flag is shared as an atomic so a
 // script thread can wait on it.
 class CTelnetSocket : public QTcpSocket {
     Q_OBJECT
 public:
-    static constexpr qsizetype kMaxCarryChars = 65536;
-
     explicit CTelnetSocket(QObject* parent = nullptr);
 
     static QString cr() { return QStringLiteral("\r\n"); }

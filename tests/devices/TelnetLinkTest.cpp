@@ -151,6 +151,15 @@ TEST_F(TelnetSocket, ACommandSplitOverTwoSegmentsIsSeenWhole)
     events.clear();
     chunk("cro 12\r\n[Channel]>");
     EXPECT_EQ(events, (QStringList{"data:cro 12\r\n[Channel]>", "prompt", "exec:Go Macro 12"}));
+
+    // However long the unfinished line, it waits whole for its end.
+    events.clear();
+    const QByteArray digits(70000, '1');
+    chunk("Executing : Go Macro " + digits);
+    chunk("2\r\n[Channel]>");
+    ASSERT_TRUE(PumpUntil([this] { return events.contains("prompt"); }));
+    EXPECT_TRUE(events.contains("exec:Go Macro " + QString::fromLatin1(digits) + "2"));
+    EXPECT_FALSE(log.contains(QStringLiteral("dropped")));
 }
 
 TEST_F(TelnetSocket, CollisionsOptionsAndLineEnds)
