@@ -111,7 +111,6 @@
 #include <QEvent>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <QFile>
@@ -697,24 +696,7 @@ void App::StopMSCEventProcessing()
     mMSCEventTimer = nullptr;
 }
 
-namespace {
-
-// A folder of that name beside the program when the program's folder can be
-// written, else under the per-user data folder.
-QString besideProgramOrUserData(const QString& programFolder, const QString& name)
-{
-    if (!programFolder.isEmpty()) {
-        // Permission bits do not tell the whole truth (read-only mounts): try it.
-        QTemporaryFile probe(QDir(programFolder).filePath(QStringLiteral(".orvane-write-test-XXXXXX")));
-        if (probe.open())
-            return QDir(programFolder).filePath(name);
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane/") + name;
-}
-
-} // namespace
-
-QString App::ScriptsFolder() const { return besideProgramOrUserData(ProgramFolder(), QStringLiteral("Scripts")); }
+QString App::ScriptsFolder() const { return QDir(ProgramFolder()).filePath(QStringLiteral("Scripts")); }
 
 QString App::HelpFolder() const { return QDir(ProgramFolder()).filePath(QStringLiteral("Help")); }
 
