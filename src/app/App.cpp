@@ -109,7 +109,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -702,21 +701,9 @@ QString App::HelpFolder() const { return QDir(ProgramFolder()).filePath(QStringL
 
 void App::LoadScripts()
 {
-    // Scripts that run keep running: a run hands over to the entry read
-    // again from the same file, so it can still be followed and stopped.
-    QList<std::pair<QString, std::shared_ptr<CScriptRuntime>>> running;
-    for (const std::shared_ptr<CScript>& script : std::as_const(mScriptArray))
-        if (script && !script->mNonDB_FilePath.isEmpty() && !script->IsScriptFinished())
-            running.append({script->mNonDB_FilePath, script->ScriptRuntime()});
+    // A script that runs goes on running on its own thread: the new entry for
+    // its file is a new script, not started.
     mScriptArray.clear();
-    const auto handOver = qScopeGuard([this, &running] {
-        for (const auto& [path, runtime] : running)
-            for (const std::shared_ptr<CScript>& script : std::as_const(mScriptArray))
-                if (script->mNonDB_FilePath == path) {
-                    script->AdoptRuntime(runtime);
-                    break;
-                }
-    });
     const QFileInfo folder(ScriptsFolder());
     if (!folder.isDir())
         return;

@@ -263,12 +263,6 @@ std::shared_ptr<CScriptRuntime> CScript::ScriptRuntime() const
     return mNonDB_ScriptRuntime;
 }
 
-void CScript::AdoptRuntime(std::shared_ptr<CScriptRuntime> runtime)
-{
-    std::lock_guard lock(mRuntimeMutex);
-    mNonDB_ScriptRuntime = std::move(runtime);
-}
-
 int CScript::SortDelegate(const CScript& a, const CScript& b)
 {
     const int c = a.Name.compare(b.Name, Qt::CaseInsensitive);

@@ -77,8 +77,6 @@ public:
 
     // The current or last run; none before the first and after a stop.
     std::shared_ptr<CScriptRuntime> ScriptRuntime() const;
-    // Hands a running runtime over to this entry (a reload keeps a run).
-    void AdoptRuntime(std::shared_ptr<CScriptRuntime> runtime);
 
     // Compares the names ignoring case: 1, 0 or -1.
     static int SortDelegate(const CScript& a, const CScript& b);

@@ -487,7 +487,7 @@ TEST_F(AppScripts, ClosingTheShowAbandonsARunThatDoesNotStop)
 
 namespace {
 
-TEST_F(AppScripts, AReloadHandsARunningScriptToItsNewEntry)
+TEST_F(AppScripts, AReloadLeavesARunningScriptRunningAndItsNewEntryUnstarted)
 {
     window = app.CreateNewDocument();
     ASSERT_TRUE(window);
@@ -501,13 +501,24 @@ TEST_F(AppScripts, AReloadHandsARunningScriptToItsNewEntry)
 
     app.ReloadScripts();
     ASSERT_EQ(names(), (QStringList{"idle.lua", "loop.lua"}));
-    EXPECT_EQ(app.mScriptArray.at(1)->ScriptRuntime(), runtime);
-    EXPECT_FALSE(app.mScriptArray.at(1)->IsScriptFinished());
-    EXPECT_FALSE(app.mScriptArray.at(0)->ScriptRuntime());
+    EXPECT_FALSE(app.mScriptArray.at(1)->ScriptRuntime());
+    EXPECT_TRUE(app.mScriptArray.at(1)->IsScriptFinished());
 
-    // The new entry stops the run it took over.
-    app.StopScriptByIndex(1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 1000));
+    // The stop operations reach only the new entries; the old run goes on.
+    app.StopAllScripts();
+    QTest::qWait(100);
+    EXPECT_FALSE(runtime->IsScriptFinished());
+
+    // The new entry starts a run of its own, without "Is already running.".
+    app.RunScriptByIndex(1, false);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    const std::shared_ptr<CScriptRuntime> second = app.mScriptArray.at(1)->ScriptRuntime();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, runtime);
+
+    app.StopAllScripts();
+    runtime->StopScript();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished() && second->IsScriptFinished(); }, 1000));
 }
 
 } // namespace
