@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -101,12 +100,9 @@ void CRemoteLinksController::KillWebServer()
 
 QString CRemoteLinksController::WebServerSocketPath()
 {
-    // Qt answers XDG_RUNTIME_DIR, or makes a private 0700 folder when the
-    // system has none; never the shared temporary folder.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("com.kelm.orvwebserver.socket"));
+    // The helper looks for it in the user's temporary folder; only this user
+    // may connect to it (the socket is made user-only).
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("com.kelm.orvwebserver.socket"));
 }
 
 namespace {
@@ -165,12 +161,6 @@ void CRemoteLinksController::IPCEvent_DataAvailable()
     if (!mIPCWebServerSocket)
         return;
     const QByteArray bytes = mIPCWebServerSocket->BytesAvailable() > 0 ? mIPCWebServerSocket->ReadAll() : QByteArray();
-    // A request is four letters and a short text; anything far larger is no
-    // request of the helper's and is not decoded.
-    if (bytes.size() > kMaxWebServerMessageBytes) {
-        DebugLog::write(QStringLiteral("IPC message too long, dropped : ") + QString::number(bytes.size()));
-        return;
-    }
     const QString message = QString::fromUtf8(bytes);
     if (message.isEmpty())
         return;

@@ -23,7 +23,7 @@ class CVirtualConsole;
 // window: the program folder, the console data format and the filling of
 // the queue from the show are handed in.
 //
-// The helper's socket lies in the user's runtime folder, user-only, and
+// The helper's socket lies in the user's temporary folder, user-only, and
 // serves one peer. Each read is one message of the unframed four-letter
 // protocol; anything the helper sends that is not a known request is
 // ignored, and an answer is always written at once, never queued.
@@ -32,9 +32,6 @@ class CVirtualConsole;
 // the debug log; nothing raises.
 class CRemoteLinksController {
 public:
-    // The largest read that is taken as a request.
-    static constexpr qsizetype kMaxWebServerMessageBytes = 65536;
-
     // The helper's process is made as a child of `processOwner`, so it goes
     // with the window at the latest.
     explicit CRemoteLinksController(QObject* processOwner);

@@ -2129,21 +2129,21 @@ protected:
     void SetUp() override
     {
         InstalledMainWindow::SetUp();
-        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toUtf8());
     }
     void TearDown() override
     {
         if (app.mDocument)
             app.mDocument->CloseWebServerConnection();
         InstalledMainWindow::TearDown();
-        if (oldRuntime.isEmpty())
-            qunsetenv("XDG_RUNTIME_DIR");
+        if (oldTemp.isEmpty())
+            qunsetenv("TMPDIR");
         else
-            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+            qputenv("TMPDIR", oldTemp);
     }
-    QTemporaryDir runtime;
-    QByteArray oldRuntime;
+    QTemporaryDir temp;
+    QByteArray oldTemp;
 };
 
 // The window takes the script's second text as its action's parameter: a

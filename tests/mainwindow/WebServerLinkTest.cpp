@@ -22,8 +22,8 @@ class WebServerLink : public NewShowWindowTest {
 protected:
     void SetUp() override
     {
-        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toUtf8());
         NewShowWindowTest::SetUp();
     }
     void TearDown() override
@@ -31,10 +31,10 @@ protected:
         if (window)
             window->CloseWebServerConnection();
         NewShowWindowTest::TearDown();
-        if (oldRuntime.isEmpty())
-            qunsetenv("XDG_RUNTIME_DIR");
+        if (oldTemp.isEmpty())
+            qunsetenv("TMPDIR");
         else
-            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+            qputenv("TMPDIR", oldTemp);
     }
     void sql(const QString& text) { ASSERT_TRUE(window->ShowDB()->SQLExecute(text)) << text.toStdString(); }
     QString path() const { return CRemoteLinksController::WebServerSocketPath(); }
@@ -47,8 +47,8 @@ protected:
                });
     }
 
-    QTemporaryDir runtime;
-    QByteArray oldRuntime;
+    QTemporaryDir temp;
+    QByteArray oldTemp;
     DebugLog::Capture log;
 };
 
@@ -104,12 +104,13 @@ TEST_F(WebServerLink, RigDataSharesTheQueueAndUnknownRequestsGetNoAnswer)
     EXPECT_EQ(helper.ask("RiRD"), QByteArray("rCRD"));
     EXPECT_EQ(helper.ask("Rxyz", 200), QByteArray());
     EXPECT_EQ(helper.ask("Ri", 200), QByteArray());
-    // A flood is not taken for a request (however the reads cut it).
-    EXPECT_EQ(helper.ask("Rxyz" + QByteArray(4 * CRemoteLinksController::kMaxWebServerMessageBytes, 'x'), 300), QByteArray());
-    EXPECT_TRUE(log.contains(QStringLiteral("IPC message too long, dropped")));
+    // A long read is decoded like any other: no known request, no answer.
+    EXPECT_EQ(helper.ask("Rxyz" + QByteArray(256 * 1024, 'x'), 300), QByteArray());
+    EXPECT_EQ(helper.ask("RiRD"), QByteArray("rCRD")) << "the link still answers";
+    EXPECT_FALSE(log.contains(QStringLiteral("dropped")));
 }
 
-TEST_F(WebServerLink, TheSocketIsUserOnlyInTheRuntimeFolderAndSurvivesALeftover)
+TEST_F(WebServerLink, TheSocketIsUserOnlyInTheTemporaryFolderAndSurvivesALeftover)
 {
     // A file a crashed run left behind.
     {
@@ -118,7 +119,7 @@ TEST_F(WebServerLink, TheSocketIsUserOnlyInTheRuntimeFolderAndSurvivesALeftover)
     }
     window->StartWebServerConnection();
     ASSERT_TRUE(window->RemoteLinksController().IPCWebServerSocket()->IsListening());
-    EXPECT_TRUE(path().startsWith(runtime.path()));
+    EXPECT_EQ(path(), temp.path() + QStringLiteral("/com.kelm.orvwebserver.socket"));
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &info), 0);
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
