@@ -257,13 +257,6 @@ void AppRemoteLinks::Install(App& app)
         app.ShowOSCSetupDialog();
         return QVariant(true);
     });
-    // A show window that gets its console while the link is up is followed
-    // at once: the user need not connect again for a newly opened show.
-    MainWindowServices::Current().VirtualConsoleCreated
-        = [&app](const std::shared_ptr<VirtualConsole::CVirtualConsole>& console) {
-              if (console && app.mOSCSocket && app.mOSCSocket->IsConnected())
-                  app.mOSCSocket->SetVirtualConsole(console);
-          };
     MainWindowDialogs::SetFactory(QStringLiteral("dlogSetupMSC"), [](windMain& window, const QVariantList&) {
         dlogSetupMSC dialog(&window);
         dialog.ShowDialog();

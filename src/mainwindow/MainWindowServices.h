@@ -5,10 +5,6 @@
 #include <functional>
 #include <memory>
 
-namespace VirtualConsole {
-class CVirtualConsole;
-}
-
 // What the main window asks of the application's scripts, console links,
 // camera and shared library windows. Each subsystem installs its part when it
 // lands; until then the defaults answer "none", "not connected" and do nothing.
@@ -38,8 +34,6 @@ struct Links {
     std::function<void()> CloseSharedLibraryWindows;
     // Whether the system shows the dark appearance.
     std::function<bool()> IsDarkMode;
-    // A show window has made (or reset) its virtual console.
-    std::function<void(const std::shared_ptr<VirtualConsole::CVirtualConsole>& console)> VirtualConsoleCreated;
 };
 
 // The installed links; any member left empty acts as its default.

@@ -172,12 +172,7 @@ void windMain::IPC_PrepareCueList() { queueRecords<CCueList_Cue>(*this, showDB, 
 
 void windMain::IPC_PrepareRigData() { queueRecords<CFixture>(*this, showDB, "Fixtures", "riRD"); }
 
-void windMain::CreateVirtualConsole()
-{
-    mRemoteLinksController->CreateVirtualConsole(GetConsoleDataFormat());
-    if (const auto created = MainWindowServices::Current().VirtualConsoleCreated)
-        created(mVirtualConsole());
-}
+void windMain::CreateVirtualConsole() { mRemoteLinksController->CreateVirtualConsole(GetConsoleDataFormat()); }
 
 // ===================================================================
 // Script triggers

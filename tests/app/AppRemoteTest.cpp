@@ -196,7 +196,7 @@ TEST_F(AppRemote, TheOscLayerHandsEachSendToTheLink)
     app.mOSCSocket = std::move(saved);
 }
 
-TEST_F(AppRemote, TheConnectedLinkFollowsTheOpenShowsConsole)
+TEST_F(AppRemote, TheConnectedLinkKeepsItsConsoleUntilTheNextConnect)
 {
     AppRemoteLinks::Install(app);
     auto saved = std::move(app.mOSCSocket);
@@ -218,12 +218,14 @@ TEST_F(AppRemote, TheConnectedLinkFollowsTheOpenShowsConsole)
         QTest::qWait(50);
     };
 
+    // The connect of the setup dialog hands the show's console over.
     window = app.CreateNewDocument();
     ASSERT_TRUE(window);
     window->SetConsoleDataFormat(3);
     window->CreateVirtualConsole();
     ASSERT_TRUE(window->mVirtualConsole());
-    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), window->mVirtualConsole());
+    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), nullptr) << "a console made while connected is not handed over";
+    app.mOSCSocket->SetVirtualConsole(window->mVirtualConsole());
 
     // The show closes while connected: the link lets go and the next
     // message finds no console.
@@ -233,7 +235,7 @@ TEST_F(AppRemote, TheConnectedLinkFollowsTheOpenShowsConsole)
     EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), nullptr);
     sendActive("1-3");
 
-    // Another show opened while connected is followed without reconnecting.
+    // Another show opened while connected is not followed until the next connect.
     struct Recorder : IMessageObserver {
         void NotificationReceived(const QString& key, const QVariant& value) override { calls << key + '=' + value.toString(); }
         QStringList calls;
@@ -244,14 +246,11 @@ TEST_F(AppRemote, TheConnectedLinkFollowsTheOpenShowsConsole)
     window->CreateVirtualConsole();
     ASSERT_TRUE(window->mVirtualConsole());
     window->mVirtualConsole()->RegisterObserver(&view);
-    sendActive("5,7");
-    EXPECT_EQ(view.calls, QStringList{"Console Select Channel List=5,7"});
-    window->mVirtualConsole()->RemoveObserver(&view);
-
-    // A link that is not connected is handed nothing.
-    app.mOSCSocket->CloseSocket();
-    window->CreateVirtualConsole();
     EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), nullptr);
+    sendActive("5,7");
+    EXPECT_TRUE(view.calls.isEmpty());
+    window->mVirtualConsole()->RemoveObserver(&view);
+    app.mOSCSocket->CloseSocket();
     app.mOSCSocket = std::move(saved);
 }
 
