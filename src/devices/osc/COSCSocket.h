@@ -144,7 +144,7 @@ public:
     // The console's active channels ("3-6,10 ...") to the virtual console.
     void EOS_DelegateActiveChan(const AduroOSC::OSCMethodDelegate& delegate, const QList<AduroOSC::OSCParameter>& parameters);
     // The active-channel text expanded to a channel list: "3-6,10 x" gives
-    // "3,4,5,6,10". A range too large to expand is left out with a log line.
+    // "3,4,5,6,10". A range too long to expand is left out.
     static QString EOS_ExpandActiveChannels(const QString& text);
 
     bool GetEnableORVOSC() const { return mEnableORVOSC; }

@@ -14,7 +14,6 @@ namespace {
 using AduroOSC::OSCMethodDelegate;
 using AduroOSC::OSCParameter;
 
-constexpr int64_t kHighestChannel = 99999;
 constexpr int64_t kLongestRange = 100000;
 
 bool Contains(const QString& text, const char* word) { return text.contains(QLatin1String(word), Qt::CaseInsensitive); }
@@ -252,10 +251,9 @@ QString COSCSocket::EOS_ExpandActiveChannels(const QString& text)
         const int64_t last = VirtualConsole::NumericValue(bounds[1]);
         if (last <= first)
             continue;
-        if (last > kHighestChannel || last - first + 1 > kLongestRange) {
-            DebugLog::write(QStringLiteral("OSC: active channel range %1 ignored, too large").arg(item.left(40)));
+        // A range of billions would build a list that holds the program.
+        if (last - first + 1 > kLongestRange)
             continue;
-        }
         for (int64_t k = first; k <= last; ++k)
             list << QString::number(k);
     }

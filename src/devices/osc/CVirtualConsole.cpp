@@ -1,7 +1,5 @@
 #include "devices/osc/CVirtualConsole.h"
 
-#include "platform/runtime/DebugLog.h"
-
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
@@ -10,7 +8,6 @@ namespace VirtualConsole {
 
 namespace {
 
-constexpr int64_t kHighestChannel = 99999;
 constexpr int64_t kLongestRange = 100000;
 
 const QString kSelectChannelList = QStringLiteral("Console Select Channel List");
@@ -99,12 +96,9 @@ bool CVirtualConsole::RangeIsWalkable(int64_t first, int64_t last)
 {
     if (first <= 0 || last <= 0)
         return false;
-    // Differences of two positive 64-bit numbers cannot overflow.
-    if (std::max(first, last) > kHighestChannel || std::abs(last - first) + 1 > kLongestRange) {
-        DebugLog::write(QStringLiteral("VirtualConsole: channel range %1 to %2 ignored, too large").arg(first).arg(last));
-        return false;
-    }
-    return true;
+    // Differences of two positive 64-bit numbers cannot overflow. A range of
+    // billions would be walked number by number and hold the program.
+    return std::abs(last - first) + 1 <= kLongestRange;
 }
 
 void CVirtualConsole::AddRangeToChannelSelection(int64_t first, int64_t last)

@@ -80,7 +80,7 @@ private:
     QString MA2_GetPreviousChannel();
     // Words from `from` on: numbers, "Thru", "+" and "-".
     void RunChannelTokens(const QStringList& words, qsizetype from);
-    // False, after logging, for a range too large to walk.
+    // False, silently, for a range too long to walk.
     static bool RangeIsWalkable(int64_t first, int64_t last);
 
     QList<int64_t> mSelectedChannels;

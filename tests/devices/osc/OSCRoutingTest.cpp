@@ -110,7 +110,8 @@ TEST(EosActiveChannels, TextExpandsToAChannelList)
     EXPECT_EQ(COSCSocket::EOS_ExpandActiveChannels(QStringLiteral("1-2000000000,4")), QStringLiteral("4"));
     EXPECT_EQ(COSCSocket::EOS_ExpandActiveChannels(QStringLiteral("1-99999999999999999999999")), QString());
     EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_EQ(log.lines().size(), 2);
+    EXPECT_TRUE(log.lines().isEmpty());
+    EXPECT_EQ(COSCSocket::EOS_ExpandActiveChannels(QStringLiteral("100001-100003")), QStringLiteral("100001,100002,100003"));
 }
 
 TEST(EosActiveChannels, TheLastStringArgumentFeedsTheLinksConsole)

@@ -93,7 +93,7 @@ TEST(VirtualConsoleSelection, AddsRemovesAndRangesKeepFirstAdditionOrder)
         EXPECT_EQ(Text(c.steps), QString::fromLatin1(c.expected)) << c.name;
 }
 
-TEST(VirtualConsoleSelection, HugeRangesAreRefusedQuicklyWithOneLogLine)
+TEST(VirtualConsoleSelection, HugeRangesAreRefusedQuicklyAndSilently)
 {
     CVirtualConsole console(1);
     console.AddToChannelSelection(7);
@@ -102,10 +102,13 @@ TEST(VirtualConsoleSelection, HugeRangesAreRefusedQuicklyWithOneLogLine)
     timer.start();
     console.AddRangeToChannelSelection(1, 2000000000);
     console.RemoveRangeFromChannelSelection(INT64_MAX, 1);
-    console.AddRangeToChannelSelection(99990, 100000);
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(console.GetChannelSelectionText(), QStringLiteral("7"));
-    EXPECT_EQ(log.lines().size(), 3);
+    EXPECT_TRUE(log.lines().isEmpty());
+    // High numbers in a short range are channels like any other.
+    console.AddRangeToChannelSelection(100001, 100003);
+    EXPECT_EQ(console.GetChannelSelectionText(), QStringLiteral("7,100001,100002,100003"));
+    console.RemoveRangeFromChannelSelection(100001, 100003);
 
     // The largest walkable range still works, and removes it in one pass.
     console.AddRangeToChannelSelection(1, 99999);
