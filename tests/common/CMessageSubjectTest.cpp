@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -131,6 +132,21 @@ TEST(CMessageSubject, AnObserverRemovedDuringANotificationIsNotCalled)
     subject.RegisterObserver(&second);
     subject.NotifyObservers(QStringLiteral("k"), 1);
     EXPECT_EQ(names(log), QStringList{QStringLiteral("first")});
+}
+
+TEST(CMessageSubject, AnObserverRegisteredDuringANotificationIsReachedInTheSamePass)
+{
+    QList<Received> log;
+    CMessageSubject subject(QStringLiteral("S"));
+    RecordingObserver first(QStringLiteral("first"), log), late(QStringLiteral("late"), log);
+    bool registered = false;
+    first.onNotify = [&] {
+        if (!std::exchange(registered, true))
+            subject.RegisterObserver(&late);
+    };
+    subject.RegisterObserver(&first);
+    subject.NotifyObservers(QStringLiteral("k"), 1);
+    EXPECT_EQ(names(log), (QStringList{QStringLiteral("first"), QStringLiteral("late")}));
 }
 
 struct FailureCase {

@@ -39,14 +39,11 @@ void CMessageSubject::NotifyObservers(const QString& key, const QVariant& value)
     try {
         dropExpired();
         // An observer may register or remove observers while it is notified:
-        // walk a snapshot, and call only entries that are still listed and alive.
-        const QList<Entry> snapshot = mMessageObserverList;
-        for (const Entry& entry : snapshot) {
-            const bool stillListed = std::any_of(mMessageObserverList.cbegin(), mMessageObserverList.cend(),
-                                                 [&](const Entry& e) { return e.serial == entry.serial; });
-            if (!stillListed)
-                continue;
-            const std::shared_ptr<IMessageObserver*> alive = entry.observer.lock();
+        // the live list is walked by index, its length read again at each
+        // step, so one registered now is reached in this pass; one destroyed
+        // meanwhile is skipped.
+        for (qsizetype i = 0; i < mMessageObserverList.size(); ++i) {
+            const std::shared_ptr<IMessageObserver*> alive = mMessageObserverList.at(i).observer.lock();
             if (!alive)
                 continue;
             (*alive)->NotificationReceived(key, value);
@@ -62,7 +59,7 @@ void CMessageSubject::RegisterObserver(IMessageObserver* observer)
     try {
         dropExpired();
         if (observer)
-            mMessageObserverList.append({observer->WeakReference(), mNextSerial++});
+            mMessageObserverList.append({observer->WeakReference()});
     } catch (...) {
         rethrowAs("RegisterObserver");
     }

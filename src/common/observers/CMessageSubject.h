@@ -27,7 +27,6 @@ public:
 private:
     struct Entry {
         std::weak_ptr<IMessageObserver*> observer;
-        uint64_t serial;
     };
 
     void dropExpired();
@@ -35,5 +34,4 @@ private:
 
     QString mSubjectName;
     QList<Entry> mMessageObserverList;
-    uint64_t mNextSerial = 1;
 };
