@@ -209,16 +209,6 @@ void dlogOSCSetup::popmConsoleType_Change()
     textConsolePort->setText(type == kEOS ? QStringLiteral("3032") : QStringLiteral("8000"));
 }
 
-bool dlogOSCSetup::PortsValid() const
-{
-    const bool consoleOK = SocketErrors::IsValidPort(fw::ValInt(textConsolePort->text()));
-    const bool localOK = popmSocketType->currentIndex() != kUDP || SocketErrors::IsValidPort(fw::ValInt(textLocalPort->text()));
-    if (consoleOK && localOK)
-        return true;
-    Prompts::instance().MsgBox(InvalidPortMessage());
-    return false;
-}
-
 bool dlogOSCSetup::Action_Connect()
 {
     if (!mSocket) {
@@ -232,11 +222,7 @@ bool dlogOSCSetup::Action_Connect()
     const bool enableORV = ckbxEnableORVOSC->isChecked();
     const int protocol = popmSocketType->currentIndex();
     const QString consoleType = popmConsoleType->currentText();
-    // A port the link cannot use is refused here, before the working link
-    // is closed; an emptied local port never binds whatever port is free.
-    if (!PortsValid())
-        return false;
-
+    // The connect closes the working link first and judges the ports itself.
     const int result
         = protocol == kUDP
               ? mSocket->ConnectToConsoleUDP(localAddress, localPort, consoleAddress, consolePort, consoleType)

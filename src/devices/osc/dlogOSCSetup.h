@@ -61,9 +61,6 @@ private:
     void popmSocketType_Change();
     void popmConsoleType_Change();
     void EnablePortControls(bool localPort);
-    // Whether the ports the chosen protocol uses are 1-65535; tells the user
-    // when not.
-    bool PortsValid() const;
 
     ORV_OSC::COSCSocket* mSocket = nullptr;
 };

@@ -156,6 +156,23 @@ TEST_F(OSCSetup, FailedConnectsShowTheirMessageAndKeepTheDialog)
         EXPECT_FALSE(socket.GetEnableORVOSC()) << c.name;
         EXPECT_EQ(modPreferences::pOSC_ConsoleAddress, QString()) << c.name;
     }
+
+    // A working link is closed by a connect that then fails on its port.
+    ASSERT_EQ(socket.ConnectToConsoleUDP(QString(), FreeUdpPort(), QStringLiteral("127.0.0.1"), QStringLiteral("8000"),
+                                         QStringLiteral("ETC EOS Family")),
+              0);
+    ASSERT_TRUE(socket.IsConnected());
+    prompts.clear();
+    dlogOSCSetup d;
+    d.Fill(&socket);
+    EXPECT_TRUE(d.pushDisconnect->isEnabled());
+    d.textConsolePort->setText(QStringLiteral("0"));
+    EXPECT_FALSE(d.Action_Connect());
+    EXPECT_EQ(prompts.messages(), QStringList{invalidPort});
+    EXPECT_FALSE(socket.IsConnected());
+    dlogOSCSetup reopened;
+    reopened.Fill(&socket);
+    EXPECT_FALSE(reopened.pushDisconnect->isEnabled());
 }
 
 TEST_F(OSCSetup, ASuccessfulConnectStoresTheSettingsAndHandsOverTheConsole)
