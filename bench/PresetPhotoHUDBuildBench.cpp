@@ -82,7 +82,7 @@ void BM_PanelBuild(benchmark::State& state)
     highlight.ids = {7};
     int64_t n = 1;
     for (auto _ : state) {
-        auto data = HUDPhotoBuilders::GetPresetPhoto(&show, n, HUDPhotoBuilders::Numbering::Ordinal, highlight, QSize(800, 900));
+        auto data = HUDPhotoBuilders::GetPresetPhoto(&show, n, HUDPhotoBuilders::Numbering::Ordinal, highlight);
         benchmark::DoNotOptimize(data);
         n = 3 - n;
     }
