@@ -1596,8 +1596,8 @@ TEST_F(InstalledMainWindow, TheChannelUsagePagesProcessRunsOverTheShowAndReports
 // ---- The report preview's code reports ----
 
 // The channel usage (QHV) report prints what the channel usage view shows,
-// running the view's process first when it never ran; the cue moves report
-// first asks for its options and reads the tracked data.
+// without processing a view that never ran; the cue moves report first asks
+// for its options and reads the tracked data.
 TEST_F(InstalledMainWindow, TheCodeReportsArePreparedFromTheShowsViewsAndTrackedData)
 {
     windMain* window = openStoredShow({"INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES "
@@ -1610,7 +1610,7 @@ TEST_F(InstalledMainWindow, TheCodeReportsArePreparedFromTheShowsViewsAndTracked
     const struct {
         const char* report;
         QStringList windows;
-    } reports[] = {{"Code - QHV Format", {"Processing..."}}, {"Code - QHV Intensity Cue Moves", {"Cue Moves Report Options"}}};
+    } reports[] = {{"Code - QHV Format", {}}, {"Code - QHV Intensity Cue Moves", {"Cue Moves Report Options"}}};
     for (const auto& r : reports) {
         ShownWindows shown;
         {

@@ -485,7 +485,7 @@ const ItemRow kItems[] = {
              });
          },
      .windows = {"Export Photos", "Loading Preset Photos", "Exporting Preset Photos"},
-     .prompts = {"Choose the folder in which to save the exported photos."},
+     .prompts = {"Select Folder"},
      .after
      = [](MenuBarRoads& t,
           windMain&) { EXPECT_EQ(QDir(t.path("photos")).entryList(QDir::Files), QStringList{"Type_Colour_ID_1_Image_1.jpg"}); }},
