@@ -158,26 +158,20 @@ TEST(GraphicsRenderer, PicturesFitTheirBoxOrStretchOverIt)
     EXPECT_EQ(pictures[1].args.mid(0, 4), (QList<double>{60, 0, 50, 50}));
 }
 
-TEST(GraphicsRenderer, BarcodesAreDrawnAsOutlineAndTextAndLoggedOnceADocument)
+TEST(GraphicsRenderer, BarcodesDrawNothingRaiseNothingAndLogNothing)
 {
     DebugLog::Capture log;
-    auto first = std::make_shared<BarcodeItem>(10, 10, 100, 30);
-    first->Text(QStringLiteral("4006381333931"));
-    auto second = std::make_shared<BarcodeItem>(10, 50, 100, 30);
-    second->Text(QStringLiteral("ABC-123"));
+    auto barcode = std::make_shared<BarcodeItem>(10, 10, 100, 30);
+    barcode->Text(QStringLiteral("4006381333931"));
     auto empty = std::make_shared<BarcodeItem>(10, 90, 0, 30);
-    auto document = std::make_shared<Document>();
-    document->AppendPage(pageWith({first, empty}));
-    document->AppendPage(pageWith({second}));
+    RecordingGraphics sheetOnly(500, 500);
+    record(pageWith({}), viewAt(1), sheetOnly);
     RecordingGraphics g(500, 500);
-    GraphicsRenderer renderer(&g);
-    EXPECT_NO_THROW(document->Render(&renderer, viewAt(1)));
-    EXPECT_EQ(g.OpsNamed(QStringLiteral("DrawRect")).size(), 2);
-    const auto texts = g.OpsNamed(QStringLiteral("DrawString"));
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0].text, QStringLiteral("4006381333931"));
-    EXPECT_EQ(texts[1].text, QStringLiteral("ABC-123"));
-    EXPECT_EQ(log.lines(), QStringList({"Barcode items are shown as their text."}));
+    EXPECT_NO_THROW(record(pageWith({barcode, empty}), viewAt(1), g));
+    ASSERT_EQ(g.Ops().size(), sheetOnly.Ops().size());
+    for (qsizetype i = 0; i < g.Ops().size(); ++i)
+        EXPECT_EQ(g.Ops()[i].name, sheetOnly.Ops()[i].name);
+    EXPECT_TRUE(log.lines().isEmpty());
 }
 
 TEST(GraphicsRenderer, DegenerateZoomsDrawNothingAndRaiseNothing)

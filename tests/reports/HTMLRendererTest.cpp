@@ -210,22 +210,27 @@ TEST_F(HTMLFixture, PicturesAreEmbeddedAsPngAtTheirBoxOrAtMostTwiceIt)
     EXPECT_EQ(html.count(QStringLiteral("<IMG")), 3); // the sheet and two pictures
 }
 
-TEST_F(HTMLFixture, BarcodesAreWrittenAsBoxAndTextAndLoggedOnceADocument)
+TEST_F(HTMLFixture, BarcodesWriteNothingRaiseNothingAndLogNothing)
 {
     DebugLog::Capture log;
-    auto notice = std::make_shared<BarcodeNotice>();
-    for (int page = 0; page < 2; ++page) {
-        auto barcode = std::make_shared<BarcodeItem>(10, 10, 80, 20);
-        barcode->Text(QStringLiteral("A<1>"));
-        HTMLRenderer renderer{FolderItem(dir.filePath(QStringLiteral("page_%1.html").arg(page + 1)))};
-        renderer.SetBarcodeNotice(notice);
-        auto p = std::make_shared<Page>(200, 200);
-        p->Append(barcode);
-        p->Append(std::make_shared<BarcodeItem>(10, 50, 0, 20));
-        EXPECT_NO_THROW(p->Render(&renderer, pointView()));
-        EXPECT_TRUE(renderer.GetHTML().contains(QStringLiteral(">A&lt;1&gt;</DIV>")));
-    }
-    EXPECT_EQ(log.lines(), QStringList({"Barcode items are shown as their text."}));
+    auto own = std::make_shared<StyleSet>();
+    own->TextSize(23);
+    auto barcode = std::make_shared<BarcodeItem>(10, 10, 80, 20, own);
+    barcode->Text(QStringLiteral("A<1>"));
+    auto style = std::make_shared<StyleSet>();
+    style->TextSize(17);
+    auto p = std::make_shared<Page>(200, 200);
+    p->Append(barcode);
+    p->Append(std::make_shared<BarcodeItem>(10, 50, 0, 20));
+    p->Append(std::make_shared<TextItem>(QStringLiteral("after"), 10, 80, 80, 20, style));
+    HTMLRenderer renderer{FolderItem(dir.filePath(QStringLiteral("page_1.html")))};
+    EXPECT_NO_THROW(p->Render(&renderer, pointView()));
+    const QString html = renderer.GetHTML();
+    EXPECT_FALSE(html.contains(QStringLiteral("A&lt;1&gt;")));
+    // The barcode registers no style, so the text after it is the first.
+    EXPECT_TRUE(html.contains(QStringLiteral("class=\"Style0\"")));
+    EXPECT_FALSE(html.contains(QStringLiteral("Style1")));
+    EXPECT_TRUE(log.lines().isEmpty());
 }
 
 TEST_F(HTMLFixture, AFileThatCannotBeWrittenRaisesAndTheOldPageStays)

@@ -423,18 +423,15 @@ TEST_F(PdfFixture, AFontNobodyHasFallsBackAndIsLogged)
     EXPECT_TRUE(poppler(QStringLiteral("pdffonts"), {file()}).contains(QStringLiteral("DejaVu")));
 }
 
-TEST_F(PdfFixture, BarcodesAreWrittenAsBoxAndTextAndLoggedOnce)
+TEST_F(PdfFixture, BarcodesWriteNothingRaiseNothingAndLogNothing)
 {
     DebugLog::Capture log;
-    auto first = std::make_shared<BarcodeItem>(10, 10, 150, 30);
-    first->Text(QStringLiteral("CODE1"));
-    auto second = std::make_shared<BarcodeItem>(10, 60, 150, 30);
-    second->Text(QStringLiteral("CODE2"));
-    EXPECT_NO_THROW(write(documentOf({{300, 300}}, {first, second})));
+    auto barcode = std::make_shared<BarcodeItem>(10, 10, 150, 30);
+    barcode->Text(QStringLiteral("CODE1"));
+    EXPECT_NO_THROW(write(documentOf({{300, 300}}, {barcode, std::make_shared<BarcodeItem>(10, 60, 0, 30)})));
     const QString text = poppler(QStringLiteral("pdftotext"), {file(), QStringLiteral("-")});
-    EXPECT_TRUE(text.contains(QStringLiteral("CODE1")));
-    EXPECT_TRUE(text.contains(QStringLiteral("CODE2")));
-    EXPECT_EQ(log.lines(), QStringList({"Barcode items are shown as their text."}));
+    EXPECT_FALSE(text.contains(QStringLiteral("CODE1")));
+    EXPECT_TRUE(log.lines().isEmpty());
 }
 
 TEST_F(PdfFixture, AFontsFolderAddsItsFontsToTheEngine)

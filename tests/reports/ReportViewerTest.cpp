@@ -254,15 +254,4 @@ TEST(ReportViewerLayout, AnotherBarReplacesTheOldOneWhichKeepsItsParent)
     second.setParent(nullptr);
 }
 
-TEST_F(ViewerFixture, BarcodesOnAShownPageAreLoggedOnceADocument)
-{
-    DebugLog::Capture log;
-    auto page = std::make_shared<Page>(210, 100);
-    page->Append(std::make_shared<BarcodeItem>(10, 10, 80, 20));
-    showPage(page, QSize(500, 300));
-    viewer.grab();
-    viewer.grab();
-    EXPECT_EQ(log.lines(), QStringList({"Barcode items are shown as their text."}));
-}
-
 } // namespace

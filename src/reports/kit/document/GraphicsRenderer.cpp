@@ -187,24 +187,9 @@ void GraphicsRenderer::Image(const ImageItemPtr& item, const ViewPtr& view)
 
 void GraphicsRenderer::Barcode(const BarcodeItemPtr& item, const ViewPtr& view)
 {
-    const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.Empty())
-        return;
-    mBarcodeNotice->Note();
-    FwGraphics& graphics = target();
-    ApplyLineStyle(view, graphics, item->Style());
-    graphics.DrawRect(double(box.x), double(box.y), double(box.w), double(box.h));
-    ApplyTextStyle(graphics, item->Style());
-    const double size = ToDouble(LookupStyleValue(item->Style(), QStringLiteral("TextSize"), 13.0, &m_aroStyle)) * view->Scale;
-    graphics.TextUnit(FwGraphics::kTextUnitPixel);
-    graphics.TextSize(std::isfinite(size) ? float(size) : 0.0f);
-    if (graphics.TextSize() < 1)
-        return;
-    const QString text = item->Text();
-    std::unique_ptr<FwGraphics> clip = graphics.Clip(double(box.x), double(box.y), double(box.w), double(box.h));
-    const double left = std::max(0.0, (double(box.w) - graphics.TextWidth(text)) / 2);
-    const double baseline = (double(box.h) - graphics.TextHeight()) / 2 + graphics.TextAscent();
-    clip->DrawString(text, left, baseline);
+    // This renderer draws no barcodes. Failing on a non-empty box would leave
+    // the paint event and end the program, so a barcode simply draws nothing.
+    OutputBounds(view, Required(item)->Bounds());
 }
 
 } // namespace RKT_Doriza

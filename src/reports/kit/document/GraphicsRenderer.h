@@ -1,6 +1,5 @@
 #pragma once
 
-#include "reports/kit/document/BarcodeNotice.h"
 #include "reports/kit/document/IRenderer.h"
 #include "reports/kit/document/Rect.h"
 
@@ -18,8 +17,8 @@ class BoxItem;
 // style stack (document, page, open groups, innermost last) and the summed
 // offset of the open groups; item boxes are mapped through the view and
 // widened to whole pixels (left and top down, right and bottom up). Text
-// sizes are pixels of the target (TextSize × Scale). Barcodes are drawn as
-// their outline and text. The context belongs to the caller and must outlive
+// sizes are pixels of the target (TextSize × Scale). Barcodes draw nothing.
+// The context belongs to the caller and must outlive
 // the renderer; a nil context raises NilObjectException at the first drawing.
 class GraphicsRenderer : public IRenderer {
 public:
@@ -27,7 +26,6 @@ public:
     ~GraphicsRenderer() override;
 
     // Shares the barcode notice with the other renderers of one document.
-    void SetBarcodeNotice(BarcodeNoticePtr notice) { mBarcodeNotice = std::move(notice); }
 
     void Barcode(const BarcodeItemPtr& item, const ViewPtr& view) override;
     void BeginDocument(const DocumentPtr& document, const ViewPtr& view) override;
@@ -70,7 +68,6 @@ private:
     double m_dGroupX = 0;
     double m_dGroupY = 0;
     std::unique_ptr<MeasureGraphics> m_pict;
-    BarcodeNoticePtr mBarcodeNotice = std::make_shared<BarcodeNotice>();
 };
 
 } // namespace RKT_Doriza

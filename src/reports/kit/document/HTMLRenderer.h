@@ -1,6 +1,5 @@
 #pragma once
 
-#include "reports/kit/document/BarcodeNotice.h"
 #include "reports/kit/document/IRenderer.h"
 #include "reports/kit/document/Rect.h"
 #include "platform/text/Dictionary.h"
@@ -24,8 +23,6 @@ namespace RKT_Doriza {
 class HTMLRenderer : public IRenderer {
 public:
     explicit HTMLRenderer(const FolderItem& outputFile);
-
-    void SetBarcodeNotice(BarcodeNoticePtr notice) { mBarcodeNotice = std::move(notice); }
 
     // The style sheet under construction: "body, p, td" for the page rule,
     // else "Style" and a number, each key to its rule body.
@@ -85,7 +82,6 @@ private:
     QStringList m_arsHTML;
     double m_dGroupX = 0;
     double m_dGroupY = 0;
-    BarcodeNoticePtr mBarcodeNotice = std::make_shared<BarcodeNotice>();
 };
 
 } // namespace RKT_Doriza

@@ -201,26 +201,9 @@ void HTMLRenderer::PlainText(const TextItemPtr& item, const ViewPtr& view)
 
 void HTMLRenderer::Barcode(const BarcodeItemPtr& item, const ViewPtr& view)
 {
-    const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.Empty())
-        return;
-    mBarcodeNotice->Note();
-    QString element = QStringLiteral("<DIV ^S style=\"position: absolute; top:^Ypt; left:^Xpt; width:^Wpt; height:^Hpt; "
-                                     "border:^Bpt; border-style: solid; border-color:^FC; text-align:center;overflow-x:hidden "
-                                     ";overflow-y:hidden;white-space:nowrap\">^1</DIV>");
-    const QString name = GetStyle(item->Style(), view);
-    replaceFirst(element, QStringLiteral("^S"),
-                 name.isEmpty() || name == QLatin1String("body, p, td") ? QString() : QStringLiteral("class=\"%1\"").arg(name));
-    replaceFirst(element, QStringLiteral("^Y"), PlainNumber(box.y));
-    replaceFirst(element, QStringLiteral("^X"), PlainNumber(box.x));
-    replaceFirst(element, QStringLiteral("^W"), PlainNumber(box.w));
-    replaceFirst(element, QStringLiteral("^H"), PlainNumber(box.h));
-    const double lineWidth = ToDouble(lookup(item->Style(), QStringLiteral("LineWidth"), qlonglong(1)));
-    replaceFirst(element, QStringLiteral("^B"), PlainNumber(SaturatedInteger(std::ceil(view->Scale * lineWidth))));
-    replaceFirst(element, QStringLiteral("^FC"),
-                 cssColor(ToColor(lookup(item->Style(), QStringLiteral("LineColor"), ColorValue(FwColor())))));
-    replaceFirst(element, QStringLiteral("^1"), escapedText(item->Text()));
-    m_arsHTML.append(element);
+    // Barcodes are not written. Failing on a non-empty box would pass out of
+    // the export and end the program, so a barcode simply writes nothing.
+    OutputBounds(view, Required(item)->Bounds());
 }
 
 } // namespace RKT_Doriza

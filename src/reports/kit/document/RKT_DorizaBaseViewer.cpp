@@ -254,7 +254,6 @@ void RKT_DorizaBaseViewer::RenderSinglePage(FwGraphics& g, const IPagePtr& page)
         return;
     placePage();
     GraphicsRenderer renderer(&g);
-    renderer.SetBarcodeNotice(mBarcodeNotice);
     RenderContainerItems(page, &renderer, m_oPageView);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "reports/kit/document/BarcodeNotice.h"
 #include "reports/kit/document/RKT_Doriza.h"
 
 #include <QMetaObject>
@@ -74,8 +73,6 @@ protected:
     virtual void Handle_MouseHit(int64_t x, int64_t y);
     // Schedules one repaint (nothing before the first show).
     void Update();
-    // The notice the barcodes of the shown pages share; a new one per document.
-    void ResetBarcodeNotice() { mBarcodeNotice = std::make_shared<RKT_Doriza::BarcodeNotice>(); }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -111,5 +108,4 @@ private:
     QMetaObject::Connection mHorizontalConnection;
     QMetaObject::Connection mVerticalConnection;
     bool mOpened = false;
-    RKT_Doriza::BarcodeNoticePtr mBarcodeNotice = std::make_shared<RKT_Doriza::BarcodeNotice>();
 };

@@ -12,7 +12,6 @@ void RKT_DorizaViewer::Document(const DocumentPtr& document)
     if (document == m_oDocument)
         return;
     m_oDocument = document;
-    ResetBarcodeNotice();
     refreshPages();
 }
 

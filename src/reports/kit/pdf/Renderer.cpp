@@ -331,15 +331,9 @@ void Renderer::PlainText(const TextItemPtr& item, const ViewPtr& view)
 
 void Renderer::Barcode(const BarcodeItemPtr& item, const ViewPtr& view)
 {
-    const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.Empty())
-        return;
-    mBarcodeNotice->Note();
-    ApplyLineStyle(view, *m_oPDF, item->Style());
-    m_oPDF->Rectangle(double(box.x), double(box.y), double(box.w), double(box.h), DynaPDFMBS::kStroke);
-    const int align = applyTextStyle(item->Style(), view, QStringLiteral("center"));
-    m_oPDF->SetTextRect(double(box.x), double(box.y), double(box.w), double(box.h));
-    m_oPDF->WriteFText(align, item->Text());
+    // No engine call is made for a barcode. Failing on a non-empty box would
+    // pass out of the save and end the program, so a barcode draws nothing.
+    OutputBounds(view, Required(item)->Bounds());
 }
 
 } // namespace RKT_DorizaDynaPDF

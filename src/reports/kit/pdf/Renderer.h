@@ -1,6 +1,5 @@
 #pragma once
 
-#include "reports/kit/document/BarcodeNotice.h"
 #include "reports/kit/document/IRenderer.h"
 #include "reports/kit/document/Rect.h"
 #include "platform/files/FolderItem.h"
@@ -30,7 +29,7 @@ class EngineTextGraphics;
 // (EngineTextGraphics), so the PDF holds the preview's lines, breaks and cut:
 // the lines whose tops lie inside the item's box; the engine cuts the rest
 // and asks the user about that and every other engine error (DynaPDF).
-// Barcodes are written as their outline and text.
+// Barcodes write nothing.
 //
 // With a file the PDF replaces it only when the whole document was written:
 // a document that cannot be begun, given a page or finished raises
@@ -46,7 +45,6 @@ public:
     // After EndDocument without a file: the finished PDF, byte for byte.
     QByteArray m_sBuffer;
 
-    void SetBarcodeNotice(RKT_Doriza::BarcodeNoticePtr notice) { mBarcodeNotice = std::move(notice); }
     // A folder whose fonts the engine may use (and its subfolders); the
     // engine's result.
     int SetFontsPath(const FolderItem& folder, bool recursive);
@@ -91,7 +89,6 @@ private:
     std::unique_ptr<EngineTextGraphics> mTextContext;
     std::unique_ptr<RKT_Doriza::GraphicsRenderer> mTextLayout; // lays text out; the same walk as this
     int mPages = 0;
-    RKT_Doriza::BarcodeNoticePtr mBarcodeNotice = std::make_shared<RKT_Doriza::BarcodeNotice>();
 };
 
 } // namespace RKT_DorizaDynaPDF
