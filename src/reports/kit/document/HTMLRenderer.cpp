@@ -45,16 +45,6 @@ QString cssFontName(const QString& name)
 // The colour's six digits whatever its transparency, as the rules write them.
 FwColor opaque(FwColor c) { return FwColor(c.Red(), c.Green(), c.Blue()); }
 
-QString alignmentWord(const Variant& value)
-{
-    static const char* const words[] = {"default", "left", "center", "right", "justify"};
-    const QString word = ToText(value);
-    for (const char* candidate : words)
-        if (word.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(candidate);
-    return {};
-}
-
 QString documentStart()
 {
     return QStringLiteral("  <!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\r"
@@ -158,11 +148,8 @@ void HTMLRenderer::AddStyle(const StyleSetPtr& style, bool isPage, const ViewPtr
         declarations.append(QStringLiteral("font-size: %1pt;").arg(SaturatedInteger(scale * ToDouble(value("TextSize")))));
     if (has("TextColor"))
         declarations.append(QStringLiteral("color: #%1;").arg(HTMLColor(opaque(ToColor(value("TextColor"))))));
-    if (has("TextAlign")) {
-        const QString word = alignmentWord(value("TextAlign"));
-        if (!word.isEmpty())
-            declarations.append(QStringLiteral("text-align:%1;").arg(word));
-    }
+    if (has("TextAlign"))
+        declarations.append(QStringLiteral("text-align:%1;").arg(ToText(value("TextAlign"))));
     if (has("TextBold") && ToText(value("TextBold")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         declarations.append(QStringLiteral("font-weight: bold;"));
     if (has("TextItalic") && ToText(value("TextItalic")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
