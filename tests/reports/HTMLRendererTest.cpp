@@ -241,6 +241,25 @@ TEST_F(HTMLFixture, BarcodesWriteNothingRaiseNothingAndLogNothing)
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
+TEST_F(HTMLFixture, AnEarlierPageFileIsOverwrittenInPlace)
+{
+    const QString path = dir.filePath(QStringLiteral("page_1.html"));
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write(QByteArray(20000, 'x'));
+    earlier.close();
+    // A reader holding the old file sees the new page: the file itself is
+    // truncated and rewritten, not replaced by another one.
+    QFile held(path);
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    HTMLRenderer renderer{FolderItem(path)};
+    std::make_shared<Page>(100, 100)->Render(&renderer, pointView());
+    const QByteArray seen = held.readAll();
+    EXPECT_TRUE(seen.endsWith("</html>"));
+    EXPECT_FALSE(seen.contains('x' + QByteArray(100, 'x')));
+    EXPECT_EQ(seen, renderer.GetHTML().toUtf8());
+}
+
 TEST_F(HTMLFixture, AFileThatCannotBeWrittenRaisesAndTheOldPageStays)
 {
     const FolderItem locked = UnwritableFile();

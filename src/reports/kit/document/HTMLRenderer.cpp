@@ -10,7 +10,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -261,8 +260,10 @@ void HTMLRenderer::EndPage(const IPagePtr& page, const ViewPtr& view)
     m_arsHTML.append(QStringLiteral("</body>"));
     m_arsHTML.append(QStringLiteral("</html>"));
     const QByteArray bytes = m_arsHTML.join(kEndOfLine).toUtf8();
-    QSaveFile file(m_fOut.NativePath());
-    if (!m_fOut.IsValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // The page is written in place: on a failure what was written so far stays.
+    QFile file(m_fOut.NativePath());
+    if (!m_fOut.IsValid() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+        || !file.flush())
         throw IOException(
             QStringLiteral("The HTML page %1 could not be written: %2").arg(m_fOut.NativePath(), file.errorString()));
 }
