@@ -190,7 +190,7 @@ TEST_F(HTMLFixture, LinesAreFilledBoxesWhicheverWayTheyRun)
     EXPECT_TRUE(items[3].contains(QStringLiteral("top:53pt; left:10pt; width:100pt; height:1pt;")));
 }
 
-TEST_F(HTMLFixture, PicturesAreEmbeddedAsPngAtTheirBoxOrAtMostTwiceIt)
+TEST_F(HTMLFixture, FittedPicturesAreEmbeddedAtTheirBoxAndStretchedOnesAtTheirOwnSize)
 {
     QImage photo(1000, 500, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
@@ -201,20 +201,21 @@ TEST_F(HTMLFixture, PicturesAreEmbeddedAsPngAtTheirBoxOrAtMostTwiceIt)
     auto none = std::make_shared<ImageItem>(FwPicture(), 0, 0, 50, 50);
     const QString html = renderItems({fitted, stretched, none});
     const QStringList lines = html.split(QStringLiteral("\r\n"));
-    const QRegularExpression fittedTag(
-        QStringLiteral("^<IMG STYLE=\"position:absolute; TOP:0pt; LEFT:0pt;\" SRC=\"data:image/png;base64,.*"));
-    const qsizetype at = lines.indexOf(fittedTag);
-    ASSERT_GE(at, 0);
-    // The base64 text breaks after every 76 characters; reassemble and decode it.
-    QString data = lines[at].mid(lines[at].indexOf(QStringLiteral("base64,")) + 7);
-    qsizetype next = at + 1;
-    EXPECT_EQ(data.size(), 76);
-    while (!data.endsWith(QStringLiteral("\" alt=\"\">")))
-        data += lines[next++];
-    data.chop(9);
-    const QImage decoded = QImage::fromData(QByteArray::fromBase64(data.toLatin1()), "PNG");
-    EXPECT_EQ(decoded.size(), QSize(100, 50));
-    EXPECT_TRUE(html.contains(QStringLiteral("TOP:200pt; LEFT:0pt; WIDTH:100pt; HEIGHT:100pt;")));
+    const auto embedded = [&](const QString& place) {
+        const qsizetype at
+            = lines.indexOf(QRegularExpression(QStringLiteral("^<IMG STYLE=\"position:absolute; %1.*base64,.*").arg(place)));
+        if (at < 0)
+            return QImage();
+        // The base64 text breaks after every 76 characters; reassemble and decode it.
+        QString data = lines[at].mid(lines[at].indexOf(QStringLiteral("base64,")) + 7);
+        EXPECT_EQ(data.size(), 76);
+        for (qsizetype next = at + 1; !data.endsWith(QStringLiteral("\" alt=\"\">")); ++next)
+            data += lines[next];
+        data.chop(9);
+        return QImage::fromData(QByteArray::fromBase64(data.toLatin1()), "PNG");
+    };
+    EXPECT_EQ(embedded(QStringLiteral("TOP:0pt; LEFT:0pt;\" SRC=")).size(), QSize(100, 50));
+    EXPECT_EQ(embedded(QStringLiteral("TOP:200pt; LEFT:0pt; WIDTH:100pt; HEIGHT:100pt;\" SRC=")).size(), QSize(1000, 500));
     EXPECT_EQ(html.count(QStringLiteral("<IMG")), 3); // the sheet and two pictures
 }
 

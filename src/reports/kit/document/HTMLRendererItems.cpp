@@ -157,11 +157,8 @@ void HTMLRenderer::Image(const ImageItemPtr& item, const ViewPtr& view)
         element
             = QStringLiteral("<IMG STYLE=\"position:absolute; TOP:^Ypt; LEFT:^Xpt;\" SRC=\"data:image/png;base64,^1\" alt=\"\">");
     } else {
-        // The browser stretches the picture over the box: more than twice
-        // the box's pixels only makes the page heavier.
-        const QSize own = PictureCache::Size(picture);
-        const auto limit = [](int side, int64_t box) { return std::max(1, std::min(side, PictureSide(2.0 * double(box)))); };
-        image = PictureCache::Decoded(picture, QSize(limit(own.width(), box.w), limit(own.height(), box.h)));
+        // At the picture's own resolution; the browser stretches it over the box.
+        image = PictureCache::Decoded(picture, PictureCache::Size(picture));
         element = QStringLiteral("<IMG STYLE=\"position:absolute; TOP:^Ypt; LEFT:^Xpt; WIDTH:^Wpt; HEIGHT:^Hpt;\" "
                                  "SRC=\"data:image/png;base64,^1\" alt=\"\">");
     }
