@@ -120,30 +120,39 @@ TEST_F(PdfFixture, WithoutAFileThePdfIsLeftInTheBuffer)
     EXPECT_TRUE(toFile.m_sBuffer.isEmpty());
 }
 
-TEST_F(PdfFixture, ATargetThatCannotBeWrittenRaisesAndKeepsTheOldFile)
+TEST_F(PdfFixture, EngineFailuresAreAskedAsFileErrorsAndKeepTheOldFile)
 {
+    const auto explanations = [&] {
+        QStringList all;
+        for (const ScriptedPrompts::Shown& shown : prompts.shown())
+            all.append(shown.dialog.explanation);
+        return all;
+    };
+    // A target that cannot be created: the engine reports it and the walk
+    // goes on, so the page it cannot start is reported too.
     const FolderItem locked = UnwritableFile();
     QFile before(locked.NativePath());
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray old = before.readAll();
     Renderer renderer{locked};
-    EXPECT_THROW(documentOf({{612, 792}})->Render(&renderer, pointView()), IOException);
+    EXPECT_NO_THROW(documentOf({{612, 792}})->Render(&renderer, pointView()));
+    const QStringList asked = explanations();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("File Error. ErrorCode: 1\n")));
+    EXPECT_EQ(asked[1], QStringLiteral("File Error. ErrorCode: 3\nNo PDF document is open."));
     QFile after(locked.NativePath());
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), old);
 
-    // A document without pages leaves an existing file alone too.
+    // A document without pages leaves an existing file alone.
+    prompts.clear();
     QFile existing(file());
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("old");
     existing.close();
     Renderer empty{FolderItem(file())};
-    try {
-        std::make_shared<Document>()->Render(&empty, pointView());
-        ADD_FAILURE() << "nothing was raised";
-    } catch (const RuntimeException& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("The report has no pages."));
-    }
+    EXPECT_NO_THROW(std::make_shared<Document>()->Render(&empty, pointView()));
+    EXPECT_EQ(explanations(), QStringList({"File Error. ErrorCode: 5\nThe PDF document has no pages."}));
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), QByteArray("old"));
 }

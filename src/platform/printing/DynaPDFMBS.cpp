@@ -58,7 +58,7 @@ bool DynaPDFMBS::CreateNewPDF(const FolderItem& outPDF)
     if (outPDF.IsValid()) {
         mFile = std::make_unique<QSaveFile>(outPDF.NativePath());
         if (!mFile->open(QIODevice::WriteOnly)) {
-            fail(mFile->errorString());
+            fileError(kCreateFileError, mFile->errorString());
             mFile.reset();
             return false;
         }
@@ -72,6 +72,14 @@ bool DynaPDFMBS::CreateNewPDF(const FolderItem& outPDF)
     mWriter->setCreator(QStringLiteral("Orvane"));
     mWriter->setResolution(mResolution);
     return true;
+}
+
+void DynaPDFMBS::fileError(int code, const QString& message)
+{
+    fail(message);
+    // The call has failed already, so the handler's answer changes nothing.
+    if (IsEventImplemented(QStringLiteral("Error")))
+        Error(code, message, kFileError);
 }
 
 bool DynaPDFMBS::SetResolution(int value)
@@ -117,7 +125,7 @@ void DynaPDFMBS::applyPageLayout()
 bool DynaPDFMBS::Append()
 {
     if (!mWriter) {
-        fail(QStringLiteral("No PDF document is open."));
+        fileError(kNoDocumentError, QStringLiteral("No PDF document is open."));
         return false;
     }
     if (mPageOpen)
@@ -128,12 +136,12 @@ bool DynaPDFMBS::Append()
     if (!mPainter) {
         mPainter = std::make_unique<QPainter>();
         if (!mPainter->begin(mWriter.get())) {
-            fail(QStringLiteral("The PDF writer could not start the document."));
+            fileError(kPageError, QStringLiteral("The PDF writer could not start the document."));
             mPainter.reset();
             return false;
         }
     } else if (!mWriter->newPage()) {
-        fail(QStringLiteral("The PDF writer could not start a page."));
+        fileError(kPageError, QStringLiteral("The PDF writer could not start a page."));
         return false;
     }
     mPainter->resetTransform();
@@ -163,7 +171,7 @@ bool DynaPDFMBS::CloseFile()
     mPainter.reset();
     mWriter.reset();
     if (!painted || mPages == 0) {
-        fail(QStringLiteral("The PDF document has no pages."));
+        fileError(kNoPagesError, QStringLiteral("The PDF document has no pages."));
         mFile.reset(); // never committed: an existing file stays as it was
         mMemory.reset();
         mBuffer.clear();
@@ -172,7 +180,7 @@ bool DynaPDFMBS::CloseFile()
     if (mFile) {
         const bool committed = mFile->commit();
         if (!committed)
-            fail(mFile->errorString());
+            fileError(kWriteFileError, mFile->errorString());
         mFile.reset();
         return committed;
     }

@@ -33,7 +33,10 @@ class QSaveFile;
 // lines from the first one whose top is at or below its bottom edge are cut;
 // nothing it writes shows outside the rectangle.
 // When that leaves out visible text, it raises the PageBreak event (with
-// false: no new page) and then the Error event with the warning 116. Events reach a subclass that
+// false: no new page) and then the Error event with the warning 116. A file
+// that cannot be created or written, a page the writer refuses and a document
+// closed without pages raise the Error event with the file-error bit (the
+// call still answers false). Events reach a subclass that
 // answers IsEventImplemented for them. One thread at a time; a subclass's
 // event handlers run on it, inside the call that raised them.
 class DynaPDFMBS {
@@ -44,6 +47,14 @@ public:
     DynaPDFMBS& operator=(const DynaPDFMBS&) = delete;
 
     static constexpr int kWarning = 0x02000000;
+    static constexpr int kFileError = 0x40000000;
+    // Codes of the file errors: the file cannot be created or written, no
+    // document is open, the writer refuses a page, the document has no pages.
+    static constexpr int kCreateFileError = 1;
+    static constexpr int kWriteFileError = 2;
+    static constexpr int kNoDocumentError = 3;
+    static constexpr int kPageError = 4;
+    static constexpr int kNoPagesError = 5;
     static constexpr int kTextOverflow = 116; // a text longer than its rectangle
     static constexpr int kStroke = 4;         // fill modes: outline only
     static constexpr int kFillStroke = 5;     // filled and outlined
@@ -128,6 +139,9 @@ private:
     bool shape(const QPainterPath& path, int fillMode);
     void applyPageLayout();
     void fail(const QString& message) { mLastError = message; }
+    // A failure of the document or its file: recorded, and raised as the
+    // Error event with the file-error bit.
+    void fileError(int code, const QString& message);
 
     std::unique_ptr<QSaveFile> mFile;
     std::unique_ptr<QBuffer> mMemory;

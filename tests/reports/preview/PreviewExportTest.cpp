@@ -131,19 +131,30 @@ TEST_F(PreviewExportTest, NothingToWriteEndsSilentlyAfterTheDialog)
     EXPECT_EQ(prompts.savesAsked().size(), 6) << "the dialog comes first, also without a document";
 }
 
-TEST_F(PreviewExportTest, AnUnwritableTargetShowsTheMessageKeepsTheOldFileAndOpensNothing)
+TEST_F(PreviewExportTest, AnUnwritableTargetKeepsTheOldFileAfterTellingTheUser)
 {
     show({{612, 792}});
     const FolderItem target = UnwritableFile();
     const QByteArray before = read(target.NativePath());
-    for (const auto save : {&PreviewCC::SaveAsPDF, &PreviewCC::SaveAsCSV}) {
-        prompts.clear();
-        prompts.answerFile(target.NativePath());
-        (preview.*save)();
-        EXPECT_EQ(prompts.messages().count("The report could not be saved."), 1) << prompts.messages().join("|").toStdString();
-        EXPECT_EQ(prompts.lastDialog().message, "The report could not be saved.");
-        EXPECT_FALSE(prompts.lastDialog().explanation.isEmpty());
-        EXPECT_EQ(read(target.NativePath()), before);
-    }
+    // CSV: the preview's own message, and nothing is opened.
+    prompts.answerFile(target.NativePath());
+    preview.SaveAsCSV();
+    EXPECT_EQ(prompts.messages().count("The report could not be saved."), 1) << prompts.messages().join("|").toStdString();
+    EXPECT_FALSE(prompts.lastDialog().explanation.isEmpty());
+    EXPECT_EQ(read(target.NativePath()), before);
     EXPECT_TRUE(opened.isEmpty());
+    // PDF: the engine asks about its file error, the walk goes on and the
+    // chosen file is opened as it is.
+    prompts.clear();
+    prompts.answerFile(target.NativePath());
+    preview.SaveAsPDF();
+    EXPECT_EQ(prompts.messages().count("The report could not be saved."), 0);
+    QStringList asked;
+    for (const ScriptedPrompts::Shown& shown : prompts.shown())
+        if (shown.kind == ScriptedPrompts::Shown::Kind::Dialog)
+            asked.append(shown.dialog.explanation);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(asked.first().startsWith(QStringLiteral("File Error. ErrorCode: 1\n"))) << asked.join("|").toStdString();
+    EXPECT_EQ(read(target.NativePath()), before);
+    EXPECT_EQ(opened, QStringList({target.NativePath()}));
 }

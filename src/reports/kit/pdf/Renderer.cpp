@@ -84,11 +84,6 @@ Renderer::Renderer(const FolderItem& outputFile)
 
 Renderer::~Renderer() = default;
 
-void Renderer::failed(const QString& what) const
-{
-    throw IOException(QStringLiteral("%1: %2").arg(what, m_oPDF->LastErrorMessage()));
-}
-
 int Renderer::SetFontsPath(const FolderItem& folder, bool recursive)
 {
     return m_oPDF->AddFontSearchPath(folder.NativePath(), recursive);
@@ -123,13 +118,13 @@ void Renderer::BeginDocument(const DocumentPtr& document, const ViewPtr& view)
 {
     (void)view;
     Required(document);
-    if (!m_oPDF->CreateNewPDF(m_fOut))
-        failed(QStringLiteral("The PDF file could not be created"));
+    // The engine's results are not acted on: its failures reach the user
+    // through its Error event.
+    m_oPDF->CreateNewPDF(m_fOut);
     m_oPDF->SetResolution(300);
     m_oPDF->SetPageCoords(1);
     m_dGroupX = 0;
     m_dGroupY = 0;
-    mPages = 0;
     if (document->Style())
         m_aroStyle.push_back(document->Style());
     mTextLayout->BeginDocument(document, view);
@@ -143,11 +138,7 @@ void Renderer::EndDocument(const DocumentPtr& document, const ViewPtr& view)
     m_dGroupY = 0;
     if (document->Style())
         popStyle();
-    // Qt writes no file without a page; say so rather than leave nothing behind silently.
-    if (mPages == 0)
-        throw RuntimeException(QStringLiteral("The report has no pages."));
-    if (!m_oPDF->CloseFile())
-        failed(QStringLiteral("The PDF file could not be written"));
+    m_oPDF->CloseFile();
     if (!m_fOut.IsValid())
         m_sBuffer = m_oPDF->GetBuffer();
 }
@@ -158,9 +149,7 @@ void Renderer::BeginPage(const IPagePtr& page, const ViewPtr& view)
     Required(page);
     m_oPDF->SetPageWidth(page->Width());
     m_oPDF->SetPageHeight(page->Height());
-    if (!m_oPDF->Append())
-        failed(QStringLiteral("The PDF page could not be started"));
-    ++mPages;
+    m_oPDF->Append();
     if (page->Style())
         m_aroStyle.push_back(page->Style());
     mTextLayout->BeginPage(page, view);

@@ -31,10 +31,10 @@ class EngineTextGraphics;
 // and asks the user about that and every other engine error (DynaPDF).
 // Barcodes write nothing.
 //
-// With a file the PDF replaces it only when the whole document was written:
-// a document that cannot be begun, given a page or finished raises
-// IOException, and one without pages RuntimeException "The report has no
-// pages."; the old file then stays. Without a file the finished PDF is left
+// With a file the PDF replaces it only when the whole document was written;
+// the engine's failures (a file that cannot be created or written, a refused
+// page, no pages) are not raised here but reach the user through the engine's
+// Error event, and the old file then stays. Without a file the finished PDF is left
 // in m_sBuffer. One document per renderer, on the main thread (the engine's
 // error dialog is modal).
 class Renderer : public RKT_Doriza::IRenderer {
@@ -79,7 +79,6 @@ private:
     // Sets the engine's text colour and font from the style; the alignment.
     int applyTextStyle(const RKT_Doriza::StyleSetPtr& style, const RKT_Doriza::ViewPtr& view, const QString& defaultAlign);
     void popStyle();
-    [[noreturn]] void failed(const QString& what) const;
 
     RKT_Doriza::StyleList m_aroStyle;
     double m_dGroupX = 0;
@@ -88,7 +87,6 @@ private:
     std::unique_ptr<DynaPDF> m_oPDF;
     std::unique_ptr<EngineTextGraphics> mTextContext;
     std::unique_ptr<RKT_Doriza::GraphicsRenderer> mTextLayout; // lays text out; the same walk as this
-    int mPages = 0;
 };
 
 } // namespace RKT_DorizaDynaPDF
