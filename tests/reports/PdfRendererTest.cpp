@@ -295,67 +295,71 @@ std::vector<InkLine> inkLines(const QImage& picture)
     return lines;
 }
 
-// The page as the preview draws it at 100 %: one pixel a point.
-QImage previewOf(const DocumentPtr& document)
+// The leftmost and rightmost columns holding a dark pixel; -1, -1 for none.
+std::pair<int, int> inkColumns(const QImage& picture)
 {
-    QImage picture(int(document->Page(0)->Width()), int(document->Page(0)->Height()), QImage::Format_RGB32);
-    picture.setDotsPerMeterX(2835); // 72 dots per inch
-    picture.setDotsPerMeterY(2835);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    QPainterGraphics g(painter);
-    GraphicsRenderer renderer(&g);
-    document->Page(0)->Render(&renderer, pointView());
-    return picture;
+    int left = -1, right = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                left = left < 0 ? x : std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
 }
 
-TEST_F(PdfFixture, TextShowsThePreviewsLinesBreaksAndCut)
+TEST_F(PdfFixture, TextGoesToTheEngineWholeWhetherItWrapsOrNot)
 {
     // Capitals and digits only: no descender joins one line's ink to the next.
     const QString words = QStringLiteral("CHECK THE FOCUS OF 101 102 AND 103 ON THE TRUSS BEFORE THE OPENING OF ACT 2 TONIGHT");
-    struct Case {
-        const char* name;
-        QString text;
-        bool wrap;
-        double width, height;
-        TextAlignment align;
-    };
-    const Case cases[] = {
-        {"wrapped and cut inside its fourth line", words, true, 150, 40, TextAlignment::Default},
-        {"wrapped into a box that holds it all", words, true, 150, 200, TextAlignment::Default},
-        {"wrapped and right-aligned", words, true, 150, 200, TextAlignment::Right},
-        {"wrapped and centred", words, true, 150, 200, TextAlignment::Center},
-        {"one line cut after its last word that fits", words, false, 150, 60, TextAlignment::Default},
-        {"hard line ends in a box of two lines", QStringLiteral("FIRST\nSECOND\nTHIRD"), false, 150, 20, TextAlignment::Default},
-        {"a short right-aligned value", QStringLiteral("FL"), false, 150, 14, TextAlignment::Right},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        prompts.clear();
+    std::vector<std::vector<InkLine>> seen;
+    for (const bool wrap : {true, false}) {
         auto style = std::make_shared<StyleSet>();
         style->TextFont(QStringLiteral("Arial"));
         style->TextSize(12);
-        style->TextAlign(int(c.align));
-        auto item = std::make_shared<TextItem>(c.text, 20, 20, c.width, c.height, style);
-        item->WrapLines(c.wrap);
-        const DocumentPtr document = documentOf({{200, 260}}, {item});
-        write(document);
-        const std::vector<InkLine> pdf = inkLines(firstPage());
-        const std::vector<InkLine> preview = inkLines(previewOf(document));
-        ASSERT_EQ(pdf.size(), preview.size());
-        for (size_t i = 0; i < pdf.size(); ++i) {
-            EXPECT_NEAR(pdf[i].top, preview[i].top, 1) << "line " << i;
-            EXPECT_NEAR(pdf[i].right, preview[i].right, 2) << "line " << i;
+        auto item = std::make_shared<TextItem>(words, 20, 20, 150, 200, style);
+        item->WrapLines(wrap);
+        write(documentOf({{200, 260}}, {item}));
+        seen.push_back(inkLines(firstPage()));
+    }
+    // The engine breaks the text at its rectangle's width either way.
+    EXPECT_GE(seen[0].size(), 3u);
+    ASSERT_EQ(seen[1].size(), seen[0].size());
+    for (size_t i = 0; i < seen[0].size(); ++i) {
+        EXPECT_EQ(seen[1][i].top, seen[0][i].top) << "line " << i;
+        EXPECT_EQ(seen[1][i].right, seen[0][i].right) << "line " << i;
+        EXPECT_LE(seen[0][i].right, 171) << "line " << i;
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(PdfFixture, TextIsAlignedByItsStylesWordWhateverItsCase)
+{
+    enum Side { Left, Centre, Right };
+    const std::pair<QString, Side> cases[] = {
+        {"right", Right}, {"RIGHT", Right}, {"Center", Centre}, {"left", Left}, {"default", Left}, {"", Left}, {"middle", Left},
+    };
+    for (const auto& [word, side] : cases) {
+        SCOPED_TRACE(word.toStdString());
+        auto style = std::make_shared<StyleSet>();
+        style->TextFont(QStringLiteral("Arial"));
+        style->TextSize(12);
+        if (!word.isEmpty())
+            style->Value(QStringLiteral("TextAlign"), word);
+        write(documentOf({{200, 60}}, {std::make_shared<TextItem>(QStringLiteral("FL"), 20, 20, 150, 20, style)}));
+        const auto [left, right] = inkColumns(firstPage());
+        ASSERT_GE(left, 0);
+        const double middle = (left + right) / 2.0;
+        switch (side) {
+        case Left: EXPECT_NEAR(left, 20, 3); break;
+        case Centre: EXPECT_NEAR(middle, 95, 3); break;
+        case Right: EXPECT_NEAR(right, 170, 3); break;
         }
     }
 }
 
-// The engine writes each line in the font and colour that the renderer sets
-// on it, while the lines were laid out in those the text context was given:
-// the two must agree for every text style, or the lines run past their breaks.
-TEST_F(PdfFixture, TextIsWrittenInTheFontAndColourItsLinesWereLaidOutIn)
+TEST_F(PdfFixture, TextIsWrittenInItsStylesFontAndOpaqueColour)
 {
-    // Small letters, whose widths change with the weight, and none that reach below the line.
     const QString words = QStringLiteral("check the focus on the trusses and the stand in the cold room");
     struct Case {
         const char* name;
@@ -365,7 +369,6 @@ TEST_F(PdfFixture, TextIsWrittenInTheFontAndColourItsLinesWereLaidOutIn)
     const Case cases[] = {
         {"plain", [](StyleSet&) {}, Qt::black},
         {"bold", [](StyleSet& s) { s.TextBold(true); }, Qt::black},
-        {"a larger size", [](StyleSet& s) { s.TextSize(16); }, Qt::black},
         {"another font", [](StyleSet& s) { s.TextFont(QStringLiteral("DejaVu Sans Mono")); }, Qt::black},
         {"a colour",
          [](StyleSet& s) {
@@ -400,26 +403,16 @@ TEST_F(PdfFixture, TextIsWrittenInTheFontAndColourItsLinesWereLaidOutIn)
         style->TextFont(QStringLiteral("Arial"));
         style->TextSize(12);
         c.set(*style);
-        auto item = std::make_shared<TextItem>(words, 20, 20, 150, 200, style);
-        item->WrapLines(true);
-        const DocumentPtr document = documentOf({{200, 260}}, {item});
-        write(document);
+        write(documentOf({{200, 260}}, {std::make_shared<TextItem>(words, 20, 20, 150, 200, style)}));
         const QImage page = firstPage();
-        const std::vector<InkLine> pdf = inkLines(page);
-        EXPECT_GE(pdf.size(), 2u);
-        if (c.ink == QColor(Qt::black)) {
-            const std::vector<InkLine> preview = inkLines(previewOf(document));
-            EXPECT_EQ(pdf.size(), preview.size());
-            for (size_t i = 0; i < std::min(pdf.size(), preview.size()); ++i) {
-                EXPECT_NEAR(pdf[i].top, preview[i].top, 1) << "line " << i;
-                EXPECT_NEAR(pdf[i].right, preview[i].right, 2) << "line " << i;
-            }
-        }
+        EXPECT_GE(inkLines(page).size(), 2u);
         const QColor ink = fullestInk(page);
         EXPECT_NEAR(ink.red(), c.ink.red(), 12);
         EXPECT_NEAR(ink.green(), c.ink.green(), 12);
         EXPECT_NEAR(ink.blue(), c.ink.blue(), 12);
     }
+    const QString fonts = poppler(QStringLiteral("pdffonts"), {file()});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Arial")) || fonts.contains(QStringLiteral("Liberation"))) << fonts.toStdString();
 }
 
 TEST_F(PdfFixture, AFontNobodyHasFallsBackAndIsLogged)

@@ -2,7 +2,6 @@
 
 #include "reports/kit/document/BarcodeItem.h"
 #include "reports/kit/document/Document.h"
-#include "reports/kit/document/GraphicsRenderer.h"
 #include "reports/kit/document/GroupItem.h"
 #include "reports/kit/document/IPage.h"
 #include "reports/kit/document/ImageItem.h"
@@ -15,7 +14,6 @@
 #include "reports/kit/document/TextItem.h"
 #include "reports/kit/document/View.h"
 #include "reports/kit/pdf/DynaPDF.h"
-#include "reports/kit/pdf/EngineTextGraphics.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/graphics/FwPicture.h"
 #include "platform/runtime/OrvException.h"
@@ -77,10 +75,7 @@ QImage padded(const QImage& scaled, int width, int height)
 
 } // namespace
 
-Renderer::Renderer(const FolderItem& outputFile)
-    : m_fOut(outputFile), m_oPDF(std::make_unique<DynaPDF>()), mTextContext(std::make_unique<EngineTextGraphics>(*m_oPDF)),
-      mTextLayout(std::make_unique<GraphicsRenderer>(mTextContext.get()))
-{}
+Renderer::Renderer(const FolderItem& outputFile) : m_fOut(outputFile), m_oPDF(std::make_unique<DynaPDF>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -127,13 +122,12 @@ void Renderer::BeginDocument(const DocumentPtr& document, const ViewPtr& view)
     m_dGroupY = 0;
     if (document->Style())
         m_aroStyle.push_back(document->Style());
-    mTextLayout->BeginDocument(document, view);
 }
 
 void Renderer::EndDocument(const DocumentPtr& document, const ViewPtr& view)
 {
+    (void)view;
     Required(document);
-    mTextLayout->EndDocument(document, view);
     m_dGroupX = 0;
     m_dGroupY = 0;
     if (document->Style())
@@ -152,33 +146,32 @@ void Renderer::BeginPage(const IPagePtr& page, const ViewPtr& view)
     m_oPDF->Append();
     if (page->Style())
         m_aroStyle.push_back(page->Style());
-    mTextLayout->BeginPage(page, view);
 }
 
 void Renderer::EndPage(const IPagePtr& page, const ViewPtr& view)
 {
+    (void)view;
     if (Required(page)->Style())
         popStyle();
-    mTextLayout->EndPage(page, view);
     m_oPDF->EndPage();
 }
 
 void Renderer::BeginGroup(const GroupItemPtr& group, const ViewPtr& view)
 {
+    (void)view;
     m_dGroupX += Required(group)->Left();
     m_dGroupY += group->Top();
     if (group->Style())
         m_aroStyle.push_back(group->Style());
-    mTextLayout->BeginGroup(group, view);
 }
 
 void Renderer::EndGroup(const GroupItemPtr& group, const ViewPtr& view)
 {
+    (void)view;
     m_dGroupX -= Required(group)->Left();
     m_dGroupY -= group->Top();
     if (group->Style())
         popStyle();
-    mTextLayout->EndGroup(group, view);
 }
 
 void Renderer::shape(const Item& item, const RKT_Doriza::Rect& bounds, const ViewPtr& view, int kind, double cornerWidth,
@@ -284,7 +277,7 @@ void Renderer::Image(const ImageItemPtr& item, const ViewPtr& view)
         m_oPDF->InsertPicture(image, x, y, w, h);
 }
 
-int Renderer::applyTextStyle(const StyleSetPtr& style, const ViewPtr& view, const QString& defaultAlign)
+int Renderer::applyTextStyle(const StyleSetPtr& style, const ViewPtr& view)
 {
     const double size = view->Scale * ToDouble(lookup(style, QStringLiteral("TextSize"), qlonglong(13)));
     int flags = 0;
@@ -296,7 +289,7 @@ int Renderer::applyTextStyle(const StyleSetPtr& style, const ViewPtr& view, cons
         flags += kUnderline;
     const FwColor color = ToColor(lookup(style, QStringLiteral("TextColor"), ColorValue(kOpaqueBlack)));
     const QString font = ToText(lookup(style, QStringLiteral("TextFont"), QStringLiteral("Arial")));
-    const int align = alignment(ToText(lookup(style, QStringLiteral("TextAlign"), defaultAlign)));
+    const int align = alignment(ToText(lookup(style, QStringLiteral("TextAlign"), QString())));
     m_oPDF->SetColors(DynaPDFMBS::RGB(color.Red(), color.Green(), color.Blue()));
     const int result = m_oPDF->SetFont(font, flags, size, true, kCodePage);
     if (result < 0) {
@@ -311,11 +304,10 @@ void Renderer::PlainText(const TextItemPtr& item, const ViewPtr& view)
     const Box box = OutputBounds(view, Required(item)->Bounds());
     if (box.Empty())
         return;
-    applyTextStyle(item->Style(), view, QString());
-    // The preview's layout places each line; the engine writes them in the
-    // font set above, left-aligned where the layout puts them.
-    mTextContext->BeginText();
-    mTextLayout->PlainText(item, view);
+    const int align = applyTextStyle(item->Style(), view);
+    // The engine breaks, aligns and cuts the text within its rectangle.
+    m_oPDF->SetTextRect(double(box.x), double(box.y), double(box.w), double(box.h));
+    m_oPDF->WriteFText(align, item->Text());
 }
 
 void Renderer::Barcode(const BarcodeItemPtr& item, const ViewPtr& view)

@@ -10,25 +10,18 @@
 class FwPicture;
 class DynaPDFMBS;
 
-namespace RKT_Doriza {
-class GraphicsRenderer;
-}
-
 namespace RKT_DorizaDynaPDF {
 
 class DynaPDF;
-class EngineTextGraphics;
 
 // Writes a whole report document as PDF through the PDF engine: the
 // document's Render walks it once, with a view of Scale 1 at origin 0, 0 so
 // view units are points. Pages take their own size; items are placed through
 // the view with the open groups' offsets, boxes widened to whole units, and
-// styles resolved through the walk's style stack. A text item is laid out by
-// the screen renderer's own text layout, walked along with this renderer
-// over a context that writes each of its lines through the engine
-// (EngineTextGraphics), so the PDF holds the preview's lines, breaks and cut:
-// the lines whose tops lie inside the item's box; the engine cuts the rest
-// and asks the user about that and every other engine error (DynaPDF).
+// styles resolved through the walk's style stack. A text item goes to the
+// engine whole, into a text rectangle of the item's box: the engine breaks,
+// aligns and cuts it, and asks the user about a cut and every other engine
+// error (DynaPDF).
 // Barcodes write nothing.
 //
 // With a file the PDF replaces it only when the whole document was written;
@@ -77,7 +70,7 @@ private:
     void shape(const RKT_Doriza::Item& item, const RKT_Doriza::Rect& bounds, const RKT_Doriza::ViewPtr& view, int kind,
                double cornerWidth, double cornerHeight);
     // Sets the engine's text colour and font from the style; the alignment.
-    int applyTextStyle(const RKT_Doriza::StyleSetPtr& style, const RKT_Doriza::ViewPtr& view, const QString& defaultAlign);
+    int applyTextStyle(const RKT_Doriza::StyleSetPtr& style, const RKT_Doriza::ViewPtr& view);
     void popStyle();
 
     RKT_Doriza::StyleList m_aroStyle;
@@ -85,8 +78,6 @@ private:
     double m_dGroupY = 0;
     FolderItem m_fOut;
     std::unique_ptr<DynaPDF> m_oPDF;
-    std::unique_ptr<EngineTextGraphics> mTextContext;
-    std::unique_ptr<RKT_Doriza::GraphicsRenderer> mTextLayout; // lays text out; the same walk as this
 };
 
 } // namespace RKT_DorizaDynaPDF
