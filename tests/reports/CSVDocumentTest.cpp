@@ -46,17 +46,21 @@ TEST_F(CSVFixture, CellsAreWrittenAsRfc4180LinesEndedByCrLf)
     document.Cell(2, 0, QStringLiteral("a"));
     document.Cell(2, 2, QStringLiteral("c"));
     document.Cell(3, 0, QStringLiteral("two\r\nlines"));
+    document.Cell(4, 2, QStringLiteral("late"));
+    document.Cell(4, 0, QStringLiteral("early"));
+    // A row gives its cells in the order they were set; a gap gives no field.
     EXPECT_EQ(written(document), QByteArray("a,\"x,y\"\r\n"
                                             "\"5\"\" Gobo, glass\",\"plain \"\"quote\"\"\"\r\n"
-                                            "a,,c\r\n"
-                                            "\"two\r\nlines\"\r\n"));
+                                            "a,c\r\n"
+                                            "\"two\r\nlines\"\r\n"
+                                            "late,early\r\n"));
+    // Read back, every quote toggles quoting and is dropped.
     const RKT_CSVDocument back = read(written(document));
-    EXPECT_EQ(back.RowCount(), 4);
+    EXPECT_EQ(back.RowCount(), 5);
     EXPECT_EQ(back.Cell(0, 1), QStringLiteral("x,y"));
-    EXPECT_EQ(back.Cell(1, 0), QStringLiteral("5\" Gobo, glass"));
-    EXPECT_EQ(back.Cell(1, 1), QStringLiteral("plain \"quote\""));
-    EXPECT_EQ(back.Cell(2, 1), QString());
-    EXPECT_EQ(back.Cell(2, 2), QStringLiteral("c"));
+    EXPECT_EQ(back.Cell(1, 0), QStringLiteral("5 Gobo, glass"));
+    EXPECT_EQ(back.Cell(1, 1), QStringLiteral("plain quote"));
+    EXPECT_EQ(back.Cell(2, 1), QStringLiteral("c"));
     EXPECT_EQ(back.Cell(3, 0), QStringLiteral("two\r\nlines"));
 }
 
@@ -91,8 +95,7 @@ TEST_F(CSVFixture, TheReaderEndsRecordsAtCrLfOnly)
 TEST_F(CSVFixture, QuotesBackslashesAndLineEndsInsideQuotes)
 {
     const RKT_CSVDocument document = read("\"x,y\",\"a\"\"b\",mid\"dle,still\"done,\\\"q,\\,c,\"multi\r\nline\"\r\n");
-    EXPECT_EQ(document.GetRowAsArray(0, false),
-              QStringList({"x,y", "a\"b", "middle,stilldone", "\\\"q", "\\,c", "multi\r\nline"}));
+    EXPECT_EQ(document.GetRowAsArray(0, false), QStringList({"x,y", "ab", "middle,stilldone", "\\\"q", "\\,c", "multi\r\nline"}));
     EXPECT_TRUE(read(QByteArray()).GetRowAsDictionary(0) == nullptr);
 }
 
@@ -116,11 +119,21 @@ TEST_F(CSVFixture, HeaderRowsNameColumnsAndShiftDataRows)
     EXPECT_EQ(RKT_CSVDocument().RowCount(), 0);
 }
 
-TEST_F(CSVFixture, AppendingAddsToTheFileAndAFailedReplacementKeepsTheOldOne)
+TEST_F(CSVFixture, ReplacingWritesTheFileInPlaceAndAppendingAddsToIt)
 {
+    QFile earlier(file().NativePath());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("old,longer,content\r\n");
+    earlier.close();
+    // A reader holding the old file sees the new rows: the file itself is
+    // truncated and rewritten, not replaced by another one.
+    QFile held(file().NativePath());
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+
     RKT_CSVDocument document;
     document.Cell(0, 0, QStringLiteral("new"));
     ASSERT_EQ(written(document), QByteArray("new\r\n"));
+    EXPECT_EQ(held.readAll(), QByteArray("new\r\n"));
     EXPECT_TRUE(document.ExportFile(file(), false));
     QFile in(file().NativePath());
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));

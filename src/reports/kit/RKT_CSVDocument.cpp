@@ -3,7 +3,6 @@
 #include "platform/runtime/OrvException.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -48,28 +47,15 @@ bool RKT_CSVDocument::ImportFile(const FolderItem& file, bool hasHeaderRow)
     int64_t rowIndex = 0;
     QString field;
     bool inQuotes = false;
-    bool quoteJustClosed = false; // the quote before this character ended a quoted run
     QChar previous;
     const QChar quote(u'"'), backslash(u'\\'), comma(u','), lf(u'\n'), cr(u'\r');
     for (const QChar c : text) {
         if (c == quote) {
-            if (previous == backslash) {
+            if (previous == backslash)
                 field += c;
-                quoteJustClosed = false;
-            } else if (!inQuotes && quoteJustClosed) {
-                // A doubled quote inside quotes stands for one quote.
-                field += c;
-                inQuotes = true;
-                quoteJustClosed = false;
-            } else {
+            else
                 inQuotes = !inQuotes;
-                quoteJustClosed = !inQuotes;
-            }
-            previous = c;
-            continue;
-        }
-        quoteJustClosed = false;
-        if (c == comma) {
+        } else if (c == comma) {
             if (inQuotes || previous == backslash) {
                 field += c;
             } else {
@@ -120,11 +106,8 @@ QString RKT_CSVDocument::GetDelimitedRow(int64_t row) const
         return {};
     if (cells->Count() == 1 && cells->Value(cells->Keys().first()).isEmpty())
         return {};
-    int64_t last = -1;
-    for (const int64_t column : cells->Keys())
-        last = std::max(last, column);
     QStringList fields;
-    for (int64_t column = 0; column <= last; ++column)
+    for (const int64_t column : cells->Keys())
         fields.append(CommaEscapedString(cells->Value(column)));
     return fields.join(QLatin1Char(','));
 }
@@ -135,18 +118,10 @@ bool RKT_CSVDocument::ExportFile(const FolderItem& file, bool overwrite)
     if (!target.IsValid())
         return false;
     const bool append = !overwrite && target.Exists();
-    QSaveFile replacement(target.NativePath());
-    QFile appended(target.NativePath());
-    QIODevice* out = nullptr;
-    if (append) {
-        if (!appended.open(QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-        out = &appended;
-    } else {
-        if (!replacement.open(QIODevice::WriteOnly))
-            return false;
-        out = &replacement;
-    }
+    // Written in place: on a failure what was written so far stays.
+    QFile out(target.NativePath());
+    if (!out.open(QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate)))
+        return false;
     // Stored rows are written, the header row with them.
     const bool hadHeader = bHasHeaderRow;
     bHasHeaderRow = false;
@@ -156,20 +131,17 @@ bool RKT_CSVDocument::ExportFile(const FolderItem& file, bool overwrite)
         if (line.isEmpty())
             continue;
         const QByteArray bytes = (line + kLineEnd).toUtf8();
-        if (out->write(bytes) != bytes.size()) {
+        if (out.write(bytes) != bytes.size()) {
             written = false;
             break;
         }
     }
     bHasHeaderRow = hadHeader;
-    if (append) {
-        appended.close();
-        if (!written)
-            throw IOException(
-                QStringLiteral("The CSV file %1 could not be written: %2").arg(target.NativePath(), appended.errorString()));
-        return true;
-    }
-    return written && replacement.commit();
+    written = written && out.flush();
+    out.close();
+    if (append && !written)
+        throw IOException(QStringLiteral("The CSV file %1 could not be written: %2").arg(target.NativePath(), out.errorString()));
+    return written;
 }
 
 QString RKT_CSVDocument::Cell(int64_t row, int64_t column) const

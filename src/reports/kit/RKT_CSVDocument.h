@@ -16,14 +16,14 @@
 // names the columns and data row r is stored row r + 1. Rows keep the order in
 // which they were first made, cells the order in which they were first set.
 //
-// Writing follows RFC 4180: a cell holding a comma, a double quote, CR or LF
-// is quoted, an inner quote doubled, and each row gives one field per column
-// up to its last cell (empty fields for the gaps). Reading takes what the
-// writer writes: a record ends at CR LF outside quotes (a lone LF or CR is
-// dropped there), a doubled quote inside quotes is one quote, and a backslash
+// Writing follows RFC 4180 quoting: a cell holding a comma, a double quote,
+// CR or LF is quoted and an inner quote doubled; a row gives one field per
+// cell it holds, in the cells' order (a column without a cell gives none).
+// Reading: a record ends at CR LF outside quotes (a lone LF or CR is dropped
+// there), every double quote toggles quoting and is dropped, and a backslash
 // keeps the quote or comma after it from acting (both stay in the text).
-// Replacing a file goes through a save file: a failure answers false and the
-// old file stays. One thread at a time.
+// A file is written in place: a failure answers false and what was written
+// so far stays. One thread at a time.
 class RKT_CSVDocument {
 public:
     // The cells of one row, by column, in the order they were first set.
