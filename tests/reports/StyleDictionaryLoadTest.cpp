@@ -122,7 +122,7 @@ TEST_F(LoadStylesTest, GatheringNamesTextStylesByTheirAttributes)
         {1, 0x00FFFFFF, 0x00000000, "Arial_12_Left_Bold_Black"},
         {0, 0x00FFFFFF, 0x00000000, "Arial_12_Left_Bold_Black"},
         {7, 0x00FFFFFF, 0x00000000, "Arial_12_Left_Bold_Black"},
-        {1, 0xFFFFFFFF, 0x00000000, "Arial_12_Left_Bold_Black_&hFFFFFFFF"},
+        {1, 0xFFFFFFFF, 0x00000000, "Arial_12_Left_Bold_Black"},
         {1, 0x00000000, 0x00000000, "Arial_12_Left_Bold_Black_&h00000000"},
         {2, 0x00FFFF00, 0x00FF0000, "Arial_12_Center_Bold_&h00FF0000_&h00FFFF00"},
         {3, 0x00FFFFFF, 0xFF000000, "Arial_12_Right_Bold_&hFF000000"},

@@ -228,6 +228,6 @@ QString AlignmentText(int64_t alignment)
     }
 }
 
-bool IsNoFillColor(FwColor fill) { return fill.ToInteger() == 0x00FFFFFFu; }
+bool IsNoFillColor(FwColor fill) { return fill.ToInteger() == 0x00FFFFFFu || fill.ToInteger() == 0xFFFFFFFFu; }
 
 } // namespace PAF_PrintKit

@@ -60,9 +60,8 @@ QStringList VariantArrayToStrings(const QVariantList& values);
 // 2 "Center", 3 "Right", 4 "Justify", anything else "Left".
 QString AlignmentText(int64_t alignment);
 
-// Whether a fill colour counts as no fill in a generated text style name: only
-// opaque white. The all-ones value (transparent white) is named, so that a box
-// filled with it and one filled with opaque white get two styles.
+// Whether a fill colour counts as no fill in a generated text style name:
+// opaque white and the all-ones value (transparent white) both do.
 bool IsNoFillColor(FwColor fill);
 
 } // namespace PAF_PrintKit
