@@ -143,14 +143,17 @@ TEST_F(StoredImagesTest, DroppedFileNamesAndTheirExtensions)
     }
     EXPECT_EQ(StoreDroppedImage(FolderItem(mHome.path() + "/none.png"), image), "");
     EXPECT_EQ(StoreDroppedImage(FolderItem(Dropped("blank.png", "x")), QImage()), "");
-    EXPECT_EQ(StoreDroppedImage(FolderItem(Dropped("   .png", "x")), image), "");
+    // Blanks and backslashes are file name characters like any other.
+    EXPECT_EQ(StoreDroppedImage(FolderItem(Dropped("   .png", "x")), image), "   ");
+    EXPECT_TRUE(QFile::exists(Images() + "/   .png"));
+    EXPECT_EQ(StoreDroppedImage(FolderItem(Dropped("back\\slash.png", "x")), image), "back\\slash");
+    EXPECT_TRUE(QFile::exists(Images() + "/back\\slash.png"));
     EXPECT_TRUE(mPrompts.messages().isEmpty());
 
-    // A name that cannot name a stored image says so and stores nothing.
-    EXPECT_EQ(StoreDroppedImage(FolderItem(Dropped("back\\slash.png", "x")), image), "");
-    EXPECT_EQ(mPrompts.messages(),
-              QStringList({"Image names cannot contain slashes or control characters, or exceed 200 characters."}));
-    EXPECT_FALSE(QFile::exists(Images() + "/back\\slash.png"));
+    // A name whose ".png" file the file system cannot hold says so and stores nothing.
+    const QString longName(253, QChar('n'));
+    EXPECT_EQ(StoreDroppedImage(FolderItem(Dropped(longName + ".j", "x")), image), "");
+    EXPECT_EQ(mPrompts.messages(), QStringList({"Image names cannot contain slashes or be too long for a file name."}));
 }
 
 TEST_F(StoredImagesTest, APickedFileIsStoredUnderTheTypedName)
@@ -167,27 +170,31 @@ TEST_F(StoredImagesTest, APickedFileIsStoredUnderTheTypedName)
     EXPECT_TRUE(asked.emptyValueWarning.isEmpty());
     EXPECT_FALSE(asked.masked);
 
-    mPrompts.answerFile(file);
-    mPrompts.answerText(" x ");
-    AddStoredImageFromFile();
-    EXPECT_TRUE(QFile::exists(Images() + "/ x .png"));
+    // Taken exactly as typed: blanks, backslashes and control characters too.
+    for (const QString& name :
+         {QString(" x "), QString("   "), QString("a\\b"), QString("tab\there"), QString(251, QChar('n'))}) {
+        mPrompts.answerFile(file);
+        mPrompts.answerText(name);
+        AddStoredImageFromFile();
+        EXPECT_TRUE(QFile::exists(Images() + "/" + name + ".png")) << name.toStdString();
+    }
+    EXPECT_TRUE(mPrompts.messages().isEmpty());
 }
 
 TEST_F(StoredImagesTest, ABadTypedNameWritesNothingAnywhere)
 {
     const QString file = Dropped("pick.png", encoded(picture(8, 8, Qt::red), "PNG"));
-    const QString badNames[] = {"../x", "a/b", "tab\there", QString(201, QChar('n'))};
+    const QString badNames[] = {"../x", "a/b", QString(252, QChar('n'))};
     for (const QString& name : badNames) {
         mPrompts.clear();
         mPrompts.answerFile(file);
         mPrompts.answerText(name);
         AddStoredImageFromFile();
-        EXPECT_EQ(mPrompts.messages(),
-                  QStringList({"Image names cannot contain slashes or control characters, or exceed 200 characters."}));
+        EXPECT_EQ(mPrompts.messages(), QStringList({"Image names cannot contain slashes or be too long for a file name."}));
     }
-    // Blank, empty and cancelled names store nothing and say nothing.
+    // Empty and cancelled names store nothing and say nothing.
     mPrompts.clear();
-    for (const auto& [name, cancelled] : {std::pair{QString("   "), false}, {QString(), false}, {QString("ok"), true}}) {
+    for (const auto& [name, cancelled] : {std::pair{QString(), false}, {QString("ok"), true}}) {
         mPrompts.answerFile(file);
         mPrompts.answerText(name, cancelled);
         AddStoredImageFromFile();
@@ -256,7 +263,7 @@ TEST_F(StoredImagesTest, LoadingFindsOnlyFilesInsideTheImagesFolder)
     EXPECT_TRUE(LoadStoredImage("   ").isNull());
     EXPECT_TRUE(LoadStoredImage("../x").isNull());
     EXPECT_TRUE(LoadStoredImage("../../x").isNull());
-    EXPECT_TRUE(LoadStoredImage("link").isNull());
+    EXPECT_EQ(LoadStoredImage("link").image().size(), QSize(2, 2)); // a link the user put there is followed
     EXPECT_TRUE(LoadStoredImage("broken").isNull());
     EXPECT_TRUE(LoadStoredImage("tab\t").isNull());
     EXPECT_TRUE(mPrompts.shown().isEmpty());

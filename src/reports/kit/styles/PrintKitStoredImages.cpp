@@ -11,7 +11,6 @@
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -25,7 +24,8 @@ namespace PAF_PrintKit {
 
 namespace {
 
-constexpr qsizetype kMaxNameLength = 200;
+// The longest file name the file system takes, in bytes.
+constexpr qsizetype kMaxFileNameBytes = 255;
 // Decoded pictures kept for LoadStoredImage; the least recently used go first.
 constexpr qint64 kCacheBytes = 256LL * 1024 * 1024;
 
@@ -34,10 +34,7 @@ constexpr qint64 kCacheBytes = 256LL * 1024 * 1024;
     throw IOException(QStringLiteral("PAF_PrintKit - the image \"%1\" could not be stored: %2").arg(name, reason));
 }
 
-QString badNameMessage()
-{
-    return QStringLiteral("Image names cannot contain slashes or control characters, or exceed 200 characters.");
-}
+QString badNameMessage() { return QStringLiteral("Image names cannot contain slashes or be too long for a file name."); }
 
 qint64 allocationLimitBytes() { return qint64(RawJpegImporter::kAllocationLimitMB) * 1024 * 1024; }
 
@@ -122,10 +119,6 @@ FwPicture loadStoredImage(const QString& name)
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         return {};
-    // A link may lead out of the folder: only a file that really lies inside it is read.
-    const QString inside = QDir(folder.NativePath()).canonicalPath() + QLatin1Char('/');
-    if (inside.size() < 2 || !info.canonicalFilePath().startsWith(inside))
-        return {};
 
     if (FwPicture cached = cache().Find(path, info); !cached.isNull())
         return cached;
@@ -198,12 +191,10 @@ std::vector<FolderItem> StoredImageFiles(const FolderItem& folder)
 
 bool IsUsableImageName(const QString& name)
 {
-    if (name.trimmed().isEmpty() || name.size() > kMaxNameLength)
+    // A slash or NUL would make the name a path, or cut it, outside the folder.
+    if (name.contains(QLatin1Char('/')) || name.contains(QChar(u'\0')))
         return false;
-    for (const QChar c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            return false;
-    return true;
+    return (name + QStringLiteral(".png")).toUtf8().size() <= kMaxFileNameBytes;
 }
 
 FwPicture LoadStoredImage(const QString& name)
@@ -235,7 +226,7 @@ void AddStoredImageFromFile()
     winInput input;
     const QString name
         = input.GetInput(mStrings::Please_name_this_image(), mStrings::Store(), mStrings::Cancel(), QString(), false);
-    if (input.bCancelled || name.trimmed().isEmpty())
+    if (input.bCancelled || name.isEmpty())
         return;
     if (!IsUsableImageName(name)) {
         Prompts::instance().MsgBox(badNameMessage());
@@ -252,7 +243,7 @@ QString StoreDroppedImage(const FolderItem& file, const QImage& picture)
     QString name = file.Name();
     if (!extension.isEmpty())
         name = fw::Replace(name, QLatin1Char('.') + extension, QString());
-    if (name.trimmed().isEmpty())
+    if (name.isEmpty())
         return {};
     if (!IsUsableImageName(name)) {
         Prompts::instance().MsgBox(badNameMessage());

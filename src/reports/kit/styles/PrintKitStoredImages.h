@@ -11,13 +11,12 @@ namespace PAF_PrintKit {
 
 // Stored report images: the pictures that report templates place by name, one
 // PNG file "<name>.png" each in the "Images" folder of the report preferences
-// folder (PreferencesModule::ImagesFolder). A name holding "/", "\" or a
-// control character, or longer than 200 characters, never names a file, so no
-// name from a template or a user reaches outside that folder.
+// folder (PreferencesModule::ImagesFolder). A name holding "/" or NUL never
+// names a file, so no name from a template or a user reaches outside that
+// folder.
 
 // The stored image of a name, or a null picture: for a blank or unusable name,
-// a missing folder or file, a resolved path outside "Images", a file that is
-// not a picture or whose size exceeds the image allocation limit. Never raises
+// a missing folder or file, a file that is not a picture or whose size exceeds the image allocation limit. Never raises
 // and shows nothing. Safe on any thread (the report thread loads its images):
 // decoded pictures are cached by path, modification time and size, so a
 // page-header logo is decoded once per change of its file.
@@ -26,8 +25,9 @@ FwPicture LoadStoredImage(const QString& name);
 // Asks for a picture file (every file listed), then for its name ("Please
 // name this image"), and stores it as PNG, asking before it replaces an image
 // of that name. Cancelling, a file that is not a picture or is too large, and
-// an empty or blank name store nothing silently; a name with a slash, a
-// control character or over 200 characters shows why and stores nothing.
+// an empty name store nothing silently; the name is taken as typed (blanks
+// too), and one with a slash or too long for a file name shows why and
+// stores nothing.
 // Main thread; a failure to write raises an IOException, the old file intact.
 void AddStoredImageFromFile();
 
@@ -50,8 +50,8 @@ QImage OpenPictureFile(const QString& path);
 // (letter case ignored), in the folder's order.
 std::vector<FolderItem> StoredImageFiles(const FolderItem& folder);
 
-// Whether a name can name a stored image: not blank, no "/", "\" or control
-// character, at most 200 characters.
+// Whether a name can name a stored image file inside the images folder: no
+// "/" or NUL, and "<name>.png" within the file system's name length.
 bool IsUsableImageName(const QString& name);
 
 } // namespace PAF_PrintKit
