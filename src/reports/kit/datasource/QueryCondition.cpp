@@ -107,10 +107,7 @@ QString QueryCondition::PreparedString() const
     } else if (isAnyOf(Operator, {"Like", "Starts With", "Contains", "Ends With"})) {
         term = f + QStringLiteral(" Like ?");
     } else if (is(Operator, "In")) {
-        QStringList marks;
-        for (qsizetype i = 0; i < InListValues(source()).size(); ++i)
-            marks << QStringLiteral("?");
-        term = f + QLatin1Char(' ') + Operator + QStringLiteral(" (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        term = f + QLatin1Char(' ') + Operator + QStringLiteral(" (?)");
     } else if (isAnyOf(valueType, {"String", "Text", "Boolean", "Date", "Time", "TimeStamp", "Unknown", "Integer", "Double",
                                    "Int32", "Int64", "Byte"})) {
         term = f + QLatin1Char(' ') + Operator + QStringLiteral(" ?");
@@ -132,17 +129,6 @@ QString QueryCondition::PreparedValue() const
     if (isNullTest(Operator))
         return Operator;
     return s;
-}
-
-QStringList QueryCondition::PreparedValues() const
-{
-    if (isNullTest(Operator))
-        return {};
-    if (is(Operator, "In"))
-        return InListValues(source());
-    if (PreparedString().contains(QLatin1Char('?')))
-        return {PreparedValue()};
-    return {};
 }
 
 QStringList QueryCondition::InListValues(const QString& text)

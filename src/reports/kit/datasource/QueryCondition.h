@@ -58,14 +58,12 @@ public:
     // The condition as SQL text with `value` (empty: Value) written in, inside
     // its brackets; display only, the value is not escaped.
     QString ConditionString(const QString& value = {}) const;
-    // The same with one "?" per value to bind ("In": one per listed value).
+    // The same with one "?" for the value to bind ("In": " (?)", the list bound whole).
     QString PreparedString() const;
     // The text to bind to the placeholder: the run-time answer (RuntimeValueText
     // of Tag) or Value, with the wildcards of the pattern operators; the
     // operator itself for the null tests.
     QString PreparedValue() const;
-    // One value per placeholder of PreparedString, in order.
-    QStringList PreparedValues() const;
     // The values an "In" lists in `text`: outer brackets dropped, split at
     // commas outside quotes, each trimmed and unquoted.
     static QStringList InListValues(const QString& text);
