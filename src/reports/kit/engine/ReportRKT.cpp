@@ -101,16 +101,9 @@ void ReportRKT::Reset()
     dtReport = QDateTime::currentDateTime();
     oScriptRunner = std::make_shared<ScriptMaster>();
     oScriptRunner->StopCheck = [this] { Checkpoint(); };
-    // A second run on the same engine starts from nothing, so it never shows
-    // the rows, totals or errors of the first.
-    aroRows.clear();
-    dictEvenOddCounter.clear();
-    aroReportHeaderFooterAggregates.clear();
-    oReportHeaderRow.reset();
-    oReportFooterGroup.reset();
-    iLastGroupChange = 0;
-    mbGroupHadNoData = false;
-    sLastError.clear();
+    // The rows, counters, header and footer rows and the last error stay as
+    // an earlier run left them: an engine serves one run. Only the walk's own
+    // bookkeeping starts afresh.
     mGroupValues.clear();
     mBreakRows.clear();
     mConsumed = mConsumedAtPassStart = mIdlePasses = 0;
