@@ -140,7 +140,8 @@ void dlogScriptEditor::OpenScript()
 {
     if (CancelScriptClose())
         return;
-    const QString path = Prompts::instance().OpenFile(QStringLiteral("Open Script"), QString(), scriptFilters());
+    // No title and no start folder of our own: the platform's apply.
+    const QString path = Prompts::instance().OpenFile(QString(), QString(), scriptFilters());
     if (path.isEmpty()) {
         mCurrentScriptFile.clear();
         return;

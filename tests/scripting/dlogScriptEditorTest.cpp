@@ -137,6 +137,10 @@ TEST_F(ScriptEditor, SavingWritesPlatformLineEndsAndReopensTheSameClean)
     dlogScriptEditor other;
     prompts.answerFile(file("s.lua"));
     other.OpenScript();
+    // The platform's open dialog, with its own title and start folder.
+    ASSERT_EQ(prompts.opensAsked().size(), 1);
+    EXPECT_TRUE(prompts.opensAsked().first().title.isEmpty());
+    EXPECT_TRUE(prompts.opensAsked().first().initialFolder.isEmpty());
     EXPECT_EQ(other.textScript->toPlainText().toUtf8() + "", written);
     EXPECT_FALSE(other.ScriptDirty());
     other.SaveAsScript();
