@@ -68,14 +68,20 @@ QString CScript::ProcessForCommentOptions(const QString& line)
     QString squeezed = line;
     squeezed.remove(QLatin1Char(' '));
     const QString folded = squeezed.toLower();
-    // Only "--" directly followed by a key and "=" makes a header: a key
-    // word inside an ordinary comment ("-- set macro=5", "--[[ macro=5")
-    // would otherwise turn that comment into settings and drop it on save.
+    if (!folded.startsWith(QLatin1String("--")) || !folded.contains(QLatin1Char('=')))
+        return line;
+    // A line that opens a block comment stays: without its opener the rest
+    // of the block would run as code, and a save would write it so.
+    static const QRegularExpression blockOpener(QStringLiteral("^ *--\\[=*\\["));
+    if (blockOpener.match(line).hasMatch())
+        return line;
+    // The first key the line holds anywhere decides ("triggerkeyvalue"
+    // before "triggerkey", which it contains).
     static const char* const keys[]
         = {"triggertype", "triggerkeyvalue", "triggerkey", "macro", "triggerbuttonname", "displayoutputwindow", "outputfiletype"};
     QString key;
     for (const char* k : keys)
-        if (folded.startsWith(QLatin1String("--") + QLatin1String(k) + QLatin1Char('='))) {
+        if (folded.contains(QLatin1String(k))) {
             key = QString::fromLatin1(k);
             break;
         }

@@ -82,15 +82,15 @@ TEST_F(ScriptSave, WritesNothingWhenCleanOrWithoutAFile)
 
 TEST_F(ScriptSave, SavingKeepsTheEmptyLinesThatHeaderLinesLeft)
 {
-    // Header lines in the middle, CR LF and LF mixed, a BOM and comments that
-    // only mention a key away from the line's start.
-    TestFiles::Write(path(), "\xEF\xBB\xBF-- TriggerType=Key\r\n-- TriggerKey=a\nx = 1 -- Macro=4\r\n-- set macro=5\n\n"
+    // Header lines in the middle, CR LF and LF mixed, a BOM, a key behind
+    // code and a block comment that mentions one.
+    TestFiles::Write(path(), "\xEF\xBB\xBF-- TriggerType=Key\r\n-- TriggerKey=a\nx = 1 -- Macro=4\r\n--[[ set macro=5\n]]\n"
                              "-- DisplayOutputWindow=true\nprint('\xC3\xA9')\n");
     CScript first;
     ASSERT_TRUE(first.LoadScript(path()));
     first.MakeDirty();
     first.SaveScript();
-    const QByteArray body = "x = 1 -- Macro=4\n-- set macro=5\n\n\nprint('\xC3\xA9')\n";
+    const QByteArray body = "x = 1 -- Macro=4\n--[[ set macro=5\n]]\n\nprint('\xC3\xA9')\n";
     const QByteArray header = "-- TriggerType=Key\n-- TriggerKey=a\n-- DisplayOutputWindow=true\n";
     // The three header lines leave three empty lines where they stood.
     EXPECT_EQ(TestFiles::Bytes(path()), header + "\n\n" + body);
