@@ -863,11 +863,11 @@ bool App::RunCameraTriggerScript(const QString& name)
     if (!script || !script->IsScriptFinished())
         return false;
     // ScriptStarted stays set from any earlier run, so only a fresh runtime
-    // tells that this call started the script.
+    // that could start (a show is open) tells that this call started the script.
     const std::shared_ptr<CScriptRuntime> before = script->ScriptRuntime();
     RunScriptByName(name, true);
     const std::shared_ptr<CScriptRuntime> after = script->ScriptRuntime();
-    return after && after != before;
+    return after && after != before && after->IsInitialised();
 }
 
 std::shared_ptr<CScript> App::FindScriptByName(const QString& name) const

@@ -1,6 +1,5 @@
 #include "scripting/CScript.h"
 
-#include "common/modAppGlobals.h"
 #include "platform/files/FolderItem.h"
 #include "platform/prompts/Prompts.h"
 #include "scripting/CScriptRuntime.h"
@@ -203,11 +202,10 @@ bool CScript::RefusesOverwrite(const QString& path)
 
 void CScript::RunScript(bool quiet)
 {
-    modAppGlobals::WriteDebugLog(RunLogLine(Name), true);
     bool running = false;
     {
         std::lock_guard lock(mRuntimeMutex);
-        running = mNonDB_ScriptRuntime && !mNonDB_ScriptRuntime->IsScriptFinished() && mNonDB_ScriptRuntime->IsInitialised();
+        running = mNonDB_ScriptRuntime && !mNonDB_ScriptRuntime->IsScriptFinished();
     }
     // The message box runs its own event loop, whose timers ask this script
     // whether it has finished: the lock is given up before it is shown.
@@ -226,16 +224,8 @@ void CScript::RunScript(bool quiet)
             outputArea = window->textOutput;
         }
     QWidget* document = documentProvider() ? documentProvider()() : nullptr;
-    // Without a show or a text the runtime would stay inert: none is made,
-    // and the last run's is dropped as a new one would replace it.
-    if (!document || ScriptText.isEmpty()) {
-        {
-            std::lock_guard lock(mRuntimeMutex);
-            mNonDB_ScriptRuntime.reset();
-        }
-        ScriptStarted = true;
-        return;
-    }
+    // Without a show or a text the runtime stays inert and never finishes:
+    // the script counts as running until it is stopped.
     auto runtime = std::make_shared<CScriptRuntime>(ScriptText, document, outputArea);
     {
         std::lock_guard lock(mRuntimeMutex);
@@ -259,8 +249,7 @@ void CScript::StopScript()
 bool CScript::IsScriptFinished() const
 {
     std::lock_guard lock(mRuntimeMutex);
-    // An inert runtime (no show, empty text) never runs: nothing goes on.
-    return !mNonDB_ScriptRuntime || !mNonDB_ScriptRuntime->IsInitialised() || mNonDB_ScriptRuntime->IsScriptFinished();
+    return !mNonDB_ScriptRuntime || mNonDB_ScriptRuntime->IsScriptFinished();
 }
 
 std::shared_ptr<CScriptRuntime> CScript::ScriptRuntime() const

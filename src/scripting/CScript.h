@@ -35,8 +35,6 @@ public:
 
     // What a run needs of the application: its current document window.
     static void SetDocumentProvider(std::function<QWidget*()> provider);
-    // The line the debug log gets for each run asked for.
-    static QString RunLogLine(const QString& name) { return QStringLiteral("CScript.RunScript ") + name; }
 
     int64_t TriggerType = 0;
     // The key's character code (key trigger) or the macro number.
@@ -71,7 +69,8 @@ public:
     // (for a record held by shared_ptr) whose text area gets the output.
     void RunScript(bool quiet);
     void StopScript();
-    // True unless a run of this script is going on; any thread.
+    // True unless a run of this script is going on; any thread. A run that
+    // could not start (no show, empty text) goes on until it is stopped.
     bool IsScriptFinished() const;
     void MakeDirty() { mNonDB_Dirty = true; }
 

@@ -7,6 +7,7 @@
 #include "platform/files/FileType.h"
 #include "platform/prompts/Prompts.h"
 #include "scripting/CScript.h"
+#include "scripting/CScriptRuntime.h"
 #include "scripting/ToolbarScripting.h"
 
 #include <QAction>
@@ -282,8 +283,10 @@ void dlogScriptEditor::UpdateControlState()
 {
     bool active = false;
     if (mRunEntry) {
-        // A run that could not start (no show, empty text) counts as ended.
-        active = !mRunEntry->IsScriptFinished();
+        // A run that could not start (no show, empty text) never finishes;
+        // the editor counts it as ended at once.
+        const std::shared_ptr<CScriptRuntime> runtime = mRunEntry->ScriptRuntime();
+        active = runtime && runtime->IsInitialised() && !runtime->IsScriptFinished();
         if (!active) {
             timrScriptRunCheck->stop();
             const std::shared_ptr<CScript> entry = std::exchange(mRunEntry, nullptr);

@@ -283,10 +283,10 @@ TEST_F(AppRemote, EosCueAndMacroEventsReachTheOpenShow)
     ASSERT_TRUE(window);
     link.Handler_UnhandledMethod(QStringLiteral("/eos/out/event/cue/1/5/fire"), {});
     EXPECT_EQ(broadcasts, QStringList{"5"});
-    DebugLog::Capture log;
-    link.Handler_UnhandledMethod(QStringLiteral("/eos/out/event/macro/12"), {});
     link.Handler_UnhandledMethod(QStringLiteral("/eos/out/event/macro/13"), {});
-    EXPECT_EQ(log.lines().count(CScript::RunLogLine(QStringLiteral("eos 12"))), 1);
+    EXPECT_FALSE(macro->ScriptStarted);
+    link.Handler_UnhandledMethod(QStringLiteral("/eos/out/event/macro/12"), {});
+    EXPECT_TRUE(macro->ScriptStarted);
     app.StopAllScripts();
 }
 

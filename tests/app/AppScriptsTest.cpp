@@ -269,10 +269,13 @@ TEST_F(AppScripts, EntriesRunTheirScriptOrOpenTheLaterWindows)
     for (int i : {0, 1, 5})
         EXPECT_TRUE(MenuHandlerTable::Application().Run(scriptsMenu()->Item(i)->Name));
     EXPECT_EQ(log.lines(), (QStringList{AppWindows::NotAvailableLogLine(QStringLiteral("dlogManageScripts")),
-                                        AppWindows::NotAvailableLogLine(QStringLiteral("dlogScriptEditor")),
-                                        CScript::RunLogLine(QStringLiteral("a.lua"))}));
+                                        AppWindows::NotAvailableLogLine(QStringLiteral("dlogScriptEditor"))}));
+    const std::shared_ptr<CScript> a = app.FindScriptByName(QStringLiteral("a.lua"));
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->ScriptStarted);
 
     // A stale index runs nothing.
+    const std::shared_ptr<CScriptRuntime> run = a->ScriptRuntime();
     auto stale = std::make_shared<ScriptMenuItem>(QStringLiteral("gone"), QStringLiteral("Script:4"));
     log.clear();
     EXPECT_TRUE(stale->Event_Action());
@@ -280,6 +283,7 @@ TEST_F(AppScripts, EntriesRunTheirScriptOrOpenTheLaterWindows)
     app.RunScriptByIndex(-1, false);
     app.RunScriptByIndex(1, false);
     EXPECT_TRUE(log.lines().isEmpty());
+    EXPECT_EQ(a->ScriptRuntime(), run);
 
     // A manager that reports changes rebuilds the menu.
     AppWindows::SetFactory(QStringLiteral("dlogManageScripts"), [this](const QVariantList&) {
@@ -313,9 +317,11 @@ TEST_F(AppScripts, TheOpenShowWindowShowsTheRebuiltMenuAndRunsItsEntries)
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QStringLiteral("Fog && Haze.lua"));
     EXPECT_TRUE(action->isEnabled());
-    DebugLog::Capture log;
+    const std::shared_ptr<CScript> script = app.FindScriptByName(QStringLiteral("Fog & Haze.lua"));
+    ASSERT_TRUE(script);
+    EXPECT_FALSE(script->ScriptStarted);
     action->trigger();
-    EXPECT_EQ(log.lines(), QStringList{CScript::RunLogLine(QStringLiteral("Fog & Haze.lua"))});
+    EXPECT_TRUE(script->ScriptStarted);
 }
 
 // ---- Application handlers that forward to the show ----

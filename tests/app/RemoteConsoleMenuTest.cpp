@@ -115,7 +115,7 @@ TEST_F(RemoteConsoleMenu, TheTerminalsSettingsLoginAndTheConsolesCommandsReachTh
     EXPECT_EQ(notices.seen, QStringList{QStringLiteral("Console Select Channel List=1,2,3")});
     console.peer->write("Executing : Go Macro 3\r\n[Channel]>");
     console.peer->flush();
-    EXPECT_TRUE(QTest::qWaitFor([&log] { return log.contains(CScript::RunLogLine(QStringLiteral("ma2 macro 3"))); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&macro] { return macro->ScriptStarted; }, 2000));
     EXPECT_TRUE(terminal->textTerminal()->toPlainText().contains(QStringLiteral("Executing : Go Macro 3")));
 
     console.bytes.clear();

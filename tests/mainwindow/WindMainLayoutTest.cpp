@@ -13,7 +13,6 @@
 #include "rig/systems/windSystems.h"
 #include "photos/reference/windReferenceImages.h"
 #include "platform/files/AppResources.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/WorkerThread.h"
 #include "platform/text/LocalizedStrings.h"
 #include "platform/menus/MenuHandlerTable.h"
@@ -752,17 +751,17 @@ TEST_P(WindowKeys, ScriptsSeeTheKeyAndTheRibbonDecides)
 {
     const KeyCase& c = GetParam();
     const QString key = QString::fromLatin1(c.key);
+    std::shared_ptr<CScript> script;
     if (c.scriptBound) {
-        auto script = std::make_shared<CScript>();
+        script = std::make_shared<CScript>();
         script->Name = QStringLiteral("on key");
         script->TriggerType = CScript::TriggerKey;
         script->TriggerValue = key.at(0).unicode();
         App::instance().mScriptArray = {script};
     }
-    DebugLog::Capture log;
     EXPECT_EQ(window->Event_KeyDown(key), c.consumed);
     EXPECT_EQ(window->CurrentPage(), c.page);
-    EXPECT_EQ(log.contains(CScript::RunLogLine(QStringLiteral("on key"))), c.scriptBound);
+    EXPECT_EQ(script && script->ScriptStarted, c.scriptBound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, WindowKeys,

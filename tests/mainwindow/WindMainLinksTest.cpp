@@ -298,7 +298,19 @@ std::shared_ptr<CScript> script(const char* name, int64_t type, int64_t value)
     return s;
 }
 
-QString runLine(const char* name) { return CScript::RunLogLine(QString::fromLatin1(name)); }
+// The scripts of the list that were started since the last call; they are
+// stopped and counted as never started again.
+QStringList takeStarted()
+{
+    QStringList names;
+    for (const std::shared_ptr<CScript>& s : std::as_const(App::instance().mScriptArray))
+        if (s && s->ScriptStarted) {
+            names << s->Name;
+            s->StopScript();
+            s->ScriptStarted = false;
+        }
+    return names;
+}
 
 TEST_F(WindMainLinks, EachTriggerStartsTheFirstMatchingScriptOfItsKind)
 {
@@ -381,13 +393,12 @@ TEST_F(WindMainLinks, EachTriggerStartsTheFirstMatchingScriptOfItsKind)
          "channel"},
     };
     for (const Case& c : cases) {
-        DebugLog::Capture log;
         const bool result = c.fire(*window);
         if (c.started) {
-            EXPECT_EQ(log.lines(), QStringList{runLine(c.started)}) << c.what;
+            EXPECT_EQ(takeStarted(), QStringList{QString::fromLatin1(c.started)}) << c.what;
             EXPECT_TRUE(result) << c.what;
         } else {
-            EXPECT_TRUE(log.lines().isEmpty()) << c.what;
+            EXPECT_TRUE(takeStarted().isEmpty()) << c.what;
         }
         if (!c.started && QString::fromLatin1(c.what).startsWith(QLatin1String("key"))) {
             EXPECT_FALSE(result) << c.what;
@@ -396,21 +407,19 @@ TEST_F(WindMainLinks, EachTriggerStartsTheFirstMatchingScriptOfItsKind)
 
     // Switched off, nothing starts at all.
     app.ScriptTriggersEnabled = false;
-    DebugLog::Capture log;
     EXPECT_FALSE(window->KeyboardScriptTrigger(QStringLiteral("a")));
     window->ScriptTrigger_EOSMacro(QStringLiteral("5"));
     window->ScriptTrigger_MA2Macro(QStringLiteral("5"));
     window->ScriptTrigger_PresetDoc_Preset();
     window->ScriptTrigger_PresetDoc_Channel();
-    EXPECT_TRUE(log.lines().isEmpty());
+    EXPECT_TRUE(takeStarted().isEmpty());
 }
 
 TEST_F(WindMainLinks, AKeyThatStartsAScriptIsStillOfferedToTheRibbon)
 {
     App::instance().mScriptArray = {script("key 1", CScript::TriggerKey, '1')};
-    DebugLog::Capture log;
     window->Event_KeyDown(QStringLiteral("1"));
-    EXPECT_EQ(log.lines(), QStringList{runLine("key 1")});
+    EXPECT_EQ(takeStarted(), QStringList{QStringLiteral("key 1")});
 }
 
 struct KeyPressCase {
@@ -438,10 +447,9 @@ TEST_F(WindMainLinks, EveryPressOfAKeyStartsItsScriptAndGoesToTheRibbon)
     };
     for (const KeyPressCase& c : cases) {
         ribbon->SetValue(0);
-        DebugLog::Capture log;
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.key == Qt::Key_2 ? QStringLiteral("2") : QString(), c.autoRepeat);
         QCoreApplication::sendEvent(window, &press);
-        EXPECT_EQ(log.lines(), c.starts ? QStringList{runLine("key 2")} : QStringList{}) << c.what;
+        EXPECT_EQ(takeStarted(), c.starts ? QStringList{QStringLiteral("key 2")} : QStringList{}) << c.what;
         EXPECT_EQ(ribbon->Value(), c.starts ? 1 : 0) << c.what;
         EXPECT_EQ(press.isAccepted(), c.starts) << c.what;
     }

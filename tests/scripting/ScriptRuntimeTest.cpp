@@ -345,10 +345,36 @@ TEST_F(ScriptRuntime, AScriptRunsOnceAtATimeAndStopsOnRequest)
     EXPECT_TRUE(script.IsScriptFinished());
     EXPECT_TRUE(QTest::qWaitFor([&] { return runtime.expired(); }, 1000));
     CScript::SetDocumentProvider({});
+}
 
-    // Without a show the run never starts and nothing counts as running.
-    script.RunScript(false);
-    EXPECT_TRUE(script.IsScriptFinished());
+// Without a show or a text the run never starts and never finishes: the
+// script counts as running until it is stopped.
+TEST_F(ScriptRuntime, ARunThatCannotStartCountsAsRunningUntilStopped)
+{
+    struct Case {
+        const char* what;
+        bool show;
+        const char* text;
+    };
+    const Case cases[] = {{"no show", false, "print(1)"}, {"empty text", true, ""}};
+    for (const Case& c : cases) {
+        prompts.clear();
+        CScript::SetDocumentProvider([this, &c]() -> QWidget* { return c.show ? &document : nullptr; });
+        CScript script;
+        script.Name = QStringLiteral("inert");
+        script.ScriptText = QString::fromLatin1(c.text);
+        script.RunScript(false);
+        EXPECT_TRUE(script.ScriptStarted) << c.what;
+        QTest::qWait(150);
+        EXPECT_FALSE(script.IsScriptFinished()) << c.what;
+        script.RunScript(true);
+        EXPECT_TRUE(prompts.messages().isEmpty()) << c.what;
+        script.RunScript(false);
+        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Script : inert\nIs already running.")}) << c.what;
+        script.StopScript();
+        EXPECT_TRUE(script.IsScriptFinished()) << c.what;
+    }
+    CScript::SetDocumentProvider({});
 }
 
 } // namespace
