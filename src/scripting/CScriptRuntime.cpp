@@ -96,8 +96,6 @@ void CScriptRuntime::SetMemoryLimit(std::size_t bytes) { memoryLimit() = bytes; 
 
 std::size_t CScriptRuntime::MemoryLimit() { return memoryLimit(); }
 
-QString CScriptRuntime::AbandonedText() { return QStringLiteral("The script did not stop and was abandoned."); }
-
 QStringList CScriptRuntime::ScriptVariables()
 {
     std::lock_guard lock(variablesMutex());
@@ -257,26 +255,9 @@ bool CScriptRuntime::StopAndJoin(std::chrono::steady_clock::time_point deadline)
 void CScriptRuntime::abandon()
 {
     mAbandoned = true;
-    // Its script counts as ended and may start again with a new runtime.
+    // Its script counts as ended and may start again with a new runtime; as
+    // with any stopped run, what it still buffered is not shown.
     mScriptFinished.store(true, std::memory_order_release);
-    if (!mOutputTextArea)
-        return;
-    // What the run printed before is shown first; a thread that holds the
-    // buffer just now is not waited for.
-    QStringList texts;
-    if (mConsoleOutputSemaphore.try_lock()) {
-        texts.swap(mOutputTextBuffer);
-        mConsoleOutputSemaphore.unlock();
-    }
-    QString shown = texts.join(QString());
-    const QString before = mOutputTextArea->toPlainText() + shown;
-    if (!before.isEmpty() && !before.endsWith(QLatin1Char('\n')))
-        shown += QLatin1Char('\n');
-    shown += AbandonedText() + QLatin1Char('\n');
-    QTextCursor cursor = mOutputTextArea->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(shown);
-    mOutputTextArea->verticalScrollBar()->setValue(mOutputTextArea->verticalScrollBar()->maximum());
 }
 
 void CScriptRuntime::StartScriptMonitorTimer()

@@ -58,8 +58,6 @@ public:
     // The run did not stop within the grace a close gives and is no longer
     // waited for (see ScriptRuntimeRegistry::StopAndJoinAll).
     bool IsAbandoned() const { return mAbandoned; }
-    // The line the output window gets when its run is abandoned.
-    static QString AbandonedText();
 
     // Script thread: hands the command to the main thread and waits for it;
     // false when the run was stopped meanwhile (the caller then unwinds).
@@ -156,8 +154,7 @@ public:
     static std::chrono::milliseconds StopGrace();
 
     // Asks every run to stop and waits for them within the grace; a run
-    // still going on then is abandoned with a log line, and its output
-    // window says so.
+    // still going on then is abandoned.
     void StopAndJoinAll();
     qsizetype Count() const { return mRuntimes.size(); }
     // Abandoned runs whose threads have not ended (process-wide).

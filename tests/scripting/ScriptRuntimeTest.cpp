@@ -269,7 +269,8 @@ TEST_F(ScriptRuntime, ARunTheHookCannotStopIsAbandonedAfterTheGraceAndFreedWhenI
         EXPECT_FALSE(kept.expired()) << c.name;
         // The close lets it go without a log line of its own.
         EXPECT_TRUE(log.lines().filter(QStringLiteral("StopAndJoinAll")).isEmpty()) << c.name;
-        EXPECT_EQ(output.toPlainText(), QStringLiteral("set\nThe script did not stop and was abandoned.\n")) << c.name;
+        // Nor with a line of its own in the output window.
+        EXPECT_EQ(output.toPlainText(), QStringLiteral("set\n")) << c.name;
 
         QFile(release).open(QIODevice::WriteOnly);
         EXPECT_TRUE(QTest::qWaitFor([&] { return kept.expired(); }, 60000)) << c.name;
