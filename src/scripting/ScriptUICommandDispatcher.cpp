@@ -28,10 +28,10 @@ void runScript(CScriptRuntime& runtime, CScriptUICommand& command)
 {
     const QString name = command.CommandParameter;
     const std::shared_ptr<CScript> script = (host().FindScript && !name.isEmpty()) ? host().FindScript(name) : nullptr;
-    if (!script) {
-        command.Fail(QStringLiteral("RunScript found no script named \"") + name + QStringLiteral("\"."));
+    // No such script: the command stays pending and its script waits until
+    // it is stopped.
+    if (!script)
         return;
-    }
     // Waiting for its own end would never return.
     if (script->ScriptRuntime().get() == &runtime) {
         command.Fail(QStringLiteral("A script cannot run itself: ") + script->Name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/lua/LuaScript.h"
+#include "platform/runtime/DebugLog.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"
 
@@ -48,4 +49,34 @@ inline QString RunScriptText(const QString& text, QWidget& document, QPlainTextE
     EXPECT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, limitMs)) << text.toStdString();
     QTest::qWait(150);
     return output.toPlainText();
+}
+
+// What a run showed while it waited on a command that was never answered.
+struct WaitingRun {
+    QString output;
+    bool waiting = false;
+    QStringList logged;
+};
+
+// Runs the text on a runtime of its own for the given time, answers what it
+// printed and logged until then and whether it was still going on, then
+// stops it.
+inline WaitingRun RunScriptTextFor(const QString& text, QWidget& document, QPlainTextEdit& output, int ms)
+{
+    output.clear();
+    WaitingRun seen;
+    auto runtime = std::make_shared<CScriptRuntime>(text, &document, &output);
+    {
+        DebugLog::Capture log;
+        runtime->RunScript();
+        QTest::qWait(ms);
+        seen.waiting = !runtime->IsScriptFinished();
+        seen.output = output.toPlainText();
+        seen.logged = log.lines();
+    }
+    runtime->StopScript();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 1000)) << text.toStdString();
+    // Its thread has ended, and the runtime goes with this call.
+    ScriptRuntimeRegistry::Current().StopAndJoinAll();
+    return seen;
 }

@@ -100,6 +100,28 @@ TEST_F(Dispatcher, AMessageBoxIsShownEvenForAnEmptyText)
     EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("hello"), QString()}));
 }
 
+// The command stays pending, with no message and no log line: the script
+// waits until it is stopped.
+TEST_F(Dispatcher, ACommandThatCannotBeCarriedOutLeavesItsScriptWaiting)
+{
+    script("Other", "print(1)");
+    script("Blank", "");
+    const char* const calls[] = {
+        "'CoreCommand', 'RunScript', 'nosuch'",
+        "'CoreCommand', 'RunScript', ''",
+        // A nested script that cannot start never ends.
+        "'CoreCommand', 'RunScript', 'blank'",
+    };
+    for (const char* call : calls) {
+        const WaitingRun seen = RunScriptTextFor(
+            QStringLiteral("print('before') Cmd(%1) print('after')").arg(QString::fromLatin1(call)), document, output, 400);
+        EXPECT_TRUE(seen.waiting) << call;
+        EXPECT_EQ(seen.output, QStringLiteral("before\n")) << call;
+        EXPECT_TRUE(seen.logged.isEmpty()) << seen.logged.join('|').toStdString();
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 TEST_F(Dispatcher, UnknownCommandsAndImpossibleRunsFailAtOnce)
 {
     auto self = script("self", "print(pcall(Cmd, 'CoreCommand', 'RunScript', 'SELF'))");
@@ -109,8 +131,6 @@ TEST_F(Dispatcher, UnknownCommandsAndImpossibleRunsFailAtOnce)
     } cases[] = {
         {"'CoreCommand', 'Nothing'", "Unknown script command Nothing"},
         {"'NoSuchGroup', 'Wait'", "Unknown script command Wait"},
-        {"'CoreCommand', 'RunScript', 'nosuch'", "RunScript found no script named \"nosuch\"."},
-        {"'CoreCommand', 'RunScript', ''", "RunScript found no script named \"\"."},
     };
     for (const auto& c : cases) {
         QElapsedTimer clock;
