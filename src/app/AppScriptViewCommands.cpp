@@ -26,7 +26,6 @@
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"
 #include "scripting/ScriptRecordSnapshot.h"
-#include "scripting/ScriptUICommandDispatcher.h"
 
 #include <QRegularExpression>
 
@@ -250,8 +249,6 @@ void presetDocData(windMain& window, CScriptUICommand& command)
         command.Complete(presetInfoSnapshot(window, view->currentPresetObject().get()));
     else if (same(c, "PresetDoc_GetSelectedChannel"))
         command.Complete(selectedChannelSnapshot(window, *view));
-    else
-        command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
 }
 
 // The swap-out view's answers: its listed rows, and the selected channel entry
@@ -273,8 +270,6 @@ void swapOutData(windMain& window, CScriptUICommand& command)
         command.Complete(presetInfoSnapshot(window, view->GetSelectedPresetObject().get()));
     } else if (same(c, "PresetDocFixture_GetSelectedPresetParent")) {
         command.Complete(presetInfoSnapshot(window, view->GetSelectedPresetParentObject().get()));
-    } else {
-        command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
     }
 }
 
@@ -310,8 +305,6 @@ bool cueListData(windMain& window, CScriptUICommand& command)
             view->ScriptAction_SaveCueInfo(info);
         }
         command.Complete();
-    } else {
-        command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
     }
     return true;
 }
@@ -331,8 +324,6 @@ bool fixtureData(windMain& window, CScriptUICommand& command)
         command.Complete(QVariant::fromValue<qlonglong>(view->listFixture()->Rows()));
     } else if (same(c, "Fixture_IsLastFixtureRowSelected")) {
         command.Complete(view->IsLastFixtureRowSelected());
-    } else {
-        command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
     }
     return true;
 }
@@ -347,10 +338,8 @@ bool cueData(CScriptUICommand& command)
     else if (same(c, "CueData_GetCueForFixture"))
         found = CCueData::GetCueDataForFixture(command.CommandParameter, command.CommandParameter2, command.CommandParameter3,
                                                command.CommandParameter4);
-    else {
-        command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
+    else
         return true;
-    }
     command.Complete(snapshotOrNil(found.get()));
     return true;
 }
@@ -404,10 +393,8 @@ bool Dispatch(App& app, CScriptRuntime& runtime, CScriptUICommand& command)
             view->UserActionDispatch(command.Command, command.CommandParameter);
         command.Complete();
     } else if (same(type, "PresetData")) {
-        if (!same(command.Command, "PresetData_GetPresetObject")) {
-            command.Fail(ScriptUICommandDispatcher::UnknownCommandText(command.Command));
+        if (!same(command.Command, "PresetData_GetPresetObject"))
             return true;
-        }
         const std::unique_ptr<CPresetData> preset = CPresetData::GetPresetDataRecord(
             fw::ValInt(command.CommandParameter), command.CommandParameter2, command.CommandParameter3);
         command.Complete(snapshotOrNil(preset.get(), kConsoleKey));

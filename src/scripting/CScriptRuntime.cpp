@@ -391,8 +391,6 @@ void CScriptRuntime::Handler_UICommandTimer_Action()
     try {
         if (dispatcher())
             dispatcher()(*this, command);
-        else
-            command->Fail(ScriptUICommandDispatcher::UnknownCommandText(command->Command));
     } catch (const std::exception& e) {
         DebugLog::write(QStringLiteral("CScriptRuntime: ") + command->Command + QStringLiteral(" failed: ")
                         + QString::fromUtf8(e.what()));

@@ -29,8 +29,9 @@ class CScriptUICommand;
 // holds none, so the last owner always lets go on the main thread.
 class CScriptRuntime : public QObject, public std::enable_shared_from_this<CScriptRuntime> {
 public:
-    // Carries out one command on the main thread; must complete it
-    // (Complete or Fail). A throw completes it with the exception's text.
+    // Carries out one command on the main thread (Complete or Fail); one it
+    // does not know it leaves pending. A throw completes it with the
+    // exception's text.
     using Dispatcher = std::function<void(CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command)>;
     // Puts the program's host functions into a new interpreter.
     using HostAPIRegistrar = std::function<void(LuaScript& interpreter)>;

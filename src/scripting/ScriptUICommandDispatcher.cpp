@@ -103,21 +103,16 @@ bool coreCommand(CScriptRuntime& runtime, CScriptUICommand& command)
 
 void SetHost(Host h) { host() = std::move(h); }
 
-QString UnknownCommandText(const QString& command) { return QStringLiteral("Unknown script command ") + command; }
-
 void Dispatch(CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command)
 {
     if (!command || command->CommandProcessed.load(std::memory_order_acquire))
         return;
-    bool known = false;
+    // A group or command no branch knows is left pending, untouched: its
+    // script waits until it is stopped.
     if (same(command->CommandType, "CoreCommand"))
-        known = coreCommand(runtime, *command);
-    else if (ScriptDeviceCommands::Dispatch(*command))
-        known = true;
-    else if (host().OtherGroups)
-        known = host().OtherGroups(runtime, command);
-    if (!known)
-        command->Fail(UnknownCommandText(command->Command));
+        coreCommand(runtime, *command);
+    else if (!ScriptDeviceCommands::Dispatch(*command) && host().OtherGroups)
+        host().OtherGroups(runtime, command);
 }
 
 } // namespace ScriptUICommandDispatcher

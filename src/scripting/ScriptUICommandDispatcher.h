@@ -8,10 +8,10 @@ class CScript;
 class CScriptRuntime;
 class CScriptUICommand;
 
-// Carries out a script's UI commands on the main thread. Every command
-// completes: with its result, or with a Lua error for the script (an unknown
-// group or command, a failing branch, a nested run that cannot start), so a
-// script never waits for an answer that will not come.
+// Carries out a script's UI commands on the main thread: a command completes
+// with its result or a Lua error for the script. A group or command that no
+// branch knows, and a "RunScript" naming no loaded script, stay pending: the
+// script waits until it is stopped.
 namespace ScriptUICommandDispatcher {
 
 // What the commands reach outside this folder; the application installs it.
@@ -29,8 +29,5 @@ struct Host {
 void SetHost(Host host);
 
 void Dispatch(CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command);
-
-// The text of the Lua error for a command no branch knows.
-QString UnknownCommandText(const QString& command);
 
 } // namespace ScriptUICommandDispatcher

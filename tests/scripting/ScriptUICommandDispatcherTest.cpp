@@ -6,7 +6,6 @@
 #include "scripting/CScriptUICommand.h"
 #include "scripting/ScriptUICommandDispatcher.h"
 
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
@@ -107,6 +106,11 @@ TEST_F(Dispatcher, ACommandThatCannotBeCarriedOutLeavesItsScriptWaiting)
     script("Other", "print(1)");
     script("Blank", "");
     const char* const calls[] = {
+        "'CoreCommand', 'Nothing'",
+        "'NoSuchGroup', 'Wait'",
+        "'Telnet', 'Telnet_Other'",
+        "'OSC', 'OSC_Nothing'",
+        "'ComputerControl', 'Type'",
         "'CoreCommand', 'RunScript', 'nosuch'",
         "'CoreCommand', 'RunScript', ''",
         // A nested script that cannot start never ends.
@@ -122,25 +126,10 @@ TEST_F(Dispatcher, ACommandThatCannotBeCarriedOutLeavesItsScriptWaiting)
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
-TEST_F(Dispatcher, UnknownCommandsAndImpossibleRunsFailAtOnce)
+TEST_F(Dispatcher, AScriptThatRunsItselfByNameGoesOnAtOnce)
 {
+    // It would wait for its own end.
     auto self = script("self", "print(pcall(Cmd, 'CoreCommand', 'RunScript', 'SELF'))");
-    const struct {
-        const char* call;
-        const char* error;
-    } cases[] = {
-        {"'CoreCommand', 'Nothing'", "Unknown script command Nothing"},
-        {"'NoSuchGroup', 'Wait'", "Unknown script command Wait"},
-    };
-    for (const auto& c : cases) {
-        QElapsedTimer clock;
-        clock.start();
-        EXPECT_EQ(run(QStringLiteral("print(pcall(Cmd, %1))").arg(QString::fromLatin1(c.call))),
-                  QStringLiteral("false\t") + QString::fromLatin1(c.error) + "\n");
-        EXPECT_LT(clock.elapsed(), 100 + 150) << c.call;
-    }
-
-    // A script that starts itself by name would wait for its own end.
     self->RunScript(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return self->IsScriptFinished(); }, 3000));
     EXPECT_TRUE(prompts.messages().isEmpty());

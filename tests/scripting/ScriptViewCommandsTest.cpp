@@ -87,6 +87,24 @@ protected:
     std::shared_ptr<CScriptRuntime> runtime;
 };
 
+// A command that its data kind does not list is taken but not carried out:
+// no answer, and it stays pending.
+TEST_F(ScriptViewCommands, ACommandItsDataKindDoesNotListStaysPending)
+{
+    const char* const kinds[][2] = {
+        {"CueList_Data", "CueList_Nothing"},   {"CueData_Data", "CueData_Other"},
+        {"Fixture_Data", "Fixture_Other"},     {"PresetData", "PresetData_Other"},
+        {"PresetDoc_Data", "PresetDoc_Other"}, {"PresetDocFixture_Data", "PresetDocFixture_Other"},
+    };
+    for (const auto& kind : kinds) {
+        CScriptUICommand c(QString::fromLatin1(kind[0]), QString::fromLatin1(kind[1]), QString());
+        EXPECT_TRUE(AppScriptViewCommands::Dispatch(App::instance(), *runtime, c)) << kind[0];
+        EXPECT_FALSE(c.CommandProcessed.load()) << kind[0];
+        EXPECT_FALSE(c.CommandResult.isValid()) << kind[0];
+        EXPECT_TRUE(c.Error().isEmpty()) << kind[0];
+    }
+}
+
 TEST_F(ScriptViewCommands, TheCueListAnswersItsCountsAndSelection)
 {
     EXPECT_EQ(run("CueList_Data", "CueList_GetCueCount"), QVariant(qlonglong(0)));
@@ -108,7 +126,6 @@ TEST_F(ScriptViewCommands, TheCueListAnswersItsCountsAndSelection)
     EXPECT_EQ(info.value(QStringLiteral("CueNumber")).toString(), QStringLiteral("4"));
     EXPECT_FALSE(info.contains(QStringLiteral("Image1")));
     EXPECT_EQ(run("CueList_Data", "CueList_GetPhotoCountForSelectedCue"), QVariant(qlonglong(0)));
-    EXPECT_EQ(run("CueList_Data", "CueList_Nothing"), QVariant(QStringLiteral("error: Unknown script command CueList_Nothing")));
 }
 
 TEST_F(ScriptViewCommands, ACueInfoSaveIsOneUndoableStepThatChangesOnlyTheGivenValues)
@@ -160,7 +177,6 @@ TEST_F(ScriptViewCommands, TheRigAndTheDocumentAnswer)
     EXPECT_EQ(run("Fixture_Data", "Fixture_IsLastFixtureRowSelected"), QVariant(false));
     const QVariantMap fixture = ScriptRecordSnapshot::ToMap(run("Fixture_Data", "Fixture_GetSelectedFixture"));
     EXPECT_EQ(fixture.value(QStringLiteral("UUID")).toString(), rig.listFixture()->RowTag(0).toString());
-    EXPECT_EQ(run("Fixture_Data", "Fixture_Other"), QVariant(QStringLiteral("error: Unknown script command Fixture_Other")));
 
     window->setWindowTitle(QStringLiteral("Show.ORV"));
     EXPECT_EQ(run("Document_GetTitle", ""), QVariant(QStringLiteral("Show")));
@@ -213,7 +229,6 @@ TEST_F(ScriptViewCommands, PresetDataIsLookedUpByChannelTypeAndID)
                   .value(QStringLiteral("UUID")),
               QVariant(QStringLiteral("P1")));
     EXPECT_FALSE(run("PresetData", "PresetData_GetPresetObject", {}, {"101", "Color", "4"}).isValid());
-    EXPECT_EQ(run("PresetData", "PresetData_Other"), QVariant(QStringLiteral("error: Unknown script command PresetData_Other")));
     EXPECT_FALSE(run("PresetDoc_UserAction", "No Such Action").isValid());
     EXPECT_FALSE(run("PresetDocFixture_UserAction", "No Such Action").isValid());
 }
