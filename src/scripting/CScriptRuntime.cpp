@@ -1,6 +1,7 @@
 #include "scripting/CScriptRuntime.h"
 
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/lua/LuaScript.h"
 #include "platform/runtime/QueuedCall.h"
@@ -388,17 +389,11 @@ void CScriptRuntime::Handler_UICommandTimer_Action()
     if (!command || command->CommandProcessed.load(std::memory_order_acquire) || command->Processing.exchange(true))
         return;
     const std::shared_ptr<CScriptRuntime> keep = shared_from_this();
-    try {
-        if (dispatcher())
-            dispatcher()(*this, command);
-    } catch (const std::exception& e) {
-        DebugLog::write(QStringLiteral("CScriptRuntime: ") + command->Command + QStringLiteral(" failed: ")
-                        + QString::fromUtf8(e.what()));
-        command->Fail(QString::fromUtf8(e.what()));
-    } catch (...) {
-        DebugLog::write(QStringLiteral("CScriptRuntime: ") + command->Command + QStringLiteral(" failed"));
-        command->Fail(QStringLiteral("The command ") + command->Command + QStringLiteral(" failed."));
-    }
+    // A failure inside a branch goes to the program's unhandled-failure
+    // handling; the command stays pending, as a branch completes it last.
+    if (dispatcher())
+        EventGuard::Run(QStringLiteral("CScriptRuntime.Handler_UICommandTimer_Action"),
+                        [this, &command] { dispatcher()(*this, command); });
     wakeWaiter();
 }
 

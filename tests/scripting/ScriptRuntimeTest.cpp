@@ -1,4 +1,5 @@
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/lua/LuaScript.h"
 #include "scripting/CScript.h"
@@ -63,7 +64,7 @@ protected:
             else if (command->Command.startsWith(QLatin1String("echo ")))
                 command->Complete(command->Command.mid(5));
             else
-                command->Fail(QStringLiteral("Unknown script command ") + command->Command);
+                command->Fail(QStringLiteral("refused ") + command->Command);
         });
     }
     void TearDown() override
@@ -166,15 +167,37 @@ TEST_F(ScriptRuntime, DangerousLibrariesAreMissingAndTheOthersStay)
     EXPECT_TRUE(output.toPlainText().contains(QStringLiteral("nil\t")));
 }
 
-TEST_F(ScriptRuntime, CommandsAreAnsweredOnTheMainThreadAndEveryOneCompletes)
+TEST_F(ScriptRuntime, CommandsAreAnsweredOnTheMainThread)
 {
     auto runtime = start(QStringLiteral("print(Ask('echo hi'))\n"
-                                        "print(pcall(Ask, 'nosuch'))\n"
-                                        "print(pcall(Ask, 'throw'))\n"));
+                                        "print(pcall(Ask, 'nosuch'))\n"));
     ASSERT_TRUE(finish(runtime));
-    EXPECT_EQ(output.toPlainText(), QStringLiteral("hi\nfalse\tUnknown script command nosuch\nfalse\tbranch failed\n"));
-    EXPECT_EQ(dispatched,
-              (QStringList{QStringLiteral("Test/echo hi"), QStringLiteral("Test/nosuch"), QStringLiteral("Test/throw")}));
+    EXPECT_EQ(output.toPlainText(), QStringLiteral("hi\nfalse\trefused nosuch\n"));
+    EXPECT_EQ(dispatched, (QStringList{QStringLiteral("Test/echo hi"), QStringLiteral("Test/nosuch")}));
+}
+
+// The failure is the program's to handle, not the script's: the command
+// stays pending and the script waits until it is stopped.
+TEST_F(ScriptRuntime, AFailingBranchReachesTheUnhandledFailureHandlingAndLeavesItsScriptWaiting)
+{
+    QList<EventGuard::UnhandledError> errors;
+    const EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&errors](const EventGuard::UnhandledError& e) {
+        errors << e;
+        return true;
+    });
+    DebugLog::Capture log;
+    auto runtime = start(QStringLiteral("print('before') print(pcall(Ask, 'throw')) print('after')"));
+    QTest::qWait(400);
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    EXPECT_FALSE(runtime->IsScriptFinished());
+    EXPECT_EQ(output.toPlainText(), QStringLiteral("before\n"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first().where, QStringLiteral("CScriptRuntime.Handler_UICommandTimer_Action"));
+    EXPECT_EQ(errors.first().message, QStringLiteral("branch failed"));
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('|').toStdString();
+    runtime->StopScript();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 1000));
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 TEST_F(ScriptRuntime, AWaitResumesAfterItsLength)
