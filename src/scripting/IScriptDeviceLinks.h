@@ -12,8 +12,8 @@ class IScriptDeviceLinks {
 public:
     virtual ~IScriptDeviceLinks() = default;
 
-    // Writes the line (the link ends it with CR LF; echo: also into an open
-    // telnet terminal). Answers the link's flag that its receive handling
+    // Writes the text, each line end in it as CR LF and none added (echo:
+    // also into an open telnet terminal). Answers the link's flag that its receive handling
     // sets once the console reports the line processed; none without a link.
     virtual std::shared_ptr<const std::atomic<bool>> SendTelnetSocket(const QString&, bool) { return nullptr; }
 

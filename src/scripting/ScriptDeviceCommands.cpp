@@ -5,7 +5,6 @@
 #include "scripting/IScriptDeviceLinks.h"
 #include "scripting/modComputerControl.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -115,16 +114,9 @@ bool Dispatch(CScriptUICommand& command)
     return false;
 }
 
-QString TelnetLine(const QString& text)
-{
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QString line = text.split(lineEnd).join(QStringLiteral("\r\n"));
-    // The console runs a command line once it has its end; a script writes
-    // the command alone.
-    if (!line.isEmpty() && !line.endsWith(QLatin1Char('\n')))
-        line += QStringLiteral("\r\n");
-    return line;
-}
+// The console runs a command line once it has its end; a script writes the
+// command alone.
+QString TelnetLine(const QString& text) { return text + QStringLiteral("\r\n"); }
 
 int64_t OSCInteger(const QString& text)
 {

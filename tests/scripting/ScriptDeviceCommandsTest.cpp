@@ -358,16 +358,14 @@ TEST_F(DeviceCommands, ThePlatformsFormAnswersWhenNoneIsInstalled)
     EXPECT_TRUE(control.Events.isEmpty());
 }
 
-TEST(ScriptTelnetLine, EveryLineEndBecomesCRLFAndTheLastLineIsEnded)
+// Every text, an empty one too, is handed on as it is and ended by CR LF.
+TEST(ScriptTelnetLine, TheTextIsHandedOnAsItIsAndEndedByCRLF)
 {
     const struct {
         const char* text;
         const char* line;
     } cases[] = {
-        {"a\nb", "a\r\nb\r\n"},       {"a\r\nb\r", "a\r\nb\r\n"},
-        {"a\n\n", "a\r\n\r\n"},       {"go", "go\r\n"},
-        {"go\n", "go\r\n"},           {"", ""},
-        {"a\n\nb", "a\r\n\r\nb\r\n"},
+        {"go", "go\r\n"}, {"", "\r\n"}, {"go\n", "go\n\r\n"}, {"a\nb", "a\nb\r\n"}, {"a\r\nb\r", "a\r\nb\r\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScriptDeviceCommands::TelnetLine(QString::fromLatin1(c.text)), QString::fromLatin1(c.line)) << c.text;
@@ -419,7 +417,7 @@ TEST_F(TelnetRuns, TheScriptWaitsForTheConsoleWhileTheMainThreadServesEvents)
     clock.start();
     EXPECT_EQ(RunScriptText(QStringLiteral("print(Cmd('Telnet', 'Telnet_Send', 'a\\nb'))"), document, output),
               QStringLiteral("nil\n"));
-    EXPECT_EQ(telnet.lines, QStringList{QStringLiteral("a\r\nb\r\n")});
+    EXPECT_EQ(telnet.lines, QStringList{QStringLiteral("a\nb\r\n")});
     // It completed after the first half-second pause, not at the timeout.
     EXPECT_GE(clock.elapsed(), 500);
     EXPECT_LT(clock.elapsed(), 1500);
