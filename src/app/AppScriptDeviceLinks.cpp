@@ -24,4 +24,3 @@ void AppScriptDeviceLinks::OSC_SendFloat(const QString& address, double value) {
 void AppScriptDeviceLinks::OSC_SendInt32(const QString& address, int64_t value) { mApp.OSC_SendInt32(address, value); }
 void AppScriptDeviceLinks::OSC_SendInt64(const QString& address, int64_t value) { mApp.OSC_SendInt64(address, value); }
 void AppScriptDeviceLinks::OSC_SendNilParameter(const QString& address) { mApp.OSC_SendNilParameter(address); }
-void AppScriptDeviceLinks::OSC_SendBoolean(const QString& address, bool value) { mApp.OSC_SendBoolean(address, value); }

@@ -26,7 +26,6 @@ public:
     void OSC_SendFloat(const QString& address, double value) override;
     void OSC_SendInt32(const QString& address, int64_t value) override;
     void OSC_SendInt64(const QString& address, int64_t value) override;
-    void OSC_SendBoolean(const QString& address, bool value) override;
     void OSC_SendNilParameter(const QString& address) override;
 
 private:

@@ -32,6 +32,5 @@ public:
     virtual void OSC_SendFloat(const QString&, double) {}
     virtual void OSC_SendInt32(const QString&, int64_t) {}
     virtual void OSC_SendInt64(const QString&, int64_t) {}
-    virtual void OSC_SendBoolean(const QString&, bool) {}
     virtual void OSC_SendNilParameter(const QString&) {}
 };

@@ -75,13 +75,7 @@ bool osc(CScriptUICommand& command)
         l.OSC_SendInt64(p, OSCInteger(p2));
     else if (same(c, "OSC_SendNilParameter"))
         l.OSC_SendNilParameter(p);
-    else if (same(c, "OSC_SendBoolean")) {
-        // Only these texts name a truth value; anything else sends nothing.
-        if (p2 == QLatin1String("True") || p2 == QLatin1String("true") || p2 == QLatin1String("1"))
-            l.OSC_SendBoolean(p, true);
-        else if (p2 == QLatin1String("False") || p2 == QLatin1String("false") || p2 == QLatin1String("0"))
-            l.OSC_SendBoolean(p, false);
-    } else
+    else
         return false;
     command.Complete();
     return true;

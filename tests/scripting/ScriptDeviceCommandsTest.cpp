@@ -266,11 +266,6 @@ TEST_F(DeviceCommands, OSCCommandsSendTheirMessages)
         {"OSC_SendInt64", "/h", "1e300", {"/h ,h 9223372036854775807"}},
         {"OSC_SendInt64", "/h", "-1e300", {"/h ,h -9223372036854775808"}},
         {"OSC_SendNilParameter", "/n", "", {"/n ,N"}},
-        {"OSC_SendBoolean", "/b", "True", {"/b ,T"}},
-        {"OSC_SendBoolean", "/b", "1", {"/b ,T"}},
-        {"OSC_SendBoolean", "/b", "false", {"/b ,F"}},
-        {"OSC_SendBoolean", "/b", "0", {"/b ,F"}},
-        {"OSC_SendBoolean", "/b", "yes", {}},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(dispatch("OSC", c.command, QString::fromLatin1(c.p1), QString::fromLatin1(c.p2))) << c.command;
@@ -296,6 +291,8 @@ TEST_F(DeviceCommands, WithoutALinkNothingIsSentAndTheCommandStillCompletes)
 TEST_F(DeviceCommands, AnUnknownCommandOfAGroupIsLeftToTheDispatcher)
 {
     EXPECT_FALSE(dispatch("OSC", "OSC_SendBool", "/a", "1"));
+    // No script sends a truth value.
+    EXPECT_FALSE(dispatch("OSC", "OSC_SendBoolean", "/a", "True"));
     EXPECT_FALSE(dispatch("ComputerControl", "Click", "a"));
     EXPECT_FALSE(dispatch("Telnet", "Telnet_Read"));
     EXPECT_FALSE(dispatch("CoreCommand", "PressKey", "a"));
