@@ -1,7 +1,6 @@
 #include "scripting/CScriptRuntime.h"
 
 #include "platform/runtime/DebugLog.h"
-#include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/lua/LuaScript.h"
 #include "platform/runtime/QueuedCall.h"
@@ -389,11 +388,17 @@ void CScriptRuntime::Handler_UICommandTimer_Action()
     if (!command || command->CommandProcessed.load(std::memory_order_acquire) || command->Processing.exchange(true))
         return;
     const std::shared_ptr<CScriptRuntime> keep = shared_from_this();
-    // A failure inside a branch goes to the program's unhandled-failure
-    // handling; the command stays pending, as a branch completes it last.
-    if (dispatcher())
-        EventGuard::Run(QStringLiteral("CScriptRuntime.Handler_UICommandTimer_Action"),
-                        [this, &command] { dispatcher()(*this, command); });
+    // A failure inside a branch fails the command, so the script sees it as
+    // an error: the program's unhandled-failure handling would end the program
+    // for a script's data command that the show refused.
+    try {
+        if (dispatcher())
+            dispatcher()(*this, command);
+    } catch (const std::exception& e) {
+        command->Fail(QString::fromUtf8(e.what()));
+    } catch (...) {
+        command->Fail(QStringLiteral("The command ") + command->Command + QStringLiteral(" failed."));
+    }
     wakeWaiter();
 }
 

@@ -30,8 +30,8 @@ class CScriptUICommand;
 class CScriptRuntime : public QObject, public std::enable_shared_from_this<CScriptRuntime> {
 public:
     // Carries out one command on the main thread (Complete or Fail); one it
-    // does not know it leaves pending. A throw reaches the program's
-    // unhandled-failure handling and leaves the command pending.
+    // does not know it leaves pending. A throw fails it with the
+    // exception's text.
     using Dispatcher = std::function<void(CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command)>;
     // Puts the program's host functions into a new interpreter.
     using HostAPIRegistrar = std::function<void(LuaScript& interpreter)>;

@@ -176,27 +176,24 @@ TEST_F(ScriptRuntime, CommandsAreAnsweredOnTheMainThread)
     EXPECT_EQ(dispatched, (QStringList{QStringLiteral("Test/echo hi"), QStringLiteral("Test/nosuch")}));
 }
 
-// The failure is the program's to handle, not the script's: the command
-// stays pending and the script waits until it is stopped.
-TEST_F(ScriptRuntime, AFailingBranchReachesTheUnhandledFailureHandlingAndLeavesItsScriptWaiting)
+// A failing branch fails its command: the script sees the error, nothing is
+// logged, and no unhandled-failure report ends the program.
+TEST_F(ScriptRuntime, AFailingBranchFailsItsCommandWithTheFailuresText)
 {
-    QList<EventGuard::UnhandledError> errors;
-    const EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&errors](const EventGuard::UnhandledError& e) {
-        errors << e;
-        return true;
-    });
+    int unhandled = 0;
+    const EventGuard::Handler previous
+        = EventGuard::SetUnhandledExceptionHandler([&unhandled](const EventGuard::UnhandledError&) {
+              ++unhandled;
+              return true;
+          });
     DebugLog::Capture log;
     auto runtime = start(QStringLiteral("print('before') print(pcall(Ask, 'throw')) print('after')"));
-    QTest::qWait(400);
+    const bool finished = finish(runtime);
     EventGuard::SetUnhandledExceptionHandler(previous);
-    EXPECT_FALSE(runtime->IsScriptFinished());
-    EXPECT_EQ(output.toPlainText(), QStringLiteral("before\n"));
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors.first().where, QStringLiteral("CScriptRuntime.Handler_UICommandTimer_Action"));
-    EXPECT_EQ(errors.first().message, QStringLiteral("branch failed"));
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(output.toPlainText(), QStringLiteral("before\nfalse\tbranch failed\nafter\n"));
+    EXPECT_EQ(unhandled, 0);
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('|').toStdString();
-    runtime->StopScript();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 1000));
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
