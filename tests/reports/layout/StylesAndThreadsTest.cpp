@@ -1,5 +1,6 @@
 #include "LayoutFixture.h"
 
+#include "platform/graphics/FwGraphics.h"
 #include "platform/text/Dictionary.h"
 #include "platform/runtime/OrvException.h"
 #include "reports/kit/document/StyleSet.h"
@@ -47,6 +48,11 @@ TEST_F(StylesAndThreadsTest, TheDictionaryFormTakesEveryKeyOrItsDefault)
 
 TEST_F(StylesAndThreadsTest, TheSampleIsTheNameMeasuredAndNothingForHugeOrEmptyNames)
 {
+    // The picture is as large as the name measures in the style's font.
+    const auto measured = [](const PrintStyle& s) {
+        FwGraphics& g = *KitMeasureGraphics();
+        return QSize(int(g.TextWidth(s.Name)), int(g.WrappedTextHeight(s.Name, 1000)));
+    };
     PrintStyle style;
     style.Name = "Heading";
     EXPECT_THROW(style.Draw(), NilObjectException);
@@ -57,9 +63,15 @@ TEST_F(StylesAndThreadsTest, TheSampleIsTheNameMeasuredAndNothingForHugeOrEmptyN
     EXPECT_EQ(sample.pixelColor(0, 0).alpha(), 0) << "white fill leaves the background transparent";
     style.FillColor = FwColor::FromInteger(0x80FFFFFFu);
     EXPECT_NE(style.Draw().pixelColor(0, 0).alpha(), 0);
+    // A huge size is drawn as large as the platform's font for it measures.
     style.TextSize = 100000;
-    EXPECT_TRUE(style.Draw().isNull());
+    const QImage huge = style.Draw();
+    EXPECT_EQ(huge.size(), measured(style));
+    EXPECT_FALSE(huge.isNull());
+    // A name that measures past a menu icon's reach gives no picture.
     style.TextSize = 12;
+    style.Name = QString(2000, QLatin1Char('W'));
+    EXPECT_TRUE(style.Draw().isNull());
     style.Name.clear();
     EXPECT_TRUE(style.Draw().isNull());
 }

@@ -147,10 +147,10 @@ QImage PrintStyle::Draw() const
     setUp(*measure);
     const double width = measure->TextWidth(Name);
     const double height = measure->WrappedTextHeight(Name, 1000);
-    // A sample beyond a menu icon's reach (a huge "TextSize") is no picture:
-    // it would be a picture past the image limits, or past memory.
+    // A sample measured beyond a menu icon's reach is no picture: it would be
+    // a picture past the image limits, or past memory.
     constexpr double kLargestSample = 4096;
-    if (!(width > 0 && height > 0) || width > kLargestSample || height > kLargestSample || double(TextSize) > kLargestSample)
+    if (!(width > 0 && height > 0) || width > kLargestSample || height > kLargestSample)
         return {};
     QImage picture(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
