@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QJsonArray>
 
+#include <limits>
 #include <tuple>
 
 using namespace PAF_PrintKit;
@@ -256,9 +257,19 @@ TEST_F(ShapeItemsTest, ALineDrawsScaledWithAnUnscaledPenAndEndHandles)
 
 TEST_F(ShapeItemsTest, ABarcodeDrawsItsGreyBoxAndKeepsAnyFormat)
 {
+    // The symbology is no size: any number is kept, only held to 64 bits.
+    struct Case {
+        const char* value;
+        int64_t format;
+    };
+    for (const Case& c : {Case{"999", 999}, Case{"2000000", 2000000}, Case{"-7", -7}, Case{"\"58\"", 58},
+                          Case{"1e30", std::numeric_limits<int64_t>::max()}, Case{"\"x\"", 8}}) {
+        const QByteArray json = QString(R"({"type":"barcode","BarcodeFormat":%1})").arg(QLatin1String(c.value)).toUtf8();
+        const auto item = read<PrintBarcode>(json.constData());
+        EXPECT_EQ(item->BarcodeFormat, c.format) << c.value;
+        EXPECT_EQ(item->SerializeJSON().value("BarcodeFormat").toInteger(), c.format) << c.value;
+    }
     const auto barcode = read<PrintBarcode>(R"({"type":"barcode","uid":"B","BarcodeFormat":999,"position":[1,2,3,4]})");
-    EXPECT_EQ(barcode->BarcodeFormat, 999);
-    EXPECT_EQ(barcode->SerializeJSON().value("BarcodeFormat").toInt(), 999);
     barcode->Draw(mG, 2);
     const auto box = mG.OpsNamed("FillRect");
     ASSERT_EQ(box.size(), 1);

@@ -12,7 +12,7 @@ using namespace PrintItemJSON;
 
 PrintBarcode::PrintBarcode(const QJsonObject& item, IDesignCanvas* canvas) : PrintItem(canvas)
 {
-    BarcodeFormat = Whole(item, "BarcodeFormat", 8);
+    BarcodeFormat = Integer(item, "BarcodeFormat", 8);
     BarcodeText = Text(item, "BarcodeText");
     Locked = Boolean(item, "Locked");
     Visible = Boolean(item, "visible", true);

@@ -2,6 +2,7 @@
 
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
+#include "reports/kit/document/RKT_Doriza.h"
 #include "reports/kit/layout/PrintItem.h"
 
 #include <QJsonArray>
@@ -16,6 +17,23 @@ namespace {
 bool present(const QJsonValue& v) { return !v.isUndefined() && !v.isNull(); }
 
 double held(double d) { return std::clamp(d, -kNumberLimit, kNumberLimit); }
+
+// The member as a finite number, or none when it does not read as one.
+std::optional<double> finiteNumber(const QJsonObject& object, const char* name)
+{
+    const QJsonValue v = object.value(QLatin1String(name));
+    if (v.isDouble())
+        return std::isfinite(v.toDouble()) ? std::optional(v.toDouble()) : std::nullopt;
+    if (v.isBool())
+        return v.toBool() ? 1 : 0;
+    if (v.isString()) {
+        const QString text = v.toString().trimmed();
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        return ok && std::isfinite(d) ? std::optional(d) : std::nullopt;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -33,18 +51,8 @@ QString Text(const QJsonObject& object, const char* name, const QString& fallbac
 
 double Number(const QJsonObject& object, const char* name, double fallback)
 {
-    const QJsonValue v = object.value(QLatin1String(name));
-    if (v.isDouble())
-        return std::isfinite(v.toDouble()) ? held(v.toDouble()) : fallback;
-    if (v.isBool())
-        return v.toBool() ? 1 : 0;
-    if (v.isString()) {
-        const QString text = v.toString().trimmed();
-        bool ok = false;
-        const double d = text.toDouble(&ok);
-        return ok && std::isfinite(d) ? held(d) : fallback;
-    }
-    return fallback;
+    const std::optional<double> d = finiteNumber(object, name);
+    return d ? held(*d) : fallback;
 }
 
 int64_t Whole(const QJsonObject& object, const char* name, int64_t fallback)
@@ -52,6 +60,12 @@ int64_t Whole(const QJsonObject& object, const char* name, int64_t fallback)
     if (!present(object.value(QLatin1String(name))))
         return fallback;
     return int64_t(std::trunc(Number(object, name, double(fallback))));
+}
+
+int64_t Integer(const QJsonObject& object, const char* name, int64_t fallback)
+{
+    const std::optional<double> d = finiteNumber(object, name);
+    return d ? RKT_Doriza::SaturatedInteger(*d) : fallback;
 }
 
 bool Boolean(const QJsonObject& object, const char* name, bool fallback)

@@ -19,8 +19,8 @@ class PrintItem;
 // gives the default. Numbers, Booleans and colours are taken in their JSON
 // form or as texts ("12", "True", "&h00FF0000"), since style-like members of
 // older templates hold texts; a text that does not read gives the default.
-// Every number read is finite and held within ±kNumberLimit, so no template
-// value overflows a conversion or a drawing.
+// Every number read by Number and Whole is finite and held within
+// ±kNumberLimit, so no template value overflows a conversion or a drawing.
 namespace PrintItemJSON {
 
 constexpr double kNumberLimit = 1000000;
@@ -29,6 +29,9 @@ QString Text(const QJsonObject& object, const char* name, const QString& fallbac
 double Number(const QJsonObject& object, const char* name, double fallback = 0);
 // A number cut to a whole number (toward zero).
 int64_t Whole(const QJsonObject& object, const char* name, int64_t fallback = 0);
+// A whole number that is no size or position (a code kept as read): cut
+// toward zero and held only to the 64-bit range.
+int64_t Integer(const QJsonObject& object, const char* name, int64_t fallback = 0);
 bool Boolean(const QJsonObject& object, const char* name, bool fallback = false);
 // "&h" AARRGGBB or "&c" RRGGBBAA, either case; anything unreadable gives the
 // fallback.
