@@ -137,7 +137,7 @@ TEST_F(PropertyWriteBack, AChoiceStoresItsNumberAndShowsItsText)
     EXPECT_EQ(changes.size(), 3);
 }
 
-TEST_F(PropertyWriteBack, PositionRowsMoveTheItemsButNeverTheBands)
+TEST_F(PropertyWriteBack, PositionRowsMoveTheItemsButNeverTheBandsWhileHeightSizesBoth)
 {
     const auto header = AddBand("Header");
     const auto body = AddBand("Body");
@@ -152,6 +152,12 @@ TEST_F(PropertyWriteBack, PositionRowsMoveTheItemsButNeverTheBands)
     Built({body, a, b}, "Width")->Update(QString("30"));
     EXPECT_EQ(a->Width, 30);
     EXPECT_NE(body->Width, 30);
+    // The height the user types is every selected object's, bands included.
+    Built({body, a, b}, "Height")->Update(QString("20"));
+    EXPECT_EQ(a->Height, 20);
+    EXPECT_EQ(b->Height, 20);
+    EXPECT_EQ(body->Height, 20);
+    EXPECT_EQ(UndoNames().back(), "Height");
     // The lock is every object's, bands included.
     Built({body, a, b}, "Locked")->Update(true);
     EXPECT_TRUE(body->Locked);

@@ -182,7 +182,7 @@ void ListItem::UpdatePropertyObject()
     // In a selection that mixes bands and items the position rows stand for
     // the items: a band's Top would re-sort the band order, and its Left and
     // Width come from the margins at every paint.
-    static const QStringList kItemPlacement{"Left", "Top", "Width", "Height"};
+    static const QStringList kItemPlacement{"Left", "Top", "Width"};
     const bool placement = kItemPlacement.contains(Caption, Qt::CaseInsensitive);
     QVariant written = Value;
     if (written.typeId() == QMetaType::QColor)
