@@ -182,8 +182,11 @@ TEST_F(CanvasEditTest, AddsWithoutTheirTargetDoNothing)
     EXPECT_TRUE(canvas->aroUndo.empty()) << "no Body: nothing";
     canvas->aroBands.clear();
     canvas->AddHTMLLinks();
+    EXPECT_TRUE(canvas->aroUndo.empty()) << "no Header: no links";
+    // The header labels record their step before they look for the band.
     canvas->AddLabelsToHeader();
-    EXPECT_TRUE(canvas->aroUndo.empty()) << "no Header: nothing";
+    EXPECT_EQ(UndoActions(), QStringList{"Header Label(s)"}) << "no Header: the step, no labels";
+    canvas->aroUndo.clear();
 
     auto body = AddBand("Body", 100);
     canvas->AddField("orders.amount");

@@ -288,11 +288,11 @@ void DesignCanvas::AddLabelsAbove()
 
 void DesignCanvas::AddLabelsToHeader()
 {
+    EnsureStyles();
+    UndoAdd(mStrings::Header_Label_s());
     const auto header = GetBandByType(QStringLiteral("Header"));
     if (!header)
         return;
-    EnsureStyles();
-    UndoAdd(mStrings::Header_Label_s());
     ItemList labels;
     for (const auto& entry : SelectedItems()) {
         if (entry->kind() == ItemKind::Field) {
