@@ -315,6 +315,15 @@ TEST_F(CanvasEditTest, DroppedPicturesAreStoredAndOnlyTheFirstOfSeveralIsPlaced)
     file.close();
     canvas->DropFiles(40, 60, {text});
     EXPECT_EQ(body->Items()->size(), 1u);
+
+    // A long, thin picture decodes like any other and is placed.
+    QImage strip(30000, 100, QImage::Format_RGB32);
+    strip.fill(Qt::blue);
+    const QString stripPath = dir.filePath("strip.png");
+    ASSERT_TRUE(strip.save(stripPath));
+    canvas->DropFiles(40, 60, {stripPath});
+    ASSERT_EQ(body->Items()->size(), 2u);
+    EXPECT_EQ(static_cast<PrintImage&>(*body->Items()->at(1)).Name, "strip");
     qputenv("XDG_DATA_HOME", oldData);
 }
 

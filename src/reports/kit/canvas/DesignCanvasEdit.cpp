@@ -36,8 +36,6 @@ namespace PAF_PrintKit {
 namespace {
 
 constexpr int64_t kStrip = 10;
-// Dropped pictures larger than this on either side are not decoded.
-constexpr int kMaxDroppedPictureSide = 20000;
 
 bool isLine(const PrintItem& item) { return item.kind() == ItemKind::Line; }
 
@@ -687,11 +685,8 @@ void DesignCanvas::DropFiles(int64_t dropX, int64_t dropY, const QStringList& pa
     ClearSelections();
     // Only the first of several dropped files is placed.
     const QString path = paths.first();
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxDroppedPictureSide || size.height() > kMaxDroppedPictureSide)
-        return;
-    const QImage picture = reader.read();
+    // Qt's allocation limit refuses a picture too large to decode.
+    const QImage picture = QImageReader(path).read();
     if (picture.isNull())
         return;
     const QString name = StoreDroppedImage(FolderItem(path), picture);
