@@ -28,17 +28,6 @@ namespace {
 std::mutex gAskerMutex;
 TimecodeOptionsAsker gTimecodeAsker;
 
-// A hand-edited template may carry anything; what reaches the log stays one line.
-QString WithoutControlCharacters(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        if (c.category() != QChar::Other_Control)
-            out.append(c);
-    return out;
-}
-
 QString TextOf(const QJsonValue& v)
 {
     if (v.isString())
@@ -98,11 +87,11 @@ IReportDBFilePtr ORV_LoadReportJSON(const QJsonObject& templateJson, bool forDes
             return nullptr;
         const QJsonObject orv = section.toObject();
         const QString type = TextOf(orv.value(QStringLiteral("report_type")));
-        Log(QStringLiteral("ORV_ReportDB.ORV_LoadReportJSON - Report Type = ") + WithoutControlCharacters(type));
+        Log(QStringLiteral("ORV_ReportDB.ORV_LoadReportJSON - Report Type = ") + type);
         Log(QStringLiteral("ORV_ReportDB.ORV_LoadReportJSON - ORV Version = ")
             + fw::Str(NumberOf(orv.value(QStringLiteral("orv_version")))));
         Log(QStringLiteral("ORV_ReportDB.ORV_LoadReportJSON - ORV Settings = ")
-            + WithoutControlCharacters(TextOf(orv.value(QStringLiteral("orv_settings")))));
+            + TextOf(orv.value(QStringLiteral("orv_settings"))));
 
         auto options = std::make_shared<Dictionary>();
         const ReportTypeEntry* entry = nullptr;

@@ -54,13 +54,13 @@ TEST_F(LoadReportJSONTest, TheSectionIsLoggedAndItsTypeMatchedWithoutRegardToCas
     EXPECT_EQ(log.lines().mid(0, 3), expected);
 }
 
-TEST_F(LoadReportJSONTest, AnUnknownOrMissingTypeLogsTheSectionAndGivesNothing)
+TEST_F(LoadReportJSONTest, AnUnknownOrMissingTypeLogsTheSectionAsReadAndGivesNothing)
 {
     ReportDBDocument doc(show);
-    EXPECT_FALSE(ORV_LoadReportJSON(Json(R"({"orv_data":{"orv_settings":"a\nb\u0007c"}})"), false));
-    const QStringList expected{
-        "ORV_ReportDB.ORV_LoadReportJSON - Report Type = ", "ORV_ReportDB.ORV_LoadReportJSON - ORV Version = 0",
-        "ORV_ReportDB.ORV_LoadReportJSON - ORV Settings = abc"};
+    EXPECT_FALSE(ORV_LoadReportJSON(Json(R"({"orv_data":{"report_type":"x\ty","orv_settings":"a\nb\u0007c"}})"), false));
+    const QStringList expected{"ORV_ReportDB.ORV_LoadReportJSON - Report Type = x\ty",
+                               "ORV_ReportDB.ORV_LoadReportJSON - ORV Version = 0",
+                               "ORV_ReportDB.ORV_LoadReportJSON - ORV Settings = a\nb\ac"};
     EXPECT_EQ(log.lines(), expected);
     EXPECT_FALSE(ORV_LoadReportJSON(Json(R"({"orv_data":{"report_type":"rigdata"}})"), false));
 }
