@@ -159,7 +159,7 @@ void CReportDBFile_CueList::PrepareCueListReportDB()
             QStringLiteral("UPDATE CueList SET EOSFocusTime = ?, EOSColorTime = ?, EOSBeamTime = ?, EOSUpTime = ?, "
                            "EOSDownTime = ?, Vx76CueTime = ? WHERE rowID = ?"));
         if (!update)
-            RaiseDatabaseError(*mDatabase, where + QStringLiteral(" - mDatabase Error: "));
+            RaiseDatabaseError(*mDatabase);
         for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext()) {
             const QString texts[] = {EosTimeText(Text(*rs, "FocusDelay"), Text(*rs, "FocusTime")),
                                      EosTimeText(Text(*rs, "ColourDelay"), Text(*rs, "ColourTime")),
@@ -174,7 +174,7 @@ void CReportDBFile_CueList::PrepareCueListReportDB()
                 b.Integer(6, rowID);
             });
             if (!ok)
-                RaiseDatabaseError(*mDatabase, where + QStringLiteral(" - mDatabase Error: "));
+                RaiseDatabaseError(*mDatabase);
             YieldPoint();
         }
         if (!tx.Commit())

@@ -8,7 +8,6 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "platform/text/FwText.h"
-#include "platform/runtime/OrvException.h"
 #include "records/profiles/CFixtureProfile.h"
 #include "records/profiles/CProfileOption.h"
 #include "records/profiles/ProfileCacheTools.h"
@@ -217,8 +216,7 @@ void CReportDBFile_RigData::PrepareFixturesReportDB()
     SQLiteTransaction tx(mDatabase);
     SQLitePreparedStatementPtr update = mDatabase->Prepare(QString::fromLatin1(kUpdateRow));
     if (!update)
-        throw DatabaseException(where + QStringLiteral("mDatabase Error: ") + mDatabase->ErrorMessage(),
-                                int(mDatabase->ErrorCode()));
+        RaiseDatabaseError(*mDatabase);
     const OpenShowPreferences& prefs = mContext.addressPreferences;
     auto addressText = [&](int64_t universe, int64_t address) {
         return address > 0 ? modDMXAddress::FormatDMXAddressForShow(universe, address, prefs) : QStringLiteral("Unpatched");
@@ -273,8 +271,7 @@ void CReportDBFile_RigData::PrepareFixturesReportDB()
             b.Integer(15, rowID);
         });
         if (!ok)
-            throw DatabaseException(where + QStringLiteral("mDatabase Error: ") + mDatabase->ErrorMessage(),
-                                    int(mDatabase->ErrorCode()));
+            RaiseDatabaseError(*mDatabase);
         YieldPoint();
     }
     if (!tx.Commit())

@@ -113,6 +113,22 @@ TEST_F(CueListReportTest, EachDocumentedCueGetsItsFirstInfoRowWithThePhotosAsSto
         log.lines().filter("CReportDBFile_CueList.PrepareCueListReportDB - Getting CueList_CueInfo recordset was Nil").size(), 2);
 }
 
+TEST_F(CueListReportTest, AFailedTimingUpdateRaisesTheReportDatabasesOwnError)
+{
+    AddCue(1, {{"FadeTime", "3"}});
+    CReportDBFile_CueList report(context);
+    report.PrepareReportDB();
+    // A second run whose timing update the report database refuses.
+    ASSERT_TRUE(report.GetDatabase()->SQLExecute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON CueList BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    try {
+        report.PrepareReportDB();
+        FAIL() << "no error raised";
+    } catch (const DatabaseException& e) {
+        EXPECT_EQ(e.message(), "refused");
+    }
+}
+
 TEST_F(CueListReportTest, AFailingCueListCopyRaisesWithItsLoggedLine)
 {
     AddCue(1, {});

@@ -188,6 +188,22 @@ TEST_F(RigDataReportTest, AFailingFixturesCopyIsLoggedAndRaisedAfterTheOtherStep
     EXPECT_EQ(Columns(report.GetDatabase(), "Fixtures").size(), 90);
 }
 
+TEST_F(RigDataReportTest, AFailedRowUpdateRaisesTheReportDatabasesOwnError)
+{
+    AddFixture(1, {{"FixtureType", "Spot"}, {"DMXAddress", 1}});
+    CReportDBFile_RigData report(context);
+    report.PrepareReportDB();
+    // A second run whose row update the report database refuses.
+    ASSERT_TRUE(report.GetDatabase()->SQLExecute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON Fixtures BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    try {
+        report.PrepareReportDB();
+        FAIL() << "no error raised";
+    } catch (const DatabaseException& e) {
+        EXPECT_EQ(e.message(), "refused");
+    }
+}
+
 TEST_F(RigDataReportTest, ACancelStopsAtTheNextRowAndLeavesNothingHalfWritten)
 {
     for (int n = 1; n <= 5; ++n)
