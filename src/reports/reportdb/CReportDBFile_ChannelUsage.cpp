@@ -26,10 +26,8 @@ void CReportDBFile_ChannelUsage::GetChannelUsageData()
 void CReportDBFile_ChannelUsage::PrepareReportDB()
 {
     CReportDBFile::PrepareReportDB();
-    BeginPreparation();
     if (mDatabase && mSourceDatabase)
         PrepareChannelUsageReportDB();
-    EndPreparation();
 }
 
 void CReportDBFile_ChannelUsage::PrepareChannelUsageReportDB()
@@ -41,7 +39,7 @@ void CReportDBFile_ChannelUsage::PrepareChannelUsageReportDB()
                                    "INTEGER,Fixture TEXT,FixtureType TEXT,Intensity_Cues INTEGER,Intensity_Max "
                                    "INTEGER,Intensity_FirstCue TEXT,PresetAll_Count INTEGER,PresetPosition_Count "
                                    "INTEGER,PresetColour_Count INTEGER,PresetGobo_Count INTEGER)"),
-                    where + QStringLiteral(" Channel - mDatabase Error: "), true);
+                    where + QStringLiteral(" Channel - mDatabase Error: "));
     SQLitePreparedStatementPtr insert = mDatabase->Prepare(
         QStringLiteral("INSERT INTO Channel (Channel, Fixture, FixtureType, Intensity_Cues, Intensity_Max, Intensity_FirstCue, "
                        "PresetAll_Count, PresetPosition_Count, PresetColour_Count, PresetGobo_Count) VALUES "

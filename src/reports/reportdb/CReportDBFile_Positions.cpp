@@ -16,10 +16,8 @@ CReportDBFile_Positions::CReportDBFile_Positions(ReportDBContext context, bool f
 void CReportDBFile_Positions::PrepareReportDB()
 {
     CReportDBFile::PrepareReportDB();
-    BeginPreparation();
     if (mDatabase && mSourceDatabase)
         PreparePositionsReportDB();
-    EndPreparation();
 }
 
 void CReportDBFile_Positions::PreparePositionsReportDB()
@@ -30,7 +28,7 @@ void CReportDBFile_Positions::PreparePositionsReportDB()
     ExecuteOnReport(QStringLiteral("CREATE TABLE Position ( rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT, Position_Name "
                                    "TEXT,Position_Notes TEXT,Position_OutTrim TEXT,Position_FixtureCount "
                                    "INTEGER,Position_Weight TEXT,Position_OrderNumber INTEGER)"),
-                    where + QStringLiteral(" Position - mDatabase Error: "), true);
+                    where + QStringLiteral(" Position - mDatabase Error: "));
     ExecuteOnReport(QStringLiteral("CREATE TABLE Trim ( trim_rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT, Trim_Name "
                                    "TEXT,Trim_Height TEXT,fk_Position_ID INTEGER,FOREIGN KEY(fk_Position_ID) REFERENCES "
                                    "Position(rowID))"),

@@ -28,10 +28,8 @@ CReportDBFile_Timecode::CReportDBFile_Timecode(ReportDBContext context, bool for
 void CReportDBFile_Timecode::PrepareReportDB()
 {
     CReportDBFile::PrepareReportDB();
-    BeginPreparation();
     if (mDatabase && mSourceDatabase)
         PrepareTimecodeReportDB();
-    EndPreparation();
 }
 
 void CReportDBFile_Timecode::PrepareTimecodeReportDB()
@@ -47,7 +45,7 @@ void CReportDBFile_Timecode::PrepareTimecodeReportDB()
     ExecuteOnReport(QStringLiteral("CREATE TABLE TimecodeList ( rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT,ListIndex "
                                    "INTEGER,ListName TEXT,ListNumber INTEGER,ListFPS TEXT,ListNote TEXT,ListEnabled "
                                    "TEXT,ListOffset TEXT,ListSync TEXT,ListUserBits TEXT)"),
-                    where + QStringLiteral(" TimecodeList - mDatabase Error: "), true);
+                    where + QStringLiteral(" TimecodeList - mDatabase Error: "));
     ExecuteOnReport(QStringLiteral("CREATE TABLE Track ( track_rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT, TrackIndex "
                                    "INTEGER,TrackExecutor TEXT,TrackActive TEXT,TrackMuted TEXT,fk_TCList_ID "
                                    "INTEGER,FOREIGN KEY(fk_TCList_ID) REFERENCES TimecodeList(rowID))"),

@@ -137,3 +137,35 @@ TEST_F(ChannelUsagePositionsReportTest, LengthsInAFeetShowAreWrittenInFeet)
               (QList<QVariantList>{{"8.20ft", "0 lbs"}}));
     EXPECT_EQ(doc.updates, 1) << "without rows in the context the constructor collects them";
 }
+
+TEST_F(ChannelUsagePositionsReportTest, AFailedCreateOfTheMainTableIsLoggedAndTheBuildGoesOn)
+{
+    ChannelUsageSnapshot snapshot;
+    snapshot.rows = {UsageRow("12", "0", "Spot", "1", "50", "1")};
+    context.channelUsage = snapshot;
+    context.positions = std::vector<PositionReportRow>{{"Truss", "", "3.05m", 1, "0 kg", 1, {}}};
+    CReportDBFile_ChannelUsage usage(context);
+    CReportDBFile_Positions positions(context);
+    struct Case {
+        CReportDBFile* report;
+        const char* table;
+        const char* createLine;
+        const char* addRowLine;
+    };
+    const QList<Case> cases{
+        {&usage, "Channel", "CReportDBFile_ChannelUsage.PrepareChannelUsageReportDB Channel - mDatabase Error: ",
+         "CReportDBFile_ChannelUsage.PrepareChannelUsageReportDB AddRow (Channel) - mDatabase DatabaseException Error: "},
+        {&positions, "Position", "CReportDBFile_Positions.PreparePositionsReportDB Position - mDatabase Error: ",
+         "CReportDBFile_Positions.PreparePositionsReportDB AddRow (Position) - mDatabase Error: "}};
+    for (const Case& c : cases) {
+        c.report->PrepareReportDB();
+        // A second run over a view of the table's name: its CREATE TABLE fails and so does every row.
+        const auto db = c.report->GetDatabase();
+        ASSERT_TRUE(db->SQLExecute(QStringLiteral("DROP TABLE %1").arg(c.table)));
+        ASSERT_TRUE(db->SQLExecute(QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS rowID").arg(c.table)));
+        log.clear();
+        EXPECT_NO_THROW(c.report->PrepareReportDB()) << c.table;
+        EXPECT_EQ(log.lines().filter(c.createLine).size(), 1) << c.table;
+        EXPECT_EQ(log.lines().filter(c.addRowLine).size(), 1) << c.table;
+    }
+}

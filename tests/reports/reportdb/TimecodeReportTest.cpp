@@ -85,6 +85,21 @@ TEST_F(TimecodeReportTest, AnEventBeforeTheFirstTrackIsRefusedAndAnActionWithout
               (QList<QVariantList>{{QVariant(), QVariant()}}));
 }
 
+TEST_F(TimecodeReportTest, AFailedCreateOfTheListTableIsLoggedAndTheBuildGoesOn)
+{
+    AddList("A", 1, "");
+    auto report = Prepared(4);
+    // A second run over a view of the table's name: its CREATE TABLE fails and so does the list's row.
+    const auto db = report->GetDatabase();
+    ASSERT_TRUE(db->SQLExecute("DROP TABLE TimecodeList"));
+    ASSERT_TRUE(db->SQLExecute("CREATE VIEW TimecodeList AS SELECT 1 AS rowID"));
+    log.clear();
+    EXPECT_NO_THROW(report->PrepareReportDB());
+    EXPECT_EQ(log.lines().filter("CReportDBFile_Timecode.PrepareTimecodeReportDB TimecodeList - mDatabase Error: ").size(), 1);
+    EXPECT_EQ(
+        log.lines().filter("CReportDBFile_Timecode.PrepareTimecodeReportDB AddRow (TimecodeList) - mDatabase Error: ").size(), 1);
+}
+
 TEST_F(TimecodeReportTest, EosListsHaveOneTrackAndCueListTexts)
 {
     AddList("A", 1,
