@@ -35,7 +35,6 @@ void CReportDBFile_Timecode::PrepareReportDB()
 void CReportDBFile_Timecode::PrepareTimecodeReportDB()
 {
     const QString where = QStringLiteral("CReportDBFile_Timecode.PrepareTimecodeReportDB");
-    mCueLookups.clear();
     bool onlyCues = false;
     if (mReportOptions)
         onlyCues = mReportOptions->Lookup(QString::fromLatin1(kOnlyCuesOption), false).toBool();
@@ -184,21 +183,13 @@ bool CReportDBFile_Timecode::GetCueFromSequence(const QString& sequenceIndex, co
 {
     if (sequenceIndex.isEmpty() || cueIndex.isEmpty())
         return false;
-    const QPair<QString, QString> key(sequenceIndex, cueIndex);
-    auto found = mCueLookups.find(key);
-    if (found == mCueLookups.end()) {
-        RecordSetPtr rs = RequireOnShow(
-            QStringLiteral("SELECT CueNumber, Name FROM CueList WHERE SequenceIndex = ? AND CueIndex = ? ORDER BY Part"),
-            {sequenceIndex, cueIndex});
-        std::optional<QPair<QString, QString>> cue;
-        if (rs->RecordCount() > 0)
-            cue = QPair<QString, QString>(rs->FieldText(QStringLiteral("CueNumber")), rs->FieldText(QStringLiteral("Name")));
-        found = mCueLookups.insert(key, cue);
-    }
-    if (!*found)
+    RecordSetPtr rs = RequireOnShow(
+        QStringLiteral("SELECT CueNumber, Name FROM CueList WHERE SequenceIndex = ? AND CueIndex = ? ORDER BY Part"),
+        {sequenceIndex, cueIndex});
+    if (rs->RecordCount() == 0)
         return false;
-    cueNumber = (*found)->first;
-    cueName = (*found)->second;
+    cueNumber = rs->FieldText(QStringLiteral("CueNumber"));
+    cueName = rs->FieldText(QStringLiteral("Name"));
     return true;
 }
 

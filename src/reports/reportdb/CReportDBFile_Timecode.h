@@ -2,11 +2,8 @@
 
 #include "reports/reportdb/CReportDBFile.h"
 
-#include <QHash>
-#include <QPair>
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 class CTimecodeList;
 
@@ -26,7 +23,8 @@ public:
     // The number and name of the cue that a grandMA2 action runs: the first
     // part (in text order of Part) of the show's cue at that sequence and cue
     // index. False, the outputs untouched, for an empty index or no such cue;
-    // a failed query raises. Remembered for the rest of the run.
+    // a failed query raises. The show is asked each time, so an edit made
+    // while the report is prepared shows in the later actions.
     bool GetCueFromSequence(const QString& sequenceIndex, const QString& cueIndex, QString& cueNumber, QString& cueName);
 
 private:
@@ -35,8 +33,6 @@ private:
     void ReadEventList(const CTimecodeList& list, int64_t listRowID, bool onlyCues);
     // Adds one row; a refused row is logged with its table's AddRow line.
     bool AddRow(const QString& table, const QStringList& columns, const QVariantList& values);
-
-    QHash<QPair<QString, QString>, std::optional<QPair<QString, QString>>> mCueLookups; // per run
 };
 
 } // namespace ORV_ReportDB

@@ -126,7 +126,7 @@ TEST_F(TimecodeReportTest, AnotherConsoleGivesTheListRowsOnly)
     EXPECT_EQ(Value(report->GetDatabase(), "SELECT COUNT(*) FROM Event").toLongLong(), 0);
 }
 
-TEST_F(TimecodeReportTest, TheCueLookupIsRememberedForTheRun)
+TEST_F(TimecodeReportTest, TheCueLookupAsksTheShowEachTime)
 {
     Insert(show, "CueList", {{"SequenceIndex", 7}, {"CueIndex", 3}, {"CueNumber", "5"}, {"Part", ""}, {"Name", "Opening"}});
     CReportDBFile_Timecode report(context);
@@ -140,7 +140,7 @@ TEST_F(TimecodeReportTest, TheCueLookupIsRememberedForTheRun)
     EXPECT_EQ(name, "Opening");
     ASSERT_TRUE(show->SQLExecute("UPDATE CueList SET Name = 'Changed'"));
     EXPECT_TRUE(report.GetCueFromSequence("7", "3", number, name));
-    EXPECT_EQ(name, "Opening");
+    EXPECT_EQ(name, "Changed");
 }
 
 TEST_F(TimecodeReportTest, APreparationOnTheReportThreadLinksTracksAndEventsToTheirRows)
