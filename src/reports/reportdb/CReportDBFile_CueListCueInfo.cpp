@@ -112,13 +112,14 @@ void CReportDBFile_CueList::PrepareCueInfoRows()
             const DatabaseField* photo = r.Field(slot);
             const QByteArray stored = photo ? photo->BlobValue() : QByteArray();
             slots[n].use = use && use->BooleanValue();
-            slots[n].photo = ReportDBPictures::StoredPictureBytes(stored);
             slots[n].caption = Text(r, slot + QStringLiteral("Caption"));
             slots[n].fileName = Text(r, slot + QStringLiteral("FileName"));
             slots[n].vectorData = Text(r, slot + QStringLiteral("VectorData"));
             slots[n].useReference = Text(r, slot + QStringLiteral("UseReference"));
-            slots[n].annotated
-                = ReportDBPictures::AnnotatedPhotoBytes(stored, slots[n].vectorData, ReportDBPictures::Encoding::PNG);
+            ReportDBPictures::Photo pictures
+                = ReportDBPictures::PhotoWithAnnotation(stored, slots[n].vectorData, ReportDBPictures::Encoding::PNG);
+            slots[n].photo = std::move(pictures.picture);
+            slots[n].annotated = std::move(pictures.annotated);
         }
         const QString texts[] = {Text(r, QStringLiteral("SequenceID")), Text(r, QStringLiteral("CueNumber")),
                                  Text(r, QStringLiteral("Part")),       Text(r, QStringLiteral("Notes")),

@@ -76,7 +76,7 @@ void BindBytes(SQLiteBinder& b, int index, const QByteArray& bytes)
 struct RowWriter {
     QStringList columns;
     std::vector<std::function<void(SQLiteBinder&, int)>> binders;
-    std::vector<std::shared_future<QByteArray>> drawing;
+    std::vector<std::shared_future<ReportDBPictures::Photo>> drawing;
 
     void text(const QString& c, QString v)
     {
@@ -103,32 +103,35 @@ struct RowWriter {
         columns << c;
         binders.push_back([v = std::move(v)](SQLiteBinder& b, int i) { BindBytes(b, i, v); });
     }
-    // A picture still being drawn on a thread of its own.
-    void drawn(const QString& c, std::shared_future<QByteArray> v)
+    // The two pictures of a photo still being made on a thread of its own.
+    void drawn(const QString& photoColumn, const QString& annotatedColumn,
+               std::shared_future<ReportDBPictures::Photo> v)
     {
-        columns << c;
+        columns << photoColumn << annotatedColumn;
         drawing.push_back(v);
-        binders.push_back([v = std::move(v)](SQLiteBinder& b, int i) { BindBytes(b, i, v.get()); });
+        binders.push_back([v](SQLiteBinder& b, int i) { BindBytes(b, i, v.get().picture); });
+        binders.push_back([v = std::move(v)](SQLiteBinder& b, int i) { BindBytes(b, i, v.get().annotated); });
     }
 
-    // The four photo slots of a source row: the use flag, the stored photo,
-    // the photo with its annotation, caption and file name.
+    // The four photo slots of a source row: the use flag, the photo, the photo
+    // with its annotation, caption and file name.
     void photos(RecordSet& rs)
     {
         for (int n = 1; n <= 4; ++n) {
             const QString slot = QStringLiteral("Image") + QString::number(n);
             boolean(QStringLiteral("Use") + slot, Boolean(rs, QStringLiteral("Use") + slot));
             const DatabaseField* photo = rs.Field(slot);
-            const QByteArray stored = ReportDBPictures::StoredPictureBytes(photo ? photo->BlobValue() : QByteArray());
-            const QString drawing = Text(rs, slot + QStringLiteral("VectorData"));
-            bytes(slot, stored);
-            if (stored.isEmpty() || drawing.isEmpty())
-                bytes(slot + QStringLiteral("WithAnnotations"), stored);
-            else
-                drawn(slot + QStringLiteral("WithAnnotations"),
-                      std::async(std::launch::async, [stored, drawing] {
-                          return ReportDBPictures::AnnotatedPhotoBytes(stored, drawing, ReportDBPictures::Encoding::JPEG);
+            const QByteArray stored = photo ? photo->BlobValue() : QByteArray();
+            if (stored.isEmpty()) {
+                bytes(slot, {});
+                bytes(slot + QStringLiteral("WithAnnotations"), {});
+            } else {
+                const QString annotation = Text(rs, slot + QStringLiteral("VectorData"));
+                drawn(slot, slot + QStringLiteral("WithAnnotations"),
+                      std::async(std::launch::async, [stored, annotation] {
+                          return ReportDBPictures::PhotoWithAnnotation(stored, annotation, ReportDBPictures::Encoding::JPEG);
                       }).share());
+            }
             text(slot + QStringLiteral("Caption"), Text(rs, slot + QStringLiteral("Caption")));
             text(slot + QStringLiteral("FileName"), Text(rs, slot + QStringLiteral("FileName")));
         }
@@ -137,7 +140,7 @@ struct RowWriter {
     bool insert(SQLiteDatabase& db, const QString& table) const
     {
         // A drawing that failed raises here, before the statement runs.
-        for (const std::shared_future<QByteArray>& d : drawing)
+        for (const std::shared_future<ReportDBPictures::Photo>& d : drawing)
             d.get();
         QStringList marks;
         for (qsizetype i = 0; i < columns.size(); ++i)
@@ -193,7 +196,7 @@ void CReportDBFile_PresetDoc::PreparePresetDocReportDB()
     presets.reset();
 
     const QString selectRow = QStringLiteral("SELECT * FROM PresetData_PresetInfo WHERE rowID = ?");
-    // A preset read with its channel entries; their annotated photos are drawn
+    // A preset read with its channel entries; their photos are encoded and drawn
     // on threads of their own while the presets before it are written.
     struct PendingPreset {
         RowWriter preset;

@@ -1,7 +1,7 @@
 #include "reports/reportdb/ReportDBPictures.h"
 
 #include "photos/display/COffscreenPhoto.h"
-#include "platform/graphics/FwPicture.h"
+#include "common/controls/ListBoxGraphics.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -32,18 +32,14 @@ QByteArray PNGBytes(const QImage& picture) { return encode(picture, "png", 85); 
 
 QByteArray JPEGBytes(const QImage& picture) { return encode(picture, "jpeg", -1); }
 
-QByteArray StoredPictureBytes(const QByteArray& bytes)
+Photo PhotoWithAnnotation(const QByteArray& stored, const QString& vectorData, Encoding encoding)
 {
-    return !bytes.isEmpty() && FwPicture::looksDecodable(bytes) ? bytes : QByteArray();
-}
-
-QByteArray AnnotatedPhotoBytes(const QByteArray& stored, const QString& vectorData, Encoding encoding)
-{
-    const QByteArray readable = StoredPictureBytes(stored);
-    if (readable.isEmpty() || vectorData.isEmpty())
-        return readable;
-    const QImage drawn = COffscreenPhoto(readable, vectorData, false).GetPhotoPicture();
-    return encoding == Encoding::PNG ? PNGBytes(drawn) : JPEGBytes(drawn);
+    const QImage photo = ListBoxGraphics::StringToPicture(stored);
+    if (photo.isNull())
+        return {};
+    const auto encoded
+        = [encoding](const QImage& picture) { return encoding == Encoding::PNG ? PNGBytes(picture) : JPEGBytes(picture); };
+    return {encoded(photo), encoded(COffscreenPhoto(photo, vectorData, false).GetPhotoPicture())};
 }
 
 } // namespace ReportDBPictures

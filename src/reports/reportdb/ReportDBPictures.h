@@ -14,15 +14,16 @@ namespace ReportDBPictures {
 QByteArray PNGBytes(const QImage& picture);
 // The picture as JPEG at the encoder's default quality; empty for a null picture.
 QByteArray JPEGBytes(const QImage& picture);
-// Stored bytes as they are when they carry the header of a picture format the
-// report engine reads; empty (stored as NULL) otherwise. Nothing is decoded.
-QByteArray StoredPictureBytes(const QByteArray& bytes);
 
 enum class Encoding { JPEG, PNG };
-// A stored photo with its annotation drawn over it at the photo's own size,
-// encoded as asked; the readable stored bytes themselves when the annotation
-// text is empty (the drawing would add nothing); empty when the photo is not
-// readable.
-QByteArray AnnotatedPhotoBytes(const QByteArray& stored, const QString& vectorData, Encoding encoding);
+// A stored photo decoded and encoded again as asked, and its rendering with
+// its annotation drawn over it (the photo alone for an empty annotation
+// text), both at the photo's own size. Both are empty (stored as NULL) when
+// the bytes decode as no picture.
+struct Photo {
+    QByteArray picture;
+    QByteArray annotated;
+};
+Photo PhotoWithAnnotation(const QByteArray& stored, const QString& vectorData, Encoding encoding);
 
 } // namespace ReportDBPictures

@@ -59,10 +59,11 @@ TEST_F(CueListReportTest, AnEmptyCueListGivesBothTablesAndNoCommitLine)
     EXPECT_TRUE(log.lines().filter("CReportDBFile_CueList").isEmpty());
 }
 
-TEST_F(CueListReportTest, EachDocumentedCueGetsItsFirstInfoRowWithThePhotosAsStored)
+TEST_F(CueListReportTest, EachDocumentedCueGetsItsFirstInfoRowWithThePhotosAsPNG)
 {
     const QByteArray one = Jpeg(64, 48, Qt::red);
     const QByteArray three = Jpeg(40, 30, Qt::blue);
+    const QByteArray broken = Jpeg(40, 30).left(4) + "not a picture";
     AddCue(1, {{"Part", ""}});
     AddCue(2, {{"Part", ""}});
     AddCue(3, {{"Part", ""}});
@@ -77,6 +78,7 @@ TEST_F(CueListReportTest, EachDocumentedCueGetsItsFirstInfoRowWithThePhotosAsSto
             {"Image1UseReference", 1},
             {"Image2UseReference", 1},
             {"Image2Caption", "none here"},
+            {"Image4", broken},
             {"Image3", three},
             {"Image3VectorData", "1\n40,30\n0,0,1"},
             {"UUID", "I1"}});
@@ -95,14 +97,15 @@ TEST_F(CueListReportTest, EachDocumentedCueGetsItsFirstInfoRowWithThePhotosAsSto
     const QVariantList& r = rows[0];
     EXPECT_EQ(r[0].toLongLong(), 1);
     EXPECT_EQ(r[1].toString(), "first");
-    EXPECT_EQ(r[2].toByteArray(), one);
-    EXPECT_EQ(r[3].toByteArray(), one); // no annotation: the photo itself
+    // Slot 1 has no annotation: its composed picture is the photo alone.
+    for (const auto& [column, size] : {std::pair{2, QSize(64, 48)}, {3, QSize(64, 48)}, {6, QSize(40, 30)}, {7, QSize(40, 30)}}) {
+        EXPECT_TRUE(r[column].toByteArray().startsWith("\x89PNG")) << column;
+        EXPECT_EQ(Decoded(r[column]).size(), size) << column;
+    }
+    EXPECT_EQ(Decoded(r[3]).pixelColor(32, 24), Decoded(r[2]).pixelColor(32, 24));
     EXPECT_TRUE(r[4].isNull());
     EXPECT_TRUE(r[5].isNull());
-    EXPECT_EQ(r[6].toByteArray(), three);
-    EXPECT_TRUE(r[7].toByteArray().startsWith("\x89PNG"));
-    EXPECT_EQ(Decoded(r[7]).size(), QSize(40, 30));
-    EXPECT_TRUE(r[8].isNull());
+    EXPECT_TRUE(r[8].isNull()) << "a photo that does not decode";
     EXPECT_TRUE(r[9].isNull());
     EXPECT_EQ(r[10].toString(), "text");
     EXPECT_EQ(r[11].toString(), "integer");

@@ -58,10 +58,11 @@ TEST_F(PresetDocReportTest, PresetsInUseAndTheirChannelsAreWrittenInPresetOrder)
               3);
 }
 
-TEST_F(PresetDocReportTest, PhotosKeepTheirStoredBytesAndOnlyAnnotatedOnesAreDrawn)
+TEST_F(PresetDocReportTest, PhotosAreWrittenAgainAsJPEGAndEachGetsItsAnnotatedRendering)
 {
-    const QByteArray plain = Jpeg(120, 90, Qt::blue);
-    const QByteArray annotatedSource = Jpeg(80, 60, Qt::green);
+    // Stored at a quality other than the encoder's default, so a copy of the bytes shows.
+    const QByteArray plain = Jpeg(120, 90, Qt::blue, 95);
+    const QByteArray annotatedSource = Jpeg(80, 60, Qt::green, 95);
     const QString drawing = "1\n80,60\n0,0,True"; // no shapes, but greyscale
     AddPreset(1, "A", 1,
               {{"UseImage1", false},
@@ -77,14 +78,22 @@ TEST_F(PresetDocReportTest, PhotosKeepTheirStoredBytesAndOnlyAnnotatedOnesAreDra
                                                 "FROM PresetDoc_Preset")
                          .value(0);
     ASSERT_EQ(row.size(), 10);
-    EXPECT_EQ(row[0].toByteArray(), plain);
-    EXPECT_EQ(row[1].toByteArray(), plain);
-    EXPECT_EQ(row[2].toByteArray(), annotatedSource);
-    const QImage drawn = Decoded(row[3]);
-    EXPECT_EQ(drawn.size(), QSize(80, 60));
-    const QColor centre = drawn.pixelColor(40, 30);
-    EXPECT_NEAR(centre.red(), centre.green(), 8);             // drawn through the greyscale adjustment
-    EXPECT_TRUE(row[3].toByteArray().startsWith("\xff\xd8")); // JPEG
+    struct Case {
+        int column;
+        QByteArray source;
+        QSize size;
+    };
+    for (const Case& c : {Case{0, plain, {120, 90}}, Case{1, plain, {120, 90}}, Case{2, annotatedSource, {80, 60}},
+                          Case{3, annotatedSource, {80, 60}}}) {
+        const QByteArray stored = row[c.column].toByteArray();
+        EXPECT_TRUE(stored.startsWith("\xff\xd8")) << c.column; // JPEG
+        EXPECT_NE(stored, c.source) << c.column;
+        EXPECT_EQ(Decoded(stored).size(), c.size) << c.column;
+    }
+    // No annotation text: the photo alone.
+    EXPECT_EQ(Decoded(row[1]).pixelColor(60, 45).blue(), Decoded(row[0]).pixelColor(60, 45).blue());
+    const QColor centre = Decoded(row[3]).pixelColor(40, 30);
+    EXPECT_NEAR(centre.red(), centre.green(), 8); // drawn through the greyscale adjustment
     EXPECT_TRUE(row[4].isNull());
     EXPECT_TRUE(row[5].isNull());
     EXPECT_TRUE(row[6].isNull());

@@ -174,14 +174,14 @@ protected:
         return names;
     }
 
-    static QByteArray Jpeg(int width, int height, QColor colour = Qt::red)
+    static QByteArray Jpeg(int width, int height, QColor colour = Qt::red, int quality = -1)
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(colour);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPEG");
+        image.save(&buffer, "JPEG", quality);
         return bytes;
     }
     static QImage Decoded(const QVariant& bytes) { return QImage::fromData(bytes.toByteArray()); }
