@@ -6,7 +6,6 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteTransaction.h"
 #include "reports/reportdb/ReportDBPictures.h"
 
 #include <algorithm>
@@ -104,8 +103,7 @@ struct RowWriter {
         binders.push_back([v = std::move(v)](SQLiteBinder& b, int i) { BindBytes(b, i, v); });
     }
     // The two pictures of a photo still being made on a thread of its own.
-    void drawn(const QString& photoColumn, const QString& annotatedColumn,
-               std::shared_future<ReportDBPictures::Photo> v)
+    void drawn(const QString& photoColumn, const QString& annotatedColumn, std::shared_future<ReportDBPictures::Photo> v)
     {
         columns << photoColumn << annotatedColumn;
         drawing.push_back(v);
@@ -210,7 +208,6 @@ void CReportDBFile_PresetDoc::PreparePresetDocReportDB()
     const size_t drawLimit = std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 8);
     constexpr size_t kMostAhead = 10;
 
-    SQLiteTransaction tx(mDatabase);
     auto writeFirst = [&] {
         PendingPreset p = std::move(pending.front());
         pending.pop_front();
@@ -296,8 +293,6 @@ void CReportDBFile_PresetDoc::PreparePresetDocReportDB()
     }
     while (!pending.empty())
         writeFirst();
-    if (!tx.Commit())
-        WriteLog(where + QStringLiteral(" - Committing changes Error: ") + mDatabase->ErrorMessage());
 }
 
 QString CReportDBFile_PresetDoc::BuildPresetChannelString(const QString& presetUUID)

@@ -119,6 +119,24 @@ TEST_F(PresetDocReportTest, ARefusedPresetLeavesItsChannelsRefusedByTheForeignKe
     EXPECT_EQ(Value(report.GetDatabase(), "SELECT COUNT(*) FROM PresetDoc_Channel").toLongLong(), 1);
 }
 
+TEST_F(PresetDocReportTest, EachInsertStandsByItselfWhenALaterOneUndoesItsOwnWork)
+{
+    AddPreset(1, "A", 1);
+    AddPreset(2, "B", 2);
+    AddPreset(3, "C", 3);
+    CReportDBFile_PresetDoc report(context);
+    report.PrepareReportDB();
+    // A second run whose second preset row undoes its statement, and any enclosing transaction with it.
+    ASSERT_TRUE(report.GetDatabase()->SQLExecute("CREATE TRIGGER undo AFTER INSERT ON PresetDoc_Preset WHEN NEW.PresetID = '2' "
+                                                 "BEGIN SELECT RAISE(ROLLBACK, 'undone'); END"));
+    log.clear();
+    EXPECT_THROW(report.PrepareReportDB(), DatabaseException); // its CREATE TABLE failed
+    EXPECT_EQ(Rows(report.GetDatabase(), "SELECT PresetID FROM PresetDoc_Preset ORDER BY rowID"),
+              (QList<QVariantList>{{"1"}, {"2"}, {"3"}, {"1"}, {"3"}}));
+    EXPECT_TRUE(log.contains("CReportDBFile_PresetDoc.PreparePresetFocReportDB - AddRow PresetDoc_Preset Error: undone"));
+    EXPECT_FALSE(log.contains("Committing changes"));
+}
+
 TEST_F(PresetDocReportTest, TheChannelListTakesFixtureNumbersAboveZeroAndJoinsRuns)
 {
     struct Case {
