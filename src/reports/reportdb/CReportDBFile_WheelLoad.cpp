@@ -397,7 +397,11 @@ QImage CReportDBFile_WheelLoad::GetWheelImage(int64_t wheelType, int64_t wheelNu
         const QString item = QString::fromLatin1(kind->loadPrefix) + numberText + QStringLiteral("_Pos") + QString::number(p);
         const QString manufacturer = loadText(item + QStringLiteral("_Man"));
         const QString reference = loadText(item + QStringLiteral("_ID"));
-        if (reference.isEmpty() || !lookup)
+        if (reference.isEmpty())
+            continue;
+        if (!mContext.goboDB)
+            throw NilObjectException(QStringLiteral("CReportDBFile_WheelLoad.GetWheelImage"));
+        if (!lookup)
             continue;
         QVariantList values{manufacturer, reference};
         for (int k = 2; k <= 10; ++k)

@@ -1,5 +1,6 @@
 #include "ReportDBTestSupport.h"
 
+#include "platform/runtime/OrvException.h"
 #include "reports/reportdb/CReportDBFile_WheelLoad.h"
 
 using namespace ORV_ReportDB;
@@ -148,10 +149,14 @@ TEST_F(WheelLoadReportTest, ALibraryGoboIsUsedOnlyWhenItFitsTheWheel)
     EXPECT_EQ(report.GetWheelImage(1, 1, row.get()), empty) << "a gobo of another size is not shown";
     ASSERT_TRUE(gobos->SQLExecute("UPDATE GoboLib SET Size1 = '37.5'"));
     EXPECT_NE(report.GetWheelImage(1, 1, row.get()), empty);
-    // Without a gobo library no position has a picture.
+    // Without a gobo library a position with a reference cannot be looked up: the report ends with that failure.
     context.goboDB.reset();
     CReportDBFile_WheelLoad withoutGobos(context);
-    EXPECT_EQ(withoutGobos.GetWheelImage(1, 1, row.get()), empty);
+    EXPECT_THROW(withoutGobos.GetWheelImage(1, 1, row.get()), NilObjectException);
+    EXPECT_THROW(withoutGobos.PrepareReportDB(), NilObjectException);
+    ASSERT_TRUE(show->SQLExecute("UPDATE WheelLoad SET GoboLoad_Wh1_Pos2_ID = ''"));
+    row = show->SQLSelect("SELECT * FROM WheelLoad");
+    EXPECT_EQ(withoutGobos.GetWheelImage(1, 1, row.get()), empty) << "no reference, nothing to look up";
     // No load row, or a profile the library lacks: no picture.
     EXPECT_TRUE(report.GetWheelImage(1, 1, nullptr).isNull());
 }
