@@ -146,10 +146,6 @@ void CReportDBFile_WheelLoad::PrepareReportDB()
 void CReportDBFile_WheelLoad::PrepareWheelLoadReportDB()
 {
     const QString where = QStringLiteral("CReportDBFile_WheelLoad.PrepareWheelLoadReportDB");
-    {
-        std::lock_guard g(mLogMutex);
-        mLoggedColumns.clear();
-    }
     ExecuteOnReport(QStringLiteral("PRAGMA foreign_keys = ON;"),
                     where + QStringLiteral(" Enabling Foreign Keys - mDatabase Error: "));
     ExecuteOnReport(QString::fromLatin1(kCreateWheelLoad), where + QStringLiteral(" WheelLoad - mDatabase Error: "), true);
@@ -313,15 +309,7 @@ QImage CReportDBFile_WheelLoad::LayoutPicture(RecordSet& profile, const QString&
     const QByteArray bytes = RequireField(profile, column).BlobValue();
     if (bytes.isEmpty())
         return {};
-    QImage picture = ListBoxGraphics::StringToPicture(bytes);
-    if (picture.isNull()) {
-        std::lock_guard g(mLogMutex);
-        if (!mLoggedColumns.contains(column)) {
-            mLoggedColumns.insert(column);
-            WriteLog(QStringLiteral("CReportDBFile_WheelLoad.GetWheelImage - Unreadable wheel picture: ") + column);
-        }
-    }
-    return picture;
+    return ListBoxGraphics::StringToPicture(bytes);
 }
 
 QImage CReportDBFile_WheelLoad::SlotPicture(const QImage& decoded, bool isSquare)

@@ -3,7 +3,6 @@
 #include "reports/reportdb/CReportDBFile.h"
 
 #include <QImage>
-#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <mutex>
@@ -43,11 +42,9 @@ public:
 
 private:
     void PrepareWheelLoadReportDB();
-    // A layout picture of the profile row, logging an unreadable one once a run.
-    QImage LayoutPicture(RecordSet& profile, const QString& column);
+    // A layout picture of the profile row; none for empty or unreadable bytes.
+    static QImage LayoutPicture(RecordSet& profile, const QString& column);
 
-    std::mutex mLogMutex;
-    QSet<QString> mLoggedColumns; // per run, under mLogMutex
     std::mutex mLoadRowReads;
 };
 

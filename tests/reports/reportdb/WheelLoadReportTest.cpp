@@ -113,14 +113,14 @@ TEST_F(WheelLoadReportTest, AProfileWithMorePositionsThanTheLoadTableStillGivesA
     EXPECT_FALSE(Value(db, "SELECT Wheel_Image FROM WheelLoad_Wheel WHERE wheel_rowID = 1").isNull());
 }
 
-TEST_F(WheelLoadReportTest, AnUnreadableLayoutPictureIsNoPictureLoggedOncePerRun)
+TEST_F(WheelLoadReportTest, AnUnreadableLayoutPictureIsNoPictureAndLogsNothing)
 {
     AddProfile("Broken", {{"Gobo_PositionsWheel1", 4}, {"Gobo_WheelImage1", QByteArray("\xff\xd8 broken")}});
     AddLoad("A", "Broken", {{"GoboLoad_Wh1_NumPositions", 4}});
     AddLoad("B", "Broken", {{"GoboLoad_Wh1_NumPositions", 4}});
     CReportDBFile_WheelLoad report(context);
     report.PrepareReportDB();
-    EXPECT_EQ(log.lines().filter("CReportDBFile_WheelLoad.GetWheelImage - Unreadable wheel picture: Gobo_WheelImage1").size(), 1);
+    EXPECT_TRUE(log.lines().filter("CReportDBFile_WheelLoad.GetWheelImage").isEmpty());
     EXPECT_EQ(Value(report.GetDatabase(), "SELECT COUNT(Wheel_Image) FROM WheelLoad_Wheel").toLongLong(), 2);
 }
 
