@@ -245,7 +245,6 @@ void cntReportPreview::CreateControls()
     // A run's error (a failed query, a band script that does not compile) is
     // told, over this page, as the data-array runs tell theirs.
     prevPreview->ReportError = [this](const QString& text) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("Report Error: ") + text, true);
         ShowMessageBox(mStrings::Error(), text, this);
         restoreUsable();
     };

@@ -120,6 +120,7 @@ TEST_F(Preparation, ARunThatEndsWithAnErrorOrIsCancelledLeavesThePageUsable)
         EXPECT_TRUE(Usable()) << run;
     }
     EXPECT_FALSE(log.lines().contains("ReportFinished"));
+    EXPECT_FALSE(log.contains("Report Error")) << "the box tells the error; the log gets no line of its own";
 }
 
 TEST_F(Preparation, WhileItRunsRefreshChoicesAndTemplateCommandsDoNothing)
