@@ -288,12 +288,7 @@ void cntReportPreview::UserActionDispatch(const QString& action)
         Action_CopyEditTemplate();
 }
 
-void cntReportPreview::RefreshReportList()
-{
-    if (IsPreparing())
-        return;
-    BuildReportList();
-}
+void cntReportPreview::RefreshReportList() { BuildReportList(); }
 
 // ===================================================================
 // The report list
@@ -783,7 +778,7 @@ void cntReportPreview::Action_CopyEditTemplate()
     }
     DoOpenTemplate(target, true);
     // The copy's own preparation runs now; the list shows the copy all the same.
-    BuildReportList();
+    RefreshReportList();
 }
 
 void cntReportPreview::Action_OpenTemplate()

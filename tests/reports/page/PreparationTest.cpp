@@ -123,7 +123,7 @@ TEST_F(Preparation, ARunThatEndsWithAnErrorOrIsCancelledLeavesThePageUsable)
     EXPECT_FALSE(log.contains("Report Error")) << "the box tells the error; the log gets no line of its own";
 }
 
-TEST_F(Preparation, WhileItRunsRefreshChoicesAndTemplateCommandsDoNothing)
+TEST_F(Preparation, WhileItRunsChoicesAndTemplateCommandsDoNothingButTheListCanBeRebuilt)
 {
     WriteFile("Rig.orv_report", RunnableTemplate());
     page->InitView();
@@ -131,14 +131,19 @@ TEST_F(Preparation, WhileItRunsRefreshChoicesAndTemplateCommandsDoNothing)
     ASSERT_TRUE(page->IsPreparing());
     const QStringList before = ListTexts();
     WriteFile("Later.orv_report", RunnableTemplate());
-    page->RefreshReportList();
     page->UserActionDispatch("Toolbutton ReportRefresh");
     page->UserActionDispatch("Toolbutton ReportEditTemplate");
     page->UserActionDispatch("Toolbutton ReportNewTemplate");
     EXPECT_EQ(ListTexts(), before);
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_TRUE(page->ORVReportBeingPrepared());
-    ASSERT_TRUE(WaitForPreparation());
+    // The menu's Refresh Report List rebuilds the list all the same, leaving no entry chosen.
+    page->RefreshReportList();
+    EXPECT_TRUE(ListTexts().contains("File - Later"));
+    EXPECT_EQ(page->popmReport->currentIndex(), -1);
+    EXPECT_TRUE(page->IsPreparing());
+    ASSERT_TRUE(WaitFor([&] { return log.lines().contains("ReportFinished"); }));
+    EXPECT_TRUE(page->CurrentORVReport);
 }
 
 TEST_F(Preparation, StoppingJoinsTheWorkerAndDropsItsResult)
