@@ -365,11 +365,8 @@ void cntReportPreview::Action_ReportPopupChanged()
 
     if (isCodeEntry(text)) {
         if (text.compare(kCodePresetDoc, Qt::CaseInsensitive) != 0 && text.compare(kCodeChannelUsage, Qt::CaseInsensitive) != 0
-            && text.compare(kCodeCueMoves, Qt::CaseInsensitive) != 0
-            && text.compare(kCodeColourMoves, Qt::CaseInsensitive) != 0) {
-            setPrintAndPDFFromDocument();
+            && text.compare(kCodeCueMoves, Qt::CaseInsensitive) != 0 && text.compare(kCodeColourMoves, Qt::CaseInsensitive) != 0)
             return;
-        }
         setReportButtons(true, true, true, false, false);
         std::shared_ptr<IRKTCodeReport> report = createCodeReport(text);
         if (!report) {
@@ -397,9 +394,7 @@ void cntReportPreview::Action_ReportPopupChanged()
             restoreUsable();
         return;
     }
-    // Nothing runs: the preview stays empty, so print and PDF go off with its
-    // document; the other buttons stay as they were.
-    setPrintAndPDFFromDocument();
+    // Nothing runs: the preview stays empty and the buttons stay as they were.
 }
 
 std::shared_ptr<IRKTCodeReport> cntReportPreview::createCodeReport(const QString& entryText)

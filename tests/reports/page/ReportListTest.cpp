@@ -96,17 +96,29 @@ TEST_F(ReportList, ThePageHasItsDesignLayoutAndGrowsOnlyItsPreview)
     EXPECT_EQ(page->popmReport->geometry(), QRect(82, 19, 250, 20));
 }
 
-// Print and PDF go off with the document; refresh and the editor stay.
-TEST_F(ReportList, ChoosingNoReportEmptiesThePreviewAndTurnsOnlyPrintAndPDFOff)
+// The preview empties; every button stays as it was, print and PDF included.
+TEST_F(ReportList, ChoosingNothingToRunEmptiesThePreviewAndLeavesTheButtonsAsTheyWere)
 {
+    const QString gone = WriteFile("Gone.orv_report", TemplateJSON("rig_data"));
     page->InitView();
-    page->prevPreview->ctlViewer->Document(std::make_shared<RKT_Doriza::Document>());
-    document->switches.clear();
-    Choose("No Report");
-    page->UserActionDispatch("Toolbutton ReportRefresh");
-    EXPECT_FALSE(page->prevPreview->ctlViewer->Document());
-    EXPECT_EQ(document->switches, (QStringList{"Print off", "PDF off"}));
-    EXPECT_TRUE(Usable());
+    QFile::remove(gone);
+    for (const char* entry : {"No Report", "File - Gone"}) {
+        for (const bool on : {true, false}) {
+            // A report shown first, so the choice is a change.
+            const qsizetype finished = log.lines().count("ReportFinished");
+            Choose("Code - QHV Format");
+            ASSERT_TRUE(previewtest::WaitFor([&] { return log.lines().count("ReportFinished") > finished; }));
+            page->prevPreview->ctlViewer->Document(std::make_shared<RKT_Doriza::Document>());
+            document->SetReportPrintEnable(on);
+            document->SetReportSaveAsPDFEnable(on);
+            document->switches.clear();
+            Choose(entry);
+            EXPECT_FALSE(page->prevPreview->ctlViewer->Document()) << entry;
+            EXPECT_TRUE(document->switches.isEmpty()) << entry << " " << on;
+            EXPECT_EQ(document->enabled.value("Print"), on) << entry;
+            EXPECT_EQ(document->enabled.value("PDF"), on) << entry;
+        }
+    }
     document->switches.clear();
     for (const char* action : {"Toolbutton ReportPrintCurrent", "Toolbutton ReportNext", "anything"})
         page->UserActionDispatch(action);
