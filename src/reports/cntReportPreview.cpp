@@ -462,14 +462,14 @@ bool cntReportPreview::prepareTemplateText(const QByteArray& text)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-    // A template is read by its keys: valid JSON that is no object (an array)
-    // holds none of them, so it is refused here like text that is not JSON.
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+    if (error.error != QJsonParseError::NoError) {
         mJSONForReportBeingPrepared.reset();
         ShowMessageBox(QStringLiteral("Invalid File"), QStringLiteral("The data passed in is not a valid JSON string."), nullptr);
         return false;
     }
-    mJSONForReportBeingPrepared = doc.object();
+    // A template is read by its keys: valid JSON that is no object (an array)
+    // holds none, so it prepares no database and the preview finds nothing to run.
+    mJSONForReportBeingPrepared = doc.isObject() ? doc.object() : QJsonObject();
     // The text already read is the template: the loader reads no second copy.
     return startPreparation(ORV_ReportDB::ORV_LoadReportJSON(*mJSONForReportBeingPrepared, false), false);
 }

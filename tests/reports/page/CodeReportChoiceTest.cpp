@@ -137,14 +137,13 @@ TEST_F(CodeReportChoice, ChoosingACodeReportReleasesTheTemplateReportOnShowAndKe
 TEST_F(CodeReportChoice, AChoiceThatShowsNothingLeavesNoPageNumberOfTheReportBefore)
 {
     WriteFile("Broken.orv_report", "{ not json");
-    WriteFile("List.orv_report", "[1, 2]");
     const QString gone = WriteFile("Gone.orv_report", TemplateJSON("rig_data"));
     AddShowTemplate("Broken", "UUIDB", "also not json");
     page->InitView();
     QFile::remove(gone);
     PreviewCC& preview = *page->prevPreview;
     int finished = 0;
-    for (const char* entry : {"File - Broken", "Show - Broken", "File - List", "File - Gone", "No Report"}) {
+    for (const char* entry : {"File - Broken", "Show - Broken", "File - Gone", "No Report"}) {
         SCOPED_TRACE(entry);
         Choose("Code - QHV Format");
         ASSERT_TRUE(Finished(++finished));

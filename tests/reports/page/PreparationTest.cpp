@@ -78,16 +78,33 @@ TEST_F(Preparation, TextThatIsNotJSONIsRefusedAndThePageStaysUsable)
 {
     WriteFile("Broken.orv_report", "{ not json");
     AddShowTemplate("Broken", "UUIDB", "also not json");
-    // Valid JSON that is no object holds none of a template's keys.
-    WriteFile("List.orv_report", "[1, 2]");
     page->InitView();
-    for (const char* entry : {"File - Broken", "Show - Broken", "File - List"}) {
+    for (const char* entry : {"File - Broken", "Show - Broken"}) {
         prompts.clear();
         Choose(entry);
         ASSERT_EQ(prompts.messages(), QStringList{"Invalid File"}) << entry;
         EXPECT_EQ(prompts.lastDialog().explanation, "The data passed in is not a valid JSON string.");
         EXPECT_FALSE(page->IsPreparing());
         EXPECT_FALSE(page->canvReportPrepProgress->isVisibleTo(page.get()));
+        EXPECT_TRUE(Usable()) << entry;
+    }
+}
+
+TEST_F(Preparation, ValidJSONThatIsNoObjectIsPreparedWithoutADatabaseAndThePreviewFindsNothingToRun)
+{
+    // Valid JSON that is no object holds none of a template's keys.
+    WriteFile("List.orv_report", "[1, 2]");
+    AddShowTemplate("List", "UUIDL", "[1, 2]");
+    page->InitView();
+    for (const char* entry : {"File - List", "Show - List"}) {
+        prompts.clear();
+        Choose(entry);
+        EXPECT_TRUE(page->canvReportPrepProgress->isVisibleTo(page.get())) << entry;
+        ASSERT_TRUE(WaitForPreparation()) << entry;
+        ASSERT_TRUE(WaitFor([&] { return !prompts.messages().isEmpty(); })) << entry;
+        EXPECT_EQ(prompts.messages(), QStringList{"Error"}) << entry;
+        EXPECT_TRUE(prompts.lastDialog().explanation.startsWith("The report has no data to run with.")) << entry;
+        EXPECT_FALSE(page->CurrentORVReport) << entry;
         EXPECT_TRUE(Usable()) << entry;
     }
 }
