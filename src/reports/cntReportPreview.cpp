@@ -556,7 +556,7 @@ void cntReportPreview::OpenReport_DBLoaded()
 void cntReportPreview::prevPreview_ReportFinished()
 {
     log(QStringLiteral("ReportFinished"));
-    enableAll();
+    enableReportCommands();
 }
 
 void cntReportPreview::setReportButtons(bool print, bool pdf, bool refresh, bool editor, bool enable)
@@ -578,6 +578,17 @@ void cntReportPreview::enableAll()
 {
     setPrintAndPDFFromDocument();
     if (IDocumentWindow* window = IDocumentWindow::Current()) {
+        window->SetReportEditTemplateEnable(true);
+        window->SetReportRefreshEnable(true);
+    }
+    popmReport->setEnabled(true);
+}
+
+void cntReportPreview::enableReportCommands()
+{
+    if (IDocumentWindow* window = IDocumentWindow::Current()) {
+        window->SetReportPrintEnable(true);
+        window->SetReportSaveAsPDFEnable(true);
         window->SetReportEditTemplateEnable(true);
         window->SetReportRefreshEnable(true);
     }
@@ -818,5 +829,5 @@ void cntReportPreview::DoOpenTemplate_DBLoaded()
     // The window becomes the database's only holder.
     winReportDesignerORV::openDesigner(std::move(mORVReportBeingPrepared), mORVTemplateFile);
     mORVReportBeingPrepared = nullptr;
-    enableAll();
+    enableReportCommands();
 }

@@ -122,6 +122,9 @@ private:
     // Refresh and the template editor on; print and PDF only while the
     // preview shows a document with pages, so neither acts on "(no document)".
     void enableAll();
+    // The four report commands and the list on, once a report has been shown
+    // or a designer opened: printing an empty preview stops by itself.
+    void enableReportCommands();
     void setPrintAndPDFFromDocument();
     void restoreUsable();
     // The chosen entry's checks shared by edit and copy-and-edit: the file of

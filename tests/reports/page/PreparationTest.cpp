@@ -90,6 +90,22 @@ TEST_F(Preparation, TextThatIsNotJSONIsRefusedAndThePageStaysUsable)
     }
 }
 
+TEST_F(Preparation, AFinishedReportTurnsTheFourButtonsOnEvenWithNoPages)
+{
+    // The show documents no preset: the report has no page.
+    page->InitView();
+    document->SetReportPrintEnable(false);
+    document->SetReportSaveAsPDFEnable(false);
+    document->switches.clear();
+    Choose("Code - Preset Documentation");
+    ASSERT_TRUE(WaitFor([&] { return log.lines().contains("ReportFinished"); }));
+    const RKT_Doriza::DocumentPtr shown = page->prevPreview->ctlViewer->Document();
+    EXPECT_TRUE(!shown || shown->PageCount() == 0);
+    EXPECT_TRUE(AllEnabled());
+    EXPECT_EQ(document->switches.mid(document->switches.size() - 4),
+              (QStringList{"Print on", "PDF on", "Editor on", "Refresh on"}));
+}
+
 TEST_F(Preparation, ValidJSONThatIsNoObjectIsPreparedWithoutADatabaseAndThePreviewFindsNothingToRun)
 {
     // Valid JSON that is no object holds none of a template's keys.

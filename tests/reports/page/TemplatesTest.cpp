@@ -80,7 +80,11 @@ TEST_F(Templates, EditingAFileEntryOpensTheDesignerOnThatFileEvenWithCodeLaterIn
     EXPECT_EQ(designer->DocumentFile().NativePath(), QDir::toNativeSeparators(path));
     EXPECT_EQ(designer->ctlDesigner()->ORVReportType, "rig_data");
     ASSERT_TRUE(designer->CurrentORVReport);
-    EXPECT_TRUE(Usable());
+    // No report is shown, yet print and PDF come back on with the other two.
+    EXPECT_FALSE(page->prevPreview->ctlViewer->Document());
+    EXPECT_TRUE(AllEnabled());
+    EXPECT_EQ(document->switches.mid(document->switches.size() - 4),
+              (QStringList{"Print on", "PDF on", "Editor on", "Refresh on"}));
     EXPECT_EQ(page->popmReport->currentText(), "File - File - Code sheet");
     EXPECT_FALSE(page->ORVReportBeingPrepared());
 }
@@ -180,7 +184,7 @@ TEST_F(Templates, OpeningTheSameFileTwiceOpensTwoDesignersOnTwoDatabaseFiles)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(QFileInfo::exists(a));
     EXPECT_TRUE(QFileInfo::exists(b));
-    EXPECT_TRUE(Usable());
+    EXPECT_TRUE(AllEnabled());
 }
 
 TEST_F(Templates, ANewTemplateAsksTheTypeAndOpensAnEmptyDesignerOnTheDesignersDatabase)
@@ -209,7 +213,7 @@ TEST_F(Templates, ANewTemplateAsksTheTypeAndOpensAnEmptyDesignerOnTheDesignersDa
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->ctlDesigner()->ORVReportType, "positions");
     EXPECT_TRUE(fresh->CurrentORVReport->GetDatabaseFile().Name().startsWith("ReportDB_Designer"));
-    EXPECT_TRUE(Usable());
+    EXPECT_TRUE(AllEnabled());
 }
 
 TEST_F(Templates, TheReportTypeChooserOffersTheSevenTypesAndAnswersTheChosenKey)
