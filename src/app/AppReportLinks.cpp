@@ -21,7 +21,7 @@ void Install()
     MainWindowDialogs::SetFactory(QStringLiteral("dlogNameCopiedReportTemplate"), [](windMain& window, const QVariantList& args) {
         dlogNameCopiedReportTemplate dialog(&window);
         const QString name = dialog.ShowDialog(args.value(0).toString());
-        return QVariant(QVariantList{name, dlogNameCopiedReportTemplate::IsAcceptableTemplateName(name)});
+        return QVariant(QVariantList{name});
     });
     // The template manager works on the window's show and the program's
     // template folder; the reports view lists what it changed at the next

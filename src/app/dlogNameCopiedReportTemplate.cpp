@@ -13,13 +13,3 @@ QString dlogNameCopiedReportTemplate::ShowDialog(const QString& name)
         textName->setText(name);
     return RunDialog();
 }
-
-bool dlogNameCopiedReportTemplate::IsAcceptableTemplateName(const QString& name)
-{
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String("..")))
-        return false;
-    for (const QChar c : name)
-        if (c.category() == QChar::Other_Control)
-            return false;
-    return true;
-}

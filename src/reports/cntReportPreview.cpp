@@ -759,15 +759,11 @@ void cntReportPreview::Action_CopyEditTemplate()
     const QString name = answer.value(0).toString();
     if (name.isEmpty())
         return;
-    if (!answer.value(1).toBool()) {
-        // The name becomes a file name in the template's folder: it may not lead out of it.
-        Prompts::instance().MsgBox(
-            QStringLiteral("A report template name cannot contain path separators, '..' or control characters."));
-        return;
-    }
     const QString fileName = name + ReportTemplateFileType()->Extensions;
     if (!source->IsValid() || !source->Exists())
         return;
+    // The folder gives no item for a name that would lead out of it (a separator, "." or ".."),
+    // and the copy stops quietly on that.
     const FolderItem target = source->Parent().Child(fileName);
     const bool exists = target.Exists();
     if (!target.IsValid() || target.LastErrorCode() == FolderItem::InvalidName)

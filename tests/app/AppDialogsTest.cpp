@@ -83,15 +83,6 @@ TEST(dlogNameCopiedReportTemplateTest, AnswersAsTyped)
     }
 }
 
-TEST(dlogNameCopiedReportTemplateTest, UnsafeNamesAreRefused)
-{
-    for (const char* bad : {"../x", "a/b", "a\\b", "tab\there"})
-        EXPECT_FALSE(dlogNameCopiedReportTemplate::IsAcceptableTemplateName(bad)) << bad;
-    // Blanks and file-name quirks are no danger to the folder: the name is taken as typed.
-    for (const char* good : {"Rig List_copy", "   ", " Rig List ", "a:b*?"})
-        EXPECT_TRUE(dlogNameCopiedReportTemplate::IsAcceptableTemplateName(good)) << good;
-}
-
 TEST(dlogAboutTest, TextsBetaMarkAndLinks)
 {
     App& app = App::instance();

@@ -97,7 +97,7 @@ TEST_F(Templates, CopyAndEditMakesAByteIdenticalCopyBesideTheSourceAndListsIt)
         const QSignalBlocker quiet(page->popmReport);
         page->popmReport->setCurrentIndex(page->popmReport->findText("File - Rig Sheet"));
     }
-    document->dialogAnswer = QVariantList{"Rig Sheet 2", true};
+    document->dialogAnswer = QVariantList{"Rig Sheet 2"};
 
     page->UserActionDispatch("Toolbutton ReportCopyEditTemplate");
 
@@ -110,7 +110,7 @@ TEST_F(Templates, CopyAndEditMakesAByteIdenticalCopyBesideTheSourceAndListsIt)
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
-TEST_F(Templates, CopyAndEditChecksTheTypedName)
+TEST_F(Templates, CopyAndEditTakesTheNameAsTypedAndStopsQuietlyOnANameTheFolderCannotHold)
 {
     WriteFile("Venue/Rig Sheet.orv_report", TemplateJSON("rig_data"));
     page->InitView();
@@ -121,11 +121,14 @@ TEST_F(Templates, CopyAndEditChecksTheTypedName)
     };
     const Case cases[] = {
         {QVariant(), {}, {}},
-        {QVariantList{"", false}, {}, {}},
-        {QVariantList{"Rig Sheet", true}, {"A report template wih that name already exists"}, {}},
-        {QVariantList{"../x", false}, {"A report template name cannot contain path separators, '..' or control characters."}, {}},
-        {QVariantList{"   ", true}, {}, "   .orv_report"}, // taken as typed
-        {QVariantList{"X.orv_report", true}, {}, "X.orv_report.orv_report"},
+        {QVariantList{""}, {}, {}},
+        {QVariantList{"Rig Sheet"}, {"A report template wih that name already exists"}, {}},
+        {QVariantList{"../x"}, {}, {}}, // the folder gives no item for it
+        {QVariantList{"a\\b"}, {}, {}},
+        {QVariantList{"tab\there"}, {}, {}},
+        {QVariantList{"x..y"}, {}, "x..y.orv_report"},
+        {QVariantList{"   "}, {}, "   .orv_report"}, // taken as typed
+        {QVariantList{"X.orv_report"}, {}, "X.orv_report.orv_report"},
     };
     int designers = 0;
     for (const Case& c : cases) {
@@ -143,7 +146,7 @@ TEST_F(Templates, CopyAndEditChecksTheTypedName)
         }
     }
     EXPECT_FALSE(QFileInfo::exists(templates + "/x.orv_report"));
-    EXPECT_EQ(QDir(templates + "/Venue").entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(templates + "/Venue").entryList(QDir::Files).size(), 4);
 }
 
 TEST_F(Templates, OpeningAFileThatIsNoTemplateSaysSoAndStartsNothing)
