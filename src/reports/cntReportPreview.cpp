@@ -791,7 +791,7 @@ void cntReportPreview::Action_OpenTemplate()
     {
         ModalWorkGuard hold;
         path = Prompts::instance().OpenFile(
-            mStrings::Load_Report(), ReportTemplateFolder::Folder(),
+            mStrings::Load_Report(), QString(),
             {{ReportTemplateFileType()->Name, {QStringLiteral("*") + ReportTemplateFileType()->Extensions}}});
     }
     if (path.isEmpty())

@@ -166,6 +166,11 @@ TEST_F(Templates, OpeningAFileThatIsNoTemplateSaysSoAndStartsNothing)
     prompts.clear();
     page->UserActionDispatch("Toolbutton ReportOpenTemplate"); // cancelled
     EXPECT_TRUE(prompts.messages().isEmpty());
+    // The chooser opens where the platform opens it, not in the template folder.
+    for (const auto& asked : prompts.opensAsked()) {
+        EXPECT_EQ(asked.title, "Load Report");
+        EXPECT_TRUE(asked.initialFolder.isEmpty()) << asked.initialFolder.toStdString();
+    }
 }
 
 TEST_F(Templates, OpeningTheSameFileTwiceOpensTwoDesignersOnTwoDatabaseFiles)
