@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -20,15 +21,19 @@ const QString kFolderName = QStringLiteral("Report Layout Templates");
 std::mutex gMutex;
 QString gProgramFolder;
 
-void addFolder(const QString& path, QFileInfoList& files)
+// A link to a folder may lead back up the tree: a folder already walked
+// (by its resolved path) is not entered again, so the walk always ends.
+void addFolder(const QString& path, QFileInfoList& files, QSet<QString>& walked)
 {
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    if (resolved.isEmpty() || walked.contains(resolved))
+        return;
+    walked.insert(resolved);
     const QFileInfoList entries
         = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         if (entry.isDir()) {
-            // A link to a folder may lead back up the tree: it is not entered.
-            if (!entry.isSymLink())
-                addFolder(entry.filePath(), files);
+            addFolder(entry.filePath(), files, walked);
         } else if (entry.isFile() && IsReportTemplateFileName(entry.fileName())) {
             files.append(entry);
         }
@@ -68,8 +73,9 @@ void SetProgramFolder(const QString& programFolder)
 QFileInfoList WalkTemplateFiles(const QString& folder)
 {
     QFileInfoList files;
+    QSet<QString> walked;
     if (QFileInfo(folder).isDir())
-        addFolder(folder, files);
+        addFolder(folder, files, walked);
     return files;
 }
 

@@ -21,7 +21,8 @@ void SetProgramFolder(const QString& programFolder);
 // The template files (".orv_report" in any letter case) in the folder and all
 // its sub-folders, ordered by file name ignoring letter case, then by path.
 // Folders are never entries, whatever their names; a folder reached through a
-// symbolic link is not entered, so a link back up cannot loop.
+// symbolic link is entered unless it was already walked, so a link back up
+// cannot loop.
 QList<FolderItem> FindTemplateFiles(const QString& folder);
 // The same files in the order of the walk: each folder's entries by name
 // ignoring letter case, a sub-folder's files where the sub-folder stands.

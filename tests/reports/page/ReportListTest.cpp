@@ -64,13 +64,25 @@ TEST_F(ReportList, RefreshLeavesNoEntryChosenAndThePreviewAsItWas)
     EXPECT_EQ(page->prevPreview->ctlViewer->Document(), document);
 }
 
-TEST_F(ReportList, AFolderLinkBackUpIsNotEnteredSoTheWalkEnds)
+TEST_F(ReportList, ALinkedFolderIsListedAndALinkBackUpIsNotEnteredSoTheWalkEnds)
 {
     WriteFile("Venue/a.orv_report", TemplateJSON("rig_data"));
     ASSERT_TRUE(QFile::link(templates, templates + "/Venue/loop"));
-    const QList<FolderItem> files = ReportTemplateFolder::FindTemplateFiles(templates);
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(files[0].Name(), "a.orv_report");
+    // A folder elsewhere, linked in: its templates are listed like the others.
+    const QString elsewhere = dir.filePath("Shared templates");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QFile linked(elsewhere + "/Linked One.orv_report");
+    ASSERT_TRUE(linked.open(QIODevice::WriteOnly));
+    linked.write(TemplateJSON("rig_data"));
+    linked.close();
+    ASSERT_TRUE(QFile::link(elsewhere, templates + "/Shared"));
+    ASSERT_TRUE(QFile::link(elsewhere, templates + "/Venue/Shared again"));
+    QStringList names;
+    for (const FolderItem& file : ReportTemplateFolder::FindTemplateFiles(templates))
+        names << file.Name();
+    EXPECT_EQ(names, (QStringList{"a.orv_report", "Linked One.orv_report"}));
+    page->InitView();
+    EXPECT_TRUE(ListTexts().contains("File - Linked One"));
 }
 
 TEST_F(ReportList, TheFolderLiesBesideAWritableProgramElseInTheUserDataFolder)
