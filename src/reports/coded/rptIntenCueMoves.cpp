@@ -94,8 +94,8 @@ void rptIntenCueMoves::CreateStyles()
 
 QString rptIntenCueMoves::TokenText(int64_t channel, double level)
 {
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // The user's locale, its digit grouping included.
+    const QLocale locale;
     QString levelText;
     if (level == 100.0) {
         levelText = QStringLiteral("FL");

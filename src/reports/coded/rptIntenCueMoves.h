@@ -30,7 +30,7 @@ public:
     // Nil without a row.
     RKT_Doriza::GroupItemPtr CreateCueHeader(RecordSet* row, bool italic);
     RKT_Doriza::GroupItemPtr CreateFooter(int64_t pageNumber, int64_t pageCount);
-    // "channel/level": the channel in the system locale without grouping, the
+    // "channel/level": the channel in the user's locale (its grouping too), the
     // level "FL" at exactly 100, else rounded to a whole number of at least
     // two digits.
     static QString TokenText(int64_t channel, double level);

@@ -109,6 +109,21 @@ TEST_F(CueMovesTest, LevelTextsRoundToTwoDigitsAndOnlyAFullLevelIsFL)
         EXPECT_EQ(rptIntenCueMoves::TokenText(c.channel, c.level), c.text);
 }
 
+TEST_F(CueMovesTest, ChannelNumbersAreWrittenAsTheUsersLocaleWritesThem)
+{
+    const QLocale before;
+    const struct {
+        const char* locale;
+        const char* text;
+    } cases[] = {{"en_US", "1,001/50"}, {"de_DE", "1.001/50"}, {"C", "1001/50"}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(rptIntenCueMoves::TokenText(1001, 50), c.text) << c.locale;
+        EXPECT_EQ(rptIntenCueMoves::TokenText(12, 100), "12/FL") << c.locale;
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(CueMovesTest, TokensWrapUnderTheFirstTokenWithinThePrintableWidth)
 {
     AddCue("1", 1);
