@@ -13,6 +13,8 @@
 
 #include <QJsonArray>
 
+#include <array>
+
 using namespace PAF_PrintKit;
 
 namespace {
@@ -195,8 +197,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 OrvException::Kind::TypeMismatch, "\"position\" of the rect item \"R\""},
                       Malformed{R"({"Items":[{"type":"text"},{"type":"oval","uid":"O","position":[1,2,3]}]})",
                                 OrvException::Kind::OutOfBounds, "\"position\" of the oval item \"O\""},
-                      Malformed{R"({"Items":[{"type":"text"},{"type":"line","position":[1,"2",3,4]}]})",
-                                OrvException::Kind::TypeMismatch, "line item"},
                       Malformed{R"({"type":"Body","Items":[{"type":"text"},7]})", OrvException::Kind::TypeMismatch,
                                 "not a JSON object"},
                       Malformed{R"({"type":"Body","Items":"text"})", OrvException::Kind::TypeMismatch, "\"Items\""}));
@@ -220,6 +220,34 @@ TEST_F(BandJsonTest, ItemNumbersAreHeldWithinTheirLimit)
     EXPECT_EQ(rect.CornerWidth, 1000000);
     EXPECT_EQ(rect.LineWidth, 1);
 }
+
+struct PositionTexts {
+    const char* item;
+    std::array<double, 4> frame;
+};
+
+void PrintTo(const PositionTexts& p, std::ostream* os) { *os << p.item; }
+
+class PositionTextsTest : public LayoutTest, public ::testing::WithParamInterface<PositionTexts> {};
+
+TEST_P(PositionTextsTest, PositionElementsHeldAsTextsReadAsTheirNumbers)
+{
+    AddStyle("DefaultStyle");
+    const PrintBand band(QJsonObject{{"Items", QJsonArray{Json(GetParam().item)}}});
+    ASSERT_EQ(band.Items()->size(), 1u);
+    const PrintItem& item = *band.ItemAtIndex(0);
+    // A line's last two elements are its end point.
+    const auto* line = dynamic_cast<const PrintLine*>(&item);
+    EXPECT_EQ((std::array<double, 4>{item.Left, item.Top, line ? line->X2 : item.Width, line ? line->Y2 : item.Height}),
+              GetParam().frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PositionTextsTest,
+    ::testing::Values(PositionTexts{R"({"type":"text","uid":"T1","position":["10","5","100","14"]})", {10, 5, 100, 14}},
+                      PositionTexts{R"({"type":"oval","uid":"O","position":[1.5,"2.25","x",40]})", {1.5, 2.25, 0, 40}},
+                      PositionTexts{R"({"type":"line","uid":"L","position":[1,"2",3,4]})", {1, 2, 3, 4}},
+                      PositionTexts{R"({"type":"rect","uid":"R","position":["","-7",null,"2e9"]})", {0, -7, 0, 1000000}}));
 
 struct ColourText {
     const char* text;

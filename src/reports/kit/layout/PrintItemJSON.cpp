@@ -18,10 +18,9 @@ bool present(const QJsonValue& v) { return !v.isUndefined() && !v.isNull(); }
 
 double held(double d) { return std::clamp(d, -kNumberLimit, kNumberLimit); }
 
-// The member as a finite number, or none when it does not read as one.
-std::optional<double> finiteNumber(const QJsonObject& object, const char* name)
+// The value as a finite number, or none when it does not read as one.
+std::optional<double> finiteNumber(const QJsonValue& v)
 {
-    const QJsonValue v = object.value(QLatin1String(name));
     if (v.isDouble())
         return std::isfinite(v.toDouble()) ? std::optional(v.toDouble()) : std::nullopt;
     if (v.isBool())
@@ -51,7 +50,7 @@ QString Text(const QJsonObject& object, const char* name, const QString& fallbac
 
 double Number(const QJsonObject& object, const char* name, double fallback)
 {
-    const std::optional<double> d = finiteNumber(object, name);
+    const std::optional<double> d = finiteNumber(object.value(QLatin1String(name)));
     return d ? held(*d) : fallback;
 }
 
@@ -64,7 +63,7 @@ int64_t Whole(const QJsonObject& object, const char* name, int64_t fallback)
 
 int64_t Integer(const QJsonObject& object, const char* name, int64_t fallback)
 {
-    const std::optional<double> d = finiteNumber(object, name);
+    const std::optional<double> d = finiteNumber(object.value(QLatin1String(name)));
     return d ? RKT_Doriza::SaturatedInteger(*d) : fallback;
 }
 
@@ -124,12 +123,11 @@ std::optional<std::array<double, 4>> Position(const QJsonObject& object, const Q
     const QJsonArray a = v.toArray();
     if (a.size() < 4)
         throw OutOfBoundsException(QStringLiteral("The \"position\" of the %1 holds fewer than 4 numbers.").arg(item));
+    // Each element is read as a number the way a member is: a text such as
+    // "10" gives 10, anything unreadable 0.
     std::array<double, 4> out{};
-    for (int i = 0; i < 4; ++i) {
-        if (!a[i].isDouble() || !std::isfinite(a[i].toDouble()))
-            throw TypeMismatchException(QStringLiteral("The \"position\" of the %1 holds a value that is no number.").arg(item));
-        out[size_t(i)] = held(a[i].toDouble());
-    }
+    for (int i = 0; i < 4; ++i)
+        out[size_t(i)] = held(finiteNumber(a[i]).value_or(0));
     return out;
 }
 

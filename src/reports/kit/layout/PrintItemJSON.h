@@ -42,9 +42,10 @@ FwColor Color(const QJsonObject& object, const char* name, FwColor fallback);
 QJsonObject Object(const QJsonValue& value, const QString& what);
 
 // The four numbers of "position", or none when the member is missing or
-// null. A value that is no array, or an element that is no number, raises
-// TypeMismatchException; fewer than four elements OutOfBoundsException; both
-// name the key and `item` (its kind and identifier).
+// null; each element is read as Number reads a member, an unreadable one
+// giving 0. A value that is no array raises TypeMismatchException; fewer than
+// four elements OutOfBoundsException; both name the key and `item` (its kind
+// and identifier).
 std::optional<std::array<double, 4>> Position(const QJsonObject& object, const QString& item);
 // How an item object is named in those messages: its "type" and "uid".
 QString Describe(const QJsonObject& object);
