@@ -91,23 +91,6 @@ bool isGroupBand(const QString& type)
     return fw::TextEquals(type, QStringLiteral("Break")) || fw::TextEquals(type, QStringLiteral("Trailing"));
 }
 
-// Whether a field's pieces may go into a select-list term: the terms are SQL
-// text, and a template is outside input.
-bool safeTermParts(const PrintField& field)
-{
-    static const QRegularExpression qualified(QStringLiteral("^\\w+\\.\\w+$"));
-    static const QStringList aggregates{QStringLiteral("avg"), QStringLiteral("count"), QStringLiteral("max"),
-                                        QStringLiteral("min"), QStringLiteral("sum")};
-    if (!qualified.match(field.FieldName).hasMatch())
-        return false;
-    if (!field.Aggregate.isEmpty() && !aggregates.contains(field.Aggregate, Qt::CaseInsensitive))
-        return false;
-    for (const QChar c : field.Alias)
-        if (c == QLatin1Char('"') || c.category() == QChar::Other_Control)
-            return false;
-    return true;
-}
-
 QString selectTerm(const PrintField& field, bool imageAsFile, bool unquotedAliases)
 {
     const QString quote = QStringLiteral("\"");
@@ -413,14 +396,7 @@ QStringList PrintBand::ExtractFieldNamesFromBand(bool imageAsFile, bool unquoted
     for (const auto& item : *maroItems) {
         if (item->kind() != ItemKind::Field)
             continue;
-        const auto& field = static_cast<const PrintField&>(*item);
-        if (!safeTermParts(field)) {
-            DebugLog::write(QStringLiteral("PAF_PrintKit.PrintBand.ExtractFieldNamesFromBand - Field left out of the select "
-                                           "list: ")
-                            + field.FieldName);
-            continue;
-        }
-        const QString term = selectTerm(field, imageAsFile, unquotedAliases);
+        const QString term = selectTerm(static_cast<const PrintField&>(*item), imageAsFile, unquotedAliases);
         if (!target.contains(term, Qt::CaseInsensitive))
             target << term;
     }

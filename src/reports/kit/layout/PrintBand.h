@@ -153,10 +153,8 @@ public:
 
     // The select-list terms of the band's field items added to `names` (or a
     // new list) unless already there; a Break or Trailing band's GroupBy goes
-    // first. Only terms of field items whose FieldName is Table.Column of
-    // word characters, whose Aggregate is empty or avg, count, max, min or
-    // sum, and whose Alias holds no '"' or control character; any other field
-    // gives no term and a debug-log line.
+    // first. The terms hold the items' texts as they are: a caller that runs
+    // them as SQL must trust the template.
     QStringList ExtractFieldNamesFromBand(bool imageAsFile, bool unquotedAliases, QStringList* names) const;
     // The same, the switches from the connection kind ("ODBC": images as
     // files; "Informix": unquoted aliases).
