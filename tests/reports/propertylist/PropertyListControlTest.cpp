@@ -355,40 +355,48 @@ TEST_F(PropertyListControl, TabCommitsAndMovesToTheNextInlineTextRowOnly)
     EXPECT_FALSE(list->TextEntry_KeyDown("a"));
 }
 
-TEST_F(PropertyListControl, AListRebuiltUnderAnEditNeverTakesTheTextIntoANonTextRow)
+TEST_F(PropertyListControl, AfterARebuildTheFieldComesBackOnlyOverATextRowAtTheTabbedIndex)
 {
     const auto body = AddBand("Body");
     auto rect = Add<PrintRect>(body, "R");
-    const auto built = [&] {
-        ListItems rows = BuildPropertyList({rect}, {});
-        return rows;
+    const auto built = [&] { return BuildPropertyList({rect}, {}); };
+    // Tabs from "Left" (row 4) to "Top" (row 5), then rebuilds the list with
+    // `inserted` at row 5 before the field comes back.
+    const auto tabAndRebuild = [&](const ListItemPtr& inserted) {
+        Show(built());
+        Press(4);
+        EXPECT_TRUE(list->TextEntry()->isVisible());
+        list->TextEntry()->setText("3");
+        QTest::keyClick(list->TextEntry(), Qt::Key_Tab);
+        EXPECT_EQ(list->miCurrentRow, 5);
+        ListItems rebuilt = built();
+        inserted->PropertyObjects = {rect};
+        rebuilt.insert(rebuilt.begin() + 5, inserted);
+        Show(rebuilt);
+        QTest::qWait(80);
+        EXPECT_EQ(list->miCurrentRow, 5);
     };
     list->show();
-    Show(built());
-    // Row 4 is "Left", row 5 "Top".
-    Press(4);
+
+    // A check box now at the index: no field, nothing written into it.
+    tabAndRebuild(std::make_shared<CheckboxProperty>("Locked", false));
+    EXPECT_EQ(rect->Left, 3);
+    EXPECT_FALSE(list->TextEntry()->isVisible());
+    EXPECT_FALSE(rect->Locked);
+
+    // A text row now at the index: the field edits that row, not "Top".
+    tabAndRebuild(TextRow("Width", "100"));
     ASSERT_TRUE(list->TextEntry()->isVisible());
-    list->TextEntry()->setText("3");
-    QTest::keyClick(list->TextEntry(), Qt::Key_Tab);
-    EXPECT_EQ(list->miCurrentRow, 5);
-    // Before the field comes back, the list is rebuilt with a check box where "Top" was.
-    ListItems rebuilt = built();
-    rebuilt.insert(rebuilt.begin() + 5, std::make_shared<CheckboxProperty>("Locked", false));
-    rebuilt.back()->PropertyObjects = {rect};
-    rebuilt[5]->PropertyObjects = {rect};
-    Show(rebuilt);
-    QTest::qWait(80);
-    ASSERT_TRUE(list->TextEntry()->isVisible());
-    EXPECT_EQ(list->miCurrentRow, 6);
-    EXPECT_EQ(list->Items[6]->Caption, "Top");
+    EXPECT_EQ(list->TextEntry()->text(), "100");
+    EXPECT_EQ(list->TextEntry()->y(), 17 * 6 - 2);
     list->TextEntry()->setText("9");
     QTest::keyClick(list->TextEntry(), Qt::Key_Return);
-    EXPECT_EQ(rect->Top, 9);
-    EXPECT_FALSE(rect->Locked);
+    EXPECT_EQ(rect->Width, 9);
+    EXPECT_EQ(rect->Top, 0);
 
     // Replacing the rows drops an uncommitted edit.
     list->TextEntry()->setText("44");
     Show(built());
     EXPECT_FALSE(list->TextEntry()->isVisible());
-    EXPECT_EQ(rect->Top, 9);
+    EXPECT_EQ(rect->Width, 9);
 }

@@ -439,16 +439,12 @@ void PAF_PropertyListCC::PositionAndSelectTextEdit(const QString& text)
 
 void PAF_PropertyListCC::HandleTabFocus()
 {
-    // The list may have been rebuilt since the Tab: go on from the current
-    // index to the next inline text row, so typed text never reaches a menu,
-    // colour, check-box, choice or date row.
-    int64_t i = miCurrentRow;
-    while (i >= 0 && i < int64_t(Items.size()) && !IsInlineTextItem(Items[size_t(i)]))
-        i += mTabDirection;
-    if (i < 0 || i >= int64_t(Items.size()))
+    // The list may have been rebuilt since the Tab. Where the index now names
+    // no inline text row, no field is shown: its text would otherwise be
+    // written into a check-box, colour, menu, choice or date property.
+    if (miCurrentRow < 0 || miCurrentRow >= int64_t(Items.size()) || !IsInlineTextItem(Items[size_t(miCurrentRow)]))
         return;
-    miCurrentRow = i;
-    PositionAndSelectTextEdit(Items[size_t(i)]->Value.toString());
+    PositionAndSelectTextEdit(Items[size_t(miCurrentRow)]->Value.toString());
 }
 
 void PAF_PropertyListCC::UpdateText()
@@ -479,7 +475,6 @@ bool PAF_PropertyListCC::TextEntry_KeyDown(const QString& key)
     mQuietHide = false;
     UpdateText();
     const int64_t direction = (c == 25 || ShiftKeyDown()) ? -1 : 1;
-    mTabDirection = direction;
     for (int64_t i = miCurrentRow + direction; i >= 0 && i <= int64_t(Items.size()) - 1; i += direction) {
         if (IsInlineTextItem(Items[size_t(i)])) {
             miCurrentRow = i;

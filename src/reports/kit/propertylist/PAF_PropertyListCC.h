@@ -109,7 +109,5 @@ private:
     // Hiding the field from code: its focus loss commits nothing.
     bool mQuietHide = false;
     TextEditor mTextEditor;
-    // The way the last Tab went (+1 down, -1 up).
-    int64_t mTabDirection = 1;
     QPoint mLastPress;
 };
