@@ -400,3 +400,48 @@ TEST_F(PropertyListControl, AfterARebuildTheFieldComesBackOnlyOverATextRowAtTheT
     EXPECT_FALSE(list->TextEntry()->isVisible());
     EXPECT_EQ(rect->Width, 9);
 }
+
+// The list in a window beside another control that can hold the keys (the
+// design canvas's place), with enough rows to bring in the scroll bar.
+class PropertyListInWindow : public PropertyListControl {
+protected:
+    void SetUp() override
+    {
+        PropertyListControl::SetUp();
+        window = std::make_unique<QWidget>();
+        window->resize(500, 200);
+        other = new QLineEdit(window.get());
+        other->setGeometry(0, 0, 150, 20);
+        list->setParent(window.get());
+        list->setGeometry(160, 0, 300, 200);
+        ListItems rows{TextRow("Left", "1"), std::make_shared<CheckboxProperty>("Locked", false)};
+        for (int i = 0; i < 20; ++i)
+            rows.push_back(TextRow(QString("Row%1").arg(i), "x"));
+        Show(rows);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        other->setFocus();
+        ASSERT_TRUE(other->hasFocus());
+    }
+    void TearDown() override
+    {
+        // The list stays the fixture's.
+        list->setParent(nullptr);
+        window.reset();
+        PropertyListControl::TearDown();
+    }
+    std::unique_ptr<QWidget> window;
+    QLineEdit* other = nullptr;
+};
+
+TEST_F(PropertyListInWindow, APressOnTheListLeavesNoControlOfTheWindowWithTheKeys)
+{
+    // A press off the value cells and one on a check box: neither shows a field.
+    for (const QPoint at : {QPoint(20, 17 + 5), QPoint(200, 34 + 5)}) {
+        other->setFocus();
+        QTest::mouseClick(list->PropList(), Qt::LeftButton, {}, at);
+        EXPECT_FALSE(other->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    }
+}

@@ -328,10 +328,11 @@ void PAF_PropertyListCC::UpdateListItem(const ListItemPtr& row, const QVariant& 
 
 bool PAF_PropertyListCC::PropList_MouseDown(int64_t x, int64_t y)
 {
-    // The window takes the focus: a pending inline edit commits first.
+    // The window takes the focus, so none of its controls (the design canvas
+    // among them) keeps the keys: a pending inline edit commits first.
     if (mTextEntry->isVisible())
         TextEntry_LostFocus();
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+    if (QWidget* focused = window()->focusWidget())
         focused->clearFocus();
     if (!ValidateClick(x, y))
         return false;
