@@ -445,3 +445,16 @@ TEST_F(PropertyListInWindow, APressOnTheListLeavesNoControlOfTheWindowWithTheKey
         EXPECT_EQ(QApplication::focusWidget(), nullptr);
     }
 }
+
+TEST_F(PropertyListInWindow, AClickOnTheScrollBarTakesTheKeysSoTheArrowsScrollTheList)
+{
+    QScrollBar* bar = list->sbVert();
+    ASSERT_TRUE(bar->isEnabled());
+    const int start = bar->value();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 20));
+    EXPECT_EQ(bar->value(), start + 20);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(bar->value(), start + 21);
+    EXPECT_TRUE(other->text().isEmpty());
+}

@@ -109,6 +109,9 @@ PAF_PropertyListCC::PAF_PropertyListCC(QWidget* parent) : QWidget(parent)
     mScroll->setSingleStep(1);
     mScroll->setPageStep(20);
     mScroll->setTracking(true);
+    // A click on the bar takes the keys from the window's other controls, so
+    // the arrow keys then scroll the list.
+    mScroll->setFocusPolicy(Qt::StrongFocus);
     connect(mScroll, &QScrollBar::valueChanged, this, [this] { sbVert_ValueChanged(); });
 
     mTextEntry = new QLineEdit(this);
