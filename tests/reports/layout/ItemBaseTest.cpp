@@ -313,4 +313,37 @@ TEST_F(IdentifierTest, AnEmptyIdentifierIsRefusedButABandsAndAWorkersAreStored)
     EXPECT_EQ(mPrompts.shown().size(), 1);
 }
 
+struct CloneIdentifier {
+    const char* source;
+    const char* copy;
+    const char* kept;
+    const char* message; // empty: no box
+};
+
+void PrintTo(const CloneIdentifier& c, std::ostream* os) { *os << '"' << c.source << "\" into \"" << c.copy << '"'; }
+
+class CloneIdentifierTest : public IdentifierTest, public ::testing::WithParamInterface<CloneIdentifier> {};
+
+TEST_P(CloneIdentifierTest, TheIdentifierIsCopiedLastThroughTheIdentifierRules)
+{
+    const auto source = placed(QString::fromLatin1(GetParam().source));
+    PrintOval copy(static_cast<IDesignCanvas*>(nullptr));
+    copy.SetUIDUnchecked(QString::fromLatin1(GetParam().copy));
+    copy.Clone(*source);
+    EXPECT_EQ(copy.UID(), GetParam().kept);
+    if (*GetParam().message == 0) {
+        EXPECT_TRUE(mPrompts.shown().isEmpty());
+    } else {
+        ASSERT_EQ(mPrompts.shown().size(), 1);
+        EXPECT_EQ(mPrompts.shown()[0].dialog.message, GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CloneIdentifierTest,
+                         ::testing::Values(CloneIdentifier{"", "", "", ""}, // blank stays blank, no box
+                                           CloneIdentifier{"", "Mine", "Mine", "UID Cannot be Blank"},
+                                           CloneIdentifier{"Oval1", "", "Oval1", ""},
+                                           CloneIdentifier{"Oval1", "oval1", "Oval1", ""},
+                                           CloneIdentifier{"Oval1", "Mine", "Mine", "UID is not Unique"}));
+
 } // namespace

@@ -149,9 +149,11 @@ void PrintItem::Clone(const PrintItem& source)
     Top = source.Top;
     Width = source.Width;
     Visible = source.Visible;
-    // Copying an item without identifier into a fresh one changes nothing;
-    // the identifier rules would only show their "UID Cannot be Blank" box on
-    // every copy (undo states copy whole bands).
+    // Copying an item without identifier into a fresh one leaves it blank
+    // either way, so the identifier rules are not run for it: their "UID
+    // Cannot be Blank" box would open inside every band copy, and the design
+    // canvas copies its bands for an undo state in the middle of a mouse
+    // press, whose hovered item the box's own event loop clears under it.
     if (!(source.mUID.isEmpty() && mUID.isEmpty()))
         UID(source.mUID);
 }
