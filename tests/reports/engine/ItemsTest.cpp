@@ -167,20 +167,30 @@ TEST(ItemsTest, FieldValuesTakeTheFieldsKindAndFormat)
     // A plain field reads its alias only: a record without it fails.
     EXPECT_THROW(report->CreateItems(PrintField(Field("f", "F")), band, &lacking), KeyNotFoundException);
 
-    // Without a record: the layout's text stays, a check box shows its false
-    // text, a date nothing, pictures and barcodes give no item.
-    const std::pair<QJsonObject, const char*> empty[] = {
-        {Field("f", "F"), "F"},
-        {With(Field("f", "F"), {{"FieldType", 4}, {"CheckFalse", "no"}}), "no"},
-        {With(Field("f", "F"), {{"Format", "SQL_Date"}}), ""},
-    };
-    for (const auto& [object, shown] : empty)
-        EXPECT_EQ(std::dynamic_pointer_cast<TextItem>(report->CreateItems(PrintField(object), band, nullptr).back())
+    // Without a record the plain and number paths keep the layout's text; the
+    // paths that must read a value raise the missing-object error.
+    for (const char* format : {"", "#,##0"})
+        EXPECT_EQ(std::dynamic_pointer_cast<TextItem>(
+                      report->CreateItems(PrintField(With(Field("f", "F"), {{"Format", format}})), band, nullptr).back())
                       ->Text()
                       .toStdString(),
-                  shown);
-    for (int type : {2, 3})
-        EXPECT_TRUE(report->CreateItems(PrintField(With(Field("f", "F"), {{"FieldType", type}})), band, nullptr).empty());
+                  "F");
+    const QJsonObject reading[] = {
+        With(Field("f", "F"), {{"FieldType", 2}}),
+        With(Field("f", "F"), {{"FieldType", 3}}),
+        With(Field("f", "F"), {{"FieldType", 4}, {"CheckFalse", "no"}}),
+        With(Field("f", "F"), {{"Format", "SQL_Date"}}),
+    };
+    for (const QJsonObject& object : reading)
+        EXPECT_THROW(report->CreateItems(PrintField(object), band, nullptr), NilObjectException)
+            << QJsonDocument(object).toJson().toStdString();
+
+    // A barcode is made whatever its value, a nothing value encoding the empty text.
+    Dictionary nothing;
+    nothing.SetValue("F", QVariant());
+    const auto blank = report->CreateItems(PrintField(With(Field("f", "F"), {{"FieldType", 3}})), band, &nothing);
+    ASSERT_EQ(blank.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<BarcodeItem>(blank[0])->Text().toStdString(), "");
 
     Dictionary code;
     code.SetValue("F", "ABC-1");

@@ -257,13 +257,11 @@ RKT_Doriza::ItemList ReportRKT::createBoundItems(const PrintItem& item, const Pr
     const QString format = field.Format;
     const QString alias = field.Alias;
 
-    // Without a record (or past the end of the query's rows) there is no value
-    // to show: pictures and barcodes give nothing, a check box its false text,
-    // a date the empty text.
+    // Pictures, barcodes, check boxes and dates always read their value, so
+    // without a record they raise the missing-object error; only the plain and
+    // number paths keep the layout text there.
     switch (field.Type) {
     case PrintField::FieldType::Image: {
-        if (!record.Present())
-            return list;
         const FwPicture picture = DBFieldToPicture(record.Value(alias), item.Width, item.Height);
         if (!picture.isNull()) {
             auto made = std::make_shared<ImageItem>(picture, item.Left, item.Top, item.Width, item.Height);
@@ -273,11 +271,7 @@ RKT_Doriza::ItemList ReportRKT::createBoundItems(const PrintItem& item, const Pr
         return list;
     }
     case PrintField::FieldType::Barcode: {
-        if (!record.Present())
-            return list;
         const QVariant value = record.Value(alias);
-        if (ReportValues::IsNothing(value))
-            return list;
         auto made = std::make_shared<BarcodeItem>(item.Left, item.Top, item.Width, item.Height);
         made->BarcodeFormat(field.BarcodeFormat);
         made->Text(ReportValues::Text(value));
@@ -290,7 +284,7 @@ RKT_Doriza::ItemList ReportRKT::createBoundItems(const PrintItem& item, const Pr
     const auto target = std::static_pointer_cast<TextItem>(list.back());
     if (field.Type == PrintField::FieldType::Checkbox) {
         target->Text(field.CheckFalse);
-        if (record.Present() && ReportValues::Boolean(record.Value(alias)))
+        if (ReportValues::Boolean(record.Value(alias)))
             target->Text(field.CheckTrue);
         target->FieldName(field.FieldName);
         return list;
@@ -310,7 +304,7 @@ RKT_Doriza::ItemList ReportRKT::createBoundItems(const PrintItem& item, const Pr
         return list;
     }
     if (isDateFormat(format)) {
-        const QVariant value = record.Present() ? record.Value(alias) : QVariant();
+        const QVariant value = record.Value(alias);
         if (ReportValues::Text(value).isEmpty())
             target->Text(QString());
         else
