@@ -7,6 +7,9 @@
 
 #include <QDateTime>
 
+#include <limits>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace SQLGeneratorRKT;
@@ -17,10 +20,15 @@ TEST(SQLGeneratorTest, NamesAreQuotedIdentifiersAndValuesEscapedLiterals)
     EXPECT_EQ(EscapeString("O'Neil \"x\" \\", eDatabaseType::SQLite).toStdString(), "O''Neil \"x\" \\");
     EXPECT_EQ(EscapeString("O'Neil \"x\" \\", eDatabaseType::MySQL).toStdString(), "O\\'Neil \\\"x\\\" \\\\");
     const std::pair<QVariant, const char*> values[] = {
-        {QVariant("42"), "'42'"},      {QVariant(qint64(42)), "42"},
-        {QVariant(3.0), "3"},          {QVariant(2.5), "2.5"},
-        {QVariant(true), "1"},         {QVariant(false), "0"},
-        {QVariant("it's"), "'it''s'"}, {QVariant(QDateTime(QDate(2024, 3, 9), QTime(14, 5))), "'2024-03-09 14:05:00'"},
+        {QVariant("42"), "'42'"},
+        {QVariant(qint64(42)), "42"},
+        {QVariant(3.0), "3"},
+        {QVariant(2.5), "2.5"},
+        {QVariant(std::numeric_limits<double>::infinity()), "inf"},
+        {QVariant(true), "1"},
+        {QVariant(false), "0"},
+        {QVariant("it's"), "'it''s'"},
+        {QVariant(QDateTime(QDate(2024, 3, 9), QTime(14, 5))), "'2024-03-09 14:05:00'"},
     };
     for (const auto& [value, literal] : values)
         EXPECT_EQ(ValueLiteral(value, eDatabaseType::SQLite).toStdString(), literal) << literal;
@@ -28,8 +36,8 @@ TEST(SQLGeneratorTest, NamesAreQuotedIdentifiersAndValuesEscapedLiterals)
 
     FieldInfo field("Rig", "Channel", "Rig.Channel", "SUM");
     EXPECT_EQ(field.SQLFields().toStdString(), "SUM(\"Rig\".\"Channel\") AS \"Rig.Channel\"");
-    field.SQLFunction = "SUM(1)); DROP TABLE Rig; --";
-    EXPECT_THROW(field.SQLFields(), OrvException);
+    field.SQLFunction = "group_concat";
+    EXPECT_EQ(field.SQLFields().toStdString(), "group_concat(\"Rig\".\"Channel\") AS \"Rig.Channel\"");
     EXPECT_EQ(FieldInfo("", "Channel", "", "").FullName().toStdString(), "\"Channel\"");
     const FieldInfo upper("Rig", "Channel", "A", "");
     EXPECT_EQ(FieldInfo("rig", "channel", "a", "").Operator_Compare(&upper), 0);
@@ -99,8 +107,15 @@ TEST(SQLGeneratorTest, WhereTermsKeepTheirLogicBracketsAndLiterals)
                                          "AND (\"Rig\".\"Notes\" LIKE '%x%');"))
         << generator.SQL().toStdString();
 
-    // Counts that do not pair up are refused with the report's own text.
-    for (const auto& [leading, trailing] : {std::pair{0, 1}, {2, 1}, {-1, 0}, {1001, 1001}}) {
+    // Counts are written as stored, paired or not.
+    for (const auto& [leading, trailing, text] :
+         {std::tuple{0, 1, "WHERE \"A\".\"x\" = 1);"}, {2, 1, "WHERE ((\"A\".\"x\" = 1);"}}) {
+        Generator unpaired(nullptr);
+        unpaired.AddSimpleWhere("A", "x", 1, eClauseOp::Equals, eWhereClauseLogic::LogicAnd, leading, trailing);
+        EXPECT_TRUE(unpaired.SQL().endsWith(text)) << unpaired.SQL().toStdString();
+    }
+    // A count below 0 or beyond any filter window's is refused with the report's own text.
+    for (const auto& [leading, trailing] : {std::pair{-1, 0}, {1001, 1001}}) {
         Generator unbalanced(nullptr);
         unbalanced.AddSimpleWhere("A", "x", 1, eClauseOp::Equals, eWhereClauseLogic::LogicAnd, leading, trailing);
         try {

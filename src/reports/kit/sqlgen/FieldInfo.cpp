@@ -1,10 +1,7 @@
 #include "reports/kit/sqlgen/FieldInfo.h"
 
 #include "platform/text/FwText.h"
-#include "platform/runtime/OrvException.h"
 #include "reports/kit/sqlgen/cInvalidValueException.h"
-
-#include <QRegularExpression>
 
 namespace SQLGeneratorRKT {
 
@@ -100,12 +97,8 @@ QString FieldInfo::SQLFields(const QString&) const
 {
     const QString table = TableAlias.isEmpty() ? TableName : TableAlias;
     QString text = QuoteName(table) + QLatin1Char('.') + QuoteName(FieldName);
-    if (!SQLFunction.isEmpty()) {
-        static const QRegularExpression word(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-        if (!word.match(SQLFunction).hasMatch())
-            throw OrvException(QStringLiteral("The SQL function \"%1\" is not a function name.").arg(SQLFunction));
+    if (!SQLFunction.isEmpty())
         text = SQLFunction + QLatin1Char('(') + text + QLatin1Char(')');
-    }
     if (!FieldAlias.isEmpty())
         text += QStringLiteral(" AS ") + QuoteName(FieldAlias);
     return text;

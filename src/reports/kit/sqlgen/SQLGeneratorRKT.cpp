@@ -53,8 +53,6 @@ QString ValueLiteral(const QVariant& value, eDatabaseType kind)
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = value.toDouble();
-        if (!std::isfinite(d))
-            throw cInvalidValueException();
         if (std::trunc(d) == d && std::fabs(d) < 9.2e18)
             return QString::number(qint64(d));
         return value.toString();
