@@ -159,11 +159,9 @@ TEST_F(ReportQueryTest, WhereTermsKeepTheFiltersBracketsAndCompareAsItsOperators
         EXPECT_EQ(column(run({body}), "Cues.ID").toStdString(), ids) << mSql.toStdString();
     }
 
-    // Brackets that do not pair up are refused rather than run.
-    conditions = {where("Cues.Number", "=", "1", "", 0, 1)};
-    EXPECT_THROW(mWrapper->oDBInfo->UpdateSQL({body}), OrvException);
+    // Brackets that do not pair up are written as stored.
     conditions = {where("Cues.Number", "=", "1", "", 2, 1)};
-    EXPECT_THROW(mWrapper->oDBInfo->UpdateSQL({body}), OrvException);
+    EXPECT_TRUE(mWrapper->oDBInfo->UpdateSQL({body}).contains("WHERE ((\"Cues\".\"Number\" = '1')"));
 }
 
 TEST_F(ReportQueryTest, RunTimeAnswersReplaceTheValueAndStay)

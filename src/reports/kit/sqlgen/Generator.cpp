@@ -224,15 +224,10 @@ QString Generator::MakeOrderBy() const
 
 QString Generator::MakeWhere()
 {
-    int64_t open = 0;
     QStringList lines;
     for (size_t i = 0; i < aroWhere.size(); ++i) {
         FieldInfo& term = *aroWhere[i];
         if (term.Leading < 0 || term.Trailing < 0 || term.Leading > kMostBrackets || term.Trailing > kMostBrackets)
-            throw OrvException(kUnbalanced);
-        open += term.Leading;
-        open -= term.Trailing;
-        if (open < 0)
             throw OrvException(kUnbalanced);
         const QString leading(int(term.Leading), QLatin1Char('('));
         const QString trailing(int(term.Trailing), QLatin1Char(')'));
@@ -241,8 +236,6 @@ QString Generator::MakeWhere()
         else
             lines << term.GetLogicOp() + QStringLiteral(" (") + leading + term.MakeWhere(false) + trailing + QLatin1Char(')');
     }
-    if (open != 0)
-        throw OrvException(kUnbalanced);
     return lines.join(kLineEnd);
 }
 
