@@ -67,7 +67,8 @@ TEST_F(BandScriptTest, CompilerErrorsAreCollectedOncePerTextAndReportedAfterTheP
 
     // Two bands: one message, the entries joined by ", ", the pages kept.
     const QJsonArray bands = {Band("Break", 0, {Field("g", "G")}, {{"groupBy", "G"}, {"script", "error 87"}}),
-                              Band("Body", 10, {Field("n", "N")}, {{"script", "error 17\nerror 11"}})};
+                              Band("Body", 10, {Field("n", "N")}, {{"script", "error 17\nerror 11"}}),
+                              Band("Trailing", 20, {}, {{"groupBy", "G"}, {"visible", false}})};
     RecordingThread second;
     Report both(nullptr, Template(bands));
     const auto kept = both.CreateReport(Array({"G", "N"}, {{"a", 1}, {"b", 2}}), &second);
@@ -83,7 +84,8 @@ TEST_F(BandScriptTest, RunTimeFailuresAndEndlessScriptsStayInTheLog)
     RecordingThread thread;
     Report report(nullptr,
                   Template({Band("Body", 0, {Field("n", "N"), Text("c", "-", 100)}, {{"script", "counter c\nfail bad value"}}),
-                            Band("Break", -1, {Text("x", "x")}, {{"script", "loop"}, {"groupBy", "N"}})}));
+                            Band("Break", -1, {Text("x", "x")}, {{"script", "loop"}, {"groupBy", "N"}}),
+                            Band("Trailing", 10, {}, {{"groupBy", "N"}, {"visible", false}})}));
     const auto pages = report.CreateReport(Array({"N"}, records(1)), &thread);
     ASSERT_TRUE(pages);
     EXPECT_EQ(Describe(report.aroRows), (QStringList{"Break x", "Body 1|1"}));

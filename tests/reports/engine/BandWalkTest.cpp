@@ -41,6 +41,7 @@ TEST(BandWalkTest, GroupsOpenAndCloseInTheOrderOfTheExample)
     // A hidden Break band in front of the groups changes nothing.
     QJsonArray bands = groupBands("A", "B", 10);
     bands.prepend(Band("Break", 0, {Field("h", "C")}, {{"groupBy", "C"}, {"visible", false}}));
+    bands.append(Band("Trailing", 70, {Field("t", "C")}, {{"groupBy", "C"}, {"visible", false}}));
     Report hidden(nullptr, Template(bands));
     hidden.CreateReport(Array({"A", "B", "C"}, {{1, "x", 7}, {1, "y", 8}, {2, "y", 9}}), &thread);
     EXPECT_EQ(Describe(hidden.aroRows), kExpected);
@@ -60,13 +61,27 @@ TEST(BandWalkTest, TheQueryOfADatabaseWalksTheSameWay)
     EXPECT_TRUE(thread.Messages("error").isEmpty()) << thread.updates.join("\n").toStdString();
 }
 
+TEST(BandWalkTest, AQueryWithoutRowsStillMakesTheTrailingRows)
+{
+    QTemporaryDir dir;
+    const QString path = dstest::MakeDatabase(dir, "empty.sqlite", {"CREATE TABLE T (A INTEGER, B TEXT)"});
+    auto source = dstest::Connect(path);
+    RecordingThread thread;
+    Report report(source, Template(groupBands("T.A", "T.B")));
+    const auto pages = report.CreateReport(source, &thread);
+    EXPECT_EQ(Describe(report.aroRows), (QStringList{"Trailing 0", "Trailing 0"}));
+    EXPECT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(thread.Messages("error").isEmpty()) << thread.updates.join("\n").toStdString();
+}
+
 TEST(BandWalkTest, AWalkThatConsumesNoRecordEndsWithOneError)
 {
     RecordingThread thread;
     QList<QVariantList> records;
     for (int i = 0; i < 10; ++i)
         records << QVariantList{i};
-    Report report(nullptr, Template({Band("Break", 0, {Field("a", "A")}, {{"groupBy", "A"}})}));
+    Report report(nullptr, Template({Band("Break", 0, {Field("a", "A")}, {{"groupBy", "A"}}),
+                                     Band("Trailing", 10, {}, {{"groupBy", "A"}, {"visible", false}})}));
     const auto pages = report.CreateReport(Array({"A"}, records), &thread);
     ASSERT_TRUE(pages);
     EXPECT_EQ(thread.Messages("error"), QStringList{"The report has no Body band."});

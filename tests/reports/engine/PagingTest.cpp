@@ -102,6 +102,7 @@ TEST(PagingTest, ReportHeaderBreaksRepeatedBandsAndBackgroundsFollowTheBands)
              {{"groupBy", "G"}, {"repeatEachPage", true}, {"pageBreak", true}, {"index", 1}, {"fillcolor", "&h00FF0000"}}),
         Band("Body", 20, {Field("n", "N")},
              {{"height", 100}, {"index", 2}, {"alternate", true}, {"fillcolor", "&h00FFFFFF"}, {"alternateColor", "&h0000FF00"}}),
+        Band("Trailing", 30, {}, {{"groupBy", "G"}, {"visible", false}}),
     };
     Report report(nullptr, Template(bands));
     QList<QVariantList> records;
@@ -137,21 +138,22 @@ TEST(PagingTest, ReportHeaderBreaksRepeatedBandsAndBackgroundsFollowTheBands)
     EXPECT_EQ(std::dynamic_pointer_cast<RKT_Doriza::RectItem>(report.aroRows[1]->Item(0))->Width(), 540);
 }
 
-TEST(PagingTest, ATemplateWithoutPageSizeEndsWithOneError)
+TEST(PagingTest, APageWithoutPrintableSizeStillRuns)
 {
     RecordingThread thread;
     QJsonObject t = Template({Band("Body", 0, {Field("n", "N")})});
     t["PageLayout"] = QJsonObject{{"PageWidth", 100}, {"PageHeight", 792}, {"PageLeftMargin", 50}, {"PageRightMargin", 50}};
-    Report report(nullptr, t);
-    const auto pages = report.CreateReport(Array({"N"}, numbers(3)), &thread);
+    Report narrow(nullptr, t);
+    const auto pages = narrow.CreateReport(Array({"N"}, numbers(3)), &thread);
     ASSERT_TRUE(pages);
-    EXPECT_TRUE(pages->empty());
-    EXPECT_EQ(thread.Messages("error"), QStringList{"The report has no page size."});
+    EXPECT_EQ(pages->size(), 1u);
 
+    // Without "PageLayout" the page is 0 high: the first page stays empty and
+    // every row overflows onto a page of its own.
     t.remove("PageLayout");
     Report none(nullptr, t);
-    EXPECT_TRUE(none.CreateReport(Array({"N"}, numbers(3)), &thread)->empty());
-    EXPECT_EQ(thread.Messages("error").size(), 2);
+    EXPECT_EQ(none.CreateReport(Array({"N"}, numbers(3)), &thread)->size(), 4u);
+    EXPECT_TRUE(thread.Messages("error").isEmpty()) << thread.updates.join("\n").toStdString();
 }
 
 TEST(PagingTest, ARowEndingOnTheBottomLimitFitsAndOnlyOverflowDropsThePositionsFraction)
@@ -162,6 +164,7 @@ TEST(PagingTest, ARowEndingOnTheBottomLimitFitsAndOnlyOverflowDropsThePositionsF
         Band("Footer", 1, {Text("f", "F")}, {{"height", 30}}),
         Band("Break", 10, {Field("g", "G", 0, 0, 100, 10)}, {{"groupBy", "G"}, {"pageBreak", true}, {"height", 10}}),
         Band("Body", 20, {Field("n", "N")}, {{"height", 658.5}}),
+        Band("Trailing", 30, {}, {{"groupBy", "G"}, {"visible", false}}),
     };
     QJsonObject t = Template(bands);
     QJsonObject layout = t["PageLayout"].toObject();

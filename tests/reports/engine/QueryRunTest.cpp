@@ -74,11 +74,17 @@ TEST_F(QueryRunTest, AnUnansweredOptionalConditionFiltersNothingAndAnAnswerFilte
     type->Tag = "Spot";
     EXPECT_EQ(run({type}).toStdString(), "3,6,9,12,15,18");
 
-    // Left out, an OR'd term does not widen the filter it stands in.
-    EXPECT_EQ(run({condition("Rig.Channel", "<=", "6"), optional("Rig.Type", "=", "AND", 1, 0),
-                   condition("Rig.Unit", "=", "1", "OR", 0, 1)})
-                  .toStdString(),
-              "1,6");
+    // Unanswered, it stands in its place, brackets and joining word kept, as
+    // a term that is always true, whatever its operator.
+    const std::pair<PAF_DatabaseKit::QueryConditionList, int> selects[] = {
+        {{condition("Rig.Channel", "<=", "6"), optional("Rig.Type", "=", "AND", 1, 0),
+          condition("Rig.Unit", "=", "1", "OR", 0, 1)},
+         6},
+        {{condition("Rig.Channel", "<=", "2"), optional("Rig.Type", "Is Null", "OR")}, 20},
+        {{optional("Rig.Type", "In"), condition("Rig.Channel", ">", "18", "AND")}, 2},
+    };
+    for (const auto& [conditions, count] : selects)
+        EXPECT_EQ(run(conditions).count(',') + 1, count);
     // A run-time condition that must be answered stays in.
     auto required = optional("Rig.Type", "=");
     required->bOptionalSelect = false;
@@ -96,9 +102,11 @@ TEST_F(QueryRunTest, BracketsAndInListsRunAsBuilt)
     EXPECT_EQ(run({condition("Rig.Channel", "In", "(1, 3)"), condition("Rig.Channel", "<=", "5")}).toStdString(), "1,3");
     EXPECT_EQ(run({condition("Rig.Type", "In", "(1, 'O''Neil')")}).toStdString(), "");
 
+    // Brackets that do not pair are written as stored: the query fails as SQLite tells it.
     EXPECT_EQ(run({condition("Rig.Channel", "=", "1", "", 0, 1)}).toStdString(), "");
     EXPECT_TRUE(mPages.empty());
-    EXPECT_EQ(mThread->Messages("error"), QStringList{"The report's filter has unbalanced brackets."});
+    ASSERT_EQ(mThread->Messages("error").size(), 1);
+    EXPECT_TRUE(mThread->Messages("error").front().contains("syntax error")) << mThread->updates.join("\n").toStdString();
 }
 
 TEST_F(QueryRunTest, ANameThatTriesToChangeTheQueryEndsTheRunWithOneError)

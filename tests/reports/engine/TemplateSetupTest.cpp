@@ -50,10 +50,11 @@ TEST(TemplateSetupTest, BandsAreSortedIntoHeadersFootersAndTheWalkedListWithThei
         Band("Trailing", 80, {sum}, {{"groupBy", "C"}, {"visible", false}}),
         Band("Break", 20, {Field("d", "D")}, {{"groupBy", "D"}}),
         Band("Body", 45, {Field("b", "A")}, {{"visible", false}}),
+        Band("Trailing", 90, {Field("t", "D")}, {{"groupBy", "D"}}),
     };
     Report report(nullptr, Template(bands));
     // After construction: the visible bands, every kind, in template order.
-    EXPECT_EQ(report.aroBands.size(), 10u);
+    EXPECT_EQ(report.aroBands.size(), 11u);
     report.aroBands.clear();
     report.ExtractBandInfo(bands);
     EXPECT_EQ(report.oPageHeader->Items()->size(), 1u);
@@ -63,8 +64,8 @@ TEST(TemplateSetupTest, BandsAreSortedIntoHeadersFootersAndTheWalkedListWithThei
     QStringList order;
     for (const auto& band : report.aroBands)
         order << band->BandType + " " + band->GroupBy;
-    EXPECT_EQ(order,
-              (QStringList{"Break D", "Break C", "Break B", "Body ", "Break a", "Trailing A", "Trailing B", "Trailing C"}));
+    EXPECT_EQ(order, (QStringList{"Break D", "Break C", "Break B", "Body ", "Break a", "Trailing A", "Trailing B", "Trailing C",
+                                  "Trailing D"}));
     auto band = [&](const QString& type, const QString& group) {
         for (const auto& b : report.aroBands)
             if (b->BandType == type && b->GroupBy == group)
@@ -76,12 +77,18 @@ TEST(TemplateSetupTest, BandsAreSortedIntoHeadersFootersAndTheWalkedListWithThei
     EXPECT_TRUE(band("Trailing", "A")->oHeaderBand.expired());
     EXPECT_EQ(band("Trailing", "B")->oHeaderBand.lock(), band("Break", "B"));
     EXPECT_TRUE(band("Break", "C")->oTrailingBand.expired());
-    // A Break band without a trailer runs unlinked.
+    // A trailer without totals stays unlinked.
     EXPECT_TRUE(band("Break", "D")->oTrailingBand.expired());
     report.ClearBandReferences();
     EXPECT_TRUE(band("Break", "a")->oTrailingBand.expired());
     EXPECT_TRUE(band("Trailing", "B")->oHeaderBand.expired());
     EXPECT_TRUE(report.ReportCanRun());
+
+    // A Break band whose group has no Trailing band cannot be set up.
+    QJsonArray lacking = bands;
+    lacking.removeLast();
+    report.aroBands.clear();
+    EXPECT_THROW(report.ExtractBandInfo(lacking), NilObjectException);
 }
 
 TEST(TemplateSetupTest, ReportsRunOnlyWithAFieldInAVisibleBreakOrBody)

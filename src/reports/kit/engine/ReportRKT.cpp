@@ -155,9 +155,10 @@ void ReportRKT::ExtractBandInfo(const QJsonArray& bands)
     for (const auto& band : aroBands) {
         if (!fw::TextEquals(band->BandType, QStringLiteral("Break")))
             continue;
-        // A Break band without a Trailing band runs unlinked.
         const auto trailing = PrintBand::GetTrailingBand(aroBands, *band);
-        if (!trailing || !trailing->Visible || !trailing->HasAggregates())
+        if (!trailing)
+            throw NilObjectException(QStringLiteral("ReportRKT.ExtractBandInfo"));
+        if (!trailing->Visible || !trailing->HasAggregates())
             continue;
         band->oTrailingBand = trailing;
         if (band->Visible && band->HasAggregates())

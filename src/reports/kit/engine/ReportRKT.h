@@ -226,7 +226,6 @@ private:
     bool shown(const BandPtr& band) const { return band && band->Visible; }
     // Ends the run before the walk with one "error" message; answers the empty page list.
     PageList endRun(const QString& error);
-    bool pageSizeUsable() const;
     // The query of a database run; raises what building it raises.
     QString buildQuery();
     QHash<QString, QSize> pictureColumns() const;

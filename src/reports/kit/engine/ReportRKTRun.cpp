@@ -4,7 +4,6 @@
 #include "db/SQLiteDatabase.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
-#include "reports/kit/ReportRunCancelled.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 #include "reports/kit/engine/DataArrayRKT.h"
@@ -12,6 +11,8 @@
 #include "reports/kit/engine/ReportPictures.h"
 #include "reports/kit/engine/ReportWalkData.h"
 #include "reports/kit/layout/PrintField.h"
+
+#include <QUuid>
 
 using namespace PAF_PrintKit;
 using PAF_DatabaseKit::QueryCondition;
@@ -25,87 +26,23 @@ bool unanswered(const QueryCondition& condition)
     return condition.bIsRuntime && condition.bOptionalSelect && PAF_DatabaseKit::RuntimeValueText(condition.Tag).isEmpty();
 }
 
-// The conditions the query filters by: copies of all but the unanswered
-// optional ones, whose brackets and joining words pass to their neighbours so
-// the filter keeps its shape and a term left out restricts nothing and widens
-// nothing. The filter is laid out as a sequence of joining words, brackets and
-// terms; the terms left out are taken from it, a bracket pair with nothing
-// between goes with it, a word with no term before it in its bracket goes, and
-// of two words that meet, OR wins (A OR x AND C and A AND x OR C both lose x
-// as A OR C).
-QueryConditionList conditionsForQuery(const QueryConditionList& all)
+// The conditions the query filters by: copies of all, each unanswered optional
+// one standing in its place (brackets and joining word kept) as a comparison
+// that names no column of the show and matches `marker`, for the caller to
+// turn into the always-true term.
+QueryConditionList conditionsForQuery(const QueryConditionList& all, const QString& marker)
 {
-    enum class Kind { Word, Open, Close, Term };
-    struct Token {
-        Kind kind;
-        bool isOr = false;
-        std::shared_ptr<QueryCondition> term;
-    };
-    std::vector<Token> out;
-    auto push = [&out](Token token) {
-        switch (token.kind) {
-        case Kind::Word:
-            if (out.empty() || out.back().kind == Kind::Open)
-                return;
-            if (out.back().kind == Kind::Word) {
-                out.back().isOr = out.back().isOr || token.isOr;
-                return;
-            }
-            break;
-        case Kind::Close:
-            if (!out.empty() && out.back().kind == Kind::Word)
-                out.pop_back();
-            if (!out.empty() && out.back().kind == Kind::Open) {
-                out.pop_back();
-                return;
-            }
-            break;
-        default: break;
-        }
-        out.push_back(std::move(token));
-    };
-    for (size_t i = 0; i < all.size(); ++i) {
-        const auto& condition = all[i];
+    QueryConditionList kept;
+    for (const auto& condition : all) {
         if (!condition)
             throw NilObjectException(QStringLiteral("ReportRKT.CreateReport"));
-        if (i > 0)
-            push({Kind::Word, fw::TextEquals(condition->AndOr, QStringLiteral("or")), nullptr});
-        for (int64_t n = 0; n < condition->Leading; ++n)
-            push({Kind::Open, false, nullptr});
-        if (!unanswered(*condition))
-            push({Kind::Term, false, condition->Clone()});
-        for (int64_t n = 0; n < condition->Trailing; ++n)
-            push({Kind::Close, false, nullptr});
-    }
-    QueryConditionList kept;
-    int64_t opens = 0;
-    int64_t strayCloses = 0;
-    std::optional<bool> word;
-    for (const Token& token : out) {
-        switch (token.kind) {
-        case Kind::Word: word = token.isOr; break;
-        case Kind::Open: ++opens; break;
-        case Kind::Close:
-            if (kept.empty())
-                ++strayCloses;
-            else
-                ++kept.back()->Trailing;
-            break;
-        case Kind::Term:
-            token.term->Leading = opens;
-            token.term->Trailing = 0;
-            if (word)
-                token.term->AndOr = *word ? QStringLiteral("OR") : QStringLiteral("AND");
-            opens = 0;
-            word.reset();
-            kept.push_back(token.term);
-            break;
+        auto copy = condition->Clone();
+        if (unanswered(*condition)) {
+            copy->Field = QStringLiteral("1");
+            copy->Operator = QStringLiteral("=");
+            copy->Value = marker;
         }
-    }
-    // Brackets that never paired up stay unpaired, so the query refuses them.
-    if (!kept.empty()) {
-        kept.front()->Trailing += strayCloses;
-        kept.back()->Leading += opens;
+        kept.push_back(std::move(copy));
     }
     return kept;
 }
@@ -127,8 +64,6 @@ std::optional<ReportRKT::PageList> ReportRKT::CreateReport(const std::shared_ptr
     if (bands.isUndefined() || bands.isNull())
         return aroPage;
     ExtractBandInfo(PAF_DatabaseKit::JsonList(bands, QStringLiteral("Bands")));
-    if (!pageSizeUsable())
-        return endRun(QStringLiteral("The report has no page size."));
     SetupReportHeaderFooterAggregates();
     if (oReportHeader)
         oReportHeaderRow = CreateRow(data->CurrentRecord().get(), oReportHeader, false);
@@ -158,18 +93,7 @@ ReportRKT::PageList ReportRKT::CreateReport(const std::shared_ptr<PAF_DatabaseKi
     if (bands.isUndefined() || bands.isNull())
         return aroPage;
     ExtractBandInfo(PAF_DatabaseKit::JsonList(bands, QStringLiteral("Bands")));
-    if (!pageSizeUsable())
-        return endRun(QStringLiteral("The report has no page size."));
-    QString sql;
-    try {
-        sql = buildQuery();
-    } catch (const ReportRunCancelled&) {
-        throw;
-    } catch (const OrvException& e) {
-        // A filter the query cannot be built from (unbalanced brackets, a
-        // value without text) is the query's failure, told as such.
-        return endRun(e.message());
-    }
+    const QString sql = buildQuery();
     SetupReportHeaderFooterAggregates();
     const auto db = oDBWrapper->GetDB();
     if (!db)
@@ -196,16 +120,19 @@ QString ReportRKT::buildQuery()
     if (!oDBWrapper->oDBInfo)
         throw NilObjectException(QStringLiteral("ReportRKT.CreateReport"));
     auto& info = *oDBWrapper->oDBInfo;
-    // The query filters by the answered conditions only; the run keeps the
-    // whole list for its parameter texts.
+    // An optional condition left unanswered selects every record: its term
+    // becomes "(1 = 1)". The run keeps the conditions as they were for its
+    // parameter texts.
+    const QString marker = QStringLiteral("orv-unanswered-") + QUuid::createUuid().toString(QUuid::Id128);
     const QueryConditionList all = info.aroQueryConditions;
-    info.aroQueryConditions = conditionsForQuery(all);
+    info.aroQueryConditions = conditionsForQuery(all, marker);
     struct Restore {
         QueryConditionList& target;
         const QueryConditionList& all;
         ~Restore() { target = all; }
     } restore{info.aroQueryConditions, all};
-    return info.UpdateSQL(AllBands());
+    return info.UpdateSQL(AllBands())
+        .replace(QStringLiteral("\"1\" = '") + marker + QLatin1Char('\''), QStringLiteral("(1 = 1)"));
 }
 
 QHash<QString, QSize> ReportRKT::pictureColumns() const
@@ -241,10 +168,6 @@ void ReportRKT::walk(WalkData& data)
         }
     }
     mGroupValues.clear();
-    // A query without rows (or data already at its end) has nothing to walk;
-    // the report still prints its headers and footers.
-    if (data.AtEnd())
-        return;
     int64_t position = 0;
     do
         position = createRows(data, position, dictAggregates);
@@ -267,5 +190,3 @@ ReportRKT::PageList ReportRKT::endRun(const QString& error)
     ClearBandReferences();
     return aroPage;
 }
-
-bool ReportRKT::pageSizeUsable() const { return dPageHeightPt > 0 && printableWidth() > 0; }
