@@ -165,3 +165,32 @@ TEST(BandInstanceTest, ARowIsKeptByFieldNameWhateverItsCaseAndALaterColumnWins)
     EXPECT_TRUE(GroupItemPF(band, static_cast<const Dictionary*>(nullptr)).dictRecordSetValues.Keys().isEmpty());
     EXPECT_TRUE(GroupItemPF(band, RecordSetRKT({}, {{}})).dictRecordSetValues.Keys().isEmpty());
 }
+
+TEST(BandInstanceTest, ACopyKeepsTheSettingsAndRecordAndClonesTheItemsBare)
+{
+    auto row = instance("Break");
+    row->GroupByField = "G";
+    row->RepeatEachPage = true;
+    row->Index = 3;
+    row->dictRecordSetValues.SetValue("G", "a");
+    auto field = text("a", 0, "G");
+    field->Aggregate("Sum");
+    field->Formatting("0.0");
+    field->Tag("t");
+    row->Append(field);
+
+    const GroupItemPF copy(std::const_pointer_cast<const GroupItemPF>(row));
+    EXPECT_EQ(copy.GroupByField.toStdString(), "G");
+    EXPECT_TRUE(copy.RepeatEachPage);
+    EXPECT_EQ(copy.Index, 3);
+    EXPECT_EQ(copy.dictRecordSetValues.Value("G").toString().toStdString(), "a");
+    ASSERT_EQ(copy.Items().size(), 1u);
+    const auto clone = std::dynamic_pointer_cast<TextItem>(copy.Items().front());
+    ASSERT_TRUE(clone);
+    EXPECT_NE(clone, field);
+    EXPECT_EQ(texts(copy), QStringList{"a@0"});
+    // A text item's copy keeps its field name and leaves its other marks empty.
+    EXPECT_EQ(clone->FieldName().toStdString(), "G");
+    EXPECT_TRUE(clone->Aggregate().isEmpty() && clone->Formatting().isEmpty());
+    EXPECT_FALSE(clone->Tag().isValid());
+}

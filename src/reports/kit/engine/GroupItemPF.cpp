@@ -39,26 +39,7 @@ GroupItemPF::GroupItemPF(const std::shared_ptr<const GroupItemPF>& other)
       EvenColor(other->EvenColor), EvenRow(other->EvenRow), GroupByField(other->GroupByField), GroupType(other->GroupType),
       Index(other->Index), OddColor(other->OddColor), PageBreak(other->PageBreak), RepeatEachPage(other->RepeatEachPage),
       Visible(other->Visible), SuppressDuplicateUIDs(other->SuppressDuplicateUIDs)
-{
-    // The clones lose what binds an item to the report; give it back, and tie
-    // each text item to the clone of its background again.
-    const ItemList source = other->Items();
-    const ItemList copies = Items();
-    for (size_t i = 0; i < source.size() && i < copies.size(); ++i) {
-        copies[i]->Tag(source[i]->Tag());
-        copies[i]->FieldName(source[i]->FieldName());
-        copies[i]->Aggregate(source[i]->Aggregate());
-        copies[i]->Formatting(source[i]->Formatting());
-        const auto text = std::dynamic_pointer_cast<TextItem>(source[i]);
-        if (!text || !text->oBackgroundRect)
-            continue;
-        const auto at
-            = std::find(source.begin(), source.end(), std::static_pointer_cast<RKT_Doriza::Item>(text->oBackgroundRect));
-        if (at != source.end())
-            std::static_pointer_cast<TextItem>(copies[i])->oBackgroundRect
-                = std::dynamic_pointer_cast<RectItem>(copies[size_t(at - source.begin())]);
-    }
-}
+{}
 
 GroupItemPF::GroupItemPF(const QJsonValue& value)
 {
