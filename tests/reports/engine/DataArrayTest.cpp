@@ -55,16 +55,18 @@ TEST(DataArrayTest, TheRowsAreTheCallersArrayAndFieldsAreDetachedCopies)
     first->push_back(Row({"A"}, {9}));
     EXPECT_EQ(data.RecordCount(), 3u);
 
-    DataArrayRKT::Rows caller = {};
     auto second = std::make_shared<DataArrayRKT::Rows>(DataArrayRKT::Rows{Row({"A"}, {5})});
     data.SetDataSource(second);
-    // The array handed over first is its caller's and stays as it was.
-    EXPECT_EQ(first->size(), 3u);
+    // The array held so far is emptied first, though it is its caller's.
+    EXPECT_TRUE(first->empty());
     EXPECT_EQ(data.RecordCount(), 1u);
     EXPECT_EQ(data.Position(), 0);
+    // Given again, the array held empties itself.
     data.SetDataSource(second);
-    EXPECT_EQ(second->size(), 1u);
+    EXPECT_TRUE(second->empty());
+    EXPECT_EQ(data.RecordCount(), 0u);
 
+    first = std::make_shared<DataArrayRKT::Rows>(DataArrayRKT::Rows{Row({"A", "B"}, {1, "x"}), Row({"C"}, {3}), Row({"A"}, {9})});
     data.SetDataSource(first);
     DataArrayFieldRKT field = data.Field("b");
     EXPECT_EQ(field.Name().toStdString(), "b");

@@ -8,6 +8,8 @@ DataArrayRKT::DataArrayRKT(std::shared_ptr<Rows> rows) : DataArrayRKT() { SetDat
 
 void DataArrayRKT::SetDataSource(std::shared_ptr<Rows> rows)
 {
+    // The array held so far is emptied, even when it is the one given again.
+    this->rows().clear();
     mardictRecords = std::move(rows);
     miCurrentDictionary = 0;
 }

@@ -35,9 +35,8 @@ public:
     // A null array copies as a null array.
     std::shared_ptr<DataArrayRKT> CopyForRun() const;
 
-    // Holds the given array (the caller's, not a copy) and moves to position
-    // 0, also for an empty array. The array held before is left as it is: it
-    // belongs to its caller.
+    // Empties the array held so far, then holds the given array (the caller's,
+    // not a copy) and moves to position 0, also for an empty array.
     virtual void SetDataSource(std::shared_ptr<Rows> rows);
 
     // Adds the row at the end; before the first row, moves onto the first row.
