@@ -211,6 +211,19 @@ TEST_F(PreviewTest, ASecondLoadDuringARunShowsOnlyItsOwnDocumentAndFinishesOnce)
     EXPECT_EQ(preview.rptThread->RunNumber(), 2);
 }
 
+TEST_F(PreviewTest, ANewRunLeavesTheDoneTimerOfARunThatDeliveredRunning)
+{
+    preview.show();
+    preview.LoadReportJSON(rig(3), channelReport(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return preview.tmrReportDone->isActive(); }, 5000));
+    preview.LoadReportJSON(rig(3), channelReport(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return preview.rptThread->RunNumber() == 2; }, 2000));
+    EXPECT_TRUE(preview.tmrReportDone->isActive());
+    ASSERT_TRUE(runToEnd());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    ASSERT_TRUE(preview.ctlViewer->Document());
+}
+
 TEST_F(PreviewTest, KillThreadStopsTheRunSilently)
 {
     preview.show();

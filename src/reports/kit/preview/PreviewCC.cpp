@@ -432,9 +432,6 @@ void PreviewCC::tmrStartReport_Action()
 void PreviewCC::CreateReport()
 {
     selectDefaultZoom();
-    // A result of the run being replaced that is still waiting to be shown
-    // would show a stale document and finish twice.
-    tmrReportDone->stop();
     rptThread->KillAndWait();
     DatabaseRun run;
     run.engine = oReport;
