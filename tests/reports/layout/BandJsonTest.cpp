@@ -149,7 +149,7 @@ TEST_F(BandJsonTest, AFieldMarkedAsImageSavesItsTypeAndAliasButNoImageFlag)
     EXPECT_FALSE(field.contains("IsImage"));
 }
 
-TEST_F(BandJsonTest, UnknownItemTypesAreSkippedWithALogLineAndLaterItemsRead)
+TEST_F(BandJsonTest, UnknownItemTypesAreSkippedSilentlyAndLaterItemsRead)
 {
     DebugLog::Capture log;
     const PrintBand band(Json(R"({"Items":[{"type":"Text","uid":"A"},{"type":"bogus"},{"uid":"none"},)"
@@ -158,8 +158,7 @@ TEST_F(BandJsonTest, UnknownItemTypesAreSkippedWithALogLineAndLaterItemsRead)
     EXPECT_EQ(band.ItemAtIndex(0)->kind(), ItemKind::Text);
     EXPECT_EQ(band.ItemAtIndex(1)->kind(), ItemKind::Oval);
     EXPECT_EQ(band.ItemAtIndex(1)->Band, &band);
-    EXPECT_TRUE(log.lines().contains("PAF_PrintKit.PrintBand.DeserializeItems - Unknown item type: bogus"));
-    EXPECT_TRUE(log.lines().contains("PAF_PrintKit.PrintBand.DeserializeItems - Unknown item type: "));
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("\n").toStdString();
 }
 
 struct Malformed {

@@ -237,10 +237,8 @@ void PrintBand::readItems(const QJsonArray& items, IDesignCanvas* canvas, int64_
         const QJsonObject object = element.toObject();
         const QString type = Text(object, "type");
         const std::shared_ptr<PrintItem> item = makeItem(type, object, Designer);
-        if (!item) {
-            DebugLog::write(QStringLiteral("PAF_PrintKit.PrintBand.DeserializeItems - Unknown item type: ") + type);
+        if (!item)
             continue;
-        }
         item->Band = this;
         auto* line = item->kind() == ItemKind::Line ? static_cast<PrintLine*>(item.get()) : nullptr;
         if (offset > 0) {
