@@ -151,13 +151,14 @@ TEST(QueryConditionTest, TheStoredFormWritesItsMembersInOrderAndReadsBackEqual)
     EXPECT_TRUE(clone->bOptionalSelect);
 }
 
-TEST(QueryConditionTest, TheClosingBracketsComeFromTrailingSpeltWithItsCapitalOnly)
+TEST(QueryConditionTest, TheClosingBracketsComeFromTrailingOrTheSmallLetterKeyWhenItIsMissing)
 {
     const std::pair<const char*, int64_t> cases[] = {
         {R"({"Trailing":2})", 2},
-        {R"({"trailing":1})", 0},
+        {R"({"trailing":1})", 1},
         {R"({"TRAILING":1})", 0},
         {R"({"Trailing":3,"trailing":1})", 3},
+        {R"({"Trailing":2,"trailing":1})", 2},
         {R"({})", 0},
     };
     for (const auto& [stored, count] : cases) {

@@ -391,9 +391,9 @@ TEST_F(DesignerControl, TemplateConstantsAndConditionsSurviveTheSchemaReadAndNoT
     ASSERT_EQ(conditions.size(), 2u);
     EXPECT_EQ(conditions[0]->Field, "Fixtures.Channel");
     EXPECT_EQ(conditions[0]->Trailing, 2);
-    // The key is matched with its capital: a small-letter one closes no bracket.
+    // A condition holding only the small-letter key keeps its closing bracket.
     EXPECT_EQ(conditions[1]->Field, "Fixtures.Type");
-    EXPECT_EQ(conditions[1]->Trailing, 0);
+    EXPECT_EQ(conditions[1]->Trailing, 1);
 }
 
 TEST_F(DesignerControl, TheRuntimeCacheBringsTheConditionsBackAfterAPreview)

@@ -55,8 +55,9 @@ QueryCondition::QueryCondition(const QJsonObject& stored)
     sMin = text("min");
     sMax = text("max");
     Leading = JsonInteger(stored.value(QStringLiteral("leading")));
-    // The one key with a capital initial, read as it is written: "trailing" is no key of the record.
-    Trailing = JsonInteger(stored.value(QStringLiteral("Trailing")));
+    // Documents that hold only the small-letter key keep their closing brackets.
+    Trailing = JsonInteger(stored.contains(QLatin1String("Trailing")) ? stored.value(QLatin1String("Trailing"))
+                                                                      : stored.value(QLatin1String("trailing")));
     if (stored.contains(QStringLiteral("userlist"))) {
         for (const QJsonValue& element : JsonList(stored.value(QStringLiteral("userlist")), QStringLiteral("userlist"))) {
             const QJsonObject pair = JsonRecord(element, QStringLiteral("userlist"));
