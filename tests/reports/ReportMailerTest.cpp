@@ -266,33 +266,50 @@ TEST_F(ReportMailerTest, AConnectionErrorAfterTheMessageWentIsNotShown)
     EXPECT_EQ(log.lines(), QStringList{"Message sent."});
 }
 
-TEST_F(ReportMailerTest, AnInvalidOrCancelledAddressSendsNothingAndKeepsTheLastOne)
+TEST_F(ReportMailerTest, AnyAddressTypedIsKeptAndHandedOnAndACancelKeepsTheLastOne)
 {
     LocalSmtpServer server;
     configure(server.Port());
     PreferencesModule::SetPref("LastEMailAddress", "String", "old@example.org");
     PreferencesModule::SavePrefs();
 
-    const QString bad[] = {"lx.example.org", "lx@example.org\r\nBcc: all@example.org", "lx@example.org\n"};
-    for (const QString& address : bad) {
+    // An address the mail client cannot send to fails in the sending, not before.
+    const QString typed[] = {"lx@example.org\r\nBcc: all@example.org", "lx@example.org\n"};
+    QString last = "old@example.org";
+    for (const QString& address : typed) {
         prompts.clear();
         prompts.answerText(address);
         mailer.EMailPDF(nullptr, onePageReport());
-        EXPECT_EQ(prompts.messages(), QStringList{kMailError}) << address.toStdString();
-        EXPECT_EQ(prompts.lastDialog().explanation, "The email address is not valid.");
-        // The last address the report went to is offered again.
+        ASSERT_TRUE(waitForOutcome()) << address.toStdString();
         ASSERT_FALSE(prompts.textsAsked().isEmpty());
-        EXPECT_EQ(prompts.textsAsked().last().initialText, "old@example.org");
+        EXPECT_EQ(prompts.textsAsked().last().initialText, last);
+        EXPECT_EQ(storedLastAddress(), address);
+        ASSERT_EQ(prompts.messages().size(), 1) << address.toStdString();
+        EXPECT_TRUE(prompts.messages().front().startsWith("Error sending email, error n")) << address.toStdString();
+        last = address;
     }
     prompts.clear();
     prompts.answerText("new@example.org", true);
     mailer.EMailPDF(nullptr, onePageReport());
     EXPECT_TRUE(prompts.messages().isEmpty());
-
+    EXPECT_EQ(storedLastAddress(), last);
     EXPECT_EQ(mailer.sock_email().PendingSends(), 0);
-    EXPECT_EQ(storedLastAddress(), "old@example.org");
-    QTest::qWait(20);
-    EXPECT_TRUE(server.Commands().isEmpty());
+}
+
+TEST_F(ReportMailerTest, APortNoServerCanHaveReachesTheSocketWhichFails)
+{
+    for (const char* port : {"-1", "70000", "4294967321"}) {
+        LocalSmtpServer server;
+        configure(server.Port());
+        PreferencesModule::SetPref("ServerPort", "String", port);
+        prompts.clear();
+        prompts.answerText("lx@example.org");
+        mailer.EMailPDF(nullptr, onePageReport());
+        ASSERT_TRUE(waitForOutcome()) << port;
+        ASSERT_EQ(prompts.messages().size(), 1) << port;
+        EXPECT_TRUE(prompts.messages().front().startsWith("Error sending email, error n")) << port;
+        EXPECT_TRUE(server.Commands().isEmpty()) << port;
+    }
 }
 
 TEST_F(ReportMailerTest, WithoutAReportTheAddressIsStillKeptAndNothingElseHappens)

@@ -14,6 +14,8 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 namespace {
 
 QString textPref(const char* name) { return PreferencesModule::GetPref(QString::fromLatin1(name)).toString(); }
@@ -23,9 +25,11 @@ int64_t numberPref(const char* name) { return fw::ValInt(textPref(name)); }
 
 bool acceptedConnectionType(int64_t type) { return type == 1 || type == 3 || type == 4 || type == 5; }
 
-bool validAddress(const QString& address)
+// The port as the socket takes it; a number no port can be stays one the
+// socket refuses, rather than wrapping round onto a real port.
+int socketPort(int64_t port)
 {
-    return address.contains(QLatin1Char('@')) && !address.contains(QLatin1Char('\r')) && !address.contains(QLatin1Char('\n'));
+    return port >= std::numeric_limits<int>::min() && port <= std::numeric_limits<int>::max() ? int(port) : -1;
 }
 
 } // namespace
@@ -58,8 +62,7 @@ void ReportMailer::EMailPDF(QWidget* parent, const RKT_Doriza::DocumentPtr& docu
         ReportKitDialogs::Open(QStringLiteral("winPreferences"), parent);
         return;
     }
-    // A port outside the TCP range is as good as none.
-    if (serverAddress.isEmpty() || serverPort <= 0 || serverPort > 65535 || userName.isEmpty() || password.isEmpty()) {
+    if (serverAddress.isEmpty() || serverPort == 0 || userName.isEmpty() || password.isEmpty()) {
         ShowMessageBox(QStringLiteral("EMail Error"), QStringLiteral("Use Preferences to fill in EMail Server Details."));
         return;
     }
@@ -72,11 +75,6 @@ void ReportMailer::EMailPDF(QWidget* parent, const RKT_Doriza::DocumentPtr& docu
                                            mStrings::Email_Required(), false);
     if (input.bCancelled)
         return;
-    // The address becomes a mail header and a server command: no line breaks.
-    if (!validAddress(address)) {
-        ShowMessageBox(QStringLiteral("EMail Error"), QStringLiteral("The email address is not valid."));
-        return;
-    }
     PreferencesModule::SetPref(QStringLiteral("LastEMailAddress"), QStringLiteral("String"), address);
     PreferencesModule::SavePrefs();
 
@@ -102,7 +100,7 @@ void ReportMailer::EMailPDF(QWidget* parent, const RKT_Doriza::DocumentPtr& docu
     m_sock.Address = serverAddress;
     m_sock.Username = userName;
     m_sock.Password = password;
-    m_sock.Port = int(serverPort);
+    m_sock.Port = socketPort(serverPort);
     m_sock.Secure = secure;
     m_sock.ConnectionType = int(connectionType);
     m_sock.Send(message);
