@@ -289,9 +289,14 @@ TEST_F(DesignerControl, DuplicateReportHeadersAreRepairedWhenTheUserAsks)
     EXPECT_EQ(typesAndTops(Bands()), (QStringList{"ReportHeader 5", "ReportHeader 70", "Body 100", "ReportFooter 120"}));
 }
 
-TEST_F(DesignerControl, TextThatIsNotJSONKeepsTheDesign)
+TEST_F(DesignerControl, OnlyTextThatIsNotJSONKeepsTheDesignEveryOtherFailedOpenStartsANewReport)
 {
-    Canvas().AddText();
+    const auto edited = [this] {
+        Canvas().AddText();
+        EXPECT_GT(designer->UndoCount(), 0);
+    };
+    const QStringList fresh = {"ReportHeader 18 hidden", "Header 48", "Body 128", "Footer 158", "ReportFooter 188 hidden"};
+    edited();
     Canvas().ReportName = "mine.orv_report";
     const auto bands = Bands();
     const int64_t steps = designer->UndoCount();
@@ -301,12 +306,25 @@ TEST_F(DesignerControl, TextThatIsNotJSONKeepsTheDesign)
     EXPECT_EQ(Bands(), bands);
     EXPECT_EQ(designer->UndoCount(), steps);
     EXPECT_EQ(Canvas().ReportName, "mine.orv_report");
-    // No "Connection": refused without a message, the design kept as well.
+
+    // Parsed but without "Connection": refused without a message, after the reset.
     prompts.clear();
     EXPECT_FALSE(designer->OpenReportText(Text(QJsonObject{{"Bands", QJsonArray{}}})));
-    EXPECT_FALSE(designer->OpenReportText("  \n "));
     EXPECT_TRUE(prompts.shown().isEmpty());
-    EXPECT_EQ(Bands(), bands);
+    EXPECT_EQ(typesAndTops(Bands()), fresh);
+    EXPECT_EQ(designer->UndoCount(), 0);
+
+    // A file overload resets first, even for a file that is missing or not JSON.
+    QFile broken(dir.filePath("broken.orv_report"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{ not json");
+    broken.close();
+    for (const QString& path : {broken.fileName(), dir.filePath("missing.orv_report")}) {
+        edited();
+        EXPECT_FALSE(designer->OpenReport(FolderItem(path))) << path.toStdString();
+        EXPECT_EQ(typesAndTops(Bands()), fresh) << path.toStdString();
+        EXPECT_EQ(designer->UndoCount(), 0) << path.toStdString();
+    }
 }
 
 TEST_F(DesignerControl, AFileTemplateThatCannotOpenKeepsItsNameAndFileOut)
@@ -350,9 +368,24 @@ TEST_F(DesignerControl, ASQLiteTemplateWhoseFileIsGoneAsksForOneAndCreatesNothin
     const QJsonObject t{{"Connection", QJsonObject{{"db", "sqlite"}, {"dbFile", Base64(gone)}}}};
     EXPECT_TRUE(designer->OpenReportText(Text(t)));
     EXPECT_FALSE(QFile::exists(gone));
-    // Designer and canvas share the one unconnected wrapper.
+    // Designer and canvas share the one unconnected wrapper, which names no file.
     ASSERT_TRUE(designer->oDBWrapper);
     EXPECT_EQ(designer->oDBWrapper, Canvas().oDBWrapper);
+    EXPECT_FALSE(designer->oDBWrapper->SQLiteDatabaseFile().IsValid());
+
+    // A chosen file that is no database: "Connection Error" alone, and the
+    // wrapper still names no file.
+    QFile text(dir.filePath("notes.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("these are no database pages, just some text long enough to be read as one");
+    text.close();
+    prompts.clear();
+    prompts.answerFile(text.fileName());
+    EXPECT_TRUE(designer->OpenReportText(Text(t)));
+    EXPECT_EQ(prompts.lastDialog().message, "Connection Error");
+    EXPECT_EQ(prompts.lastDialog().explanation, "");
+    ASSERT_TRUE(designer->oDBWrapper);
+    EXPECT_FALSE(designer->oDBWrapper->SQLiteDatabaseFile().IsValid());
 }
 
 TEST_F(DesignerControl, ACancelledServerConnectionIsAConnectionError)

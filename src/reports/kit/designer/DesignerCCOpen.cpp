@@ -85,6 +85,7 @@ bool DesignerCC::OpenReport(const FolderItem& file) { return OpenReport(file, nu
 
 bool DesignerCC::OpenReport(const FolderItem& file, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB)
 {
+    Init();
     if (!file.IsValid() || !file.Exists())
         return false;
     QFile in(file.NativePath());
@@ -107,9 +108,6 @@ bool DesignerCC::OpenReportText(const QString& text, const std::shared_ptr<ORV_R
 bool DesignerCC::OpenTemplate(const QString& text, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB,
                               const FolderItem* file)
 {
-    // Everything that can refuse the template is checked before the design is
-    // replaced, so a template that cannot open never costs the user the
-    // layout being edited.
     bool notAnObject = false;
     std::optional<QJsonObject> parsed = ReportTemplateJSON::ParseTemplate(text, &notAnObject);
     if (!parsed) {
@@ -118,6 +116,9 @@ bool DesignerCC::OpenTemplate(const QString& text, const std::shared_ptr<ORV_Rep
         return false;
     }
     QJsonObject reportTemplate = *parsed;
+    // Opening a file has made the designer a new report already.
+    if (!file)
+        Init();
     const QJsonValue connectionValue = reportTemplate.value(QLatin1String("Connection"));
     if (connectionValue.isUndefined() || connectionValue.isNull() || !connectionValue.isObject())
         return false;
@@ -142,8 +143,9 @@ bool DesignerCC::OpenTemplate(const QString& text, const std::shared_ptr<ORV_Rep
                 QString::fromUtf8(ReportTemplateJSON::DecodeBase64Lines(requiredText(connection, "dbFile"))));
     }
 
-    Init();
     DesignCanvas* canvas = GetDesigner();
+    // The file is the layout's only once its template has been read, so a later
+    // Save never writes a blank layout over a template that failed to open.
     if (file) {
         canvas->ReportPath = FileReference(*file);
         canvas->ReportName = file->Name();
@@ -183,30 +185,29 @@ void DesignerCC::ConnectSQLite(const FolderItem& file)
     oDBWrapper->Type = QStringLiteral("sqlite");
     // The designer and the canvas share the new wrapper from here on, connected or not.
     GetDesigner()->oDBWrapper = oDBWrapper;
-    const auto opens = [this](const FolderItem& candidate) {
+    // Each file is tried on a database of its own; the wrapper gets one only
+    // once it has opened.
+    const auto opens = [](const FolderItem& candidate) -> std::shared_ptr<SQLiteDatabase> {
         if (!candidate.IsValid() || !candidate.Exists())
-            return false;
-        oDBWrapper->SQLiteDatabaseFile(candidate);
-        return oDBWrapper->Connect();
+            return nullptr;
+        auto database = SQLiteDatabase::create(candidate.NativePath());
+        return database->ConnectReadOnly() ? database : nullptr;
     };
-    FolderItem chosen = file;
-    if (!opens(chosen)) {
+    auto database = opens(file);
+    if (!database) {
         // The chooser has a title only; "Select SQLite Database" was its prompt.
         const QString path = Prompts::instance().OpenFile(mStrings::Open_Database(), QString(), {});
         if (path.isEmpty())
             return;
-        chosen = FolderItem(path);
-        if (!opens(chosen)) {
+        database = opens(FolderItem(path));
+        if (!database) {
             // No codec is built in, so an encrypted file cannot open with any key: it
             // gets the same message as any other file that does not open.
-            QString reason = chosen.NativePath();
-            if (!oDBWrapper->ErrorMessage().isEmpty())
-                reason += fw::EndOfLine() + oDBWrapper->ErrorMessage();
-            ShowMessageBox(mStrings::connection_error(), reason);
+            ShowMessageBox(mStrings::connection_error(), QString());
             return;
         }
     }
-    ConnectSQLite(oDBWrapper->GetDB());
+    ConnectSQLite(database);
 }
 
 void DesignerCC::ConnectSQLite(const std::shared_ptr<SQLiteDatabase>& database)
