@@ -8,6 +8,7 @@
 #include "reports/kit/designer/IPageSetup.h"
 #include "reports/kit/layout/PrintText.h"
 #include "support/CaptionFit.h"
+#include "../UnwritableFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -632,6 +633,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddTableFieldCases,
                                            FieldsCase{"", {}}));
 
 } // namespace
+
+TEST_F(DesignerControl, AFailedSaveAsIsReportedKeepsTheHistoriesAndMakesTheChosenFileTheLayouts)
+{
+    ConnectTo(MakeShowData());
+    designer->GetDesigner()->UndoAdd(QStringLiteral("Add Text"));
+    Canvas().ReportName = "mine.orv_report";
+    Canvas().ReportPath = dir.filePath("mine.orv_report");
+    const FolderItem target = UnwritableFile();
+    designer->AskSaveFileName = [&](const QString&) { return target; };
+    EXPECT_FALSE(designer->SaveReportAs());
+    EXPECT_EQ(prompts.lastDialog().message, "The report template could not be saved.");
+    EXPECT_TRUE(designer->HasUnsavedEdits());
+    EXPECT_EQ(Canvas().ReportName, target.Name());
+    EXPECT_EQ(designer->ResolveFileReference(Canvas().ReportPath).NativePath(), target.NativePath());
+}
 
 TEST_F(DesignerControl, SavingWritesTheTemplateClearsTheHistoriesAndReadsBackTheSameBands)
 {

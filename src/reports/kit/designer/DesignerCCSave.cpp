@@ -230,17 +230,13 @@ bool DesignerCC::SaveReportAs()
     const FolderItem target = AskSaveFileName ? AskSaveFileName(QStringLiteral("MyReport")) : FolderItem();
     if (!target.IsValid())
         return false;
-    // The template names its file, so the name is in place before it is built;
-    // a failed write puts the old one back.
-    const QString oldPath = canvas->ReportPath, oldName = canvas->ReportName;
+    // The chosen file is the layout's from here on, written or not; the
+    // template names it, so it is in place before the template is built.
     canvas->ReportPath = FileReference(target);
     canvas->ReportName = target.Name();
     const auto document = BuildReportJSON();
-    if (!document || !WriteTemplate(target, document->toJson(QJsonDocument::Compact))) {
-        canvas->ReportPath = oldPath;
-        canvas->ReportName = oldName;
+    if (!document || !WriteTemplate(target, document->toJson(QJsonDocument::Compact)))
         return false;
-    }
     UpdateWindowTitle(target.Name());
     ClearHistories();
     RaiseToolbar();
