@@ -408,7 +408,7 @@ TEST_F(DesignerControl, ACancelledServerConnectionIsAConnectionError)
     EXPECT_FALSE(designer->oDBWrapper);
 }
 
-TEST_F(DesignerControl, TemplateConstantsAndConditionsSurviveTheSchemaReadAndNoTestConstantIsAdded)
+TEST_F(DesignerControl, TemplateConstantsAndConditionsSurviveTheSchemaReadAndTheTestTitleIsAddedOnlyWhenMissing)
 {
     const QJsonObject t = Template(
         {{"FileVersion", 2},
@@ -428,6 +428,16 @@ TEST_F(DesignerControl, TemplateConstantsAndConditionsSurviveTheSchemaReadAndNoT
     // A condition holding only the small-letter key keeps its closing bracket.
     EXPECT_EQ(conditions[1]->Field, "Fixtures.Type");
     EXPECT_EQ(conditions[1]->Trailing, 1);
+
+    // A template without the sample title constant gets it, beside its own.
+    ASSERT_TRUE(designer->OpenReportText(
+        Text(Template({{"FileVersion", 2},
+                       {"DBInfo", QJsonObject{{"Constants", QJsonArray{QJsonObject{{"key", "Venue"}, {"value", "Hall"}}}}}}}))));
+    const auto added = designer->oDBWrapper->Constants();
+    EXPECT_EQ(added->Value("TEST TITLE").toString(), "Hello !");
+    EXPECT_EQ(added->Value("Venue").toString(), "Hall");
+    ASSERT_TRUE(designer->OpenReportText(Text(Template({}))));
+    EXPECT_EQ(designer->oDBWrapper->Constants()->Value("TEST TITLE").toString(), "Hello !");
 }
 
 TEST_F(DesignerControl, TheRuntimeCacheBringsTheConditionsBackAfterAPreview)

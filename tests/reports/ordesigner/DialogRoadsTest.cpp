@@ -134,6 +134,7 @@ TEST_F(DialogRoads, TheBandEditorAddsAGroupForADoubleClickedField)
 TEST_F(DialogRoads, TheConstantsEditorKeepsTheOrderTheRowsWereDraggedInto)
 {
     auto constants = canvas->oDBWrapper->Constants();
+    constants->Remove("TEST TITLE");
     constants->SetValue("Venue", "Hall");
     constants->SetValue("City", "Leeds");
     usersteps::WhenModal editor([&](QWidget* window) {

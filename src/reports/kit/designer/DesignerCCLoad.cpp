@@ -62,8 +62,14 @@ void DesignerCC::LoadReport(QJsonObject& reportTemplate, bool)
 {
     Reset();
     DesignCanvas* canvas = GetDesigner();
-    if (oDBWrapper)
+    if (oDBWrapper) {
         oDBWrapper->LoadFromJSON(reportTemplate);
+        // Every report has the sample title constant; a value the template
+        // gives it is the user's and stays.
+        const auto constants = oDBWrapper->Constants();
+        if (!constants->HasKey(QStringLiteral("TEST TITLE")))
+            constants->SetValue(QStringLiteral("TEST TITLE"), QStringLiteral("Hello !"));
+    }
     LoadReportPrinterSetup(reportTemplate.value(QLatin1String("Setup")));
     LoadReportLayout(reportTemplate.value(QLatin1String("PageLayout")));
     LoadReportWindow(reportTemplate.value(QLatin1String("Window")));
