@@ -3,7 +3,6 @@
 
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
-#include "platform/prompts/Prompts.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/canvas/DesignCanvas.h"
 #include "reports/kit/datasource/DBWrapper.h"
@@ -25,9 +24,6 @@ using PAF_PrintKit::DesignCanvas;
 using PAF_PrintKit::PrintBand;
 
 namespace {
-
-constexpr double kDefaultPageWidth = 612;
-constexpr double kDefaultPageHeight = 792;
 
 // The added report header and footer keep the default page's band width.
 constexpr double kAddedBandWidth = 540;
@@ -137,15 +133,8 @@ void DesignerCC::LoadReportLayout(const QJsonValue& value)
         return;
     const ReportTemplateJSON::PageLayout page
         = ReportTemplateJSON::ReadPageLayout(requiredObject(value, QStringLiteral("PageLayout")));
-    double width = page.PageWidth, height = page.PageHeight;
-    if (!page.HasValidSize()) {
-        // A page of no size cannot be designed on; the margins still load as saved.
-        width = kDefaultPageWidth;
-        height = kDefaultPageHeight;
-        Prompts::instance().MsgBox(QStringLiteral("The template's page size is not valid; the default page is used."));
-    }
     DesignCanvas* canvas = GetDesigner();
-    canvas->Reset(width, height, page.LeftMargin, page.RightMargin, page.TopMargin, page.BottomMargin);
+    canvas->Reset(page.PageWidth, page.PageHeight, page.LeftMargin, page.RightMargin, page.TopMargin, page.BottomMargin);
     canvas->Invalidate(false);
 }
 

@@ -32,8 +32,6 @@ struct PageLayout {
     double RightMargin = 0;
     double TopMargin = 0;
     double BottomMargin = 0;
-    // Whether the page can be laid out: both sides above 0.
-    bool HasValidSize() const { return PageWidth > 0 && PageHeight > 0; }
 };
 // Reads the six keys (0 for a missing one). When all four margins are 0 the
 // older combined keys are read instead: "PageLeftRightMargin" holds the left
