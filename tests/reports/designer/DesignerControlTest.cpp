@@ -6,6 +6,7 @@
 #include "reports/datasource/winDBConnection.h"
 #include "reports/kit/datasource/ForeignKey.h"
 #include "reports/kit/designer/IPageSetup.h"
+#include "platform/graphics/MeasureGraphics.h"
 #include "reports/kit/layout/PrintText.h"
 #include "support/CaptionFit.h"
 #include "../UnwritableFile.h"
@@ -79,7 +80,17 @@ TEST_F(DesignerControl, ANewReportWithDataSourceGetsTitleDateAndPageItems)
     EXPECT_EQ(pages->UID(), "Text3");
     EXPECT_EQ(pages->Alignment, 3);
     EXPECT_EQ(pages->Left + pages->Width, 539);
-    EXPECT_GT(printed->Height, 0);
+    // Each is sized by its own measure, taken while it still had a new item's
+    // width of 100 and height of 14: whole points, the width plus 200 or 100.
+    for (const auto& [item, extra] : {std::pair{printed, 200.0}, std::pair{pages, 100.0}}) {
+        PrintText fresh;
+        fresh.Clone(*item);
+        fresh.Width = 100;
+        fresh.Height = 14;
+        EXPECT_GT(item->Height, 0);
+        EXPECT_EQ(item->Height, double(fresh.CalcHeight(Canvas().Measure()))) << item->Data.toStdString();
+        EXPECT_EQ(item->Width, double(fresh.CalcWidth(Canvas().Measure())) + extra) << item->Data.toStdString();
+    }
     // Init again: one set of items and one step, not two.
     designer->Init();
     EXPECT_EQ(Bands()[3]->Items()->size(), 2u);

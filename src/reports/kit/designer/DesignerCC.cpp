@@ -182,17 +182,8 @@ void DesignerCC::Init()
     if (oDBWrapper) {
         const auto header = canvas->aroBands[1];
         const auto footer = canvas->aroBands[3];
+        // The footer items are measured as they stand new, 100 wide.
         MeasureGraphics& g = canvas->Measure();
-        const auto measure = [&g](PrintText& item) {
-            g.TextFont(item.TextFont);
-            g.TextSize(double(item.TextSize));
-            g.Bold(item.Bold);
-            g.Italic(item.Italic);
-            // Measured at the width of a new item, 100 points.
-            const double height = std::ceil(g.WrappedTextHeight(item.Data, 100));
-            const double width = std::ceil(g.TextWidth(item.Data));
-            return std::pair{height, width};
-        };
 
         auto title = std::make_shared<PrintText>();
         canvas->ApplyDefaultStyle(*title);
@@ -212,9 +203,8 @@ void DesignerCC::Init()
         printed->Data = QStringLiteral("Printed: //");
         printed->Format = QStringLiteral("TS_DorizAhort");
         printed->SetUIDUnchecked(canvas->GetUniqueName(printed.get(), QStringLiteral("Text")));
-        const auto [printedHeight, printedWidth] = measure(*printed);
-        printed->Height = printedHeight;
-        printed->Width = printedWidth + 200;
+        printed->Height = double(printed->CalcHeight(g));
+        printed->Width = double(printed->CalcWidth(g)) + 200;
         printed->Left = 0;
         printed->Top = 0;
         footer->AppendItem(printed);
@@ -224,9 +214,8 @@ void DesignerCC::Init()
         pages->Alignment = 3;
         pages->Data = QStringLiteral("Page #### of %%%%");
         pages->SetUIDUnchecked(canvas->GetUniqueName(pages.get(), QStringLiteral("Text")));
-        const auto [pagesHeight, pagesWidth] = measure(*pages);
-        pages->Height = pagesHeight;
-        pages->Width = pagesWidth + 100;
+        pages->Height = double(pages->CalcHeight(g));
+        pages->Width = double(pages->CalcWidth(g)) + 100;
         pages->Left = footer->Width - pages->Width - 1;
         pages->Top = 0;
         footer->AppendItem(pages);
