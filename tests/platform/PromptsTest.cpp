@@ -558,3 +558,42 @@ TEST(QtPrompts, TheSecretIsTypedMaskedAndCancelAnswersNone)
 }
 
 } // namespace
+
+namespace {
+
+// The box's own buttons by caption.
+QAbstractButton* buttonOf(QWidget* box, const QString& caption)
+{
+    for (auto* button : box->findChildren<QAbstractButton*>())
+        if (button->text() == caption && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(QtPrompts, ADialogWhoseEscapePressesCancelIsDismissedOnlyByItsCloseBox)
+{
+    QtPrompts prompts;
+    Prompts::Dialog d;
+    d.message = QStringLiteral("Keep the manual relationships?");
+    d.cancelVisible = true;
+    d.escapePressesCancel = true;
+    enum class Way { Escape, CloseBox, Cancel };
+    const std::pair<Way, std::optional<Prompts::Button>> cases[]
+        = {{Way::Escape, Prompts::Button::Cancel}, {Way::CloseBox, std::nullopt}, {Way::Cancel, Prompts::Button::Cancel}};
+    for (const auto& [way, answer] : cases) {
+        whenModal([way = way](QWidget* box) {
+            switch (way) {
+            case Way::Escape: X11Keys::Click(box, Qt::Key_Escape); break;
+            case Way::CloseBox: box->close(); break;
+            case Way::Cancel: buttonOf(box, QStringLiteral("Cancel"))->click(); break;
+            }
+        });
+        EXPECT_EQ(prompts.ShowDialogOrDismiss(d), answer) << int(way);
+    }
+    // Without a cancel button, Escape dismisses as the close box does.
+    d.cancelVisible = false;
+    whenModal([](QWidget* box) { X11Keys::Click(box, Qt::Key_Escape); });
+    EXPECT_EQ(prompts.ShowDialogOrDismiss(d), std::nullopt);
+}

@@ -29,6 +29,9 @@ public:
         Icon icon = Icon::Note;
         // Shown modal within this window; none: modal to the whole application.
         QWidget* parent = nullptr;
+        // For ShowDialogOrDismiss: Escape still presses a visible cancel button,
+        // and only the close box (or Escape with no cancel button) dismisses.
+        bool escapePressesCancel = false;
     };
 
     struct FileFilter {

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -463,6 +464,12 @@ std::optional<Prompts::Button> QtPrompts::ShowDialogOrDismiss(const Dialog& d)
     QPushButton* dismiss = box.addButton(QString(), QMessageBox::RejectRole);
     dismiss->hide();
     box.setEscapeButton(dismiss);
+    // The close box goes on pressing the hidden button; Escape goes to the
+    // visible cancel button where the dialog asks for that.
+    if (d.escapePressesCancel && b.cancel) {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &box);
+        QObject::connect(escape, &QShortcut::activated, b.cancel, &QAbstractButton::click);
+    }
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked && clicked == b.action)

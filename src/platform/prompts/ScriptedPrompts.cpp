@@ -29,9 +29,12 @@ std::optional<Prompts::Button> ScriptedPrompts::ShowDialogOrDismiss(const Dialog
     std::lock_guard g(mMutex);
     mShown.append({Shown::Kind::Dialog, dialog.message, dialog});
     if (!mDialogAnswers.empty()) {
-        const std::optional<Button> b = mDialogAnswers.front();
+        const DialogAnswer answer = mDialogAnswers.front();
         mDialogAnswers.pop_front();
-        return b;
+        // Escape presses a visible cancel button where the dialog asks for that.
+        if (!answer.button && !answer.closeBox && dialog.escapePressesCancel && dialog.cancelVisible)
+            return Button::Cancel;
+        return answer.button;
     }
     return dialog.cancelVisible ? Button::Cancel : Button::Action;
 }

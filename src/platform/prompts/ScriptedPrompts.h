@@ -20,14 +20,21 @@ public:
     void answerDialog(Button b)
     {
         std::lock_guard g(mMutex);
-        mDialogAnswers.push_back(b);
+        mDialogAnswers.push_back({b, false});
     }
     // The next dialog is closed by Escape: ShowDialogOrDismiss answers none,
     // ShowDialog the button Escape presses there (cancel when visible, else action).
     void answerDismissed()
     {
         std::lock_guard g(mMutex);
-        mDialogAnswers.push_back(std::nullopt);
+        mDialogAnswers.push_back({std::nullopt, false});
+    }
+    // The next dialog is closed by its close box: ShowDialogOrDismiss answers
+    // none even where Escape would press the cancel button.
+    void answerClosed()
+    {
+        std::lock_guard g(mMutex);
+        mDialogAnswers.push_back({std::nullopt, true});
     }
     // The next colour chooser's answer; none: cancelled (also when unscripted).
     void answerColor(std::optional<QColor> colour)
@@ -142,7 +149,11 @@ private:
 
     mutable std::mutex mMutex;
     QList<Shown> mShown;
-    std::deque<std::optional<Button>> mDialogAnswers;
+    struct DialogAnswer {
+        std::optional<Button> button; // none: dismissed
+        bool closeBox = false;        // dismissed by the close box, not by Escape
+    };
+    std::deque<DialogAnswer> mDialogAnswers;
     std::deque<QString> mFileAnswers;
     std::deque<std::optional<QColor>> mColorAnswers;
     // Given (false: cancelled) and the secret.

@@ -29,13 +29,12 @@ int ShowMessageBoxEx(int kind, const QString& message, const QString& explanatio
     d.alternateCaption = alternateCaption;
     d.alternateVisible = !alternateCaption.isEmpty();
     d.parent = parent;
-    std::optional<Prompts::Button> pressed;
-    if (escapeAnswer)
-        pressed = Prompts::instance().ShowDialogOrDismiss(d);
-    else
-        pressed = Prompts::instance().ShowDialog(d);
+    // Without an answer of the caller's own, Escape keeps pressing a visible
+    // Cancel, and any other way of closing the box answers 0.
+    d.escapePressesCancel = !escapeAnswer;
+    const std::optional<Prompts::Button> pressed = Prompts::instance().ShowDialogOrDismiss(d);
     if (!pressed)
-        return *escapeAnswer;
+        return escapeAnswer ? *escapeAnswer : 0;
     switch (*pressed) {
     case Prompts::Button::Action: return 1;
     case Prompts::Button::Cancel: return 2;

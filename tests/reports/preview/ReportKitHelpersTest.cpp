@@ -8,13 +8,20 @@
 
 #include <gtest/gtest.h>
 
-TEST(ReportKitHelpersTest, AnEscapeAnswerKeepsADismissalFromPressingTheCancelPlaceButton)
+TEST(ReportKitHelpersTest, ADismissalAnswersZeroOrTheEscapeAnswerAndEscapeOtherwisePressesAVisibleCancel)
 {
     ScriptedPrompts prompts;
     ScopedPrompts scoped(prompts);
-    // Without an Escape answer, Escape presses the visible cancel button.
+    // Without an Escape answer, Escape presses the visible cancel button, and
+    // the close box, or Escape with no cancel button, answers 0.
     prompts.answerDismissed();
     EXPECT_EQ(ShowMessageBoxEx(2, "Delete?", "", "Keep", "Delete", ""), 2);
+    prompts.answerClosed();
+    EXPECT_EQ(ShowMessageBoxEx(2, "Delete?", "", "Keep", "Delete", ""), 0);
+    prompts.answerDismissed();
+    EXPECT_EQ(ShowMessageBoxEx(2, "Done", "", "OK", "", ""), 0);
+    prompts.answerClosed();
+    EXPECT_EQ(ShowMessageBoxEx(2, "Save?", "", "Save", "Cancel", "Don't Save"), 0);
     // With one, a dismissal answers it, and the buttons still answer as ever.
     prompts.answerDismissed();
     EXPECT_EQ(ShowMessageBoxEx(2, "Delete?", "", "Keep", "Delete", "", nullptr, 0), 0);
