@@ -196,9 +196,9 @@ void PrintTo(const HandOverCase& c, std::ostream* os) { *os << c.name; }
 
 class DesignerHandOver : public ReportPageOfTheWindow, public ::testing::WithParamInterface<HandOverCase> {};
 
-// Print and PDF act on the preview's document: opening a template in the
-// designer gives them back only when the preview still shows one.
-TEST_P(DesignerHandOver, GivesPrintAndPDFBackOnlyWithADocumentOnShow)
+// Opening a template in the designer gives Print and PDF back, whether or not
+// the preview still shows a document.
+TEST_P(DesignerHandOver, GivesPrintAndPDFBackWithOrWithoutADocumentOnShow)
 {
     const HandOverCase c = GetParam();
     if (c.reportShown) {
@@ -221,8 +221,8 @@ TEST_P(DesignerHandOver, GivesPrintAndPDFBackOnlyWithADocumentOnShow)
     ASSERT_TRUE(QTest::qWaitFor([page] { return !page->IsPreparing(); }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([this] { return ribbonEnabled("ReportTemplateEditor"); }, 5000));
     EXPECT_EQ(page->prevPreview->ctlViewer->Document() != nullptr, c.reportShown);
-    EXPECT_EQ(ribbonEnabled("ReportPrint"), c.reportShown);
-    EXPECT_EQ(ribbonEnabled("ReportSavePDF"), c.reportShown);
+    EXPECT_TRUE(ribbonEnabled("ReportPrint"));
+    EXPECT_TRUE(ribbonEnabled("ReportSavePDF"));
     EXPECT_TRUE(ribbonEnabled("ReportRefresh"));
     EXPECT_TRUE(page->popmReport->isEnabled());
     for (QWidget* w : QApplication::topLevelWidgets())

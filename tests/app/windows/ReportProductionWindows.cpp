@@ -303,7 +303,7 @@ std::vector<FocusRow> ReportProductionFocus()
         {"winDuplicateRight", make<winDuplicateRight>(), {"lbFields", "lbDupes", ok, cancel}},
         // Remove Group is disabled until a group is chosen.
         {"winBandEditor", make<winBandEditor>(), {"lbFields", "lbGroups", "cbLimit", ok, cancel}},
-        {"winReportDesigner", make<winReportDesigner>(), {"Designer", "lbSchema"}},
+        {"winReportDesigner", make<winReportDesigner>(), {"Designer", "lbSchema", "sbVert"}},
         // The connection type is chosen only for a secure connection.
         {"winPreferences",
          make<winPreferences>(),
