@@ -32,7 +32,7 @@ bool telnet(CScriptUICommand& command)
         return false;
     // The script thread waits for the console's answer (the runtime's telnet
     // wait), so the main thread is never held up by a slow or absent console.
-    command.TelnetProcessed = links().SendTelnetSocket(TelnetLine(command.CommandParameter), true);
+    command.TelnetProcessed = links().SendTelnetSocket(command.CommandParameter, true);
     command.Complete();
     return true;
 }
@@ -107,10 +107,6 @@ bool Dispatch(CScriptUICommand& command)
         return computerControl(command);
     return false;
 }
-
-// The console runs a command line once it has its end; a script writes the
-// command alone.
-QString TelnetLine(const QString& text) { return text + QStringLiteral("\r\n"); }
 
 int64_t OSCInteger(const QString& text)
 {

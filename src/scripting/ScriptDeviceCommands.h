@@ -17,9 +17,6 @@ void SetLinks(IScriptDeviceLinks* links);
 // True when the command's group is one of the three and it was carried out.
 bool Dispatch(CScriptUICommand& command);
 
-// The text a script's telnet send hands the link: the script's text as
-// given, followed by CR LF (the link adds no line end of its own).
-QString TelnetLine(const QString& text);
 // The whole number an OSC integer send takes from its text: the leading
 // number, held to the 64-bit range, truncated toward zero.
 int64_t OSCInteger(const QString& text);

@@ -121,7 +121,7 @@ TEST_F(InstalledProgram, AConsolesTelnetLinesReachTheTerminalTheShowsScriptsAndI
     QDir().mkpath(app.ScriptsFolder());
     TestFiles::Write(app.ScriptsFolder() + QStringLiteral("/Macro.lua"),
                      "-- TriggerType=MA2_Macro\n-- Macro=12\nMessageDialog('macro 12 ran')");
-    TestFiles::Write(app.ScriptsFolder() + QStringLiteral("/Go.lua"), "-- TriggerType=Menu\nTelnet:Send('Go Executor 1')");
+    TestFiles::Write(app.ScriptsFolder() + QStringLiteral("/Go.lua"), "-- TriggerType=Menu\nTelnet:Send('Go Executor 1\\r')");
     windMain* window = openShow();
     ASSERT_TRUE(window);
     for (const auto& script : app.mScriptArray)

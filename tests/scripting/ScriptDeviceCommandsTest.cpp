@@ -355,30 +355,18 @@ TEST_F(DeviceCommands, ThePlatformsFormAnswersWhenNoneIsInstalled)
     EXPECT_TRUE(control.Events.isEmpty());
 }
 
-// Every text, an empty one too, is handed on as it is and ended by CR LF.
-TEST(ScriptTelnetLine, TheTextIsHandedOnAsItIsAndEndedByCRLF)
-{
-    const struct {
-        const char* text;
-        const char* line;
-    } cases[] = {
-        {"go", "go\r\n"}, {"", "\r\n"}, {"go\n", "go\n\r\n"}, {"a\nb", "a\nb\r\n"}, {"a\r\nb\r", "a\r\nb\r\r\n"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ScriptDeviceCommands::TelnetLine(QString::fromLatin1(c.text)), QString::fromLatin1(c.line)) << c.text;
-}
-
 // A telnet link whose console answers when the test says so.
 class FakeTelnet : public IScriptDeviceLinks {
 public:
     std::shared_ptr<const std::atomic<bool>> SendTelnetSocket(const QString& line, bool) override
     {
         lines << line;
-        processed->store(false);
+        processed->store(answerAtOnce);
         return answering ? processed : nullptr;
     }
     QStringList lines;
     bool answering = true;
+    bool answerAtOnce = false;
     std::shared_ptr<std::atomic<bool>> processed = std::make_shared<std::atomic<bool>>(false);
 };
 
@@ -414,11 +402,27 @@ TEST_F(TelnetRuns, TheScriptWaitsForTheConsoleWhileTheMainThreadServesEvents)
     clock.start();
     EXPECT_EQ(RunScriptText(QStringLiteral("print(Cmd('Telnet', 'Telnet_Send', 'a\\nb'))"), document, output),
               QStringLiteral("nil\n"));
-    EXPECT_EQ(telnet.lines, QStringList{QStringLiteral("a\nb\r\n")});
+    EXPECT_EQ(telnet.lines, QStringList{QStringLiteral("a\nb")});
     // It completed after the first half-second pause, not at the timeout.
     EXPECT_GE(clock.elapsed(), 500);
     EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_GT(ticks, 40);
+}
+
+// The link gets the script's text as written: it turns the line ends inside
+// into CR LF itself, and a script ends its line for the console to run it.
+TEST_F(TelnetRuns, TheLinkGetsTheTextAsTheScriptWroteIt)
+{
+    telnet.answerAtOnce = true;
+    const struct {
+        const char* lua; // the text as the script's Lua source writes it
+        const char* sent;
+    } cases[] = {{"go", "go"}, {"go\\r", "go\r"}, {"a\\nb", "a\nb"}, {"a\\nb\\n", "a\nb\n"}, {"", ""}};
+    for (const auto& c : cases) {
+        telnet.lines.clear();
+        RunScriptText(QStringLiteral("Cmd('Telnet', 'Telnet_Send', '%1')").arg(QString::fromLatin1(c.lua)), document, output);
+        EXPECT_EQ(telnet.lines, QStringList{QString::fromLatin1(c.sent)}) << c.lua;
+    }
 }
 
 TEST_F(TelnetRuns, WithoutAnAnswerTheWaitEndsAfterFiveSecondsWithALogLine)
