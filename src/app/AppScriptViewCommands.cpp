@@ -204,7 +204,9 @@ QVariant presetInfoSnapshot(windMain& window, const CPresetData_PresetInfo* entr
     return snapshot;
 }
 
-// The stored entry of the topmost selected row of the channel list; nil for none.
+// The entry of the topmost selected row of the channel list, read afresh by
+// the row's UUID (an entry gone from the show gives the record's initial
+// values); nil for no selected row.
 QVariant selectedChannelSnapshot(windMain& window, cntPresetDocumentation& view)
 {
     auto selection = view.listChannels()->GetListSelection();
@@ -212,7 +214,7 @@ QVariant selectedChannelSnapshot(windMain& window, cntPresetDocumentation& view)
     if (!row)
         return {};
     const CPresetData_PresetInfo entry(row->RowTag.toString(), ShowDBTools::GetShowDB(), CPresetData_PresetInfo::kTableName);
-    return entry.IsNew() ? QVariant() : presetInfoSnapshot(window, &entry);
+    return presetInfoSnapshot(window, &entry);
 }
 
 // The preset documentation view's answers; the save works on the stored entry.

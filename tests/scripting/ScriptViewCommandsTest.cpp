@@ -420,6 +420,9 @@ TEST_F(ScriptViewCommands, ThePresetDocumentationAnswersItsCountsAndSelection)
     EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetSelectedChannelCount").toLongLong(), 2);
     EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("PresetDoc_Data", "PresetDoc_GetSelectedChannel")).value(QStringLiteral("UUID")),
               QVariant(QStringLiteral("C1")));
+    // An entry deleted under the open view still answers with a record, not nil.
+    sql(QStringLiteral("DELETE FROM PresetData_PresetInfo WHERE UUID = 'C1'"));
+    EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("PresetDoc_Data", "PresetDoc_GetSelectedChannel")).size(), 44);
 }
 
 TEST_F(ScriptViewCommands, ThePresetDocumentationCountsTheFilledPhotoPlaces)
