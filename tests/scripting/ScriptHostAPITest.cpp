@@ -143,7 +143,11 @@ TEST_F(HostAPI, CommandsCarryTheirArgumentsAndAnswersComeBackTyped)
         {"print(math.type(CueListView:GetCueRowCount()))", qlonglong(3), "CueList_Data/CueList_GetCueCount", "integer"},
         {"print(CueListView:IsLastCueRowSelected())", true, "CueList_Data/CueList_IsLastCueRowSelected", "true"},
         {"print(Document:GetTitle())", QStringLiteral("Show"), "Document_GetTitle", "Show"},
-        {"print(select('#', Document:DispatchAction('Goto Cue', '12')))", {}, "Document_UserAction/Goto Cue/12", "0"},
+        // A function without a value of its own gives back its last argument.
+        {"print(Document:DispatchAction('Goto Cue', '12'))", {}, "Document_UserAction/Goto Cue/12", "12"},
+        {"print(RigDataView:DispatchAction('Select All'))", {}, "RigData_UserAction/Select All", "Select All"},
+        {"print(OSC:SendString('/a', 'x'))", {}, "OSC/OSC_SendString//a/x", "x"},
+        {"print(ComputerControl.PressKey('k'))", {}, "ComputerControl/PressKey/k", "k"},
         {"orv.rigdataview.dispatchaction('Select All')", {}, "RigData_UserAction/Select All", ""},
         {"CueListView:DispatchAction('Select Next Cue Row')", {}, "CueList_UserAction/Select Next Cue Row", ""},
         {"print(CueData:GetCueForChannel(101, '1', '5', ''))", {}, "CueData_Data/CueData_GetCueForChannel/101/1/5", "nil"},
@@ -330,8 +334,8 @@ TEST_F(HostAPI, WithoutAShowGatedFunctionsSendNothingAndGiveNil)
 {
     modScriptHostAPI::SetShowOpen(false);
     EXPECT_EQ(run(QStringLiteral("print(CueInfo:GetSelectedCueInfo()) print(RigDataView:GetFixtureCount()) "
-                                 "print(select('#', Telnet:Send('go'))) OSC:EOS_SendKey('GO_0')")),
-              QStringLiteral("nil\nnil\n0\n"));
+                                 "print(Telnet:Send('go')) OSC:EOS_SendKey('GO_0')")),
+              QStringLiteral("nil\nnil\ngo\n"));
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_EQ(run(QStringLiteral("ComputerControl.PressKey('a') print(FormatTimecode('5', 'h:m:s:f'))")),
               QStringLiteral("5:00:00:00\n"));

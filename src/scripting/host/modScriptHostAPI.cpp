@@ -194,10 +194,10 @@ int pushResult(LuaScript::Call& call, const Row& row, const QVariant& result)
     return 0;
 }
 
-// The globals that give no value (Wait, MessageDialog, RunScript) and the two
-// saves hand back their last argument, which is still on top of the stack:
-// a save gives the script its own table back.
-bool givesLastArgument(const Row& row) { return row.tableArg || (!row.table && row.result == Result::None); }
+// A function that gives no value (Wait, the actions, the sends, the saves)
+// still hands back one: its last argument, which is still on top of the
+// stack, so a save gives the script its own table back.
+bool givesLastArgument(const Row& row) { return row.result == Result::None; }
 
 int callRow(LuaScript& lua, LuaScript::Call& call, const Row& row)
 {
