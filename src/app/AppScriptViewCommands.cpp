@@ -12,6 +12,7 @@
 #include "common/listsheet/ListRow.h"
 #include "cues/CCueList_Cue.h"
 #include "records/cues/CCueList_CueInfo.h"
+#include "cues/cuelist/CueInfoLookup.h"
 #include "cues/cuelist/cntCueList.h"
 #include "db/ShowDBTools.h"
 #include "mainwindow/windMain.h"
@@ -19,15 +20,15 @@
 #include "platform/text/FwText.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/swapout/cntSwapOut.h"
+#include "records/activerecord/KE_FieldHost.h"
 #include "records/activerecord/KE_FieldInfo.h"
+#include "records/activerecord/KE_FieldTable.h"
 #include "records/rig/CFixture.h"
 #include "records/presets/CPresetData.h"
 #include "rig/view/cntRigData.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"
 #include "scripting/ScriptRecordSnapshot.h"
-
-#include <QRegularExpression>
 
 namespace AppScriptViewCommands {
 
@@ -59,116 +60,44 @@ QVariant cueSnapshot(const CCueList_Cue* cue, int64_t consoleFormat)
     return snapshot;
 }
 
-// The cue information a script saves: the stored row of its UUID, else the
-// view's record for the cue it names, with the script's values put in.
-std::shared_ptr<CCueList_CueInfo> cueInfoToSave(cntCueList& view, const QVariantMap& values, QString& error)
+// A record of a UUID the show does not hold yet, to be stored under it.
+template <class Record>
+void keepUUID(Record& record, const QString& uuid)
 {
-    std::shared_ptr<CCueList_CueInfo> info;
+    record.SetUUID(uuid);
+    record.UUID = uuid;
+}
+
+// Every field of a record a script's table is read into: all that it is
+// given, but the row's key.
+QStringList tableFields(const KE_FieldHost& record)
+{
+    QStringList names;
+    for (const KE_FieldInfo& f : record.FieldTable().Fields())
+        if (f.kind != KE_FieldKind::Picture && f.name != QLatin1String("UUID"))
+            names << f.name;
+    return names;
+}
+
+// The cue information a script saves: the stored row of its UUID, with every
+// key of the table read into it (an absent key too). A UUID the show does
+// not hold goes onto the stored row of the cue the table names, so that one
+// cue and part never has two rows; without one it is a new row under that UUID.
+std::shared_ptr<CCueList_CueInfo> cueInfoToSave(const QVariantMap& values)
+{
     const QString uuid = values.value(QStringLiteral("UUID")).toString();
-    if (!uuid.isEmpty()) {
-        auto stored = std::make_shared<CCueList_CueInfo>(uuid, ShowDBTools::GetShowDB(), CCueList_CueInfo::kTableName);
-        if (!stored->IsNew())
+    const std::shared_ptr<SQLiteDatabase> db = ShowDBTools::GetShowDB();
+    auto info = std::make_shared<CCueList_CueInfo>(uuid, db, CCueList_CueInfo::kTableName);
+    if (info->IsNew()) {
+        if (auto stored = CueInfoLookup::Stored(
+                db, values.value(QStringLiteral("SequenceID")).toString(), values.value(QStringLiteral("CueNumber")).toString(),
+                values.value(QStringLiteral("Part")).toString(), CueInfoLookup::EmptyPart::EmptyOrZero, "CueInfo:SaveCueInfo"))
             info = stored;
+        else
+            keepUUID(*info, uuid);
     }
-    if (!info) {
-        const QString sequence = values.value(QStringLiteral("SequenceID")).toString();
-        const QString cue = values.value(QStringLiteral("CueNumber")).toString();
-        if (cue.isEmpty()) {
-            error = QStringLiteral("CueInfo:SaveCueInfo names no cue.");
-            return nullptr;
-        }
-        const std::shared_ptr<CCueList_CueInfo> found
-            = view.GetInfoObject(sequence, cue, values.value(QStringLiteral("Part")).toString());
-        if (!found) {
-            error = QStringLiteral("CueInfo:SaveCueInfo names no cue.");
-            return nullptr;
-        }
-        // A copy: the view's own record changes only through the command.
-        info = std::make_shared<CCueList_CueInfo>(*found);
-    }
-    // The row keeps its key; keys that name no field of it (a script's own
-    // additions, the pictures it is never given) are left alone.
-    QVariantMap rest;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const KE_FieldInfo* field = info->FieldTable().Find(it.key());
-        if (field && field->kind != KE_FieldKind::Picture && it.key().compare(QLatin1String("UUID"), Qt::CaseInsensitive) != 0)
-            rest.insert(it.key(), it.value());
-    }
-    QString refused;
-    if (!ScriptRecordSnapshot::Apply(*info, rest, refused)) {
-        error = QStringLiteral("CueInfo:SaveCueInfo cannot set ") + refused + QLatin1Char('.');
-        return nullptr;
-    }
+    ScriptRecordSnapshot::Read(*info, values, tableFields(*info));
     return info;
-}
-
-// The keys a script's preset documentation table may change: every field
-// it is given but the row's key, its place in a sequence, its focus cue, its
-// entry kind and what scripts are never given (titles, data texts, the
-// parent and console row keys, the reconciliation states, photos).
-bool presetKeyIsSaved(const QString& key)
-{
-    static const QStringList kept{
-        QStringLiteral("UUID"),
-        QStringLiteral("SequenceID"),
-        QStringLiteral("FocusList_Cue"),
-        QStringLiteral("FocusList_SequenceID"),
-        QStringLiteral("FocusList_CueAsNumeric"),
-        QStringLiteral("PriorityName"),
-        QStringLiteral("IsChannelEntry"),
-        QStringLiteral("PresetUUID"),
-        QStringLiteral("PresetRowID"),
-        QStringLiteral("Reconcilliation_ChannelState"),
-        QStringLiteral("Reconcilliation_PresetState"),
-        QStringLiteral("ChannelsUsePreset"),
-    };
-    static const QRegularExpression hidden(QStringLiteral("^(FieldTitle|FieldData)\\d+$|^Image\\d$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return !kept.contains(key, Qt::CaseInsensitive) && !hidden.match(key).hasMatch();
-}
-
-// Saves a script's preset documentation table into the entry of its UUID, stored
-// or new, as one undoable "Script SavePreset" step: only the keys a script may change.
-void savePreset(CScriptUICommand& command)
-{
-    const QVariantMap values = command.CommandObject.toMap();
-    if (values.isEmpty()) {
-        command.Complete();
-        return;
-    }
-    const QString uuid = values.value(QStringLiteral("UUID")).toString();
-    auto record = std::make_shared<CPresetData_PresetInfo>(uuid, ShowDBTools::GetShowDB(), CPresetData_PresetInfo::kTableName);
-    // A keyless entry would be a row nothing can find again; a UUID the show does
-    // not hold yet is stored as a new entry under it.
-    if (uuid.isEmpty()) {
-        command.Fail(QStringLiteral("PresetInfo:SavePreset found no preset entry ") + uuid + QLatin1Char('.'));
-        return;
-    }
-    if (record->IsNew()) {
-        record->SetUUID(uuid);
-        record->UUID = uuid;
-    }
-    QVariantMap saved;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        if (presetKeyIsSaved(it.key()) && record->FieldTable().Find(it.key()))
-            saved.insert(it.key(), it.value());
-    QString refused;
-    if (!ScriptRecordSnapshot::Apply(*record, saved, refused)) {
-        command.Fail(QStringLiteral("PresetInfo:SavePreset cannot set ") + refused + QLatin1Char('.'));
-        return;
-    }
-    auto group = std::make_shared<CmdGrpEditPresetInfo>(QStringLiteral("Script SavePreset"));
-    if (record->IsChannelEntry) {
-        auto edit = std::make_shared<CmdEditPresetChannel>(record);
-        // The channel information of the owning preset is refreshed after a
-        // channel entry's save; a preset entry's save only redraws the list.
-        group->SetPresetUUID(record->PresetUUID);
-        group->AppendCommand(edit);
-    } else {
-        group->AppendCommand(std::make_shared<CmdEditPresetInfo>(record));
-    }
-    CommandHistory::ExecuteCommand(group);
-    command.Complete();
 }
 
 // What scripts never see of a preset documentation entry: its bookkeeping,
@@ -190,6 +119,57 @@ const QStringList kPresetInfoHidden{QStringLiteral("PresetRowID"),
                                     QStringLiteral("Reconcilliation_PresetState"),
                                     QStringLiteral("Reconcilliation_ChannelState"),
                                     QStringLiteral("ChannelsUsePreset")};
+
+// The fields a script's preset documentation table is read into: all that it
+// is given but the row's key, its place in a sequence, its focus cue and the
+// derived priority name.
+QStringList presetTableFields(const CPresetData_PresetInfo& record)
+{
+    static const QStringList notRead{
+        QStringLiteral("SequenceID"),
+        QStringLiteral("FocusList_Cue"),
+        QStringLiteral("FocusList_SequenceID"),
+        QStringLiteral("FocusList_CueAsNumeric"),
+    };
+    QStringList names;
+    for (const QString& name : tableFields(record))
+        if (!notRead.contains(name) && !kPresetInfoHidden.contains(name))
+            names << name;
+    return names;
+}
+
+// Saves a script's preset documentation table into the entry of its UUID,
+// stored or new, as one undoable "Script SavePreset" step: every key it reads
+// is taken from the table, present or not.
+void savePreset(CScriptUICommand& command)
+{
+    const QVariantMap values = command.CommandObject.toMap();
+    const QString uuid = values.value(QStringLiteral("UUID")).toString();
+    if (uuid.isEmpty()) {
+        command.Complete();
+        return;
+    }
+    auto record = std::make_shared<CPresetData_PresetInfo>(uuid, ShowDBTools::GetShowDB(), CPresetData_PresetInfo::kTableName);
+    if (record->IsNew())
+        keepUUID(*record, uuid);
+    const bool wasChannelEntry = record->IsChannelEntry;
+    ScriptRecordSnapshot::Read(*record, values, presetTableFields(*record));
+    // A preset entry made a channel entry would name no preset (its parent is
+    // not in the table) and drop out of every list with its channels.
+    record->IsChannelEntry = record->IsChannelEntry && wasChannelEntry;
+    auto group = std::make_shared<CmdGrpEditPresetInfo>(QStringLiteral("Script SavePreset"));
+    if (record->IsChannelEntry) {
+        auto edit = std::make_shared<CmdEditPresetChannel>(record);
+        // The channel information of the owning preset is refreshed after a
+        // channel entry's save; a preset entry's save only redraws the list.
+        group->SetPresetUUID(record->PresetUUID);
+        group->AppendCommand(edit);
+    } else {
+        group->AppendCommand(std::make_shared<CmdEditPresetInfo>(record));
+    }
+    CommandHistory::ExecuteCommand(group);
+    command.Complete();
+}
 
 // An entry as scripts get it, with PriorityName, the open show's name of its priority.
 QVariant presetInfoSnapshot(windMain& window, const CPresetData_PresetInfo* entry)
@@ -297,15 +277,8 @@ bool cueListData(windMain& window, CScriptUICommand& command)
         command.Complete(QVariant::fromValue<qlonglong>(view->PhotoCount()));
     } else if (same(c, "CueList_SaveCueInfo")) {
         const QVariantMap values = command.CommandObject.toMap();
-        if (!values.isEmpty()) {
-            QString error;
-            const std::shared_ptr<CCueList_CueInfo> info = cueInfoToSave(*view, values, error);
-            if (!info) {
-                command.Fail(error);
-                return true;
-            }
-            view->ScriptAction_SaveCueInfo(info);
-        }
+        if (!values.value(QStringLiteral("UUID")).toString().isEmpty())
+            view->ScriptAction_SaveCueInfo(cueInfoToSave(values));
         command.Complete();
     }
     return true;

@@ -5,6 +5,8 @@
 #include "records/activerecord/KE_FieldTable.h"
 
 #include <QVariantList>
+#include <cmath>
+#include <cstdint>
 
 namespace ScriptRecordSnapshot {
 
@@ -42,42 +44,45 @@ QVariantMap ToMap(const QVariant& snapshot)
     return map;
 }
 
-bool Apply(KE_FieldHost& record, const QVariantMap& values, QString& refused)
+namespace {
+
+// A value read as a whole number, as Lua reads one: an integer, a number
+// without a fraction inside the 64-bit range, or a text of either; else 0.
+int64_t wholeNumber(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::LongLong)
+        return v.toLongLong();
+    bool ok = false;
+    if (v.typeId() == QMetaType::QString) {
+        const qlonglong whole = v.toString().trimmed().toLongLong(&ok);
+        if (ok)
+            return whole;
+    }
+    const double d = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::QString ? v.toDouble(&ok) : 0.0;
+    if (!ok || std::trunc(d) != d || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
+        return 0;
+    return int64_t(d);
+}
+
+} // namespace
+
+void Read(KE_FieldHost& record, const QVariantMap& values, const QStringList& names)
 {
     const KE_FieldTable& table = record.FieldTable();
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const KE_FieldInfo* f = table.Find(it.key());
-        const QVariant& v = it.value();
-        bool fits = f && f->kind != KE_FieldKind::Picture;
-        if (fits) {
-            switch (f->kind) {
-            case KE_FieldKind::String: fits = v.typeId() == QMetaType::QString; break;
-            case KE_FieldKind::Boolean: fits = v.typeId() == QMetaType::Bool; break;
-            case KE_FieldKind::Int32:
-            case KE_FieldKind::Int64:
-                fits = v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int
-                       || (v.typeId() == QMetaType::Double && v.toDouble() == double(qint64(v.toDouble())));
-                break;
-            case KE_FieldKind::Double:
-                fits = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
-                break;
-            case KE_FieldKind::Picture: break;
-            }
-        }
-        if (!fits) {
-            refused = it.key();
-            return false;
-        }
+    for (const QString& name : names) {
+        const KE_FieldInfo* f = table.Find(name);
+        if (!f)
+            continue;
+        const QVariant v = values.value(name);
         switch (f->kind) {
         case KE_FieldKind::String: f->setText(record, v.toString()); break;
-        case KE_FieldKind::Boolean: f->setBoolean(record, v.toBool()); break;
+        case KE_FieldKind::Boolean: f->setBoolean(record, v.isValid() && (v.typeId() != QMetaType::Bool || v.toBool())); break;
         case KE_FieldKind::Int32:
-        case KE_FieldKind::Int64: f->setInteger(record, v.toLongLong()); break;
-        case KE_FieldKind::Double: f->setReal(record, v.toDouble()); break;
+        case KE_FieldKind::Int64: f->setInteger(record, wholeNumber(v)); break;
+        case KE_FieldKind::Double: f->setReal(record, v.typeId() == QMetaType::Bool ? 0.0 : v.toDouble()); break;
         case KE_FieldKind::Picture: break;
         }
     }
-    return true;
 }
 
 } // namespace ScriptRecordSnapshot

@@ -16,9 +16,11 @@ QVariant Make(const KE_FieldHost& record, const QStringList& leftOut = {});
 void Append(QVariant& snapshot, const QString& name, const QVariant& value);
 // The pairs of a snapshot as a map (tests, lookups); empty for anything else.
 QVariantMap ToMap(const QVariant& snapshot);
-// Sets the record's fields named in the map; false, with the first refused
-// name in `refused`, when a name is unknown or a value does not fit its
-// field's kind (the record may then be half changed: callers use a copy).
-bool Apply(KE_FieldHost& record, const QVariantMap& values, QString& refused);
+// Sets each named field of the record from the script's value under exactly
+// that name, read as the field's kind, present or not: an absent value gives
+// "", 0 or false; a text read as a number gives its leading number; any
+// value but false read as a Boolean gives true. Names no field has are
+// passed over.
+void Read(KE_FieldHost& record, const QVariantMap& values, const QStringList& names);
 
 } // namespace ScriptRecordSnapshot

@@ -185,11 +185,15 @@ TEST_F(HostAPI, RecordsBecomeTablesAndTablesBecomeTheSavedValues)
     EXPECT_EQ(saved.value(QStringLiteral("Act")), QVariant(qlonglong(2)));
     EXPECT_EQ(saved.value(QStringLiteral("On")), QVariant(true));
     EXPECT_EQ(saved.value(QStringLiteral("Level")), QVariant(0.5));
-    // A value a record cannot hold saves nothing; a non-table sends nothing.
+    // Keys and values a record field cannot take are not read: the save goes on.
+    objects.clear();
+    EXPECT_EQ(run(QStringLiteral("PresetInfo:SavePreset({UUID = 'U2', Notes = {}, [1] = 'a', Name = 'n'})")), QString());
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_EQ(objects.first().toMap(),
+              (QVariantMap{{QStringLiteral("UUID"), QStringLiteral("U2")}, {QStringLiteral("Name"), QStringLiteral("n")}}));
+    // A non-table, and a table without a UUID, send nothing.
     sent.clear();
-    EXPECT_EQ(run(QStringLiteral("PresetInfo:SavePreset({Notes = {}})")),
-              QStringLiteral("error: PresetInfo:SavePreset cannot take the value of Notes."));
-    EXPECT_EQ(run(QStringLiteral("PresetInfo:SavePreset('x')")), QString());
+    EXPECT_EQ(run(QStringLiteral("PresetInfo:SavePreset('x') PresetInfo:SavePreset({Notes = 'x'})")), QString());
     EXPECT_TRUE(sent.isEmpty());
 }
 

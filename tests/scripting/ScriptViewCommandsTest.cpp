@@ -128,41 +128,68 @@ TEST_F(ScriptViewCommands, TheCueListAnswersItsCountsAndSelection)
     EXPECT_EQ(run("CueList_Data", "CueList_GetPhotoCountForSelectedCue"), QVariant(qlonglong(0)));
 }
 
-TEST_F(ScriptViewCommands, ACueInfoSaveIsOneUndoableStepThatChangesOnlyTheGivenValues)
+TEST_F(ScriptViewCommands, ACueInfoSaveIsOneUndoableStepThatReadsEveryKeyOfTheTable)
 {
     cues({"1", "2"});
     sql(QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, SceneText, Image1, UUID) "
                        "VALUES ('1', '2', '', 'old', 'kept', x'FFD8FF00112233', 'AAAA0000000000000000000000000001')"));
-    // Keys that name no field, and the pictures, are left alone.
-    const QVariantMap values{{QStringLiteral("UUID"), QStringLiteral("AAAA0000000000000000000000000001")},
-                             {QStringLiteral("Notes"), QStringLiteral("new")},
-                             {QStringLiteral("MyOwnKey"), QStringLiteral("x")},
-                             {QStringLiteral("Image1"), QStringLiteral("not a picture")}};
+    const auto column = [this](const char* name, const char* uuid = "AAAA0000000000000000000000000001") {
+        return stored(QStringLiteral("SELECT %1 FROM CueList_CueInfo WHERE UUID = '%2'")
+                          .arg(QString::fromLatin1(name), QString::fromLatin1(uuid)));
+    };
+    // The table a script got, with its notes changed: only the notes change.
+    window->viewCueList()->listCueList()->SelectRow(1);
+    QVariantMap values = ScriptRecordSnapshot::ToMap(run("CueList_Data", "CueList_GetSelectedCueInfo"));
+    ASSERT_EQ(values.value(QStringLiteral("UUID")).toString(), QStringLiteral("AAAA0000000000000000000000000001"));
+    values[QStringLiteral("Notes")] = QStringLiteral("new");
     EXPECT_FALSE(run("CueList_Data", "CueList_SaveCueInfo", values).isValid());
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Script SaveCueInfo"));
-    EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM CueList_CueInfo WHERE CueNumber = '2'")).toString(), "new");
-    EXPECT_EQ(stored(QStringLiteral("SELECT SceneText FROM CueList_CueInfo WHERE CueNumber = '2'")).toString(), "kept");
-    EXPECT_EQ(stored(QStringLiteral("SELECT Image1 FROM CueList_CueInfo WHERE CueNumber = '2'")).toByteArray(),
-              QByteArray::fromHex("FFD8FF00112233"));
+    EXPECT_EQ(column("Notes").toString(), "new");
+    EXPECT_EQ(column("SceneText").toString(), "kept");
+    EXPECT_EQ(column("Image1").toByteArray(), QByteArray::fromHex("FFD8FF00112233"));
     CommandHistory::UndoCommand();
-    EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM CueList_CueInfo WHERE CueNumber = '2'")).toString(), "old");
+    EXPECT_EQ(column("Notes").toString(), "old");
 
-    // A cue without a row gets one.
-    const QVariantMap fresh{{QStringLiteral("SequenceID"), QStringLiteral("1")},
-                            {QStringLiteral("CueNumber"), QStringLiteral("1")},
-                            {QStringLiteral("Notes"), QStringLiteral("first")}};
-    EXPECT_FALSE(run("CueList_Data", "CueList_SaveCueInfo", fresh).isValid());
-    EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM CueList_CueInfo WHERE CueNumber = '1'")).toString(), "first");
+    // Every key is read, present or not, by its exact name; a value of another
+    // kind is read as the field's kind; the pictures stay.
+    const QVariantMap partial{{QStringLiteral("UUID"), QStringLiteral("AAAA0000000000000000000000000001")},
+                              {QStringLiteral("SequenceID"), QStringLiteral("1")},
+                              {QStringLiteral("CueNumber"), QStringLiteral("2")},
+                              {QStringLiteral("Notes"), true},
+                              {QStringLiteral("scenetext"), QStringLiteral("not read")},
+                              {QStringLiteral("Image1"), QStringLiteral("not a picture")}};
+    EXPECT_FALSE(run("CueList_Data", "CueList_SaveCueInfo", partial).isValid());
+    EXPECT_EQ(column("Notes").toString(), "true");
+    EXPECT_EQ(column("SceneText").toString(), "");
+    EXPECT_EQ(column("Image1").toByteArray(), QByteArray::fromHex("FFD8FF00112233"));
 
-    // A value of the wrong kind saves nothing; no record saves nothing.
+    // A UUID the show does not hold: onto the stored row of the cue it names;
+    // a cue without one gets a row under that UUID.
+    EXPECT_FALSE(run("CueList_Data", "CueList_SaveCueInfo",
+                     QVariantMap{{QStringLiteral("UUID"), QStringLiteral("UNSTORED-1")},
+                                 {QStringLiteral("SequenceID"), QStringLiteral("1")},
+                                 {QStringLiteral("CueNumber"), QStringLiteral("2")},
+                                 {QStringLiteral("Notes"), QStringLiteral("onto the row")}})
+                     .isValid());
+    EXPECT_EQ(column("Notes").toString(), "onto the row");
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM CueList_CueInfo")).toInt(), 1);
+    for (const char* cue : {"1", "99"}) {
+        EXPECT_FALSE(run("CueList_Data", "CueList_SaveCueInfo",
+                         QVariantMap{{QStringLiteral("UUID"), QStringLiteral("NEW-UUID-") + QLatin1String(cue)},
+                                     {QStringLiteral("SequenceID"), QStringLiteral("1")},
+                                     {QStringLiteral("CueNumber"), QString::fromLatin1(cue)},
+                                     {QStringLiteral("Notes"), QStringLiteral("first")}})
+                         .isValid());
+        EXPECT_EQ(stored(QStringLiteral("SELECT CueNumber || '/' || Notes FROM CueList_CueInfo WHERE UUID = 'NEW-UUID-%1'")
+                             .arg(QLatin1String(cue)))
+                      .toString(),
+                  QString::fromLatin1(cue) + QStringLiteral("/first"));
+    }
+
+    // No record saves nothing.
     CommandHistory::ClearCommandHistory();
-    const QVariantMap wrong{{QStringLiteral("UUID"), QStringLiteral("AAAA0000000000000000000000000001")},
-                            {QStringLiteral("Notes"), true}};
-    EXPECT_EQ(run("CueList_Data", "CueList_SaveCueInfo", wrong),
-              QVariant(QStringLiteral("error: CueInfo:SaveCueInfo cannot set Notes.")));
     EXPECT_FALSE(run("CueList_Data", "CueList_SaveCueInfo").isValid());
     EXPECT_FALSE(CommandHistory::CanUndo());
-    EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM CueList_CueInfo WHERE CueNumber = '2'")).toString(), "old");
 }
 
 TEST_F(ScriptViewCommands, TheRigAndTheDocumentAnswer)
@@ -312,33 +339,53 @@ namespace {
 
 TEST_F(ScriptViewCommands, APresetSaveIsOneUndoableStepOnAnExistingEntry)
 {
-    sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetUUID, Notes, SequenceID, Image1) "
-                       "VALUES ('PRE1', 0, '', 'preset', '1', x'FFD8FF'), ('CH1', 1, 'PRE1', 'chan', '1', x'FFD8FF01')"));
-    const auto column = [this](const char* name) {
-        return stored(QStringLiteral("SELECT %1 FROM PresetData_PresetInfo WHERE UUID = 'CH1'").arg(QString::fromLatin1(name)));
+    sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetUUID, Notes, Scenery, SequenceID, "
+                       "Image1) VALUES ('PRE1', 0, '', 'preset', 'set', '1', x'FFD8FF'), "
+                       "('CH1', 1, 'PRE1', 'chan', 'set', '1', x'FFD8FF01')"));
+    const auto column = [this](const char* name, const char* uuid = "CH1") {
+        return stored(QStringLiteral("SELECT %1 FROM PresetData_PresetInfo WHERE UUID = '%2'")
+                          .arg(QString::fromLatin1(name), QString::fromLatin1(uuid)));
     };
+    // Every key read is taken from the table, an absent one too; the sequence
+    // is not read, and photos stay byte for byte.
     const QVariantMap values{{QStringLiteral("UUID"), QStringLiteral("CH1")},
                              {QStringLiteral("Notes"), QStringLiteral("new")},
-                             {QStringLiteral("IsChannelEntry"), false},
-                             {QStringLiteral("SequenceID"), QStringLiteral("9")}};
+                             {QStringLiteral("IsChannelEntry"), true},
+                             {QStringLiteral("SequenceID"), QStringLiteral("9")},
+                             {QStringLiteral("scenery"), QStringLiteral("not read")}};
     EXPECT_FALSE(run("PresetDoc_Data", "PresetDoc_SavePreset", values).isValid());
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Script SavePreset"));
     EXPECT_EQ(column("Notes").toString(), "new");
-    // The entry kind and the sequence are not a script's to change; photos stay byte for byte.
+    EXPECT_EQ(column("Scenery").toString(), "");
     EXPECT_EQ(column("IsChannelEntry").toInt(), 1);
     EXPECT_EQ(column("SequenceID").toString(), "1");
     EXPECT_EQ(column("Image1").toByteArray(), QByteArray::fromHex("FFD8FF01"));
     CommandHistory::UndoCommand();
     EXPECT_EQ(column("Notes").toString(), "chan");
 
+    // The entry kind is the table's, but a preset entry never becomes a channel entry.
+    const struct {
+        const char* uuid;
+        bool channel;
+        int stored;
+    } kinds[] = {{"CH1", false, 0}, {"PRE1", true, 0}};
+    for (const auto& k : kinds) {
+        run("PresetDoc_Data", "PresetDoc_SavePreset",
+            QVariantMap{{QStringLiteral("UUID"), QString::fromLatin1(k.uuid)}, {QStringLiteral("IsChannelEntry"), k.channel}});
+        EXPECT_EQ(column("IsChannelEntry", k.uuid).toInt(), k.stored) << k.uuid;
+    }
+
+    // An empty UUID saves nothing and is no error; a value of another kind is
+    // read as the field's kind.
     CommandHistory::ClearCommandHistory();
-    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_SavePreset", QVariantMap{{QStringLiteral("UUID"), QString()}}),
-              QVariant(QStringLiteral("error: PresetInfo:SavePreset found no preset entry .")));
-    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_SavePreset",
-                  QVariantMap{{QStringLiteral("UUID"), QStringLiteral("CH1")}, {QStringLiteral("Notes"), qlonglong(3)}}),
-              QVariant(QStringLiteral("error: PresetInfo:SavePreset cannot set Notes.")));
+    EXPECT_FALSE(run("PresetDoc_Data", "PresetDoc_SavePreset", QVariantMap{{QStringLiteral("UUID"), QString()}}).isValid());
     EXPECT_FALSE(CommandHistory::CanUndo());
-    EXPECT_EQ(column("Notes").toString(), "chan");
+    run("PresetDoc_Data", "PresetDoc_SavePreset",
+        QVariantMap{{QStringLiteral("UUID"), QStringLiteral("PRE1")},
+                    {QStringLiteral("Notes"), qlonglong(3)},
+                    {QStringLiteral("PresetOrder"), QStringLiteral("12")}});
+    EXPECT_EQ(column("Notes", "PRE1").toString(), "3");
+    EXPECT_EQ(column("PresetOrder", "PRE1").toInt(), 12);
 }
 
 // A table whose UUID the show does not hold is stored as a new entry under that UUID.
@@ -385,7 +432,9 @@ TEST_F(ScriptViewCommands, APresetSaveRebuildsTheChannelListOnlyForAChannelEntry
     EXPECT_FALSE(listed("behind"));
 
     run("PresetDoc_Data", "PresetDoc_SavePreset",
-        QVariantMap{{QStringLiteral("UUID"), QStringLiteral("C2")}, {QStringLiteral("Notes"), QStringLiteral("saved")}});
+        QVariantMap{{QStringLiteral("UUID"), QStringLiteral("C2")},
+                    {QStringLiteral("IsChannelEntry"), true},
+                    {QStringLiteral("Notes"), QStringLiteral("saved")}});
     EXPECT_TRUE(listed("behind"));
     EXPECT_TRUE(listed("saved"));
 }

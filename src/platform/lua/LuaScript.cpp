@@ -200,39 +200,33 @@ void LuaScript::Call::WireInstanceToClass(const QString& className)
     lua_settop(L, record);
 }
 
-bool LuaScript::Call::TableValues(int index, QVariantMap& values, QString& refused) const
+QVariantMap LuaScript::Call::TableValues(int index) const
 {
-    values.clear();
+    QVariantMap values;
     if (lua_type(L, index) != LUA_TTABLE)
-        return false;
+        return values;
     const int table = lua_absindex(L, index);
     lua_pushnil(L);
     while (lua_next(L, table) != 0) {
         // Key at -2, value at -1; the key is read without converting it, so
         // lua_next can go on from it.
-        if (lua_type(L, -2) != LUA_TSTRING) {
-            refused = QStringLiteral("?");
-            lua_pop(L, 2);
-            return false;
-        }
-        const QString key = toQString(L, -2);
-        switch (lua_type(L, -1)) {
-        case LUA_TSTRING: values.insert(key, toQString(L, -1)); break;
-        case LUA_TBOOLEAN: values.insert(key, lua_toboolean(L, -1) != 0); break;
-        case LUA_TNUMBER:
-            if (lua_isinteger(L, -1))
-                values.insert(key, qlonglong(lua_tointeger(L, -1)));
-            else
-                values.insert(key, double(lua_tonumber(L, -1)));
-            break;
-        default:
-            refused = key;
-            lua_pop(L, 2);
-            return false;
+        if (lua_type(L, -2) == LUA_TSTRING) {
+            const QString key = toQString(L, -2);
+            switch (lua_type(L, -1)) {
+            case LUA_TSTRING: values.insert(key, toQString(L, -1)); break;
+            case LUA_TBOOLEAN: values.insert(key, lua_toboolean(L, -1) != 0); break;
+            case LUA_TNUMBER:
+                if (lua_isinteger(L, -1))
+                    values.insert(key, qlonglong(lua_tointeger(L, -1)));
+                else
+                    values.insert(key, double(lua_tonumber(L, -1)));
+                break;
+            default: break;
+            }
         }
         lua_pop(L, 1);
     }
-    return true;
+    return values;
 }
 
 bool LuaScript::Call::GlobalIsHostObject(const QString& name) const

@@ -64,9 +64,10 @@ public:
         // no table leave the value as it is.
         void WireInstanceToClass(const QString& className);
         // The string-keyed fields of the table argument: texts, integers
-        // (LongLong), other numbers (Double), Booleans. False, with the key
-        // in `refused`, at a key or value of another kind.
-        bool TableValues(int index, QVariantMap& values, QString& refused) const;
+        // (LongLong), other numbers (Double), Booleans. Other keys, and
+        // values of other kinds (tables, functions), are not taken: a reader
+        // finds them absent. Empty for a value that is no table.
+        QVariantMap TableValues(int index) const;
         // Whether the global holds this interpreter's host object.
         bool GlobalIsHostObject(const QString& name) const;
         lua_State* State() const { return L; }

@@ -219,10 +219,7 @@ int callRow(LuaScript& lua, LuaScript::Call& call, const Row& row)
         // stands for, saves nothing and is no error.
         if (!call.IsTable(row.tableArg))
             return nothing;
-        QString refused;
-        if (!call.TableValues(row.tableArg, values, refused))
-            throw LuaScript::Error{QString::fromLatin1(row.shownName) + QStringLiteral(" cannot take the value of ") + refused
-                                   + QLatin1Char('.')};
+        values = call.TableValues(row.tableArg);
         if (values.value(QStringLiteral("UUID")).toString().isEmpty())
             return nothing;
     }
