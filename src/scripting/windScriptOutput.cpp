@@ -3,13 +3,14 @@
 #include "common/FileTypes.h"
 #include "common/controls/KEPopupMenu.h"
 #include "platform/desktop/WindowFrame.h"
+#include "platform/files/FolderItem.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
 #include "scripting/CScript.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QSaveFile>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -82,14 +83,23 @@ void windScriptOutput::pushSave_Action() { SaveOutput(textOutput->toPlainText(),
 
 void windScriptOutput::SaveOutput(const QString& text, const QString& fileType)
 {
-    QString filterName = QStringLiteral("Text File");
+    // The dialog's filter and the suggested name's extension: the file type's
+    // own, or its name and extension while the types are not made yet.
+    QString filterName = QStringLiteral("TextFile");
     QString extension = QStringLiteral(".txt");
+    FileTypePtr type = FileTypesText::TextFile();
     if (fileType.compare(QLatin1String("CSV"), Qt::CaseInsensitive) == 0) {
-        filterName = QStringLiteral("Comma Separated Values");
+        filterName = QStringLiteral("CommaSeperatedValues");
         extension = QStringLiteral(".csv");
+        type = FileTypesText::CommaSeperatedValues();
     } else if (fileType.compare(QLatin1String("XML"), Qt::CaseInsensitive) == 0) {
         filterName = FileTypesXML::All();
         extension = XMLFileType() ? XMLFileType()->Extensions : QStringLiteral(".xml");
+        type = nullptr;
+    }
+    if (type) {
+        filterName = type->Name;
+        extension = type->ExtensionList().value(0, extension);
     }
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QString content = text;
@@ -100,15 +110,21 @@ void windScriptOutput::SaveOutput(const QString& text, const QString& fileType)
         windowTitle() + extension, {{filterName, {QStringLiteral("*") + extension}}});
     if (path.isEmpty())
         return;
-    // Written beside the target and renamed over it: a failed save keeps
-    // the file that was there.
-    QSaveFile file(path);
-    const QByteArray bytes = content.toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + QLatin1Char('\n') + reason);
+    FolderItem target(path);
+    if (target.Exists() && !target.Remove()) {
+        Prompts::instance().MsgBox(QStringLiteral("Save Script Output File - Overwrite File error :")
+                                   + QString::number(target.LastErrorCode()));
+        return;
     }
+    QFile file(path);
+    const QByteArray bytes = content.toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
+        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + QLatin1Char('\n') + file.errorString());
+        return;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + QLatin1Char('\n') + file.errorString());
 }
 
 bool windScriptOutput::Event_CancelClose(bool appQuitting)

@@ -6,7 +6,9 @@
 #include "scripting/windScriptOutput.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPointer>
@@ -181,7 +183,15 @@ TEST_F(ScriptOutput, SavingSuggestsTheTitleWithTheTypesExtensionAndWritesTheText
     EXPECT_EQ(asked.title, QStringLiteral("Save Script Output"));
     EXPECT_EQ(asked.suggestedName, QStringLiteral("Script Output - Report.csv"));
     EXPECT_EQ(asked.initialFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    ASSERT_EQ(asked.filters.size(), 1);
+    EXPECT_EQ(asked.filters.first().name, QStringLiteral("CommaSeperatedValues"));
+    EXPECT_EQ(asked.filters.first().patterns, QStringList{QStringLiteral("*.csv")});
+    // The old file was deleted first: only the new text is in it.
     EXPECT_EQ(readAll(path), QStringLiteral("a,b\n\"c\"\nd\n"));
+    prompts.clear();
+    w.SaveOutput(QStringLiteral("t"), QStringLiteral("Text"));
+    EXPECT_EQ(prompts.savesAsked().last().filters.first().name, QStringLiteral("TextFile"));
+    EXPECT_EQ(prompts.savesAsked().last().filters.first().patterns, QStringList{QStringLiteral("*.txt")});
 
     // Cancelling the chooser writes and shows nothing.
     prompts.clear();
@@ -192,16 +202,34 @@ TEST_F(ScriptOutput, SavingSuggestsTheTitleWithTheTypesExtensionAndWritesTheText
     EXPECT_EQ(readAll(path), QStringLiteral("a,b\n\"c\"\nd\n"));
 }
 
-TEST_F(ScriptOutput, AFailedSaveKeepsTheOldFileAndSaysSo)
+// A target that cannot be deleted stops the save with the file system's
+// code; a file that cannot be created or written says why.
+TEST_F(ScriptOutput, AFailedSaveSaysWhyAndWritesNothing)
 {
     windScriptOutput w(makeScript(""));
     w.setWindowTitle(QStringLiteral("Script Output - Report"));
     w.textOutput->setPlainText(QStringLiteral("x"));
-    prompts.answerFile(dir.filePath(QStringLiteral("missing/out.txt")));
-    w.pushSave->click();
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith(QStringLiteral("Exception occured during save.\n")));
-    EXPECT_EQ(prompts.savesAsked().first().suggestedName, QStringLiteral("Script Output - Report.txt"));
+    // A folder that holds a file is no file to delete (ENOTEMPTY).
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("full.txt")));
+    QFile inside(dir.filePath(QStringLiteral("full.txt/keep")));
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    const struct {
+        const char* target;
+        const char* message;
+    } cases[] = {{"missing/out.txt", "Exception occured during save.\n"},
+                 {"full.txt", "Save Script Output File - Overwrite File error :39"}};
+    for (const auto& c : cases) {
+        prompts.clear();
+        prompts.answerFile(dir.filePath(QString::fromLatin1(c.target)));
+        w.pushSave->click();
+        ASSERT_EQ(prompts.messages().size(), 1) << c.target;
+        EXPECT_TRUE(prompts.messages().first().startsWith(QString::fromLatin1(c.message)))
+            << prompts.messages().first().toStdString();
+        EXPECT_EQ(prompts.savesAsked().first().suggestedName, QStringLiteral("Script Output - Report.txt"));
+    }
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("full.txt/keep"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
 }
 
 } // namespace

@@ -57,11 +57,11 @@ QString ScriptedPrompts::OpenFile(const QString& title, const QString& initialFo
 }
 
 QString ScriptedPrompts::SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
-                                  const QList<FileFilter>&)
+                                  const QList<FileFilter>& filters)
 {
     std::lock_guard g(mMutex);
     mShown.append({Shown::Kind::SaveFile, title, {}});
-    mSavesAsked.append({title, initialFolder, suggestedName});
+    mSavesAsked.append({title, initialFolder, suggestedName, filters});
     return nextFile();
 }
 

@@ -80,6 +80,7 @@ public:
         QString title;
         QString initialFolder;
         QString suggestedName;
+        QList<FileFilter> filters;
     };
     QList<SaveAsked> savesAsked() const
     {
