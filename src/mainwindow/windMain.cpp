@@ -62,6 +62,7 @@
 #include "platform/menus/MenuEnabling.h"
 #include "platform/menus/MenuCommandTarget.h"
 #include "platform/runtime/ModalWorkGuard.h"
+#include "platform/runtime/QuitInProgress.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/menus/PrefsMenuItem.h"
 #include "platform/prompts/Prompts.h"
@@ -897,8 +898,12 @@ bool windMain::ChooseMenuItem(const QString& itemName)
     if (std::dynamic_pointer_cast<QuitMenuItem>(item)) {
         if (ModalWorkGuard::IsHeld())
             return true;
-        // Every window makes its usual closing check; a refused close stops the quit.
-        QApplication::closeAllWindows();
+        // Every window makes its usual closing check, told that the program
+        // is quitting; a refused close stops the quit.
+        {
+            const QuitInProgress quitting;
+            QApplication::closeAllWindows();
+        }
         bool anyLeft = false;
         for (QWidget* w : QApplication::topLevelWidgets())
             anyLeft = anyLeft || (w->isVisible() && (dynamic_cast<windMain*>(w) || dynamic_cast<winReportDesigner*>(w)));

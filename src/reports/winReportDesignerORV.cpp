@@ -5,6 +5,7 @@
 #include "platform/desktop/DialogOwner.h"
 #include "platform/menus/MenuBarMirror.h"
 #include "platform/runtime/ModalWorkGuard.h"
+#include "platform/runtime/QuitInProgress.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/desktop/SystemLinks.h"
@@ -88,7 +89,10 @@ winReportDesignerORV::winReportDesignerORV(QWidget* parent)
     SetMenuHandler(QStringLiteral("FileQuit"), [] {
         if (ModalWorkGuard::IsHeld())
             return;
-        QApplication::closeAllWindows();
+        {
+            const QuitInProgress quitting;
+            QApplication::closeAllWindows();
+        }
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->windowType() == Qt::Window)
                 return;

@@ -4,6 +4,7 @@
 #include "common/controls/KEPopupMenu.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/files/FolderItem.h"
+#include "platform/runtime/QuitInProgress.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
 #include "scripting/CScript.h"
@@ -152,7 +153,7 @@ bool windScriptOutput::Event_CancelClose(bool appQuitting)
 void windScriptOutput::closeEvent(QCloseEvent* event)
 {
     bool keepOpen = false;
-    const bool quitting = QCoreApplication::closingDown();
+    const bool quitting = QuitInProgress::IsActive() || QCoreApplication::closingDown();
     EventGuard::Run(QStringLiteral("windScriptOutput.Event_CancelClose"), [&] { keepOpen = Event_CancelClose(quitting); });
     if (keepOpen)
         event->ignore();

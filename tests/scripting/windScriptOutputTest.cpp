@@ -2,6 +2,7 @@
 #include "ScriptCommandHarness.h"
 #include "common/controls/KEPopupMenu.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/runtime/QuitInProgress.h"
 #include "scripting/CScript.h"
 #include "scripting/windScriptOutput.h"
 
@@ -153,16 +154,20 @@ TEST_F(ScriptOutput, ClosingWhileTheScriptRunsAsksAndCloseStopsIt)
     EXPECT_TRUE(script->IsScriptFinished());
 }
 
+// The Quit command closes every window while it holds the quit.
 TEST_F(ScriptOutput, QuittingClosesWithoutAskingAndStopsTheScript)
 {
     makeScript("while true do end");
     script->RunScript(false);
-    windScriptOutput* shown = window();
+    QPointer<windScriptOutput> shown = window();
     ASSERT_TRUE(shown);
-    EXPECT_FALSE(shown->Event_CancelClose(true));
+    {
+        const QuitInProgress quitting;
+        QApplication::closeAllWindows();
+    }
     EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(shown.isNull() || !shown->isVisible());
     EXPECT_TRUE(script->IsScriptFinished());
-    shown->close();
 }
 
 TEST_F(ScriptOutput, SavingSuggestsTheTitleWithTheTypesExtensionAndWritesTheText)
