@@ -304,7 +304,10 @@ void CScriptRuntime::Handler_ScriptMonitorTimer_Action()
                 QTextCursor cursor = mOutputTextArea->textCursor();
                 cursor.movePosition(QTextCursor::End);
                 cursor.insertText(text);
-                mOutputTextArea->verticalScrollBar()->setValue(mOutputTextArea->verticalScrollBar()->maximum());
+                // The line of the text's end (lines are not wrapped), and the
+                // one before it at the top once there are more than two.
+                const int n = cursor.blockNumber();
+                mOutputTextArea->verticalScrollBar()->setValue(n > 2 ? n - 1 : n);
             }
     }
     if (!finished || !moved)

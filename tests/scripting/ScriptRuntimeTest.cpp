@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -108,6 +109,26 @@ TEST_F(ScriptRuntime, OutputReachesTheAreaAndVariablesCarryToTheNextRun)
     ASSERT_TRUE(finish(second));
     EXPECT_EQ(output.toPlainText(), QStringLiteral("a\t1\nx\ttrue\t3\n"));
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// After each copy the area is scrolled to the line before the text's end
+// line n (n itself while n is 2 or less), here in an area one line high.
+TEST_F(ScriptRuntime, TheOutputScrollsToTheLineBeforeItsEnd)
+{
+    output.setLineWrapMode(QPlainTextEdit::NoWrap);
+    output.resize(300, output.fontMetrics().lineSpacing() + 2 * output.frameWidth() + 4);
+    output.show();
+    const struct {
+        int lines; // printed, so the end is on line n = lines
+        int top;
+    } cases[] = {{1, 1}, {2, 2}, {3, 2}, {10, 9}};
+    for (const auto& c : cases) {
+        output.clear();
+        auto run = start(QStringLiteral("for i = 1, %1 do print(i) end").arg(c.lines));
+        ASSERT_TRUE(finish(run));
+        ASSERT_GE(output.verticalScrollBar()->maximum(), c.top) << c.lines;
+        EXPECT_EQ(output.verticalScrollBar()->value(), c.top) << c.lines;
+    }
 }
 
 TEST_F(ScriptRuntime, AFailedRunShowsOneBoxBeforeTheRestOfItsOutput)
