@@ -3,10 +3,9 @@
 #include "app/App.h"
 #include "devices/CTelnetLink.h"
 
-std::shared_ptr<const std::atomic<bool>> AppScriptDeviceLinks::SendTelnetSocket(const QString& text, bool echo)
-{
-    return mApp.TelnetLink().SendTelnetSocket(text, echo);
-}
+void AppScriptDeviceLinks::SendTelnetSocket(const QString& text, bool echo) { mApp.SendTelnetSocket(text, echo); }
+
+bool AppScriptDeviceLinks::IsTelnetSocketCommandProcessed() { return mApp.IsTelnetSocketCommandProcessed(); }
 
 void AppScriptDeviceLinks::OSC_EOS_SendCommandLine(const QString& text) { mApp.OSC_EOS_SendCommandLine(text); }
 void AppScriptDeviceLinks::OSC_EOS_SendNewCommandLine(const QString& text) { mApp.OSC_EOS_SendNewCommandLine(text); }

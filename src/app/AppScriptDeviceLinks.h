@@ -10,7 +10,8 @@ class AppScriptDeviceLinks : public IScriptDeviceLinks {
 public:
     explicit AppScriptDeviceLinks(App& app) : mApp(app) {}
 
-    std::shared_ptr<const std::atomic<bool>> SendTelnetSocket(const QString& text, bool echo) override;
+    void SendTelnetSocket(const QString& text, bool echo) override;
+    bool IsTelnetSocketCommandProcessed() override;
     void OSC_EOS_SendCommandLine(const QString& text) override;
     void OSC_EOS_SendNewCommandLine(const QString& text) override;
     void OSC_EOS_SendKey(const QString& key) override;

@@ -335,10 +335,6 @@ bool CScriptRuntime::WaitForUICommand(const std::shared_ptr<CScriptUICommand>& c
     std::unique_lock lock(mWaitMutex);
     for (;;) {
         if (command->CommandProcessed.load(std::memory_order_acquire)) {
-            lock.unlock();
-            if (command->CommandType.compare(QLatin1String("Telnet"), Qt::CaseInsensitive) == 0
-                && command->Command.compare(QLatin1String("Telnet_Send"), Qt::CaseInsensitive) == 0 && command->Error().isEmpty())
-                return WaitForTelnetSocket(*command);
             return true;
         }
         if (StopRequested())
@@ -354,24 +350,20 @@ bool CScriptRuntime::WaitForUICommand(const std::shared_ptr<CScriptUICommand>& c
     }
 }
 
-bool CScriptRuntime::WaitForTelnetSocket(const CScriptUICommand& command)
+void CScriptRuntime::WaitForTelnetSocket(const CScriptUICommand& command, const std::function<bool()>& processed)
 {
-    const std::shared_ptr<const std::atomic<bool>> processed = command.TelnetProcessed;
-    auto answered = [&processed] { return processed && processed->load(std::memory_order_acquire); };
-    if (answered())
-        return true;
-    std::unique_lock lock(mWaitMutex);
+    if (processed())
+        return;
     for (;;) {
-        // A stop wakes the pause at once.
-        mWaitCondition.wait_for(lock, std::chrono::milliseconds(500), [this] { return StopRequested(); });
-        if (StopRequested())
-            return false;
-        if (answered())
-            return true;
-        if (ScriptTicks() > command.TimeStamp + 300) {
+        // The event loop is held meanwhile; the link is polled by `processed`.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        if (processed())
+            return;
+        if (command.TimeStamp + 300 < ScriptTicks()) {
             DebugLog::write(QStringLiteral("Telnet - Timeout"));
-            return true;
+            return;
         }
+        std::this_thread::yield();
     }
 }
 

@@ -63,10 +63,11 @@ public:
     // Script thread: hands the command to the main thread and waits for it;
     // false when the run was stopped meanwhile (the caller then unwinds).
     bool WaitForUICommand(const std::shared_ptr<CScriptUICommand>& command);
-    // Script thread, after a "Telnet_Send" was carried out: waits, in half
-    // seconds, until the console reports the line processed or 300 ticks
-    // after the command was made ("Telnet - Timeout"); false on a stop.
-    bool WaitForTelnetSocket(const CScriptUICommand& command);
+    // Main thread, in the "Telnet_Send" branch right after the send: holds
+    // the main thread until `processed` (which polls the link itself) is
+    // true, checking at once and then every half second, or until the first
+    // check more than 300 ticks after the command was made ("Telnet - Timeout").
+    static void WaitForTelnetSocket(const CScriptUICommand& command, const std::function<bool()>& processed);
     // The run was told to end (any thread).
     bool StopRequested() const { return mKilled.load(std::memory_order_acquire); }
 

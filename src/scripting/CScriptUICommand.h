@@ -34,10 +34,6 @@ public:
     QString CommandParameter3;
     QString CommandParameter4;
 
-    // The telnet link's "console answered" flag, handed to the script thread
-    // by "Telnet_Send" (set before CommandProcessed); none without a link.
-    std::shared_ptr<const std::atomic<bool>> TelnetProcessed;
-
     // The script a "RunScript" command started; the script thread ends its
     // wait when that script has finished.
     void SetCommandRunScript(std::shared_ptr<CScript> script);

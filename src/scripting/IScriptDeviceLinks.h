@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <atomic>
 #include <cstdint>
-#include <memory>
 
 // The application's console links as script commands reach them: the telnet
 // link to a grandMA2 console and the OSC link. Main thread only. Every call
@@ -13,9 +11,11 @@ public:
     virtual ~IScriptDeviceLinks() = default;
 
     // Writes the text, each line end in it as CR LF and none added (echo:
-    // also into an open telnet terminal). Answers the link's flag that its receive handling
-    // sets once the console reports the line processed; none without a link.
-    virtual std::shared_ptr<const std::atomic<bool>> SendTelnetSocket(const QString&, bool) { return nullptr; }
+    // also into an open telnet terminal).
+    virtual void SendTelnetSocket(const QString&, bool) {}
+    // Takes in what the console sent, without the event loop, and answers
+    // whether it reported the last line processed; false without a link.
+    virtual bool IsTelnetSocketCommandProcessed() { return false; }
 
     virtual void OSC_EOS_SendCommandLine(const QString&) {}
     virtual void OSC_EOS_SendNewCommandLine(const QString&) {}

@@ -1,6 +1,7 @@
 #include "scripting/ScriptDeviceCommands.h"
 
 #include "platform/text/FwText.h"
+#include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"
 #include "scripting/IScriptDeviceLinks.h"
 #include "scripting/modComputerControl.h"
@@ -30,9 +31,9 @@ bool telnet(CScriptUICommand& command)
 {
     if (!same(command.Command, "Telnet_Send"))
         return false;
-    // The script thread waits for the console's answer (the runtime's telnet
-    // wait), so the main thread is never held up by a slow or absent console.
-    command.TelnetProcessed = links().SendTelnetSocket(command.CommandParameter, true);
+    IScriptDeviceLinks& l = links();
+    l.SendTelnetSocket(command.CommandParameter, true);
+    CScriptRuntime::WaitForTelnetSocket(command, [&l] { return l.IsTelnetSocketCommandProcessed(); });
     command.Complete();
     return true;
 }

@@ -162,6 +162,9 @@ TEST_F(InstalledProgram, AConsolesTelnetLinesReachTheTerminalTheShowsScriptsAndI
     ASSERT_FALSE(item.isEmpty());
     console.bytes.clear();
     ASSERT_TRUE(ChooseFromMenuBar(*window, item));
+    // The send holds the program until the console's prompt, which this
+    // console never gives, or five seconds.
+    QTest::qWait(5600);
     EXPECT_EQ(console.Received(15).toStdString(), "Go Executor 1\r\n");
     terminal->close();
 }

@@ -355,19 +355,24 @@ TEST_F(DeviceCommands, ThePlatformsFormAnswersWhenNoneIsInstalled)
     EXPECT_TRUE(control.Events.isEmpty());
 }
 
-// A telnet link whose console answers when the test says so.
+// A telnet link whose console answers a set time after each line; it is
+// asked on the main thread, which the wait holds.
 class FakeTelnet : public IScriptDeviceLinks {
 public:
-    std::shared_ptr<const std::atomic<bool>> SendTelnetSocket(const QString& line, bool) override
+    void SendTelnetSocket(const QString& line, bool) override
     {
         lines << line;
-        processed->store(answerAtOnce);
-        return answering ? processed : nullptr;
+        sent.start();
+    }
+    bool IsTelnetSocketCommandProcessed() override
+    {
+        ++asked;
+        return answerAfterMs >= 0 && sent.isValid() && sent.elapsed() >= answerAfterMs;
     }
     QStringList lines;
-    bool answering = true;
-    bool answerAtOnce = false;
-    std::shared_ptr<std::atomic<bool>> processed = std::make_shared<std::atomic<bool>>(false);
+    int answerAfterMs = 0; // negative: never
+    int asked = 0;
+    QElapsedTimer sent;
 };
 
 class TelnetRuns : public ::testing::Test {
@@ -388,32 +393,10 @@ protected:
     QPlainTextEdit output;
 };
 
-TEST_F(TelnetRuns, TheScriptWaitsForTheConsoleWhileTheMainThreadServesEvents)
-{
-    // The console answers 200 ms after the line went out.
-    int ticks = 0;
-    QTimer serving;
-    QObject::connect(&serving, &QTimer::timeout, [&] {
-        if (++ticks == 20)
-            telnet.processed->store(true);
-    });
-    serving.start(10);
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(RunScriptText(QStringLiteral("print(Cmd('Telnet', 'Telnet_Send', 'a\\nb'))"), document, output),
-              QStringLiteral("nil\n"));
-    EXPECT_EQ(telnet.lines, QStringList{QStringLiteral("a\nb")});
-    // It completed after the first half-second pause, not at the timeout.
-    EXPECT_GE(clock.elapsed(), 500);
-    EXPECT_LT(clock.elapsed(), 1500);
-    EXPECT_GT(ticks, 40);
-}
-
 // The link gets the script's text as written: it turns the line ends inside
 // into CR LF itself, and a script ends its line for the console to run it.
 TEST_F(TelnetRuns, TheLinkGetsTheTextAsTheScriptWroteIt)
 {
-    telnet.answerAtOnce = true;
     const struct {
         const char* lua; // the text as the script's Lua source writes it
         const char* sent;
@@ -425,38 +408,39 @@ TEST_F(TelnetRuns, TheLinkGetsTheTextAsTheScriptWroteIt)
     }
 }
 
-TEST_F(TelnetRuns, WithoutAnAnswerTheWaitEndsAfterFiveSecondsWithALogLine)
+// The main thread waits inside the command: an answer already there ends it
+// at once, a later one at the check after the half-second pause it falls in,
+// none at the first check past 300 ticks, with a log line. Meanwhile the main
+// thread serves no events; the link is asked at each check.
+TEST_F(TelnetRuns, TheMainThreadHoldsUntilTheAnswerOrTheTimeout)
 {
-    telnet.answering = false;
-    DebugLog::Capture log;
-    int ticks = 0;
-    QTimer serving;
-    QObject::connect(&serving, &QTimer::timeout, [&] { ++ticks; });
-    serving.start(10);
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(RunScriptText(QStringLiteral("print(Cmd('Telnet', 'Telnet_Send', 'go'))"), document, output, 8000),
-              QStringLiteral("nil\n"));
-    EXPECT_GE(clock.elapsed(), 5000);
-    EXPECT_LT(clock.elapsed(), 5600 + 150);
-    EXPECT_TRUE(log.lines().contains(QStringLiteral("Telnet - Timeout")));
-    EXPECT_GT(ticks, 300);
-}
-
-TEST_F(TelnetRuns, AStopEndsTheTelnetWaitAtOnce)
-{
-    telnet.answering = false;
-    auto runtime = std::make_shared<CScriptRuntime>(QStringLiteral("Cmd('Telnet', 'Telnet_Send', 'go') print('after')"),
-                                                    &document, &output);
-    runtime->RunScript();
-    QTest::qWait(300);
-    QElapsedTimer clock;
-    clock.start();
-    runtime->StopScript();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 1000));
-    EXPECT_LT(clock.elapsed(), 400);
-    QTest::qWait(150);
-    EXPECT_FALSE(output.toPlainText().contains(QStringLiteral("after")));
+    const struct {
+        int answerAfterMs;
+        int atLeastMs, belowMs;
+        int checks;
+        bool timeout;
+    } cases[] = {{0, 0, 400, 1, false}, {1200, 1500, 1900, 4, false}, {-1, 5000, 5750, 11, true}};
+    for (const auto& c : cases) {
+        telnet.answerAfterMs = c.answerAfterMs;
+        telnet.asked = 0;
+        DebugLog::Capture log;
+        int ticks = 0;
+        QTimer serving;
+        QObject::connect(&serving, &QTimer::timeout, [&] { ++ticks; });
+        serving.start(10);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(RunScriptText(QStringLiteral("print(Cmd('Telnet', 'Telnet_Send', 'go'))"), document, output, 8000),
+                  QStringLiteral("nil\n"));
+        const qint64 took = clock.elapsed();
+        EXPECT_GE(took, c.atLeastMs) << c.answerAfterMs;
+        EXPECT_LT(took, c.belowMs) << c.answerAfterMs;
+        EXPECT_GE(telnet.asked, c.checks) << c.answerAfterMs;
+        EXPECT_LE(telnet.asked, c.checks + 1) << c.answerAfterMs;
+        EXPECT_EQ(log.lines().contains(QStringLiteral("Telnet - Timeout")), c.timeout) << c.answerAfterMs;
+        // The event loop ran before and after the wait, never through it.
+        EXPECT_LT(ticks * 10, took - c.atLeastMs + 400) << c.answerAfterMs;
+    }
 }
 
 TEST(OSCMessageCodec, MalformedPacketsAreRefused)
