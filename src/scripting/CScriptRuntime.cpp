@@ -367,6 +367,12 @@ void CScriptRuntime::WaitForTelnetSocket(const CScriptUICommand& command, const 
     }
 }
 
+std::shared_ptr<CScriptUICommand> CScriptRuntime::CurrentUICommand() const
+{
+    std::lock_guard lock(mCommandMutex);
+    return mCurrentUICommand;
+}
+
 void CScriptRuntime::wakeWaiter()
 {
     std::lock_guard lock(mWaitMutex);

@@ -68,6 +68,8 @@ public:
     // true, checking at once and then every half second, or until the first
     // check more than 300 ticks after the command was made ("Telnet - Timeout").
     static void WaitForTelnetSocket(const CScriptUICommand& command, const std::function<bool()>& processed);
+    // The command the script thread last handed over (any thread); none before the first.
+    std::shared_ptr<CScriptUICommand> CurrentUICommand() const;
     // The run was told to end (any thread).
     bool StopRequested() const { return mKilled.load(std::memory_order_acquire); }
 
@@ -124,7 +126,7 @@ private:
     std::mutex mConsoleOutputSemaphore;
     QStringList mOutputTextBuffer;
 
-    std::mutex mCommandMutex;
+    mutable std::mutex mCommandMutex;
     std::shared_ptr<CScriptUICommand> mCurrentUICommand;
     std::mutex mWaitMutex;
     std::condition_variable mWaitCondition;

@@ -24,6 +24,22 @@ Host& host()
 
 bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
+// Whether the run waits for the caller's end through the RunScript calls it
+// is in, its own and those of the runs it waits for.
+bool waitsFor(std::shared_ptr<CScriptRuntime> run, const CScriptRuntime& caller)
+{
+    // Each run waits for at most one other; the bound ends a loop of others.
+    for (int hops = 0; run && hops < 256; ++hops) {
+        const std::shared_ptr<CScriptUICommand> command = run->CurrentUICommand();
+        const std::shared_ptr<CScript> awaited
+            = command && !command->CommandProcessed.load(std::memory_order_acquire) ? command->CommandRunScript() : nullptr;
+        run = awaited ? awaited->ScriptRuntime() : nullptr;
+        if (run.get() == &caller)
+            return true;
+    }
+    return false;
+}
+
 void runScript(CScriptRuntime& runtime, CScriptUICommand& command)
 {
     const QString name = command.CommandParameter;
@@ -32,9 +48,15 @@ void runScript(CScriptRuntime& runtime, CScriptUICommand& command)
     // it is stopped.
     if (!script)
         return;
-    // Waiting for its own end would never return.
-    if (script->ScriptRuntime().get() == &runtime) {
+    // Waiting for its own end would never return, nor would waiting for a
+    // run that waits for this one.
+    const std::shared_ptr<CScriptRuntime> named = script->ScriptRuntime();
+    if (named.get() == &runtime) {
         command.Fail(QStringLiteral("A script cannot run itself: ") + script->Name);
+        return;
+    }
+    if (!script->IsScriptFinished() && waitsFor(named, runtime)) {
+        command.Fail(QStringLiteral("A script cannot run a script that waits for it: ") + script->Name);
         return;
     }
     script->RunScript(false);

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +135,39 @@ TEST_F(Dispatcher, AScriptThatRunsItselfByNameGoesOnAtOnce)
     self->RunScript(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return self->IsScriptFinished(); }, 3000));
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// A script that the named one waits for, itself or through another's
+// RunScript, goes on at once with an error instead of waiting for ever.
+TEST_F(Dispatcher, ARunScriptThatWouldWaitForItselfGoesOnAtOnce)
+{
+    QTemporaryDir dir;
+    const QString said = dir.filePath(QStringLiteral("said.txt"));
+    // Each run writes what its call gave it, after the call has returned.
+    const auto text = [&](const char* next) {
+        return QStringLiteral("local ok, e = pcall(Cmd, 'CoreCommand', 'RunScript', '%1') "
+                              "local f = io.open([[%2]], 'a') f:write(tostring(e), '|') f:close()")
+            .arg(QLatin1String(next), said)
+            .toUtf8();
+    };
+    const QByteArray a = text("B"), b = text("C"), c = text("A");
+    script("A", a.constData());
+    script("B", b.constData());
+    script("C", c.constData());
+    scripts.first()->RunScript(false);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto& s : scripts)
+                if (!s->IsScriptFinished())
+                    return false;
+            return true;
+        },
+        5000));
+    // C's call is refused; C ends, and so do B and A after it.
+    QFile file(said);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("A script cannot run a script that waits for it: A|nil|nil|"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
 }
 
 TEST_F(Dispatcher, RunScriptResumesAfterTheNestedRunHasEnded)
