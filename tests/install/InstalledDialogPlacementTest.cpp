@@ -23,6 +23,7 @@
 #include "support/UserInput.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -108,7 +109,10 @@ void chooseInNextFileChooser(const QString& path)
     WhenModal([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
               [path](QWidget* w) {
                   auto* chooser = static_cast<QFileDialog*>(w);
-                  chooser->selectFile(path);
+                  // The user first goes to the file's folder: the chooser may
+                  // open anywhere.
+                  chooser->setDirectory(QFileInfo(path).absolutePath());
+                  chooser->selectFile(QFileInfo(path).fileName());
                   static_cast<QDialog*>(chooser)->accept();
               });
 }
