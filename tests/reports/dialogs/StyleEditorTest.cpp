@@ -235,6 +235,12 @@ TEST_F(StyleEditorTest, TheShapeMeasuresTakeDigitsAndPointsOnly)
     QTest::keyClick(w.tfLineWidth(), Qt::Key_Period);
     QTest::keyClick(w.tfLineWidth(), Qt::Key_5);
     EXPECT_EQ(w.tfLineWidth()->text().toStdString(), "7.5");
+    // Tab is consumed like any other key: the next digit still lands in the same field.
+    QTest::keyClick(w.tfLineWidth(), Qt::Key_Tab);
+    QTest::keyClick(w.tfLineWidth(), Qt::Key_Backtab);
+    ASSERT_EQ(w.focusWidget(), w.tfLineWidth());
+    QTest::keyClick(w.focusWidget(), Qt::Key_2);
+    EXPECT_EQ(w.tfLineWidth()->text().toStdString(), "7.52");
     // The size field has no such filter.
     w.tfSize()->clear();
     QTest::keyClicks(w.tfSize(), "14");

@@ -354,8 +354,8 @@ bool winStyleEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && (watched == mLineWidth || watched == mCornerWidth || watched == mCornerHeight)) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Tab moves on between the fields as in every window.
-        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && MeasureKeyDown(FwKey::Text(*key)))
+        // Tab is consumed too: focus stays in the field until the pointer moves it.
+        if (MeasureKeyDown(FwKey::Text(*key)))
             return true;
     }
     return QDialog::eventFilter(watched, event);
