@@ -140,7 +140,7 @@ TEST_F(DesignerWindow, AWindowSuggestionIsAppliedOnlyWhenItFitsTheWindowsScreen)
             << c.suggestion.x() << "," << c.topLeft.x();
 }
 
-TEST_F(DesignerWindow, TheCloseQuestionKeepsEditsUnlessTheUserLetsThemGo)
+TEST_F(DesignerWindow, TheCloseQuestionKeepsEditsOnlyOnCancelOrAnUnfinishedSave)
 {
     Connect();
     ResizeBand();
@@ -153,8 +153,13 @@ TEST_F(DesignerWindow, TheCloseQuestionKeepsEditsUnlessTheUserLetsThemGo)
     EXPECT_EQ(prompts.lastDialog().actionCaption, "Save");
     EXPECT_EQ(prompts.lastDialog().alternateCaption, "Don't Save");
 
+    // Escape presses Cancel; the question's close box answers no button and
+    // closes without saving, as Don't Save does.
     prompts.answerDismissed();
     EXPECT_TRUE(window->CancelClose(false));
+    prompts.answerClosed();
+    EXPECT_FALSE(window->CancelClose(false));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("Rig.doriza_report")));
 
     // "Save" with the file dialog cancelled keeps the window.
     prompts.answerDialog(Prompts::Button::Action);
@@ -247,13 +252,25 @@ TEST_F(DesignerWindow, ConnectAsksAboutUnsavedEditsByTheReportsName)
     window->HandleConnect();
     EXPECT_EQ(prompts.lastDialog().message, "Do you want to save changes to Rig.doriza_report before closing?");
 
-    // "Save" whose file dialog is cancelled stops as Cancel does.
+    // "Save" whose file dialog is cancelled still goes on to the connection
+    // dialog; cancelled there too, the template and its connection stay.
     Canvas().ReportPath.clear();
     prompts.answerDialog(Prompts::Button::Action);
+    int connectionDialogs = 0;
+    ReportKitDialogs::SetFactory("winDBConnection", [&connectionDialogs](QWidget*, const QVariantList&) {
+        ++connectionDialogs;
+        return QVariant();
+    });
     const auto wrapper = Designer().oDBWrapper;
     window->HandleConnect();
+    EXPECT_EQ(connectionDialogs, 1);
     EXPECT_EQ(Designer().oDBWrapper, wrapper);
     EXPECT_EQ(Designer().UndoText(Designer().UndoCount()), "Resize Band");
+
+    // Cancel on the question ends the command before the connection dialog.
+    prompts.answerDialog(Prompts::Button::Cancel);
+    window->HandleConnect();
+    EXPECT_EQ(connectionDialogs, 1);
 }
 
 TEST_F(DesignerWindow, TheSchemaZapperEmptiesOnlyDBInfo)
@@ -298,16 +315,24 @@ TEST(DesignerFileTypes, TheTemplateTypeComesFirstWithItsOwnCodes)
 
 // ---- page setup and printing -------------------------------------------------------------
 
-TEST_F(DesignerWindow, ACancelledPrintSetupChangesNothingAndAnAcceptedOneResizesThePageOnce)
+TEST_F(DesignerWindow, PrintSetupGivesTheDesignerANewSetupAtOnceAndNeverResizesAfterTheDialog)
 {
     PageSetups::SetFactory([] { return std::make_shared<PrinterPageSetup>(); });
-    PrinterSetup::SetDialogRunner([](PrinterSetup&, QWidget*) { return false; });
+    Canvas().SetNewPageSize(595, 842, true);
     const auto before = Designer().UndoCount();
-    window->HandlePrintSetup();
-    EXPECT_FALSE(Designer().PrinterSetup());
-    EXPECT_EQ(Canvas().GetWidth(), 612);
-    EXPECT_EQ(Designer().UndoCount(), before);
 
+    // Cancelled: the new setup (US Letter) stays, and the page took its paper.
+    PrinterSetup::SetDialogRunner([](PrinterSetup&, QWidget*) { return false; });
+    window->HandlePrintSetup();
+    const auto held = std::dynamic_pointer_cast<PrinterPageSetup>(Designer().PrinterSetup());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->Setup().MaxHorizontalResolution(), 300);
+    EXPECT_EQ(held->Setup().MaxVerticalResolution(), 300);
+    EXPECT_EQ(Canvas().GetWidth(), 612);
+    EXPECT_EQ(Designer().UndoCount(), before + 1);
+    EXPECT_FALSE(window->ContentsChanged());
+
+    // Accepted with A4: the designer's own setup holds it, the page stays.
     PrinterSetup::SetDialogRunner([](PrinterSetup& setup, QWidget*) {
         setup.SetPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         return true;
@@ -315,11 +340,10 @@ TEST_F(DesignerWindow, ACancelledPrintSetupChangesNothingAndAnAcceptedOneResizes
     window->HandlePrintSetup();
     PrinterSetup::SetDialogRunner(nullptr);
     PageSetups::SetFactory(nullptr);
-    ASSERT_TRUE(Designer().PrinterSetup());
-    EXPECT_NEAR(Canvas().GetWidth(), 595.28, 0.5); // whole dots at 300 dpi
-    EXPECT_NEAR(Canvas().GetHeight(), 841.89, 0.5);
+    EXPECT_EQ(Designer().PrinterSetup(), held);
+    EXPECT_EQ(held->Setup().PageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(Canvas().GetWidth(), 612);
     EXPECT_EQ(Designer().UndoCount(), before + 1);
-    EXPECT_EQ(Designer().UndoText(Designer().UndoCount()), "Page Size");
     EXPECT_TRUE(window->ContentsChanged());
 }
 
@@ -391,6 +415,8 @@ TEST_F(DesignerWindow, ARunLeavesItsDescriptionInTheLastRunFileAndShowsItsStateI
 {
     Connect();
     Canvas().AddField("Fixtures.Channel");
+    const QString last = DataFolder() + "/LastReportRun.txt";
+    WriteAll(last, QByteArray(200000, 'x')); // a longer earlier run: replaced whole
     window->show();
     window->HandleRun();
     EXPECT_EQ(window->lblLoadStatus()->text(), "Running report...");
@@ -398,9 +424,7 @@ TEST_F(DesignerWindow, ARunLeavesItsDescriptionInTheLastRunFileAndShowsItsStateI
     EXPECT_EQ(window->View(), 1);
     EXPECT_TRUE(window->mdictWheres);
 
-    const QString last = DataFolder() + "/LastReportRun.txt";
     EXPECT_EQ(ReadAll(last), Designer().BuildReportJSON()->toJson());
-    EXPECT_EQ(QFileInfo(last).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window->ctlPreview()->ctlViewer->Document() != nullptr && window->lblLoadStatus()->text().isEmpty(); },

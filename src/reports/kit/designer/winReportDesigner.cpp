@@ -336,9 +336,10 @@ bool winReportDesigner::CancelClose(bool)
             if (!mctlDesigner->SaveReport())
                 return true;
             break;
+        case 0:
         case 3: break;
         default:
-            // Cancel, and a question dismissed without a button, keep the edits.
+            // Cancel keeps the edits; a question dismissed without a button closes like Don't Save.
             return true;
         }
     }
