@@ -98,7 +98,7 @@ TEST_F(DesignerMenus, ANewWindowWithoutConnectionOffersOnlyWhatCanRun)
     EXPECT_TRUE(window->Menus()->Action("ToolsRescanSchema")->text().endsWith("\tCtrl+R"));
 }
 
-TEST_F(DesignerMenus, UndoAndRedoNameTheStepAndTheFirstEditAfterASaveCanBeUndone)
+TEST_F(DesignerMenus, UndoAndRedoNameTheStepAndUndoNeedsTwoEntries)
 {
     Connect();
     ResizeBand();
@@ -117,6 +117,12 @@ TEST_F(DesignerMenus, UndoAndRedoNameTheStepAndTheFirstEditAfterASaveCanBeUndone
     window->RefreshMenus();
     EXPECT_FALSE(Enabled("FileSave"));
     EXPECT_TRUE(Enabled("FileSaveAs"));
+    // A save empties the list: its first step alone is not undoable, a second one is.
+    ResizeBand();
+    window->RefreshMenus();
+    ASSERT_EQ(Designer().UndoCount(), 0);
+    EXPECT_FALSE(Enabled("EditUndo"));
+    EXPECT_EQ(Text("EditUndo"), "Undo");
     ResizeBand();
     window->RefreshMenus();
     EXPECT_TRUE(Enabled("EditUndo"));

@@ -297,10 +297,10 @@ TEST_F(OrvPrintRoads, PrintGoesThroughThePageSetupAndThePrintDialogToThePrinter)
     EXPECT_FALSE(w->ctlDesigner()->PrinterSetup());
 }
 
-// Page Setup's dialog, turned to landscape by the user, turns the page and
-// marks the window changed, and the saved template keeps it; Escape there
-// changes nothing.
-TEST_F(OrvPrintRoads, PageSetupTakesTheDialogsOrientationOnlyWhenConfirmed)
+// Page Setup gives the template a setup at once, kept even when the dialog is
+// left with Escape; the dialog's landscape choice goes into that setup and the
+// saved template, and the page itself is not turned after the dialog.
+TEST_F(OrvPrintRoads, PageSetupKeepsItsSetupAndTheDialogsChoiceWithoutTurningThePage)
 {
     winReportDesignerORV* w = OpenChannels();
     ASSERT_TRUE(w);
@@ -309,8 +309,10 @@ TEST_F(OrvPrintRoads, PageSetupTakesTheDialogsOrientationOnlyWhenConfirmed)
         Choose(w, "FileMenu", "FilePageSetup");
         EXPECT_TRUE(cancel.done());
     }
+    const auto held = std::dynamic_pointer_cast<PrinterPageSetup>(w->ctlDesigner()->PrinterSetup());
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->Setup().Landscape());
     EXPECT_EQ(Canvas(w).GetWidth(), 612);
-    EXPECT_FALSE(w->ContentsChanged());
 
     usersteps::WhenModal landscape([](QWidget* modal) {
         auto* button = modal->findChild<QRadioButton*>("landscape");
@@ -321,17 +323,21 @@ TEST_F(OrvPrintRoads, PageSetupTakesTheDialogsOrientationOnlyWhenConfirmed)
     });
     Choose(w, "FileMenu", "FilePageSetup");
     EXPECT_TRUE(landscape.done());
-    EXPECT_GT(Canvas(w).GetWidth(), Canvas(w).GetHeight());
     EXPECT_TRUE(w->ContentsChanged());
-    EXPECT_TRUE(w->ctlDesigner()->PrinterSetup());
+    EXPECT_EQ(w->ctlDesigner()->PrinterSetup(), held);
+    EXPECT_TRUE(held->Setup().Landscape());
+    EXPECT_EQ(Canvas(w).GetWidth(), 612);
+    EXPECT_EQ(Canvas(w).GetHeight(), 792);
 
-    // Saved, the template keeps the setup and opens again turned.
+    // Saved, the template keeps the turned setup.
     Choose(w, "FileMenu", "FileSave");
     const QJsonObject saved = QJsonDocument::fromJson(Bytes(templatePath)).object();
     EXPECT_FALSE(saved["Setup"].toObject()["SetupString"].toString().isEmpty());
     winReportDesignerORV* again = Open(templatePath);
     ASSERT_TRUE(again);
-    EXPECT_GT(Canvas(again).GetWidth(), Canvas(again).GetHeight());
+    const auto reloaded = std::dynamic_pointer_cast<PrinterPageSetup>(again->ctlDesigner()->PrinterSetup());
+    ASSERT_TRUE(reloaded);
+    EXPECT_TRUE(reloaded->Setup().Landscape());
 }
 
 // ---- the toolbar -------------------------------------------------------------------------

@@ -154,9 +154,11 @@ TEST_F(OrvMenus, UndoFollowsTheEditsAfterAnOpenAndAfterASave)
     EXPECT_TRUE(w->EditRedo()->Enabled);
     EXPECT_EQ(w->EditRedo()->Text, "Redo Resize Band");
 
-    // After a save the first edit is a real step that can be undone.
+    // A save empties the list: Undo needs two entries again.
     w->HandleSave();
     EXPECT_EQ(Disabled(w, {"FileSave", "EditUndo", "EditRedo"}), (QStringList{"FileSave", "EditUndo", "EditRedo"}));
+    ResizeBand(w);
+    EXPECT_EQ(Disabled(w, {"FileSave", "EditUndo"}), QStringList{"EditUndo"});
     ResizeBand(w);
     EXPECT_EQ(Disabled(w, {"FileSave", "EditUndo"}), QStringList());
     EXPECT_EQ(w->EditUndo()->Text, "Undo Resize Band");

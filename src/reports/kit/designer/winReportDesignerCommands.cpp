@@ -28,8 +28,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QStackedWidget>
@@ -45,19 +43,6 @@ QList<Prompts::FileFilter> reportFilter()
     for (const QString& ext : (type ? type->ExtensionList() : QStringList{QStringLiteral(".doriza_report")}))
         patterns << QLatin1Char('*') + ext;
     return {{type ? type->Name : QStringLiteral("DorizaDesigner"), patterns}};
-}
-
-// A printer setup of the design page's paper at 300 dots per inch.
-PrinterSetup setupForPage(double width, double height)
-{
-    PrinterSetup setup;
-    const bool landscape = width > height;
-    const QPageSize size(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Point, QString(),
-                         QPageSize::FuzzyMatch);
-    setup.SetPageLayout(
-        QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
-    setup.SetResolution(300, 300);
-    return setup;
 }
 
 } // namespace
@@ -132,9 +117,9 @@ void winReportDesigner::HandleConnect()
         const int answer = ShowMessageBoxEx(2, message, mStrings::If_you_dont_save_your(), mStrings::Save(), mStrings::Cancel(),
                                             mStrings::Dont_Save(), this);
         if (answer == 1) {
-            // A save that did not happen keeps the edits: stop as Cancel does.
-            if (!mctlDesigner->SaveReport())
-                return;
+            // A save that did not happen still goes on: the connection dialog
+            // can be cancelled, and then the template stays as it was.
+            mctlDesigner->SaveReport();
         } else if (answer != 3) {
             return;
         }
@@ -232,18 +217,27 @@ void winReportDesigner::HandleChangeMargins()
 
 void winReportDesigner::HandlePrintSetup()
 {
-    // The dialog edits a setup of its own: the designer takes it only on
-    // OK, so a cancelled dialog leaves the page and the template as they were.
-    const PAF_PrintKit::DesignCanvas* canvas = mctlDesigner->GetDesigner();
-    PrinterSetup setup = setupForPage(canvas->GetWidth(), canvas->GetHeight());
-    if (const auto current = mctlDesigner->PrinterSetup())
-        setup.SetupString(current->SetupString());
-    if (!setup.PageSetupDialog(nullptr))
+    std::shared_ptr<IPageSetup> held = mctlDesigner->PrinterSetup();
+    if (!held) {
+        held = PageSetups::NewPageSetup();
+        // The designer resizes its page to the new setup's paper at once; the
+        // setup stays with it even when the dialog is cancelled.
+        mctlDesigner->PrinterSetup(held);
+        if (auto* printer = dynamic_cast<PrinterPageSetup*>(held.get())) {
+            printer->Setup().MaxHorizontalResolution(300);
+            printer->Setup().MaxVerticalResolution(300);
+        }
+    }
+    // The dialog edits the designer's own setup. The page is not resized
+    // after it: a paper change reaches the page when a setup is next assigned.
+    PrinterSetup edited;
+    if (const auto* printer = dynamic_cast<const PrinterPageSetup*>(held.get()))
+        edited = printer->Setup();
+    else
+        edited.SetupString(held->SetupString());
+    if (!edited.PageSetupDialog(nullptr))
         return;
-    auto chosen = PageSetups::NewPageSetup();
-    chosen->SetupString(setup.SetupString());
-    // Taking the setup resizes the page to its paper, one "Page Size" step.
-    mctlDesigner->PrinterSetup(chosen);
+    held->SetupString(edited.SetupString());
     ContentsChanged(true);
 }
 
@@ -287,14 +281,9 @@ void winReportDesigner::HandleRun()
         const FolderItem item = PreferencesModule::AppDataFolder().Child(QStringLiteral("LastReportRun.txt"));
         if (item.IsValid() && description) {
             const QByteArray text = description->toJson();
-            QSaveFile file(item.NativePath());
-            if (file.open(QIODevice::WriteOnly)) {
-                file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-                if (file.write(text) == text.size())
-                    file.commit();
-                else
-                    file.cancelWriting();
-            }
+            QFile file(item.NativePath());
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(text);
         }
     } catch (...) {
     }

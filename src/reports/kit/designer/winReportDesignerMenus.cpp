@@ -155,10 +155,9 @@ void winReportDesigner::EnableMenuItems()
         canvas->CopyCutPasteState(MenuItemNamed(QStringLiteral("EditCopy")).get(), MenuItemNamed(QStringLiteral("EditCut")).get(),
                                   MenuItemNamed(QStringLiteral("EditPaste")).get());
 
-    // The newest undo entry is a real step whenever it is not the "Initial
-    // State" snapshot: the first edit after a save can be undone too.
+    // Undo needs two entries: the lowest is the state the first step undoes to.
     if (const MenuItem::Ptr undo = MenuItemNamed(QStringLiteral("EditUndo"))) {
-        if (mctlDesigner->HasUnsavedEdits()) {
+        if (mctlDesigner->UndoCount() > 0) {
             undo->Enabled = true;
             undo->Text = mStrings::Undo() + QLatin1Char(' ') + mctlDesigner->UndoText(mctlDesigner->UndoCount());
         } else {
