@@ -90,15 +90,24 @@ TEST_F(PreferencesStoreTest, AnEmptyTableIsSavedAsAnEmptyObjectAndABrokenFileRea
     DebugLog::Capture log;
     PreferencesModule::LoadPrefs();
     EXPECT_FALSE(PreferencesModule::GetPref("ServerAddress").isValid());
-    EXPECT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().isEmpty());
+
+    // An element without a name is still an entry, under the empty name.
+    writeFile(R"([{"type": "String", "data": "nameless"}])");
+    PreferencesModule::LoadPrefs();
+    EXPECT_EQ(PreferencesModule::GetPref(""), QVariant("nameless"));
 }
 
 TEST_F(PreferencesStoreTest, TheMailPasswordMovesFromTheFileIntoTheCredentialStore)
 {
     writeFile(R"([{"name": "ServerPassword", "type": "String", "data": "c2VjcmV0"},
                   {"name": "ServerAddress", "type": "String", "data": "mail.example.org"}])");
+    const QByteArray before = fileText();
     PreferencesModule::LoadPrefs();
     EXPECT_EQ(PreferencesModule::ServerPassword(), "secret"); // the old Base64 form still reads
+    // Loading only reads: the move waits for the next save.
+    EXPECT_EQ(fileText(), before);
+    EXPECT_TRUE(credentials.value(PreferencesModule::ServerPasswordKey()).isEmpty());
 
     PreferencesModule::SavePrefs();
     EXPECT_FALSE(fileText().contains("ServerPassword"));

@@ -8,6 +8,7 @@
 #include "ReportKitFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,21 @@ TEST_F(ReportKitFolders, FoldersLieInThePerUserDataFolderAndAreCreated)
     const FolderItem images = PreferencesModule::ImagesFolder();
     EXPECT_EQ(images.NativePath(), expected + "/Images");
     EXPECT_TRUE(images.IsFolder());
+    // A folder that cannot be made is not reported: the child is answered as it is.
+    // (A link into a plain file: even root cannot make a folder there.)
+    ASSERT_TRUE(QDir(images.NativePath()).removeRecursively());
+    const QString blocker = expected + "/blocker";
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(blocker + "/Images", images.NativePath()));
+    FolderItem unmade;
+    EXPECT_NO_THROW(unmade = PreferencesModule::ImagesFolder());
+    EXPECT_EQ(unmade.NativePath(), expected + "/Images");
+    EXPECT_FALSE(unmade.IsFolder());
+    ASSERT_TRUE(QFile::remove(images.NativePath()));
+    ASSERT_TRUE(QFile::remove(blocker));
     EXPECT_FALSE(PreferencesModule::AppName().isEmpty());
     EXPECT_FALSE(PreferencesModule::AppName().endsWith(".debug"));
 }

@@ -3,7 +3,6 @@
 #include "common/WorkingFolder.h"
 #include "platform/files/AppResources.h"
 #include "platform/desktop/CredentialStore.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -130,10 +129,9 @@ QImage AppIcon()
 FolderItem ImagesFolder()
 {
     FolderItem folder = AppDataFolder().Child(QStringLiteral("Images"));
-    if (!folder.Exists() && !folder.CreateFolder())
-        throw IOException(
-            QStringLiteral("PreferencesModule.ImagesFolder - the folder \"%1\" could not be created.").arg(folder.NativePath()),
-            folder.LastErrorCode());
+    // A failed creation is not reported: the folder then simply holds nothing.
+    if (!folder.Exists())
+        folder.CreateFolder();
     return folder;
 }
 
@@ -182,64 +180,31 @@ void LoadPrefs()
 {
     QHash<QString, Pref> table;
     QFile file(PrefsFile().NativePath());
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            DebugLog::write(QStringLiteral("PreferencesModule: the preferences file could not be read."));
-        } else {
-            const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
-            if (!json.isArray() && !json.isObject())
-                DebugLog::write(QStringLiteral("PreferencesModule: the preferences file is not JSON; no preferences read."));
-            for (const QJsonValue& element : json.array()) {
-                const QJsonObject o = element.toObject();
-                const QJsonValue data = o.value(QStringLiteral("data"));
-                QString text;
-                if (data.isBool())
-                    text = data.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-                else if (data.isDouble())
-                    text = QString::number(data.toDouble(), 'g', 17);
-                else
-                    text = data.toString();
-                const QString name = o.value(QStringLiteral("name")).toString();
-                if (!name.isEmpty())
-                    table.insert(name.toCaseFolded(), Pref{name, o.value(QStringLiteral("type")).toString(), text, true, false});
-            }
+    // A file that cannot be read or parsed gives an empty table.
+    if (file.exists() && file.open(QIODevice::ReadOnly)) {
+        const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
+        for (const QJsonValue& element : json.array()) {
+            const QJsonObject o = element.toObject();
+            const QJsonValue data = o.value(QStringLiteral("data"));
+            QString text;
+            if (data.isBool())
+                text = data.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+            else if (data.isDouble())
+                text = QString::number(data.toDouble(), 'g', 17);
+            else
+                text = data.toString();
+            const QString name = o.value(QStringLiteral("name")).toString();
+            table.insert(name.toCaseFolded(), Pref{name, o.value(QStringLiteral("type")).toString(), text, true, false});
         }
     }
-    const QString passwordKey = kServerPassword.toCaseFolded();
+    // An older file's password stays in the table as read; the next SavePrefs
+    // moves it into the credential store.
     QString stored;
-    const bool inStore
-        = CredentialStore::instance().Read(ServerPasswordKey(), stored) == CredentialStore::Result::Ok && !stored.isEmpty();
-    bool rewrite = false;
-    if (inStore) {
-        rewrite = table.contains(passwordKey);
-        table.insert(passwordKey, Pref{kServerPassword, QStringLiteral("String"), encodePassword(stored), false, true});
-    } else if (table.contains(passwordKey)) {
-        // A file written before the credential store kept the password in
-        // clear Base64: move it now, so it does not wait in the file for the
-        // next save. When the store refuses, the file stays as it was.
-        Pref& legacy = table[passwordKey];
-        const auto clear = decodePassword(legacy.Value.toString());
-        if (clear && CredentialStore::instance().Write(ServerPasswordKey(), *clear) == CredentialStore::Result::Ok) {
-            legacy.FromFile = false;
-            rewrite = true;
-        }
-    }
-    QJsonArray entries;
-    if (rewrite)
-        for (const Pref& pref : std::as_const(table))
-            if (!fw::TextEquals(pref.Name, kServerPassword))
-                entries.append(elementOf(pref));
-    {
-        std::lock_guard g(gPrefsMutex);
-        gPrefs = std::move(table);
-    }
-    if (rewrite) {
-        try {
-            writePrefsFile(entries);
-        } catch (const IOException& e) {
-            DebugLog::write(QStringLiteral("PreferencesModule: ") + e.message());
-        }
-    }
+    if (CredentialStore::instance().Read(ServerPasswordKey(), stored) == CredentialStore::Result::Ok && !stored.isEmpty())
+        table.insert(kServerPassword.toCaseFolded(),
+                     Pref{kServerPassword, QStringLiteral("String"), encodePassword(stored), false, true});
+    std::lock_guard g(gPrefsMutex);
+    gPrefs = std::move(table);
 }
 
 bool PrefsLoaded()

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -108,50 +109,53 @@ TEST_F(KitCommandRoads, NewFromTheMenuOrTheToolbarOpensAnEmptyKitWindow)
     EXPECT_TRUE(Designer().oDBWrapper);
 }
 
-// Edit > Preferences: what the user types and picks reaches the store on OK only;
-// the password goes to the credential store.
-TEST_F(KitCommandRoads, PreferencesKeepWhatTheUserSetOnOK)
+// Edit > Preferences: what the user types and picks reaches the store's memory
+// at once, Cancel undoes none of it, and OK writes the file and hands the
+// password to the credential store.
+TEST_F(KitCommandRoads, PreferencesReachTheStoreAtOnceAndItsFileOnOK)
 {
-    const auto fill = [](QWidget* w) {
-        auto* user = w->findChild<QLineEdit*>("txtServerUserName");
-        auto* password = w->findChild<QLineEdit*>("txtServerPassword");
-        auto* type = w->findChild<QComboBox*>("pmConnectionType");
-        auto* secure = w->findChild<QCheckBox*>("chkUseSecureConnection");
-        auto* sort = w->findChild<QCheckBox*>("chkSortDBColumns");
-        ASSERT_TRUE(user && password && type && secure && sort);
-        QTest::keyClicks(user, "programmer@example.org");
-        QTest::keyClicks(password, "s3cret");
-        QTest::mouseClick(secure, Qt::LeftButton, Qt::NoModifier, QPoint(8, secure->height() / 2));
-        ASSERT_TRUE(type->isEnabled());
-        type->setFocus();
-        // Down from the last row stays there; Up goes to "TLS v1.1".
-        X11Keys::Click(type, Qt::Key_Up);
-        QTest::mouseClick(sort, Qt::LeftButton, Qt::NoModifier, QPoint(8, sort->height() / 2));
-    };
     {
         usersteps::WhenModal cancel([&](QWidget* w) {
-            fill(w);
+            auto* user = w->findChild<QLineEdit*>("txtServerUserName");
+            auto* password = w->findChild<QLineEdit*>("txtServerPassword");
+            auto* type = w->findChild<QComboBox*>("pmConnectionType");
+            auto* secure = w->findChild<QCheckBox*>("chkUseSecureConnection");
+            auto* sort = w->findChild<QCheckBox*>("chkSortDBColumns");
+            ASSERT_TRUE(user && password && type && secure && sort);
+            QTest::keyClicks(user, "programmer@example.org");
+            QTest::keyClicks(password, "s3cret");
+            QTest::mouseClick(secure, Qt::LeftButton, Qt::NoModifier, QPoint(8, secure->height() / 2));
+            ASSERT_TRUE(type->isEnabled());
+            type->setFocus();
+            // Down from the last row stays there; Up goes to "TLS v1.1".
+            X11Keys::Click(type, Qt::Key_Up);
+            QTest::mouseClick(sort, Qt::LeftButton, Qt::NoModifier, QPoint(8, sort->height() / 2));
             QTest::mouseClick(w->findChild<QPushButton*>("pbRight"), Qt::LeftButton);
         });
         Choose("EditMenu", "ToolsPreferences");
         ASSERT_TRUE(cancel.done());
     }
-    EXPECT_FALSE(PreferencesModule::GetPref("ConnectionType").isValid());
-    QString stored;
-    EXPECT_NE(credentials.Read(PreferencesModule::ServerPasswordKey(), stored), CredentialStore::Result::Ok);
-
-    usersteps::WhenModal ok([&](QWidget* w) {
-        fill(w);
-        QTest::mouseClick(w->findChild<QPushButton*>("pbLeft"), Qt::LeftButton);
-    });
-    Choose("EditMenu", "ToolsPreferences");
-    ASSERT_TRUE(ok.done());
-    EXPECT_FALSE(ok.leftOpen());
     EXPECT_EQ(PreferencesModule::GetPref("ConnectionType").toLongLong(), 4);
     EXPECT_EQ(PreferencesModule::GetPref("ServerUserName").toString(), "programmer@example.org");
     EXPECT_TRUE(PreferencesModule::GetPref("EMailSecureConnection").toBool());
     // The sort box starts ticked in an empty store: the click unticked it.
     EXPECT_TRUE(PreferencesModule::GetPref("DontSortFieldnames").toBool());
+    EXPECT_FALSE(QFile::exists(PreferencesModule::PrefsFile().NativePath()));
+    QString stored;
+    EXPECT_NE(credentials.Read(PreferencesModule::ServerPasswordKey(), stored), CredentialStore::Result::Ok);
+
+    usersteps::WhenModal ok([&](QWidget* w) {
+        EXPECT_EQ(w->findChild<QLineEdit*>("txtServerPassword")->text(), "s3cret");
+        QTest::mouseClick(w->findChild<QPushButton*>("pbLeft"), Qt::LeftButton);
+    });
+    Choose("EditMenu", "ToolsPreferences");
+    ASSERT_TRUE(ok.done());
+    EXPECT_FALSE(ok.leftOpen());
+    QFile file(PreferencesModule::PrefsFile().NativePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("programmer@example.org"));
+    EXPECT_FALSE(text.contains("ServerPassword"));
     ASSERT_EQ(credentials.Read(PreferencesModule::ServerPasswordKey(), stored), CredentialStore::Result::Ok);
     EXPECT_EQ(stored, "s3cret");
 }

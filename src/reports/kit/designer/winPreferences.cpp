@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -98,18 +99,29 @@ winPreferences::winPreferences(QWidget* parent) : QDialog(parent)
     setTabOrder(pmConnectionType, chkUseSecureConnection);
     setTabOrder(chkUseSecureConnection, chkSortDBColumns);
 
-    Open();
-
-    connect(txtServerAddress, &QLineEdit::textChanged, this, [this] { mAddressChanged = true; });
-    connect(txtServerPort, &QLineEdit::textChanged, this, [this] { mPortChanged = true; });
-    connect(txtServerUserName, &QLineEdit::textChanged, this, [this] { mUserChanged = true; });
-    connect(txtServerPassword, &QLineEdit::textChanged, this, [this] { mPasswordChanged = true; });
-    connect(pmConnectionType, &QComboBox::currentIndexChanged, this, [this] { mTypeChanged = true; });
+    // Every change goes into the store's memory at once, the values set at
+    // open among them; Cancel undoes none of it.
+    using PreferencesModule::SetPref;
+    const auto storeText = [this](QLineEdit* field, const QString& name) {
+        connect(field, &QLineEdit::textChanged, this,
+                [name](const QString& text) { SetPref(name, QStringLiteral("String"), text); });
+    };
+    storeText(txtServerAddress, QStringLiteral("ServerAddress"));
+    storeText(txtServerPort, QStringLiteral("ServerPort"));
+    storeText(txtServerUserName, QStringLiteral("ServerUserName"));
+    connect(txtServerPassword, &QLineEdit::textChanged, this, [](const QString& text) {
+        SetPref(QStringLiteral("ServerPassword"), QStringLiteral("String"), EncodePassword(text));
+    });
+    connect(pmConnectionType, &QComboBox::currentIndexChanged, this, [this] { pmConnectionType_Change(); });
     connect(chkUseSecureConnection, &QCheckBox::toggled, this, [this](bool on) {
-        mSecureChanged = true;
+        SetPref(QStringLiteral("EMailSecureConnection"), QStringLiteral("boolean"), on);
         pmConnectionType->setEnabled(on);
     });
-    connect(chkSortDBColumns, &QCheckBox::toggled, this, [this] { mSortChanged = true; });
+    connect(chkSortDBColumns, &QCheckBox::toggled, this,
+            [](bool on) { SetPref(QStringLiteral("DontSortFieldnames"), QStringLiteral("boolean"), !on); });
+
+    Open();
+
     connect(ccOKCancelInstance, &ccOKCancel::OKClicked, this, [this] { ccOKCancelInstance_OKClicked(); });
     connect(ccOKCancelInstance, &ccOKCancel::CancelClicked, this, [this] { ccOKCancelInstance_CancelClicked(); });
     ccOKCancelInstance->OpenStep();
@@ -118,59 +130,47 @@ winPreferences::winPreferences(QWidget* parent) : QDialog(parent)
 void winPreferences::Open()
 {
     using PreferencesModule::GetPref;
-    // A value shown at open counts as a change (as the store then holds what
-    // the window shows); an empty field or an unticked box is none.
-    const auto load = [](QLineEdit* field, const QString& text, bool& changed) {
-        field->setText(text);
-        changed = !text.isEmpty();
-    };
-    load(txtServerAddress, GetPref(QStringLiteral("ServerAddress")).toString(), mAddressChanged);
-    load(txtServerPort, GetPref(QStringLiteral("ServerPort")).toString(), mPortChanged);
-    load(txtServerUserName, GetPref(QStringLiteral("ServerUserName")).toString(), mUserChanged);
-    load(txtServerPassword, DecodePassword(GetPref(QStringLiteral("ServerPassword")).toString()), mPasswordChanged);
+    // A new window's fields are empty: an empty value raises no change and
+    // stores nothing.
+    txtServerAddress->setText(GetPref(QStringLiteral("ServerAddress")).toString());
+    txtServerPort->setText(GetPref(QStringLiteral("ServerPort")).toString());
+    txtServerUserName->setText(GetPref(QStringLiteral("ServerUserName")).toString());
+    txtServerPassword->setText(DecodePassword(GetPref(QStringLiteral("ServerPassword")).toString()));
 
-    pmConnectionType->clear();
-    AddRowWithTag(pmConnectionType, QStringLiteral("SSL v2.3"), 1);
-    AddRowWithTag(pmConnectionType, QStringLiteral("TLS v1"), 3);
-    AddRowWithTag(pmConnectionType, QStringLiteral("TLS v1.1"), 4);
-    AddRowWithTag(pmConnectionType, QStringLiteral("TLS v1.2"), 5);
-    const qint64 type = GetPref(QStringLiteral("ConnectionType")).toLongLong();
-    int row = pmConnectionType->count() - 1;
-    for (int i = 0; i < pmConnectionType->count(); ++i)
-        if (pmConnectionType->itemData(i).toLongLong() == type) {
-            row = i;
-            break;
-        }
-    pmConnectionType->setCurrentIndex(row);
-    mTypeChanged = true;
+    {
+        const QSignalBlocker filling(pmConnectionType);
+        pmConnectionType->clear();
+        AddRowWithTag(pmConnectionType, QStringLiteral("SSL v2.3"), 1);
+        AddRowWithTag(pmConnectionType, QStringLiteral("TLS v1"), 3);
+        AddRowWithTag(pmConnectionType, QStringLiteral("TLS v1.1"), 4);
+        AddRowWithTag(pmConnectionType, QStringLiteral("TLS v1.2"), 5);
+        const qint64 type = GetPref(QStringLiteral("ConnectionType")).toLongLong();
+        int row = pmConnectionType->count() - 1;
+        for (int i = 0; i < pmConnectionType->count(); ++i)
+            if (pmConnectionType->itemData(i).toLongLong() == type) {
+                row = i;
+                break;
+            }
+        pmConnectionType->setCurrentIndex(row);
+    }
+    // The selection is stored as a change is: an unlisted type becomes 5.
+    pmConnectionType_Change();
 
     const bool secure = readsTrue(GetPref(QStringLiteral("EMailSecureConnection")));
     chkUseSecureConnection->setChecked(secure);
-    mSecureChanged = secure;
     pmConnectionType->setEnabled(secure);
 
-    const bool dontSort = readsTrue(GetPref(QStringLiteral("DontSortFieldnames")));
-    chkSortDBColumns->setChecked(!dontSort);
-    mSortChanged = !dontSort;
+    chkSortDBColumns->setChecked(!readsTrue(GetPref(QStringLiteral("DontSortFieldnames"))));
+}
+
+void winPreferences::pmConnectionType_Change()
+{
+    PreferencesModule::SetPref(QStringLiteral("ConnectionType"), QStringLiteral("Integer"),
+                               pmConnectionType->currentData().toLongLong());
 }
 
 void winPreferences::ccOKCancelInstance_OKClicked()
 {
-    using PreferencesModule::SetPref;
-    if (mAddressChanged)
-        SetPref(QStringLiteral("ServerAddress"), QStringLiteral("String"), txtServerAddress->text());
-    if (mPortChanged)
-        SetPref(QStringLiteral("ServerPort"), QStringLiteral("String"), txtServerPort->text());
-    if (mUserChanged)
-        SetPref(QStringLiteral("ServerUserName"), QStringLiteral("String"), txtServerUserName->text());
-    if (mPasswordChanged)
-        SetPref(QStringLiteral("ServerPassword"), QStringLiteral("String"), EncodePassword(txtServerPassword->text()));
-    if (mTypeChanged)
-        SetPref(QStringLiteral("ConnectionType"), QStringLiteral("Integer"), pmConnectionType->currentData().toLongLong());
-    if (mSecureChanged)
-        SetPref(QStringLiteral("EMailSecureConnection"), QStringLiteral("boolean"), chkUseSecureConnection->isChecked());
-    if (mSortChanged)
-        SetPref(QStringLiteral("DontSortFieldnames"), QStringLiteral("boolean"), !chkSortDBColumns->isChecked());
     try {
         PreferencesModule::SavePrefs();
     } catch (const OrvException&) {

@@ -46,14 +46,5 @@ public:
 
 private:
     void Open();
-
-    // Which controls changed since the window was built (their values at
-    // open count, as the store then holds what the window shows).
-    bool mAddressChanged = false;
-    bool mPortChanged = false;
-    bool mUserChanged = false;
-    bool mPasswordChanged = false;
-    bool mTypeChanged = false;
-    bool mSecureChanged = false;
-    bool mSortChanged = false;
+    void pmConnectionType_Change();
 };
