@@ -4,6 +4,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/EventGuard.h"
+#include "platform/graphics/RawJpegImporter.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/designer/winImageViewer.h"
 #include "reports/kit/designer/winPreferences.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -98,7 +100,7 @@ TEST_F(DesignerToolWindows, TheMailPasswordLivesOnlyInTheCredentialStore)
     EXPECT_EQ(winPreferences::DecodePassword(PreferencesModule::GetPref("ServerPassword").toString()), "s3cret");
 }
 
-TEST_F(DesignerToolWindows, ALegacyPasswordMovesIntoTheStoreWhenTheFileIsLoaded)
+TEST_F(DesignerToolWindows, ALegacyPasswordMovesIntoTheStoreAtTheNextSave)
 {
     QFile f(PrefsPath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -106,6 +108,9 @@ TEST_F(DesignerToolWindows, ALegacyPasswordMovesIntoTheStoreWhenTheFileIsLoaded)
                 {"name": "ServerAddress", "type": "String", "data": "mail.example.org"}])");
     f.close();
     PreferencesModule::LoadPrefs();
+    EXPECT_TRUE(PrefsText().contains("c2VjcmV0"));
+    EXPECT_TRUE(credentials.value(PreferencesModule::ServerPasswordKey()).isEmpty());
+    PreferencesModule::SavePrefs();
     EXPECT_EQ(credentials.value(PreferencesModule::ServerPasswordKey()), "secret");
     EXPECT_FALSE(PrefsText().contains("ServerPassword"));
     EXPECT_FALSE(PrefsText().contains("c2VjcmV0"));
@@ -154,7 +159,7 @@ TEST_F(DesignerToolWindows, AnEmptyStoreShowsDefaultsAndOKStoresOnlyWhatTheWindo
     EXPECT_EQ(Data("DontSortFieldnames"), QJsonValue(false));
 }
 
-TEST_F(DesignerToolWindows, StoredValuesAreShownAndEditsReachTheStoreOnlyOnOK)
+TEST_F(DesignerToolWindows, StoredValuesAreShownAndEditsReachTheStoresMemoryAtOnceAndItsFileOnOK)
 {
     PreferencesModule::SetPref("ConnectionType", "Integer", 3);
     PreferencesModule::SetPref("EMailSecureConnection", "boolean", true);
@@ -173,7 +178,9 @@ TEST_F(DesignerToolWindows, StoredValuesAreShownAndEditsReachTheStoreOnlyOnOK)
         QTest::keyClick(&window, Qt::Key_Escape);
         EXPECT_EQ(window.result(), QDialog::Rejected);
     }
-    EXPECT_EQ(PreferencesModule::GetPref("ServerAddress"), QVariant("mail.example.org"));
+    // Escape writes no file but undoes nothing in memory.
+    EXPECT_EQ(PreferencesModule::GetPref("ServerAddress"), QVariant("other.example.org"));
+    EXPECT_EQ(PreferencesModule::GetPref("EMailSecureConnection"), QVariant(false));
     EXPECT_EQ(PrefsText(), saved);
 
     winPreferences window;
@@ -211,12 +218,14 @@ TEST_F(DesignerToolWindows, AFileThatCannotBeWrittenLeavesTheWindowOpenWithNoMes
     EXPECT_EQ(Data("ServerAddress"), QJsonValue("mail.example.org"));
 }
 
-TEST_F(DesignerToolWindows, AnUnlistedConnectionTypeShowsTheLastRow)
+TEST_F(DesignerToolWindows, AnUnlistedConnectionTypeShowsTheLastRowAndBecomesItsCodeAtOpen)
 {
     for (const int stored : {2, 0, 9}) {
         PreferencesModule::SetPref("ConnectionType", "Integer", stored);
         winPreferences window;
         EXPECT_EQ(window.pmConnectionType->currentText(), "TLS v1.2") << stored;
+        // Opening alone stores the shown row's code.
+        EXPECT_EQ(PreferencesModule::GetPref("ConnectionType"), QVariant(qint64(5))) << stored;
     }
 }
 
@@ -245,6 +254,30 @@ TEST_F(StoredImagesWindow, ListsOnlyPNGFilesAndSelectsTheFirst)
     EXPECT_TRUE(window.lst->HasBorder());
     window.show();
     EXPECT_TRUE(CaptionsFit(&window));
+}
+
+TEST_F(StoredImagesWindow, ALargePictureIsShownAndAnUnreadableOneLeavesThePreview)
+{
+    Picture("a.png");
+    // Over a hundred million pixels, still small in memory at one bit each.
+    QImage large(10001, 10000, QImage::Format_Mono);
+    large.fill(1);
+    ASSERT_TRUE(large.save(Images() + "/b.png", "PNG"));
+    QFile broken(Images() + "/c.png");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+
+    // The decoding limit start-up sets is the only bound.
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(RawJpegImporter::kAllocationLimitMB);
+    winImageViewer window;
+    ASSERT_EQ(window.lst->ListCount(), 3);
+    window.lst->ListIndex(1);
+    EXPECT_EQ(window.imgDisplay->image().width(), 10001);
+    window.lst->ListIndex(2);
+    EXPECT_EQ(window.imgDisplay->image().width(), 10001);
+    QImageReader::setAllocationLimit(limit);
 }
 
 TEST_F(StoredImagesWindow, DeleteRemovesTheFileAndEscapeOrCancelRemoveNothing)

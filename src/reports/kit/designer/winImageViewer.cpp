@@ -21,8 +21,6 @@
 namespace {
 
 constexpr int kBottomGap = 47;
-// A preview decodes no picture larger than this (width × height).
-constexpr qint64 kMaxPreviewPixels = 100'000'000;
 
 } // namespace
 
@@ -101,12 +99,8 @@ void winImageViewer::lst_Change()
     const int64_t row = lst->ListIndex();
     if (row < 0)
         return;
-    // The picture is size-checked before it is decoded; a file that cannot
-    // be shown leaves the preview as it was.
+    // A file that cannot be shown leaves the preview as it was.
     QImageReader reader(lst->RowTag(row).toString());
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPreviewPixels)
-        return;
     const QImage image = reader.read();
     if (!image.isNull())
         imgDisplay->SetImage(image);
