@@ -406,7 +406,20 @@ void winDBConnection::CheckConnection(bool forceClose)
         CloseWindow();
         return;
     }
-    if (oDBWrapper->Connect()) {
+    bool connected = oDBWrapper->Connect();
+    // Misuse and "not a database" are taken for an encrypted file: the key is
+    // asked for until it opens or the prompt is cancelled.
+    while (!connected && (oDBWrapper->ErrorCode() == 21 || oDBWrapper->ErrorCode() == 26)) {
+        winInput input;
+        const QString key
+            = input.GetInput(mStrings::The_database_appears_to() + fw::EndOfLine() + mStrings::Please_enter_the_key(),
+                             mStrings::OK(), mStrings::Cancel(), mStrings::You_must_enter_a_key_or(), true);
+        if (input.bCancelled)
+            break;
+        oDBWrapper->EncryptionKey(key);
+        connected = oDBWrapper->Connect();
+    }
+    if (connected) {
         oDBWrapper->SQLExecute(QStringLiteral("PRAGMA cache_size = 10000"));
         if (mAddToFavorites->isChecked()) {
             AddFavorite(true);
@@ -416,8 +429,6 @@ void winDBConnection::CheckConnection(bool forceClose)
         }
         return;
     }
-    // No codec is built in, so an encrypted file (codes 21 and 26) cannot open
-    // with any key: no key is asked for, and it fails as any other file does.
     Prompts::instance().MsgBox(oDBWrapper->ErrorMessage());
     Cancelled = true;
     CloseWindow();

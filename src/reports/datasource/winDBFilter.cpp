@@ -396,7 +396,7 @@ QString winDBFilter::GenerateConditionStringForDisplay(const QueryCondition& con
 
 // ---- editing ----------------------------------------------------------------------
 
-QString winDBFilter::OperatorText() const { return mOperator->currentIndex() >= 0 ? mOperator->currentText() : mKeptOperator; }
+QString winDBFilter::OperatorText() const { return mOperator->currentIndex() >= 0 ? mOperator->currentText() : QString(); }
 
 void winDBFilter::ApplyAddRule()
 {
@@ -413,10 +413,6 @@ void winDBFilter::txtWhereValue_TextChange() { ApplyAddRule(); }
 
 void winDBFilter::pmOperator_Change()
 {
-    if (mOperator->currentIndex() >= 0) {
-        mKeptOperator.clear();
-        mOperator->setPlaceholderText(QString());
-    }
     if (IsNullTest(OperatorText())) {
         mValue->setText(QString());
         mValue->setEnabled(false);
@@ -471,8 +467,6 @@ void winDBFilter::pbWhereDelete_Action()
 
 void winDBFilter::ClearWhereCondition()
 {
-    mKeptOperator.clear();
-    mOperator->setPlaceholderText(QString());
     mTableField->setCurrentIndex(-1);
     mOperator->setCurrentIndex(-1);
     mValue->setText(QString());
@@ -483,19 +477,6 @@ void winDBFilter::ClearWhereCondition()
     // no row already: the buttons follow the cleared editor here.
     pmOperator_Change();
     lstWhere_Change();
-}
-
-void winDBFilter::SelectField(const QString& field)
-{
-    const auto listed = [&] { return mTableField->findText(field, Qt::MatchFixedString) >= 0; };
-    if (!listed() && mShow->currentIndex() != 2)
-        mShow->setCurrentIndex(2);
-    if (listed())
-        PAF_PrintKit::SelectPopupText(mTableField, field);
-    else
-        mTableField->setCurrentIndex(-1);
-    // The row may have been chosen already, which raises no change.
-    ApplyAddRule();
 }
 
 void winDBFilter::lstWhere_Change()
@@ -510,19 +491,13 @@ void winDBFilter::lstWhere_Change()
         if (const auto condition = ConditionAt(current)) {
             const bool orWord = fw::TextEquals(condition->AndOr, QStringLiteral("Or"));
             mAndOr[orWord ? 1 : 0]->setChecked(true);
-            SelectField(condition->Field);
-            if (mOperator->findText(condition->Operator, Qt::MatchFixedString) >= 0) {
-                PAF_PrintKit::SelectPopupText(mOperator, condition->Operator);
-            } else {
-                // An operator the popup does not offer stays the condition's own.
-                mKeptOperator = condition->Operator;
-                mOperator->setPlaceholderText(condition->Operator);
-                if (mOperator->currentIndex() >= 0)
-                    mOperator->setCurrentIndex(-1);
-                else
-                    pmOperator_Change();
-            }
+            // A field or operator the popups do not offer leaves that popup as
+            // it was; a later Update stores what it shows.
+            PAF_PrintKit::SelectPopupText(mTableField, condition->Field);
+            PAF_PrintKit::SelectPopupText(mOperator, condition->Operator);
             mValue->setText(condition->Value);
+            // A row already chosen raises no change: the button follows here.
+            ApplyAddRule();
         }
     }
 

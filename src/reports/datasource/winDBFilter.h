@@ -146,9 +146,6 @@ private:
     MenuItem::Ptr MenuOfSource() const;
     void ApplyAddRule();
     QString OperatorText() const;
-    // Selects the row of a loaded condition's field, looking in every field
-    // of the schema when the current source lacks it.
-    void SelectField(const QString& field);
     // The conditions of the selected rows, top down.
     PAF_DatabaseKit::QueryConditionList SelectedConditions() const;
     // Whether any listed condition opens or closes a bracket.
@@ -175,9 +172,6 @@ private:
     QPushButton* mClearGroupings = nullptr;
     QPushButton* mGroup = nullptr;
     QPushButton* mUngroup = nullptr;
-    // The operator of a loaded condition that no row of pmOperator offers
-    // ("IN" from a stored filter): kept until the user picks another.
-    QString mKeptOperator;
 };
 
 // Opens the data-filter window through the dialog table entry "winDBFilter"

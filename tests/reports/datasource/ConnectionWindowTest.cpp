@@ -212,7 +212,9 @@ TEST_F(ConnectionWindow, ChoosingAFileInTheOpenWindow)
         EXPECT_TRUE(window.Cancelled);
     }
 
-    // A file that is no database: its message, no key prompt, nothing returned.
+    // A file that is no database is taken for an encrypted one: the key is
+    // asked for again after each failed key, with no message between, until
+    // the prompt is cancelled; then the database's message, nothing returned.
     const QString text = mDir.filePath("notes.txt");
     QFile file(text);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -221,13 +223,21 @@ TEST_F(ConnectionWindow, ChoosingAFileInTheOpenWindow)
     mPrompts.clear();
     winDBConnection::SetModalRunner([this, text](winDBConnection& w) {
         mPrompts.answerFile(text);
+        mPrompts.answerText("first key");
+        mPrompts.answerText("second key");
+        mPrompts.answerText(QString(), true);
         w.pbConnect()->click();
     });
     {
         winDBConnection window;
         EXPECT_FALSE(window.Connect(QString()));
+        const auto asked = mPrompts.textsAsked();
+        ASSERT_EQ(asked.size(), 3);
+        EXPECT_EQ(asked[0].prompt, "The database appears to be encrypted.\nPlease enter the key.");
+        EXPECT_TRUE(asked[0].masked);
+        EXPECT_TRUE(asked[0].emptyValueWarning.endsWith("You must enter a key or press cancel to continue"));
         ASSERT_EQ(mPrompts.messages().size(), 1);
-        EXPECT_FALSE(mPrompts.messages()[0].isEmpty());
+        EXPECT_EQ(mPrompts.messages()[0], window.oDBWrapper->ErrorMessage());
         EXPECT_TRUE(window.Cancelled);
     }
 
