@@ -407,7 +407,7 @@ TEST_F(ChooserLists, OKKeepsTheWidthsSeenAtOpeningUnlessDefaultWidthsIsTicked)
     }
 }
 
-TEST_F(ChooserLists, OKGivesNoPositionToARepeatedKeyOrAnUnknownTag)
+TEST_F(ChooserLists, OKPutsARepeatedKeyAtItsLaterRowAndGivesAnUnknownTagNoPosition)
 {
     auto d = open();
     d->SetDisplayedColumns({"Name", "Bogus", "Name", "Wait"});
@@ -418,6 +418,16 @@ TEST_F(ChooserLists, OKGivesNoPositionToARepeatedKeyOrAnUnknownTag)
     EXPECT_EQ(grid().Heading(0), QStringLiteral("Label"));
     EXPECT_EQ(grid().Heading(1), QStringLiteral("Wait"));
     EXPECT_EQ(view.GetListColumnsAsString(), QStringLiteral("Name,Wait"));
+
+    // The later row decides, and no column is left between.
+    auto later = open();
+    later->SetDisplayedColumns({"Cue Number", "Name", "Wait", "Name"});
+    later->Action_OK();
+    EXPECT_EQ(view.CueListColumn(QStringLiteral("Wait")), 1);
+    EXPECT_EQ(view.CueListColumn(QStringLiteral("Name")), 2);
+    EXPECT_EQ(view.GetListColumnsAsString(), QStringLiteral("Cue Number,Wait,Name"));
+    ASSERT_EQ(grid().Cols(), 3);
+    EXPECT_EQ(grid().Heading(2), QStringLiteral("Label"));
 
     // An empty list hides every column; with no cue list shown the title says so.
     auto empty = open();

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 
 #include <array>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -68,19 +69,23 @@ void dlogCueListColumnSelect::Action_OK()
 {
     const auto keys = CueListColumnKeys::All();
     cntCueList& v = view("Action_OK");
-    // The positions are worked out first, so the view never sees a gap: a key
-    // listed twice, or a tag that names no key, takes no position.
-    std::vector<int64_t> positions(keys.size(), -1);
-    int64_t next = 0;
+    // A key listed twice stands where its later row stands. The positions are
+    // then numbered without a gap, so no grid column is left without heading
+    // and no chosen column falls beyond the last one; a tag that names no key
+    // takes no position.
+    std::vector<int64_t> lastRow(keys.size(), -1);
     const int64_t n = mListDisplayedColumns->ListCount();
-    for (int64_t i = 0; i < n; ++i) {
-        const CueListColumnKeys::Key* key = CueListColumnKeys::Find(mListDisplayedColumns->RowTag(i).toString());
-        if (!key)
-            continue;
-        int64_t& position = positions[std::size_t(key - keys.data())];
-        if (position < 0)
-            position = next++;
-    }
+    for (int64_t i = 0; i < n; ++i)
+        if (const CueListColumnKeys::Key* key = CueListColumnKeys::Find(mListDisplayedColumns->RowTag(i).toString()))
+            lastRow[std::size_t(key - keys.data())] = i;
+    std::vector<std::size_t> shown;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (lastRow[k] >= 0)
+            shown.push_back(k);
+    std::sort(shown.begin(), shown.end(), [&](std::size_t a, std::size_t b) { return lastRow[a] < lastRow[b]; });
+    std::vector<int64_t> positions(keys.size(), -1);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        positions[shown[i]] = int64_t(i);
     for (std::size_t k = 0; k < keys.size(); ++k)
         v.SetCueListColumn(QString::fromLatin1(keys[k].property), positions[k]);
     v.SetNumColumns(mChbxDefaultWidths->isChecked());
