@@ -636,7 +636,7 @@ TEST_F(Chooser, ADropInsertsTheAvailableRowItNamesAboveTheRowUnderThePointer)
         {"not a number", {"Channel", "Address"}, "abc", 0, {"Channel", "Address"}, false},
         {"negative", {"Channel", "Address"}, "-1", 0, {"Channel", "Address"}, false},
         {"past the available rows", {"Channel", "Address"}, "99", 0, {"Channel", "Address"}, false},
-        {"a fraction", {"Channel", "Address"}, "1.5", 0, {"Channel", "Address"}, false},
+        {"a fraction, cut off", {"Channel", "Address"}, "1.5", 0, {"Beam Address", "Channel", "Address"}, true},
         {"a blank before it", {"Channel", "Address"}, " 1", 0, {"Channel", "Address"}, false},
         {"empty", {"Channel", "Address"}, "", 0, {"Channel", "Address"}, false},
     };
@@ -650,7 +650,7 @@ TEST_F(Chooser, ADropInsertsTheAvailableRowItNamesAboveTheRowUnderThePointer)
         EXPECT_EQ(texts(displayed), c.displayedAfter) << c.name;
         QStringList availableAfter = availableBefore;
         if (c.moved)
-            availableAfter.removeAt(QString::fromLatin1(c.text).toInt());
+            availableAfter.removeAt(int(QString::fromLatin1(c.text).toDouble()));
         EXPECT_EQ(texts(d->listAvailableColumns()), availableAfter) << c.name;
     }
 }

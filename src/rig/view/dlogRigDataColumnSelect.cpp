@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -197,10 +198,14 @@ void dlogRigDataColumnSelect::listDisplayedColumns_DropObject(int64_t x, int64_t
     if (text.isEmpty())
         return;
     const int64_t at = mListDisplayedColumns->RowFromXY(x, y);
-    // Only an available row's own index moves a column; text dragged in from
-    // elsewhere that names no such row changes neither list.
-    const int64_t source = FwListBox::RowFromDragText(text, mListAvailableColumns->ListCount());
-    if (source < 0)
+    // The text is read as a number with its fraction cut off ("1.5" is row 1);
+    // text dragged in from elsewhere that names no available row changes
+    // neither list.
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,18}(\\.[0-9]*)?$"));
+    if (!number.match(text).hasMatch())
+        return;
+    const int64_t source = text.section(QLatin1Char('.'), 0, 0).toLongLong();
+    if (source >= mListAvailableColumns->ListCount())
         return;
     const QString title = mListAvailableColumns->Cell(source, 0);
     if (at >= 0)
