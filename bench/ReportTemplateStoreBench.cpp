@@ -1,14 +1,12 @@
 // The report template manager's show list over a show holding 2,000 templates
-// of 1 MB each (target: under 0.5 s and under 20 MB of memory growth). The list
-// reads names and row ids only; the row whose UUID an action needs is looked up
-// alone. For comparison, the same list with every UUID read as well, which
-// makes SQLite walk each template's whole text to reach the column behind it.
+// of 1 MB each. The list reads every row whole ("SELECT *"), names and UUIDs
+// taken as the rows stream by, so memory stays bounded while the time follows
+// the size of all the templates' texts.
 //
 //   build-test/bench/bench_ReportTemplateStoreBench
 
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteRow.h"
 #include "platform/widgets/FwListBox.h"
 #include "reports/ReportTemplateStore.h"
 #include "reports/dlogManageReports.h"
@@ -101,28 +99,6 @@ void BM_ManagerShowList(benchmark::State& state)
     report(state, rows, heap, peak);
 }
 BENCHMARK(BM_ManagerShowList)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-
-void BM_ShowListReadingEveryUUID(benchmark::State& state)
-{
-    Show& show = Show::Shared();
-    int64_t rows = 0, heap = 0, peak = 0;
-    for (auto _ : state) {
-        const int64_t heapBefore = BenchMemory::HeapInUse();
-        const int64_t before = BenchMemory::ResidentBytes();
-        BenchMemory::ResetPeakResident();
-        QList<std::pair<QString, QString>> list;
-        show.db->SelectEach(QStringLiteral("SELECT Template_Name, UUID FROM ReportTemplates ORDER BY Template_Name"), {},
-                            [&list](const SQLiteRow& row) {
-                                list.append({row.Text(0), row.Text(1)});
-                                return true;
-                            });
-        rows = list.size();
-        heap = BenchMemory::HeapInUse() - heapBefore;
-        peak = BenchMemory::PeakResidentBytes() - before;
-    }
-    report(state, rows, heap, peak);
-}
-BENCHMARK(BM_ShowListReadingEveryUUID)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 } // namespace
 

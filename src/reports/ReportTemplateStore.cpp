@@ -5,7 +5,6 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
-#include "platform/widgets/DragData.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/CReportTemplate.h"
@@ -23,19 +22,6 @@ namespace {
 
 const QString kTable = QStringLiteral("ReportTemplates");
 const QString kUnableToWrite = QStringLiteral("Unable to write file.");
-
-// The file name a template is written under, or empty when its name leaves
-// nothing to name a file by.
-QString fileNameFor(const QString& templateName)
-{
-    if (templateName.trimmed().isEmpty())
-        return QString();
-    const QString clean = DragData::CleanFileName(templateName);
-    // The cleaner answers "-" for a name it emptied.
-    if (clean.trimmed().isEmpty() || (clean == QLatin1String("-") && !templateName.contains(QLatin1Char('-'))))
-        return QString();
-    return clean + ReportTemplateFileType()->Extensions;
-}
 
 } // namespace
 
@@ -71,9 +57,9 @@ QList<ReportTemplateStore::ShowTemplate> ReportTemplateStore::ShowTemplates() co
     QList<ShowTemplate> rows;
     if (!mShow)
         return rows;
-    const QString sql = QStringLiteral("SELECT rowID, Template_Name FROM ReportTemplates ORDER BY Template_Name");
+    const QString sql = QStringLiteral("SELECT * FROM ReportTemplates ORDER BY Template_Name");
     const bool ok = mShow->SelectEach(sql, {}, [&rows](const SQLiteRow& row) {
-        rows.append({row.Integer(0), row.Text(1)});
+        rows.append({row.Text(QStringLiteral("UUID")), row.Text(QStringLiteral("Template_Name"))});
         return true;
     });
     if (!ok) {
@@ -81,23 +67,6 @@ QList<ReportTemplateStore::ShowTemplate> ReportTemplateStore::ShowTemplates() co
         rows.clear();
     }
     return rows;
-}
-
-QString ReportTemplateStore::UUIDOfRow(int64_t rowID) const
-{
-    QString uuid;
-    if (!mShow)
-        return uuid;
-    const QString sql = QStringLiteral("SELECT UUID FROM ReportTemplates WHERE rowID = ?");
-    const bool ok = mShow->SelectEach(
-        sql, [rowID](SQLiteBinder& b) { b.Integer(0, rowID); },
-        [&uuid](const SQLiteRow& row) {
-            uuid = row.Text(0);
-            return false;
-        });
-    if (!ok)
-        ShowDBQuery::LogSelectError(*mShow, sql);
-    return uuid;
 }
 
 QList<ReportTemplateStore::FolderTemplate> ReportTemplateStore::FolderTemplates() const
@@ -211,7 +180,7 @@ std::shared_ptr<CReportTemplate> ReportTemplateStore::loadTemplate(const QString
 
 bool ReportTemplateStore::DeleteTemplate(const QString& uuid, const QString& name)
 {
-    if (uuid.isEmpty() || !mShow)
+    if (!mShow)
         return false;
     Prompts::Dialog question;
     question.icon = Prompts::Icon::Caution;
@@ -223,19 +192,10 @@ bool ReportTemplateStore::DeleteTemplate(const QString& uuid, const QString& nam
     if (prompts().ShowDialog(question) != Prompts::Button::Action)
         return false;
 
+    // The outcome is not tested: the list shows the table as it then is.
     const std::shared_ptr<CReportTemplate> record = loadTemplate(uuid);
-    if (record->Error()) {
-        prompts().MsgBox(record->ErrorMessage());
-        return true;
-    }
-    // Gone already: there is nothing to delete, only a list to bring up to date.
-    if (record->IsNew())
-        return true;
-    record->Delete();
-    if (record->Error()) {
-        prompts().MsgBox(record->ErrorMessage());
-        return true;
-    }
+    if (!record->IsNew())
+        record->Delete();
     markChanged();
     return true;
 }
@@ -252,20 +212,13 @@ bool ReportTemplateStore::RenameTemplate(const QString& uuid, const QString& nam
         return false;
     }
     const std::shared_ptr<CReportTemplate> record = loadTemplate(uuid);
-    if (record->Error()) {
-        prompts().MsgBox(record->ErrorMessage());
-        return true;
-    }
     // A save of a record whose row is gone would insert a template without its
     // text; the list is only brought up to date instead.
     if (record->IsNew())
         return true;
+    // The outcome is not tested: the list shows the table as it then is.
     record->Template_Name = newName;
     record->Save();
-    if (record->Error()) {
-        prompts().MsgBox(record->ErrorMessage());
-        return true;
-    }
     markChanged();
     return true;
 }
@@ -286,10 +239,12 @@ bool ReportTemplateStore::CopyToFile(const QString& uuid)
 
 bool ReportTemplateStore::DBToFile(const CReportTemplate& reportTemplate)
 {
-    const QString fileName = fileNameFor(reportTemplate.Template_Name);
+    const QString fileName = reportTemplate.Template_Name + ReportTemplateFileType()->Extensions;
     const QDir folder(mFolder);
     const QString path = QDir::cleanPath(folder.absoluteFilePath(fileName));
-    if (fileName.isEmpty() || QFileInfo(path).absolutePath() != QDir::cleanPath(folder.absolutePath())) {
+    // The name is taken as it stands; only one that would lead out of the
+    // folder is refused.
+    if (QFileInfo(path).absolutePath() != QDir::cleanPath(folder.absolutePath())) {
         prompts().MsgBox(kUnableToWrite);
         return true;
     }

@@ -24,22 +24,22 @@ class SQLiteDatabase;
 // rename checks first.
 //
 // Failures reach the user through the prompt service and never raise: an
-// unreadable file, a refused insert, delete or rename (the database's message),
-// a file that exists already, a write that failed. A template is written out
-// beside nothing it could replace: the name is cleaned of separators, ".." and
-// control characters, the text goes to a temporary file in the folder, and that
-// file is renamed into place only when no file of the name exists, so a failed
-// write leaves no partial file. The folder is never created.
+// unreadable file, a refused insert, a file that exists already, a write that
+// failed. A refused delete or rename shows nothing: the list is rebuilt from
+// the table as it then is. A template is written out beside nothing it could
+// replace: the file is named by the template's name as it stands (a name that
+// would lead out of the folder is refused), the text goes to a temporary file
+// in the folder, and that file is renamed into place only when no file of the
+// name exists, so a failed write leaves no partial file. The folder is never
+// created.
 //
 // Main thread only (it asks the user).
 class ReportTemplateStore {
 public:
-    // A template of the show as the manager lists it. The UUID is not read with
-    // the list: it is the last column, behind the template's whole text, so
-    // reading it for every row would read every template; UUIDOfRow gets it for
-    // the one row an action needs.
+    // A template of the show as the manager lists it: its name and its UUID,
+    // the row's tag.
     struct ShowTemplate {
-        int64_t rowID = -1;
+        QString uuid;
         QString name;
     };
     // A template file found under the folder: its display name (with the
@@ -61,8 +61,6 @@ public:
     // (byte order: "Zed" before "abc"). Empty without a show or on a failed
     // query (logged as the show's selects log).
     QList<ShowTemplate> ShowTemplates() const;
-    // The UUID of the row with that rowID; empty when there is none.
-    QString UUIDOfRow(int64_t rowID) const;
 
     // The template files under the folder, depth first: each folder's entries in
     // name order, a sub-folder's files at the sub-folder's place. Links to

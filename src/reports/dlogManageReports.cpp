@@ -6,46 +6,10 @@
 #include "platform/runtime/ModalWorkGuard.h"
 #include "reports/dlogRenameReportTemplate.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-// The show list. Its rows carry their rowID; the UUID, the row tag, is read
-// for a row only when someone asks for it, because in the table it stands
-// behind the template's whole text, and reading it for every row of a big show
-// would read every template.
-class ShowTemplateList : public FwListBox {
-public:
-    ShowTemplateList(ReportTemplateStore& store, QWidget* parent) : FwListBox(parent), mStore(store) {}
-
-    void AddTemplate(const ReportTemplateStore::ShowTemplate& t)
-    {
-        AddRow({t.name});
-        CellTag(LastIndex(), 0, QVariant::fromValue<qint64>(t.rowID));
-    }
-    void DeleteAllRows() override
-    {
-        FwListBox::DeleteAllRows();
-        mUUIDs.clear();
-    }
-    QVariant RowTag(int64_t row) const override
-    {
-        const QVariant own = FwListBox::RowTag(row);
-        const QVariant rowID = CellTag(row, 0);
-        if (own.isValid() || !rowID.isValid())
-            return own;
-        auto it = mUUIDs.constFind(rowID.toLongLong());
-        if (it == mUUIDs.constEnd())
-            it = mUUIDs.insert(rowID.toLongLong(), mStore.UUIDOfRow(rowID.toLongLong()));
-        return *it;
-    }
-
-private:
-    ReportTemplateStore& mStore;
-    mutable QHash<qint64, QString> mUUIDs;
-};
 
 FwListBox* makeList(FwListBox* list, const char* name, int x)
 {
@@ -84,7 +48,7 @@ dlogManageReports::dlogManageReports(std::shared_ptr<SQLiteDatabase> show, QStri
     Label1 = new QLabel(QStringLiteral("Show File"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(20, 14, 241, 20);
-    listShow = makeList(new ShowTemplateList(mStore, this), "listShow", 20);
+    listShow = makeList(new FwListBox(this), "listShow", 20);
 
     Label2 = new QLabel(QStringLiteral("Report Layout Templates Folder"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -184,10 +148,11 @@ void dlogManageReports::addFolderRows(const QList<ReportTemplateStore::FolderTem
 
 void dlogManageReports::PopulateShowReportList()
 {
-    auto* list = static_cast<ShowTemplateList*>(listShow);
-    list->DeleteAllRows();
-    for (const ReportTemplateStore::ShowTemplate& t : mStore.ShowTemplates())
-        list->AddTemplate(t);
+    listShow->DeleteAllRows();
+    for (const ReportTemplateStore::ShowTemplate& t : mStore.ShowTemplates()) {
+        listShow->AddRow({t.name});
+        listShow->RowTag(listShow->LastIndex(), t.uuid);
+    }
 }
 
 // ===================================================================

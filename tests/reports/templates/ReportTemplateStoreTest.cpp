@@ -154,10 +154,9 @@ TEST_F(StoreTest, TheShowListIsInTheDatabasesTextOrderAndKnowsEachRowsUUID)
     EXPECT_EQ(list[0].name, "Rig");
     EXPECT_EQ(list[1].name, "Zed");
     EXPECT_EQ(list[2].name, "abc");
-    EXPECT_EQ(store.UUIDOfRow(list[0].rowID), r);
-    EXPECT_EQ(store.UUIDOfRow(list[1].rowID), z);
-    EXPECT_EQ(store.UUIDOfRow(list[2].rowID), a);
-    EXPECT_EQ(store.UUIDOfRow(9999), "");
+    EXPECT_EQ(list[0].uuid, r);
+    EXPECT_EQ(list[1].uuid, z);
+    EXPECT_EQ(list[2].uuid, a);
 
     EXPECT_TRUE(ReportTemplateStore(nullptr, folder, {}).ShowTemplates().isEmpty()) << "no show, no rows";
 }
@@ -170,7 +169,7 @@ TEST_F(StoreTest, AFailedShowQueryIsLoggedAndCountsAsNoRows)
     EXPECT_FALSE(store.DoesDBReportExist("Rig"));
     const QStringList lines = log.lines().filter("ERROR SQLSelect : ");
     ASSERT_EQ(lines.size(), 2) << log.lines().join("\n").toStdString();
-    EXPECT_TRUE(lines[0].startsWith("ERROR SQLSelect : SELECT rowID, Template_Name FROM ReportTemplates ORDER BY "
+    EXPECT_TRUE(lines[0].startsWith("ERROR SQLSelect : SELECT * FROM ReportTemplates ORDER BY "
                                     "Template_Name ErrorCode : 1 Message: no such table"))
         << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains("WHERE Template_Name = ?")) << lines[1].toStdString();
@@ -235,15 +234,21 @@ TEST_F(StoreTest, DeleteAsksFirstAndRemovesOnlyThatRow)
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(QFile::exists(file)) << "no template file is touched";
 
-    // A row that is gone already: only the list needs building again.
+    // A row that is gone already, or a row without a key, deletes nothing, and
+    // the list is built again with the show marked changed.
     prompts.answerDialog(Prompts::Button::Action);
     EXPECT_TRUE(store.DeleteTemplate(rig, "Rig"));
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2);
+    prompts.answerDialog(Prompts::Button::Action);
+    EXPECT_TRUE(store.DeleteTemplate(QString(), "Other"));
+    EXPECT_EQ(prompts.lastDialog().message, "Are you sure you want to Delete from the show the Report Template ? \nOther");
+    EXPECT_EQ(Names(), QStringList{"Other"});
+    EXPECT_EQ(changes, 3);
     for (const ScriptedPrompts::Shown& shown : prompts.shown())
         EXPECT_EQ(shown.kind, ScriptedPrompts::Shown::Kind::Dialog) << "questions only: " << shown.text.toStdString();
 }
 
-TEST_F(StoreTest, ARefusedDeleteOrRenameShowsTheDatabasesMessage)
+TEST_F(StoreTest, ARefusedDeleteOrRenameShowsNothingAndTheListIsBuiltAgain)
 {
     const QString rig = AddTemplate("Rig");
     RefuseChanges();
@@ -251,9 +256,9 @@ TEST_F(StoreTest, ARefusedDeleteOrRenameShowsTheDatabasesMessage)
     prompts.answerDialog(Prompts::Button::Action);
     EXPECT_TRUE(store.DeleteTemplate(rig, "Rig"));
     EXPECT_TRUE(store.RenameTemplate(rig, "Rig", [](const QString&) { return QStringLiteral("New"); }));
-    EXPECT_EQ(prompts.messages().mid(1), (QStringList{"refused", "refused"}));
+    EXPECT_TRUE(prompts.messages().filter("refused").isEmpty()) << prompts.messages().join("|").toStdString();
     EXPECT_EQ(Names(), QStringList{"Rig"});
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(StoreTest, RenameOffersACopyNameRefusesNamesInUseAndKeepsEverythingElse)
@@ -321,20 +326,21 @@ TEST_F(StoreTest, WritingOutMakesTheFileOnceAndNeverReplacesOne)
     EXPECT_EQ(Store().FolderTemplates().size(), 2);
 }
 
-TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreCleanedOrRefused)
+TEST_F(StoreTest, TheFileIsNamedByTheTemplateAsItStandsUnlessTheNameLeavesTheFolder)
 {
     const struct {
         const char* name;
         const char* file; // null: nothing is written
     } cases[] = {
-        {"../evil", "evil.orv_report"},
-        {"a/b\\c", "abc.orv_report"},
-        {"tab\there", "tabhere.orv_report"},
+        {"Rig..v2", "Rig..v2.orv_report"},
+        {"tab\there", "tab\there.orv_report"},
         {"-", "-.orv_report"},
-        {"", nullptr},
-        {"   ", nullptr},
+        {"   ", "   .orv_report"},
+        {"", ".orv_report"},
+        {"..", "...orv_report"},
+        {"../evil", nullptr},
+        {"a/b", nullptr},
         {"/", nullptr},
-        {"..", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -346,7 +352,7 @@ TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreCleanedOrRefused)
         EXPECT_TRUE(Store().DBToFile(t));
         if (c.file) {
             EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
-            EXPECT_EQ(ReadFile(QDir(folder).filePath(c.file)), "{}");
+            EXPECT_EQ(ReadFile(QDir(folder).filePath(QString::fromUtf8(c.file))), "{}");
         } else {
             EXPECT_EQ(prompts.messages(), QStringList{"Unable to write file."});
             EXPECT_EQ(FolderEntries(), before);
