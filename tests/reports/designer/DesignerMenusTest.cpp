@@ -14,9 +14,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
 
 using namespace designwintest;
 
@@ -219,6 +221,20 @@ TEST_F(DesignerToolbar, HoldsSeventeenNamedItemsAndFilterDataIsNeverTranslated)
     EXPECT_FALSE(toolbar.DropDownMenu(toolbar.PageSetup));
     EXPECT_EQ(toolbar.FilterData->text(), "Filter Data");
     EXPECT_EQ(toolbar.Run->text(), "XX");
+}
+
+TEST_F(DesignerToolbar, ButtonsShowNoToolTip)
+{
+    tbMain toolbar;
+    toolbar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolbar));
+    for (QAction* item : {toolbar.Run, toolbar.PageSetup}) {
+        QWidget* button = toolbar.widgetForAction(item);
+        ASSERT_TRUE(button);
+        QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(button, &hover);
+        EXPECT_TRUE(QToolTip::text().isEmpty()) << item->objectName().toStdString() << ": " << QToolTip::text().toStdString();
+    }
 }
 
 TEST_F(DesignerToolbar, WithoutConnectionOnlyConnectOpenStylesAndDesignStayOn)

@@ -5,13 +5,26 @@
 #include "reports/kit/strings/mStrings.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QCursor>
 #include <QSizePolicy>
 #include <QToolButton>
 
 namespace {
 
+// Qt shows an action's caption as its tooltip when the tooltip is empty; the
+// toolbar's buttons show none.
+class NoToolTip : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::ToolTip || QObject::eventFilter(watched, event);
+    }
+};
+
 const char* const kKindProperty = "tbMainKind";
+const QString kNoToolTip = QStringLiteral("tbMainNoToolTip");
 
 } // namespace
 
@@ -22,6 +35,7 @@ tbMain::tbMain(QWidget* parent, NoItems) : QToolBar(parent)
     setObjectName(QStringLiteral("tbMain1"));
     setMovable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    (new NoToolTip(this))->setObjectName(kNoToolTip);
 }
 
 tbMain::tbMain(QWidget* parent) : tbMain(parent, NoItems{})
@@ -76,9 +90,11 @@ QAction* tbMain::append(const QString& name, Kind kind, const QString& caption)
             else if (Action)
                 Action(item);
         });
-        if (kind == Kind::DropDown)
-            if (auto* button = qobject_cast<QToolButton*>(widgetForAction(item)))
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(item))) {
+            if (kind == Kind::DropDown)
                 button->setPopupMode(QToolButton::InstantPopup);
+            button->installEventFilter(findChild<QObject*>(kNoToolTip, Qt::FindDirectChildrenOnly));
+        }
         break;
     }
     }
