@@ -74,7 +74,7 @@ void dlogReportOptions_ScrollerMove::PopulateGroupList()
 {
     listGroups->clear();
     const std::shared_ptr<RecordSet> rs
-        = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT UUID, GroupID, GroupName FROM Groups ORDER BY GroupIDAsNumeric"));
+        = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Groups ORDER BY GroupIDAsNumeric"));
     if (!rs)
         return;
     auto text = [&](const char* column) {

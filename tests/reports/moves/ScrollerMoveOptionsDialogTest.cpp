@@ -1,6 +1,7 @@
 #include "reports/dlogReportOptions_ScrollerMove.h"
 
 #include "db/TestShowDocument.h"
+#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "reports/modReportOptions.h"
 #include "support/CaptionFit.h"
@@ -146,3 +147,18 @@ TEST_F(ScrollerMoveOptionsTest, CancelKeepsBothOptionsAndOKWithoutChoiceClearsTh
 }
 
 } // namespace
+
+// The group list reads the whole rows; a failed read names that statement.
+TEST_F(ScrollerMoveOptionsTest, AFailedGroupReadIsLoggedWithTheWholeRowSelect)
+{
+    show.exec("DROP TABLE Groups");
+    DebugLog::Capture log;
+    dlogReportOptions_ScrollerMove dialog({"1"});
+    AnswerWhenShown([](dlogReportOptions_ScrollerMove& d) {
+        EXPECT_EQ(groups(d)->topLevelItemCount(), 0);
+        d.findChild<QPushButton*>("pushCancel")->click();
+    });
+    EXPECT_FALSE(dialog.ShowDialog());
+    EXPECT_EQ(log.lines().filter("SELECT * FROM Groups ORDER BY GroupIDAsNumeric").size(), 1)
+        << log.lines().join("\n").toStdString();
+}
