@@ -18,11 +18,11 @@ class FwGraphics;
 //
 // The shown month is one number v counted in months from January 1980: month
 // v mod 12 + 1 of year v div 12 + 1980, held to 0 (January 1980) through
-// kLastMonthIndex (December 2099).
+// kLastMonthIndex (January 2030).
 namespace CalendarPicker {
 
 constexpr int kFirstYear = 1980;
-constexpr int kLastMonthIndex = 1439;
+constexpr int kLastMonthIndex = 600;
 constexpr int kCellCount = 42;
 constexpr int kCellWidth = 30;
 constexpr int kCellHeight = 22;

@@ -53,7 +53,7 @@ private:
 // double click picks as a press does, then sets meclose and raises NewDate.
 //
 // The shown month is the value of the hidden ScrollBar1 (CalendarPicker's v,
-// January 1980 to December 2099); every change of it redraws. Before the first
+// January 1980 to January 2030); every change of it redraws. Before the first
 // DidShow the cells carry no day and presses are ignored. Main thread only;
 // it reports no errors of its own.
 class ccDate : public QWidget {

@@ -60,16 +60,16 @@ TEST_P(CalendarGrid, FillsSixWeeksMondayFirstWithTheNeighbouringMonthsGreyAndDis
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, CalendarGrid,
-                         ::testing::Values(GridCase{2024, 1, 0, 1, 30, 11},   // Monday the 1st: no December
-                                           GridCase{2024, 9, 6, 26, 35, 6},   // Sunday the 1st: all six rows
-                                           GridCase{2024, 2, 3, 29, 31, 10},  // leap February
-                                           GridCase{2023, 2, 2, 30, 29, 12},  // February 2023
-                                           GridCase{2021, 2, 0, 1, 27, 14},   // four whole weeks
-                                           GridCase{2024, 12, 6, 25, 36, 5},  // into January 2025
-                                           GridCase{2025, 3, 5, 24, 35, 6},   // Saturday the 1st
-                                           GridCase{2025, 1, 2, 30, 32, 9},   // December 2024 has 31 days
-                                           GridCase{1980, 1, 1, 31, 31, 10},  // v 0: Tuesday the 1st
-                                           GridCase{2099, 12, 1, 30, 31, 10}) // the last month shown
+                         ::testing::Values(GridCase{2024, 1, 0, 1, 30, 11},  // Monday the 1st: no December
+                                           GridCase{2024, 9, 6, 26, 35, 6},  // Sunday the 1st: all six rows
+                                           GridCase{2024, 2, 3, 29, 31, 10}, // leap February
+                                           GridCase{2023, 2, 2, 30, 29, 12}, // February 2023
+                                           GridCase{2021, 2, 0, 1, 27, 14},  // four whole weeks
+                                           GridCase{2024, 12, 6, 25, 36, 5}, // into January 2025
+                                           GridCase{2025, 3, 5, 24, 35, 6},  // Saturday the 1st
+                                           GridCase{2025, 1, 2, 30, 32, 9},  // December 2024 has 31 days
+                                           GridCase{1980, 1, 1, 31, 31, 10}, // v 0: Tuesday the 1st
+                                           GridCase{2030, 1, 1, 31, 31, 10}) // v 600: the last month shown
 );
 
 TEST(CalendarPickerLayout, MarksThePickedDayBlueBoldBeforeTodayRedBoldAndNamesTheMonthWithoutQuotes)
@@ -109,9 +109,11 @@ TEST(CalendarPickerLayout, MonthNumbersCarryTheYearAndHoldToTheRange)
     EXPECT_EQ(CalendarPicker::ShiftMonth(2024, 3, -27), (CalendarPicker::YearMonth{2021, 12}));
     EXPECT_EQ(CalendarPicker::MonthIndex(1975, 5), -56);
     EXPECT_EQ(CalendarPicker::HeldMonthIndex(-56), 0);
-    EXPECT_EQ(CalendarPicker::HeldMonthIndex(5000), 1439);
-    EXPECT_EQ(CalendarPicker::MonthOfIndex(617), (CalendarPicker::YearMonth{2031, 6}));
-    EXPECT_EQ(CalendarPicker::MonthOfIndex(1439), (CalendarPicker::YearMonth{2099, 12}));
+    EXPECT_EQ(CalendarPicker::HeldMonthIndex(617), 600);
+    EXPECT_EQ(CalendarPicker::HeldMonthIndex(595), 595);
+    EXPECT_EQ(CalendarPicker::MonthOfIndex(595), (CalendarPicker::YearMonth{2029, 8}));
+    EXPECT_EQ(CalendarPicker::MonthOfIndex(600), (CalendarPicker::YearMonth{2030, 1}));
+    EXPECT_EQ(CalendarPicker::MonthOfIndex(617), (CalendarPicker::YearMonth{2030, 1}));
     EXPECT_EQ(CalendarPicker::MonthName(kMonths, 8), QString::fromUtf8("Août"));
     EXPECT_EQ(CalendarPicker::MonthName(kMonths, 13), "");
 }
@@ -171,7 +173,7 @@ TEST(DatePicker, IsLaidOutAsDesignedWithTheWeekdayNamesAndTheirColours)
     EXPECT_EQ(picker.lblDate()->geometry(), QRect(0, 177, 222, 24));
     EXPECT_TRUE(picker.ScrollBar1()->isHidden());
     EXPECT_EQ(picker.ScrollBar1()->geometry(), QRect(9, 214, 204, 15));
-    EXPECT_EQ(picker.ScrollBar1()->maximum(), 1439);
+    EXPECT_EQ(picker.ScrollBar1()->maximum(), 600);
     const char* const names[] = {"Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim"};
     for (int d = 1; d <= 7; ++d) {
         EXPECT_EQ(picker.lblday(d)->text(), names[d - 1]);
@@ -264,13 +266,15 @@ TEST(DatePicker, APressPicksTheDayKeepsTheTimeAndMovesToANeighbouringMonth)
     EXPECT_EQ(picker.PickedDate()->date(), QDate(2025, 1, 1));
     EXPECT_EQ(picker.ScrollBar1()->value(), 540);
 
-    // At the last month a day of the month after is picked, nothing moves.
-    show(picker, at(2099, 12, 5));
-    ASSERT_EQ(picker.ScrollBar1()->value(), 1439);
-    EXPECT_TRUE(picker.LC_MouseDown(picker.LC(41), 0, 0));
-    EXPECT_EQ(picker.PickedDate()->date(), QDate(2100, 1, 10));
-    EXPECT_EQ(picker.ScrollBar1()->value(), 1439);
-    EXPECT_EQ(picker.lblMonth()->text(), QString::fromUtf8("Décembre 2099"));
+    // At January 2030, the last month, a day of the month after is picked
+    // and nothing moves.
+    show(picker, at(2030, 1, 5));
+    ASSERT_EQ(picker.ScrollBar1()->value(), 600);
+    EXPECT_TRUE(picker.LC_MouseDown(picker.LC(32), 0, 0));
+    EXPECT_EQ(picker.PickedDate()->date(), QDate(2030, 2, 1));
+    EXPECT_EQ(picker.PickedDay(), 1);
+    EXPECT_EQ(picker.ScrollBar1()->value(), 600);
+    EXPECT_EQ(picker.lblMonth()->text(), "Janvier 2030");
 }
 
 TEST(DatePicker, APressBeforeTheFirstDidShowIsIgnored)
@@ -297,11 +301,13 @@ TEST(DatePicker, DatesOutsideTheRangeShowTheNearerEndAndKeepThePick)
     for (int i = 0; i < 42; ++i)
         EXPECT_NE(picker.LC(i)->DrawnMark, Mark::Picked) << i;
 
-    show(picker, at(2031, 6, 10));
-    EXPECT_EQ(picker.ScrollBar1()->value(), 617);
-    EXPECT_EQ(picker.lblMonth()->text(), "Juin 2031");
-    show(picker, at(2150, 6, 10));
-    EXPECT_EQ(picker.ScrollBar1()->value(), 1439);
+    const auto late = at(2035, 6, 10);
+    show(picker, late);
+    EXPECT_EQ(picker.ScrollBar1()->value(), 600);
+    EXPECT_EQ(picker.lblMonth()->text(), "Janvier 2030");
+    EXPECT_EQ(*picker.PickedDate(), *late);
+    for (int i = 0; i < 42; ++i)
+        EXPECT_NE(picker.LC(i)->DrawnMark, Mark::Picked) << i;
 }
 
 TEST(DatePicker, NavigationStepsByMonthAndYearAndStopsAtBothEnds)
@@ -317,19 +323,23 @@ TEST(DatePicker, NavigationStepsByMonthAndYearAndStopsAtBothEnds)
     picker.lblYear_Prev_MouseDown(0, 0);
     EXPECT_EQ(picker.ScrollBar1()->value(), 0);
 
-    picker.ScrollBar1()->setValue(1435);
+    // August 2029: next year stops at January 2030, where both next buttons
+    // do nothing.
+    picker.ScrollBar1()->setValue(595);
     picker.lblYaer_Next_MouseDown(0, 0);
-    EXPECT_EQ(picker.ScrollBar1()->value(), 1439);
+    EXPECT_EQ(picker.ScrollBar1()->value(), 600);
+    EXPECT_EQ(picker.lblMonth()->text(), "Janvier 2030");
     picker.lblYaer_Next_MouseDown(0, 0);
     picker.lblMonth_Next_MouseDown(0, 0);
-    EXPECT_EQ(picker.ScrollBar1()->value(), 1439);
+    EXPECT_EQ(picker.ScrollBar1()->value(), 600);
 
     // Clicks on the canvases themselves.
     QTest::mouseClick(picker.lblMonth_Prev(), Qt::LeftButton);
-    EXPECT_EQ(picker.ScrollBar1()->value(), 1438);
+    EXPECT_EQ(picker.ScrollBar1()->value(), 599);
     QTest::mouseClick(picker.lblToday(), Qt::LeftButton);
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(picker.ScrollBar1()->value(), CalendarPicker::MonthIndex(today.year(), today.month()));
+    EXPECT_EQ(picker.ScrollBar1()->value(),
+              CalendarPicker::HeldMonthIndex(CalendarPicker::MonthIndex(today.year(), today.month())));
 }
 
 TEST(DatePicker, MovingKeepsThePickAndTheDateLineHoldsToTheShownMonthsLastDay)
