@@ -10,27 +10,9 @@
 #include "reports/parameters/ccTime.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 
 using ParameterValues::ParseSQLDate;
 using ParameterValues::SQLDateForm;
-
-namespace {
-
-// "H:MM" or "HH:MM", optionally with seconds, as a time row keeps its answer.
-std::optional<QTime> readTime(const QString& text)
-{
-    static const QRegularExpression re(QStringLiteral("^([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?$"));
-    const QRegularExpressionMatch m = re.match(text.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).isEmpty() ? 0 : m.captured(3).toInt());
-    if (!time.isValid())
-        return std::nullopt;
-    return time;
-}
-
-} // namespace
 
 ccDynamicDateTime::ccDynamicDateTime(QWidget* parent) : itrDynamicRows(parent)
 {
@@ -60,8 +42,6 @@ ccDynamicDateTime::Mode ccDynamicDateTime::mode() const
 {
     if (fw::TextEquals(msType, QStringLiteral("Date")))
         return Mode::Date;
-    if (fw::TextEquals(msType, QStringLiteral("Time")))
-        return Mode::Time;
     return Mode::DateTime;
 }
 
@@ -83,18 +63,6 @@ void ccDynamicDateTime::Load(const ConditionPtr& condition, const WrapperPtr&)
     moQueryCondition = condition;
     mPrompt->setText(condition->sUserLabel);
     msType = DataTypeOf(*condition);
-
-    if (mode() == Mode::Time) {
-        mDate->hide();
-        mTime->move(2, mTime->y());
-        mTime->show();
-        const std::optional<QTime> stored
-            = ReportValues::IsNothing(condition->Tag) ? std::nullopt : readTime(ReportValues::Text(condition->Tag));
-        const QTime time = stored.value_or(QTime(0, 0));
-        mTime->SetTime(time.hour(), time.minute(), false);
-        mInstructions->clear();
-        return;
-    }
 
     const bool dateOnly = mode() == Mode::Date;
     mDate->show();
@@ -138,19 +106,9 @@ QDateTime ccDynamicDateTime::combined() const
     return *picked;
 }
 
-QString ccDynamicDateTime::pickedTimeText() const
-{
-    int64_t hour = 0;
-    int64_t minute = 0;
-    mTime->GetTime(hour, minute);
-    return QTime(int(hour), int(minute)).toString(QStringLiteral("HH:mm"));
-}
-
 bool ccDynamicDateTime::Validate()
 {
     bError(false);
-    if (mode() == Mode::Time)
-        return true;
     const QDateTime value = mode() == Mode::Date ? *mDate->PickedDate() : combined();
     if (mMin && mMin->toSecsSinceEpoch() > value.toSecsSinceEpoch()) {
         bError(true);
@@ -170,12 +128,6 @@ bool ccDynamicDateTime::Validate()
 void ccDynamicDateTime::Save()
 {
     switch (mode()) {
-    case Mode::Time: {
-        const QString text = pickedTimeText();
-        moQueryCondition->Tag = QVariant(text);
-        moQueryCondition->TagHumanReadable = QVariant(text);
-        return;
-    }
     case Mode::Date: {
         const QString text = ParameterValues::SQLDateText(*mDate->PickedDate());
         moQueryCondition->Tag = QVariant(text);

@@ -20,8 +20,6 @@ class ccTime;
 //   exactly; the answer is the picked day at the picked hour and minute with
 //   seconds 0 (the picker cannot show seconds), a date value in Tag and the
 //   locale's short date and time in TagHumanReadable.
-// - "Time": the time picker alone, at the row's left; opened from "HH:MM"
-//   (midnight without one), no limits, the answer "HH:MM" in both.
 // Load opens on Tag when it reads as a date, else on the minimum, else now;
 // it does not compare with the limits. A limit that does not read in its
 // form is no limit and writes one debug-log line. Validate refuses a value
@@ -46,14 +44,13 @@ public:
     bool Validate() override;
 
 private:
-    enum class Mode { Date, DateTime, Time };
+    enum class Mode { Date, DateTime };
     Mode mode() const;
     // A limit read in the row's form; none for an empty or unreadable text.
     std::optional<QDateTime> readLimit(const QString& text) const;
     // The picked day with the time picker's hour and minute, written into
     // the picker's own date.
     QDateTime combined() const;
-    QString pickedTimeText() const;
 
     QLabel* mPrompt = nullptr;
     ccDate* mDate = nullptr;

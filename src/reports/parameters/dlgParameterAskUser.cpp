@@ -87,7 +87,7 @@ itrDynamicRows* dlgParameterAskUser::MakeRow(const PAF_DatabaseKit::QueryConditi
             return new ccDynamicStrings;
         if (is(type, "Boolean") || is(type, "Byte"))
             return new ccDynamicBoolean;
-        if (is(type, "Date") || is(type, "DateTime") || is(type, "Timestamp") || is(type, "Time"))
+        if (is(type, "Date") || is(type, "DateTime") || is(type, "Timestamp"))
             return new ccDynamicDateTime;
         return nullptr;
     }

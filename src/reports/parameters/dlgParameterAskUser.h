@@ -25,7 +25,7 @@ class DBWrapper;
 // is saved. Cancel, Escape and the close box answer False with no row saved.
 // Which row a condition gets: "Default" by value type (Integer, Double:
 // numeric; String: text; Boolean, Byte: yes/no; Date, DateTime, Timestamp:
-// date and time; Time: the time picker alone), "Query" the query list,
+// date and time), "Query" the query list,
 // "User" the value list, all letter case ignored; anything else gets no row
 // and its Tag is left alone. One object serves one prompt. Opened by the
 // report preview through the kit's dialog table (InstallParameterPrompt).

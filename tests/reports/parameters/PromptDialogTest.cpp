@@ -111,7 +111,7 @@ TEST_F(PromptDialog, EachAskedConditionGetsTheRowOfItsInterfaceAndValueType)
         {"Default", "sqlite|Date", "ccDynamicDateTime"},
         {"Default", "sqlite|DateTime", "ccDynamicDateTime"},
         {"Default", "sqlite|TimeStamp", "ccDynamicDateTime"},
-        {"Default", "x|Time", "ccDynamicDateTime"},
+        {"Default", "x|Time", nullptr},
         {"Default", "x|Decimal", nullptr},
         {"Default", "x|Int64", nullptr},
         {"Default", "x|Text", nullptr},
@@ -149,20 +149,17 @@ TEST_F(PromptDialog, RowsStandInConditionOrderAndLoadWithTheStoredValue)
         dialog,
         [&] {
             const auto rows = rowsOf(dialog);
-            ASSERT_EQ(rows.size(), 3u);
+            ASSERT_EQ(rows.size(), 2u);
             EXPECT_TRUE(qobject_cast<ccDynamicBoolean*>(rows[0]));
             EXPECT_TRUE(qobject_cast<ccDynamicNumeric*>(rows[1]));
-            EXPECT_TRUE(qobject_cast<ccDynamicDateTime*>(rows[2]));
             EXPECT_EQ(rows[0]->y(), 0);
             EXPECT_EQ(rows[1]->y(), 40);
-            EXPECT_EQ(rows[2]->y(), 106);
             EXPECT_EQ(rows[0]->Condition(), byte);
             EXPECT_EQ(rows[1]->Condition(), number);
-            EXPECT_EQ(rows[2]->Condition(), time);
             // Each row loaded with Tag = Value; the rest untouched.
             EXPECT_EQ(byte->Tag, QVariant("1"));
             EXPECT_EQ(number->Tag, QVariant("42"));
-            EXPECT_EQ(time->Tag, QVariant("09:05"));
+            EXPECT_EQ(time->Tag, QVariant("from an earlier run"));
             EXPECT_EQ(decimal->Tag, QVariant("from an earlier run"));
             EXPECT_EQ(fixed->Tag, QVariant("earlier"));
             EXPECT_TRUE(static_cast<ccDynamicBoolean*>(rows[0])->chkDynamic()->isChecked());
@@ -174,7 +171,7 @@ TEST_F(PromptDialog, RowsStandInConditionOrderAndLoadWithTheStoredValue)
     EXPECT_TRUE(answer);
     EXPECT_EQ(byte->Tag, QVariant(qint64(1)));
     EXPECT_EQ(number->Tag, QVariant(qint64(42)));
-    EXPECT_EQ(time->Tag, QVariant("09:05"));
+    EXPECT_EQ(time->Tag, QVariant("from an earlier run"));
     EXPECT_EQ(decimal->Tag, QVariant("from an earlier run"));
     EXPECT_EQ(fixed->Tag, QVariant("earlier"));
     EXPECT_EQ(number->Value, "42");

@@ -192,36 +192,3 @@ TEST_F(RowDateTime, AnUnreadableLimitIsNoLimitAndIsLoggedOnce)
         EXPECT_TRUE(prompts.shown().isEmpty());
     }
 }
-
-TEST_F(RowDateTime, ATimeRowShowsOnlyTheTimePickerAtTheLeftAndSavesHoursAndMinutes)
-{
-    auto condition = make("Time", "09:05");
-    ccDynamicDateTime row;
-    row.Load(condition, nullptr);
-    EXPECT_TRUE(row.ccDate1()->isHidden());
-    EXPECT_FALSE(row.ccTime1()->isHidden());
-    EXPECT_EQ(row.ccTime1()->pos(), QPoint(2, 20));
-    EXPECT_EQ(row.ccTime1()->iHour, 9);
-    EXPECT_EQ(row.ccTime1()->iMinute, 5);
-    EXPECT_EQ(row.lblInstructions()->text(), "");
-    EXPECT_TRUE(row.Validate());
-    row.Save();
-    EXPECT_EQ(condition->Tag.toString(), "09:05");
-    EXPECT_EQ(condition->TagHumanReadable.toString(), "09:05");
-
-    pick(row.ccTime1()->pmHour(), "9");
-    pick(row.ccTime1()->pmMinutes(), "30");
-    pick(row.ccTime1()->pmAMPM(), "PM");
-    row.Save();
-    EXPECT_EQ(condition->Tag.toString(), "21:30");
-
-    // Nothing stored, or nothing readable: midnight.
-    for (const char* stored : {"", "?", "25:00"}) {
-        auto empty = make("time", stored);
-        ccDynamicDateTime fresh;
-        fresh.Load(empty, nullptr);
-        fresh.Save();
-        EXPECT_EQ(empty->Tag.toString(), "00:00") << stored;
-    }
-    EXPECT_TRUE(prompts.shown().isEmpty());
-}
