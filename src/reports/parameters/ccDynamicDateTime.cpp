@@ -101,8 +101,10 @@ QDateTime ccDynamicDateTime::combined() const
     int64_t minute = 0;
     mTime->GetTime(hour, minute);
     const std::shared_ptr<QDateTime> picked = mDate->PickedDate();
-    // Seconds 0: the picker shows none, so none may decide a range test.
-    picked->setTime(QTime(int(hour), int(minute), 0));
+    // Only the hour and minute are picked; the seconds stay those of the
+    // date the picker was opened with.
+    const QTime opened = picked->time();
+    picked->setTime(QTime(int(hour), int(minute), opened.second(), opened.msec()));
     return *picked;
 }
 

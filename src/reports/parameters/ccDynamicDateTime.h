@@ -17,9 +17,9 @@ class ccTime;
 //   days (00:00:00 to 23:59:59); the answer is the picked day as "yyyy-MM-dd"
 //   in Tag and TagHumanReadable.
 // - "DateTime", "Timestamp": both pickers; limits as "yyyy-MM-dd HH:mm:ss",
-//   exactly; the answer is the picked day at the picked hour and minute with
-//   seconds 0 (the picker cannot show seconds), a date value in Tag and the
-//   locale's short date and time in TagHumanReadable.
+//   exactly; the answer is the picked day at the picked hour and minute,
+//   keeping the seconds of the date it was opened with, a date value in Tag
+//   and the locale's short date and time in TagHumanReadable.
 // Load opens on Tag when it reads as a date, else on the minimum, else now;
 // it does not compare with the limits. A limit that does not read in its
 // form is no limit and writes one debug-log line. Validate refuses a value

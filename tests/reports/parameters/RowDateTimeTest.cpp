@@ -99,10 +99,9 @@ TEST_F(RowDateTime, APickedDayIsTheAnswerAndACorrectedPickPassesAgain)
     EXPECT_EQ(condition->Value, "2024-03-15");
 }
 
-TEST_F(RowDateTime, ADateTimeRowComparesWholeMinutesAndSavesADateValue)
+TEST_F(RowDateTime, ADateTimeRowKeepsTheOpenedSecondsAndSavesADateValue)
 {
-    // Opened at 18:00:37: the seconds the picker cannot show do not count.
-    auto condition = make("DateTime", "2024-03-01 18:00:37", "", "2024-03-01 18:00:00");
+    auto condition = make("DateTime", "2024-03-01 18:00:00", "", "2024-03-01 18:00:00");
     ccDynamicDateTime row;
     row.Load(condition, nullptr);
     EXPECT_FALSE(row.ccDate1()->isHidden());
@@ -125,6 +124,31 @@ TEST_F(RowDateTime, ADateTimeRowComparesWholeMinutesAndSavesADateValue)
     EXPECT_FALSE(row.Validate());
     EXPECT_TRUE(row.bError());
     EXPECT_EQ(Refusals(prompts), QStringList({"The value entered is greater than the maximum value (2024-03-01 18:00:00)"}));
+}
+
+TEST_F(RowDateTime, TheOpenedDatesSecondsStayInTheAnswerAndDecideTheRangeTest)
+{
+    // Opened at 18:00:37: the picker shows 18:00, yet the answer keeps its
+    // 37 seconds, so it lies past a maximum of 18:00:00.
+    auto condition = make("DateTime", "2024-03-01 18:00:37", "", "2024-03-01 18:00:00");
+    ccDynamicDateTime row;
+    row.Load(condition, nullptr);
+    EXPECT_EQ(row.ccTime1()->iHour, 18);
+    EXPECT_EQ(row.ccTime1()->iMinute, 0);
+    EXPECT_FALSE(row.Validate());
+    EXPECT_TRUE(row.bError());
+    EXPECT_EQ(Refusals(prompts), QStringList({"The value entered is greater than the maximum value (2024-03-01 18:00:00)"}));
+
+    // An earlier minute passes and is saved with the same seconds.
+    prompts.clear();
+    pick(row.ccTime1()->pmHour(), "5");
+    pick(row.ccTime1()->pmMinutes(), "59");
+    pick(row.ccTime1()->pmAMPM(), "PM");
+    EXPECT_TRUE(row.Validate());
+    EXPECT_FALSE(row.bError());
+    row.Save();
+    EXPECT_EQ(condition->Tag.toDateTime(), at(2024, 3, 1, 17, 59, 37));
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 TEST_F(RowDateTime, TheOpeningDateComesFromTagThenTheMinimumThenNow)
