@@ -1,6 +1,5 @@
 #include "reports/parameters/ccDynamicDateTime.h"
 
-#include "platform/runtime/DebugLog.h"
 #include "platform/text/FwText.h"
 #include "platform/text/LocaleDateText.h"
 #include "reports/kit/ReportValues.h"
@@ -47,14 +46,7 @@ ccDynamicDateTime::Mode ccDynamicDateTime::mode() const
 
 std::optional<QDateTime> ccDynamicDateTime::readLimit(const QString& text) const
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    const auto limit = ParseSQLDate(text, mode() == Mode::Date ? SQLDateForm::Date : SQLDateForm::DateTime);
-    // Templates are outside input: a limit the setup dialog would have
-    // refused limits nothing rather than stopping the prompt.
-    if (!limit)
-        DebugLog::write(QStringLiteral("ccDynamicDateTime.Load - unreadable limit: ") + text);
-    return limit;
+    return ParseSQLDate(text, mode() == Mode::Date ? SQLDateForm::Date : SQLDateForm::DateTime);
 }
 
 void ccDynamicDateTime::Load(const ConditionPtr& condition, const WrapperPtr&)
@@ -64,33 +56,40 @@ void ccDynamicDateTime::Load(const ConditionPtr& condition, const WrapperPtr&)
     mPrompt->setText(condition->sUserLabel);
     msType = DataTypeOf(*condition);
 
+    // A limit that does not read in the row's form ends loading at its step,
+    // what was done before it staying done; the row is then refused on OK.
     const bool dateOnly = mode() == Mode::Date;
     mDate->show();
     mTime->setVisible(!dateOnly);
-    const std::optional<QDateTime> min = readLimit(condition->sMin);
-    const std::optional<QDateTime> max = readLimit(condition->sMax);
-
     QDateTime initial = QDateTime::currentDateTime();
-    if (!ReportValues::IsNothing(condition->Tag))
+    if (!ReportValues::IsNothing(condition->Tag)) {
         initial = ReportValues::Date(condition->Tag).value_or(initial);
-    else if (min)
+    } else if (!condition->sMin.isEmpty()) {
+        const std::optional<QDateTime> min = readLimit(condition->sMin);
+        if (!min)
+            return;
         initial = *min;
+    }
     mDate->OpenDate = std::make_shared<QDateTime>(initial);
     if (!dateOnly)
         mTime->SetTime(initial.time().hour(), initial.time().minute(), false);
 
-    mMin = min;
-    mMax = max;
-    if (dateOnly) {
-        if (mMin)
+    if (!condition->sMin.isEmpty()) {
+        mMin = readLimit(condition->sMin);
+        if (!mMin)
+            return;
+        if (dateOnly)
             mMin->setTime(QTime(0, 0, 0));
-        if (mMax)
-            mMax->setTime(QTime(23, 59, 59));
-    }
-    if (mMin)
         entries << mStrings::Min_Value() + QLatin1Char(' ') + ParameterValues::SQLDateTimeText(*mMin);
-    if (mMax)
+    }
+    if (!condition->sMax.isEmpty()) {
+        mMax = readLimit(condition->sMax);
+        if (!mMax)
+            return;
+        if (dateOnly)
+            mMax->setTime(QTime(23, 59, 59));
         entries << mStrings::Max_Value() + QLatin1Char(' ') + ParameterValues::SQLDateTimeText(*mMax);
+    }
     mDate->DidShow();
     mInstructions->setText(entries.join(QStringLiteral(", ")));
 }
@@ -111,6 +110,13 @@ QDateTime ccDynamicDateTime::combined() const
 bool ccDynamicDateTime::Validate()
 {
     bError(false);
+    // Loading ended before the calendar took a date: there is no answer
+    // to check or save.
+    if (!mDate->PickedDate()) {
+        bError(true);
+        update();
+        return false;
+    }
     const QDateTime value = mode() == Mode::Date ? *mDate->PickedDate() : combined();
     if (mMin && mMin->toSecsSinceEpoch() > value.toSecsSinceEpoch()) {
         bError(true);

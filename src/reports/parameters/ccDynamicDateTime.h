@@ -22,7 +22,8 @@ class ccTime;
 //   and the locale's short date and time in TagHumanReadable.
 // Load opens on Tag when it reads as a date, else on the minimum, else now;
 // it does not compare with the limits. A limit that does not read in its
-// form is no limit and writes one debug-log line. Validate refuses a value
+// form ends Load at that step, so the calendar takes no date and Validate
+// marks the row and refuses it without a message. Validate refuses a value
 // before the minimum or after the maximum (a value equal to one passes),
 // quoting the limit's text as stored, and marks the row.
 class ccDynamicDateTime : public itrDynamicRows {
@@ -46,7 +47,7 @@ public:
 private:
     enum class Mode { Date, DateTime };
     Mode mode() const;
-    // A limit read in the row's form; none for an empty or unreadable text.
+    // A limit read in the row's form; none for an unreadable text.
     std::optional<QDateTime> readLimit(const QString& text) const;
     // The picked day with the time picker's hour and minute, written into
     // the picker's own date.

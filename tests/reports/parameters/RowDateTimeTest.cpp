@@ -189,30 +189,39 @@ TEST_F(RowDateTime, TheOpeningDateComesFromTagThenTheMinimumThenNow)
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
-TEST_F(RowDateTime, AnUnreadableLimitIsNoLimitAndIsLoggedOnce)
+TEST_F(RowDateTime, AnUnreadableLimitEndsLoadingAtItsStepAndTheRowIsRefused)
 {
     struct Case {
         const char* type;
+        QVariant tag;
         const char* min;
         const char* max;
+        bool opened;     // the calendar was given its opening date
+        bool minimumSet; // the minimum's step was done
     };
     const Case cases[] = {
-        {"Date", "next week", ""},
-        {"Date", "2024-02-30", ""},
-        {"Date", "", "2024-03-01 10:00:00"},
-        {"DateTime", "2024-03-01", ""},
+        {"Date", QVariant("1999-01-01"), "next week", "", true, false},
+        {"Date", QVariant("1999-01-01"), "2024-02-30", "", true, false},
+        {"Date", QVariant(), "next week", "2024-03-31", false, false}, // the opening date is read from it
+        {"Date", QVariant("1999-01-01"), "2024-03-01", "2024-03-01 10:00:00", true, true},
+        {"DateTime", QVariant("1999-01-01 10:00:00"), "2024-03-01", "", true, false},
     };
     for (const Case& c : cases) {
-        log.clear();
         prompts.clear();
-        auto condition = make(c.type, "1999-01-01", c.min, c.max);
+        auto condition = make(c.type, "", c.min, c.max);
+        condition->Tag = c.tag;
         ccDynamicDateTime row;
         EXPECT_NO_THROW(row.Load(condition, nullptr));
-        EXPECT_FALSE(row.dtmMinDate().has_value()) << c.min;
+        EXPECT_EQ(row.lblPrompt()->text(), "When") << c.min;
+        EXPECT_EQ(row.ccDate1()->OpenDate != nullptr, c.opened) << c.min;
+        EXPECT_EQ(row.ccDate1()->PickedDate(), nullptr) << c.min;
+        EXPECT_EQ(row.dtmMinDate().has_value(), c.minimumSet) << c.min;
         EXPECT_FALSE(row.dtmMaxDate().has_value()) << c.max;
-        EXPECT_EQ(row.lblInstructions()->text(), "");
-        EXPECT_EQ(log.lines(), QStringList({"ccDynamicDateTime.Load - unreadable limit: " + QString(*c.min ? c.min : c.max)}));
-        EXPECT_TRUE(row.Validate());
-        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_EQ(row.lblInstructions()->text(), "") << c.min;
+        EXPECT_FALSE(row.Validate()) << c.min;
+        EXPECT_TRUE(row.bError()) << c.min;
+        EXPECT_TRUE(prompts.shown().isEmpty()) << c.min;
+        EXPECT_EQ(condition->Tag, c.tag) << c.min;
     }
+    EXPECT_TRUE(log.lines().isEmpty());
 }
