@@ -2,7 +2,6 @@
 
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "reports/kit/MenuTags.h"
 #include "reports/kit/ReportValues.h"
@@ -40,10 +39,8 @@ void ccDynamicQueryList::Load(const ConditionPtr& condition, const WrapperPtr& d
     // Templates are outside input: the guarded select runs one read-only
     // SELECT and refuses anything that would attach, write or run more.
     const std::shared_ptr<RecordSet> records = dataSource->SQLSelect(condition->sQuery);
-    if (dataSource->Error()) {
-        DebugLog::write(QStringLiteral("ccDynamicQueryList.Load - the query failed: ") + dataSource->ErrorMessage());
+    if (dataSource->Error())
         return;
-    }
     if (condition->bOptionalSelect)
         AddRowWithTag(mList, mStrings::ALL(), QVariant());
     if (records)

@@ -10,7 +10,7 @@ class QLabel;
 // gives it) and the italic note lblOptional ("Optional"). The query runs once,
 // at Load, through the data source's guarded select: one read-only SELECT or
 // WITH, anything else refused. A refused or failed query leaves the popup
-// empty, tells the user nothing, writes one debug-log line and leaves the note
+// empty, tells the user nothing, logs nothing and leaves the note
 // as it was. An optional condition (bOptionalSelect) gets "ALL" without a tag
 // first, passes without a choice and then saves no tag with the text "ALL"; a
 // required one refuses an empty choice with "The popup has no selection.".

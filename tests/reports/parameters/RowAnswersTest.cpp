@@ -328,7 +328,7 @@ TEST_F(QueryRows, ARequiredListHasNoAllEntryHidesTheNoteAndSelectsTheStoredValue
     EXPECT_EQ(Refusals(prompts), QStringList({"The popup has no selection."}));
 }
 
-TEST_F(QueryRows, AFailedOrRefusedQueryLeavesTheListEmptyWithoutABoxAndWritesNothing)
+TEST_F(QueryRows, AFailedOrRefusedQueryLeavesTheListEmptyWithoutABoxOrLogLine)
 {
     const QString attached = dir.filePath("x.db");
     const QString refused[] = {
@@ -347,8 +347,7 @@ TEST_F(QueryRows, AFailedOrRefusedQueryLeavesTheListEmptyWithoutABoxAndWritesNot
         // The note keeps its visibility from creation, even on a required row.
         EXPECT_FALSE(row.lblOptional()->isHidden()) << sql.toStdString();
         EXPECT_TRUE(prompts.shown().isEmpty()) << sql.toStdString();
-        ASSERT_EQ(log.lines().size(), 1) << sql.toStdString();
-        EXPECT_TRUE(log.lines()[0].startsWith("ccDynamicQueryList.Load - the query failed: ")) << log.lines()[0].toStdString();
+        EXPECT_TRUE(log.lines().isEmpty()) << sql.toStdString();
         EXPECT_FALSE(row.Validate());
         prompts.clear();
 
