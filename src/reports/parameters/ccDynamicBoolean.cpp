@@ -1,5 +1,6 @@
 #include "reports/parameters/ccDynamicBoolean.h"
 
+#include "common/text/modTextMeasure.h"
 #include "platform/text/FwText.h"
 #include "reports/kit/ReportValues.h"
 
@@ -22,7 +23,8 @@ ccDynamicBoolean::ccDynamicBoolean(QWidget* parent) : itrDynamicRows(parent)
 void ccDynamicBoolean::Load(const ConditionPtr& condition, const WrapperPtr&)
 {
     moQueryCondition = condition;
-    mCheck->setText(condition->sUserLabel);
+    // A check box takes "&" as a shortcut mark; the label shows as typed.
+    mCheck->setText(EscapeAmpersands(condition->sUserLabel));
     if (!ReportValues::IsNothing(condition->Tag))
         mCheck->setChecked(ReportValues::Boolean(condition->Tag));
 }

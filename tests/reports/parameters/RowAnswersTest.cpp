@@ -11,10 +11,11 @@
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 #include "reports/parameters/RowTestSupport.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -85,6 +86,14 @@ TEST_F(RowAnswers, YesNoRowsAnswerBooleansOrOneAndZeroByValueType)
     EXPECT_FALSE(row.chkDynamic()->isChecked());
     EXPECT_TRUE(row.chkDynamic()->text().isEmpty());
     EXPECT_TRUE(prompts.shown().isEmpty());
+
+    // An "&" in the label is shown as typed and makes no Alt shortcut.
+    auto amp = Make("Default", "sqlite|Boolean", "0", "Moves & marks");
+    ccDynamicBoolean labelled;
+    labelled.Load(amp, nullptr);
+    EXPECT_TRUE(QKeySequence::mnemonic(labelled.chkDynamic()->text()).isEmpty());
+    EXPECT_EQ(labelled.chkDynamic()->text().replace("&&", "&"), "Moves & marks");
+    EXPECT_EQ(amp->sUserLabel, "Moves & marks");
 }
 
 TEST_F(RowAnswers, TextRowsWriteTheTextExactlyAsTyped)
