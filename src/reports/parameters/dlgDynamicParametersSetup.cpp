@@ -21,8 +21,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 using PAF_DatabaseKit::QueryCondition;
 using PAF_DatabaseKit::UserValue;
@@ -165,10 +165,17 @@ dlgDynamicParametersSetup::dlgDynamicParametersSetup(QWidget* parent) : QDialog(
 
     mQueryPanel = makePanel(this, "cvsQuery", QRect(-231, -217, 520, 155));
     makeLabel(mQueryPanel, "Label7", mStrings::SQL_Query_(), QRect(2, 5, 85, 20), true);
-    mQuery = new QPlainTextEdit(mQueryPanel);
+    // Styled text may be typed or pasted; the query is filled and read as
+    // plain text. The selection is drawn only while the query has the focus.
+    mQuery = new QTextEdit(mQueryPanel);
     mQuery->setObjectName(QStringLiteral("txtQuery"));
     mQuery->setGeometry(90, 4, 419, 66);
+    mQuery->setAcceptRichText(true);
     mQuery->setTabChangesFocus(true);
+    QPalette unfocused = mQuery->palette();
+    unfocused.setColor(QPalette::Inactive, QPalette::Highlight, unfocused.color(QPalette::Inactive, QPalette::Base));
+    unfocused.setColor(QPalette::Inactive, QPalette::HighlightedText, unfocused.color(QPalette::Inactive, QPalette::Text));
+    mQuery->setPalette(unfocused);
     mQuery->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mQuery->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     giveFont(mQuery, false);

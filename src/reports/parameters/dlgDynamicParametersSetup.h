@@ -13,8 +13,8 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
+class QTextEdit;
 class ccOKCancel;
 
 // The dialog in which a report designer turns one where condition of a
@@ -84,7 +84,7 @@ public:
     QPushButton* btnRemove() const { return mRemove; }
     QPushButton* btnAdd() const { return mAdd; }
     QWidget* cvsQuery() const { return mQueryPanel; }
-    QPlainTextEdit* txtQuery() const { return mQuery; }
+    QTextEdit* txtQuery() const { return mQuery; }
     QLabel* lblInstructions1() const { return mInstructions1; }
     QCheckBox* chkOptionalSelect() const { return mOptionalSelect; }
 
@@ -109,7 +109,7 @@ private:
     QPushButton* mRemove = nullptr;
     QPushButton* mAdd = nullptr;
     QWidget* mQueryPanel = nullptr;
-    QPlainTextEdit* mQuery = nullptr;
+    QTextEdit* mQuery = nullptr;
     QLabel* mInstructions1 = nullptr;
     QCheckBox* mOptionalSelect = nullptr;
 };

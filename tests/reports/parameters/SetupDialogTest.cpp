@@ -8,8 +8,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 
 using PAF_DatabaseKit::QueryCondition;
 
@@ -319,6 +323,51 @@ TEST_F(SetupDialogTest, UserToQueryWritesTheQueryAndKeepsTheUserListAndTheOption
     ASSERT_EQ(c->aroUserValues.size(), 1u);
     EXPECT_EQ(c->aroUserValues[0].Left.toString(), "A");
     EXPECT_EQ(c->sMin, "x");
+}
+
+TEST_F(SetupDialogTest, TheQueryTakesAStyledPasteSavesItsPlainTextAndHidesItsSelectionUnfocused)
+{
+    auto c = condition("sqlite|String", "Query");
+    dlgDynamicParametersSetup d;
+    auto highlighted = [&] {
+        const QColor mark = d.txtQuery()->palette().color(QPalette::Active, QPalette::Highlight);
+        const QImage image = d.txtQuery()->viewport()->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == mark)
+                    return true;
+        return false;
+    };
+    RunModal(
+        d,
+        [&] {
+            auto* styled = new QMimeData;
+            styled->setHtml("<b>SELECT</b> name, <i>id</i> FROM t");
+            styled->setText("SELECT name, id FROM t");
+            QApplication::clipboard()->setMimeData(styled);
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            d.txtQuery()->setFocus();
+            ASSERT_TRUE(d.txtQuery()->hasFocus());
+            d.txtQuery()->paste();
+            EXPECT_EQ(d.txtQuery()->toPlainText(), "SELECT name, id FROM t");
+            bool bold = false;
+            for (auto it = d.txtQuery()->document()->begin().begin(); !it.atEnd(); ++it)
+                bold = bold || it.fragment().charFormat().fontWeight() == QFont::Bold;
+            EXPECT_TRUE(bold);
+
+            d.txtQuery()->selectAll();
+            EXPECT_TRUE(highlighted());
+            d.txtUserLabel()->setFocus();
+            QApplication::processEvents();
+            ASSERT_FALSE(d.txtQuery()->hasFocus());
+            EXPECT_TRUE(d.txtQuery()->textCursor().hasSelection());
+            EXPECT_FALSE(highlighted());
+            clickOK(d);
+        },
+        [&] { d.Display(c); });
+    ASSERT_TRUE(d.WasSaved()) << refusals().join("|").toStdString();
+    EXPECT_EQ(c->sQuery, "SELECT name, id FROM t");
 }
 
 TEST_F(SetupDialogTest, CancelEscapeAndTheCloseBoxLeaveTheConditionByteForByte)

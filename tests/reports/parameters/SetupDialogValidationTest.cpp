@@ -1,6 +1,6 @@
 #include "SetupDialogSupport.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace {
 
