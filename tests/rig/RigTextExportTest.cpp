@@ -87,12 +87,16 @@ TEST_F(RigTextExportTest, ValuesAreWrittenByTheirColumnsKind)
     EXPECT_EQ(exported(options(QStringLiteral(";"), QStringLiteral("Channel,Label,Location X,Baffle,Dimmer Rack,DMX Address"),
                                true, false, true)),
               QByteArray("Channel;Label;Location X;Baffle;Dimmer Rack;DMX Address\r\n"
-                         ";a b;1.25;False;;0\r\n"
-                         "4;c d;0.1;True;;0\r\n"));
+                         ";a\nb;1.25;False;;0\r\n"
+                         "4;c\r\nd;0.1;True;;0\r\n"));
     // Systems: letters with Lightwright formatting, else the show's names.
     EXPECT_EQ(exported(options(QStringLiteral(","), QStringLiteral("System"), false, true)),
               QByteArray("Out of range system\nB\n"));
     EXPECT_EQ(exported(options(QStringLiteral(","), QString(), true)), QByteArray());
+    // Neither a separator nor a quotation mark in a value is escaped.
+    fixture({"UUID", "Channel", "Name"}, {"A3", 5, "Truss, \"Left\""});
+    EXPECT_EQ(exported(options(QStringLiteral(","), QStringLiteral("Channel,Label"))),
+              QByteArray(",a\nb\n4,c\r\nd\n5,Truss, \"Left\"\n"));
 }
 
 TEST_F(RigTextExportTest, TheSuggestedNameFollowsTheSeparator)
