@@ -228,12 +228,16 @@ void RunRigTextExport(windMain& window, const RigTextExportOptions& options)
         {{type ? type->Name : QStringLiteral("Text"), {extension}}});
     if (path.isEmpty())
         return;
-    const QString refused = QStringLiteral("Export Text File - Overwrite File error :");
-    ShowDBQuery::Renamed("windMain.ExportRigTextFile", [&] {
-        const QFileDevice::FileError error = RigTextExportWriter::WriteFile(path, RigTextExportSourceFor(window), options);
-        if (error != QFileDevice::NoError)
-            Prompts::instance().MsgBox(refused + QString::number(int(error)));
-    });
+    // A file that cannot be created or written ends the export where it
+    // failed and is told here: the unhandled-failure handling would close the
+    // show and end the session over a text file.
+    try {
+        const int error = RigTextExportWriter::WriteFile(path, RigTextExportSourceFor(window), options);
+        if (error != FolderItem::NoError)
+            Prompts::instance().MsgBox(QStringLiteral("Export Text File - Overwrite File error :") + QString::number(error));
+    } catch (const OrvException& e) {
+        Prompts::instance().MsgBox(e.message());
+    }
 }
 
 void Install()

@@ -40,11 +40,11 @@ void RunRigTextImport(windMain& window, const QString& path, const QString& deli
 // format, DMX system names, the field catalogue and the profile values.
 RigTextExportSource RigTextExportSourceFor(windMain& window);
 
-// The window's rig text export: the save dialog, then the file written
-// through a temporary file that replaces the old one only when complete. A
-// target that cannot be replaced shows "Export Text File - Overwrite File
-// error :" and the error number; a failure while writing raises with the
-// message "windMain.ExportRigTextFile" and leaves the old file as it was.
+// The window's rig text export: the save dialog, then an existing file of
+// that name deleted and the new one written in its place. A file that cannot
+// be deleted shows "Export Text File - Overwrite File error :" and the error
+// code and stays as it was; a file that cannot be created or written is told
+// in a message box with the failure's text and keeps what was written.
 void RunRigTextExport(windMain& window, const RigTextExportOptions& options);
 
 // Installs the dialog entries and the observer of the show-data deletes

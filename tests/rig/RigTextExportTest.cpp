@@ -1,5 +1,5 @@
 // The rig text export: one line per fixture in channel order, the fields of
-// the list by the catalogue, written whole or not at all.
+// the list by the catalogue, written in place of the file the user names.
 
 #include "RigShowFixture.h"
 
@@ -9,8 +9,10 @@
 #include "rig/textfiles/RigTextExportWriter.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
 namespace {
 
@@ -108,36 +110,56 @@ TEST_F(RigTextExportTest, TheSuggestedNameFollowsTheSeparator)
     EXPECT_EQ(RigTextExportWriter::SuggestedFileName(QStringLiteral("Show"), QString()), QStringLiteral("Show.txt"));
 }
 
-TEST_F(RigTextExportTest, ACancelledSaveOrAFailedWriteLeavesTheOldFileAsItWas)
+TEST_F(RigTextExportTest, TheChosenFileIsReplacedInPlaceAndAFailedWriteKeepsWhatWasWritten)
 {
     fixture({"UUID", "Channel", "FixtureType"}, {"A1", 1, "Spot"});
     const QString path = oldFile();
+    // Cancelled: the old file keeps its bytes.
     RigWindowLinks::RunRigTextExport(*window, options(QStringLiteral(","), QStringLiteral("Channel")));
     EXPECT_EQ(read(path), QByteArray("old bytes"));
     ASSERT_FALSE(prompts.savesAsked().isEmpty());
     EXPECT_TRUE(prompts.savesAsked().last().suggestedName.endsWith(QStringLiteral(".csv")));
 
-    RigTextExportSource source = RigWindowLinks::RigTextExportSourceFor(*window);
-    source.fixturePower = [](const QString&) -> QString { throw DatabaseException(QStringLiteral("gone")); };
-    EXPECT_THROW(
-        RigTextExportWriter::WriteFile(path, source, options(QStringLiteral(","), QStringLiteral("Channel,Fixture Power"))),
-        DatabaseException);
-    EXPECT_EQ(read(path), QByteArray("old bytes"));
-
     prompts.answerFile(path);
     RigWindowLinks::RunRigTextExport(*window, options(QStringLiteral(","), QStringLiteral("Channel")));
     EXPECT_EQ(read(path), QByteArray("1\n"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // A lookup that fails stops the export: the old file is gone already and the
+    // new one holds the header written before the failure.
+    RigTextExportSource source = RigWindowLinks::RigTextExportSourceFor(*window);
+    source.fixturePower = [](const QString&) -> QString { throw DatabaseException(QStringLiteral("gone")); };
+    EXPECT_THROW(
+        RigTextExportWriter::WriteFile(path, source, options(QStringLiteral(","), QStringLiteral("Channel,Fixture Power"), true)),
+        DatabaseException);
+    EXPECT_EQ(read(path), QByteArray("Channel,Fixture Power\r\n"));
 }
 
-TEST_F(RigTextExportTest, ATargetThatCannotBeReplacedIsReported)
+TEST_F(RigTextExportTest, ATargetThatCannotBeDeletedOrCreatedIsReported)
 {
-    const QString path = folder.filePath(QStringLiteral("missing/rig.txt"));
-    prompts.answerFile(path);
+    // A folder with a file in it cannot be deleted: the overwrite message with the
+    // error code right after the colon, and the folder is left as it was.
+    const QString busy = folder.filePath(QStringLiteral("busy.txt"));
+    ASSERT_TRUE(QDir().mkpath(busy));
+    QFile inside(busy + QStringLiteral("/keep"));
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    prompts.answerFile(busy);
     window->ExportRigTextFile(QStringLiteral(","), QStringLiteral("Channel"), false, false, false);
-    ASSERT_FALSE(prompts.shown().isEmpty());
-    EXPECT_TRUE(prompts.shown().last().text.startsWith(QStringLiteral("Export Text File - Overwrite File error :")))
-        << prompts.shown().last().text.toStdString();
-    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("Export Text File - Overwrite File error :") + QString::number(ENOTEMPTY)});
+    EXPECT_TRUE(QFile::exists(busy + QStringLiteral("/keep")));
+
+    // A file that cannot be created is told with the failure's own text, not as an
+    // overwrite error, and the show stays open.
+    const QString missing = folder.filePath(QStringLiteral("missing/rig.txt"));
+    prompts.answerFile(missing);
+    window->ExportRigTextFile(QStringLiteral(","), QStringLiteral("Channel"), false, false, false);
+    ASSERT_EQ(prompts.messages().size(), 2);
+    EXPECT_TRUE(prompts.messages().last().startsWith(QStringLiteral("The text export could not be created: ")))
+        << prompts.messages().last().toStdString();
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_TRUE(window->ShowDB() && window->ShowDB()->IsConnected());
 }
 
 } // namespace

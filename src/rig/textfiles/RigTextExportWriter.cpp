@@ -4,13 +4,14 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "platform/files/FolderItem.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QHash>
 #include <QIODevice>
 #include <QLocale>
-#include <QSaveFile>
+#include <QFile>
 #include <vector>
 
 namespace RigTextExportWriter {
@@ -219,15 +220,21 @@ void write(QIODevice& out, const RigTextExportSource& source, const RigTextExpor
     }
 }
 
-QFileDevice::FileError WriteFile(const QString& path, const RigTextExportSource& source, const RigTextExportOptions& options)
+int WriteFile(const QString& path, const RigTextExportSource& source, const RigTextExportOptions& options)
 {
-    QSaveFile out(path);
+    FolderItem target(path);
+    if (target.Exists()) {
+        target.Remove();
+        if (target.LastErrorCode() != FolderItem::NoError)
+            return target.LastErrorCode();
+    }
+    QFile out(path);
     if (!out.open(QIODevice::WriteOnly))
-        return out.error();
-    write(out, source, options); // a failure discards the temporary file
-    if (!out.commit())
-        return out.error() == QFileDevice::NoError ? QFileDevice::RenameError : out.error();
-    return QFileDevice::NoError;
+        throw IOException(QStringLiteral("The text export could not be created: ") + out.errorString());
+    write(out, source, options);
+    if (!out.flush())
+        throw IOException(QStringLiteral("The text export could not be written: ") + out.errorString());
+    return FolderItem::NoError;
 }
 
 QString SuggestedFileName(const QString& windowTitle, const QString& separator)

@@ -2,7 +2,6 @@
 
 #include "common/preferences/OpenShowPreferences.h"
 
-#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -46,11 +45,12 @@ namespace RigTextExportWriter {
 // empty field list.
 void write(QIODevice& out, const RigTextExportSource& source, const RigTextExportOptions& options);
 
-// Writes the export to `path` through a temporary file beside it that
-// replaces the old file only once complete. Answers NoError, or the error of
-// a target that could not be created or replaced; a failure of write()
-// raises on, and either way the old file keeps its bytes.
-QFileDevice::FileError WriteFile(const QString& path, const RigTextExportSource& source, const RigTextExportOptions& options);
+// Writes the export to `path` in place: an existing file is deleted, then
+// the new one is created and written. Answers the framework's error code of
+// a deletion that failed (FolderItem's codes; nothing is written then), else
+// 0. A file that cannot be created or written, or a failure of write(),
+// raises on; the file keeps what was written so far.
+int WriteFile(const QString& path, const RigTextExportSource& source, const RigTextExportOptions& options);
 
 // The file name the save dialog suggests: the window title without its first
 // ".orv", then ".csv" for the separator "," and ".txt" for any other.
