@@ -68,6 +68,16 @@ void dropField(FwListBox& offered, const char* name, FwListBox& target, int64_t 
     EXPECT_TRUE(drag.Drop(PlatformDrag::Over::at(target.viewport(), at))) << name;
 }
 
+// Drops plain text, as another program's drag carries it, on the target list's row.
+bool dropText(FwListBox& target, const QString& text, int64_t row)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = rowPoint(target, row);
+    PlatformDrag::Over drag(target.window(), &data);
+    return drag.MoveTo(PlatformDrag::Over::at(target.viewport(), at)) && drag.Drop(PlatformDrag::Over::at(target.viewport(), at));
+}
+
 TEST(RigTextFieldLists, TheOfferedListsHoldTheirNamesInOrder)
 {
     const QStringList exportNames = RigTextFields::ExportListNames();
@@ -187,6 +197,13 @@ TEST_F(RigTextExportDialog, DropsInsertTheOfferedFieldAndForeignPayloadsAreIgnor
     for (const char* payload : {"zz", "", "1.5", "-1", "66", "9999999999999999999"})
         dialog->DropField(0, QString::fromLatin1(payload));
     EXPECT_EQ(exportList().ListCount(), 3);
+
+    // Text dragged in from another program is read as an offered row as well.
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    EXPECT_TRUE(dropText(exportList(), QStringLiteral("12"), 0));
+    EXPECT_EQ(column(exportList(), 0), (QStringList{"Circuit", "Filter", "Channel", "Position"}));
+    dialog->hide();
 }
 
 TEST_F(RigTextExportDialog, OKHandsTheListAndOptionsToTheExporterOnlyWhenThereAreFields)

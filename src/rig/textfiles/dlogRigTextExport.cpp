@@ -10,7 +10,6 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/widgets/PlacedButtons.h"
-#include "rig/textfiles/RigTextDrag.h"
 #include "rig/textfiles/RigTextFields.h"
 #include "rig/textfiles/RigTextListTips.h"
 
@@ -87,14 +86,12 @@ void dlogRigTextExport::createControls()
     }
     RigTextListTips::Install(*mListDBFields);
     mListDBFields->EnableDrag(true);
-    mListDBFields->DragMimeType(QString::fromLatin1(kRigTextFieldMimeType));
     mListDBFields->SetDragRowHandler([this](int64_t row, QString& text) {
         bool start = false;
         guarded("listDBFields_DragRow", [&] { start = listDBFields_DragRow(row, text); });
         return start;
     });
     mListExportFields->AllowRowReorder(true);
-    mListExportFields->AcceptedDropType(QString::fromLatin1(kRigTextFieldMimeType));
     mListExportFields->SetDragOverHandler([this](int64_t x, int64_t y) {
         bool refuse = false;
         guarded("listExportFields_DragOver", [&] { refuse = listExportFields_DragOver(x, y); });

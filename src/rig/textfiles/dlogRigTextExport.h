@@ -51,7 +51,8 @@ public:
     bool listExportFields_DragOver(int64_t x, int64_t y);
     void listExportFields_DropObject(int64_t x, int64_t y, const QString& text);
     // The drop's core: the offered field named by `payload` (the decimal index
-    // of an offered row) goes in above export row `row`, or last for -1. A
+    // of an offered row, whether dragged from the offered list or dropped as
+    // text from elsewhere) goes in above export row `row`, or last for -1. A
     // payload that names no offered row changes nothing.
     void DropField(int64_t row, const QString& payload);
     void pushOK_Action();
