@@ -357,13 +357,36 @@ TEST_F(RigTextImportDialog, TheFirstRecordFillsTheFileFieldsAndTheSeparatorRespl
     EXPECT_EQ(fileFields().ListCount(), 3);
 }
 
+TEST_F(RigTextImportDialog, ADroppedTextNamesTheRigFieldOfItsLeadingNumber)
+{
+    dialog->ProcessTextFile(path, window);
+    const QStringList names = column(offered(), 0);
+    const struct {
+        const char* payload;
+        QString mapped; // empty: the earlier mapping "Label" stays
+    } cases[] = {
+        {"11", names[11]}, {"3abc", names[3]}, {"12.9", names[12]}, {" 5", names[5]}, {"x", names[0]},
+        {"-x", names[0]},  {"-1", QString()},  {"63", QString()},   {"", QString()},
+    };
+    for (const auto& c : cases) {
+        fileFields().Cell(1, 1, QStringLiteral("Label"));
+        dialog->DropField(1, QString::fromLatin1(c.payload));
+        EXPECT_EQ(fileFields().Cell(1, 1), c.mapped.isEmpty() ? QStringLiteral("Label") : c.mapped) << c.payload;
+    }
+    // Below the last file field nothing is mapped.
+    dialog->DropField(-1, QStringLiteral("3"));
+    EXPECT_EQ(column(fileFields(), 1), (QStringList{"", "Label", ""}));
+
+    // Text dragged in from another program is taken too.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    EXPECT_TRUE(dropText(fileFields(), QStringLiteral("12 Circuit"), 2));
+    EXPECT_EQ(fileFields().Cell(2, 1), QStringLiteral("Circuit"));
+}
+
 TEST_F(RigTextImportDialog, ImportHandsTheMappingAndOptionsOnAndCloses)
 {
     dialog->ProcessTextFile(path, window);
     dialog->DropField(0, QStringLiteral("11"));
-    dialog->DropField(1, QStringLiteral("zz"));
-    dialog->DropField(-1, QStringLiteral("3"));
-    dialog->DropField(2, QStringLiteral("63"));
     EXPECT_EQ(column(fileFields(), 1), (QStringList{"Channel", "", ""}));
     child<QPushButton>("pushImport")->click();
     ASSERT_EQ(calls.size(), 1);

@@ -9,7 +9,6 @@
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/widgets/PlacedButtons.h"
-#include "rig/textfiles/RigTextDrag.h"
 #include "rig/textfiles/RigTextFields.h"
 #include "rig/textfiles/RigTextImporter.h"
 #include "rig/textfiles/RigTextListTips.h"
@@ -104,13 +103,11 @@ void dlogImportRigCSV::createControls()
     }
     RigTextListTips::Install(*mListDBFields);
     mListDBFields->EnableDrag(true);
-    mListDBFields->DragMimeType(QString::fromLatin1(kRigTextFieldMimeType));
     mListDBFields->SetDragRowHandler([this](int64_t row, QString& text) {
         bool start = false;
         guarded("listDBFields_DragRow", [&] { start = listDBFields_DragRow(row, text); });
         return start;
     });
-    mListImportFields->AcceptedDropType(QString::fromLatin1(kRigTextFieldMimeType));
     mListImportFields->SetDragOverHandler([this](int64_t x, int64_t y) {
         bool refuse = false;
         guarded("listImportFields_DragOver", [&] { refuse = listImportFields_DragOver(x, y); });
@@ -220,10 +217,12 @@ void dlogImportRigCSV::listImportFields_DropObject(int64_t x, int64_t y, const Q
 
 void dlogImportRigCSV::DropField(int64_t row, const QString& payload)
 {
-    if (row < 0 || row >= mListImportFields->ListCount())
+    if (payload.isEmpty() || row < 0 || row >= mListImportFields->ListCount())
         return;
-    const int64_t source = FwListBox::RowFromDragText(payload, mListDBFields->ListCount());
-    if (source < 0)
+    // Any dropped text counts, read as the leading number's whole part: a text
+    // from another program that starts with no number names the first row.
+    const int64_t source = fw::ValInt(payload);
+    if (source < 0 || source >= mListDBFields->ListCount())
         return;
     mListImportFields->Cell(row, 1, mListDBFields->Cell(source, 0));
 }

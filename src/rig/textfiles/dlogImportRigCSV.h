@@ -57,9 +57,10 @@ public:
     void listImportFields_Open();
     bool listImportFields_DragOver(int64_t x, int64_t y);
     void listImportFields_DropObject(int64_t x, int64_t y, const QString& text);
-    // The drop's core: the rig field named by `payload` (the decimal index of
-    // a rig field row) maps file field row `row`. A payload naming no rig
-    // field row, or no row under the pointer (-1), changes nothing.
+    // The drop's core: the rig field named by `payload` (any text, read as the
+    // whole part of its leading number, 0 when it starts with none) maps file
+    // field row `row`. An empty payload, a number naming no rig field row, or
+    // no row under the pointer (-1) changes nothing.
     void DropField(int64_t row, const QString& payload);
     bool listDBFields_DragRow(int64_t row, QString& text);
     void editDelimiterChar_TextChange();
