@@ -8,7 +8,9 @@
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/widgets/FwListBox.h"
+#include "platform/runtime/EventGuard.h"
 #include "platform/runtime/ModalWorkGuard.h"
+#include "platform/runtime/OrvException.h"
 #include "rig/textfiles/RigTextFields.h"
 #include "rig/textfiles/RigTextListTips.h"
 #include "rig/textfiles/dlogImportRigCSV.h"
@@ -397,6 +399,35 @@ TEST_F(RigTextImportDialog, ImportHandsTheMappingAndOptionsOnAndCloses)
     EXPECT_FALSE(calls[0].lightwright);
     EXPECT_FALSE(ModalWorkGuard::IsHeld());
     EXPECT_EQ(dlogImportRigCSV::OpenInstance(), nullptr);
+}
+
+// An import that fails leaves the dialog hidden, not closed: it blocks nothing, and the
+// next import of a text file shows it again with its separator and options.
+TEST_F(RigTextImportDialog, AFailedImportLeavesTheDialogHiddenForTheNextOpening)
+{
+    QStringList failures;
+    const EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        failures << e.where;
+        return true;
+    });
+    dialog->SetImporter(
+        [](const QStringList&, const QString&, const QString&, bool, bool) { throw IOException(QStringLiteral("gone")); });
+    dialog->ProcessTextFile(path, window);
+    child<QLineEdit>("editDelimiterChar")->setText(QStringLiteral(";"));
+    child<QCheckBox>("ckbxIgnoreFirstRecord")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>("pushImport"), Qt::LeftButton);
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    EXPECT_EQ(failures, QStringList{"dlogImportRigCSV.pushImport_Action"});
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(ModalWorkGuard::IsHeld());
+    EXPECT_EQ(dlogImportRigCSV::ImplicitInstance(), dialog.data());
+
+    dialog->ProcessTextFile(path, window);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(ModalWorkGuard::IsHeld());
+    EXPECT_EQ(child<QLineEdit>("editDelimiterChar")->text(), QStringLiteral(";"));
+    EXPECT_TRUE(child<QCheckBox>("ckbxIgnoreFirstRecord")->isChecked());
 }
 
 TEST_F(RigTextImportDialog, TheHeadingButtonsMapByTheirTables)

@@ -249,15 +249,14 @@ void dlogImportRigCSV::pushImport_Action()
             mapping << mListImportFields->Cell(row, 1);
     }
     hide();
-    // The dialog closes whatever the import does; a failure goes on to the
-    // program's handling once the dialog is gone.
-    struct Closer {
-        dlogImportRigCSV* dialog;
-        ~Closer() { dialog->accept(); }
-    } closer{this};
+    // Hidden, the dialog blocks nothing: the import holds the show itself, and
+    // a dialog left hidden by a failed import must not keep the show's close
+    // and open paths shut.
+    mHold.reset();
     if (mImporter)
         mImporter(mapping, mFile, mEditDelimiterChar->text(), mCkbxIgnoreFirstRecord->isChecked(),
                   mCkbxLightwrightFieldFormatted->isChecked());
+    accept();
 }
 
 void dlogImportRigCSV::pushCancel_Action() { reject(); }

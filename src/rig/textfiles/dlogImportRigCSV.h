@@ -19,10 +19,11 @@ class QPushButton;
 // to. The user maps by dragging a rig field onto a file field, or by the
 // "Lightwight" and "Suggested" heading tables; "Import" hands the mapping, the
 // file, the separator and the two options to the importer and closes the
-// dialog. Every change of the separator reads the first record again and
-// drops the mappings. One dialog at a time (ImplicitInstance).
+// dialog once the importer returns (a failed import leaves it hidden, to be
+// opened again). Every change of the separator reads the first record again
+// and drops the mappings. One dialog at a time (ImplicitInstance).
 //
-// Main thread only. While it is open it holds the program's ModalWorkGuard.
+// Main thread only. While it is shown it holds the program's ModalWorkGuard.
 // Every control's handler runs inside the event guard.
 class dlogImportRigCSV : public QDialog {
 public:
