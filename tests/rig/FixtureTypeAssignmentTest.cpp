@@ -295,6 +295,31 @@ TEST_F(FixtureTypeAssignment, OKWritesTheItalicRowOutsideTheHistory)
     EXPECT_EQ(cell(uuids().indexOf("S3"), "Fixture Type"), QStringLiteral("Wash 1200"));
 }
 
+// A type the library lacks, given the library's spelling of its own name and
+// the mode its fixtures already have, takes the library's type and channels.
+TEST_F(FixtureTypeAssignment, AnItalicRowGivenItsOwnNameAndModeIsWritten)
+{
+    sql("UPDATE Fixtures SET DMXProfile = 'Std' WHERE UUID IN ('S3','S4')");
+    open([&](dlogManageFixtureTypes& d) {
+        const int lower = rowOf(d, "spot 700", "Std");
+        ASSERT_GE(lower, 0);
+        EXPECT_EQ(d.listFixtures->item(lower, 1)->text(), QString());
+        click(d, lower);
+        choose(d.popmManufacturer, "A&B Lighting");
+        choose(d.popmFixtureType, "Spot 700");
+        choose(d.popmDMXMode, "Std");
+        d.bevlAssign->click();
+        d.pushOK->click();
+    });
+    for (const char* uuid : {"S3", "S4"}) {
+        SCOPED_TRACE(uuid);
+        EXPECT_EQ(typeOf(QString::fromLatin1(uuid)), QStringLiteral("Spot 700/Std"));
+        EXPECT_EQ(value(QString::fromLatin1(uuid), "NumDMXChans"), QStringLiteral("16"));
+    }
+    EXPECT_EQ(typeOf("S1"), QStringLiteral("Spot 700/Ext"));
+    EXPECT_TRUE(window->ContentsChanged());
+}
+
 TEST_F(FixtureTypeAssignment, OKWithoutAssignmentsWritesNothing)
 {
     CommandHistory::PushUndoCommand(std::make_shared<CmdModifyFixtures>(nullptr));
@@ -379,6 +404,8 @@ protected:
         r.storedMode = storedMode;
         r.current = current;
         r.dmxMode = mode;
+        // As the list marks it: only the library's own spelling is held there.
+        r.inLibrary = type == QLatin1String("Spot 700") || type == QLatin1String("Wash 1200");
         return r;
     }
     FixtureTypeAssignmentResult apply(const std::vector<FixtureTypeAssignmentRow>& rows,

@@ -117,7 +117,11 @@ FixtureTypeAssignmentResult ApplyFixtureTypeAssignments(const std::shared_ptr<SQ
     for (const FixtureTypeAssignmentRow& row : rows) {
         if (row.current.isEmpty())
             continue;
-        if (fw::TextEquals(row.current, row.fixtureType) && fw::TextEquals(row.dmxMode, row.storedMode))
+        // A type the library lacks offers no mode of its own to stay on, so its
+        // row is unchanged only while it carries no mode; the stored mode still
+        // picks its fixtures below.
+        const QString unchangedMode = row.inLibrary ? row.storedMode : QString();
+        if (fw::TextEquals(row.current, row.fixtureType) && fw::TextEquals(row.dmxMode, unchangedMode))
             continue;
         SQLitePreparedStatementPtr query = showDb->Prepare(find);
         QVariantList values{row.fixtureType, row.storedMode};
