@@ -302,7 +302,8 @@ TEST_F(ChangeFixtureTypeCommand, NothingToChangeIsNoError)
 }
 
 // A refused write reports the database's own message and moves no slot; the
-// undo that follows writes the stored copy back without freeing a neighbour.
+// undo that follows writes the stored copy back without freeing a neighbour,
+// and the failure stays reported.
 TEST_F(ChangeFixtureTypeCommand, ARefusedWriteLeavesTheOccupancy)
 {
     const QStringList before = row("A");
@@ -315,10 +316,17 @@ TEST_F(ChangeFixtureTypeCommand, ARefusedWriteLeavesTheOccupancy)
     EXPECT_FALSE(change->GetErrorMsg().contains(QStringLiteral("UUID"))) << change->GetErrorMsg().toStdString();
     EXPECT_EQ(otherThan(1, 16, 1), QList<int64_t>{});
     EXPECT_EQ(universe1().Count(17), 0);
+    const QString failure = change->GetErrorMsg();
     change->Unexecute();
-    EXPECT_FALSE(change->DidErrorOccur()) << change->GetErrorMsg().toStdString();
+    EXPECT_TRUE(change->DidErrorOccur());
+    EXPECT_EQ(change->GetErrorMsg(), failure);
     EXPECT_EQ(row("A"), before);
     EXPECT_EQ(otherThan(1, 16, 1), QList<int64_t>{});
+
+    // A second refused run adds its message to the first.
+    change->Execute();
+    EXPECT_TRUE(change->DidErrorOccur());
+    EXPECT_EQ(change->GetErrorMsg().count(QStringLiteral("row locked")), 2) << change->GetErrorMsg().toStdString();
 }
 
 } // namespace

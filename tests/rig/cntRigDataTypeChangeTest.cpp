@@ -163,7 +163,7 @@ TEST_F(RigTypeChange, NoProfileOrNoSelectionChangesNothing)
 }
 
 // A fixture gone before the change runs is reported, and its undo writes
-// nothing back, without a word.
+// nothing back and adds nothing to the report.
 TEST_F(RigTypeChange, AMissingRowIsReportedAndNeverWrittenBack)
 {
     auto fixture = std::make_unique<CFixture>(QStringLiteral("A"), window->ShowDB(), QStringLiteral("Fixtures"));
@@ -174,8 +174,9 @@ TEST_F(RigTypeChange, AMissingRowIsReportedAndNeverWrittenBack)
     EXPECT_TRUE(command.DidErrorOccur());
     EXPECT_TRUE(command.GetErrorMsg().startsWith(QStringLiteral("Could not find database entry - DB UUID : A")))
         << command.GetErrorMsg().toStdString();
+    const QString report = command.GetErrorMsg();
     command.Unexecute();
-    EXPECT_FALSE(command.DidErrorOccur()) << command.GetErrorMsg().toStdString();
+    EXPECT_EQ(command.GetErrorMsg(), report);
     auto rs = show().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures WHERE UUID = 'A'"));
     EXPECT_EQ(rs ? rs->RecordCount() : -1, 0);
 }

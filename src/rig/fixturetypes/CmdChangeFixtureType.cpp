@@ -45,7 +45,6 @@ bool CmdChangeFixtureType::write(const CFixture& fixture)
 
 void CmdChangeFixtureType::Execute()
 {
-    ClearErrorState();
     if (!mFixture)
         return;
     mApplied = false;
@@ -64,7 +63,6 @@ void CmdChangeFixtureType::Execute()
 
 void CmdChangeFixtureType::Unexecute()
 {
-    ClearErrorState();
     if (!mOldFixture)
         return;
     if (!write(*mOldFixture))
