@@ -259,8 +259,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "12",
                   false,
                   {"DMXSystem=1"},
-                  {" - Unable to find system name : '12'"},
-                  {"DMXSystem=1"}},
+                  {" - Modifiying 'DMX System' From : '1' To : '12'"},
+                  {"DMXSystem=12"}},
+        FieldCase{"SystemZero",
+                  "System",
+                  "0",
+                  false,
+                  {"DMXSystem=1"},
+                  {" - Modifiying 'DMX System' From : '1' To : '0'"},
+                  {"DMXSystem=0"}},
         FieldCase{"RotationEqualAsNumber", "Rotation X", "90", false, {"RotationX=90.0"}, {}, {"RotationX=90"}},
         FieldCase{"BaffleTrueInCapitals", "Baffle", "TRUE", false, {"Baffle=1"}, {}, {"Baffle=1"}},
         FieldCase{"BaffleYesStoresFalse",
@@ -347,15 +354,17 @@ TEST_F(RigTextImportTest, NewFixturesFollowTheSystemAndNumberRules)
 {
     const QStringList fields{QString(), QStringLiteral("Lightwright ID"), QStringLiteral("System"), QStringLiteral("Channel"),
                              QStringLiteral("Fixture Number")};
-    commit(run("L1\nL2,floor\nL3,99,1e12,12abc\nL4,,-3\n", fields));
+    commit(run("L1\nL2,floor\nL3,99,1e12,12abc\nL4,,-3\nL5,0\nL6,nowhere\n", fields));
     EXPECT_EQ(value("LightwrightID = 'L1'", "DMXSystem").toLongLong(), 1);
     EXPECT_EQ(value("LightwrightID = 'L2'", "DMXSystem").toLongLong(), 2);
-    EXPECT_EQ(value("LightwrightID = 'L3'", "DMXSystem").toLongLong(), 1);
+    EXPECT_EQ(value("LightwrightID = 'L3'", "DMXSystem").toLongLong(), 99);
+    EXPECT_EQ(value("LightwrightID = 'L5'", "DMXSystem").toLongLong(), 0);
+    EXPECT_EQ(value("LightwrightID = 'L6'", "DMXSystem").toLongLong(), 1);
     EXPECT_EQ(value("LightwrightID = 'L3'", "Channel").toLongLong(), 0);
     EXPECT_EQ(value("LightwrightID = 'L3'", "FixtureNumber").toLongLong(), 12);
     EXPECT_EQ(value("LightwrightID = 'L4'", "DMXSystem").toLongLong(), 1);
     EXPECT_EQ(value("LightwrightID = 'L4'", "Channel").toLongLong(), -3);
-    EXPECT_EQ(log, QStringList{QStringLiteral("Lightwright ID(Channel) : L3(1e12) - Unable to find system name : '99'")});
+    EXPECT_TRUE(log.isEmpty()) << log.join('|').toStdString();
 }
 
 TEST_F(RigTextImportTest, ARefusedRowIsListedAndTheOtherRecordsLand)

@@ -55,16 +55,13 @@ int64_t universeOf(const QString& text, bool startAtZero)
     return modDMXAddress::UniverseFromText(text, startAtZero);
 }
 
-// The system a text names: a number 1 to 10, a letter A to F, or the name of
-// one of the show's systems; none otherwise.
+// The system a text names: a number as it reads (0 and numbers above 10 are
+// kept as given), a letter A to F, or the name of one of the show's systems;
+// none otherwise.
 std::optional<int64_t> systemOf(const QString& text, const QStringList& names)
 {
-    if (isNumber(text)) {
-        const std::optional<int64_t> n = wholeNumber(text);
-        if (n && *n >= 1 && *n <= kMaxSystem)
-            return n;
-        return std::nullopt;
-    }
+    if (isNumber(text))
+        return wholeNumber(text);
     if (text.size() == 1) {
         const QChar c = text[0].toUpper();
         if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
@@ -406,10 +403,6 @@ struct RigTextImporter::Pass {
         const QString& t = text(System);
         if (const std::optional<int64_t> s = systemOf(t, ctx.systemNames))
             return *s;
-        // A number outside 1 to 10 would put the fixture in a system no view
-        // shows; a name the show does not have falls back quietly.
-        if (isNumber(t))
-            logUnknownSystem(t);
         return 1;
     }
 
