@@ -38,7 +38,6 @@
 #include "rig/console/dlogUpdateRigFromConsole.h"
 #include "rig/console/windDeletingPatchData.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QPointer>
@@ -172,16 +171,11 @@ void RunRigTextImport(windMain& window, const QString& path, const QString& deli
 
         RigImportContext context = RigImportContextFor(window);
         FwProgressBar* bar = progress->progProgressBar();
-        QElapsedTimer sincePaint;
-        sincePaint.start();
-        // The run holds the main thread: the bar is painted directly, at most
-        // ten times a second, so a long file is not slowed by its own display.
-        context.progress = [bar, &sincePaint](int64_t lines) {
+        // The run holds the main thread: the bar is painted directly after
+        // every line.
+        context.progress = [bar](int64_t lines) {
             bar->SetValue(double(lines));
-            if (sincePaint.elapsed() >= 100) {
-                bar->Refresh();
-                sincePaint.restart();
-            }
+            bar->Refresh();
         };
         RigTextImporter::Options options;
         options.delimiter = delimiter;

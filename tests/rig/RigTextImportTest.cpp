@@ -15,6 +15,7 @@
 #include "mainwindow/dlogCommandError.h"
 #include "platform/files/FolderItem.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/widgets/FwProgressBar.h"
 #include "rig/textfiles/RigTextExportWriter.h"
 #include "rig/textfiles/RigTextImporter.h"
 
@@ -399,6 +400,36 @@ TEST_F(RigTextImportTest, ARefusedRowIsListedAndTheOtherRecordsLand)
     ASSERT_EQ(errorsShown.size(), 2);
     EXPECT_EQ(errorsShown[1], errorsShown[0]);
     EXPECT_EQ(grid().Rows(), 1);
+}
+
+// Counts the paints of the import's progress bar.
+class BarPaints : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* bar = qobject_cast<FwProgressBar*>(watched);
+        if (event->type() == QEvent::Paint && bar && qobject_cast<dlogGenericProgress*>(bar->window()))
+            ++count;
+        return false;
+    }
+};
+
+// The bar is painted after every line.
+TEST_F(RigTextImportTest, TheBarIsPaintedAfterEveryLine)
+{
+    QByteArray bytes;
+    for (int channel = 1; channel <= 40; ++channel)
+        bytes += QByteArray::number(channel) + ",Spot\n";
+    BarPaints paints;
+    qApp->installEventFilter(&paints);
+    window->SetImportFieldsArray({QString(), QStringLiteral("Channel"), QStringLiteral("Label")});
+    window->ImportRigTextFile(FolderItem(file(bytes)), QStringLiteral(","), false, false);
+    qApp->removeEventFilter(&paints);
+
+    EXPECT_GE(paints.count, 40);
+    EXPECT_FALSE(progressDialogLeft());
+    EXPECT_EQ(fixtures(), 40);
 }
 
 TEST_F(RigTextImportTest, AFileThatCannotBeReadRaisesRenamedAndLeavesNothingOpen)
