@@ -183,8 +183,8 @@ void RunRigTextImport(windMain& window, const QString& path, const QString& deli
         options.lightwrightMode = lightwrightMode;
         const std::shared_ptr<CmdGrpModifyFixturesTable> group
             = RigTextImporter(std::move(context)).Run(bytes, window.ImportFieldsArray(), options);
-        progress.reset();
         CommandHistory::ExecuteCommand(group);
+        progress.reset();
     });
     window.FinishRigTextImport();
 }

@@ -432,6 +432,26 @@ TEST_F(RigTextImportTest, TheBarIsPaintedAfterEveryLine)
     EXPECT_EQ(fixtures(), 40);
 }
 
+// The progress dialog is still up while the group runs and reports its
+// refusals; it is gone once the run ends.
+TEST_F(RigTextImportTest, TheProgressClosesAfterTheGroupRuns)
+{
+    ASSERT_TRUE(show().SQLExecute(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Fixtures WHEN NEW.Channel = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    bool progressUpWhileReporting = false;
+    CommandHistory::SetErrorPresenter([&](const QString& text) {
+        errorsShown << text;
+        progressUpWhileReporting = progressDialogLeft();
+    });
+    window->SetImportFieldsArray({QString(), QStringLiteral("Channel")});
+    window->ImportRigTextFile(FolderItem(file("1\n2\n3\n")), QStringLiteral(","), false, false);
+    ASSERT_EQ(errorsShown.size(), 1);
+    EXPECT_TRUE(progressUpWhileReporting);
+    EXPECT_FALSE(progressDialogLeft());
+    EXPECT_EQ(fixtures(), 2);
+    EXPECT_EQ(grid().Rows(), 2);
+}
+
 TEST_F(RigTextImportTest, AFileThatCannotBeReadRaisesRenamedAndLeavesNothingOpen)
 {
     const QString before = dump();
