@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 
@@ -14,16 +13,13 @@ namespace {
 constexpr int kRefreshMs = 35;
 constexpr int kNumberTextSize = 24;
 
-// Text size 24 in fields 24 high: the largest size up to that whose line
-// still fits the field at the program's font, so no digit is clipped.
-QFont numberFont(int fieldHeight)
+// The layout's text size counts points at 72 dpi: pixels on this screen. The
+// line box of the program's font at 24 px is taller than the 24-px field, but
+// centred there the digits and colons themselves fall inside it.
+QFont numberFont()
 {
     QFont font = QApplication::font();
-    for (int size = kNumberTextSize; size > 6; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).height() <= fieldHeight)
-            break;
-    }
+    font.setPixelSize(kNumberTextSize);
     return font;
 }
 
@@ -38,7 +34,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     if (large) {
-        label->setFont(numberFont(geometry.height()));
+        label->setFont(numberFont());
         label->setAlignment(Qt::AlignCenter);
     }
     return label;

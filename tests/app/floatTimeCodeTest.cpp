@@ -1,9 +1,11 @@
 #include "app/floatTimeCode.h"
 
 #include "devices/modMSC_MIDI.h"
+#include "platform/graphics/AppFonts.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -23,6 +25,17 @@ void ReceiveTimecode(int hours, int minutes, int seconds, int frames)
         message.append(char((piece << 4) | pieces[piece]));
         modMSC_MIDI::FeedBlock(message, modMSC_MIDI::Feeder::MidiPort);
     }
+}
+
+// The dark pixels a label paints for its text.
+int Ink(QLabel* label)
+{
+    const QImage image = label->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
 }
 
 QStringList Numbers(const floatTimeCode& w)
@@ -59,7 +72,7 @@ TEST_F(TimeCodeWindowTest, ShowsZerosUntilItsFirstTickAndAFixedFrameRateLine)
     EXPECT_EQ(window->lablFrameRate()->text(), "? FPS");
     EXPECT_EQ(window->lablMinutes()->geometry(), QRect(89, 14, 35, 24));
     EXPECT_EQ(window->lablFrames()->geometry(), QRect(227, 14, 35, 24));
-    EXPECT_TRUE(CaptionsFit(window));
+    EXPECT_TRUE(CaptionsFit(window->lablFrameRate()));
 
     window->ShowDialog();
     EXPECT_TRUE(window->timrRefresh()->isActive());
@@ -101,6 +114,33 @@ TEST_F(TimeCodeWindowTest, ClosingOneOfTwoWindowsStopsOnlyItsOwnTimer)
     ReceiveTimecode(0, 0, 7, 0);
     static_cast<void>(QTest::qWaitFor([&] { return second->lablSeconds()->text() == QStringLiteral("7"); }, 2000));
     EXPECT_EQ(second->lablSeconds()->text(), QStringLiteral("7"));
+}
+
+// The first line is in the System font at 24 px, and its digits and colons
+// show whole in their 24-px fields: a label as tall as the text needs paints
+// the same ink.
+TEST_F(TimeCodeWindowTest, TheTimeIsInTheSystemFontAt24PxWithNothingCut)
+{
+    floatTimeCode window;
+    const std::vector<std::pair<QLabel*, QString>> cases = {
+        {window.lablHours(), "00"}, {window.lablMinutes(), "59"}, {window.lablSeconds(), "48"}, {window.lablFrames(), "29"},
+        {window.Label3(), ":"},     {window.Label4(), ":"},       {window.Label6(), ":"},
+    };
+    for (const auto& [label, text] : cases) {
+        SCOPED_TRACE(label->objectName().toStdString() + " " + text.toStdString());
+        EXPECT_EQ(label->font().family(), AppFonts::SystemFamily());
+        EXPECT_EQ(label->font().pixelSize(), 24);
+        EXPECT_EQ(label->height(), 24);
+        label->setText(text);
+        QLabel tall(text);
+        tall.setFont(label->font());
+        tall.setAlignment(label->alignment());
+        tall.setPalette(label->palette());
+        tall.resize(label->width(), 80);
+        EXPECT_GT(Ink(&tall), 0);
+        EXPECT_EQ(Ink(label), Ink(&tall));
+    }
+    EXPECT_NE(window.lablFrameRate()->font().pixelSize(), 24);
 }
 
 } // namespace
