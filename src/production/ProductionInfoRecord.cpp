@@ -239,9 +239,12 @@ std::optional<QString> ProductionInfoRecord::Save(const std::shared_ptr<SQLiteDa
                     bind.Null(i++);
                 break;
             case Kind::Logo:
-                // A row being updated keeps no logo as an empty value; a new row leaves it out.
-                if (update || !Logo(name).isEmpty())
+                // The bytes go as a blob, which a text would corrupt; no logo is
+                // the empty text on a row being updated and left out of a new row.
+                if (!Logo(name).isEmpty())
                     bind.Blob(i++, Logo(name));
+                else if (update)
+                    bind.Text(i++, QString());
                 break;
             }
         }

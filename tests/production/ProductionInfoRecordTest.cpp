@@ -186,7 +186,7 @@ TEST_F(ProductionInfoRecordTest, DatesGoBackAsTheyWereTyped)
     EXPECT_EQ(loaded().Date("ProductionPaperworkDate"), std::nullopt);
 }
 
-TEST_F(ProductionInfoRecordTest, LogosAreBlobsAndAClearedOneStaysAnEmptyValue)
+TEST_F(ProductionInfoRecordTest, LogosAreBlobsAndAClearedOneIsTheEmptyText)
 {
     // The length is given: the bytes hold a zero.
     static constexpr char kLogo[] = "\xFF\xD8\xFF\x00 not decoded here";
@@ -202,7 +202,7 @@ TEST_F(ProductionInfoRecordTest, LogosAreBlobsAndAClearedOneStaysAnEmptyValue)
     ASSERT_EQ(again.Save(show.db, kNow), std::nullopt);
     EXPECT_EQ(cell(db(), "SELECT typeof(ProductionLogoImage) || length(ProductionLogoImage) || typeof("
                          "ProductionLightingDesignerLogoImage) FROM ProductionInfo"),
-              "blob0blob");
+              "text0text");
     // Bytes stored as text by an older writer read the same.
     show.exec("UPDATE ProductionInfo SET ProductionLightingDesignerLogoImage = 'abc'");
     EXPECT_EQ(loaded().Logo("ProductionLightingDesignerLogoImage"), QByteArray("abc"));

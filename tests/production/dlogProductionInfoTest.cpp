@@ -405,7 +405,7 @@ TEST_F(ProductionInfoTest, StoredLogoBytesGoBackUnchangedUntilTheLogoChanges)
     d->bevlClearLogo()->click();
     EXPECT_TRUE(d->imgeLogo()->image().isNull());
     EXPECT_TRUE(pressOK(d));
-    EXPECT_EQ(cell("SELECT typeof(ProductionLogoImage) || length(ProductionLogoImage) FROM ProductionInfo"), "blob0");
+    EXPECT_EQ(cell("SELECT typeof(ProductionLogoImage) || length(ProductionLogoImage) FROM ProductionInfo"), "text0");
     EXPECT_EQ(storedLogo("ProductionLightingDesignerLogoImage"), bytes);
     d = open();
     EXPECT_TRUE(d->LogoPicture().isNull());
