@@ -6,6 +6,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBTools.h"
 #include "platform/text/FwText.h"
 
 namespace {
@@ -254,8 +255,10 @@ std::optional<QString> ProductionInfoRecord::Save(const std::shared_ptr<SQLiteDa
     if (!written)
         return failed(update);
     const int64_t savedRow = update ? row : db->LastRowID();
-    if (!transaction.Commit())
-        return failed(update);
+    // A new row's failed commit is told by the commit itself (its message and a
+    // log line); an update's is told with the update's own message.
+    if (!ShowDBTools::CommitShowDBTransaction(transaction, *db, !update))
+        return update ? failed(update) : QString();
     mRowID = savedRow;
     return std::nullopt;
 }

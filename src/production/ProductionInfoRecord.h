@@ -77,7 +77,9 @@ public:
     bool Load(SQLiteDatabase& db, QString* error);
 
     // Writes the record; the dates carry the time of day of `now`. Answers
-    // the message for the user when nothing was written, none on success.
+    // the message for the user when nothing was written, none on success, and
+    // an empty one when the failed commit of a new row has told the user and
+    // the debug log itself.
     std::optional<QString> Save(const std::shared_ptr<SQLiteDatabase>& db, const QDateTime& now);
 
     // The texts shown for a failed save.

@@ -292,10 +292,12 @@ void dlogProductionInfo::pushDone_Action()
         IDocumentWindow& document = IDocumentWindow::Require(QStringLiteral("dlogProductionInfo.pushDone_Action"));
         // A write the show refuses is told, and the dialog still closes as a
         // completed OK: the show counts as changed and the e-mail offer follows.
-        if (const auto error = record->Save(ShowDBTools::GetShowDB(), now()))
-            Prompts::instance().MsgBox(*error);
-        else
+        if (const auto error = record->Save(ShowDBTools::GetShowDB(), now())) {
+            if (!error->isEmpty())
+                Prompts::instance().MsgBox(*error);
+        } else {
             mRecord = *record;
+        }
         document.MakeShowDocumentDirty();
     } catch (const NilObjectException&) {
         Prompts::instance().MsgBox(ProductionInfoRecord::MissingColumnText());

@@ -6,6 +6,7 @@
 #include "common/controls/ListBoxGraphics.h"
 #include "db/DatabaseField.h"
 #include "db/SQLitePreparedStatement.h"
+#include "platform/runtime/DebugLog.h"
 #include "platform/widgets/ImageWell.h"
 #include "production/dlogProductionLDCopyright.h"
 #include "production/dlogProductionLDDisclaimer.h"
@@ -214,6 +215,27 @@ TEST_F(ProductionInfoTest, AWriteTheShowRefusesIsToldAndTheDialogCloses)
     EXPECT_TRUE(window->ContentsChanged());
     EXPECT_EQ(sqlite3_get_autocommit(show().Handle()), 1);
     EXPECT_EQ(cell("SELECT ProductionTitle FROM ProductionInfo"), "stored");
+}
+
+// A new row whose commit the show refuses: the commit tells the database's
+// message alone and logs it; the dialog then closes as a completed OK.
+TEST_F(ProductionInfoTest, AFailedCommitOfANewRowIsToldByTheCommit)
+{
+    sql("CREATE TABLE Parent (id INTEGER PRIMARY KEY)");
+    sql("CREATE TABLE Child (parent INTEGER REFERENCES Parent(id) DEFERRABLE INITIALLY DEFERRED)");
+    sql("CREATE TRIGGER orphan AFTER INSERT ON ProductionInfo BEGIN INSERT INTO Child VALUES (7); END");
+    sql("PRAGMA foreign_keys = ON");
+    DebugLog::Capture log;
+    dlogProductionInfo* d = open();
+    type(d, "editShowTitle", "Never stored");
+    EXPECT_TRUE(pressOK(d));
+    EXPECT_EQ(prompts.messages(), QStringList{"FOREIGN KEY constraint failed"});
+    EXPECT_FALSE(log.lines().filter("Database Commit Error : FOREIGN KEY constraint failed").isEmpty())
+        << log.lines().join('|').toStdString();
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_EQ(sqlite3_get_autocommit(show().Handle()), 1);
+    EXPECT_EQ(cell("SELECT count(*) FROM ProductionInfo"), "0");
+    sql("PRAGMA foreign_keys = OFF");
 }
 
 TEST_F(ProductionInfoTest, NoShowOrNoTableOpensNothing)
