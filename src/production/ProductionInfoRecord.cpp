@@ -7,6 +7,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBTools.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/text/FwText.h"
 
 namespace {
@@ -161,6 +162,7 @@ bool ProductionInfoRecord::Load(SQLiteDatabase& db, QString* error)
     }
     *this = ProductionInfoRecord();
     const bool hasRow = rs->RecordCount() > 0;
+    mLoadedRow = hasRow;
     if (hasRow) {
         rs->MoveFirst();
         if (DatabaseField* key = rs->Field(QStringLiteral("rowID")))
@@ -195,9 +197,7 @@ bool ProductionInfoRecord::Load(SQLiteDatabase& db, QString* error)
 std::optional<QString> ProductionInfoRecord::Save(const std::shared_ptr<SQLiteDatabase>& db, const QDateTime& now)
 {
     if (!db)
-        return MissingColumnText();
-    if (!mMissingColumns.isEmpty())
-        return MissingColumnText();
+        throw NilObjectException(QStringLiteral("ProductionInfoRecord.Save"));
     SQLiteTransaction transaction(db);
     auto failed = [&](bool update) { return update ? UpdateErrorText(db->ErrorMessage()) : InsertErrorText(db->ErrorMessage()); };
     if (!transaction.Began())

@@ -23,13 +23,13 @@ class SQLiteDatabase;
 // load and the save walk it, so the two always agree.
 //
 // Load reads the first row of the table; a column an old file lacks loads as
-// empty and is remembered, so the save refuses instead of writing half a
-// record. Save writes every column in one transaction: the loaded row (or,
-// should it have gone, the first row) is updated, and a row is inserted only
-// when the table is still empty at that moment. A failed step rolls the whole
-// save back and answers the message for the user. Logos go to SQLite as BLOB;
-// loaded bytes go back unchanged. Main thread (the dialog's); the connection is
-// the caller's.
+// empty and is remembered. Save writes every column in one transaction: the
+// loaded row (or, should it have gone, the first row) is updated, and a row is
+// inserted only when the table is still empty at that moment; a column the
+// table lacks fails that statement. A failed step rolls the whole save back
+// and answers the message for the user. Logos go to SQLite as BLOB; loaded
+// bytes go back unchanged. Main thread (the dialog's); the connection is the
+// caller's.
 class ProductionInfoRecord {
 public:
     enum class Kind {
@@ -68,6 +68,8 @@ public:
 
     // The row the record was loaded from or last saved to; 0 for none.
     int64_t RowID() const { return mRowID; }
+    // Whether the table held a row when the record was loaded.
+    bool LoadedRow() const { return mLoadedRow; }
     // Columns of the binding table that the loaded table lacks.
     const QStringList& MissingColumns() const { return mMissingColumns; }
 
@@ -79,7 +81,7 @@ public:
     // Writes the record; the dates carry the time of day of `now`. Answers
     // the message for the user when nothing was written, none on success, and
     // an empty one when the failed commit of a new row has told the user and
-    // the debug log itself.
+    // the debug log itself. No connection: NilObjectException.
     std::optional<QString> Save(const std::shared_ptr<SQLiteDatabase>& db, const QDateTime& now);
 
     // The texts shown for a failed save.
@@ -93,4 +95,5 @@ private:
     QHash<QString, QByteArray> mLogos;
     QStringList mMissingColumns;
     int64_t mRowID = 0;
+    bool mLoadedRow = false;
 };

@@ -247,6 +247,9 @@ std::optional<ProductionInfoRecord> dlogProductionInfo::recordFromControls()
     for (const ProductionInfoRecord::Binding& b : ProductionInfoRecord::Bindings()) {
         const QString column = QString::fromLatin1(b.column);
         const QString control = QString::fromLatin1(b.control);
+        // The loaded row has no field of that name to set: the save ends here.
+        if (mRecord.LoadedRow() && mRecord.MissingColumns().contains(column))
+            throw NilObjectException(QStringLiteral("dlogProductionInfo.pushDone_Action - ") + column);
         switch (b.kind) {
         case ProductionInfoRecord::Kind::Text: record.SetText(column, TextField(control)->text()); break;
         case ProductionInfoRecord::Kind::Stage: record.SetText(column, mCmboPaperworkStage->currentText()); break;

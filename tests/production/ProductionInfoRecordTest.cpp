@@ -208,16 +208,28 @@ TEST_F(ProductionInfoRecordTest, LogosAreBlobsAndAClearedOneIsTheEmptyText)
     EXPECT_EQ(loaded().Logo("ProductionLightingDesignerLogoImage"), QByteArray("abc"));
 }
 
-TEST_F(ProductionInfoRecordTest, AColumnMissingFromAnOldFileLoadsEmptyAndBlocksTheSave)
+// A column an old file lacks loads as empty; a write naming it fails as the
+// statement's own error and stores nothing.
+TEST_F(ProductionInfoRecordTest, AColumnMissingFromAnOldFileLoadsEmptyAndFailsTheWrite)
 {
     show.exec("INSERT INTO ProductionInfo (ProductionTitle, ProductionImportFileName) VALUES ('old', 'x.esf')");
     show.exec("ALTER TABLE ProductionInfo DROP COLUMN ProductionImportFileName");
     Record record = loaded();
+    EXPECT_TRUE(record.LoadedRow());
     EXPECT_EQ(record.MissingColumns(), QStringList{"ProductionImportFileName"});
     EXPECT_EQ(record.Text("ProductionTitle"), "old");
     record.SetText("ProductionTitle", "new");
-    EXPECT_EQ(record.Save(show.db, kNow), QString("NilObjectException Occured.\nDatabase field access error."));
+    EXPECT_EQ(record.Save(show.db, kNow),
+              QString("Error updating ProductionInfo database.\nno such column: ProductionImportFileName"));
     EXPECT_EQ(cell(db(), "SELECT ProductionTitle FROM ProductionInfo"), "old");
+
+    show.exec("DELETE FROM ProductionInfo");
+    Record fresh = loaded();
+    EXPECT_FALSE(fresh.LoadedRow());
+    EXPECT_EQ(fresh.Save(show.db, kNow),
+              QString("Error inserting into ProductionInfo database.\ntable ProductionInfo has no column named "
+                      "ProductionImportFileName"));
+    EXPECT_EQ(rows(), 0);
 }
 
 TEST_F(ProductionInfoRecordTest, AFailedQueryLeavesTheRecordAndSaysWhy)

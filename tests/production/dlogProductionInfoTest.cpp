@@ -217,6 +217,41 @@ TEST_F(ProductionInfoTest, AWriteTheShowRefusesIsToldAndTheDialogCloses)
     EXPECT_EQ(cell("SELECT ProductionTitle FROM ProductionInfo"), "stored");
 }
 
+// A column missing from the loaded row stops the save before anything is
+// written: the dialog stays open with the edits, every OK saying the same. A
+// new row naming that column is refused by the insert, which is told, and the
+// dialog closes as a completed OK.
+TEST_F(ProductionInfoTest, AColumnTheTableLacks)
+{
+    const QString nilObject = "NilObjectException Occured.\nDatabase field access error.";
+    sql("INSERT INTO ProductionInfo (ProductionTitle) VALUES ('Show B')");
+    sql("ALTER TABLE ProductionInfo DROP COLUMN ProductionProducerName");
+    QPointer<dlogProductionInfo> d = open();
+    type(d, "editShowVenue", "Venue X");
+    for (int press = 0; press < 2; ++press) {
+        prompts.clear();
+        EXPECT_FALSE(pressOK(d));
+        EXPECT_EQ(prompts.messages(), QStringList{nilObject});
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(field(d, "editShowVenue")->text(), "Venue X");
+    }
+    EXPECT_FALSE(window->ContentsChanged());
+    EXPECT_EQ(sqlite3_get_autocommit(show().Handle()), 1);
+    EXPECT_EQ(cell("SELECT ProductionTitle || '|' || coalesce(ProductionVenue, '') FROM ProductionInfo"), "Show B|");
+    EXPECT_FALSE(offered([&] { d->pushCancel()->click(); }));
+
+    sql("DELETE FROM ProductionInfo");
+    prompts.clear();
+    d = open();
+    type(d, "editShowTitle", "New");
+    EXPECT_TRUE(pressOK(d));
+    EXPECT_EQ(prompts.messages(), QStringList{"Error inserting into ProductionInfo database.\ntable ProductionInfo has no "
+                                              "column named ProductionProducerName"});
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_EQ(cell("SELECT count(*) FROM ProductionInfo"), "0");
+}
+
 // A new row whose commit the show refuses: the commit tells the database's
 // message alone and logs it; the dialog then closes as a completed OK.
 TEST_F(ProductionInfoTest, AFailedCommitOfANewRowIsToldByTheCommit)
