@@ -46,20 +46,9 @@ ProductionLDTextDialog::ProductionLDTextDialog(dlogProductionInfo* target, const
 
 void ProductionLDTextDialog::Event_Open() { SwapButtonPositions(mPushOK, mPushCancel); }
 
-void ProductionLDTextDialog::SetText(const QString& text)
-{
-    // The text area keeps line breaks as LF; remember how the text had them.
-    mCrLf = text.contains(QStringLiteral("\r\n"));
-    mText->setPlainText(text);
-}
+void ProductionLDTextDialog::SetText(const QString& text) { mText->setPlainText(text); }
 
-QString ProductionLDTextDialog::Text() const
-{
-    QString text = mText->toPlainText();
-    if (mCrLf)
-        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
+QString ProductionLDTextDialog::Text() const { return mText->toPlainText(); }
 
 void ProductionLDTextDialog::pushOK_Action()
 {

@@ -10,10 +10,10 @@ class dlogProductionInfo;
 // The design the lighting designer's disclaimer and copyright dialogs share: a
 // window-modal sheet over the production information dialog with one plain
 // text area, OK and Cancel. The opener fills the text and opens it; OK hands
-// the text, unchanged, to the production information dialog it was given
-// (line breaks come back as the text had them: a CR LF text with CR LF),
-// Cancel, Escape and the close box leave that dialog's text as it was. Each
-// closing ends the instance. Main thread only.
+// the text, as the text area gives it (its line breaks are LF), to the
+// production information dialog it was given; Cancel, Escape and the close
+// box leave that dialog's text as it was. Each closing ends the instance.
+// Main thread only.
 class ProductionLDTextDialog : public QDialog {
 public:
     QPlainTextEdit* TextArea() const { return mText; }
@@ -22,7 +22,7 @@ public:
 
     // Shows `text` in the text area, replacing what it held.
     void SetText(const QString& text);
-    // The text as OK hands it on.
+    // The text as OK hands it on: the text area's, unchanged.
     QString Text() const;
 
     void pushOK_Action();
@@ -44,6 +44,5 @@ private:
     QPlainTextEdit* mText = nullptr;
     QPushButton* mPushOK = nullptr;
     QPushButton* mPushCancel = nullptr;
-    bool mCrLf = false;
     bool mClosed = false;
 };

@@ -536,7 +536,9 @@ TEST_F(ProductionInfoTest, ANewLogoIsLaidOnWhiteBeforeItIsStored)
 
 TEST_F(ProductionInfoTest, TheTextDialogsHandBackTheirTextOnOKOnly)
 {
+    // The text area's own line breaks are what OK hands on, typed ones too.
     const QString text = QString::fromUtf8("ä\tb\r\nsecond line");
+    const QString accepted = QString::fromUtf8("ä\tb\nsecond line\nthird");
     dlogProductionInfo* d = open();
     d->SetDisclaimerString(text);
     d->bevlDisclaimer()->click();
@@ -548,8 +550,11 @@ TEST_F(ProductionInfoTest, TheTextDialogsHandBackTheirTextOnOKOnly)
     EXPECT_EQ(disclaimer->pushCancel()->x(), 666);
     EXPECT_TRUE(CaptionsFit(disclaimer));
     EXPECT_EQ(disclaimer->editDisclaimerText()->toPlainText(), QString::fromUtf8("ä\tb\nsecond line"));
+    disclaimer->editDisclaimerText()->moveCursor(QTextCursor::End);
+    QTest::keyClick(disclaimer->editDisclaimerText(), Qt::Key_Return);
+    QTest::keyClicks(disclaimer->editDisclaimerText(), "third");
     disclaimer->pushOK()->click();
-    EXPECT_EQ(d->DisclaimerString(), text);
+    EXPECT_EQ(d->DisclaimerString(), accepted);
 
     // Cancel, Escape and the close box keep the text from before.
     const std::vector<std::function<void(dlogProductionLDDisclaimer*)>> endings = {
@@ -561,10 +566,10 @@ TEST_F(ProductionInfoTest, TheTextDialogsHandBackTheirTextOnOKOnly)
         settle();
         d->bevlDisclaimer()->click();
         auto* again = dlogProductionLDDisclaimer::ImplicitInstance(d);
-        EXPECT_EQ(again->editDisclaimerText()->toPlainText(), QString::fromUtf8("ä\tb\nsecond line"));
+        EXPECT_EQ(again->editDisclaimerText()->toPlainText(), accepted);
         again->editDisclaimerText()->setPlainText("thrown away");
         end(again);
-        EXPECT_EQ(d->DisclaimerString(), text);
+        EXPECT_EQ(d->DisclaimerString(), accepted);
     }
     settle();
     d->bevlCopyright()->click();
@@ -576,9 +581,9 @@ TEST_F(ProductionInfoTest, TheTextDialogsHandBackTheirTextOnOKOnly)
     EXPECT_EQ(d->CopyrightString(), "(c) LD\n\tall rights");
 
     EXPECT_TRUE(pressOK(d));
-    EXPECT_EQ(cell("SELECT ProductionLightingDesignerDisclaimerText FROM ProductionInfo"), text);
+    EXPECT_EQ(cell("SELECT ProductionLightingDesignerDisclaimerText FROM ProductionInfo"), accepted);
     d = open();
-    EXPECT_EQ(d->DisclaimerString(), text);
+    EXPECT_EQ(d->DisclaimerString(), accepted);
     EXPECT_EQ(d->CopyrightString(), "(c) LD\n\tall rights");
     // An accepted text dropped with the dialog's Cancel reaches nothing.
     d->bevlDisclaimer()->click();
@@ -586,7 +591,7 @@ TEST_F(ProductionInfoTest, TheTextDialogsHandBackTheirTextOnOKOnly)
     last->editDisclaimerText()->setPlainText("never stored");
     last->pushOK()->click();
     EXPECT_FALSE(offered([d] { d->pushCancel()->click(); }));
-    EXPECT_EQ(cell("SELECT ProductionLightingDesignerDisclaimerText FROM ProductionInfo"), text);
+    EXPECT_EQ(cell("SELECT ProductionLightingDesignerDisclaimerText FROM ProductionInfo"), accepted);
 }
 
 TEST_F(ProductionInfoTest, TheOfferPreparesTheMailFromWhatWasStored)
