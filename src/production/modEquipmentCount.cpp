@@ -9,6 +9,7 @@
 #include "records/profiles/ProfileCacheTools.h"
 
 #include <QHash>
+#include <optional>
 
 namespace modEquipmentCount {
 
@@ -36,19 +37,19 @@ struct Rows {
     QString error;
 };
 
-// The rig in row order: the count column's text, the breakdown column's text
-// and the DMX slots of each fixture.
-Rows readRig(const QString& countColumn, const QString& breakdownColumn)
+// The rig in row order: the count column's text (none for the DMX slot
+// count), the breakdown column's text and the DMX slots of each fixture.
+Rows readRig(const std::optional<QString>& countColumn, const QString& breakdownColumn)
 {
-    for (const QString& c : {countColumn, breakdownColumn})
+    for (const QString& c : {countColumn.value_or(QString()), breakdownColumn})
         if (!c.isEmpty() && !IsRigFieldColumn(c))
             return {nullptr, QStringLiteral("no such rig field: ") + c};
-    // Qualified, so a column the table lacks fails instead of reading as a text.
-    auto text = [](const QString& c) {
-        return c.isEmpty() ? QStringLiteral("NULL")
-                           : QStringLiteral("CAST(Fixtures.%1 AS TEXT)").arg(SQLiteDatabase::QuoteIdentifier(c));
-    };
-    const QString sql = QStringLiteral("SELECT ") + text(countColumn) + QStringLiteral(", ") + text(breakdownColumn)
+    // Qualified, so a column the table lacks fails instead of reading as a
+    // text; an empty count column names no column and fails the same way.
+    auto text
+        = [](const QString& c) { return QStringLiteral("CAST(Fixtures.%1 AS TEXT)").arg(SQLiteDatabase::QuoteIdentifier(c)); };
+    const QString sql = QStringLiteral("SELECT ") + (countColumn ? text(*countColumn) : QStringLiteral("NULL"))
+                        + QStringLiteral(", ") + (breakdownColumn.isEmpty() ? QStringLiteral("NULL") : text(breakdownColumn))
                         + QStringLiteral(", Fixtures.NumDMXChans FROM Fixtures ORDER BY rowID");
     Rows rows;
     rows.set = ShowDBTools::ShowDBSelect(sql);
@@ -112,8 +113,6 @@ bool CountByField(const QString& countColumn, const QString& breakdownColumn, QS
 {
     if (fw::TextEquals(countColumn, kSlotsColumn))
         return CountDMXSlots(breakdownColumn, error);
-    if (countColumn.isEmpty())
-        return true;
     const Rows rows = readRig(countColumn, breakdownColumn);
     if (!rows.set) {
         fail(error, rows.error);
@@ -151,7 +150,7 @@ bool CountByField(const QString& countColumn, const QString& breakdownColumn, QS
 
 bool CountDMXSlots(const QString& breakdownColumn, QString* error)
 {
-    const Rows rows = readRig(QString(), breakdownColumn);
+    const Rows rows = readRig(std::nullopt, breakdownColumn);
     if (!rows.set) {
         fail(error, rows.error);
         return false;

@@ -40,9 +40,9 @@ std::vector<CCountItem>& CountItems();
 
 // Appends the items of a count by `countColumn` (DMX slots for "NumDMXChans",
 // letter case ignored), broken down by `breakdownColumn` unless that is empty.
-// An empty count column counts nothing. False, with the database's message
-// (the failure is logged as every show select's is), when the rig cannot be
-// read or a column is not one of the rig fields; nothing is appended then.
+// False, with the database's message (the failure is logged as every show
+// select's is), when the rig cannot be read, an empty count column included,
+// or a column is not one of the rig fields; nothing is appended then.
 bool CountByField(const QString& countColumn, const QString& breakdownColumn, QString* error = nullptr);
 bool CountDMXSlots(const QString& breakdownColumn, QString* error = nullptr);
 

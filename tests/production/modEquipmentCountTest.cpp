@@ -117,7 +117,10 @@ TEST_F(EquipmentCountTest, AnEmptyRigOrFieldGivesNoText)
     EXPECT_EQ(count("Position", ""), "");
     // In the slot total every fixture counts, a breakdown value of nothing too.
     EXPECT_EQ(count("numdmxchans", "Position"), "8\tDMX Slots\r\n\t8\t\r\n\r\n");
-    EXPECT_EQ(count("", ""), "");
+    // No count column fails the read: no text.
+    modEquipmentCount::ClearCountItems();
+    EXPECT_FALSE(modEquipmentCount::CountByField("", ""));
+    EXPECT_EQ(modEquipmentCount::BuildCountOutput(), "");
 }
 
 TEST_F(EquipmentCountTest, TheSameFieldTwiceGivesEachItemOneLine)
@@ -163,6 +166,12 @@ TEST_F(EquipmentCountTest, AFailedReadAddsNothingAndSaysWhy)
     EXPECT_FALSE(modEquipmentCount::CountByField("Position", "", &error));
     EXPECT_TRUE(error.contains("Position")) << error.toStdString();
     EXPECT_TRUE(log.contains("ERROR SQLSelect : ")) << log.lines().join("|").toStdString();
+    EXPECT_EQ(modEquipmentCount::CountItems().size(), 3u);
+    // No count column: the query names none and fails the same way.
+    DebugLog::Capture noColumn;
+    EXPECT_FALSE(modEquipmentCount::CountByField("", "Position", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(noColumn.contains("ERROR SQLSelect : ")) << noColumn.lines().join("|").toStdString();
     EXPECT_EQ(modEquipmentCount::CountItems().size(), 3u);
     // Only rig field columns reach the query.
     EXPECT_FALSE(modEquipmentCount::CountByField("Name\" FROM Fixtures; --", "", &error));

@@ -146,18 +146,27 @@ TEST_F(CountWindowTest, AUserColumnCountsByItsNameAtCountTime)
 }
 
 // A query the show refuses is logged and counts nothing; the user is not told.
+// With no count field chosen the query names no column and fails alike.
 TEST_F(CountWindowTest, AFailedCountIsLoggedAndLeavesTheOutputEmpty)
 {
     fixture("Spot", "Truss 1", 20);
-    choose(count->popmCount(), "Position");
-    count->bevlCount()->click();
-    ASSERT_FALSE(count->textOutput()->toPlainText().isEmpty());
-    sql("ALTER TABLE Fixtures RENAME COLUMN Position TO Place");
-    DebugLog::Capture log;
-    count->bevlCount()->click();
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
-    EXPECT_EQ(count->textOutput()->toPlainText(), "");
-    EXPECT_FALSE(log.lines().filter("Position").isEmpty()) << log.lines().join('|').toStdString();
+    const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+        {"a column the rig lacks", [&] { sql("ALTER TABLE Fixtures RENAME COLUMN Position TO Place"); }},
+        {"no count field chosen", [&] { count->popmCount()->setCurrentIndex(-1); }},
+    };
+    for (const auto& [road, spoil] : roads) {
+        SCOPED_TRACE(road);
+        choose(count->popmCount(), "Fixture Type");
+        count->bevlCount()->click();
+        ASSERT_FALSE(count->textOutput()->toPlainText().isEmpty());
+        choose(count->popmCount(), "Position");
+        spoil();
+        DebugLog::Capture log;
+        count->bevlCount()->click();
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+        EXPECT_EQ(count->textOutput()->toPlainText(), "");
+        EXPECT_TRUE(log.contains("ERROR SQLSelect : ")) << log.lines().join('|').toStdString();
+    }
 }
 
 TEST_F(CountWindowTest, WithoutAShowCountSaysSoAndChangesNothing)
