@@ -7,6 +7,7 @@
 #include "db/ShowDBToolsRig.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/files/FileType.h"
+#include "platform/files/FolderItem.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/TextViewPlace.h"
@@ -14,11 +15,10 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -185,30 +185,18 @@ void windCountOutput::SaveOutput(const QString& text)
                                                       suggested, {{QStringLiteral("TextFile"), {QStringLiteral("*.txt")}}});
     if (path.isEmpty())
         return;
-    // Written beside the target and renamed over it: a failure on the way
-    // leaves the file that was there as it was.
-    const bool replacing = QFileInfo::exists(path);
-    QSaveFile file(path);
-    auto overwriteFailed = [&] {
+    // The file there goes first; one that cannot be deleted stays as it was.
+    FolderItem target(path);
+    if (target.Exists() && !target.Remove()) {
         Prompts::instance().MsgBox(QStringLiteral("Save Text File - Overwrite File error :")
-                                   + QString::number(int(file.error())));
-    };
-    auto writeFailed = [&] {
+                                   + QString::number(target.LastErrorCode()));
+        return;
+    }
+    // Unbuffered, so a write the disk cuts short fails here; what it wrote stays.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
         Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + fw::EndOfLine() + file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        replacing ? overwriteFailed() : writeFailed();
         return;
     }
-    if (file.write(bytes) != bytes.size()) {
-        writeFailed();
-        file.cancelWriting();
-        return;
-    }
-    if (!file.commit()) {
-        if (replacing && (file.error() == QFileDevice::RenameError || file.error() == QFileDevice::RemoveError))
-            overwriteFailed();
-        else
-            writeFailed();
-    }
+    file.close();
 }

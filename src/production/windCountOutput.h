@@ -33,8 +33,9 @@ public:
     // Replaces the whole output text.
     void SetText(const QString& text);
     // Asks for a file and writes `text` to it: UTF-8 without a byte-order mark,
-    // every line end as CR LF. A file that cannot be replaced or written is
-    // reported and left as it was.
+    // every line end as CR LF. An existing file is deleted first; one that
+    // cannot be is reported and left as it was. A failed write is reported and
+    // leaves what it wrote.
     void SaveOutput(const QString& text);
 
 protected:

@@ -11,12 +11,14 @@
 #include "support/CaptionFit.h"
 #include "support/FilePermissions.h"
 #include "support/FileSizeLimit.h"
+#include "platform/files/FolderItem.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cerrno>
 
 namespace {
 
@@ -206,7 +208,7 @@ TEST_F(CountWindowTest, SaveWritesWindowsLinesInUtf8)
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
-TEST_F(CountWindowTest, AFileThatCannotBeReplacedKeepsItsContent)
+TEST_F(CountWindowTest, AFileThatCannotBeDeletedKeepsItsContent)
 {
     const QString folder = files.filePath("locked");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -219,25 +221,46 @@ TEST_F(CountWindowTest, AFileThatCannotBeReplacedKeepsItsContent)
         return prompts.messages().join('|');
     });
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_TRUE(seen.startsWith("Save Text File - Overwrite File error :")) << seen.toStdString();
-    EXPECT_FALSE(seen.contains('|')) << seen.toStdString();
+    EXPECT_EQ(seen, "Save Text File - Overwrite File error :" + QString::number(FolderItem::AccessDenied));
     EXPECT_EQ(contents(path), "old");
-}
 
-TEST_F(CountWindowTest, AFailedWriteOrReplaceKeepsTheOldFile)
-{
-    // A folder where the file should be: it cannot be replaced by a file.
+    // A folder with something in it where the file should be cannot be deleted either.
+    prompts.clear();
     const QString taken = files.filePath("taken.txt");
-    ASSERT_TRUE(QDir().mkpath(taken));
+    ASSERT_TRUE(QDir().mkpath(taken + "/inside"));
     prompts.answerFile(taken);
     count->SaveOutput("new");
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith("Save Text File - Overwrite File error :"))
-        << prompts.messages().first().toStdString();
-    EXPECT_TRUE(QFileInfo(taken).isDir());
+    EXPECT_EQ(prompts.messages().first(), "Save Text File - Overwrite File error :" + QString::number(ENOTEMPTY));
+    EXPECT_TRUE(QFileInfo(taken + "/inside").isDir());
+}
 
-    // A disk that fills up: the old file stays as it was.
-    prompts.clear();
+// The file there is deleted first and the new one written in its place: a
+// read-only file in a folder that allows it is replaced, and so is an empty
+// folder of that name.
+TEST_F(CountWindowTest, SaveDeletesTheFileThereAndWritesANewOne)
+{
+    const QString readOnly = files.filePath("read-only.txt");
+    writeFile(readOnly, "old");
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+    const QString seen = WithFilePermissionsBinding([&] {
+        prompts.answerFile(readOnly);
+        count->SaveOutput("new");
+        return prompts.messages().join('|') + "|" + QString::fromLatin1(contents(readOnly));
+    });
+    EXPECT_EQ(seen, "|new");
+
+    const QString folder = files.filePath("empty.txt");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    prompts.answerFile(folder);
+    count->SaveOutput("new");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(contents(folder), "new");
+}
+
+// A write that fails is told; what it wrote before the failure stays on disk.
+TEST_F(CountWindowTest, AFailedWriteIsToldAndLeavesWhatItWrote)
+{
     const QString path = files.filePath("count.txt");
     writeFile(path, "old");
     prompts.answerFile(path);
@@ -249,7 +272,16 @@ TEST_F(CountWindowTest, AFailedWriteOrReplaceKeepsTheOldFile)
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().first().startsWith("Exception occured during save.\n"))
         << prompts.messages().first().toStdString();
-    EXPECT_EQ(contents(path), "old");
+    EXPECT_EQ(contents(path), QByteArray(1024, 'x'));
+
+    // A folder that is not there: the file cannot be made.
+    prompts.clear();
+    prompts.answerFile(files.filePath("gone/count.txt"));
+    count->SaveOutput("new");
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith("Exception occured during save.\n"))
+        << prompts.messages().first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(files.filePath("gone")));
 }
 
 TEST_F(CountWindowTest, BothMenuItemsOpenAnotherWindowEachTime)
