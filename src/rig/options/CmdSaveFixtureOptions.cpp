@@ -3,19 +3,6 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBQuery.h"
-#include "platform/runtime/OrvException.h"
-
-namespace {
-
-// Raised, not collected: the group's transaction then rolls every fixture back
-// and the history records nothing.
-[[noreturn]] void raiseDBError()
-{
-    throw DatabaseException(QStringLiteral("Unable to set fixture options - DB Error :")
-                            + ShowDBQuery::RequireShowDB()->ErrorMessage());
-}
-
-} // namespace
 
 CmdSaveFixtureOptions::CmdSaveFixtureOptions(int64_t rowID, const QString& newOptionString)
     : CommandBase(QStringLiteral("Change Fixture Options")), mDB_RowID(rowID), mNewOptionString(newOptionString)
@@ -25,9 +12,7 @@ bool CmdSaveFixtureOptions::readRow(QString& state)
 {
     std::shared_ptr<RecordSet> rs = ShowDBQuery::Select(QStringLiteral("SELECT FixtureOptionState FROM Fixtures WHERE rowID = ?"),
                                                         {QVariant::fromValue<qlonglong>(mDB_RowID)}, true);
-    if (!rs)
-        raiseDBError();
-    if (rs->RecordCount() < 1) {
+    if (!rs || rs->RecordCount() < 1) {
         ErrorMsg(QStringLiteral("Could not find the fixture record in the database - rowID : ") + QString::number(mDB_RowID));
         return false;
     }
@@ -38,9 +23,11 @@ bool CmdSaveFixtureOptions::readRow(QString& state)
 
 void CmdSaveFixtureOptions::write(const QString& state)
 {
+    // Reported, not raised: the group goes on with the other fixtures and the
+    // history shows the collected errors.
     if (!ShowDBQuery::Execute(QStringLiteral("UPDATE Fixtures SET FixtureOptionState=? WHERE rowID=?"),
                               {state, QVariant::fromValue<qlonglong>(mDB_RowID)}))
-        raiseDBError();
+        ErrorMsg(QStringLiteral("Unable to set fixture options - DB Error :") + ShowDBQuery::RequireShowDB()->ErrorMessage());
 }
 
 void CmdSaveFixtureOptions::Execute()
@@ -51,8 +38,8 @@ void CmdSaveFixtureOptions::Execute()
     if (!readRow(state))
         return;
     mOriginalOptionString = state;
-    write(mNewOptionString);
     mApplied = true;
+    write(mNewOptionString);
 }
 
 void CmdSaveFixtureOptions::Unexecute()
@@ -61,7 +48,7 @@ void CmdSaveFixtureOptions::Unexecute()
     QString state;
     if (!readRow(state))
         return;
-    // An execute that found no row or was refused changed nothing to put back.
+    // An execute that found no row captured nothing to put back.
     if (!mApplied)
         return;
     write(mOriginalOptionString);

@@ -6,12 +6,12 @@
 
 // Writes one fixture's option state text (FixtureOptionState, and nothing
 // else) into its Fixtures row, found by rowID. Execute keeps the text the row
-// held, which undo writes back. A row that is gone is reported through ErrorMsg
-// on execute and undo alike, and the group writes the other fixtures; a
-// database error raises DatabaseException ("Unable to set fixture options - DB
-// Error :" and the database's message), so the group's transaction rolls back
-// and nothing is recorded. An undo after an execute that wrote nothing writes
-// nothing. Main thread only.
+// held, which undo writes back. A row that is gone or cannot be read is
+// reported through ErrorMsg on execute and undo alike, and so is a refused
+// write ("Unable to set fixture options - DB Error :" and the database's
+// message); either way the group writes the other fixtures and the step is
+// recorded. An undo after an execute that found no row writes nothing. Main
+// thread only.
 class CmdSaveFixtureOptions : public CommandBase {
 public:
     CmdSaveFixtureOptions(int64_t rowID, const QString& newOptionString);
@@ -24,8 +24,8 @@ public:
     QString mOriginalOptionString;
 
 private:
-    // The row's state text; false (reported) when the row is not there.
-    // A failing read raises.
+    // The row's state text; false (reported) when the row is not there or
+    // the read fails.
     bool readRow(QString& state);
     void write(const QString& state);
     bool mApplied = false;

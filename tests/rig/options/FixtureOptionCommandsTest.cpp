@@ -1,6 +1,7 @@
 // The fixture option save commands: one state text into every fixture as one
 // step, each fixture's own text back on undo, a missing row reported while
-// the others are written, a refused write rolling everything back.
+// the others are written, a refused or unreadable row reported while the
+// others are written.
 
 #include "commands/CommandsTestSupport.h"
 
@@ -78,16 +79,35 @@ TEST_F(FixtureOptionCommands, AMissingRowIsReportedAndTheOthersAreWritten)
     EXPECT_EQ(states(), (QStringList{"[A]1[/A]", "[B]2[/B]", ""}));
 }
 
-TEST_F(FixtureOptionCommands, ARefusedWriteLeavesEveryFixtureAsItWasAndRecordsNothing)
+TEST_F(FixtureOptionCommands, ARefusedWriteIsReportedAndTheOthersAreWrittenAndUndone)
 {
     show.exec(QStringLiteral("CREATE TRIGGER refuse_one BEFORE UPDATE ON Fixtures WHEN OLD.UUID = 'U1' "
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const QStringList refused{QStringLiteral("Unable to set fixture options - DB Error :refused\n")};
     CommandHistory::ExecuteCommand(group(rowIDs, QStringLiteral("[E]1[/E]")));
+    EXPECT_EQ(errors, refused);
+    EXPECT_EQ(states(), (QStringList{"[E]1[/E]", "[B]2[/B]", "[E]1[/E]"}));
+    EXPECT_TRUE(CommandHistory::CanUndo());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Change Fixture Options"));
+
+    // Undo writes the refused fixture's own text back too, and is refused again.
+    errors.clear();
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(errors, refused);
     EXPECT_EQ(states(), (QStringList{"[A]1[/A]", "[B]2[/B]", ""}));
-    EXPECT_FALSE(CommandHistory::CanUndo());
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Unable to set fixture options - DB Error :refused")))
-        << errors[0].toStdString();
+    EXPECT_EQ(optionsWindow.optionsRig.calls, (QStringList{"UpdateFixtureOptionsColumn", "UpdateFixtureOptionsColumn"}));
+}
+
+TEST_F(FixtureOptionCommands, AFailedReadIsReportedForEveryFixtureAndTheStepIsRecorded)
+{
+    show.exec(QStringLiteral("ALTER TABLE Fixtures RENAME COLUMN FixtureOptionState TO Gone"));
+    CommandHistory::ExecuteCommand(group({rowIDs[0], rowIDs[1]}, QStringLiteral("[H]1[/H]")));
+    EXPECT_EQ(errors.join(QString()), QStringLiteral("Could not find the fixture record in the database - rowID : %1\n"
+                                                     "Could not find the fixture record in the database - rowID : %2\n")
+                                          .arg(rowIDs[0])
+                                          .arg(rowIDs[1]));
+    EXPECT_TRUE(CommandHistory::CanUndo());
+    EXPECT_EQ(optionsWindow.optionsRig.calls, QStringList{"UpdateFixtureOptionsColumn"});
 }
 
 TEST_F(FixtureOptionCommands, AnUndoAfterAnExecuteThatFoundNoRowWritesNothing)
