@@ -93,14 +93,25 @@ void ResetToDefaults(std::vector<CProfileOption>& options, bool keepTypedValues)
     }
 }
 
-bool IsAllowedValue(const QString& value)
+QString RefusedTag(const std::vector<CProfileOption>& options, size_t owner, const QString& value)
 {
-    for (const QChar c : value)
-        if (c == QLatin1Char('[') || c == QLatin1Char(']') || c == QChar(13) || c == QChar(10))
-            return false;
-    return true;
+    for (size_t i = 0; i < options.size(); ++i) {
+        const QString& name = options[i].Option_Name;
+        const QString closing = QStringLiteral("[/") + name + QLatin1Char(']');
+        if (fw::InStr(value, closing) > 0)
+            return closing;
+        // The owner's own opening tag comes after its real one in the text, so
+        // it is never the one found.
+        const QString opening = QLatin1Char('[') + name + QLatin1Char(']');
+        if (i != owner && fw::InStr(value, opening) > 0)
+            return opening;
+    }
+    return QString();
 }
 
-QString RefusedValueMessage() { return QStringLiteral("Option values cannot contain [ ] or line breaks."); }
+QString RefusedValueMessage(const QString& tag)
+{
+    return QStringLiteral("Option values cannot contain the option tag ") + tag + QLatin1Char('.');
+}
 
 } // namespace FixtureOptionState

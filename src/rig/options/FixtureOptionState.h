@@ -11,8 +11,8 @@
 // one item per option not at its profile default, in profile order:
 // "[name]choice[/name]", or "[name]choice:value[/name]" for a choice that takes
 // a typed value, each followed by CR LF. An empty text means every option is
-// at its default. Nothing is escaped, so a typed value may hold neither a
-// bracket nor a line break (IsAllowedValue).
+// at its default. Nothing is escaped, so a typed value holding a tag that the
+// reader would take for an item's own hides or cuts that item (RefusedTag).
 //
 // Plain functions without state or widgets: the dialogs call them on the main
 // thread and the report builder's reader on its worker.
@@ -56,9 +56,12 @@ QString BuildOptionString(const std::vector<CProfileOption>& options);
 // option whose default takes a typed value gets the choice's own text back.
 void ResetToDefaults(std::vector<CProfileOption>& options, bool keepTypedValues);
 
-// A typed value the text can hold: no "[", "]", CR or LF.
-bool IsAllowedValue(const QString& value);
-// What the user is told when a typed value is refused.
-QString RefusedValueMessage();
+// The tag in a value typed for options[owner] that would be read in place of
+// an item's own: any option's closing tag, or another option's opening tag
+// (letter case aside). Empty when the value can be stored as typed; other
+// brackets and line breaks read back unharmed.
+QString RefusedTag(const std::vector<CProfileOption>& options, size_t owner, const QString& value);
+// What the user is told when a typed value is refused for that tag.
+QString RefusedValueMessage(const QString& tag);
 
 } // namespace FixtureOptionState

@@ -233,12 +233,13 @@ void dlogSetOptionMenus::listOptions_CellAction(ListSheet*, int64_t row, int64_t
     } else {
         listOptions->CellType(row, column, ListSheet::TypeDefault);
         const QString typed = listOptions->CellText(row, column);
-        if (!FixtureOptionState::IsAllowedValue(typed)) {
-            // A bracket or a line break would end the option's item early or
-            // read as another option's tag: the value is not taken.
+        const QString tag = FixtureOptionState::RefusedTag(mOptionArray, size_t(row), typed);
+        if (!tag.isEmpty()) {
+            // Stored, the tag would end this option's item early or hide
+            // another option's: the value is not taken.
             listOptions->CellText(row, column, mTextBeforeEdit);
             listOptions->InvalidateRow(row);
-            Prompts::instance().MsgBox(FixtureOptionState::RefusedValueMessage());
+            Prompts::instance().MsgBox(FixtureOptionState::RefusedValueMessage(tag));
             return;
         }
         option.mNonDB_VariableValue = typed;

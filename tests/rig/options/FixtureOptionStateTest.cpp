@@ -125,13 +125,43 @@ TEST(FixtureOptionState, ProfileLinesBecomeOptionsWithoutGaps)
     EXPECT_TRUE(BuildProfileOptionsArray(QString()).empty());
 }
 
-TEST(FixtureOptionState, RefusesValuesThatWouldBreakTheText)
+TEST(FixtureOptionState, RefusesOnlyATagThatWouldBeReadInPlaceOfAnItemsOwn)
 {
-    for (const char* bad : {"80]x", "[x", "a\rb", "a\nb"})
-        EXPECT_FALSE(IsAllowedValue(QString::fromLatin1(bad))) << bad;
-    for (const char* good : {"", "80", "a:b", "/Fan"})
-        EXPECT_TRUE(IsAllowedValue(QString::fromLatin1(good))) << good;
-    EXPECT_EQ(RefusedValueMessage(), QStringLiteral("Option values cannot contain [ ] or line breaks."));
+    struct Case {
+        size_t owner;
+        const char* value;
+        const char* tag; // refused for this tag, "" when taken
+    };
+    const Case cases[] = {
+        {0, "9[x]", ""},
+        {0, "80]x[", ""},
+        {0, "a\r\nb", ""},
+        {0, "[Fan Mode]again", ""}, // its own opening tag
+        {0, "80[/fan mode]", "[/Fan Mode]"},
+        {0, "[DISPLAY]2", "[Display]"},
+        {2, "x[/Display]", "[/Display]"},
+        {1, "[Start Address]", "[Start Address]"},
+    };
+    std::vector<CProfileOption> options = workedExample();
+    for (const Case& c : cases) {
+        const QString value = QString::fromLatin1(c.value);
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(RefusedTag(options, c.owner, value), QString::fromLatin1(c.tag));
+        if (*c.tag)
+            continue;
+        // What is taken reads back whole, and every other option's item with it.
+        SetUpFromState(options, QString());
+        options[0].mNonDB_CurrentChoice = 3;
+        options[0].mNonDB_VariableValue = value;
+        options[1].mNonDB_CurrentChoice = 2;
+        QString read;
+        const QString text = BuildOptionString(options);
+        EXPECT_EQ(GetChannelOptionSetting(text, QStringLiteral("Fan Mode"), read), 3);
+        EXPECT_EQ(read, value);
+        EXPECT_EQ(GetChannelOptionSetting(text, QStringLiteral("Display"), read), 2);
+    }
+    EXPECT_EQ(RefusedValueMessage(QStringLiteral("[/Fan Mode]")),
+              QStringLiteral("Option values cannot contain the option tag [/Fan Mode]."));
 }
 
 } // namespace

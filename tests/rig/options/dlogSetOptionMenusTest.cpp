@@ -249,7 +249,7 @@ TEST_F(MenuOptions, AChoiceTheProfileLacksShowsChoiceOneChangedAndResetClearsEve
     EXPECT_EQ(states(), before);
 }
 
-TEST_F(MenuOptions, TypedValuesAreTakenUnlessTheyHoldBracketsOrLineBreaks)
+TEST_F(MenuOptions, TypedValuesAreTakenUnlessTheyHoldATagReadInPlaceOfAnItemsOwn)
 {
     ASSERT_TRUE(withDialog({2}, [this](dlogSetOptionMenus& d) {
         type(d, 2, QStringLiteral("ADDRESS")); // the default's own text
@@ -259,14 +259,15 @@ TEST_F(MenuOptions, TypedValuesAreTakenUnlessTheyHoldBracketsOrLineBreaks)
         EXPECT_TRUE(changed(d, 2));
         EXPECT_EQ(d.listOptions->CellText(2, 2), QStringLiteral("101"));
 
-        type(d, 0, QStringLiteral("80]x"));
-        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Option values cannot contain [ ] or line breaks.")});
+        type(d, 0, QStringLiteral("80[/fan mode]"));
+        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Option values cannot contain the option tag [/Fan Mode].")});
         EXPECT_EQ(rowTexts(d, 0), (QStringList{"0", "Fan Mode", "Quiet", "Fan Mode is Quiet"}));
         EXPECT_FALSE(changed(d, 0));
         EXPECT_EQ(d.listOptions->CellType(0, 2), ListSheet::TypeDefault);
 
-        type(d, 0, QStringLiteral("70"));
-        EXPECT_EQ(rowTexts(d, 0), (QStringList{"0", "Fan Mode", "70", "Fan Mode is Speed"}));
+        type(d, 0, QStringLiteral("9[x]"));
+        EXPECT_EQ(prompts.messages().size(), 1);
+        EXPECT_EQ(rowTexts(d, 0), (QStringList{"0", "Fan Mode", "9[x]", "Fan Mode is Speed"}));
 
         // A choice named "Set Value" that takes no typed value is an ordinary pick.
         pick(d, 3, QStringLiteral("Set Value"));
@@ -274,7 +275,7 @@ TEST_F(MenuOptions, TypedValuesAreTakenUnlessTheyHoldBracketsOrLineBreaks)
         EXPECT_TRUE(changed(d, 3));
         d.pushDone->click();
     }));
-    EXPECT_EQ(states()[2], QStringLiteral("[Fan Mode]3:70[/Fan Mode]\r\n[Start Address]1:101[/Start Address]\r\n"
+    EXPECT_EQ(states()[2], QStringLiteral("[Fan Mode]3:9[x][/Fan Mode]\r\n[Start Address]1:101[/Start Address]\r\n"
                                           "[Odd]2[/Odd]\r\n"));
 }
 
