@@ -8,11 +8,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpressionValidator>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -93,12 +92,11 @@ windDIPSwitchCalculator::windDIPSwitchCalculator(QWidget* parent) : QWidget(pare
     QFont big = editValue->font();
     big.setPointSize(36);
     editValue->setFont(big);
-    // Digits only: a letter, sign or decimal point is refused, typed or pasted.
-    editValue->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), editValue));
     setFieldColour(false);
+    editValue->installEventFilter(this);
 
     auto guarded = [](const char* where, auto work) { return EventGuard::Guarded(QString::fromLatin1(where), work); };
-    connect(editValue, &QLineEdit::textEdited, this,
+    connect(editValue, &QLineEdit::textChanged, this,
             guarded("windDIPSwitchCalculator.editValue_TextChange", [this] { editValue_TextChange(); }));
     connect(DIPSwitchControl1, &DIPSwitchControl::AddressChanged, this,
             guarded("windDIPSwitchCalculator.DIPSwitchControl1_AddressChanged",
@@ -137,7 +135,6 @@ void windDIPSwitchCalculator::setFieldColour(bool red)
 
 void windDIPSwitchCalculator::setField(const QString& text, bool red)
 {
-    const QSignalBlocker quiet(editValue);
     editValue->setText(text);
     setFieldColour(red);
 }
@@ -155,10 +152,43 @@ void windDIPSwitchCalculator::Event_Open()
     DIPSwitchControl1->SetOffIsOn(ckbxOffIsOn->isChecked());
 }
 
+bool windDIPSwitchCalculator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != editValue || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Tab and Backtab move the focus before the field sees them.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return QWidget::eventFilter(watched, event);
+    QString character = key->text().left(1);
+    if (key->key() == Qt::Key_Backspace)
+        character = QChar(8);
+    else if (key->key() == Qt::Key_Delete)
+        character = QChar(127);
+    return editValue_KeyDown(character);
+}
+
+bool windDIPSwitchCalculator::editValue_KeyDown(const QString& key)
+{
+    const char16_t code = key.isEmpty() ? 0 : key.at(0).unicode();
+    if ((code >= u'0' && code <= u'9') || code == 8 || code == 127) {
+        mEventWasKey = true;
+        return false;
+    }
+    // Letters, signs, the decimal point, arrows and shortcuts such as the
+    // paste key all stop here.
+    return true;
+}
+
 void windDIPSwitchCalculator::editValue_TextChange()
 {
+    // Only a change that a let-through key caused reaches the bank; the
+    // window's own writes and a paste without a key stay in the field.
+    if (!mEventWasKey)
+        return;
     DIPSwitchControl1->DisplayAddress(int64_t(fieldNumber()));
     setFieldColour(fieldNumber() > 512);
+    mEventWasKey = false;
 }
 
 void windDIPSwitchCalculator::DIPSwitchControl1_AddressChanged(int64_t address, bool overflow)

@@ -16,9 +16,11 @@ class QLineEdit;
 // show, reads and writes nothing and keeps nothing between openings; closing
 // it discards it. Main thread only.
 //
-// The field takes digits only (at most three) and only the user's edits reach
-// the bank, pasted ones too; the window's own writes into the field are made
-// with its signals blocked, so they never feed back into the bank.
+// The field's keys are filtered to digits, Backspace and Delete (at most three
+// characters); a change of its text reaches the bank only after such a key
+// (mEventWasKey), so a paste and the window's own writes into the field stay
+// in the field. A let-through key that changes nothing leaves the flag set,
+// and the next change, whatever its cause, is then applied as if typed.
 class windDIPSwitchCalculator : public QWidget {
 public:
     explicit windDIPSwitchCalculator(QWidget* parent = nullptr);
@@ -26,6 +28,8 @@ public:
     static windDIPSwitchCalculator* ImplicitInstance();
 
     void Event_Open();
+    // True swallows the key (given as its one-character text).
+    bool editValue_KeyDown(const QString& key);
     void editValue_TextChange();
     void DIPSwitchControl1_AddressChanged(int64_t address, bool overflow);
     void popmControlNumDIPSwitch_Change();
@@ -46,7 +50,11 @@ public:
     QGroupBox* GroupBox1;
     QLineEdit* editValue;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool mEventWasKey = false;
     double fieldNumber() const;
     void setField(const QString& text, bool red);
     void setFieldColour(bool red);

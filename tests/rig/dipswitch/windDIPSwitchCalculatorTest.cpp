@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -158,14 +159,47 @@ TEST_F(Calculator, AFewerSwitchBankShowsTheLargestNumberItHolds)
     EXPECT_EQ(bank().Bank().NumAddressDIPSwitches(), 10);
 }
 
-TEST_F(Calculator, AnEditThatIsNoKeystrokeAppliesLikeATypedOne)
+TEST_F(Calculator, OnlyDigitBackspaceAndDeleteKeysReachTheField)
 {
-    field().insert(QStringLiteral("44")); // a paste reaches the field as an edit
+    type(QStringLiteral("12"));
+    QTest::keyClick(&field(), Qt::Key_Left); // swallowed: the cursor stays at the end
+    type(QStringLiteral("3"));
+    EXPECT_EQ(field().text(), QStringLiteral("123"));
+    EXPECT_EQ(bank().GetSwitchAddress(), 123);
+    QTest::keyClick(&field(), Qt::Key_Backspace);
     QApplication::processEvents();
-    EXPECT_EQ(bank().GetSwitchAddress(), 44);
-    // The window's own writes never reach the bank.
+    EXPECT_EQ(bank().GetSwitchAddress(), 12);
+
+    // The paste key is swallowed too.
+    QApplication::clipboard()->setText(QStringLiteral("300"));
+    clear();
+    QTest::keyClick(&field(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(field().text(), QString());
+    EXPECT_EQ(onSwitches(), QString());
+}
+
+TEST_F(Calculator, TextWithoutAKeyReachesTheBankOnlyAfterAKeyThatChangedNothing)
+{
+    type(QStringLiteral("5"));
+    field().insert(QStringLiteral("4")); // a paste from the field's menu
+    QApplication::processEvents();
+    EXPECT_EQ(field().text(), QStringLiteral("54"));
+    EXPECT_EQ(bank().GetSwitchAddress(), 5);
+    // The window's own write into the field stays there too.
     window->DIPSwitchControl1_AddressChanged(7, false);
     EXPECT_EQ(field().text(), QStringLiteral("7"));
+    EXPECT_EQ(bank().GetSwitchAddress(), 5);
+
+    // Backspace in an empty field changes nothing and leaves the key flag set:
+    // the next change, a paste, is applied as if typed, and only that one.
+    field().clear();
+    QTest::keyClick(&field(), Qt::Key_Backspace);
+    field().insert(QStringLiteral("44"));
+    QApplication::processEvents();
+    EXPECT_EQ(bank().GetSwitchAddress(), 44);
+    field().insert(QStringLiteral("1"));
+    QApplication::processEvents();
     EXPECT_EQ(bank().GetSwitchAddress(), 44);
 }
 
