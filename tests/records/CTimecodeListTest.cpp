@@ -81,15 +81,16 @@ TEST(CTimecodeList, EosEntriesKeepTheirValuesButTheFirstDoubleBlankOfTheAction)
     EXPECT_EQ(entries[3], "");
 }
 
-TEST(CTimecodeList, DelimitersInsideAValueBecomeBlanksSoTheEntryKeepsItsFieldCount)
+TEST(CTimecodeList, ValuesAreWrittenAsGivenEvenWhenTheyHoldTheDelimiters)
 {
+    // The format has no escape: a TAB adds a field, a CR LF splits the entry, and readers then ignore it.
     CTimecodeList list;
     list.AddEventList_MA2_Track("a\tb", "1", "x\r\ny", "0");
-    EXPECT_EQ(list.TCEventList, "[TRACK]\t1\ta b\tx  y\t0\r\n");
+    EXPECT_EQ(list.TCEventList, "[TRACK]\t1\ta\tb\tx\r\ny\t0\r\n");
     CTimecodeList eos;
-    eos.AddEventList_EOS_Cue("1", "T", "t", "d", "1", "2", "two\nlines");
+    eos.AddEventList_EOS_Cue("1", "T", "t", "d", "1", "2", "two\nlines\rend");
     EXPECT_EQ(Fields(eos).size(), 8);
-    EXPECT_EQ(Fields(eos)[7], "two lines");
+    EXPECT_EQ(Fields(eos)[7], "two\nlines\rend");
     // Anything else is stored byte for byte.
     CTimecodeList other;
     other.AddEventList_EOS_Cue(" 1 ", "\xC3\xA9", "", "", "", "", "  ");

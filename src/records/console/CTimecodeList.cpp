@@ -32,26 +32,13 @@ QString singleSpaced(const QString& action)
     return text;
 }
 
-// The format has no escape for its own delimiters, so a TAB, CR or LF inside a
-// value would change the entry's field count and readers would drop it whole.
-QString flatValue(const QString& value)
-{
-    if (!value.contains(QLatin1Char('\t')) && !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n')))
-        return value;
-    QString text = value;
-    for (QChar& c : text)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    return text;
-}
-
 } // namespace
 
 void CTimecodeList::addEntry(const QString& tag, const QStringList& fields)
 {
     QString entry = tag;
     for (const QString& field : fields)
-        entry += FieldDelimiter() + flatValue(field);
+        entry += FieldDelimiter() + field;
     TCEventList += entry + EntryDelimiter();
 }
 
