@@ -3,6 +3,7 @@
 #include "imports/ma2/MA2ImportProgress.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "imports/ma2/thrdImportMA2Timecode.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +102,7 @@ TEST_F(MA2TimecodeImport, AFileThatIsNotXMLLeavesTheListsAsTheyWere)
     expectConnectionFree();
 }
 
-TEST_F(MA2TimecodeImport, AFileThatCannotBeOpenedEndsTheThreadAndLeavesTheLists)
+TEST_F(MA2TimecodeImport, AFileThatCannotBeOpenedEndsTheThreadAfterTheOldListsAreDeleted)
 {
     QString path = xml("locked.xml", "<Timecode index=\"0\" name=\"A\"/>");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
@@ -115,9 +116,20 @@ TEST_F(MA2TimecodeImport, AFileThatCannotBeOpenedEndsTheThreadAndLeavesTheLists)
     }
     const QStringList log = run(path, true);
     EXPECT_EQ(log.last(), "thrdImportMA2Timecode.Run");
-    EXPECT_FALSE(log.contains("Import Timecode conflict - Deleting Timecode Data"));
-    EXPECT_EQ(listRows(), oldRows());
+    EXPECT_TRUE(log.contains("Import Timecode conflict - Deleting Timecode Data"));
+    EXPECT_TRUE(listRows().isEmpty());
     expectConnectionFree();
+}
+
+TEST_F(MA2TimecodeImport, AFailedConflictTestLogsItsSelectAndDeletesNothing)
+{
+    sql("ALTER TABLE TimecodeList RENAME TO TimecodeListKept");
+    DebugLog::Capture debug;
+    const QStringList log = run(xml("one.xml", "<Timecode index=\"0\" name=\"A\"/>"));
+    EXPECT_FALSE(log.contains("Import Timecode conflict - Deleting Timecode Data"));
+    EXPECT_TRUE(debug.contains("ERROR SQLSelect : SELECT * FROM TimecodeList ErrorCode : 1 Message: no such table: TimecodeList"))
+        << debug.lines().join('|').toStdString();
+    EXPECT_EQ(rows("SELECT TCName, TCNumber FROM TimecodeListKept ORDER BY TCNumber"), oldRows());
 }
 
 TEST_F(MA2TimecodeImport, AnExportWithoutTimecodeShowsLeavesNoLists)

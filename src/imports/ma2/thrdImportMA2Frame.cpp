@@ -78,15 +78,15 @@ void thrdImportMA2Frame::LogText(const QString& text, bool isError)
 modMA2::ParseStatus thrdImportMA2Frame::ParseFile(const QByteArray& bytes) { return Parse(XmlDoc::DecodeBytes(bytes)); }
 
 void thrdImportMA2Frame::removeConflicting(const QString& table, const QString& conflictLine, const QString& errorPrefix,
-                                           const QString& where, const QVariantList& values)
+                                           const QString& where, const QVariantList& values, const QString& select)
 {
     const QString from = QStringLiteral(" FROM ") + SQLiteDatabase::QuoteIdentifier(table)
                          + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
-    const QString select = QStringLiteral("SELECT 1") + from + QStringLiteral(" LIMIT 1");
-    auto query = mCtx.db->Prepare(select);
+    const QString test = select.isEmpty() ? QStringLiteral("SELECT 1") + from + QStringLiteral(" LIMIT 1") : select;
+    auto query = mCtx.db->Prepare(test);
     auto found = query ? query->SQLSelect(values) : nullptr;
     if (!found) {
-        ShowDBQuery::LogSelectError(*mCtx.db, select);
+        ShowDBQuery::LogSelectError(*mCtx.db, test);
         return;
     }
     if (found->RecordCount() == 0)

@@ -97,8 +97,10 @@ protected:
     // given): logs `conflictLine` and deletes them in a transaction of their
     // own. A refused delete or commit logs `errorPrefix` and the reason, and the
     // run goes on; a select that fails (written to the debug log) removes nothing.
+    // `select`, when given, is the conflict test's own statement in place of the
+    // one-row probe.
     void removeConflicting(const QString& table, const QString& conflictLine, const QString& errorPrefix,
-                           const QString& where = QString(), const QVariantList& values = {});
+                           const QString& where = QString(), const QVariantList& values = {}, const QString& select = QString());
     // Commits a table's transaction; a refusal logs `errorPrefix` and the reason.
     void commitTable(SQLiteTransaction& transaction, const QString& errorPrefix);
     // Saves a record already bound to the show. A refusal logs `errorPrefix` and

@@ -14,7 +14,8 @@ modMA2::ParseStatus thrdImportMA2Timecode::Parse(const QString& text) { return m
 void thrdImportMA2Timecode::RemoveReplaced()
 {
     removeConflicting(QStringLiteral("TimecodeList"), QStringLiteral("Import Timecode conflict - Deleting Timecode Data"),
-                      QStringLiteral("Timecode Import Error - Deleting conflicted Timecode. Error : "));
+                      QStringLiteral("Timecode Import Error - Deleting conflicted Timecode. Error : "), QString(), {},
+                      QStringLiteral("SELECT * FROM TimecodeList"));
 }
 
 int64_t thrdImportMA2Timecode::Save()

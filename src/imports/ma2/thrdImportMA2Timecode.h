@@ -13,6 +13,7 @@ protected:
     QString ImportingLine(const QString& displayName) const override;
     modMA2::ParseStatus Parse(const QString& text) override;
     void RemoveReplaced() override;
+    bool RemovesBeforeOpening() const override { return true; }
     int64_t Save() override;
     QString CountLine(int64_t count) const override;
     void Clear() override;
