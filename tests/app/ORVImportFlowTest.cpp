@@ -253,16 +253,24 @@ TEST_F(ORVImportFlow, AFailedCopyIsToldOnceLeavesTheChosenSectionsEmptiedAndNoRe
     EXPECT_FALSE(QFileInfo::exists(tempFile()));
 }
 
-TEST_F(ORVImportFlow, AWorkingCopyIsNoSourceAndIsLeftWhole)
+TEST_F(ORVImportFlow, AWorkingCopyIsImportedFromAndLeftWhole)
 {
     windMain* window = openShow("Show.orv");
     ASSERT_TRUE(window);
     const QString stray = workingFolder() + "/Other.orv";
-    ASSERT_TRUE(QFile::copy(makeSource("Other.orv", {}), stray));
+    ASSERT_TRUE(
+        QFile::copy(makeSource("Other.orv", {"INSERT INTO Fixtures (rowID, Channel, Name) VALUES (4, 4, 'theirs')"}), stray));
     const QByteArray bytes = TestFiles::Bytes(stray);
     prompts.answerFile(stray);
+    bool chosen = false;
+    whenChoiceDialog([&](dlogImportORVDocument& d) {
+        chosen = true;
+        choose(d, {"ckbxRigData"});
+    });
     window->Menu_FileImportShow();
-    EXPECT_EQ(prompts.messages(), QStringList{"Choose a saved show document: this file is one of the program's working copies."});
+    EXPECT_TRUE(chosen);
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_EQ(Rows(*app.mDocument->ShowDB(), "SELECT rowID, Name FROM Fixtures"), QStringList{"4|theirs"});
     EXPECT_EQ(TestFiles::Bytes(stray), bytes);
     EXPECT_FALSE(QFileInfo::exists(tempFile()));
 }

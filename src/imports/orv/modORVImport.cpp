@@ -12,7 +12,6 @@
 #include "db/ShowDBSchema.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/orv/dlogImportORVDocument.h"
-#include "platform/desktop/AppCursor.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/files/FolderItem.h"
 #include "platform/runtime/ModalWorkGuard.h"
@@ -30,16 +29,6 @@ namespace {
 const QString kVersionNotFound = QStringLiteral("Unable to import show as the document version could not be found.");
 
 void tell(const QString& text) { Prompts::instance().MsgBox(text); }
-
-// Whether `path` lies in the working folder or one of its sub-folders (another
-// running program's private working folder): a working copy is never a source,
-// so the import's copy can neither replace nor delete one.
-bool isWorkingCopy(const QString& path)
-{
-    const QString folder = QFileInfo(WorkingFolder::SharedPath()).canonicalFilePath();
-    const QString file = QFileInfo(path).canonicalFilePath();
-    return !folder.isEmpty() && !file.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
-}
 
 // Whether the document holds a table (never a view, which computes its rows)
 // of that name.
@@ -92,10 +81,6 @@ Outcome runImport(ImportHost& host)
                                                         {{QStringLiteral("ORV"), {QStringLiteral("*.orv")}}});
     if (source.isEmpty() || !QFileInfo::exists(source))
         return Outcome::NotRun;
-    if (isWorkingCopy(source)) {
-        tell(QStringLiteral("Choose a saved show document: this file is one of the program's working copies."));
-        return Outcome::NotRun;
-    }
 
     ImportSession session;
     session.mImportTempFile = CopyToTempFile(source);
@@ -140,12 +125,7 @@ Outcome runImport(ImportHost& host)
 
     if (host.stopWorkers)
         host.stopWorkers();
-    bool failed = false;
-    {
-        AppCursor::WaitCursor wait;
-        failed = ImportTables(session, ctx, host.priorityReverse && host.priorityReverse());
-    }
-    if (failed) {
+    if (ImportTables(session, ctx, host.priorityReverse && host.priorityReverse())) {
         tell(QStringLiteral("Import failed due to an error. It is advisable to close this document and open the version "
                             "you saved before."));
         return Outcome::Failed;
