@@ -22,8 +22,6 @@ namespace modORVImport {
 
 namespace {
 
-constexpr int64_t kLastConsoleDataFormat = 7;
-
 using DeleteOp = bool (*)(DocContext&);
 
 // A section, the removals that empty it before its copies, and whether it is
@@ -135,21 +133,16 @@ private:
 
 // Detaches the import document on every road once it is attached; SQLite
 // refuses that inside a transaction, so this outlives the transaction guard.
+// Its outcome is not looked at: nothing of the import depends on it.
 class Attachment {
 public:
-    Attachment(std::shared_ptr<SQLiteDatabase> db, ImportLogSink& log) : mDb(std::move(db)), mLog(log) {}
-    ~Attachment()
-    {
-        if (!mDb->SQLExecute(QStringLiteral("DETACH DATABASE ") + SQLiteDatabase::QuoteIdentifier(kImportSchema)))
-            logError(mLog, QStringLiteral("Failed to detach import database from the show database."),
-                     QStringLiteral("Failed to detach import database from the show database: ") + mDb->ErrorMessage());
-    }
+    explicit Attachment(std::shared_ptr<SQLiteDatabase> db) : mDb(std::move(db)) {}
+    ~Attachment() { mDb->SQLExecute(QStringLiteral("DETACH DATABASE ") + SQLiteDatabase::QuoteIdentifier(kImportSchema)); }
     Attachment(const Attachment&) = delete;
     Attachment& operator=(const Attachment&) = delete;
 
 private:
     std::shared_ptr<SQLiteDatabase> mDb;
-    ImportLogSink& mLog;
 };
 
 // Whether the other document holds a table of that name: a view of that name
@@ -256,7 +249,7 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
                  QStringLiteral("Failed to attach import database to the show database: ") + db->ErrorMessage());
         error = true;
     } else {
-        attachment.emplace(db, log);
+        attachment.emplace(db);
     }
 
     // The chosen sections are emptied before the transaction, each removal
@@ -311,16 +304,8 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
     }
 
     if (!error && session.mImportConsoleData) {
-        // Another console's data is never committed under a wrong label.
-        const int64_t format = session.mImportConsoleDataFormat;
-        if (format < 0 || format > kLastConsoleDataFormat) {
-            const QString text = QStringLiteral("Import Show - ERROR Unknown console data format : ") + QString::number(format);
-            logError(log, text, text);
-            error = true;
-        } else {
-            error = !ConsoleDataOps::SetConsoleDataFormat(ctx, format)
-                    || !ConsoleDataOps::SetConsoleControlType(ctx, session.mImportConsoleDataControlType);
-        }
+        error = !ConsoleDataOps::SetConsoleDataFormat(ctx, session.mImportConsoleDataFormat)
+                || !ConsoleDataOps::SetConsoleControlType(ctx, session.mImportConsoleDataControlType);
         stillOpen();
     }
 

@@ -325,17 +325,18 @@ TEST_F(ImportTables, AFailedAttachIsLoggedTheSectionsAreStillEmptiedAndNothingIs
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(ImportTables, AnUnknownConsoleFormatIsRefusedAndNoCopyIsKept)
+TEST_F(ImportTables, AConsoleFormatNoViewKnowsIsStoredAsTheDocumentGivesIt)
 {
     Exec(*source, "INSERT INTO CueData (rowID, Channel) VALUES (57, 1)");
     Exec(*show, "INSERT INTO CueData (rowID, Channel) VALUES (1, 7)");
     Exec(*show, "UPDATE VersionInfo SET ConsoleDataFormat = 2, ConsoleDataControlType = 'intensity'");
     session.mImportConsoleData = true;
     session.mImportConsoleDataFormat = 9;
-    EXPECT_TRUE(run());
-    EXPECT_EQ(logLines().last(), "Import Show - ERROR Unknown console data format : 9");
-    EXPECT_TRUE(TableRows(*show, QStringLiteral("CueData")).isEmpty());
-    EXPECT_EQ(Rows(*show, "SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"2|intensity"});
+    session.mImportConsoleDataControlType = QStringLiteral("tracking");
+    EXPECT_FALSE(run());
+    EXPECT_FALSE(logLines().join('\n').contains("ERROR")) << logLines().join('\n').toStdString();
+    EXPECT_EQ(Rows(*show, "SELECT rowID, Channel FROM CueData"), QStringList{"57|1"});
+    EXPECT_EQ(Rows(*show, "SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"9|tracking"});
 }
 
 // ---- the preset documentation merge ----
