@@ -248,7 +248,7 @@ TEST_F(ORVImportFlow, AFailedCopyIsToldOnceLeavesTheChosenSectionsEmptiedAndNoRe
     EXPECT_EQ(Rows(*window->ShowDB(), "SELECT COUNT(*) FROM WheelLoad"), QStringList{"0"});
     EXPECT_TRUE(window->ImportLogText().contains("Deleted all Rig data."));
     EXPECT_TRUE(window->ImportLogText().contains(
-        "Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): no such column: source.WheelLoad_Name"));
+        "Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): no such column: WheelLoad_Name"));
     EXPECT_EQ(Rows(*window->ShowDB(), "SELECT name FROM pragma_database_list"), QStringList{"main"});
     EXPECT_FALSE(QFileInfo::exists(tempFile()));
 }

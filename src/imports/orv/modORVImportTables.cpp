@@ -330,19 +330,19 @@ QString CopyTableStatement(const QStringList& columns, const QString& tableName,
     // columns, and SQLite moves its rows without taking them apart.
     if (sameColumns)
         return into + QStringLiteral(" SELECT *") + from;
-    // The source's columns are named through its alias: SQLite would read a
-    // lone quoted name that the source lacks as a text constant and copy that.
-    const QString alias = SQLiteDatabase::QuoteIdentifier(QStringLiteral("source"));
+    // The source's columns in backquotes: SQLite would read a double-quoted
+    // name that the source lacks as a text constant and copy that, while a
+    // backquoted one is always a column, so a missing one is reported by name.
     QStringList targets;
     QStringList sources;
     targets.reserve(columns.size());
     sources.reserve(columns.size());
     for (const QString& column : columns) {
         targets << SQLiteDatabase::QuoteIdentifier(column);
-        sources << alias + QLatin1Char('.') + SQLiteDatabase::QuoteIdentifier(column);
+        sources << QLatin1Char('`') + QString(column).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
     }
     return into + QLatin1Char('(') + targets.join(QLatin1Char(',')) + QStringLiteral(") SELECT ") + sources.join(QLatin1Char(','))
-           + from + QStringLiteral(" AS ") + alias;
+           + from;
 }
 
 QString CopyTable(const std::shared_ptr<SQLiteDatabase>& targetDB, const QString& tableName, const QString& schemaName)

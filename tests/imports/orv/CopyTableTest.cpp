@@ -12,13 +12,12 @@ TEST(ORVCopyTableStatement, NamesEveryColumnQuotedOnBothSides)
 {
     EXPECT_EQ(modORVImport::CopyTableStatement({"rowID", "SequenceID", "FromCue", "ToCue", "UUID"}, "RigCheck", "importDB"),
               "INSERT INTO \"main\".\"RigCheck\"(\"rowID\",\"SequenceID\",\"FromCue\",\"ToCue\",\"UUID\") SELECT "
-              "\"source\".\"rowID\",\"source\".\"SequenceID\",\"source\".\"FromCue\",\"source\".\"ToCue\","
-              "\"source\".\"UUID\" FROM \"importDB\".\"RigCheck\" AS \"source\"");
+              "`rowID`,`SequenceID`,`FromCue`,`ToCue`,`UUID` FROM \"importDB\".\"RigCheck\"");
     // The same columns on both sides: SQLite then moves whole rows.
     EXPECT_EQ(modORVImport::CopyTableStatement({"rowID", "UUID"}, "RigCheck", "importDB", true),
               "INSERT INTO \"main\".\"RigCheck\" SELECT * FROM \"importDB\".\"RigCheck\"");
-    EXPECT_EQ(modORVImport::CopyTableStatement({"a\"b"}, "T", "s"),
-              "INSERT INTO \"main\".\"T\"(\"a\"\"b\") SELECT \"source\".\"a\"\"b\" FROM \"s\".\"T\" AS \"source\"");
+    EXPECT_EQ(modORVImport::CopyTableStatement({"a\"b", "c`]d"}, "T", "s"),
+              "INSERT INTO \"main\".\"T\"(\"a\"\"b\",\"c`]d\") SELECT `a\"b`,`c``]d` FROM \"s\".\"T\"");
 }
 
 struct CopyCase {
@@ -91,8 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "ALTER TABLE importDB.RigCheck DROP COLUMN ToCue",
                  "RigCheck",
                  "importDB",
-                 "no such column: source.ToCue",
+                 "no such column: ToCue",
                  {}},
+        CopyCase{"QuotesInAColumnNameAreCopiedAsAColumn", "ALTER TABLE main.RigCheck ADD COLUMN [we`ir\"d]",
+                 "ALTER TABLE importDB.RigCheck ADD COLUMN Extra varchar; ALTER TABLE importDB.RigCheck ADD COLUMN "
+                 "[we`ir\"d]",
+                 "RigCheck", "importDB", "", kCopied},
         CopyCase{"AColumnOnlyTheSourceHasIsLeftOut", "", "ALTER TABLE importDB.RigCheck ADD COLUMN Extra varchar", "RigCheck",
                  "importDB", "", kCopied},
         CopyCase{"AViewNamedLikeTheTableIsNotRead",

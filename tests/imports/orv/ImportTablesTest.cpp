@@ -199,7 +199,7 @@ TEST_F(ImportTables, ALaterTableThatFailsRollsBackEveryCopyAndTheSectionsStayEmp
     session.mImportWheelLoads = true;
 
     EXPECT_TRUE(run());
-    const QString reason = QStringLiteral("no such column: source.WheelLoad_Name");
+    const QString reason = QStringLiteral("no such column: WheelLoad_Name");
     const QStringList lines = logLines();
     EXPECT_EQ(lines.mid(0, 4), (QStringList{"Deleted all Rig data.", "Deleted all document fixture profiles.",
                                             "Deleted all document fixture profile wheel loads.", "Deleted all Wheel Loads."}))
