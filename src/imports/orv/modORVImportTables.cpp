@@ -291,9 +291,18 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
         if ((step.form == TableStep::Form::CopyForm && session.mImportPresetDocumentationMerge)
             || (step.form == TableStep::Form::MergeForm && !session.mImportPresetDocumentationMerge))
             continue;
-        const QString failure = step.kind == TableStep::Kind::Merge
-                                    ? MergePresetData_PresetInfo(db, kImportSchema, priorityReverse)
-                                    : CopyTable(db, step.table, kImportSchema);
+        QString failure;
+        if (step.kind == TableStep::Kind::Merge) {
+            // A merge that raises (a document whose entries lack a column, say)
+            // fails its step: let through, it would end the whole session.
+            try {
+                failure = MergePresetData_PresetInfo(db, kImportSchema, priorityReverse);
+            } catch (const OrvException& e) {
+                failure = e.message();
+            }
+        } else {
+            failure = CopyTable(db, step.table, kImportSchema);
+        }
         if (failure.isEmpty()) {
             log.LogText(step.successText, false);
         } else {
@@ -378,14 +387,8 @@ QString MergePresetData_PresetInfo(const std::shared_ptr<SQLiteDatabase>& db, co
                 throw DatabaseException(db->ErrorMessage());
             return rs;
         };
-        // A document whose table lacks a column of the entries is refused as
-        // a failed copy is, before anything is written.
         if (!sourceIsTable(*db, schemaName, table))
             return QStringLiteral("no such table: ") + schemaName + QLatin1Char('.') + table;
-        const QStringList sourceColumns = columnNames(*db, schemaName, table);
-        for (const KE_FieldInfo& field : CPresetData_PresetInfo::Fields().Fields())
-            if (field.stored && !sourceColumns.contains(field.name, Qt::CaseInsensitive))
-                return QStringLiteral("no such column: ") + schemaName + QLatin1Char('.') + table + QLatin1Char('.') + field.name;
 
         // An entry of the other document, read in one go with its photos as
         // they are stored (a photo is never decoded or re-encoded here).

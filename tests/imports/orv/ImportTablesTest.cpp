@@ -364,6 +364,25 @@ protected:
                                  photo.isEmpty() ? QVariant() : QVariant(photo), uuid.isEmpty() ? QVariant() : QVariant(uuid)}))
             << db.ErrorMessage().toStdString();
     }
+    // A source whose entries lack `column`: the merge raises, and the import
+    // takes that as the merge's failure and rolls back.
+    void expectRaisedMergeFails(const char* column)
+    {
+        preset(*show, "SHOWA", 1, 1, 5);
+        preset(*source, "SRC1", 2, 1, 1);
+        preset(*source, "SRC2", 3, 1, 2);
+        Exec(*source, QStringLiteral("ALTER TABLE PresetData_PresetInfo DROP COLUMN ") + QString::fromLatin1(column));
+        const QStringList before = Snapshot(*show);
+        session.mImportPresetDocumentation = true;
+        session.mImportPresetDocumentationMerge = true;
+
+        EXPECT_TRUE(run());
+        EXPECT_EQ(logLines(), QStringList{"ERROR Failed to merge Preset Documentation Data (PresetData_PresetInfo): "
+                                          "modORVImport.MergePresetData_PresetInfo"});
+        EXPECT_EQ(Snapshot(*show), before);
+        EXPECT_EQ(attachedSchemas(), QStringList{"main"});
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
     void channel(SQLiteDatabase& db, const QString& uuid, const QString& presetUUID, int number)
     {
         Exec(db, QStringLiteral("INSERT INTO PresetData_PresetInfo (IsChannelEntry, ChannelNumber, PresetUUID, UUID) "
@@ -447,19 +466,11 @@ TEST_F(PresetMerge, AFailedPresetSaveRollsTheImportBackWithTheMergesText)
     EXPECT_EQ(Snapshot(*show), before);
 }
 
-TEST_F(PresetMerge, ADocumentWhoseEntriesLackAColumnIsRefusedBeforeAnythingIsWritten)
-{
-    preset(*show, "SHOWA", 1, 1, 5);
-    preset(*source, "SRC1", 2, 1, 1);
-    Exec(*source, "ALTER TABLE PresetData_PresetInfo DROP COLUMN Notes");
-    const QStringList before = Snapshot(*show);
-    session.mImportPresetDocumentation = true;
-    session.mImportPresetDocumentationMerge = true;
+TEST_F(PresetMerge, AnEntryThatCannotBeLoadedFailsTheImportUnderTheMergesNameAndRollsItBack) { expectRaisedMergeFails("Notes"); }
 
-    EXPECT_TRUE(run());
-    EXPECT_EQ(logLines(), QStringList{"ERROR Failed to merge Preset Documentation Data (PresetData_PresetInfo): no such "
-                                      "column: importDB.PresetData_PresetInfo.Notes"});
-    EXPECT_EQ(Snapshot(*show), before);
+TEST_F(PresetMerge, AQueryTheDatabaseRefusesFailsTheImportUnderTheMergesNameAndRollsItBack)
+{
+    expectRaisedMergeFails("IsChannelEntry");
 }
 
 TEST_F(PresetMerge, WithoutMergeThePresetDocumentationIsReplacedWithItsUserSorts)
