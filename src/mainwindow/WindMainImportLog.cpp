@@ -30,9 +30,6 @@ public:
         if (!mWindow)
             return;
         mWindow->SetImportLogText(QString());
-        // As the import log page does: the show's stored copy is replaced at
-        // the next save, so the old log does not come back with a reopen.
-        mWindow->MakeShowDocumentDirty();
     }
 
     bool Holds(const windMain& window) const

@@ -141,17 +141,19 @@ TEST_F(ImportLogWindowTest, ClearAsksFirstAndLeavesTheStoredCopyUntilTheNextSave
     EXPECT_FALSE(asked.alternateVisible);
     EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
 
+    window->SetContentsChanged(false);
     prompts.answerDialog(Prompts::Button::Action);
-    log->bevlClear_Action();
+    QTest::mouseClick(log->bevlClear(), Qt::LeftButton);
     EXPECT_TRUE(window->ImportLogText().isEmpty());
     EXPECT_TRUE(log->editLog()->toPlainText().isEmpty());
     EXPECT_TRUE(log->isVisible());
     EXPECT_EQ(storedLog(), QStringLiteral("kept until saved\n"));
+    EXPECT_FALSE(window->ContentsChanged());
     window->SaveImportLog();
     EXPECT_EQ(storedLog(), QString());
 }
 
-TEST_F(ImportLogWindowTest, AWindowLeftFromAClosedShowNeverClearsTheNextShowsLog)
+TEST_F(ImportLogWindowTest, AWindowLeftFromAClosedShowClearsNothingUntilTheNextShowIsOpen)
 {
     windImportLog::LogText(QStringLiteral("old show"), true);
     log->DisplayLog();
@@ -160,24 +162,22 @@ TEST_F(ImportLogWindowTest, AWindowLeftFromAClosedShowNeverClearsTheNextShowsLog
     ASSERT_EQ(IImportLogSource::Current(), nullptr);
 
     // No show: Clear asks nothing, LogText drops the line, DisplayLog keeps the text.
-    log->bevlClear_Action();
+    QTest::mouseClick(log->bevlClear(), Qt::LeftButton);
     EXPECT_TRUE(prompts.shown().isEmpty());
     windImportLog::LogText(QStringLiteral("nowhere"), true);
     log->DisplayLog();
     EXPECT_EQ(log->editLog()->toPlainText(), QStringLiteral("old show\n"));
 
+    // The window still shows the old show's log; Clear empties the open one's.
     window = App::instance().CreateNewDocument();
     ASSERT_TRUE(window);
     window->SetImportLogText(QString());
     windImportLog::LogText(QStringLiteral("new show"), true);
     prompts.answerDialog(Prompts::Button::Action);
-    log->bevlClear_Action();
-    EXPECT_EQ(window->ImportLogText(), QStringLiteral("new show\n"));
-    EXPECT_EQ(log->editLog()->toPlainText(), QStringLiteral("new show\n"));
-    // Now it shows this show's log, which Clear empties.
-    prompts.answerDialog(Prompts::Button::Action);
-    log->bevlClear_Action();
+    QTest::mouseClick(log->bevlClear(), Qt::LeftButton);
+    EXPECT_EQ(prompts.lastDialog().message, QStringLiteral("Are you sure you wish to clear the import log ?"));
     EXPECT_TRUE(window->ImportLogText().isEmpty());
+    EXPECT_TRUE(log->editLog()->toPlainText().isEmpty());
 }
 
 } // namespace

@@ -58,11 +58,8 @@ void windImportLog::LogText(const QString& text, bool alwaysLog)
 
 void windImportLog::DisplayLog()
 {
-    if (const std::shared_ptr<IImportLogSource> source = IImportLogSource::Current()) {
+    if (const std::shared_ptr<IImportLogSource> source = IImportLogSource::Current())
         TextViewPlace::ShowLog(mEditLog, source->Text(), mShownLog);
-        mShownSource = source;
-        mDisplayed = true;
-    }
     show();
     raise();
     activateWindow();
@@ -82,10 +79,9 @@ void windImportLog::bevlClear_Action()
     dialog.parent = this;
     if (Prompts::instance().ShowDialog(dialog) != Prompts::Button::Action)
         return;
-    // The user clears the log the window shows: one left from a show that
-    // has closed is only brought up to date.
-    const std::shared_ptr<IImportLogSource> current = IImportLogSource::Current();
-    if (current && (!mDisplayed || mShownSource.lock() == current))
+    // The open show's log, whichever show the window last showed; with no
+    // show left open there is no log to clear.
+    if (const std::shared_ptr<IImportLogSource> current = IImportLogSource::Current())
         current->Clear();
     DisplayLog();
 }

@@ -2,18 +2,15 @@
 
 #include <QString>
 #include <QWidget>
-#include <memory>
 
-class IImportLogSource;
 class QPlainTextEdit;
 class QPushButton;
 
 // "ImportLog": the current show's import log in a read-only text area, and
 // Clear, which empties the log after the user confirmed it. The log lives in
 // the show (reached through IImportLogSource); the window shows a snapshot
-// taken at its last DisplayLog and keeps a weak reference to the log it
-// came from, so a window left open from a show that has closed never clears
-// the next show's log. One shared instance, hidden when made; closing
+// taken at its last DisplayLog, and Clear empties the open show's log (with
+// no show open it does nothing). One shared instance, hidden when made; closing
 // destroys it. LogText may be called from any thread, everything else on
 // the main thread only.
 class windImportLog : public QWidget {
@@ -45,7 +42,5 @@ private:
 
     QPlainTextEdit* mEditLog;
     QPushButton* mBevlClear;
-    std::weak_ptr<IImportLogSource> mShownSource;
     QString mShownLog;
-    bool mDisplayed = false;
 };
