@@ -157,9 +157,7 @@ bool windDIPSwitchCalculator::eventFilter(QObject* watched, QEvent* event)
     if (watched != editValue || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    // Tab and Backtab move the focus before the field sees them.
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-        return QWidget::eventFilter(watched, event);
+    // Every key reaches the filter, Tab among them.
     QString character = key->text().left(1);
     if (key->key() == Qt::Key_Backspace)
         character = QChar(8);
@@ -175,7 +173,7 @@ bool windDIPSwitchCalculator::editValue_KeyDown(const QString& key)
         mEventWasKey = true;
         return false;
     }
-    // Letters, signs, the decimal point, arrows and shortcuts such as the
+    // Letters, signs, the decimal point, arrows, Tab and shortcuts such as the
     // paste key all stop here.
     return true;
 }

@@ -163,6 +163,9 @@ TEST_F(Calculator, OnlyDigitBackspaceAndDeleteKeysReachTheField)
 {
     type(QStringLiteral("12"));
     QTest::keyClick(&field(), Qt::Key_Left); // swallowed: the cursor stays at the end
+    field().setFocus();
+    QTest::keyClick(&field(), Qt::Key_Tab); // swallowed: the focus stays in the field
+    EXPECT_EQ(window->focusWidget(), &field());
     type(QStringLiteral("3"));
     EXPECT_EQ(field().text(), QStringLiteral("123"));
     EXPECT_EQ(bank().GetSwitchAddress(), 123);
