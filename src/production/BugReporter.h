@@ -200,7 +200,7 @@ public:
 
     // ---- One report window ----
 
-    // Made hidden, its fields opened and its countdown armed.
+    // Made hidden, its fields opened and its countdown started.
     explicit BugReporter(QWidget* parent = nullptr);
     ~BugReporter() override;
 
@@ -321,9 +321,6 @@ private:
 
     Settings mSettings;
     QList<Placement> mPlacements;
-    // The automatic send's run mode: 0 off, 1 one shot (started when shown).
-    int mAutoSendMode = 0;
-    bool mAutoSendStarted = false;
     QPointer<QNetworkReply> mReply;
 
     QLabel* mStatus = nullptr;

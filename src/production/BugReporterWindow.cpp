@@ -204,11 +204,6 @@ void BugReporter::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // The tab panel places its pages only once it is shown.
     placeControls();
-    // The countdown runs from the moment the window is on screen.
-    if (mAutoSendMode == 1 && !mAutoSendStarted) {
-        mAutoSendStarted = true;
-        mAutoSendTimer->start();
-    }
 }
 
 void BugReporter::resizeEvent(QResizeEvent* event)
@@ -231,8 +226,10 @@ void BugReporter::closeWindow()
 
 void BugReporter::Event_Open()
 {
+    // The period before the start: the countdown runs the full minute, not
+    // the layout's second.
     mAutoSendTimer->setInterval(mSettings.autoSendPeriodMs);
-    mAutoSendMode = 1;
+    mAutoSendTimer->start();
     FixLinuxButtons(this);
 }
 
@@ -246,8 +243,7 @@ void BugReporter::Tab_Open()
 
 void BugReporter::Tab_Change()
 {
-    // Any activity stops the automatic send for good.
-    mAutoSendMode = 0;
+    // Any activity stops the automatic send for good: nothing starts it again.
     mAutoSendTimer->stop();
 }
 

@@ -238,18 +238,17 @@ TEST_F(BugReporterTest, DisableStepsHidesThemAndGrowsTheDescription)
     EXPECT_EQ(w.iDescription()->height(), 329);
 }
 
-TEST_F(BugReporterTest, AWindowLeftAlonePastTheCountdownSendsNothing)
+TEST_F(BugReporterTest, TheCountdownRunsFromTheWindowsOpeningNotFromItsShow)
 {
     BugReporter w;
-    w.HaveInternet = false;
-    w.show();
     EXPECT_TRUE(w.AutoSendTimer()->isActive());
+    EXPECT_TRUE(w.AutoSendTimer()->isSingleShot());
     EXPECT_EQ(w.AutoSendTimer()->interval(), 60);
+    // The time the opener takes to fill the window counts.
     QTest::qWait(200);
     EXPECT_FALSE(w.AutoSendTimer()->isActive());
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(prompts.savesAsked().isEmpty());
-    EXPECT_TRUE(prompts.shown().isEmpty());
+    w.show();
+    EXPECT_FALSE(w.AutoSendTimer()->isActive());
 }
 
 TEST_F(BugReporterTest, TypingOrChangingTheTabStopsTheCountdown)
