@@ -44,9 +44,10 @@ struct UnhandledError;
 // logged: a second report loop inside the first would end the program before
 // the first report is sent or saved.
 //
-// Nothing leaves the computer unless the user presses Send: the report goes
-// as one HTTPS (TLS 1.2 or later, the peer verified) form post to the
-// endpoint setting, and with no endpoint (the default) reports are only saved.
+// A report goes when the user presses Send, or when a window left alone for a
+// minute presses it itself: as one HTTPS (TLS 1.2 or later, the peer verified)
+// form post to the endpoint setting; with no endpoint (the default) reports are
+// only saved.
 //
 // Main thread only, except UnhandledException, which hands an exception
 // raised on another thread over to the main thread.
@@ -73,8 +74,8 @@ public:
         // A host's address, empty when it cannot be resolved; the system's
         // resolver unless set. Runs on helper threads, and may never return.
         std::function<QString(const QString& host)> lookup;
-        // Whether the Alt key is down; unless set, the keys of the Send
-        // button's press, and for the caption the keys held now.
+        // Whether the Alt key is down; unless set, the keys of the user's press
+        // of Send, and for the caption and the automatic press the keys held now.
         std::function<bool()> altKeyDown;
         // Trusted besides the system's certificate authorities (tests' own).
         QList<QSslCertificate> extraCaCertificates;
@@ -309,8 +310,8 @@ private:
     void closeWindow();
     void abortUpload();
     void uploadFinished(QNetworkReply* reply);
-    // Alt as the Send button's press brought it, or (for the caption timer)
-    // as held at this moment.
+    // Alt as the user's press of Send brought it, or (for the timers) as held
+    // at this moment.
     bool altKeyDown(bool atPress) const;
 
     static std::optional<ApplicationFacts> application();
@@ -322,6 +323,8 @@ private:
     Settings mSettings;
     QList<Placement> mPlacements;
     QPointer<QNetworkReply> mReply;
+    // The Send button is being pushed by the automatic send.
+    bool mPushedByTimer = false;
 
     QLabel* mStatus = nullptr;
     QPushButton* mSendButton = nullptr;

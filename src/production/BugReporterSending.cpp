@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QSslConfiguration>
 #include <QUrl>
 #include <arpa/inet.h>
@@ -155,7 +156,7 @@ void BugReporter::SendButton_Action()
     // One upload at a time: a second press while it runs does nothing.
     if (IsSending())
         return;
-    if (altKeyDown(true) || !HaveInternet)
+    if (altKeyDown(!mPushedByTimer) || !HaveInternet)
         DoSave();
     else
         DoSend();
@@ -165,8 +166,12 @@ void BugReporter::CancelButton_Action() { closeWindow(); }
 
 void BugReporter::AutoSendTimer_Action()
 {
-    // The countdown runs as before, but a report leaves the computer only when
-    // the user presses Send: it holds the user's name, address and machine.
+    if (!mSendButton->isEnabled())
+        return;
+    // No input event brings this press: Alt is read as held at this moment,
+    // not from whatever key or click came last.
+    const QScopedValueRollback pushedByTimer(mPushedByTimer, true);
+    mSendButton->click();
 }
 
 // ===================================================================

@@ -21,7 +21,8 @@
 #include <gtest/gtest.h>
 
 // A bug reporter with fixed system figures, a known application, scripted
-// prompts, exits recorded instead of carried out and short timer periods.
+// prompts, exits recorded instead of carried out and a short caption refresh
+// (the automatic send keeps its minute unless a test shortens it).
 // The settings, presets and hooks are put back after each test.
 class BugReporterTest : public ::testing::Test {
 protected:
@@ -29,7 +30,6 @@ protected:
     {
         mSaved = BugReporter::DefaultSettings();
         BugReporter::DefaultSettings().supportAddress = QStringLiteral("help@example.invalid");
-        BugReporter::DefaultSettings().autoSendPeriodMs = 60;
         BugReporter::DefaultSettings().captionRefreshMs = 20;
         BugReporter::SetApplication([this] { return facts; });
         BugReporter::SetExitHandler([this](int code) { exitCodes << code; });

@@ -213,14 +213,17 @@ TEST_F(BugReporterUpload, ASecondSendWhileThePostIsPendingPostsNothing)
     QTest::qWait(50);
 }
 
-TEST_F(BugReporterUpload, AWindowLeftAloneOnlineSendsNothing)
+TEST_F(BugReporterUpload, AWindowLeftAloneOnlinePostsTheReportOnce)
 {
+    BugReporter::DefaultSettings().autoSendPeriodMs = 60;
+    server->answer = "NO";
     auto w = onlineWindow();
-    QTest::qWait(300);
-    EXPECT_FALSE(w->AutoSendTimer()->isActive());
-    EXPECT_EQ(server->handshakes, 0);
-    EXPECT_TRUE(server->requests.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Status()->text().startsWith("Page"); }, 10000));
+    QTest::qWait(200);
+    ASSERT_EQ(server->requests.size(), 1);
+    EXPECT_EQ(formValue(server->requests[0].body.mid(5)), w->MakeReport().join("\r\n"));
     EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(prompts.savesAsked().isEmpty());
 }
 
 TEST_F(BugReporterUpload, AnEndpointThatCannotBeFoundTurnsTheWindowToSaving)

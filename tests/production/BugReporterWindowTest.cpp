@@ -3,6 +3,7 @@
 
 #include "BugReporterTestFixture.h"
 
+#include "platform/desktop/KeyboardState.h"
 #include "support/CaptionFit.h"
 
 #include <QElapsedTimer>
@@ -240,6 +241,8 @@ TEST_F(BugReporterTest, DisableStepsHidesThemAndGrowsTheDescription)
 
 TEST_F(BugReporterTest, TheCountdownRunsFromTheWindowsOpeningNotFromItsShow)
 {
+    EXPECT_EQ(BugReporter().AutoSendTimer()->interval(), 60000);
+    BugReporter::DefaultSettings().autoSendPeriodMs = 60;
     BugReporter w;
     EXPECT_TRUE(w.AutoSendTimer()->isActive());
     EXPECT_TRUE(w.AutoSendTimer()->isSingleShot());
@@ -247,9 +250,75 @@ TEST_F(BugReporterTest, TheCountdownRunsFromTheWindowsOpeningNotFromItsShow)
     // The time the opener takes to fill the window counts.
     QTest::qWait(200);
     EXPECT_FALSE(w.AutoSendTimer()->isActive());
+    EXPECT_EQ(prompts.savesAsked().size(), 1);
     w.show();
     EXPECT_FALSE(w.AutoSendTimer()->isActive());
 }
+
+TEST_F(BugReporterTest, AWindowLeftAlonePressesSendOnceEvenAfterTheUsersPress)
+{
+    BugReporter::DefaultSettings().autoSendPeriodMs = 100;
+    BugReporter w;
+    w.show();
+    // Offline a press opens the save dialog; the user cancels it.
+    w.SendButton()->click();
+    ASSERT_EQ(prompts.savesAsked().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.savesAsked().size() == 2; }, 2000));
+    EXPECT_EQ(prompts.savesAsked().last().suggestedName, "Report.txt");
+    QTest::qWait(300);
+    EXPECT_EQ(prompts.savesAsked().size(), 2);
+    EXPECT_TRUE(w.isVisible());
+}
+
+struct AutoPressCase {
+    const char* name;
+    bool online;
+    bool enabled;
+    Qt::KeyboardModifiers heldNow;
+    Qt::KeyboardModifiers ofLastEvent;
+    bool saves;
+    bool uploads;
+};
+
+void PrintTo(const AutoPressCase& c, std::ostream* os) { *os << c.name; }
+
+class AutomaticPress : public BugReporterTest, public ::testing::WithParamInterface<AutoPressCase> {
+protected:
+    void TearDown() override
+    {
+        KeyboardState::SetLiveKeys(std::nullopt);
+        KeyboardState::SetEventKeys(std::nullopt);
+        BugReporterTest::TearDown();
+    }
+};
+
+TEST_P(AutomaticPress, DoesWhatAClickWithTheKeysHeldThenWouldDo)
+{
+    const AutoPressCase& c = GetParam();
+    BugReporter::DefaultSettings().autoSendPeriodMs = 60;
+    KeyboardState::SetLiveKeys(c.heldNow);
+    KeyboardState::SetEventKeys(c.ofLastEvent);
+    BugReporter w;
+    w.HaveInternet = c.online;
+    w.SendButton()->setEnabled(c.enabled);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.AutoSendTimer()->isActive(); }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(prompts.savesAsked().size(), c.saves ? 1 : 0);
+    // No endpoint is set: an upload ends at once in an error on the status line.
+    EXPECT_EQ(w.Status()->text().startsWith("Error: "), c.uploads) << w.Status()->text().toStdString();
+}
+
+const AutoPressCase kAutoPressCases[] = {
+    {"offline", false, true, {}, {}, true, false},
+    {"online", true, true, {}, {}, false, true},
+    {"online_alt_held_now", true, true, Qt::AltModifier, {}, true, false},
+    {"online_alt_only_on_the_last_event", true, true, {}, Qt::AltModifier, false, true},
+    {"send_disabled", false, false, {}, {}, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AutomaticPress, ::testing::ValuesIn(kAutoPressCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BugReporterTest, TypingOrChangingTheTabStopsTheCountdown)
 {
