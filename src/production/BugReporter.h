@@ -68,11 +68,8 @@ public:
         QString supportAddress = ProductInfo::SupportEmailAddress();
         int autoSendPeriodMs = 60000;
         int captionRefreshMs = 500;
-        // The online check's look-ups all end by then; a host that has not
-        // answered does not count.
-        int lookupDeadlineMs = 3000;
         // A host's address, empty when it cannot be resolved; the system's
-        // resolver unless set. Runs on helper threads, and may never return.
+        // resolver unless set. Runs on the main thread.
         std::function<QString(const QString& host)> lookup;
         // Whether the Alt key is down; unless set, the keys of the user's press
         // of Send, and for the caption and the automatic press the keys held now.
@@ -248,8 +245,8 @@ public:
     // Gathers the details (and echoes rows 1 to 53 to the debug log); a row
     // whose figure cannot be read shows "n/a". `error` may be null.
     void SetDetails(const EventGuard::UnhandledError* error);
-    // The online check: three of the probe hosts resolving within the
-    // deadline make the button send, else it saves. No check without an endpoint.
+    // The online check: three of the probe hosts resolving make the button
+    // send, else it saves. No check without an endpoint.
     void CheckSending();
     // Shows the window modally; returns once it has closed.
     void ShowModal();

@@ -18,12 +18,7 @@
 #include <QSslConfiguration>
 #include <QUrl>
 #include <arpa/inet.h>
-#include <chrono>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
 #include <netdb.h>
-#include <thread>
 
 namespace {
 
@@ -57,15 +52,6 @@ QString systemLookup(const QString& host)
     freeaddrinfo(found);
     return ok ? QString::fromLatin1(text) : QString();
 }
-
-// The answers of the online check's look-ups, shared with the helper threads,
-// which may outlive the check when a resolver hangs.
-struct Probe {
-    std::mutex mutex;
-    std::condition_variable done;
-    int answered = 0;
-    int finished = 0;
-};
 
 } // namespace
 
@@ -111,32 +97,12 @@ void BugReporter::CheckSending()
         return;
     }
     const auto lookup = mSettings.lookup ? mSettings.lookup : std::function<QString(const QString&)>(systemLookup);
-    const auto probe = std::make_shared<Probe>();
-    const int hosts = int(mSettings.probeHosts.size());
-    // The look-ups run side by side, each on its own thread: one resolver that
-    // never answers may not hold the report back.
-    for (const QString& host : std::as_const(mSettings.probeHosts)) {
-        std::thread([probe, lookup, host] {
-            bool answered = false;
-            try {
-                answered = !lookup(host).isEmpty();
-            } catch (...) {
-            }
-            std::lock_guard g(probe->mutex);
-            ++probe->finished;
-            if (answered)
-                ++probe->answered;
-            probe->done.notify_all();
-        }).detach();
-    }
-    const int needed = std::min(3, hosts);
+    // One after the other, each as long as the name service takes to answer.
     int answered = 0;
-    {
-        std::unique_lock lock(probe->mutex);
-        probe->done.wait_for(lock, std::chrono::milliseconds(mSettings.lookupDeadlineMs),
-                             [&] { return probe->answered >= needed || probe->finished - probe->answered > hosts - needed; });
-        answered = probe->answered;
-    }
+    for (const QString& host : std::as_const(mSettings.probeHosts))
+        if (!lookup(host).isEmpty())
+            ++answered;
+    const int needed = std::min(3, int(mSettings.probeHosts.size()));
     if (answered >= needed) {
         HaveInternet = true;
         mSendButton->setText(kSend());

@@ -8,8 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <atomic>
-#include <future>
 #include <ostream>
 
 namespace {
@@ -349,8 +349,6 @@ TEST_F(BugReporterTest, TypingOrChangingTheTabStopsTheCountdown)
 TEST_F(BugReporterTest, ThreeOfFiveAnswersMakeTheButtonSend)
 {
     BugReporter::DefaultSettings().endpointHost = QStringLiteral("reports.example.invalid");
-    // The look-ups run on detached threads that may outlive the test, whose
-    // tear-down resets the settings: they read a list of their own.
     const QStringList probeHosts = BugReporter::DefaultSettings().probeHosts;
     for (const int answering : {2, 3, 5}) {
         BugReporter::DefaultSettings().lookup = [answering, probeHosts](const QString& host) {
@@ -381,25 +379,38 @@ TEST_F(BugReporterTest, WithoutAnEndpointNothingIsLookedUp)
     EXPECT_EQ(w.SendButton()->text(), "Save...");
 }
 
-TEST_F(BugReporterTest, AResolverThatNeverAnswersHoldsTheWindowBackThreeSecondsAtMost)
+TEST_F(BugReporterTest, TheLookUpsRunInOrderOnTheCallingThreadAndEachIsWaitedFor)
 {
     BugReporter::DefaultSettings().endpointHost = QStringLiteral("reports.example.invalid");
-    auto release = std::make_shared<std::promise<void>>();
-    std::shared_future<void> released = release->get_future().share();
-    BugReporter::DefaultSettings().lookup = [released](const QString&) {
-        released.wait();
-        return QStringLiteral("192.0.2.1");
+    const QStringList probeHosts = BugReporter::DefaultSettings().probeHosts;
+    ASSERT_EQ(probeHosts.size(), 5);
+    QStringList asked;
+    bool offTheCallingThread = false;
+    // The first two and the last answer; the last takes longer than a few seconds.
+    BugReporter::DefaultSettings().lookup = [&](const QString& host) {
+        asked << host;
+        offTheCallingThread |= QThread::currentThread() != qApp->thread();
+        const qsizetype index = probeHosts.indexOf(host);
+        if (index == 4)
+            QThread::msleep(3200);
+        return index == 2 || index == 3 ? QString() : QStringLiteral("192.0.2.1");
     };
     BugReporter w;
-    QElapsedTimer clock;
-    clock.start();
     w.CheckSending();
-    const qint64 took = clock.elapsed();
-    release->set_value();
-    EXPECT_GE(took, 2900);
-    EXPECT_LT(took, 3500);
-    EXPECT_FALSE(w.HaveInternet);
-    EXPECT_EQ(w.SendButton()->text(), "Save...");
+    EXPECT_EQ(asked, probeHosts);
+    EXPECT_FALSE(offTheCallingThread);
+    EXPECT_TRUE(w.HaveInternet);
+    EXPECT_EQ(w.SendButton()->text(), "Send");
+
+    // Three answers do not cut the check short.
+    asked.clear();
+    BugReporter::DefaultSettings().lookup = [&](const QString& host) {
+        asked << host;
+        return QStringLiteral("192.0.2.1");
+    };
+    BugReporter all;
+    all.CheckSending();
+    EXPECT_EQ(asked, probeHosts);
 }
 
 TEST_F(BugReporterTest, HoldingAltTurnsTheCaptionToSaveWithinHalfASecondAndSaves)
