@@ -119,9 +119,6 @@ void BugReporter::Timer1_Action() { mSendButton->setText(altKeyDown(false) || !H
 
 void BugReporter::SendButton_Action()
 {
-    // One upload at a time: a second press while it runs does nothing.
-    if (IsSending())
-        return;
     if (altKeyDown(!mPushedByTimer) || !HaveInternet)
         DoSave();
     else
@@ -146,6 +143,9 @@ void BugReporter::AutoSendTimer_Action()
 
 void BugReporter::DoSend()
 {
+    // A new post replaces one still under way: only the last report's answer
+    // reaches the window.
+    abortUpload();
     QUrl url;
     url.setScheme(QStringLiteral("https"));
     url.setAuthority(mSettings.endpointHost, QUrl::StrictMode);

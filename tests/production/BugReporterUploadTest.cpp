@@ -190,24 +190,33 @@ TEST_F(BugReporterUpload, AnUntrustedServerGetsNothingAndTheStatusShowsTheError)
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
-TEST_F(BugReporterUpload, ASecondSendWhileThePostIsPendingPostsNothing)
+TEST_F(BugReporterUpload, ASecondSendWhileThePostIsPendingPostsAgainAndAltSaves)
 {
     server->hold = true;
     server->answer = "NO";
+    bool alt = false;
+    BugReporter::DefaultSettings().altKeyDown = [&alt] { return alt; };
     auto w = onlineWindow();
     w->SendButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server->requests.size() == 1; }, 10000));
-    EXPECT_TRUE(w->IsSending());
-    w->SendButton()->click();
-    QTest::qWait(100);
-    server->answerHeld();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->IsSending(); }, 10000));
-    EXPECT_EQ(server->requests.size(), 1);
-    EXPECT_TRUE(prompts.savesAsked().isEmpty());
-
-    // A window that goes takes its upload with it.
+    w->iDescription()->setPlainText(QStringLiteral("second thoughts"));
     w->SendButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server->requests.size() == 2; }, 10000));
+    EXPECT_TRUE(formValue(server->requests[1].body.mid(5)).contains("second thoughts"));
+    alt = true;
+    w->SendButton()->click();
+    EXPECT_EQ(prompts.savesAsked().size(), 1);
+    EXPECT_TRUE(w->IsSending());
+    server->answerHeld();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->IsSending(); }, 10000));
+    EXPECT_EQ(w->Status()->text(), "Page Received: 200");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(server->requests.size(), 2);
+
+    // A window that goes takes its upload with it.
+    alt = false;
+    w->SendButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->requests.size() == 3; }, 10000));
     w.reset();
     server->answerHeld();
     QTest::qWait(50);
