@@ -1295,10 +1295,6 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
             if (!upgraded) {
                 // The driver has said so and rolled the working copy back; a
                 // half-upgraded show would fail in every view.
-                modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - the show was not upgraded from version ")
-                                                 + QString::number(version) + QStringLiteral(", not opened: ")
-                                                 + QDir::fromNativeSeparators(showFile.NativePath()),
-                                             true);
                 abandon();
                 return;
             }

@@ -1,6 +1,5 @@
 #include "db/ShowDBToolsUpgrade.h"
 
-#include "common/modAppGlobals.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -24,8 +23,6 @@ QHash<int64_t, UpgradeStep>& steps()
 }
 
 constexpr int64_t kCurrentShowVersion = 13;
-
-void log(const QString& line) { modAppGlobals::WriteDebugLog(line, true); }
 
 // The open sequence gives a show a page cache of hundreds of megabytes. A chain
 // that rewrites every photo row in one transaction would fill it with changed
@@ -78,28 +75,19 @@ bool UpdateShowDatabaseSchema()
         ChainPageCache cache(ShowDBQuery::RequireShowDB());
         SQLiteTransaction chain(ShowDBQuery::RequireShowDB());
         bool ok = chain.Began();
-        if (!ok)
-            log(QStringLiteral("ShowDB - The update could not begin: ") + ShowDBQuery::RequireShowDB()->ErrorMessage());
         int64_t version = ok ? GetShowDatabaseVersion() : 0;
         while (ok && version < kCurrentShowVersion) {
             const auto step = steps().value(version);
             // A version without a step (below 1 included) cannot be brought up to
             // date; stopping here also keeps the loop from running forever.
-            ok = step && step();
-            if (ok && !chain.IsOpen()) {
-                log(QStringLiteral("ShowDB - The update's transaction ended during the step from version ")
-                    + QString::number(version));
-                ok = false;
-            }
+            ok = step && step() && chain.IsOpen();
             const int64_t next = GetShowDatabaseVersion();
             if (ok && next <= version)
                 ok = false;
             version = next;
         }
-        if (ok && !chain.Commit()) {
-            log(QStringLiteral("ShowDB - The update could not be committed: ") + ShowDBQuery::RequireShowDB()->ErrorMessage());
+        if (ok && !chain.Commit())
             ok = false;
-        }
         if (!ok)
             chain.Rollback();
         Prompts::instance().MsgBox(ok ? QStringLiteral("Show document updated to v1.2")
