@@ -60,7 +60,7 @@ TEST_F(ProfileUpgradeStepTest, From1AddsTheOptionColumnsAndStampsEveryProfileWit
     make(1);
     for (const char* name : {"Spot", "Wash", "Beam"})
         profile(name);
-    traceSavepoints();
+    traceBatches();
     EXPECT_TRUE(ProfileDBTools::UpdateProfileDBVersion_From_1_To_2());
     EXPECT_TRUE(prompts->messages().isEmpty());
     EXPECT_EQ(version(), 2);
@@ -68,7 +68,7 @@ TEST_F(ProfileUpgradeStepTest, From1AddsTheOptionColumnsAndStampsEveryProfileWit
     const QStringList stamps = column("SELECT DISTINCT TimeStamp FROM FixtureProfiles");
     ASSERT_EQ(stamps.size(), 1);
     EXPECT_NEAR(stamps[0].toDouble(), secondsSince1904(), 5.0);
-    EXPECT_EQ(savepoints.size(), 1); // the time-stamp pass, as one batch
+    EXPECT_EQ(batches.size(), 1); // the time-stamp pass, as one batch
     EXPECT_EQ(stepLines(), stepPair(1));
     EXPECT_TRUE(host.events.isEmpty()); // this step shows no progress window
 }
@@ -76,9 +76,9 @@ TEST_F(ProfileUpgradeStepTest, From1AddsTheOptionColumnsAndStampsEveryProfileWit
 TEST_F(ProfileUpgradeStepTest, From1WithoutProfilesBeginsNoBatch)
 {
     make(1);
-    traceSavepoints();
+    traceBatches();
     EXPECT_TRUE(ProfileDBTools::UpdateProfileDBVersion_From_1_To_2());
-    EXPECT_TRUE(savepoints.isEmpty());
+    EXPECT_TRUE(batches.isEmpty());
     EXPECT_TRUE(prompts->messages().isEmpty());
     EXPECT_EQ(version(), 2);
 }
@@ -102,16 +102,17 @@ TEST_F(ProfileUpgradeStepTest, From1AFailedAdditionShowsItsBoxRunsTheRestAndStil
                                         "ProfileDB - Update version 1 to version 2 ENCOUNTERED ERRORS"}));
 }
 
-TEST_F(ProfileUpgradeStepTest, From1OverOptionRowsAColumnItCannotAddLeavesVersion1Unchanged)
+TEST_F(ProfileUpgradeStepTest, From1OverOptionRowsAColumnItCannotAddKeepsTheRestAndLeavesVersion1)
 {
     // The step from version 2 reads every option column of these rows.
     make(1);
     option(profile("Spot"), "Fan", 1, "Auto", false);
-    const QStringList before = dump();
     refuseAlters(5, 1);
     EXPECT_FALSE(ProfileDBTools::UpdateProfileDBVersion_From_1_To_2());
     EXPECT_EQ(prompts->messages().size(), 1);
-    EXPECT_EQ(dump(), before);
+    // What did take effect stays: the other columns and the time stamps.
+    EXPECT_EQ(DBUpgrade::MissingColumns(*db, "ProfileOptions", names(2, "ProfileOptions")), QStringList({"Option_Choice5"}));
+    EXPECT_NEAR(value("SELECT TimeStamp FROM FixtureProfiles").toDouble(), secondsSince1904(), 5.0);
     EXPECT_EQ(version(), 1);
     EXPECT_EQ(stepLines().last(), "ProfileDB - Update version 1 to version 2 ENCOUNTERED ERRORS");
 }
@@ -361,8 +362,14 @@ TEST_P(RefusedVersionWriteTest, ShowsItsBoxLeavesTheResultAndKeepsTheOldVersion)
     EXPECT_TRUE(steps[from - 1]());
     EXPECT_EQ(prompts->messages(), QStringList({"FixtureProfiles Database Update Error." + eol + "boom"}));
     EXPECT_EQ(stepLines(), stepPair(from));
-    // Its work is not kept without its version.
-    EXPECT_EQ(dump(), before);
+    // The step from version 2 keeps its work only with its version; the others'
+    // additions take effect on their own and stay.
+    if (from == 2) {
+        EXPECT_EQ(dump(), before);
+    } else {
+        for (const char* table : {"FixtureProfiles", "ProfileOptions", "WheelLoad"})
+            EXPECT_TRUE(DBUpgrade::MissingColumns(*db, table, names(from + 1, table)).isEmpty()) << table;
+    }
     EXPECT_EQ(version(), from);
 }
 
@@ -435,7 +442,11 @@ TEST_F(ProfileUpgradeStepTest, From3DuplicatesDoNotExcuseAColumnThatIsStillMissi
                                     + "duplicate column name: ColourLoad_Wh1_Pos21_Man" + eol));
     EXPECT_TRUE(shown[0].endsWith("not authorized" + eol));
     EXPECT_EQ(version(), 3);
-    EXPECT_EQ(columnNames("WheelLoad"), before);
+    // The additions that took effect stay; only the refused one is missing.
+    const QStringList missing = DBUpgrade::MissingColumns(*db, "WheelLoad", names(4, "WheelLoad"));
+    ASSERT_EQ(missing.size(), 1);
+    EXPECT_FALSE(before.contains(missing[0]));
+    EXPECT_GT(columnNames("WheelLoad").size(), before.size());
 }
 
 // --- 4 to 5
@@ -592,7 +603,12 @@ TEST_F(ProfileUpgradeStepTest, From4DuplicatesDoNotExcuseAColumnThatIsStillMissi
                                     + "duplicate column name: Electrical_DeriveLampPowerFromLampChoice" + eol));
     EXPECT_TRUE(shown[0].endsWith("not authorized" + eol));
     EXPECT_TRUE(log.contains("ProfileDB - Duplicate column:"));
-    EXPECT_EQ(dump(), before);
+    // The additions that took effect stay; only the refused one is missing.
+    EXPECT_NE(dump(), before);
+    QStringList missing;
+    for (const char* table : {"FixtureProfiles", "WheelLoad"})
+        missing += DBUpgrade::MissingColumns(*db, table, names(5, table));
+    EXPECT_EQ(missing.size(), 1) << missing.join(",").toStdString();
     EXPECT_EQ(version(), 4);
 }
 
@@ -606,7 +622,10 @@ TEST_F(ProfileUpgradeStepTest, From4AFailedConversionWriteFailsTheStep)
     EXPECT_EQ(prompts->messages(),
               QStringList({"Profile Database Update Error." + eol + "Unable to add columns - " + eol + "boom" + eol}));
     EXPECT_TRUE(log.contains("profileDB update error (WheelLoad) - Updating profile wheel loads. DB error : "));
-    EXPECT_EQ(dump(), before);
+    // The columns stay added; the refused conversion keeps the step at version 4.
+    for (const char* table : {"FixtureProfiles", "WheelLoad"})
+        EXPECT_TRUE(DBUpgrade::MissingColumns(*db, table, names(5, table)).isEmpty()) << table;
+    EXPECT_NE(dump(), before);
     EXPECT_EQ(version(), 4);
 }
 

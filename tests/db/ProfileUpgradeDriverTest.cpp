@@ -116,7 +116,8 @@ TEST_F(ProfileUpgradeDriverTest, AStepWhoseVersionRowVanishedRunsOnceAndFails)
     EXPECT_EQ(prompts->messages(), QStringList({kNotice, "Unable to update Fixture Profile version.", kFailed}));
     EXPECT_EQ(stepLines(), stepPair(3));
     EXPECT_EQ(version(), 0); // the row is gone: nothing was written in its place
-    EXPECT_FALSE(columnNames("WheelLoad").contains("ColourLoad_Wh1_Pos21_Man"));
+    // The columns the step added stay; a later run meets them as duplicates.
+    EXPECT_TRUE(columnNames("WheelLoad").contains("ColourLoad_Wh1_Pos21_Man"));
 }
 
 TEST_F(ProfileUpgradeDriverTest, AnExceptionInsideAPassRollsTheStepBackAndPassesOn)

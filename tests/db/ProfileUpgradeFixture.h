@@ -253,15 +253,16 @@ protected:
     }
 
     // Savepoints the connection opened (the steps' inner transaction pairs).
-    void traceSavepoints()
+    void traceBatches()
     {
         auto lock = db->LockConnection();
         sqlite3_trace_v2(
             db->Handle(), SQLITE_TRACE_STMT,
             [](unsigned, void* self, void*, void* x) {
                 const QString sql = QString::fromUtf8(static_cast<const char*>(x));
-                if (sql.startsWith("SAVEPOINT"))
-                    static_cast<ProfileUpgradeFixture*>(self)->savepoints << sql;
+                // A batch is a transaction of its own, or a savepoint inside another.
+                if (sql.startsWith("SAVEPOINT") || sql.startsWith("BEGIN"))
+                    static_cast<ProfileUpgradeFixture*>(self)->batches << sql;
                 return 0;
             },
             this);
@@ -274,5 +275,5 @@ protected:
     DebugLog::Capture log;
     SpyUpgradeHost host;
     int alterFirst = 0, alterCount = 0, altersSeen = 0;
-    QStringList savepoints;
+    QStringList batches;
 };

@@ -167,7 +167,7 @@ const ColumnList& version5Columns()
 // The state of one running step.
 struct StepRun {
     std::shared_ptr<SQLiteDatabase> db;
-    int depth = 0; // the step's own transaction level
+    int depth = 0; // the step's own transaction level; 0 when it has none
     UpgradeProgressWindow* progress = nullptr;
 
     // Runs one statement; false with the database's message. A failure that ended
@@ -237,12 +237,17 @@ struct StepOutcome {
     bool writeVersion = false;
 };
 
-// Runs one step's body inside the step's transaction, then writes the next
-// version where the body asks for it. A failed version write shows its box and
-// leaves the result as it was. The step's work is kept only together with its
-// version: a library left at its old version meets the next run of the step as
-// this one met it, not with the step's own columns already there.
-bool runStep(int64_t from, bool withProgress, const std::function<StepOutcome(StepRun&)>& body)
+// How a step's statements take effect. Most take effect one by one and stay
+// whatever happens later: a later run meets the columns already added as
+// duplicates and passes them. The step from version 2 has no such tolerance, so
+// its work is kept only together with its version: a library left at version 2
+// meets the next run of the step as this one met it, not with 23 refused
+// columns for ever.
+enum class StepWork { OnItsOwn, WithItsVersion };
+
+// Runs one step's body, then writes the next version where the body asks for
+// it. A failed version write shows its box and leaves the result as it was.
+bool runStep(int64_t from, bool withProgress, StepWork work, const std::function<StepOutcome(StepRun&)>& body)
 {
     auto db = RequireProfileDB("ProfileDBTools.UpdateProfileDatabaseSchema");
     const QString eol = fw::EndOfLine();
@@ -254,7 +259,13 @@ bool runStep(int64_t from, bool withProgress, const std::function<StepOutcome(St
         progress.emplace(kProgressTitle);
 
     bool ok = false;
-    {
+    if (work == StepWork::OnItsOwn) {
+        StepRun run{db, 0, progress ? &*progress : nullptr};
+        const StepOutcome outcome = body(run);
+        ok = outcome.ok;
+        if (outcome.writeVersion)
+            writeVersion(db, from + 1);
+    } else {
         SQLiteTransaction tx(db);
         if (!tx.Began()) {
             msg(QStringLiteral("FixtureProfiles Database Update Error.") + eol + db->ErrorMessage());
@@ -275,7 +286,7 @@ bool runStep(int64_t from, bool withProgress, const std::function<StepOutcome(St
                 ok = false;
             }
         }
-    } // a step whose version was not written is rolled back here
+    } // the step from version 2 is rolled back here unless its version was written
     log(QStringLiteral("ProfileDB - Update ") + versions
         + (ok ? QStringLiteral(" COMPLETE") : QStringLiteral(" ENCOUNTERED ERRORS")));
     return ok;
@@ -362,7 +373,7 @@ void CommitProfileDBTransaction(bool showError)
 
 bool UpdateProfileDBVersion_From_1_To_2()
 {
-    return runStep(1, false, [](StepRun& run) {
+    return runStep(1, false, StepWork::OnItsOwn, [](StepRun& run) {
         bool ok = true;
         for (const AddColumn& c : version2Columns()) {
             QString message;
@@ -408,7 +419,7 @@ bool UpdateProfileDBVersion_From_1_To_2()
 
 bool UpdateProfileDBVersion_From_2_To_3()
 {
-    return runStep(2, true, [](StepRun& run) {
+    return runStep(2, true, StepWork::WithItsVersion, [](StepRun& run) {
         const QString eol = fw::EndOfLine();
         bool ok = true;
         for (const AddColumn& c : version3Columns()) {
@@ -467,7 +478,7 @@ bool UpdateProfileDBVersion_From_2_To_3()
 
 bool UpdateProfileDBVersion_From_3_To_4()
 {
-    return runStep(3, true, [](StepRun& run) {
+    return runStep(3, true, StepWork::OnItsOwn, [](StepRun& run) {
         const QString eol = fw::EndOfLine();
         CollectedErrors errors;
         addAll(run, version4Columns(), errors);
@@ -493,7 +504,7 @@ bool UpdateProfileDBVersion_From_3_To_4()
 
 bool UpdateProfileDBVersion_From_4_To_5()
 {
-    return runStep(4, true, [](StepRun& run) {
+    return runStep(4, true, StepWork::OnItsOwn, [](StepRun& run) {
         const QString eol = fw::EndOfLine();
         CollectedErrors errors;
         addAll(run, version5Columns(), errors);
