@@ -461,7 +461,7 @@ TEST_P(LaterStepTest, WhoseVersionWriteIsRefusedFailsWithItsBoxAndKeepsTheVersio
     EXPECT_EQ(versions().value(0), GetParam().from);
 }
 
-TEST_P(LaterStepTest, RunWithoutAConnectionRaisesWithItsName)
+TEST_P(LaterStepTest, RunWithoutAConnectionStartsThenRaisesWithItsName)
 {
     make(GetParam().from);
     doc.reset();
@@ -471,7 +471,25 @@ TEST_P(LaterStepTest, RunWithoutAConnectionRaisesWithItsName)
     } catch (const OrvException& e) {
         EXPECT_EQ(e.message(), QString("ShowDBTools.") + GetParam().name);
     }
-    EXPECT_TRUE(host.shownAndClosed().isEmpty());
+    // The start line and the window come first; no end line follows.
+    EXPECT_EQ(stepLines(), QStringList{stepPair(GetParam().from).first()});
+    EXPECT_EQ(host.shownAndClosed(), (QStringList{"show:Updating Show Document", "close"}));
+}
+
+TEST_P(LaterStepTest, AVersionRecordWithoutAColumnItWritesRaisesBeforeWritingIt)
+{
+    make(GetParam().from);
+    exec("ALTER TABLE VersionInfo DROP COLUMN GoboDatabaseVersion");
+    try {
+        GetParam().step();
+        ADD_FAILURE() << "no exception";
+    } catch (const NilObjectException& e) {
+        EXPECT_EQ(e.message(), QString("ShowDBTools.") + GetParam().name);
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(stepLines(), QStringList{stepPair(GetParam().from).first()});
+    EXPECT_EQ(value("SELECT ShowDatabaseVersion FROM VersionInfo").toLongLong(), GetParam().from);
+    EXPECT_EQ(host.shownAndClosed(), (QStringList{"show:Updating Show Document", "close"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -275,19 +275,29 @@ INSTANTIATE_TEST_SUITE_P(
         return "From" + std::to_string(info.param.from) + (info.param.withMessage ? "Refused" : "NoRow");
     });
 
-TEST_F(ShowUpgrade5To10Test, AStepRunWithoutAConnectionRaisesWithItsNameAndLeavesNoWindow)
+TEST_F(ShowUpgrade5To10Test, AStepRunWithoutAConnectionStartsThenRaisesWithItsNameAndClosesItsWindow)
 {
-    make(6);
-    doc.reset();
-    try {
-        ShowDBTools::UpdateShowDBVersion_From_6_To_7();
-        ADD_FAILURE() << "no exception";
-    } catch (const OrvException& e) {
-        EXPECT_EQ(e.message(), "ShowDBTools.UpdateShowDBVersion_From_6_To_7");
+    struct Case {
+        int from;
+        bool (*step)();
+        const char* name;
+    };
+    for (const Case& c : {Case{6, ShowDBTools::UpdateShowDBVersion_From_6_To_7, "UpdateShowDBVersion_From_6_To_7"},
+                          Case{9, ShowDBTools::UpdateShowDBVersion_From_9_To_10, "UpdateShowDBVersion_From_9_To_10"}}) {
+        SCOPED_TRACE(c.name);
+        make(c.from);
+        doc.reset();
+        log.clear();
+        host.events.clear();
+        try {
+            c.step();
+            ADD_FAILURE() << "no exception";
+        } catch (const OrvException& e) {
+            EXPECT_EQ(e.message(), QString("ShowDBTools.") + c.name);
+        }
+        EXPECT_EQ(stepLines(), QStringList{stepPair(c.from).first()});
+        EXPECT_EQ(host.shownAndClosed(), (QStringList{"show:Updating Show Document", "close"}));
     }
-    const QStringList events = host.shownAndClosed();
-    EXPECT_TRUE(events.isEmpty() || events == (QStringList{"show:Updating Show Document", "close"}))
-        << events.join("|").toStdString();
 }
 
 TEST_F(ShowUpgrade5To10Test, FromFiveTheStepsReachTheCurrentLayoutWithTheLaterOnesStoodIn)
@@ -470,6 +480,50 @@ TEST_F(ShowUpgrade5To10Test, AFillWhoseWriteFailsReportsItAndTheUpgradeLeavesThe
     EXPECT_TRUE(linesStarting("PresetData Preset:").isEmpty());
     EXPECT_EQ(stepLines(), stepPair(9, false));
     EXPECT_EQ(dump(), before);
+}
+
+// SQLite rolls the chain's whole transaction back (as it may on a full disk or
+// an I/O error): the failing write gives its own report, then its step ends
+// without writing anything more outside the transaction.
+TEST_F(ShowUpgrade5To10Test, AWriteThatEndsTheChainsTransactionGivesItsOwnReportAndEndsTheStep)
+{
+    struct Case {
+        const char* name;
+        int from;
+        const char* trigger;
+        QStringList box;
+        QStringList lines; // log lines of the report and the rows the fill reached
+    };
+    const QList<Case> cases{
+        {"VersionWrite",
+         6,
+         "CREATE TRIGGER boom BEFORE UPDATE ON VersionInfo BEGIN SELECT RAISE(ROLLBACK, 'boom'); END",
+         {"Show Document Database Update Error." + eol + "boom"},
+         {}},
+        {"PatchFill",
+         9,
+         "CREATE TRIGGER boom BEFORE UPDATE ON Patch WHEN OLD.Channel = 12 BEGIN SELECT RAISE(ROLLBACK, 'boom'); END",
+         {"Patch Update Error !" + eol + "boom" + eol},
+         {"Patch Channel: 12 UUID Updated.", "Patch Update error : boom" + eol}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(c.from);
+        insert("Patch", {{"Channel", 12}});
+        insert("Patch", {{"Channel", 40}});
+        exec(c.trigger);
+        const QStringList before = dump();
+        log.clear();
+        prompts.clear();
+        EXPECT_FALSE(ShowDBTools::UpdateShowDatabaseSchema());
+        EXPECT_EQ(prompts.messages(), QStringList{kAnnounce} + c.box + QStringList{kFailure});
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(log.lines().contains(line)) << line.toStdString();
+        EXPECT_TRUE(linesStarting("Patch Channel: 40").isEmpty());
+        EXPECT_FALSE(log.contains("transaction ended"));
+        EXPECT_EQ(stepLines(), stepPair(c.from, false));
+        EXPECT_EQ(dump(), before);
+    }
 }
 
 TEST_F(ShowUpgrade5To10Test, AFillOverAnEmptyTableWritesNothing)

@@ -123,11 +123,13 @@ TEST_F(ShowUpgradeFixture, AWriteThatEndsTheChainsTransactionEndsTheStepAndWrite
     const QStringList before = dump();
     EXPECT_FALSE(ShowDBTools::UpdateShowDatabaseSchema());
     const QString eol = fw::EndOfLine();
+    // The refused write's own box and line, and nothing of a later write.
     EXPECT_EQ(prompts.messages(),
               (QStringList{"Show Document created with an earlier software version." + eol + "Document will be updated.",
-                           "Show Document Database Update Error." + eol + "gone",
+                           "Universe Update Error !" + eol + "gone" + eol,
                            "An error occured while attempting to upgrade the document."}));
-    EXPECT_TRUE(log.lines().contains("ShowDB - The update's transaction ended: gone"));
+    EXPECT_TRUE(log.lines().contains("Universe Update error : gone" + eol));
+    EXPECT_FALSE(log.contains("transaction ended"));
     EXPECT_EQ(stepLines(), stepPair(3, false));
     // The passes after it did not write the Systems keys outside the transaction.
     EXPECT_EQ(dump(), before);

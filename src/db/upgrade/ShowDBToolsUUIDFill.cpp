@@ -105,6 +105,7 @@ bool fillUUIDs(const FillTexts& t)
 
         const QString eol = fw::EndOfLine();
         QString errors;
+        const auto ended = [&] { return db->TransactionDepth() < depth; };
         ShowUpgradeStep::Batch batch(*db);
         if (!batch.Began()) {
             errors += db->ErrorMessage() + eol;
@@ -114,17 +115,17 @@ bool fillUUIDs(const FillTexts& t)
                 if (db->UpdateRowColumns(table, {uuid}, {KE_UUID::GetUUID()}, r.rowID))
                     continue;
                 errors += db->ErrorMessage() + eol;
-                DBUpgrade::RequireTransaction(*db, depth);
+                if (ended())
+                    break;
             }
-            if (!batch.Commit(false)) {
+            if (!ended() && !batch.Commit(false))
                 errors += batch.CommitError() + eol;
-                DBUpgrade::RequireTransaction(*db, depth);
-            }
         }
         if (errors.isEmpty())
             return true;
         Prompts::instance().MsgBox(QLatin1String(t.boxHeading) + eol + errors);
         log(QLatin1String(t.logStart) + errors);
+        DBUpgrade::RequireTransaction(*db, depth);
         return false;
     } catch (const DBUpgrade::TransactionEndedException&) {
         throw; // the step that runs the fill reports the end of the chain's transaction

@@ -117,19 +117,21 @@ QStringList writeInBatch(ShowUpgradeStep& step, ShowRowPass& pass, QString* afte
     ShowUpgradeStep::Batch batch(step);
     if (!batch.Began()) {
         const QString message = step.DB().ErrorMessage();
-        step.RequireTransaction();
         if (afterCommit)
             *afterCommit = message;
         return {message};
     }
     QStringList errors = pass.WriteAll();
+    if (step.TransactionEnded()) {
+        if (afterCommit)
+            *afterCommit = step.DB().ErrorMessage();
+        return errors;
+    }
     const bool committed = batch.Commit(false);
     if (afterCommit)
         *afterCommit = committed ? step.DB().ErrorMessage() : batch.CommitError();
-    if (!committed) {
+    if (!committed)
         errors << batch.CommitError();
-        step.RequireTransaction();
-    }
     return errors;
 }
 
@@ -168,6 +170,7 @@ void convert(ShowUpgradeStep& step, const ConversionTexts& t, const QStringList&
         return;
     step.Msg(t.heading + step.EOL() + lines(errors, step.EOL()));
     step.Log(t.logStart + afterCommit);
+    step.RequireTransaction();
 }
 
 // A NULL text becomes "", as its text value reads.
@@ -259,6 +262,7 @@ void migrateLoops(ShowUpgradeStep& step)
     step.Msg(QStringLiteral("CueList Update Error !") + step.EOL() + collected);
     step.Log(QStringLiteral("CueList Update error : ") + collected);
     step.Fail();
+    step.RequireTransaction();
 }
 
 } // namespace

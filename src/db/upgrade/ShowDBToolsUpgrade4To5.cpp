@@ -85,6 +85,7 @@ void addColourPositions(ShowUpgradeStep& step, const QString& table, ColourPosit
                      + QStringLiteral(") - Unable to add column ColourLoad_Wh. DB error : ") + errors.collected);
             step.Fail();
         }
+        step.RequireTransaction();
     }
     step.Repaint();
 }

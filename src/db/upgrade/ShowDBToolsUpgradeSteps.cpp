@@ -56,7 +56,10 @@ void writePresetLinks(ShowUpgradeStep& step, const QString& boxTitle, const std:
             if (step.DB().UpdateRowColumns(kPresetInfo, w.columns, w.values, w.rowID))
                 continue;
             remembered = step.DB().ErrorMessage();
-            step.RequireTransaction();
+            if (step.TransactionEnded()) {
+                step.Msg(boxTitle + step.EOL() + remembered);
+                step.RequireTransaction();
+            }
         }
         if (hasChannels && !remembered.isEmpty())
             step.Msg(boxTitle + step.EOL() + remembered);

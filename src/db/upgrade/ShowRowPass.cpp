@@ -46,7 +46,8 @@ QStringList ShowRowPass::WriteAll()
         if (mStep.DB().UpdateRowColumns(mTable, w.columns, w.values, w.rowID))
             continue;
         errors << mStep.DB().ErrorMessage();
-        mStep.RequireTransaction();
+        if (mStep.TransactionEnded())
+            break;
     }
     mWrites.clear();
     return errors;

@@ -88,12 +88,17 @@ ShowUpgradeStep::Statement ShowUpgradeStep::NewTable(const QString& table, const
     return s;
 }
 
-ShowUpgradeStep::ShowUpgradeStep() : mEol(fw::EndOfLine())
+ShowUpgradeStep::ShowUpgradeStep() : mEol(fw::EndOfLine()) {}
+
+// The connection is taken at its first use, so a step run without a show still
+// writes its start line and shows its window before it raises.
+SQLiteDatabase& ShowUpgradeStep::DB()
 {
-    mDb = ShowDBTools::GetShowDB();
-    if (!mDb)
-        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
-    mDepth = mDb->TransactionDepth();
+    if (!mDb) {
+        mDb = ShowDBQuery::RequireShowDB();
+        mDepth = mDb->TransactionDepth();
+    }
+    return *mDb;
 }
 
 bool ShowUpgradeStep::Run(int64_t from, const QString& qualifiedName, const QList<QPair<QString, QVariant>>& version,
@@ -106,10 +111,9 @@ bool ShowUpgradeStep::Run(int64_t from, const QString& qualifiedName, const QLis
             body(step);
             if (step.mOk)
                 step.WriteVersion(version);
-        } catch (const DBUpgrade::TransactionEndedException& e) {
-            // Nothing more may be written: it would land outside the chain's transaction.
-            step.Msg(QStringLiteral("Show Document Database Update Error.") + step.mEol + e.message());
-            step.Log(QStringLiteral("ShowDB - The update's transaction ended: ") + e.message());
+        } catch (const DBUpgrade::TransactionEndedException&) {
+            // The failing statement has given its report. Nothing more may be
+            // written: it would land outside the chain's transaction.
             step.Fail();
         }
         step.Log(QStringLiteral("ShowDB - Update ") + versions(from)
@@ -139,14 +143,15 @@ void ShowUpgradeStep::Repaint()
         mProgress->Repaint();
 }
 
-void ShowUpgradeStep::RequireTransaction() { DBUpgrade::RequireTransaction(*mDb, mDepth); }
+bool ShowUpgradeStep::TransactionEnded() { return DB().TransactionDepth() < mDepth; }
+
+void ShowUpgradeStep::RequireTransaction() { DBUpgrade::RequireTransaction(DB(), mDepth); }
 
 bool ShowUpgradeStep::Execute(const QString& sql, QString& message)
 {
-    if (mDb->SQLExecute(sql))
+    if (DB().SQLExecute(sql))
         return true;
-    message = mDb->ErrorMessage();
-    RequireTransaction();
+    message = DB().ErrorMessage();
     return false;
 }
 
@@ -157,10 +162,10 @@ bool ShowUpgradeStep::alreadyThere(const Statement& s, const QString& message)
     switch (s.kind) {
     case Statement::Kind::Column: return DBUpgrade::MentionsDuplicateColumn(message);
     case Statement::Kind::Table:
-        return DBUpgrade::TableExists(*mDb, s.name) && DBUpgrade::MissingColumns(*mDb, s.name, s.needed).isEmpty();
+        return DBUpgrade::TableExists(DB(), s.name) && DBUpgrade::MissingColumns(DB(), s.name, s.needed).isEmpty();
     case Statement::Kind::Index: {
         bool found = false;
-        mDb->SelectEach(
+        DB().SelectEach(
             QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"),
             [&](SQLiteBinder& b) { b.Text(0, s.name); },
             [&](const SQLiteRow&) {
@@ -188,6 +193,7 @@ ShowUpgradeStep::Outcome ShowUpgradeStep::Run(const Statement& s)
         Log(s.failureLogStart + message);
     if (s.failureFails)
         Fail();
+    RequireTransaction();
     return Outcome::Failed;
 }
 
@@ -199,14 +205,14 @@ void ShowUpgradeStep::Run(const QList<Statement>& statements)
 
 bool ShowUpgradeStep::ExplainFailedSelect(const QString& sql, const QString& table, const QStringList& columns)
 {
-    const QString line = ShowDBQuery::SelectErrorLine(*mDb, sql);
-    if (!DBUpgrade::TableExists(*mDb, table)) {
+    const QString line = ShowDBQuery::SelectErrorLine(DB(), sql);
+    if (!DBUpgrade::TableExists(DB(), table)) {
         Log(line);
         return false;
     }
-    const QStringList missing = DBUpgrade::MissingColumns(*mDb, table, columns);
+    const QStringList missing = DBUpgrade::MissingColumns(DB(), table, columns);
     if (!missing.isEmpty()) {
-        if (DBUpgrade::TableHasRows(*mDb, table))
+        if (DBUpgrade::TableHasRows(DB(), table))
             throw NilObjectException(table + QLatin1Char('.') + missing.first());
         return false;
     }
@@ -217,7 +223,7 @@ bool ShowUpgradeStep::ExplainFailedSelect(const QString& sql, const QString& tab
 bool ShowUpgradeStep::UUIDPass(const QString& table, const QString& boxTitle, const QString& logStart)
 {
     ShowRowPass pass(*this, table, {QStringLiteral("UUID")});
-    if (!DBUpgrade::TableExists(*mDb, table) || !DBUpgrade::MissingColumns(*mDb, table, {QStringLiteral("UUID")}).isEmpty()) {
+    if (!DBUpgrade::TableExists(DB(), table) || !DBUpgrade::MissingColumns(DB(), table, {QStringLiteral("UUID")}).isEmpty()) {
         pass.Walk([](const SQLiteRow&) {}); // fails, and says why
         return true;
     }
@@ -228,23 +234,25 @@ bool ShowUpgradeStep::UUIDPass(const QString& table, const QString& boxTitle, co
     }
     QString text;
     for (int64_t id : scan.rowIDs) {
-        if (mDb->UpdateRowColumns(table, {QStringLiteral("UUID")}, {KE_UUID::GetUUID()}, id))
+        if (DB().UpdateRowColumns(table, {QStringLiteral("UUID")}, {KE_UUID::GetUUID()}, id))
             continue;
-        text += mDb->ErrorMessage() + mEol;
-        RequireTransaction();
+        text += DB().ErrorMessage() + mEol;
+        if (TransactionEnded())
+            break;
     }
     if (text.isEmpty())
         return true;
     Msg(boxTitle + mEol + text);
     Log(logStart + text);
+    RequireTransaction();
     return false;
 }
 
 void ShowUpgradeStep::ProfilePass()
 {
-    if (!DBUpgrade::TableExists(*mDb, kProfiles)) {
+    if (!DBUpgrade::TableExists(DB(), kProfiles)) {
         const QString sql = QStringLiteral("SELECT rowID FROM ") + kProfiles + QStringLiteral(" ORDER BY rowID");
-        mDb->SelectEach(sql, {}, [](const SQLiteRow&) { return false; });
+        DB().SelectEach(sql, {}, [](const SQLiteRow&) { return false; });
         ExplainFailedSelect(sql, kProfiles, {});
         return;
     }
@@ -302,9 +310,9 @@ bool ShowUpgradeStep::WriteVersion(const QList<QPair<QString, QVariant>>& column
 {
     auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM VersionInfo WHERE rowID = 1"));
     const bool found = rs && rs->RecordCount() > 0;
-    if (rs)
-        rs->Close();
     if (!found) {
+        if (rs)
+            rs->Close();
         Msg(QStringLiteral("Unable to update Show Database version."));
         Fail();
         return false;
@@ -312,14 +320,20 @@ bool ShowUpgradeStep::WriteVersion(const QList<QPair<QString, QVariant>>& column
     QStringList names;
     std::vector<QVariant> values;
     for (const auto& [name, value] : columns) {
+        // A field the record does not have cannot be set.
+        if (!rs->Field(name)) {
+            rs->Close();
+            throw NilObjectException(QStringLiteral("VersionInfo.") + name);
+        }
         names << name;
         values.push_back(value);
     }
-    if (mDb->UpdateRowColumns(QStringLiteral("VersionInfo"), names, values, 1))
+    rs->Close();
+    if (DB().UpdateRowColumns(QStringLiteral("VersionInfo"), names, values, 1))
         return true;
-    const QString message = mDb->ErrorMessage();
-    RequireTransaction();
+    const QString message = DB().ErrorMessage();
     Msg(QStringLiteral("Show Document Database Update Error.") + mEol + message);
     Fail();
+    RequireTransaction();
     return false;
 }

@@ -19,7 +19,7 @@ class SQLiteRow;
 // to n + 1), which every step from version 1 to 13 is built from:
 //
 // - the context: the show's connection, taken once from ShowDBTools::GetShowDB
-//   when the step starts; the prompt service for its boxes; debug lines written
+//   when the step starts and required at its first use; the prompt service for its boxes; debug lines written
 //   whatever the debug switch says; the platform's line end;
 // - the statement runner: a schema statement described as data (what it adds,
 //   the duplicate line, the box, the failure log form). A failed column
@@ -33,8 +33,9 @@ class SQLiteRow;
 // Run() is the frame: start line, the step's body, then, while the step
 // result is still True, the version write, then the end line. A step never commits: the driver runs
 // the whole chain inside one transaction on the working copy. When SQLite ends
-// that transaction by itself (an I/O error, a full disk), the step fails at the
-// next failed statement instead of writing on outside it. An OrvException gets
+// that transaction by itself (an I/O error, a full disk), the step ends at the
+// failed statement once that statement has given its own report, instead of
+// writing on outside it. An OrvException gets
 // the step's qualified name as its message and is raised again; the progress
 // window is closed on that path too. Main thread only.
 class ShowUpgradeStep {
@@ -86,8 +87,8 @@ public:
     ShowUpgradeStep& operator=(const ShowUpgradeStep&) = delete;
 
     // --- context
-    SQLiteDatabase& DB() { return *mDb; }
-    const std::shared_ptr<SQLiteDatabase>& Connection() const { return mDb; }
+    // The show's connection; the nil-object exception when the show has none.
+    SQLiteDatabase& DB();
     const QString& EOL() const { return mEol; }
     void Msg(const QString& text) const;
     void Log(const QString& line) const;
@@ -100,14 +101,19 @@ public:
     void Repaint();
 
     // --- statements
-    // Runs one statement; false with the database's message. A failure that
-    // ended the chain's transaction ends the step.
+    // Runs one statement; false with the database's message. The caller reports
+    // a failure, then calls RequireTransaction.
     bool Execute(const QString& sql, QString& message);
+    // Whether SQLite has ended the chain's transaction; a writer stops writing
+    // then.
+    bool TransactionEnded();
     // Ends the step (DBUpgrade::TransactionEndedException) when the chain's
-    // transaction is no longer open; every writer calls it after a failure.
+    // transaction is no longer open; every writer calls it once it has
+    // reported a failure.
     void RequireTransaction();
     // Runs a described statement: done, there already (its duplicate line), or
-    // failed (its box, its log line, the step result cleared).
+    // failed (its box, its log line, the step result cleared; then the step
+    // ends if that failure ended the chain's transaction).
     Outcome Run(const Statement& statement);
     void Run(const QList<Statement>& statements);
 
@@ -117,10 +123,11 @@ public:
     // `columns` (a field the pass must read or write cannot be had); false and
     // nothing else for an empty table without them.
     bool ExplainFailedSelect(const QString& sql, const QString& table, const QStringList& columns);
-    // Gives new UUIDs by DBUpgrade's rule (NULL, empty or a lower rowID's key) to
-    // the rows of `table`, one write each. Failed writes: one box (`boxTitle`,
-    // line end, each message and a line end) and one log line (`logStart` and the
-    // same messages); the step result stays. False when a write failed.
+    // Gives every row of `table` a new UUID, whatever it held, one write each.
+    // Failed writes: one box (`boxTitle`, line end, each message and a line end)
+    // and one log line (`logStart` and the same messages); the step result
+    // stays. False when a write failed. A failure that ended the chain's
+    // transaction stops the writes, is reported so, and ends the step.
     bool UUIDPass(const QString& table, const QString& boxTitle, const QString& logStart);
 
     // Converts every profile of Profile_FixtureProfiles from the old tables by
