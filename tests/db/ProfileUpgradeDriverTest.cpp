@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QSet>
 #include <QWidget>
+#include <numeric>
 
 namespace {
 
@@ -201,14 +202,13 @@ TEST_F(ProfileUpgradeDriverTest, TheProgramsHostShowsATitledProgressWindowUntilC
 struct UUIDCase {
     const char* name;
     QList<QVariant> keys;
-    std::vector<int64_t> renewed;
 };
 
 void PrintTo(const UUIDCase& c, std::ostream* os) { *os << c.name; }
 
 class UUIDRuleTest : public ::testing::TestWithParam<UUIDCase> {};
 
-TEST_P(UUIDRuleTest, OnlyMissingAndRepeatedKeysAreRenewed)
+TEST_P(UUIDRuleTest, EveryRowGetsANewKeyWhateverItHeld)
 {
     auto mem = SQLiteDatabase::create();
     ASSERT_TRUE(mem->CreateDatabase());
@@ -221,24 +221,33 @@ TEST_P(UUIDRuleTest, OnlyMissingAndRepeatedKeysAreRenewed)
             r.Column("UUID", k.toString());
         ASSERT_TRUE(mem->InsertRecord("T", r));
     }
-    const DBUpgrade::UUIDScan scan = DBUpgrade::RowsNeedingUUID(*mem, "T");
+    const DBUpgrade::UUIDScan scan = DBUpgrade::RowsForNewUUIDs(*mem, "T");
     ASSERT_TRUE(scan.read);
     EXPECT_EQ(scan.rowCount, GetParam().keys.size());
-    EXPECT_EQ(scan.rowIDs, GetParam().renewed);
+    std::vector<int64_t> all(size_t(GetParam().keys.size()));
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(scan.rowIDs, all);
     EXPECT_TRUE(DBUpgrade::WriteNewUUIDs(*mem, "T", scan.rowIDs).isEmpty());
-    EXPECT_TRUE(DBUpgrade::RowsNeedingUUID(*mem, "T").rowIDs.empty());
+    QSet<QString> after;
+    mem->SelectEach("SELECT rowID, UUID FROM T ORDER BY rowID", {}, [&](const SQLiteRow& row) {
+        const QString key = row.Text(1);
+        EXPECT_EQ(key.size(), 32) << key.toStdString();
+        EXPECT_FALSE(GetParam().keys.contains(QVariant(key))) << "row " << row.Integer(0) << " kept its key";
+        after.insert(key);
+        return true;
+    });
+    EXPECT_EQ(after.size(), GetParam().keys.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, UUIDRuleTest,
-                         ::testing::Values(UUIDCase{"unique", {"A", "B"}, {}}, UUIDCase{"missing", {QVariant(), "", "C"}, {1, 2}},
-                                           UUIDCase{"repeated", {"A", "B", "A", "A"}, {3, 4}},
-                                           UUIDCase{"letter case counts", {"abc", "ABC"}, {}}));
+                         ::testing::Values(UUIDCase{"unique", {"A", "B"}}, UUIDCase{"missing", {QVariant(), "", "C"}},
+                                           UUIDCase{"repeated", {"A", "B", "A", "A"}}));
 
 TEST(UUIDRuleTableTest, ATableThatCannotBeReadIsReported)
 {
     auto mem = SQLiteDatabase::create();
     ASSERT_TRUE(mem->CreateDatabase());
-    EXPECT_FALSE(DBUpgrade::RowsNeedingUUID(*mem, "Missing").read);
+    EXPECT_FALSE(DBUpgrade::RowsForNewUUIDs(*mem, "Missing").read);
 }
 
 } // namespace

@@ -183,7 +183,7 @@ TEST_F(ShowUpgrade4To5Test, AnExistingConsoleFixtureProfileTableCountsAsDone)
     EXPECT_EQ(versions().value(0), 5);
 }
 
-TEST_F(ShowUpgrade4To5Test, NewKeysGoWhereTheyAreMissingAndStoredOnesStay)
+TEST_F(ShowUpgrade4To5Test, EveryRowGetsANewKeyWhateverItHeld)
 {
     make(4);
     const int64_t image1 = insert("ReferenceImages", {{"ImageRefID", "1"}});
@@ -202,9 +202,9 @@ TEST_F(ShowUpgrade4To5Test, NewKeysGoWhereTheyAreMissingAndStoredOnesStay)
         expectUniqueKeys(table);
     EXPECT_EQ(column("SELECT count(*) FROM CueList WHERE UUID IS NOT NULL"), QStringList{"3"});
     EXPECT_NE(field("ReferenceImages", "UUID", image1), field("ReferenceImages", "UUID", image2));
-    EXPECT_EQ(field("Universes", "UUID", universe).toString(), key(1));
-    EXPECT_EQ(field("WheelLoad", "UUID", load).toString(), key(2));
-    EXPECT_EQ(field("Systems", "UUID", first).toString(), key(3));
+    EXPECT_NE(field("Universes", "UUID", universe).toString(), key(1));
+    EXPECT_NE(field("WheelLoad", "UUID", load).toString(), key(2));
+    EXPECT_NE(field("Systems", "UUID", first).toString(), key(3));
     EXPECT_NE(field("Systems", "UUID", second).toString(), key(3));
 }
 

@@ -362,7 +362,7 @@ TEST_F(ShowUpgrade5To10Test, NineToTenKeysEveryRowAndAddsItsColumnsAndTables)
     EXPECT_TRUE(hasColumn("ShowPreferences", "CueListColWidthsUser10"));
 }
 
-TEST_F(ShowUpgrade5To10Test, NineToTenLeavesUniqueKeysAloneAndRenewsTheSecondOfTwoEqualOnes)
+TEST_F(ShowUpgrade5To10Test, NineToTenRenewsEveryPatchKeyWhateverItHeld)
 {
     make(9);
     exec("ALTER TABLE Patch ADD ScalingX varchar");
@@ -373,18 +373,21 @@ TEST_F(ShowUpgrade5To10Test, NineToTenLeavesUniqueKeysAloneAndRenewsTheSecondOfT
     const int64_t b = insert("Patch", {{"Channel", 2}, {"UUID", shared}});
     const int64_t c = insert("Patch", {{"Channel", 3}, {"UUID", shared}});
     const int64_t d = insert("Patch", {{"Channel", 4}, {"UUID", QVariant()}});
+    const int64_t e = insert("Patch", {{"Channel", 5}, {"UUID", ""}});
     EXPECT_TRUE(ShowDBTools::UpdateShowDBVersion_From_9_To_10());
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_TRUE(log.lines().contains("ShowDB - Duplicate column: ScalingX"));
     EXPECT_TRUE(log.lines().contains("ShowDB - Duplicate column: UUID"));
     auto key = [&](int64_t id) { return value("SELECT UUID FROM Patch WHERE rowID = " + QString::number(id)).toString(); };
-    EXPECT_EQ(key(a), kept);
-    EXPECT_EQ(key(b), shared);
-    EXPECT_NE(key(c), shared);
-    EXPECT_TRUE(isUUID(key(d)));
+    for (int64_t id : {a, b, c, d, e}) {
+        EXPECT_TRUE(isUUID(key(id))) << id;
+        EXPECT_NE(key(id), kept);
+        EXPECT_NE(key(id), shared);
+    }
     expectUniqueKeys("Patch");
     EXPECT_EQ(linesStarting("Patch Channel: "),
-              (QStringList{"Patch Channel: 3 UUID Updated.", "Patch Channel: 4 UUID Updated."}));
+              (QStringList{"Patch Channel: 1 UUID Updated.", "Patch Channel: 2 UUID Updated.", "Patch Channel: 3 UUID Updated.",
+                           "Patch Channel: 4 UUID Updated.", "Patch Channel: 5 UUID Updated."}));
 }
 
 TEST_F(ShowUpgrade5To10Test, NineToTenLogsTheNestedSlotsThatAreThereAndAddsTheRest)

@@ -161,7 +161,7 @@ TEST_F(ShowUpgradeStepsTest, ThreeToFourAddsItsColumnsUnderItsWindowAndWritesIts
 TEST_F(ShowUpgradeStepsTest, ThreeToFourKeysEveryRowAndLinksChannelEntriesByUUID)
 {
     make(3);
-    // Cue information and Systems already hold keys: unique ones stay, the first of two equal ones too.
+    // Cue information and Systems already hold keys: every row gets a new one all the same.
     exec("ALTER TABLE CueList_CueInfo ADD UUID varchar");
     exec("ALTER TABLE Systems ADD UUID varchar");
     const QString kept = "0123456789ABCDEF0123456789ABCDEF";
@@ -187,9 +187,11 @@ TEST_F(ShowUpgradeStepsTest, ThreeToFourKeysEveryRowAndLinksChannelEntriesByUUID
     for (const char* table : {"Profile_WheelLoad", "WheelLoad", "Positions", "Fixtures", "Universes", "Gobo_GoboLib",
                               "PresetData_PresetInfo", "CueList_CueInfo", "Systems"})
         expectUniqueKeys(table);
-    EXPECT_EQ(field("CueList_CueInfo", "UUID", keyed).toString(), kept);
-    EXPECT_EQ(field("Systems", "UUID", first).toString(), shared);
-    EXPECT_TRUE(isUUID(field("Systems", "UUID", second).toString()));
+    EXPECT_NE(field("CueList_CueInfo", "UUID", keyed).toString(), kept);
+    for (const int64_t system : {first, second}) {
+        EXPECT_TRUE(isUUID(field("Systems", "UUID", system).toString())) << system;
+        EXPECT_NE(field("Systems", "UUID", system).toString(), shared) << system;
+    }
 
     for (const auto& [entry, presetRow] : QList<std::pair<int64_t, int64_t>>{{c1, focus}, {c2, beam}}) {
         EXPECT_EQ(field("PresetData_PresetInfo", "PresetRowID", entry).toLongLong(), presetRow);
@@ -203,7 +205,8 @@ TEST_F(ShowUpgradeStepsTest, ThreeToFourKeysEveryRowAndLinksChannelEntriesByUUID
 TEST_F(ShowUpgradeStepsTest, ThreeToFourShowsARefusedLinkAfterEveryLaterPresetEntryWithChannelEntries)
 {
     make(3);
-    // Keys that are there already, so the link is written after the key passes.
+    // Keys that are there already; every row gets a new one, and the link
+    // written after the key passes gives the preset entry's new key.
     exec("ALTER TABLE PresetData_PresetInfo ADD UUID varchar");
     auto keyed = [&](int isChannel, const char* type, const char* id, const char* key) {
         return insert("PresetData_PresetInfo",
@@ -222,9 +225,12 @@ TEST_F(ShowUpgradeStepsTest, ThreeToFourShowsARefusedLinkAfterEveryLaterPresetEn
     const QString box = "Error updating PresetUUID" + fw::EndOfLine() + "boom";
     EXPECT_EQ(prompts.messages(), (QStringList{box, box}));
     EXPECT_TRUE(field("PresetData_PresetInfo", "PresetUUID", refused).isNull());
-    EXPECT_EQ(field("PresetData_PresetInfo", "PresetUUID", linked).toString(), "P1");
+    // The refused link leaves the entry its new key.
+    EXPECT_TRUE(isUUID(field("PresetData_PresetInfo", "UUID", refused).toString()));
+    EXPECT_NE(field("PresetData_PresetInfo", "UUID", focus).toString(), "P1");
+    EXPECT_EQ(field("PresetData_PresetInfo", "PresetUUID", linked), field("PresetData_PresetInfo", "UUID", focus));
     EXPECT_EQ(field("PresetData_PresetInfo", "PresetRowID", linked).toLongLong(), focus);
-    EXPECT_EQ(field("PresetData_PresetInfo", "PresetUUID", later).toString(), "P3");
+    EXPECT_EQ(field("PresetData_PresetInfo", "PresetUUID", later), field("PresetData_PresetInfo", "UUID", beam));
     EXPECT_EQ(field("PresetData_PresetInfo", "PresetRowID", later).toLongLong(), beam);
     EXPECT_EQ(versions().value(0), 4);
     EXPECT_EQ(stepLines(), stepPair(3));

@@ -89,14 +89,13 @@ bool MentionsDuplicateColumn(const QString& errorText)
     return errorText.contains(QLatin1String("duplicate column"), Qt::CaseInsensitive);
 }
 
-UUIDScan RowsNeedingUUID(SQLiteDatabase& db, const QString& table, const QString& column)
+UUIDScan RowsForNewUUIDs(SQLiteDatabase& db, const QString& table, const QString& column)
 {
     UUIDScan scan;
     // SQLite would read the quoted name of a missing column as a text, the same
     // for every row.
     if (!MissingColumns(db, table, {column}).isEmpty())
         return scan;
-    QSet<QString> seen;
     // The rows are only collected here; writing them while the walk runs could
     // make it miss or repeat a row.
     scan.read
@@ -104,11 +103,7 @@ UUIDScan RowsNeedingUUID(SQLiteDatabase& db, const QString& table, const QString
                             + SQLiteDatabase::QuoteIdentifier(table) + QStringLiteral(" ORDER BY rowID"),
                         {}, [&](const SQLiteRow& row) {
                             ++scan.rowCount;
-                            const QString key = row.Text(1);
-                            if (row.IsNull(1) || key.isEmpty() || seen.contains(key))
-                                scan.rowIDs.push_back(row.Integer(0));
-                            else
-                                seen.insert(key);
+                            scan.rowIDs.push_back(row.Integer(0));
                             return true;
                         });
     return scan;

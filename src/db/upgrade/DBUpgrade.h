@@ -44,15 +44,14 @@ bool TableHasRows(SQLiteDatabase& db, const QString& table);
 // anywhere, letter case ignored). It proves nothing about which column exists.
 bool MentionsDuplicateColumn(const QString& errorText);
 
-// --- the UUID rule: a row gets a new key only when its key is NULL, empty or
-// held by a lower rowID of its table (the first of a duplicate group keeps it);
-// a unique stored key is never rewritten.
+// --- the UUID rule of the upgrades: every row gets a new key, whatever its
+// key column held before.
 struct UUIDScan {
     bool read = false;           // false: the table could not be read (the connection says why)
     int64_t rowCount = 0;        // rows walked
-    std::vector<int64_t> rowIDs; // the rows that need a new key, ascending
+    std::vector<int64_t> rowIDs; // the rows that get a new key, ascending
 };
-UUIDScan RowsNeedingUUID(SQLiteDatabase& db, const QString& table, const QString& column = QStringLiteral("UUID"));
+UUIDScan RowsForNewUUIDs(SQLiteDatabase& db, const QString& table, const QString& column = QStringLiteral("UUID"));
 // Writes a new key into each of the rows, one write each; the database's message
 // of every failed write, in row order.
 QStringList WriteNewUUIDs(SQLiteDatabase& db, const QString& table, const std::vector<int64_t>& rowIDs,

@@ -446,7 +446,7 @@ bool UpdateProfileDBVersion_From_2_To_3()
         // The wheel loads' keys, in one transaction. Failed writes and a failed
         // commit are listed in the box and leave the result as it was.
         QString problems;
-        const DBUpgrade::UUIDScan scan = DBUpgrade::RowsNeedingUUID(*run.db, kWheelLoad);
+        const DBUpgrade::UUIDScan scan = DBUpgrade::RowsForNewUUIDs(*run.db, kWheelLoad);
         if (!scan.read && DBUpgrade::TableHasRows(*run.db, kWheelLoad)
             && !DBUpgrade::MissingColumns(*run.db, kWheelLoad, {QStringLiteral("UUID")}).isEmpty())
             throw NilObjectException(QStringLiteral("WheelLoad.UUID"));

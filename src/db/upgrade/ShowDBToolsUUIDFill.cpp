@@ -13,8 +13,6 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 
-#include <QSet>
-
 namespace ShowDBTools {
 
 namespace {
@@ -69,12 +67,14 @@ void explainFailedSelect(SQLiteDatabase& db, const QString& table, const QString
     log(line);
 }
 
-// Gives a new UUID to each row whose UUID is NULL, empty or held by an earlier
-// row (by rowID): a unique stored key is never rewritten. The rows are collected
+// Gives a new UUID to every row, whatever its UUID held. The rows are collected
 // in one narrow walk (CueData rows are wide and many) and written after it, one
-// column each, inside one savepoint. Each filled row gets its line before its
-// write; failed writes and a failed commit are collected and reported in one box
-// and one log line, and answer false. A raised failure undoes the savepoint.
+// column each, inside one savepoint. Each row gets its line before its write;
+// failed writes and a failed commit are collected and reported in one box and
+// one log line, and answer false. When SQLite has ended the chain's transaction
+// the rows left are not written (they would land outside it): the collected
+// messages are reported and the step is ended. A raised failure undoes the
+// savepoint.
 bool fillUUIDs(const FillTexts& t)
 {
     try {
@@ -85,15 +85,9 @@ bool fillUUIDs(const FillTexts& t)
         const QString sql = QStringLiteral("SELECT rowID, ") + QLatin1String(t.namingColumn) + QStringLiteral(", UUID FROM ")
                             + table + QStringLiteral(" ORDER BY rowID");
         std::vector<RowToFill> rows;
-        QSet<QString> seen;
         const bool read = db->SelectEach(sql, {}, [&](const SQLiteRow& row) {
-            const QString key = row.Text(2);
-            if (row.IsNull(2) || key.isEmpty() || seen.contains(key)) {
-                rows.push_back({row.Integer(0),
-                                t.namedByNumber ? QString::number(DBUpgrade::RowInteger(row, 1)) : DBUpgrade::RowText(row, 1)});
-            } else {
-                seen.insert(key);
-            }
+            rows.push_back(
+                {row.Integer(0), t.namedByNumber ? QString::number(DBUpgrade::RowInteger(row, 1)) : DBUpgrade::RowText(row, 1)});
             return true;
         });
         if (!read) {

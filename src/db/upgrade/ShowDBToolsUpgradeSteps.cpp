@@ -12,7 +12,6 @@
 #include <QHash>
 #include <functional>
 #include <QPair>
-#include <QSet>
 
 namespace ShowDBTools {
 
@@ -117,14 +116,12 @@ void linkChannelEntriesByRowID(ShowUpgradeStep& step)
     });
 }
 
-// PresetData_PresetInfo in the step from version 3: its UUID pass, and the link
-// that gives every channel entry the rowID, UUID and name of its preset entry.
-// Rows with photos are rewritten whole at every write, so a row that gets a new
-// key takes its link in the same write while the step result is still True; the
-// link of the other channel entries follows after the last UUID pass, where it
-// belongs. PresetRowID and PresetUUID lie behind the photos of an old row and
-// are not read: a linked row is given both. A channel entry always takes the key
-// its preset entry holds: where that entry's write failed, its old one.
+// PresetData_PresetInfo in the step from version 3: its UUID pass, and, after
+// the last UUID pass while the step result is still True, the link that gives
+// every channel entry the rowID, UUID and name of its preset entry.
+// PresetRowID and PresetUUID lie behind the photos of an old row and are not
+// read: a linked row is given both. A channel entry always takes the key its
+// preset entry holds: where that entry's write failed, its old one.
 class PresetInfoPass {
 public:
     explicit PresetInfoPass(ShowUpgradeStep& step) : mStep(step) {}
@@ -139,7 +136,6 @@ public:
         ShowRowPass pass(mStep, kPresetInfo,
                          {QStringLiteral("IsChannelEntry"), QStringLiteral("PresetType"), QStringLiteral("PresetID"),
                           QStringLiteral("PresetName"), QStringLiteral("UUID")});
-        QSet<QString> seen;
         if (!pass.Walk([&](const SQLiteRow& row) {
                 Row r;
                 r.rowID = row.Integer(0);
@@ -147,14 +143,8 @@ public:
                 r.pairNull = row.IsNull(2) || row.IsNull(3);
                 r.pair = {row.Text(2), row.Text(3)};
                 r.name = row.IsNull(4) ? QVariant() : QVariant(row.Text(4));
-                r.uuid = row.Text(5);
-                if (row.IsNull(5) || r.uuid.isEmpty() || seen.contains(r.uuid)) {
-                    r.renewed = true;
-                    r.storedUuid = r.uuid;
-                    r.uuid = KE_UUID::GetUUID();
-                } else {
-                    seen.insert(r.uuid);
-                }
+                r.storedUuid = row.Text(5);
+                r.uuid = KE_UUID::GetUUID();
                 mRows.push_back(r);
             }))
             return;
@@ -163,39 +153,26 @@ public:
                 mPresets.insert(r.pair, &r);
                 mPresetsInOrder.push_back(&r);
             }
-        mLinking = mStep.Ok();
 
         QString text;
-        QSet<const Row*> unkeyedPresets;
         for (Row& r : mRows) {
-            if (!r.renewed)
-                continue;
-            QStringList columns{QStringLiteral("UUID")};
-            std::vector<QVariant> values{r.uuid};
-            if (mLinking)
-                r.linked = addLink(r, columns, values);
-            if (mStep.DB().UpdateRowColumns(kPresetInfo, columns, values, r.rowID))
+            if (mStep.DB().UpdateRowColumns(kPresetInfo, {QStringLiteral("UUID")}, {r.uuid}, r.rowID))
                 continue;
             text += mStep.DB().ErrorMessage() + mStep.EOL();
-            mStep.RequireTransaction();
+            if (mStep.TransactionEnded())
+                break;
             r.uuid = r.storedUuid;
-            r.linked = false;
-            if (r.kind == Kind::Preset)
-                unkeyedPresets.insert(&r);
         }
         if (text.isEmpty())
             return;
-        // Linked to a key their preset entry does not hold: linked again later.
-        for (Row& r : mRows)
-            if (r.linked && r.kind == Kind::Channel && unkeyedPresets.contains(mPresets.value(r.pair)))
-                r.linked = false;
         mStep.Msg(boxTitle + mStep.EOL() + text);
         mStep.Log(logStart + text);
+        mStep.RequireTransaction();
     }
 
     void LinkRest()
     {
-        if (!mLinking || !mStep.Ok())
+        if (!mStep.Ok())
             return;
         std::vector<int64_t> order;
         QHash<int64_t, const Row*> presets;
@@ -216,7 +193,7 @@ public:
                 return writes;
             for (const Row* r : list) {
                 LinkWrite w{r->rowID, {}, {}};
-                if (!r->linked && addLink(*r, w.columns, w.values))
+                if (addLink(*r, w.columns, w.values))
                     writes.append(w);
             }
             return writes;
@@ -232,9 +209,7 @@ private:
         PresetPair pair;
         QVariant name;
         QString uuid;       // the key it has after the pass
-        QString storedUuid; // a renewed row's key before it, as text
-        bool renewed = false;
-        bool linked = false;
+        QString storedUuid; // its key before the pass, as text
     };
 
     // The link columns of a channel entry that has a preset entry.
@@ -260,7 +235,6 @@ private:
     std::vector<Row> mRows;
     QHash<PresetPair, const Row*> mPresets;
     std::vector<const Row*> mPresetsInOrder;
-    bool mLinking = false;
 };
 
 const QList<Statement>& version3Statements()

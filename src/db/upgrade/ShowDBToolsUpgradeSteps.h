@@ -61,8 +61,7 @@ bool UpdateShowDBVersion_From_11_To_12();
 bool UpdateShowDBVersion_From_12_To_13();
 
 // The UUID fills of the step to version 10: every row of Patch, PresetData or
-// CueData whose UUID is NULL, empty or held by an earlier row (by rowID) gets a
-// new one, with the line "Patch Channel: <n> UUID Updated." (PresetData Preset:,
+// CueData gets a new UUID, whatever it held, with the line "Patch Channel: <n> UUID Updated." (PresetData Preset:,
 // CueData Cue:) before its write, all inside one savepoint. Failed writes and a
 // failed commit are shown in one box ("Patch Update Error !" and the messages)
 // and one log line ("Patch Update error : " and the same), and answer false. An
@@ -77,7 +76,7 @@ bool UpdateCueDataUUID();
 // "" when done, "Profile Load Error: rowID n" when the row cannot be read
 // (nothing written), "Profile Save Error: rowID n" when the write fails. A mode
 // whose channels have no rows keeps its list, a profile without option rows its
-// options text; the UUID is renewed only when it is empty or not unique.
+// options text; the UUID is renewed whatever it held.
 QString UpdateProfile_From_2_To_3(int64_t rowID);
 
 } // namespace ShowDBTools

@@ -227,7 +227,7 @@ bool ShowUpgradeStep::UUIDPass(const QString& table, const QString& boxTitle, co
         pass.Walk([](const SQLiteRow&) {}); // fails, and says why
         return true;
     }
-    const DBUpgrade::UUIDScan scan = DBUpgrade::RowsNeedingUUID(*mDb, table);
+    const DBUpgrade::UUIDScan scan = DBUpgrade::RowsForNewUUIDs(DB(), table);
     if (!scan.read) {
         ExplainFailedSelect(pass.SelectSQL(), table, {QStringLiteral("UUID")});
         return true;
