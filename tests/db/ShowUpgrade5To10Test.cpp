@@ -529,6 +529,26 @@ TEST_F(ShowUpgrade5To10Test, AWriteThatEndsTheChainsTransactionGivesItsOwnReport
     }
 }
 
+TEST_F(ShowUpgrade5To10Test, AFillOverAMissingTableLogsTheFailedSelectAndAnswersTrue)
+{
+    struct Case {
+        const char* table;
+        bool (*fill)();
+    };
+    for (const Case& c : {Case{"Patch", ShowDBTools::UpdatePatchUUID}, Case{"PresetData", ShowDBTools::UpdatePresetDataUUID},
+                          Case{"CueData", ShowDBTools::UpdateCueDataUUID}}) {
+        SCOPED_TRACE(c.table);
+        make(10);
+        exec(QString("DROP TABLE %1").arg(c.table));
+        log.clear();
+        EXPECT_TRUE(c.fill());
+        EXPECT_EQ(
+            log.lines(),
+            QStringList{QString("ERROR SQLSelect : SELECT * FROM %1 ErrorCode : 1 Message: no such table: %1").arg(c.table)});
+        EXPECT_TRUE(prompts.messages().isEmpty());
+    }
+}
+
 TEST_F(ShowUpgrade5To10Test, AFillOverAnEmptyTableWritesNothing)
 {
     make(10);

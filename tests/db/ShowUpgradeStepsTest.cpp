@@ -312,7 +312,8 @@ TEST_F(ShowUpgradeStepsTest, ThreeToFourReportsAMissingTableAndKeepsItsVersion)
                                               "no such table: Gobo_GoboLib"});
     EXPECT_TRUE(log.lines().contains("showDB update error (Gobo_GoboLib) - Unable to add column UUID. DB error : "
                                      "no such table: Gobo_GoboLib"));
-    EXPECT_TRUE(log.contains("ERROR SQLSelect : SELECT rowID, UUID FROM Gobo_GoboLib ORDER BY rowID"));
+    EXPECT_TRUE(
+        log.lines().contains("ERROR SQLSelect : SELECT * FROM Gobo_GoboLib ErrorCode : 1 Message: no such table: Gobo_GoboLib"));
     EXPECT_EQ(stepLines(), stepPair(3, false));
     EXPECT_EQ(versions(), (QList<int64_t>{3, 2, 1}));
 }

@@ -91,7 +91,8 @@ bool fillUUIDs(const FillTexts& t)
             return true;
         });
         if (!read) {
-            explainFailedSelect(*db, table, sql, {QLatin1String(t.namingColumn), uuid});
+            // Logged under the whole-row select the narrow one stands for.
+            explainFailedSelect(*db, table, QStringLiteral("SELECT * FROM ") + table, {QLatin1String(t.namingColumn), uuid});
             return true;
         }
         if (rows.empty())

@@ -222,14 +222,18 @@ bool ShowUpgradeStep::ExplainFailedSelect(const QString& sql, const QString& tab
 
 bool ShowUpgradeStep::UUIDPass(const QString& table, const QString& boxTitle, const QString& logStart)
 {
+    // The pass reads only the keys; a failure is logged under the whole-row
+    // select the pass stands for.
+    const QString logged = QStringLiteral("SELECT * FROM ") + table;
     ShowRowPass pass(*this, table, {QStringLiteral("UUID")});
     if (!DBUpgrade::TableExists(DB(), table) || !DBUpgrade::MissingColumns(DB(), table, {QStringLiteral("UUID")}).isEmpty()) {
-        pass.Walk([](const SQLiteRow&) {}); // fails, and says why
+        DB().SelectEach(pass.SelectSQL(), {}, [](const SQLiteRow&) { return false; }); // fails, and says why
+        ExplainFailedSelect(logged, table, {QStringLiteral("UUID")});
         return true;
     }
     const DBUpgrade::UUIDScan scan = DBUpgrade::RowsForNewUUIDs(DB(), table);
     if (!scan.read) {
-        ExplainFailedSelect(pass.SelectSQL(), table, {QStringLiteral("UUID")});
+        ExplainFailedSelect(logged, table, {QStringLiteral("UUID")});
         return true;
     }
     QString text;
@@ -251,9 +255,8 @@ bool ShowUpgradeStep::UUIDPass(const QString& table, const QString& boxTitle, co
 void ShowUpgradeStep::ProfilePass()
 {
     if (!DBUpgrade::TableExists(DB(), kProfiles)) {
-        const QString sql = QStringLiteral("SELECT rowID FROM ") + kProfiles + QStringLiteral(" ORDER BY rowID");
-        DB().SelectEach(sql, {}, [](const SQLiteRow&) { return false; });
-        ExplainFailedSelect(sql, kProfiles, {});
+        DB().SelectEach(QStringLiteral("SELECT rowID FROM ") + kProfiles, {}, [](const SQLiteRow&) { return false; });
+        ExplainFailedSelect(QStringLiteral("SELECT * FROM ") + kProfiles, kProfiles, {});
         return;
     }
     ProfileLayoutConversion conversion(mDb, profileRules());
