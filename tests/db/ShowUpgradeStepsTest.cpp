@@ -358,6 +358,40 @@ TEST_F(ShowUpgradeStepsTest, ARefusedProfileWriteIsListedAndTheStepGoesOn)
     EXPECT_EQ(versions().value(0), 4);
 }
 
+// An old table without a column: a select that filters on it finds no row; a
+// field that a found row cannot give raises.
+TEST_F(ShowUpgradeStepsTest, AnOldTableWithoutAColumnRaisesOnlyWhenAFoundRowMustGiveIt)
+{
+    struct Case {
+        const char* name;
+        const char* dropped;
+        bool withProfile; // a profile whose channel has the old row
+        bool raises;
+    };
+    for (const Case& c : {Case{"FilterColumnNoProfile", "Parameters_DMXChannel", false, false},
+                          Case{"FilterColumnWithProfile", "Parameters_DMXChannel", true, false},
+                          Case{"TextOfAnotherProfilesRow", "Parameters_ParameterText", false, false},
+                          Case{"TextOfAFoundRow", "Parameters_ParameterText", true, true}}) {
+        SCOPED_TRACE(c.name);
+        make(3);
+        const int64_t owner
+            = c.withProfile ? insert("Profile_FixtureProfiles", {{"Name", "Spot"}, {"Control_DMXModeChans1", 1}}) : 99;
+        insert("Profile_Parameters", {{"Parameters_ProfileID", qint64(owner)},
+                                      {"Parameters_DMXMode", 1},
+                                      {"Parameters_DMXChannel", 1},
+                                      {"Parameters_ParameterText", "Dim"}});
+        exec(QString("ALTER TABLE Profile_Parameters DROP COLUMN %1").arg(c.dropped));
+        bool raised = false;
+        try {
+            EXPECT_TRUE(ShowDBTools::UpdateShowDBVersion_From_3_To_4());
+        } catch (const NilObjectException& e) {
+            raised = true;
+            EXPECT_EQ(e.message(), "ShowDBTools.UpdateShowDBVersion_From_3_To_4");
+        }
+        EXPECT_EQ(raised, c.raises);
+    }
+}
+
 // ---- one profile to the packed layout ----
 
 class ProfileConversionTest : public ShowUpgradeStepsTest {

@@ -18,10 +18,16 @@ constexpr int kModes = IUpgradeHost::ProfileRow::kModes;
 // many channels, so one bad number cannot make a list of a billion entries.
 constexpr int64_t kMaxChannelsPerMode = 65536;
 
-const QStringList& parameterColumns()
+// The columns the parameter selects filter on, then the one they read.
+const QStringList& parameterFilters()
 {
     static const QStringList c{QStringLiteral("Parameters_ProfileID"), QStringLiteral("Parameters_DMXMode"),
-                               QStringLiteral("Parameters_DMXChannel"), QStringLiteral("Parameters_ParameterText")};
+                               QStringLiteral("Parameters_DMXChannel")};
+    return c;
+}
+const QStringList& parameterColumns()
+{
+    static const QStringList c = parameterFilters() + QStringList{QStringLiteral("Parameters_ParameterText")};
     return c;
 }
 
@@ -106,24 +112,24 @@ void ProfileLayoutConversion::loadOldRows(const QString* onlyProfile)
     loadOptions(onlyProfile);
 }
 
-bool ProfileLayoutConversion::readable(const QString& table, const QStringList& columns)
+bool ProfileLayoutConversion::findable(const QString& table, const QStringList& filters, const QStringList& read,
+                                       QString& missing)
 {
-    if (!DBUpgrade::TableExists(*mDb, table))
+    if (!DBUpgrade::TableExists(*mDb, table) || !DBUpgrade::MissingColumns(*mDb, table, filters).isEmpty())
         return false;
-    const QStringList missing = DBUpgrade::MissingColumns(*mDb, table, columns);
-    if (missing.isEmpty())
-        return true;
-    if (DBUpgrade::TableHasRows(*mDb, table))
-        throw NilObjectException(table + QLatin1Char('.') + missing.first());
-    return false;
+    const QStringList lacking = DBUpgrade::MissingColumns(*mDb, table, read);
+    missing = lacking.isEmpty() ? QString() : table + QLatin1Char('.') + lacking.first();
+    return true;
 }
 
 void ProfileLayoutConversion::loadParameters(const QString* onlyProfile)
 {
-    if (!readable(mRules.parameterTable, parameterColumns()))
+    QString missing;
+    if (!findable(mRules.parameterTable, parameterFilters(), {parameterColumns().last()}, missing))
         return;
-    QString sql = QStringLiteral("SELECT ") + columnList(parameterColumns()) + QStringLiteral(" FROM ")
-                  + SQLiteDatabase::QuoteIdentifier(mRules.parameterTable);
+    // Without the text the rows are still found; reading one raises.
+    QString sql = QStringLiteral("SELECT ") + columnList(missing.isEmpty() ? parameterColumns() : parameterFilters())
+                  + QStringLiteral(" FROM ") + SQLiteDatabase::QuoteIdentifier(mRules.parameterTable);
     if (onlyProfile)
         sql += QStringLiteral(" WHERE Parameters_ProfileID = ?");
     sql += QStringLiteral(" ORDER BY rowID");
@@ -138,20 +144,23 @@ void ProfileLayoutConversion::loadParameters(const QString* onlyProfile)
             const int64_t channel = positiveNumber(DBUpgrade::RowKey(row, 2));
             if (mode < 1 || mode > kModes || channel < 1)
                 return true;
-            QHash<quint64, QString>& texts = mOld[onlyProfile ? *onlyProfile : DBUpgrade::RowKey(row, 0)].parameters;
+            OldRows& old = mOld[onlyProfile ? *onlyProfile : DBUpgrade::RowKey(row, 0)];
+            old.parameterMissing = missing;
             const quint64 at = slot(mode, channel);
-            if (!texts.contains(at))
-                texts.insert(at, DBUpgrade::RowText(row, 3));
+            if (!old.parameters.contains(at))
+                old.parameters.insert(at, missing.isEmpty() ? DBUpgrade::RowText(row, 3) : QString());
             return true;
         });
 }
 
 void ProfileLayoutConversion::loadOptions(const QString* onlyProfile)
 {
-    if (!readable(mRules.optionTable, optionColumns()))
+    QString missing;
+    if (!findable(mRules.optionTable, {optionColumns().first()}, optionColumns().mid(1), missing))
         return;
-    QString sql = QStringLiteral("SELECT ") + columnList(optionColumns()) + QStringLiteral(" FROM ")
-                  + SQLiteDatabase::QuoteIdentifier(mRules.optionTable);
+    // Without one of the option's fields the rows are still found; reading one raises.
+    QString sql = QStringLiteral("SELECT ") + columnList(missing.isEmpty() ? optionColumns() : optionColumns().mid(0, 1))
+                  + QStringLiteral(" FROM ") + SQLiteDatabase::QuoteIdentifier(mRules.optionTable);
     if (onlyProfile)
         sql += QStringLiteral(" WHERE Option_ProfileRowID = ?");
     sql += QStringLiteral(" ORDER BY rowID");
@@ -162,7 +171,13 @@ void ProfileLayoutConversion::loadOptions(const QString* onlyProfile)
                 b.Text(0, *onlyProfile);
         },
         [&](const SQLiteRow& row) {
+            OldRows& old = mOld[onlyProfile ? *onlyProfile : DBUpgrade::RowKey(row, 0)];
+            old.optionMissing = missing;
             IUpgradeHost::OptionRow o;
+            if (!missing.isEmpty()) {
+                old.options.append(o);
+                return true;
+            }
             o.Option_Name = DBUpgrade::RowText(row, 1);
             o.Option_Number = DBUpgrade::RowInteger(row, 2);
             o.Option_IsDIPSwitch = DBUpgrade::RowBoolean(row, 3);
@@ -175,7 +190,7 @@ void ProfileLayoutConversion::loadOptions(const QString* onlyProfile)
                 o.Option_Default[size_t(i)] = DBUpgrade::RowBoolean(row, at + 2);
                 o.Option_IsVariableValue[size_t(i)] = DBUpgrade::RowBoolean(row, at + 3);
             }
-            mOld[onlyProfile ? *onlyProfile : DBUpgrade::RowKey(row, 0)].options.append(o);
+            old.options.append(o);
             return true;
         });
 }
@@ -217,6 +232,8 @@ QString ProfileLayoutConversion::convert(int64_t rowID)
         bool anyRow = false;
         for (int64_t c = 1; c <= count; ++c) {
             const auto it = old.parameters.constFind(slot(m, c));
+            if (it != old.parameters.constEnd() && !old.parameterMissing.isEmpty())
+                throw NilObjectException(old.parameterMissing);
             anyRow = anyRow || it != old.parameters.constEnd();
             entries << (it != old.parameters.constEnd() ? *it : QString());
         }
@@ -224,6 +241,8 @@ QString ProfileLayoutConversion::convert(int64_t rowID)
             continue;
         profile->SetModeParameterList(m, anyRow ? entries.join(QLatin1Char(';')) : QString());
     }
+    if (!old.options.isEmpty() && !old.optionMissing.isEmpty())
+        throw NilObjectException(old.optionMissing);
     if (!old.options.isEmpty())
         profile->SetOptionsText(DBUpgrade::OptionsText(old.options));
 

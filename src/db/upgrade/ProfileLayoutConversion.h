@@ -64,14 +64,19 @@ private:
     struct OldRows {
         QHash<quint64, QString> parameters; // (mode << 32 | channel) -> text of the first row
         QList<IUpgradeHost::OptionRow> options;
+        // "table.column" of a field its rows cannot give: raised when a row of
+        // this profile is read.
+        QString parameterMissing;
+        QString optionMissing;
     };
 
     void loadOldRows(const QString* onlyProfile);
     void loadParameters(const QString* onlyProfile);
     void loadOptions(const QString* onlyProfile);
-    // Raises the nil-object exception when the table has rows but lacks one of the
-    // columns; false when there is nothing to read.
-    bool readable(const QString& table, const QStringList& columns);
+    // Whether the table's rows can be found: false when the table or one of the
+    // columns the selects filter on is missing (a failed select finds no row).
+    // `missing` gets "table.column" of the first of `read` the table lacks.
+    bool findable(const QString& table, const QStringList& filters, const QStringList& read, QString& missing);
     QString convert(int64_t rowID);
     QString failure(const char* what, int64_t rowID, const QString& message) const;
 
