@@ -333,6 +333,43 @@ TEST_F(ShowUpgrade10To13Test, ALoadThatCannotBeConvertedIsShownAndTheUpgradeGoes
     EXPECT_EQ(versions().value(0), 13);
 }
 
+// A conversion stands for its whole-row select: only when that select fails is
+// it logged, under its own text; a column it reads that is missing matters only
+// when a row is selected.
+TEST_F(ShowUpgrade10To13Test, AConversionIsJudgedByItsWholeRowSelect)
+{
+    const auto selectLines = [this] { return linesStarting("ERROR SQLSelect : "); };
+    // No flag column: the select fails, is logged under its own text, and the step goes on.
+    make(11);
+    exec("ALTER TABLE Profile_WheelLoad DROP COLUMN EffectLoad_HasAnimation");
+    EXPECT_TRUE(ShowDBTools::UpdateShowDBVersion_From_11_To_12());
+    EXPECT_EQ(selectLines(), QStringList{"ERROR SQLSelect : SELECT * FROM Profile_WheelLoad WHERE EffectLoad_HasAnimation = 1 "
+                                         "ErrorCode : 1 Message: no such column: EffectLoad_HasAnimation"});
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+
+    // A missing animation column with no row selected converts nothing and says nothing.
+    make(11);
+    exec("ALTER TABLE WheelLoad DROP COLUMN EffectLoad_Animation_Title");
+    const int64_t unloaded = insert("WheelLoad", {{"EffectLoad_HasAnimation", 0}, {"EffectLoad_Animation_ID", "X"}});
+    EXPECT_TRUE(ShowDBTools::UpdateShowDBVersion_From_11_To_12());
+    EXPECT_EQ(selectLines().size(), 1);
+    EXPECT_TRUE(field("WheelLoad", "EffectLoad_Wh3_Pos1_ID", unloaded).isNull());
+
+    // With a row selected, that row has no such field.
+    make(11);
+    exec("ALTER TABLE WheelLoad DROP COLUMN EffectLoad_Animation_Title");
+    insert("WheelLoad", {{"EffectLoad_HasAnimation", 1}, {"EffectLoad_Animation_ID", "A"}});
+    EXPECT_THROW(ShowDBTools::UpdateShowDBVersion_From_11_To_12(), NilObjectException);
+
+    // The loop copy stands for "SELECT * FROM CueList".
+    make(12);
+    exec("UPDATE VersionInfo SET ConsoleDataFormat = 3 WHERE rowID = 1");
+    exec("DROP TABLE CueList");
+    ShowDBTools::UpdateShowDBVersion_From_12_To_13();
+    EXPECT_EQ(selectLines().mid(1),
+              QStringList{"ERROR SQLSelect : SELECT * FROM CueList ErrorCode : 1 Message: no such table: CueList"});
+}
+
 // ---- 12 to 13 ----
 
 struct LoopCase {

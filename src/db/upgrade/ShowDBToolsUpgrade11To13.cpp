@@ -159,6 +159,7 @@ void convert(ShowUpgradeStep& step, const ConversionTexts& t, const QStringList&
              const std::function<std::vector<QVariant>(const SQLiteRow&)>& values)
 {
     ShowRowPass pass(step, t.table, read, t.flag + QStringLiteral(" = 1"));
+    pass.StandForWholeRows();
     if (!pass.Walk([&](const SQLiteRow& row) { pass.Queue(row.Integer(0), written, values(row)); }))
         return;
     if (pass.Queued() == 0)
@@ -250,6 +251,7 @@ void migrateLoops(ShowUpgradeStep& step)
 
     const QString cueList = QStringLiteral("CueList");
     ShowRowPass pass(step, cueList, {QStringLiteral("Loop")});
+    pass.StandForWholeRows();
     if (!pass.Walk([&](const SQLiteRow& row) { pass.Queue(row.Integer(0), {destination}, {text(row, 1)}); }))
         return;
     if (pass.Queued() == 0)

@@ -2,6 +2,9 @@
 
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
+#include "db/ShowDBQuery.h"
+#include "db/upgrade/DBUpgrade.h"
+#include "platform/runtime/OrvException.h"
 #include "db/upgrade/ShowUpgradeStep.h"
 
 ShowRowPass::ShowRowPass(ShowUpgradeStep& step, QString table, QStringList columns, QString where)
@@ -19,6 +22,14 @@ QString ShowRowPass::SelectSQL() const
     return sql + QStringLiteral(" ORDER BY rowID");
 }
 
+QString ShowRowPass::WholeRowSQL() const
+{
+    QString sql = QStringLiteral("SELECT * FROM ") + mTable;
+    if (!mWhere.isEmpty())
+        sql += QStringLiteral(" WHERE ") + mWhere;
+    return sql;
+}
+
 bool ShowRowPass::Walk(const std::function<void(const SQLiteRow&)>& each)
 {
     const QString sql = SelectSQL();
@@ -30,7 +41,21 @@ bool ShowRowPass::Walk(const std::function<void(const SQLiteRow&)>& each)
         return true;
     // A walk cut short wrote nothing yet; what it queued is dropped with it.
     mWrites.clear();
-    return mStep.ExplainFailedSelect(sql, mTable, mColumns);
+    if (!mWholeRows)
+        return mStep.ExplainFailedSelect(sql, mTable, mColumns);
+    const QString whole = WholeRowSQL();
+    bool selected = false;
+    if (!mStep.DB().SelectEach(whole, {}, [&selected](const SQLiteRow&) {
+            selected = true;
+            return false;
+        })) {
+        mStep.Log(ShowDBQuery::SelectErrorLine(mStep.DB(), whole));
+        return false;
+    }
+    const QStringList missing = DBUpgrade::MissingColumns(mStep.DB(), mTable, mColumns);
+    if (selected && !missing.isEmpty())
+        throw NilObjectException(mTable + QLatin1Char('.') + missing.first());
+    return false;
 }
 
 void ShowRowPass::Queue(int64_t rowID, const QStringList& columns, const std::vector<QVariant>& values)

@@ -19,6 +19,15 @@ class ShowRowPass {
 public:
     ShowRowPass(ShowUpgradeStep& step, QString table, QStringList columns, QString where = {});
 
+    // The pass stands for the whole-row select "SELECT * FROM <table> [WHERE
+    // <where>]": a failed walk is judged by that select. When it fails too, its
+    // own line is logged and the pass converts nothing; when it holds rows
+    // while a column the pass reads is missing, the first row's field is
+    // missing and the walk raises the nil-object failure; otherwise nothing is
+    // selected and nothing is said.
+    void StandForWholeRows() { mWholeRows = true; }
+    QString WholeRowSQL() const;
+
     // The select: "SELECT rowID, <columns> FROM <table> [WHERE <where>] ORDER BY rowID".
     QString SelectSQL() const;
     // Walks the rows; `each` sees rowID at index 0 and the columns from 1, and
@@ -43,5 +52,6 @@ private:
     QString mTable;
     QStringList mColumns;
     QString mWhere;
+    bool mWholeRows = false;
     std::vector<Write> mWrites;
 };
