@@ -425,6 +425,29 @@ TEST_F(FwListBoxFixture, DroppedTextReachesItsHandlerOnlyWhileDropsAreAccepted)
                                  QStringLiteral("over 10,%1").arg(150 + h), QStringLiteral("drop 10,%1 3").arg(150 + h)}));
 }
 
+// An editor offers its dragged text to be moved or copied; the list takes a
+// copy, so the editor keeps its text.
+TEST_F(FwListBoxFixture, TextOfferedToBeMovedOrCopiedIsTakenAsACopy)
+{
+    box.AcceptTextDrop(true);
+    box.SetDropObjectHandler([](int64_t, int64_t, const QString&) {});
+    QMimeData data;
+    data.setText(QStringLiteral("1.5"));
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    // Shift proposes the move, as an editor's own drag does.
+    QDragEnterEvent enter(QPoint(10, 5), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(enter.proposedAction(), Qt::MoveAction);
+    QCoreApplication::sendEvent(box.viewport(), &enter);
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDragMoveEvent move(QPoint(10, 5), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(box.viewport(), &move);
+    EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+    QDropEvent drop(QPointF(10, 5), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(box.viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+}
+
 TEST(FwListBoxDrag, ARowDragCarriesTheTextItsHandlerGives)
 {
     DragProbe box;

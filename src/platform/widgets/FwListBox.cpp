@@ -1391,10 +1391,26 @@ void FwListBox::Event_DropObject(int64_t x, int64_t y, const QString& text)
         mDropObjectHandler(x, y, text);
 }
 
+namespace {
+
+// A drop only reads the dragged text: where the source offers a copy, the list
+// takes a copy, so a text dragged out of an editor is never cut from it.
+void acceptAsCopy(QDropEvent* event)
+{
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
+} // namespace
+
 void FwListBox::dragEnterEvent(QDragEnterEvent* event)
 {
     if (TakesDrop(event->mimeData()))
-        event->acceptProposedAction();
+        acceptAsCopy(event);
     else
         event->ignore();
 }
@@ -1411,7 +1427,7 @@ void FwListBox::dragMoveEvent(QDragMoveEvent* event)
     if (refused)
         event->ignore();
     else
-        event->acceptProposedAction();
+        acceptAsCopy(event);
 }
 
 void FwListBox::dropEvent(QDropEvent* event)
@@ -1423,7 +1439,7 @@ void FwListBox::dropEvent(QDropEvent* event)
     const QPoint at = event->position().toPoint();
     const QString text = event->mimeData()->text();
     EventGuard::Run(QStringLiteral("ListBox.DropObject"), [&] { Event_DropObject(at.x(), at.y() + HeaderHeight(), text); });
-    event->acceptProposedAction();
+    acceptAsCopy(event);
 }
 
 void FwListBox::mouseReleaseEvent(QMouseEvent* event)
