@@ -4,10 +4,10 @@
 #include "commands/CDocumentPreferences.h"
 #include "commands/IDocumentWindow.h"
 #include "common/FileTypes.h"
+#include "common/TextFileSave.h"
 #include "db/ShowDBToolsRig.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/files/FileType.h"
-#include "platform/files/FolderItem.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/TextViewPlace.h"
@@ -15,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -185,18 +184,5 @@ void windCountOutput::SaveOutput(const QString& text)
                                                       suggested, {{QStringLiteral("TextFile"), {QStringLiteral("*.txt")}}});
     if (path.isEmpty())
         return;
-    // The file there goes first; one that cannot be deleted stays as it was.
-    FolderItem target(path);
-    if (target.Exists() && !target.Remove()) {
-        Prompts::instance().MsgBox(QStringLiteral("Save Text File - Overwrite File error :")
-                                   + QString::number(target.LastErrorCode()));
-        return;
-    }
-    // Unbuffered, so a write the disk cuts short fails here; what it wrote stays.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
-        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + fw::EndOfLine() + file.errorString());
-        return;
-    }
-    file.close();
+    TextFileSave::ReplaceInPlace(path, bytes, QStringLiteral("Save Text File - Overwrite File error :"));
 }

@@ -1,9 +1,9 @@
 #include "scripting/windScriptOutput.h"
 
 #include "common/FileTypes.h"
+#include "common/TextFileSave.h"
 #include "common/controls/KEPopupMenu.h"
 #include "platform/desktop/WindowFrame.h"
-#include "platform/files/FolderItem.h"
 #include "platform/runtime/QuitInProgress.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
@@ -11,7 +11,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -111,21 +110,7 @@ void windScriptOutput::SaveOutput(const QString& text, const QString& fileType)
         windowTitle() + extension, {{filterName, {QStringLiteral("*") + extension}}});
     if (path.isEmpty())
         return;
-    FolderItem target(path);
-    if (target.Exists() && !target.Remove()) {
-        Prompts::instance().MsgBox(QStringLiteral("Save Script Output File - Overwrite File error :")
-                                   + QString::number(target.LastErrorCode()));
-        return;
-    }
-    QFile file(path);
-    const QByteArray bytes = content.toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
-        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + QLatin1Char('\n') + file.errorString());
-        return;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + QLatin1Char('\n') + file.errorString());
+    TextFileSave::ReplaceInPlace(path, content.toUtf8(), QStringLiteral("Save Script Output File - Overwrite File error :"));
 }
 
 bool windScriptOutput::Event_CancelClose(bool appQuitting)
