@@ -107,14 +107,7 @@ bool isBoxSaying(QWidget* w, const QString& start)
 void chooseInNextFileChooser(const QString& path)
 {
     WhenModal([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
-              [path](QWidget* w) {
-                  auto* chooser = static_cast<QFileDialog*>(w);
-                  // The user first goes to the file's folder: the chooser may
-                  // open anywhere.
-                  chooser->setDirectory(QFileInfo(path).absolutePath());
-                  chooser->selectFile(QFileInfo(path).fileName());
-                  static_cast<QDialog*>(chooser)->accept();
-              });
+              [path](QWidget* w) { TypeIntoFileChooser(static_cast<QFileDialog*>(w), path); });
 }
 
 class InstalledDialogPlacement;

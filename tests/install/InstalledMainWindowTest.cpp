@@ -620,8 +620,7 @@ std::shared_ptr<QStringList> pickInNextPhotoChooser(const QString& file)
               [offered, file](QWidget* m) {
                   auto* dialog = static_cast<QFileDialog*>(m);
                   *offered = dialog->nameFilters();
-                  dialog->selectFile(file);
-                  static_cast<QDialog*>(dialog)->accept();
+                  TypeIntoFileChooser(dialog, file);
               });
     return offered;
 }

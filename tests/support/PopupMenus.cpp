@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -76,4 +79,18 @@ std::shared_ptr<bool> WhenModal(const std::function<bool(QWidget*)>& isIt, const
         },
         timeoutMs);
     return came;
+}
+
+void TypeIntoFileChooser(QFileDialog* chooser, const QString& path)
+{
+    const QFileInfo file(path);
+    chooser->setDirectory(file.absolutePath());
+    auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name) {
+        name->clear();
+        QTest::keyClicks(name, file.fileName());
+    } else {
+        chooser->selectFile(file.fileName());
+    }
+    static_cast<QDialog*>(chooser)->accept();
 }

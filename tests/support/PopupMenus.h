@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+class QFileDialog;
+
 class QWidget;
 
 // What came up after ChooseInNextMenu armed it: the texts the menu offered
@@ -29,6 +31,12 @@ std::shared_ptr<SeenMenu> ChooseInNextMenu(const QString& text, int timeoutMs = 
 // turns True once the dialog came up.
 std::shared_ptr<bool> WhenModal(const std::function<bool(QWidget*)>& isIt, const std::function<void(QWidget*)>& work,
                                 int timeoutMs = 30000);
+
+// Answers an open file chooser with `path` as a user does: goes to the file's
+// folder, types its name into the name field and presses the default button.
+// Picking the name in the list instead would wait on the folder's listing,
+// which the chooser reads later.
+void TypeIntoFileChooser(QFileDialog* chooser, const QString& path);
 
 template <class T>
 std::shared_ptr<bool> WhenModal(const std::function<void(T&)>& work, int timeoutMs = 30000)
