@@ -31,8 +31,10 @@ TEST_F(MA2FileType, TheFirstKnownRootChildDecides)
     const std::vector<std::tuple<QByteArray, QString, QString>> cases{
         {"<MA><Info showfile=\"Main show\"/><Sequ index=\"0\" name=\"Main\"><Cue/></Sequ></MA>", "Sequence", "(1) Main"},
         {"<MA><Layers/></MA>", "Patch", ""},
-        // A layer straight under the root names no export; an Info after the export element is not read.
-        {"<MA><Info showfile=\"Tour\"/><LAYER/><Layers/><Info showfile=\"Later\"/></MA>", "Patch", ""},
+        // The console's own patch export: its layers straight under the root.
+        {"<MA><Info showfile=\"Tour\"/><Layer name=\"Front\"><Fixture/></Layer><Layer/></MA>", "Patch", ""},
+        // An Info after the export element is not read.
+        {"<MA><LAYER/><Layers/><Info showfile=\"Later\"/></MA>", "Patch", ""},
         {"<MA><group/><Sequ index=\"1\"/></MA>", "Group", ""},
         {"<MA><TIMECODE/></MA>", "Timecode", ""},
     };
@@ -48,7 +50,6 @@ TEST_F(MA2FileType, AReadableFileOfNoKnownKindIsSkippedWithoutALine)
 {
     const std::vector<std::pair<QString, QByteArray>> cases{
         {"layouts.xml", "<MA><Info showfile=\"Tour\"/><Layout index=\"0\"/></MA>"},
-        {"layer.xml", "<MA><Layer name=\"Front\"><Fixture/></Layer></MA>"},
         {"nested.xml", "<MA><Macro><Sequ/></Macro></MA>"},
         {"info.xml", "<MA><Info showfile=\"Tour\"/></MA>"},
         {"other.xml", "<?xml version=\"1.0\"?><Workspace/>"},

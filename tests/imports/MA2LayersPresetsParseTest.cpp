@@ -51,7 +51,7 @@ TEST_F(MA2Layers, OneItemPerFixtureWithItsPatchAndPosition)
     EXPECT_TRUE(session->mMA2PatchItems.empty());
 }
 
-TEST_F(MA2Layers, OnlyLayersInALayersElementAreReadInRootOrder)
+TEST_F(MA2Layers, LayersUnderTheRootReadLikeLayersInALayersElementInRootOrder)
 {
     const QString front = QStringLiteral("<Layer name=\"Front\"><Fixture name=\"A\" fixture_id=\"1\" channel_id=\"11\">"
                                          "<FixtureType name=\"Spot\"><No>3</No></FixtureType><SubFixture><Patch>"
@@ -67,11 +67,10 @@ TEST_F(MA2Layers, OnlyLayersInALayersElementAreReadInRootOrder)
         {"wrapped",
          info + "<Layers>" + front + back + "</Layers>",
          {"Front|A|11|1|Spot|3|1.001", "Front|B|0|2||0|", "Back|C|0|3||0|"}},
-        // A layer straight under the root is no patch.
-        {"under the root", info + front + back, {}},
-        {"two Layers elements, in root order",
-         back + "<Layers>" + front + "</Layers>" + info + "<LAYERS>" + back + "</LAYERS>",
-         {"Front|A|11|1|Spot|3|1.001", "Front|B|0|2||0|", "Back|C|0|3||0|"}},
+        {"under the root", info + front + back, {"Front|A|11|1|Spot|3|1.001", "Front|B|0|2||0|", "Back|C|0|3||0|"}},
+        {"both, in root order",
+         back + "<Layers>" + front + "</Layers>" + info + "<Layer name=\"Side\"/>" + "<LAYERS>" + back + "</LAYERS>",
+         {"Back|C|0|3||0|", "Front|A|11|1|Spot|3|1.001", "Front|B|0|2||0|", "Back|C|0|3||0|"}},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(MA2_ProcessLayers(*session, "<MA>" + c.body + "</MA>"), ParseStatus::Parsed) << c.what;

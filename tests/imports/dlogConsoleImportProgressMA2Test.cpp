@@ -46,14 +46,16 @@ TEST_F(MA2ImportDialog, ImportsEveryFileInTurnAndWritesTheLog)
     EXPECT_EQ(host.console(), "4|tracking");
 }
 
-TEST_F(MA2ImportDialog, APatchExportLetsALaterSequenceKeepItsParameters)
+// The console writes a patch export with its layers straight under the root;
+// wrapped in a "Layers" element they import alike.
+TEST_F(MA2ImportDialog, APatchExportOfEitherFormLetsALaterSequenceKeepItsParameters)
 {
-    const QString patch = writeFile(
-        "my_patch.xml", "<MA><Info showfile=\"Tour\"/><Layers><Layer name=\"Front\">"
-                        "<Fixture name=\"Spot 1\" fixture_id=\"101\" channel_id=\"1\"><FixtureType name=\"Spot\"><No>1</No>"
-                        "</FixtureType><SubFixture><Patch><Address>1</Address></Patch></SubFixture></Fixture>"
-                        "<Fixture name=\"Spot 2\" fixture_id=\"102\" channel_id=\"2\"><FixtureType name=\"Spot\"><No>1</No>"
-                        "</FixtureType></Fixture></Layer></Layers></MA>");
+    const QString layer
+        = QStringLiteral("<Layer name=\"Front\">"
+                         "<Fixture name=\"Spot 1\" fixture_id=\"101\" channel_id=\"1\"><FixtureType name=\"Spot\"><No>1</No>"
+                         "</FixtureType><SubFixture><Patch><Address>1</Address></Patch></SubFixture></Fixture>"
+                         "<Fixture name=\"Spot 2\" fixture_id=\"102\" channel_id=\"2\"><FixtureType name=\"Spot\"><No>1</No>"
+                         "</FixtureType></Fixture></Layer>");
     const QString types = writeFile("fixture_type_1.xml", "<MA><FixtureType index=\"0\" name=\"Spot\" mode=\"M1\"><Modules>"
                                                           "<Module><ChannelType attribute=\"DIM\"/><ChannelType "
                                                           "attribute=\"PAN\"/></Module></Modules></FixtureType></MA>");
@@ -67,32 +69,33 @@ TEST_F(MA2ImportDialog, APatchExportLetsALaterSequenceKeepItsParameters)
                                                    "sub_number=\"0\"/><CuePart index=\"0\"/><CueDatas>"
                                                    + cueData + "</CueDatas></Cue></Sequ></MA>")
                                                       .toUtf8());
-    dlogConsoleImportProgressMA2 dialog(host, ctx);
-    EXPECT_TRUE(dialog.ProcessFileList(modMA2::MA2ImportOrder({sequence, patch, types})));
-    EXPECT_EQ(rows("SELECT DeviceGroup, Name, Channel, Fixture, FixtureTypeID FROM Patch ORDER BY Channel"),
-              (QStringList{"Front|Spot 1|1|101|1", "Front|Spot 2|2|102|1"}));
-    EXPECT_EQ(rows("SELECT Channel, FixtureType, NumParameters, ParameterName1, ParameterValue1, ParameterName2, "
-                   "ParameterValue2 FROM CueData ORDER BY Channel"),
-              (QStringList{"1|Spot M1|2|DIM|80|PAN|25", "2|Spot M1|2|DIM|80|PAN|25"}));
-    const QStringList lines = log();
-    EXPECT_TRUE(lines.contains("Added : 2 Devices."));
-    EXPECT_TRUE(lines.filter("Could not get fixture type").isEmpty()) << lines.join('\n').toStdString();
+    for (const QString& body : {layer, "<Layers>" + layer + "</Layers>"}) {
+        SCOPED_TRACE(body.left(8).toStdString());
+        sql("DELETE FROM CueList");
+        sql("DELETE FROM CueData");
+        ctx.log->TakeText();
+        const QString patch = writeFile("my_patch.xml", ("<MA><Info showfile=\"Tour\"/>" + body + "</MA>").toUtf8());
+        dlogConsoleImportProgressMA2 dialog(host, ctx);
+        EXPECT_TRUE(dialog.ProcessFileList(modMA2::MA2ImportOrder({sequence, patch, types})));
+        EXPECT_EQ(rows("SELECT DeviceGroup, Name, Channel, Fixture, FixtureTypeID FROM Patch ORDER BY Channel"),
+                  (QStringList{"Front|Spot 1|1|101|1", "Front|Spot 2|2|102|1"}));
+        EXPECT_EQ(rows("SELECT Channel, FixtureType, NumParameters, ParameterName1, ParameterValue1, ParameterName2, "
+                       "ParameterValue2 FROM CueData ORDER BY Channel"),
+                  (QStringList{"1|Spot M1|2|DIM|80|PAN|25", "2|Spot M1|2|DIM|80|PAN|25"}));
+        const QStringList lines = log();
+        EXPECT_TRUE(lines.contains("Added : 2 Devices.")) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.filter("Could not get fixture type").isEmpty()) << lines.join('\n').toStdString();
+    }
 }
 
 TEST_F(MA2ImportDialog, AFileOfNoKnownKindIsSkippedWithoutALineAndTheNextFileRuns)
 {
-    sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
     dlogConsoleImportProgressMA2 dialog(host, ctx);
-    dialog.ProcessFileList({writeFile("layouts.xml", "<MA><Info showfile=\"Tour\"/><Layout index=\"0\"/></MA>"),
-                            writeFile("bare_patch.xml", "<MA><Layer name=\"Bare\"><Fixture name=\"A\" fixture_id=\"101\" "
-                                                        "channel_id=\"1\"/></Layer></MA>"),
-                            groups("g1.xml", "One")});
+    dialog.ProcessFileList(
+        {writeFile("layouts.xml", "<MA><Info showfile=\"Tour\"/><Layout index=\"0\"/></MA>"), groups("g1.xml", "One")});
     EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"One"});
-    // A layer straight under the root is no patch export: the patch stays.
-    EXPECT_EQ(rows("SELECT Name FROM Patch"), QStringList{"Old"});
     const QStringList lines = log();
     EXPECT_TRUE(lines.filter("layouts.xml").isEmpty()) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.filter("bare_patch.xml").isEmpty()) << lines.join('\n').toStdString();
     // A file that starts no thread still records its show file.
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Tour"});
 }

@@ -32,9 +32,11 @@ struct Found {
 // No tree is built: only the root's children are looked at.
 Found scanTypes(const QString& text)
 {
+    // A patch export holds its layers in a "Layers" element or, as the console
+    // itself writes them, as "Layer" elements straight under the root.
     static const std::pair<const char*, const char*> kTypes[]
-        = {{"Layers", "Patch"}, {"Sequ", "Sequence"}, {"Preset", "Preset"}, {"FixtureType", "FixtureType"},
-           {"Group", "Group"},  {"Form", "Form"},     {"Effect", "Effect"}, {"Timecode", "Timecode"}};
+        = {{"Layers", "Patch"}, {"Layer", "Patch"}, {"Sequ", "Sequence"}, {"Preset", "Preset"},    {"FixtureType", "FixtureType"},
+           {"Group", "Group"},  {"Form", "Form"},   {"Effect", "Effect"}, {"Timecode", "Timecode"}};
     Found found;
     QXmlStreamReader reader(text);
     XmlDoc::PrepareReader(reader);

@@ -12,8 +12,8 @@ namespace modMA2 {
 using LogLine = std::function<void(const QString& text, bool isError)>;
 
 // Which grandMA2 export a file holds, by the first root child that names one:
-// "Patch" ("Layers"), "Sequence", "Preset", "FixtureType", "Group", "Form",
-// "Effect", "Timecode", or empty text (the file is skipped; a file of no known
+// "Patch" ("Layers", or "Layer" straight under the root), "Sequence", "Preset",
+// "FixtureType", "Group", "Form", "Effect", "Timecode", or empty text (the file is skipped; a file of no known
 // kind says nothing). For a "Sequ" the sequence label is set. The whole file is
 // read as XML, once more without its control characters when that fails; a file
 // that fails both is not typed. A show file named in an "Info" before the export

@@ -55,7 +55,8 @@ void MA2_ProcessFixtureTypes(MA2ParseSession& session);
 ParseStatus MA2_ProcessGroups(MA2ParseSession& session, const QString& text);
 
 // Layers exports: mMA2PatchItems (emptied first) holds one item per fixture of
-// every layer of the root's "Layers" elements, in root order.
+// every layer, read in root order whether a layer stands in a "Layers" element
+// or straight under the root.
 ParseStatus MA2_ProcessLayers(MA2ParseSession& session, const QString& text);
 void MA2_ProcessLayer(MA2ParseSession& session, const XmlNode* node);
 void MA2_ProcessLayerFixture(MA2ParseSession& session, const XmlNode* node, const QString& layerName);

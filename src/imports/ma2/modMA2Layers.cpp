@@ -108,6 +108,9 @@ ParseStatus MA2_ProcessLayers(MA2ParseSession& session, const QString& text)
         } else if (node->NameIs(QStringLiteral("Layers"))) {
             for (int k = 0; k < node->ChildCount(); ++k)
                 MA2_ProcessLayer(session, node->Child(k));
+        } else if (node->NameIs(QStringLiteral("Layer"))) {
+            // The console's own patch export: its layers stand under the root.
+            MA2_ProcessLayer(session, node);
         }
     }
     return ParseStatus::Parsed;
