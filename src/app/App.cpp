@@ -1224,7 +1224,7 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
 
         progress = new dlogLoadShowProgress();
         progress->setAttribute(Qt::WA_DeleteOnClose);
-        progress->SetShowName(showFile.Name());
+        progress->SetShowName(FileTypesDocument::ShowDocumentDisplayName(showFile));
         progress->SetAction(QStringLiteral("Opening Show Document."));
         progress->ShowDialog();
 
