@@ -1224,7 +1224,7 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
 
         progress = new dlogLoadShowProgress();
         progress->setAttribute(Qt::WA_DeleteOnClose);
-        progress->SetShowName(showFile.Name());
+        progress->SetShowName(FileTypesDocument::ShowDocumentDisplayName(showFile));
         progress->SetAction(QStringLiteral("Opening Show Document."));
         progress->ShowDialog();
 
@@ -1238,6 +1238,25 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
             window->SetTempShowFile(showFile);
         }
         setAction(QStringLiteral("Opening Show Document."));
+
+        // A damaged show is refused before anything reads it, so Save can never
+        // write the damage back over the user's file.
+        if (window->TempShowFile() && window->TempShowFile()->Exists()) {
+            const ShowFileCheck::Verdict verdict = ShowFileCheck::CheckInPlace(window->TempShowFile()->NativePath());
+            if (verdict.damaged) {
+                modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - damaged show ")
+                                                 + QDir::fromNativeSeparators(showFile.NativePath()) + QStringLiteral(" : ")
+                                                 + verdict.detail,
+                                             true);
+                // Its window's close deletes the copy made from the user's
+                // file; a working copy handed in (the rebuild's) stays.
+                abandon();
+                Prompts::instance().MsgBox(QStringLiteral("The show document \"") + showFile.Name()
+                                           + QStringLiteral("\" is damaged and cannot be opened.") + fw::EndOfLine()
+                                           + QStringLiteral("The file has not been changed."));
+                return;
+            }
+        }
 
         bool connected = false;
         window->SetShowDB(SQLiteDatabase::create(window->TempShowFile() ? window->TempShowFile()->NativePath() : QString()));

@@ -307,8 +307,8 @@ TEST_P(BuildOrder, RigThenViewsInTheirOrderWithTheWindowShownAtTheRightTime)
     views << "viewReportPreview";
     // A new show is on screen while its data are built and shows no loading
     // dialog; an opened one stays hidden behind the loading dialog until its
-    // views are ready, and the dialog names the file that is opened.
-    const QString name = c.opened ? "Order.orv" : "";
+    // views are ready, and the dialog names the show as its window title does.
+    const QString name = c.opened ? "Order" : "";
     QList<ViewCall> expected;
     // A new show's file is open when its window sets up the rig columns, which
     // fills the list once before the window is shown.

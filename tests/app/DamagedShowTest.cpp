@@ -5,6 +5,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "common/listsheet/ListSheet.h"
+#include "platform/menus/MenuHandlerTable.h"
 #include "platform/runtime/CrashFile.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/text/FwText.h"
@@ -68,6 +69,21 @@ protected:
             l->close();
         prompts.clear();
         app.DoOpenDocument(FolderItem(path), false);
+    }
+    // A saved show with a rig large enough that the last fifth of the file
+    // holds nothing but its rows: overwriting that tail leaves the schema and
+    // VersionInfo readable, so the show connects and reads as version 13.
+    QString makeShowWithALargeRig(const QString& name)
+    {
+        const QString show = makeSavedShow(name);
+        auto db = SQLiteDatabase::create(show);
+        EXPECT_TRUE(db->Connect());
+        EXPECT_TRUE(
+            db->SQLExecute("INSERT INTO Fixtures (UUID, Channel, FixtureType, Name) SELECT hex(randomblob(16)), x, 'Spot', "
+                           "printf('Fixture %d of a rig long enough to fill many pages', x) FROM "
+                           "(WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 3000) SELECT x FROM n)"));
+        db->Close();
+        return show;
     }
     QString workingPath(const QString& name) const { return workingFolder() + "/" + name; }
     QStringList leftInWorkingFolder() const
@@ -164,53 +180,82 @@ TEST_F(DamagedShowTest, AShowOpenedBesideAStaleJournalOfItsNameGetsASoundWorking
 
 // ---- opening damaged and incomplete shows ----
 
+QByteArray overwriteTail(const QByteArray& b)
+{
+    QByteArray d = b;
+    const qsizetype from = d.size() - d.size() / 5;
+    for (qsizetype i = from; i < d.size(); ++i)
+        d[i] = char(0xA5 ^ (i * 7));
+    return d;
+}
+
 struct DamageCase {
     const char* name;
+    bool largeRig;
     std::function<QByteArray(const QByteArray&)> damage;
-    const char* databaseError; // what the database says when the copy is connected
 };
 
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFileOpen : public DamagedShowTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DamagedFileOpen, FailsToConnectAndLeavesNothingBehind)
+// Opened through File > Open with another show open: one message, the user's
+// file untouched, no working copy and no show left, the launch window back.
+TEST_P(DamagedFileOpen, IsRefusedWithOneMessageAndLeavesNothingBehind)
 {
     const DamageCase& c = GetParam();
     start();
-    const QString show = makeSavedShow("Gala.orv");
+    const QString show = c.largeRig ? makeShowWithALargeRig("Gala.orv") : makeSavedShow("Gala.orv");
     TestFiles::Write(show, c.damage(TestFiles::Bytes(show)));
+    if (c.largeRig) {
+        // What made the show open as an empty one: it connects and names its version.
+        const QString look = home.path() + "/look.orv";
+        ASSERT_TRUE(QFile::copy(show, look));
+        EXPECT_EQ(textOf(look, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), "13");
+        EXPECT_NE(textOf(look, "PRAGMA quick_check"), "ok");
+    }
     const QByteArray damaged = TestFiles::Bytes(show);
+    openShow(makeSavedShow("Other.orv"));
+    ASSERT_TRUE(app.mDocument);
+    prompts.clear();
+
+    prompts.answerFile(show);
+    EXPECT_TRUE(MenuHandlerTable::Application().Run(QStringLiteral("FileOpenShow")));
+    EXPECT_FALSE(app.mDocument);
+    EXPECT_EQ(prompts.messages(), QStringList{"The show document \"Gala.orv\" is damaged and cannot be opened." + fw::EndOfLine()
+                                              + "The file has not been changed."});
+    EXPECT_TRUE(log.contains("App.DoOpenDocument - damaged show " + show + " : ")) << log.lines().join('|').toStdString();
+    EXPECT_EQ(TestFiles::Bytes(show), damaged) << "the user's file is untouched";
+    EXPECT_EQ(leftInWorkingFolder(), QStringList{WorkingFolder::LockFileName()});
+    EXPECT_TRUE(launchWindow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileOpen,
+                         ::testing::Values(DamageCase{"cut", false, [](const QByteArray& b) { return b.left(b.size() / 2); }},
+                                           DamageCase{"overwrittenTail", false, overwriteTail},
+                                           DamageCase{"overwrittenRowsOfAVersion13Show", true, overwriteTail}),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+// A file that is no database at all is not taken for a damaged show: it fails
+// to connect, as any file the database cannot open does.
+TEST_F(DamagedShowTest, AFileThatIsNoDatabaseFailsToConnectAndLeavesNothingBehind)
+{
+    start();
+    const QString show = makeSavedShow("Gala.orv");
+    TestFiles::Write(show, "Gala: a show list, as text\n");
 
     openShow(show);
     EXPECT_FALSE(app.mDocument);
-    const QString error = QString::fromLatin1(c.databaseError);
     ASSERT_EQ(prompts.messages().size(), 2) << prompts.messages().join('|').toStdString();
-    EXPECT_TRUE(prompts.messages().first().startsWith("Show Database Error: "));
-    EXPECT_TRUE(prompts.messages().first().endsWith(fw::EndOfLine() + fw::EndOfLine() + error));
+    EXPECT_EQ(prompts.messages().first(),
+              "Show Database Error: 26" + fw::EndOfLine() + fw::EndOfLine() + "file is not a database");
     EXPECT_EQ(prompts.messages().last(), "Unable to load Show Document.");
-    EXPECT_TRUE(log.contains("App.OpenDocument: FAILED to connect to file DB. Error: " + error))
+    EXPECT_TRUE(log.contains("App.OpenDocument: FAILED to connect to file DB. Error: file is not a database"))
         << log.lines().join('|').toStdString();
-    EXPECT_EQ(TestFiles::Bytes(show), damaged) << "the user's file is untouched";
+    EXPECT_FALSE(log.contains("damaged show"));
+    EXPECT_EQ(TestFiles::Bytes(show), "Gala: a show list, as text\n");
     EXPECT_EQ(leftInWorkingFolder(), QStringList{WorkingFolder::LockFileName()});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedFileOpen,
-    ::testing::Values(DamageCase{"cut", [](const QByteArray& b) { return b.left(b.size() / 2); },
-                                 "database disk image is malformed"},
-                      DamageCase{"overwrittenTail",
-                                 [](const QByteArray& b) {
-                                     QByteArray d = b;
-                                     const qsizetype from = d.size() - d.size() / 5;
-                                     for (qsizetype i = from; i < d.size(); ++i)
-                                         d[i] = char(0xA5 ^ (i * 7));
-                                     return d;
-                                 },
-                                 "database disk image is malformed"},
-                      DamageCase{"notSQLite", [](const QByteArray&) { return QByteArray("Gala: a show list, as text\n"); },
-                                 "file is not a database"}),
-    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 struct IncompleteCase {
     const char* name;

@@ -158,6 +158,11 @@ TEST_F(StatusParts, ScriptMenuListsRunningScriptsByIndex)
     EXPECT_EQ(popped->Text, QStringLiteral("Script Actions"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Stop ALL Scripts [StopALLScripts]")});
 
+    // Loaded scripts that are not running still bring the separator, with nothing below it.
+    scripts = {{QStringLiteral("First"), false}};
+    window->sbarStatus_ClickedPart(4);
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("Stop ALL Scripts [StopALLScripts]"), QStringLiteral("- []")}));
+
     scripts = {{QStringLiteral("First"), false}, {QStringLiteral("Fog & Haze: 2"), true}, {QStringLiteral("Third"), false}};
     choose = QStringLiteral("StopScript:1");
     window->sbarStatus_ClickedPart(4);

@@ -562,8 +562,6 @@ TEST_F(WindowPlacement, OpeningTakesThePlacementAndClosingStoresTheLayoutBack)
     EXPECT_EQ(modPreferences::pPresetDocspltHorizontal1, 404);
 }
 
-// At the default placement (992 wide) the ribbon's captions on every tab, the
-// status bar's first texts and the window's fixed controls all show whole.
 TEST_F(WindowPlacement, TheWindowsCueListStartsWithAnMIBColumn30Wide)
 {
     windMain window;
@@ -576,14 +574,23 @@ TEST_F(WindowPlacement, TheWindowsCueListStartsWithAnMIBColumn30Wide)
     window.close();
 }
 
+// At the default placement (992 wide) the ribbon's captions on every tab and
+// the window's fixed controls all show whole. The status bar's parts keep
+// their shares of the bar, though "Console" with its dot is cut in its 5 %.
 TEST_F(WindowPlacement, AtTheDefaultSizeEveryCaptionShowsWhole)
 {
     windMain window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_EQ(window.sbarStatus()->width(), 992);
-    EXPECT_EQ(window.sbarStatus()->PartText(2), "Camera Status : Disconnected");
+    const StatusBar* bar = window.sbarStatus();
+    ASSERT_EQ(bar->width(), 992);
+    EXPECT_EQ(bar->PartText(2), "Camera Status : Disconnected");
+    EXPECT_EQ(bar->PartText(3), "Console");
+    QList<int> widths;
+    for (int i = 0; i < bar->PartCount(); ++i)
+        widths << bar->PartRect(i).width();
+    EXPECT_EQ(widths, (QList<int>{347, 248, 198, 49, 150}));
     EXPECT_TRUE(CaptionsFit(&window));
 }
 

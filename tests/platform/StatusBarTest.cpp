@@ -1,6 +1,5 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/widgets/StatusBar.h"
-#include "support/CaptionFit.h"
 
 #include <QFontMetrics>
 #include <QSignalSpy>
@@ -27,41 +26,36 @@ TEST(StatusBarTest, PartsKeepTheirPercentagesAndTheLastReachesTheEdge)
     }
 }
 
-// The main window's first texts at its default width: "Console" with its icon
-// needs more than 5 per cent of 992 pixels.
-TEST(StatusBarTest, APartKeepsRoomForItsFirstTextTakenFromThePartsWithRoomToSpare)
+// The main window's texts and icons at its default width: "Console" with its
+// icon needs more than 5 per cent of 992 pixels and is cut, and no part takes
+// room from another, also after the bar is widened or narrowed.
+TEST(StatusBarTest, ThePartsKeepTheirPercentagesWhateverTheirTexts)
 {
     StatusBar bar;
     addMainWindowParts(bar);
-    bar.resize(992, 24);
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(Qt::red);
+    bar.resize(992, 24);
     bar.SetText("Camera Status : Disconnected", 2, 0);
     bar.SetIcon(icon, 2);
     bar.SetText("Console", 3, 0);
     bar.SetIcon(icon, 3);
-    EXPECT_TRUE(CaptionsFit(&bar));
-    EXPECT_GT(bar.PartRect(3).width(), 992 * 5 / 100);
-    EXPECT_LT(bar.PartRect(0).width(), 992 * 35 / 100);
-    EXPECT_EQ(bar.PartRect(4).right(), 991);
-    for (int i = 1; i < bar.PartCount(); ++i)
-        EXPECT_EQ(bar.PartRect(i).left(), bar.PartRect(i - 1).right() + 1) << i;
-
-    // A later, longer text is drawn in the room kept for the first one.
-    const QRect kept = bar.PartRect(3);
-    bar.SetText("Console link lost, reconnecting", 3, 0);
-    EXPECT_EQ(bar.PartRect(3), kept);
-    EXPECT_FALSE(CaptionsFit(&bar));
-
-    // Too narrow for every first text: the parts still tile the bar.
-    bar.resize(120, 24);
-    int total = 0;
-    for (int i = 0; i < bar.PartCount(); ++i) {
-        EXPECT_GE(bar.PartRect(i).width(), 0) << i;
-        total += bar.PartRect(i).width();
+    bar.SetText("1 Scripts running...", 4, 0);
+    for (int width : {992, 1400, 992, 300}) {
+        bar.resize(width, 24);
+        const int widths[] = {width * 35 / 100, width * 25 / 100, width * 20 / 100, width * 5 / 100};
+        int left = 0;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(bar.PartRect(i), QRect(left, 0, widths[i], 24)) << width << " part " << i;
+            left += widths[i];
+        }
+        EXPECT_EQ(bar.PartRect(4), QRect(left, 0, width - left, 24)) << width;
     }
-    EXPECT_EQ(total, 120);
-    EXPECT_EQ(bar.PartRect(4).right(), 119);
+    bar.resize(992, 24);
+    EXPECT_EQ(bar.PartRect(3).width(), 49);
+    EXPECT_EQ(bar.PartRect(4).width(), 150);
+    EXPECT_GT(QFontMetrics(bar.font()).horizontalAdvance("Console") + icon.width(), bar.PartRect(3).width());
+    EXPECT_EQ(bar.PartText(3), "Console") << "a cut text is still the part's text";
 }
 
 TEST(StatusBarTest, TextAndIconBeyondTheLastPartThrow)

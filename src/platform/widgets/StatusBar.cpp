@@ -2,10 +2,8 @@
 
 #include "platform/runtime/OrvException.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 
 namespace {
 constexpr int kTextInset = 4;
@@ -23,7 +21,7 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
 
 void StatusBar::AppendPart(int width, bool inPercent)
 {
-    mParts.push_back(Part{width, inPercent, {}, 0, {}, {}});
+    mParts.push_back(Part{width, inPercent, {}, 0, {}});
     update();
 }
 
@@ -39,11 +37,8 @@ StatusBar::Part& StatusBar::part(int index) { return const_cast<Part&>(static_ca
 void StatusBar::SetText(const QString& text, int index, int alignment)
 {
     Part& p = part(index);
-    if (p.firstText.isEmpty())
-        p.firstText = text;
     p.text = text;
     p.alignment = alignment;
-    // The first text may widen the part, which moves its neighbours.
     update();
 }
 
@@ -62,14 +57,6 @@ void StatusBar::SetStyle(int style)
 QString StatusBar::PartText(int index) const { return part(index).text; }
 QImage StatusBar::PartIcon(int index) const { return part(index).icon; }
 
-int StatusBar::neededWidth(const Part& p) const
-{
-    if (p.firstText.isEmpty())
-        return 0;
-    const int icon = p.icon.isNull() ? 0 : iconSide(height()) + kIconGap;
-    return kTextInset + icon + QFontMetrics(font()).horizontalAdvance(p.firstText) + kRightGap + 1;
-}
-
 std::vector<int> StatusBar::partWidths() const
 {
     const int n = int(mParts.size());
@@ -82,50 +69,6 @@ std::vector<int> StatusBar::partWidths() const
             w = width() - x;
         widths[size_t(i)] = qMax(0, w);
         x += w;
-    }
-
-    std::vector<int> grow(size_t(n), 0);
-    std::vector<int> spare(size_t(n), 0);
-    int deficit = 0;
-    int surplus = 0;
-    for (int i = 0; i < n; ++i) {
-        const int need = neededWidth(mParts[size_t(i)]);
-        const int w = widths[size_t(i)];
-        if (need > w) {
-            grow[size_t(i)] = need - w;
-            deficit += need - w;
-        } else {
-            spare[size_t(i)] = w - need;
-            surplus += w - need;
-        }
-    }
-    if (deficit == 0 || surplus == 0)
-        return widths;
-    // When the bar is too narrow for every first text, each short part gets
-    // the same fraction of what it lacks.
-    const int taken = qMin(deficit, surplus);
-    int given = 0;
-    for (int i = 0; i < n; ++i) {
-        const int g = int(qint64(grow[size_t(i)]) * taken / deficit);
-        widths[size_t(i)] += g;
-        given += g;
-    }
-    int left = given;
-    for (int i = 0; i < n; ++i) {
-        const int s = int(qint64(spare[size_t(i)]) * given / surplus);
-        widths[size_t(i)] -= s;
-        spare[size_t(i)] -= s;
-        left -= s;
-    }
-    // Rounding leaves a pixel or two: the parts with the most to spare give them.
-    while (left > 0) {
-        const auto most = std::max_element(spare.begin(), spare.end());
-        if (*most <= 0)
-            break;
-        const int s = qMin(left, *most);
-        widths[size_t(most - spare.begin())] -= s;
-        *most -= s;
-        left -= s;
     }
     return widths;
 }
@@ -153,17 +96,6 @@ int StatusBar::textFlags(const Part& p)
 {
     const Qt::Alignment align = p.alignment == 1 ? Qt::AlignHCenter : p.alignment == 2 ? Qt::AlignRight : Qt::AlignLeft;
     return int(align | Qt::AlignVCenter);
-}
-
-std::vector<DrawnCaption> StatusBar::DrawnCaptions() const
-{
-    std::vector<DrawnCaption> out;
-    for (int i = 0; i < int(mParts.size()); ++i) {
-        const Part& p = mParts[size_t(i)];
-        if (!p.text.isEmpty())
-            out.push_back({QStringLiteral("part %1").arg(i), p.text, textRect(i), textFlags(p), font()});
-    }
-    return out;
 }
 
 int StatusBar::PartAt(int x) const

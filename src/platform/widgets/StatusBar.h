@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/widgets/IDrawnCaptions.h"
-
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -9,11 +7,9 @@
 
 // Status bar of parts laid out left to right, each with a width in percent of
 // the bar (or pixels), a text with an alignment code and an optional icon.
-// The last part always reaches the right edge. A part keeps room for the first
-// non-empty text it was given (and its icon), so its usual text shows whole;
-// the room comes from the parts that have more than they need, in proportion
-// to what they can spare. A later, longer text may still be cut.
-class StatusBar : public QWidget, public IDrawnCaptions {
+// The last part always reaches the right edge. A part's width follows the
+// bar's alone, whatever it shows: a text longer than its part is cut.
+class StatusBar : public QWidget {
     Q_OBJECT
 public:
     explicit StatusBar(QWidget* parent = nullptr);
@@ -37,9 +33,6 @@ public:
     // Raises Open once; called when the bar is first shown, or earlier by its window.
     void RaiseOpen();
 
-    // Each part's current text in the room it is drawn in.
-    std::vector<DrawnCaption> DrawnCaptions() const override;
-
 Q_SIGNALS:
     void Open();
     void ClickedPart(int part);
@@ -56,12 +49,10 @@ private:
         QString text;
         int alignment = 0;
         QImage icon;
-        QString firstText; // the first non-empty text, which the part keeps room for
     };
     const Part& part(int index) const;
     Part& part(int index);
     std::vector<int> partWidths() const;
-    int neededWidth(const Part& p) const;
     QRect textRect(int index) const;
     static int textFlags(const Part& p);
 
