@@ -6,9 +6,9 @@ std::unique_ptr<IMidiInputBackend> CMSC_MidiInput::Create()
 {
     try {
         auto in = std::make_unique<RtMidiIn>(RtMidi::UNSPECIFIED, "Orvane");
-        // Show control is system exclusive and time code is MIDI timing;
-        // active sensing is noise here.
-        in->ignoreTypes(false, false, true);
+        // Show control is system exclusive; timing and active sensing
+        // are short messages, which the input ignores.
+        in->ignoreTypes(false, true, true);
         return std::unique_ptr<IMidiInputBackend>(new CMSC_MidiInput(std::move(in)));
     } catch (const RtMidiError&) {
         return nullptr;
@@ -16,6 +16,8 @@ std::unique_ptr<IMidiInputBackend> CMSC_MidiInput::Create()
 }
 
 CMSC_MidiInput::CMSC_MidiInput(std::unique_ptr<RtMidiIn> in) : mIn(std::move(in)) {}
+
+CMSC_MidiInput::CMSC_MidiInput() = default;
 
 CMSC_MidiInput::~CMSC_MidiInput() { ClosePort(); }
 
@@ -80,12 +82,20 @@ QList<QByteArray> CMSC_MidiInput::TakeReceivedBlocks()
     return blocks;
 }
 
+void CMSC_MidiInput::Receive(const std::vector<unsigned char>& message)
+{
+    // RtMidi joins a system-exclusive message before it calls back, so it
+    // starts with its F0; anything else is a short message.
+    if (message.empty() || message.front() != 0xF0)
+        return;
+    QByteArray block(reinterpret_cast<const char*>(message.data()), qsizetype(message.size()));
+    std::lock_guard<std::mutex> lock(mMutex);
+    mPending.append(std::move(block));
+}
+
 void CMSC_MidiInput::received(double, std::vector<unsigned char>* message, void* self)
 {
-    if (!message || !self || message->empty())
+    if (!message || !self)
         return;
-    auto* input = static_cast<CMSC_MidiInput*>(self);
-    QByteArray block(reinterpret_cast<const char*>(message->data()), qsizetype(message->size()));
-    std::lock_guard<std::mutex> lock(input->mMutex);
-    input->mPending.append(std::move(block));
+    static_cast<CMSC_MidiInput*>(self)->Receive(*message);
 }

@@ -6,13 +6,15 @@
 #include <QList>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class RtMidiIn;
 
 // The MIDI client on the platform's sequencer (RtMidi over ALSA). RtMidi calls
-// back on a thread of its own; the callback only queues a copy of the bytes,
-// and the main thread takes them in its idle calls. A quarter frame arrives as
-// its own 2-byte block.
+// back on a thread of its own with one whole message at a time; the callback
+// only queues a copy of a system-exclusive message, and the main thread takes
+// them in its idle calls. Short messages (notes, clock, time code quarter
+// frames) are ignored.
 class CMSC_MidiInput : public IMidiInputBackend {
 public:
     // None when the platform has no MIDI sequencer.
@@ -24,6 +26,13 @@ public:
     bool StartPort(QString& error) override;
     void ClosePort() override;
     QList<QByteArray> TakeReceivedBlocks() override;
+
+    // One message as the sequencer hands it over, on any thread.
+    void Receive(const std::vector<unsigned char>& message);
+
+protected:
+    // Without a sequencer, for a stand-in that answers the port calls itself.
+    CMSC_MidiInput();
 
 private:
     explicit CMSC_MidiInput(std::unique_ptr<RtMidiIn> in);

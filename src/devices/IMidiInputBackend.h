@@ -6,9 +6,9 @@
 #include <QStringList>
 
 // The MIDI client under the show control input: lists the input ports, opens
-// one of them for system-exclusive and time code data, and hands over what it
-// received since the last call. The real one runs on the platform's MIDI
-// sequencer; tests use a scripted one.
+// one of them for system-exclusive data, and hands over what it received since
+// the last call. The real one runs on the platform's MIDI sequencer; tests use
+// a scripted one.
 //
 // Blocks may be received on a thread of the backend's own, but
 // TakeReceivedBlocks, like every other call, is made on the main thread.

@@ -272,7 +272,8 @@ TEST_F(CueDataView, CellsShowMarkersLabelsAndHighlights)
     doc.roundIntensity = true;
     doc.labels.insert(QStringLiteral("FP 3"), QStringLiteral("Front"));
     add({{1, 101, {{"Intens", "45.6", false, 8, "45.6"}, {"Pan", "FP 3"}, {"Tilt", "45.6", true, 1, "45.6"}}, 0, "2", 1},
-         {1, 102, {{"Intens", "45.6", false, 8, "45.6"}}, 0, "", 1}});
+         {1, 102, {{"Intens", "45.6", false, 8, "45.6"}}, 0, "", 1},
+         {1, 103, {{"Intens", "", true, 0, "50"}}, 0, "", 1}});
     chooseSequence();
     row = fill(0);
     EXPECT_EQ(row->CellText(0), QStringLiteral("101"));
@@ -290,6 +291,9 @@ TEST_F(CueDataView, CellsShowMarkersLabelsAndHighlights)
     view.chbxAbsoluteIntensity()->setChecked(true);
     EXPECT_EQ(back(fill(0), 3), QColor(255, 0, 0));
     EXPECT_EQ(fore(fill(1), 0), QColor());
+    // The cell shows the preset text: a level held only as the value, with
+    // no preset, leaves it empty, rounded or not.
+    EXPECT_EQ(fill(2)->CellText(3), QString());
     view.chbxShowLabels()->setChecked(false);
     EXPECT_EQ(fill(0)->CellText(4), QStringLiteral("FP 3"));
 }

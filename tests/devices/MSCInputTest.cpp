@@ -1,4 +1,5 @@
 #include "devices/CMSCEvent.h"
+#include "devices/CMSC_MidiInput.h"
 #include "devices/IMidiInputBackend.h"
 #include "devices/MSCEventActions.h"
 #include "devices/modMSC_EthernetGMA.h"
@@ -368,6 +369,45 @@ TEST_F(MSCInput, ReceivedBlocksReachTheDecoderAtTheIdleCall)
     modMSC_MIDI::Close();
     EXPECT_FALSE(modMSC_MIDI::HasEvents());
     EXPECT_FALSE(modMSC_WinOS::HasMidiClient());
+}
+
+// The platform's MIDI client with one port "A" and no sequencer behind it: what
+// a test hands to Receive comes as the sequencer's thread would hand it over.
+class SequencerStandIn : public CMSC_MidiInput {
+public:
+    QStringList InputPortNames() override { return {QStringLiteral("A")}; }
+    bool OpenPort(int, QString&) override { return true; }
+    bool StartPort(QString&) override { return true; }
+    void message(const char* hex)
+    {
+        const QByteArray b = bytes(hex);
+        Receive(std::vector<unsigned char>(b.begin(), b.end()));
+    }
+};
+
+TEST_F(MSCInput, OnlySystemExclusiveMessagesFromThePortReachTheDecoder)
+{
+    SequencerStandIn* port = nullptr;
+    modMSC_WinOS::SetBackendFactory([&port] {
+        auto made = std::make_unique<SequencerStandIn>();
+        port = made.get();
+        return std::unique_ptr<IMidiInputBackend>(std::move(made));
+    });
+    modMSC_MIDI::Open();
+    modMSC_MIDI::OpenMidiPort(QStringLiteral("A"));
+    ASSERT_TRUE(port);
+    const std::array<int64_t, 8> before = modMSC_MIDI::QuarterFrames();
+    // A desk's clock, a note, a quarter frame and stray data around a go.
+    for (const char* shortMessage : {"F8", "F8", "90 3C 7F", "F1 71", "FA", "B0 07 64", "F8"})
+        port->message(shortMessage);
+    port->message("F0 7F 01 02 01 01 31 F7");
+    port->message("F8");
+    modMSC_MIDI::MidiIdle();
+    EXPECT_EQ(drain().size(), 1u);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("MIDI Received: ")).join(QLatin1Char('\n')).toStdString(),
+              "MIDI Received: 8 bytes.");
+    EXPECT_EQ(modMSC_MIDI::QuarterFrames(), before);
+    modMSC_MIDI::Close();
 }
 
 // ---- What an event asks of the show ----

@@ -235,6 +235,14 @@ TEST_F(WheelLoadView, TheLoadListIsInByteOrderWithAHeadingPerFilledKind)
     EXPECT_EQ(view->loadArray().size(), 6u);
     EXPECT_EQ(view->currentLoad(), nullptr);
     EXPECT_EQ(view->sourceListLoads()->GetSelectedItem(), nullptr);
+    // A rebuild shows the section open and every load folded, also one the user had opened.
+    shown->child(1)->setExpanded(true);
+    view->DisplayLoads();
+    shown = view->sourceListLoads()->topLevelItem(0);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isExpanded());
+    for (int i = 0; i < shown->childCount(); ++i)
+        EXPECT_FALSE(shown->child(i)->isExpanded()) << shown->child(i)->text(0).toStdString();
 }
 
 TEST_F(WheelLoadView, PositionsAreMarkedAgainstTheProfilesDefaultLoad)

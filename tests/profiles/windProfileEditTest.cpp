@@ -1274,6 +1274,26 @@ TEST_F(ProfileEditorTest, EditingShowsTheControlTabAsStored)
     EXPECT_TRUE(editor->grpbDIPSwitch->isEnabled());
 }
 
+TEST_F(ProfileEditorTest, SwitchCountsNeverStoredAreResetByTheDialogAndThenTheBox)
+{
+    // An older library row holds no value at all in the two counts.
+    addProfile(QStringLiteral("Spot N"), QStringLiteral("Acme"),
+               {{QStringLiteral("Type"), QStringLiteral("LED")},
+                {QStringLiteral("Control_AddressSelectionType"), QStringLiteral("DIP Switch")}});
+    auto kinds = db->SQLSelect(QStringLiteral("SELECT typeof(Control_DIP_NumberOfSwitches) || "
+                                              "typeof(Control_DIP_NumberOfAddressSwitches) FROM FixtureProfiles"));
+    ASSERT_TRUE(kinds);
+    ASSERT_EQ(kinds->IdxField(1)->StringValue(), QStringLiteral("nullnull"));
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot N")));
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.shown().at(0).kind, ScriptedPrompts::Shown::Kind::Dialog);
+    EXPECT_EQ(prompts.shown().at(0).text, QStringLiteral("Number of DIP Switches entry contains an invalid entry."));
+    EXPECT_EQ(prompts.shown().at(1).kind, ScriptedPrompts::Shown::Kind::MsgBox);
+    EXPECT_EQ(prompts.shown().at(1).text,
+              QStringLiteral("Number of Address Switches entry contains an invalid entry. Reset to '9'."));
+    EXPECT_TRUE(editor->grpbDIPSwitch->isEnabled());
+}
+
 TEST_F(ProfileEditorTest, InvalidSwitchCountsAndAddressTypeAreResetInOrderAndTheRecordKeepsThem)
 {
     addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),

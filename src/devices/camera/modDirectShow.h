@@ -18,9 +18,6 @@ class floatLiveView_DirectShow;
 // its name and a 1-based component index. Main thread only.
 namespace modDirectShow {
 
-// A frame older than this is no photo: the device has stopped delivering.
-inline constexpr double kMAX_FRAME_AGE = 2.0;
-
 void DirectShow_InitFramework();
 // Stops the capture; the device, format and frames stay.
 void DirectShow_CloseFramework();
@@ -47,11 +44,13 @@ floatLiveView_DirectShow* LiveViewWindow();
 // The video settings dialog, modal.
 void ShowVideoSettings();
 
-// The latest frame becomes the captured picture: true only while the capture
-// runs and that frame is recent.
+// The latest frame becomes the captured picture: true when there is one. The
+// last frame outlives a disconnect, so a still can be taken from it after.
 bool TakePicture();
 // Posts the captured picture to the hub ("DIRECTSHOW_PICTURE_CAPTURED") once.
 void PostCapturedPicture();
+// The frames last for the program's run; a test starts from none.
+void ForgetFramesForTests();
 
 std::optional<CDSVideoFormat> GetVideoFormat();
 QList<CDSVideoFormat> VideoFormats();

@@ -70,6 +70,7 @@ protected:
     void SetUp() override
     {
         VideoCapture::SetCurrent(sim);
+        modDirectShow::ForgetFramesForTests();
         modCameraControl::InitCameraControl();
         modCameraControl::SetClock([this] { return clock; });
         modCameraControl::SystemActionDispatch("SET_CONNECTION", modCameraControl::kCONNECTION_DIRECT_SHOW);
@@ -85,45 +86,59 @@ protected:
     }
 };
 
-TEST_F(DirectShow, AStillIsTheLatestFrameOnlyWhileTheCaptureRunsAndTheFrameIsFresh)
-{
-    modDirectShow::DirectShow_Connect("sim camera", 1);
-    ASSERT_TRUE(modCameraControl::IsCameraConnected());
-    EXPECT_FALSE(modDirectShow::TakePicture()) << "before the first frame";
-    sim->DeliverFrame();
-    EXPECT_TRUE(modDirectShow::TakePicture());
-    clock += modDirectShow::kMAX_FRAME_AGE;
-    EXPECT_FALSE(modDirectShow::TakePicture()) << "a frame two seconds old";
-    sim->DeliverFrame();
-    sim->Unplug();
-    EXPECT_FALSE(modDirectShow::TakePicture()) << "after unplug";
-}
+// Files each requested cue photo as "sequence/cue widthxheight".
+class CueFilingHost : public ICameraHost {
+public:
+    QStringList filed;
+    void SetCameraStatusMessage(const QString&) override {}
+    void SetCameraState(bool) override {}
+    Page ShownPage() const override { return Page::Other; }
+    bool CanAddPhoto(Page) const override { return false; }
+    bool AddCapturedImageSpecifiedCue(const QImage& picture, const QString&, const QString& sequenceID,
+                                      const QString& cueNumber) override
+    {
+        filed << QStringLiteral("%1/%2 %3x%4").arg(sequenceID, cueNumber).arg(picture.width()).arg(picture.height());
+        return true;
+    }
+    bool AddCapturedPresetPresetImage(const FwPicture&, const QString&, const QString&) override { return true; }
+    bool AddCapturedPresetChannelImage(const FwPicture&, const QString&, const QString&) override { return true; }
+    bool AddCapturedImage(Page, const FwPicture&, const QString&) override { return true; }
+    void PreviewCapturedImage(const QImage&, const QString&, bool) override {}
+};
 
 TEST_F(DirectShow, ACapturedCuePhotoFindsItsRequestWithinTheSameCall)
 {
-    class Host : public ICameraHost {
-    public:
-        QStringList filed;
-        void SetCameraStatusMessage(const QString&) override {}
-        void SetCameraState(bool) override {}
-        Page ShownPage() const override { return Page::Other; }
-        bool CanAddPhoto(Page) const override { return false; }
-        bool AddCapturedImageSpecifiedCue(const QImage& picture, const QString&, const QString& sequenceID,
-                                          const QString& cueNumber) override
-        {
-            filed << QStringLiteral("%1/%2 %3x%4").arg(sequenceID, cueNumber).arg(picture.width()).arg(picture.height());
-            return true;
-        }
-        bool AddCapturedPresetPresetImage(const FwPicture&, const QString&, const QString&) override { return true; }
-        bool AddCapturedPresetChannelImage(const FwPicture&, const QString&, const QString&) override { return true; }
-        bool AddCapturedImage(Page, const FwPicture&, const QString&) override { return true; }
-        void PreviewCapturedImage(const QImage&, const QString&, bool) override {}
-    } host;
+    CueFilingHost host;
     modCameraControl::SetHost(&host);
     modDirectShow::DirectShow_Connect("Sim Camera", 1);
     sim->DeliverFrame();
     modCameraControl::CaptureNewCueImage("1", "5");
     EXPECT_EQ(host.filed, QStringList{"1/5 1280x720"});
+    EXPECT_TRUE(modCameraControl::PendingCueRequests().empty());
+    modCameraControl::SetHost(nullptr);
+}
+
+TEST_F(DirectShow, AStillIsTheLastFrameHoweverOldAndAfterADisconnect)
+{
+    CueFilingHost host;
+    modCameraControl::SetHost(&host);
+    DebugLog::Capture log;
+    modDirectShow::DirectShow_Connect("Sim Camera", 1);
+    ASSERT_TRUE(modCameraControl::IsCameraConnected());
+    modCameraControl::CaptureNewCueImage("1", "1");
+    EXPECT_TRUE(log.contains("Cue Photo : FAIL - Seq:1 Cue:1")) << "before the first frame";
+    EXPECT_TRUE(modCameraControl::PendingCueRequests().empty());
+
+    sim->DeliverFrame();
+    clock += 60;
+    modCameraControl::CaptureNewCueImage("1", "2");
+    // Unplugged, then disconnected: the frame from before both is still the still.
+    sim->Unplug();
+    modDirectShow::DisconnectCurrentDevice();
+    ASSERT_FALSE(modCameraControl::IsCameraConnected());
+    EXPECT_EQ(modDirectShow::LiveViewPicture().size(), QSize(320, 180));
+    modCameraControl::CaptureNewCueImage("1", "3");
+    EXPECT_EQ(host.filed, (QStringList{"1/2 1280x720", "1/3 1280x720"}));
     EXPECT_TRUE(modCameraControl::PendingCueRequests().empty());
     modCameraControl::SetHost(nullptr);
 }

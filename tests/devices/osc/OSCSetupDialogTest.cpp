@@ -111,6 +111,7 @@ TEST_F(OSCSetup, ProtocolAndConsoleTypeSetThePortControls)
     // The emptied local port stays empty on the way back to UDP.
     EXPECT_EQ(d.textLocalPort->text(), QString());
     d.textLocalPort->setText(QStringLiteral("9001"));
+    d.textConsoleAddress->setText(QStringLiteral("10.0.0.5"));
     d.popmConsoleType->setCurrentIndex(1);
     EXPECT_EQ(State(d), QStringLiteral("UDP|ETC EOS Family|127.0.0.1|9001|8000|-|-"));
     d.popmSocketType->setCurrentIndex(2);
@@ -120,6 +121,8 @@ TEST_F(OSCSetup, ProtocolAndConsoleTypeSetThePortControls)
     d.textConsolePort->setText(QStringLiteral("7000"));
     d.popmConsoleType->setCurrentIndex(2);
     EXPECT_EQ(State(d), QStringLiteral("TCP (OSC 1.1) SLIP|Highend Whole Hog 4|127.0.0.1|(off)|7000|-|-"));
+    // No choice of protocol or console type touches the console's address.
+    EXPECT_EQ(d.textConsoleAddress->text(), QStringLiteral("10.0.0.5"));
 }
 
 TEST_F(OSCSetup, FailedConnectsShowTheirMessageAndKeepTheDialog)
