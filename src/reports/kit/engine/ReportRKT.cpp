@@ -48,6 +48,9 @@ ReportRKT::ReportRKT(std::shared_ptr<PAF_DatabaseKit::DBWrapper> dataSource, con
         throw NilObjectException(QStringLiteral("ReportRKT.Constructor"));
     if (oDBWrapper->oDBInfo->aroQueryConditions.empty())
         LoadReportWhereConditions(oReportJSON.value(QLatin1String("WhereConditions")));
+    // Each run builds its query again; what stays of this one is the relation
+    // list the data source finds for the bands' tables.
+    oDBWrapper->oDBInfo->UpdateSQL(aroBands);
 }
 
 ReportRKT::~ReportRKT() = default;
