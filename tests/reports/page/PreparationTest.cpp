@@ -1,5 +1,7 @@
 #include "PageSupport.h"
 
+#include "platform/runtime/OrvException.h"
+
 #include "reports/engine/EngineFixture.h"
 #include "reports/reportdb/CReportDBFile.h"
 
@@ -136,6 +138,23 @@ TEST_F(Preparation, AFailedPreparationSaysSoAndLeavesThePageUsable)
     ASSERT_EQ(prompts.messages(), QStringList{"The report data could not be prepared."});
     EXPECT_FALSE(prompts.lastDialog().explanation.isEmpty());
     EXPECT_FALSE(page->canvReportPrepProgress->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->CurrentORVReport);
+    EXPECT_TRUE(Usable());
+}
+
+TEST_F(Preparation, APositionsTemplateWhosePositionsCannotBeTakenEndsInThePreparationsFailure)
+{
+    document->onUpdate = [](bool) { throw OrvException("The positions could not be counted."); };
+    WriteFile("Positions.orv_report",
+              TemplateJSON("positions", enginetest::Template(
+                                            {enginetest::Band("Body", 0, {enginetest::Field("n", "Position.Position_Name")})})));
+    page->InitView();
+    Choose("File - Positions");
+    EXPECT_TRUE(page->IsPreparing()) << "the template is read and its report database made";
+    ASSERT_TRUE(WaitForPreparation());
+    ASSERT_EQ(prompts.messages(), QStringList{"The report data could not be prepared."});
+    EXPECT_EQ(prompts.lastDialog().explanation, "The positions could not be counted.");
+    EXPECT_EQ(document->updates, 1);
     EXPECT_FALSE(page->CurrentORVReport);
     EXPECT_TRUE(Usable());
 }
