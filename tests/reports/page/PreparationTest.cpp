@@ -159,6 +159,34 @@ TEST_F(Preparation, APositionsTemplateWhosePositionsCannotBeTakenEndsInThePrepar
     EXPECT_TRUE(Usable());
 }
 
+TEST_F(Preparation, AFailedQueryShowsItsEmptyReportWithPrintAndPDFOnAndNeitherWritesAnything)
+{
+    WriteFile("Broken.orv_report",
+              TemplateJSON("rig_data", enginetest::Template({enginetest::Band(
+                                           "Body", 0, {enginetest::Field("t", "ProductionInfo.NoSuchColumn")})})));
+    page->InitView();
+    Choose("File - Broken");
+    ASSERT_TRUE(WaitFor([&] { return log.lines().contains("ReportFinished"); }));
+    ASSERT_EQ(prompts.messages(), QStringList{"Error"});
+    EXPECT_TRUE(prompts.lastDialog().explanation.contains("no such column")) << prompts.lastDialog().explanation.toStdString();
+    // The run's pages arrive after its error: none, in a document of their own.
+    const RKT_Doriza::DocumentPtr shown = page->prevPreview->ctlViewer->Document();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->PageCount(), 0);
+    EXPECT_EQ(page->prevPreview->lblMaxPages->text(), "/0");
+    EXPECT_FALSE(page->prevPreview->lblNoDocument->isVisibleTo(page->prevPreview));
+    EXPECT_TRUE(AllEnabled());
+
+    // Print asks nothing; Save as PDF asks for its file and writes none.
+    prompts.clear();
+    page->Action_PrintReport();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    const QString pdf = dir.filePath("empty.pdf");
+    prompts.answerFile(pdf);
+    page->Action_SaveReportAsPDF();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
 TEST_F(Preparation, ARunThatEndsWithAnErrorOrIsCancelledLeavesThePageUsable)
 {
     page->InitView();
