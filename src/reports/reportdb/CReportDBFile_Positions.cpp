@@ -10,7 +10,9 @@ CReportDBFile_Positions::CReportDBFile_Positions(ReportDBContext context, bool f
     : CReportDBFile(std::move(context), forDesigner)
 {
     ReportType = QStringLiteral("positions");
-    mRows = mContext.positions ? *mContext.positions : ReportDBContext::CollectPositionRows();
+    if (!mContext.positions)
+        mContext.CollectPositions();
+    mRows = *mContext.positions;
 }
 
 void CReportDBFile_Positions::PrepareReportDB()
@@ -65,6 +67,10 @@ void CReportDBFile_Positions::PreparePositionsReportDB()
         }
         YieldPoint();
     }
+    // The rows collected before a failure stay written, and the failure ends
+    // the preparation as it would have ended the collection.
+    if (mContext.positionsFailure)
+        std::rethrow_exception(mContext.positionsFailure);
 }
 
 } // namespace ORV_ReportDB

@@ -12,7 +12,8 @@ namespace ORV_ReportDB {
 // is made (main thread): the window first brings its list and counts up to
 // date, and each row is read from a freshly loaded copy of its position, so
 // the window's own records are never changed and the preparation needs no
-// window at all.
+// window at all. A failure while the rows are taken is raised by
+// PrepareReportDB, after it has written the rows taken before the failure.
 class CReportDBFile_Positions : public CReportDBFile {
 public:
     explicit CReportDBFile_Positions(ReportDBContext context, bool forDesigner = false);

@@ -82,32 +82,36 @@ ReportDBContext ReportDBContext::ForOpenShow(const QString& reportType)
     if (fw::TextEquals(reportType, QStringLiteral("channel_usage")))
         context.channelUsage = CurrentChannelUsage();
     if (fw::TextEquals(reportType, QStringLiteral("positions")))
-        context.positions = CollectPositionRows();
+        context.CollectPositions();
     return context;
 }
 
-std::vector<PositionReportRow> ReportDBContext::CollectPositionRows()
+void ReportDBContext::CollectPositions()
 {
-    IDocumentWindow& doc = IDocumentWindow::Require(QStringLiteral("ReportDBContext.CollectPositionRows"));
-    doc.UpdatePositionsArray(false);
-    const CDocumentPreferencesPtr prefs = doc.mDocumentPreferences();
-    const bool metres = prefs ? prefs->UnitsAreMeters : true;
-    std::vector<PositionReportRow> rows;
-    auto* positions = doc.PositionsArray();
-    if (!positions)
-        return rows;
-    for (size_t i = 0; i < positions->size(); ++i) {
-        const std::shared_ptr<CPosition> held = (*positions)[i];
+    std::vector<PositionReportRow>& rows = positions.emplace();
+    positionsFailure = nullptr;
+    try {
+        IDocumentWindow& doc = IDocumentWindow::Require(QStringLiteral("ReportDBContext.CollectPositions"));
+        doc.UpdatePositionsArray(false);
+        const CDocumentPreferencesPtr prefs = doc.mDocumentPreferences();
+        const bool metres = prefs ? prefs->UnitsAreMeters : true;
+        auto* held = doc.PositionsArray();
         if (!held)
-            continue;
-        // The stored fields come back from the show; the counts the window
-        // worked out stay, and a position named only on fixtures keeps its values.
-        CPosition fresh(held.get());
-        fresh.Load();
-        fresh.UnpackAdditionalTrims();
-        rows.push_back(RowOf(fresh, metres));
+            return;
+        for (size_t i = 0; i < held->size(); ++i) {
+            const std::shared_ptr<CPosition> position = (*held)[i];
+            if (!position)
+                continue;
+            // The stored fields come back from the show; the counts the window
+            // worked out stay, and a position named only on fixtures keeps its values.
+            CPosition fresh(position.get());
+            fresh.Load();
+            fresh.UnpackAdditionalTrims();
+            rows.push_back(RowOf(fresh, metres));
+        }
+    } catch (...) {
+        positionsFailure = std::current_exception();
     }
-    return rows;
 }
 
 ChannelUsageSource SetChannelUsageSource(ChannelUsageSource source)

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,6 +57,11 @@ struct ReportDBContext {
     // Filled for the report types that print them; ForOpenShow collects them.
     std::optional<ChannelUsageSnapshot> channelUsage;
     std::optional<std::vector<PositionReportRow>> positions;
+    // What ended the collection of the positions, if anything did: `positions`
+    // then holds the rows collected before it, and the preparation raises it
+    // again once it has written them, so it reaches the preparation's own
+    // failure report.
+    std::exception_ptr positionsFailure;
     // Set from any thread to stop a preparation at its next row.
     std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
 
@@ -71,12 +77,14 @@ struct ReportDBContext {
     // is open.
     static ReportDBContext ForOpenShow(const QString& reportType = QString());
 
-    // The open show window's positions as report rows (main thread): the
-    // window first adds the positions that fixtures name and recounts every
-    // position's fixtures and weight; each row is then read from a fresh copy
-    // of its position loaded again from the show, so the window's records are
-    // never changed. Raises NilObjectException when no show is open.
-    static std::vector<PositionReportRow> CollectPositionRows();
+    // Sets `positions` to the open show window's positions as report rows
+    // (main thread): the window first adds the positions that fixtures name
+    // and recounts every position's fixtures and weight; each row is then read
+    // from a fresh copy of its position loaded again from the show, so the
+    // window's records are never changed. Raises nothing: a failure on the way,
+    // NilObjectException when no show is open among them, goes into
+    // `positionsFailure`.
+    void CollectPositions();
 };
 
 // The one way to the channel usage view's rows: the show window installs the

@@ -119,3 +119,30 @@ TEST_F(QueryRunTest, ANameThatTriesToChangeTheQueryEndsTheRunWithOneError)
     mSource->Close();
     EXPECT_EQ(TestFiles::Bytes(mPath), before);
 }
+
+TEST(ReportConstructionTest, TheDataSourceFindsTheRelationsOfTheVisibleBandsTables)
+{
+    QTemporaryDir dir;
+    const QString path
+        = dstest::MakeDatabase(dir, "cues.sqlite",
+                               {"CREATE TABLE Lists (ID INTEGER PRIMARY KEY, Name TEXT)",
+                                "CREATE TABLE Cues (ID INTEGER PRIMARY KEY, Label TEXT, ListID INTEGER REFERENCES Lists(ID))",
+                                "CREATE TABLE Parts (ID INTEGER PRIMARY KEY, CueID INTEGER REFERENCES Cues(ID), Label TEXT)"});
+    auto source = dstest::Connect(path);
+    source->LoadSchema({}, false);
+    auto relations = [&] {
+        QStringList names;
+        for (const auto& relation : source->oDBInfo->aroRelations)
+            names << relation->Name;
+        return names;
+    };
+
+    const ReportRKT both(source, Template({Band("Body", 0, {Field("l", "Cues.Label"), Field("n", "Lists.Name")})}));
+    EXPECT_EQ(relations(), QStringList{"Cues_Lists"});
+
+    // A hidden band's table is left out, and the list of an earlier engine goes.
+    const ReportRKT hidden(source, Template({Band("Body", 0, {Field("l", "Cues.Label")}),
+                                             Band("Header", 1, {Field("p", "Parts.Label")}, {{"visible", false}})}));
+    EXPECT_EQ(relations(), QStringList{});
+    EXPECT_TRUE(source->oDBInfo->aroQueryConditions.empty());
+}

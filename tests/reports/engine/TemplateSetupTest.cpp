@@ -14,10 +14,12 @@
 using namespace enginetest;
 using PAF_PrintKit::PrintBand;
 
-TEST(TemplateSetupTest, PageLayoutReadsTheCombinedMarginsAsTheDesignerDoes)
+TEST(TemplateSetupTest, PageLayoutGivesEachSideTheWholeOfTheCombinedMargins)
 {
     const std::pair<QJsonObject, std::array<double, 4>> cases[] = {
-        {{{"PageLeftRightMargin", 36}, {"PageTopBottomMargin", 18}}, {18, 18, 9, 9}},
+        {{{"PageLeftRightMargin", 36}, {"PageTopBottomMargin", 18}}, {36, 36, 18, 18}},
+        {{{"PageLeftRightMargin", 72}}, {72, 72, 0, 0}},
+        {{{"PageWidth", 612}}, {0, 0, 0, 0}},
         {{{"PageLeftMargin", 10}, {"PageLeftRightMargin", 36}, {"PageTopBottomMargin", 18}}, {10, 0, 0, 0}},
         {{{"PageLeftMargin", "12"}, {"PageRightMargin", 14}, {"PageTopMargin", 16}, {"PageBottomMargin", 18}}, {12, 14, 16, 18}},
     };
@@ -32,6 +34,27 @@ TEST(TemplateSetupTest, PageLayoutReadsTheCombinedMarginsAsTheDesignerDoes)
     none.LoadReportLayout(QJsonValue());
     EXPECT_EQ(none.GetPageWidth(), 0);
     EXPECT_EQ(none.GetPageHeight(), 0);
+}
+
+TEST(TemplateSetupTest, ARunPrintsTheItemsOfAnOlderTemplateWhereTheTemplatePlacesThem)
+{
+    const QJsonObject layout{{"PageWidth", 612}, {"PageHeight", 792}, {"PageLeftRightMargin", 72}, {"PageTopBottomMargin", 72}};
+    for (const char* version : {"1.9", "2.0.9", ""}) {
+        RecordingThread thread;
+        Report report(nullptr, Template({Band("Body", 0, {Field("n", "N", 100, 0)})},
+                                        {{"PageLayout", layout}, {"DorizaVersion", version}}));
+        const auto pages = report.CreateReport(Array({"N"}, {{1}}), &thread);
+        ASSERT_TRUE(pages && !pages->empty()) << version;
+        const auto rows = RowsOf(pages->front());
+        ASSERT_EQ(rows.size(), 1u) << version;
+        std::shared_ptr<RKT_Doriza::TextItem> text;
+        for (const auto& item : rows.front()->Items())
+            if (!text)
+                text = std::dynamic_pointer_cast<RKT_Doriza::TextItem>(item);
+        ASSERT_TRUE(text) << version;
+        EXPECT_EQ(rows.front()->Left(), 72) << version;
+        EXPECT_EQ(text->Left(), 100) << version;
+    }
 }
 
 TEST(TemplateSetupTest, BandsAreSortedIntoHeadersFootersAndTheWalkedListWithTheirGroupLinks)

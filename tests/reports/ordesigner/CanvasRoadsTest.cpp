@@ -65,6 +65,24 @@ TEST_F(CanvasRoads, DraggingABandBarResizesTheBandAndMovesTheBandsBelow)
     EXPECT_EQ(header->Height, height + 12);
 }
 
+TEST_F(CanvasRoads, ADeletedFieldUndoneBackToTheOpenedTemplateStillAsksBeforeClosing)
+{
+    const QByteArray before = Bytes(w->DocumentFile().NativePath());
+    ClickAt(At(Band("Body"), 10, 6));
+    ASSERT_TRUE(ItemsOf<PrintField>(Band("Body")).front()->Selected);
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    ASSERT_TRUE(ItemsOf<PrintField>(Band("Body")).empty());
+    usersteps::ChooseFromMenuBar(w, *w->Menus(), "EditMenu", "EditUndo");
+    EXPECT_EQ(ItemsOf<PrintField>(Band("Body")).size(), 1u);
+    EXPECT_EQ(w->ctlDesigner()->UndoCount(), 0) << "only the opened state is left";
+    EXPECT_TRUE(w->ContentsChanged());
+
+    prompts.answerDialog(Prompts::Button::Alternate);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(prompts.lastDialog().message, "Do you want to save changes to Rig.orv_report before closing?");
+    EXPECT_EQ(Bytes(w->DocumentFile().NativePath()), before);
+}
+
 TEST_F(CanvasRoads, ARubberBandSelectsTheItemsItTouchesAndGoesAtTheRelease)
 {
     const auto body = Band("Body");

@@ -1,5 +1,7 @@
 #include "OrvDesignerFixture.h"
 
+#include "../UserSteps.h"
+
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/Page.h"
 #include "reports/kit/document/RKT_DorizaViewer.h"
@@ -258,6 +260,37 @@ TEST_F(OrvDocuments, ACancelledOpenChangesNothingAndTheDialogsOfferOnlyTemplates
     EXPECT_EQ(filter.first().patterns, QStringList{"*.orv_report"});
 }
 
+TEST_F(OrvDocuments, CancellingTheConnectionWindowOfAnOpenedTemplateLeavesANewReportAndTheFilesUntouched)
+{
+    const QString rig = WriteTemplate("Rig.orv_report", RigTemplate());
+    QJsonObject server = ChannelTemplate();
+    server["Connection"] = QJsonObject{{"db", "MySQL"}, {"host", "db.example"}, {"port", 3306}, {"name", "show"}, {"user", "lx"}};
+    const QString serverPath = WriteTemplate("Server.orv_report", server);
+    const QByteArray rigBytes = Bytes(rig), serverBytes = Bytes(serverPath);
+    winReportDesignerORV* w = Open(rig);
+    QStringList asked;
+    ReportKitDialogs::SetFactory("winDBConnection", [&asked](QWidget*, const QVariantList& args) {
+        asked << args.value(0).toString();
+        return QVariant(); // Cancel
+    });
+    prompts.answerFile(serverPath);
+    usersteps::ChooseFromMenuBar(w, *w->Menus(), "FileMenu", "FileOpen");
+
+    EXPECT_EQ(asked, QStringList{"MySQL,db.example,3306,show,lx"});
+    ASSERT_EQ(prompts.messages(), QStringList{"Connection Error"});
+    EXPECT_EQ(prompts.lastDialog().explanation, "Couldn't connect to the database.");
+    // The designer is the new report it was reset to before the connection.
+    QStringList bands;
+    for (const auto& band : Canvas(w).aroBands)
+        bands << band->BandType;
+    EXPECT_EQ(bands, (QStringList{"ReportHeader", "Header", "Body", "Footer", "ReportFooter"}));
+    EXPECT_FALSE(w->ctlDesigner()->oDBWrapper);
+    EXPECT_TRUE(w->ctlDesigner()->ReportName().isEmpty());
+    EXPECT_FALSE(w->ContentsChanged());
+    EXPECT_EQ(Bytes(rig), rigBytes);
+    EXPECT_EQ(Bytes(serverPath), serverBytes);
+}
+
 TEST_F(OrvDocuments, AnOpenedTemplateRunsOnItsNewPreparedDatabase)
 {
     winReportDesignerORV* w = Open();
@@ -309,6 +342,38 @@ TEST_F(OrvRun, EachRunLeavesItsDefinitionInLastReportRun)
     EXPECT_EQ(w->ppView()->currentIndex(), 1);
     EXPECT_TRUE(w->lblLoadStatus()->text().isEmpty());
     EXPECT_TRUE(FindToolItemByName(w->tbMain1(), "Print")->isEnabled());
+}
+
+TEST_F(OrvRun, AFailedQueryWithoutASchemaLeavesTheToolbarsPrintOnAndTheMenusPrintOff)
+{
+    // No connection kind: the template runs on an empty database of its own.
+    QJsonObject body = ChannelTemplate();
+    body["Connection"] = QJsonObject{{"db", ""}};
+    winReportDesignerORV* w = Open(WriteTemplate("Rig.orv_report", body));
+    ASSERT_TRUE(w->ctlDesigner()->oDBWrapper);
+    int finished = 0;
+    const auto handler = w->ctlPreview()->ReportFinished;
+    w->ctlPreview()->ReportFinished = [&finished, handler] {
+        ++finished;
+        handler();
+    };
+    prompts.clear();
+    QTest::mouseClick(w->tbMain1()->widgetForAction(FindToolItemByName(w->tbMain1(), "Run")), Qt::LeftButton);
+    ASSERT_TRUE(previewtest::WaitFor([&] { return finished > 0; }, 20000));
+    ASSERT_EQ(prompts.messages(), QStringList{"Report Error"});
+    EXPECT_TRUE(prompts.lastDialog().explanation.contains("no such table")) << prompts.lastDialog().explanation.toStdString();
+    const RKT_Doriza::DocumentPtr shown = w->ctlPreview()->ctlViewer->Document();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->PageCount(), 0);
+    // The toolbar asks for a connection and a document, the menu for the schema as well.
+    EXPECT_TRUE(FindToolItemByName(w->tbMain1(), "Print")->isEnabled());
+    w->RefreshMenus();
+    EXPECT_FALSE(w->MenuItemNamed("FilePrint")->Enabled);
+    EXPECT_FALSE(w->MenuItemNamed("FileExport")->Enabled);
+    // Print over no page asks nothing.
+    prompts.clear();
+    QTest::mouseClick(w->tbMain1()->widgetForAction(FindToolItemByName(w->tbMain1(), "Print")), Qt::LeftButton);
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 TEST_F(OrvRun, AnUnwritableLastRunFileIsSilent)

@@ -1,5 +1,7 @@
 #include "PageSupport.h"
 
+#include "platform/runtime/OrvException.h"
+
 #include "reports/engine/EngineFixture.h"
 #include "reports/reportdb/CReportDBFile.h"
 
@@ -138,6 +140,51 @@ TEST_F(Preparation, AFailedPreparationSaysSoAndLeavesThePageUsable)
     EXPECT_FALSE(page->canvReportPrepProgress->isVisibleTo(page.get()));
     EXPECT_FALSE(page->CurrentORVReport);
     EXPECT_TRUE(Usable());
+}
+
+TEST_F(Preparation, APositionsTemplateWhosePositionsCannotBeTakenEndsInThePreparationsFailure)
+{
+    document->onUpdate = [](bool) { throw OrvException("The positions could not be counted."); };
+    WriteFile("Positions.orv_report",
+              TemplateJSON("positions", enginetest::Template(
+                                            {enginetest::Band("Body", 0, {enginetest::Field("n", "Position.Position_Name")})})));
+    page->InitView();
+    Choose("File - Positions");
+    EXPECT_TRUE(page->IsPreparing()) << "the template is read and its report database made";
+    ASSERT_TRUE(WaitForPreparation());
+    ASSERT_EQ(prompts.messages(), QStringList{"The report data could not be prepared."});
+    EXPECT_EQ(prompts.lastDialog().explanation, "The positions could not be counted.");
+    EXPECT_EQ(document->updates, 1);
+    EXPECT_FALSE(page->CurrentORVReport);
+    EXPECT_TRUE(Usable());
+}
+
+TEST_F(Preparation, AFailedQueryShowsItsEmptyReportWithPrintAndPDFOnAndNeitherWritesAnything)
+{
+    WriteFile("Broken.orv_report",
+              TemplateJSON("rig_data", enginetest::Template({enginetest::Band(
+                                           "Body", 0, {enginetest::Field("t", "ProductionInfo.NoSuchColumn")})})));
+    page->InitView();
+    Choose("File - Broken");
+    ASSERT_TRUE(WaitFor([&] { return log.lines().contains("ReportFinished"); }));
+    ASSERT_EQ(prompts.messages(), QStringList{"Error"});
+    EXPECT_TRUE(prompts.lastDialog().explanation.contains("no such column")) << prompts.lastDialog().explanation.toStdString();
+    // The run's pages arrive after its error: none, in a document of their own.
+    const RKT_Doriza::DocumentPtr shown = page->prevPreview->ctlViewer->Document();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->PageCount(), 0);
+    EXPECT_EQ(page->prevPreview->lblMaxPages->text(), "/0");
+    EXPECT_FALSE(page->prevPreview->lblNoDocument->isVisibleTo(page->prevPreview));
+    EXPECT_TRUE(AllEnabled());
+
+    // Print asks nothing; Save as PDF asks for its file and writes none.
+    prompts.clear();
+    page->Action_PrintReport();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    const QString pdf = dir.filePath("empty.pdf");
+    prompts.answerFile(pdf);
+    page->Action_SaveReportAsPDF();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 TEST_F(Preparation, ARunThatEndsWithAnErrorOrIsCancelledLeavesThePageUsable)

@@ -1,8 +1,12 @@
 #include "ReportDBTestSupport.h"
 
 #include "cues/tracking/CChannelUsageRow.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/reportdb/CReportDBFile_ChannelUsage.h"
 #include "reports/reportdb/CReportDBFile_Positions.h"
+#include "reports/reportdb/ORV_ReportDB.h"
+
+#include <QJsonObject>
 
 using namespace ORV_ReportDB;
 
@@ -124,6 +128,32 @@ TEST_F(ChannelUsagePositionsReportTest, PositionRowsComeFromFreshCopiesInTheShow
               (QList<QVariantList>{{"Low", ".76m", 1}, {"High", "1.22m", 1}}));
     EXPECT_EQ(log.lines().filter("Added addtional trim: "),
               (QStringList{"Added addtional trim: Low", "Added addtional trim: High"}));
+}
+
+TEST_F(ChannelUsagePositionsReportTest, AFailureWhileThePositionsAreTakenIsRaisedByThePreparationAfterTheTables)
+{
+    ReportDBDocument doc(show);
+    doc.positions = {Position("Truss", 1, true)};
+    doc.onUpdate = [](bool) { throw OrvException("The positions could not be counted."); };
+    const IReportDBFilePtr report
+        = ORV_LoadReportJSON(QJsonObject{{"orv_data", QJsonObject{{"report_type", "positions"}}}}, false);
+    ASSERT_TRUE(report) << "the template is a positions template";
+    EXPECT_EQ(report->GetReportType(), "positions");
+    try {
+        report->PrepareReportDB();
+        ADD_FAILURE() << "the preparation ended without the failure";
+    } catch (const OrvException& e) {
+        EXPECT_EQ(e.message(), "The positions could not be counted.");
+    }
+    EXPECT_EQ(Value(report->GetDatabase(), "SELECT COUNT(*) FROM Position").toLongLong(), 0);
+    EXPECT_EQ(Value(report->GetDatabase(), "SELECT COUNT(*) FROM Trim").toLongLong(), 0);
+    EXPECT_EQ(doc.updates, 1);
+
+    // Without a show window the collection fails the same way.
+    doc.onUpdate = {};
+    IDocumentWindow::SetCurrent(nullptr);
+    CReportDBFile_Positions none(context);
+    EXPECT_THROW(none.PrepareReportDB(), NilObjectException);
 }
 
 TEST_F(ChannelUsagePositionsReportTest, LengthsInAFeetShowAreWrittenInFeet)

@@ -131,8 +131,8 @@ void DesignerCC::LoadReportLayout(const QJsonValue& value)
 {
     if (missing(value))
         return;
-    const ReportTemplateJSON::PageLayout page
-        = ReportTemplateJSON::ReadPageLayout(requiredObject(value, QStringLiteral("PageLayout")));
+    const ReportTemplateJSON::PageLayout page = ReportTemplateJSON::ReadPageLayout(
+        requiredObject(value, QStringLiteral("PageLayout")), ReportTemplateJSON::CombinedMargins::Halved);
     DesignCanvas* canvas = GetDesigner();
     canvas->Reset(page.PageWidth, page.PageHeight, page.LeftMargin, page.RightMargin, page.TopMargin, page.BottomMargin);
     canvas->Invalidate(false);

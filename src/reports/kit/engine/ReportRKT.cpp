@@ -48,6 +48,9 @@ ReportRKT::ReportRKT(std::shared_ptr<PAF_DatabaseKit::DBWrapper> dataSource, con
         throw NilObjectException(QStringLiteral("ReportRKT.Constructor"));
     if (oDBWrapper->oDBInfo->aroQueryConditions.empty())
         LoadReportWhereConditions(oReportJSON.value(QLatin1String("WhereConditions")));
+    // Each run builds its query again; what stays of this one is the relation
+    // list the data source finds for the bands' tables.
+    oDBWrapper->oDBInfo->UpdateSQL(aroBands);
 }
 
 ReportRKT::~ReportRKT() = default;
@@ -130,15 +133,11 @@ void ReportRKT::LoadReportWhereConditions(const QJsonValue& conditions)
 
 void ReportRKT::ExtractBandInfo(const QJsonArray& bands)
 {
-    // Read as the designer reads them: items of templates older than 2.0 were
-    // measured from the paper's edge, and print where the designer shows them.
-    Dictionary details;
-    details.SetValue(QStringLiteral("DorizaVersion"),
-                     ReportTemplateJSON::DorizaVersion(oReportJSON.value(QLatin1String("DorizaVersion"))));
-    details.SetValue(QStringLiteral("OldLeftMargin"), dLeftMarginPt);
+    // Items print where the template places them, whatever its layout
+    // version: only the designer moves the items of older templates.
     const ScopedStyleSnapshot styles(runStyles(oReportJSON));
     for (const QJsonValue& entry : bands) {
-        auto band = std::make_shared<PrintBand>(entry, nullptr, &details);
+        auto band = std::make_shared<PrintBand>(entry);
         const QString type = band->BandType;
         if (fw::TextEquals(type, QStringLiteral("Header")))
             oPageHeader = band;
@@ -171,8 +170,8 @@ void ReportRKT::LoadReportLayout(const QJsonValue& value)
 {
     if (value.isUndefined() || value.isNull())
         return;
-    // One reader with the designer, so a template prints on the page it was designed on.
-    const ReportTemplateJSON::PageLayout page = ReportTemplateJSON::ReadPageLayout(value.toObject());
+    const ReportTemplateJSON::PageLayout page
+        = ReportTemplateJSON::ReadPageLayout(value.toObject(), ReportTemplateJSON::CombinedMargins::Whole);
     dPageWidthPt = page.PageWidth;
     dPageHeightPt = page.PageHeight;
     dLeftMarginPt = page.LeftMargin;

@@ -17,7 +17,7 @@ double DorizaVersion(const QJsonValue& value)
     return m.hasMatch() ? m.captured(1).toDouble() : 0;
 }
 
-PageLayout ReadPageLayout(const QJsonObject& layout)
+PageLayout ReadPageLayout(const QJsonObject& layout, CombinedMargins combined)
 {
     using PAF_PrintKit::PrintItemJSON::Number;
     PageLayout page;
@@ -28,8 +28,9 @@ PageLayout ReadPageLayout(const QJsonObject& layout)
     page.TopMargin = Number(layout, "PageTopMargin");
     page.BottomMargin = Number(layout, "PageBottomMargin");
     if (page.LeftMargin == 0 && page.RightMargin == 0 && page.TopMargin == 0 && page.BottomMargin == 0) {
-        page.LeftMargin = page.RightMargin = Number(layout, "PageLeftRightMargin") / 2;
-        page.TopMargin = page.BottomMargin = Number(layout, "PageTopBottomMargin") / 2;
+        const double share = combined == CombinedMargins::Halved ? 0.5 : 1.0;
+        page.LeftMargin = page.RightMargin = Number(layout, "PageLeftRightMargin") * share;
+        page.TopMargin = page.BottomMargin = Number(layout, "PageTopBottomMargin") * share;
     }
     return page;
 }

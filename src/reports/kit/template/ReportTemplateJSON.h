@@ -8,9 +8,9 @@
 #include <optional>
 
 // The pieces of a report template's JSON document that the designer and the
-// report engine both read, read once here so the two never disagree: the
-// layout version, the page size and margins, and the template text itself;
-// plus the Base64 form that the writer stores opaque platform data in.
+// report engine both read: the layout version, the page size and margins, and
+// the template text itself; plus the Base64 form that the writer stores opaque
+// platform data in.
 // Plain functions without state; any thread.
 namespace ReportTemplateJSON {
 
@@ -33,11 +33,15 @@ struct PageLayout {
     double TopMargin = 0;
     double BottomMargin = 0;
 };
+// What each side takes of the older combined keys. The designer gives each
+// side half of them and the report engine the whole, and templates stored
+// with those keys rely on both readings, so each reader keeps its own.
+enum class CombinedMargins { Halved, Whole };
 // Reads the six keys (0 for a missing one). When all four margins are 0 the
-// older combined keys are read instead: "PageLeftRightMargin" holds the left
-// and right margins together and "PageTopBottomMargin" the top and bottom, so
-// each side takes half.
-PageLayout ReadPageLayout(const QJsonObject& layout);
+// older combined keys are read instead: "PageLeftRightMargin" for the left and
+// right margins and "PageTopBottomMargin" for the top and bottom, each side
+// taking its share as `combined` says.
+PageLayout ReadPageLayout(const QJsonObject& layout, CombinedMargins combined);
 
 // The template text as a JSON object. Empty text or white space only reads as
 // an empty object; text that is not JSON gives none. A JSON array at the top
