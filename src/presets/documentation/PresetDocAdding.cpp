@@ -76,8 +76,8 @@ void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context
         }
         SQLiteDatabase& db = *context.db;
         auto rs = select(db,
-                         QStringLiteral("SELECT Channel, Fixture, FixtureType FROM PresetData WHERE PresetType = ? AND "
-                                        "PresetID = ? ORDER BY Channel, Fixture"),
+                         QStringLiteral("SELECT Channel, Fixture, FixtureType, Mode FROM PresetData WHERE PresetType = ? "
+                                        "AND PresetID = ? ORDER BY Channel, Fixture"),
                          {presetType, presetID});
         if (!rs)
             return;
