@@ -1,6 +1,8 @@
 #include "photos/annotation/AnnotationModel.h"
 #include "platform/graphics/StringShape.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <ostream>
 
 namespace {
@@ -286,6 +288,23 @@ TEST(AnnotationModelTest, TheTopmostObjectWinsAndATextIsPickedByItsWholeBox)
     EXPECT_EQ(m.HitAt(13, 20), 0);
     EXPECT_EQ(m.HitAt(300, 195), 2);
     EXPECT_EQ(m.HitAt(300, 205), -1);
+}
+
+TEST(AnnotationModelTest, ATextsBoxIsAsHighAsTheTextWrappedAcrossTheCanvas)
+{
+    AnnotationModel m;
+    m.AddText("SHORT", 100, 100, 0);
+    // One line of text, too wide for the canvas: wrapped at its width it takes more lines.
+    m.AddText(QStringLiteral("LONG WORDS ").repeated(12).trimmed(), 316, 400, 0);
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPointSizeF(20);
+    font.setBold(true);
+    const double line = QFontMetricsF(font).height();
+    EXPECT_EQ(m.HitAt(100, int(100 - line / 2)), 0);
+    EXPECT_EQ(m.HitAt(100, int(100 - line - 4)), -1);
+    EXPECT_EQ(m.HitAt(316, int(400 - line / 2)), 1);
+    EXPECT_EQ(m.HitAt(316, int(400 - line - 4)), 1);
+    EXPECT_EQ(m.HitAt(316, 405), -1);
 }
 
 TEST(AnnotationModelTest, NothingReachesObjectsThatAreGone)

@@ -1,6 +1,7 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/TestShowDocument.h"
 #include "common/controls/ListBoxGraphics.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "photos/export/dlogExportPhotos.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -9,6 +10,7 @@
 #include "support/CaptionFit.h"
 #include "support/PictureChecks.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -385,12 +387,12 @@ TEST_F(ExportPhotos, AnUnreadablePhotoIsSkippedSilentlyAndARefusedFileIsTold)
          false,
          "Seq_1_Cue_1_Image_3.jpg",
          {"Seq_1_Cue_1_Image_1.jpg"},
-         {"1 photos exported, 1 could not be written."}},
+         {"1 photo exported, 1 could not be written."}},
         {"with drawings, slot 1 refused",
          true,
          "Seq_1_Cue_1_Image_1.jpg",
          {"Seq_1_Cue_1_Image_3.jpg"},
-         {"1 photos exported, 1 could not be written."}},
+         {"1 photo exported, 1 could not be written."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -416,6 +418,44 @@ TEST_F(ExportPhotos, AnUnreadablePhotoIsSkippedSilentlyAndARefusedFileIsTold)
             EXPECT_EQ(contentOf(first), reencoded(good)) << "the stored JPEG is written anew";
         }
         EXPECT_EQ(prompts.messages(), c.messages);
+    }
+}
+
+// The box about refused files comes once the progress window has closed, and
+// counts the photos that were written.
+TEST_F(ExportPhotos, RefusedPresetPhotosAreToldAfterTheProgressWindowHasGone)
+{
+    struct Watching : ScriptedPrompts {
+        QStringList progressOpen;
+        void MsgBox(const QString& text) override
+        {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<dlogGenericProgress*>(w) && w->isVisible())
+                    progressOpen << text;
+            ScriptedPrompts::MsgBox(text);
+        }
+    } watching;
+    ScopedPrompts watched{watching};
+    const QByteArray good = jpeg(64, 48);
+    preset("FP", "12", 12, false, 0, 0, {{1, good}, {2, good}, {3, good}});
+    for (const auto& [blocked, message] :
+         {std::pair{QStringList{"Type_FP_ID_12_Image_2.jpg"}, QString("2 photos exported, 1 could not be written.")},
+          std::pair{QStringList{"Type_FP_ID_12_Image_1.jpg", "Type_FP_ID_12_Image_3.jpg"},
+                    QString("1 photo exported, 2 could not be written.")}}) {
+        SCOPED_TRACE(message.toStdString());
+        QTemporaryDir out;
+        for (const QString& name : blocked)
+            ASSERT_TRUE(QDir(out.path()).mkdir(name));
+        watching.clear();
+        auto e = dialog();
+        e->show();
+        QTest::mouseClick(e->radoPresets(), Qt::LeftButton, {}, QPoint(6, e->radoPresets()->height() / 2));
+        ASSERT_EQ(e->listImages()->ListCount(), 3);
+        tickAll(*e);
+        watching.answerFile(out.path());
+        QTest::mouseClick(e->pushExport(), Qt::LeftButton);
+        EXPECT_EQ(watching.messages(), QStringList{message});
+        EXPECT_TRUE(watching.progressOpen.isEmpty()) << "the progress window was still open under the box";
     }
 }
 

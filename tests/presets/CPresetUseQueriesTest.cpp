@@ -4,6 +4,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/runtime/Task.h"
+#include "presets/usage/modPresetUse.h"
 
 #include <atomic>
 #include <random>
@@ -402,7 +403,7 @@ TEST_F(PresetUseQueriesTest, ChannelUseAsksAboutTheChannelAndTheRowUseAboutPalet
 TEST_F(PresetUseQueriesTest, TheOpenShowsTestsFollowItsInstalledSource)
 {
     EXPECT_FALSE(Q::OpenShowPresetUsedTest());
-    EXPECT_FALSE(Q::OpenShowChannelUseTest());
+    EXPECT_FALSE(modPresetUse::ForOpenShow());
     context.rigCheckIgnore = true;
     addTracked({.channel = 2, .sequence = "1", .dimmer = 50, .slots = {{"ParameterPreset1", "CP 3"}}});
     addTracked({.channel = 3, .sequence = "9", .dimmer = 50, .slots = {{"ParameterPreset1", "CP 3"}}});
@@ -418,16 +419,17 @@ TEST_F(PresetUseQueriesTest, TheOpenShowsTestsFollowItsInstalledSource)
         ~Uninstall() { Q::ClearOpenShowSource(owner); }
     } uninstall{&owner};
     auto used = Q::OpenShowPresetUsedTest();
-    auto channelUses = Q::OpenShowChannelUseTest();
+    auto presetUse = modPresetUse::ForOpenShow();
     EXPECT_EQ(made, 2);
-    ASSERT_TRUE(used && channelUses);
+    ASSERT_TRUE(used && presetUse);
     EXPECT_TRUE(used("Color Palette", "3", ""));
     EXPECT_FALSE(used("Color Palette", "4", ""));
-    const Q::PresetRow cp3{"Color Palette", "3", "", "", 0};
-    EXPECT_TRUE(channelUses(2, 0, cp3));
+    presetUse->InitModule();
+    presetUse->BuildPresetUsedChannelList("Color Palette", "3", "");
+    EXPECT_TRUE(presetUse->IsChannelFixtureInUseList(2, 0));
     // Lit only inside the rig check: not used.
-    EXPECT_FALSE(channelUses(3, 0, cp3));
-    EXPECT_FALSE(channelUses(4, 0, cp3));
+    EXPECT_FALSE(presetUse->IsChannelFixtureInUseList(3, 0));
+    EXPECT_FALSE(presetUse->IsChannelFixtureInUseList(4, 0));
 
     const int other = 0;
     Q::ClearOpenShowSource(&other);

@@ -3,6 +3,9 @@
 #include "commands/CommandGroupBase.h"
 #include "commands/CmdAddPresetInfo.h"
 #include "presets/documentation/PresetDocAdding.h"
+#include "presets/usage/modPresetUse.h"
+#include "cues/tracking/CTrackedCueData.h"
+#include "platform/runtime/OrvException.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 
 namespace {
@@ -57,6 +60,30 @@ TEST_F(PresetDocAddingTest, EachRowIsPlannedUnlessItsEntryIsStored)
                                                      true);
         EXPECT_EQ(planned(group), c.expected) << c.rows;
     }
+}
+
+TEST_F(PresetDocAddingTest, AFailureWhileFindingTheUsedChannelsIsRaisedUnderTheViewsName)
+{
+    show.exec("INSERT INTO PresetData (Channel, Fixture, PresetType, PresetID) VALUES (5, 0, 'Color', '7')");
+    auto preset = storedEntry(*this, "Red");
+    PresetUseContext use;
+    use.trackedData = CTrackedCueData::Create(); // no show database: its rig-check ranges cannot be read
+    PresetDocAdding::Context context;
+    context.db = show.db;
+    context.consoleDataFormat = 3;
+    context.presetUse = std::make_shared<modPresetUse>(use);
+    CommandGroupBase group(QStringLiteral("Add"));
+    try {
+        PresetDocAdding::AddChannelsForConsolePreset(group, context, "Color", "7", "Red", preset->UUID, {}, {}, true, false,
+                                                     false);
+        ADD_FAILURE() << "no exception";
+    } catch (const OrvException& e) {
+        EXPECT_EQ(e.message(), "cntPresetDocumentation.AddChannelsForConsolePreset");
+    }
+    EXPECT_EQ(group.CommandCount(), 0);
+    // Without asking for used channels nothing of that is read.
+    PresetDocAdding::AddChannelsForConsolePreset(group, context, "Color", "7", "Red", preset->UUID, {}, {}, false, false, false);
+    EXPECT_EQ(planned(group), QStringList{"(5,0) 0"});
 }
 
 TEST_F(PresetDocAddingTest, AGroupGivesItsMembersInOrderOnceEachWithThePatchsOtherNumber)

@@ -209,6 +209,41 @@ TEST_F(PresetDocDialogRoads, OnlyUsedChannelsOfAVx76PresetAreTheOnesTheCuesLight
     EXPECT_EQ(added, QStringList{"2"});
 }
 
+TEST_F(PresetDocDialogRoads, OnlyUsedChannelsAreThePairsTheCuesLightWithThePresetItself)
+{
+    window->SetConsoleDataFormat(4);
+    // Preset 4.13 lists channels 104 and 106; preset 4.20 nests it on 104.
+    ASSERT_TRUE(show()->SQLExecute(QStringLiteral(
+        "INSERT INTO PresetData (Channel, Fixture, PresetType, PresetID, PresetName, FixtureType, Mode, ParameterValue1, "
+        "ParameterNested1) VALUES (104, 0, '4.Colour', '13', 'Red', 'Spot', 0, '', ''), "
+        "(106, 0, '4.Colour', '13', 'Red', 'Spot', 0, '', ''), "
+        "(104, 0, '4.Colour', '20', 'Warm', 'Spot', 0, '(4.13) Red', 'true')")));
+    window->CreateTrackedCueDataDB();
+    ASSERT_TRUE(window->mTrackedCueData());
+    // Channel 104 is lit only through 4.20; channel 106 with 4.13 itself.
+    ASSERT_TRUE(window->mTrackedCueData()->SQLExecute(
+        QStringLiteral("INSERT INTO ChannelData (Channel, Fixture, FixtureType, SequenceID, CueNumber, CueNumberAsNumeric, "
+                       "DimmerLevelTracked, NumParameters, ParameterPresetID1) VALUES "
+                       "(104, 0, 'Spot', '1', '1', 1, 80, 1, '4.20'), (106, 0, 'Spot', '1', '2', 2, 80, 1, '4.13')")));
+    const QString red = preset("4.Colour", "13", "Red", 1);
+    refresh();
+    clickCell(presets(), 0, 2);
+    ASSERT_TRUE(clickRibbon(QStringLiteral("AddChannels")));
+    auto* c = qobject_cast<dlogAddChannels*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->ckbxOnlyUsed->isEnabled());
+    if (!c->ckbxOnlyUsed->isChecked())
+        clickBox(c->ckbxOnlyUsed);
+    QTest::mouseClick(c->pushAdd, Qt::LeftButton);
+    QStringList added;
+    for (auto rs = show()->SQLSelect(QStringLiteral("SELECT ChannelNumber, FixtureNumber FROM PresetData_PresetInfo WHERE "
+                                                    "IsChannelEntry = 1 AND PresetUUID = '%1' ORDER BY ChannelNumber")
+                                         .arg(red));
+         rs && !rs->AfterLastRow(); rs->MoveNext())
+        added << rs->IdxField(1)->StringValue() + "/" + rs->IdxField(2)->StringValue();
+    EXPECT_EQ(added, QStringList{"106/0"});
+}
+
 TEST_F(PresetDocDialogRoads, ReconcilingAVx76ShowAddsOnlyTheChannelsTheCuesUse)
 {
     window->SetConsoleDataFormat(6);

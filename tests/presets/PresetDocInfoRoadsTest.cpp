@@ -1,7 +1,14 @@
 #include "PresetDocWindowFixture.h"
 
 #include "common/controls/KECheckBox.h"
+#include "common/controls/KEComboBox.h"
+#include "common/controls/KEPopupMenu.h"
+#include "presets/documentation/dlogAddUserSort.h"
 #include "platform/menus/MenuItem.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -89,6 +96,52 @@ TEST_F(PresetDocInfoRoads, ActivatingTheWindowBringsThePhotoButtonsUpToDate)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
     EXPECT_FALSE(view().bevlPhotoEdit()->isEnabled()) << "no photo to edit";
+}
+
+// The Set box sends its text on every change the user makes, so each typed
+// character is a step of its own.
+TEST_F(PresetDocInfoRoads, EachCharacterTypedIntoTheSetBoxIsItsOwnStep)
+{
+    QLineEdit* set = view().cmboSet()->lineEdit();
+    ASSERT_TRUE(set && view().cmboSet()->isEnabled());
+    QTest::mouseClick(set, Qt::LeftButton);
+    QTest::keyClick(set, Qt::Key_End);
+    QTest::keyClicks(set, "XY");
+    EXPECT_EQ(stored(red, "Scenery"), "XY");
+    EXPECT_EQ(stored(red101, "Scenery"), "XY") << "the channel entries take the preset's set";
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Preset Set");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(red, "Scenery"), "X");
+    EXPECT_EQ(view().cmboSet()->currentText(), "X");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Preset Set");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(red, "Scenery"), "");
+}
+
+// A renumbering rebuilds the list, after which no preset is shown; saving the
+// order as a user order ("+") renumbers nothing and keeps the preset shown.
+TEST_F(PresetDocInfoRoads, OrderingEmptiesTheInformationAreaAndSavingTheOrderKeepsIt)
+{
+    ASSERT_TRUE(view().editNotes()->isEnabled());
+    ASSERT_TRUE(choose(view().popmPresetSort(), "Focus Cue"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Order by Focus Cue");
+    EXPECT_EQ(view().textPresetName()->text(), "-");
+    EXPECT_FALSE(view().editNotes()->isEnabled());
+    EXPECT_FALSE(view().cmboSet()->isEnabled());
+    EXPECT_EQ(channels().Rows(), 0);
+
+    clickCell(presets(), 0, 2);
+    ASSERT_EQ(view().textPresetName()->text(), "Color(12)  - Red");
+    auto saved = WhenModal<dlogAddUserSort>([](dlogAddUserSort& d) {
+        QTest::keyClicks(d.findChild<QLineEdit*>("textName"), "Act 1");
+        QTest::mouseClick(d.findChild<QPushButton*>("pushOK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(view().bevlAddUserOrder(), Qt::LeftButton);
+    ASSERT_TRUE(*saved);
+    EXPECT_EQ(view().popmPresetSort()->currentText(), "Act 1");
+    EXPECT_EQ(view().textPresetName()->text(), "Color(12)  - Red");
+    EXPECT_TRUE(view().editNotes()->isEnabled());
+    EXPECT_EQ(channels().Rows(), 2);
 }
 
 } // namespace

@@ -299,4 +299,37 @@ TEST_F(PresetDocPhotoRoads, ResizeImagesOfTheSelectedPresetsLeavesTheOthersWhole
     EXPECT_EQ(width(blue), 400) << "the preset not selected keeps its size";
 }
 
+TEST_F(PresetDocPhotoRoads, ResizingAllPresetImagesLeavesAnEmptyPhotoPanelOff)
+{
+    PhotoWindowLinks::Install();
+    QImage big(400, 300, QImage::Format_RGB32);
+    big.fill(Qt::magenta);
+    auto e = std::make_shared<CPresetData_PresetInfo>(red, show(), CPresetData_PresetInfo::kTableName);
+    e->Image1 = FwPicture::fromImage(big);
+    e->Save();
+    refresh();
+    // A filter that no preset matches empties the list and the panels.
+    ASSERT_TRUE(choose(view().popmPresetFilter(), "Preset Name"));
+    QTest::keyClicks(view().cmboPresetFilter()->lineEdit(), "Nobody");
+    ASSERT_TRUE(listedNames().isEmpty());
+    ASSERT_EQ(label("lablDisplayedPresetCount"), "No Presets to display.");
+    auto buttons = [&] {
+        return QList<bool>{view().bevlCopyPhoto()->isEnabled(), view().bevlPhotoAdd()->isEnabled(),
+                           view().bevlTakePhoto()->isEnabled()};
+    };
+    ASSERT_EQ(buttons(), (QList<bool>{false, false, false}));
+
+    auto came = WhenModal<dlogResizeImages>([](dlogResizeImages& d) {
+        clickBox(d.findChild<QRadioButton*>("radoAll"));
+        EXPECT_TRUE(choose(d.findChild<QComboBox*>("popmScaleBy"), "50%"));
+        QTest::mouseClick(d.findChild<QPushButton*>("pushOK"), Qt::LeftButton);
+    });
+    clickEditMenu("EditResizeImages");
+    ASSERT_TRUE(*came);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QImage::fromData(photoBytes(red, 1)).width() == 200; }, 10000));
+    QTest::qWait(100);
+    EXPECT_EQ(buttons(), (QList<bool>{false, false, false})) << "Copy, + and the camera stay off with no preset shown";
+    EXPECT_EQ(label("textPhotoNumber"), "0/0");
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "photos/annotation/AnnotationModel.h"
 
 #include "common/text/modTextMeasure.h"
+#include "platform/graphics/QPainterGraphics.h"
 #include "platform/graphics/StringShape.h"
 
 #include <QPainter>
@@ -454,9 +455,21 @@ void AnnotationModel::UpdateHitTestMap()
         ScanRect r{0, 0, w - 1, h - 1};
         std::unique_ptr<Object2D> drawn;
         if (const auto* text = dynamic_cast<const StringShape*>(o)) {
-            // The whole box counts, gaps between letters included.
+            // The whole box counts, gaps between letters included. Its height
+            // is the text's as it would wrap across the whole canvas.
             const double tw = modTextMeasure::StringShapeWidth(*text);
-            const double th = modTextMeasure::StringShapeHeight(*text);
+            double th = 0;
+            {
+                g.save();
+                QPainterGraphics measure(g);
+                measure.TextFont(text->TextFont);
+                measure.TextSize(text->TextSize);
+                measure.Bold(text->Bold);
+                measure.Italic(text->Italic);
+                measure.Underline(text->Underline);
+                th = measure.WrappedTextHeight(text->Text, double(mWidth));
+            }
+            g.restore();
             auto box = std::make_unique<RectShape>();
             box->X = text->X;
             box->Y = text->Y - th / 2;

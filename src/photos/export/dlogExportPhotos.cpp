@@ -198,10 +198,14 @@ struct ProgressScope {
     {
         dialog->ShowDialog(title);
     }
-    ~ProgressScope()
+    ~ProgressScope() { close(); }
+    void close()
     {
+        if (!dialog)
+            return;
         dialog->close();
         dialog->deleteLater();
+        dialog = nullptr;
     }
     dlogGenericProgress* dialog;
 };
@@ -490,9 +494,12 @@ void dlogExportPhotos::Export(bool cues)
         progress.dialog->progProgressBar()->SetValue(double(i));
         progress.dialog->progProgressBar()->Refresh();
     }
+    progress.close();
     // Files the folder refused are told, and the export goes on with the rest:
     // a failure carried on to the program-wide handling would end the program
     // and the open show with it.
     if (mFailed > 0)
-        Prompts::instance().MsgBox(QStringLiteral("%1 photos exported, %2 could not be written.").arg(mWritten).arg(mFailed));
+        Prompts::instance().MsgBox(QString::number(mWritten)
+                                   + (mWritten == 1 ? QStringLiteral(" photo") : QStringLiteral(" photos"))
+                                   + QStringLiteral(" exported, %1 could not be written.").arg(mFailed));
 }

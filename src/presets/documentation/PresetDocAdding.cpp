@@ -9,6 +9,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBToolsRig.h"
 #include "db/ShowDBQuery.h"
+#include "presets/usage/modPresetUse.h"
 #include "records/console/CGroup.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 
@@ -68,59 +69,63 @@ void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context
                                  const QString& cue, const QString& set, bool onlyUsedChannels, bool autoPhotos,
                                  bool ignoreMulticell)
 {
-    SQLiteDatabase& db = *context.db;
-    auto rs = select(
-        db,
-        QStringLiteral("SELECT Channel, Fixture, FixtureType, Mode FROM PresetData WHERE PresetType = ? AND PresetID = ? "
-                       "ORDER BY Channel, Fixture"),
-        {presetType, presetID});
-    if (!rs)
-        return;
-    const bool byFixtureToo = context.consoleDataFormat == 1 || context.consoleDataFormat == 4 || context.consoleDataFormat == 7;
-    // Only stored entries count as existing: an Eos channel listed with two
-    // fixtures gets an entry for each.
-    for (; !rs->AfterLastRow(); rs->MoveNext()) {
-        const int64_t channel = rs->IdxField(1)->IntegerValue();
-        const int64_t fixture = rs->IdxField(2)->IntegerValue();
-        if (channel <= 0 && fixture <= 0)
-            continue;
-        if (ignoreMulticell && context.consoleDataFormat == 3 && channel > 99999)
-            continue;
-        if (onlyUsedChannels
-            && !(context.channelUsesPreset
-                 && context.channelUsesPreset(
-                     channel, fixture,
-                     {presetType, presetID, presetName, rs->IdxField(3)->StringValue(), rs->IdxField(4)->IntegerValue()})))
-            continue;
-        const QString existing = byFixtureToo ? QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID = ? "
-                                                               "AND ChannelNumber = ? AND FixtureNumber = ?")
-                                              : QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID = ? "
-                                                               "AND ChannelNumber = ?");
-        QVariantList values{presetUUID, qint64(channel)};
-        if (byFixtureToo)
-            values << qint64(fixture);
-        auto found = select(db, existing, values);
-        if (!found || found->RecordCount() > 0)
-            continue;
-        auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
-        e->IsChannelEntry = true;
-        e->ChannelNumber = channel;
-        e->FixtureNumber = fixture;
-        e->FixtureType = context.consoleDataFormat == 4 || context.consoleDataFormat == 7
-                             ? rs->IdxField(3)->StringValue()
-                             : ShowDBTools::GetFixtureTypeFromPatch(channel, fixture, context.consoleDataFormat);
-        e->PresetType = presetType;
-        e->PresetID = presetID;
-        e->PresetIDAsNumeric = PresetIDAsNumeric(presetID, context.consoleDataFormat);
-        e->PresetName = presetName;
-        e->PresetUUID = presetUUID;
-        e->Cue = cue;
-        e->CueAsNumeric = leadingNumber(cue);
-        e->Scenery = set;
-        e->AutoPhotograph = autoPhotos;
-        e->Priority = context.priorityDefault;
-        group.AppendCommand(std::make_shared<CmdAddPresetInfo>(e));
-    }
+    ShowDBQuery::Renamed("cntPresetDocumentation.AddChannelsForConsolePreset", [&] {
+        if (onlyUsedChannels && context.presetUse) {
+            context.presetUse->InitModule();
+            context.presetUse->BuildPresetUsedChannelList(presetType, presetID, presetName);
+        }
+        SQLiteDatabase& db = *context.db;
+        auto rs = select(db,
+                         QStringLiteral("SELECT Channel, Fixture, FixtureType, Mode FROM PresetData WHERE PresetType = ? "
+                                        "AND PresetID = ? ORDER BY Channel, Fixture"),
+                         {presetType, presetID});
+        if (!rs)
+            return;
+        const bool byFixtureToo
+            = context.consoleDataFormat == 1 || context.consoleDataFormat == 4 || context.consoleDataFormat == 7;
+        // Only stored entries count as existing: an Eos channel listed with two
+        // fixtures gets an entry for each.
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            const int64_t channel = rs->IdxField(1)->IntegerValue();
+            const int64_t fixture = rs->IdxField(2)->IntegerValue();
+            if (channel <= 0 && fixture <= 0)
+                continue;
+            if (ignoreMulticell && context.consoleDataFormat == 3 && channel > 99999)
+                continue;
+            // Only the exact pairs lit with the preset itself: a preset used
+            // only inside another one, or by a whole fixture type, adds nothing.
+            if (onlyUsedChannels && !(context.presetUse && context.presetUse->IsChannelFixtureInUseList(channel, fixture)))
+                continue;
+            const QString existing = byFixtureToo ? QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID "
+                                                                   "= ? AND ChannelNumber = ? AND FixtureNumber = ?")
+                                                  : QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID "
+                                                                   "= ? AND ChannelNumber = ?");
+            QVariantList values{presetUUID, qint64(channel)};
+            if (byFixtureToo)
+                values << qint64(fixture);
+            auto found = select(db, existing, values);
+            if (!found || found->RecordCount() > 0)
+                continue;
+            auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
+            e->IsChannelEntry = true;
+            e->ChannelNumber = channel;
+            e->FixtureNumber = fixture;
+            e->FixtureType = context.consoleDataFormat == 4 || context.consoleDataFormat == 7
+                                 ? rs->IdxField(3)->StringValue()
+                                 : ShowDBTools::GetFixtureTypeFromPatch(channel, fixture, context.consoleDataFormat);
+            e->PresetType = presetType;
+            e->PresetID = presetID;
+            e->PresetIDAsNumeric = PresetIDAsNumeric(presetID, context.consoleDataFormat);
+            e->PresetName = presetName;
+            e->PresetUUID = presetUUID;
+            e->Cue = cue;
+            e->CueAsNumeric = leadingNumber(cue);
+            e->Scenery = set;
+            e->AutoPhotograph = autoPhotos;
+            e->Priority = context.priorityDefault;
+            group.AppendCommand(std::make_shared<CmdAddPresetInfo>(e));
+        }
+    });
 }
 
 void AddChannelsForConsoleGroup(CommandGroupBase& group, const Context& context, const QString& presetType,

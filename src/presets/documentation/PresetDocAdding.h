@@ -1,16 +1,14 @@
 #pragma once
 
-#include "presets/usage/CPresetUseQueries.h"
-
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
 
 class CommandGroupBase;
 class SQLiteDatabase;
+class modPresetUse;
 
 // Building new preset documentation entries for the add dialogs: the next
 // free order number and the channel entries of a console preset, each wrapped
@@ -23,10 +21,10 @@ struct Context {
     std::shared_ptr<SQLiteDatabase> db;
     int64_t consoleDataFormat = 0;
     int64_t priorityDefault = 0;
-    // Whether the tracked cue data use the preset (one of its PresetData
-    // rows) on that channel and fixture; none: no channel counts as used.
-    // CPresetUseQueries::OpenShowChannelUseTest gives the open show's.
-    std::function<bool(int64_t channel, int64_t fixture, const CPresetUseQueries::PresetRow& preset)> channelUsesPreset;
+    // Which channel and fixture pairs the tracked cue data light with a
+    // preset; none: no channel counts as used. modPresetUse::ForOpenShow
+    // gives the open show's.
+    std::shared_ptr<modPresetUse> presetUse;
 };
 
 // The numeric twin of a preset ID: for grandMA1 data (format 1) the number
@@ -40,8 +38,10 @@ int64_t GetNewPresetOrderNumber(const std::shared_ptr<SQLiteDatabase>& db);
 // channel, then fixture) that the preset has no stored entry for (entries
 // planned by this call do not count: Eos tells entries apart by channel
 // alone, so each of a channel's rows gets one); rows without
-// channel and fixture are passed over, and so, when asked, unused channels
-// and Eos multicell cells (channel above 99999).
+// channel and fixture are passed over, and so, when asked, Eos multicell
+// cells (channel above 99999) and the pairs that no tracked row lights with
+// the preset named in one of its slots. A failure inside is raised again
+// under the view's name for the operation.
 void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context, const QString& presetType,
                                  const QString& presetID, const QString& presetName, const QString& presetUUID,
                                  const QString& cue, const QString& set, bool onlyUsedChannels, bool autoPhotos,

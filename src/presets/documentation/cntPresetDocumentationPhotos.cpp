@@ -383,6 +383,10 @@ void cntPresetDocumentation::DisplayChannelPhoto(int64_t channelPhoto, int64_t p
 void cntPresetDocumentation::RefreshPhotoDisplay()
 {
     relabelled(QStringLiteral("RefreshPhotoDisplay"), [&] {
+        // With no preset shown (none listed, several selected) there is no
+        // photo to show again, and the emptied panel keeps its buttons off.
+        if (!mCurrentPresetObject)
+            return;
         if (mPhotoDisplayIsPreset)
             DisplayPresetPhoto(std::max(1, mPresetPhotos.OrdinalOfPosition(mCurrentPhoto)));
         else

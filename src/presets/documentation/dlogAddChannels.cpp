@@ -14,6 +14,7 @@
 #include "platform/widgets/ExclusiveButtons.h"
 #include "presets/commands/CmdGrpAddPresetInfoChannels.h"
 #include "presets/documentation/PresetDocAdding.h"
+#include "presets/usage/modPresetUse.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -266,7 +267,7 @@ void dlogAddChannels::Action_AddChannels()
         context.db = ShowDBTools::GetShowDB();
         context.consoleDataFormat = doc.GetConsoleDataFormat();
         context.priorityDefault = doc.mDocumentPreferences() ? doc.mDocumentPreferences()->PresetDoc_PriorityDefault : 0;
-        context.channelUsesPreset = CPresetUseQueries::OpenShowChannelUseTest();
+        context.presetUse = modPresetUse::ForOpenShow();
         if (row.PresetType.compare(QLatin1String("Group"), Qt::CaseInsensitive) != 0)
             PresetDocAdding::AddChannelsForConsolePreset(*group, context, row.PresetType, row.PresetID, row.PresetName,
                                                          row.PresetUUID, row.Cue, row.Set, ckbxOnlyUsed->isChecked(),

@@ -16,6 +16,7 @@
 #include "platform/widgets/FwListBox.h"
 #include "platform/prompts/Prompts.h"
 #include "presets/documentation/PresetDocAdding.h"
+#include "presets/usage/modPresetUse.h"
 #include "presets/documentation/thrdPopulatePresetList.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 
@@ -382,7 +383,7 @@ void dlogAddPreset::Action_AddPreset()
     context.db = ShowDBTools::GetShowDB();
     context.consoleDataFormat = doc.GetConsoleDataFormat();
     context.priorityDefault = doc.mDocumentPreferences() ? doc.mDocumentPreferences()->PresetDoc_PriorityDefault : 0;
-    context.channelUsesPreset = CPresetUseQueries::OpenShowChannelUseTest();
+    context.presetUse = modPresetUse::ForOpenShow();
     auto newEntry = [&](const QString& type, const QString& id, const QString& name, int64_t order) {
         auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
         e->IsChannelEntry = false;

@@ -99,12 +99,20 @@ void CPresetUseQueries::ClearOpenShowSource(const void* owner)
         openShowSource() = {};
 }
 
-std::shared_ptr<CPresetUseQueries> CPresetUseQueries::ForOpenShow()
+std::optional<PresetUseContext> CPresetUseQueries::OpenShowContext()
 {
     const OpenShowSource& installed = openShowSource();
     if (!installed.source)
+        return std::nullopt;
+    return installed.source();
+}
+
+std::shared_ptr<CPresetUseQueries> CPresetUseQueries::ForOpenShow()
+{
+    std::optional<PresetUseContext> context = OpenShowContext();
+    if (!context)
         return nullptr;
-    auto queries = std::make_shared<CPresetUseQueries>(installed.source());
+    auto queries = std::make_shared<CPresetUseQueries>(std::move(*context));
     queries->BuildRigCheckObjectArray();
     return queries;
 }
@@ -116,16 +124,6 @@ std::function<bool(const QString&, const QString&, const QString&)> CPresetUseQu
         return {};
     return [queries](const QString& type, const QString& id, const QString& name) {
         return queries->PresetUsedByAnyChannel(type, id, name) == UseLive;
-    };
-}
-
-std::function<bool(int64_t, int64_t, const CPresetUseQueries::PresetRow&)> CPresetUseQueries::OpenShowChannelUseTest()
-{
-    auto queries = ForOpenShow();
-    if (!queries)
-        return {};
-    return [queries](int64_t channel, int64_t fixture, const PresetRow& preset) {
-        return queries->ChannelUsesPreset(channel, fixture, preset) == UseLive;
     };
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CRigCheck;
@@ -108,15 +109,15 @@ public:
     using ContextSource = std::function<PresetUseContext()>;
     static void SetOpenShowSource(const void* owner, ContextSource source);
     static void ClearOpenShowSource(const void* owner);
-    // New queries over the open show's context of now, rig-check ranges
-    // loaded; null when no source is installed. Made on the main thread, then
-    // used from one thread only.
+    // The open show's context of now; none when no source is installed. Main thread.
+    static std::optional<PresetUseContext> OpenShowContext();
+    // New queries over OpenShowContext, rig-check ranges loaded; null when no
+    // source is installed. Made on the main thread, then used from one thread only.
     static std::shared_ptr<CPresetUseQueries> ForOpenShow();
-    // The two questions of the add dialogs over ForOpenShow: used means lit
-    // outside the rig check. Empty functions without a source.
+    // The add dialogs' question over ForOpenShow: used means lit outside the
+    // rig check. An empty function without a source.
     static std::function<bool(const QString& presetType, const QString& presetID, const QString& presetName)>
     OpenShowPresetUsedTest();
-    static std::function<bool(int64_t channel, int64_t fixture, const PresetRow& preset)> OpenShowChannelUseTest();
 
     // ---- References ----
     // "Preset ", "FP ", "CP ", "IP ", "BP " by Eos preset type; empty for another type.

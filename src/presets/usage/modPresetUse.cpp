@@ -29,6 +29,12 @@ double number(RecordSet& rs, const QString& name)
 
 } // namespace
 
+std::shared_ptr<modPresetUse> modPresetUse::ForOpenShow()
+{
+    std::optional<PresetUseContext> context = CPresetUseQueries::OpenShowContext();
+    return context ? std::make_shared<modPresetUse>(std::move(*context)) : nullptr;
+}
+
 void modPresetUse::InitModule()
 {
     ShowDBQuery::Renamed("modPresetUse.InitModule", [&] { mQueries.BuildRigCheckObjectArray(); });

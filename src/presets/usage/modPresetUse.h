@@ -19,6 +19,9 @@
 class modPresetUse {
 public:
     explicit modPresetUse(PresetUseContext context) : mQueries(std::move(context)) {}
+    // One over the open show's context of now (CPresetUseQueries::OpenShowContext);
+    // null when no source is installed. Main thread.
+    static std::shared_ptr<modPresetUse> ForOpenShow();
 
     // Loads the rig-check ranges again (before a batch of questions).
     void InitModule();
