@@ -137,6 +137,8 @@ TEST_F(Vx76ImportMenu, TheWholeDocumentImportRefusesWhatItCannotReadAndKeepsTheS
     };
     const Case cases[] = {
         {"gone.xml", {}, "Unable to read the xml file."},
+        // Blanks and line ends are a text that holds no document.
+        {"blank.xml", " \r\n\t \n", "XML file is not a Vx76 file."},
         // An entity only a definition outside the file could expand, deep in the
         // cue data: the first pass over the file refuses it.
         {"entity.xml",

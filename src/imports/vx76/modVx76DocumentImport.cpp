@@ -229,27 +229,19 @@ private:
     bool mOpen = false;
 };
 
-enum class FileContent { Unreadable, Blank, Text };
+enum class FileContent { Unreadable, Empty, Text };
 
-// Whether the file holds anything but white space, read up to its first other byte.
+// Whether the file holds any byte at all, read up to its first one.
 FileContent fileContent(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileContent::Unreadable;
-    char buffer[65536];
-    while (true) {
-        const qint64 n = file.read(buffer, sizeof buffer);
-        if (n < 0 || file.error() != QFileDevice::NoError)
-            return FileContent::Unreadable;
-        if (n == 0)
-            return FileContent::Blank;
-        for (qint64 i = 0; i < n; ++i) {
-            const char c = buffer[i];
-            if (!(c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'))
-                return FileContent::Text;
-        }
-    }
+    char byte = 0;
+    const qint64 n = file.read(&byte, 1);
+    if (n < 0 || file.error() != QFileDevice::NoError)
+        return FileContent::Unreadable;
+    return n == 0 ? FileContent::Empty : FileContent::Text;
 }
 
 // Child nodes as a document tree keeps them: elements, comments, and each run
@@ -371,7 +363,7 @@ bool loadDocument(Vx76ImportContext& ctx, const QString& path, Listing& listing,
     };
     switch (fileContent(path)) {
     case FileContent::Unreadable: return readFailed();
-    case FileContent::Blank: return false;
+    case FileContent::Empty: return false;
     case FileContent::Text: break;
     }
     stripped = false;

@@ -136,8 +136,10 @@ TEST_F(Vx76DocumentImport, RefusedFilesLeaveEveryConsoleTableAsItWas)
         QByteArray bytes;
         QString error;
     };
-    // An empty file and another root end the import without a word.
+    // An empty file and another root end the import without a word; a file of
+    // blanks and line ends is text that is no document.
     const Case cases[] = {{"", ""},
+                          {" \r\n\t\v\f \n", "XML file is not a Vx76 file."},
                           {"this is not xml", "XML file is not a Vx76 file."},
                           {"<show/>", ""},
                           {"<vx76><patch></vx76>", "XML file is not a Vx76 file."}};
@@ -177,15 +179,8 @@ TEST_F(Vx76DocumentImport, EveryPassReadsTheFileWithoutItsControlBytesAfterTheRe
     EXPECT_EQ(table("SELECT ConsoleDataControlType FROM VersionInfo"), "tracking");
 }
 
-TEST_F(Vx76DocumentImport, ABlankFileIsRefusedAndOneCutUnderTheRunKeepsWhatWasCommittedBeforeTheCut)
+TEST_F(Vx76DocumentImport, AFileCutUnderTheRunKeepsWhatWasCommittedBeforeTheCut)
 {
-    sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 3)");
-    sql("INSERT INTO CueData (UUID, Channel) VALUES ('B', 1)");
-    const QStringList before = consoleTables();
-    EXPECT_EQ(import(" \r\n\t\v\f ", true), Outcome::Refused);
-    EXPECT_FALSE(log().contains("ERROR"));
-    EXPECT_EQ(consoleTables(), before);
-
     // The file is cut after the check read it whole, between two cues of the
     // stacks or between two fixtures of one cue's data: the read meets the cut
     // and the run ends with the parse error. The patch was committed before
