@@ -4,6 +4,7 @@
 #include "ConsoleImportMenuFixture.h"
 
 #include "imports/vx76/dlogVx76ImportFile.h"
+#include "imports/vx76/modVx76DocumentImport.h"
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/widgets/FwListBox.h"
@@ -124,6 +125,30 @@ TEST_F(Vx76ImportMenu, TheWholeDocumentImportStoresPresetsBeamsAndTheFocusFlags)
     EXPECT_EQ(window->GetConsoleDataFormat(), 6);
     EXPECT_TRUE(window->ImportLogText().contains(QStringLiteral("Beam: 4 Label: Narrow")))
         << window->ImportLogText().toStdString();
+}
+
+// A later whole-document import with its Patch box cleared files the cue data
+// under the device types an earlier import's patch named, not the show's.
+TEST_F(Vx76ImportMenu, TheWholeDocumentImportWithoutThePatchTakesTheDeviceTypesOfTheLastPatchImported)
+{
+    modVx76DocumentImport::ChannelDeviceTypes().clear();
+    const auto importWith = [&](const char* name, const QByteArray& xml, bool patch) {
+        prompts.answerFile(writeFile(QLatin1String(name), xml));
+        ShownSteps steps;
+        steps.On<dlogVx76ImportFile>([patch](dlogVx76ImportFile* d) {
+            d->findChild<QCheckBox*>(QStringLiteral("ckbxImportPatch"))->setChecked(patch);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("pushOK")), Qt::LeftButton);
+        });
+        EXPECT_TRUE(importEntry(QStringLiteral("Vx76 XML..."), Qt::AltModifier)) << name;
+        EXPECT_TRUE(steps.AllTaken()) << name;
+    };
+    importWith("patch.xml", R"(<vx76><patch><devices><device channel="5" name="Spot"/></devices></patch></vx76>)", true);
+    sql(QStringLiteral("UPDATE Patch SET Type = 'Renamed'"));
+    prompts.answerDialog(Prompts::Button::Alternate); // Merge into the show's Vx76 data
+    importWith("cues.xml", R"(<vx76><stacks><stack num="1"><cue num="1"><cue_data><fixture chan="5"><int val="50"/></fixture>
+      </cue_data></cue></stack></stacks></vx76>)",
+               false);
+    EXPECT_EQ(table(QStringLiteral("SELECT Channel, FixtureType FROM CueData")), "5|Spot");
 }
 
 // Files the whole-document import refuses, each over a show that holds a

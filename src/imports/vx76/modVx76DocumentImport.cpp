@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QXmlStreamReader>
 #include <utility>
 #include <vector>
@@ -154,17 +155,6 @@ void importEntries(Vx76ImportContext& ctx, const XmlNode* section, const ListKin
             setProgress(ctx, -1, i);
         }
     });
-}
-
-// A stack that does not take the file's patch still files its cue data under
-// the device types the show's patch holds.
-void fillDeviceTypesFromShow(Vx76ImportContext& ctx)
-{
-    const auto rs = ctx.doc.db->SQLSelect(QStringLiteral("SELECT Channel, Type FROM Patch ORDER BY rowID"));
-    if (!rs)
-        return;
-    for (; !rs->AfterLastRow(); rs->MoveNext())
-        ctx.channelDeviceTypes.insert(QString::number(rs->IdxField(1)->IntegerValue()), rs->IdxField(2)->StringValue());
 }
 
 // The bytes of a file with the control characters 1 to 8, 11, 12 and 14 to 31
@@ -544,13 +534,11 @@ void walk(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listi
         if (isName(child, "profiles"))
             ctx.LogText(QStringLiteral("Processing Profiles."));
     ctx.LogText(kSeparator);
-    bool patchTaken = false;
     if (options.ImportPatch && has("patch"))
         eachRootSection(ctx, file, listing, "patch", [&](const XmlNode& patch) {
             ctx.LogText(QStringLiteral("Processing Patch."));
             setLine(ctx, 2, QStringLiteral("Importing Patch..."));
             ImportPatchList(ctx, &patch);
-            patchTaken = true;
         });
     ctx.LogText(kSeparator);
     if (has("referenced_data"))
@@ -559,13 +547,8 @@ void walk(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listi
             ImportReferencedData(ctx, data);
         });
     ctx.LogText(kSeparator);
-    if (options.ImportCueData && has("stacks")) {
-        // A run that does not take the file's patch files its cue data under
-        // the device types the show's patch holds.
-        if (!patchTaken)
-            fillDeviceTypesFromShow(ctx);
+    if (options.ImportCueData && has("stacks"))
         importStacksStreaming(ctx, file, listing);
-    }
 }
 
 } // namespace
@@ -576,6 +559,12 @@ Vx76DocumentImportOptions& Options()
     return options;
 }
 
+QHash<QString, QString>& ChannelDeviceTypes()
+{
+    static QHash<QString, QString> types;
+    return types;
+}
+
 Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
 {
     if (!ctx.doc.db) {
@@ -584,7 +573,10 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     }
     if (path.isEmpty())
         return Outcome::NoFile;
-    ctx.channelDeviceTypes.clear();
+    // The run reads and extends the device types of every earlier run; what it
+    // records stays for the next one, also when it raises.
+    ctx.channelDeviceTypes = ChannelDeviceTypes();
+    const auto keepDeviceTypes = qScopeGuard([&ctx] { ChannelDeviceTypes() = ctx.channelDeviceTypes; });
     ctx.clearedKinds.clear();
     ctx.showWritten = false;
     const QString name = QFileInfo(path).fileName();
