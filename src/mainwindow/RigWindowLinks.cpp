@@ -150,6 +150,7 @@ RigImportContext RigImportContextFor(windMain& window)
 void RunRigTextImport(windMain& window, const QString& path, const QString& delimiter, bool ignoreFirstRecord,
                       bool lightwrightMode)
 {
+    QString unreadable;
     ShowDBQuery::Renamed("windMain.ImportRigTextFile", [&] {
         // The progress dialog's first paint turns the event loop: the show
         // must not be closed underneath the run.
@@ -162,11 +163,15 @@ void RunRigTextImport(windMain& window, const QString& path, const QString& deli
                                  + FolderItem(path).Name(),
                              true);
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw IOException(QStringLiteral("The rig text file could not be opened: ") + file.errorString());
+        if (!file.open(QIODevice::ReadOnly)) {
+            unreadable = QStringLiteral("The rig text file could not be opened: ") + file.errorString();
+            return;
+        }
         const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw IOException(QStringLiteral("The rig text file could not be read: ") + file.errorString());
+        if (file.error() != QFileDevice::NoError) {
+            unreadable = QStringLiteral("The rig text file could not be read: ") + file.errorString();
+            return;
+        }
         file.close();
 
         RigImportContext context = RigImportContextFor(window);
@@ -186,6 +191,14 @@ void RunRigTextImport(windMain& window, const QString& path, const QString& deli
         CommandHistory::ExecuteCommand(group);
         progress.reset();
     });
+    // A file that went away or became unreadable after it was chosen is told
+    // here, with its progress window gone and nothing of it run: the
+    // unhandled-failure handling would close the show and end the session
+    // over a text file. The show is left as it was, not marked as changed.
+    if (!unreadable.isEmpty()) {
+        Prompts::instance().MsgBox(unreadable);
+        return;
+    }
     window.FinishRigTextImport();
 }
 

@@ -30,9 +30,11 @@ RigImportContext RigImportContextFor(windMain& window);
 
 // The file branch of the window's rig text import: the progress dialog, the
 // opening log line, the run over the file's records and the one "Text
-// Import" step through the undo history, then the closing steps. A failure
-// raises with the message "windMain.ImportRigTextFile" and leaves the show
-// as it was; the progress dialog is gone on every road.
+// Import" step through the undo history, then the closing steps. A file that
+// cannot be opened or read is told in a message box with the failure's text
+// and nothing else follows. Any other failure raises with the message
+// "windMain.ImportRigTextFile". Either way the show is left as it was, and the
+// progress dialog is gone on every road.
 void RunRigTextImport(windMain& window, const QString& path, const QString& delimiter, bool ignoreFirstRecord,
                       bool lightwrightMode);
 

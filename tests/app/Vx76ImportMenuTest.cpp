@@ -4,6 +4,7 @@
 #include "ConsoleImportMenuFixture.h"
 
 #include "imports/vx76/dlogVx76ImportFile.h"
+#include "imports/vx76/modVx76DocumentImport.h"
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/widgets/FwListBox.h"
@@ -126,6 +127,30 @@ TEST_F(Vx76ImportMenu, TheWholeDocumentImportStoresPresetsBeamsAndTheFocusFlags)
         << window->ImportLogText().toStdString();
 }
 
+// A later whole-document import with its Patch box cleared files the cue data
+// under the device types an earlier import's patch named, not the show's.
+TEST_F(Vx76ImportMenu, TheWholeDocumentImportWithoutThePatchTakesTheDeviceTypesOfTheLastPatchImported)
+{
+    modVx76DocumentImport::ChannelDeviceTypes().clear();
+    const auto importWith = [&](const char* name, const QByteArray& xml, bool patch) {
+        prompts.answerFile(writeFile(QLatin1String(name), xml));
+        ShownSteps steps;
+        steps.On<dlogVx76ImportFile>([patch](dlogVx76ImportFile* d) {
+            d->findChild<QCheckBox*>(QStringLiteral("ckbxImportPatch"))->setChecked(patch);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("pushOK")), Qt::LeftButton);
+        });
+        EXPECT_TRUE(importEntry(QStringLiteral("Vx76 XML..."), Qt::AltModifier)) << name;
+        EXPECT_TRUE(steps.AllTaken()) << name;
+    };
+    importWith("patch.xml", R"(<vx76><patch><devices><device channel="5" name="Spot"/></devices></patch></vx76>)", true);
+    sql(QStringLiteral("UPDATE Patch SET Type = 'Renamed'"));
+    prompts.answerDialog(Prompts::Button::Alternate); // Merge into the show's Vx76 data
+    importWith("cues.xml", R"(<vx76><stacks><stack num="1"><cue num="1"><cue_data><fixture chan="5"><int val="50"/></fixture>
+      </cue_data></cue></stack></stacks></vx76>)",
+               false);
+    EXPECT_EQ(table(QStringLiteral("SELECT Channel, FixtureType FROM CueData")), "5|Spot");
+}
+
 // Files the whole-document import refuses, each over a show that holds a
 // patch row and a cue: the row and the cue stay, and the log says why.
 TEST_F(Vx76ImportMenu, TheWholeDocumentImportRefusesWhatItCannotReadAndKeepsTheShow)
@@ -137,6 +162,8 @@ TEST_F(Vx76ImportMenu, TheWholeDocumentImportRefusesWhatItCannotReadAndKeepsTheS
     };
     const Case cases[] = {
         {"gone.xml", {}, "Unable to read the xml file."},
+        // Blanks and line ends are a text that holds no document.
+        {"blank.xml", " \r\n\t \n", "XML file is not a Vx76 file."},
         // An entity only a definition outside the file could expand, deep in the
         // cue data: the first pass over the file refuses it.
         {"entity.xml",

@@ -4,6 +4,8 @@
 #include "RigShowFixture.h"
 
 #include "../support/CaptionFit.h"
+#include "commands/CommandHistory.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
@@ -15,6 +17,7 @@
 #include "rig/textfiles/RigTextListTips.h"
 #include "rig/textfiles/dlogImportRigCSV.h"
 #include "rig/textfiles/dlogRigTextExport.h"
+#include "support/FilePermissions.h"
 #include "support/PlatformDrag.h"
 
 #include <QCheckBox>
@@ -25,6 +28,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -480,6 +484,45 @@ TEST_F(RigTextImportDialog, FieldsDraggedOntoTheFileFieldsDecideWhatTheImportSto
     EXPECT_FALSE(dialog && dialog->isVisible());
     EXPECT_FALSE(ModalWorkGuard::IsHeld());
     EXPECT_EQ(show().SQLSelect("SELECT rowID FROM Fixtures")->RecordCount(), 2);
+}
+
+// The file becomes unreadable between the choice and Import: the user is told
+// why, the show, its undo history and its changed mark stay as they were, and
+// the program goes on with the dialog and the progress window gone.
+TEST_F(RigTextImportDialog, AFileUnreadableOnceChosenIsToldAndTheShowStaysAsItWas)
+{
+    delete dialog.data();
+    RigWindowLinks::Install();
+    fixture({"UUID", "Channel", "Name"}, {"A1", 7, "Old"});
+    refresh();
+    write("7,New\r\n8,Added\r\n");
+    prompts.answerFile(path);
+    window->Menu_ImportTextFile();
+    dialog = dlogImportRigCSV::OpenInstance();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dropField(offered(), "Channel", fileFields(), 0);
+    dropField(offered(), "Label", fileFields(), 1);
+    window->SetContentsChanged(false);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    // The child paints the progress window, and a large fill is shared out to
+    // the pool's threads, which the child does not have: with the pool emptied
+    // here the child starts threads of its own.
+    QThreadPool::globalInstance()->waitForDone();
+    const QString seen = WithFilePermissionsBinding([&] {
+        QTest::mouseClick(child<QPushButton>("pushImport"), Qt::LeftButton);
+        QStringList rows;
+        auto rs = show().SQLSelect("SELECT Channel || '/' || Name FROM Fixtures ORDER BY Channel");
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            rows << rs->IdxField(1)->StringValue();
+        return prompts.messages().join('|') + " # " + rows.join(',') + (CommandHistory::CanUndo() ? " undo" : " no undo")
+               + (window->ContentsChanged() ? " changed" : " unchanged")
+               + (window->findChildren<dlogGenericProgress*>().isEmpty() ? " no progress" : " progress")
+               + (dialog && dialog->isVisible() ? " dialog" : " no dialog") + (ModalWorkGuard::IsHeld() ? " held" : " free");
+    });
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(seen,
+              "The rig text file could not be opened: Permission denied # 7/Old no undo unchanged no progress no dialog free");
 }
 
 TEST_F(RigTextImportDialog, TheShowWindowsImportFillsItsFieldListAndCallsItsImport)

@@ -452,19 +452,21 @@ TEST_F(RigTextImportTest, TheProgressClosesAfterTheGroupRuns)
     EXPECT_EQ(grid().Rows(), 2);
 }
 
-TEST_F(RigTextImportTest, AFileThatCannotBeReadRaisesRenamedAndLeavesNothingOpen)
+// A folder where the chosen file was: the user is told, nothing is left
+// open, and the show is as it was, not even marked as changed.
+TEST_F(RigTextImportTest, AFileThatCannotBeReadIsToldAndLeavesTheShowAsItWas)
 {
     const QString before = dump();
     window->SetImportFieldsArray({QString(), QStringLiteral("Channel")});
-    try {
-        window->ImportRigTextFile(FolderItem(folder.path()), QStringLiteral(","), false, false);
-        ADD_FAILURE() << "no failure";
-    } catch (const OrvException& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("windMain.ImportRigTextFile"));
-    }
+    window->SetContentsChanged(false);
+    window->ImportRigTextFile(FolderItem(folder.path()), QStringLiteral(","), false, false);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith(QStringLiteral("The rig text file could not be ")))
+        << prompts.messages().first().toStdString();
     EXPECT_FALSE(progressDialogLeft());
     EXPECT_EQ(dump(), before);
     EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_FALSE(window->ContentsChanged());
 }
 
 TEST_F(RigTextImportTest, AnExceptionWhileReadingLeavesTheShowAsItWas)

@@ -16,7 +16,9 @@
 // replace choice, the progress the worker reports to (may be null: nothing is
 // reported) and the channel -> device type map. The map is a hash because
 // channel numbers come from the file: any number is a key and a channel the
-// run has not seen reads "". It is fresh for each run.
+// run has not seen reads "". A streaming run takes it from its analysis; a
+// whole-document run starts from what the earlier runs' patches recorded
+// (modVx76DocumentImport::ChannelDeviceTypes).
 struct Vx76ImportContext {
     static constexpr int64_t kConsoleDataFormat = 6;
 

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QXmlStreamReader>
 #include <utility>
 #include <vector>
@@ -156,17 +157,6 @@ void importEntries(Vx76ImportContext& ctx, const XmlNode* section, const ListKin
     });
 }
 
-// A stack that does not take the file's patch still files its cue data under
-// the device types the show's patch holds.
-void fillDeviceTypesFromShow(Vx76ImportContext& ctx)
-{
-    const auto rs = ctx.doc.db->SQLSelect(QStringLiteral("SELECT Channel, Type FROM Patch ORDER BY rowID"));
-    if (!rs)
-        return;
-    for (; !rs->AfterLastRow(); rs->MoveNext())
-        ctx.channelDeviceTypes.insert(QString::number(rs->IdxField(1)->IntegerValue()), rs->IdxField(2)->StringValue());
-}
-
 // The bytes of a file with the control characters 1 to 8, 11, 12 and 14 to 31
 // left out, read piece by piece: the retry of a refused file reads through it,
 // so the file is never held whole.
@@ -229,27 +219,19 @@ private:
     bool mOpen = false;
 };
 
-enum class FileContent { Unreadable, Blank, Text };
+enum class FileContent { Unreadable, Empty, Text };
 
-// Whether the file holds anything but white space, read up to its first other byte.
+// Whether the file holds any byte at all, read up to its first one.
 FileContent fileContent(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileContent::Unreadable;
-    char buffer[65536];
-    while (true) {
-        const qint64 n = file.read(buffer, sizeof buffer);
-        if (n < 0 || file.error() != QFileDevice::NoError)
-            return FileContent::Unreadable;
-        if (n == 0)
-            return FileContent::Blank;
-        for (qint64 i = 0; i < n; ++i) {
-            const char c = buffer[i];
-            if (!(c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'))
-                return FileContent::Text;
-        }
-    }
+    char byte = 0;
+    const qint64 n = file.read(&byte, 1);
+    if (n < 0 || file.error() != QFileDevice::NoError)
+        return FileContent::Unreadable;
+    return n == 0 ? FileContent::Empty : FileContent::Text;
 }
 
 // Child nodes as a document tree keeps them: elements, comments, and each run
@@ -371,7 +353,7 @@ bool loadDocument(Vx76ImportContext& ctx, const QString& path, Listing& listing,
     };
     switch (fileContent(path)) {
     case FileContent::Unreadable: return readFailed();
-    case FileContent::Blank: return false;
+    case FileContent::Empty: return false;
     case FileContent::Text: break;
     }
     stripped = false;
@@ -552,13 +534,11 @@ void walk(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listi
         if (isName(child, "profiles"))
             ctx.LogText(QStringLiteral("Processing Profiles."));
     ctx.LogText(kSeparator);
-    bool patchTaken = false;
     if (options.ImportPatch && has("patch"))
         eachRootSection(ctx, file, listing, "patch", [&](const XmlNode& patch) {
             ctx.LogText(QStringLiteral("Processing Patch."));
             setLine(ctx, 2, QStringLiteral("Importing Patch..."));
             ImportPatchList(ctx, &patch);
-            patchTaken = true;
         });
     ctx.LogText(kSeparator);
     if (has("referenced_data"))
@@ -567,13 +547,8 @@ void walk(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listi
             ImportReferencedData(ctx, data);
         });
     ctx.LogText(kSeparator);
-    if (options.ImportCueData && has("stacks")) {
-        // A run that does not take the file's patch files its cue data under
-        // the device types the show's patch holds.
-        if (!patchTaken)
-            fillDeviceTypesFromShow(ctx);
+    if (options.ImportCueData && has("stacks"))
         importStacksStreaming(ctx, file, listing);
-    }
 }
 
 } // namespace
@@ -584,6 +559,12 @@ Vx76DocumentImportOptions& Options()
     return options;
 }
 
+QHash<QString, QString>& ChannelDeviceTypes()
+{
+    static QHash<QString, QString> types;
+    return types;
+}
+
 Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
 {
     if (!ctx.doc.db) {
@@ -592,7 +573,10 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     }
     if (path.isEmpty())
         return Outcome::NoFile;
-    ctx.channelDeviceTypes.clear();
+    // The run reads and extends the device types of every earlier run; what it
+    // records stays for the next one, also when it raises.
+    ctx.channelDeviceTypes = ChannelDeviceTypes();
+    const auto keepDeviceTypes = qScopeGuard([&ctx] { ChannelDeviceTypes() = ctx.channelDeviceTypes; });
     ctx.clearedKinds.clear();
     ctx.showWritten = false;
     const QString name = QFileInfo(path).fileName();

@@ -4,6 +4,7 @@
 #include "imports/vx76/CVx76Preset_Parameter.h"
 #include "imports/vx76/Vx76DocumentImportOptions.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -38,6 +39,12 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path);
 
 // The choices of the last confirmed options dialog (main thread only).
 Vx76DocumentImportOptions& Options();
+
+// The device type of each channel (key: the channel number as text) that the
+// patch of any run so far named, the later run's device winning. It lives for
+// the program run: a run that takes no patch files its cue data under these,
+// and a channel no patch named reads "". Only the import's worker touches it.
+QHash<QString, QString>& ChannelDeviceTypes();
 
 // The list importers: the rows of their kind go first, then each entry of the
 // section goes to its element importer. The section may be null (only the

@@ -33,6 +33,8 @@ protected:
         ctx.buildPresetLastImport = [](const std::shared_ptr<SQLiteDatabase>& db) { BuildPresetLastImport(db); };
         run.progress = progress;
         run.documentOptions = allKinds();
+        // Each test starts as a program run that has imported no patch yet.
+        modVx76DocumentImport::ChannelDeviceTypes().clear();
     }
     Outcome import(const QByteArray& xml, bool replace = false, const QString& name = "f.xml")
     {
@@ -136,8 +138,10 @@ TEST_F(Vx76DocumentImport, RefusedFilesLeaveEveryConsoleTableAsItWas)
         QByteArray bytes;
         QString error;
     };
-    // An empty file and another root end the import without a word.
+    // An empty file and another root end the import without a word; a file of
+    // blanks and line ends is text that is no document.
     const Case cases[] = {{"", ""},
+                          {" \r\n\t\v\f \n", "XML file is not a Vx76 file."},
                           {"this is not xml", "XML file is not a Vx76 file."},
                           {"<show/>", ""},
                           {"<vx76><patch></vx76>", "XML file is not a Vx76 file."}};
@@ -177,15 +181,8 @@ TEST_F(Vx76DocumentImport, EveryPassReadsTheFileWithoutItsControlBytesAfterTheRe
     EXPECT_EQ(table("SELECT ConsoleDataControlType FROM VersionInfo"), "tracking");
 }
 
-TEST_F(Vx76DocumentImport, ABlankFileIsRefusedAndOneCutUnderTheRunKeepsWhatWasCommittedBeforeTheCut)
+TEST_F(Vx76DocumentImport, AFileCutUnderTheRunKeepsWhatWasCommittedBeforeTheCut)
 {
-    sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 3)");
-    sql("INSERT INTO CueData (UUID, Channel) VALUES ('B', 1)");
-    const QStringList before = consoleTables();
-    EXPECT_EQ(import(" \r\n\t\v\f ", true), Outcome::Refused);
-    EXPECT_FALSE(log().contains("ERROR"));
-    EXPECT_EQ(consoleTables(), before);
-
     // The file is cut after the check read it whole, between two cues of the
     // stacks or between two fixtures of one cue's data: the read meets the cut
     // and the run ends with the parse error. The patch was committed before
@@ -277,15 +274,29 @@ TEST_F(Vx76DocumentImport, TheKindsGoInTheirOrderWhateverTheFileOrder)
     EXPECT_EQ(table("SELECT Channel, FixtureType FROM CueData"), "5|Spot");
 }
 
-TEST_F(Vx76DocumentImport, ARunWithoutThePatchTakesDeviceTypesFromTheShow)
+// The device types live for the program run, whatever show the runs went
+// into: a later patch replaces the types of its channels and keeps the
+// others, and a run that takes no patch files its cue data under them, not
+// under the show's patch.
+TEST_F(Vx76DocumentImport, DeviceTypesOfEarlierRunsServeTheCueDataOfLaterOnes)
 {
-    sql("INSERT INTO Patch (UUID, Channel, Type) VALUES ('P', 5, 'Old Spot')");
+    EXPECT_EQ(import(R"(<vx76><patch><devices><device channel="5" name="Spot"/><device channel="6" name="Wash"/>
+      </devices></patch></vx76>)"),
+              Outcome::Stored);
+    EXPECT_EQ(import(R"(<vx76><patch><devices><device channel="5" name="Beam"/></devices></patch>
+      <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="5"/><fixture chan="6"/><fixture chan="7"/>
+      </cue_data></cue></stack></stacks></vx76>)"),
+              Outcome::Stored);
+    EXPECT_EQ(table("SELECT Channel, FixtureType FROM CueData ORDER BY Channel"), "5|Beam\n6|Wash\n7|");
+
+    sql("UPDATE Patch SET Type = 'Old Spot'");
     run.documentOptions.ImportPatch = false;
-    run.channelDeviceTypes.insert("6", "left from another run");
-    QByteArray xml = R"(<vx76><stacks><stack num="1"><cue num="1"><cue_data>
-      <fixture chan="5"/><fixture chan="6"/></cue_data></cue></stack></stacks></vx76>)";
-    EXPECT_EQ(import(xml), Outcome::Stored);
-    EXPECT_EQ(table("SELECT Channel, FixtureType FROM CueData ORDER BY Channel"), "5|Old Spot\n6|");
+    EXPECT_EQ(import(R"(<vx76><patch><devices><device channel="6" name="Not taken"/></devices></patch>
+      <stacks><stack num="2"><cue num="1"><cue_data><fixture chan="5"/><fixture chan="6"/></cue_data></cue></stack></stacks>
+      </vx76>)"),
+              Outcome::Stored);
+    EXPECT_EQ(table("SELECT Channel, FixtureType FROM CueData ORDER BY Channel"), "5|Beam\n6|Wash");
+    EXPECT_EQ(modVx76DocumentImport::ChannelDeviceTypes().value("6"), "Wash");
 }
 
 TEST_F(Vx76DocumentImport, ColourPalettesReplaceOnlyColourRows)
