@@ -119,7 +119,8 @@ void fillRecord(CBenchCueData& r, int i, int usedSlots)
     }
 }
 
-// The same rows through one statement prepared by hand and bound column by column.
+// The same rows through one statement prepared by hand and bound column by column:
+// every column the record writes, a slot it holds nothing in as empty texts.
 class HandWrittenInsert {
 public:
     explicit HandWrittenInsert(const std::shared_ptr<SQLiteDatabase>& db) : mDb(db)
@@ -134,7 +135,7 @@ public:
              {"Channel", "Fixture", "FixtureName", "FixtureType", "ConsoleFixtureID", "CueNumber", "CueNumberAsNumeric", "Part",
               "SequenceID", "SequenceIndex", "NumParameters", "DimmerParameterNumber", "DimmerLevelTracked", "UUID"})
             add(QString::fromLatin1(c));
-        for (int s = 1; s <= 20; ++s)
+        for (int s = 1; s <= kSlots; ++s)
             for (const char* c : {"ParameterName", "ParameterPreset", "ParameterPresetID", "ParameterEffect", "ParameterEffectID",
                                   "ParameterEffectData", "ParameterValue", "ParameterTime"})
                 add(QString::fromLatin1(c) + QString::number(s));
@@ -162,9 +163,18 @@ public:
         sqlite3_bind_double(st, 13, r.DimmerLevelTracked);
         text(14, r.UUID);
         int p = 15;
-        for (const auto& [slot, s] : r.Slots.Slots()) {
+        auto held = r.Slots.Slots().begin();
+        const auto end = r.Slots.Slots().end();
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            if (held == end || held->first != slot) {
+                for (int c = 0; c < 8; ++c)
+                    sqlite3_bind_text(st, p++, "", 0, SQLITE_STATIC);
+                continue;
+            }
+            const CueSlot& s = held->second;
             for (const QString* v : {&s.Name, &s.Preset, &s.PresetID, &s.Effect, &s.EffectID, &s.EffectData, &s.Value, &s.Time})
                 text(p++, *v);
+            ++held;
         }
         const bool ok = sqlite3_step(st) == SQLITE_DONE;
         sqlite3_reset(st);
@@ -173,9 +183,34 @@ public:
     const char* Error() const { return sqlite3_errmsg(mDb->Handle()); }
 
 private:
+    static constexpr int kSlots = 100;
     std::shared_ptr<SQLiteDatabase> mDb;
     sqlite3_stmt* mStmt = nullptr;
 };
+
+// Whether the record base's rows and the hand-written loop's differ in any column
+// but the UUID (which only the record makes): a message saying how, or nothing.
+QString rowsDiffer(SQLiteDatabase& base, const QString& handFile)
+{
+    QStringList columns;
+    for (const QString& name : CBenchCueData::Fields().Names())
+        if (name != QLatin1String("UUID"))
+            columns << SQLiteDatabase::QuoteIdentifier(name);
+    const QString list = QStringLiteral("rowID,") + columns.join(QLatin1Char(','));
+    if (!base.SQLExecute(QStringLiteral("ATTACH DATABASE '") + handFile + QStringLiteral("' AS hand")))
+        return base.ErrorMessage();
+    auto rs
+        = base.SQLSelect(QStringLiteral("SELECT count(*) FROM (SELECT ") + list
+                         + QStringLiteral(" FROM main.CueData EXCEPT SELECT ") + list + QStringLiteral(" FROM hand.CueData)"));
+    const QString error = rs ? QString() : base.ErrorMessage();
+    const int64_t differing = rs ? rs->IdxField(1)->IntegerValue() : 0;
+    rs.reset();
+    base.SQLExecute(QStringLiteral("DETACH DATABASE hand"));
+    if (!error.isEmpty())
+        return error;
+    return differing ? QStringLiteral("%1 rows differ between the record base and the hand-written loop").arg(differing)
+                     : QString();
+}
 
 // The record base against the hand-written loop on the same rows, batch by batch:
 // each batch of rows goes through both, back to back (which goes first alternates),
@@ -234,6 +269,8 @@ void BM_RecordBaseVsHandWritten(benchmark::State& state)
         baseDb->Commit();
         sqlite3_exec(handDb->Handle(), "COMMIT", nullptr, nullptr, nullptr);
         state.PauseTiming();
+        if (const QString differs = rowsDiffer(*baseDb, dir.filePath(QStringLiteral("hand.orv"))); !differs.isEmpty())
+            state.SkipWithError(differs.toUtf8().constData());
         std::sort(ratios.begin(), ratios.end());
         auto at = [&](double q) { return ratios[size_t(q * double(ratios.size() - 1) + 0.5)]; };
         state.counters["base_rows_s"] = double(kRows) / baseSeconds;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <bit>
 #include <sqlite3.h>
 #include <vector>
 
@@ -114,21 +115,19 @@ void SQLiteBinder::markWide(size_t word, int index)
     mBoundWide[word - kInlineWords] |= uint64_t(1) << (index % 64);
 }
 
-bool SQLiteBinder::bound(int index) const
-{
-    const size_t word = size_t(index) / 64;
-    const uint64_t bit = uint64_t(1) << (index % 64);
-    if (word < kInlineWords)
-        return mBound[word] & bit;
-    return word - kInlineWords < mBoundWide.size() && (mBoundWide[word - kInlineWords] & bit);
-}
-
 void SQLiteBinder::NullUnbound()
 {
+    // A word at a time: a wide row binds every parameter, and then no bit is missing.
     const int n = sqlite3_bind_parameter_count(mStmt);
-    for (int i = 0; i < n; ++i)
-        if (!bound(i))
-            sqlite3_bind_null(mStmt, i + 1);
+    for (int first = 0; first < n; first += 64) {
+        const size_t word = size_t(first) / 64;
+        const uint64_t bits = word < kInlineWords
+                                  ? mBound[word]
+                                  : (word - kInlineWords < mBoundWide.size() ? mBoundWide[word - kInlineWords] : 0);
+        const uint64_t wanted = n - first >= 64 ? ~uint64_t(0) : (uint64_t(1) << (n - first)) - 1;
+        for (uint64_t missing = wanted & ~bits; missing; missing &= missing - 1)
+            sqlite3_bind_null(mStmt, first + std::countr_zero(missing) + 1);
+    }
 }
 
 namespace {

@@ -91,7 +91,6 @@ private:
             markWide(word, index);
     }
     void markWide(size_t word, int index);
-    bool bound(int index) const;
 
     static constexpr size_t kInlineWords = 16; // 1,024 parameters without a heap block
     sqlite3_stmt* mStmt;

@@ -137,13 +137,22 @@ bool startsWithSelect(const char* p)
 }
 
 // The guard's authorizer: what a query that only reads needs, and nothing that
-// reaches outside the database (ATTACH, load_extension) or changes it.
-int guardAuthorizer(void*, int action, const char*, const char* function, const char*, const char*)
+// reaches outside the database (ATTACH, load_extension) or changes it. A
+// table-valued function such as json_each declares its table on its first use
+// on a connection, which SQLite checks as an update of the schema table; a
+// statement that would really write is refused after compiling, as not read-only.
+// pragma_optimize is the one table-valued pragma that writes (it may run ANALYZE
+// while the statement steps, where no authorizer looks).
+int guardAuthorizer(void*, int action, const char* first, const char* function, const char*, const char*)
 {
     switch (action) {
     case SQLITE_SELECT:
-    case SQLITE_READ:
     case SQLITE_RECURSIVE: return SQLITE_OK;
+    case SQLITE_READ: return first && sqlite3_stricmp(first, "pragma_optimize") == 0 ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_UPDATE:
+        return first && (sqlite3_stricmp(first, "sqlite_master") == 0 || sqlite3_stricmp(first, "sqlite_schema") == 0)
+                   ? SQLITE_OK
+                   : SQLITE_DENY;
     case SQLITE_FUNCTION: return function && sqlite3_stricmp(function, "load_extension") == 0 ? SQLITE_DENY : SQLITE_OK;
     default: return SQLITE_DENY;
     }
@@ -324,11 +333,6 @@ bool SQLiteDatabase::openHandle(bool create, bool readOnly)
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 0);
         sqlite3_busy_timeout(db, 5000);
-        if (readOnly) {
-            // A quoted name that matches no column stays an error instead of becoming a text.
-            sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-            sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-        }
         // Reading the schema makes a file that is no database fail here, not later.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
@@ -716,16 +720,13 @@ sqlite3_stmt* SQLiteDatabase::prepareGuarded(const QString& sql)
         setError(SQLITE_AUTH, kOnlyOneSelectMessage);
         return nullptr;
     }
-    // A handed-over connection may take double-quoted texts; never while outside text compiles.
-    int quotedTexts = 0;
-    sqlite3_db_config(mDb, SQLITE_DBCONFIG_DQS_DML, -1, &quotedTexts);
-    sqlite3_db_config(mDb, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    // A double-quoted word that names no column stays a text, as SQLite reads it
+    // everywhere else: the users' and the stored templates' queries are written so.
     sqlite3_set_authorizer(mDb, guardAuthorizer, nullptr);
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(mDb, utf8.constData(), int(utf8.size()), &stmt, &tail);
     sqlite3_set_authorizer(mDb, nullptr, nullptr);
-    sqlite3_db_config(mDb, SQLITE_DBCONFIG_DQS_DML, quotedTexts, nullptr);
     if (rc != SQLITE_OK) {
         setSqliteError(rc);
         sqlite3_finalize(stmt);

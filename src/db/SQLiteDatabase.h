@@ -73,8 +73,8 @@ public:
     // missing, or when it is not a SQLite database.
     bool Connect();
     // Connects to an existing database file for reading only: SQLite refuses every
-    // write, no file is ever created, and a double-quoted word in SQL text is always
-    // a name, never taken for a text when no column has that name. Fails like Connect.
+    // write and no file is ever created; SQL text means what it means on Connect.
+    // Fails like Connect.
     bool ConnectReadOnly();
     bool IsConnected() const;
     // Whether the open connection was made by ConnectReadOnly.
@@ -114,8 +114,8 @@ public:
     // statement that begins with SELECT or WITH and changes nothing; anything else,
     // or anything after it, is refused with "Only one SELECT statement can be run.".
     // While the text compiles, only selects, reads of tables, recursive queries and
-    // functions other than load_extension are allowed, and a double-quoted word is
-    // always a name. A refusal sets the calling thread's error state and gives no
+    // functions other than load_extension are allowed; the text itself means what it
+    // means to SQLSelect. A refusal sets the calling thread's error state and gives no
     // rows (null, or false for the walk); otherwise they behave as SQLSelect,
     // Prepare and SelectEach, on a statement of their own that is never cached.
     RecordSetPtr SelectGuarded(const QString& sql);

@@ -91,12 +91,71 @@ TEST(GuardedSelect, PreparedAndWalkedFormsBindValuesAndTakeDoubleQuotesAsNames)
             return true;
         }));
     EXPECT_EQ(seen, QStringList{"Two"});
+}
 
-    // A double-quoted word that names no column is no text here, also on a
-    // connection that otherwise takes such texts.
-    EXPECT_FALSE(db->SelectGuarded("SELECT \"Missing\" FROM Cues"));
-    EXPECT_TRUE(db->ErrorMessage().contains("no such column"));
-    EXPECT_TRUE(db->SQLSelect("SELECT \"Missing\" FROM Cues"));
+// Valid reading queries mean under the guard what they mean anywhere else, on
+// a writable and on a read-only connection, each fresh (a table-valued function
+// is first used there): a double-quoted word that names no column is a text, as
+// in a query typed with typographic quotes that became straight ones.
+TEST(GuardedSelect, ValidReadingQueriesGiveTheRowsTheyGiveUnguarded)
+{
+    struct Case {
+        const char* sql;
+        QStringList rows; // the first column of each row
+    };
+    const Case cases[] = {
+        {"SELECT Label, Label FROM Cues WHERE Label = \"Two\"", {"Two"}},
+        {"SELECT \"Label\", ID FROM Cues WHERE \"Label\" <> \"Two\"", {"One"}},
+        {"SELECT \"Missing\" FROM Cues WHERE ID = 1", {"Missing"}},
+        {"SELECT value FROM json_each('[\"a\", \"b\"]')", {"a", "b"}},
+        {"SELECT name FROM pragma_table_info('Cues') ORDER BY cid", {"ID", "Label"}},
+    };
+    QTemporaryDir dir;
+    const QString path = writeFile(dir);
+    for (const bool readOnly : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.sql) + (readOnly ? " (read-only)" : ""));
+            auto db = SQLiteDatabase::create(path);
+            ASSERT_TRUE(readOnly ? db->ConnectReadOnly() : db->Connect());
+            QStringList walked;
+            EXPECT_TRUE(db->SelectEachGuarded(c.sql, {}, [&](const SQLiteRow& row) {
+                walked << row.Text(0);
+                return true;
+            })) << db->ErrorMessage().toStdString();
+            EXPECT_EQ(walked, c.rows);
+            QStringList selected;
+            if (auto rows = db->SelectGuarded(c.sql))
+                for (; !rows->AfterLastRow(); rows->MoveNext())
+                    selected << rows->IdxField(1)->StringValue();
+            EXPECT_EQ(selected, c.rows) << db->ErrorMessage().toStdString();
+            EXPECT_TRUE(db->PrepareGuarded(c.sql));
+        }
+    }
+}
+
+// A guarded text that would write stays refused now that a table-valued function
+// may declare itself: through the schema table, or through pragma_optimize,
+// which analyzes while the statement steps.
+TEST(GuardedSelect, WritesThroughTheSchemaOrAPragmaStayRefused)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir);
+    auto db = SQLiteDatabase::create(path);
+    ASSERT_TRUE(db->Connect());
+    // An index without statistics that a query has used: optimize would analyze it.
+    ASSERT_TRUE(db->SQLExecute("CREATE INDEX CuesLabel ON Cues (Label)"));
+    const QByteArray before = TestFiles::Bytes(path);
+    ASSERT_TRUE(db->SelectGuarded("SELECT ID FROM Cues WHERE Label = 'One'"));
+    for (const char* sql :
+         {"WITH x AS (SELECT 1) UPDATE sqlite_master SET sql = ''", "WITH x AS (SELECT 1) UPDATE Cues SET Label = 'x'",
+          "SELECT * FROM pragma_optimize(65538)", "SELECT count(*) FROM PRAGMA_OPTIMIZE",
+          "SELECT 1 WHERE EXISTS (SELECT 1 FROM main.pragma_optimize)"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_FALSE(db->SelectGuarded(sql));
+        EXPECT_TRUE(db->Error());
+    }
+    db->Close();
+    EXPECT_EQ(TestFiles::Bytes(path), before);
 }
 
 TEST(ReadOnlyConnect, RefusesWritesAndCreatesNoFile)
@@ -111,7 +170,6 @@ TEST(ReadOnlyConnect, RefusesWritesAndCreatesNoFile)
     auto rows = db->SQLSelect("SELECT count(*) AS n FROM Cues");
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->FieldText("n"), "2");
-    EXPECT_FALSE(db->SQLSelect("SELECT \"Missing\" FROM Cues"));
 
     const QString missing = dir.filePath("missing.sqlite");
     auto none = SQLiteDatabase::create(missing);

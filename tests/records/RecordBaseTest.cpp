@@ -427,6 +427,48 @@ TEST(RecordBase, LoadedRecordsShareRepeatedTextsButChangeAlone)
     EXPECT_EQ(copy.DatabaseTable(), "Items");
 }
 
+// Each slot column gets its own slot's value on every road a save takes, whatever
+// order the slots were made in; a slot beyond the table's is never written.
+TEST(RecordBase, EachSlotColumnTakesItsOwnSlotsValueOnEverySaveRoad)
+{
+    enum class Road { Insert, TrimmedInsert, Update };
+    const std::pair<Road, const char*> roads[] = {
+        {Road::Insert, "'Tilt',7,1,'',0,0,'Pan',3,0"},
+        {Road::TrimmedInsert, "'Tilt',7,1,'',0,0,'Pan',NULL,0"},
+        {Road::Update, "'Tilt',7,1,'',0,0,'Pan',3,0"},
+    };
+    for (const auto& [road, expected] : roads) {
+        SCOPED_TRACE(expected);
+        auto db = MakeTestDatabase();
+        CTestRecord r(db, "Items");
+        if (road == Road::Update) {
+            r.Slots[2].Name = "Zoom";
+            r.Save(); // a row whose slot 2 the update must empty
+            r.Slots.Remove(2);
+        }
+        r.Slots[3].Name = "Pan";
+        r.Slots[3].Level = 3;
+        r.Slots[1].Name = "Tilt";
+        r.Slots[1].Level = 7;
+        r.Slots[1].Active = true;
+        r.Slots[4].Name = "Iris";
+        if (road == Road::TrimmedInsert)
+            r.InstallDelegate([](std::vector<const KE_FieldInfo*>& fields) {
+                std::erase_if(fields, [](const KE_FieldInfo* f) { return f->name == QLatin1String("SlotLevel3"); });
+            });
+        r.Save();
+        ASSERT_FALSE(r.Error()) << r.ErrorMessage().toStdString();
+        QStringList columns;
+        for (int n = 1; n <= 3; ++n)
+            columns << QStringLiteral("quote(SlotName%1)").arg(n) << QStringLiteral("quote(SlotLevel%1)").arg(n)
+                    << QStringLiteral("quote(SlotActive%1)").arg(n);
+        auto rs = db->SQLSelect("SELECT " + columns.join(" || ',' || ") + ", count(*) FROM Items");
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->IdxField(1)->StringValue().toStdString(), expected);
+        EXPECT_EQ(rs->IdxField(2)->IntegerValue(), 1);
+    }
+}
+
 TEST(RecordBase, DelegateTrimsOneInsertAndCloneDoesNotCarryIt)
 {
     auto db = MakeTestDatabase();

@@ -16,10 +16,9 @@ struct BoundField {
     const char* slotData;
 };
 
-void bindValue(SQLiteBinder& b, int i, const KE_FieldHost& host, const BoundField& bf)
+void bindValue(SQLiteBinder& b, int i, const KE_FieldHost& host, const KE_FieldInfo& f, const char* slotData)
 {
-    const KE_FieldInfo& f = *bf.field;
-    if (f.isSlot() && !bf.slotData) {
+    if (f.isSlot() && !slotData) {
         // A slot the record holds nothing in is written as its kind's empty value.
         switch (f.kind) {
         case KE_FieldKind::String: b.Text(i, QString()); return;
@@ -30,7 +29,7 @@ void bindValue(SQLiteBinder& b, int i, const KE_FieldHost& host, const BoundFiel
         case KE_FieldKind::Picture: b.Blob(i, QByteArray()); return;
         }
     }
-    const char* d = bf.slotData ? bf.slotData + f.slotOffset : nullptr;
+    const char* d = slotData ? slotData + f.slotOffset : nullptr;
     switch (f.kind) {
     case KE_FieldKind::String: b.Text(i, d ? *reinterpret_cast<const QString*>(d) : f.text(host)); return;
     case KE_FieldKind::Int32: b.Integer(i, d ? *reinterpret_cast<const int32_t*>(d) : f.integer(host)); return;
@@ -44,21 +43,39 @@ void bindValue(SQLiteBinder& b, int i, const KE_FieldHost& host, const BoundFiel
     }
 }
 
-// Every stored field of the record in table order, a slot's with the slot's data.
-void collectStoredFields(const KE_FieldHost& host, std::vector<BoundField>& fields)
+// The data of every slot the record holds, by the slot's place in the table (null:
+// absent). Gathered from the held slots once per save, so that no column of a wide
+// row has to look its slot up. The calling thread's list, filled anew by each call.
+const std::vector<const char*>& heldSlots(const KE_FieldHost& host, const KE_FieldTable& t)
 {
-    const KE_FieldTable& t = host.FieldTable();
-    fields.reserve(t.Fields().size());
-    for (const auto& f : t.Fields()) {
-        if (!f.stored)
-            continue;
-        const char* data = nullptr;
-        if (f.isSlot()) {
-            const KE_SlotFamilyBase& fam = f.access->get(const_cast<KE_FieldHost&>(host), f.access->member);
-            data = static_cast<const char*>(fam.findData(f.slot));
+    thread_local std::vector<const char*> held;
+    held.assign(size_t(t.SlotPlaces()), nullptr);
+    for (int fi = 0; fi < t.FamilyCount(); ++fi) {
+        const KE_FamilyAccess& access = t.Family(fi);
+        const KE_SlotFamilyBase& fam = access.get(const_cast<KE_FieldHost&>(host), access.member);
+        const int base = t.FamilySlotBase(fi);
+        const int span = access.to - access.from + 1;
+        for (int s = 0; s < fam.SlotCount(); ++s) {
+            const int n = fam.SlotAt(s) - access.from;
+            if (n >= 0 && n < span)
+                held[size_t(base + n)] = static_cast<const char*>(fam.DataAt(s));
         }
-        fields.push_back({&f, data});
     }
+    return held;
+}
+
+const char* slotDataOf(const KE_FieldInfo& f, const std::vector<const char*>& held)
+{
+    return f.isSlot() ? held[size_t(f.slotPlace)] : nullptr;
+}
+
+// Binds every stored field of the record, in table order, from position 0.
+void bindStoredFields(SQLiteBinder& b, const KE_FieldHost& host, const KE_FieldTable& t)
+{
+    const std::vector<const char*>& held = heldSlots(host, t);
+    const std::vector<const KE_FieldInfo*>& stored = t.StoredFields();
+    for (size_t i = 0; i < stored.size(); ++i)
+        bindValue(b, int(i), host, *stored[i], slotDataOf(*stored[i], held));
 }
 
 void appendPointer(QByteArray& key, const void* p) { key.append(reinterpret_cast<const char*>(&p), sizeof p); }
@@ -203,15 +220,11 @@ bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, 
         if (!sameShape) {
             startKey();
         }
+        const std::vector<const char*>& held = heldSlots(*this, t);
         for (const KE_FieldInfo* f : trimmed) {
             if (!f || !f->stored)
                 continue;
-            const char* data = nullptr;
-            if (f->isSlot()) {
-                const KE_SlotFamilyBase& fam = f->access->get(const_cast<KE_FieldHost&>(*this), f->access->member);
-                data = static_cast<const char*>(fam.findData(f->slot));
-            }
-            fields.push_back({f, data});
+            fields.push_back({f, slotDataOf(*f, held)});
             if (!sameShape) {
                 const uint16_t idx = uint16_t(f->index);
                 key.append(reinterpret_cast<const char*>(&idx), sizeof idx);
@@ -230,37 +243,38 @@ bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, 
         // whose key no trimmed list gives.
         startKey();
         key.append("\xff\xff", 2);
-        collectStoredFields(*this, fields);
     }
 
     auto stmt = db.PrepareKeyed(key, [&] {
         QString sql = QStringLiteral("INSERT INTO ") + SQLiteDatabase::QuoteIdentifier(table);
-        if (fields.empty())
+        const size_t count = trimming ? fields.size() : t.StoredFields().size();
+        if (count == 0)
             return sql + QStringLiteral(" DEFAULT VALUES");
         QString names, marks;
-        for (size_t i = 0; i < fields.size(); ++i) {
+        for (size_t i = 0; i < count; ++i) {
             if (i) {
                 names += QLatin1Char(',');
                 marks += QLatin1Char(',');
             }
-            names += SQLiteDatabase::QuoteIdentifier(fields[i].field->name);
+            names += SQLiteDatabase::QuoteIdentifier((trimming ? fields[i].field : t.StoredFields()[i])->name);
             marks += QLatin1Char('?');
         }
         return sql + QStringLiteral(" (") + names + QStringLiteral(") VALUES (") + marks + QLatin1Char(')');
     });
     if (!stmt)
         return false;
+    if (!trimming)
+        return stmt->Execute([this, &t](SQLiteBinder& b) { bindStoredFields(b, *this, t); });
     return stmt->Execute([this](SQLiteBinder& b) {
         for (size_t i = 0; i < fields.size(); ++i)
-            bindValue(b, int(i), *this, fields[i]);
+            bindValue(b, int(i), *this, *fields[i].field, fields[i].slotData);
     });
 }
 
 bool KE_FieldHost::updateStoredFields(SQLiteDatabase& db, const QString& table, const QString& keyColumn, int64_t key)
 {
     const KE_FieldTable& t = FieldTable();
-    std::vector<BoundField> fields;
-    collectStoredFields(*this, fields);
+    const std::vector<const KE_FieldInfo*>& stored = t.StoredFields();
     QByteArray cacheKey;
     cacheKey.append('U');
     appendPointer(cacheKey, &t);
@@ -269,18 +283,17 @@ bool KE_FieldHost::updateStoredFields(SQLiteDatabase& db, const QString& table, 
     cacheKey.append(keyColumn.toUtf8());
     auto stmt = db.PrepareKeyed(cacheKey, [&] {
         QString sql = QStringLiteral("UPDATE ") + SQLiteDatabase::QuoteIdentifier(table) + QStringLiteral(" SET ");
-        for (size_t i = 0; i < fields.size(); ++i) {
+        for (size_t i = 0; i < stored.size(); ++i) {
             if (i)
                 sql += QLatin1Char(',');
-            sql += SQLiteDatabase::QuoteIdentifier(fields[i].field->name) + QStringLiteral(" = ?");
+            sql += SQLiteDatabase::QuoteIdentifier(stored[i]->name) + QStringLiteral(" = ?");
         }
         return sql + QStringLiteral(" WHERE ") + SQLiteDatabase::QuoteIdentifier(keyColumn) + QStringLiteral(" = ?");
     });
     if (!stmt)
         return false;
     return stmt->Execute([&](SQLiteBinder& b) {
-        for (size_t i = 0; i < fields.size(); ++i)
-            bindValue(b, int(i), *this, fields[i]);
-        b.Integer(int(fields.size()), key);
+        bindStoredFields(b, *this, t);
+        b.Integer(int(stored.size()), key);
     });
 }

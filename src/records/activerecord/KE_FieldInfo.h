@@ -46,6 +46,7 @@ struct KE_FieldInfo {
     int slot = 0;
     uint32_t slotOffset = 0; // the value's offset inside the slot structure
     const KE_FamilyAccess* access = nullptr;
+    int slotPlace = -1; // the slot's place among every family's slots, counted by the table
 
     bool isSlot() const { return family >= 0; }
 

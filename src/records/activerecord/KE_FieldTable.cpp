@@ -63,11 +63,18 @@ void KE_FieldTable::finish()
     mByName.clear();
     mByDeclaredName.clear();
     mPlainStored.clear();
+    mStored.clear();
     mFieldPointers.clear();
     mUUIDField = -1;
     mSlotFields.assign(mFamilies.size(), {});
-    for (size_t f = 0; f < mFamilies.size(); ++f)
-        mSlotFields[f].resize(size_t(std::max(0, mFamilies[f].to - mFamilies[f].from + 1)));
+    mFamilySlotBase.assign(mFamilies.size(), 0);
+    mSlotPlaces = 0;
+    for (size_t f = 0; f < mFamilies.size(); ++f) {
+        const int span = std::max(0, mFamilies[f].to - mFamilies[f].from + 1);
+        mSlotFields[f].resize(size_t(span));
+        mFamilySlotBase[f] = mSlotPlaces;
+        mSlotPlaces += span;
+    }
     for (int i = 0; i < int(mFields.size()); ++i) {
         KE_FieldInfo& f = mFields[size_t(i)];
         f.index = i;
@@ -79,8 +86,11 @@ void KE_FieldTable::finish()
             mByName.insert(f.name.toLower(), i);
             mByDeclaredName.insert(f.name, i);
         }
+        if (f.isSlot())
+            f.slotPlace = mFamilySlotBase[size_t(f.family)] + f.slot - mFamilies[size_t(f.family)].from;
         if (!f.stored)
             continue;
+        mStored.push_back(&f);
         if (mUUIDField < 0 && !f.isSlot() && f.kind == KE_FieldKind::String && f.name == QLatin1String("UUID"))
             mUUIDField = i;
         if (f.isSlot())

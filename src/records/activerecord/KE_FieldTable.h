@@ -53,6 +53,13 @@ public:
     const KE_FieldInfo* UUIDField() const { return mUUIDField < 0 ? nullptr : &mFields[size_t(mUUIDField)]; }
     // Stored plain fields in table order.
     const std::vector<int>& PlainStored() const { return mPlainStored; }
+    // Every stored field, in table order: the columns a whole save writes.
+    const std::vector<const KE_FieldInfo*>& StoredFields() const { return mStored; }
+    // How many slots the families have between them: a slot field's slotPlace is
+    // below this.
+    int SlotPlaces() const { return mSlotPlaces; }
+    // Where family `i`'s slot `from` stands among the slot places.
+    int FamilySlotBase(int i) const { return mFamilySlotBase[size_t(i)]; }
     // Every field's address in table order: the whole list a trimming delegate starts from.
     const std::vector<const KE_FieldInfo*>& FieldPointers() const { return mFieldPointers; }
     int FamilyCount() const { return int(mFamilies.size()); }
@@ -90,6 +97,9 @@ private:
     // mostly spell a name as it is declared, and need no lower-case copy then.
     QHash<QString, int> mByDeclaredName;
     std::vector<int> mPlainStored;
+    std::vector<const KE_FieldInfo*> mStored;
+    std::vector<int> mFamilySlotBase;
+    int mSlotPlaces = 0;
     std::vector<const KE_FieldInfo*> mFieldPointers;
     int mUUIDField = -1;
     std::vector<std::vector<std::vector<int>>> mSlotFields; // [family][slot - from]

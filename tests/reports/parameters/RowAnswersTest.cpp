@@ -8,8 +8,11 @@
 #include "db/RecordSet.h"
 #include "platform/runtime/DebugLog.h"
 #include "reports/datasource/DataSourceFixture.h"
+#include "reports/dialogs/ModalRun.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
+#include "reports/kit/dialogs/ccOKCancel.h"
 #include "reports/parameters/RowTestSupport.h"
+#include "reports/parameters/dlgDynamicParametersSetup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +21,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +340,41 @@ TEST_F(QueryRows, ARequiredListHasNoAllEntryHidesTheNoteAndSelectsTheStoredValue
     EXPECT_FALSE(required.Validate());
     EXPECT_TRUE(required.bError());
     EXPECT_EQ(Refusals(prompts), QStringList({"The popup has no selection."}));
+}
+
+// A query typed with typographic quotes is stored with straight ones, and the
+// straight double quotes are a text to SQLite, so the list offers its row.
+TEST_F(QueryRows, AQueryTypedWithTypographicQuotesOffersTheRowItNames)
+{
+    auto wrapper = dstest::Connect(dstest::MakeDatabase(
+        dir, "fixtures.sqlite", {"CREATE TABLE Fixtures (FixtureType TEXT)", "INSERT INTO Fixtures VALUES ('Spot'), ('Wash')"}));
+    auto condition = query({}, true);
+    dlgDynamicParametersSetup setup;
+    RunModal(
+        setup,
+        [&] {
+            setup.txtQuery()->setPlainText(
+                QString::fromUtf8("SELECT FixtureType, FixtureType FROM Fixtures WHERE FixtureType = \u201cSpot\u201d"));
+            setup.ccOKCancel1()->pbLeft()->click();
+        },
+        [&] { setup.Display(condition); });
+    ASSERT_TRUE(setup.WasSaved());
+    ASSERT_EQ(condition->sQuery, "SELECT FixtureType, FixtureType FROM Fixtures WHERE FixtureType = \"Spot\"");
+
+    ccDynamicQueryList optional;
+    optional.Load(condition, wrapper);
+    EXPECT_EQ(rowsOf(optional.pmList()), QStringList({"ALL", "Spot"}));
+
+    // Required, it can be answered.
+    condition->bOptionalSelect = false;
+    ccDynamicQueryList required;
+    required.Load(condition, wrapper);
+    ASSERT_EQ(rowsOf(required.pmList()), QStringList({"Spot"}));
+    required.pmList()->setCurrentIndex(0);
+    EXPECT_TRUE(required.Validate());
+    required.Save();
+    EXPECT_EQ(condition->Tag.toString(), "Spot");
+    EXPECT_TRUE(Refusals(prompts).isEmpty());
 }
 
 TEST_F(QueryRows, AFailedOrRefusedQueryLeavesTheListEmptyWithoutABoxOrLogLine)
