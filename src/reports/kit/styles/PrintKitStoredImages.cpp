@@ -10,15 +10,11 @@
 #include "reports/kit/strings/mStrings.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
-
-#include <mutex>
 
 namespace PAF_PrintKit {
 
@@ -26,8 +22,6 @@ namespace {
 
 // The longest file name the file system takes, in bytes.
 constexpr qsizetype kMaxFileNameBytes = 255;
-// Decoded pictures kept for LoadStoredImage; the least recently used go first.
-constexpr qint64 kCacheBytes = 256LL * 1024 * 1024;
 
 [[noreturn]] void failStore(const QString& name, const QString& reason)
 {
@@ -54,62 +48,6 @@ QImage decode(QImageReader& reader)
     return reader.read();
 }
 
-struct CachedImage {
-    QDateTime modified;
-    QDateTime changed;
-    qint64 size = 0;
-    FwPicture picture;
-    quint64 lastUse = 0;
-};
-
-class StoredImageCache {
-public:
-    FwPicture Find(const QString& path, const QFileInfo& info)
-    {
-        std::lock_guard lock(mMutex);
-        auto it = mEntries.find(path);
-        if (it == mEntries.end() || it->modified != info.lastModified() || it->changed != info.metadataChangeTime()
-            || it->size != info.size())
-            return {};
-        it->lastUse = ++mClock;
-        return it->picture;
-    }
-
-    void Store(const QString& path, const QFileInfo& info, const FwPicture& picture)
-    {
-        std::lock_guard lock(mMutex);
-        auto it = mEntries.find(path);
-        if (it != mEntries.end()) {
-            mBytes -= cost(it->picture);
-            mEntries.erase(it);
-        }
-        mEntries.insert(path, {info.lastModified(), info.metadataChangeTime(), info.size(), picture, ++mClock});
-        mBytes += cost(picture);
-        while (mBytes > kCacheBytes && mEntries.size() > 1) {
-            auto oldest = mEntries.begin();
-            for (auto e = mEntries.begin(); e != mEntries.end(); ++e)
-                if (e->lastUse < oldest->lastUse)
-                    oldest = e;
-            mBytes -= cost(oldest->picture);
-            mEntries.erase(oldest);
-        }
-    }
-
-private:
-    static qint64 cost(const FwPicture& p) { return p.bytes().size() + p.image().sizeInBytes(); }
-
-    std::mutex mMutex;
-    QHash<QString, CachedImage> mEntries;
-    qint64 mBytes = 0;
-    quint64 mClock = 0;
-};
-
-StoredImageCache& cache()
-{
-    static StoredImageCache c;
-    return c;
-}
-
 FwPicture loadStoredImage(const QString& name)
 {
     const FolderItem folder = PreferencesModule::ImagesFolder();
@@ -119,9 +57,6 @@ FwPicture loadStoredImage(const QString& name)
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         return {};
-
-    if (FwPicture cached = cache().Find(path, info); !cached.isNull())
-        return cached;
 
     if (info.size() > allocationLimitBytes())
         return {};
@@ -136,9 +71,7 @@ FwPicture loadStoredImage(const QString& name)
     const QImage image = decode(reader);
     if (image.isNull())
         return {};
-    const FwPicture picture = FwPicture::fromDecoded(bytes, image);
-    cache().Store(path, info, picture);
-    return picture;
+    return FwPicture::fromDecoded(bytes, image);
 }
 
 // Writes the picture as "<name>.png" in the images folder, after the replace

@@ -16,10 +16,10 @@ namespace PAF_PrintKit {
 // folder.
 
 // The stored image of a name, or a null picture: for a blank or unusable name,
-// a missing folder or file, a file that is not a picture or whose size exceeds the image allocation limit. Never raises
-// and shows nothing. Safe on any thread (the report thread loads its images):
-// decoded pictures are cached by path, modification time and size, so a
-// page-header logo is decoded once per change of its file.
+// a missing folder or file, a file that is not a picture or whose size exceeds
+// the image allocation limit. Never raises and shows nothing. Reads and decodes
+// the file on every call and shares nothing between calls, so it is safe on any
+// thread (the report thread loads its images).
 FwPicture LoadStoredImage(const QString& name);
 
 // Asks for a picture file (every file listed), then for its name ("Please
