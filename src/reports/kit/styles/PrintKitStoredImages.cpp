@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace PAF_PrintKit {
 
@@ -74,8 +73,9 @@ FwPicture loadStoredImage(const QString& name)
     return FwPicture::fromDecoded(bytes, image);
 }
 
-// Writes the picture as "<name>.png" in the images folder, after the replace
-// question when the file exists. False when the user kept the old image.
+// Writes the picture as "<name>.png" in the images folder; an existing file is
+// deleted first, after the replace question. False when the user kept the old
+// image.
 bool storePicture(const QString& name, const QImage& picture)
 {
     const FolderItem folder = PreferencesModule::ImagesFolder();
@@ -86,10 +86,8 @@ bool storePicture(const QString& name, const QImage& picture)
         if (answer == 2)
             return false;
     }
-    // The new file replaces the old one only once it is complete, so a failed
-    // write leaves the old image as it was.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    QFile out(path);
+    if (out.exists() && !out.remove())
         failStore(name, out.errorString());
     // Encoded in memory first: Qt's PNG writer leaks its row table when the
     // device refuses a write (a full disk), and the file's error is the clearer one.
@@ -97,16 +95,9 @@ bool storePicture(const QString& name, const QImage& picture)
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture)) {
-        out.cancelWriting();
+    if (!writer.write(picture))
         failStore(name, writer.errorString());
-    }
-    if (out.write(encoded) != encoded.size()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        failStore(name, reason);
-    }
-    if (!out.commit())
+    if (!out.open(QIODevice::WriteOnly) || out.write(encoded) != encoded.size() || !out.flush())
         failStore(name, out.errorString());
     return true;
 }
