@@ -1,8 +1,7 @@
 // A page-header logo, one stored 4000 x 1000 PNG, loaded by name 300 times as
-// a report with 300 pages draws it: the first load of each round decodes the
-// file (its modification time is moved on before each round), the others come
-// from the cache. Reports the decodes seen (distinct decoded images among the
-// 300 results: one means one decoded copy is shared) and the heap growth.
+// a report with 300 pages draws it. Every load reads and decodes the file
+// again, as nothing is kept between loads. Reports the decoded copies seen
+// (distinct decoded images among the 300 results) and the heap growth.
 //
 //   build-test/bench/bench_StoredImageBench
 
@@ -11,7 +10,6 @@
 #include "BenchMemory.h"
 #include "BenchWindowMain.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -39,18 +37,9 @@ void BM_LoadStoredLogo300Times(benchmark::State& state)
     const QString path = images + "/logo.png";
     logo.save(path);
 
-    QDateTime stamp = QDateTime::currentDateTime();
     const int64_t heapBefore = BenchMemory::HeapInUse();
     qsizetype decoded = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        stamp = stamp.addSecs(1);
-        QFile file(path);
-        file.open(QIODevice::ReadWrite);
-        file.setFileTime(stamp, QFileDevice::FileModificationTime);
-        file.close();
-        state.ResumeTiming();
-
         QSet<qint64> images;
         for (int page = 0; page < 300; ++page) {
             const FwPicture picture = PAF_PrintKit::LoadStoredImage("logo");

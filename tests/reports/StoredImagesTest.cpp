@@ -212,7 +212,7 @@ TEST_F(StoredImagesTest, ABadTypedNameWritesNothingAnywhere)
     EXPECT_EQ(mPrompts.textsAsked().size(), asked);
 }
 
-TEST_F(StoredImagesTest, AFailedReplaceKeepsTheOldImageAndRaises)
+TEST_F(StoredImagesTest, AReplaceDeletesTheOldImageFirstAndAFailureRaises)
 {
     const QImage big = picture(400, 400, Qt::red);
     big.save(Images() + "/logo.png");
@@ -223,6 +223,7 @@ TEST_F(StoredImagesTest, AFailedReplaceKeepsTheOldImageAndRaises)
             noise.setPixel(x, y, qRgb((x * 7) ^ y, (y * 13) ^ x, x * y));
     const QString jpeg = Dropped("logo.jpg", "x");
 
+    // A folder that refuses the delete: the failure reaches the caller and the old file stays.
     mPrompts.answerDialog(Prompts::Button::Action);
     QFile::setPermissions(Images(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     // Answered inside: as root the check runs in a child, which uses up only its own copy.
@@ -238,14 +239,17 @@ TEST_F(StoredImagesTest, AFailedReplaceKeepsTheOldImageAndRaises)
     QFile::setPermissions(Images(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(seen, "raised");
     EXPECT_EQ(TestFiles::Bytes(Images() + "/logo.png"), old);
-    // A write that fails part-way (the disk is full) leaves the old image too.
+
+    // Replace answered, then the write fails part-way (the disk is full): the
+    // old image was deleted before the write, and the failure raises.
+    mPrompts.answerDialog(Prompts::Button::Action);
     {
         FileSizeLimit limit(1024);
         ASSERT_TRUE(limit.Active());
         EXPECT_THROW(StoreDroppedImage(FolderItem(jpeg), noise), IOException);
     }
-    EXPECT_EQ(TestFiles::Bytes(Images() + "/logo.png"), old);
-    EXPECT_EQ(StoredFiles(), QStringList({"logo.png"}));
+    EXPECT_NE(TestFiles::Bytes(Images() + "/logo.png"), old);
+    EXPECT_TRUE(LoadStoredImage("logo").isNull());
 }
 
 TEST_F(StoredImagesTest, LoadingFindsOnlyFilesInsideTheImagesFolder)

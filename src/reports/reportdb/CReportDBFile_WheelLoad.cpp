@@ -48,7 +48,6 @@ struct WheelKind {
     const char* typeName;
     const char* profilePrefix; // layout columns of the profile library
     const char* loadPrefix;    // position columns of the show's WheelLoad
-    int loadPositions;         // positions the load table has per wheel
     int64_t CWheelLoad::*positions[3];
     QString CFixtureProfile::*viewNote[3];
     QString (CWheelLoad::*man)(int64_t, int64_t) const;
@@ -61,7 +60,6 @@ const WheelKind kKinds[] = {
      "Gobo",
      "Gobo_",
      "GoboLoad_Wh",
-     CWheelLoad::kGoboPositions,
      {&CWheelLoad::GoboLoad_Wh1_NumPositions, &CWheelLoad::GoboLoad_Wh2_NumPositions, &CWheelLoad::GoboLoad_Wh3_NumPositions},
      {&CFixtureProfile::Gobo_ViewNote1, &CFixtureProfile::Gobo_ViewNote2, &CFixtureProfile::Gobo_ViewNote3},
      &CWheelLoad::GetGoboManufacturer,
@@ -71,7 +69,6 @@ const WheelKind kKinds[] = {
      "Colour",
      "Colour_",
      "ColourLoad_Wh",
-     CWheelLoad::kColourPositions,
      {&CWheelLoad::ColourLoad_Wh1_NumPositions, &CWheelLoad::ColourLoad_Wh2_NumPositions,
       &CWheelLoad::ColourLoad_Wh3_NumPositions},
      {&CFixtureProfile::Colour_ViewNote1, &CFixtureProfile::Colour_ViewNote2, &CFixtureProfile::Colour_ViewNote3},
@@ -82,7 +79,6 @@ const WheelKind kKinds[] = {
      "Effect",
      "Effect_",
      "EffectLoad_Wh",
-     CWheelLoad::kEffectPositions,
      {&CWheelLoad::EffectLoad_Wh1_NumPositions, &CWheelLoad::EffectLoad_Wh2_NumPositions,
       &CWheelLoad::EffectLoad_Wh3_NumPositions},
      {&CFixtureProfile::Effect_ViewNote1, &CFixtureProfile::Effect_ViewNote2, &CFixtureProfile::Effect_ViewNote3},
@@ -340,9 +336,10 @@ QImage CReportDBFile_WheelLoad::GetWheelImage(int64_t wheelType, int64_t wheelNu
         throw NilObjectException(QStringLiteral("CReportDBFile_WheelLoad.GetWheelImage"));
     // The wheels of one load are drawn on threads of their own from the one
     // row, and a record set keeps what it has read: they take turns reading it.
+    // A column the row lacks raises as the lookup of a missing field does.
     auto loadText = [this, loadRow](const QString& name) {
         const std::lock_guard<std::mutex> lock(mLoadRowReads);
-        return loadRow->FieldText(name);
+        return RequireField(*loadRow, name).StringValue();
     };
     const QString profileName = loadText(QStringLiteral("WheelLoad_ProfileName"));
     SQLitePreparedStatementPtr select
@@ -371,17 +368,14 @@ QImage CReportDBFile_WheelLoad::GetWheelImage(int64_t wheelType, int64_t wheelNu
     }
 
     const QString wheelSize = GetWheelSize(profileName, wheelType, wheelNumber);
-    // Positions are read as far as the load table has them, and the painter
-    // takes 32; a profile with more positions than that shows the rest empty.
-    const int64_t readable = kind ? std::min<int64_t>({positions, kind->loadPositions, COffScreenWheel::kMaxPositions}) : 0;
     SQLitePreparedStatementPtr lookup;
-    if (readable > 0 && mContext.goboDB) {
+    if (positions > 0 && mContext.goboDB) {
         QString sql = QStringLiteral("SELECT * FROM GoboLib WHERE (Manufacturer = ? AND Reference1 = ?)");
         for (int k = 2; k <= 10; ++k)
             sql += QStringLiteral(" OR Reference") + QString::number(k) + QStringLiteral(" = ?");
         lookup = mContext.goboDB->Prepare(sql);
     }
-    for (int64_t p = 1; p <= readable; ++p) {
+    for (int64_t p = 1; p <= positions; ++p) {
         const QString item = QString::fromLatin1(kind->loadPrefix) + numberText + QStringLiteral("_Pos") + QString::number(p);
         const QString manufacturer = loadText(item + QStringLiteral("_Man"));
         const QString reference = loadText(item + QStringLiteral("_ID"));
@@ -407,7 +401,8 @@ QImage CReportDBFile_WheelLoad::GetWheelImage(int64_t wheelType, int64_t wheelNu
             if (!sizeMatches && !size.isEmpty() && wheelSize.contains(size, Qt::CaseInsensitive))
                 sizeMatches = true;
         }
-        if (!sizeMatches && !referenceWithoutSize)
+        // The painter has 32 slots; a position beyond them is looked up but not shown.
+        if ((!sizeMatches && !referenceWithoutSize) || p > COffScreenWheel::kMaxPositions)
             continue;
         auto flag = [&](const char* c) {
             const DatabaseField* f = gobo->Field(QString::fromLatin1(c));

@@ -99,18 +99,21 @@ TEST_F(WheelLoadReportTest, TheSlotStatesCompareWithTheProfilesDefaultLoad)
     }
 }
 
-TEST_F(WheelLoadReportTest, AProfileWithMorePositionsThanTheLoadTableStillGivesAPictureAndTheNextLoad)
+TEST_F(WheelLoadReportTest, AProfileWithMorePositionsThanTheLoadTableEndsTheReportWithAFailure)
 {
-    AddProfile("Big", {{"Gobo_PositionsWheel1", 24}});
-    AddLoad("A", "Big", {{"GoboLoad_Wh1_NumPositions", 24}, {"GoboLoad_Wh1_Pos20_ID", "X"}});
-    AddLoad("B", "Big", {{"GoboLoad_Wh1_NumPositions", 1}});
+    // The show's load table has 20 positions a gobo wheel: position 21 has no column to read.
+    AddProfile("Big", {{"Gobo_PositionsWheel1", 21}});
+    AddLoad("A", "Big", {{"GoboLoad_Wh1_NumPositions", 21}});
     CReportDBFile_WheelLoad report(context);
-    report.PrepareReportDB();
-    const auto db = report.GetDatabase();
-    EXPECT_EQ(Value(db, "SELECT COUNT(*) FROM WheelLoad").toLongLong(), 2);
-    EXPECT_EQ(Value(db, "SELECT COUNT(*) FROM WheelLoad_Slot WHERE fk_Wheel_ID = 1").toLongLong(), 24);
-    EXPECT_EQ(Value(db, "SELECT MAX(Slot_Position) FROM WheelLoad_Slot WHERE fk_Wheel_ID = 1").toLongLong(), 24);
-    EXPECT_FALSE(Value(db, "SELECT Wheel_Image FROM WheelLoad_Wheel WHERE wheel_rowID = 1").isNull());
+    RecordSetPtr row = show->SQLSelect("SELECT * FROM WheelLoad");
+    EXPECT_THROW(report.GetWheelImage(1, 1, row.get()), NilObjectException);
+    EXPECT_THROW(report.PrepareReportDB(), NilObjectException);
+
+    // All 32 positions of a colour wheel are read.
+    AddProfile("Colours", {{"Colour_PositionsWheel1", 32}});
+    AddLoad("B", "Colours", {{"ColourLoad_Wh1_NumPositions", 32}});
+    row = show->SQLSelect("SELECT * FROM WheelLoad WHERE UUID = 'B'");
+    EXPECT_EQ(report.GetWheelImage(2, 1, row.get()).size(), QSize(1500, 1500));
 }
 
 TEST_F(WheelLoadReportTest, AnUnreadableLayoutPictureIsNoPictureAndLogsNothing)

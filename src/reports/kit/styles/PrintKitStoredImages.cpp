@@ -10,15 +10,10 @@
 #include "reports/kit/strings/mStrings.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
-
-#include <mutex>
 
 namespace PAF_PrintKit {
 
@@ -26,8 +21,6 @@ namespace {
 
 // The longest file name the file system takes, in bytes.
 constexpr qsizetype kMaxFileNameBytes = 255;
-// Decoded pictures kept for LoadStoredImage; the least recently used go first.
-constexpr qint64 kCacheBytes = 256LL * 1024 * 1024;
 
 [[noreturn]] void failStore(const QString& name, const QString& reason)
 {
@@ -54,62 +47,6 @@ QImage decode(QImageReader& reader)
     return reader.read();
 }
 
-struct CachedImage {
-    QDateTime modified;
-    QDateTime changed;
-    qint64 size = 0;
-    FwPicture picture;
-    quint64 lastUse = 0;
-};
-
-class StoredImageCache {
-public:
-    FwPicture Find(const QString& path, const QFileInfo& info)
-    {
-        std::lock_guard lock(mMutex);
-        auto it = mEntries.find(path);
-        if (it == mEntries.end() || it->modified != info.lastModified() || it->changed != info.metadataChangeTime()
-            || it->size != info.size())
-            return {};
-        it->lastUse = ++mClock;
-        return it->picture;
-    }
-
-    void Store(const QString& path, const QFileInfo& info, const FwPicture& picture)
-    {
-        std::lock_guard lock(mMutex);
-        auto it = mEntries.find(path);
-        if (it != mEntries.end()) {
-            mBytes -= cost(it->picture);
-            mEntries.erase(it);
-        }
-        mEntries.insert(path, {info.lastModified(), info.metadataChangeTime(), info.size(), picture, ++mClock});
-        mBytes += cost(picture);
-        while (mBytes > kCacheBytes && mEntries.size() > 1) {
-            auto oldest = mEntries.begin();
-            for (auto e = mEntries.begin(); e != mEntries.end(); ++e)
-                if (e->lastUse < oldest->lastUse)
-                    oldest = e;
-            mBytes -= cost(oldest->picture);
-            mEntries.erase(oldest);
-        }
-    }
-
-private:
-    static qint64 cost(const FwPicture& p) { return p.bytes().size() + p.image().sizeInBytes(); }
-
-    std::mutex mMutex;
-    QHash<QString, CachedImage> mEntries;
-    qint64 mBytes = 0;
-    quint64 mClock = 0;
-};
-
-StoredImageCache& cache()
-{
-    static StoredImageCache c;
-    return c;
-}
-
 FwPicture loadStoredImage(const QString& name)
 {
     const FolderItem folder = PreferencesModule::ImagesFolder();
@@ -119,9 +56,6 @@ FwPicture loadStoredImage(const QString& name)
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         return {};
-
-    if (FwPicture cached = cache().Find(path, info); !cached.isNull())
-        return cached;
 
     if (info.size() > allocationLimitBytes())
         return {};
@@ -136,13 +70,12 @@ FwPicture loadStoredImage(const QString& name)
     const QImage image = decode(reader);
     if (image.isNull())
         return {};
-    const FwPicture picture = FwPicture::fromDecoded(bytes, image);
-    cache().Store(path, info, picture);
-    return picture;
+    return FwPicture::fromDecoded(bytes, image);
 }
 
-// Writes the picture as "<name>.png" in the images folder, after the replace
-// question when the file exists. False when the user kept the old image.
+// Writes the picture as "<name>.png" in the images folder; an existing file is
+// deleted first, after the replace question. False when the user kept the old
+// image.
 bool storePicture(const QString& name, const QImage& picture)
 {
     const FolderItem folder = PreferencesModule::ImagesFolder();
@@ -153,10 +86,8 @@ bool storePicture(const QString& name, const QImage& picture)
         if (answer == 2)
             return false;
     }
-    // The new file replaces the old one only once it is complete, so a failed
-    // write leaves the old image as it was.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    QFile out(path);
+    if (out.exists() && !out.remove())
         failStore(name, out.errorString());
     // Encoded in memory first: Qt's PNG writer leaks its row table when the
     // device refuses a write (a full disk), and the file's error is the clearer one.
@@ -164,16 +95,9 @@ bool storePicture(const QString& name, const QImage& picture)
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture)) {
-        out.cancelWriting();
+    if (!writer.write(picture))
         failStore(name, writer.errorString());
-    }
-    if (out.write(encoded) != encoded.size()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        failStore(name, reason);
-    }
-    if (!out.commit())
+    if (!out.open(QIODevice::WriteOnly) || out.write(encoded) != encoded.size() || !out.flush())
         failStore(name, out.errorString());
     return true;
 }

@@ -16,10 +16,10 @@ namespace PAF_PrintKit {
 // folder.
 
 // The stored image of a name, or a null picture: for a blank or unusable name,
-// a missing folder or file, a file that is not a picture or whose size exceeds the image allocation limit. Never raises
-// and shows nothing. Safe on any thread (the report thread loads its images):
-// decoded pictures are cached by path, modification time and size, so a
-// page-header logo is decoded once per change of its file.
+// a missing folder or file, a file that is not a picture or whose size exceeds
+// the image allocation limit. Never raises and shows nothing. Reads and decodes
+// the file on every call and shares nothing between calls, so it is safe on any
+// thread (the report thread loads its images).
 FwPicture LoadStoredImage(const QString& name);
 
 // Asks for a picture file (every file listed), then for its name ("Please
@@ -28,13 +28,14 @@ FwPicture LoadStoredImage(const QString& name);
 // an empty name store nothing silently; the name is taken as typed (blanks
 // too), and one with a slash or too long for a file name shows why and
 // stores nothing.
-// Main thread; a failure to write raises an IOException, the old file intact.
+// Main thread; a failure to delete the old file or write the new one raises an
+// IOException.
 void AddStoredImageFromFile();
 
 // Stores the picture opened from a dropped file under the file's name without
 // its extension, as PNG, asking before it replaces an image of that name.
 // Answers the image name, or "" when nothing was stored. Main thread; a
-// failure to write raises an IOException, the old file intact.
+// failure to delete the old file or write the new one raises an IOException.
 QString StoreDroppedImage(const FolderItem& file, const QImage& picture);
 
 // The text after the last "." of the file's name; "" when the name holds no
