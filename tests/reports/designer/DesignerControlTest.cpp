@@ -419,7 +419,7 @@ TEST_F(DesignerControl, ACancelledServerConnectionIsAConnectionError)
     EXPECT_FALSE(designer->oDBWrapper);
 }
 
-TEST_F(DesignerControl, TemplateConstantsAndConditionsSurviveTheSchemaReadAndTheTestTitleIsAlwaysHello)
+TEST_F(DesignerControl, TemplateConstantsAndConditionsSurviveTheSchemaReadAndTheTestTitleIsAddedOnlyWhenMissing)
 {
     const QJsonObject t = Template(
         {{"FileVersion", 2},
@@ -430,8 +430,7 @@ TEST_F(DesignerControl, TemplateConstantsAndConditionsSurviveTheSchemaReadAndThe
     ASSERT_TRUE(designer->OpenReportText(Text(t)));
     const auto constants = designer->oDBWrapper->Constants();
     ASSERT_TRUE(constants);
-    // The template's own value for the sample title gives way to "Hello !".
-    EXPECT_EQ(constants->Value("TEST TITLE").toString(), "Hello !");
+    EXPECT_EQ(constants->Value("TEST TITLE").toString(), "Mine");
     EXPECT_EQ(constants->Value("Venue").toString(), "Hall");
     const auto& conditions = designer->oDBWrapper->oDBInfo->aroQueryConditions;
     ASSERT_EQ(conditions.size(), 2u);

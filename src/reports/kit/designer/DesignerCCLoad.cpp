@@ -60,9 +60,11 @@ void DesignerCC::LoadReport(QJsonObject& reportTemplate, bool)
     DesignCanvas* canvas = GetDesigner();
     if (oDBWrapper) {
         oDBWrapper->LoadFromJSON(reportTemplate);
-        // Every loaded report has the sample title constant at its sample
-        // value, whatever the template stored for it.
-        oDBWrapper->Constants()->SetValue(QStringLiteral("TEST TITLE"), QStringLiteral("Hello !"));
+        // Every report has the sample title constant; a value the template
+        // gives it is the user's and stays.
+        const auto constants = oDBWrapper->Constants();
+        if (!constants->HasKey(QStringLiteral("TEST TITLE")))
+            constants->SetValue(QStringLiteral("TEST TITLE"), QStringLiteral("Hello !"));
     }
     LoadReportPrinterSetup(reportTemplate.value(QLatin1String("Setup")));
     LoadReportLayout(reportTemplate.value(QLatin1String("PageLayout")));
