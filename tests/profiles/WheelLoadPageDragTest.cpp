@@ -256,22 +256,17 @@ TEST_F(WheelLoadPage, ADragLeavingTheWheelForTheLibraryClearsTheRing)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
-TEST_F(WheelLoadPage, DraggingTheWheelOutHandsOverAJpegFileNamedAfterTheLoadInThePrivateFolder)
+TEST_F(WheelLoadPage, APressOnTheWheelHandsOverAJpegFileNamedAfterTheLoadInThePrivateFolder)
 {
+    // The press itself writes the file and starts the drag.
     auto dragWheel = [this] {
         const QPoint at = canvas().rect().center();
         QTest::mousePress(&canvas(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseMove(&canvas(), at + QPoint(QApplication::startDragDistance() + 2, 0));
         QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::NoModifier, at);
         return PlatformDrag::TakeStartedDrag(&canvas());
     };
     addLoad("../Tour/Spot");
     choose("../Tour/Spot", "Gobo");
-    // A press alone writes nothing and starts nothing.
-    QTest::mousePress(&canvas(), Qt::LeftButton, Qt::NoModifier, canvas().rect().center());
-    QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::NoModifier, canvas().rect().center());
-    EXPECT_FALSE(PlatformDrag::TakeStartedDrag(&canvas()));
-
     std::unique_ptr<QMimeData> data = dragWheel();
     ASSERT_TRUE(data);
     ASSERT_EQ(data->urls().size(), 1);

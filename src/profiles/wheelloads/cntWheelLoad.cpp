@@ -332,7 +332,7 @@ void cntWheelLoad::createControls()
     connect(mCkbxShowPositionNumbers, &QCheckBox::toggled, this, [this] { ckbxShowPositionNumbers_Action(); });
     connect(mWhcvWheel, &WheelCanvas::GoboDropped, this,
             [this](const QString& uuid, int position) { whcvWheel_DropObject(uuid, position); });
-    connect(mWhcvWheel, &WheelCanvas::WheelDragStarted, this, [this] { whcvWheel_DragStarted(); });
+    connect(mWhcvWheel, &WheelCanvas::Pressed, this, [this] { whcvWheel_MouseDown(); });
 
     mSpltHorizontal1 = named(new WindowSplitter(WindowSplitter::Bar::Upright, this), "spltHorizontal1", QRect(445, 15, 14, 582));
     mSpltVertical1 = named(new WindowSplitter(WindowSplitter::Bar::Lying, this), "spltVertical1", QRect(20, 310, 413, 14));
@@ -978,7 +978,7 @@ QString cntWheelLoad::WriteWheelPictureFile()
     return mWhcvWheel->WriteWheelFile(mCurrentLoad->WheelLoad_Name, mCurrentType, mCurrentWheel);
 }
 
-void cntWheelLoad::whcvWheel_DragStarted()
+void cntWheelLoad::whcvWheel_MouseDown()
 {
     const QString path = WriteWheelPictureFile();
     if (path.isEmpty())
