@@ -45,7 +45,7 @@ QByteArray jpeg(QColor colour) { return SolidJpeg(colour, QSize(40, 40)); }
 // A new show's window as start-up builds it, over three library files of a private
 // folder, showing its wheel load page. The profile library's "Spot A" has a gobo wheel of
 // 8 positions sized "size m" (open position 1) and an effect wheel of 4 sized "L" drawn
-// as an animation wheel; the gobo library holds "Stars" (pair "m"/"R2" fits the gobo wheel).
+// as an animation wheel, and an empty default load; the gobo library holds "Stars" (pair "m"/"R2" fits the gobo wheel).
 class WheelLoadPage : public ShowWindowTest {
 protected:
     QTemporaryDir dir;
@@ -67,7 +67,16 @@ protected:
         spot.IntegerColumn("Effect_PositionsWheel1", 4);
         spot.Column("Effect_SizeWheel1", "L");
         spot.BooleanColumn("Effect_IsAnimationWheel1", true);
+        // The position lists are filled only for a profile with a default load.
+        spot.Column("Wheel_DefaultLoad", "Default");
         ASSERT_TRUE(ProfileDBTools::ProfileDB()->InsertRecord("FixtureProfiles", spot));
+        DatabaseRecord defaultLoad;
+        defaultLoad.Column("UUID", "DEFAULT");
+        defaultLoad.Column("WheelLoad_Name", "Default");
+        defaultLoad.Column("WheelLoad_ProfileName", "Spot A");
+        defaultLoad.IntegerColumn("GoboLoad_Wh1_NumPositions", 8);
+        defaultLoad.IntegerColumn("EffectLoad_Wh1_NumPositions", 4);
+        ASSERT_TRUE(ProfileDBTools::ProfileDB()->InsertRecord("WheelLoad", defaultLoad));
         ProfileCacheTools::CreateProfileCache();
         DatabaseRecord stars;
         stars.Column("UUID", "STARS");
