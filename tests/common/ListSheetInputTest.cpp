@@ -174,8 +174,8 @@ TEST_F(InputFixture, ARightPressIsAPressLikeALeftOne)
     rightPress(8, 0); // inside the selection: the selection stays
     rightPress(8, 0);
     EXPECT_EQ(SelectedRowIndexes(sheet), Range(7, 9));
-    EXPECT_EQ(log, (std::vector<std::string>{"CellClick 8,0", "SelectionChanged", "CellClick 8,0", "SelectionChanged",
-                                             "DoubleClick"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"CellClick 8,0", "SelectionChanged", "CellClick 8,0", "SelectionChanged", "DoubleClick"}));
 }
 
 TEST_F(InputFixture, DoubleClickingACheckBoxTogglesItTwice)
