@@ -10,7 +10,6 @@ CmdAddConsoleFixtureProfile::CmdAddConsoleFixtureProfile(std::shared_ptr<CConsol
 
 void CmdAddConsoleFixtureProfile::Execute()
 {
-    ClearErrorState();
     if (!mConsoleFixtureProfile)
         return;
     mConsoleFixtureProfile->Save();
@@ -23,7 +22,6 @@ void CmdAddConsoleFixtureProfile::Execute()
 
 void CmdAddConsoleFixtureProfile::Unexecute()
 {
-    ClearErrorState();
     if (!mConsoleFixtureProfile)
         return;
     if (mStored) {

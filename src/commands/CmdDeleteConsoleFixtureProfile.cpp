@@ -10,7 +10,6 @@ CmdDeleteConsoleFixtureProfile::CmdDeleteConsoleFixtureProfile(std::shared_ptr<C
 
 void CmdDeleteConsoleFixtureProfile::Execute()
 {
-    ClearErrorState();
     mReadFailed = false;
     if (!mConsoleFixtureProfile)
         return;
@@ -30,7 +29,6 @@ void CmdDeleteConsoleFixtureProfile::Execute()
 
 void CmdDeleteConsoleFixtureProfile::Unexecute()
 {
-    ClearErrorState();
     if (!mConsoleFixtureProfile)
         return;
     // A reload that failed left the row in place and the record unread: saving

@@ -7,15 +7,17 @@ CmdEditConsoleFixtureProfile::CmdEditConsoleFixtureProfile(const std::shared_ptr
     : CommandBase(QStringLiteral("Edit Console Fixture Profile")), mRefresh(std::move(refresh))
 {
     if (!profile) {
-        mOldStateError = oldStateMissing();
+        ErrorMsg(oldStateMissing());
         return;
     }
     mConsoleFixtureProfile = std::make_unique<CConsoleFixtureProfile>(*profile);
     auto old = std::make_unique<CConsoleFixtureProfile>(profile->GetUUID(), profile->Database(), profile->DatabaseTable());
+    // An old state that was not read is not held: its undo would write blank
+    // values over the row.
     if (old->Error())
-        mOldStateError = old->ErrorMessage();
+        ErrorMsg(old->ErrorMessage());
     else if (old->IsNew())
-        mOldStateError = oldStateMissing();
+        ErrorMsg(oldStateMissing());
     else
         mOldConsoleFixtureProfile = std::move(old);
 }
@@ -30,11 +32,6 @@ QString CmdEditConsoleFixtureProfile::oldStateMissing() const
 
 void CmdEditConsoleFixtureProfile::Execute()
 {
-    ClearErrorState();
-    // The base clears errors per run, so the failed capture of the old state is told again
-    // each time: a redo must not look as if undo could follow it.
-    if (!mOldStateError.isEmpty())
-        ErrorMsg(mOldStateError);
     if (!mConsoleFixtureProfile) {
         ErrorMsg(QStringLiteral("mConsoleFixtureProfile is nil"));
         return;
@@ -48,9 +45,8 @@ void CmdEditConsoleFixtureProfile::Execute()
 
 void CmdEditConsoleFixtureProfile::Unexecute()
 {
-    ClearErrorState();
     if (!mOldConsoleFixtureProfile) {
-        ErrorMsg(mOldStateError.isEmpty() ? oldStateMissing() : mOldStateError);
+        ErrorMsg(oldStateMissing());
         return;
     }
     mOldConsoleFixtureProfile->Save();

@@ -27,5 +27,4 @@ public:
 private:
     QString oldStateMissing() const;
     std::function<void()> mRefresh;
-    QString mOldStateError; // why the old state could not be read; empty when it was
 };

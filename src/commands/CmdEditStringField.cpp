@@ -116,8 +116,8 @@ void CmdEditStringField::SetListMountingCell(ListRow* row, const QString& mounti
     if (col < 0)
         return;
     row->CellText(col, mounting);
-    // A text without an icon (the empty text an undo writes back among them)
-    // takes the old icon away, as a fill of the list shows such a cell.
+    // A text without an icon leaves the cell's icon as it was.
     const QString icon = MountingIconName(mounting);
-    row->CellIcon(col, icon.isEmpty() ? nullptr : std::make_shared<QImage>(AppResources::Picture(icon, true)));
+    if (!icon.isEmpty())
+        row->CellIcon(col, std::make_shared<QImage>(AppResources::Picture(icon, true)));
 }

@@ -2653,7 +2653,7 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
         return false;
     };
     if (!showDB || !showDB->IsConnected())
-        return fail(QStringLiteral("No show database is open."));
+        throw NilObjectException(QStringLiteral("windMain.saveTo - showDB = nil"));
     // A file the user locked is never replaced (the permission bits count,
     // whoever runs the program): reported as the delete a save begins with.
     if (target.Exists() && !(QFile::permissions(target.NativePath()) & QFileDevice::WriteOwner))

@@ -149,7 +149,9 @@ TEST_F(ProfileCommands, ADeleteWhoseReloadFailsKeepsTheRowAndItsUndoWritesNothin
     CommandHistory::UndoCommand();
     EXPECT_EQ(CConsoleFixtureProfile(profile->GetUUID(), doc.db, kTable).Title, "Keep");
     EXPECT_EQ(StoredUUIDs(), QStringList{profile->GetUUID()});
-    EXPECT_EQ(shownErrors.size(), 1) << "the undo adds no text of its own";
+    // The reload's error is shown again; the undo adds no text of its own.
+    ASSERT_EQ(shownErrors.size(), 2);
+    EXPECT_EQ(shownErrors[1], shownErrors[0]);
 }
 
 TEST_F(ProfileCommands, AFailedSaveShowsTheDatabaseMessageAndAnUndoThenDeletesNothing)
@@ -171,14 +173,18 @@ TEST_F(ProfileCommands, AFailedSaveShowsTheDatabaseMessageAndAnUndoThenDeletesNo
 
     ASSERT_TRUE(doc.db->SQLExecute("PRAGMA query_only = OFF"));
     CommandHistory::UndoCommand();
-    EXPECT_EQ(shownErrors.size(), 1) << "the undo adds no text of its own";
+    // The error stays with the command and is shown again, with no text of the undo's own.
+    ASSERT_EQ(shownErrors.size(), 2);
+    EXPECT_EQ(shownErrors[1], shownErrors[0]);
     EXPECT_EQ(CConsoleFixtureProfile(profile->GetUUID(), doc.db, kTable).Title, "not this command's");
     EXPECT_EQ(refreshes, 2);
 
-    // A later successful run clears the old error instead of showing it again.
+    // A later successful run keeps the old error and shows it again.
     ASSERT_TRUE(doc.db->SQLExecute("DELETE FROM Console_FixtureProfiles WHERE Title = 'not this command''s'"));
     CommandHistory::RedoCommand();
-    EXPECT_FALSE(cmd->DidErrorOccur());
+    EXPECT_TRUE(cmd->DidErrorOccur());
+    ASSERT_EQ(shownErrors.size(), 3);
+    EXPECT_EQ(shownErrors[2], shownErrors[0]);
     EXPECT_EQ(StoredUUIDs(), QStringList({keep->GetUUID(), profile->GetUUID()}));
 }
 
@@ -187,10 +193,13 @@ TEST_F(ProfileCommands, AnEditWhoseOldRowIsMissingSaysSoAndItsUndoWritesNothing)
     auto unsaved = std::make_shared<CConsoleFixtureProfile>(doc.db, kTable);
     unsaved->Title = "never stored";
     auto cmd = std::make_shared<CmdEditConsoleFixtureProfile>(unsaved, Refresh());
+    const QString missing = "Could not find old database entry - DB UUID : " + unsaved->GetUUID() + "\n";
+    // Told by the constructor, then again by each undo; nothing clears it.
+    EXPECT_EQ(cmd->GetErrorMsg(), missing);
     cmd->Execute();
-    EXPECT_TRUE(cmd->GetErrorMsg().contains("Could not find old database entry - DB UUID : " + unsaved->GetUUID()));
+    EXPECT_EQ(cmd->GetErrorMsg(), missing);
     cmd->Unexecute();
-    EXPECT_TRUE(cmd->DidErrorOccur());
+    EXPECT_EQ(cmd->GetErrorMsg(), missing + missing);
     EXPECT_EQ(StoredUUIDs(), QStringList{unsaved->GetUUID()}); // the edit's own save inserted it
     EXPECT_EQ(refreshes, 1);
 }

@@ -29,27 +29,36 @@ TEST_F(CmdEditStringFieldTest, MountingCellGetsItsTextAndIcon)
     CmdEditStringField floor(uuid, "Over Rigged", "Mounting", "Mounting", 1);
     floor.Execute();
     EXPECT_EQ(row->CellText(col), "Over Rigged");
-    EXPECT_NE(row->CellIcon(col), before);
+    const auto floorIcon = row->CellIcon(col);
+    EXPECT_NE(floorIcon, before);
+    ASSERT_TRUE(floorIcon);
+    EXPECT_FALSE(floorIcon->isNull());
 
-    // Undone, the cell is empty again and shows no icon, as the filled list does.
+    // Undone to the empty text, which has no icon: the floor icon stays.
     floor.Unexecute();
     EXPECT_EQ(row->CellText(col), "");
-    EXPECT_EQ(row->CellIcon(col), nullptr);
+    EXPECT_EQ(row->CellIcon(col), floorIcon);
 
-    // A text without an icon takes the old one away.
-    floor.Execute();
+    // A text outside the table keeps the cell's previous icon.
     CmdEditStringField other(uuid, "Sideways", "Mounting", "Mounting", 1);
     other.Execute();
     EXPECT_EQ(row->CellText(col), "Sideways");
-    EXPECT_EQ(row->CellIcon(col), nullptr);
+    EXPECT_EQ(row->CellIcon(col), floorIcon);
     EXPECT_EQ(column(uuid, "Mounting"), "Sideways");
+
+    // A text of the table replaces it.
+    CmdEditStringField hanging(uuid, "Hanging", "Mounting", "Mounting", 1);
+    hanging.Execute();
+    ASSERT_TRUE(row->CellIcon(col));
+    EXPECT_NE(row->CellIcon(col), floorIcon);
+    const auto hangingIcon = row->CellIcon(col);
 
     // With the column hidden the grid is left alone.
     window.rig.columns.removeAll("Mounting");
     CmdEditStringField hidden(uuid, "Floor", "Mounting", "Mounting", 1);
     hidden.Execute();
-    EXPECT_EQ(row->CellText(col), "Sideways");
-    EXPECT_EQ(row->CellIcon(col), nullptr);
+    EXPECT_EQ(row->CellText(col), "Hanging");
+    EXPECT_EQ(row->CellIcon(col), hangingIcon);
     EXPECT_EQ(column(uuid, "Mounting"), "Floor");
 }
 

@@ -148,28 +148,34 @@ TEST_F(InputFixture, CheckBoxZoneTogglesThenActs)
     EXPECT_EQ(sheet.CellCheckState(3, 2), FwListBox::Checked);
 }
 
-// A right press picks what it points at before the context menu comes up,
-// as a left press does, but ticks no box and makes no double click.
-TEST_F(InputFixture, ARightPressSelectsWhatItPointsAtAndTicksNothing)
+// A right press is a press like any other: it selects, ticks a box it hits
+// and counts toward a double click.
+TEST_F(InputFixture, ARightPressIsAPressLikeALeftOne)
 {
     Make(false);
     sheet.ColumnType(2, FwListBox::TypeCheckbox);
+    ticks.step = 5;
     ClickCell(sheet, 4, 1);
+    ticks.step = 100;
     log.clear();
     auto rightPress = [this](int64_t row, int64_t column, int dx = 30) {
         QTest::mouseClick(sheet.viewport(), Qt::RightButton, Qt::NoModifier, CellPoint(sheet, row, column, dx));
     };
     rightPress(7, 2, 6); // on the box of another row
     EXPECT_EQ(SelectedRowIndexes(sheet), Range(7, 7));
-    EXPECT_EQ(log, (std::vector<std::string>{"CellClick 7,2", "SelectionChanged"}));
-    EXPECT_EQ(sheet.CellCheckState(7, 2), FwListBox::Unchecked);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"CellClick 7,2", "SelectionChanged", "CellCheckboxChanged 7,2 true", "CellAction 7,2"}));
+    EXPECT_EQ(sheet.CellCheckState(7, 2), FwListBox::Checked);
 
     ClickCell(sheet, 9, 0, Qt::ShiftModifier);
+    ticks.now += 100;
+    ticks.step = 5;
     log.clear();
-    rightPress(8, 0); // inside the selection: the selection stays, for its menu
+    rightPress(8, 0); // inside the selection: the selection stays
     rightPress(8, 0);
     EXPECT_EQ(SelectedRowIndexes(sheet), Range(7, 9));
-    EXPECT_EQ(log, (std::vector<std::string>{"CellClick 8,0", "SelectionChanged", "CellClick 8,0", "SelectionChanged"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"CellClick 8,0", "SelectionChanged", "CellClick 8,0", "SelectionChanged", "DoubleClick"}));
 }
 
 TEST_F(InputFixture, DoubleClickingACheckBoxTogglesItTwice)

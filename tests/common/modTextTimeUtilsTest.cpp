@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatMA2TimecodeCases,
                                            MA2Case{111765, 24, "01:02:05:12"}, MA2Case{0, 30, "00:00:00:00"},
                                            MA2Case{29, 30, "00:00:00:29"}, MA2Case{29, 25, "00:00:00:24"},
                                            MA2Case{30, 30, "00:00:01:00"}, MA2Case{30LL * 3600 * 123 + 15, 100, "123:00:00:50"},
-                                           MA2Case{15, 0, "00:00:00:00"}));
+                                           MA2Case{15, 0, "00:00:00:00"}, MA2Case{15, -25, "00:00:00:-13"}));
 
 TEST(TextConventions, NumberValueAndNumericText)
 {

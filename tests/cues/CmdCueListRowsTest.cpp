@@ -124,7 +124,9 @@ TEST_F(CueListRows, TheGroupOpensNoTransactionAndARefusedRowIsToldAtEveryRun)
     CommandGroupBase::SetTransactionRunner(nullptr);
 }
 
-TEST_F(CueListRows, AModifiedRowThatHadVanishedIsRemovedAgainOnUndo)
+// The undo copy of a row that had vanished keeps the record's values: the
+// modify inserts the row, and its undo writes those values again.
+TEST_F(CueListRows, AModifiedRowThatHadVanishedIsWrittenAndItsUndoKeepsIt)
 {
     auto five = storedCue("1", "5", "3");
     show.exec("DELETE FROM CueList");
@@ -134,7 +136,7 @@ TEST_F(CueListRows, AModifiedRowThatHadVanishedIsRemovedAgainOnUndo)
     EXPECT_EQ(query("SELECT FadeTime FROM CueList"), "5");
     modify.Unexecute();
     EXPECT_FALSE(modify.DidErrorOccur()) << modify.GetErrorMsg().toStdString();
-    EXPECT_EQ(query("SELECT COUNT(*) FROM CueList"), "0");
+    EXPECT_EQ(query("SELECT COUNT(*) || '/' || FadeTime FROM CueList"), "1/5");
 }
 
 TEST_F(CueListRows, NothingToDoWithoutARecordOrBeforeTheFirstRun)

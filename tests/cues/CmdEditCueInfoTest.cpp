@@ -139,7 +139,8 @@ TEST_F(CueInfoCommands, ARowRemovedMeanwhileIsNotWrittenAgainInPart)
     edit.Execute();
     show.exec("DELETE FROM CueList_CueInfo");
     edit.Unexecute();
-    EXPECT_TRUE(edit.DidErrorOccur());
+    edit.Execute();
+    EXPECT_FALSE(edit.DidErrorOccur()) << edit.GetErrorMsg().toStdString();
     EXPECT_EQ(rows(), 0);
 }
 

@@ -109,7 +109,7 @@ TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheFlagTheStepAskedFo
     };
     const Case cases[] = {
         {"a new row refused", nullptr, "INSERT", false, true, false, "0/", 2},
-        {"an update refused", "0", "UPDATE", false, true, false, "1/0", 2},
+        {"an update refused", "0", "UPDATE", false, true, false, "1/0", 3}, // the undo's write-back refused too
         {"the undo's removal refused", nullptr, "DELETE", true, true, false, "1/1", 1},
         {"the undo's write-back refused", "0", "UPDATE", true, true, false, "1/1", 2},
     };

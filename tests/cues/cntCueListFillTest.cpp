@@ -54,6 +54,17 @@ TEST_F(CueListFill, RowsCarryTheirTagsIndicatorsAndTexts)
     EXPECT_FALSE(grid().LockDrawing());
 }
 
+// The rows come in the order the cues were stored, whatever their numbers.
+TEST_F(CueListFill, RowsComeInStorageOrder)
+{
+    doc.exec(QStringLiteral("DELETE FROM CueList"));
+    addCues("1", {"10,", "2,"});
+    addCues("2", {"1,"});
+    addCues("1", {"1.5,", "2,1"});
+    view.UpdateCueList(QStringLiteral("1"));
+    EXPECT_EQ(tags(), QStringList({"10,", "2,", "1.5,", "2,1"}));
+}
+
 TEST_F(CueListFill, TheLoopColumnShowsTheFieldTheConsoleFillsIt)
 {
     struct Case {

@@ -47,6 +47,16 @@ TEST_F(CueTimer, AZeroLengthCueFillsTheBarAtTheNextTickAndAsksForItsPhoto)
     EXPECT_EQ(timed.requests, QStringList{"1/5"});
 }
 
+// Of two rows of one cue number, the first stored is timed.
+TEST_F(CueTimer, TheFirstStoredRowOfACueNumberIsTimed)
+{
+    addCue("1", "5", "", "Duration", "'10'");
+    addCue("1", "5", "1", "Duration", "'20'");
+    timed.UpdateCueList("1");
+    timed.TriggerCueTimer("5");
+    EXPECT_EQ(bar(), "0/600");
+}
+
 TEST_F(CueTimer, AStoppedCueFreezesAndResumesForTheRestOfItsTime)
 {
     addCue("1", "5", "", "Duration", "'10'");

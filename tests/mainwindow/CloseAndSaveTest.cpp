@@ -203,6 +203,39 @@ TEST_F(Closing, AFailureRaisedWhileSavingIsToldInOneBoxAndNothingIsSaved)
     }
 }
 
+TEST_F(Closing, ASaveWithoutAShowConnectionIsToldAsARaisedFailure)
+{
+    const QString file = target("Kept.orv");
+    prompts.answerFile(file);
+    ASSERT_TRUE(window->DoFileSaveAs());
+    const QByteArray before = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    change();
+    const std::shared_ptr<SQLiteDatabase> db = window->ShowDB();
+    window->SetShowDB(nullptr);
+    for (const bool saveAs : {false, true}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Save");
+        ScriptedPrompts answers;
+        ScopedPrompts inUse{answers};
+        answers.answerFile(target("Other.orv"));
+        DebugLog::Capture log;
+        EXPECT_FALSE(saveAs ? window->DoFileSaveAs() : window->DoFileSave());
+        EXPECT_EQ(answers.messages(), QStringList{QStringLiteral("Unable to save the show.") + fw::EndOfLine()
+                                                  + QStringLiteral("An Exception occured.")});
+        EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(window->ContentsChanged());
+        ASSERT_TRUE(window->OriginalShowFile());
+        EXPECT_EQ(QFileInfo(window->OriginalShowFile()->NativePath()), QFileInfo(file));
+    }
+    window->SetShowDB(db);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_FALSE(QFileInfo::exists(target("Other.orv")));
+}
+
 TEST_F(Closing, SaveMenuUsesTheShowsFileOnceItHasOne)
 {
     prompts.answerFile(target("First.orv"));

@@ -562,6 +562,32 @@ TEST_F(ProfileLibraryTest, RenamingMovesTheLoadsAndUndoBringsBackTheOldNameWithI
     IShowProfileSync::Register(nullptr);
 }
 
+// The show refresh is part of the step: its failure ends the step under the
+// step's own name, after the library has stored the edit.
+TEST_F(ProfileLibraryTest, AFailingShowRefreshEndsTheEditStepUnderItsName)
+{
+    struct FailingShowSync : IShowProfileSync {
+        void UpdateProfileInShow(const QString&) override { throw DatabaseException(QStringLiteral("the show is busy")); }
+    } show;
+    addStored("Spot A", "Acme", 0);
+    auto edited = std::shared_ptr<CFixtureProfile>(ProfileCacheTools::GetProfileForName("Spot A"));
+    ASSERT_TRUE(edited);
+    edited->Type = QStringLiteral("LED");
+    IShowProfileSync::Register(&show);
+    CmdEditProfile command(edited, {});
+    DebugLog::Capture log;
+    try {
+        command.Execute();
+        ADD_FAILURE() << "the failure did not pass";
+    } catch (const OrvException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("CmdEditProfile.Execute"));
+    }
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('|').toStdString();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(profile("Spot A").value(0).value(QStringLiteral("Type")).toString(), QStringLiteral("LED"));
+    IShowProfileSync::Register(nullptr);
+}
+
 TEST_F(ProfileLibraryTest, AFailedProfileWriteInsideAnEditLeavesTheOldLoads)
 {
     addStored("Spot A", "Acme", 2);

@@ -299,21 +299,23 @@ TEST_F(RecordCommands, DeleteGoboUndoReturnsTheStoredRowUnderTheSameUUID)
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
-TEST_F(RecordCommands, AddGoboKeepsItsOwnCopyForRedo)
+// The command holds the caller's record: each run writes what it holds then.
+TEST_F(RecordCommands, AddGoboWritesTheCallersRecordAsItStandsAtEachRun)
 {
     auto gobo = std::make_shared<CGobo>(library, "GoboLib");
     gobo->Title = "Dots";
     gobo->Manufacturer = "A";
     auto cmd = std::make_shared<CmdAddGobo>(gobo, Refresh());
-    gobo->Title = "changed after a failed store";
+    EXPECT_EQ(cmd->mGobo, gobo);
     CommandHistory::ExecuteCommand(cmd);
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Gobo");
     const QString uuid = gobo->GetUUID();
     EXPECT_EQ(value(*library, "SELECT Title FROM GoboLib WHERE UUID = '" + uuid + "'"), "Dots");
     CommandHistory::UndoCommand();
     EXPECT_EQ(RowSnapshot(*library, "GoboLib", uuid), QStringList{"<none>"});
+    gobo->Title = "Stars";
     CommandHistory::RedoCommand();
-    EXPECT_EQ(value(*library, "SELECT Title FROM GoboLib WHERE UUID = '" + uuid + "'"), "Dots");
+    EXPECT_EQ(value(*library, "SELECT Title FROM GoboLib WHERE UUID = '" + uuid + "'"), "Stars");
     EXPECT_EQ(refreshes, 3);
 }
 

@@ -45,7 +45,7 @@ QByteArray jpeg(QColor colour) { return SolidJpeg(colour, QSize(40, 40)); }
 // A new show's window as start-up builds it, over three library files of a private
 // folder, showing its wheel load page. The profile library's "Spot A" has a gobo wheel of
 // 8 positions sized "size m" (open position 1) and an effect wheel of 4 sized "L" drawn
-// as an animation wheel; the gobo library holds "Stars" (pair "m"/"R2" fits the gobo wheel).
+// as an animation wheel, and an empty default load; the gobo library holds "Stars" (pair "m"/"R2" fits the gobo wheel).
 class WheelLoadPage : public ShowWindowTest {
 protected:
     QTemporaryDir dir;
@@ -67,7 +67,16 @@ protected:
         spot.IntegerColumn("Effect_PositionsWheel1", 4);
         spot.Column("Effect_SizeWheel1", "L");
         spot.BooleanColumn("Effect_IsAnimationWheel1", true);
+        // The position lists are filled only for a profile with a default load.
+        spot.Column("Wheel_DefaultLoad", "Default");
         ASSERT_TRUE(ProfileDBTools::ProfileDB()->InsertRecord("FixtureProfiles", spot));
+        DatabaseRecord defaultLoad;
+        defaultLoad.Column("UUID", "DEFAULT");
+        defaultLoad.Column("WheelLoad_Name", "Default");
+        defaultLoad.Column("WheelLoad_ProfileName", "Spot A");
+        defaultLoad.IntegerColumn("GoboLoad_Wh1_NumPositions", 8);
+        defaultLoad.IntegerColumn("EffectLoad_Wh1_NumPositions", 4);
+        ASSERT_TRUE(ProfileDBTools::ProfileDB()->InsertRecord("WheelLoad", defaultLoad));
         ProfileCacheTools::CreateProfileCache();
         DatabaseRecord stars;
         stars.Column("UUID", "STARS");
@@ -256,22 +265,17 @@ TEST_F(WheelLoadPage, ADragLeavingTheWheelForTheLibraryClearsTheRing)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
-TEST_F(WheelLoadPage, DraggingTheWheelOutHandsOverAJpegFileNamedAfterTheLoadInThePrivateFolder)
+TEST_F(WheelLoadPage, APressOnTheWheelHandsOverAJpegFileNamedAfterTheLoadInThePrivateFolder)
 {
+    // The press itself writes the file and starts the drag.
     auto dragWheel = [this] {
         const QPoint at = canvas().rect().center();
         QTest::mousePress(&canvas(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseMove(&canvas(), at + QPoint(QApplication::startDragDistance() + 2, 0));
         QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::NoModifier, at);
         return PlatformDrag::TakeStartedDrag(&canvas());
     };
     addLoad("../Tour/Spot");
     choose("../Tour/Spot", "Gobo");
-    // A press alone writes nothing and starts nothing.
-    QTest::mousePress(&canvas(), Qt::LeftButton, Qt::NoModifier, canvas().rect().center());
-    QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::NoModifier, canvas().rect().center());
-    EXPECT_FALSE(PlatformDrag::TakeStartedDrag(&canvas()));
-
     std::unique_ptr<QMimeData> data = dragWheel();
     ASSERT_TRUE(data);
     ASSERT_EQ(data->urls().size(), 1);

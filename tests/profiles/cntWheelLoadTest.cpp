@@ -281,16 +281,47 @@ TEST_F(WheelLoadView, PositionsAreMarkedAgainstTheProfilesDefaultLoad)
     EXPECT_FALSE(view->whcvWheel()->isVisibleTo(view.get()));
 }
 
-TEST_F(WheelLoadView, WithoutADefaultLoadEveryRowIsListedBoldAndRowsStopAtTheRecordsCapacity)
+TEST_F(WheelLoadView, WithoutADefaultLoadTheListIsEmptyAndASaveChangesNoPosition)
 {
-    load("Spot B", "Spot B", [](CWheelLoad& l) { l.GoboLoad_Wh1_NumPositions = 25; });
+    load("Spot B", "Spot B", [](CWheelLoad& l) {
+        l.GoboLoad_Wh1_NumPositions = 8;
+        l.SetGoboManufacturer("M", 1, 1);
+        l.SetGoboID("G1", 1, 1);
+    });
     view->DisplayLoads();
-    DebugLog::Capture log;
     choose("Spot B (Spot B)");
-    const WheelPositionList& list = *view->listWheel1();
-    EXPECT_EQ(list.ListCount(), 20);
-    EXPECT_EQ(marks(list), QString(20, 'b'));
-    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("|").toStdString();
+    EXPECT_EQ(view->currentWheel(), 1);
+    EXPECT_EQ(view->listWheel1()->ListCount(), 0);
+    view->SaveWheelList();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
+    EXPECT_EQ(value(*show.db, "SELECT GoboLoad_Wh1_Pos1_Man || '/' || GoboLoad_Wh1_Pos1_ID FROM WheelLoad "
+                              "WHERE WheelLoad_Name = 'Spot B'"),
+              "M/G1");
+}
+
+// The record stores 20 gobo positions: a count of 25 lists 25 rows, the last
+// five with their numbers only and plain, and a save stores nothing for them.
+TEST_F(WheelLoadView, APositionCountAboveTheRecordsPositionsListsEveryCountedRow)
+{
+    load("Spot A", "Spot A", [](CWheelLoad& l) {
+        l.GoboLoad_Wh1_NumPositions = 25;
+        l.SetGoboManufacturer("M", 20, 1);
+        l.SetGoboID("G20", 20, 1);
+    });
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    WheelPositionList& list = *view->listWheel1();
+    ASSERT_EQ(list.ListCount(), 25);
+    EXPECT_EQ(rows(list)[19], "20|M|G20|");
+    for (int r = 20; r < 25; ++r)
+        EXPECT_EQ(rows(list)[r], QString::number(r + 1) + "|||");
+    EXPECT_EQ(marks(list), QString("------b-") + QString(11, '-') + "b" + QString(5, '-'));
+    list.Cell(21, 1, "M");
+    list.Cell(21, 2, "G22");
+    view->SaveWheelList();
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos20_ID"), "G20");
+    EXPECT_EQ(rows(list)[21], "22|||");
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
 TEST_F(WheelLoadView, ReturnInNumberFillsTheTitleAsOneEditThatUndoRestores)

@@ -508,10 +508,9 @@ TEST_F(ProfileEditorTest, OptionsAddedBeforeTheNameAreListedOnceNamedAndDeleting
     EXPECT_EQ(optionRows(), QStringList{"Address Offset|DIP Switch"});
 }
 
-// With the name cleared the list keeps its rows. Adding and editing keep every
-// row on the option at its index; a delete or copy moves the indexes, so the
-// rows are then left alone until the list is refilled.
-TEST_F(ProfileEditorTest, WhileUnnamedTheOptionRowsStayAndShiftedRowsTouchNoOption)
+// With the name cleared the list keeps its rows, and a row stands for the
+// option at its index in the array, whatever the row still shows.
+TEST_F(ProfileEditorTest, WhileUnnamedTheOptionRowsStayAndARowActsOnTheOptionAtItsIndex)
 {
     QTest::keyClicks(editor->editName, QStringLiteral("Spot"));
     for (const char* name : {"One", "Two", "Three"})
@@ -533,42 +532,44 @@ TEST_F(ProfileEditorTest, WhileUnnamedTheOptionRowsStayAndShiftedRowsTouchNoOpti
     prompts.answerDialog(Prompts::Button::Action);
     editor->listOptions->ListIndex(0);
     editor->bevlOptionDelete->click();
-    const QStringList left{"Two", "Three", "Four"};
-    EXPECT_EQ(optionNames(), left);
+    EXPECT_EQ(optionNames(), (QStringList{"Two", "Three", "Four"}));
     EXPECT_EQ(optionRows(), (QStringList{"One|Menu", "Two|Menu", "Three|Menu"}));
 
-    // Row 1 shows "Two", which is no longer element 1: nothing is edited, deleted or moved.
-    const qsizetype asked = prompts.shown().size();
-    bool editorOpened = false;
-    QTimer::singleShot(0, [&editorOpened] {
-        if (auto* d = qobject_cast<windMenuOption*>(QApplication::activeModalWidget())) {
-            editorOpened = true;
-            d->pushCancel->click();
-        }
-    });
+    // Row 1 still shows "Two"; element 1 is now "Three", and that is what is edited and deleted.
     editor->listOptions->ListIndex(1);
+    whenOpen<windMenuOption>([](windMenuOption* d) {
+        EXPECT_EQ(d->editOptionName->text(), QStringLiteral("Three"));
+        d->pushCancel->click();
+    });
     editor->bevlOptionEdit->click();
     editor->listOptions->ListIndex(1);
-    editor->bevlOptionDelete->click();
+    editor->bevlOptionDelete->click(); // unscripted: Cancel
+    EXPECT_EQ(prompts.lastDialog().message, QStringLiteral("Are you sure you want to Delete the Option\nThree ?"));
+    EXPECT_EQ(optionNames(), (QStringList{"Two", "Three", "Four"}));
+
+    // Dragging row 2 to the top moves element 2 there.
     ListBoxAltRows* l = editor->listOptions;
     const int h = int(l->RowHeight());
     QTest::mousePress(l->viewport(), Qt::LeftButton, {}, QPoint(30, 2 * h + h / 2));
     QTest::mouseMove(l->viewport(), QPoint(30, h / 2));
     QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, QPoint(30, h / 2));
     QApplication::processEvents();
-    EXPECT_FALSE(editorOpened);
+    EXPECT_EQ(optionNames(), (QStringList{"Four", "Two", "Three"}));
+
+    // A row past the array's end stands for no option.
+    prompts.answerDialog(Prompts::Button::Action);
+    editor->listOptions->ListIndex(0);
+    editor->bevlOptionDelete->click();
+    const qsizetype asked = prompts.shown().size();
+    editor->listOptions->ListIndex(2);
+    editor->bevlOptionDelete->click();
     EXPECT_EQ(prompts.shown().size(), asked);
-    EXPECT_EQ(optionNames(), left);
-    EXPECT_EQ(optionRows(), (QStringList{"One|Menu", "Two|Menu", "Three|Menu"}));
+    EXPECT_EQ(optionNames(), (QStringList{"Two", "Three"}));
 
     // A refill with the name set puts the rows back on their options.
     QTest::keyClicks(editor->editName, QStringLiteral("Spot"));
     addOption(QStringLiteral("Five"), false);
-    EXPECT_EQ(optionRows(), (QStringList{"Two|Menu", "Three|Menu", "Four|Menu", "Five|Menu"}));
-    prompts.answerDialog(Prompts::Button::Action);
-    editor->listOptions->ListIndex(1);
-    editor->bevlOptionDelete->click();
-    EXPECT_EQ(optionNames(), (QStringList{"Two", "Four", "Five"}));
+    EXPECT_EQ(optionRows(), (QStringList{"Two|Menu", "Three|Menu", "Five|Menu"}));
 }
 
 TEST_F(ProfileEditorTest, EditingAnOptionChangesItInPlaceAndCancelKeepsIt)

@@ -981,22 +981,8 @@ bool ListSheet::Event_MouseDown(int64_t x, int64_t y)
     return true;
 }
 
-// A context click picks what it points at as a press does, so the menu that
-// follows acts on that cell or row; it ticks no box, opens no cell menu and
-// counts toward no double click.
-void ListSheet::Event_ContextPress(int64_t x, int64_t y)
-{
-    const int64_t row = RowFromXY(x, y);
-    const int64_t column = ColumnFromXY(x, y);
-    if (row < 0 || column < 0)
-        return;
-    setFocus(Qt::MouseFocusReason);
-    mLastClickedRow = row;
-    mLastClickedColumn = column;
-    if (ActiveCell())
-        CloseActiveCell(true);
-    CellClickEventHandler(row, column, x, y);
-}
+// The framework's press hook sees a right press as any other press.
+void ListSheet::Event_ContextPress(int64_t x, int64_t y) { Event_MouseDown(x, y); }
 
 void ListSheet::CellClickEventHandler(int64_t row, int64_t column, int64_t x, int64_t y)
 {

@@ -195,13 +195,11 @@ QString FormatMA2Timecode(int64_t time, double frameRate)
     const int64_t minutes = rest / 60;
     const int64_t secs = rest - minutes * 60;
     const int64_t sub = time % 30;
-    int64_t frames = 0;
-    if (frameRate > 0) {
-        // Hundredths first, so binary noise cannot tip a half frame, then the
-        // nearest frame: 15/30 s at 25 fps is 12.5 frames and shows as 13.
-        const double hundredths = double(NearestWhole(((double(sub) / 30) * 100) / (1.0 / frameRate)));
-        frames = NearestWhole(hundredths / 100);
-    }
+    // Hundredths first, so binary noise cannot tip a half frame, then the
+    // nearest frame: 15/30 s at 25 fps is 12.5 frames and shows as 13. A rate
+    // of 0 divides by an infinite frame length and gives frame 0.
+    const double hundredths = double(NearestWhole(((double(sub) / 30) * 100) / (1.0 / frameRate)));
+    const int64_t frames = NearestWhole(hundredths / 100);
     return TwoDigitText(hours) + QLatin1Char(':') + TwoDigitText(minutes) + QLatin1Char(':') + TwoDigitText(secs)
            + QLatin1Char(':') + TwoDigitText(frames);
 }

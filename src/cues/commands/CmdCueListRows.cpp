@@ -37,33 +37,22 @@ void CmdModifyCueList_Cue::Execute()
 {
     if (!mCue)
         return;
-    // The row as stored now: after an undo it holds the restored values.
-    mOldCue = std::make_unique<CCueList_Cue>(mCue->GetUUID(), mCue->Database(), mCue->DatabaseTable());
-    // A failed read is not the step's error: the undo then has nothing to write back.
-    mOld = mOldCue->Error() ? Old::Unread : mOldCue->IsNew() ? Old::Vanished : Old::Row;
+    // The row as stored now: after an undo it holds the restored values. A
+    // row that cannot be read, or is gone, leaves the copy with the record's
+    // own values.
+    mOldCue.reset(static_cast<CCueList_Cue*>(mCue->Clone().release()));
+    mOldCue->Load();
     if (refused(*mCue))
         ErrorMsg(mCue->ErrorMessage());
 }
 
 void CmdModifyCueList_Cue::Unexecute()
 {
-    switch (mOld) {
-    case Old::None: return;
-    case Old::Unread:
-        // Values never read would blank the cue: the undo writes nothing.
+    if (!mOldCue)
         return;
-    case Old::Vanished:
-        // The execute inserted the row: its undo removes it.
-        mCue->Delete();
-        if (mCue->Error())
-            ErrorMsg(mCue->ErrorMessage());
-        return;
-    case Old::Row:
-        mOldCue->Save();
-        if (mOldCue->Error())
-            ErrorMsg(mOldCue->ErrorMessage());
-        return;
-    }
+    mOldCue->Save();
+    if (mOldCue->Error())
+        ErrorMsg(mOldCue->ErrorMessage());
 }
 
 CmdAddCueList_Cue::CmdAddCueList_Cue(std::shared_ptr<CCueList_Cue> cue)

@@ -8,10 +8,10 @@
 class CCueList_Cue;
 
 // Rewrites one stored CueList row with the record's values; each Execute
-// first reads the row as it is stored then, for its undo. A row that had
-// vanished is inserted, and its undo deletes it again; a row that could not
-// be read is written, and its undo writes nothing, without a message. A write the
-// show refuses becomes the command's error (the database's message); only
+// first reads the row as it is stored then into a copy of the record, for its
+// undo. A row that had vanished is inserted, and a row that could not be read
+// is written; the copy then keeps the record's values, so their undo writes
+// those again. A write the show refuses becomes the command's error (the database's message); only
 // when SQLite ended a transaction it ran in by itself (a full disk) does it
 // raise a DatabaseException. The command holds the caller's record itself.
 class CmdModifyCueList_Cue : public CommandBase {
@@ -22,10 +22,8 @@ public:
     void Unexecute() override;
 
 private:
-    enum class Old { None, Row, Vanished, Unread };
     std::shared_ptr<CCueList_Cue> mCue;
     std::unique_ptr<CCueList_Cue> mOldCue;
-    Old mOld = Old::None;
 };
 
 // Inserts one new CueList row under the UUID its record carries; undo deletes

@@ -23,8 +23,6 @@ void CmdEditCueAutoPhoto::Execute()
     mNewCueInfo->Save();
     if (mNewCueInfo->Error())
         ErrorMsg(mNewCueInfo->ErrorMessage());
-    else
-        mApplied = true;
     // Refused or not, the cell shows the flag the step asked for; a refusal
     // is the step's error.
     refreshView(mNewCueInfo.get());
@@ -38,20 +36,15 @@ void CmdEditCueAutoPhoto::Unexecute()
         refreshFromStore();
         return;
     }
+    // The cue had no row: the one under the command's key goes, and a redo's
+    // save inserts it again under that key.
     const bool created = mOldCueInfo->IsNew();
-    // Nothing of this command is stored after a refused step: there is nothing to write back.
-    if (mApplied) {
-        if (created)
-            mNewCueInfo->Delete();
-        else
-            mOldCueInfo->Save();
-        const CCueList_AutoPhoto& written = created ? *mNewCueInfo : *mOldCueInfo;
-        if (written.Error())
-            ErrorMsg(written.ErrorMessage());
-        else
-            // After the delete the record is new again: redo inserts it under its UUID.
-            mApplied = false;
-    }
+    if (created)
+        mOldCueInfo->Delete();
+    else
+        mOldCueInfo->Save();
+    if (mOldCueInfo->Error())
+        ErrorMsg(mOldCueInfo->ErrorMessage());
     refreshView(created ? nullptr : mOldCueInfo.get());
 }
 

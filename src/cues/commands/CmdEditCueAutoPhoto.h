@@ -35,7 +35,6 @@ private:
     // The earlier state could not be read at construction.
     bool mOldUnread = false;
     QPointer<cntCueList> mView;
-    bool mApplied = false;
 };
 
 // The flag changes of one tick over one or several cues: one undo entry.

@@ -144,12 +144,9 @@ void CmdEditCueInfo::writeColumns(bool undo)
         ErrorMsg(mDb->ErrorMessage());
         return;
     }
-    if (rs->RecordCount() < 1) {
-        // Removed since: an edit does not bring back part of a row.
-        ErrorMsg(QStringLiteral("CmdEditCueInfo - the information ") + uuid + QStringLiteral(" is no longer in the show, so ")
-                 + (undo ? QStringLiteral("the change is not undone.") : QStringLiteral("the change is not written.")));
+    // Removed since: an edit does not bring back part of a row.
+    if (rs->RecordCount() < 1)
         return;
-    }
     const int64_t rowID = rs->IdxField(1)->IntegerValue();
     if (!mDb->UpdateRowColumns(table(), mColumns, undo ? mOldValues : mNewValues, rowID))
         ErrorMsg(mDb->ErrorMessage());

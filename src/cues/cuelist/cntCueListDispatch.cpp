@@ -293,7 +293,7 @@ void cntCueList::TriggerCueTimer(const QString& cueNumber)
         sql += QStringLiteral(" AND Part = ''");
     else if (format == 4)
         sql += QStringLiteral(" AND Part = '0'");
-    const SQLitePreparedStatementPtr statement = db->Prepare(sql + QStringLiteral(" ORDER BY rowid"));
+    const SQLitePreparedStatementPtr statement = db->Prepare(sql);
     std::shared_ptr<RecordSet> rs;
     if (statement)
         rs = statement->SQLSelect({QVariant(mSelectedCueList), QVariant(cueNumber)});

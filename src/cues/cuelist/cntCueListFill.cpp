@@ -155,7 +155,6 @@ void cntCueList::UpdateCueList(const QString& sequenceID)
         QString sql = QStringLiteral("SELECT * FROM CueList WHERE SequenceID = ?");
         if (mHideCueParts)
             sql += QStringLiteral(" AND (Part = '0' OR Part = '' OR Part IS NULL)");
-        sql += QStringLiteral(" ORDER BY rowid");
         const std::shared_ptr<RecordSet> rs = db ? SelectSequence(*db, sql, sequenceID) : nullptr;
         if (rs && !rs->AfterLastRow()) {
             mTextListTitle->setText(sequenceID);

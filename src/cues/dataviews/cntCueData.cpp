@@ -387,6 +387,7 @@ void cntCueData::UpdateChannelDataGrid()
 {
     mTextCueName->setText(GetCueTitle(currentCue));
     std::shared_ptr<RecordSet> rs;
+    std::shared_ptr<RecordSet> counted;
     if (auto db = trackedDatabase()) {
         QString sql = QStringLiteral("SELECT * FROM ChannelData WHERE SequenceID = ? AND CueNumberAsNumeric = ?");
         if (mRangeFrom != 0)
@@ -394,18 +395,22 @@ void cntCueData::UpdateChannelDataGrid()
                                    : QStringLiteral(" AND Channel >= ? AND Channel <= ?");
         auto stmt = db->Prepare(sql);
         const QString sequence = currentSequence;
-        if (stmt)
-            rs = stmt->Select([&](SQLiteBinder& b) {
-                b.Text(0, sequence);
-                b.Double(1, currentCue);
-                if (mRangeFrom != 0) {
-                    b.Integer(2, mRangeFrom);
-                    b.Integer(3, mRangeTo);
-                }
-            });
+        const auto bind = [&](SQLiteBinder& b) {
+            b.Text(0, sequence);
+            b.Double(1, currentCue);
+            if (mRangeFrom != 0) {
+                b.Integer(2, mRangeFrom);
+                b.Integer(3, mRangeTo);
+            }
+        };
+        // Two runs of the one statement: the grid keeps the first set, the
+        // flag counting reads the second.
+        if (stmt) {
+            rs = stmt->Select(bind);
+            counted = stmt->Select(bind);
+        }
     }
-    // One snapshot serves the counts and the grid alike.
-    GetFlagCounts(rs.get());
+    GetFlagCounts(counted.get());
     if (!rs || rs->RecordCount() < 1) {
         mListChanView->UseDataSource(true);
         mListChanView->DataSource(nullptr);

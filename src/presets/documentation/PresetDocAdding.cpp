@@ -14,6 +14,8 @@
 #include "records/presets/CPresetData_PresetInfo.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -141,6 +143,8 @@ void AddChannelsForConsoleGroup(CommandGroupBase& group, const Context& context,
     CGroup consoleGroup(context.db, QStringLiteral("Groups"));
     consoleGroup.LoadFromRecordSet(rs.get());
     consoleGroup.Deserialise();
+    // The numbers already on their way into the preset within this group.
+    using PendingChannels = std::set<std::pair<int64_t, int64_t>>;
     PendingChannels pendingChannels, pendingFixtures;
     for (int64_t division = 1; division <= consoleGroup.GetNumDivisions(); ++division) {
         const QStringList items = consoleGroup.GetChanFixList(division, false).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -186,17 +190,14 @@ void AddChannelsForConsoleGroup(CommandGroupBase& group, const Context& context,
 
 bool AddChannel(CommandGroupBase& group, const Context& context, int64_t channel, int64_t fixture, const QString& fixtureType,
                 const QString& presetType, const QString& presetID, const QString& presetName, const QString& presetUUID,
-                const QString& cue, const QString& set, bool autoPhotos, PendingChannels& pending)
+                const QString& cue, const QString& set, bool autoPhotos)
 {
-    if (pending.count({channel, fixture}))
-        return false;
     auto found = select(*context.db,
                         QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE ChannelNumber = ? AND FixtureNumber = ? "
                                        "AND PresetUUID = ?"),
                         {qint64(channel), qint64(fixture), presetUUID});
     if (found && found->RecordCount() > 0)
         return false;
-    pending.insert({channel, fixture});
     auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
     e->IsChannelEntry = true;
     e->ChannelNumber = channel;

@@ -3,7 +3,6 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <utility>
 
 class CommandGroupBase;
@@ -56,15 +55,10 @@ void AddChannelsForConsoleGroup(CommandGroupBase& group, const Context& context,
                                 const QString& presetID, const QString& presetName, const QString& presetUUID, const QString& cue,
                                 const QString& set, bool autoPhotos, bool ignoreMulticell);
 
-// The (channel, fixture) pairs already on their way into one preset within
-// one Add, so a range that meets itself adds each pair once.
-using PendingChannels = std::set<std::pair<int64_t, int64_t>>;
-
 // Appends an add command for one channel entry unless the preset already has
-// one with that channel and fixture number, stored or pending; true when it
-// appended one.
+// one stored with that channel and fixture number; true when it appended one.
 bool AddChannel(CommandGroupBase& group, const Context& context, int64_t channel, int64_t fixture, const QString& fixtureType,
                 const QString& presetType, const QString& presetID, const QString& presetName, const QString& presetUUID,
-                const QString& cue, const QString& set, bool autoPhotos, PendingChannels& pending);
+                const QString& cue, const QString& set, bool autoPhotos);
 
 } // namespace PresetDocAdding

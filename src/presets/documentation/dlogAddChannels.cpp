@@ -318,7 +318,6 @@ bool dlogAddChannels::addManual(CommandGroupBase& group, const PresetListRowValu
     context.db = ShowDBTools::GetShowDB();
     context.consoleDataFormat = doc.GetConsoleDataFormat();
     context.priorityDefault = doc.mDocumentPreferences() ? doc.mDocumentPreferences()->PresetDoc_PriorityDefault : 0;
-    PresetDocAdding::PendingChannels pending;
     auto typeFor = [&](int64_t n, bool channel) {
         if (ckbxManualSetTypeRig->isChecked())
             return channel ? doc.GetRigChannelProfileString(n) : doc.GetRigFixtureProfileString(n);
@@ -329,7 +328,7 @@ bool dlogAddChannels::addManual(CommandGroupBase& group, const PresetListRowValu
     auto add = [&](int64_t channel, int64_t fixture, const QString& type) {
         if (!type.isEmpty())
             PresetDocAdding::AddChannel(group, context, channel, fixture, type, row.PresetType, row.PresetID, row.PresetName,
-                                        row.PresetUUID, row.Cue, row.Set, ckbxAutoPhotos->isChecked(), pending);
+                                        row.PresetUUID, row.Cue, row.Set, ckbxAutoPhotos->isChecked());
     };
     int64_t nf = f;
     if (c > 0) {

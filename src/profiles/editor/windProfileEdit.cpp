@@ -1301,7 +1301,6 @@ void windProfileEdit::UpdateOptionsList()
     // A profile not yet named keeps the rows it has, although the array may have changed.
     if (editName->text().isEmpty())
         return;
-    mOptionRowsShifted = false;
     listOptions->DeleteAllRows();
     for (const CProfileOption& option : mOptionArray)
         listOptions->AddRow(
@@ -1310,8 +1309,6 @@ void windProfileEdit::UpdateOptionsList()
 
 int windProfileEdit::selectedOption() const
 {
-    if (mOptionRowsShifted)
-        return -1;
     const int64_t row = listOptions->ListIndex();
     return row >= 0 && row < mOptionArray.size() ? int(row) : -1;
 }
@@ -1390,7 +1387,6 @@ void windProfileEdit::Action_CopyOptionsFromProfile()
                 option.Deserialise(line);
                 mOptionArray.append(option);
             }
-    mOptionRowsShifted = true;
     UpdateOptionsList();
 }
 
@@ -1429,7 +1425,6 @@ void windProfileEdit::Action_DeleteOption()
     if (index >= mOptionArray.size())
         return;
     mOptionArray.removeAt(index);
-    mOptionRowsShifted = true;
     UpdateOptionsList();
 }
 

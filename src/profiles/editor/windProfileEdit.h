@@ -271,12 +271,8 @@ private:
     bool listOptions_DragReorderRows(int64_t newPosition);
     void chbxHasBay_Action(int bay);
     void chbxHasFrost_Action();
-    // The option row selected, when it stands for an element of mOptionArray; else -1.
+    // The selected row's index when the array has an element there; else -1.
     int selectedOption() const;
-    // A delete or copy moved the array's indexes while the unnamed profile kept
-    // its rows: a row no longer stands for the option at its index, so Edit,
-    // Delete and reordering leave every option alone until the list is refilled.
-    bool mOptionRowsShifted = false;
 
     std::array<std::array<WheelLayout, kWheelsPerKind>, kWheelKinds> mWheelLayouts;
     QString mOldProfileName;

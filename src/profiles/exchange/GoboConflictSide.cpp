@@ -32,11 +32,9 @@ GoboConflictSide::GoboConflictSide(QWidget* dialog, const QString& suffix, int l
     imgeImage->setGeometry(left, 110, 200, 200);
     textTitle = makeLabel(dialog, QStringLiteral("textTitle") + suffix, QRect(left, 322, 200, 20), 0);
     textCatalog = makeLabel(dialog, QStringLiteral("textCatalog") + suffix, QRect(left, 354, 200, 20), 0);
-    // The small labels get the height a 9-point line needs here (they stand 17 apart, so
-    // nothing overlaps), and the time stamp the width its long time form needs.
     for (int i = 0; i < 4; ++i)
-        textRef[i] = makeLabel(dialog, QStringLiteral("textRef%1").arg(i + 1) + suffix, QRect(left, 386 + 17 * i, 200, 14), 9);
-    textTimeStamp = makeLabel(dialog, QStringLiteral("textTimeStamp") + suffix, QRect(left, 454, 230, 14), 9);
+        textRef[i] = makeLabel(dialog, QStringLiteral("textRef%1").arg(i + 1) + suffix, QRect(left, 386 + 17 * i, 200, 12), 9);
+    textTimeStamp = makeLabel(dialog, QStringLiteral("textTimeStamp") + suffix, QRect(left, 454, 200, 12), 9);
 }
 
 bool GoboConflictSide::ShowGobo(RecordSet* row, double& timeStamp)

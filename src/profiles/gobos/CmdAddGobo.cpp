@@ -6,7 +6,7 @@
 CmdAddGobo::CmdAddGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh)
     : RecordCommand(QStringLiteral("Add Gobo"), std::move(refresh),
                     IWheelLoadDocument::GoboLibraryRefresh(QStringLiteral("Command UpdateLibrayList"))),
-      mGobo(gobo ? std::make_unique<CGobo>(*gobo) : nullptr)
+      mGobo(gobo)
 {}
 
 CmdAddGobo::~CmdAddGobo() = default;

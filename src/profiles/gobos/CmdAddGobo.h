@@ -7,9 +7,8 @@
 class CGobo;
 
 // Adds a gobo to the gobo library: do inserts the row, undo deletes it, redo inserts it
-// again under the same UUID. The command keeps its own copy of the gobo made when it is
-// built, so later changes in the entry window never reach a redo. A nil gobo makes every
-// run do nothing.
+// again under the same UUID. The command holds the caller's record, so each run writes
+// what that record holds at the time. A nil gobo makes every run do nothing.
 class CmdAddGobo : public RecordCommand {
 public:
     // Without a refresh the current show's gobo library pane re-reads its list.
@@ -19,5 +18,5 @@ public:
     void Execute() override;
     void Unexecute() override;
 
-    std::unique_ptr<CGobo> mGobo;
+    std::shared_ptr<CGobo> mGobo;
 };

@@ -6,7 +6,7 @@
 CmdDeleteGobo::CmdDeleteGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh)
     : RecordCommand(QStringLiteral("Delete Gobo"), std::move(refresh),
                     IWheelLoadDocument::GoboLibraryRefresh(QStringLiteral("Command UpdateLibrayList"))),
-      mGobo(gobo ? std::make_unique<CGobo>(*gobo) : nullptr)
+      mGobo(gobo)
 {}
 
 CmdDeleteGobo::~CmdDeleteGobo() = default;

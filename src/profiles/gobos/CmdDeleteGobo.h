@@ -6,9 +6,10 @@
 
 class CGobo;
 
-// Deletes a gobo from the gobo library. Do reads the stored row first (picture and all,
-// whatever the caller's object held) and stops when that read fails; undo inserts the
-// row read again under the same UUID. A nil gobo makes every run do nothing.
+// Deletes a gobo from the gobo library. It holds the caller's record; do reads the stored
+// row into it first (picture and all, whatever the caller's object held) and stops when
+// that read fails; undo inserts the row read again under the same UUID. A nil gobo makes
+// every run do nothing.
 class CmdDeleteGobo : public RecordCommand {
 public:
     // Without a refresh the current show's gobo library pane re-reads its list.
@@ -18,5 +19,5 @@ public:
     void Execute() override;
     void Unexecute() override;
 
-    std::unique_ptr<CGobo> mGobo;
+    std::shared_ptr<CGobo> mGobo;
 };

@@ -10,7 +10,7 @@ CmdEditGobo::CmdEditGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh)
 {
     if (!gobo)
         throw NilObjectException(QStringLiteral("CmdEditGobo.Constructor"));
-    mNewGobo = std::make_unique<CGobo>(*gobo);
+    mNewGobo = gobo;
     auto old = std::make_unique<CGobo>(gobo->GetUUID(), gobo->Database(), gobo->DatabaseTable());
     // The error text is kept for the command's life: a failed read of the old
     // state is told after the first run and after every undo and redo.

@@ -6,9 +6,9 @@
 
 class CGobo;
 
-// Stores an edit of a library gobo. It keeps its own copy of the edited gobo and reads the
+// Stores an edit of a library gobo. It holds the caller's edited record and reads the
 // stored row of the same UUID as the old state, once, when it is built; do writes the
-// edit, undo the old row, every column. It writes the library only: the show's copy of
+// edited record as it stands, undo the old row, every column. It writes the library only: the show's copy of
 // the gobo is brought up to date by the gobo entry window after the edit, and is not
 // undone with it. When the old state could not be read, undo writes nothing and adds no
 // message of its own.
@@ -22,7 +22,7 @@ public:
     void Execute() override;
     void Unexecute() override;
 
-    std::unique_ptr<CGobo> mNewGobo;
+    std::shared_ptr<CGobo> mNewGobo;
     std::unique_ptr<CGobo> mOldGobo;
 
 private:

@@ -1,11 +1,9 @@
 #include "profiles/library/CmdEditProfile.h"
 
 #include "common/DebugAssert.h"
-#include "common/modAppGlobals.h"
 #include "db/ILibraryExchangeDocument.h"
 #include "db/ShowDBTools.h"
 #include "platform/runtime/OrvException.h"
-#include "platform/prompts/Prompts.h"
 #include "profiles/library/IShowProfileSync.h"
 #include "profiles/exchange/ProfileLibraryExchange.h"
 #include "profiles/library/ProfileWheelLoads.h"
@@ -25,30 +23,23 @@ private:
 };
 
 // A show that holds its own copy of the profile gets the version just stored.
+// A failure passes to the step's handler, as every other failure of the step.
 void updateShowCopy(const QString& name)
 {
-    // The library holds the new version by now: a show left behind is told, never undone with it.
-    try {
-        if (IShowProfileSync* sync = IShowProfileSync::Current()) {
-            sync->UpdateProfileInShow(name);
-            return;
-        }
-        std::shared_ptr<SQLiteDatabase> show;
-        try {
-            show = ShowDBTools::GetShowDB();
-        } catch (const NilObjectException&) {
-            return; // no show is open
-        }
-        if (!show)
-            return;
-        OpenShow doc(show);
-        ProfileLibraryExchange::UpdateProfileInShow(doc, name);
-    } catch (const OrvException& e) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("CmdEditProfile - the show's copy of ") + name
-                                         + QStringLiteral(" was not updated: ") + e.message(),
-                                     true);
-        Prompts::instance().MsgBox(e.message());
+    if (IShowProfileSync* sync = IShowProfileSync::Current()) {
+        sync->UpdateProfileInShow(name);
+        return;
     }
+    std::shared_ptr<SQLiteDatabase> show;
+    try {
+        show = ShowDBTools::GetShowDB();
+    } catch (const NilObjectException&) {
+        return; // no show is open
+    }
+    if (!show)
+        return;
+    OpenShow doc(show);
+    ProfileLibraryExchange::UpdateProfileInShow(doc, name);
 }
 
 const QString kDeleteLoad = QStringLiteral("Edit Load (Delete) : ");

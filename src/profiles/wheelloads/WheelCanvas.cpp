@@ -104,15 +104,6 @@ void WheelCanvas::dropEvent(QDropEvent* event)
 
 void WheelCanvas::mousePressEvent(QMouseEvent* event)
 {
-    mPressed = event->button() == Qt::LeftButton;
-    mPressAt = event->position().toPoint();
-}
-
-void WheelCanvas::mouseMoveEvent(QMouseEvent* event)
-{
-    // The picture is rendered only once a drag really starts, never on a plain press.
-    if (!mPressed || (event->position().toPoint() - mPressAt).manhattanLength() < QApplication::startDragDistance())
-        return;
-    mPressed = false;
-    Q_EMIT WheelDragStarted();
+    event->accept();
+    Q_EMIT Pressed();
 }

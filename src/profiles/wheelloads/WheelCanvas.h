@@ -40,8 +40,8 @@ public:
 
 Q_SIGNALS:
     void GoboDropped(const QString& uuid, int position);
-    // A drag of the wheel out of the program is starting; the view writes the file.
-    void WheelDragStarted();
+    // A press anywhere on the wheel: the view drags the wheel out as a picture file.
+    void Pressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,9 +50,4 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    QPoint mPressAt;
-    bool mPressed = false;
 };

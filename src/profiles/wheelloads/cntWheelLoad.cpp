@@ -332,7 +332,7 @@ void cntWheelLoad::createControls()
     connect(mCkbxShowPositionNumbers, &QCheckBox::toggled, this, [this] { ckbxShowPositionNumbers_Action(); });
     connect(mWhcvWheel, &WheelCanvas::GoboDropped, this,
             [this](const QString& uuid, int position) { whcvWheel_DropObject(uuid, position); });
-    connect(mWhcvWheel, &WheelCanvas::WheelDragStarted, this, [this] { whcvWheel_DragStarted(); });
+    connect(mWhcvWheel, &WheelCanvas::Pressed, this, [this] { whcvWheel_MouseDown(); });
 
     mSpltHorizontal1 = named(new WindowSplitter(WindowSplitter::Bar::Upright, this), "spltHorizontal1", QRect(445, 15, 14, 582));
     mSpltVertical1 = named(new WindowSplitter(WindowSplitter::Bar::Lying, this), "spltVertical1", QRect(20, 310, 413, 14));
@@ -715,18 +715,17 @@ void cntWheelLoad::PopulateWheelList(int wheel)
         WheelPositionList* list = mListWheel[wheel - 1];
         list->RemoveAllRows();
         const int64_t count = loadCount(*mCurrentLoad, mCurrentType, wheel);
-        const int64_t capacity = isKind(mCurrentType) ? CWheelLoad::PositionCount(kindOf(mCurrentType)) : 0;
         const CWheelLoad::Kind kind = kindOf(mCurrentType);
-        for (int64_t i = 1; i <= std::min(count, capacity); ++i) {
+        // Without a default load the list stays empty. Positions past what the
+        // record stores read as empty texts and are listed with their numbers.
+        for (int64_t i = 1; defaultLoad && i <= count; ++i) {
             list->AddRow();
             const int64_t r = list->LastIndex();
             list->Cell(r, 0, QString::number(first + i - 1));
             const QString man = mCurrentLoad->SlotText(kind, wheel, i, CWheelLoad::Item::Man);
             const QString id = mCurrentLoad->SlotText(kind, wheel, i, CWheelLoad::Item::ID);
-            // Without a default load every entered item counts as changed from it.
-            const int64_t state = defaultLoad ? ProfileWheelLoads::GetLoadPositionDefaultState(
-                                      mCurrentLoad.get(), defaultLoad.get(), mCurrentType, wheel, i, man, id)
-                                              : 1;
+            const int64_t state = ProfileWheelLoads::GetLoadPositionDefaultState(mCurrentLoad.get(), defaultLoad.get(),
+                                                                                 mCurrentType, wheel, i, man, id);
             list->Cell(r, 1, man);
             list->Cell(r, 2, id);
             list->Cell(r, 3, mCurrentLoad->SlotText(kind, wheel, i, CWheelLoad::Item::Title));
@@ -978,7 +977,7 @@ QString cntWheelLoad::WriteWheelPictureFile()
     return mWhcvWheel->WriteWheelFile(mCurrentLoad->WheelLoad_Name, mCurrentType, mCurrentWheel);
 }
 
-void cntWheelLoad::whcvWheel_DragStarted()
+void cntWheelLoad::whcvWheel_MouseDown()
 {
     const QString path = WriteWheelPictureFile();
     if (path.isEmpty())

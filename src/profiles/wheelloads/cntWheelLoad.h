@@ -149,7 +149,7 @@ private:
     void spltHorizontal1_Open();
     void spltVertical1_Open();
     void spltHorizontal2_Open();
-    void whcvWheel_DragStarted();
+    void whcvWheel_MouseDown();
     // The load of the selected list item's tag, read afresh from the show; none without
     // a selection, a tag or a show.
     std::shared_ptr<CWheelLoad> selectedLoad() const;

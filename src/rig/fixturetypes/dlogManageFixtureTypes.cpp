@@ -2,6 +2,7 @@
 
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
+#include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
 #include "commands/IRigDataView.h"
 #include "common/controls/KEPopupMenu.h"
@@ -340,6 +341,12 @@ void dlogManageFixtureTypes::pushOK_Action()
     IDocumentWindow* doc = IDocumentWindow::Current();
     if (doc && result.rowsBegun > 0)
         doc->MakeShowDocumentDirty();
+    if (result.rowsWritten > 0) {
+        // An older step's undo would write its values back over the assignment.
+        CommandHistory::ClearCommandHistory();
+        Prompts::instance().MsgBox(
+            QStringLiteral("Fixture type assignments cannot be undone. The undo history has been cleared."));
+    }
     if (doc) {
         doc->LoadPatchedUniverseArray();
         if (IRigDataView* view = doc->viewRigData())
