@@ -273,7 +273,8 @@ std::optional<ProductionInfoRecord> dlogProductionInfo::recordFromControls()
         case ProductionInfoRecord::Kind::Logo: {
             // Every logo present is encoded afresh from its picture, a loaded one too.
             const Logo& logo = control == QLatin1String("imgeLogo") ? mLogo : mLDLogo;
-            record.SetLogo(column, logo.picture.isNull() ? QByteArray() : ListBoxGraphics::PictureToString(onWhite(logo.picture)));
+            record.SetLogo(column,
+                           logo.picture.isNull() ? QByteArray() : ListBoxGraphics::PictureToString(onWhite(logo.picture)));
             break;
         }
         }

@@ -257,8 +257,8 @@ bool ReportTemplateStore::DBToFile(const CReportTemplate& reportTemplate)
     // The folder is never made here: without it the write fails.
     const QByteArray bytes = reportTemplate.Template_Data.toUtf8();
     QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size()
-                         && file.flush();
+    const bool written
+        = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush();
     file.close();
     if (!written)
         prompts().MsgBox(kUnableToWrite);
