@@ -93,28 +93,6 @@ QString dateText(const QDate& date, const QDateTime& now)
            + now.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-// The first row of the table, or 0; false when the query fails.
-bool firstRow(SQLiteDatabase& db, int64_t preferred, int64_t& row)
-{
-    row = 0;
-    if (preferred > 0) {
-        auto stmt = db.Prepare(QStringLiteral("SELECT rowID FROM ProductionInfo WHERE rowID = ?"));
-        auto rs = stmt ? stmt->SQLSelect({qint64(preferred)}) : nullptr;
-        if (!rs)
-            return false;
-        if (rs->RecordCount() > 0) {
-            row = preferred;
-            return true;
-        }
-    }
-    auto rs = db.SQLSelect(QStringLiteral("SELECT rowID FROM ProductionInfo LIMIT 1"));
-    if (!rs)
-        return false;
-    if (rs->RecordCount() > 0)
-        row = rs->IdxField(1)->IntegerValue();
-    return true;
-}
-
 } // namespace
 
 const std::array<ProductionInfoRecord::Binding, ProductionInfoRecord::kBindingCount>& ProductionInfoRecord::Bindings()
@@ -200,14 +178,12 @@ std::optional<QString> ProductionInfoRecord::Save(const std::shared_ptr<SQLiteDa
         throw NilObjectException(QStringLiteral("ProductionInfoRecord.Save"));
     SQLiteTransaction transaction(db);
     auto failed = [&](bool update) { return update ? UpdateErrorText(db->ErrorMessage()) : InsertErrorText(db->ErrorMessage()); };
+    // The row counted when the record was loaded decides: it is updated in
+    // place, and a table that was empty then gets a new row.
+    const bool update = mLoadedRow;
+    const int64_t row = mRowID;
     if (!transaction.Began())
-        return failed(mRowID > 0);
-    // Whether to insert is decided inside the transaction: a row that came in
-    // after the dialog opened (a console import) is updated, never doubled.
-    int64_t row = 0;
-    if (!firstRow(*db, mRowID, row))
-        return failed(mRowID > 0);
-    const bool update = row > 0;
+        return failed(update);
 
     QStringList names;
     for (const Binding& b : kBindings)
@@ -260,5 +236,6 @@ std::optional<QString> ProductionInfoRecord::Save(const std::shared_ptr<SQLiteDa
     if (!ShowDBTools::CommitShowDBTransaction(transaction, *db, !update))
         return update ? failed(update) : QString();
     mRowID = savedRow;
+    mLoadedRow = true;
     return std::nullopt;
 }

@@ -24,11 +24,10 @@ class SQLiteDatabase;
 //
 // Load reads the first row of the table; a column an old file lacks loads as
 // empty and is remembered. Save writes every column in one transaction: the
-// loaded row (or, should it have gone, the first row) is updated, and a row is
-// inserted only when the table is still empty at that moment; a column the
-// table lacks fails that statement. A failed step rolls the whole save back
-// and answers the message for the user. Logos go to SQLite as BLOB; loaded
-// bytes go back unchanged. Main thread (the dialog's); the connection is the
+// loaded row is updated, and a row is inserted when the table held none at
+// loading; a column the table lacks fails that statement. A failed step rolls the whole save back
+// and answers the message for the user. Logos go to SQLite as BLOB, the
+// bytes as the record holds them. Main thread (the dialog's); the connection is the
 // caller's.
 class ProductionInfoRecord {
 public:
@@ -68,7 +67,8 @@ public:
 
     // The row the record was loaded from or last saved to; 0 for none.
     int64_t RowID() const { return mRowID; }
-    // Whether the table held a row when the record was loaded.
+    // Whether the table held a row when the record was loaded (or the record
+    // has since been saved as a new row).
     bool LoadedRow() const { return mLoadedRow; }
     // Columns of the binding table that the loaded table lacks.
     const QStringList& MissingColumns() const { return mMissingColumns; }

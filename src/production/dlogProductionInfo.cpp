@@ -89,7 +89,7 @@ QImage copyOfDropped(const QImage& dropped)
     return copy;
 }
 
-// JPEG has no transparency: a new logo is laid on white before it is encoded.
+// JPEG has no transparency: a logo is laid on white before it is encoded.
 QImage onWhite(const QImage& picture)
 {
     QImage flat(picture.size(), QImage::Format_RGB32);
@@ -226,9 +226,9 @@ void dlogProductionInfo::showRecord()
         case ProductionInfoRecord::Kind::Logo: {
             const bool production = control == QLatin1String("imgeLogo");
             Logo& logo = production ? mLogo : mLDLogo;
-            logo.bytes = mRecord.Logo(column);
-            if (!logo.bytes.isEmpty())
-                logo.picture = ListBoxGraphics::StringToPicture(logo.bytes);
+            const QByteArray stored = mRecord.Logo(column);
+            if (!stored.isEmpty())
+                logo.picture = ListBoxGraphics::StringToPicture(stored);
             if (!logo.picture.isNull())
                 fit(production ? mImgeLogo : mImgeLDLogo, whiteAsTransparent(logo.picture));
             break;
@@ -271,13 +271,10 @@ std::optional<ProductionInfoRecord> dlogProductionInfo::recordFromControls()
             break;
         }
         case ProductionInfoRecord::Kind::Logo: {
+            // Every logo present is encoded afresh from its picture, a loaded one too.
             const Logo& logo = control == QLatin1String("imgeLogo") ? mLogo : mLDLogo;
-            // Only a picture the user gave is encoded; a loaded one keeps its bytes.
-            if (logo.changed)
-                record.SetLogo(column,
-                               logo.picture.isNull() ? QByteArray() : ListBoxGraphics::PictureToString(onWhite(logo.picture)));
-            else
-                record.SetLogo(column, logo.bytes);
+            record.SetLogo(column,
+                           logo.picture.isNull() ? QByteArray() : ListBoxGraphics::PictureToString(onWhite(logo.picture)));
             break;
         }
         }
@@ -417,7 +414,6 @@ std::optional<QImage> dlogProductionInfo::chooseFile()
 void dlogProductionInfo::takeLogo(Logo& logo, ImageWell* well, const QImage& stored, const QImage& shown)
 {
     logo.picture = stored;
-    logo.changed = true;
     if (shown.isNull())
         well->Clear();
     else
@@ -455,6 +451,5 @@ void dlogProductionInfo::bevlLDLogo_Action()
 void dlogProductionInfo::bevlClearLogo_Action()
 {
     mLogo.picture = QImage();
-    mLogo.changed = true;
     mImgeLogo->Clear();
 }

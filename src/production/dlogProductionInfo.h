@@ -86,9 +86,7 @@ protected:
 
 private:
     struct Logo {
-        QImage picture;   // as it will be stored
-        QByteArray bytes; // as loaded; written back unchanged while the logo is
-        bool changed = false;
+        QImage picture; // what OK encodes; none for no logo
     };
     struct Design {
         QWidget* widget;

@@ -14,9 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <unistd.h>
+#include <QStringDecoder>
 
 namespace {
 
@@ -143,21 +141,22 @@ bool ReportTemplateStore::FileToDB(const QString& name, const QString& path)
         prompts().MsgBox(QStringLiteral("Unable to read file."));
         return false;
     }
-    QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.readAll();
     const bool readFailed = file.error() != QFileDevice::NoError;
     file.close();
     if (readFailed) {
         prompts().MsgBox(QStringLiteral("Unable to read file."));
         return false;
     }
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    if (bytes.isEmpty())
+    // The text as the file holds it, a leading byte-order mark included.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = utf8(bytes);
+    if (text.isEmpty())
         return false;
 
     CReportTemplate record(mShow, kTable);
     record.Template_Name = name;
-    record.Template_Data = QString::fromUtf8(bytes);
+    record.Template_Data = text;
     record.Save();
     if (record.Error()) {
         prompts().MsgBox(QStringLiteral("Error adding report to DB.") + fw::EndOfLine() + record.ErrorMessage());
@@ -202,7 +201,7 @@ bool ReportTemplateStore::DeleteTemplate(const QString& uuid, const QString& nam
 
 bool ReportTemplateStore::RenameTemplate(const QString& uuid, const QString& name, const NameAsker& askName)
 {
-    if (uuid.isEmpty() || !mShow || !askName)
+    if (!mShow || !askName)
         return false;
     const QString newName = askName(name + QStringLiteral("_copy"));
     if (newName.isEmpty())
@@ -212,13 +211,14 @@ bool ReportTemplateStore::RenameTemplate(const QString& uuid, const QString& nam
         return false;
     }
     const std::shared_ptr<CReportTemplate> record = loadTemplate(uuid);
-    // A save of a record whose row is gone would insert a template without its
-    // text; the list is only brought up to date instead.
-    if (record->IsNew())
-        return true;
-    // The outcome is not tested: the list shows the table as it then is.
-    record->Template_Name = newName;
-    record->Save();
+    // The save is an update of the loaded row. Without one (a row gone, a row
+    // without a UUID) the record's save would insert a template that has a name
+    // but no text, so nothing is written. The outcome is not tested: the list
+    // shows the table as it then is.
+    if (!record->IsNew()) {
+        record->Template_Name = newName;
+        record->Save();
+    }
     markChanged();
     return true;
 }
@@ -254,24 +254,13 @@ bool ReportTemplateStore::DBToFile(const CReportTemplate& reportTemplate)
         return false;
     }
 
-    // Written beside the target and renamed into place, so the name never shows
-    // a half-written file; the rename refuses to replace a file that appeared
-    // meanwhile. The folder is never made here: without it the write fails.
+    // The folder is never made here: without it the write fails.
     const QByteArray bytes = reportTemplate.Template_Data.toUtf8();
-    QTemporaryFile temporary(folder.filePath(QStringLiteral(".orvane-template-XXXXXX")));
-    bool written = temporary.open() && temporary.write(bytes) == bytes.size() && temporary.flush()
-                   && ::fsync(temporary.handle()) == 0
-                   && temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                               | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    // QTemporaryFile's own rename (while open) has no copy fallback that could
-    // overwrite; afterwards the file is the template and must stay.
-    if (written && temporary.rename(path))
-        temporary.setAutoRemove(false);
-    else
-        written = false;
-    if (!written) {
-        prompts().MsgBox(QFileInfo::exists(path) ? QStringLiteral("File with that name already exists.") : kUnableToWrite);
-        return true;
-    }
+    QFile file(path);
+    const bool written
+        = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written)
+        prompts().MsgBox(kUnableToWrite);
     return true;
 }

@@ -26,12 +26,10 @@ class SQLiteDatabase;
 // Failures reach the user through the prompt service and never raise: an
 // unreadable file, a refused insert, a file that exists already, a write that
 // failed. A refused delete or rename shows nothing: the list is rebuilt from
-// the table as it then is. A template is written out beside nothing it could
-// replace: the file is named by the template's name as it stands (a name that
-// would lead out of the folder is refused), the text goes to a temporary file
-// in the folder, and that file is renamed into place only when no file of the
-// name exists, so a failed write leaves no partial file. The folder is never
-// created.
+// the table as it then is. A template is written out only where no file of
+// its name exists: the file is named by the template's name as it stands (a
+// name that would lead out of the folder is refused) and created new. The
+// folder is never created.
 //
 // Main thread only (it asks the user).
 class ReportTemplateStore {
@@ -83,7 +81,7 @@ public:
     bool MoveToShow(const QString& displayName, const QString& path);
     // Stores the file at `path` under `name`: nothing for a missing or empty
     // file; "Unable to read file." for one that cannot be read. The text is
-    // stored as read, a leading byte-order mark dropped, never parsed; the
+    // stored as read, a leading byte-order mark included, never parsed; the
     // record's Template_Type stays empty. True when a row was added (the show
     // is then marked changed).
     bool FileToDB(const QString& name, const QString& path);
@@ -94,7 +92,8 @@ public:
     bool DeleteTemplate(const QString& uuid, const QString& name);
     // Renames the show template with that UUID, offering its name followed by
     // "_copy"; a name already in the show (its own included) is refused. Only
-    // the name changes.
+    // the name of the loaded row changes; with no row loaded nothing is written.
+    // The show is marked changed whenever a name was accepted.
     bool RenameTemplate(const QString& uuid, const QString& name, const NameAsker& askName);
 
     // Writes the show template with that UUID out. True when the folder list

@@ -368,6 +368,20 @@ TEST_F(ShowUpgrade10To13Test, AConversionIsJudgedByItsWholeRowSelect)
     ShowDBTools::UpdateShowDBVersion_From_12_To_13();
     EXPECT_EQ(selectLines().mid(1),
               QStringList{"ERROR SQLSelect : SELECT * FROM CueList ErrorCode : 1 Message: no such table: CueList"});
+
+    // The console's format is read by "SELECT * FROM VersionInfo WHERE rowID = 1";
+    // a version row without the field raises.
+    make(12);
+    exec("DROP TABLE VersionInfo");
+    const qsizetype before = selectLines().size();
+    ShowDBTools::UpdateShowDBVersion_From_12_To_13();
+    EXPECT_TRUE(selectLines().mid(before).contains(
+        "ERROR SQLSelect : SELECT * FROM VersionInfo WHERE rowID = 1 ErrorCode : 1 Message: no such table: VersionInfo"))
+        << selectLines().join("\n").toStdString();
+    EXPECT_TRUE(log.lines().contains("ShowDB - Update Unable to get console data format."));
+    make(12);
+    exec("ALTER TABLE VersionInfo DROP COLUMN ConsoleDataFormat");
+    EXPECT_THROW(ShowDBTools::UpdateShowDBVersion_From_12_To_13(), NilObjectException);
 }
 
 // ---- 12 to 13 ----

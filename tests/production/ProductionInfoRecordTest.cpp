@@ -134,22 +134,20 @@ TEST_F(ProductionInfoRecordTest, AnImportedRowIsUpdatedInPlace)
               row + "Hall 1show.esf");
 }
 
-TEST_F(ProductionInfoRecordTest, ARowThatCameInAfterOpeningIsUpdatedNotDoubled)
+// The save takes the path the loading counted: the table is not asked again.
+TEST_F(ProductionInfoRecordTest, TheRowCountedAtLoadingChoosesUpdateOrInsert)
 {
-    Record record = loaded();
-    show.exec("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('late.esf')");
-    record.SetText("ProductionTitle", "T");
-    ASSERT_EQ(record.Save(show.db, kNow), std::nullopt);
-    EXPECT_EQ(rows(), 1);
-    // The record's own (empty) file name is what OK writes.
-    EXPECT_EQ(cell(db(), "SELECT ProductionTitle || '|' || ProductionImportFileName FROM ProductionInfo"), "T|");
-    // The loaded row gone: the first row there is takes the save.
-    show.exec("DELETE FROM ProductionInfo");
-    show.exec("INSERT INTO ProductionInfo (ProductionTitle) VALUES ('other')");
-    record.SetText("ProductionTitle", "again");
-    ASSERT_EQ(record.Save(show.db, kNow), std::nullopt);
-    EXPECT_EQ(rows(), 1);
-    EXPECT_EQ(cell(db(), "SELECT ProductionTitle FROM ProductionInfo"), "again");
+    Record fresh = loaded();
+    show.exec("INSERT INTO ProductionInfo (ProductionTitle) VALUES ('late')");
+    fresh.SetText("ProductionTitle", "new");
+    ASSERT_EQ(fresh.Save(show.db, kNow), std::nullopt);
+    EXPECT_EQ(cell(db(), "SELECT group_concat(ProductionTitle, '|') FROM ProductionInfo ORDER BY rowID"), "late|new");
+
+    // Of several rows only the loaded one (the first the query gave) is written.
+    Record first = loaded();
+    first.SetText("ProductionTitle", "edited");
+    ASSERT_EQ(first.Save(show.db, kNow), std::nullopt);
+    EXPECT_EQ(cell(db(), "SELECT group_concat(ProductionTitle, '|') FROM ProductionInfo ORDER BY rowID"), "edited|new");
 }
 
 TEST_F(ProductionInfoRecordTest, AFailedWriteIsRolledBackAndSaysWhy)

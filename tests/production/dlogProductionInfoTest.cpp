@@ -12,6 +12,7 @@
 #include "production/dlogProductionLDDisclaimer.h"
 #include "support/CaptionFit.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -446,24 +447,34 @@ TEST_F(ProductionInfoTest, ADragOfSeveralFilesIsReadByItsFirstItemOnly)
     EXPECT_FALSE(offered([d] { d->close(); }));
 }
 
-TEST_F(ProductionInfoTest, StoredLogoBytesGoBackUnchangedUntilTheLogoChanges)
+// Every OK encodes each logo present afresh from its picture, one it did not
+// touch too; a cleared one is the empty text.
+TEST_F(ProductionInfoTest, EveryOKEncodesThePresentLogosAgain)
 {
-    const QByteArray bytes = ListBoxGraphics::PictureToString(picture(64, 32, Qt::blue));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(picture(64, 32, Qt::blue).save(&buffer, "PNG"));
     auto insert = show().Prepare("INSERT INTO ProductionInfo (ProductionLogoImage, ProductionLightingDesignerLogoImage) "
                                  "VALUES (?, ?)");
-    ASSERT_TRUE(insert && insert->SQLExecute({bytes, bytes}));
+    ASSERT_TRUE(insert && insert->SQLExecute({png, png}));
     dlogProductionInfo* d = open();
     EXPECT_EQ(d->LogoPicture().size(), QSize(64, 32));
     EXPECT_FALSE(d->imgeLDLogo()->image().isNull());
     EXPECT_TRUE(pressOK(d));
-    EXPECT_EQ(storedLogo("ProductionLogoImage"), bytes);
-    EXPECT_EQ(storedLogo("ProductionLightingDesignerLogoImage"), bytes);
+    for (const char* column : {"ProductionLogoImage", "ProductionLightingDesignerLogoImage"}) {
+        SCOPED_TRACE(column);
+        const QByteArray stored = storedLogo(column);
+        EXPECT_EQ(ListBoxGraphics::StringToPicture(stored).size(), QSize(64, 32));
+        EXPECT_TRUE(stored.startsWith("\xFF\xD8")) << "a JPEG, no longer the PNG first stored";
+    }
+    EXPECT_EQ(cell("SELECT typeof(ProductionLogoImage) FROM ProductionInfo"), "blob");
     d = open();
     d->bevlClearLogo()->click();
     EXPECT_TRUE(d->imgeLogo()->image().isNull());
     EXPECT_TRUE(pressOK(d));
     EXPECT_EQ(cell("SELECT typeof(ProductionLogoImage) || length(ProductionLogoImage) FROM ProductionInfo"), "text0");
-    EXPECT_EQ(storedLogo("ProductionLightingDesignerLogoImage"), bytes);
+    EXPECT_EQ(ListBoxGraphics::StringToPicture(storedLogo("ProductionLightingDesignerLogoImage")).size(), QSize(64, 32));
     d = open();
     EXPECT_TRUE(d->LogoPicture().isNull());
     EXPECT_TRUE(d->imgeLogo()->image().isNull());

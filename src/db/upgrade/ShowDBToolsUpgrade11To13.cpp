@@ -226,16 +226,22 @@ void migrateLoops(ShowUpgradeStep& step)
 {
     const QString versionTable = QStringLiteral("VersionInfo");
     const QString format = QStringLiteral("ConsoleDataFormat");
-    const QString select = QStringLiteral("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowID = 1");
+    const QString select = QStringLiteral("SELECT * FROM VersionInfo WHERE rowID = 1");
     bool found = false;
+    int column = -1;
     int64_t code = 0;
     const bool read = step.DB().SelectEach(select, {}, [&](const SQLiteRow& row) {
         found = true;
-        code = DBUpgrade::RowInteger(row, 0);
+        column = row.ColumnIndex(format);
+        if (column >= 0)
+            code = DBUpgrade::RowInteger(row, column);
         return false;
     });
     if (!read)
-        step.ExplainFailedSelect(select, versionTable, {format});
+        step.ExplainFailedSelect(select, versionTable, {});
+    // The version row has no such field.
+    if (found && column < 0)
+        throw NilObjectException(versionTable + QLatin1Char('.') + format);
     if (!found) {
         step.Log(QStringLiteral("ShowDB - Update Unable to get console data format."));
         return;

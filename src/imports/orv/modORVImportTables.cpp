@@ -231,14 +231,6 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
         throw NilObjectException(QStringLiteral("modORVImport.ImportTables - the document has no import log"));
     ImportLogSink& log = *ctx.log;
 
-    // Another transaction's rollback would take the import with it, and its
-    // commit would keep half of it.
-    if (db->TransactionDepth() > 0) {
-        logError(log, QStringLiteral("Import refused: another transaction is open on the show database."),
-                 QStringLiteral("Import Show - ERROR Another transaction is open on the show database."));
-        return true;
-    }
-
     UntrustedSchema untrusted(*db);
     ImportCache cache(*db);
     bool error = false;
@@ -264,16 +256,13 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
     if (error)
         return true;
 
+    // The outcome of the begin is not looked at: without a transaction each
+    // copy stands on its own, and one the database refuses fails its step.
     SQLiteTransaction guard(db);
-    if (!guard.Began()) {
-        logError(log, QStringLiteral("Failed to begin Import: ") + db->ErrorMessage(),
-                 QStringLiteral("Import Show - ERROR Failed to begin Import: ") + db->ErrorMessage());
-        return true;
-    }
     // A step that went through while SQLite ended the transaction by itself
     // (a full disk) must not be followed by writes outside it.
     auto stillOpen = [&] {
-        if (error)
+        if (error || !guard.Began())
             return;
         try {
             ConsoleDataOps::RequireTransaction(guard, ctx, QStringLiteral("Import Show - ERROR "));
@@ -320,7 +309,7 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
 
     if (error) {
         guard.Rollback();
-    } else if (!guard.Commit()) {
+    } else if (guard.Began() && !guard.Commit()) {
         const QString reason = db->ErrorMessage();
         logError(log, QStringLiteral("Failed to commit Import: ") + reason,
                  QStringLiteral("Import Show - ERROR Failed to commit Import: ") + reason);

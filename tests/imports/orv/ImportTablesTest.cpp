@@ -287,16 +287,20 @@ TEST_F(ImportTables, NothingChosenOrNothingToWorkOnDoesNothing)
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
 }
 
-TEST_F(ImportTables, AnOpenTransactionStopsBeforeAnythingIsRemoved)
+// An open transaction does not stop the import: its copies run as a level
+// inside it and are kept there.
+TEST_F(ImportTables, AnOpenTransactionTakesTheImportInside)
 {
+    fillRigData(*source, QStringLiteral("SRC"), {3});
     fillRigData(*show, QStringLiteral("SHOW"), {1});
-    const QStringList before = Snapshot(*show);
     session.mImportRigData = true;
     SQLiteTransaction other(show);
     ASSERT_TRUE(other.Began());
-    EXPECT_TRUE(run());
-    EXPECT_EQ(logLines(), QStringList{"Import Show - ERROR Another transaction is open on the show database."});
-    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(TableRows(*show, QStringLiteral("Fixtures")), TableRows(*source, QStringLiteral("Fixtures")));
+    EXPECT_EQ(show->TransactionDepth(), 1);
+    EXPECT_TRUE(other.Commit());
+    EXPECT_EQ(TableRows(*show, QStringLiteral("Fixtures")), TableRows(*source, QStringLiteral("Fixtures")));
 }
 
 TEST_F(ImportTables, AFailedAttachIsLoggedTheSectionsAreStillEmptiedAndNothingIsCopied)

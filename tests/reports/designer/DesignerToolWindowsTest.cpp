@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -252,6 +253,11 @@ TEST_F(StoredImagesWindow, ListsOnlyPNGFilesAndSelectsTheFirst)
     EXPECT_EQ(window.lst->ListIndex(), 0);
     EXPECT_TRUE(window.imgDisplay->HasImage());
     EXPECT_TRUE(window.lst->HasBorder());
+    // The two segments carry their signs and nothing more.
+    EXPECT_EQ(window.segAdd->text(), "+");
+    EXPECT_EQ(window.segDelete->text(), QString::fromUtf8("\u2212"));
+    EXPECT_TRUE(window.segAdd->toolTip().isEmpty());
+    EXPECT_TRUE(window.segDelete->toolTip().isEmpty());
     window.show();
     EXPECT_TRUE(CaptionsFit(&window));
 }

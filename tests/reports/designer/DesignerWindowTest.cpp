@@ -2,6 +2,7 @@
 
 #include "common/FileTypes.h"
 #include "platform/printing/PrinterSetup.h"
+#include "reports/datasource/DataSourceDialogs.h"
 #include "platform/graphics/RecordingGraphics.h"
 #include "reports/kit/designer/DesignerPrinting.h"
 #include "reports/kit/designer/IPageSetup.h"
@@ -199,6 +200,30 @@ TEST_F(DesignerWindow, SwitchingViewsKeepsNoCacheBeforeARunAndAMissingTemplateAs
     window->OpenDocument(FolderItem(dir.filePath("missing.doriza_report")));
     // The missing file asked for another; cancelled, nothing was opened.
     EXPECT_EQ(prompts.shown().size(), 1);
+}
+
+// Only a run replaces the run-time cache: neither opening a template nor a new
+// connection clears it.
+TEST_F(DesignerWindow, OpeningATemplateOrANewConnectionKeepsTheRunTimeCache)
+{
+    Connect();
+    const QString rig = dir.filePath("Rig.doriza_report");
+    prompts.answerFile(rig);
+    ASSERT_TRUE(Designer().SaveReport());
+    Dictionary cache;
+    cache.SetValue("RuntimeCache", true);
+    cache.SetValue("Marker", 7);
+    window->mdictWheres = cache;
+    window->OpenDocument(FolderItem(rig));
+    ASSERT_TRUE(window->mdictWheres);
+    EXPECT_EQ(window->mdictWheres->Lookup("Marker").toInt(), 7);
+    const auto before = Designer().oDBWrapper;
+    InstallDataSourceDialogs();
+    const QString other = dstest::MakeDatabase(dir, "other.sqlite", {"CREATE TABLE Cues (Number INTEGER)"});
+    window->NewConnection("SQLite," + QString::fromLatin1(other.toUtf8().toBase64()));
+    EXPECT_NE(Designer().oDBWrapper, before);
+    ASSERT_TRUE(window->mdictWheres);
+    EXPECT_EQ(window->mdictWheres->Lookup("Marker").toInt(), 7);
 }
 
 // ---- files and connection ---------------------------------------------------------------

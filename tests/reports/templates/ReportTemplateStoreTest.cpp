@@ -94,8 +94,9 @@ TEST_F(StoreTest, FilesThatGiveNoTextAddNothing)
     } cases[] = {
         {"a missing file", {}, false, nullptr},
         {"a file of zero length", "", true, nullptr},
-        {"a byte-order mark alone", "\xEF\xBB\xBF", true, nullptr},
-        {"a byte-order mark before the text", "\xEF\xBB\xBF{\"a\":1}", true, "{\"a\":1}"},
+        // The text is kept as the file holds it, its byte-order mark too.
+        {"a byte-order mark alone", "\xEF\xBB\xBF", true, "\xEF\xBB\xBF"},
+        {"a byte-order mark before the text", "\xEF\xBB\xBF{\"a\":1}", true, "\xEF\xBB\xBF{\"a\":1}"},
         {"text that is no JSON", "not json at all", true, "not json at all"},
     };
     int n = 0;
@@ -109,7 +110,13 @@ TEST_F(StoreTest, FilesThatGiveNoTextAddNothing)
         EXPECT_EQ(store.DoesDBReportExist(name), c.stored != nullptr);
         EXPECT_EQ(changes - before, c.stored ? 1 : 0);
         if (c.stored) {
-            EXPECT_EQ(Rows().last().data, QString::fromUtf8(c.stored));
+            QByteArray stored;
+            show->SelectEach("SELECT CAST(Template_Data AS BLOB) FROM ReportTemplates ORDER BY rowID DESC LIMIT 1", {},
+                             [&stored](const SQLiteRow& r) {
+                                 stored = r.Blob(0);
+                                 return false;
+                             });
+            EXPECT_EQ(stored, QByteArray(c.stored));
         }
     }
     EXPECT_FALSE(Store().FileToDB("folder", folder)) << "a folder is no template file";
@@ -291,10 +298,15 @@ TEST_F(StoreTest, RenameOffersACopyNameRefusesNamesInUseAndKeepsEverythingElse)
     EXPECT_EQ(Rows().size(), 2);
     EXPECT_EQ(changes, 1);
 
-    // A row that is gone is not brought back as an empty template.
-    ASSERT_TRUE(show->SQLExecute("DELETE FROM ReportTemplates"));
-    EXPECT_TRUE(store.RenameTemplate(rig, "Rig", answer("Back")));
-    EXPECT_TRUE(Rows().isEmpty());
+    // A row that is gone, or a row without a UUID, is asked for and then not
+    // brought back as an empty template; the show is marked changed all the same.
+    ASSERT_TRUE(show->SQLExecute("DELETE FROM ReportTemplates WHERE UUID = '" + rig + "'"));
+    EXPECT_TRUE(store.RenameTemplate(rig, " RIG's ", answer("Back")));
+    ASSERT_TRUE(show->SQLExecute("UPDATE ReportTemplates SET UUID = NULL"));
+    EXPECT_TRUE(store.RenameTemplate(QString(), "Other", answer("Other2")));
+    EXPECT_EQ(offered.mid(4), (QStringList{" RIG's _copy", "Other_copy"}));
+    EXPECT_EQ(Names(), QStringList{"Other"});
+    EXPECT_EQ(changes, 3);
 }
 
 // ===================================================================

@@ -46,12 +46,10 @@ winImageViewer::winImageViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     segAdd = new QToolButton(segAddEditDelete1);
     segAdd->setObjectName(QStringLiteral("segAdd"));
     segAdd->setText(QStringLiteral("+"));
-    segAdd->setToolTip(QStringLiteral("Add Image"));
     segAdd->setGeometry(0, 0, 45, 24);
     segDelete = new QToolButton(segAddEditDelete1);
     segDelete->setObjectName(QStringLiteral("segDelete"));
     segDelete->setText(QString::fromUtf8("\u2212"));
-    segDelete->setToolTip(QStringLiteral("Delete Image"));
     segDelete->setGeometry(45, 0, 45, 24);
     connect(segAdd, &QToolButton::clicked, this, [this] { segAddEditDelete1_Action(0); });
     connect(segDelete, &QToolButton::clicked, this, [this] { segAddEditDelete1_Action(1); });

@@ -52,8 +52,9 @@ public:
     // The menu bar's item of that name; null without one.
     MenuItem::Ptr MenuItemNamed(const QString& name) const;
 
-    // The run-time cache kept over a run; none before the first run and
-    // after a new template or connection.
+    // The run-time cache kept over a run; none before the first run. Only
+    // the next run replaces it here (the program's own designer window also
+    // forgets it when it opens a template).
     std::optional<Dictionary> mdictWheres;
     bool ContentsChanged() const { return mContentsChanged; }
     void ContentsChanged(bool changed);

@@ -81,8 +81,6 @@ void winReportDesigner::OpenDocument(const FolderItem& file)
         chosen = FolderItem(path);
     }
     mctlDesigner->OpenReport(chosen);
-    // The last template's run-time answers are no answers for this one.
-    mdictWheres.reset();
     SwitchView(0);
     ContentsChanged(false);
 }
@@ -129,13 +127,7 @@ void winReportDesigner::HandleConnect()
     mppView->setCurrentIndex(0);
 }
 
-void winReportDesigner::NewConnection(const QString& connectionText)
-{
-    const auto before = mctlDesigner->oDBWrapper;
-    mctlDesigner->NewConnection(connectionText);
-    if (mctlDesigner->oDBWrapper != before)
-        mdictWheres.reset();
-}
+void winReportDesigner::NewConnection(const QString& connectionText) { mctlDesigner->NewConnection(connectionText); }
 
 void winReportDesigner::HandleRescanSchema() { mctlDesigner->RescanSchema(false); }
 
