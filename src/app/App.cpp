@@ -396,9 +396,6 @@ void App::DocumentClosed(windMain& window)
         mDocument = nullptr;
         modScriptHostAPI::SetShowOpen(false);
     }
-    // The link must not feed the console model of a show that is gone.
-    if (mOSCSocket && mOSCSocket->GetVirtualConsole() && mOSCSocket->GetVirtualConsole() == window.mVirtualConsole())
-        mOSCSocket->SetVirtualConsole(nullptr);
 }
 
 QList<std::shared_ptr<CScript>> App::TriggerScripts() const

@@ -183,16 +183,17 @@ TEST_F(AppRemote, TheOscLayerHandsEachSendToTheLink)
     }
     EXPECT_EQ(received, (QStringList{"/eos/key/GO ,f 1", "/eos/key/GO ,f 0", "/a ,F", "/m ,iT"}));
 
-    // The link lets go of a closing show's console model.
+    // Closing the show leaves the link its console model.
     window = app.CreateNewDocument();
     ASSERT_TRUE(window);
     window->SetConsoleDataFormat(3);
     window->CreateVirtualConsole();
-    ASSERT_TRUE(window->mVirtualConsole());
-    app.mOSCSocket->SetVirtualConsole(window->mVirtualConsole());
+    const auto model = window->mVirtualConsole();
+    ASSERT_TRUE(model);
+    app.mOSCSocket->SetVirtualConsole(model);
     window->SetContentsChanged(false);
     window->close();
-    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), nullptr);
+    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), model);
     app.mOSCSocket = std::move(saved);
 }
 
@@ -225,15 +226,17 @@ TEST_F(AppRemote, TheConnectedLinkKeepsItsConsoleUntilTheNextConnect)
     window->CreateVirtualConsole();
     ASSERT_TRUE(window->mVirtualConsole());
     EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), nullptr) << "a console made while connected is not handed over";
-    app.mOSCSocket->SetVirtualConsole(window->mVirtualConsole());
+    const auto closedShowsConsole = window->mVirtualConsole();
+    app.mOSCSocket->SetVirtualConsole(closedShowsConsole);
 
-    // The show closes while connected: the link lets go and the next
-    // message finds no console.
+    // The show closes while connected: the link keeps its console, which the
+    // next message still reaches although its views are gone.
     window->SetContentsChanged(false);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), nullptr);
+    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), closedShowsConsole);
     sendActive("1-3");
+    EXPECT_EQ(closedShowsConsole->SelectedChannels(), (QList<int64_t>{1, 2, 3}));
 
     // Another show opened while connected is not followed until the next connect.
     struct Recorder : IMessageObserver {
@@ -246,7 +249,7 @@ TEST_F(AppRemote, TheConnectedLinkKeepsItsConsoleUntilTheNextConnect)
     window->CreateVirtualConsole();
     ASSERT_TRUE(window->mVirtualConsole());
     window->mVirtualConsole()->RegisterObserver(&view);
-    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), nullptr);
+    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), closedShowsConsole);
     sendActive("5,7");
     EXPECT_TRUE(view.calls.isEmpty());
     window->mVirtualConsole()->RemoveObserver(&view);

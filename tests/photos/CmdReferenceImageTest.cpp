@@ -109,18 +109,21 @@ TEST_F(ReferenceCommands, UndoingARefusedAddOrTheDeleteOfAGoneRowAddsNoTextOfIts
     EXPECT_EQ(cache->GetImage(7)->ImageTitle, "Stage left");
 }
 
-TEST_F(ReferenceCommands, AnEditWritesOnlyWhatChangedAndUndoesToTheStoredState)
+TEST_F(ReferenceCommands, AnEditStoresTheWholeRecordAndUndoesToTheStoredState)
 {
     auto image = stored(1, "A");
     image->ImageTitle = "B";
     auto edit = std::make_shared<CmdEditReferenceImage>(image, cache);
-    EXPECT_EQ(edit->Columns(), QStringList{"ImageTitle"});
+    // The whole record is stored, the columns it did not change included.
+    show.exec("UPDATE ReferenceImages SET ImageFileName = 'elsewhere.png'");
     CommandHistory::ExecuteCommand(edit);
     EXPECT_EQ(cache->GetImage(1)->ImageTitle, "B");
+    EXPECT_EQ(cache->GetImage(1)->ImageFileName, "");
     CommandHistory::UndoCommand();
     EXPECT_EQ(cache->GetImage(1)->ImageTitle, "A");
     CommandHistory::RedoCommand();
     EXPECT_EQ(cache->GetImage(1)->ImageTitle, "B");
+    EXPECT_EQ(rows(), 1);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -135,32 +138,38 @@ TEST_F(ReferenceCommands, ARefusedSaveShowsTheDatabaseMessageAndTheStoredValues)
     EXPECT_EQ(cache->GetImage(1)->ImageTitle, "A");
 }
 
-TEST_F(ReferenceCommands, AnEditOfAVanishedRowIsReportedAndItsUndoWritesNothing)
+TEST_F(ReferenceCommands, AnEditOfAVanishedRowStoresItAgainAndNeverABlankOne)
 {
+    // Gone after the command was made: the execution stores the edited image,
+    // the undo the image as it was.
     auto image = stored(1, "A");
     image->ImageTitle = "B";
     auto edit = std::make_shared<CmdEditReferenceImage>(image, cache);
     show.exec("DELETE FROM ReferenceImages");
     CommandHistory::ExecuteCommand(edit);
-    EXPECT_EQ(rows(), 0);
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains("no longer in the show"));
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(cache->GetImage(1)->ImageTitle, "B");
     CommandHistory::UndoCommand();
-    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(cache->GetImage(1)->ImageTitle, "A");
+    CommandHistory::ClearCommandHistory();
 
-    // Gone before the command was made: never a blank record on undo, which
-    // adds no text of its own and shows the execution's again.
-    errors.clear();
+    // Gone before it was made (the add undone while the photo editor was open):
+    // the undo takes away the row its execution stored again, rather than
+    // adding a blank image under the same UUID; redo stores it once more.
     auto ghost = newImage(5, "ghost");
     ghost->Save();
-    show.exec("DELETE FROM ReferenceImages");
-    auto late = std::make_shared<CmdEditReferenceImage>(ghost, cache);
-    CommandHistory::ExecuteCommand(late);
+    show.exec("DELETE FROM ReferenceImages WHERE ImageRefID = 5");
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(ghost, cache));
+    EXPECT_EQ(rows(), 2);
+    ASSERT_TRUE(cache->GetImage(5));
     CommandHistory::UndoCommand();
-    EXPECT_EQ(rows(), 0);
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(errors[0].contains("no longer in the show"));
-    EXPECT_EQ(errors[1], errors[0]);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(cache->GetImage(5), nullptr);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(cache->GetImage(5)->ImageTitle, "ghost");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
 }
 
 TEST_F(ReferenceCommands, EachRunShowsTheMessagesOfEveryEarlierRunToo)

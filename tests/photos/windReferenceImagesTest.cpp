@@ -208,6 +208,16 @@ TEST_F(ReferenceWindow, ThumbnailsShowThePictureDimmedWhenItsDisplayIsOff)
     window.UserActionDispatch("Hide Picture", QVariant::fromValue<qint64>(pictured));
     const QImage dimmed = window.listImages->CellTag(pictured, 4).value<QImage>();
     EXPECT_GT(qRed(dimmed.pixel(100, 75)), 80);
+
+    // Another picture of the same size shows at the next refresh.
+    pixels.fill(QColor(250, 250, 0));
+    auto shownImage = cache->GetImage(1);
+    shownImage->ImageData = FwPicture::fromImage(pixels);
+    shownImage->ImageDisplayPicture = true;
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(shownImage, cache));
+    const QImage changed = window.listImages->CellTag(pictured, 4).value<QImage>();
+    EXPECT_GT(qRed(changed.pixel(100, 75)), 230);
+    EXPECT_LT(qBlue(changed.pixel(100, 75)), 20);
 }
 
 TEST(GreyPicture, LowersContrastAroundTheMiddleAndKeepsAlphaAndSize)

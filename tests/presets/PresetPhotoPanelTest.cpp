@@ -2,8 +2,9 @@
 
 #include "presets/documentation/PresetPhotoPanel.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -149,21 +150,25 @@ TEST(PresetPhotoPanelTest, AnUnknownResolutionStoresTheFullSizePhoto)
     EXPECT_EQ(PresetPhotoPanel::ScaledForShow(picture, 3).size(), QSize(100, 50));
 }
 
-TEST(PresetPhotoPanelTest, APictureWhoseHeaderIsTooLargeIsRefusedBeforeDecoding)
+// Only the program's allocation limit bounds a picture that is read: a long
+// panorama is taken, a header promising gigabytes is not.
+TEST(PresetPhotoPanelTest, AFileIsReadUnderTheAllocationLimitOnly)
 {
-    bool tooLarge = false;
-    EXPECT_TRUE(PresetPhotoPanel::ReadPictureData(PngClaiming(40000, 40000), &tooLarge).isNull());
-    EXPECT_TRUE(tooLarge);
-    EXPECT_FALSE(PresetPhotoPanel::PictureDataSizeOk(PngClaiming(40000, 40000)));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage panorama(21000, 6, QImage::Format_RGB32);
+    panorama.fill(Qt::darkCyan);
+    const QString wide = dir.filePath("panorama.png");
+    ASSERT_TRUE(panorama.save(wide));
+    EXPECT_EQ(PresetPhotoPanel::ReadPictureFile(wide).size(), QSize(21000, 6));
 
-    QByteArray jpeg;
-    QBuffer b(&jpeg);
-    b.open(QIODevice::WriteOnly);
-    QImage(64, 32, QImage::Format_RGB32).save(&b, "JPG");
-    EXPECT_EQ(PresetPhotoPanel::ReadPictureData(jpeg, &tooLarge).size(), QSize(64, 32));
-    EXPECT_FALSE(tooLarge);
-    EXPECT_TRUE(PresetPhotoPanel::ReadPictureData(QByteArray("not a picture"), &tooLarge).isNull());
-    EXPECT_FALSE(tooLarge);
+    const QString huge = dir.filePath("huge.png");
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(PngClaiming(40000, 40000));
+    f.close();
+    EXPECT_TRUE(PresetPhotoPanel::ReadPictureFile(huge).isNull());
+    EXPECT_TRUE(PresetPhotoPanel::ReadPictureFile(dir.filePath("missing.png")).isNull());
 }
 
 } // namespace

@@ -359,6 +359,10 @@ TEST_F(cntSwapOutTest, TheCueSourceReadsThePhotosOfAnEmptyFocusCueToo)
         info->CueNumber = number;
         info->Image1 = testPhoto(50);
         info->Image1Caption = QStringLiteral("cue '%1'").arg(number);
+        if (QString::fromLatin1(number) == "5") {
+            info->Image3 = FwPicture::fromBytes("not a picture");
+            info->Image3Caption = "damaged";
+        }
         info->Save();
         ASSERT_FALSE(info->Error());
     }
@@ -374,6 +378,11 @@ TEST_F(cntSwapOutTest, TheCueSourceReadsThePhotosOfAnEmptyFocusCueToo)
     view->UserActionDispatch("Select First Preset", {});
     child<QRadioButton>("radoNotesCue")->setChecked(true);
     EXPECT_EQ(text("lablNotesCaption"), "cue '5'");
+    // A cue photo that does not decode is counted too.
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "1/2");
+    view->UserActionDispatch("Display Next Photo", {});
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "2/2");
+    EXPECT_EQ(text("lablNotesCaption"), "damaged");
 
     // The Cue source stays chosen for a row with neither channel nor preset photos.
     view->UserActionDispatch("Select Next Preset", {});
@@ -395,6 +404,7 @@ TEST_F(cntSwapOutTest, StepsThroughTheFilledPhotoSlotsOfTheSelectedRow)
     lastPreset->Save();
     auto corrupt = entry(101, 1, "2");
     corrupt->Image2 = FwPicture::fromBytes("not a picture");
+    corrupt->Image2Caption = "damaged";
     corrupt->Save();
     view->InitView();
     view->UserActionDispatch("Display Channel", "101");
@@ -415,11 +425,15 @@ TEST_F(cntSwapOutTest, StepsThroughTheFilledPhotoSlotsOfTheSelectedRow)
     view->UserActionDispatch("Display Preset Photo", {});
     EXPECT_EQ(text("lablNotesPhotoNumber"), "1/3");
 
+    // Stored bytes that do not decode still count: the photo shows as an empty canvas.
     DebugLog::Capture log;
     view->UserActionDispatch("Select Next Preset", {});
-    EXPECT_EQ(view->mNumberOfChannelPhotos, 0) << "a photo that does not decode is an empty slot";
+    EXPECT_EQ(view->mNumberOfChannelPhotos, 1);
+    EXPECT_TRUE(child<QRadioButton>("radoNotesChannel")->isChecked());
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "1/1");
+    EXPECT_EQ(text("lablNotesCaption"), "damaged");
+    EXPECT_TRUE(child<PhotoDisplayCanvas>("photoCanvas")->Image().isNull());
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
-    EXPECT_EQ(text("lablNotesPhotoNumber"), "0/0");
 
     // With no row selected the step buttons go off, whatever they showed.
     view->UserActionDispatch("Select First Preset", {});

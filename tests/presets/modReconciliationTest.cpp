@@ -500,6 +500,17 @@ TEST_F(ReconciliationFixture, UnusedPresetsAreMarkedWithTheirChannels)
     EXPECT_EQ(stored(used->GetUUID()).Reconcilliation_PresetState, 3);
     EXPECT_TRUE(stored(used->GetUUID()).PresetUnused);
     EXPECT_EQ(stored(usedChannel->GetUUID()).Reconcilliation_ChannelState, 3);
+
+    // A failure reaches the run with its own message; what was done before it stays.
+    auto failing = run();
+    ASSERT_TRUE(show.db->SQLExecute("DROP TABLE PresetData_PresetInfo"));
+    try {
+        modReconciliation::ReconcileUnusedPresets(*failing, {unused});
+        FAIL() << "a failed channel query must end the step";
+    } catch (const OrvException& e) {
+        EXPECT_TRUE(e.message().startsWith("ERROR SQLSelect : ")) << e.message().toStdString();
+    }
+    EXPECT_TRUE(failing->LogLines().contains("Indicating Unused Console Preset - Preset Type: Color Palette, ID: 2, Name: Blue"));
 }
 
 TEST_F(ReconciliationFixture, UnusedChannelsAreMarkedAndUsedOnesReturnFromUnused)

@@ -91,8 +91,9 @@ dlogDirectShowVideoSettings::dlogDirectShowVideoSettings(QWidget* parent)
     connect(mPushDone, &QPushButton::clicked, this, &QDialog::accept);
     // No Cancel: Escape leaves the dialog open; Done and the close box end it.
     DialogKeys::Set(this, mPushDone, nullptr);
-    // Only a choice of the user reconnects the device: refills never do.
-    connect(mPopmVideoFormat, &QComboBox::activated, this,
+    // A change of the chosen row reconnects the device; a fill is no choice
+    // (FillVideoFormatPopup changes the row unheard).
+    connect(mPopmVideoFormat, &QComboBox::currentIndexChanged, this,
             EventGuard::Guarded(QStringLiteral("dlogDirectShowVideoSettings.popmVideoFormat_Change"), [this](int index) {
                 const QList<CDSVideoFormat> formats = modDirectShow::VideoFormats();
                 const int at = mPopmVideoFormat->itemData(index).toInt();
@@ -107,11 +108,9 @@ dlogDirectShowVideoSettings::dlogDirectShowVideoSettings(QWidget* parent)
 
 QString dlogDirectShowVideoSettings::ValueText(int value, int maximum)
 {
-    // A maximum of 0 has no share to show.
+    // A maximum of 0 has no share: it reads as a share of 0.
     const double percent = maximum != 0 ? 100.0 * value / maximum : 0.0;
     QString text = QLocale::c().toString(percent, 'f', 1);
-    if (maximum == 0)
-        return text + QLatin1Char('%');
     if (text.startsWith(QLatin1String("0.")))
         text.remove(0, 1);
     else if (text.startsWith(QLatin1String("-0.")))

@@ -34,9 +34,10 @@ public:
 
     // Reads the device's ranges and values into the rows and fills the format popup.
     void SetControls();
-    // Writes each read property's default and reads the device back.
+    // Writes every property's default (0 for one never read) and reads the device back.
     void Action_ResetToDefaults();
-    // "#.0%" of value over maximum: 128 of 255 is "50.2%", 0 is ".0%".
+    // "#.0%" of value over maximum: 128 of 255 is "50.2%", 0 is ".0%"; over a
+    // maximum of 0 the share is 0.
     static QString ValueText(int value, int maximum);
 
     const Row& row(IVideoCapture::ProcAmp property) const;

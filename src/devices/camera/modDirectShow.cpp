@@ -18,7 +18,8 @@ struct DirectShowState {
     bool HasVideoDevices = false;
     QString DeviceName;
     int DeviceIndex = 0;
-    bool Running = false;
+    // A device is bound and its capture set up (it may not have started).
+    bool GraphUp = false;
     std::optional<CDSVideoFormat> VideoFormat;
     QList<CDSVideoFormat> VideoFormats;
     QImage LatestFrame;
@@ -41,9 +42,9 @@ IVideoCapture& capture() { return VideoCapture::Current(); }
 void stopGraph()
 {
     DirectShowState& state = ds();
-    if (!state.Running)
+    if (!state.GraphUp)
         return;
-    state.Running = false;
+    state.GraphUp = false;
     capture().SetFrameCallback({});
     capture().Stop();
 }
@@ -105,18 +106,12 @@ void DirectShow_Connect(const QString& name, int index)
         }
         LoadVideoFormats();
         capture().SetFrameCallback([](const QImage& frame) { SetLatestFrame(frame); });
-        const int result = capture().Run();
-        if (result != 0) {
-            // Nothing of a device that never ran is kept for the next connect.
-            capture().SetFrameCallback({});
-            capture().Unbind();
-            state.VideoFormat.reset();
-            state.VideoFormats.clear();
-            state.DeviceName.clear();
-            state.DeviceIndex = 0;
+        // The graph is up from here, running or not: the device, its formats
+        // and the chosen format stay, and a disconnect of the device takes
+        // them down. A capture that did not start is not announced as connected.
+        state.GraphUp = true;
+        if (capture().Run() != 0)
             return;
-        }
-        state.Running = true;
         ShowLiveView();
         state.LiveViewWindow->show();
         state.LiveViewWindow->raise();
@@ -131,7 +126,7 @@ void DirectShow_Disconnect(const QString& name, int index)
         DirectShowState& state = ds();
         if (!IsDeviceConnected(name, index))
             return;
-        if (state.Running) {
+        if (state.GraphUp) {
             stopGraph();
             capture().Unbind();
             state.VideoFormat.reset();
@@ -153,7 +148,7 @@ bool IsDeviceConnected(const QString& name, int index)
     return name.compare(ds().DeviceName, Qt::CaseInsensitive) == 0 && index == ds().DeviceIndex;
 }
 
-bool IsRunning() { return ds().Running && capture().IsRunning(); }
+bool IsRunning() { return ds().GraphUp && capture().IsRunning(); }
 QString DeviceName() { return ds().DeviceName; }
 
 void SetLiveViewSize(int width, int height)

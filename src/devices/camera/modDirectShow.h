@@ -22,8 +22,8 @@ void DirectShow_InitFramework();
 // Stops the capture; the device, format and frames stay.
 void DirectShow_CloseFramework();
 // Stops a running capture first, binds the device, applies or records its
-// format and runs it; "CAMERA_CONNECTED" only once it runs, else the failure
-// is logged and shown.
+// format and runs it; "CAMERA_CONNECTED" only once it runs. A capture that
+// does not start keeps the device and its formats until its disconnect.
 void DirectShow_Connect(const QString& name, int index);
 // For the current device: stops the capture and posts "CAMERA_DISCONNECTED".
 void DirectShow_Disconnect(const QString& name, int index);

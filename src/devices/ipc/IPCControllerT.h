@@ -25,9 +25,9 @@ struct IPCMessageEntry {
 // The server listens, polls once a second while a peer is connected and tells
 // its subclass when the peer stops or starts answering (PollDisconnected,
 // PollConnected); the client connects and answers each poll. A lost peer
-// closes the socket and serves (or joins) anew at once. An address in use
-// (105) restarts the link after kRestartDelayMs, every time, so a path held by
-// something else does not spin. Poll ages are taken from a monotonic clock.
+// (102) or an address in use (105) closes the socket and serves (or joins)
+// anew at once; the socket reports a failed listen queued, so a restart never
+// nests in the one before. Poll ages are taken from a monotonic clock.
 //
 // Events go to the subclass: the two poll events through Event_PollConnected
 // and Event_PollDisconnected, every message of the tables through
@@ -44,7 +44,6 @@ public:
     using Event = typename Traits::Event;
 
     static constexpr int kPollPeriodMs = 1000;
-    static constexpr int kRestartDelayMs = 1000;
     static constexpr double ClassVersion = 1.0;
 
     ~IPCControllerT() override { Close(); }
@@ -69,7 +68,6 @@ public:
     // Ends the link for good: no restart follows.
     virtual void Close()
     {
-        mRestartTimer.stop();
         CloseIPCSocket();
         if (mIPCPollTimer) {
             mIPCPollTimer->stop();
@@ -85,14 +83,7 @@ public:
     bool IsPolling() const { return mIPCPollTimer && mIPCPollTimer->isActive(); }
 
 protected:
-    explicit IPCControllerT(QObject* parent = nullptr) : QObject(parent)
-    {
-        mRestartTimer.setSingleShot(true);
-        mRestartTimer.setInterval(kRestartDelayMs);
-        connect(&mRestartTimer, &QTimer::timeout, this,
-                EventGuard::Guarded(QString::fromLatin1(Traits::kControllerName) + QStringLiteral(".Restart"),
-                                    [this] { Initialise(); }));
-    }
+    explicit IPCControllerT(QObject* parent = nullptr) : QObject(parent) {}
 
     virtual void Event_PollConnected() {}
     virtual void Event_PollDisconnected() {}
@@ -247,7 +238,7 @@ private:
         if (code != 105)
             return;
         CloseIPCSocket();
-        mRestartTimer.start();
+        Initialise();
     }
 
     void ProcessPacket(const PacketPtr& packet)
@@ -297,7 +288,6 @@ private:
 
     QPointer<Socket> mIPCSocket;
     QTimer* mIPCPollTimer = nullptr;
-    QTimer mRestartTimer;
     bool mConnected = false;
     int64_t mLastPollRequestTime = 0;
     int64_t mLastPollReplyTime = 0;

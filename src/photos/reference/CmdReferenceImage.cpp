@@ -1,15 +1,11 @@
 #include "photos/reference/CmdReferenceImage.h"
 
-#include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "photos/reference/IPhotoViewsRefresh.h"
 #include "platform/runtime/OrvException.h"
 
 namespace {
-
-QString quoted(const QString& name) { return SQLiteDatabase::QuoteIdentifier(name); }
 
 std::shared_ptr<SQLiteDatabase> databaseOf(const CReferenceImage& image)
 {
@@ -106,89 +102,51 @@ CmdEditReferenceImage::CmdEditReferenceImage(CReferenceImagePtr image, CReferenc
 {
     if (!mNewImageObject)
         return;
-    mUUID = mNewImageObject->GetUUID();
+    const QString uuid = mNewImageObject->GetUUID();
     mNewSwitches = {mNewImageObject->ImageDisplayPicture, mNewImageObject->ImageDisplayAnnotation};
-    mOldSwitches = mCache ? mCache->GetDisplaySwitches(mUUID) : mNewSwitches;
+    mOldSwitches = mCache ? mCache->GetDisplaySwitches(uuid) : mNewSwitches;
     const auto db = databaseOf(*mNewImageObject);
     if (!db) {
         ErrorMsg(QStringLiteral("CmdEditReferenceImage - no show database is open."));
         return;
     }
-    const CReferenceImage old(mUUID, db, CReferenceImage::kTableName);
-    if (old.Error()) {
-        // The change is still written, whole; only its undo has nothing to go back to.
-        ErrorMsg(old.ErrorMessage());
-        mOldRead = false;
-        for (const KE_FieldInfo& f : CReferenceImage::Fields().Fields()) {
-            if (!f.stored)
-                continue;
-            mColumns << f.name;
-            mNewValues.push_back(f.value(*mNewImageObject));
-        }
-        return;
-    }
-    if (old.IsNew()) {
-        mGone = true;
-        return;
-    }
-    mOldRead = true;
-    for (const KE_FieldInfo& f : CReferenceImage::Fields().Fields()) {
-        if (!f.stored || f.sameValue(*mNewImageObject, old))
-            continue;
-        mColumns << f.name;
-        mNewValues.push_back(f.value(*mNewImageObject));
-        mOldValues.push_back(f.value(old));
-    }
+    mOldImageObject = std::make_shared<CReferenceImage>(uuid, db, CReferenceImage::kTableName);
+    mOldRead = !mOldImageObject->Error();
+    if (!mOldRead)
+        ErrorMsg(mOldImageObject->ErrorMessage());
 }
 
-void CmdEditReferenceImage::step(bool undo)
+void CmdEditReferenceImage::Execute()
 {
     if (!mNewImageObject)
         return;
-    // Gone when the command was made: an edit does not bring back part of a
-    // row. Not read: an undo would write values it never had.
-    if (mGone && !undo)
-        ErrorMsg(QStringLiteral("CmdEditReferenceImage - the image ") + mUUID
-                 + QStringLiteral(" is no longer in the show, so the change is not written."));
-    if (mGone || (undo && !mOldRead)) {
-        finish();
-        return;
-    }
-    const auto db = databaseOf(*mNewImageObject);
-    bool ok = db != nullptr;
-    if (ok && !mColumns.isEmpty()) {
-        auto find = db->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted(CReferenceImage::kTableName)
-                                + QStringLiteral(" WHERE \"UUID\" = ?"));
-        auto rs = find ? find->Select([&](SQLiteBinder& b) { b.Text(0, mUUID); }) : nullptr;
-        if (!rs) {
-            ErrorMsg(db->ErrorMessage());
-            ok = false;
-        } else if (rs->RecordCount() < 1) {
-            // Removed since: an edit never brings back part of a row.
-            ErrorMsg(QStringLiteral("CmdEditReferenceImage - the image ") + mUUID
-                     + QStringLiteral(" is no longer in the show, so ")
-                     + (undo ? QStringLiteral("the change is not undone.") : QStringLiteral("the change is not written.")));
-            ok = false;
-        } else {
-            QString sql = QStringLiteral("UPDATE ") + quoted(CReferenceImage::kTableName) + QStringLiteral(" SET ");
-            for (int i = 0; i < mColumns.size(); ++i)
-                sql += (i ? QStringLiteral(", ") : QString()) + quoted(mColumns[i]) + QStringLiteral(" = ?");
-            sql += QStringLiteral(" WHERE \"UUID\" = ?");
-            const std::vector<QVariant>& values = undo ? mOldValues : mNewValues;
-            auto stmt = db->Prepare(sql);
-            ok = stmt && stmt->Execute([&](SQLiteBinder& b) {
-                for (int i = 0; i < mColumns.size(); ++i)
-                    b.Variant(i, values[size_t(i)]);
-                b.Text(int(mColumns.size()), mUUID);
-            });
-            if (!ok)
-                ErrorMsg(db->ErrorMessage());
-        }
-    }
-    if (ok && mCache)
-        mCache->SetDisplaySwitches(mUUID, undo ? mOldSwitches : mNewSwitches);
+    mNewImageObject->Save();
+    if (written(*mNewImageObject) && mCache)
+        mCache->SetDisplaySwitches(mNewImageObject->GetUUID(), mNewSwitches);
     finish();
 }
 
-void CmdEditReferenceImage::Execute() { step(false); }
-void CmdEditReferenceImage::Unexecute() { step(true); }
+void CmdEditReferenceImage::Unexecute()
+{
+    if (!mNewImageObject || !mOldImageObject)
+        return;
+    if (!mOldRead) {
+        // Nothing was read to go back to: saving the unread record would add a
+        // blank image under the same UUID.
+        finish();
+        return;
+    }
+    if (mOldImageObject->IsNew()) {
+        // The row was gone when the edit was made, and its execution stored the
+        // image again: the undo takes that row away rather than adding a blank
+        // second one.
+        mNewImageObject->Delete();
+        written(*mNewImageObject);
+        finish();
+        return;
+    }
+    mOldImageObject->Save();
+    if (written(*mOldImageObject) && mCache)
+        mCache->SetDisplaySwitches(mOldImageObject->GetUUID(), mOldSwitches);
+    finish();
+}

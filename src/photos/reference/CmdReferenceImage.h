@@ -3,10 +3,6 @@
 #include "commands/CommandBase.h"
 #include "photos/reference/CReferenceImageCache.h"
 
-#include <QStringList>
-#include <QVariant>
-#include <vector>
-
 // What the three reference image commands share: each step writes one
 // record, then reloads the whole cache (its observers hear "Cache Reloaded")
 // and has the photo views display their photos again, also after a failed
@@ -50,14 +46,12 @@ public:
     CReferenceImagePtr mImageObject;
 };
 
-// Stores an edited image; undo writes back the row as the show held it when
+// Stores an edited image whole; undo stores the row as the show held it when
 // the command was made. Make it after changing the record and before anything
-// saves it. Only the columns that differ are written and kept, so a title
-// edit neither rewrites nor holds the picture; the display switches are
-// written into the cache the same way. A row that could not be read at
-// construction is reported and the change written whole, but its undo writes
-// nothing; a row that is gone is reported and neither step writes (an undo
-// never inserts a blank record).
+// saves it. The display switches go into the cache the same way. A row that
+// could not be read at construction is reported and the change still written,
+// but its undo writes nothing; for a row that was gone, the execution stores
+// the image again and the undo removes it (never a blank record).
 class CmdEditReferenceImage : public CmdReferenceImageBase {
 public:
     CmdEditReferenceImage(CReferenceImagePtr image, CReferenceImageCachePtr cache);
@@ -65,18 +59,11 @@ public:
     void Unexecute() override;
 
     CReferenceImagePtr mNewImageObject;
-    // The columns a step writes, in field order.
-    const QStringList& Columns() const { return mColumns; }
+    // The row as stored when the command was made.
+    CReferenceImagePtr mOldImageObject;
 
 private:
-    void step(bool undo);
-
-    QString mUUID;
     bool mOldRead = false;
-    bool mGone = false;
-    QStringList mColumns;
-    std::vector<QVariant> mNewValues;
-    std::vector<QVariant> mOldValues;
     CReferenceImageCache::DisplaySwitches mNewSwitches;
     CReferenceImageCache::DisplaySwitches mOldSwitches;
 };

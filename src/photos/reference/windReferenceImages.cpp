@@ -46,22 +46,6 @@ const QSize kPhotoCanvas(633, 475);
 // As much as any picture the program reads may take once decoded.
 constexpr int kPictureLimitMB = 512;
 
-// What tells one stored picture from another without reading all its bytes
-// on every refresh: its size and 64 slices spread over it.
-QString pictureKey(const QByteArray& bytes)
-{
-    constexpr qsizetype kSlices = 64, kSlice = 1024;
-    size_t seed = qHash(bytes.size());
-    if (bytes.size() <= kSlices * kSlice) {
-        seed = qHash(bytes, seed);
-    } else {
-        const qsizetype step = (bytes.size() - kSlice) / (kSlices - 1);
-        for (qsizetype i = 0; i < kSlices; ++i)
-            seed = qHash(QByteArrayView(bytes.constData() + i * step, kSlice), seed);
-    }
-    return QString::number(bytes.size()) + QLatin1Char(':') + QString::number(seed);
-}
-
 const QString kRefIDRefused = QStringLiteral("Reference ID must be a number other than 0.");
 
 } // namespace
@@ -300,12 +284,6 @@ QImage windReferenceImages::thumbnail(const CReferenceImage& image)
 {
     if (image.ImageData.isNull())
         return {};
-    const QString key = image.GetUUID() + QLatin1Char('/') + pictureKey(image.ImageData.bytes()) + QLatin1Char('/')
-                        + QString::number(int(image.ImageDisplayPicture)) + QString::number(int(image.ImageDisplayAnnotation))
-                        + QLatin1Char('/') + QString::number(qHash(image.ImageVectorData));
-    if (auto found = mThumbnails.constFind(key); found != mThumbnails.constEnd())
-        return *found;
-
     QImage source;
     if (image.ImageVectorData.isEmpty()) {
         source = BoxClass::FitPicture(image.ImageData, kThumbnailSide, kThumbnailSide);
@@ -347,7 +325,6 @@ QImage windReferenceImages::thumbnail(const CReferenceImage& image)
                     line[x] = 0;
         }
     }
-    mThumbnails.insert(key, source);
     return source;
 }
 
@@ -357,7 +334,7 @@ void windReferenceImages::RefreshList()
     const int64_t scroll = listImages->ScrollPosition();
     const int64_t selected = listImages->ListIndex();
     listImages->DeleteAllRows();
-    QHash<QString, QImage> kept;
+    // Every thumbnail is made anew: the rows show what the cache holds now.
     if (mReferenceImageCache) {
         for (int64_t n = 0; n <= mReferenceImageCache->GetImageCacheUbound(); ++n) {
             const CReferenceImagePtr image = mReferenceImageCache->GetImageByIndex(n);

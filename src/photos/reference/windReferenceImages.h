@@ -5,7 +5,6 @@
 #include "photos/copy/dlogCopyReferencePhoto.h"
 #include "platform/menus/MenuItem.h"
 
-#include <QHash>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -22,9 +21,8 @@ class QMenuBar;
 // never writes the show itself: every change is a reference image command
 // handed to the undo history, and the list is rebuilt when the cache says it
 // has reloaded. Cell edits reach UserActionDispatch queued, after the list has
-// finished its own event, and filling the list sends no actions. Thumbnails
-// are kept by what they show, so a refresh redraws only changed images.
-// Main thread only.
+// finished its own event, and filling the list sends no actions. Every
+// refresh makes every thumbnail anew. Main thread only.
 class windReferenceImages : public QWidget, public IMessageObserver {
 public:
     explicit windReferenceImages(CReferenceImageCachePtr cache, QWidget* parent = nullptr);
@@ -99,7 +97,6 @@ private:
     void refreshMenus();
 
     CReferenceImageCachePtr mReferenceImageCache;
-    QHash<QString, QImage> mThumbnails;
     QWidget* mContent = nullptr;
     QMenuBar* mMenuBar = nullptr;
     std::unique_ptr<MenuBarMirror> mMenuMirror;

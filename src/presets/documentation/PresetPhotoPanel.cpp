@@ -4,7 +4,6 @@
 #include "platform/text/FwText.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -12,12 +11,6 @@
 #include <cmath>
 
 namespace {
-
-// The largest picture taken in: its file, and its sides as its header gives
-// them (a 100-megapixel camera stays within; a forged header does not).
-constexpr qint64 kMaxPictureFileBytes = 128 * 1024 * 1024;
-constexpr qint64 kMaxPicturePixels = 120'000'000;
-constexpr int kMaxPictureSide = 20000;
 
 struct Columns {
     FwPicture CPresetData_PresetInfo::*picture;
@@ -36,30 +29,6 @@ constexpr Columns kColumns[4] = {
     {&CPresetData_PresetInfo::Image4, &CPresetData_PresetInfo::Image4Caption, &CPresetData_PresetInfo::Image4VectorData,
      &CPresetData_PresetInfo::Image4UseReference},
 };
-
-bool sizeOk(QImageReader& reader)
-{
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-        return false;
-    return qint64(size.width()) * qint64(size.height()) <= kMaxPicturePixels;
-}
-
-QImage readChecked(QImageReader& reader, bool* tooLarge)
-{
-    if (tooLarge)
-        *tooLarge = false;
-    if (!reader.canRead())
-        return {};
-    if (!sizeOk(reader)) {
-        // A reader that knows no size cannot be trusted with the decoding either.
-        if (tooLarge)
-            *tooLarge = reader.size().isValid();
-        return {};
-    }
-    reader.setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
-    return reader.read();
-}
 
 } // namespace
 
@@ -217,39 +186,14 @@ QImage ScaledForShow(const QImage& picture, int64_t resolution)
     return ScalePhotoToShowResolution(picture, EffectiveResolution(resolution));
 }
 
-bool PictureDataSizeOk(const QByteArray& data)
+QImage ReadPictureFile(const QString& path)
 {
-    QByteArray copy = data;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return reader.canRead() && sizeOk(reader);
-}
-
-QImage ReadPictureFile(const QString& path, bool* tooLarge)
-{
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        if (tooLarge)
-            *tooLarge = false;
+    if (!QFileInfo(path).isFile())
         return {};
-    }
-    if (info.size() > kMaxPictureFileBytes) {
-        if (tooLarge)
-            *tooLarge = true;
-        return {};
-    }
+    // The allocation limit the program sets for every picture it reads is
+    // the only bound: a large camera photo is read as it is.
     QImageReader reader(path);
-    return readChecked(reader, tooLarge);
-}
-
-QImage ReadPictureData(const QByteArray& data, bool* tooLarge)
-{
-    QByteArray copy = data;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return readChecked(reader, tooLarge);
+    return reader.read();
 }
 
 } // namespace PresetPhotoPanel

@@ -106,12 +106,7 @@ int64_t EffectiveResolution(int64_t resolution);
 // The picture scaled for storing at that resolution.
 QImage ScaledForShow(const QImage& picture, int64_t resolution);
 
-// Whether picture data's header promises a size that decoding can take.
-// Too large or unreadable: false, without decoding anything.
-bool PictureDataSizeOk(const QByteArray& data);
-// The decoded picture of a file or of data, after the size check; null when
-// it cannot be read or is too large (`tooLarge` tells the two apart).
-QImage ReadPictureFile(const QString& path, bool* tooLarge = nullptr);
-QImage ReadPictureData(const QByteArray& data, bool* tooLarge = nullptr);
+// The decoded picture of a file; null when it is no file or cannot be read.
+QImage ReadPictureFile(const QString& path);
 
 } // namespace PresetPhotoPanel

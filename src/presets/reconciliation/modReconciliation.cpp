@@ -465,29 +465,28 @@ void ReconcileDeletedChannels(ReconciliationRun& run, const PresetList& presets,
 
 void ReconcileUnusedPresets(ReconciliationRun& run, const PresetList& presets)
 {
-    renamed("ReconcileUnusedPresets", [&] {
-        run.AddLogLine(QStringLiteral("---- Reconcilication Unused Presets ----"));
-        for (const auto& listed : presets) {
+    // A failure passes with its own message: the run's log then says what failed.
+    run.AddLogLine(QStringLiteral("---- Reconcilication Unused Presets ----"));
+    for (const auto& listed : presets) {
+        run.Checkpoint();
+        if (!listed)
+            continue;
+        auto preset = run.Adopt(listed);
+        const auto stored = run.Original(preset->GetUUID());
+        const QString reference = PresetReferenceText(run.Context().consoleDataFormat, stored->PresetType, stored->PresetID);
+        if (IsPresetUsedInChannelData(run, stored->PresetName, reference))
+            continue;
+        if (run.SetPresetState(*preset, 3))
+            preset->PresetUnused = true;
+        run.AddLogLine(QStringLiteral("Indicating Unused Console Preset - Preset Type: ") + stored->PresetType
+                       + QStringLiteral(", ID: ") + stored->PresetID + QStringLiteral(", Name: ") + stored->PresetName);
+        for (const QString& uuid : channelUUIDs(run, preset->GetUUID())) {
             run.Checkpoint();
-            if (!listed)
-                continue;
-            auto preset = run.Adopt(listed);
-            const auto stored = run.Original(preset->GetUUID());
-            const QString reference = PresetReferenceText(run.Context().consoleDataFormat, stored->PresetType, stored->PresetID);
-            if (IsPresetUsedInChannelData(run, stored->PresetName, reference))
-                continue;
-            if (run.SetPresetState(*preset, 3))
-                preset->PresetUnused = true;
-            run.AddLogLine(QStringLiteral("Indicating Unused Console Preset - Preset Type: ") + stored->PresetType
-                           + QStringLiteral(", ID: ") + stored->PresetID + QStringLiteral(", Name: ") + stored->PresetName);
-            for (const QString& uuid : channelUUIDs(run, preset->GetUUID())) {
-                run.Checkpoint();
-                auto channel = run.Load(uuid);
-                if (run.SetChannelState(*channel, 3))
-                    channel->PresetUnused = true;
-            }
+            auto channel = run.Load(uuid);
+            if (run.SetChannelState(*channel, 3))
+                channel->PresetUnused = true;
         }
-    });
+    }
 }
 
 void ReconcileUnusedChannels(ReconciliationRun& run, const PresetList& presets)

@@ -4,7 +4,6 @@
 #include "db/RecordSet.h"
 #include "db/ShowDBQuery.h"
 #include "photos/annotation/AnnotationIds.h"
-#include "platform/graphics/FwPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +30,9 @@ void fillSlots(RecordSet& rs, PhotoSlots& slots)
         PhotoSlot& s = slots[size_t(k - 1)];
         const QString n = QString::number(k);
         DatabaseField* picture = rs.Field(QStringLiteral("Image") + n);
+        // Stored bytes count as a photo whether or not they decode; one that
+        // does not shows as an empty canvas with its caption.
         s.picture = picture && !picture->IsNull() ? picture->BlobValue() : QByteArray();
-        // One damaged photo must not stop the others from showing.
-        if (!s.picture.isEmpty() && !FwPicture::looksDecodable(s.picture))
-            s.picture.clear();
         s.annotation = text(rs, QStringLiteral("Image%1VectorData").arg(n));
         s.caption = text(rs, QStringLiteral("Image%1Caption").arg(n));
         s.referenceID = integer(rs, QStringLiteral("Image%1UseReference").arg(n));

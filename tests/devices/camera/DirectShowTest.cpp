@@ -143,15 +143,28 @@ TEST_F(DirectShow, AStillIsTheLastFrameHoweverOldAndAfterADisconnect)
     modCameraControl::SetHost(nullptr);
 }
 
-TEST_F(DirectShow, AFailedRunPostsNoConnection)
+// A capture that does not start is not announced, but what the connect set
+// stays until the device's disconnect takes it down.
+TEST_F(DirectShow, AFailedRunPostsNoConnectionAndKeepsWhatItSet)
 {
     sim->FailRun = 5;
     DebugLog::Capture log;
     modDirectShow::DirectShow_Connect("Sim Camera", 1);
     EXPECT_FALSE(modCameraControl::IsCameraConnected());
+    EXPECT_FALSE(modDirectShow::IsRunning());
     EXPECT_FALSE(log.contains("DirectShow - Camera Connected"));
     EXPECT_FALSE(log.contains("did not start"));
     EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_TRUE(modDirectShow::IsDeviceConnected("sim camera", 1));
+    ASSERT_TRUE(modDirectShow::GetVideoFormat());
+    EXPECT_EQ(modDirectShow::GetVideoFormat()->Width, 1280);
+    EXPECT_EQ(modDirectShow::VideoFormats().size(), 3);
+
+    modDirectShow::DisconnectCurrentDevice();
+    EXPECT_TRUE(log.contains("DirectShow - Camera Disconnected"));
+    EXPECT_TRUE(modDirectShow::DeviceName().isEmpty());
+    EXPECT_FALSE(modDirectShow::GetVideoFormat());
+    EXPECT_TRUE(modDirectShow::VideoFormats().isEmpty());
 }
 
 TEST_F(DirectShow, DevicesAreFoundByNameAndComponent)

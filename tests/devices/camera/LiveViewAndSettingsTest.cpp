@@ -82,7 +82,7 @@ TEST(VideoSettings, ReadOutsAreSharesOfTheMaximum)
         const char* text;
     };
     for (const Case& c :
-         {Case{128, 255, "50.2%"}, Case{-32, 64, "-50.0%"}, Case{64, 64, "100.0%"}, Case{0, 100, ".0%"}, Case{0, 0, "0.0%"}})
+         {Case{128, 255, "50.2%"}, Case{-32, 64, "-50.0%"}, Case{64, 64, "100.0%"}, Case{0, 100, ".0%"}, Case{0, 0, ".0%"}})
         EXPECT_EQ(dlogDirectShowVideoSettings::ValueText(c.value, c.maximum), c.text) << c.value << "/" << c.maximum;
 }
 
@@ -110,10 +110,15 @@ TEST_F(LiveView, TheSettingsDialogShowsTheDeviceAndAppliesNoFormatOnOpening)
         IVideoCapture::Sharpness,  IVideoCapture::Gain,     IVideoCapture::WhiteBalance};
     EXPECT_EQ(sim->ProcAmpWrites.mid(0, 7), everyPropertyInOrder) << "also the properties whose range was never read";
 
-    Q_EMIT dialog.popmVideoFormat()->activated(1);
+    EXPECT_TRUE(sim->FormatsSet.isEmpty()) << "the refill after the reset is no choice";
+
+    // A change of the chosen row applies its format; choosing the same row again does not.
+    dialog.popmVideoFormat()->setCurrentIndex(1);
     ASSERT_EQ(sim->FormatsSet.size(), 1);
     EXPECT_EQ(sim->FormatsSet.first().Width, 640);
     EXPECT_TRUE(modDirectShow::IsRunning());
+    Q_EMIT dialog.popmVideoFormat()->activated(1);
+    EXPECT_EQ(sim->FormatsSet.size(), 1);
 }
 
 // The live view's Settings button opens the settings dialog over the live view, modal.

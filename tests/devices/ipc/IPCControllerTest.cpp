@@ -3,7 +3,6 @@
 #include "platform/runtime/DebugLog.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -175,7 +174,7 @@ TEST(IPCControllerTest, SocketErrorsAreLoggedAndOnlyALostLinkOrAnAddressInUseRes
          false},
         {105,
          {"CIPCController Event - Error: 105 - IP address currently in use. Path: %1",
-          "CIPCController IPC Socket Error Event - Error: 105 - IP address currently in use. Path: %1"},
+          "CIPCController IPC Socket Error Event - Error: 105 - IP address currently in use. Path: %1", "Listening"},
          true},
     };
     for (const Case& c : cases) {
@@ -192,35 +191,26 @@ TEST(IPCControllerTest, SocketErrorsAreLoggedAndOnlyALostLinkOrAnAddressInUseRes
         EXPECT_EQ(capture.lines(), expected);
         EXPECT_EQ(server.IPCSocket() == socket, !c.restarts);
         if (c.restarts) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return server.IPCSocket() != nullptr; }, 3000));
-            EXPECT_TRUE(server.IPCSocket()->IsListening());
+            ASSERT_TRUE(server.IPCSocket());
+            EXPECT_TRUE(server.IPCSocket()->IsListening()) << "restarted at once";
         }
     }
 }
 
-TEST(IPCControllerTest, AnAddressThatStaysInUseIsRetriedASecondApartWithoutEnd)
+TEST(IPCControllerTest, AnAddressInUseIsRetriedAtOnceEveryTime)
 {
     DebugLog::Capture capture;
     RecordingController server(true);
     server.Initialise();
-    QElapsedTimer clock;
-    clock.start();
-    QList<qint64> restartedAt;
-    // Every new socket finds its address in use; the link comes back each time.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.IPCSocket() != nullptr; }, 3000)) << attempt;
-        if (attempt > 0)
-            restartedAt << clock.elapsed();
-        if (attempt == 4)
-            break;
-        server.IPCSocket()->ReportError(105);
-        EXPECT_EQ(server.IPCSocket(), nullptr);
+    // Every socket finds its address in use; each is replaced by a listening one at once.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        CIPCSocket* socket = server.IPCSocket();
+        ASSERT_TRUE(socket) << attempt;
+        socket->ReportError(105);
+        ASSERT_NE(server.IPCSocket(), nullptr) << attempt;
+        EXPECT_NE(server.IPCSocket(), socket) << attempt;
+        EXPECT_TRUE(server.IPCSocket()->IsListening()) << attempt;
     }
-    ASSERT_EQ(restartedAt.size(), 4);
-    for (qsizetype i = 1; i < restartedAt.size(); ++i)
-        EXPECT_GE(restartedAt[i] - restartedAt[i - 1], 900);
-    EXPECT_TRUE(server.IPCSocket()->IsListening());
-    EXPECT_FALSE(capture.contains("stays down"));
     EXPECT_EQ(capture.lines().count("Listening"), 5);
 }
 
