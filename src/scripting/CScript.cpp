@@ -74,13 +74,15 @@ QString CScript::ProcessForCommentOptions(const QString& line)
     static const QRegularExpression blockOpener(QStringLiteral("^ *--\\[=*\\["));
     if (blockOpener.match(line).hasMatch())
         return line;
-    // The first key the line holds anywhere decides ("triggerkeyvalue"
-    // before "triggerkey", which it contains).
+    // Only "--" directly followed by a key and "=" makes a header: a key
+    // word inside an ordinary comment ("-- The desk's macro = 5 runs this as
+    // well") would otherwise turn that comment into settings and drop it on
+    // save.
     static const char* const keys[]
         = {"triggertype", "triggerkeyvalue", "triggerkey", "macro", "triggerbuttonname", "displayoutputwindow", "outputfiletype"};
     QString key;
     for (const char* k : keys)
-        if (folded.contains(QLatin1String(k))) {
+        if (folded.startsWith(QLatin1String("--") + QLatin1String(k) + QLatin1Char('='))) {
             key = QString::fromLatin1(k);
             break;
         }

@@ -46,19 +46,21 @@ TEST(CScriptTest, HeaderLinesSetTheTriggerAndLeaveEmptyLines)
         {"-- TriggerType=Sometimes\nx=1\n", 0, 0, "", "\rx=1\r"},
         {"x=1\r-- TriggerType=EOS_Macro\r-- Macro=12abc\r", 4, 12, "12abc", "x=1\r\r\r"},
         {"-- Macro=-3.7\n", 0, -3, "-3.7", "\r"},
-        // A key anywhere in a "--" line with "=" makes it a header line.
-        {"-- a comment with macro=7\n", 0, 7, "7", "\r"},
-        {"-- set macro=5\nprint(1)\n", 0, 5, "5", "\rprint(1)\r"},
+        // Only "--" directly followed by a key and "=" is a header line: a
+        // comment that mentions a key stays in the script as written.
+        {"-- a comment with macro=7\n", 0, 0, "", "-- a comment with macro=7\r"},
+        {"-- set macro=5\nprint(1)\n", 0, 0, "", "-- set macro=5\rprint(1)\r"},
+        {"-- TriggerType=Key\n-- TriggerKey=a\n-- The desk's macro = 5 runs this as well\n", 2, 97, "a",
+         "\r\r-- The desk's macro = 5 runs this as well\r"},
         {"x = 1 -- Macro=4\n", 0, 0, "", "x = 1 -- Macro=4\r"},
-        // A block comment's opener stays, or its block would run as code;
-        // "-- [[" opens none.
+        // A block comment's opener stays, or its block would run as code.
         {"--[[ set macro=5\n]]\n", 0, 0, "", "--[[ set macro=5\r]]\r"},
         {"  --[==[ TriggerType=Menu\n]==]\n", 0, 0, "", "  --[==[ TriggerType=Menu\r]==]\r"},
-        {"-- [[ TriggerType=Menu\n", 1, 0, "", "\r"},
+        {"-- [[ TriggerType=Menu\n", 0, 0, "", "-- [[ TriggerType=Menu\r"},
         {"-- an ordinary comment, a=b\n", 0, 0, "", "-- an ordinary comment, a=b\r"},
         {"-- TriggerType=TouchBar\n-- TriggerButtonName=Go Cue\n", 9, 0, "GoCue", "\r\r"},
-        // A button name holding the word macro makes a "Macro" line.
-        {"-- TriggerButtonName=Macro9\n", 0, 0, "macro9", "\r"},
+        // A button name holding the word macro is still the button's name.
+        {"-- TriggerButtonName=Macro9\n", 0, 0, "Macro9", "\r"},
         {"-- TriggerKey= \n", 0, 0, "", "\r"},
         {"-- TriggerKeyValue=65\n", 0, 65, "65", "\r"},
         {"", 0, 0, "", ""},

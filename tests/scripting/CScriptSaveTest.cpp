@@ -83,14 +83,16 @@ TEST_F(ScriptSave, WritesNothingWhenCleanOrWithoutAFile)
 TEST_F(ScriptSave, SavingKeepsTheEmptyLinesThatHeaderLinesLeft)
 {
     // Header lines in the middle, CR LF and LF mixed, a BOM, a key behind
-    // code and a block comment that mentions one.
-    TestFiles::Write(path(), "\xEF\xBB\xBF-- TriggerType=Key\r\n-- TriggerKey=a\nx = 1 -- Macro=4\r\n--[[ set macro=5\n]]\n"
+    // code, and a comment and a block comment that mention one.
+    TestFiles::Write(path(), "\xEF\xBB\xBF-- TriggerType=Key\r\n-- TriggerKey=a\nx = 1 -- Macro=4\r\n"
+                             "-- The desk's macro = 5 runs this as well\n--[[ set macro=5\n]]\n"
                              "-- DisplayOutputWindow=true\nprint('\xC3\xA9')\n");
     CScript first;
     ASSERT_TRUE(first.LoadScript(path()));
     first.MakeDirty();
     first.SaveScript();
-    const QByteArray body = "x = 1 -- Macro=4\n--[[ set macro=5\n]]\n\nprint('\xC3\xA9')\n";
+    const QByteArray body
+        = "x = 1 -- Macro=4\n-- The desk's macro = 5 runs this as well\n--[[ set macro=5\n]]\n\nprint('\xC3\xA9')\n";
     const QByteArray header = "-- TriggerType=Key\n-- TriggerKey=a\n-- DisplayOutputWindow=true\n";
     // The three header lines leave three empty lines where they stood.
     EXPECT_EQ(TestFiles::Bytes(path()), header + "\n\n" + body);

@@ -479,6 +479,19 @@ void winDBFilter::ClearWhereCondition()
     lstWhere_Change();
 }
 
+void winDBFilter::SelectField(const QString& field)
+{
+    const auto listed = [&] { return mTableField->findText(field, Qt::MatchFixedString) >= 0; };
+    if (!listed() && mShow->currentIndex() != 2)
+        mShow->setCurrentIndex(2);
+    // A field no source holds gets no row, so Update cannot write another
+    // condition's field into this one.
+    if (listed())
+        PAF_PrintKit::SelectPopupText(mTableField, field);
+    else
+        mTableField->setCurrentIndex(-1);
+}
+
 void winDBFilter::lstWhere_Change()
 {
     const int64_t current = mList->ListIndex();
@@ -491,9 +504,8 @@ void winDBFilter::lstWhere_Change()
         if (const auto condition = ConditionAt(current)) {
             const bool orWord = fw::TextEquals(condition->AndOr, QStringLiteral("Or"));
             mAndOr[orWord ? 1 : 0]->setChecked(true);
-            // A field or operator the popups do not offer leaves that popup as
-            // it was; a later Update stores what it shows.
-            PAF_PrintKit::SelectPopupText(mTableField, condition->Field);
+            SelectField(condition->Field);
+            // An operator the popup does not offer leaves it as it was.
             PAF_PrintKit::SelectPopupText(mOperator, condition->Operator);
             mValue->setText(condition->Value);
             // A row already chosen raises no change: the button follows here.

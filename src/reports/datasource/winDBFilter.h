@@ -146,6 +146,9 @@ private:
     MenuItem::Ptr MenuOfSource() const;
     void ApplyAddRule();
     QString OperatorText() const;
+    // Selects the row of a loaded condition's field, looking in every field
+    // of the schema when the current source lacks it.
+    void SelectField(const QString& field);
     // The conditions of the selected rows, top down.
     PAF_DatabaseKit::QueryConditionList SelectedConditions() const;
     // Whether any listed condition opens or closes a bracket.

@@ -508,31 +508,48 @@ TEST_F(FilterWindow, SelectingARowLoadsItAndUpdateRewritesItInPlace)
     EXPECT_TRUE(w.txtWhereValue()->isEnabled());
 }
 
-TEST_F(FilterWindow, AFieldOrOperatorThePopupsLackLeavesThemAsTheyWereAndUpdateStoresWhatTheyShow)
+TEST_F(FilterWindow, ALoadedFieldOutsideTheSourceIsLookedUpInAllFieldsAndAnUnknownOneIsNeverOverwritten)
 {
     winDBFilter w;
-    Fill(w, {Cond("Orders.Status", "=", "Open"), Cond("Customers.City", "<>", "Oslo"), Cond("Orders.Status", "IN", "('A','B')")},
+    Fill(w, {Cond("Orders.Status", "=", "Open"), Cond("Customers.City", "<>", "Oslo"), Cond("Gone.Field", "=", "x")},
          {"Orders.Status"});
-    const int show = w.pmShow()->currentIndex();
+    ASSERT_NE(w.pmShow()->currentIndex(), 2);
     Select(w, {0});
     EXPECT_EQ(w.pmTableField()->currentText(), "Orders.Status");
-    EXPECT_EQ(w.pmOperator()->currentText(), "=");
 
-    // A field outside the chosen source: the field source is not switched.
+    // A field outside the chosen source: the source switches to "All Fields",
+    // and Update keeps the condition's own field.
     Select(w, {1});
-    EXPECT_EQ(w.pmShow()->currentIndex(), show);
-    EXPECT_EQ(w.pmTableField()->currentText(), "Orders.Status");
-    EXPECT_EQ(w.pmOperator()->currentText(), "<>");
+    EXPECT_EQ(w.pmShow()->currentText(), "All Fields");
+    EXPECT_EQ(w.pmTableField()->currentText(), "Customers.City");
     EXPECT_EQ(w.txtWhereValue()->text(), "Oslo");
+    ASSERT_TRUE(w.pbWhereAddSave()->isEnabled());
     w.pbWhereAddSave()->click();
-    EXPECT_EQ(w.ConditionAt(1)->Field, "Orders.Status");
+    EXPECT_EQ(w.ConditionAt(1)->Field, "Customers.City");
 
-    // An operator none of the rows offers: the popup keeps "<>".
+    // A field the schema does not hold gets no row, and Update waits for one,
+    // so the shown field is never written into the condition.
     Select(w, {2});
+    EXPECT_EQ(w.pmTableField()->currentIndex(), -1);
+    EXPECT_EQ(w.txtWhereValue()->text(), "x");
+    EXPECT_FALSE(w.pbWhereAddSave()->isEnabled());
+    EXPECT_EQ(w.ConditionAt(2)->Field, "Gone.Field");
+    Select(w, {0});
+    EXPECT_EQ(w.pmTableField()->currentText(), "Orders.Status");
+    EXPECT_TRUE(w.pbWhereAddSave()->isEnabled());
+}
+
+TEST_F(FilterWindow, AnOperatorThePopupLacksLeavesItAsItWasAndUpdateStoresWhatItShows)
+{
+    winDBFilter w;
+    Fill(w, {Cond("Orders.Status", "<>", "Open"), Cond("Orders.Status", "IN", "('A','B')")});
+    Select(w, {0});
+    EXPECT_EQ(w.pmOperator()->currentText(), "<>");
+    Select(w, {1});
     EXPECT_EQ(w.pmOperator()->currentText(), "<>");
     EXPECT_EQ(w.txtWhereValue()->text(), "('A','B')");
     w.pbWhereAddSave()->click();
-    EXPECT_EQ(w.ConditionAt(2)->Operator, "<>");
+    EXPECT_EQ(w.ConditionAt(1)->Operator, "<>");
 }
 
 TEST_F(FilterWindow, DeleteRemovesTheLowestSelectedRowAndClearsTheEditor)

@@ -141,7 +141,7 @@ TEST_F(DesignerWindow, AWindowSuggestionIsAppliedOnlyWhenItFitsTheWindowsScreen)
             << c.suggestion.x() << "," << c.topLeft.x();
 }
 
-TEST_F(DesignerWindow, TheCloseQuestionKeepsEditsOnlyOnCancelOrAnUnfinishedSave)
+TEST_F(DesignerWindow, TheCloseQuestionKeepsEditsUnlessTheUserLetsThemGo)
 {
     Connect();
     ResizeBand();
@@ -154,12 +154,14 @@ TEST_F(DesignerWindow, TheCloseQuestionKeepsEditsOnlyOnCancelOrAnUnfinishedSave)
     EXPECT_EQ(prompts.lastDialog().actionCaption, "Save");
     EXPECT_EQ(prompts.lastDialog().alternateCaption, "Don't Save");
 
-    // Escape presses Cancel; the question's close box answers no button and
-    // closes without saving, as Don't Save does.
+    // Escape presses Cancel, and the question's close box, which answers no
+    // button, keeps the edits as Cancel does.
     prompts.answerDismissed();
     EXPECT_TRUE(window->CancelClose(false));
     prompts.answerClosed();
-    EXPECT_FALSE(window->CancelClose(false));
+    EXPECT_TRUE(window->CancelClose(false));
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_EQ(Designer().UndoText(Designer().UndoCount()), "Resize Band");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("Rig.doriza_report")));
 
     // "Save" with the file dialog cancelled keeps the window.

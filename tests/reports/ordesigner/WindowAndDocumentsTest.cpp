@@ -83,6 +83,11 @@ TEST_F(OrvWindow, AChangedTemplateAsksBeforeClosingAndOnlyARealSaveOrDontSaveClo
     prompts.answerDismissed();
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
+    // The question's close box answers no button: the edits stay, as on Cancel.
+    prompts.answerClosed();
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->ContentsChanged());
 
     QPointer<winReportDesignerORV> alive = w;
     prompts.answerDialog(Prompts::Button::Alternate);

@@ -336,10 +336,9 @@ bool winReportDesigner::CancelClose(bool)
             if (!mctlDesigner->SaveReport())
                 return true;
             break;
-        case 0:
         case 3: break;
         default:
-            // Cancel keeps the edits; a question dismissed without a button closes like Don't Save.
+            // Cancel, and a question dismissed without a button, keep the edits.
             return true;
         }
     }
