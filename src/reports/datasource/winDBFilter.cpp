@@ -396,7 +396,7 @@ QString winDBFilter::GenerateConditionStringForDisplay(const QueryCondition& con
 
 // ---- editing ----------------------------------------------------------------------
 
-QString winDBFilter::OperatorText() const { return mOperator->currentIndex() >= 0 ? mOperator->currentText() : QString(); }
+QString winDBFilter::OperatorText() const { return mOperator->currentIndex() >= 0 ? mOperator->currentText() : mKeptOperator; }
 
 void winDBFilter::ApplyAddRule()
 {
@@ -413,6 +413,10 @@ void winDBFilter::txtWhereValue_TextChange() { ApplyAddRule(); }
 
 void winDBFilter::pmOperator_Change()
 {
+    if (mOperator->currentIndex() >= 0) {
+        mKeptOperator.clear();
+        mOperator->setPlaceholderText(QString());
+    }
     if (IsNullTest(OperatorText())) {
         mValue->setText(QString());
         mValue->setEnabled(false);
@@ -467,6 +471,8 @@ void winDBFilter::pbWhereDelete_Action()
 
 void winDBFilter::ClearWhereCondition()
 {
+    mKeptOperator.clear();
+    mOperator->setPlaceholderText(QString());
     mTableField->setCurrentIndex(-1);
     mOperator->setCurrentIndex(-1);
     mValue->setText(QString());
@@ -505,8 +511,19 @@ void winDBFilter::lstWhere_Change()
             const bool orWord = fw::TextEquals(condition->AndOr, QStringLiteral("Or"));
             mAndOr[orWord ? 1 : 0]->setChecked(true);
             SelectField(condition->Field);
-            // An operator the popup does not offer leaves it as it was.
-            PAF_PrintKit::SelectPopupText(mOperator, condition->Operator);
+            if (mOperator->findText(condition->Operator, Qt::MatchFixedString) >= 0) {
+                PAF_PrintKit::SelectPopupText(mOperator, condition->Operator);
+            } else {
+                // An operator the popup does not offer ("IN" of a stored filter)
+                // stays the condition's own, so Update never writes the operator
+                // of the row chosen before over it.
+                mKeptOperator = condition->Operator;
+                mOperator->setPlaceholderText(condition->Operator);
+                if (mOperator->currentIndex() >= 0)
+                    mOperator->setCurrentIndex(-1);
+                else
+                    pmOperator_Change();
+            }
             mValue->setText(condition->Value);
             // A row already chosen raises no change: the button follows here.
             ApplyAddRule();

@@ -175,6 +175,9 @@ private:
     QPushButton* mClearGroupings = nullptr;
     QPushButton* mGroup = nullptr;
     QPushButton* mUngroup = nullptr;
+    // The operator of a loaded condition that no row of pmOperator offers
+    // ("IN" from a stored filter): kept until the user picks another.
+    QString mKeptOperator;
 };
 
 // Opens the data-filter window through the dialog table entry "winDBFilter"

@@ -539,17 +539,25 @@ TEST_F(FilterWindow, ALoadedFieldOutsideTheSourceIsLookedUpInAllFieldsAndAnUnkno
     EXPECT_TRUE(w.pbWhereAddSave()->isEnabled());
 }
 
-TEST_F(FilterWindow, AnOperatorThePopupLacksLeavesItAsItWasAndUpdateStoresWhatItShows)
+TEST_F(FilterWindow, AnOperatorThePopupLacksStaysTheConditionsOwnUntilTheUserPicksAnother)
 {
     winDBFilter w;
     Fill(w, {Cond("Orders.Status", "<>", "Open"), Cond("Orders.Status", "IN", "('A','B')")});
     Select(w, {0});
     EXPECT_EQ(w.pmOperator()->currentText(), "<>");
+    // The operator of the row chosen before must not be written over "IN".
     Select(w, {1});
-    EXPECT_EQ(w.pmOperator()->currentText(), "<>");
+    EXPECT_EQ(w.pmOperator()->currentIndex(), -1);
+    EXPECT_EQ(w.pmOperator()->placeholderText(), "IN");
     EXPECT_EQ(w.txtWhereValue()->text(), "('A','B')");
     w.pbWhereAddSave()->click();
-    EXPECT_EQ(w.ConditionAt(1)->Operator, "<>");
+    EXPECT_EQ(w.ConditionAt(1)->Operator, "IN");
+    // A pick of the user's own replaces it.
+    Select(w, {1});
+    w.pmOperator()->setCurrentIndex(w.pmOperator()->findText("="));
+    EXPECT_TRUE(w.pmOperator()->placeholderText().isEmpty());
+    w.pbWhereAddSave()->click();
+    EXPECT_EQ(w.ConditionAt(1)->Operator, "=");
 }
 
 TEST_F(FilterWindow, DeleteRemovesTheLowestSelectedRowAndClearsTheEditor)
