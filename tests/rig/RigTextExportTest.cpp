@@ -3,10 +3,13 @@
 
 #include "RigShowFixture.h"
 
+#include "commands/CmdGrpModifyFixturesTable.h"
+#include "db/RecordSet.h"
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/runtime/OrvException.h"
 #include "rig/textfiles/RigTextExportWriter.h"
+#include "rig/textfiles/RigTextImporter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -89,8 +92,8 @@ TEST_F(RigTextExportTest, ValuesAreWrittenByTheirColumnsKind)
     EXPECT_EQ(exported(options(QStringLiteral(";"), QStringLiteral("Channel,Label,Location X,Baffle,Dimmer Rack,DMX Address"),
                                true, false, true)),
               QByteArray("Channel;Label;Location X;Baffle;Dimmer Rack;DMX Address\r\n"
-                         ";a\nb;1.25;False;;0\r\n"
-                         "4;c\r\nd;0.1;True;;0\r\n"));
+                         ";a b;1.25;False;;0\r\n"
+                         "4;c d;0.1;True;;0\r\n"));
     // Systems: letters with Lightwright formatting, else the show's names.
     EXPECT_EQ(exported(options(QStringLiteral(","), QStringLiteral("System"), false, true)),
               QByteArray("Out of range system\nB\n"));
@@ -98,7 +101,37 @@ TEST_F(RigTextExportTest, ValuesAreWrittenByTheirColumnsKind)
     // Neither a separator nor a quotation mark in a value is escaped.
     fixture({"UUID", "Channel", "Name"}, {"A3", 5, "Truss, \"Left\""});
     EXPECT_EQ(exported(options(QStringLiteral(","), QStringLiteral("Channel,Label"))),
-              QByteArray(",a\nb\n4,c\r\nd\n5,Truss, \"Left\"\n"));
+              QByteArray(",a b\n4,c d\n5,Truss, \"Left\"\n"));
+}
+
+// Rig Data's edit field keeps a pasted line break in the value it stores; a
+// break written as it stands would split the fixture's record in two.
+TEST_F(RigTextExportTest, ALineBreakInAValueKeepsItsFixtureOnOneLineAndReadsBackAsOneFixture)
+{
+    const QStringList columns{"UUID", "LightwrightID", "Channel", "Position"};
+    fixture(columns, {"A1", "12", 1, "Truss 1\nspare"});
+    fixture(columns, {"A2", "13", 2, "Truss 2\rspare"});
+    fixture(columns, {"A3", "14", 3, "Truss 3\r\nspare"});
+    const QByteArray text = exported(options(QString(QChar(9)), kLightwrightFields, true, true, false));
+    const QList<QByteArray> lines = text.split('\n');
+    EXPECT_EQ(lines.size(), 5); // the header, one line per fixture, and nothing after the last line end
+    EXPECT_TRUE(lines.value(1).startsWith("12\t1\tTruss 1 spare\t"));
+    EXPECT_TRUE(lines.value(2).startsWith("13\t2\tTruss 2 spare\t"));
+    EXPECT_TRUE(lines.value(3).startsWith("14\t3\tTruss 3 spare\t"));
+    EXPECT_FALSE(text.mid(lines.value(0).size() + 1).contains('\r'));
+
+    RigTextImporter::Options in;
+    in.delimiter = QString(QChar(9));
+    in.ignoreFirstRecord = true;
+    in.lightwrightMode = true;
+    auto group = RigTextImporter(RigWindowLinks::RigImportContextFor(*window))
+                     .Run(text, QStringList{QString()} + kLightwrightFields.split(QLatin1Char(',')), in);
+    CommandHistory::ExecuteCommand(group);
+    QStringList rows;
+    auto rs = show().SQLSelect(QStringLiteral("SELECT LightwrightID, Position FROM Fixtures ORDER BY rowid"));
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+        rows << rs->FieldText(QStringLiteral("LightwrightID")) + QLatin1Char('|') + rs->FieldText(QStringLiteral("Position"));
+    EXPECT_EQ(rows, (QStringList{"12|Truss 1 spare", "13|Truss 2 spare", "14|Truss 3 spare"}));
 }
 
 TEST_F(RigTextExportTest, TheSuggestedNameFollowsTheSeparator)

@@ -14,6 +14,7 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -116,12 +117,15 @@ void dlogSetOptionsDIP::BuildOptionArray()
 // Typed values stay: only the choices go back.
 void dlogSetOptionsDIP::ResetToDefaults() { ResetOptionsToDefaults(true); }
 
-bool dlogSetOptionsDIP::IsOnBank(const CProfileOption& option)
+int64_t dlogSetOptionsDIP::BankSwitch(const CProfileOption& option) const
 {
-    return option.Option_IsDIPSwitch && !option.Option_DIPIsInAddressDIP;
+    if (!option.Option_IsDIPSwitch || option.Option_DIPIsInAddressDIP)
+        return 0;
+    // One reading for labels, display and clicks: "03" is switch 3.
+    const int64_t n = fw::ValInt(option.Option_DIPSwitchNumber);
+    const int64_t last = std::min<int64_t>(mNumDIPSwitches, DIPSwitchBank::kMaxSwitches);
+    return n >= 1 && n <= last ? n : 0;
 }
-
-int64_t dlogSetOptionsDIP::BankSwitch(const CProfileOption& option) { return fw::ValInt(option.Option_DIPSwitchNumber); }
 
 void dlogSetOptionsDIP::DisplayOptionData()
 {
@@ -129,13 +133,9 @@ void dlogSetOptionsDIP::DisplayOptionData()
     dipControl->SetAllOffIsOne(false);
     int64_t value = 0;
     for (const CProfileOption& option : mOptionArray) {
-        if (!IsOnBank(option) || !fw::TextEquals(option.GetCurrentChoiceString(), QStringLiteral("ON")))
-            continue;
-        // Only the plain texts "1" to "10" light a switch here; "03" is labelled
-        // and clicked as switch 3 but shows nothing.
-        for (int64_t n = 1; n <= DIPSwitchBank::kMaxSwitches; ++n)
-            if (option.Option_DIPSwitchNumber == QString::number(n))
-                value |= int64_t(1) << (n - 1);
+        const int64_t n = BankSwitch(option);
+        if (n > 0 && fw::TextEquals(option.GetCurrentChoiceString(), QStringLiteral("ON")))
+            value |= int64_t(1) << (n - 1);
     }
     dipControl->DisplayAddress(value);
     canvDIPText->update();
@@ -144,11 +144,10 @@ void dlogSetOptionsDIP::DisplayOptionData()
 void dlogSetOptionsDIP::UpdateFromDIPSwitch()
 {
     for (CProfileOption& option : mOptionArray) {
-        if (!IsOnBank(option))
+        const int64_t n = BankSwitch(option);
+        if (n == 0)
             continue;
-        // A switch number off the bank's 1 to 10 reads as off.
-        const bool on = dipControl->GetSwitchState(BankSwitch(option));
-        const int64_t choice = choiceNamed(option, on ? QStringLiteral("ON") : QStringLiteral("OFF"));
+        const int64_t choice = choiceNamed(option, dipControl->GetSwitchState(n) ? QStringLiteral("ON") : QStringLiteral("OFF"));
         if (choice > 0)
             option.mNonDB_CurrentChoice = choice;
     }
@@ -158,8 +157,9 @@ void dlogSetOptionsDIP::UpdateFromDIPSwitch()
 void dlogSetOptionsDIP::canvDIPText_Paint(FwGraphics& g)
 {
     for (const CProfileOption& option : mOptionArray) {
-        if (IsOnBank(option))
-            DrawTextForSwitchNum(g, BankSwitch(option), option.Option_Name, option.GetCurrentChoiceDescriptionString(),
+        const int64_t n = BankSwitch(option);
+        if (n > 0)
+            DrawTextForSwitchNum(g, n, option.Option_Name, option.GetCurrentChoiceDescriptionString(),
                                  option.mNonDB_CurrentChoice != option.mNonDB_ProfileDefaultChoice);
     }
 }
@@ -168,7 +168,7 @@ void dlogSetOptionsDIP::DrawTextForSwitchNum(FwGraphics& g, int64_t switchNumber
                                              const QString& description, bool isChanged)
 {
     const double turn = modGeometry::DegreesToRadians(270); // reads from bottom to top
-    const double column = kTextPitch * (double(switchNumber) - 1);
+    const double column = kTextPitch * double(switchNumber - 1);
     g.ForeColor(isChanged ? kChangedColour : kDefaultColour);
     g.TextFont(QStringLiteral("System"));
     g.TextSize(12);

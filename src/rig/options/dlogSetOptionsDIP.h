@@ -39,12 +39,8 @@ public:
     void dipControl_MouseUp();
     void Event_Open();
 
-    // A DIP-set option off the address bank is on this dialog's bank, whatever
-    // its switch number.
-    static bool IsOnBank(const CProfileOption& option);
-    // The leading number of its switch text ("03" is switch 3, 0 for none);
-    // labels and clicks use it, also for 0 and numbers past the bank.
-    static int64_t BankSwitch(const CProfileOption& option);
+    // The switch of an option on the bank, 0 for an option that is not.
+    int64_t BankSwitch(const CProfileOption& option) const;
     int64_t NumDIPSwitches() const { return mNumDIPSwitches; }
 
     QPushButton* pushDone = nullptr;

@@ -134,6 +134,17 @@ QString textOf(RecordSet& rs, const QString& column)
     return field && !field->IsNull() ? field->StringValue() : QString();
 }
 
+// A value stays on its own line whatever it holds.
+QString oneLine(QString value)
+{
+    if (!value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n')))
+        return value;
+    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
+}
+
 QString valueOf(RecordSet& rs, const Field& f, const RigTextExportSource& source, const OpenShowPreferences& format)
 {
     switch (f.kind) {
@@ -213,7 +224,7 @@ void write(QIODevice& out, const RigTextExportSource& source, const RigTextExpor
         for (size_t i = 0; i < fields.size(); ++i) {
             if (i > 0)
                 line += options.separator;
-            line += valueOf(*rs, fields[i], source, format);
+            line += oneLine(valueOf(*rs, fields[i], source, format));
         }
         line += lineEnd;
         put(out, line);

@@ -35,10 +35,9 @@ struct RigTextExportOptions {
 // Writes the rig (every row of Fixtures, in channel order) as delimited
 // UTF-8 text: an optional header line of the field names ended by CR LF,
 // then one line per fixture with one field per name of the field list. No
-// quoting and no escaping: the other programs that read these files know
-// none, so a value is written as it stands, line breaks and separators
-// included. Lightwright formatting writes systems as letters and patch points
-// as "universe/address".
+// quoting: the other programs that read these files know none. A value never
+// breaks its line: its CR and LF are written as a blank. Lightwright
+// formatting writes systems as letters and patch points as "universe/address".
 namespace RigTextExportWriter {
 
 // Raises IOException when the device refuses a write; writes nothing for an

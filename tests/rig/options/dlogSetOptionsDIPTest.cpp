@@ -151,50 +151,31 @@ TEST_F(DIPOptions, AClickOnTheOptionsSwitchSetsItsChoiceAndDoneSavesIt)
     EXPECT_EQ(states(), (QStringList{"", "[Opt]1[/Opt]"}));
 }
 
-TEST_F(DIPOptions, EveryDIPOptionOffTheAddressBankIsOnTheBankWhateverItsSwitchNumber)
+TEST_F(DIPOptions, OnlyTheOptionsOnTheBankAreShownAndFollowClicks)
 {
     CProfileOption menu = dipOption("Menu", "1");
     menu.Option_IsDIPSwitch = false;
-    make({dipOption("Lead", "03"), dipOption("Five", "5"), dipOption("Shared", "5"), dipOption("Zero", ""),
-          dipOption("Big", "12"), dipOption("Address", "2", true), menu},
-         "8", {"[Lead]2[/Lead][Five]2[/Five][Shared]2[/Shared][Zero]2[/Zero][Big]2[/Big][Address]2[/Address][Menu]2[/Menu]"});
+    make({dipOption("Zero", "03"), dipOption("Far", "6"), dipOption("Address", "2", true), menu, dipOption("Shared", "3"),
+          dipOption("Blank", ""), dipOption("Big", "12")},
+         "4", {"[Zero]2[/Zero][Far]2[/Far][Address]2[/Address][Menu]2[/Menu][Blank]2[/Blank][Big]2[/Big]"});
     ASSERT_TRUE(withDialog([](dlogSetOptionsDIP& d) {
-        // Only the plain texts "1" to "10" light a switch: "03" does not, and
-        // the two options on "5" light it once.
-        EXPECT_EQ(onSwitches(d), QStringLiteral("5"));
-        // Each is labelled at the column its leading number gives, off the
-        // canvas for 0 and 12; the address-bank and menu options are not drawn.
+        // "03" is switch 3, shown ON and labelled there; the others are not on
+        // this bank, so "6" past its four switches does not light them all.
+        EXPECT_EQ(onSwitches(d), QStringLiteral("3"));
         QStringList labelled;
         for (const auto& op : texts(d))
             if (op.bold)
                 labelled << op.text + QLatin1Char('@') + QString::number(op.args[0]);
-        EXPECT_EQ(labelled, (QStringList{"Lead@148", "Five@250", "Shared@250", "Zero@-5", "Big@607"}));
+        EXPECT_EQ(labelled, (QStringList{"Zero@148", "Shared@148"}));
 
-        // Any click: "03" follows switch 3, 0 and 12 read as off.
-        click(d, 147, 53);
-        EXPECT_EQ(onSwitches(d), QStringLiteral("3,5"));
+        click(d, 45, 53);  // switch 1: the menu option stays
+        click(d, 147, 98); // switch 3 off: both options on it follow
+        EXPECT_EQ(onSwitches(d), QStringLiteral("1"));
         d.pushDone->click();
     }));
-    EXPECT_EQ(states(), QStringList{"[Lead]2[/Lead]\r\n[Five]2[/Five]\r\n[Shared]2[/Shared]\r\n[Address]2[/Address]\r\n"
-                                    "[Menu]2[/Menu]\r\n"});
-}
-
-TEST_F(DIPOptions, AnOptionPastTheBanksCountStillAddsItsBit)
-{
-    make({dipOption("Eight", "8")}, "6", {"[Eight]2[/Eight]"});
-    ASSERT_TRUE(withDialog([](dlogSetOptionsDIP& d) {
-        // 128 is more than six switches hold: the bank shows them all on.
-        EXPECT_EQ(onSwitches(d), QStringLiteral("1,2,3,4,5,6"));
-        const auto t = texts(d);
-        ASSERT_EQ(t.size(), 2);
-        EXPECT_EQ(t[0].args[0], 403);
-        EXPECT_EQ(t[1].text, QStringLiteral("Eight on"));
-        EXPECT_EQ(t[1].args[0], 415);
-        EXPECT_EQ(t[1].color, QColor(255, 0, 255));
-        click(d, 45, 98);
-        d.pushDone->click();
-    }));
-    EXPECT_EQ(states(), QStringList{""});
+    // The options off the bank keep their choices through the clicks and Done.
+    EXPECT_EQ(states(), QStringList{"[Far]2[/Far]\r\n[Address]2[/Address]\r\n[Menu]2[/Menu]\r\n[Blank]2[/Blank]\r\n"
+                                    "[Big]2[/Big]\r\n"});
 }
 
 TEST_F(DIPOptions, ResetPutsEveryOptionBackAndCancelWritesNothing)
@@ -216,19 +197,16 @@ TEST_F(DIPOptions, ResetPutsEveryOptionBackAndCancelWritesNothing)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
-TEST_F(DIPOptions, AnEmptySwitchCountStillDrawsTheOptionTexts)
+TEST_F(DIPOptions, AnEmptySwitchCountShowsNoOptionOnTheBank)
 {
     make({dipOption("A", "1")}, "", {"[A]2[/A]"});
     ASSERT_TRUE(withDialog([](dlogSetOptionsDIP& d) {
         EXPECT_EQ(d.NumDIPSwitches(), 0);
-        EXPECT_EQ(d.dipControl->Bank().NumDIPSwitches(), 0);
-        const auto t = texts(d);
-        ASSERT_EQ(t.size(), 2);
-        EXPECT_EQ(t[0].text, QStringLiteral("A"));
-        EXPECT_EQ(t[0].args[0], 46);
-        d.close();
+        EXPECT_TRUE(texts(d).isEmpty());
+        click(d, 45, 53);
+        d.pushDone->click();
     }));
-    EXPECT_EQ(states(), QStringList{"[A]2[/A]"});
+    EXPECT_EQ(states(), QStringList{"[A]2[/A]\r\n"});
 }
 
 } // namespace
