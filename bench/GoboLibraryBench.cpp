@@ -1,6 +1,7 @@
 // The gobo library pane refreshed with "All" over a library of 3,000 gobos, each with a
-// 400 x 400 JPEG picture, offscreen. The first refresh decodes every picture; later
-// refreshes reuse the thumbnails (target < 300 ms per refresh after the first).
+// 400 x 400 JPEG picture, offscreen. Every refresh reads all the rows with their pictures
+// and decodes and fits each picture into 50 x 50 again: no thumbnail outlives a refresh.
+// No target: the figure shows what a refresh of a large library costs.
 
 #include "db/GoboDBTools.h"
 #include "db/SQLiteDatabase.h"
@@ -73,7 +74,7 @@ void BM_FirstRefresh(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        library().pane = std::make_unique<cntGoboLibrary>(); // no thumbnails yet
+        library().pane = std::make_unique<cntGoboLibrary>(); // a new pane, its list empty
         library().pane->ManufacturerFilter = QStringLiteral("All");
         state.ResumeTiming();
         library().pane->UpdateLibraryList();
@@ -83,7 +84,7 @@ BENCHMARK(BM_FirstRefresh)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_RefreshAll(benchmark::State& state)
 {
-    library().pane->UpdateLibraryList(); // the first refresh of this pane
+    library().pane->UpdateLibraryList(); // each refresh below replaces a full list
     for (auto _ : state)
         library().pane->UserActionDispatch(QStringLiteral("Command UpdateLibrayList"));
     state.counters["rows"] = double(kGobos);

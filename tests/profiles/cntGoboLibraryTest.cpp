@@ -274,7 +274,7 @@ TEST_F(GoboLibraryPane, RowsCarryTheUUIDThumbnailAndDragOneGoboItem)
     EXPECT_EQ(pane.GoboDragData(-1), nullptr);
 }
 
-TEST_F(GoboLibraryPane, ANewVersionOfAGoboGetsANewThumbnail)
+TEST_F(GoboLibraryPane, ARefreshShowsAPictureChangedInTheLibraryFile)
 {
     auto jpegOf = [](QColor colour) {
         QImage picture(60, 60, QImage::Format_RGB32);
@@ -289,7 +289,8 @@ TEST_F(GoboLibraryPane, ANewVersionOfAGoboGetsANewThumbnail)
     pane.InitView();
     auto shownRed = [this] { return qRed(pane.listLibrary->CellTag(0, 1).value<QImage>().pixel(25, 25)); };
     EXPECT_LT(shownRed(), 40);
-    auto update = library->Prepare("UPDATE GoboLib SET Image = ?, TimeStamp = 2");
+    // Written by another show window, or another program: the time stamp stays as it was.
+    auto update = library->Prepare("UPDATE GoboLib SET Image = ?");
     ASSERT_TRUE(update->SQLExecute({jpegOf(Qt::red)}));
     pane.UserActionDispatch("Command UpdateLibrayList");
     EXPECT_GT(shownRed(), 200);

@@ -1,6 +1,7 @@
 #include "profiles/gobos/cntGoboLibrary.h"
 
 #include "commands/CommandHistory.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "common/listsheet/ListBoxAltRows.h"
 #include "common/strings/modCopyrightNotices.h"
 #include "db/GoboDBTools.h"
@@ -17,8 +18,6 @@
 #include "records/profiles/CGobo.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImageReader>
 #include <QComboBox>
 #include <QDrag>
 #include <QGridLayout>
@@ -37,8 +36,6 @@ namespace {
 const QString kNone = QStringLiteral("None");
 constexpr int kRowHeight = 53;
 constexpr int kListTop = 174;
-// Stored pictures larger than this are not decoded (a gobo picture is a few hundred pixels).
-constexpr int kMaxImageMegabytes = 256; // decoded size
 
 } // namespace
 
@@ -348,46 +345,11 @@ void cntGoboLibrary::UpdateLibraryList()
         conditions << (numeric ? QStringLiteral("Reference1") : QStringLiteral("Title")) + QStringLiteral(" LIKE ")
                           + bind(QStringLiteral("%") + mSearchFilter + QStringLiteral("%"));
     }
-    // The pictures stay out of the list query: PopulateListbox reads a picture only for a
-    // thumbnail it has not made yet.
-    auto stmt = db->Prepare(
-        QStringLiteral("SELECT rowid AS GoboRowID, UUID, Title, Manufacturer, Reference1, TimeStamp FROM GoboLib WHERE ")
-        + conditions.join(QStringLiteral(" AND ")));
+    auto stmt = db->Prepare(QStringLiteral("SELECT * FROM GoboLib WHERE ") + conditions.join(QStringLiteral(" AND ")));
     std::shared_ptr<RecordSet> rs = stmt ? stmt->SQLSelect(values) : nullptr;
     if (!rs)
         return;
     PopulateListbox(*listLibrary, *rs);
-}
-
-QImage cntGoboLibrary::thumbnail(const QString& uuid, double timeStamp, RecordSet& row)
-{
-    auto it = mThumbnails.constFind(uuid);
-    if (it != mThumbnails.constEnd() && it->timeStamp == timeStamp)
-        return it->picture;
-    QByteArray bytes;
-    if (DatabaseField* image = row.Field(QStringLiteral("Image"))) {
-        bytes = image->BlobValue();
-    } else if (DatabaseField* rowID = row.Field(QStringLiteral("GoboRowID")); rowID && goboDB()) {
-        // By row key: UUID has no index, and a scan per row would make a large library slow.
-        if (auto stmt = goboDB()->Prepare(QStringLiteral("SELECT Image FROM GoboLib WHERE rowid = ?1")))
-            if (auto rs = stmt->SQLSelect({QVariant::fromValue<qint64>(rowID->IntegerValue())}); rs && !rs->AfterLastRow())
-                bytes = rs->IdxField(1)->BlobValue();
-    }
-    QImage small;
-    if (!bytes.isEmpty()) {
-        // Decoded straight at thumbnail size (the whole picture stretched into 50 x 50):
-        // the decoder skips the detail, which keeps the first refresh of a large library short.
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setAllocationLimit(kMaxImageMegabytes);
-        reader.setScaledSize(QSize(50, 50));
-        small = reader.read();
-    }
-    // One unreadable picture costs its thumbnail, not the rest of the list.
-    mThumbnails.insert(uuid, Thumbnail{timeStamp, small});
-    return small;
 }
 
 void cntGoboLibrary::PopulateListbox(ListBoxAltRows& list, RecordSet& records)
@@ -397,15 +359,15 @@ void cntGoboLibrary::PopulateListbox(ListBoxAltRows& list, RecordSet& records)
     for (; !records.AfterLastRow(); records.MoveNext()) {
         list.AddRow({QString()});
         const int64_t row = list.LastIndex();
-        const QString uuid = records.FieldText(QStringLiteral("UUID"));
-        DatabaseField* ts = records.Field(QStringLiteral("TimeStamp"));
-        const QImage small = thumbnail(uuid, ts ? ts->DoubleValue() : 0, records);
-        if (!small.isNull())
-            list.CellTag(row, 1, QVariant::fromValue(small));
+        DatabaseField* image = records.Field(QStringLiteral("Image"));
+        // An unreadable picture costs its row the thumbnail, not the rest of the list.
+        const QImage picture = ListBoxGraphics::StringToPicture(image ? image->BlobValue() : QByteArray());
+        if (!picture.isNull())
+            list.CellTag(row, 1, QVariant::fromValue(ListBoxGraphics::SizePicture(picture, 50, 50, false)));
         list.Cell(row, 2, records.FieldText(QStringLiteral("Title")));
         list.Cell(row, 3, records.FieldText(QStringLiteral("Manufacturer")));
         list.Cell(row, 4, records.FieldText(QStringLiteral("Reference1")));
-        list.Cell(row, 0, uuid);
+        list.Cell(row, 0, records.FieldText(QStringLiteral("UUID")));
     }
     // A refill comes in query order: the user's heading sort is put back once.
     list.Sort();

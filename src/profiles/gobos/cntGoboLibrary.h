@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QHash>
-#include <QImage>
 #include <QWidget>
 #include <cstdint>
 
@@ -89,14 +87,6 @@ private:
     void openForEdit(int64_t row);
     void applyCategoryFilterRule();
     std::shared_ptr<SQLiteDatabase> goboDB() const;
-    // The 50 x 50 thumbnail of a gobo, decoded once per UUID and time stamp; the picture
-    // comes from the row when it holds one, else from the library.
-    QImage thumbnail(const QString& uuid, double timeStamp, RecordSet& row);
 
     std::shared_ptr<SQLiteDatabase> mGoboDB;
-    struct Thumbnail {
-        double timeStamp = 0;
-        QImage picture;
-    };
-    QHash<QString, Thumbnail> mThumbnails;
 };

@@ -11,6 +11,8 @@
 #include "reports/kit/dialogs/AlternatingList.h"
 #include "reports/kit/dialogs/ccOKCancel.h"
 #include "support/CaptionFit.h"
+#include "support/FilePermissions.h"
+#include "support/FileSizeLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -322,4 +324,59 @@ TEST_F(StoredImagesWindow, AFolderNamedLikeAPictureIsNotRemovedAndTheFailureIsSh
     EXPECT_TRUE(QFile::exists(Images() + "/x.png/keep.txt"));
     EXPECT_TRUE(prompts.messages().contains("The image could not be deleted."));
     EXPECT_EQ(window.lst->ListCount(), 1);
+}
+
+TEST_F(StoredImagesWindow, AReplaceThatCannotDeleteOrWriteIsToldAndTheWindowKeepsItsRebuiltList)
+{
+    Picture("logo.png");
+    // Noise, so that its PNG outgrows the size limit below.
+    QImage noise(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            noise.setPixel(x, y, qRgb((x * 7) ^ y, (y * 13) ^ x, x * y));
+    const QString pick = DataFolder() + "/pick.png";
+    ASSERT_TRUE(noise.save(pick, "PNG"));
+    QStringList reported;
+    const EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        reported << e.where;
+        return true;
+    });
+    winImageViewer window;
+    window.show();
+    Picture("other.png"); // only a rebuild lists it
+    // Add over "logo", answering "Replace"; then what the user is told and what the window shows.
+    const auto addOverLogo = [&] {
+        prompts.clear();
+        prompts.answerFile(pick);
+        prompts.answerText("logo");
+        prompts.answerDialog(Prompts::Button::Action);
+        QTest::mouseClick(window.segAdd, Qt::LeftButton);
+        return QStringList{prompts.messages().join(" | "), QString::number(window.lst->ListCount()),
+                           window.isVisible() ? "open" : "closed", reported.join(", ")}
+            .join("\n");
+    };
+
+    // The folder refuses deleting the old image, which stays.
+    QFile::setPermissions(Images(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString refused = WithFilePermissionsBinding(addOverLogo);
+    QFile::setPermissions(Images(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(refused.toStdString(),
+              "Replace Existing Image? | PAF_PrintKit - the image \"logo\" could not be stored: Permission denied\n"
+              "2\nopen\n");
+    EXPECT_EQ(QImage(Images() + "/logo.png").size(), QSize(4, 4));
+
+    // The disk fills while the new one is written.
+    QString full;
+    {
+        FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Active());
+        full = addOverLogo();
+    }
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    // The reason is the file system's (Qt words a short write as it likes).
+    const QStringList lines = full.split('\n');
+    ASSERT_EQ(lines.size(), 4) << full.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Replace Existing Image? | PAF_PrintKit - the image \"logo\" could not be stored: "))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines.mid(1), QStringList({"2", "open", ""}));
 }

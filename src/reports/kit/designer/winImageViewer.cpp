@@ -4,6 +4,7 @@
 #include "platform/files/FolderItem.h"
 #include "platform/widgets/ImageWell.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/desktop/SystemLinks.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/ReportKitHelpers.h"
@@ -116,9 +117,10 @@ void winImageViewer::Handle_Add()
 {
     try {
         PAF_PrintKit::AddStoredImageFromFile();
-    } catch (...) {
-        LoadList();
-        throw;
+    } catch (const IOException& failure) {
+        // An old image that cannot be deleted or a new one that cannot be
+        // written (a locked file, a full disk) would otherwise end the program.
+        Prompts::instance().MsgBox(failure.message());
     }
     LoadList();
 }
