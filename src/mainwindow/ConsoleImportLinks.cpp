@@ -255,7 +255,7 @@ QVariant manageConsoleData(windMain& window, const QVariantList&)
 
 // The cue list text import: the dialog maps the file's fields, then the
 // threaded import runs ("dlogImportThreaded", arguments: path and options).
-// A file gone since it was chosen ends the run at once with a log line.
+// A file gone since it was chosen is the threaded import's to tell.
 QVariant importCueListCSV(windMain& window, const QVariantList& args)
 {
     const QString path = args.value(0).toString();
@@ -264,12 +264,6 @@ QVariant importCueListCSV(windMain& window, const QVariantList& args)
     dlogImportCueListCSV dialog(
         importFields,
         [&window](const QString& file, const CCueListImportOptions& options) {
-            if (!QFileInfo::exists(file)) {
-                DocContext ctx = window.MakeDocContext();
-                ctx.log->LogText(QStringLiteral("Importing Cue List Text File FAIL - No File"), true);
-                window.TakeImportLog(*ctx.log);
-                return;
-            }
             MainWindowDialogs::Open(QStringLiteral("dlogImportThreaded"), window, {file, QVariant::fromValue(options)});
         },
         &window);

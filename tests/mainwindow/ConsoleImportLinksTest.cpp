@@ -330,12 +330,25 @@ TEST_F(ConsoleImportLinksTest, TheCueListTextImportLeavesTheMappingAndRunsTheThr
     EXPECT_EQ(window->ImportFieldsArray(), (QStringList{"", "CueNumber", "Name", ""}));
     EXPECT_EQ(runs, QStringList{path + QStringLiteral("|,CueNumber,Name,")});
 
+    // A file gone by then is the threaded import's to tell: its window comes
+    // up, ends at its first tick and refreshes the show all the same.
+    ConsoleImportLinks::Install();
     window->SetImportLogText(QString());
+    window->SetContentsChanged(false);
+    bool threadedShown = false;
+    QTimer::singleShot(0, [&] {
+        pressImport(true, path);
+        QTimer::singleShot(100, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                threadedShown = threadedShown || (w->objectName() == QStringLiteral("dlogImportThreaded") && w->isVisible());
+        });
+    });
     prompts.answerFile(path);
-    pressImport(true, path);
     window->Menu_ImportConsoleDataCueListCSV();
     EXPECT_EQ(runs.size(), 1);
-    EXPECT_EQ(window->ImportLogText(), QStringLiteral("Importing Cue List Text File FAIL - No File\n"));
+    EXPECT_TRUE(threadedShown);
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
 }
 
 // ---- The import log page while an import runs ----
