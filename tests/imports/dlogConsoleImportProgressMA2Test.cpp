@@ -46,6 +46,26 @@ TEST_F(MA2ImportDialog, ImportsEveryFileInTurnAndWritesTheLog)
     EXPECT_EQ(host.console(), "4|tracking");
 }
 
+// The lines collected over the import reach the import log as one entry that
+// is no error: a log of errors only takes none of them, the error lines included.
+TEST_F(MA2ImportDialog, TheCollectedLinesAreOneOrdinaryEntryOfTheImportLog)
+{
+    for (const bool onlyErrors : {false, true}) {
+        SCOPED_TRACE(onlyErrors ? "only errors" : "everything");
+        ctx.log->TakeText();
+        ctx.log->SetLogOnlyErrors(onlyErrors);
+        dlogConsoleImportProgressMA2 dialog(host, ctx);
+        dialog.ProcessFileList({writeFile("junk.xml", ""), groups("g1.xml", "One")});
+        const QString text = ctx.log->Text();
+        if (onlyErrors) {
+            EXPECT_EQ(text, QString());
+        } else {
+            EXPECT_TRUE(text.startsWith("----------------------------------\nERROR - File: junk.xml\n")) << text.toStdString();
+            EXPECT_TRUE(text.endsWith("Groups Added : 1\n\n")) << text.toStdString();
+        }
+    }
+}
+
 // The console writes a patch export with its layers straight under the root;
 // wrapped in a "Layers" element they import alike.
 TEST_F(MA2ImportDialog, APatchExportOfEitherFormLetsALaterSequenceKeepItsParameters)
