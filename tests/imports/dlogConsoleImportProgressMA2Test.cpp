@@ -66,6 +66,17 @@ TEST_F(MA2ImportDialog, TheCollectedLinesAreOneOrdinaryEntryOfTheImportLog)
     }
 }
 
+// A name typed in another code page leaves a byte that is no UTF-8: the file
+// is typed as a sequence and its cues are read as the typing read them.
+TEST_F(MA2ImportDialog, ASequenceWithAByteThatIsNoUtf8Imports)
+{
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    EXPECT_TRUE(dialog.ProcessFileList({writeFile("seq.xml", "<MA><Sequ index=\"0\" name=\"Caf\xE9\"><Cue index=\"1\"><Number "
+                                                             "number=\"2\" sub_number=\"0\"/><CuePart index=\"0\"/></Cue>"
+                                                             "</Sequ></MA>")}));
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList"), QStringList{QStringLiteral("(1) Caf\uFFFD|2")});
+}
+
 // The console writes a patch export with its layers straight under the root;
 // wrapped in a "Layers" element they import alike.
 TEST_F(MA2ImportDialog, APatchExportOfEitherFormLetsALaterSequenceKeepItsParameters)
