@@ -69,7 +69,7 @@ QString MA2_GetPresetTypeFromFileName(const QString& fileName);
 void MA2_ProcessPresetValuesByChannels(MA2ParseSession& session, const XmlNode* node);
 void MA2_ProcessPresetValuesByChannelTypes(MA2ParseSession& session, const XmlNode* node);
 void MA2_ProcessPresetValuesByAttributes(MA2ParseSession& session, const XmlNode* node);
-// One record per item of mMA2PresetItems; parameters beyond slot 100 are logged and dropped.
+// One record per item of mMA2PresetItems; parameters beyond slot 100 are not stored.
 void MA2_AddPresetDataRecord(MA2ParseSession& session, const QString& presetType, const QString& index, const QString& name,
                              int64_t mode, const QString& specialUse);
 
