@@ -179,11 +179,6 @@ bool readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int64_t co
     return !reader.hasError();
 }
 
-void logUnreadable(MA2ParseSession& session)
-{
-    session.MA2_LogText(session.CurrentFileName() + QStringLiteral(" could not be read as XML."), true);
-}
-
 template <class Source>
 ParseStatus processSequence(MA2ParseSession& session, const Source& text)
 {
@@ -196,10 +191,8 @@ ParseStatus processSequence(MA2ParseSession& session, const Source& text)
     const Source* source = &text;
     if (XmlDoc::Scan(text, &count) != XmlDoc::Status::Ok) {
         cleaned = stripped(text);
-        if (XmlDoc::Scan(cleaned, &count) != XmlDoc::Status::Ok) {
-            logUnreadable(session);
+        if (XmlDoc::Scan(cleaned, &count) != XmlDoc::Status::Ok)
             return ParseStatus::Unreadable;
-        }
         source = &cleaned;
     }
     QXmlStreamReader reader(*source);
