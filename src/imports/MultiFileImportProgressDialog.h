@@ -55,8 +55,6 @@ protected:
     // A sequence was imported: the tracked data needs rebuilding.
     bool mBuildTrackedCueData = false;
     bool mYesToAllSequenceReplace = false;
-    // The show becomes the console's with its first imported file, never before.
-    bool mFormatWritten = false;
 
 private:
     void timrUIUpdate_Action();

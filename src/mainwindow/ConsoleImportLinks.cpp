@@ -22,6 +22,7 @@
 #include "imports/hog/dlogHog2UserNumbers.h"
 #include "imports/hog/modHog2Import.h"
 #include "imports/ma1/dlogImportGrandMA.h"
+#include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/dlogConsoleImportProgressVx76.h"
 #include "imports/vx76/dlogVx76ImportFile.h"
 #include "imports/vx76/push/dlogVx76.h"
@@ -254,7 +255,7 @@ QVariant manageConsoleData(windMain& window, const QVariantList&)
 
 // The cue list text import: the dialog maps the file's fields, then the
 // threaded import runs ("dlogImportThreaded", arguments: path and options).
-// A file gone since it was chosen ends the run at once with a log line.
+// A file gone since it was chosen is the threaded import's to tell.
 QVariant importCueListCSV(windMain& window, const QVariantList& args)
 {
     const QString path = args.value(0).toString();
@@ -263,12 +264,6 @@ QVariant importCueListCSV(windMain& window, const QVariantList& args)
     dlogImportCueListCSV dialog(
         importFields,
         [&window](const QString& file, const CCueListImportOptions& options) {
-            if (!QFileInfo::exists(file)) {
-                DocContext ctx = window.MakeDocContext();
-                ctx.log->LogText(QStringLiteral("Importing Cue List Text File FAIL - No File"), true);
-                window.TakeImportLog(*ctx.log);
-                return;
-            }
             MainWindowDialogs::Open(QStringLiteral("dlogImportThreaded"), window, {file, QVariant::fromValue(options)});
         },
         &window);
@@ -326,6 +321,8 @@ QVariant importConsoleDataVx76XML(windMain& window, const QVariantList& args)
         }
         return {};
     }
+    // Chosen for Vx76 data, the show is a Vx76 show whatever the file holds.
+    host.SetConsoleDataFormat(ctx, Vx76ImportContext::kConsoleDataFormat);
     dlogConsoleImportProgressVx76 dialog(host, &window);
     dialog.ProcessFile(args.value(1).toString(), ctx, args.value(2).toBool());
     return dialog.Stored();

@@ -271,11 +271,9 @@ void showImportedConsoleData(windMain& window)
 } // namespace
 
 // Each import shows its own options and progress and answers once it ran:
-// true when it stored data, false when it failed or was cancelled. The
-// console data format is written only for an import that stored data, so a
-// failed one leaves the show's version record as it was (and a show that
-// holds no console data open to every console); the lists, views, import log
-// page and console data tab follow every run.
+// true when it stored data, false when it failed or was cancelled. Once an
+// import ran, whatever it came to, the show holds that console's data
+// format, and the lists, views, import log page and console data tab follow.
 void windMain::Menu_ImportConsoleDataEOSCSV()
 {
     bool replace = false;
@@ -286,9 +284,9 @@ void windMain::Menu_ImportConsoleDataEOSCSV()
     // No answer: the options were cancelled and nothing ran.
     if (!answer.isValid())
         return;
-    // A stored import made the show an Eos show (format 3, "tracking")
-    // through the window before its tracking pass started.
     rebuildConsoleDataLists(*this);
+    SetConsoleDataFormat(kEosImport.format);
+    SetConsoleControlType(QStringLiteral("tracking"));
     showImportedConsoleData(*this);
 }
 
@@ -311,13 +309,15 @@ void windMain::Menu_ImportConsoleDataVx76XML(bool streaming)
 }
 
 // The Hog 4 import has no options: once the guard and the question were
-// passed it runs, and the views follow whatever it answered.
+// passed the show is a Hog 4 show and the import runs, and the views follow
+// whatever it answered.
 void windMain::Menu_ImportConsoleDataHog4XML()
 {
     bool replace = false;
     const QString path = chooseConsoleImport(*this, kHog4Import, replace);
     if (path.isEmpty())
         return;
+    SetConsoleDataFormat(kHog4Import.format);
     MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataHog4XML"), *this, {path, replace});
     rebuildConsoleDataLists(*this);
     showImportedConsoleData(*this);

@@ -13,6 +13,7 @@ struct ConsoleHoldingHost : IConsoleDataHost {
     int dirty = 0;
     int tracked = 0;
     int64_t format = 0;
+    int formatWrites = 0;
     QString controlType;
     QString consoleAtTracking;
 
@@ -27,6 +28,7 @@ struct ConsoleHoldingHost : IConsoleDataHost {
     void SetConsoleDataFormat(DocContext& ctx, int64_t value) override
     {
         format = value;
+        ++formatWrites;
         IConsoleDataHost::SetConsoleDataFormat(ctx, value);
     }
     void SetConsoleControlType(DocContext& ctx, const QString& value) override

@@ -183,23 +183,29 @@ TEST_F(EosImport, AFileThatCannotBeReadLeavesTheShowAsItWas)
     EXPECT_TRUE(progress.LogTextSoFar().contains("ERROR: Unable to open the EOS csv file - gone.csv"));
 }
 
-// A file without any section is read as one whose sections are all empty: in
-// replace mode the console data goes, in merge mode the show keeps it.
-TEST_F(EosImport, AFileWithoutSectionsRunsOnlyTheSaversAndTheRebuild)
+// A file that brings no section (an empty file, a header line alone, some
+// other CSV file) is refused before anything is removed, in either mode.
+TEST_F(EosImport, AFileWithoutSectionsIsRefusedAndLeavesTheShowAsItWas)
 {
-    for (const bool replace : {false, true}) {
-        SCOPED_TRACE(replace ? "replace" : "merge");
-        seedShow();
-        ImportProgressState state;
-        EosCsvImport importer(ctx, &state);
-        EXPECT_EQ(importer.ImportEOScsvFile(writeFile("plain.csv", "CHANNEL,LABEL\n1,a\n"), replace), Outcome::Stored);
-        for (const char* table : {"Patch", "CueList", "CueData", "PresetData", "Groups", "MA2_Effect"})
-            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") + table), replace ? 0 : 1) << table;
-        const QStringList lines = state.LogTextSoFar().split('\n');
-        EXPECT_TRUE(lines.contains("Groups Added : 0"));
-        EXPECT_TRUE(lines.contains("Show Control Lists Added : 0"));
-        EXPECT_FALSE(lines.filter("Import took : ").isEmpty());
-        EXPECT_TRUE(lines.filter("ERROR").isEmpty()) << state.LogTextSoFar().toStdString();
+    seedShow();
+    const QStringList before = snapshot();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"empty file", ""},
+        {"header line only", "CHANNEL,FIXTURE_TYPE,ADDRESS,LABEL\n"},
+        {"another CSV file", "Name,Address\nSpot 1,1/1\nSpot 2,1/17\n"},
+    };
+    for (const auto& [what, bytes] : files) {
+        for (const bool replace : {true, false}) {
+            SCOPED_TRACE(std::string(what) + (replace ? " (replace)" : " (merge)"));
+            ImportProgressState state;
+            EosCsvImport importer(ctx, &state);
+            EXPECT_EQ(importer.ImportEOScsvFile(writeFile("plain.csv", bytes), replace), Outcome::Damaged);
+            EXPECT_EQ(snapshot(), before);
+            EXPECT_TRUE(state.LogTextSoFar().contains("ERROR: The EOS csv file is damaged and was not imported - plain.csv, "
+                                                      "the file holds no EOS csv sections.\n"))
+                << state.LogTextSoFar().toStdString();
+            EXPECT_FALSE(state.LogTextSoFar().contains("Import took"));
+        }
     }
 }
 

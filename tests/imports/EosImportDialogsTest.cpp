@@ -138,22 +138,50 @@ TEST_F(EosProgressDialog, AFileThatIsGoneChangesNothing)
     EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
 }
 
-TEST_F(EosProgressDialog, ACutFileIsRefusedWithAMessageAndChangesNothing)
+// A file cut short or without any section is refused before anything is
+// removed and told in a message; the run still ends as every finished run ends.
+TEST_F(EosProgressDialog, ARefusedFileIsToldKeepsTheConsoleDataAndRunsTheEndSteps)
 {
     sql("INSERT INTO Patch (Channel) VALUES (5)");
-    const QStringList before = snapshot();
-    dlogConsoleImportProgressEOS dialog(host);
-    dialog.ProcessFile(writeFile("cut.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\nSTART_LEVELS\nTARGET_TYPE\n1\n"), ctx,
-                       true, false);
-    EXPECT_FALSE(dialog.Stored());
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(host.dirty, 0);
-    const QString error = "ERROR: The EOS csv file is damaged and was not imported - cut.csv, LEVELS section, line 7: the file "
-                          "ends before END_LEVELS.";
-    EXPECT_TRUE(ctx.log->Text().contains(error)) << ctx.log->Text().toStdString();
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().contains("nothing was imported"));
-    EXPECT_TRUE(prompts.messages().first().contains(error));
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('1', '1')");
+    const auto consoleData = [this] {
+        QStringList out;
+        for (const char* table : {"Patch", "CueList", "CueData", "PresetData", "Groups", "MA2_Effect"})
+            out << rows(QStringLiteral("SELECT * FROM ") + table).join(';');
+        return out;
+    };
+    const QStringList before = consoleData();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* fault;
+    } cases[] = {
+        {"cut.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\nSTART_LEVELS\nTARGET_TYPE\n1\n",
+         "LEVELS section, line 7: the file ends before END_LEVELS"},
+        {"empty.csv", "", "the file holds no EOS csv sections"},
+        {"rig.csv", "Channel,Address\n1,1/1\n", "the file holds no EOS csv sections"},
+    };
+    for (const auto& c : cases) {
+        for (const bool replace : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (replace ? " (replace)" : " (merge)"));
+            host = ConsoleHoldingHost();
+            prompts.clear();
+            ctx.log->TakeText();
+            dlogConsoleImportProgressEOS dialog(host);
+            dialog.ProcessFile(writeFile(c.name, c.bytes), ctx, replace, false);
+            EXPECT_FALSE(dialog.Stored());
+            EXPECT_EQ(consoleData(), before);
+            const QString error = QStringLiteral("ERROR: The EOS csv file is damaged and was not imported - ")
+                                  + QLatin1String(c.name) + QStringLiteral(", ") + QLatin1String(c.fault) + QStringLiteral(".");
+            EXPECT_TRUE(ctx.log->Text().contains(error)) << ctx.log->Text().toStdString();
+            ASSERT_EQ(prompts.messages().size(), 1);
+            EXPECT_TRUE(prompts.messages().first().startsWith("The EOS CSV import failed and nothing was imported.\n"));
+            EXPECT_TRUE(prompts.messages().first().contains(error));
+            EXPECT_EQ(host.dirty, 1);
+            EXPECT_EQ(host.consoleAtTracking, "3|tracking");
+            EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{c.name});
+        }
+    }
 }
 
 // An exception ends the import where it happened: the sections stored before

@@ -148,8 +148,9 @@ TEST_F(Hog2UserNumbers, ARefusedRowOnDoneIsShownAndTheOthersAreWritten)
 }
 
 // An entry reported invalid while typed turns red, and Done still writes every
-// row as it stands: a repeated number twice, a negative one, and 0 for a text
-// without a leading number.
+// row as it stands: a repeated number twice, a negative one, the decimal
+// number a text starts with cut toward zero, and 0 for a text that starts
+// with none (a blank, a hexadecimal form, a word).
 TEST_F(Hog2UserNumbers, InvalidEntriesTurnRedAndDoneStillWritesThem)
 {
     EXPECT_EQ(load("h\nh\nh\n"), modHog2Import::Outcome::NoChannels);
@@ -178,8 +179,18 @@ TEST_F(Hog2UserNumbers, InvalidEntriesTurnRedAndDoneStillWritesThem)
 
     EXPECT_EQ(load(kFile,
                    [&](dlogHog2UserNumbers& d) {
+                       d.listUserNums->CellText(0, 0, " 7");
+                       d.listUserNums->CellText(1, 0, "&h10");
+                       d.listUserNums->CellText(2, 0, "5.9 and more");
+                       d.pushDone->click();
+                   }),
+              modHog2Import::Outcome::Confirmed);
+    EXPECT_EQ(rows("SELECT Channel FROM Hog2UserNums ORDER BY rowid"), (QStringList{"0", "0", "5"}));
+    EXPECT_EQ(load(kFile,
+                   [&](dlogHog2UserNumbers& d) {
                        d.listUserNums->CellText(0, 0, "");
                        d.listUserNums->CellText(1, 0, "abc");
+                       d.listUserNums->CellText(2, 0, "-3");
                        d.pushDone->click();
                    }),
               modHog2Import::Outcome::Confirmed);

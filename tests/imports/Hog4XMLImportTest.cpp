@@ -248,6 +248,8 @@ TEST_F(Hog4ProgressDialog, AGoodImportRunsTheEndSteps)
     EXPECT_EQ(dialog.size(), QSize(458, 214));
     EXPECT_FALSE(dialog.findChild<QPushButton*>("pushCancel")->isEnabled());
     EXPECT_TRUE(CaptionsFit(&dialog));
+    // The import command makes the show a Hog 4 show before the dialog.
+    host.SetConsoleDataFormat(ctx, 5);
     QElapsedTimer clock;
     clock.start();
     dialog.ProcessFile(writeFile("Demo Show.xml", kDemo), ctx, true);

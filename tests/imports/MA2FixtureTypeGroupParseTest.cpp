@@ -112,7 +112,7 @@ TEST_F(MA2FixtureTypes, ACode1CharacterLoadsOnTheRetry)
     EXPECT_EQ(MA2_ProcessFixtureTypeFile(*session, QStringLiteral("<MA><FixtureType")), ParseStatus::Unreadable);
     EXPECT_TRUE(session->mMA2FixtureTypes.empty());
     EXPECT_EQ(session->mFixtureTypes.size(), 1u);
-    EXPECT_EQ(progress.errors, QStringList{QStringLiteral("export.xml could not be read as XML.")});
+    EXPECT_TRUE(progress.lines.isEmpty());
 }
 
 class MA2Groups : public MA2ParseTest {};

@@ -299,7 +299,8 @@ TEST_F(MA2ImportThread, TheInfoShowFileIsStoredWhenItIsRead)
     expectConnectionFree();
 }
 
-// A sequence file cut short leaves the show as it was; a row refused after
+// A sequence file cut short adds nothing (the dialog removes a sequence it
+// replaces before the thread starts); a row refused after
 // others went in is logged after the cue lists' count, as the cue data is saved
 // after them, and the other rows stay; a cue's number written after its data
 // still reaches the data.
@@ -319,8 +320,8 @@ TEST_F(MA2ImportThread, ASequenceCutShortAddsNothingAndARefusedRowIsLogged)
     // Well-formed up to its last cue only.
     QStringList log = run<thrdImportMA2Sequence>(
         writeFile(QStringLiteral("broken.xml"), ("<?xml version=\"1.0\"?><MA>" + body + "<Sequ index=\"1\">").toUtf8()));
-    EXPECT_EQ(errorLines(), QStringList{"broken.xml could not be read as XML."});
-    EXPECT_EQ(log.last(), "Channel Cues Added : 0");
+    EXPECT_TRUE(errorLines().isEmpty());
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Cues Added : 0", "Channel Cues Added : 0"}));
     EXPECT_EQ(snapshot(), before);
 
     // The third row is refused after two went in.
@@ -392,16 +393,17 @@ TEST_F(MA2ImportThread, ASequenceWithAnUnexpandableEntityAddsNothing)
                     "<?xml version=\"1.0\"?><!DOCTYPE MA SYSTEM \"ma.dtd\"><MA><Sequ index=\"0\" name=\"Main\"><Cue index=\"1\">"
                     "<Number number=\"1\" sub_number=\"0\"/><CuePart index=\"0\"/></Cue></Sequ><Other>&outside;</Other></MA>");
     const QStringList log = run<thrdImportMA2Sequence>(path);
-    EXPECT_EQ(errorLines(), QStringList{"entity.xml could not be read as XML."});
+    EXPECT_TRUE(errorLines().isEmpty());
     EXPECT_EQ(log.last(), "Channel Cues Added : 0");
     EXPECT_EQ(snapshot(), before);
     expectConnectionFree();
 }
 
-// A file cut short is refused before anything is removed, where its conflict
-// step would empty the table and report the count of 0 as a success. A row the
-// show refuses is logged, and what the conflict step removed stays removed.
-TEST_F(MA2ImportThread, AFileCutShortLeavesTheOldRowsAndARefusedRowIsLogged)
+// The import dialog passes over a file it cannot read as XML before any
+// thread starts; a thread handed one anyway runs its conflict step and adds
+// nothing, without a line of its own. A row the show refuses is logged, and
+// what the conflict step removed stays removed.
+TEST_F(MA2ImportThread, AFileCutShortRemovesWhatItReplacesAndARefusedRowIsLogged)
 {
     sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
     sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
@@ -424,13 +426,12 @@ TEST_F(MA2ImportThread, AFileCutShortLeavesTheOldRowsAndARefusedRowIsLogged)
     };
     for (const auto& [table, body, runFile, countLine] : cases) {
         SCOPED_TRACE(table.toStdString());
-        const QStringList before = snapshot();
-        // Not XML at all: one error line, nothing removed.
+        // Not XML at all: the old rows go, nothing comes.
         const QString broken = writeFile(QStringLiteral("orv_presets_dimmer_1.broken.xml"), "<MA><Group");
         QStringList log = runFile(broken);
         EXPECT_EQ(log.last(), countLine);
-        EXPECT_EQ(errorLines(), QStringList{"orv_presets_dimmer_1.broken.xml could not be read as XML."});
-        EXPECT_EQ(snapshot(), before);
+        EXPECT_TRUE(errorLines().isEmpty());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)), 0);
         // Readable, but the table refuses the new rows.
         sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"%1\" BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(table));
         log = runFile(xml(QStringLiteral("orv_presets_dimmer_1.xml"), body));

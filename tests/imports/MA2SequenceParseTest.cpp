@@ -320,14 +320,13 @@ TEST_F(MA2Sequence, ControlCharactersLoadOnTheRetry)
     EXPECT_TRUE(progress.errors.isEmpty());
 }
 
-TEST_F(MA2Sequence, TextThatIsNoXmlGivesOneErrorLineAndNoRecords)
+TEST_F(MA2Sequence, TextThatIsNoXmlReturnsQuietlyWithNoRecords)
 {
     EXPECT_EQ(MA2_ProcessSequence(*session, QStringLiteral("Sequ index=0 <Cue")), ParseStatus::Unreadable);
-    EXPECT_EQ(progress.errors, QStringList{QStringLiteral("export.xml could not be read as XML.")});
     EXPECT_TRUE(session->mCueListItems.empty());
     EXPECT_TRUE(progress.maxima.empty());
     EXPECT_EQ(MA2_ProcessSequence(*session, QString()), ParseStatus::EmptyText);
-    EXPECT_EQ(progress.errors.size(), 1);
+    EXPECT_TRUE(progress.lines.isEmpty());
 }
 
 TEST(MA2SequenceLabel, CountsFromOneAndNeedsASequElement)

@@ -46,6 +46,37 @@ TEST_F(MA2ImportDialog, ImportsEveryFileInTurnAndWritesTheLog)
     EXPECT_EQ(host.console(), "4|tracking");
 }
 
+// The lines collected over the import reach the import log as one entry that
+// is no error: a log of errors only takes none of them, the error lines included.
+TEST_F(MA2ImportDialog, TheCollectedLinesAreOneOrdinaryEntryOfTheImportLog)
+{
+    for (const bool onlyErrors : {false, true}) {
+        SCOPED_TRACE(onlyErrors ? "only errors" : "everything");
+        ctx.log->TakeText();
+        ctx.log->SetLogOnlyErrors(onlyErrors);
+        dlogConsoleImportProgressMA2 dialog(host, ctx);
+        dialog.ProcessFileList({writeFile("junk.xml", ""), groups("g1.xml", "One")});
+        const QString text = ctx.log->Text();
+        if (onlyErrors) {
+            EXPECT_EQ(text, QString());
+        } else {
+            EXPECT_TRUE(text.startsWith("----------------------------------\nERROR - File: junk.xml\n")) << text.toStdString();
+            EXPECT_TRUE(text.endsWith("Groups Added : 1\n\n")) << text.toStdString();
+        }
+    }
+}
+
+// A name typed in another code page leaves a byte that is no UTF-8: the file
+// is typed as a sequence and its cues are read as the typing read them.
+TEST_F(MA2ImportDialog, ASequenceWithAByteThatIsNoUtf8Imports)
+{
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    EXPECT_TRUE(dialog.ProcessFileList({writeFile("seq.xml", "<MA><Sequ index=\"0\" name=\"Caf\xE9\"><Cue index=\"1\"><Number "
+                                                             "number=\"2\" sub_number=\"0\"/><CuePart index=\"0\"/></Cue>"
+                                                             "</Sequ></MA>")}));
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList"), QStringList{QStringLiteral("(1) Caf\uFFFD|2")});
+}
+
 // The console writes a patch export with its layers straight under the root;
 // wrapped in a "Layers" element they import alike.
 TEST_F(MA2ImportDialog, APatchExportOfEitherFormLetsALaterSequenceKeepItsParameters)

@@ -125,18 +125,24 @@ void PrintTo(const ActionCase& c, std::ostream* os) { *os << "format " << c.form
 
 class ConsoleImportAction : public ConsoleImportLinksTest, public ::testing::WithParamInterface<ActionCase> {};
 
-TEST_P(ConsoleImportAction, OnlyAStoringRunMarksTheShowAndEveryRunRefreshes)
+// Whatever the run came to, the show is that console's from then on (Hog 4
+// before its progress dialog, Eos after it), and the views follow.
+TEST_P(ConsoleImportAction, EveryRunMarksTheShowAndRefreshes)
 {
     const ActionCase c = GetParam();
+    const bool hog4 = c.format == 5;
     window->SetConsoleDataFormat(c.format);
+    window->SetConsoleControlType(QStringLiteral("intensity"));
     sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('1', '1')");
     sql("INSERT INTO CueData (SequenceID, CueNumber) VALUES ('1', '1')");
     sql("INSERT INTO Patch (Channel) VALUES (1)");
-    const QStringList before = table("VersionInfo") + table("CueList") + table("CueData") + table("Patch");
-    const QString entry = c.format == 5 ? QStringLiteral("ImportConsoleDataHog4XML") : QStringLiteral("ImportConsoleDataEOSCSV");
+    const QStringList before = table("CueList") + table("CueData") + table("Patch");
+    const QString entry = hog4 ? QStringLiteral("ImportConsoleDataHog4XML") : QStringLiteral("ImportConsoleDataEOSCSV");
+    int64_t formatDuringRun = -1;
     // A Replace run on a worker: the removals first, inside the import's guard.
     MainWindowDialogs::SetFactory(entry, [&](windMain& w, const QVariantList& args) -> QVariant {
         EXPECT_TRUE(args.value(1).toBool());
+        formatDuringRun = w.GetConsoleDataFormat();
         DocContext ctx = w.MakeDocContext();
         bool stored = false;
         std::thread worker([&] {
@@ -149,33 +155,27 @@ TEST_P(ConsoleImportAction, OnlyAStoringRunMarksTheShowAndEveryRunRefreshes)
         });
         worker.join();
         w.TakeImportLog(*ctx.log);
-        // A stored Eos run marks the show through the window, as its progress
-        // dialog does before the tracking pass starts.
-        if (stored && c.format != 5) {
-            w.SetConsoleDataFormat(3);
-            w.SetConsoleControlType(QStringLiteral("tracking"));
-        }
         return stored;
     });
     prompts.answerFile(QStringLiteral("/tmp/show.data"));
     prompts.answerDialog(Prompts::Button::Action); // Replace, when asked
-    if (c.format == 5)
+    if (hog4)
         window->Menu_ImportConsoleDataHog4XML();
     else
         window->Menu_ImportConsoleDataEOSCSV();
 
+    EXPECT_EQ(formatDuringRun, hog4 ? 5 : c.format);
+    EXPECT_EQ(window->GetConsoleDataFormat(), hog4 ? 5 : 3);
+    EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"),
+              hog4 ? QStringLiteral("5") : QStringLiteral("3"));
+    // The Hog 4 import writes its control type itself, once it has read a Hog 4 show.
+    EXPECT_EQ(first("SELECT ConsoleDataControlType FROM VersionInfo WHERE rowid = 1"),
+              hog4 ? QStringLiteral("intensity") : QStringLiteral("tracking"));
     if (c.run == Run::Stores) {
-        EXPECT_EQ(window->GetConsoleDataFormat(), c.format == 5 ? 5 : 3);
-        EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"),
-                  c.format == 5 ? QStringLiteral("5") : QStringLiteral("3"));
-        if (c.format != 5) {
-            EXPECT_EQ(first("SELECT ConsoleDataControlType FROM VersionInfo WHERE rowid = 1"), QStringLiteral("tracking"));
-        }
         EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
         EXPECT_TRUE(window->ImportLogText().contains(QStringLiteral("Deleted all console Patch data.")));
     } else {
-        EXPECT_EQ(table("VersionInfo") + table("CueList") + table("CueData") + table("Patch"), before);
-        EXPECT_EQ(window->GetConsoleDataFormat(), c.format);
+        EXPECT_EQ(table("CueList") + table("CueData") + table("Patch"), before);
     }
     EXPECT_EQ(window->CurrentPage(), 11);
     EXPECT_EQ(window->ribbMain()->Value(), 4);
@@ -330,12 +330,25 @@ TEST_F(ConsoleImportLinksTest, TheCueListTextImportLeavesTheMappingAndRunsTheThr
     EXPECT_EQ(window->ImportFieldsArray(), (QStringList{"", "CueNumber", "Name", ""}));
     EXPECT_EQ(runs, QStringList{path + QStringLiteral("|,CueNumber,Name,")});
 
+    // A file gone by then is the threaded import's to tell: its window comes
+    // up, ends at its first tick and refreshes the show all the same.
+    ConsoleImportLinks::Install();
     window->SetImportLogText(QString());
+    window->SetContentsChanged(false);
+    bool threadedShown = false;
+    QTimer::singleShot(0, [&] {
+        pressImport(true, path);
+        QTimer::singleShot(100, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                threadedShown = threadedShown || (w->objectName() == QStringLiteral("dlogImportThreaded") && w->isVisible());
+        });
+    });
     prompts.answerFile(path);
-    pressImport(true, path);
     window->Menu_ImportConsoleDataCueListCSV();
     EXPECT_EQ(runs.size(), 1);
-    EXPECT_EQ(window->ImportLogText(), QStringLiteral("Importing Cue List Text File FAIL - No File\n"));
+    EXPECT_TRUE(threadedShown);
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
 }
 
 // ---- The import log page while an import runs ----

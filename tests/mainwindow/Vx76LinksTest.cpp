@@ -87,3 +87,24 @@ TEST_F(Vx76LinksTest, TheImportItemWithAltRunsTheWholeDocumentImport)
     EXPECT_EQ(first("SELECT ConsoleDataControlType FROM VersionInfo"), "tracking");
     EXPECT_TRUE(window->ImportLogText().contains("Processing Patch."));
 }
+
+// Once its options are confirmed the show is a Vx76 show, even when the
+// progress dialog then finds no file to import; cancelled options change nothing.
+TEST_F(Vx76LinksTest, ConfirmedOptionsMakeTheShowVx76BeforeTheProgressDialog)
+{
+    KeyboardState::SetEventKeys(Qt::AltModifier);
+    prompts.answerFile(dir.filePath("gone.xml"));
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            if (auto* cancel = modal->findChild<QPushButton*>(QStringLiteral("pushCancel")))
+                cancel->click();
+    });
+    window->_ImportConsoleDataVx76_Action();
+    EXPECT_EQ(window->GetConsoleDataFormat(), 0);
+
+    prompts.answerFile(dir.filePath("gone.xml"));
+    pressOKOfNextWindow();
+    window->_ImportConsoleDataVx76_Action();
+    EXPECT_EQ(window->GetConsoleDataFormat(), 6);
+    EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo"), "6");
+}

@@ -580,10 +580,11 @@ TEST_P(ConsoleImportGuard, GuardAndQuestionDecideTheImport)
                                                   + QStringLiteral(" data as there is already data in the database in "
                                                                    "another console format.")});
     }
-    // No front-end marks the show itself: each import does, through the
-    // window, before its tracking pass starts (a stand-in import here).
-    EXPECT_EQ(window->GetConsoleDataFormat(), c.format);
-    EXPECT_EQ(window->GetConsoleControlType(), QString());
+    // Once an import ran, the Eos front-end marks the show after it and the
+    // Hog 4 one before it; the Vx76 import marks it itself (a stand-in here).
+    const int64_t marked = !c.runs || end.format == 6 ? c.format : end.format;
+    EXPECT_EQ(window->GetConsoleDataFormat(), marked);
+    EXPECT_EQ(window->GetConsoleControlType(), c.runs && end.format == 3 ? QStringLiteral("tracking") : QString());
     EXPECT_EQ(window->CurrentPage(), c.runs ? 11 : 0);
     EXPECT_EQ(window->ribbMain()->Value() == 4, c.runs);
     // Only the Vx76 front-end frames its refresh with a progress window.
@@ -632,7 +633,9 @@ TEST_F(WindMainLinks, Vx76AndHog4ImportsThatStoredNothingStillShowTheConsoleData
         EXPECT_EQ(window->ConsoleDataPresetTypes(), QStringList{"Gobo"}) << c.console;
         EXPECT_EQ(window->CurrentPage(), 11) << c.console;
         EXPECT_EQ(window->ribbMain()->Value(), 4) << c.console;
-        EXPECT_EQ(window->GetConsoleDataFormat(), 0) << "only a stored import marks the show";
+        // A Hog 4 show from the moment the import goes ahead.
+        EXPECT_EQ(window->GetConsoleDataFormat(), end.format == 5 ? 5 : 0) << c.console;
+        window->SetConsoleDataFormat(0);
     }
 }
 

@@ -285,7 +285,8 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     LogImportText(replace ? QStringLiteral("Replace Import Mode.") : QStringLiteral("Merge Import Mode"));
 
     // The file is read through before anything of the show goes: a file that
-    // cannot be read, or one cut short, leaves the show untouched.
+    // cannot be read, one cut short or one without any section leaves the show
+    // untouched.
     mFile.setFileName(path);
     if (!mFile.open(QIODevice::ReadOnly)) {
         LogImportError(QStringLiteral("Unable to open the EOS csv file - ") + displayName + QStringLiteral(" : ")
@@ -432,6 +433,16 @@ EosCsvImport::Scan EosCsvImport::analyse(SectionFound (&found)[kSectionCount], Q
     if (open >= 0) {
         damage = QLatin1String(kSections[open].name) + QStringLiteral(" section, line ") + QString::number(lines)
                  + QStringLiteral(": the file ends before ") + endMarker(Section(open));
+        return Scan::Damaged;
+    }
+    // An empty file, a header line alone or some other CSV file: no section
+    // would be read, and in replace mode the show would lose its console data
+    // to a file that brings none.
+    bool anySection = false;
+    for (const SectionFound& section : found)
+        anySection = anySection || section.present;
+    if (!anySection) {
+        damage = QStringLiteral("the file holds no EOS csv sections");
         return Scan::Damaged;
     }
     mState.mFileLineCount = lines;

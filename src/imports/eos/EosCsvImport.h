@@ -16,11 +16,12 @@ class SQLiteTransaction;
 namespace EOS_CONSOLE {
 
 // One Eos CSV import into the context's show. The file is read through before
-// anything of the show is removed: a file that cannot be read, or one cut
-// short (a section not ended by its own END marker before another marker or
-// the end of the file), is refused with one error line naming the section and
-// the line. Then the replace-mode removals run and each section is read in a
-// transaction of its own; a write the show refuses is logged and the import
+// anything of the show is removed: a file that cannot be read, one cut short
+// (a section not ended by its own END marker before another marker or the end
+// of the file), or one without any section, is refused with one error line
+// naming the fault (for a cut file, its section and line). Then the
+// replace-mode removals run and each section is read in a transaction of its
+// own; a write the show refuses is logged and the import
 // goes on, as the reports of each step say, while a transaction SQLite ended
 // by itself (a full disk) ends the import with an exception. Runs on the
 // thread that owns the connection for the import (the import worker in the
@@ -102,8 +103,8 @@ private:
 
     Outcome run(const QString& path, bool replace);
     // The pass over the whole file: section positions and the line count; on
-    // Damaged (a section without its end marker), `damage` tells the section
-    // and the line.
+    // Damaged (a section without its end marker, or no section at all),
+    // `damage` tells the fault.
     Scan analyse(SectionFound (&found)[kSectionCount], QString& damage);
     // Reads one section from its start marker to its end marker or the end of
     // the file; `header` parses the header line, `data` gets each data line.

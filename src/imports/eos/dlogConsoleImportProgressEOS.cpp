@@ -71,14 +71,18 @@ void dlogConsoleImportProgressEOS::CheckThread()
     const bool refused = !failed && outcome == EOS_CONSOLE::EosCsvImport::Outcome::Damaged;
     // The run's log goes in whole as one ordinary entry: with only errors
     // logged, an Eos run adds nothing.
-    mCtx->log->LogText(mState.LogTextSoFar(), false);
     if (failed) {
+        mCtx->log->LogText(mState.LogTextSoFar(), false);
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
-    } else if (mStored) {
+    } else {
+        // Every run that reached its end, a refused file's included.
         mHost.MakeShowDocumentDirty();
         ConsoleDataOps::SetProductionInfoLastImportedFileName(*mCtx, mFileName);
-        // The show is an Eos show from here on; the tracking pass started next
-        // asks the window, so the window must hold it first.
+        mCtx->log->LogText(mState.LogTextSoFar(), false);
+        // The tracking pass reads the console format and control type as it
+        // starts: written after it, as the menu action writes them, the first
+        // import into a show without console data would be tracked as no
+        // console's cues.
         mHost.SetConsoleDataFormat(*mCtx, 3);
         mHost.SetConsoleControlType(*mCtx, QStringLiteral("tracking"));
         mHost.CreateTrackedCueDataDB();

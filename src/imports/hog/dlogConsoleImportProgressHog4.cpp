@@ -13,10 +13,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-constexpr int64_t kHog4ConsoleDataFormat = 5;
-}
-
 dlogConsoleImportProgressHog4::dlogConsoleImportProgressHog4(IConsoleDataHost& host, QWidget* parent)
     : QDialog(parent), mHost(host)
 {
@@ -87,11 +83,9 @@ void dlogConsoleImportProgressHog4::CheckThread()
         handOverLog();
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
     } else {
-        if (mStored) {
-            mHost.SetConsoleDataFormat(*mCtx, kHog4ConsoleDataFormat);
-            // The worker wrote the control type; the window's copy follows here.
+        // The worker wrote the control type; the window's copy follows here.
+        if (mStored)
             mHost.SetConsoleControlType(*mCtx, mImportThread->Context().doc.consoleControlType);
-        }
         // Every run that reached its end, a refused file's included.
         mHost.MakeShowDocumentDirty();
         mHost.SetProductionInfoLastImportedFileName(*mCtx, mFileName);

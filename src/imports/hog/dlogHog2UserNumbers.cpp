@@ -4,6 +4,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "common/modMessages.h"
+#include "common/text/modTextParsing.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -179,7 +180,7 @@ void dlogHog2UserNumbers::SaveUserNumbers()
         found->Close();
         SQLiteTransaction transaction(mCtx.db);
         if (update)
-            update->SQLExecute({qlonglong(fw::ValInt(listUserNums->Cell(row, 0))), rowID});
+            update->SQLExecute({qlonglong(LeadingDecimalWhole(listUserNums->Cell(row, 0))), rowID});
         ShowDBTools::CommitShowDBTransaction(transaction, *mCtx.db, true);
     }
 }

@@ -125,11 +125,7 @@ void MA2ParseSession::WriteProductionInfo(const QString& showFileName)
         mProductionInfo->Write(showFileName);
 }
 
-void MA2ParseSession::BeginParse(const QString& fileName)
-{
-    mFileName = fileName;
-    mPatchTypeIDs.clear();
-}
+void MA2ParseSession::BeginParse() { mPatchTypeIDs.clear(); }
 
 int64_t MA2ParseSession::fixtureTypeIDForChannel(int64_t channel, int64_t fixture)
 {

@@ -102,8 +102,7 @@ public:
     std::shared_ptr<const CFixtureType> MA2_GetFixtureTypeForChannel(int64_t channel, int64_t fixture);
     // Called at the start of every parse: forgets what the last one read of the
     // patch, the file may differ.
-    void BeginParse(const QString& fileName);
-    const QString& CurrentFileName() const { return mFileName; }
+    void BeginParse();
     // The import thread's cancel point; the parses call it once per element they
     // hand on, so a cancelled run stops within one cue.
     void SetCheckpoint(std::function<void()> checkpoint) { mCheckpoint = std::move(checkpoint); }
@@ -139,7 +138,6 @@ private:
 
     std::shared_ptr<SQLiteDatabase> mDb;
     std::shared_ptr<ProductionInfoWriter> mProductionInfo;
-    QString mFileName;
     bool mHoldingLog = false;
     std::vector<std::pair<QString, bool>> mHeldLines;          // text, is an error
     QHash<std::pair<int64_t, int64_t>, int64_t> mPatchTypeIDs; // one parse's patch rows read so far

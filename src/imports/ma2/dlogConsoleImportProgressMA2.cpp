@@ -17,6 +17,7 @@
 #include "imports/ma2/thrdImportMA2Sequence.h"
 #include "imports/ma2/thrdImportMA2Timecode.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/text/FwText.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -177,8 +178,12 @@ void dlogConsoleImportProgressMA2::WriteLog()
         mProgress.TakeLines();
         return;
     }
+    // The collected lines are one entry that is no error: a log of errors
+    // only leaves all of them out.
+    QString text;
     for (const auto& line : mProgress.TakeLines())
-        mCtx.log->LogText(line.text, line.isError || line.text.startsWith(QStringLiteral("ERROR")));
+        text += line.text + fw::EndOfLine();
+    mCtx.log->LogText(text, false);
 }
 
 void dlogConsoleImportProgressMA2::Finish()

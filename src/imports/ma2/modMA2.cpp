@@ -42,7 +42,7 @@ QString MA2_NumberedReference(const XmlNode* node)
     return MA2_NumberAt(node, 1) + QLatin1Char('.') + MA2_NumberAt(node, 2);
 }
 
-ParseStatus LoadExportText(MA2ParseSession& session, const QString& text, XmlDoc& doc)
+ParseStatus LoadExportText(const QString& text, XmlDoc& doc)
 {
     if (text.isEmpty())
         return ParseStatus::EmptyText;
@@ -51,14 +51,13 @@ ParseStatus LoadExportText(MA2ParseSession& session, const QString& text, XmlDoc
     // Consoles write control characters into names; the reader refuses them.
     if (doc.LoadXml(StripControlCharacters(text)) == XmlDoc::Status::Ok)
         return ParseStatus::Parsed;
-    session.MA2_LogText(session.CurrentFileName() + QStringLiteral(" could not be read as XML."), true);
     return ParseStatus::Unreadable;
 }
 
 ParseStatus ForEachExportElement(MA2ParseSession& session, const QString& text, const std::function<void(const XmlNode*)>& visit)
 {
     XmlDoc doc;
-    const ParseStatus status = LoadExportText(session, text, doc);
+    const ParseStatus status = LoadExportText(text, doc);
     if (status != ParseStatus::Parsed)
         return status;
     const XmlNode* root = doc.DocumentElement();

@@ -13,8 +13,8 @@ namespace modMA2 {
 class MA2ParseSession;
 
 // What a parse of one export text came to. Unreadable: the text was not XML even
-// with its control characters removed; one error line is logged and nothing is
-// added to the session, so the import thread keeps the show's old rows.
+// with its control characters removed; nothing is logged and nothing is added
+// to the session.
 enum class ParseStatus { Parsed, EmptyText, Unreadable };
 
 // The parse operations of the grandMA2 XML exports. Each reads one file's whole
@@ -69,7 +69,7 @@ QString MA2_GetPresetTypeFromFileName(const QString& fileName);
 void MA2_ProcessPresetValuesByChannels(MA2ParseSession& session, const XmlNode* node);
 void MA2_ProcessPresetValuesByChannelTypes(MA2ParseSession& session, const XmlNode* node);
 void MA2_ProcessPresetValuesByAttributes(MA2ParseSession& session, const XmlNode* node);
-// One record per item of mMA2PresetItems; parameters beyond slot 100 are logged and dropped.
+// One record per item of mMA2PresetItems; parameters beyond slot 100 are not stored.
 void MA2_AddPresetDataRecord(MA2ParseSession& session, const QString& presetType, const QString& index, const QString& name,
                              int64_t mode, const QString& specialUse);
 
@@ -83,8 +83,8 @@ ParseStatus MA2_ProcessForms(MA2ParseSession& session, const QString& text);
 ParseStatus MA2_ProcessTimecode(MA2ParseSession& session, const QString& text);
 
 // Loads a whole export text into `doc` (once more without control characters
-// when the first load fails). Logs the unreadable-file line itself.
-ParseStatus LoadExportText(MA2ParseSession& session, const QString& text, XmlDoc& doc);
+// when the first load fails).
+ParseStatus LoadExportText(const QString& text, XmlDoc& doc);
 // Loads the export text and hands `visit` each element under its root, with
 // the progress counting them; an "Info" element records the show file's name
 // instead. Answers the load's status.

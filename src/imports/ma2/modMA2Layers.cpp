@@ -97,7 +97,7 @@ ParseStatus MA2_ProcessLayers(MA2ParseSession& session, const QString& text)
 {
     session.mMA2PatchItems.clear();
     XmlDoc doc;
-    const ParseStatus status = LoadExportText(session, text, doc);
+    const ParseStatus status = LoadExportText(text, doc);
     if (status != ParseStatus::Parsed)
         return status;
     const XmlNode* root = doc.DocumentElement();

@@ -179,11 +179,6 @@ bool readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int64_t co
     return !reader.hasError();
 }
 
-void logUnreadable(MA2ParseSession& session)
-{
-    session.MA2_LogText(session.CurrentFileName() + QStringLiteral(" could not be read as XML."), true);
-}
-
 template <class Source>
 ParseStatus processSequence(MA2ParseSession& session, const Source& text)
 {
@@ -196,10 +191,8 @@ ParseStatus processSequence(MA2ParseSession& session, const Source& text)
     const Source* source = &text;
     if (XmlDoc::Scan(text, &count) != XmlDoc::Status::Ok) {
         cleaned = stripped(text);
-        if (XmlDoc::Scan(cleaned, &count) != XmlDoc::Status::Ok) {
-            logUnreadable(session);
+        if (XmlDoc::Scan(cleaned, &count) != XmlDoc::Status::Ok)
             return ParseStatus::Unreadable;
-        }
         source = &cleaned;
     }
     QXmlStreamReader reader(*source);
@@ -214,9 +207,17 @@ ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QString& text) {
 ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QByteArray& bytes)
 {
     // Read as bytes the text never needs a second, wider copy; other encodings are decoded first.
-    if (!XmlDoc::IsUtf8(bytes))
-        return processSequence(session, XmlDoc::DecodeBytes(bytes));
-    return processSequence(session, bytes);
+    if (XmlDoc::IsUtf8(bytes)) {
+        const ParseStatus status = processSequence(session, bytes);
+        if (status != ParseStatus::Unreadable)
+            return status;
+    }
+    // Bytes that are not UTF-8 throughout (a name written in another code page)
+    // are read as the import dialog read them to type the file: decoded, each
+    // stray byte a replacement character. Read as bytes they would be no XML,
+    // and the sequence the dialog had already removed for this file would come
+    // back empty.
+    return processSequence(session, XmlDoc::DecodeBytes(bytes));
 }
 
 namespace {

@@ -126,27 +126,22 @@ void thrdImportMA2Frame::Run()
         }
         const QByteArray bytes = file.readAll();
         file.close();
-        mSession.BeginParse(name);
-        int64_t count = 0;
-        bool saved = false;
-        modMA2::ParseStatus status;
+        mSession.BeginParse();
         {
             mSession.HoldLog();
             struct Release {
                 modMA2::MA2ParseSession& session;
                 ~Release() { session.ReleaseLog(); }
             } release{mSession};
-            status = ParseFile(bytes);
-            if (status != modMA2::ParseStatus::Unreadable)
-                RemoveReplaced();
+            // A text that is no XML even without its control characters parses
+            // to nothing: what it replaces goes all the same, and nothing is saved.
+            ParseFile(bytes);
+            RemoveReplaced();
         }
-        if (status != modMA2::ParseStatus::Unreadable) {
-            count = Save();
-            saved = true;
-            mStored.store(true);
-        }
+        const int64_t count = Save();
+        mStored.store(true);
         if (!mCancelThread.load() || LogsCountWhenCancelled())
-            LogCountLines(count, saved);
+            LogCountLines(count);
         Clear();
     } catch (const std::exception& e) {
         LogText(FailureLine(), true);

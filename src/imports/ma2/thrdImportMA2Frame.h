@@ -22,13 +22,14 @@ class MA2ParseSession;
 // The run reads the file and has the session parse it; then it removes the
 // rows the file replaces and saves the new ones, each table in a transaction
 // of its own. A row or commit the show refuses is logged and the run goes on.
-// A file the reader cannot take as XML even without its control characters
-// is refused before anything is removed (an error line and a count of 0): the
-// show would otherwise lose its rows to a file cut short and call it a
-// success. A file that cannot be opened at all fails the run after the
-// conflict step of a class that removes before opening, as its rows would go
-// before the reading. The parser's log lines wait until the removal is done, so the
-// conflict lines come before them. Whatever happens, the run ends with
+// A text the reader cannot take as XML even without its control characters
+// parses to nothing: the rows it replaces are removed and a count of 0 is
+// logged. (The import dialog types each file by reading it whole, as the run
+// reads it, just before its thread starts, and passes over a file it cannot
+// read, so no such file reaches a thread there.) A file that cannot be opened
+// at all fails the run after the conflict step of a class that removes before
+// opening, as its rows would go before the reading. The parser's log lines
+// wait until the removal is done, so the conflict lines come before them. Whatever happens, the run ends with
 // mThreadFinished set (mFailed too when it raised), so the dialog polling it
 // never waits forever. The thread is handed its session, context and progress
 // target on the main thread and touches no window; only one runs at a time,
@@ -44,7 +45,6 @@ public:
     bool IsThreadFinished() const { return mThreadFinished.load(); }
     bool Failed() const { return mFailed.load(); }
     // True once the run has saved the file (some rows may have been refused).
-    // A file refused as unreadable ends without raising but changed nothing.
     bool Stored() const { return mStored.load(); }
     void CancelThread() { mCancelThread.store(true); }
     // The export's name as the file list shows it.
@@ -81,13 +81,8 @@ protected:
     virtual QString CountLine(int64_t count) const = 0;
     // Empties what the parse filled.
     virtual void Clear() = 0;
-    // Logs the count line(s) after the save; `saved` is false (and `count` 0) when
-    // the file could not be read.
-    virtual void LogCountLines(int64_t count, bool saved)
-    {
-        (void)saved;
-        LogText(CountLine(count));
-    }
+    // Logs the count line(s) after the save.
+    virtual void LogCountLines(int64_t count) { LogText(CountLine(count)); }
     // Whether a cancel requested during the run still lets the count line through.
     virtual bool LogsCountWhenCancelled() const { return true; }
     // The line logged when the run raised; the class's run name by default.

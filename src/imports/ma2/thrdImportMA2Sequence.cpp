@@ -67,9 +67,9 @@ int64_t thrdImportMA2Sequence::Save()
     return count;
 }
 
-void thrdImportMA2Sequence::LogCountLines(int64_t count, bool saved)
+void thrdImportMA2Sequence::LogCountLines(int64_t count)
 {
-    LogText(QStringLiteral("Cues Added : ") + QString::number(saved ? mCueListCount : 0));
+    LogText(QStringLiteral("Cues Added : ") + QString::number(mCueListCount));
     for (const QString& line : std::exchange(mCueDataErrors, {}))
         LogText(line, true);
     LogText(CountLine(count));

@@ -23,7 +23,7 @@ protected:
     int64_t Save() override;
     QString CountLine(int64_t count) const override;
     void Clear() override;
-    void LogCountLines(int64_t count, bool saved) override;
+    void LogCountLines(int64_t count) override;
     QString FailureLine() const override { return QStringLiteral("An Exception occured during the Cue List/Data Import."); }
 
 private:

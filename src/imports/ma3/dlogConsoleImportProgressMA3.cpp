@@ -232,6 +232,12 @@ void dlogConsoleImportProgressMA3::importFile(const QString& path, const QString
     mImportThread = std::make_unique<thrdImportMA3>(std::move(ctx));
     mThreadFile = name;
     mThreadType = type;
+    // Every imported file makes the show a grandMA3 show, whatever its thread
+    // reports. Written just before the thread starts, not just after: a write
+    // beside the running thread fails while the thread holds the connection's
+    // transaction, and the show would stay unmarked behind a failure box.
+    mHost.SetConsoleDataFormat(mCtx, 7);
+    mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
     mImportThread->ProcessFile(path);
 }
 
@@ -323,13 +329,6 @@ void dlogConsoleImportProgressMA3::TakeFinishedWorker()
         mCtx.log->LogText(QStringLiteral("File: ") + mThreadFile + QStringLiteral(" - ") + mImportThread->ErrorMessage(), true);
     if (mThreadType == QLatin1String("Sequence") && mImportThread->StoredRows())
         mBuildTrackedCueData = true;
-    // Every imported file makes the show a grandMA3 show, whatever its thread
-    // reported; written once its thread is done with the connection.
-    if (!mFormatWritten) {
-        mFormatWritten = true;
-        mHost.SetConsoleDataFormat(mCtx, 7);
-        mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
-    }
     mImportThread.reset();
 }
 

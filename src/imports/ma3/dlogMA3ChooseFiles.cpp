@@ -53,10 +53,7 @@ void dlogMA3ChooseFiles::ProcessFolderContents(const QString& folder)
         return;
     mEnteredFolders.insert(canonical);
     QDir dir(folder);
-    if (!dir.isReadable()) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("dlogMA3ChooseFiles - Folder could not be read: ") + folder, true);
-        return;
-    }
+    // A folder that cannot be read lists nothing.
     const QFileInfoList entries
         = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
     QFileInfoList folders, files;

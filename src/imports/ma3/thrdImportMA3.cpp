@@ -89,8 +89,9 @@ void thrdImportMA3::Run_XMLReaderChunks()
             const QByteArray chunk = file.read(MA3_XML::kChunkBytes);
             if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
                 throw IOException(file.errorString(), int(file.error()));
-            const bool last = file.atEnd();
-            reader.Parse(rewriter.Feed(chunk, last), last);
+            // The reader is never told that the input has ended: a file that ends
+            // inside its root keeps what was saved up to there, without a failure.
+            reader.Parse(rewriter.Feed(chunk, file.atEnd()), false);
             mBytePosition.store(uint64_t(file.pos()));
             if (mCtx.progress)
                 mCtx.progress->SetProgressValue(GetProgressPercent());

@@ -66,9 +66,9 @@ void Vx76ProgressDialogBase::Finish()
 
 void Vx76ProgressDialogBase::HandOverLog(DocContext& ctx)
 {
-    const QStringList lines = mState->LogTextSoFar().split(fw::EndOfLine(), Qt::SkipEmptyParts);
-    for (const QString& line : lines)
-        ctx.log->LogText(line, line.startsWith(QLatin1String("ERROR")));
+    // One normal entry: a show that logs only errors leaves all of it out.
+    if (ctx.log)
+        ctx.log->LogText(mState->LogTextSoFar(), false);
 }
 
 void Vx76ProgressDialogBase::RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx)

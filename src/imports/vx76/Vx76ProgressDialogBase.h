@@ -75,9 +75,9 @@ protected:
     // import log (HandOverLog), the preset snapshot built when the show has
     // none, and the tracked cue data rebuilt.
     void RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx);
-    // Moves the dialog's log into the context's sink line by line, its "ERROR"
-    // lines flagged as errors, so they stay when only errors are logged.
-    virtual void HandOverLog(DocContext& ctx);
+    // Hands the dialog's whole log to the context's sink as one entry that is
+    // no error.
+    void HandOverLog(DocContext& ctx);
     // "<prefix> = <minutes> minutes." from a start tick count to now, the
     // minutes as a double in its plain text form (90 seconds give 1.5).
     static QString ElapsedMinutesLine(const QString& prefix, int64_t startTicks);

@@ -59,8 +59,6 @@ void dlogConsoleImportProgressVx76::CheckThread()
         LogText(QStringLiteral("ERROR: ") + (message.isEmpty() ? QStringLiteral("Vx76 XML Import stopped.") : message));
     }
     mStored = mImportThread->IsThreadFinished() && mImportThread->Outcome() == modVx76DocumentImport::Outcome::Stored;
-    // The run was chosen for Vx76 data, so the show is a Vx76 show whatever the file held.
-    mHost.SetConsoleDataFormat(*mCtx, Vx76ImportContext::kConsoleDataFormat);
     if (mImportThread->Context().showWritten) {
         // The worker wrote the control type; the window's copy follows here.
         mHost.SetConsoleControlType(*mCtx, mImportThread->Context().controlType);

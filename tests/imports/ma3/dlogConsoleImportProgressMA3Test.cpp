@@ -148,6 +148,18 @@ TEST_F(MA3ImportRunTest, EveryImportedFileMakesTheShowAgrandMA3Show)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '(1) Cut'"), 0);
 }
 
+// The format is written for every imported file, as its thread starts; a
+// file that is not imported writes nothing.
+TEST_F(MA3ImportRunTest, EachImportedFileWritesTheConsoleFormat)
+{
+    writeSequence("orv_sequence_1_A.xml", "A");
+    writeFile("notes.xml", "plain text");
+    writeSequence("orv_sequence_2_B.xml", "B");
+    EXPECT_TRUE(import({"orv_sequence_1_A.xml", "notes.xml", "orv_sequence_2_B.xml"}));
+    EXPECT_EQ(host.formatWrites, 2);
+    EXPECT_EQ(host.console(), "7|tracking");
+}
+
 TEST_F(MA3ImportRunTest, ASequenceAlreadyInTheShowIsReplacedOrKeptAsTheUserSays)
 {
     sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('OLD', '(12) Main Show', '1')");

@@ -51,10 +51,10 @@ TEST_F(Vx76ProgressDialog, AStoredImportRunsTheEndStepsOnce)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(host.dirty, 1);
     EXPECT_EQ(host.tracked, 1);
-    EXPECT_EQ(host.format, 6);
     EXPECT_EQ(host.controlType, "tracking");
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show One.xml"});
-    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"6|tracking"});
+    // The format is the import command's to write, before the dialog.
+    EXPECT_EQ(rows("SELECT ConsoleDataControlType FROM VersionInfo"), QStringList{"tracking"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
     EXPECT_TRUE(ctx.log->Text().contains("Processing Stacks."));
 }
@@ -72,7 +72,6 @@ TEST_F(Vx76ProgressDialog, ARefusedFileStillRunsTheEndSteps)
     EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"5"});
     EXPECT_EQ(host.dirty, 1);
     EXPECT_EQ(host.tracked, 1);
-    EXPECT_EQ(host.format, 6);
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"notvx.xml"});
     const QStringList lines = ctx.log->Text().split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.mid(1, 2), (QStringList{"Importing Vx76 xml file - notvx.xml", "Replace Import Mode."}));
@@ -97,7 +96,6 @@ TEST_F(Vx76ProgressDialog, AnImportThatRaisesIsReportedRunsTheEndStepsAndCloses)
     EXPECT_FALSE(dialog.Stored());
     EXPECT_EQ(host.dirty, 1);
     EXPECT_EQ(host.tracked, 1);
-    EXPECT_EQ(host.format, 6);
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"f.xml"});
     EXPECT_TRUE(ctx.log->Text().contains("ERROR: snapshot failed"));
     EXPECT_EQ(show->TransactionDepth(), 0);

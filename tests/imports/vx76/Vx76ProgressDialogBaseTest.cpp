@@ -103,20 +103,28 @@ TEST_F(Vx76ProgressDialogBaseTest, SettersOnlyStoreAndATickShowsTheLatestBeforeC
     EXPECT_EQ(dialog.labelsSeenAtCheck, QStringList{"second"});
 }
 
-TEST_F(Vx76ProgressDialogBaseTest, TheEndStepsRunInOrderAndKeepErrorLinesWhenOnlyErrorsAreLogged)
+// The run's log is one entry that is no error: a show that logs only errors
+// takes none of it, its error lines included.
+TEST_F(Vx76ProgressDialogBaseTest, TheEndStepsRunInOrderAndHandTheLogOverAsOneEntry)
 {
     int snapshots = 0;
     ctx.buildPresetLastImport = [&snapshots](const std::shared_ptr<SQLiteDatabase>&) { ++snapshots; };
-    ctx.log->SetLogOnlyErrors(true);
-    ProbeDialog dialog(host, ctx);
-    dialog.LogText("Processing Patch.");
-    dialog.LogText("ERROR: Patch Save Object Error: x");
-    QTimer::singleShot(50, [&dialog] { dialog.finished = true; });
-    dialog.Run(dir.filePath("sub/Show.xml"));
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(host.calls, (QStringList{"dirty", "file Show.xml", "create tracked", "build tracked"}));
-    EXPECT_EQ(ctx.log->Text(), "ERROR: Patch Save Object Error: x\n");
-    EXPECT_EQ(snapshots, 1);
+    for (const bool onlyErrors : {false, true}) {
+        SCOPED_TRACE(onlyErrors ? "only errors" : "everything");
+        host.calls.clear();
+        ctx.log->TakeText();
+        ctx.log->SetLogOnlyErrors(onlyErrors);
+        ProbeDialog dialog(host, ctx);
+        dialog.LogText("Processing Patch.");
+        dialog.LogText("ERROR: Patch Save Object Error: x");
+        QTimer::singleShot(50, [&dialog] { dialog.finished = true; });
+        dialog.Run(dir.filePath("sub/Show.xml"));
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(host.calls, (QStringList{"dirty", "file Show.xml", "create tracked", "build tracked"}));
+        EXPECT_EQ(ctx.log->Text(),
+                  onlyErrors ? QString() : QStringLiteral("Processing Patch.\nERROR: Patch Save Object Error: x\n\n"));
+    }
+    EXPECT_EQ(snapshots, 2);
 }
 
 TEST_F(Vx76ProgressDialogBaseTest, AnExistingPresetSnapshotIsKept)

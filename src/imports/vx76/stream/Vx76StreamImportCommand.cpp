@@ -1,6 +1,7 @@
 #include "imports/vx76/stream/Vx76StreamImportCommand.h"
 
 #include "imports/DocContext.h"
+#include "imports/IConsoleDataHost.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/dlogAnalysisProgressVx76.h"
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
@@ -37,6 +38,8 @@ Outcome Run(IConsoleDataHost& host, DocContext& ctx, const QString& path, bool r
     // The file's own control type, so a previous import never decides "stop" and "cue".
     run.controlType = result.ControlType();
     run.channelDeviceTypes = result.ChannelDeviceTypes;
+    // Chosen for Vx76 data, the show is a Vx76 show whatever the file holds.
+    host.SetConsoleDataFormat(ctx, Vx76ImportContext::kConsoleDataFormat);
     dlogVx76ImportProgress progress(host, parent);
     progress.ProcessFile(path, *options, std::move(run));
     return progress.Stored() ? Outcome::Stored : Outcome::Failed;

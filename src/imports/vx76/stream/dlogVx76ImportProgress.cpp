@@ -67,18 +67,10 @@ void dlogVx76ImportProgress::CheckThread()
 
 void dlogVx76ImportProgress::finishRun()
 {
-    // The run wrote both; the window takes its copies now.
-    mHost.SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
+    // The run wrote the control type; the window takes its copy now.
     if (mImportThread->VersionInfoSaved())
         mHost.SetConsoleControlType(mCtx.doc, mImportThread->Context().doc.consoleControlType);
     RunShowEndSteps(mHost, mCtx.doc);
-}
-
-void dlogVx76ImportProgress::HandOverLog(DocContext& ctx)
-{
-    // The summary is one normal entry: a show that logs only errors leaves it out.
-    if (ctx.log)
-        ctx.log->LogText(LogTextSoFar(), false);
 }
 
 void dlogVx76ImportProgress::pushCancel_Action()

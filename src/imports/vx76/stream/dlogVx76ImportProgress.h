@@ -38,7 +38,6 @@ protected:
     bool WorkerRunning() const override { return mImportThread != nullptr; }
     // Closing is Cancel: the run stops before its next chunk, and its end steps run now.
     bool CloseWhileRunning() override;
-    void HandOverLog(DocContext& ctx) override;
 
 private:
     void finishRun();
