@@ -45,6 +45,32 @@ std::shared_ptr<RecordSet> select(SQLiteDatabase& db, const QString& sql, const 
     return rs;
 }
 
+// A new channel entry of a console preset or group; every entry added from
+// console data carries the same preset texts, cue, set and defaults.
+std::shared_ptr<CPresetData_PresetInfo> channelEntry(const PresetDocAdding::Context& context, int64_t channel, int64_t fixture,
+                                                     const QString& fixtureType, const QString& presetType,
+                                                     const QString& presetID, double presetIDAsNumeric, const QString& presetName,
+                                                     const QString& presetUUID, const QString& cue, const QString& set,
+                                                     bool autoPhotos)
+{
+    auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
+    e->IsChannelEntry = true;
+    e->ChannelNumber = channel;
+    e->FixtureNumber = fixture;
+    e->FixtureType = fixtureType;
+    e->PresetType = presetType;
+    e->PresetID = presetID;
+    e->PresetIDAsNumeric = presetIDAsNumeric;
+    e->PresetName = presetName;
+    e->PresetUUID = presetUUID;
+    e->Cue = cue;
+    e->CueAsNumeric = leadingNumber(cue);
+    e->Scenery = set;
+    e->AutoPhotograph = autoPhotos;
+    e->Priority = context.priorityDefault;
+    return e;
+}
+
 } // namespace
 
 namespace PresetDocAdding {
@@ -108,24 +134,12 @@ void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context
             auto found = select(db, existing, values);
             if (!found || found->RecordCount() > 0)
                 continue;
-            auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
-            e->IsChannelEntry = true;
-            e->ChannelNumber = channel;
-            e->FixtureNumber = fixture;
-            e->FixtureType = context.consoleDataFormat == 4 || context.consoleDataFormat == 7
-                                 ? rs->IdxField(3)->StringValue()
-                                 : ShowDBTools::GetFixtureTypeFromPatch(channel, fixture, context.consoleDataFormat);
-            e->PresetType = presetType;
-            e->PresetID = presetID;
-            e->PresetIDAsNumeric = PresetIDAsNumeric(presetID, context.consoleDataFormat);
-            e->PresetName = presetName;
-            e->PresetUUID = presetUUID;
-            e->Cue = cue;
-            e->CueAsNumeric = leadingNumber(cue);
-            e->Scenery = set;
-            e->AutoPhotograph = autoPhotos;
-            e->Priority = context.priorityDefault;
-            group.AppendCommand(std::make_shared<CmdAddPresetInfo>(e));
+            const QString fixtureType = context.consoleDataFormat == 4 || context.consoleDataFormat == 7
+                                            ? rs->IdxField(3)->StringValue()
+                                            : ShowDBTools::GetFixtureTypeFromPatch(channel, fixture, context.consoleDataFormat);
+            group.AppendCommand(std::make_shared<CmdAddPresetInfo>(channelEntry(
+                context, channel, fixture, fixtureType, presetType, presetID,
+                PresetIDAsNumeric(presetID, context.consoleDataFormat), presetName, presetUUID, cue, set, autoPhotos)));
         }
     });
 }
@@ -168,22 +182,9 @@ void AddChannelsForConsoleGroup(CommandGroupBase& group, const Context& context,
             pending.insert({number, 0});
             const int64_t channel = isFixture ? ShowDBTools::GetChannelForFixture(number) : number;
             const int64_t fixture = isFixture ? number : ShowDBTools::GetFixtureForChannel(number);
-            auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
-            e->IsChannelEntry = true;
-            e->ChannelNumber = channel;
-            e->FixtureNumber = fixture;
-            e->FixtureType = ShowDBTools::GetFixtureTypeFromPatch(channel, fixture, context.consoleDataFormat);
-            e->PresetType = presetType;
-            e->PresetID = presetID;
-            e->PresetIDAsNumeric = leadingNumber(presetID);
-            e->PresetName = presetName;
-            e->PresetUUID = presetUUID;
-            e->Cue = cue;
-            e->CueAsNumeric = leadingNumber(cue);
-            e->Scenery = set;
-            e->AutoPhotograph = autoPhotos;
-            e->Priority = context.priorityDefault;
-            group.AppendCommand(std::make_shared<CmdAddPresetInfo>(e));
+            group.AppendCommand(std::make_shared<CmdAddPresetInfo>(channelEntry(
+                context, channel, fixture, ShowDBTools::GetFixtureTypeFromPatch(channel, fixture, context.consoleDataFormat),
+                presetType, presetID, leadingNumber(presetID), presetName, presetUUID, cue, set, autoPhotos)));
         }
     }
 }
@@ -198,22 +199,9 @@ bool AddChannel(CommandGroupBase& group, const Context& context, int64_t channel
                         {qint64(channel), qint64(fixture), presetUUID});
     if (found && found->RecordCount() > 0)
         return false;
-    auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
-    e->IsChannelEntry = true;
-    e->ChannelNumber = channel;
-    e->FixtureNumber = fixture;
-    e->FixtureType = fixtureType;
-    e->PresetType = presetType;
-    e->PresetID = presetID;
-    e->PresetIDAsNumeric = PresetIDAsNumeric(presetID, context.consoleDataFormat);
-    e->PresetName = presetName;
-    e->PresetUUID = presetUUID;
-    e->Cue = cue;
-    e->CueAsNumeric = leadingNumber(cue);
-    e->Scenery = set;
-    e->AutoPhotograph = autoPhotos;
-    e->Priority = context.priorityDefault;
-    group.AppendCommand(std::make_shared<CmdAddPresetInfo>(e));
+    group.AppendCommand(std::make_shared<CmdAddPresetInfo>(
+        channelEntry(context, channel, fixture, fixtureType, presetType, presetID,
+                     PresetIDAsNumeric(presetID, context.consoleDataFormat), presetName, presetUUID, cue, set, autoPhotos)));
     return true;
 }
 
