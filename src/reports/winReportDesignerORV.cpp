@@ -268,9 +268,9 @@ void winReportDesignerORV::SwitchView(int view)
 
 bool winReportDesignerORV::WriteHTMLPages(const RKT_Doriza::DocumentPtr& document, const FolderItem& folder)
 {
-    // Each page is written whole to a temporary file and renamed over any
-    // older page of that name, so a failed page leaves no half file; the
-    // first one that fails is told once and ends the export.
+    // Each page deletes any older page of its name and is written in its
+    // place; the first page that cannot be deleted or written is told once
+    // and ends the export, the pages before it stay.
     return ExportHTMLPages(document, folder, [](const IOException&) {
         Prompts::instance().MsgBox(QStringLiteral("Unable to write file."));
         return false;

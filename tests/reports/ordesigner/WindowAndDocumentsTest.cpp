@@ -508,6 +508,41 @@ TEST_F(OrvHTMLExport, AnExportReplacesItsPagesLeavesOthersAndOpensTheFolder)
     delete w;
 }
 
+TEST_F(OrvHTMLExport, AnEarlierExportsPageIsGoneWhenTheNewPageOfItsNameFails)
+{
+    auto* w = new winReportDesignerORV();
+    const QString out = dir.filePath("html");
+    QDir().mkpath(out);
+    for (const char* old : {"page_1.html", "page_2.html", "page_3.html"}) {
+        QFile f(out + "/" + old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    // The second page holds an item that is not there: its walk fails before
+    // the page ends.
+    const RKT_Doriza::DocumentPtr failing = Pages(3);
+    failing->Page(1)->Append(nullptr);
+    w->ctlPreview()->ctlViewer->Document(failing);
+    prompts.answerFile(out);
+    EXPECT_THROW(w->HandleExportHTML(), NilObjectException);
+    EXPECT_NE(Bytes(out + "/page_1.html"), "old");
+    EXPECT_FALSE(QFileInfo::exists(out + "/page_2.html")) << "no old page passes for the failed one";
+    EXPECT_EQ(Bytes(out + "/page_3.html"), "old") << "the export ends at the failing page";
+    EXPECT_TRUE(opened.isEmpty());
+
+    // A page whose old file cannot be deleted (a folder of that name holding a
+    // file) is told once as a failed write and ends the export there.
+    QDir().mkpath(out + "/page_2.html/kept");
+    w->ctlPreview()->ctlViewer->Document(Pages(3));
+    prompts.answerFile(out);
+    w->HandleExportHTML();
+    EXPECT_EQ(prompts.messages(), QStringList{"Unable to write file."});
+    EXPECT_TRUE(QFileInfo::exists(out + "/page_2.html/kept"));
+    EXPECT_EQ(Bytes(out + "/page_3.html"), "old");
+    EXPECT_TRUE(opened.isEmpty());
+    delete w;
+}
+
 TEST_F(OrvHTMLExport, WithoutADocumentNoFolderIsAskedAndAnUnwritableFolderSaysSoOnce)
 {
     auto* w = new winReportDesignerORV();
