@@ -104,6 +104,11 @@ winReportDesignerORV::winReportDesignerORV(QWidget* parent)
         for (const MenuItem::Ptr& top : menus->Root()->Children())
             if (QMenu* menu = menus->Menu(top->Name))
                 menu->setSeparatorsCollapsible(false);
+    // Built centred on the screen of the window it is opened from; a template
+    // opened into it may then move it to the template's own bounds.
+    const QWidget* from = DialogOwner::Current();
+    if (QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 winReportDesignerORV::~winReportDesignerORV() { releaseData(); }
@@ -151,10 +156,7 @@ ORV_DESIGNER_MENU_ITEMS(ORV_DESIGNER_MENU_ACCESSOR)
 
 void winReportDesignerORV::Show()
 {
-    // Centred on the screen of the window it was opened from.
-    const QWidget* from = DialogOwner::Current();
-    if (QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen(); screen && !isVisible())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    // Where it was built or where the template's window suggestion put it.
     show();
     raise();
 }

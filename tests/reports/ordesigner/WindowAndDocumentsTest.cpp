@@ -13,6 +13,7 @@
 #include "reports/kit/styles/PrintKitStyles.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QStackedWidget>
 
 using namespace orvdesignertest;
@@ -56,6 +57,20 @@ TEST_F(OrvWindow, OpenedOnATemplateItHoldsTheDatabaseAloneAndClosingUneditedAsks
     EXPECT_FALSE(QFile::exists(dbFile));
     previewtest::Serve(20);
     EXPECT_FALSE(w);
+}
+
+TEST_F(OrvWindow, ItIsBuiltCentredAndShownWhereATemplatePlacedIt)
+{
+    auto* w = new winReportDesignerORV();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->pos(), screen.center() - QPoint(w->width() / 2, w->height() / 2));
+    // Where a template's window suggestion puts it: the offscreen screen is
+    // smaller than the window as built, so no suggestion fits it here.
+    w->setGeometry(10, 20, 700, 500);
+    w->Show();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->geometry(), QRect(10, 20, 700, 500));
+    delete w;
 }
 
 TEST_F(OrvWindow, WithoutADatabaseNoWindowIsOpened)
