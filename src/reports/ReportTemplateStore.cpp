@@ -229,9 +229,12 @@ bool ReportTemplateStore::RenameTemplate(const QString& uuid, const QString& nam
 
 bool ReportTemplateStore::CopyToFile(const QString& uuid)
 {
-    if (uuid.isEmpty() || !mShow)
+    if (!mShow)
         return false;
     const std::shared_ptr<CReportTemplate> record = loadTemplate(uuid);
+    // A row that did not load (gone, or without a UUID) leaves the record
+    // empty: written out it would be a ".orv_report" holding nothing, shown
+    // in the folder list as if the template had been copied.
     if (record->IsNew())
         return false;
     return DBToFile(*record);

@@ -97,7 +97,7 @@ public:
     bool RenameTemplate(const QString& uuid, const QString& name, const NameAsker& askName);
 
     // Writes the show template with that UUID out. True when the folder list
-    // must be built again.
+    // must be built again; a row that does not load writes nothing.
     bool CopyToFile(const QString& uuid);
     // Writes a loaded template to "<name>.orv_report" at the top of the folder,
     // its text as UTF-8 without a byte-order mark. True when the folder list must

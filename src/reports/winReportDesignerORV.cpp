@@ -104,6 +104,11 @@ winReportDesignerORV::winReportDesignerORV(QWidget* parent)
         for (const MenuItem::Ptr& top : menus->Root()->Children())
             if (QMenu* menu = menus->Menu(top->Name))
                 menu->setSeparatorsCollapsible(false);
+    // Built centred on the screen of the window it is opened from; a template
+    // opened into it may then move it to the template's own bounds.
+    const QWidget* from = DialogOwner::Current();
+    if (QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 winReportDesignerORV::~winReportDesignerORV() { releaseData(); }
@@ -151,10 +156,7 @@ ORV_DESIGNER_MENU_ITEMS(ORV_DESIGNER_MENU_ACCESSOR)
 
 void winReportDesignerORV::Show()
 {
-    // Centred on the screen of the window it was opened from.
-    const QWidget* from = DialogOwner::Current();
-    if (QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen(); screen && !isVisible())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    // Where it was built or where the template's window suggestion put it.
     show();
     raise();
 }
@@ -268,9 +270,9 @@ void winReportDesignerORV::SwitchView(int view)
 
 bool winReportDesignerORV::WriteHTMLPages(const RKT_Doriza::DocumentPtr& document, const FolderItem& folder)
 {
-    // Each page is written whole to a temporary file and renamed over any
-    // older page of that name, so a failed page leaves no half file; the
-    // first one that fails is told once and ends the export.
+    // Each page deletes any older page of its name and is written in its
+    // place; the first page that cannot be deleted or written is told once
+    // and ends the export, the pages before it stay.
     return ExportHTMLPages(document, folder, [](const IOException&) {
         Prompts::instance().MsgBox(QStringLiteral("Unable to write file."));
         return false;

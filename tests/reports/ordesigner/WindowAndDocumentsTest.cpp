@@ -13,6 +13,7 @@
 #include "reports/kit/styles/PrintKitStyles.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QStackedWidget>
 
 using namespace orvdesignertest;
@@ -56,6 +57,20 @@ TEST_F(OrvWindow, OpenedOnATemplateItHoldsTheDatabaseAloneAndClosingUneditedAsks
     EXPECT_FALSE(QFile::exists(dbFile));
     previewtest::Serve(20);
     EXPECT_FALSE(w);
+}
+
+TEST_F(OrvWindow, ItIsBuiltCentredAndShownWhereATemplatePlacedIt)
+{
+    auto* w = new winReportDesignerORV();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->pos(), screen.center() - QPoint(w->width() / 2, w->height() / 2));
+    // Where a template's window suggestion puts it: the offscreen screen is
+    // smaller than the window as built, so no suggestion fits it here.
+    w->setGeometry(10, 20, 700, 500);
+    w->Show();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->geometry(), QRect(10, 20, 700, 500));
+    delete w;
 }
 
 TEST_F(OrvWindow, WithoutADatabaseNoWindowIsOpened)
@@ -505,6 +520,41 @@ TEST_F(OrvHTMLExport, AnExportReplacesItsPagesLeavesOthersAndOpensTheFolder)
     EXPECT_EQ(Bytes(out + "/page_12.html"), "old");
     EXPECT_NE(Bytes(out + "/page_2.html"), "old");
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(out)});
+    delete w;
+}
+
+TEST_F(OrvHTMLExport, AnEarlierExportsPageIsGoneWhenTheNewPageOfItsNameFails)
+{
+    auto* w = new winReportDesignerORV();
+    const QString out = dir.filePath("html");
+    QDir().mkpath(out);
+    for (const char* old : {"page_1.html", "page_2.html", "page_3.html"}) {
+        QFile f(out + "/" + old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    // The second page holds an item that is not there: its walk fails before
+    // the page ends.
+    const RKT_Doriza::DocumentPtr failing = Pages(3);
+    failing->Page(1)->Append(nullptr);
+    w->ctlPreview()->ctlViewer->Document(failing);
+    prompts.answerFile(out);
+    EXPECT_THROW(w->HandleExportHTML(), NilObjectException);
+    EXPECT_NE(Bytes(out + "/page_1.html"), "old");
+    EXPECT_FALSE(QFileInfo::exists(out + "/page_2.html")) << "no old page passes for the failed one";
+    EXPECT_EQ(Bytes(out + "/page_3.html"), "old") << "the export ends at the failing page";
+    EXPECT_TRUE(opened.isEmpty());
+
+    // A page whose old file cannot be deleted (a folder of that name holding a
+    // file) is told once as a failed write and ends the export there.
+    QDir().mkpath(out + "/page_2.html/kept");
+    w->ctlPreview()->ctlViewer->Document(Pages(3));
+    prompts.answerFile(out);
+    w->HandleExportHTML();
+    EXPECT_EQ(prompts.messages(), QStringList{"Unable to write file."});
+    EXPECT_TRUE(QFileInfo::exists(out + "/page_2.html/kept"));
+    EXPECT_EQ(Bytes(out + "/page_3.html"), "old");
+    EXPECT_TRUE(opened.isEmpty());
     delete w;
 }
 

@@ -196,6 +196,25 @@ TEST_F(ManageReportsTest, WritingOutListsTheNewFileAndLeavesTheShowUnchanged)
     EXPECT_EQ(prompts.messages(), QStringList{"File with that name already exists."});
 }
 
+TEST_F(ManageReportsTest, WritingOutARowThatDoesNotLoadWritesNoEmptyFile)
+{
+    const QString rig = AddTemplate("Rig", "{\"x\":1}");
+    AddTemplate("Stage", "{\"y\":2}");
+    ASSERT_TRUE(show->SQLExecute("UPDATE ReportTemplates SET UUID = NULL WHERE Template_Name = 'Stage'"));
+    auto d = Open();
+    ASSERT_EQ(Texts(d->listShow), (QStringList{"Rig", "Stage"}));
+    // Rig's row goes after the list was built; Stage's row has no UUID.
+    ASSERT_TRUE(show->SQLExecute("DELETE FROM ReportTemplates WHERE UUID = '" + rig + "'"));
+    for (const char* name : {"Rig", "Stage"}) {
+        SCOPED_TRACE(name);
+        d->listShow->ListIndex(RowOf(d->listShow, name));
+        d->bevlMoveToFolder->click();
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(Texts(d->listFolder).isEmpty());
+    }
+}
+
 TEST_F(ManageReportsTest, ShowDialogFillsBothListsHoldsTheShowAndEndsWithDoneOnly)
 {
     AddTemplate("Rig");

@@ -309,6 +309,13 @@ bool winReportDesigner::ExportHTMLPages(const RKT_Doriza::DocumentPtr& document,
         if (!item.IsValid())
             continue;
         try {
+            // An earlier export's page of this name goes first, so a page that
+            // fails before its end leaves no old page to pass for it.
+            if (FolderItem old = item; old.Exists() && !old.Remove())
+                throw IOException(QStringLiteral("The HTML page %1 could not be deleted: error %2")
+                                      .arg(old.NativePath())
+                                      .arg(old.LastErrorCode()),
+                                  old.LastErrorCode());
             RKT_Doriza::HTMLRenderer renderer(item);
             page->Render(&renderer, view);
         } catch (const IOException& failure) {
