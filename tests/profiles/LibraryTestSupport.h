@@ -101,6 +101,22 @@ protected:
     QStringList libraryGobos() { return gobos(*library, "GoboLib"); }
     QStringList showGobos() { return gobos(*show.db, "Gobo_GoboLib"); }
 
+    // Every row of a table, each as all its columns but the row identifier (a row put
+    // back may take a new one), in UUID order: two rows of one UUID both show.
+    static QStringList rowsByUUID(SQLiteDatabase& db, const QString& table)
+    {
+        QStringList out;
+        auto rs = db.SQLSelect("SELECT * FROM \"" + table + "\" ORDER BY UUID, rowID");
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
+            QStringList row;
+            for (int c = 1; c <= rs->ColumnCount(); ++c)
+                if (rs->ColumnName(c).compare("rowID", Qt::CaseInsensitive) != 0)
+                    row << rs->ColumnName(c) + "=" + QString::fromLatin1(rs->IdxField(c)->BlobValue().toHex());
+            out << table + ": " + row.join("|");
+        }
+        return out;
+    }
+
     static QString value(SQLiteDatabase& db, const QString& sql)
     {
         auto rs = db.SQLSelect(sql);

@@ -361,6 +361,67 @@ TEST_F(GoboLibraryPane, DeleteAsksAndUndoBringsTheSameGoboBack)
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
+// A listed gobo whose row cannot be read when it is deleted (another show window's pane
+// deleted it, or the library cannot answer): the delete removes nothing, and its undo
+// puts no blank gobo into the library; once the gobo is there again, redo deletes it
+// and undo brings it back.
+TEST_F(GoboLibraryPane, UndoOfADeleteThatFoundNoGoboAddsNone)
+{
+    struct Case {
+        const char* name;
+        const char* away;  // makes the row unreadable after the list showed it
+        const char* back;  // makes it readable again
+        const char* error; // what the delete tells
+    };
+    const Case cases[] = {
+        {"gone", "DELETE FROM GoboLib WHERE Title = 'Doomed'", nullptr, nullptr},
+        {"unreadable", "ALTER TABLE GoboLib RENAME TO Away", "ALTER TABLE Away RENAME TO GoboLib", "no such table"},
+    };
+    ScopedPrompts scoped(prompts);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandHistory::ClearCommandHistory();
+        shownErrors.clear();
+        ASSERT_TRUE(library->SQLExecute("DELETE FROM GoboLib"));
+        addLibraryGobo({"Keep", "A", {"1"}, 1});
+        addLibraryGobo({"Doomed", "A", {"2"}, 1, "", Jpeg(20, 20)});
+        // As the program stores them, so a gobo put back reads the same.
+        ASSERT_TRUE(library->SQLExecute("UPDATE GoboLib SET IsFullField = 0, IsAColour = 0, IsSquare = 0"));
+        const QStringList whole = rowsByUUID(*library, "GoboLib");
+        pane.InitView();
+        pane.listLibrary->ListIndex(rowOf("Doomed"));
+        ASSERT_TRUE(library->SQLExecute(c.away));
+        const QStringList held = c.back ? whole : rowsByUUID(*library, "GoboLib");
+
+        prompts.answerDialog(Prompts::Button::Action);
+        pane.UserActionDispatch("Delete Gobo");
+        if (c.back) {
+            ASSERT_TRUE(library->SQLExecute(c.back));
+        }
+        EXPECT_EQ(rowsByUUID(*library, "GoboLib"), held);
+        EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Gobo");
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(rowsByUUID(*library, "GoboLib"), held);
+        EXPECT_EQ(CommandHistory::RedoMenuText(), "Redo Delete Gobo");
+        if (!c.back) {
+            // its own undo, in the other window
+            addLibraryGobo({"Doomed", "A", {"2"}, 1, "", Jpeg(20, 20)});
+            ASSERT_TRUE(library->SQLExecute("UPDATE GoboLib SET IsFullField = 0, IsAColour = 0, IsSquare = 0"));
+        }
+        CommandHistory::RedoCommand();
+        EXPECT_EQ(listed(), QStringList{"Keep"});
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(rowsByUUID(*library, "GoboLib"), whole);
+        EXPECT_EQ(listed(), (QStringList{"Doomed", "Keep"}));
+        if (c.error) {
+            ASSERT_FALSE(shownErrors.isEmpty());
+            EXPECT_TRUE(shownErrors[0].contains(c.error)) << shownErrors[0].toStdString();
+        } else {
+            EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+        }
+    }
+}
+
 // The rows' titles in the list's order.
 QStringList titlesInOrder(const ListBoxAltRows& list)
 {

@@ -6,7 +6,7 @@
 CmdDeleteGobo::CmdDeleteGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh)
     : RecordCommand(QStringLiteral("Delete Gobo"), std::move(refresh),
                     IWheelLoadDocument::GoboLibraryRefresh(QStringLiteral("Command UpdateLibrayList"))),
-      mGobo(gobo)
+      mGobo(gobo), mRead(gobo && !gobo->IsNew())
 {}
 
 CmdDeleteGobo::~CmdDeleteGobo() = default;
@@ -18,6 +18,7 @@ void CmdDeleteGobo::Execute()
     // Undo inserts what was stored, never what the caller's object happened to hold.
     if (!RunRecord(*mGobo, Operation::Load))
         return;
+    mRead = mRead || !mGobo->IsNew();
     RunRecord(*mGobo, Operation::Delete);
     RefreshView();
 }
@@ -26,6 +27,10 @@ void CmdDeleteGobo::Unexecute()
 {
     if (!mGobo)
         return;
+    if (!mRead) {
+        RefreshView();
+        return;
+    }
     RunRecord(*mGobo, Operation::Save);
     RefreshView();
 }
