@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
+#include <map>
+#include <ostream>
 
 namespace {
 
@@ -331,7 +333,7 @@ TEST_F(ProfileLibraryTest, AReadOnlyLibraryRefusesTheDeleteWholeAndTheCommandSta
     EXPECT_EQ(listed(w), (QStringList{"Spot A", "Spot B"}));
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Delete Profile"));
 
-    // The undo finds the rows as they were and writes them back unchanged; the
+    // The library still holds the rows, so the undo writes nothing; the
     // command still holds the refusal it met and shows it again.
     commandErrors.clear();
     CommandHistory::UndoCommand();
@@ -659,6 +661,273 @@ TEST_F(ProfileLibraryTest, AFailedAddPutsTheRecordsBackAsTheyWereSoTheSameComman
     ASSERT_EQ(stored.size(), 1);
     ASSERT_EQ(loads("Spot N").size(), 1);
     EXPECT_EQ(loads("Spot N")[0].value("WheelLoad_ProfileRowID"), stored[0].value("RowID"));
+}
+
+// A step the library refuses is rolled back whole, and the Undo and Redo after
+// it leave the library as it holds it: each of the four commands, started from
+// the window or the editor and stepped from the window's Edit menu, through a
+// refused run or a refused undo, with the refusal kept or lifted on the way.
+enum class Refused { Run, Undo };
+struct RefusalCase {
+    const char* command;
+    Refused refused;
+    bool liftsAtOnce; // the refusal ends right after the refused step, else after the step that follows
+};
+std::ostream& operator<<(std::ostream& os, const RefusalCase& c)
+{
+    return os << c.command << (c.refused == Refused::Run ? " run" : " undo") << (c.liftsAtOnce ? " lifting" : " kept");
+}
+
+class ProfileLibraryRefusalTest : public ProfileLibraryTest, public ::testing::WithParamInterface<RefusalCase> {
+protected:
+    void SetUp() override
+    {
+        ProfileLibraryTest::SetUp();
+        // The application's Edit menu handlers, as start-up installs them.
+        MenuHandlerTable::Application().Add(QStringLiteral("EditUndo"), [] {
+            CommandHistory::UndoCommand();
+            return true;
+        });
+        MenuHandlerTable::Application().Add(QStringLiteral("EditRedo"), [] {
+            CommandHistory::RedoCommand();
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        MenuHandlerTable::Application().Remove(QStringLiteral("EditUndo"));
+        MenuHandlerTable::Application().Remove(QStringLiteral("EditRedo"));
+        ProfileLibraryTest::TearDown();
+    }
+
+    // Every column of both tables, each row under its table and UUID; a load
+    // names the UUID of the profile whose row its WheelLoad_ProfileRowID points
+    // at, since an undo that inserts a row again gives it a new row id.
+    using Dump = std::map<QString, Row>;
+    Dump dump() const
+    {
+        Dump all;
+        auto add = [&](const QString& table, const QList<Row>& found) {
+            for (Row r : found) {
+                for (const char* key : {"rowID", "RowID", "rowid", "WheelLoad_ProfileRowID"})
+                    r.remove(QString::fromLatin1(key));
+                const QString key = table + " " + r.value("UUID").toString();
+                EXPECT_FALSE(all.count(key)) << "two rows of one UUID: " << key.toStdString();
+                all[key] = r;
+            }
+        };
+        add("FixtureProfiles", rows(QStringLiteral("SELECT * FROM FixtureProfiles")));
+        add("WheelLoad", rows(QStringLiteral("SELECT w.*, (SELECT p.UUID FROM FixtureProfiles p WHERE p.rowid = "
+                                             "w.WheelLoad_ProfileRowID) AS RowOfProfile FROM WheelLoad w")));
+        return all;
+    }
+    // What `now` lost, gained or changed against `then`; empty when the same.
+    static std::string changes(const Dump& then, const Dump& now)
+    {
+        std::string out;
+        for (const auto& [key, row] : then) {
+            const auto found = now.find(key);
+            if (found == now.end())
+                out += "gone " + key.toStdString() + " " + row.value("Name", row.value("WheelLoad_Name")).toString().toStdString()
+                       + "\n";
+            else if (found->second != row)
+                out += "changed " + key.toStdString() + ": " + differences(row, found->second) + "\n";
+        }
+        for (const auto& [key, row] : now)
+            if (!then.count(key))
+                out += "added " + key.toStdString() + " "
+                       + row.value("Name", row.value("WheelLoad_Name")).toString().toStdString() + "\n";
+        return out;
+    }
+    void refuse(const char* sql)
+    {
+        ASSERT_TRUE(db->SQLExecute(QStringLiteral("CREATE TRIGGER refuse BEFORE ") + QString::fromLatin1(sql)
+                                   + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'library refused'); END")))
+            << db->ErrorMessage().toStdString();
+    }
+    void lift() { ASSERT_TRUE(db->SQLExecute("DROP TRIGGER refuse")); }
+    // Opens the window's Edit menu, which sets its items, and chooses `item`.
+    void choose(WindProfiles* w, const char* item, const QString& expectedText)
+    {
+        QAction* action = w->MenuAction(QString::fromLatin1(item));
+        ASSERT_TRUE(action);
+        auto* menu = qobject_cast<QMenu*>(action->parent());
+        ASSERT_TRUE(menu);
+        menu->popup(w->mapToGlobal(QPoint(10, 10)));
+        menu->hide();
+        ASSERT_TRUE(action->isEnabled()) << item;
+        EXPECT_EQ(action->text(), expectedText);
+        action->trigger();
+    }
+    // The editor, opened by `button` of the window, edited by `edit` and saved.
+    static void inEditor(QPushButton* button, const std::function<void(windProfileEdit*)>& edit)
+    {
+        QTimer::singleShot(0, [edit] {
+            auto* editor = qobject_cast<windProfileEdit*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(editor);
+            edit(editor);
+            editor->pushDone->click();
+        });
+        button->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    CWheelLoad newLoad(const QString& name) const
+    {
+        CWheelLoad load(db, QStringLiteral("WheelLoad"));
+        load.WheelLoad_Name = name;
+        return load;
+    }
+};
+
+TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
+{
+    const RefusalCase c = GetParam();
+    const QString command = QString::fromLatin1(c.command);
+    addStored("Spot A", "Acme", 2);
+    addStored("Wash B", "Acme", 1);
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    const auto before = dump();
+
+    // The user's step, and the write the library refuses: each one comes after
+    // the step's first write, so the rollback has something to take back.
+    const char* refusedRun = nullptr;
+    const char* refusedUndo = nullptr;
+    std::function<void()> run;
+    if (command == "Add Profile") {
+        refusedRun = "INSERT ON WheelLoad";
+        refusedUndo = "DELETE ON WheelLoad";
+        run = [&] {
+            inEditor(w->bevlNew, [&](windProfileEdit* e) {
+                e->editName->setText(QStringLiteral("Spot N"));
+                e->editManufacturer->setText(QStringLiteral("Acme"));
+                e->mWheelLoadArray = {newLoad(QStringLiteral("Open")), newLoad(QStringLiteral("Gobos"))};
+            });
+        };
+    } else if (command == "Edit Profile") {
+        refusedRun = "UPDATE ON FixtureProfiles";
+        refusedUndo = "INSERT ON WheelLoad";
+        run = [&] {
+            select(w, "Spot A");
+            inEditor(w->bevlEdit, [&](windProfileEdit* e) {
+                // A kept load edited, one removed, one added, and a rename.
+                ASSERT_EQ(e->mWheelLoadArray.size(), 2);
+                e->editName->setText(QStringLiteral("Spot A2"));
+                e->editManufacturer->setText(QStringLiteral("Beta"));
+                e->mWheelLoadArray[0].WheelLoad_Name = QStringLiteral("Load 1 edited");
+                e->mWheelLoadArray.removeAt(1);
+                e->mWheelLoadArray.append(newLoad(QStringLiteral("Added")));
+            });
+        };
+    } else if (command == "Delete Profile") {
+        refusedRun = "DELETE ON WheelLoad";
+        refusedUndo = "INSERT ON WheelLoad";
+        run = [&] {
+            select(w, "Spot A");
+            prompts.answerDialog(Prompts::Button::Action);
+            w->bevlDelete->click();
+        };
+    } else {
+        refusedRun = "INSERT ON WheelLoad";
+        refusedUndo = "DELETE ON WheelLoad";
+        run = [&] {
+            select(w, "Spot A");
+            nameDuplicate("Spot A copy");
+            w->bevlDuplicate->click();
+        };
+    }
+    const QString undoText = QStringLiteral("Undo ") + command;
+    const QString redoText = QStringLiteral("Redo ") + command;
+    auto refusalShown = [&] {
+        ASSERT_FALSE(commandErrors.isEmpty());
+        EXPECT_TRUE(commandErrors.last().contains(QStringLiteral("library refused"))) << commandErrors.last().toStdString();
+    };
+
+    Dump executed;
+    if (c.refused == Refused::Run) {
+        refuse(refusedRun);
+        run();
+        refusalShown();
+        EXPECT_EQ(changes(before, dump()), "");
+        if (c.liftsAtOnce)
+            lift();
+        choose(w, "EditUndo", undoText);
+        EXPECT_EQ(changes(before, dump()), "");
+        if (!c.liftsAtOnce) {
+            commandErrors.clear();
+            choose(w, "EditRedo", redoText);
+            refusalShown();
+            EXPECT_EQ(changes(before, dump()), "");
+            choose(w, "EditUndo", undoText);
+            EXPECT_EQ(changes(before, dump()), "");
+            lift();
+        }
+        choose(w, "EditRedo", redoText);
+        executed = dump();
+        EXPECT_NE(changes(before, executed), "");
+    } else {
+        run();
+        EXPECT_TRUE(commandErrors.isEmpty()) << commandErrors.join('|').toStdString();
+        executed = dump();
+        EXPECT_NE(changes(before, executed), "");
+        refuse(refusedUndo);
+        choose(w, "EditUndo", undoText);
+        refusalShown();
+        EXPECT_EQ(changes(executed, dump()), "");
+        if (c.liftsAtOnce)
+            lift();
+        choose(w, "EditRedo", redoText);
+        EXPECT_EQ(changes(executed, dump()), "");
+        if (!c.liftsAtOnce)
+            lift();
+    }
+    // The library takes every step now: the command still knows both states.
+    choose(w, "EditUndo", undoText);
+    EXPECT_EQ(changes(before, dump()), "");
+    choose(w, "EditRedo", redoText);
+    EXPECT_EQ(changes(executed, dump()), "");
+    choose(w, "EditUndo", undoText);
+    EXPECT_EQ(changes(before, dump()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCommand, ProfileLibraryRefusalTest,
+    ::testing::Values(RefusalCase{"Add Profile", Refused::Run, false}, RefusalCase{"Add Profile", Refused::Run, true},
+                      RefusalCase{"Add Profile", Refused::Undo, false}, RefusalCase{"Add Profile", Refused::Undo, true},
+                      RefusalCase{"Edit Profile", Refused::Run, false}, RefusalCase{"Edit Profile", Refused::Run, true},
+                      RefusalCase{"Edit Profile", Refused::Undo, false}, RefusalCase{"Edit Profile", Refused::Undo, true},
+                      RefusalCase{"Delete Profile", Refused::Run, false}, RefusalCase{"Delete Profile", Refused::Run, true},
+                      RefusalCase{"Delete Profile", Refused::Undo, false}, RefusalCase{"Delete Profile", Refused::Undo, true},
+                      RefusalCase{"Duplicate Profile", Refused::Run, false}, RefusalCase{"Duplicate Profile", Refused::Run, true},
+                      RefusalCase{"Duplicate Profile", Refused::Undo, false},
+                      RefusalCase{"Duplicate Profile", Refused::Undo, true}));
+
+// The undo of a refused edit finds the library as it was: it writes nothing,
+// shows the refusal the command holds again and refreshes with the stored
+// version, so the window and the show keep what the library holds.
+TEST_F(ProfileLibraryRefusalTest, AnUndoAfterARefusedEditWritesNothingAndShowsTheStoredVersion)
+{
+    addStored("Spot A", "Acme", 2);
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    RecordingShowSync show;
+    IShowProfileSync::Register(&show);
+    const auto before = dump();
+    refuse("UPDATE ON FixtureProfiles");
+    select(w, "Spot A");
+    inEditor(w->bevlEdit, [](windProfileEdit* e) { e->editManufacturer->setText(QStringLiteral("Beta")); });
+    ASSERT_EQ(commandErrors.size(), 1);
+    EXPECT_TRUE(commandErrors[0].startsWith(QStringLiteral("Edit Profile (Save) : library refused")))
+        << commandErrors[0].toStdString();
+    EXPECT_EQ(changes(before, dump()), "");
+
+    choose(w, "EditUndo", QStringLiteral("Undo Edit Profile"));
+    EXPECT_EQ(changes(before, dump()), "");
+    EXPECT_EQ(loads("Spot A").size(), 2);
+    ASSERT_EQ(commandErrors.size(), 2);
+    EXPECT_EQ(commandErrors[1], commandErrors[0]);
+    EXPECT_EQ(w->popmManufacturer->currentText(), QStringLiteral("Acme"));
+    EXPECT_EQ(listed(w), QStringList{"Spot A"});
+    EXPECT_EQ(show.names, (QStringList{"Spot A", "Spot A"}));
+    IShowProfileSync::Register(nullptr);
 }
 
 TEST_F(ProfileLibraryTest, TheDuplicateNameDialogRefusesALibraryNameAndAnswersEmptyWhenNothingIsChosen)

@@ -11,7 +11,7 @@ QString manufacturerOf(const std::shared_ptr<CFixtureProfile>& profile) { return
 void CmdAddProfile::Execute()
 {
     runStep(
-        "CmdAddProfile.Execute",
+        "CmdAddProfile.Execute", true,
         [this] {
             mProfile->Save();
             noteFailure(*mProfile);
@@ -24,7 +24,7 @@ void CmdAddProfile::Execute()
 void CmdAddProfile::Unexecute()
 {
     runStep(
-        "CmdAddProfile.Unexecute",
+        "CmdAddProfile.Unexecute", false,
         [this] {
             mProfile->Delete();
             noteFailure(*mProfile);

@@ -7,7 +7,7 @@ CmdDeleteProfile::CmdDeleteProfile(std::shared_ptr<CFixtureProfile> profile, QLi
 void CmdDeleteProfile::Execute()
 {
     runStep(
-        "CmdDeleteProfile.Execute",
+        "CmdDeleteProfile.Execute", true,
         [this] {
             mProfile->Delete();
             noteFailure(*mProfile);
@@ -22,7 +22,7 @@ void CmdDeleteProfile::Execute()
 void CmdDeleteProfile::Unexecute()
 {
     runStep(
-        "CmdDeleteProfile.Unexecute",
+        "CmdDeleteProfile.Unexecute", false,
         [this] {
             mProfile->Save();
             noteFailure(*mProfile);

@@ -16,7 +16,7 @@ CmdDuplicateProfile::CmdDuplicateProfile(std::shared_ptr<CFixtureProfile> profil
 void CmdDuplicateProfile::Execute()
 {
     runStep(
-        "CmdDuplicateProfile.Execute",
+        "CmdDuplicateProfile.Execute", true,
         [this] {
             mProfile->Save();
             if (mProfile->Error())
@@ -37,7 +37,7 @@ void CmdDuplicateProfile::Execute()
 void CmdDuplicateProfile::Unexecute()
 {
     runStep(
-        "CmdDuplicateProfile.Unexecute",
+        "CmdDuplicateProfile.Unexecute", false,
         [this] {
             mProfile->Delete();
             if (mProfile->Error())

@@ -56,7 +56,7 @@ void CmdEditProfile::Execute()
 {
     DebugAssert(mProfile != nullptr, QStringLiteral("mProfile = nil"));
     runStep(
-        "CmdEditProfile.Execute",
+        "CmdEditProfile.Execute", true,
         [this] {
             // The stored version, read afresh on every run: after an undo it is the old one again.
             auto old = std::make_unique<CFixtureProfile>(mProfile->GetUUID(), mProfile->Database(), mProfile->DatabaseTable());
@@ -71,6 +71,9 @@ void CmdEditProfile::Execute()
                 }
                 mOldProfile = std::move(old);
             }
+            // A rolled-back run leaves the versions just read, as the library
+            // still holds them, for the refresh of a later step.
+            keepOldRecords();
             deleteLoads(mOldLoadArray, kDeleteLoad);
             mProfile->Save();
             noteFailure(*mProfile, kSaveProfile);
@@ -83,7 +86,7 @@ void CmdEditProfile::Unexecute()
 {
     DebugAssert(mProfile != nullptr, QStringLiteral("mProfile = nil"));
     runStep(
-        "CmdEditProfile.Unexecute",
+        "CmdEditProfile.Unexecute", false,
         [this] {
             // Without a stored version there is nothing to write back over the
             // row: only the edited loads go.
@@ -110,6 +113,11 @@ void CmdEditProfile::refresh(const CFixtureProfile* shown)
 void CmdEditProfile::keepRecords()
 {
     CmdProfileBase::keepRecords();
+    keepOldRecords();
+}
+
+void CmdEditProfile::keepOldRecords()
+{
     mKeptOldProfile = mOldProfile ? std::make_unique<CFixtureProfile>(*mOldProfile) : nullptr;
     mKeptOldLoads = mOldLoadArray;
 }

@@ -27,6 +27,7 @@ protected:
 private:
     // The library window, the profile cache and the show's copy, after `shown`.
     void refresh(const CFixtureProfile* shown);
+    void keepOldRecords();
 
     std::unique_ptr<CFixtureProfile> mKeptOldProfile;
     QList<CWheelLoad> mKeptOldLoads;

@@ -13,11 +13,12 @@ CmdProfileBase::CmdProfileBase(const QString& actionText, std::shared_ptr<CFixtu
     : CommandBase(actionText), mProfile(std::move(profile)), mLoadArray(std::move(loads))
 {}
 
-void CmdProfileBase::runStep(const char* where, const std::function<void()>& stores, const std::function<void()>& finish)
+void CmdProfileBase::runStep(const char* where, bool executes, const std::function<void()>& stores,
+                             const std::function<void()>& finish)
 {
     try {
-        if (mProfile)
-            runStores(QString::fromLatin1(where), stores);
+        if (mProfile && mApplied != executes && runStores(QString::fromLatin1(where), stores))
+            mApplied = executes;
         finish();
     } catch (OrvException& e) {
         e.setMessage(QString::fromLatin1(where));
@@ -25,12 +26,12 @@ void CmdProfileBase::runStep(const char* where, const std::function<void()>& sto
     }
 }
 
-void CmdProfileBase::runStores(const QString& where, const std::function<void()>& stores)
+bool CmdProfileBase::runStores(const QString& where, const std::function<void()>& stores)
 {
     const std::shared_ptr<SQLiteDatabase> db = mProfile->Database();
     if (!db) {
         ErrorMsg(where + QStringLiteral(" - the profile has no library"));
-        return;
+        return false;
     }
     // The error text keeps what earlier steps reported; only what this step
     // adds decides whether it is rolled back.
@@ -51,8 +52,10 @@ void CmdProfileBase::runStores(const QString& where, const std::function<void()>
         restoreRecords();
         throw;
     }
-    if (failed())
-        restoreRecords();
+    if (!failed())
+        return true;
+    restoreRecords();
+    return false;
 }
 
 void CmdProfileBase::keepRecords()

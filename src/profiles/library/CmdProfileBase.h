@@ -18,7 +18,11 @@
 // a half-written profile would leave loads under a name with no profile row, or
 // beside another profile of that name. The step then ends as a stored one does,
 // with its refresh, and the history keeps the command and shows its error text.
-// The error text is never cleared. Main thread only.
+// So the history's next step for it may ask for the state the library still
+// holds: such a step writes nothing and only refreshes, since the opposite
+// writes would run on rows the rolled-back step never changed (an edit's undo
+// would delete the stored loads, its redo would take the edited version for
+// the old one). The error text is never cleared. Main thread only.
 class CmdProfileBase : public CommandBase {
 public:
     CmdProfileBase(const QString& actionText, std::shared_ptr<CFixtureProfile> profile, QList<CWheelLoad> loads);
@@ -27,11 +31,12 @@ public:
     QList<CWheelLoad> mLoadArray;
 
 protected:
-    // One step: `stores` in one transaction on the profile's library when the
-    // command holds a profile (without one nothing is written), then `finish`,
-    // the step's refresh. A program failure inside leaves at once, its message
+    // One step, to the executed state (`executes`) or back from it: `stores` in
+    // one transaction on the profile's library when the command holds a profile
+    // and the library does not hold that state already, then `finish`, the
+    // step's refresh. A program failure inside leaves at once, its message
     // replaced by `where` ("<Class>.<Method>").
-    void runStep(const char* where, const std::function<void()>& stores, const std::function<void()>& finish);
+    void runStep(const char* where, bool executes, const std::function<void()>& stores, const std::function<void()>& finish);
     // The records a run may change, kept before it and put back after a failed one.
     virtual void keepRecords();
     virtual void restoreRecords();
@@ -46,7 +51,11 @@ protected:
     static void resetProfileCache();
 
 private:
-    void runStores(const QString& where, const std::function<void()>& stores);
+    // True when the step's writes were stored, false when it was rolled back.
+    bool runStores(const QString& where, const std::function<void()>& stores);
+
+    // Whether the library holds what Execute writes: only a stored step changes it.
+    bool mApplied = false;
 
     std::unique_ptr<CFixtureProfile> mKeptProfile;
     QList<CWheelLoad> mKeptLoads;
