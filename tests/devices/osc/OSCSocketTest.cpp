@@ -4,6 +4,7 @@
 #include "platform/network/SocketErrors.h"
 #include "support/TcpPeer.h"
 
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -307,15 +308,21 @@ TEST(OSCSocketRouting, EachConnectInstallsOneSetOfTheConsoleTypesDelegates)
     EXPECT_EQ(link.ActiveSocket(), nullptr);
 }
 
-TEST(OSCSocketRouting, LocalAddressesPutLoopbackFirst)
+TEST(OSCSocketRouting, LocalAddressesAreTheInterfacesInTheSystemsOrder)
 {
+    // One row per interface that has an IPv4 address, its first, loopback
+    // where the system lists it.
+    QStringList expected;
+    for (const QNetworkInterface& face : QNetworkInterface::allInterfaces())
+        for (const QNetworkAddressEntry& entry : face.addressEntries())
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
+                expected << entry.ip().toString();
+                break;
+            }
     const QStringList addresses = COSCSocket::LocalIPv4Addresses();
     ASSERT_FALSE(addresses.isEmpty());
-    EXPECT_EQ(addresses.front(), QStringLiteral("127.0.0.1"));
-    for (const QString& a : addresses)
-        EXPECT_EQ(QHostAddress(a).protocol(), QAbstractSocket::IPv4Protocol) << a.toStdString();
-    QStringList unique = addresses;
-    EXPECT_EQ(unique.removeDuplicates(), 0);
+    EXPECT_EQ(addresses, expected);
+    EXPECT_TRUE(addresses.contains(QStringLiteral("127.0.0.1")));
 
     // An address no interface has leaves from the default interface.
     COSCSocket link;
