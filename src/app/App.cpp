@@ -1151,8 +1151,10 @@ void App::OpenFile()
     if (chosen.isEmpty() || !QFileInfo::exists(chosen))
         return;
     DoOpenDocument(FolderItem(chosen), false);
+    // The chosen file is the recent one even when it could not be opened (a
+    // damaged show too). The launch window a failed open brought back still
+    // names the file before: it is brought up to date here.
     modPreferences::pRecentShowFile = QFileInfo(chosen).absoluteFilePath();
-    // A failed open has already brought the launch window back, naming the file before.
     RecentShowFileChanged();
 }
 

@@ -14,6 +14,9 @@
 #include "records/cues/CCueList_CueInfo.h"
 #include "cues/cuelist/CueInfoLookup.h"
 #include "cues/cuelist/cntCueList.h"
+#include "db/SQLiteBinder.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteRow.h"
 #include "db/ShowDBTools.h"
 #include "mainwindow/windMain.h"
 #include "records/cues/CCueData.h"
@@ -138,9 +141,25 @@ QStringList presetTableFields(const CPresetData_PresetInfo& record)
     return names;
 }
 
+// Whether a preset entry of the show has this UUID.
+bool isStoredPreset(const std::shared_ptr<SQLiteDatabase>& db, const QString& uuid)
+{
+    if (!db || uuid.isEmpty())
+        return false;
+    bool found = false;
+    db->SelectEach(
+        QStringLiteral("SELECT 1 FROM PresetData_PresetInfo WHERE UUID = ? AND IsChannelEntry = 0"),
+        [&uuid](SQLiteBinder& b) { b.Text(0, uuid); },
+        [&found](const SQLiteRow&) {
+            found = true;
+            return false;
+        });
+    return found;
+}
+
 // Saves a script's preset documentation table into the entry of its UUID,
 // stored or new, as one undoable "Script SavePreset" step: every key it reads
-// is taken from the table, present or not.
+// is taken from the table, present or not, the entry's kind too.
 void savePreset(CScriptUICommand& command)
 {
     const QVariantMap values = command.CommandObject.toMap();
@@ -149,14 +168,19 @@ void savePreset(CScriptUICommand& command)
         command.Complete();
         return;
     }
-    auto record = std::make_shared<CPresetData_PresetInfo>(uuid, ShowDBTools::GetShowDB(), CPresetData_PresetInfo::kTableName);
+    const std::shared_ptr<SQLiteDatabase> db = ShowDBTools::GetShowDB();
+    auto record = std::make_shared<CPresetData_PresetInfo>(uuid, db, CPresetData_PresetInfo::kTableName);
     if (record->IsNew())
         keepUUID(*record, uuid);
     const bool wasChannelEntry = record->IsChannelEntry;
     ScriptRecordSnapshot::Read(*record, values, presetTableFields(*record));
-    // A preset entry made a channel entry would name no preset (its parent is
-    // not in the table) and drop out of every list with its channels.
-    record->IsChannelEntry = record->IsChannelEntry && wasChannelEntry;
+    // An entry that becomes a channel entry belongs to the preset its stored
+    // PresetUUID names (no table carries it). Naming none, it would drop out of
+    // every list with its own channels, so that save is refused.
+    if (record->IsChannelEntry && !wasChannelEntry && !isStoredPreset(db, record->PresetUUID)) {
+        command.Fail(QStringLiteral("PresetInfo:SavePreset cannot make a channel entry of an entry that belongs to no preset."));
+        return;
+    }
     auto group = std::make_shared<CmdGrpEditPresetInfo>(QStringLiteral("Script SavePreset"));
     if (record->IsChannelEntry) {
         auto edit = std::make_shared<CmdEditPresetChannel>(record);

@@ -22,13 +22,34 @@ namespace {
 
 const QString kFolderName = QStringLiteral("Library Files");
 
+std::function<bool(const QString&)>& writableProbeForTests()
+{
+    static std::function<bool(const QString&)> probe;
+    return probe;
+}
+
 bool folderWritable(const QString& path)
 {
-    if (!QDir().mkpath(path))
+    if (writableProbeForTests())
+        return writableProbeForTests()(path);
+    if (!QFileInfo(path).isDir())
         return false;
     // Permission bits do not tell the whole truth (read-only mounts, ACLs): try it.
     QTemporaryFile probe(path + QStringLiteral("/.orvane-write-test-XXXXXX"));
     return probe.open();
+}
+
+// A library that is in the folder is opened there, and a missing one is made
+// there; only one that can be neither goes to the per-user folder, so a
+// read-only folder of shipped libraries is still the one the program uses.
+QString libraryFile(const QDir& folder, const QString& fileName)
+{
+    const QString beside = folder.filePath(fileName);
+    if (QFileInfo::exists(beside) || folderWritable(folder.path()))
+        return beside;
+    const QString user = UserLibraryFolder();
+    QDir().mkpath(user);
+    return QDir(user).filePath(fileName);
 }
 
 struct LibraryKind {
@@ -72,12 +93,16 @@ bool openOne(const LibraryKind& k, const std::shared_ptr<SQLiteDatabase>& db)
 
 QString LibraryFolderFor(const QString& programFolder)
 {
-    const QString beside = QDir(programFolder).filePath(kFolderName);
-    if (!programFolder.isEmpty() && folderWritable(beside))
-        return beside;
+    return programFolder.isEmpty() ? UserLibraryFolder() : QDir(programFolder).filePath(kFolderName);
+}
+
+QString UserLibraryFolder()
+{
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane/")
            + kFolderName;
 }
+
+void SetFolderWritableProbeForTests(std::function<bool(const QString&)> probe) { writableProbeForTests() = std::move(probe); }
 
 QString LibraryFolder() { return LibraryFolderFor(QCoreApplication::applicationDirPath()); }
 
@@ -133,7 +158,7 @@ bool OpenLibraryFiles(const QString& folder, const std::function<void()>& profil
     QDir().mkpath(folder);
     const QDir dir(folder);
 
-    auto profileDB = SQLiteDatabase::create(dir.filePath(LibraryDBSchema::ProfileLibraryFileName()));
+    auto profileDB = SQLiteDatabase::create(libraryFile(dir, LibraryDBSchema::ProfileLibraryFileName()));
     ProfileDBTools::SetProfileDB(profileDB);
     const LibraryKind profile{QStringLiteral("Profile"),
                               LibraryDBSchema::kProfileDatabaseVersion,
@@ -146,7 +171,7 @@ bool OpenLibraryFiles(const QString& folder, const std::function<void()>& profil
     if (profilesOpened)
         profilesOpened();
 
-    auto controlDB = SQLiteDatabase::create(dir.filePath(LibraryDBSchema::ControlLibraryFileName()));
+    auto controlDB = SQLiteDatabase::create(libraryFile(dir, LibraryDBSchema::ControlLibraryFileName()));
     ControlDBTools::SetControlDB(controlDB);
     const LibraryKind control{QStringLiteral("Control"),
                               LibraryDBSchema::kControlDatabaseVersion,
@@ -157,7 +182,7 @@ bool OpenLibraryFiles(const QString& folder, const std::function<void()>& profil
     if (!openOne(control, controlDB))
         return false;
 
-    auto goboDB = SQLiteDatabase::create(dir.filePath(LibraryDBSchema::GoboLibraryFileName()));
+    auto goboDB = SQLiteDatabase::create(libraryFile(dir, LibraryDBSchema::GoboLibraryFileName()));
     GoboDBTools::SetGoboDB(goboDB);
     const LibraryKind gobo{QStringLiteral("Gobo"),
                            LibraryDBSchema::kGoboDatabaseVersion,

@@ -14,11 +14,16 @@ class SQLiteDatabase;
 // three at start-up.
 namespace LibraryFiles {
 
-// "Library Files" beside the program when that folder can be written (or made),
-// else under the per-user data folder.
+// "Library Files" beside the program.
 QString LibraryFolder();
-// The same choice for a given program folder.
+// "Library Files" in a given program folder (the per-user one for none).
 QString LibraryFolderFor(const QString& programFolder);
+// "Library Files" under the per-user data folder: where a library goes that
+// can be neither opened nor made in the program's folder.
+QString UserLibraryFolder();
+// Tests: answers whether a new file can be made in a folder, in place of
+// trying it; none restores the try.
+void SetFolderWritableProbeForTests(std::function<bool(const QString&)> probe);
 
 // One statement of a new library file and the title of the message shown when it fails.
 struct CreationStep {
@@ -43,7 +48,9 @@ bool WriteVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& vers
 
 // Start-up: makes the folder when missing, then opens the profile library, the
 // console library and the gobo library, creating a missing file, upgrading an
-// older one and warning about an unreadable or newer one. The connections go to
+// older one and warning about an unreadable or newer one. A file that is in the
+// folder is opened there, even when the folder is read-only; one that is
+// missing and cannot be made there is opened or made in UserLibraryFolder(). The connections go to
 // ProfileDBTools, ControlDBTools and GoboDBTools. False when a file could not be
 // created or opened: the program must then quit. `profilesOpened` runs as soon
 // as the profile library is open, before the other two: the caller builds the

@@ -184,16 +184,73 @@ TEST_F(LibraryFilesTest, AFileThatCannotBeMadeShowsTheCreationMessage)
     EXPECT_EQ(prompts.messages(), QStringList({"Gobo Database Error\n\nThere was an error when creating the database."}));
 }
 
-TEST_F(LibraryFilesTest, TheFolderIsBesideTheProgramWhenWritableElseInTheUserDataFolder)
+TEST_F(LibraryFilesTest, TheFolderIsBesideTheProgram)
 {
     EXPECT_EQ(LibraryFiles::LibraryFolderFor(dir.path()), QDir(dir.path()).filePath("Library Files"));
+    EXPECT_EQ(LibraryFiles::UserLibraryFolder(),
+              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/com.kelm.orvane/Library Files");
+}
 
-    // A program folder that cannot hold a sub-folder (here: it is a file).
+// Only a library that can be neither opened nor made beside the program goes
+// to the per-user folder: a read-only folder's shipped library is the one opened.
+TEST_F(LibraryFilesTest, ALibraryGoesToTheUserFolderOnlyWhenItCanBeNeitherOpenedNorMadeBesideTheProgram)
+{
+    const QString user = LibraryFiles::UserLibraryFolder();
+    QDir(user).removeRecursively();
+    struct Restore {
+        QString user;
+        ~Restore()
+        {
+            LibraryFiles::SetFolderWritableProbeForTests({});
+            QDir(user).removeRecursively();
+        }
+    } restore{user};
+    const auto where = [] {
+        QStringList folders;
+        for (const auto& db : {ProfileDBTools::ProfileDB(), ControlDBTools::ControlDB(), GoboDBTools::GoboDB()})
+            folders << (db ? QFileInfo(db->DatabaseFile()).absolutePath() : QString());
+        return folders.join(" | ").toStdString();
+    };
+    const QString beside = QFileInfo(folder()).absoluteFilePath();
+    const QString userPath = QFileInfo(user).absoluteFilePath();
+
+    // A shipped profile library in a folder no file can be added to.
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(
+        ProfileDBTools::ProfileDB()->SQLExecute("INSERT INTO FixtureProfiles (Name, UUID) VALUES ('ShippedProfile', 'S')"));
+    LibraryFiles::CloseLibraryFiles();
+    ASSERT_TRUE(QFile::remove(file("ConsoleProfiles.clib")));
+    ASSERT_TRUE(QFile::remove(file("GoboLibrary.glib")));
+    LibraryFiles::SetFolderWritableProbeForTests(
+        [beside](const QString& f) { return QFileInfo(f).absoluteFilePath() != beside; });
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(where(), QStringList({beside, userPath, userPath}).join(" | ").toStdString());
+    auto rs = ProfileDBTools::ProfileDB()->SQLSelect("SELECT Name FROM FixtureProfiles");
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), "ShippedProfile");
+    EXPECT_FALSE(QFile::exists(file("GoboLibrary.glib")));
+    EXPECT_EQ(GoboDBTools::GetGoboDatabaseVersion(), 3);
+    LibraryFiles::CloseLibraryFiles();
+
+    // The libraries made there are opened there the next time.
+    ASSERT_TRUE(open());
+    EXPECT_EQ(where(), QStringList({beside, userPath, userPath}).join(" | ").toStdString());
+    LibraryFiles::CloseLibraryFiles();
+
+    // A program folder where no "Library Files" can be made (here: a file).
+    LibraryFiles::SetFolderWritableProbeForTests({});
     QFile blocker(dir.filePath("program"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_EQ(LibraryFiles::LibraryFolderFor(dir.filePath("program")),
-              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/com.kelm.orvane/Library Files");
+    prompts.clear();
+    {
+        ScopedPrompts scoped(prompts);
+        ASSERT_TRUE(LibraryFiles::OpenLibraryFiles(LibraryFiles::LibraryFolderFor(dir.filePath("program"))));
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(where(), QStringList({userPath, userPath, userPath}).join(" | ").toStdString());
 }
 
 } // namespace

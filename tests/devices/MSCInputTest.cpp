@@ -8,6 +8,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "support/FreePorts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -262,11 +263,15 @@ TEST_F(MSCInput, AMessageSplitOverTwoDatagramsIsDecodedAtItsEnd)
 
 TEST_F(MSCInput, TheUdpInputTakesAGoFromAnySender)
 {
-    ASSERT_TRUE(modMSC_EthernetGMA::Open(QStringLiteral("6005.9")));
+    // The fraction of the port text is cut off.
+    const QString free = FreeUdpPort();
+    ASSERT_TRUE(modMSC_EthernetGMA::Open(free + QStringLiteral(".9")));
     ASSERT_TRUE(modMSC_EthernetGMA::IsOpen());
-    EXPECT_EQ(modMSC_EthernetGMA::Socket()->localPort(), 6005);
+    ASSERT_TRUE(modMSC_EthernetGMA::Socket());
+    const quint16 port = modMSC_EthernetGMA::Socket()->localPort();
+    EXPECT_EQ(QString::number(port), free);
     QUdpSocket sender;
-    sender.writeDatagram(bytes("47 4D 41 00 4D 53 43 00 14 00 00 00 F0 7F 01 02 01 01 31 F7"), QHostAddress::LocalHost, 6005);
+    sender.writeDatagram(bytes("47 4D 41 00 4D 53 43 00 14 00 00 00 F0 7F 01 02 01 01 31 F7"), QHostAddress::LocalHost, port);
     QElapsedTimer clock;
     clock.start();
     while (!modMSC_MIDI::HasEvents() && clock.elapsed() < 3000)

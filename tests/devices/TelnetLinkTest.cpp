@@ -225,7 +225,7 @@ TEST_F(TelnetLink, WithoutALinkNothingIsSentOrShown)
 
 TEST_F(TelnetLink, SendingEchoesInTheEchoColourAndTheScriptFlagFollowsThePrompt)
 {
-    connectLink();
+    ASSERT_NO_FATAL_FAILURE(connectLink());
     const auto flag = link->SendTelnetSocket(QStringLiteral("Go\r"), true);
     ASSERT_NE(flag, nullptr);
     EXPECT_FALSE(flag->load());
@@ -289,7 +289,7 @@ TEST_F(TelnetLink, ExecutedMacrosStartTheirTrigger)
 
 TEST_F(TelnetLink, PatchCollisionsAndErrorsAreAnswered)
 {
-    connectLink();
+    ASSERT_NO_FATAL_FAILURE(connectLink());
     console.send("Patch Collision : x\r\n");
     EXPECT_EQ(console.received(3), QByteArray("2\r\n"));
     confirm = true;
@@ -309,10 +309,10 @@ TEST_F(TelnetLink, PatchCollisionsAndErrorsAreAnswered)
 
 TEST_F(TelnetLink, AReconnectDropsTheOldSocketsHandlers)
 {
-    connectLink();
+    ASSERT_NO_FATAL_FAILURE(connectLink());
     QPointer<CTelnetSocket> first = link->Socket();
     QPointer<QTcpSocket> firstPeer = console.peer;
-    connectLink();
+    ASSERT_NO_FATAL_FAILURE(connectLink());
     EXPECT_NE(link->Socket(), first.data());
     terminal.runs.clear();
     if (firstPeer) {

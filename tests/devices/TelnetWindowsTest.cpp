@@ -11,6 +11,7 @@
 #include "platform/desktop/MemoryCredentialStore.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
+#include "support/FreePorts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -244,9 +245,13 @@ TEST_F(SetupMSC, EthernetGrandMAOpensTheUdpInputAndLeavesTheMidiClientClosed)
     dialog.popmMIDIPort->setCurrentIndex(dialog.popmMIDIPort->count() - 1);
     EXPECT_TRUE(dialog.textEtherPort->isVisible());
     EXPECT_EQ(dialog.textEtherPort->text(), QStringLiteral("6004"));
+    // The port is the user's choice: one that nothing on the machine holds.
+    const QString free = FreeUdpPort();
+    dialog.textEtherPort->setText(free);
     dialog.Action_Confirm();
-    EXPECT_TRUE(modMSC_EthernetGMA::IsOpen());
-    EXPECT_EQ(modMSC_EthernetGMA::Socket()->localPort(), 6004);
+    ASSERT_TRUE(modMSC_EthernetGMA::IsOpen()) << prompts.messages().join(" | ").toStdString();
+    ASSERT_TRUE(modMSC_EthernetGMA::Socket());
+    EXPECT_EQ(QString::number(modMSC_EthernetGMA::Socket()->localPort()), free);
     EXPECT_FALSE(modMSC_WinOS::HasMidiClient());
     EXPECT_EQ(modPreferences::pMSC_MIDIPortName, QStringLiteral("Ethernet GrandMA"));
 

@@ -363,17 +363,33 @@ TEST_F(ScriptViewCommands, APresetSaveIsOneUndoableStepOnAnExistingEntry)
     CommandHistory::UndoCommand();
     EXPECT_EQ(column("Notes").toString(), "chan");
 
-    // The entry kind is the table's, but a preset entry never becomes a channel entry.
+    // The entry kind is the table's: a channel entry becomes a preset entry and
+    // back, as its stored PresetUUID still names its preset. An entry that would
+    // become a channel entry of no preset is refused, and the script is told.
+    const QString refused
+        = QStringLiteral("error: PresetInfo:SavePreset cannot make a channel entry of an entry that belongs to no preset.");
     const struct {
         const char* uuid;
         bool channel;
-        int stored;
-    } kinds[] = {{"CH1", false, 0}, {"PRE1", true, 0}};
+        const char* kind;  // as stored afterwards
+        const char* notes; // as stored afterwards
+        bool refused;
+    } kinds[] = {{"CH1", false, "0", "kind", false},
+                 {"CH1", true, "1", "kind", false},
+                 {"PRE1", true, "0", "preset", true},
+                 {"NEW1", true, "<none>", "<none>", true}};
     for (const auto& k : kinds) {
-        run("PresetDoc_Data", "PresetDoc_SavePreset",
-            QVariantMap{{QStringLiteral("UUID"), QString::fromLatin1(k.uuid)}, {QStringLiteral("IsChannelEntry"), k.channel}});
-        EXPECT_EQ(column("IsChannelEntry", k.uuid).toInt(), k.stored) << k.uuid;
+        CommandHistory::ClearCommandHistory();
+        const QVariant result = run("PresetDoc_Data", "PresetDoc_SavePreset",
+                                    QVariantMap{{QStringLiteral("UUID"), QString::fromLatin1(k.uuid)},
+                                                {QStringLiteral("IsChannelEntry"), k.channel},
+                                                {QStringLiteral("Notes"), QStringLiteral("kind")}});
+        EXPECT_EQ(result, k.refused ? QVariant(refused) : QVariant()) << k.uuid;
+        EXPECT_EQ(CommandHistory::CanUndo(), !k.refused) << k.uuid;
+        EXPECT_EQ(column("IsChannelEntry", k.uuid).toString(), k.kind) << k.uuid;
+        EXPECT_EQ(column("Notes", k.uuid).toString(), k.notes) << k.uuid;
     }
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM PresetData_PresetInfo")).toInt(), 2);
 
     // An empty UUID saves nothing and is no error; a value of another kind is
     // read as the field's kind.

@@ -79,18 +79,17 @@ QStringList COSCSocket::LocalIPv4Addresses()
 {
     if (TestAddresses())
         return *TestAddresses();
-    QStringList loopback;
-    QStringList others;
+    QStringList addresses;
     for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
         for (const QNetworkAddressEntry& entry : face.addressEntries()) {
             const QHostAddress a = entry.ip();
             if (a.protocol() != QAbstractSocket::IPv4Protocol)
                 continue;
-            (a.isLoopback() ? loopback : others) << a.toString();
+            addresses << a.toString();
             break;
         }
     }
-    return loopback + others;
+    return addresses;
 }
 
 int COSCSocket::ConnectToConsoleUDP(const QString& localAddress, const QString& localPort, const QString& consoleAddress,

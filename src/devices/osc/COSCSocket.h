@@ -65,8 +65,8 @@ public:
     // messages), so the call removes nothing unless one was added by hand.
     void RemoveORVDelegates();
 
-    // The machine's IPv4 interface addresses as the link offers them:
-    // loopback first, then the rest in the system's order, one per interface.
+    // The machine's IPv4 interface addresses as the link offers them: one per
+    // interface, in the order the system lists the interfaces.
     static QStringList LocalIPv4Addresses();
     // Replaces what LocalIPv4Addresses reports, for tests; null restores it.
     static void SetLocalAddressesForTests(const QStringList* addresses);

@@ -3,6 +3,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/text/FwTicks.h"
 #include "platform/network/SocketErrors.h"
+#include "support/FreePorts.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -236,10 +237,7 @@ TEST(OSCDownload, AgainstAConsoleThatAnswersOnlyThePatchCount)
     QUdpSocket console;
     ASSERT_TRUE(console.bind(QHostAddress::LocalHost, 0));
     auto link = std::make_unique<COSCSocket>();
-    QUdpSocket probe;
-    probe.bind(QHostAddress::LocalHost, 0);
-    const QString localPort = QString::number(probe.localPort());
-    probe.close();
+    const QString localPort = FreeUdpPort();
     ASSERT_EQ(link->ConnectToConsoleUDP(QStringLiteral("127.0.0.1"), localPort, QStringLiteral("127.0.0.1"),
                                         QString::number(console.localPort()), QStringLiteral("ETC EOS Family")),
               SocketErrors::kNoError);

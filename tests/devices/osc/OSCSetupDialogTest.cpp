@@ -5,6 +5,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/network/SocketErrors.h"
 #include "support/CaptionFit.h"
+#include "support/FreePorts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,13 +18,6 @@
 using ORV_OSC::COSCSocket;
 
 namespace {
-
-QString FreeUdpPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress::LocalHost, 0);
-    return QString::number(probe.localPort());
-}
 
 class OSCSetup : public ::testing::Test {
 protected:

@@ -2,8 +2,10 @@
 #include "devices/osc/CVirtualConsole.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/network/SocketErrors.h"
+#include "support/FreePorts.h"
 #include "support/TcpPeer.h"
 
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -16,14 +18,6 @@ using ORV_OSC::COSCSocket;
 using ORV_OSC::LinkTarget;
 
 namespace {
-
-// A free local port: bound, noted and let go.
-QString FreePort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress::LocalHost, 0);
-    return QString::number(probe.localPort());
-}
 
 // The console's end: receives what the link sends, and sends to the link.
 struct Peer {
@@ -65,7 +59,7 @@ TEST(OSCSocketUDP, ConnectsAndSendsTheConsoleCommands)
 {
     Peer console;
     COSCSocket link;
-    const QString local = FreePort();
+    const QString local = FreeUdpPort();
     ASSERT_EQ(link.ConnectToConsoleUDP(QStringLiteral("127.0.0.1"), local, QStringLiteral("127.0.0.1"), console.Port(),
                                        QStringLiteral("ETC EOS Family")),
               SocketErrors::kNoError);
@@ -89,7 +83,7 @@ TEST(OSCSocketUDP, BothMacroFiresSendTheMacroAsText)
 {
     Peer console;
     COSCSocket link;
-    ASSERT_EQ(link.ConnectToConsoleUDP(QString(), FreePort(), QStringLiteral("127.0.0.1"), console.Port(), QString()),
+    ASSERT_EQ(link.ConnectToConsoleUDP(QString(), FreeUdpPort(), QStringLiteral("127.0.0.1"), console.Port(), QString()),
               SocketErrors::kNoError);
     link.EOS_FireMacro(12);
     link.EOS_SendMacroFire(QStringLiteral("12"));
@@ -121,8 +115,8 @@ TEST(OSCSocketUDP, ConnectFailuresGiveTheFrameworkCodes)
         int code;
     } cases[] = {
         {"port in use", busy, "127.0.0.1", "8000", SocketErrors::kAddressInUse},
-        {"unknown host", FreePort(), "no-such-host.invalid", "8000", SocketErrors::kNameResolution},
-        {"console port no number", FreePort(), "127.0.0.1", "abc", SocketErrors::kInvalidPort},
+        {"unknown host", FreeUdpPort(), "no-such-host.invalid", "8000", SocketErrors::kNameResolution},
+        {"console port no number", FreeUdpPort(), "127.0.0.1", "abc", SocketErrors::kInvalidPort},
         {"local port too large", "70000", "127.0.0.1", "8000", SocketErrors::kInvalidPort},
     };
     for (const auto& c : cases) {
@@ -142,7 +136,7 @@ TEST(OSCSocketUDP, TheConsolesMessagesAreTakenOnlyFromTheConsole)
     COSCSocket link;
     QStringList actions;
     link.SetActionSink([&](LinkTarget, const QString& action, const QString& value) { actions << action + '=' + value; });
-    ASSERT_EQ(link.ConnectToConsoleUDP(QString(), FreePort(), QStringLiteral("127.0.0.1"), console.Port(),
+    ASSERT_EQ(link.ConnectToConsoleUDP(QString(), FreeUdpPort(), QStringLiteral("127.0.0.1"), console.Port(),
                                        QStringLiteral("ETC EOS Family")),
               SocketErrors::kNoError);
     const quint16 port = quint16(link.LocalPort());
@@ -273,7 +267,7 @@ TEST(OSCSocketRouting, EachConnectInstallsOneSetOfTheConsoleTypesDelegates)
     for (const auto& c : cases) {
         COSCSocket link;
         for (int i = 0; i < 2; ++i)
-            link.ConnectToConsoleUDP(QString(), FreePort(), QStringLiteral("127.0.0.1"), QStringLiteral("8000"),
+            link.ConnectToConsoleUDP(QString(), FreeUdpPort(), QStringLiteral("127.0.0.1"), QStringLiteral("8000"),
                                      QString::fromLatin1(c.consoleType));
         ASSERT_TRUE(link.ActiveSocket()) << c.consoleType;
         EXPECT_EQ(link.ActiveSocket()->MethodDelegateCount(), c.delegates) << c.consoleType;
@@ -288,15 +282,19 @@ TEST(OSCSocketRouting, EachConnectInstallsOneSetOfTheConsoleTypesDelegates)
     QStringList actions;
     link.SetActionSink([&](LinkTarget, const QString& action, const QString&) { actions << action; });
     link.EnableORVOSC();
-    link.ConnectToConsoleUDP(QString(), FreePort(), QStringLiteral("127.0.0.1"), QStringLiteral("8000"),
-                             QStringLiteral("PRG Vx76 Console"));
+    ASSERT_EQ(link.ConnectToConsoleUDP(QString(), FreeUdpPort(), QStringLiteral("127.0.0.1"), QStringLiteral("8000"),
+                                       QStringLiteral("PRG Vx76 Console")),
+              SocketErrors::kNoError);
+    ASSERT_TRUE(link.ActiveSocket());
     link.ActiveSocket()->Deliver({OSCMethod(QStringLiteral("/orv/cuelist/goto/cue/stop"), {})});
     EXPECT_EQ(actions, QStringList{"OSC Stop Cue"});
 
     // An Eos link hands the console's version reply to its own delegate.
     COSCSocket eos;
-    eos.ConnectToConsoleUDP(QString(), FreePort(), QStringLiteral("127.0.0.1"), QStringLiteral("8000"),
-                            QStringLiteral("ETC EOS Family"));
+    ASSERT_EQ(eos.ConnectToConsoleUDP(QString(), FreeUdpPort(), QStringLiteral("127.0.0.1"), QStringLiteral("8000"),
+                                      QStringLiteral("ETC EOS Family")),
+              SocketErrors::kNoError);
+    ASSERT_TRUE(eos.ActiveSocket());
     eos.ActiveSocket()->Deliver(
         {OSCMethod(QStringLiteral("/eos/out/get/version"), {AduroOSC::OSCParameter::String(QStringLiteral("3.2.1"))})});
     EXPECT_EQ(eos.EOSConsoleVersion(), QStringLiteral("3.2.1"));
@@ -307,23 +305,29 @@ TEST(OSCSocketRouting, EachConnectInstallsOneSetOfTheConsoleTypesDelegates)
     EXPECT_EQ(link.ActiveSocket(), nullptr);
 }
 
-TEST(OSCSocketRouting, LocalAddressesPutLoopbackFirst)
+TEST(OSCSocketRouting, LocalAddressesAreTheInterfacesInTheSystemsOrder)
 {
+    // One row per interface that has an IPv4 address, its first, loopback
+    // where the system lists it.
+    QStringList expected;
+    for (const QNetworkInterface& face : QNetworkInterface::allInterfaces())
+        for (const QNetworkAddressEntry& entry : face.addressEntries())
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
+                expected << entry.ip().toString();
+                break;
+            }
     const QStringList addresses = COSCSocket::LocalIPv4Addresses();
     ASSERT_FALSE(addresses.isEmpty());
-    EXPECT_EQ(addresses.front(), QStringLiteral("127.0.0.1"));
-    for (const QString& a : addresses)
-        EXPECT_EQ(QHostAddress(a).protocol(), QAbstractSocket::IPv4Protocol) << a.toStdString();
-    QStringList unique = addresses;
-    EXPECT_EQ(unique.removeDuplicates(), 0);
+    EXPECT_EQ(addresses, expected);
+    EXPECT_TRUE(addresses.contains(QStringLiteral("127.0.0.1")));
 
     // An address no interface has leaves from the default interface.
     COSCSocket link;
-    EXPECT_EQ(link.ConnectToConsoleUDP(QStringLiteral("203.0.113.9"), FreePort(), QStringLiteral("127.0.0.1"),
+    ASSERT_EQ(link.ConnectToConsoleUDP(QStringLiteral("203.0.113.9"), FreeUdpPort(), QStringLiteral("127.0.0.1"),
                                        QStringLiteral("8000"), QStringLiteral("None")),
               SocketErrors::kNoError);
     EXPECT_EQ(link.GetLocalAddress(), QStringLiteral("0.0.0.0"));
-    EXPECT_EQ(link.ConnectToConsoleUDP(QStringLiteral("127.0.0.1"), FreePort(), QStringLiteral("127.0.0.1"),
+    ASSERT_EQ(link.ConnectToConsoleUDP(QStringLiteral("127.0.0.1"), FreeUdpPort(), QStringLiteral("127.0.0.1"),
                                        QStringLiteral("8000"), QStringLiteral("None")),
               SocketErrors::kNoError);
     EXPECT_EQ(link.GetLocalAddress(), QStringLiteral("127.0.0.1"));
@@ -340,7 +344,7 @@ TEST(OSCSocketRouting, AHandlerThatClosesTheLinkEndsThePacketThere)
             actions << action;
             link.CloseSocket();
         });
-        ASSERT_EQ(link.ConnectToConsoleUDP(QString(), FreePort(), QStringLiteral("127.0.0.1"), console.Port(),
+        ASSERT_EQ(link.ConnectToConsoleUDP(QString(), FreeUdpPort(), QStringLiteral("127.0.0.1"), console.Port(),
                                            QStringLiteral("ETC EOS Family")),
                   SocketErrors::kNoError);
         console.Send(AduroOSC::EncodeBundle({OSCMethod(QStringLiteral("/eos/out/event/cue/1/1/stop"), {}),
