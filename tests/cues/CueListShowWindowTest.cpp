@@ -6,6 +6,8 @@
 
 #include "commands/CommandHistory.h"
 #include "common/controls/ListBoxGraphics.h"
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "cues/cuelist/cntCueList.h"
 #include "cues/cuelist/dlogCuePhotoZoom.h"
@@ -172,6 +174,42 @@ TEST_F(CueListWindow, ActivatingTheWindowSetsThePhotoButtonsForOneCueAndLeavesTh
     activate(window);
     EXPECT_EQ(states(), "00000000");
     other->close();
+}
+
+// Clearing the selection leaves the panel showing the cue it showed. A plain
+// click inside a selection of several rows keeps them all, so that a check box
+// clicked in it acts on each; an arrow key leaves the one row next to the
+// block, and moves nothing at the list's end.
+TEST_F(CueListWindow, ClicksAndArrowKeysOnTheGridAndASelectionClearedByControlClick)
+{
+    showCues(5, 1);
+    const auto selected = [&] {
+        std::vector<int64_t> rows;
+        const auto selection = grid().GetListSelection();
+        for (const auto& row : selection->SelectedRows)
+            rows.push_back(row->RowIndex);
+        return rows;
+    };
+    pick(1);
+    ASSERT_EQ(label("textPhotoDescription"), "P1");
+    pick(1, Qt::ControlModifier);
+    EXPECT_TRUE(selected().empty());
+    EXPECT_EQ(label("textPhotoDescription"), "P1");
+    EXPECT_EQ(label("textPhotoNumber"), "1/1");
+    EXPECT_TRUE(button("bevlPhotoCopy")->isEnabled());
+
+    pick(1);
+    pick(2, Qt::ShiftModifier);
+    pick(2);
+    EXPECT_EQ(selected(), (std::vector<int64_t>{1, 2}));
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    EXPECT_EQ(selected(), (std::vector<int64_t>{3}));
+    pick(1, Qt::ShiftModifier);
+    QTest::keyClick(&grid(), Qt::Key_Up);
+    EXPECT_EQ(selected(), (std::vector<int64_t>{0}));
+    pick(4, Qt::ShiftModifier);
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    EXPECT_EQ(selected(), (std::vector<int64_t>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(CueListWindow, AltClickOnZoomOpensTheZoomDialogOnTheShownPhotoAndDoneClosesIt)

@@ -92,6 +92,30 @@ TEST_F(PresetDataRoads, AFixtureWithChannelZeroInThePatchGetsThePresetsOfItsType
     data().SetPerChannelTypeQueries(false);
 }
 
+// A dimmer patched as channel 4 with fixture 0: its item lists its own preset, the
+// global one of its type (the patch's type without its number) and the universal one.
+TEST_F(PresetDataRoads, AChannelWithFixtureZeroInThePatchListsTheGlobalPresetsOfItsType)
+{
+    window->SetConsoleDataFormat(4);
+    ASSERT_TRUE(show()->SQLExecute(QStringLiteral("INSERT INTO Patch (Channel, Fixture, Type) VALUES (4, 0, '2 Dimmer 00')")));
+    const QString columns
+        = QStringLiteral("Channel, Fixture, PresetType, PresetID, PresetName, PresetIDNumber, Mode, FixtureType");
+    consoleRow(columns, "4, 0, '1.Dimmer', '1', 'Own', 1, 0, 'Dimmer 00'");
+    consoleRow(columns, "0, 0, '1.Dimmer', '2', 'Half', 2, 1, 'Dimmer 00'");
+    consoleRow(columns, "0, 0, '1.Dimmer', '3', 'All', 3, 2, ''");
+    consoleRow(columns, "0, 0, '1.Dimmer', '4', 'Other', 4, 1, 'Spot'");
+    openPage();
+    const FGSourceListItemPtr channel = item("BY CHANNEL", "Chan/Fix 4/0");
+    ASSERT_TRUE(channel);
+    sources().SelectItem(channel);
+    ListSheet* grid = data().listPresetChannel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !data().IsRunInProgress() && grid->Rows() > 0; }, 5000));
+    QStringList listed;
+    for (int64_t row = 0; row < grid->Rows(); ++row)
+        listed << grid->CellText(row, 1) + " " + grid->CellText(row, 6);
+    EXPECT_EQ(listed, (QStringList{"Selective Own", "Global Half", "Universal All"}));
+}
+
 TEST_F(PresetDataRoads, ShowInPresetDocumentationSelectsThePresetAndTheClickedChannel)
 {
     window->SetConsoleDataFormat(4);

@@ -156,6 +156,46 @@ TEST_F(PresetDocDialogRoads, FixtureAsChannelAddsTheTypedChannelsWithTheirOwnNum
     EXPECT_EQ(channels().Rows(), 3);
 }
 
+// With the types taken from the console patch, a typed channel the patch does
+// not hold is left out without a word; a range the patch holds none of adds
+// nothing and leaves no undo step.
+TEST_F(PresetDocDialogRoads, ChannelsTypedOutsideTheConsolePatchAreLeftOutQuietly)
+{
+    for (int ch = 1; ch <= 3; ++ch)
+        ASSERT_TRUE(show()->SQLExecute(QStringLiteral("INSERT INTO Patch (Channel, Type) VALUES (%1, 'Spot')").arg(ch)));
+    preset("Color", "1", "Red", 1);
+    refresh();
+    CommandHistory::ClearCommandHistory();
+    const auto addManually = [&](const char* from, const char* thru) {
+        clickCell(presets(), 0, 2);
+        ASSERT_TRUE(clickRibbon(QStringLiteral("AddChannels")));
+        auto* c = qobject_cast<dlogAddChannels*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(c);
+        clickBox(c->radoManual);
+        ASSERT_TRUE(c->ckbxManualSetTypeConsole->isChecked());
+        QTest::keyClicks(c->findChild<QLineEdit*>("editManualChannel"), from);
+        QTest::keyClicks(c->findChild<QLineEdit*>("editManualThruChannel"), thru);
+        QTest::mouseClick(c->findChild<QPushButton*>("pushAdd"), Qt::LeftButton);
+        EXPECT_FALSE(c->isVisible());
+    };
+    const auto added = [&] {
+        QStringList out;
+        for (auto rs = show()->SQLSelect(QStringLiteral("SELECT ChannelNumber, FixtureType FROM PresetData_PresetInfo WHERE "
+                                                        "IsChannelEntry = 1 ORDER BY ChannelNumber"));
+             rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue() + " " + rs->IdxField(2)->StringValue();
+        return out;
+    };
+    addManually("101", "103");
+    EXPECT_TRUE(added().isEmpty());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    addManually("2", "4");
+    EXPECT_EQ(added(), (QStringList{"2 Spot", "3 Spot"}));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Preset Channels");
+}
+
 TEST_F(PresetDocDialogRoads, ReconcilingAddsOnlyThePresetsTheLastImportBrought)
 {
     window->SetConsoleDataFormat(3);

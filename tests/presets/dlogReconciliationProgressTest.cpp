@@ -243,8 +243,9 @@ TEST_F(ReconciliationLogWindowTest, SavesWhatItShowsWithTheHostsLineEndsAsUtf8)
     EXPECT_EQ(w.textOutput()->geometry(), QRect(20, 14, 560, 334));
     EXPECT_EQ(w.pushSave()->geometry(), QRect(500, 360, 80, 20));
     EXPECT_TRUE(CaptionsFit(&w));
-    // What the user typed is what is saved.
-    w.textOutput()->setPlainText(QStringLiteral("typed"));
+    // What the user typed over the log is what is saved.
+    w.textOutput()->selectAll();
+    QTest::keyClicks(w.textOutput(), "typed");
     const QString path = folder.filePath("log.txt");
     prompts.answerFile(path);
     QTest::mouseClick(w.pushSave(), Qt::LeftButton);

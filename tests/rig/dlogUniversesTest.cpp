@@ -383,7 +383,8 @@ TEST_F(UniverseEdit, RefusesAnUnknownUniverseOrNoSystem)
 }
 
 // The dialog as the menu opens it, driven by the mouse: a row clicked shows its slots,
-// Add opens the universe entry (Cancel stores nothing, Done one universe), Remove asks.
+// Add opens the universe entry (Cancel stores nothing, Done refuses until a system is
+// chosen, then stores one universe), Remove asks.
 TEST_F(UniversesDialog, TheButtonsAddShowAndRemoveUniversesAsTheUserClicksThem)
 {
     universe("UA", 1, 1);
@@ -413,6 +414,13 @@ TEST_F(UniversesDialog, TheButtonsAddShowAndRemoveUniversesAsTheUserClicksThem)
                 auto* e = dynamic_cast<dlogUniverseEdit*>(QApplication::activeModalWidget());
                 ASSERT_TRUE(e);
                 X11Keys::Type(e->editName, "B");
+                if (done) {
+                    // The show has systems, yet none is chosen until the user picks one.
+                    EXPECT_EQ(e->popmSystem->currentIndex(), -1);
+                    QTest::mouseClick(e->pushDone, Qt::LeftButton);
+                    EXPECT_EQ(prompts.messages().last(), QStringLiteral("No System specified."));
+                    EXPECT_TRUE(e->isVisible());
+                }
                 e->popmSystem->setCurrentIndex(e->popmSystem->findText("Side"));
                 QTest::mouseClick(done ? e->pushDone : e->pushCancel, Qt::LeftButton);
             });

@@ -2,6 +2,8 @@
 
 #include "reports/kit/canvas/ColorCanvas.h"
 #include "reports/kit/datasource/DBWrapper.h"
+#include "platform/widgets/ImageWell.h"
+#include "reports/kit/designer/winImageViewer.h"
 #include "reports/kit/dialogs/ScriptArea.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintStyle.h"
@@ -305,6 +307,29 @@ TEST_F(DialogRoads, TheStoredImagesWindowAddsAndDeletesThroughItsSegments)
     EXPECT_FALSE(QFile::exists(stored));
     EXPECT_EQ(list.ListCount(), 0);
     viewer->close();
+}
+
+// Tools > Manage Stored Images opens with the first picture shown, and the program places it:
+// X11 without a window manager would open it in the screen's corner, over the show window's
+// menus and over the one opened before.
+TEST_F(DialogRoads, TheStoredImagesWindowOpensPlacedWithItsFirstPictureShown)
+{
+    QImage image(6, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString stored = PreferencesModule::ImagesFolder().Child("Backdrop.png").NativePath();
+    ASSERT_TRUE(image.save(stored));
+    usersteps::ChooseFromMenuBar(w, *w->Menus(), "ToolsMenu", "ToolsStoredImages");
+    winImageViewer* viewer = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* v = dynamic_cast<winImageViewer*>(top); v && v->isVisible())
+            viewer = v;
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->lst->ListIndex(), 0);
+    ASSERT_TRUE(viewer->imgDisplay->HasImage());
+    EXPECT_EQ(viewer->imgDisplay->image().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_TRUE(viewer->testAttribute(Qt::WA_Moved));
+    viewer->close();
+    QFile::remove(stored);
 }
 
 // Whether the cell shows anything clearly darker than a white background.

@@ -64,6 +64,9 @@ winImageViewer::winImageViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     setTabOrder(segDelete, imgDisplay);
 
     layoutControls();
+    // With no window manager X11 would open every one in the screen's corner, over the
+    // show window's menus and over the one opened before.
+    WindowFrame::PlaceStaggered(this);
     LoadList();
 }
 
