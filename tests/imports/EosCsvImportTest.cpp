@@ -5,6 +5,7 @@
 #include "imports/eos/EosCsvImport.h"
 #include "imports/eos/thrdImportEOSCSV.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "presets/data/PresetLastImport.h"
 
 #include <QCoreApplication>
@@ -619,6 +620,43 @@ TEST_F(EosImport, TrackedIntensityFollowsEachCueListInCueOrder)
               (QStringList{"1|1|1|1|50", "1|1|2|1|50", "1|1|3|1|80", "1|1|4|1|80", "1|2|1|1|0", "1|2|2|1|9", "1|2|3|10|30",
                            "1|2|3|2|0", "1|2|4|1|0", "2|1|1|1|12.5"}));
     EXPECT_EQ(progress.ProgressMaximum(), 0);
+}
+
+// The step bar counts channels, also one with no intensity slot in any row. A
+// failure midway comes out under the rebuild's own name, leaves the bar where
+// it stood and keeps the rows rebuilt before it.
+TEST_F(EosImport, ARebuildThatFailsKeepsTheRowsRebuiltBeforeIt)
+{
+    sql("INSERT INTO CueData (Channel, SequenceID, CueNumberAsNumeric, Part, DimmerParameterNumber, "
+        "ParameterPreset1, DimmerLevelTracked) VALUES "
+        "(1, '1', 1, '1', 1, '50', 9), (1, '1', 2, '1', 1, '', 9), (2, '1', 1, '1', 0, '70', 9), "
+        "(3, '1', 1, '1', 1, '30', 9), (3, '2', 1, '1', 1, '', 9), (4, '1', 1, '1', 1, '20', 9), (5, '1', 1, '1', 1, '10', 9)");
+    sql("CREATE TRIGGER refuse BEFORE UPDATE ON CueData WHEN NEW.Channel = 4 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    // The debug log is the platform service that raises here.
+    const DebugLog::Sink previous = DebugLog::setSink([](const QString& line) {
+        if (line.startsWith(QLatin1String("RebuildTrackIntensity - Error : ")))
+            throw DatabaseException(line);
+    });
+    EosCsvImport importer(ctx, &progress);
+    QString message;
+    try {
+        importer.RebuildTrackIntensity();
+    } catch (const OrvException& e) {
+        message = e.message();
+    }
+    DebugLog::setSink(previous);
+    EXPECT_EQ(message, "EOS_CONSOLE.RebuildTrackIntensity");
+    EXPECT_EQ(progress.ProgressMaximum(), 5);
+    EXPECT_EQ(progress.ProgressValue(), 3);
+    EXPECT_EQ(rows("SELECT Channel, SequenceID, DimmerLevelTracked FROM CueData ORDER BY rowid"),
+              (QStringList{"1|1|50", "1|1|50", "2|1|9", "3|1|30", "3|2|0", "4|1|9", "5|1|9"}));
+    EXPECT_EQ(show->TransactionDepth(), 0);
+
+    sql("DROP TRIGGER refuse");
+    importer.RebuildTrackIntensity();
+    EXPECT_EQ(rows("SELECT DimmerLevelTracked FROM CueData WHERE Channel >= 4 ORDER BY rowid"), (QStringList{"20", "10"}));
+    EXPECT_EQ(progress.ProgressMaximum(), 0);
+    EXPECT_EQ(progress.ProgressValue(), 0);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "imports/IConsoleDataHost.h"
 #include "imports/ma2/dlogMA2ChooseFiles.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/widgets/FwListBox.h"
 #include "support/CaptionFit.h"
 
@@ -14,7 +16,13 @@ namespace {
 // Records the main-window services the import start calls, in order.
 struct RecordingHost : IConsoleDataHost {
     QStringList calls;
-    void BuildSequenceArray() override { calls << QStringLiteral("sequences"); }
+    bool failSequences = false;
+    void BuildSequenceArray() override
+    {
+        calls << QStringLiteral("sequences");
+        if (failSequences)
+            throw DatabaseException(QStringLiteral("disk I/O error"));
+    }
     void BuildPresetTypeArray() override { calls << QStringLiteral("preset types"); }
     void CreateTrackedCueDataDB() override { calls << QStringLiteral("create tracked"); }
     void BuildTrackedCueDataDB() override { calls << QStringLiteral("build tracked"); }
@@ -116,15 +124,52 @@ TEST_F(MA2ChooseFiles, RemovingAFileFreesEveryAvailableRowOfItsNameAndActionsIgn
     EXPECT_EQ(rowsOf(list("listFilesToImport")), QStringList{available[1]} + available);
 }
 
-TEST_F(MA2ChooseFiles, OKWithoutAFolderSaysSoAndStillFinishes)
+TEST_F(MA2ChooseFiles, OKWithoutAFolderOrWithoutFilesSaysSoAndStillFinishes)
 {
+    writeFile("g.xml", "<MA/>");
+    for (const bool chooseFolder : {false, true}) {
+        SCOPED_TRACE(chooseFolder);
+        dialog = std::make_unique<dlogMA2ChooseFiles>(host, ctx, [this] { logShown = true; });
+        host.calls.clear();
+        logShown = false;
+        ctx.log->TakeText();
+        prompts.clear();
+        if (chooseFolder) {
+            prompts.answerFile(dir.path());
+            click("bevlChooseFolder");
+            ASSERT_EQ(list("listAvailableFiles")->ListCount(), 1);
+        }
+        click("pushOK");
+        EXPECT_EQ(prompts.messages(), QStringList{chooseFolder ? "No files selected to import." : "No folder selected."});
+        // The lists are reloaded before the views that show them.
+        EXPECT_EQ(host.calls, (QStringList{"sequences", "preset types", "dirty", "refresh quietly"}));
+        EXPECT_TRUE(logShown);
+        EXPECT_TRUE(ctx.log->Text().startsWith("Import took : "));
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    }
+}
+
+// A failure of a service the import start calls ends it there, under the
+// start's own name, and reaches the program's unhandled-exception handling.
+TEST_F(MA2ChooseFiles, AFailureEndsTheImportStartAndIsRaisedUnderItsName)
+{
+    host.failSequences = true;
+    QList<EventGuard::UnhandledError> raised;
+    const EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        raised << e;
+        return true;
+    });
     click("pushOK");
-    ASSERT_FALSE(prompts.shown().isEmpty());
-    EXPECT_EQ(prompts.shown().first().text, "No folder selected.");
-    // The lists are reloaded before the views that show them.
-    EXPECT_EQ(host.calls, (QStringList{"sequences", "preset types", "dirty", "refresh quietly"}));
-    EXPECT_TRUE(logShown);
-    EXPECT_TRUE(ctx.log->Text().startsWith("Import took : "));
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    ASSERT_EQ(raised.size(), 1);
+    EXPECT_EQ(raised[0].message, "dlogMA2ChooseFiles.Action_DoImport");
+    EXPECT_EQ(raised[0].typeName, "DatabaseException");
+    EXPECT_EQ(raised[0].where, "dlogMA2ChooseFiles.pushOK_Action");
+    EXPECT_EQ(prompts.messages(), QStringList{"No folder selected."});
+    EXPECT_EQ(host.calls, QStringList{"sequences"});
+    EXPECT_FALSE(logShown);
+    EXPECT_TRUE(ctx.log->Text().isEmpty());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(MA2ChooseFiles, OKImportsTheChosenFiles)

@@ -961,73 +961,37 @@ void EosCsvImport::RebuildTrackIntensity()
 {
     try {
         modAppGlobals::WriteDebugLog(QStringLiteral("EOS_CONSOLE - Rebuilding Track Intensities"), true);
-        // One ordered pass: the intensity slot's two texts picked out by the
-        // row's own dimmer slot number.
-        QString preset = QStringLiteral("CASE DimmerParameterNumber");
-        QString value = preset;
-        for (int d = 1; d <= kMAX_CUE_PARAMETERS; ++d) {
-            const QString k = QString::number(d);
-            preset += QStringLiteral(" WHEN ") + k + QStringLiteral(" THEN ParameterPreset") + k;
-            value += QStringLiteral(" WHEN ") + k + QStringLiteral(" THEN ParameterValue") + k;
-        }
-        preset += QStringLiteral(" END");
-        value += QStringLiteral(" END");
-        const QString sql = QStringLiteral("SELECT rowid, Channel, SequenceID, ") + preset + QStringLiteral(", ") + value
-                            + QStringLiteral(", DimmerLevelTracked FROM CueData WHERE DimmerParameterNumber >= 1 AND "
-                                             "DimmerParameterNumber <= 100 ORDER BY Channel, SequenceID, "
-                                             "CueNumberAsNumeric, CAST(Part AS TEXT)");
-        auto rs = mCtx.db->SQLSelect(sql);
         // A select that fails reads as no rows; a refused write is only written
         // to the debug log: the import does not hear of either.
         auto logError = [this] {
             modAppGlobals::WriteDebugLog(QStringLiteral("RebuildTrackIntensity - Error : ") + mCtx.db->ErrorMessage(), true);
         };
-        if (!rs)
-            ShowDBQuery::LogSelectError(*mCtx.db, sql);
-        if (rs && rs->RecordCount() > 0) {
+        const QString channelSql = QStringLiteral("SELECT DISTINCT Channel FROM CueData ORDER BY Channel");
+        auto channels = mCtx.db->SQLSelect(channelSql);
+        if (!channels)
+            ShowDBQuery::LogSelectError(*mCtx.db, channelSql);
+        if (channels && channels->RecordCount() > 0) {
+            // The channels in the order the pass below meets them, each as the
+            // text of its stored value, so the bar moves once per channel,
+            // also for a channel none of whose rows holds an intensity slot.
+            QStringList channelKeys;
+            for (; !channels->AfterLastRow(); channels->MoveNext())
+                channelKeys << channels->IdxField(1)->StringValue();
+            channels->Close();
             if (mProgress)
-                mProgress->SetProgressMaximum(rs->RecordCount());
+                mProgress->SetProgressMaximum(channelKeys.size());
             SQLiteTransaction transaction(mCtx.db);
             if (!transaction.Began())
                 logError();
-            auto update = mCtx.db->Prepare(QStringLiteral("UPDATE \"CueData\" SET DimmerLevelTracked = ? WHERE rowid = ?"));
-            bool first = true;
-            int64_t channel = 0;
-            QString sequence;
-            double level = 0.0;
-            int64_t done = 0;
-            static const char* const kReferenceWords[] = {"Preset", "IP", "FP", "CP", "BP"};
-            for (; !rs->AfterLastRow(); rs->MoveNext()) {
-                const int64_t c = rs->IdxField(2)->IntegerValue();
-                const QString seq = rs->IdxField(3)->StringValue();
-                if (first || c != channel || seq != sequence) {
-                    first = false;
-                    channel = c;
-                    sequence = seq;
-                    level = 0.0;
-                }
-                const QString text = rs->IdxField(4)->StringValue();
-                bool reference = false;
-                for (const char* word : kReferenceWords)
-                    reference = reference || text.contains(QLatin1String(word), Qt::CaseInsensitive);
-                if (reference) {
-                    const QString v = rs->IdxField(5)->StringValue();
-                    if (!v.isEmpty())
-                        level = LeadingDecimalNumber(v);
-                } else if (!text.isEmpty()) {
-                    level = LeadingDecimalNumber(text);
-                }
-                // A row that already holds its level (as the import's own order gave
-                // it) is left alone: rewriting a row of a thousand columns costs.
-                const DatabaseField* stored = rs->IdxField(6);
-                const bool holdsLevel = stored && !stored->IsNull() && stored->DoubleValue() == level;
-                if (!holdsLevel
-                    && (!update || !update->SQLExecute({level, QVariant::fromValue<qlonglong>(rs->IdxField(1)->IntegerValue())})))
-                    logError();
-                if (mProgress)
-                    mProgress->SetProgressValue(++done);
+            try {
+                rebuildTrackedLevels(channelKeys, logError);
+            } catch (OrvException&) {
+                // The rows already rebuilt stay: a transaction cannot outlive
+                // this run (what a run leaves open is rolled back at its end).
+                if (transaction.Began())
+                    transaction.Commit();
+                throw;
             }
-            rs->Close();
             if (transaction.Began() && !transaction.Commit())
                 logError();
         }
@@ -1036,9 +1000,82 @@ void EosCsvImport::RebuildTrackIntensity()
             mProgress->SetProgressValue(0);
         }
     } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("EOS_CONSOLE.RebuildTrackIntensity - ") + e.message());
+        e.setMessage(QStringLiteral("EOS_CONSOLE.RebuildTrackIntensity"));
         throw;
     }
+}
+
+void EosCsvImport::rebuildTrackedLevels(const QStringList& channelKeys, const std::function<void()>& logError)
+{
+    // One ordered pass over every row with an intensity slot instead of one
+    // query per channel and cue list: the slot's two texts are picked out by
+    // the row's own dimmer slot number, and the running level restarts with
+    // each channel and cue list.
+    QString preset = QStringLiteral("CASE DimmerParameterNumber");
+    QString value = preset;
+    for (int d = 1; d <= kMAX_CUE_PARAMETERS; ++d) {
+        const QString k = QString::number(d);
+        preset += QStringLiteral(" WHEN ") + k + QStringLiteral(" THEN ParameterPreset") + k;
+        value += QStringLiteral(" WHEN ") + k + QStringLiteral(" THEN ParameterValue") + k;
+    }
+    preset += QStringLiteral(" END");
+    value += QStringLiteral(" END");
+    const QString sql = QStringLiteral("SELECT rowid, Channel, SequenceID, ") + preset + QStringLiteral(", ") + value
+                        + QStringLiteral(", DimmerLevelTracked FROM CueData WHERE DimmerParameterNumber >= 1 AND "
+                                         "DimmerParameterNumber <= 100 ORDER BY Channel, SequenceID, "
+                                         "CueNumberAsNumeric, CAST(Part AS TEXT)");
+    auto rs = mCtx.db->SQLSelect(sql);
+    if (!rs)
+        ShowDBQuery::LogSelectError(*mCtx.db, sql);
+    // Marks every channel before `key` in the list as done (all of them for none).
+    qsizetype finished = 0;
+    auto finishChannelsBefore = [&](const QString* key) {
+        while (finished < channelKeys.size() && (!key || channelKeys[finished] != *key)) {
+            ++finished;
+            if (mProgress)
+                mProgress->SetProgressValue(finished);
+        }
+    };
+    if (rs) {
+        auto update = mCtx.db->Prepare(QStringLiteral("UPDATE \"CueData\" SET DimmerLevelTracked = ? WHERE rowid = ?"));
+        bool first = true;
+        QString channel;
+        QString sequence;
+        double level = 0.0;
+        static const char* const kReferenceWords[] = {"Preset", "IP", "FP", "CP", "BP"};
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            const QString c = rs->IdxField(2)->StringValue();
+            const QString seq = rs->IdxField(3)->StringValue();
+            if (first || c != channel || seq != sequence) {
+                if (first || c != channel)
+                    finishChannelsBefore(&c);
+                first = false;
+                channel = c;
+                sequence = seq;
+                level = 0.0;
+            }
+            const QString text = rs->IdxField(4)->StringValue();
+            bool reference = false;
+            for (const char* word : kReferenceWords)
+                reference = reference || text.contains(QLatin1String(word), Qt::CaseInsensitive);
+            if (reference) {
+                const QString v = rs->IdxField(5)->StringValue();
+                if (!v.isEmpty())
+                    level = LeadingDecimalNumber(v);
+            } else if (!text.isEmpty()) {
+                level = LeadingDecimalNumber(text);
+            }
+            // A row that already holds its level (as the import's own order gave
+            // it) is left alone: rewriting a row of a thousand columns costs.
+            const DatabaseField* stored = rs->IdxField(6);
+            const bool holdsLevel = stored && !stored->IsNull() && stored->DoubleValue() == level;
+            if (!holdsLevel
+                && (!update || !update->SQLExecute({level, QVariant::fromValue<qlonglong>(rs->IdxField(1)->IntegerValue())})))
+                logError();
+        }
+        rs->Close();
+    }
+    finishChannelsBefore(nullptr);
 }
 
 bool EosCsvImport::ImportShowControlData(int64_t position)

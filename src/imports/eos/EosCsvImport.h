@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -134,6 +135,9 @@ private:
     void ReSaveCueLevels(int64_t rowid);
     int64_t dimmerSlot() const;
     void updateTrackedLevel(int64_t dimmer);
+    // The rebuild's pass over the rows, moving the step bar once for each of
+    // `channelKeys` (the distinct channels in the pass's order) as it is done.
+    void rebuildTrackedLevels(const QStringList& channelKeys, const std::function<void()>& logError);
     void handToWriter();
     void addGroupToken(CGroup& group, const QString& token, int64_t division);
     void DeleteAllEOSGroups();

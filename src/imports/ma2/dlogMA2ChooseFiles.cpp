@@ -10,6 +10,8 @@
 #include "platform/widgets/FwListBox.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -68,7 +70,11 @@ dlogMA2ChooseFiles::dlogMA2ChooseFiles(IConsoleDataHost& host, DocContext& ctx, 
         b->setObjectName(QLatin1String(name));
         b->setGeometry(place);
         const QString act = QLatin1String(action);
-        connect(b, &QPushButton::clicked, this, [this, act] { UserActionDispatch(act, QString()); });
+        const QString event = QLatin1Char('.') + QLatin1String(name) + QStringLiteral("_Action");
+        // What the action raises goes to the program's unhandled-exception
+        // handling, not through the event loop.
+        connect(b, &QPushButton::clicked, this,
+                [this, act, event] { EventGuard::Run(objectName() + event, [&] { UserActionDispatch(act, QString()); }); });
         return b;
     };
     button("bevlChooseFolder", QStringLiteral("Choose"), {583, 16, 60, 22}, "Choose Folder");
@@ -190,38 +196,43 @@ void dlogMA2ChooseFiles::Action_RemoveAllFiles()
 
 void dlogMA2ChooseFiles::Action_DoImport()
 {
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
-    bool buildTracking = false;
-    if (mSelectedFolder.isEmpty()) {
-        Prompts::instance().MsgBox(QStringLiteral("No folder selected."));
-    } else if (listFilesToImport->ListCount() == 0) {
-        Prompts::instance().MsgBox(QStringLiteral("No files selected to import."));
-    } else {
-        QStringList chosen;
-        for (int64_t i = 0; i < listFilesToImport->ListCount(); ++i)
-            chosen << listFilesToImport->RowTag(i).toString();
-        const QStringList order = modMA2::MA2ImportOrder(chosen);
-        if (!order.isEmpty()) {
-            dlogConsoleImportProgressMA2 progress(mHost, mCtx, parentWidget());
-            progress.Progress().SetProgressMaximum(listFilesToImport->ListCount());
-            hide();
-            buildTracking = progress.ProcessFileList(order);
+    try {
+        const qint64 start = QDateTime::currentSecsSinceEpoch();
+        bool buildTracking = false;
+        if (mSelectedFolder.isEmpty()) {
+            Prompts::instance().MsgBox(QStringLiteral("No folder selected."));
+        } else if (listFilesToImport->ListCount() == 0) {
+            Prompts::instance().MsgBox(QStringLiteral("No files selected to import."));
+        } else {
+            QStringList chosen;
+            for (int64_t i = 0; i < listFilesToImport->ListCount(); ++i)
+                chosen << listFilesToImport->RowTag(i).toString();
+            const QStringList order = modMA2::MA2ImportOrder(chosen);
+            if (!order.isEmpty()) {
+                dlogConsoleImportProgressMA2 progress(mHost, mCtx, parentWidget());
+                progress.Progress().SetProgressMaximum(listFilesToImport->ListCount());
+                hide();
+                buildTracking = progress.ProcessFileList(order);
+            }
         }
+        mHost.BuildSequenceArray();
+        mHost.BuildPresetTypeArray();
+        if (buildTracking) {
+            mHost.CreateTrackedCueDataDB();
+            mHost.BuildTrackedCueDataDB();
+        }
+        dlogGenericProgress updating(parentWidget());
+        updating.ShowDialog(QStringLiteral("Updating Views..."));
+        mHost.MakeShowDocumentDirty();
+        accept();
+        mHost.RefreshConsoleDataViews(false);
+        const qint64 took = QDateTime::currentSecsSinceEpoch() - start;
+        mCtx.log->LogText(QStringLiteral("Import took : ") + fw::Str(double(took)) + QStringLiteral(" Seconds"), false);
+        updating.close();
+        if (mShowImportLog)
+            mShowImportLog();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("dlogMA2ChooseFiles.Action_DoImport"));
+        throw;
     }
-    mHost.BuildSequenceArray();
-    mHost.BuildPresetTypeArray();
-    if (buildTracking) {
-        mHost.CreateTrackedCueDataDB();
-        mHost.BuildTrackedCueDataDB();
-    }
-    dlogGenericProgress updating(parentWidget());
-    updating.ShowDialog(QStringLiteral("Updating Views..."));
-    mHost.MakeShowDocumentDirty();
-    accept();
-    mHost.RefreshConsoleDataViews(false);
-    const qint64 took = QDateTime::currentSecsSinceEpoch() - start;
-    mCtx.log->LogText(QStringLiteral("Import took : ") + fw::Str(double(took)) + QStringLiteral(" Seconds"), false);
-    updating.close();
-    if (mShowImportLog)
-        mShowImportLog();
 }

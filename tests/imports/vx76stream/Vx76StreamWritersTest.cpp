@@ -83,17 +83,30 @@ TEST_F(Vx76StreamTest, DeviceBecomesOnePatchRow)
     EXPECT_EQ(thread->ImportCounts().PatchDevicesImported, 1);
 }
 
-// A cue inside a cue finishes the outer record: the outer cue's end then has
-// none to save, and the import fails there; the inner cue read before it
-// stays, nothing after it is read.
-TEST_F(Vx76StreamTest, ACueInsideACueFailsTheImportWhereItStands)
+// A cue inside a cue takes the outer cue's place and is saved at its own end;
+// the outer end then has no record and writes nothing more, and the import
+// goes on, in a stack chosen or not. The analysis counts both cues.
+TEST_F(Vx76StreamTest, ACueInsideACueReplacesTheOuterOneAndTheImportGoesOn)
 {
-    const auto thread = importXml(document("<stacks><stack num=\"1\"><cue num=\"1\" label=\"Outer\"><cue num=\"2\" "
-                                           "label=\"Inner\"/></cue><cue num=\"3\"/></stack></stacks>"),
-                                  everything({"1"}));
-    ASSERT_TRUE(thread->Error());
-    EXPECT_TRUE(thread->ErrorMessage().startsWith("NilObjectException - ")) << thread->ErrorMessage().toStdString();
-    EXPECT_EQ(rows("SELECT CueNumber, Name FROM CueList"), QStringList{"2|Inner"});
+    const QByteArray xml
+        = document("<stacks><stack num=\"1\" label1=\"One\"><cue num=\"1\" label=\"Outer\"><cue_time fade=\"3\"/>"
+                   "<cue num=\"2\" label=\"Inner\"/><wait time=\"4\"/></cue><cue num=\"3\"/></stack>"
+                   "<stack num=\"2\" label1=\"Two\"><cue num=\"7\"/></stack></stacks>");
+    const Vx76AnalysisResult analysis = analyse(writeFile(QStringLiteral("show.xml"), xml));
+    ASSERT_EQ(analysis.AnalysisStacks.size(), 2u);
+    EXPECT_EQ(analysis.AnalysisStacks[0].CueCount, 3);
+    const std::vector<std::pair<QStringList, QStringList>> cases{
+        {{"1", "2"}, {"One|2|Inner|", "One|3||", "Two|7||"}},
+        {{"2"}, {"Two|7||"}},
+    };
+    for (const auto& [stacks, stored] : cases) {
+        SCOPED_TRACE(stacks.join(',').toStdString());
+        sql(QStringLiteral("DELETE FROM CueList"));
+        const auto thread = importXml(xml, everything(stacks));
+        EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+        EXPECT_EQ(rows("SELECT SequenceID, CueNumber, Name, FadeTime FROM CueList ORDER BY rowid"), stored);
+        EXPECT_EQ(thread->ImportCounts().CuesImported, int64_t(stored.size()));
+    }
 }
 
 // Each meta field takes the last run of text read while it is open: a field

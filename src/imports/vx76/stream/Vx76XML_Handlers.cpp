@@ -2,7 +2,6 @@
 
 #include "common/modAppGlobals.h"
 #include "imports/vx76/stream/modVx76StreamImport.h"
-#include "platform/runtime/OrvException.h"
 #include "platform/text/FwText.h"
 
 namespace {
@@ -128,15 +127,15 @@ void Vx76XML_CueHandler::EndElement(const QString& name)
 {
     if (!is(name, QLatin1String("cue")))
         return passEnd(name);
-    // A cue whose record a cue inside it already finished has nothing left to
-    // save: the file is malformed, and the import fails rather than drop it.
-    if (!CueObject)
-        throw NilObjectException(QStringLiteral("Vx76XML_CueHandler.EndElement - cue ended without its record"));
-    CueObject->StackLabel1 = StackObject->Label1;
-    CueObject->StackLabel2 = StackObject->Label2;
-    CueObject->StackLabel3 = StackObject->Label3;
-    CueObject->StackNum = StackObject->Number;
-    mWriter.SaveCue(CueObject.get());
+    // A cue inside a cue took the outer one's place and was saved at its own
+    // end, so the outer end has no record left and writes nothing more.
+    if (CueObject) {
+        CueObject->StackLabel1 = StackObject->Label1;
+        CueObject->StackLabel2 = StackObject->Label2;
+        CueObject->StackLabel3 = StackObject->Label3;
+        CueObject->StackNum = StackObject->Number;
+        mWriter.SaveCue(CueObject.get());
+    }
     CueObject.reset();
     NextHandler.reset();
 }
