@@ -80,12 +80,13 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     CommandPtr command = from.back();
     from.pop_back();
     try {
-        CommandGroupBase::RunAsUnit([&] {
-            if (execute)
+        const auto run = [&](bool forward) {
+            if (forward)
                 command->Execute();
             else
                 command->Unexecute();
-        });
+        };
+        CommandGroupBase::RunAsUnit([&] { run(execute); }, [&] { run(!execute); });
     } catch (const OrvException& e) {
         from.push_back(command);
         reportException(e);
@@ -112,7 +113,7 @@ void ExecuteCommand(const CommandPtr& command)
         throw NilObjectException(QStringLiteral("CommandHistory.ExecuteCommand - no command"));
     BusyCursor busy;
     try {
-        CommandGroupBase::RunAsUnit([&] { command->Execute(); });
+        CommandGroupBase::RunAsUnit([&] { command->Execute(); }, [&] { command->Unexecute(); });
     } catch (const OrvException& e) {
         busy.release();
         reportException(e);

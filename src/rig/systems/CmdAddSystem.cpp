@@ -31,6 +31,26 @@ bool CmdAddSystem::InsertSystem(CommandBase& command, CSystem& system)
     return true;
 }
 
+void CmdAddSystem::FindStoredRow(CSystem& system)
+{
+    const auto& db = system.Database();
+    if (!db)
+        return;
+    std::shared_ptr<RecordSet> rs;
+    if (system.GetRowID() >= 0) {
+        auto byRowID = db->Prepare(QStringLiteral("SELECT rowID FROM Systems WHERE rowID = ?"));
+        rs = byRowID ? byRowID->SQLSelect({QVariant::fromValue<qlonglong>(system.GetRowID())}) : nullptr;
+        if (!rs || rs->RecordCount() > 0)
+            return;
+    }
+    auto byValues = db->Prepare(QStringLiteral("SELECT rowID FROM Systems WHERE System_Number = ? AND "
+                                               "IFNULL(System_Name, '') = ? AND IFNULL(UUID, '') = ?"));
+    rs = byValues ? byValues->SQLSelect({QVariant::fromValue<qlonglong>(system.System_Number), system.System_Name, system.UUID})
+                  : nullptr;
+    if (rs && rs->RecordCount() == 1)
+        system.SetRowID(rs->IdxField(1)->IntegerValue());
+}
+
 void CmdAddSystem::Execute()
 {
     if (mSystem)
@@ -42,6 +62,7 @@ void CmdAddSystem::Unexecute()
 {
     if (!mSystem || !mInserted)
         return;
+    FindStoredRow(*mSystem);
     mSystem->Delete();
     if (mSystem->Error()) {
         ErrorMsg(mSystem->ErrorMessage());

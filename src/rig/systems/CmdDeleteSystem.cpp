@@ -12,6 +12,7 @@ void CmdDeleteSystem::Execute()
     mReadFailed = false;
     if (!mSystem)
         return;
+    CmdAddSystem::FindStoredRow(*mSystem);
     mSystem->Load();
     if (mSystem->Error()) {
         ErrorMsg(mSystem->ErrorMessage());
