@@ -588,6 +588,60 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnRedoLeavesTheRedoToBeDoneAgain)
     EXPECT_EQ(takeShown(), QString());
 }
 
+// A step whose writes are refused goes on and is recorded; the undo of it
+// loses nothing, and once the table takes writes again redo and undo do the
+// whole step.
+TEST_P(CommandRefusalTest, WritesRefusedOnExecuteThenUndoRedoUndo)
+{
+    const Case& c = GetParam();
+    const CommandPtr command = c.build(*this);
+    const std::string before = dump();
+    refuseWrites(QString::fromLatin1(c.table));
+    execute(c, command, true);
+    EXPECT_EQ(dump(), before);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+    allowWrites();
+    takeShown();
+    prompts.clear();
+
+    CommandHistory::RedoCommand();
+    const std::string after = dump();
+    EXPECT_NE(after, before);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(dump(), after);
+}
+
+// An undo whose writes are refused moves to Redo with the rows unchanged; the
+// redo keeps the old values it is to put back, so the undo once the table
+// takes writes again gives the rows before the step.
+TEST_P(CommandRefusalTest, WritesRefusedOnUndoThenRedoThenUndoOnceAllowed)
+{
+    const Case& c = GetParam();
+    const CommandPtr command = c.build(*this);
+    const std::string before = dump();
+    execute(c, command, true);
+    const std::string after = dump();
+    ASSERT_NE(after, before);
+    refuseWrites(QString::fromLatin1(c.table));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), after);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(dump(), after);
+    allowWrites();
+    takeShown();
+    prompts.clear();
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(dump(), after);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, CommandRefusalTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

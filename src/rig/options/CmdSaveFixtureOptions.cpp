@@ -21,13 +21,15 @@ bool CmdSaveFixtureOptions::readRow(QString& state)
     return true;
 }
 
-void CmdSaveFixtureOptions::write(const QString& state)
+bool CmdSaveFixtureOptions::write(const QString& state)
 {
     // Reported, not raised: the group goes on with the other fixtures and the
     // history shows the collected errors.
-    if (!ShowDBQuery::Execute(QStringLiteral("UPDATE Fixtures SET FixtureOptionState=? WHERE rowID=?"),
-                              {state, QVariant::fromValue<qlonglong>(mDB_RowID)}))
-        ErrorMsg(QStringLiteral("Unable to set fixture options - DB Error :") + ShowDBQuery::RequireShowDB()->ErrorMessage());
+    if (ShowDBQuery::Execute(QStringLiteral("UPDATE Fixtures SET FixtureOptionState=? WHERE rowID=?"),
+                             {state, QVariant::fromValue<qlonglong>(mDB_RowID)}))
+        return true;
+    ErrorMsg(QStringLiteral("Unable to set fixture options - DB Error :") + ShowDBQuery::RequireShowDB()->ErrorMessage());
+    return false;
 }
 
 void CmdSaveFixtureOptions::Execute()
@@ -37,7 +39,8 @@ void CmdSaveFixtureOptions::Execute()
     QString state;
     if (!readRow(state))
         return;
-    mOriginalOptionString = state;
+    if (!mUndoRefused)
+        mOriginalOptionString = state;
     mApplied = true;
     write(mNewOptionString);
 }
@@ -51,6 +54,6 @@ void CmdSaveFixtureOptions::Unexecute()
     // An execute that found no row captured nothing to put back.
     if (!mApplied)
         return;
-    write(mOriginalOptionString);
+    mUndoRefused = !write(mOriginalOptionString);
     mApplied = false;
 }

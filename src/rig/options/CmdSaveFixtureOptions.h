@@ -27,6 +27,10 @@ private:
     // The row's state text; false (reported) when the row is not there or
     // the read fails.
     bool readRow(QString& state);
-    void write(const QString& state);
+    // False (reported) when the show refuses the write.
+    bool write(const QString& state);
     bool mApplied = false;
+    // The last undo's write was refused: the row still holds the change, and
+    // the next Execute keeps what it read before to put back.
+    bool mUndoRefused = false;
 };

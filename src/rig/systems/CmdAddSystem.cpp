@@ -53,8 +53,19 @@ void CmdAddSystem::FindStoredRow(CSystem& system)
 
 void CmdAddSystem::Execute()
 {
-    if (mSystem)
-        mInserted = InsertSystem(*this, *mSystem);
+    if (!mSystem)
+        return;
+    // After an undo whose delete the show refused, the row is still this
+    // command's: the redo writes it again instead of refusing its own number,
+    // so the next undo still removes it.
+    if (mInserted && !mSystem->IsNew()) {
+        FindStoredRow(*mSystem);
+        mSystem->Save();
+        if (mSystem->Error())
+            ErrorMsg(mSystem->ErrorMessage());
+        return;
+    }
+    mInserted = InsertSystem(*this, *mSystem);
 }
 
 // Only a row this command inserted is removed.

@@ -13,6 +13,10 @@ void CmdDeleteSystem::Execute()
     if (!mSystem)
         return;
     CmdAddSystem::FindStoredRow(*mSystem);
+    // Still without a row (an undo whose insert the show refused): nothing to
+    // read or delete, and the record's error state is that insert's.
+    if (mSystem->IsNew())
+        return;
     mSystem->Load();
     if (mSystem->Error()) {
         ErrorMsg(mSystem->ErrorMessage());
