@@ -35,13 +35,11 @@ bool CmdSaveFixtureOptions::write(const QString& state)
 void CmdSaveFixtureOptions::Execute()
 {
     ClearErrorState();
-    mApplied = false;
     QString state;
     if (!readRow(state))
         return;
     if (!mUndoRefused)
         mOriginalOptionString = state;
-    mApplied = true;
     write(mNewOptionString);
 }
 
@@ -51,9 +49,5 @@ void CmdSaveFixtureOptions::Unexecute()
     QString state;
     if (!readRow(state))
         return;
-    // An execute that found no row captured nothing to put back.
-    if (!mApplied)
-        return;
     mUndoRefused = !write(mOriginalOptionString);
-    mApplied = false;
 }
