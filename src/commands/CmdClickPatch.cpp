@@ -95,7 +95,6 @@ void CmdClickPatch::Unexecute()
     fixture.ChangedFields = mOldChangedFields;
     mUndoRefused = !write(fixture, mOldUniverse, mOldAddress, mOldChangedFields);
     if (!mUndoRefused) {
-        mApplied = false;
         repatch(fixture, mNewUniverse, mNewAddress, mOldUniverse, mOldAddress);
         updateCell(mOldUniverse, mOldAddress, true);
     }

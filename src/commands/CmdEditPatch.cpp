@@ -84,7 +84,6 @@ void CmdEditPatch::Unexecute()
                  + fixture.ErrorMessage());
         return;
     }
-    mApplied = false;
     Repatch(fixture, mNewUniverse, mNewAddress, mOldUniverse, mOldAddress);
     UpdateCell(mOldUniverse, mOldAddress, true);
 }

@@ -642,6 +642,54 @@ TEST_P(CommandRefusalTest, WritesRefusedOnUndoThenRedoThenUndoOnceAllowed)
     EXPECT_EQ(dump(), before);
 }
 
+// SQLite itself ends the transaction when its commit fails for want of disk
+// space: the step is rolled back before the history can run the other
+// direction inside it. The undo or redo done again once there is space gives
+// the rows after and before the step all the same.
+TEST_P(CommandRefusalTest, AStepTheShowRolledBackItselfIsDoneAgainWhole)
+{
+    const Case& c = GetParam();
+    auto showDb = dbPtr();
+    const auto fullDisk = [showDb](const std::function<void()>& work) {
+        const bool outer = showDb->TransactionDepth() == 0;
+        SQLiteTransaction tx(showDb);
+        work();
+        if (!outer) {
+            tx.Commit();
+            return;
+        }
+        tx.Rollback();
+        throw DatabaseException(QStringLiteral("database or disk is full"));
+    };
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        CommandHistory::ClearCommandHistory();
+        const CommandPtr command = c.build(*this);
+        const std::string before = dump();
+        execute(c, command, true);
+        const std::string after = dump();
+        if (!undo)
+            CommandHistory::UndoCommand();
+        CommandGroupBase::SetTransactionRunner(fullDisk);
+        if (undo)
+            CommandHistory::UndoCommand();
+        else
+            CommandHistory::RedoCommand();
+        CommandGroupBase::SetTransactionRunner(nullptr);
+        EXPECT_EQ(takeShown(), "database or disk is full\n");
+        ASSERT_EQ(dump(), undo ? after : before);
+
+        for (int i = 0; i < 3; ++i) {
+            if (undo == (i % 2 == 0))
+                CommandHistory::UndoCommand();
+            else
+                CommandHistory::RedoCommand();
+            EXPECT_EQ(dump(), undo == (i % 2 == 0) ? before : after) << "step " << i;
+        }
+        EXPECT_EQ(takeShown(), QString());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, CommandRefusalTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -68,16 +68,15 @@ void CmdAddSystem::Execute()
     mInserted = InsertSystem(*this, *mSystem);
 }
 
-// Only a row this command inserted is removed.
+// Only a row this command inserted is removed. The flag stays: an undo that
+// the show rolled back at its commit is done again, and the row it has to
+// delete is then still there.
 void CmdAddSystem::Unexecute()
 {
     if (!mSystem || !mInserted)
         return;
     FindStoredRow(*mSystem);
     mSystem->Delete();
-    if (mSystem->Error()) {
+    if (mSystem->Error())
         ErrorMsg(mSystem->ErrorMessage());
-        return;
-    }
-    mInserted = false;
 }
