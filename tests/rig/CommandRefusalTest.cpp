@@ -1,10 +1,12 @@
 // Every command of the rig, the console profiles, the show preferences and
 // the preset documentation, in a real show window, through the history as the
-// Edit menu runs it, when the show refuses a step: a commit that another
-// program reading the file holds back (the whole step is rolled back), or a
-// table that refuses every write (the step goes on and reports). After each
-// refusal, the Undo and Redo that follow once it has gone bring back exactly
-// the rows before and after the step: nothing lost, doubled or overwritten.
+// Edit menu runs it, when the show refuses a step: another task holding the
+// show's transaction (the step never starts), a commit that another program
+// reading the file holds back or that SQLite rolls back itself (the whole step
+// is undone), or a table that refuses every write (the step goes on and
+// reports). After each refusal, the Undo and Redo that follow once it has gone
+// bring back exactly the rows before and after the step: nothing lost,
+// doubled or overwritten.
 
 #include "RigShowFixture.h"
 
@@ -49,6 +51,8 @@
 #include "rig/view/CmdEditDoubleField.h"
 
 #include <QCryptographicHash>
+#include <future>
+#include <thread>
 #include <QImage>
 
 namespace {
@@ -558,6 +562,42 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnUndoLeavesTheUndoToBeDoneAgain)
     EXPECT_EQ(dump(), after);
     CommandHistory::UndoCommand();
     EXPECT_EQ(dump(), before);
+    EXPECT_EQ(takeShown(), QString());
+}
+
+// While another task (an import's thread) holds the show's transaction, an
+// undo or redo is refused before it changes anything, and stays where it was.
+TEST_P(CommandRefusalTest, AnUndoOrRedoWhileAnotherTaskHoldsTheShowIsRefusedBeforeItRuns)
+{
+    const Case& c = GetParam();
+    const CommandPtr command = c.build(*this);
+    const std::string before = dump();
+    execute(c, command, true);
+    const std::string after = dump();
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        std::promise<void> began, release;
+        std::thread task([&] {
+            EXPECT_TRUE(dbPtr()->BeginTransaction());
+            began.set_value();
+            release.get_future().wait();
+            dbPtr()->Commit();
+        });
+        began.get_future().wait();
+        if (undo)
+            CommandHistory::UndoCommand();
+        else
+            CommandHistory::RedoCommand();
+        release.set_value();
+        task.join();
+        EXPECT_TRUE(takeShown().contains(QStringLiteral("busy")));
+        ASSERT_EQ(dump(), undo ? after : before);
+        if (undo)
+            CommandHistory::UndoCommand();
+        else
+            CommandHistory::RedoCommand();
+        EXPECT_EQ(dump(), undo ? before : after);
+    }
     EXPECT_EQ(takeShown(), QString());
 }
 
