@@ -24,11 +24,12 @@ void CmdAddConsoleFixtureProfile::Unexecute()
 {
     if (!mConsoleFixtureProfile)
         return;
+    // The flag stays: an undo that the show rolled back at its commit is
+    // done again, and the row it has to delete is then still there.
     if (mStored) {
         mConsoleFixtureProfile->Delete();
         if (mConsoleFixtureProfile->Error())
             ErrorMsg(mConsoleFixtureProfile->ErrorMessage());
-        mStored = !mConsoleFixtureProfile->IsNew();
     }
     if (mRefresh)
         mRefresh();

@@ -22,8 +22,9 @@ void CmdAddFixtures::Unexecute()
     // someone else's, which the undo leaves alone.
     if (!mFixture || !mStored)
         return;
+    // The flag stays: an undo that the show rolled back at its commit is
+    // done again, and the row it has to delete is then still there.
     mFixture->Delete();
     if (mFixture->Error())
         ErrorMsg(mFixture->ErrorMessage());
-    mStored = !mFixture->IsNew();
 }

@@ -22,8 +22,9 @@ void CmdAddPresetInfo::Unexecute()
         return;
     if (!mStored)
         return;
+    // The flag stays: an undo that the show rolled back at its commit is
+    // done again, and the row it has to delete is then still there.
     mPresetInfo->Delete();
     if (mPresetInfo->Error())
         ErrorMsg(mPresetInfo->ErrorMessage());
-    mStored = !mPresetInfo->IsNew();
 }

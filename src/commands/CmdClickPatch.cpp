@@ -45,14 +45,20 @@ bool CmdClickPatch::write(CFixture& fixture, int64_t universe, int64_t address, 
 void CmdClickPatch::Execute()
 {
     ClearErrorState();
-    mApplied = false;
+    // After a refused undo the row and the maps still hold the new patch.
+    mApplied = mUndoRefused;
     CFixture fixture(mUUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
     if (fixture.IsNew()) {
         ErrorMsg(QStringLiteral("EditPatch - Could not find database entry - DB UUID : ") + mUUID);
         return;
     }
-    mOldChangedFields = fixture.ChangedFields;
-    FixtureFieldEdit::ReadPatchPoint(fixture, mPatchPoint, mOldUniverse, mOldAddress);
+    int64_t universe = 0, address = 0;
+    FixtureFieldEdit::ReadPatchPoint(fixture, mPatchPoint, universe, address);
+    if (!mUndoRefused) {
+        mOldChangedFields = fixture.ChangedFields;
+        mOldUniverse = universe;
+        mOldAddress = address;
+    }
     mNumChans = FixtureFieldEdit::PatchPointSlots(fixture, mPatchPoint);
     QString addressColumn, universeColumn;
     if (FixtureFieldEdit::PatchPointColumns(mPatchPoint, addressColumn, universeColumn)) {
@@ -61,7 +67,7 @@ void CmdClickPatch::Execute()
     }
     if (write(fixture, mNewUniverse, mNewAddress, fixture.ChangedFields)) {
         mApplied = true;
-        repatch(fixture, mOldUniverse, mOldAddress, mNewUniverse, mNewAddress);
+        repatch(fixture, universe, address, mNewUniverse, mNewAddress);
         updateCell(mNewUniverse, mNewAddress, false);
     }
     recheckOverlaps();
@@ -87,8 +93,8 @@ void CmdClickPatch::Unexecute()
         fixture.SetField(universeColumn, QVariant::fromValue<qlonglong>(mOldUniverse), mFieldChangedBy);
     }
     fixture.ChangedFields = mOldChangedFields;
-    if (write(fixture, mOldUniverse, mOldAddress, mOldChangedFields)) {
-        mApplied = false;
+    mUndoRefused = !write(fixture, mOldUniverse, mOldAddress, mOldChangedFields);
+    if (!mUndoRefused) {
         repatch(fixture, mNewUniverse, mNewAddress, mOldUniverse, mOldAddress);
         updateCell(mOldUniverse, mOldAddress, true);
     }
@@ -113,7 +119,8 @@ void CmdClickPatch::updateCell(int64_t universe, int64_t address, bool undo)
         if (modPreferences::pShowChangedFieldMarkers)
             row->CellMarker(col, mOldListMarker);
     } else {
-        mOldListMarker = row->CellMarker(col);
+        if (!mUndoRefused)
+            mOldListMarker = row->CellMarker(col);
         row->CellMarker(col, FixtureFieldEdit::ChangedFieldMarker(mFieldChangedBy));
     }
 }

@@ -47,4 +47,7 @@ private:
     void updateCell(int64_t universe, int64_t address, bool undo);
     // Whether the last Execute wrote the row and moved the occupancy.
     bool mApplied = false;
+    // The last undo's write was refused: the row, the maps and the cell still
+    // hold the new patch, and the next Execute keeps the old one to put back.
+    bool mUndoRefused = false;
 };

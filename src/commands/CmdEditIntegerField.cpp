@@ -24,12 +24,14 @@ void CmdEditIntegerField::Execute()
 {
     ClearErrorState();
     std::optional<QVariant> old;
-    const bool written
-        = FixtureFieldEdit::ApplyFieldEdit(*this, kWho, mUUID, mFieldName, mFieldChangedBy,
-                                           QVariant::fromValue<qlonglong>(mNewValue), false, old, mOldChangedFields)
-          != nullptr;
-    if (old)
+    QString oldChangedFields = mOldChangedFields;
+    const bool written = FixtureFieldEdit::ApplyFieldEdit(*this, kWho, mUUID, mFieldName, mFieldChangedBy,
+                                                          QVariant::fromValue<qlonglong>(mNewValue), false, old, oldChangedFields)
+                         != nullptr;
+    if (old && !mUndoRefused) {
         mOldValue = old->toLongLong();
+        mOldChangedFields = oldChangedFields;
+    }
     if (written)
         UpdateCell(mNewValue, false);
 }
@@ -42,8 +44,9 @@ void CmdEditIntegerField::Unexecute()
         return;
     const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
     QString dbError;
-    if (!FixtureFieldEdit::WriteFixtureRow(rowID, mFieldName, QVariant::fromValue<qlonglong>(mOldValue), mOldChangedFields,
-                                           dbError)) {
+    mUndoRefused = !FixtureFieldEdit::WriteFixtureRow(rowID, mFieldName, QVariant::fromValue<qlonglong>(mOldValue),
+                                                      mOldChangedFields, dbError);
+    if (mUndoRefused) {
         ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
         return;
     }
@@ -80,7 +83,8 @@ void CmdEditIntegerField::UpdateCell(int64_t value, bool restoreMarker)
     if (restoreMarker) {
         row->CellMarker(col, mOldListMarker);
     } else {
-        mOldListMarker = row->CellMarker(col);
+        if (!mUndoRefused)
+            mOldListMarker = row->CellMarker(col);
         row->CellMarker(col, FixtureFieldEdit::ChangedFieldMarker(mFieldChangedBy));
     }
 }

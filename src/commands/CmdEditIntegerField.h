@@ -29,4 +29,7 @@ public:
 
 private:
     void UpdateCell(int64_t value, bool restoreMarker);
+    // The last undo's write was refused: the row and the cell still hold the
+    // edit, and the next Execute keeps the value, list and marker to put back.
+    bool mUndoRefused = false;
 };

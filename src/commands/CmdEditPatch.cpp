@@ -30,14 +30,20 @@ CmdEditPatch::CmdEditPatch(const QString& uuid, int64_t newAddress, int64_t newU
 void CmdEditPatch::Execute()
 {
     ClearErrorState();
-    mApplied = false;
+    // After a refused undo the row and the maps still hold the new patch.
+    mApplied = mUndoRefused;
     CFixture fixture(mUUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
     if (fixture.IsNew()) {
         ErrorMsg(QStringLiteral("EditPatch - Could not find database entry - DB UUID : ") + mUUID);
         return;
     }
-    mOldChangedFields = fixture.ChangedFields;
-    ReadPatchPoint(fixture, mPatchPoint, mOldUniverse, mOldAddress);
+    int64_t universe = 0, address = 0;
+    ReadPatchPoint(fixture, mPatchPoint, universe, address);
+    if (!mUndoRefused) {
+        mOldChangedFields = fixture.ChangedFields;
+        mOldUniverse = universe;
+        mOldAddress = address;
+    }
     mNumChans = PatchPointSlots(fixture, mPatchPoint);
     QString addressColumn, universeColumn;
     if (FixtureFieldEdit::PatchPointColumns(mPatchPoint, addressColumn, universeColumn)) {
@@ -51,7 +57,7 @@ void CmdEditPatch::Execute()
         return;
     }
     mApplied = true;
-    Repatch(fixture, mOldUniverse, mOldAddress, mNewUniverse, mNewAddress);
+    Repatch(fixture, universe, address, mNewUniverse, mNewAddress);
     UpdateCell(mNewUniverse, mNewAddress, false);
 }
 
@@ -72,12 +78,12 @@ void CmdEditPatch::Unexecute()
     }
     fixture.ChangedFields = mOldChangedFields;
     fixture.Save();
+    mUndoRefused = fixture.Error();
     if (fixture.Error()) {
         ErrorMsg(QStringLiteral("Unable to set ") + mColumnName + QStringLiteral(" for fixtures. DB Error : ")
                  + fixture.ErrorMessage());
         return;
     }
-    mApplied = false;
     Repatch(fixture, mNewUniverse, mNewAddress, mOldUniverse, mOldAddress);
     UpdateCell(mOldUniverse, mOldAddress, true);
 }
@@ -100,7 +106,8 @@ void CmdEditPatch::UpdateCell(int64_t universe, int64_t address, bool restoreMar
         if (modPreferences::pShowChangedFieldMarkers)
             row->CellMarker(col, mOldListMarker);
     } else {
-        mOldListMarker = row->CellMarker(col);
+        if (!mUndoRefused)
+            mOldListMarker = row->CellMarker(col);
         row->CellMarker(col, FixtureFieldEdit::ChangedFieldMarker(mFieldChangedBy));
     }
 }

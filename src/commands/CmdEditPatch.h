@@ -37,4 +37,7 @@ private:
     // Whether the last Execute wrote the row: only then has undo anything to
     // put back, and the patch maps hold the new patch to be freed again.
     bool mApplied = false;
+    // The last undo's write was refused: the row, the maps and the cell still
+    // hold the new patch, and the next Execute keeps the old one to put back.
+    bool mUndoRefused = false;
 };

@@ -49,10 +49,13 @@ void CmdEditStringField::Execute()
 {
     ClearErrorState();
     std::optional<QVariant> old;
+    QString oldChangedFields = mOldChangedFields;
     auto row = FixtureFieldEdit::ApplyFieldEdit(*this, kWho, mUUID, mFieldName, mFieldChangedBy, mNewValue, true, old,
-                                                mOldChangedFields);
-    if (old)
+                                                oldChangedFields);
+    if (old && !mUndoRefused) {
         mOldValue = old->toString();
+        mOldChangedFields = oldChangedFields;
+    }
     if (row)
         UpdateCell(mNewValue, row->Field(QStringLiteral("FixtureType"))->StringValue(), false);
 }
@@ -68,7 +71,8 @@ void CmdEditStringField::Unexecute()
     const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
     const QString fixtureType = rs->Field(QStringLiteral("FixtureType"))->StringValue();
     QString dbError;
-    if (!FixtureFieldEdit::WriteFixtureRow(rowID, mFieldName, mOldValue, mOldChangedFields, dbError)) {
+    mUndoRefused = !FixtureFieldEdit::WriteFixtureRow(rowID, mFieldName, mOldValue, mOldChangedFields, dbError);
+    if (mUndoRefused) {
         ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
         return;
     }
@@ -102,7 +106,8 @@ void CmdEditStringField::UpdateCell(const QString& value, const QString& fixture
     if (restoreMarker) {
         row->CellMarker(col, mOldListMarker);
     } else {
-        mOldListMarker = row->CellMarker(col);
+        if (!mUndoRefused)
+            mOldListMarker = row->CellMarker(col);
         row->CellMarker(col, FixtureFieldEdit::ChangedFieldMarker(mFieldChangedBy));
     }
 }

@@ -33,4 +33,7 @@ public:
 
 private:
     void UpdateCell(const QString& value, const QString& fixtureType, bool restoreMarker);
+    // The last undo's write was refused: the row and the cell still hold the
+    // edit, and the next Execute keeps the value, list and marker to put back.
+    bool mUndoRefused = false;
 };

@@ -10,11 +10,13 @@ void CmdModifyFixtures::Execute()
 {
     if (!mFixture)
         return;
-    std::unique_ptr<KE_ActiveRecord_Base> clone = mFixture->Clone();
-    mOldFixture.reset(static_cast<CFixture*>(clone.release()));
-    // The read is not checked: without a stored row the clone keeps the new
-    // values, and an undo writes those again.
-    mOldFixture->Load();
+    if (!mOldFixture || !mUndoRefused) {
+        std::unique_ptr<KE_ActiveRecord_Base> clone = mFixture->Clone();
+        mOldFixture.reset(static_cast<CFixture*>(clone.release()));
+        // The read is not checked: without a stored row the clone keeps the new
+        // values, and an undo writes those again.
+        mOldFixture->Load();
+    }
     mFixture->Save();
     if (mFixture->Error())
         ErrorMsg(mFixture->ErrorMessage());
@@ -25,6 +27,7 @@ void CmdModifyFixtures::Unexecute()
     if (!mOldFixture)
         return;
     mOldFixture->Save();
+    mUndoRefused = mOldFixture->Error();
     if (mOldFixture->Error())
         ErrorMsg(mOldFixture->ErrorMessage());
 }

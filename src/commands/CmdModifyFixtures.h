@@ -17,6 +17,12 @@ public:
     void Unexecute() override;
 
     std::shared_ptr<CFixture> mFixture;
-    // The values stored before the change; made anew by each Execute.
+    // The values stored before the change; made anew by each Execute, unless
+    // the undo before it could not write them back.
     std::shared_ptr<CFixture> mOldFixture;
+
+private:
+    // The last undo's save was refused: the row still holds the change, and
+    // reading it as the old values would lose the ones the undo is to put back.
+    bool mUndoRefused = false;
 };

@@ -37,7 +37,11 @@ void CmdSavePreferences::refreshViews()
 void CmdSavePreferences::Execute()
 {
     IDocumentWindow& doc = document();
-    mPreviousObject = doc.mDocumentPreferences();
+    // The window holds the new record already only when the show rolled this
+    // redo back by itself after the record was installed (a full disk at the
+    // commit): the record to go back to is then still the one kept before.
+    if (!mPreviousObject || !mNewObject || doc.mDocumentPreferences() != mNewObject)
+        mPreviousObject = doc.mDocumentPreferences();
     if (mNewObject) {
         doc.SetDocumentPreferences(mNewObject);
         doc.SaveShowPreferences();

@@ -26,7 +26,7 @@ CommandGroupBase::TransactionRunner& runner()
 // show's database: everything a command or group writes lands together or not
 // at all. A write refused because another thread holds the show's transaction
 // comes back as an error, so the command is not recorded half-done.
-void runInShowTransaction(const std::function<void()>& work)
+void runInShowTransaction(const std::function<void()>& work, const std::function<void()>& revert)
 {
     std::shared_ptr<SQLiteDatabase> db;
     try {
@@ -44,8 +44,24 @@ void runInShowTransaction(const std::function<void()>& work)
                                                "finished. (DB error : %1)")
                                     .arg(db->ErrorMessage()));
     work();
-    if (!tx.Commit())
-        throw DatabaseException(QStringLiteral("The change could not be saved. DB error : ") + db->ErrorMessage());
+    if (!tx.Commit()) {
+        const QString message = db->ErrorMessage();
+        // The rollback gives the show back the rows it held before the step, but
+        // the commands keep what the step did to them: a flag that the row is
+        // stored, a record's new state, the values read for undo, the cells and
+        // patch maps of the views. The step's other direction, run first inside
+        // the transaction that is still open (another program reading the file
+        // holds the commit back) and rolled back with it, puts them back too, so
+        // a later undo or redo neither misses nor doubles a row.
+        if (revert && tx.IsOpen()) {
+            try {
+                revert();
+            } catch (...) {
+                // The refused commit is the failure worth reporting.
+            }
+        }
+        throw DatabaseException(QStringLiteral("The change could not be saved. DB error : ") + message);
+    }
 }
 
 } // namespace
@@ -124,7 +140,7 @@ void CommandGroupBase::revertChildren(size_t count, bool forward)
     }
 }
 
-void CommandGroupBase::RunAsUnit(const std::function<void()>& work)
+void CommandGroupBase::RunAsUnit(const std::function<void()>& work, const std::function<void()>& revert)
 {
     TransactionRunner r;
     {
@@ -134,7 +150,7 @@ void CommandGroupBase::RunAsUnit(const std::function<void()>& work)
     if (r)
         r(work);
     else
-        runInShowTransaction(work);
+        runInShowTransaction(work, revert);
 }
 
 void CommandGroupBase::Execute()

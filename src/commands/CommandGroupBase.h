@@ -28,8 +28,11 @@ public:
     // database (nothing when no show is open). Tests may install another.
     using TransactionRunner = std::function<void(const std::function<void()>& work)>;
     static void SetTransactionRunner(TransactionRunner runner);
-    // Runs `work` as one unit through the installed runner (or directly).
-    static void RunAsUnit(const std::function<void()>& work);
+    // Runs `work` as one unit through the installed runner (or directly). When
+    // the show's transaction cannot be committed after `work` ran, `revert`
+    // (the step's other direction) runs inside it before it is rolled back,
+    // so the commands are left as the show is; the refusal is then raised.
+    static void RunAsUnit(const std::function<void()>& work, const std::function<void()>& revert = {});
 
 protected:
     // Runs the children forward (Execute) or back (Unexecute) as one unit, then

@@ -80,12 +80,13 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     CommandPtr command = from.back();
     from.pop_back();
     try {
-        CommandGroupBase::RunAsUnit([&] {
-            if (execute)
+        const auto run = [&](bool forward) {
+            if (forward)
                 command->Execute();
             else
                 command->Unexecute();
-        });
+        };
+        CommandGroupBase::RunAsUnit([&] { run(execute); }, [&] { run(!execute); });
     } catch (const OrvException& e) {
         from.push_back(command);
         reportException(e);
@@ -95,8 +96,10 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
         throw;
     }
     // The command takes its new place before its errors are shown: the error
-    // window lets other input run, and a command made meanwhile must find this
-    // one already moved, or it would land above that newer one.
+    // window keeps the user out of the other windows, but timers run on while
+    // it is up (a running script's data commands), and a command made
+    // meanwhile must find this one already moved, or an undone one would wait
+    // on the redo list above that newer change.
     to.push_back(command);
     if (command->DidErrorOccur())
         showErrors(command->GetErrorMsg());
@@ -112,7 +115,7 @@ void ExecuteCommand(const CommandPtr& command)
         throw NilObjectException(QStringLiteral("CommandHistory.ExecuteCommand - no command"));
     BusyCursor busy;
     try {
-        CommandGroupBase::RunAsUnit([&] { command->Execute(); });
+        CommandGroupBase::RunAsUnit([&] { command->Execute(); }, [&] { command->Unexecute(); });
     } catch (const OrvException& e) {
         busy.release();
         reportException(e);

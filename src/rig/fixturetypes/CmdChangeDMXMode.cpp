@@ -44,14 +44,17 @@ void CmdChangeDMXMode::Execute()
         ErrorMsg(QStringLiteral("ChangeDMXMode - Could not find database entry - DB UUID : ") + mUUID);
         return;
     }
-    mOldChangedFields = fixture.ChangedFields;
-    mOldMode = fixture.DMXProfile;
-    mOldNumChans = fixture.NumDMXChans;
+    const int64_t storedChans = fixture.NumDMXChans;
+    if (!mUndoRefused) {
+        mOldChangedFields = fixture.ChangedFields;
+        mOldMode = fixture.DMXProfile;
+        mOldNumChans = storedChans;
+    }
     fixture.SetField(QStringLiteral("DMXProfile"), mNewMode, mFieldChangedBy);
     fixture.SetField(QStringLiteral("NumDMXChans"), QVariant::fromValue<qlonglong>(mNewNumChans), mFieldChangedBy);
     if (!write(fixture, mNewMode, mNewNumChans, fixture.ChangedFields))
         return;
-    repatch(fixture, mOldNumChans, mNewNumChans);
+    repatch(fixture, storedChans, mNewNumChans);
     updateRow(mNewMode, mNewNumChans, false);
 }
 
@@ -64,7 +67,8 @@ void CmdChangeDMXMode::Unexecute()
     fixture.DMXProfile = mOldMode;
     fixture.NumDMXChans = mOldNumChans;
     fixture.ChangedFields = mOldChangedFields;
-    if (!write(fixture, mOldMode, mOldNumChans, mOldChangedFields))
+    mUndoRefused = !write(fixture, mOldMode, mOldNumChans, mOldChangedFields);
+    if (mUndoRefused)
         return;
     // Also after a refused execute: the group's reload of the occupancy that
     // follows every undo counts the slots again from the rows.
@@ -103,7 +107,8 @@ void CmdChangeDMXMode::updateRow(const QString& mode, int64_t numChans, bool und
         if (undo) {
             row->CellMarker(col, kept);
         } else {
-            kept = row->CellMarker(col);
+            if (!mUndoRefused)
+                kept = row->CellMarker(col);
             row->CellMarker(col, FixtureFieldEdit::ChangedFieldMarker(mFieldChangedBy));
         }
     };

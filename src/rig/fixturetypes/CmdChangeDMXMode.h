@@ -41,4 +41,7 @@ private:
     bool write(const CFixture& fixture, const QString& mode, int64_t numChans, const QString& changedFields);
     void repatch(const CFixture& fixture, int64_t fromCount, int64_t toCount);
     void updateRow(const QString& mode, int64_t numChans, bool undo);
+    // The last undo's write was refused: the row still holds the change, and
+    // the next Execute keeps what it read before to put back.
+    bool mUndoRefused = false;
 };

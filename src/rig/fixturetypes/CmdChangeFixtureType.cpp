@@ -47,25 +47,29 @@ void CmdChangeFixtureType::Execute()
 {
     if (!mFixture)
         return;
-    mApplied = false;
+    // After a refused undo the row and the footprint are still the new ones.
+    mApplied = mUndoRefused;
     auto old = std::make_unique<CFixture>(mFixture->UUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
     if (old->IsNew() || old->Error()) {
         mOldFixture.reset();
         ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + mFixture->UUID);
         return;
     }
-    mOldFixture = std::move(old);
+    const int64_t storedChans = old->NumDMXChans;
+    if (!mOldFixture || !mUndoRefused)
+        mOldFixture = std::move(old);
     if (!write(*mFixture))
         return;
     mApplied = true;
-    repatch(*mFixture, mOldFixture->NumDMXChans, mFixture->NumDMXChans);
+    repatch(*mFixture, storedChans, mFixture->NumDMXChans);
 }
 
 void CmdChangeFixtureType::Unexecute()
 {
     if (!mOldFixture)
         return;
-    if (!write(*mOldFixture))
+    mUndoRefused = !write(*mOldFixture);
+    if (mUndoRefused)
         return;
     // After a failed Execute the copy still goes back, but the footprint stays:
     // that Execute never moved it, and releasing the new one would free slots

@@ -37,4 +37,7 @@ private:
     std::unique_ptr<CFixture> mFixture;
     std::unique_ptr<CFixture> mOldFixture;
     bool mApplied = false;
+    // The last undo's write was refused: the row still holds the change, and
+    // the next Execute keeps what it read before to put back.
+    bool mUndoRefused = false;
 };

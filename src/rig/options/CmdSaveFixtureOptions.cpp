@@ -21,24 +21,25 @@ bool CmdSaveFixtureOptions::readRow(QString& state)
     return true;
 }
 
-void CmdSaveFixtureOptions::write(const QString& state)
+bool CmdSaveFixtureOptions::write(const QString& state)
 {
     // Reported, not raised: the group goes on with the other fixtures and the
     // history shows the collected errors.
-    if (!ShowDBQuery::Execute(QStringLiteral("UPDATE Fixtures SET FixtureOptionState=? WHERE rowID=?"),
-                              {state, QVariant::fromValue<qlonglong>(mDB_RowID)}))
-        ErrorMsg(QStringLiteral("Unable to set fixture options - DB Error :") + ShowDBQuery::RequireShowDB()->ErrorMessage());
+    if (ShowDBQuery::Execute(QStringLiteral("UPDATE Fixtures SET FixtureOptionState=? WHERE rowID=?"),
+                             {state, QVariant::fromValue<qlonglong>(mDB_RowID)}))
+        return true;
+    ErrorMsg(QStringLiteral("Unable to set fixture options - DB Error :") + ShowDBQuery::RequireShowDB()->ErrorMessage());
+    return false;
 }
 
 void CmdSaveFixtureOptions::Execute()
 {
     ClearErrorState();
-    mApplied = false;
     QString state;
     if (!readRow(state))
         return;
-    mOriginalOptionString = state;
-    mApplied = true;
+    if (!mUndoRefused)
+        mOriginalOptionString = state;
     write(mNewOptionString);
 }
 
@@ -48,9 +49,5 @@ void CmdSaveFixtureOptions::Unexecute()
     QString state;
     if (!readRow(state))
         return;
-    // An execute that found no row captured nothing to put back.
-    if (!mApplied)
-        return;
-    write(mOriginalOptionString);
-    mApplied = false;
+    mUndoRefused = !write(mOriginalOptionString);
 }

@@ -10,8 +10,7 @@
 // reported through ErrorMsg on execute and undo alike, and so is a refused
 // write ("Unable to set fixture options - DB Error :" and the database's
 // message); either way the group writes the other fixtures and the step is
-// recorded. An undo after an execute that found no row writes nothing. Main
-// thread only.
+// recorded. Main thread only.
 class CmdSaveFixtureOptions : public CommandBase {
 public:
     CmdSaveFixtureOptions(int64_t rowID, const QString& newOptionString);
@@ -27,6 +26,9 @@ private:
     // The row's state text; false (reported) when the row is not there or
     // the read fails.
     bool readRow(QString& state);
-    void write(const QString& state);
-    bool mApplied = false;
+    // False (reported) when the show refuses the write.
+    bool write(const QString& state);
+    // The last undo's write was refused: the row still holds the change, and
+    // the next Execute keeps what it read before to put back.
+    bool mUndoRefused = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/CommandBase.h"
+#include "rig/positions/PositionArrayRun.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,4 +20,7 @@ public:
 
     std::shared_ptr<CPosition> mPositionItem;
     int64_t mArrayIndex = -1;
+
+private:
+    PositionArrayRun mRun;
 };

@@ -19,6 +19,11 @@ public:
     // Inserts the record as a new row unless another row holds its number,
     // which is reported through the command: two rows never share a number.
     static bool InsertSystem(CommandBase& command, CSystem& system);
+    // A step the show rolled back may have left the record without a row id,
+    // or with one the rollback took back: when its row id names no row, the
+    // record takes the row id of the one row that holds its number, name and
+    // UUID, if there is one.
+    static void FindStoredRow(CSystem& system);
 
     std::shared_ptr<CSystem> mSystem;
 

@@ -12,6 +12,11 @@ void CmdDeleteSystem::Execute()
     mReadFailed = false;
     if (!mSystem)
         return;
+    CmdAddSystem::FindStoredRow(*mSystem);
+    // Still without a row (an undo whose insert the show refused): nothing to
+    // read or delete, and the record's error state is that insert's.
+    if (mSystem->IsNew())
+        return;
     mSystem->Load();
     if (mSystem->Error()) {
         ErrorMsg(mSystem->ErrorMessage());

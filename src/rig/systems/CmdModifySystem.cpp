@@ -36,7 +36,8 @@ void CmdModifySystem::Execute()
     if (!mSystem)
         return;
     // Without the old values an undo could only write guesses over the row.
-    mOldSystem = storedSnapshot(*mSystem);
+    if (!mOldSystem || !mUndoRefused)
+        mOldSystem = storedSnapshot(*mSystem);
     mSystem->Save();
     if (mSystem->Error())
         ErrorMsg(mSystem->ErrorMessage());
@@ -51,6 +52,7 @@ void CmdModifySystem::Unexecute()
     if (!mOldSystem)
         return;
     mOldSystem->Save();
+    mUndoRefused = mOldSystem->Error();
     if (mOldSystem->Error())
         ErrorMsg(mOldSystem->ErrorMessage());
 }

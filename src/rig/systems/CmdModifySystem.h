@@ -19,4 +19,9 @@ public:
     // The row's stored values from before the latest Execute; null until a
     // snapshot could be read.
     std::shared_ptr<CSystem> mOldSystem;
+
+private:
+    // The last undo's write was refused: the row still holds the change, and
+    // the next Execute keeps what it read before to put back.
+    bool mUndoRefused = false;
 };

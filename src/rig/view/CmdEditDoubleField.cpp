@@ -31,7 +31,7 @@ void CmdEditDoubleField::Execute()
                          != nullptr;
     // What the row held is kept only once it was read; a missing row leaves
     // the values of an earlier execute.
-    if (old) {
+    if (old && !mUndoRefused) {
         mOldValue = old->toDouble();
         mOldChangedFields = oldChangedFields;
     }
@@ -49,7 +49,8 @@ void CmdEditDoubleField::Unexecute()
     }
     const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
     QString dbError;
-    if (!FixtureFieldEdit::WriteFixtureRow(rowID, mFieldName, mOldValue, mOldChangedFields, dbError)) {
+    mUndoRefused = !FixtureFieldEdit::WriteFixtureRow(rowID, mFieldName, mOldValue, mOldChangedFields, dbError);
+    if (mUndoRefused) {
         ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
         return;
     }
@@ -75,7 +76,8 @@ void CmdEditDoubleField::updateCell(double value, bool undo)
     if (undo) {
         row->CellMarker(col, mOldListMarker);
     } else {
-        mOldListMarker = row->CellMarker(col);
+        if (!mUndoRefused)
+            mOldListMarker = row->CellMarker(col);
         row->CellMarker(col, FixtureFieldEdit::ChangedFieldMarker(mFieldChangedBy));
     }
 }

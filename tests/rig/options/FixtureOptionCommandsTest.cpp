@@ -7,6 +7,8 @@
 
 #include "rig/options/CmdGrpSaveFixtureOptions.h"
 #include "rig/options/CmdSaveFixtureOptions.h"
+#include "commands/CommandGroupBase.h"
+#include "db/SQLiteTransaction.h"
 
 namespace {
 
@@ -110,16 +112,31 @@ TEST_F(FixtureOptionCommands, AFailedReadIsReportedForEveryFixtureAndTheStepIsRe
     EXPECT_EQ(optionsWindow.optionsRig.calls, QStringList{"UpdateFixtureOptionsColumn"});
 }
 
-TEST_F(FixtureOptionCommands, AnUndoAfterAnExecuteThatFoundNoRowWritesNothing)
+// An undo that SQLite rolled back by itself at its commit (a full disk) is
+// done again by the next Undo, which gives each fixture its own text back; a
+// redo that read the unchanged row would otherwise keep the common text as
+// the old one for good.
+TEST_F(FixtureOptionCommands, AnUndoTheShowRolledBackIsDoneAgainByTheNextUndo)
 {
-    CmdSaveFixtureOptions command(42, QStringLiteral("[F]1[/F]"));
-    command.Execute();
-    EXPECT_TRUE(command.DidErrorOccur());
-    // The row appears meanwhile: undo has nothing of its own to put back.
-    show.exec(QStringLiteral("INSERT INTO Fixtures (rowID, UUID, FixtureOptionState) VALUES (42, 'X', '[G]1[/G]')"));
-    command.Unexecute();
-    EXPECT_FALSE(command.DidErrorOccur());
-    EXPECT_EQ(column(QStringLiteral("X"), QStringLiteral("FixtureOptionState")), QStringLiteral("[G]1[/G]"));
+    const QString common = QStringLiteral("[C]3[/C]");
+    CommandHistory::ExecuteCommand(group(rowIDs, common));
+    auto db = show.db;
+    CommandGroupBase::SetTransactionRunner([db](const std::function<void()>& work) {
+        SQLiteTransaction tx(db);
+        work();
+        tx.Rollback();
+        throw DatabaseException(QStringLiteral("database or disk is full"));
+    });
+    CommandHistory::UndoCommand();
+    CommandGroupBase::SetTransactionRunner(nullptr);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("database or disk is full\n")});
+    ASSERT_EQ(states(), QStringList(3, common));
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(states(), (QStringList{"[A]1[/A]", "[B]2[/B]", ""}));
+    CommandHistory::RedoCommand();
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(states(), (QStringList{"[A]1[/A]", "[B]2[/B]", ""}));
 }
 
 TEST_F(FixtureOptionCommands, NoRowsMakeNoGroup)

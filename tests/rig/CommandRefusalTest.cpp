@@ -1,0 +1,736 @@
+// Every command of the rig, the console profiles, the show preferences and
+// the preset documentation, in a real show window, through the history as the
+// Edit menu runs it, when the show refuses a step: another task holding the
+// show's transaction (the step never starts), a commit that another program
+// reading the file holds back or that SQLite rolls back itself (the whole step
+// is undone), or a table that refuses every write (the step goes on and
+// reports). After each refusal, the Undo and Redo that follow once it has gone
+// bring back exactly the rows before and after the step: nothing lost,
+// doubled or overwritten.
+
+#include "RigShowFixture.h"
+
+#include "commands/CDocumentPreferences.h"
+#include "commands/CmdAddConsoleFixtureProfile.h"
+#include "commands/CmdAddFixtures.h"
+#include "commands/CmdAddPresetInfo.h"
+#include "commands/CmdClickPatch.h"
+#include "commands/CmdDeleteConsoleFixtureProfile.h"
+#include "commands/CmdDeleteFixtures.h"
+#include "commands/CmdEditConsoleFixtureProfile.h"
+#include "commands/CmdEditIntegerField.h"
+#include "commands/CmdEditPatch.h"
+#include "commands/CmdEditStringField.h"
+#include "commands/CmdGrpAddPresetInfo.h"
+#include "commands/CmdGrpModifyFixturesTable.h"
+#include "commands/CmdGrpResizePhotoPresetInfo.h"
+#include "commands/CmdGrpSplitPresetInfo.h"
+#include "commands/CmdModifyFixtures.h"
+#include "commands/CmdResizePhotoPresetInfo.h"
+#include "commands/CmdSavePreferences.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteTransaction.h"
+#include "commands/CommandGroupBase.h"
+#include "platform/graphics/FwPicture.h"
+#include "records/console/CConsoleFixtureProfile.h"
+#include "records/presets/CPresetData_PresetInfo.h"
+#include "records/rig/CFixture.h"
+#include "records/rig/CPosition.h"
+#include "records/rig/CSystem.h"
+#include "rig/fixturetypes/CmdChangeDMXMode.h"
+#include "rig/fixturetypes/CmdChangeFixtureType.h"
+#include "rig/options/CmdGrpSaveFixtureOptions.h"
+#include "rig/positions/CmdAddPositionToArray.h"
+#include "rig/positions/CmdGrpEditPositions.h"
+#include "rig/positions/CmdRemovePositionFromArray.h"
+#include "rig/systems/CmdAddSystem.h"
+#include "rig/systems/CmdDeleteSystem.h"
+#include "rig/systems/CmdGrpModifySystems.h"
+#include "rig/systems/CmdModifySystem.h"
+#include "rig/view/CmdEditDoubleField.h"
+
+#include <QCryptographicHash>
+#include <future>
+#include <thread>
+#include <QImage>
+
+namespace {
+
+const QStringList kTables{
+    "Fixtures", "Systems", "Positions", "ShowPreferences", "Console_FixtureProfiles", "PresetData_PresetInfo"};
+
+class CommandRefusalTest;
+
+struct Case {
+    const char* name;
+    const char* table; // the tables the step writes
+    std::function<CommandPtr(CommandRefusalTest&)> build;
+    // What the caller does after the history ran its command the first time.
+    std::function<void(CommandRefusalTest&)> afterExecute;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// Another program reading the show file: until it ends its read, a commit
+// waits for it and is then refused ("database is locked"), the transaction
+// still open.
+class OtherReader {
+public:
+    explicit OtherReader(SQLiteDatabase& show) : mDb(SQLiteDatabase::create(show.DatabaseFile()))
+    {
+        // The refusal comes after the show's wait for the reader: shortened here.
+        EXPECT_TRUE(show.SQLExecute(QStringLiteral("PRAGMA busy_timeout = 20")));
+        EXPECT_TRUE(mDb->Connect()) << mDb->ErrorMessage().toStdString();
+        EXPECT_TRUE(mDb->BeginTransaction());
+        EXPECT_TRUE(mDb->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Fixtures")));
+    }
+    ~OtherReader()
+    {
+        mDb->Commit();
+        mDb->Close();
+    }
+
+private:
+    std::shared_ptr<SQLiteDatabase> mDb;
+};
+
+class CommandRefusalTest : public RigShowTest, public ::testing::WithParamInterface<Case> {
+public:
+    using RigShowTest::sql;
+    using RigShowTest::window;
+    SQLiteDatabase& db() { return show(); }
+    std::shared_ptr<SQLiteDatabase> dbPtr() { return window->ShowDB(); }
+
+    // Every row of the tables a step may touch, the row identifiers left out.
+    std::string dump()
+    {
+        QStringList out;
+        for (const QString& table : kTables) {
+            auto rs = db().SQLSelect(QStringLiteral("SELECT * FROM ") + table);
+            if (!rs) {
+                out << table + QStringLiteral(": select failed");
+                continue;
+            }
+            QStringList rows;
+            for (; !rs->AfterLastRow(); rs->MoveNext()) {
+                QStringList cells;
+                for (int c = 1; c <= rs->ColumnCount(); ++c)
+                    if (rs->ColumnName(c) != QLatin1String("rowID"))
+                        cells << rs->ColumnName(c) + QLatin1Char('=') + cellText(*rs->IdxField(c));
+                rows << cells.join(QLatin1Char('|'));
+            }
+            rows.sort();
+            out << table + QStringLiteral(":\n  ") + rows.join(QStringLiteral("\n  "));
+        }
+        return out.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The rig list's cells as shown, a line per fixture.
+    std::string gridShown()
+    {
+        QStringList rows;
+        for (int64_t r = 0; r < grid().Rows(); ++r) {
+            QStringList cells;
+            for (int64_t c = 0; c < grid().Cols(); ++c)
+                cells << grid().CellText(r, c);
+            rows << cells.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        return rows.join(QLatin1Char('\n')).toStdString();
+    }
+    // The list as it shows the show once built again from it.
+    std::string gridFromShow()
+    {
+        refresh();
+        return gridShown();
+    }
+
+    // A picture as the digest of its bytes.
+    static QString cellText(const DatabaseField& field)
+    {
+        const QVariant v = field.Value();
+        if (v.typeId() == QMetaType::QByteArray)
+            return QString::fromLatin1(QCryptographicHash::hash(v.toByteArray(), QCryptographicHash::Md5).toHex());
+        return field.StringValue();
+    }
+
+    // Every write of the tables (a list) fails with "refused".
+    void refuseWrites(const QString& tables)
+    {
+        for (const QString& table : tables.split(QLatin1Char(',')))
+            for (const char* when : {"INSERT", "UPDATE", "DELETE"})
+                sql(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                        .arg(QString::fromLatin1(when), table));
+    }
+    void allowWrites()
+    {
+        for (const QString& table : kTables)
+            for (const char* when : {"INSERT", "UPDATE", "DELETE"})
+                sql(QStringLiteral("DROP TRIGGER IF EXISTS refuse_%1_%2").arg(QString::fromLatin1(when), table));
+    }
+
+    std::shared_ptr<CFixture> storedFixture(int64_t channel, const QString& purpose = QStringLiteral("Wash"))
+    {
+        auto f = std::make_shared<CFixture>(dbPtr(), QStringLiteral("Fixtures"));
+        f->Channel = channel;
+        f->Purpose = purpose;
+        f->FixtureType = QStringLiteral("Spot 700");
+        f->NumDMXChans = 10;
+        f->DMXSystem = 1;
+        f->DMXUniverse = 1;
+        f->DMXAddress = 1 + 10 * (channel % 40);
+        f->LocationX = 1.5;
+        f->Save();
+        EXPECT_FALSE(f->Error()) << f->ErrorMessage().toStdString();
+        refresh();
+        return f;
+    }
+    std::shared_ptr<CFixture> loadedFixture(const QString& uuid)
+    {
+        return std::make_shared<CFixture>(uuid, dbPtr(), QStringLiteral("Fixtures"));
+    }
+    std::shared_ptr<CSystem> storedSystem(int64_t number, const QString& name)
+    {
+        auto s = std::make_shared<CSystem>(dbPtr(), QStringLiteral("Systems"));
+        s->System_Number = number;
+        s->System_Name = name;
+        s->Save();
+        EXPECT_FALSE(s->Error()) << s->ErrorMessage().toStdString();
+        return s;
+    }
+    std::shared_ptr<CPresetData_PresetInfo> storedEntry(const QString& name, const QString& presetUUID = {})
+    {
+        auto e = std::make_shared<CPresetData_PresetInfo>(dbPtr(), CPresetData_PresetInfo::kTableName);
+        e->PresetName = name;
+        e->PresetType = QStringLiteral("Focus Palette");
+        e->IsChannelEntry = !presetUUID.isEmpty();
+        e->PresetUUID = presetUUID;
+        e->Save();
+        EXPECT_FALSE(e->Error()) << e->ErrorMessage().toStdString();
+        return e;
+    }
+    std::shared_ptr<CConsoleFixtureProfile> storedProfile(const QString& type)
+    {
+        auto p = std::make_shared<CConsoleFixtureProfile>(dbPtr(), QStringLiteral("Console_FixtureProfiles"));
+        p->ConsoleFixtureType = type;
+        p->RigDataFixtureType = QStringLiteral("Spot 700");
+        p->Save();
+        EXPECT_FALSE(p->Error()) << p->ErrorMessage().toStdString();
+        return p;
+    }
+    static FwPicture photo(int width)
+    {
+        QImage img(width, width / 2, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        return FwPicture::fromImage(img);
+    }
+
+    void execute(const Case& c, const CommandPtr& command, bool first)
+    {
+        CommandHistory::ExecuteCommand(command);
+        if (first && c.afterExecute)
+            c.afterExecute(*this);
+    }
+    // The box of the last refused step, then forgets it.
+    QString takeShown()
+    {
+        const QString shown = shownErrors.join(QStringLiteral(" / "));
+        shownErrors.clear();
+        return shown;
+    }
+
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        CommandHistory::SetErrorPresenter([this](const QString& text) { shownErrors << text; });
+    }
+    void TearDown() override
+    {
+        CommandHistory::SetErrorPresenter(nullptr);
+        RigShowTest::TearDown();
+    }
+
+    QStringList shownErrors;
+    int64_t nextSystemNumber = 5;
+};
+
+const Case kCases[] = {
+    {"AddFixtures",
+     "Fixtures",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Add Fixtures"), true);
+         for (int i = 0; i < 2; ++i) {
+             auto f = std::make_shared<CFixture>(t.dbPtr(), QStringLiteral("Fixtures"));
+             f->Channel = 300 + i;
+             g->AppendCommand(std::make_shared<CmdAddFixtures>(f));
+         }
+         return g;
+     },
+     {}},
+    {"DeleteFixtures",
+     "Fixtures",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Delete Fixtures"), true);
+         g->AppendCommand(std::make_shared<CmdDeleteFixtures>(t.storedFixture(11)));
+         g->AppendCommand(std::make_shared<CmdDeleteFixtures>(t.storedFixture(12)));
+         return g;
+     },
+     {}},
+    {"ModifyFixtures",
+     "Fixtures",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto f = t.loadedFixture(t.storedFixture(13)->UUID);
+         f->LocationX = 7.25;
+         f->Purpose = QStringLiteral("Moved");
+         auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Change Location/Rotation"), true);
+         g->AppendCommand(std::make_shared<CmdModifyFixtures>(f));
+         return g;
+     },
+     {}},
+    {"EditStringField",
+     "Fixtures",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Edit Purpose cells"), false);
+         for (int64_t ch : {14, 15})
+             g->AppendCommand(std::make_shared<CmdEditStringField>(t.storedFixture(ch)->UUID, QStringLiteral("Key"),
+                                                                   QStringLiteral("Purpose"), QStringLiteral("Purpose"), 1));
+         return g;
+     },
+     {}},
+    {"EditIntegerField",
+     "Fixtures",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Edit Channel cell"), false);
+         g->AppendCommand(std::make_shared<CmdEditIntegerField>(t.storedFixture(16)->UUID, 99, QStringLiteral("Channel"),
+                                                                QStringLiteral("Channel"), 1));
+         return g;
+     },
+     {}},
+    {"EditDoubleField",
+     "Fixtures",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Edit X cell"), false);
+         g->AppendCommand(std::make_shared<CmdEditDoubleField>(t.storedFixture(17)->UUID, 4.5, QStringLiteral("LocationX"),
+                                                               QStringLiteral("X"), 1));
+         return g;
+     },
+     {}},
+    {"EditPatch",
+     "Fixtures",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Edit Fixture Patch"), false);
+         g->UpdateDMXColumn();
+         g->AppendCommand(std::make_shared<CmdEditPatch>(t.storedFixture(18)->UUID, 401, 2, 0, 1));
+         return g;
+     },
+     {}},
+    {"ClickPatch",
+     "Fixtures",
+     [](CommandRefusalTest& t) -> CommandPtr { return std::make_shared<CmdClickPatch>(t.storedFixture(19)->UUID, 301, 3, 0, 1); },
+     {}},
+    {"ChangeDMXMode",
+     "Fixtures",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Edit DMX Mode"), true);
+         g->AppendCommand(std::make_shared<CmdChangeDMXMode>(t.storedFixture(20)->UUID, QStringLiteral("Extended"), 24, 1));
+         return g;
+     },
+     {}},
+    {"ChangeFixtureType",
+     "Fixtures",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto changed = std::make_unique<CFixture>(t.storedFixture(21)->UUID, t.dbPtr(), QStringLiteral("Fixtures"));
+         changed->FixtureType = QStringLiteral("Wash 1200");
+         changed->NumDMXChans = 16;
+         changed->Lamp = QStringLiteral("HMI 1200");
+         auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Change Fixture Type"), true);
+         g->AppendCommand(std::make_shared<CmdChangeFixtureType>(std::move(changed)));
+         return g;
+     },
+     {}},
+    {"SaveFixtureOptions",
+     "Fixtures",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         const QString a = t.storedFixture(22)->UUID;
+         const QString b = t.storedFixture(23)->UUID;
+         t.sql(QStringLiteral("UPDATE Fixtures SET FixtureOptionState = 'own ' || UUID WHERE UUID IN ('%1','%2')").arg(a, b));
+         auto rs = t.db().SQLSelect(QStringLiteral("SELECT rowID FROM Fixtures WHERE UUID IN ('%1','%2')").arg(a, b));
+         return CmdGrpSaveFixtureOptions::ForRows(rs.get(), QStringLiteral("Gobo=2"));
+     },
+     {}},
+    {"AddSystem",
+     "Systems",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto s = std::make_shared<CSystem>(t.dbPtr(), QStringLiteral("Systems"));
+         s->System_Number = t.nextSystemNumber++;
+         s->System_Name = QStringLiteral("Stage");
+         auto g = std::make_shared<CmdGrpModifySystems>(QStringLiteral("Manage Systems"), true);
+         g->AppendCommand(std::make_shared<CmdAddSystem>(s));
+         return g;
+     },
+     {}},
+    {"DeleteSystem",
+     "Systems",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto g = std::make_shared<CmdGrpModifySystems>(QStringLiteral("Manage Systems"), true);
+         g->AppendCommand(std::make_shared<CmdDeleteSystem>(t.storedSystem(t.nextSystemNumber++, QStringLiteral("House"))));
+         return g;
+     },
+     {}},
+    {"ModifySystem",
+     "Systems",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto s = t.storedSystem(t.nextSystemNumber++, QStringLiteral("Truss"));
+         s->System_Name = QStringLiteral("Truss Left");
+         auto g = std::make_shared<CmdGrpModifySystems>(QStringLiteral("Manage Systems"), true);
+         g->AppendCommand(std::make_shared<CmdModifySystem>(s));
+         return g;
+     },
+     {}},
+    {"EditPositions", "Positions,Fixtures",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         t.window->BuildPositionsArray();
+         auto& positions = *t.window->PositionsArray();
+         if (positions.empty()) {
+             for (const char* name : {"FOH", "LX1"}) {
+                 CPosition p(t.dbPtr(), QStringLiteral("Positions"));
+                 p.PositionName = QString::fromLatin1(name);
+                 p.ListOrderNumber = int64_t(positions.size());
+                 p.Save();
+             }
+             t.window->BuildPositionsArray();
+         }
+         // As the positions dialog saves a reordered list with one renamed and one added.
+         auto g = std::make_shared<CmdGrpEditPositions>(QStringLiteral("Edit Positions"));
+         for (int64_t i = int64_t(positions.size()) - 1; i >= 0; --i)
+             g->AppendCommand(std::make_shared<CmdRemovePositionFromArray>(i));
+         std::vector<std::shared_ptr<CPosition>> list;
+         for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+             list.push_back(std::make_shared<CPosition>(it->get()));
+         const QString oldName = list.front()->PositionName;
+         list.front()->PositionName += QStringLiteral(" new");
+         auto added = std::make_shared<CPosition>(t.dbPtr(), QStringLiteral("Positions"));
+         added->PositionName = QStringLiteral("Boom %1").arg(positions.size());
+         list.push_back(added);
+         for (size_t r = 0; r < list.size(); ++r) {
+             list[r]->ListOrderNumber = int64_t(r);
+             g->AppendCommand(std::make_shared<CmdAddPositionToArray>(list[r]));
+         }
+         // The fixtures hung on the renamed position take its new name.
+         auto hung = t.storedFixture(24);
+         t.sql(QStringLiteral("UPDATE Fixtures SET Position = '%1' WHERE UUID = '%2'").arg(oldName, hung->UUID));
+         auto rename = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Modify Fixture Positions"), false);
+         rename->AppendCommand(std::make_shared<CmdEditStringField>(hung->UUID, list.front()->PositionName,
+                                                                    QStringLiteral("Position"), QStringLiteral("Position"), 1));
+         g->AppendCommand(rename);
+         return g;
+     },
+     [](CommandRefusalTest& t) { CmdGrpEditPositions::StorePositions(*t.window); }},
+    {"SavePreferences",
+     "ShowPreferences",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         t.window->SaveShowPreferences();
+         auto next = CDocumentPreferences::CopyOf(t.window->mDocumentPreferences());
+         next->User1ColumnName += QStringLiteral(" x");
+         next->UnitsAreMeters = !next->UnitsAreMeters;
+         return std::make_shared<CmdSavePreferences>(next);
+     },
+     {}},
+    {"AddConsoleProfile",
+     "Console_FixtureProfiles",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto p = std::make_shared<CConsoleFixtureProfile>(t.dbPtr(), QStringLiteral("Console_FixtureProfiles"));
+         p->ConsoleFixtureType = QStringLiteral("Mac 700");
+         return std::make_shared<CmdAddConsoleFixtureProfile>(p, nullptr);
+     },
+     {}},
+    {"DeleteConsoleProfile",
+     "Console_FixtureProfiles",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto stored = t.storedProfile(QStringLiteral("VL 3500"));
+         auto p = std::make_shared<CConsoleFixtureProfile>(stored->UUID, t.dbPtr(), QStringLiteral("Console_FixtureProfiles"));
+         return std::make_shared<CmdDeleteConsoleFixtureProfile>(p, nullptr);
+     },
+     {}},
+    {"EditConsoleProfile",
+     "Console_FixtureProfiles",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto p = std::make_shared<CConsoleFixtureProfile>(t.storedProfile(QStringLiteral("Alpha"))->UUID, t.dbPtr(),
+                                                           QStringLiteral("Console_FixtureProfiles"));
+         p->RigDataFixtureType = QStringLiteral("Wash 1200");
+         return std::make_shared<CmdEditConsoleFixtureProfile>(p, nullptr);
+     },
+     {}},
+    {"AddPresets",
+     "PresetData_PresetInfo",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto g = std::make_shared<CmdGrpAddPresetInfo>(QStringLiteral("Add Presets"));
+         for (const char* n : {"Stage Left", "Stage Right"}) {
+             auto e = std::make_shared<CPresetData_PresetInfo>(t.dbPtr(), CPresetData_PresetInfo::kTableName);
+             e->PresetName = QString::fromLatin1(n);
+             g->AppendCommand(std::make_shared<CmdAddPresetInfo>(e));
+         }
+         return g;
+     },
+     {}},
+    {"SplitPreset",
+     "PresetData_PresetInfo",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto preset = t.storedEntry(QStringLiteral("Centre"));
+         auto split = std::make_shared<CPresetData_PresetInfo>(preset->UUID, t.dbPtr(), CPresetData_PresetInfo::kTableName);
+         split->MakeNew();
+         split->PresetName = QStringLiteral("Centre 2");
+         auto g = std::make_shared<CmdGrpSplitPresetInfo>(QStringLiteral("Split Preset"));
+         g->SetPresetUUID(split->UUID);
+         g->AppendCommand(std::make_shared<CmdAddPresetInfo>(split));
+         return g;
+     },
+     {}},
+    {"ResizePhotos",
+     "PresetData_PresetInfo",
+     [](CommandRefusalTest& t) -> CommandPtr {
+         auto g = std::make_shared<CmdGrpResizePhotoPresetInfo>(QStringLiteral("Resize preset images"));
+         auto stored = t.storedEntry(QStringLiteral("Photo"));
+         stored->Image2 = CommandRefusalTest::photo(400);
+         stored->Save();
+         auto e = std::make_shared<CPresetData_PresetInfo>(stored->UUID, t.dbPtr(), CPresetData_PresetInfo::kTableName);
+         e->Image2 = CommandRefusalTest::photo(100);
+         g->AppendCommand(CmdResizePhotoPresetInfo::Create(e, t.dbPtr()));
+         return g;
+     },
+     {}},
+};
+
+// The commit of the first run is refused: the command is not recorded and the
+// show is as before; the same command, run again once the reader has gone,
+// does its whole step, and undo and redo follow it.
+TEST_P(CommandRefusalTest, ACommitRefusedOnExecuteLeavesTheShowAndTheCommandAsBefore)
+{
+    const Case& c = GetParam();
+    const CommandPtr command = c.build(*this);
+    const std::string before = dump();
+    const QString undoCaption = CommandHistory::UndoMenuText();
+    {
+        OtherReader reader(db());
+        execute(c, command, true);
+    }
+    EXPECT_TRUE(takeShown().startsWith("The change could not be saved."));
+    prompts.clear();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), undoCaption);
+    ASSERT_EQ(dump(), before);
+    const std::string shown = gridShown();
+    EXPECT_EQ(shown, gridFromShow());
+
+    execute(c, command, true);
+    const std::string after = dump();
+    EXPECT_NE(after, before);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(dump(), after);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(takeShown(), QString());
+}
+
+// An undo whose commit is refused stays the next undo; once the reader has
+// gone, it and the redo and undo after it give exactly the rows before and
+// after the step.
+TEST_P(CommandRefusalTest, ACommitRefusedOnUndoLeavesTheUndoToBeDoneAgain)
+{
+    const Case& c = GetParam();
+    const CommandPtr command = c.build(*this);
+    const std::string before = dump();
+    execute(c, command, true);
+    const std::string after = dump();
+    ASSERT_NE(after, before);
+    const QString caption = CommandHistory::UndoMenuText();
+    {
+        OtherReader reader(db());
+        CommandHistory::UndoCommand();
+    }
+    EXPECT_TRUE(takeShown().startsWith("The change could not be saved."));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), caption);
+    ASSERT_EQ(dump(), after);
+    const std::string shown = gridShown();
+    EXPECT_EQ(shown, gridFromShow());
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(dump(), after);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(takeShown(), QString());
+}
+
+// While another task (an import's thread) holds the show's transaction, an
+// undo or redo is refused before it changes anything, and stays where it was.
+TEST_P(CommandRefusalTest, AnUndoOrRedoWhileAnotherTaskHoldsTheShowIsRefusedBeforeItRuns)
+{
+    const Case& c = GetParam();
+    const CommandPtr command = c.build(*this);
+    const std::string before = dump();
+    execute(c, command, true);
+    const std::string after = dump();
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        std::promise<void> began, release;
+        std::thread task([&] {
+            EXPECT_TRUE(dbPtr()->BeginTransaction());
+            began.set_value();
+            release.get_future().wait();
+            dbPtr()->Commit();
+        });
+        began.get_future().wait();
+        if (undo)
+            CommandHistory::UndoCommand();
+        else
+            CommandHistory::RedoCommand();
+        release.set_value();
+        task.join();
+        EXPECT_TRUE(takeShown().contains(QStringLiteral("busy")));
+        ASSERT_EQ(dump(), undo ? after : before);
+        if (undo)
+            CommandHistory::UndoCommand();
+        else
+            CommandHistory::RedoCommand();
+        EXPECT_EQ(dump(), undo ? before : after);
+    }
+    EXPECT_EQ(takeShown(), QString());
+}
+
+TEST_P(CommandRefusalTest, ACommitRefusedOnRedoLeavesTheRedoToBeDoneAgain)
+{
+    const Case& c = GetParam();
+    const CommandPtr command = c.build(*this);
+    const std::string before = dump();
+    execute(c, command, true);
+    const std::string after = dump();
+    CommandHistory::UndoCommand();
+    ASSERT_EQ(dump(), before);
+    {
+        OtherReader reader(db());
+        CommandHistory::RedoCommand();
+    }
+    EXPECT_TRUE(takeShown().startsWith("The change could not be saved."));
+    ASSERT_EQ(dump(), before);
+    const std::string shown = gridShown();
+    EXPECT_EQ(shown, gridFromShow());
+
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(dump(), after);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(dump(), after);
+    EXPECT_EQ(takeShown(), QString());
+}
+
+// A step whose writes are refused goes on and is recorded; the undo of it
+// loses nothing, and once the table takes writes again redo and undo do the
+// whole step.
+TEST_P(CommandRefusalTest, WritesRefusedOnExecuteThenUndoRedoUndo)
+{
+    const Case& c = GetParam();
+    const CommandPtr command = c.build(*this);
+    const std::string before = dump();
+    refuseWrites(QString::fromLatin1(c.table));
+    execute(c, command, true);
+    EXPECT_EQ(dump(), before);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+    allowWrites();
+    takeShown();
+    prompts.clear();
+
+    CommandHistory::RedoCommand();
+    const std::string after = dump();
+    EXPECT_NE(after, before);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(dump(), after);
+}
+
+// An undo whose writes are refused moves to Redo with the rows unchanged; the
+// redo keeps the old values it is to put back, so the undo once the table
+// takes writes again gives the rows before the step.
+TEST_P(CommandRefusalTest, WritesRefusedOnUndoThenRedoThenUndoOnceAllowed)
+{
+    const Case& c = GetParam();
+    const CommandPtr command = c.build(*this);
+    const std::string before = dump();
+    execute(c, command, true);
+    const std::string after = dump();
+    ASSERT_NE(after, before);
+    refuseWrites(QString::fromLatin1(c.table));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), after);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(dump(), after);
+    allowWrites();
+    takeShown();
+    prompts.clear();
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(dump(), after);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump(), before);
+}
+
+// SQLite itself ends the transaction when its commit fails for want of disk
+// space: the step is rolled back before the history can run the other
+// direction inside it. The undo or redo done again once there is space gives
+// the rows after and before the step all the same.
+TEST_P(CommandRefusalTest, AStepTheShowRolledBackItselfIsDoneAgainWhole)
+{
+    const Case& c = GetParam();
+    auto showDb = dbPtr();
+    const auto fullDisk = [showDb](const std::function<void()>& work) {
+        const bool outer = showDb->TransactionDepth() == 0;
+        SQLiteTransaction tx(showDb);
+        work();
+        if (!outer) {
+            tx.Commit();
+            return;
+        }
+        tx.Rollback();
+        throw DatabaseException(QStringLiteral("database or disk is full"));
+    };
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        CommandHistory::ClearCommandHistory();
+        const CommandPtr command = c.build(*this);
+        const std::string before = dump();
+        execute(c, command, true);
+        const std::string after = dump();
+        if (!undo)
+            CommandHistory::UndoCommand();
+        CommandGroupBase::SetTransactionRunner(fullDisk);
+        if (undo)
+            CommandHistory::UndoCommand();
+        else
+            CommandHistory::RedoCommand();
+        CommandGroupBase::SetTransactionRunner(nullptr);
+        EXPECT_EQ(takeShown(), "database or disk is full\n");
+        ASSERT_EQ(dump(), undo ? after : before);
+
+        for (int i = 0; i < 3; ++i) {
+            if (undo == (i % 2 == 0))
+                CommandHistory::UndoCommand();
+            else
+                CommandHistory::RedoCommand();
+            EXPECT_EQ(dump(), undo == (i % 2 == 0) ? before : after) << "step " << i;
+        }
+        EXPECT_EQ(takeShown(), QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandRefusalTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
