@@ -1,9 +1,12 @@
 #include "support/RefusedSteps.h"
 
+#include "commands/CommandBase.h"
+#include "commands/CommandGroupBase.h"
 #include "commands/CommandHistory.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,34 @@ void run(SQLiteDatabase& db, const QString& sql)
 }
 
 const char* nameOf(Refusal refusal) { return refusal == Refusal::Write ? "write" : "commit"; }
+
+// A child that raises, as a failing record layer or view does, while armed.
+class RaisingChild : public CommandBase {
+public:
+    explicit RaisingChild(std::shared_ptr<const bool> armed) : mArmed(std::move(armed)) {}
+    void Execute() override { raise(); }
+    void Unexecute() override { raise(); }
+
+private:
+    void raise()
+    {
+        if (*mArmed)
+            throw OrvException(QStringLiteral("raised"));
+    }
+    std::shared_ptr<const bool> mArmed;
+};
+
+// The command with the raising child after its own steps.
+CommandPtr withRaisingChild(CommandPtr command, const std::shared_ptr<const bool>& armed)
+{
+    auto group = std::dynamic_pointer_cast<CommandGroupBase>(command);
+    if (!group) {
+        group = std::make_shared<CommandGroupBase>(QStringLiteral("Group"));
+        group->AppendCommand(command);
+    }
+    group->AppendCommand(std::make_shared<RaisingChild>(armed));
+    return group;
+}
 
 } // namespace
 
@@ -71,8 +102,10 @@ std::vector<std::string> Dump(SQLiteDatabase& db, const QString& table)
 void PrintTo(const Seq& seq, std::ostream* os)
 {
     static const char* const names[]
-        = {"RefusedExecute", "RefusedUndo", "RolledBackThenRefusedUndo", "RolledBackThenRefusedRedo"};
-    *os << names[int(seq.sequence)] << "_" << nameOf(seq.refusal);
+        = {"RefusedExecute", "RefusedUndo", "RolledBackThenRefusedUndo", "RolledBackThenRefusedRedo", "RaisedMidStep"};
+    *os << names[int(seq.sequence)];
+    if (seq.sequence != Sequence::RaisedMidStep)
+        *os << "_" << nameOf(seq.refusal);
 }
 
 std::vector<Seq> Sequences()
@@ -83,6 +116,7 @@ std::vector<Seq> Sequences()
             out.push_back({s, r});
     out.push_back({Sequence::RolledBackThenRefusedUndo, Refusal::Commit});
     out.push_back({Sequence::RolledBackThenRefusedRedo, Refusal::Commit});
+    out.push_back({Sequence::RaisedMidStep, Refusal::Commit});
     return out;
 }
 
@@ -160,6 +194,28 @@ void Check(SQLiteDatabase& db, const Step& step, const Seq& run, const std::func
         CommandHistory::RedoCommand();
         EXPECT_EQ(now(), after);
         break;
+    case Sequence::RaisedMidStep: {
+        auto armed = std::make_shared<bool>(true);
+        CommandHistory::ExecuteCommand(withRaisingChild(make(), armed));
+        EXPECT_EQ(now(), before);
+        EXPECT_GT(shownErrors.size(), shown);
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        *armed = false;
+        CommandHistory::ExecuteCommand(withRaisingChild(make(), armed));
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(now(), before);
+        *armed = true;
+        CommandHistory::RedoCommand();
+        EXPECT_EQ(now(), before);
+        *armed = false;
+        CommandHistory::RedoCommand();
+        EXPECT_EQ(now(), after);
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(now(), before);
+        CommandHistory::RedoCommand();
+        EXPECT_EQ(now(), after);
+        break;
+    }
     }
 }
 

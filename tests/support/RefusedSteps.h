@@ -44,6 +44,10 @@ enum class Sequence {
     RolledBackThenRefusedUndo,
     // The same for a redo, then Undo and Redo.
     RolledBackThenRefusedRedo,
+    // A child that raises after the command's own steps, in its execution and
+    // in a redo (the command's children are reverted, the show rolled back),
+    // then Redo and Undo. A single command travels in a plain group for it.
+    RaisedMidStep,
 };
 
 // The table a command writes and the kind of write of its execution and of its undo.
@@ -60,8 +64,8 @@ struct Seq {
 };
 void PrintTo(const Seq& seq, std::ostream* os);
 
-// The first two sequences with each refusal, the last two with a commit
-// refusal followed by a write refusal.
+// The first two sequences with each refusal, the next two with a commit
+// refusal followed by a write refusal, and the raise.
 std::vector<Seq> Sequences();
 
 // A test name for the step run through the sequence.
