@@ -3,6 +3,7 @@
 #include "cues/CCueList_Cue.h"
 #include "cues/commands/ICueInfoView.h"
 #include "db/SQLiteDatabase.h"
+#include "records/activerecord/StoredRowMark.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -39,9 +40,12 @@ void CmdModifyCueList_Cue::Execute()
         return;
     // The row as stored now: after an undo it holds the restored values. A
     // row that cannot be read, or is gone, leaves the copy with the record's
-    // own values.
-    mOldCue.reset(static_cast<CCueList_Cue*>(mCue->Clone().release()));
-    mOldCue->Load();
+    // own values. After an undo the show refused, the row still holds this
+    // command's values: the earlier snapshot is what an undo goes back to.
+    if (!mOldCue || !mUndoRefused) {
+        mOldCue.reset(static_cast<CCueList_Cue*>(mCue->Clone().release()));
+        mOldCue->Load();
+    }
     if (refused(*mCue))
         ErrorMsg(mCue->ErrorMessage());
 }
@@ -51,6 +55,7 @@ void CmdModifyCueList_Cue::Unexecute()
     if (!mOldCue)
         return;
     mOldCue->Save();
+    mUndoRefused = mOldCue->Error();
     if (mOldCue->Error())
         ErrorMsg(mOldCue->ErrorMessage());
 }
@@ -65,6 +70,9 @@ void CmdAddCueList_Cue::Execute()
 {
     if (!mCue)
         return;
+    // An undo rolled back after its delete leaves the record marked new while
+    // the show holds the row again: saving it as new would store it twice.
+    MatchStoredRow(*mCue);
     if (refused(*mCue))
         ErrorMsg(mCue->ErrorMessage());
 }

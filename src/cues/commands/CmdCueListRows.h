@@ -9,10 +9,12 @@ class CCueList_Cue;
 
 // Rewrites one stored CueList row with the record's values; each Execute
 // first reads the row as it is stored then into a copy of the record, for its
-// undo. A row that had vanished is inserted, and a row that could not be read
-// is written; the copy then keeps the record's values, so their undo writes
-// those again. A write the show refuses becomes the command's error (the database's message); only
-// when SQLite ended a transaction it ran in by itself (a full disk) does it
+// undo, except after an undo whose write the show refused: the row then still
+// holds the record's values, and the copy read before them is kept. A row that
+// had vanished is inserted, and a row that could not be read is written; the
+// copy then keeps the record's values, so their undo writes those again. A
+// write the show refuses becomes the command's error (the database's message);
+// only when SQLite ended a transaction it ran in by itself (a full disk) does it
 // raise a DatabaseException. The command holds the caller's record itself.
 class CmdModifyCueList_Cue : public CommandBase {
 public:
@@ -24,11 +26,13 @@ public:
 private:
     std::shared_ptr<CCueList_Cue> mCue;
     std::unique_ptr<CCueList_Cue> mOldCue;
+    bool mUndoRefused = false; // the last undo's write failed
 };
 
 // Inserts one new CueList row under the UUID its record carries; undo deletes
-// it, redo inserts it again with the same UUID and values. An insert the show
-// refuses becomes the command's error, as for the change above.
+// it, redo inserts it again with the same UUID and values (over the row of
+// that UUID, should the show still hold it). An insert the show refuses
+// becomes the command's error, as for the change above.
 class CmdAddCueList_Cue : public CommandBase {
 public:
     explicit CmdAddCueList_Cue(std::shared_ptr<CCueList_Cue> cue);

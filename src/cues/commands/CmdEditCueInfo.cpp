@@ -9,6 +9,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "platform/graphics/FwPicture.h"
+#include "records/activerecord/StoredRowMark.h"
 
 #include <QSet>
 
@@ -155,8 +156,10 @@ void CmdEditCueInfo::writeColumns(bool undo)
 void CmdEditCueInfo::insertWhole()
 {
     // A fresh copy each time, so a redo after the undo's delete inserts again
-    // under the same UUID.
+    // under the same UUID. A row the show still holds under it (the undo's
+    // delete refused or rolled back) is written over, not stored twice.
     auto copy = cloneOf(*mWholeNew);
+    MatchStoredRow(*copy);
     copy->Save();
     if (copy->Error())
         ErrorMsg(copy->ErrorMessage());

@@ -21,9 +21,10 @@ class cntCueList;
 // stay byte-identical and the undo stack never holds unchanged photos.
 //
 // A cue without a row yet: Execute inserts the whole record under its UUID,
-// undo deletes that row, redo inserts it again. A stored row that could not
-// be read: Execute stores the record, undo writes nothing without a message
-// of its own (it never deletes). A row removed since the command was made is not written
+// undo deletes that row, redo inserts it again (or writes it over the row of
+// that UUID the show still holds). A stored row that could not be read:
+// Execute stores the record, undo writes nothing without a message of its own
+// (it never deletes). A row removed since the command was made is not written
 // again in part; the step says so. Execute hands the cue list view that made
 // the command the record it writes, also after a write the show refused; an
 // undo shows that view the stored state again.

@@ -4,6 +4,7 @@
 #include "db/ShowDBTools.h"
 #include "photos/reference/IPhotoViewsRefresh.h"
 #include "platform/runtime/OrvException.h"
+#include "records/activerecord/StoredRowMark.h"
 
 namespace {
 
@@ -50,10 +51,12 @@ void CmdAddReferenceImage::Execute()
 {
     if (!mImageObject)
         return;
+    // An undo rolled back after its delete leaves the image marked new while
+    // the show holds its row again: saving it as new would store it twice.
+    MatchStoredRow(*mImageObject);
     mImageObject->Save();
     if (written(*mImageObject) && mCache)
         mCache->SetDisplaySwitches(*mImageObject);
-    mStored = !mImageObject->IsNew();
     finish();
 }
 
@@ -62,10 +65,12 @@ void CmdAddReferenceImage::Unexecute()
     if (!mImageObject)
         return;
     // An insert the database refused wrote no row: the undo deletes nothing that holds the UUID.
-    if (mStored) {
+    // The show decides, not the mark the last step left: a step rolled back
+    // after it ran leaves the mark as that step set it.
+    MatchStoredRow(*mImageObject);
+    if (!mImageObject->IsNew()) {
         mImageObject->Delete();
         written(*mImageObject);
-        mStored = !mImageObject->IsNew();
     }
     finish();
 }
@@ -90,6 +95,9 @@ void CmdDeleteReferenceImage::Unexecute()
     if (!mImageObject)
         return;
     // Deleted, the record counts as new: saving inserts it again under its UUID.
+    // A redo rolled back after its delete left it marked new while the show
+    // still holds the row: that row is written over, not stored twice.
+    MatchStoredRow(*mImageObject);
     mImageObject->Save();
     written(*mImageObject);
     finish();
@@ -120,6 +128,10 @@ void CmdEditReferenceImage::Execute()
 {
     if (!mNewImageObject)
         return;
+    // An image whose row had gone is stored again by the execution and taken
+    // away by the undo; an undo rolled back after that delete leaves it marked
+    // new while the show holds the row again.
+    MatchStoredRow(*mNewImageObject);
     mNewImageObject->Save();
     if (written(*mNewImageObject) && mCache)
         mCache->SetDisplaySwitches(mNewImageObject->GetUUID(), mNewSwitches);

@@ -23,17 +23,15 @@ protected:
     CReferenceImageCachePtr mCache;
 };
 
-// Stores a new image; undo deletes its row, redo stores it again under the
-// same UUID and reference number.
+// Stores a new image; undo deletes its row (the one the show holds under its
+// UUID at that moment), redo stores it again under the same UUID and
+// reference number.
 class CmdAddReferenceImage : public CmdReferenceImageBase {
 public:
     CmdAddReferenceImage(CReferenceImagePtr image, CReferenceImageCachePtr cache);
     void Execute() override;
     void Unexecute() override;
     CReferenceImagePtr mImageObject;
-
-private:
-    bool mStored = false; // the row is stored after the last Save
 };
 
 // Deletes a stored image; undo stores the same record again (same UUID,

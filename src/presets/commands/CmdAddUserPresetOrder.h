@@ -9,7 +9,8 @@ class CPresetOrder;
 // A named user order stored ("Add User Preset Order"). Holds the caller's
 // record itself, so a redo inserts the same row under the same UUID. Each
 // way the sort popup is rebuilt: after the add keeping its selected row,
-// after the undo on "Custom". Undo removes only a row this command added.
+// after the undo on "Custom". Undo removes only a row this command added,
+// as the show holds it at that moment.
 class CmdAddUserPresetOrder : public CommandBase {
 public:
     explicit CmdAddUserPresetOrder(std::shared_ptr<CPresetOrder> order);
@@ -18,7 +19,4 @@ public:
     void Unexecute() override;
 
     std::shared_ptr<CPresetOrder> mPresetOrder;
-
-private:
-    bool mStored = false; // the row is stored after the last Save
 };

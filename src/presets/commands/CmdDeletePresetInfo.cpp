@@ -1,5 +1,6 @@
 #include "presets/commands/CmdDeletePresetInfo.h"
 
+#include "records/activerecord/StoredRowMark.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 
 CmdDeletePresetInfo::CmdDeletePresetInfo(const std::shared_ptr<CPresetData_PresetInfo>& record)
@@ -25,6 +26,9 @@ void CmdDeletePresetInfo::Unexecute()
     if (!mPresetInfo)
         return;
     // The row comes back with every mapped value; the unmapped Console_UID stays NULL.
+    // A redo rolled back after its delete left the record marked new while the
+    // show still holds the row: that row is written over, not stored twice.
+    MatchStoredRow(*mPresetInfo);
     mPresetInfo->Save();
     if (mPresetInfo->Error())
         ErrorMsg(mPresetInfo->ErrorMessage());

@@ -3,6 +3,7 @@
 #include "commands/CommandBase.h"
 #include "commands/IPresetDocumentationView.h"
 #include "presets/commands/PresetDocViews.h"
+#include "records/activerecord/StoredRowMark.h"
 #include "records/presets/CPresetOrder.h"
 
 namespace UserPresetOrderTools {
@@ -15,6 +16,9 @@ void RebuildSortPopup(const QString& who, const QString& sortName)
 
 void SaveOrder(CommandBase& command, CPresetOrder& order)
 {
+    // A step rolled back after its delete leaves the order marked new while
+    // the show holds its row again: saving it as new would store it twice.
+    MatchStoredRow(order);
     order.Save();
     if (order.Error())
         command.ErrorMsg(order.ErrorMessage());

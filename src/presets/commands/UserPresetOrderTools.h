@@ -12,7 +12,8 @@ namespace UserPresetOrderTools {
 inline const QString kCustom = QStringLiteral("Custom");
 
 void RebuildSortPopup(const QString& who, const QString& sortName);
-// Saves the order, or deletes its row; a failure is recorded on the command.
+// Saves the order (over the row of its UUID when the show holds one), or
+// deletes its row; a failure is recorded on the command.
 void SaveOrder(CommandBase& command, CPresetOrder& order);
 void DeleteOrder(CommandBase& command, CPresetOrder& order);
 
