@@ -1,4 +1,5 @@
 #include "commands/CommandsTestSupport.h"
+#include "commands/CmdAddPresetInfo.h"
 #include "presets/commands/CmdAddUserPresetOrder.h"
 #include "presets/commands/CmdDeletePresetInfo.h"
 #include "presets/commands/CmdDeleteUserPresetOrder.h"
@@ -186,6 +187,21 @@ std::vector<PresetStep> presetSteps()
              auto group = std::make_shared<CmdGrpAddPresetInfoChannels>("Delete Channels");
              for (const QString& uuid : t.channels)
                  group->AppendCommand(std::make_shared<CmdDeletePresetInfo>(t.stored(uuid)));
+             return group;
+         }},
+        {{"AddPresetChannels", info, "INSERT", "DELETE"},
+         [](PresetDocSteps& t) -> CommandPtr {
+             auto group = std::make_shared<CmdGrpAddPresetInfoChannels>("Add Preset Channels");
+             auto c = std::make_shared<CPresetData_PresetInfo>(t.show.db, CPresetData_PresetInfo::kTableName);
+             // The same entry each time the case is built, still new as the dialog makes it.
+             c->SetUUID("CHANNEL-13");
+             c->UUID = "CHANNEL-13";
+             c->IsChannelEntry = true;
+             c->PresetUUID = t.preset;
+             c->PresetType = "IP";
+             c->PresetID = "1";
+             c->ChannelNumber = 13;
+             group->AppendCommand(std::make_shared<CmdAddPresetInfo>(c));
              return group;
          }},
         {{"AddUserPresetOrder", orders, "INSERT", "DELETE"},
