@@ -49,8 +49,8 @@
 #include "rig/systems/CmdGrpModifySystems.h"
 #include "rig/systems/CmdModifySystem.h"
 #include "rig/view/CmdEditDoubleField.h"
+#include "support/RefusedSteps.h"
 
-#include <QCryptographicHash>
 #include <future>
 #include <thread>
 #include <QImage>
@@ -105,25 +105,13 @@ public:
     // Every row of the tables a step may touch, the row identifiers left out.
     std::string dump()
     {
-        QStringList out;
+        std::string out;
         for (const QString& table : kTables) {
-            auto rs = db().SQLSelect(QStringLiteral("SELECT * FROM ") + table);
-            if (!rs) {
-                out << table + QStringLiteral(": select failed");
-                continue;
-            }
-            QStringList rows;
-            for (; !rs->AfterLastRow(); rs->MoveNext()) {
-                QStringList cells;
-                for (int c = 1; c <= rs->ColumnCount(); ++c)
-                    if (rs->ColumnName(c) != QLatin1String("rowID"))
-                        cells << rs->ColumnName(c) + QLatin1Char('=') + cellText(*rs->IdxField(c));
-                rows << cells.join(QLatin1Char('|'));
-            }
-            rows.sort();
-            out << table + QStringLiteral(":\n  ") + rows.join(QStringLiteral("\n  "));
+            out += table.toStdString() + ":\n";
+            for (const std::string& row : RefusedSteps::Dump(db(), table))
+                out += "  " + row + "\n";
         }
-        return out.join(QLatin1Char('\n')).toStdString();
+        return out;
     }
 
     // The rig list's cells as shown, a line per fixture.
@@ -144,15 +132,6 @@ public:
     {
         refresh();
         return gridShown();
-    }
-
-    // A picture as the digest of its bytes.
-    static QString cellText(const DatabaseField& field)
-    {
-        const QVariant v = field.Value();
-        if (v.typeId() == QMetaType::QByteArray)
-            return QString::fromLatin1(QCryptographicHash::hash(v.toByteArray(), QCryptographicHash::Md5).toHex());
-        return field.StringValue();
     }
 
     // Every write of the tables (a list) fails with "refused".
