@@ -84,9 +84,10 @@ TEST_F(Vx76StreamTest, DeviceBecomesOnePatchRow)
 }
 
 // A cue inside a cue takes the outer cue's place and is saved at its own end;
-// the outer end then has no record and writes nothing more, and the import
-// goes on, in a stack chosen or not. The analysis counts both cues.
-TEST_F(Vx76StreamTest, ACueInsideACueReplacesTheOuterOneAndTheImportGoesOn)
+// the outer end then has no record. In a stack that is imported the import
+// fails there rather than leave the outer cue out without a word; in a stack
+// that is not imported it goes on. The analysis counts both cues.
+TEST_F(Vx76StreamTest, ACueInsideACueFailsTheImportOnlyInAStackThatIsImported)
 {
     const QByteArray xml
         = document("<stacks><stack num=\"1\" label1=\"One\"><cue num=\"1\" label=\"Outer\"><cue_time fade=\"3\"/>"
@@ -95,17 +96,24 @@ TEST_F(Vx76StreamTest, ACueInsideACueReplacesTheOuterOneAndTheImportGoesOn)
     const Vx76AnalysisResult analysis = analyse(writeFile(QStringLiteral("show.xml"), xml));
     ASSERT_EQ(analysis.AnalysisStacks.size(), 2u);
     EXPECT_EQ(analysis.AnalysisStacks[0].CueCount, 3);
-    const std::vector<std::pair<QStringList, QStringList>> cases{
-        {{"1", "2"}, {"One|2|Inner|", "One|3||", "Two|7||"}},
-        {{"2"}, {"Two|7||"}},
+    struct Case {
+        QStringList stacks;
+        bool fails;
+        QStringList stored;
     };
-    for (const auto& [stacks, stored] : cases) {
-        SCOPED_TRACE(stacks.join(',').toStdString());
+    const std::vector<Case> cases{
+        {{"1", "2"}, true, {"One|2|Inner|"}},
+        {{"2"}, false, {"Two|7||"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stacks.join(',').toStdString());
         sql(QStringLiteral("DELETE FROM CueList"));
-        const auto thread = importXml(xml, everything(stacks));
-        EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
-        EXPECT_EQ(rows("SELECT SequenceID, CueNumber, Name, FadeTime FROM CueList ORDER BY rowid"), stored);
-        EXPECT_EQ(thread->ImportCounts().CuesImported, int64_t(stored.size()));
+        const auto thread = importXml(xml, everything(c.stacks));
+        EXPECT_EQ(thread->Error(), c.fails) << thread->ErrorMessage().toStdString();
+        if (c.fails) {
+            EXPECT_TRUE(thread->ErrorMessage().startsWith("NilObjectException - ")) << thread->ErrorMessage().toStdString();
+        }
+        EXPECT_EQ(rows("SELECT SequenceID, CueNumber, Name, FadeTime FROM CueList ORDER BY rowid"), c.stored);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/modAppGlobals.h"
 #include "imports/vx76/stream/modVx76StreamImport.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/text/FwText.h"
 
 namespace {
@@ -128,14 +129,20 @@ void Vx76XML_CueHandler::EndElement(const QString& name)
     if (!is(name, QLatin1String("cue")))
         return passEnd(name);
     // A cue inside a cue took the outer one's place and was saved at its own
-    // end, so the outer end has no record left and writes nothing more.
-    if (CueObject) {
-        CueObject->StackLabel1 = StackObject->Label1;
-        CueObject->StackLabel2 = StackObject->Label2;
-        CueObject->StackLabel3 = StackObject->Label3;
-        CueObject->StackNum = StackObject->Number;
-        mWriter.SaveCue(CueObject.get());
+    // end, so the outer end has no record left. In a stack that is imported
+    // the outer cue would be missing from the show without a word: the import
+    // fails instead. In a stack that is not imported nothing is lost.
+    if (!CueObject) {
+        if (StackObject && mWriter.ShouldImportStack(StackObject->Number))
+            throw NilObjectException(QStringLiteral("Vx76XML_CueHandler.EndElement - cue ended without its record"));
+        NextHandler.reset();
+        return;
     }
+    CueObject->StackLabel1 = StackObject->Label1;
+    CueObject->StackLabel2 = StackObject->Label2;
+    CueObject->StackLabel3 = StackObject->Label3;
+    CueObject->StackNum = StackObject->Number;
+    mWriter.SaveCue(CueObject.get());
     CueObject.reset();
     NextHandler.reset();
 }
