@@ -28,24 +28,13 @@ std::function<bool(const QString&)>& writableProbeForTests()
     return probe;
 }
 
-bool folderWritable(const QString& path)
-{
-    if (writableProbeForTests())
-        return writableProbeForTests()(path);
-    if (!QFileInfo(path).isDir())
-        return false;
-    // Permission bits do not tell the whole truth (read-only mounts, ACLs): try it.
-    QTemporaryFile probe(path + QStringLiteral("/.orvane-write-test-XXXXXX"));
-    return probe.open();
-}
-
 // A library that is in the folder is opened there, and a missing one is made
 // there; only one that can be neither goes to the per-user folder, so a
 // read-only folder of shipped libraries is still the one the program uses.
 QString libraryFile(const QDir& folder, const QString& fileName)
 {
     const QString beside = folder.filePath(fileName);
-    if (QFileInfo::exists(beside) || folderWritable(folder.path()))
+    if (QFileInfo::exists(beside) || FolderWritable(folder.path()))
         return beside;
     const QString user = UserLibraryFolder();
     QDir().mkpath(user);
@@ -100,6 +89,17 @@ QString UserLibraryFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane/")
            + kFolderName;
+}
+
+bool FolderWritable(const QString& path)
+{
+    if (writableProbeForTests())
+        return writableProbeForTests()(path);
+    if (!QFileInfo(path).isDir())
+        return false;
+    // Permission bits do not tell the whole truth (read-only mounts, ACLs): try it.
+    QTemporaryFile probe(path + QStringLiteral("/.orvane-write-test-XXXXXX"));
+    return probe.open();
 }
 
 void SetFolderWritableProbeForTests(std::function<bool(const QString&)> probe) { writableProbeForTests() = std::move(probe); }

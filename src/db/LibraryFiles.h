@@ -21,6 +21,9 @@ QString LibraryFolderFor(const QString& programFolder);
 // "Library Files" under the per-user data folder: where a library goes that
 // can be neither opened nor made in the program's folder.
 QString UserLibraryFolder();
+// Whether a new file can be made in a folder, tried rather than read from the
+// permission bits; the program's other folders beside it use the same test.
+bool FolderWritable(const QString& path);
 // Tests: answers whether a new file can be made in a folder, in place of
 // trying it; none restores the try.
 void SetFolderWritableProbeForTests(std::function<bool(const QString&)> probe);

@@ -1,5 +1,6 @@
 #include "reports/ReportTemplateFolder.h"
 
+#include "db/LibraryFiles.h"
 #include "reports/ReportTemplateFileType.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <mutex>
@@ -45,10 +45,12 @@ void addFolder(const QString& path, QFileInfoList& files, QSet<QString>& walked)
 QString FolderFor(const QString& programFolder)
 {
     if (!programFolder.isEmpty()) {
-        // Permission bits do not tell the whole truth (read-only mounts): try it.
-        QTemporaryFile probe(QDir(programFolder).filePath(QStringLiteral(".orvane-write-test-XXXXXX")));
-        if (probe.open())
-            return QDir(programFolder).filePath(kFolderName);
+        // A folder of templates shipped beside a program installed read-only
+        // is still the one listed; only where it is missing and cannot be made
+        // do templates live under the per-user folder.
+        const QString beside = QDir(programFolder).filePath(kFolderName);
+        if (QFileInfo(beside).isDir() || LibraryFiles::FolderWritable(programFolder))
+            return beside;
     }
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane/")
            + kFolderName;

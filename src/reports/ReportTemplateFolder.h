@@ -7,8 +7,9 @@
 #include <QString>
 
 // The folder "Report Layout Templates" and the template files in it. The
-// folder lies beside the program when the program's folder can be written,
-// else under the per-user data folder, as the program's other folders do.
+// folder lies beside the program, also read-only when it stands there; only
+// when it is missing there and the program's folder cannot be written does it
+// lie under the per-user data folder, as the libraries do.
 namespace ReportTemplateFolder {
 
 QString FolderFor(const QString& programFolder);

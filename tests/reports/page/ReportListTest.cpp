@@ -1,3 +1,4 @@
+#include "db/LibraryFiles.h"
 #include "PageSupport.h"
 
 #include "support/CaptionFit.h"
@@ -85,13 +86,23 @@ TEST_F(ReportList, ALinkedFolderIsListedAndALinkBackUpIsNotEnteredSoTheWalkEnds)
     EXPECT_TRUE(ListTexts().contains("File - Linked One"));
 }
 
-TEST_F(ReportList, TheFolderLiesBesideAWritableProgramElseInTheUserDataFolder)
+TEST_F(ReportList, TheFolderLiesBesideTheProgramUnlessItIsMissingThereAndCannotBeMade)
 {
-    EXPECT_EQ(ReportTemplateFolder::FolderFor(programFolder), QDir(programFolder).filePath("Report Layout Templates"));
+    const QString beside = QDir(programFolder).filePath("Report Layout Templates");
+    EXPECT_EQ(ReportTemplateFolder::FolderFor(programFolder), beside);
     const QString userData
         = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/com.kelm.orvane/Report Layout Templates";
     EXPECT_EQ(ReportTemplateFolder::FolderFor(dir.filePath("does-not-exist")), userData);
     EXPECT_EQ(ReportTemplateFolder::FolderFor(QString()), userData);
+
+    // A program installed where nothing can be written: its shipped templates
+    // are listed from beside it; without them the per-user folder takes new ones.
+    LibraryFiles::SetFolderWritableProbeForTests([](const QString&) { return false; });
+    ASSERT_TRUE(QDir().mkpath(beside));
+    EXPECT_EQ(ReportTemplateFolder::FolderFor(programFolder), beside);
+    ASSERT_TRUE(QDir(beside).removeRecursively());
+    EXPECT_EQ(ReportTemplateFolder::FolderFor(programFolder), userData);
+    LibraryFiles::SetFolderWritableProbeForTests({});
 }
 
 TEST_F(ReportList, ThePageHasItsDesignLayoutAndGrowsOnlyItsPreview)
