@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/CommandHistory.h"
 #include "db/DatabaseRecord.h"
 #include "db/GoboDBTools.h"
 #include "db/ILibraryExchangeDocument.h"
@@ -130,4 +131,22 @@ protected:
     ScriptedPrompts prompts;
     ScriptedConflictDialogs dialogs;
     int dirty = 0;
+};
+
+// The same, with an empty undo history whose shown command errors are kept.
+struct LibraryCommandFixture : LibraryExchangeFixture {
+    QStringList shownErrors;
+
+    void SetUp() override
+    {
+        LibraryExchangeFixture::SetUp();
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter([this](const QString& text) { shownErrors << text; });
+    }
+    void TearDown() override
+    {
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter({});
+        LibraryExchangeFixture::TearDown();
+    }
 };

@@ -57,22 +57,9 @@ public:
     RecordingGoboLibrary* pane = nullptr;
 };
 
-struct RecordCommands : LibraryExchangeFixture {
-    QStringList shownErrors;
+struct RecordCommands : LibraryCommandFixture {
     int refreshes = 0;
 
-    void SetUp() override
-    {
-        LibraryExchangeFixture::SetUp();
-        CommandHistory::ClearCommandHistory();
-        CommandHistory::SetErrorPresenter([this](const QString& text) { shownErrors << text; });
-    }
-    void TearDown() override
-    {
-        CommandHistory::ClearCommandHistory();
-        CommandHistory::SetErrorPresenter({});
-        LibraryExchangeFixture::TearDown();
-    }
     RecordCommand::Refresh Refresh()
     {
         return [this] { ++refreshes; };

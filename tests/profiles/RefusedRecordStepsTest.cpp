@@ -45,22 +45,9 @@ struct Case {
     std::function<CommandPtr()> make;
 };
 
-struct RefusedRecordSteps : LibraryExchangeFixture {
-    QStringList shownErrors;
+struct RefusedRecordSteps : LibraryCommandFixture {
     bool throwOnRefresh = false;
 
-    void SetUp() override
-    {
-        LibraryExchangeFixture::SetUp();
-        CommandHistory::ClearCommandHistory();
-        CommandHistory::SetErrorPresenter([this](const QString& text) { shownErrors << text; });
-    }
-    void TearDown() override
-    {
-        CommandHistory::ClearCommandHistory();
-        CommandHistory::SetErrorPresenter({});
-        LibraryExchangeFixture::TearDown();
-    }
     RecordCommand::Refresh Refresh()
     {
         return [this] {
