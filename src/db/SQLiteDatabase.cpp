@@ -347,8 +347,7 @@ bool SQLiteDatabase::openHandle(bool create, bool readOnly)
         std::lock_guard h(mHandleMutex);
         mDb = db;
     }
-    mTxDepth = 0;
-    mTxOwner = 0;
+    forgetTransaction();
     mReadOnly = readOnly;
     clearError();
     return true;
@@ -385,8 +384,7 @@ void SQLiteDatabase::Close()
     std::lock_guard h(mHandleMutex);
     sqlite3_close_v2(mDb);
     mDb = nullptr;
-    mTxDepth = 0;
-    mTxOwner = 0;
+    forgetTransaction();
 }
 
 void SQLiteDatabase::Interrupt()
@@ -459,10 +457,16 @@ bool SQLiteDatabase::noStrayTransaction(bool report)
 
 void SQLiteDatabase::syncTransactionState()
 {
-    if (mTxDepth > 0 && mDb && sqlite3_get_autocommit(mDb)) {
-        mTxDepth = 0;
-        mTxOwner = 0;
-    }
+    if (mTxDepth > 0 && mDb && sqlite3_get_autocommit(mDb))
+        forgetTransaction();
+}
+
+void SQLiteDatabase::forgetTransaction()
+{
+    mTxDepth = 0;
+    mTxOwner = 0;
+    mTxKept = false;
+    mCarryLevel = 0;
 }
 
 bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<void(SQLiteBinder&)>* bind, RecordSet* collect)
@@ -914,6 +918,10 @@ bool SQLiteDatabase::BeginTransaction()
         if (!runSimple(sp.constData()))
             return false;
         ++mTxDepth;
+        // The first level on a kept transaction is where the next commit of the
+        // thread's work lands: it takes what was kept with it.
+        if (mTxKept && mTxDepth == 2)
+            mCarryLevel = 2;
     }
     clearError();
     return true;
@@ -943,24 +951,43 @@ bool SQLiteDatabase::levelEndDecided(const char* notDone, bool& result)
     return false;
 }
 
-bool SQLiteDatabase::Commit()
+bool SQLiteDatabase::Commit() { return commitLevel(true); }
+
+bool SQLiteDatabase::CommitOrHoldLevel() { return commitLevel(false); }
+
+bool SQLiteDatabase::commitLevel(bool foldRefused)
 {
     std::lock_guard g(mMutex);
     bool result = false;
     if (levelEndDecided("committed", result))
         return result;
-    if (mTxDepth > 1) {
+    if (!endsWholeTransaction()) {
         const QByteArray sp = "RELEASE orv_level_" + QByteArray::number(mTxDepth);
         if (!runSimple(sp.constData()))
             return false;
         --mTxDepth;
     } else {
+        // COMMIT ends every level at once; refused, it leaves them all as they were.
         if (!runSimple("COMMIT")) {
             syncTransactionState();
+            if (mTxDepth > 0) {
+                mTxKept = true;
+                if (foldRefused && mTxDepth == mCarryLevel) {
+                    // The level's rows join what is kept; the refusal stays the error.
+                    const ThreadState refusal = [&] {
+                        std::lock_guard s(mStateMutex);
+                        return state();
+                    }();
+                    if (sqlite3_exec(mDb, "RELEASE orv_level_2", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                        mTxDepth = 1;
+                        mCarryLevel = 0;
+                    }
+                    setError(refusal.code, refusal.message);
+                }
+            }
             return false;
         }
-        mTxDepth = 0;
-        mTxOwner = 0;
+        forgetTransaction();
     }
     clearError();
     return true;
@@ -977,11 +1004,13 @@ bool SQLiteDatabase::Rollback()
         const QByteArray sql = "ROLLBACK TO orv_level_" + n + "; RELEASE orv_level_" + n;
         if (!runSimple(sql.constData()))
             return false;
+        // Back on a kept transaction, which waits for the next commit again.
+        if (mTxDepth == mCarryLevel)
+            mCarryLevel = 0;
         --mTxDepth;
     } else {
         const bool ok = runSimple("ROLLBACK");
-        mTxDepth = 0;
-        mTxOwner = 0;
+        forgetTransaction();
         syncTransactionState();
         if (!ok)
             return false;
@@ -1007,6 +1036,37 @@ bool SQLiteDatabase::TransactionOwnedByThisThread() const
     return mTxDepth > 0 && mTxOwner == tThread.token;
 }
 
+bool SQLiteDatabase::HoldsKeptTransaction() const
+{
+    std::lock_guard g(mMutex);
+    if (!mDb || sqlite3_get_autocommit(mDb))
+        return false;
+    return mTxKept && mTxDepth == 1 && mTxOwner == tThread.token;
+}
+
+bool SQLiteDatabase::EndKeptTransaction()
+{
+    std::lock_guard g(mMutex);
+    if (!HoldsKeptTransaction()) {
+        clearError();
+        return true;
+    }
+    if (runSimple("COMMIT")) {
+        forgetTransaction();
+        clearError();
+        return true;
+    }
+    const ThreadState refusal = [&] {
+        std::lock_guard s(mStateMutex);
+        return state();
+    }();
+    sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    forgetTransaction();
+    syncTransactionState();
+    setError(refusal.code, refusal.message);
+    return false;
+}
+
 bool SQLiteDatabase::threadEnded(uint64_t token, const QString& who, bool forget)
 {
     bool rolledBack = false;
@@ -1014,17 +1074,32 @@ bool SQLiteDatabase::threadEnded(uint64_t token, const QString& who, bool forget
         std::lock_guard g(mMutex);
         syncTransactionState();
         if (mDb && mTxDepth > 0 && mTxOwner == token) {
+            const QString where = mFile.isEmpty() ? QStringLiteral("(in memory)") : mFile;
             const int depth = mTxDepth;
-            const int rc = sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
-            mTxDepth = 0;
-            mTxOwner = 0;
-            rolledBack = true;
-            modAppGlobals::WriteDebugLog(
-                QStringLiteral("SQLiteDatabase - ") + who
-                + QStringLiteral(" ended with its transaction open (depth %1); rolled back%2: ")
-                      .arg(depth)
-                      .arg(rc == SQLITE_OK ? QString() : QStringLiteral(" with error ") + QString::number(rc))
-                + (mFile.isEmpty() ? QStringLiteral("(in memory)") : mFile));
+            // What a refused commit kept was told as committed work: it goes in
+            // now, without the levels left open above it.
+            if (mTxKept) {
+                if (depth > 1)
+                    sqlite3_exec(mDb, "ROLLBACK TO orv_level_2; RELEASE orv_level_2", nullptr, nullptr, nullptr);
+                const int rc = sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
+                if (rc == SQLITE_OK) {
+                    forgetTransaction();
+                    modAppGlobals::WriteDebugLog(QStringLiteral("SQLiteDatabase - ") + who
+                                                 + QStringLiteral(" ended holding rows of a refused commit; committed: ")
+                                                 + where);
+                }
+            }
+            if (mTxDepth > 0) {
+                const int rc = sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+                forgetTransaction();
+                rolledBack = true;
+                modAppGlobals::WriteDebugLog(
+                    QStringLiteral("SQLiteDatabase - ") + who
+                    + QStringLiteral(" ended with its transaction open (depth %1); rolled back%2: ")
+                          .arg(depth)
+                          .arg(rc == SQLITE_OK ? QString() : QStringLiteral(" with error ") + QString::number(rc))
+                    + where);
+            }
         }
     }
     if (forget) {

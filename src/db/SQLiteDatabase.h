@@ -42,6 +42,13 @@ using SQLitePreparedStatementPtr = std::shared_ptr<SQLitePreparedStatement>;
 //   recycled thread id. A thread that ends with its transaction still open has it
 //   rolled back (and logged): a WorkerThread as soon as its Run() is over, any other
 //   thread when it exits. The calling thread's error state goes with it.
+// - A refused commit (another program reading the file holds it back past the busy
+//   wait) leaves the transaction open, as SQLite does: it is kept, still owned by its
+//   thread, and its rows go in with that thread's next commit that succeeds. A level
+//   begun on top of such a kept transaction commits the whole transaction when it
+//   commits, and a rollback of that level leaves what was kept before it. A thread
+//   that ends holding a kept transaction has it committed once more, and rolled back
+//   (logged either way) only when that is refused too.
 // - Transaction statements (BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT, RELEASE) run
 //   only through BeginTransaction/Commit/Rollback; SQLExecute passes a text that is
 //   exactly one BEGIN, COMMIT/END or ROLLBACK to them and refuses every other use,
@@ -141,13 +148,25 @@ public:
     bool InsertRecord(const QString& tableName, const DatabaseRecord& record);
 
     bool BeginTransaction();
-    // Commits the innermost open level; with no open transaction it succeeds.
+    // Commits the innermost open level; with no open transaction it succeeds. A
+    // refused commit of the outermost level (or of a level begun on a kept
+    // transaction) keeps the whole transaction open for the next commit.
     bool Commit();
+    // As Commit, but a refused commit leaves the level as it was, still open and
+    // to be rolled back by the caller; what was kept below it stays kept.
+    bool CommitOrHoldLevel();
     // Rolls back the innermost open level; with no open transaction it succeeds.
     bool Rollback();
     // Open nesting depth (0: none) and whether the calling thread owns it.
     int TransactionDepth() const;
     bool TransactionOwnedByThisThread() const;
+    // Whether the calling thread holds a transaction that is open only because its
+    // commit was refused, with no level begun on it now.
+    bool HoldsKeptTransaction() const;
+    // Commits the transaction the calling thread holds kept; true when it holds
+    // none or the commit now succeeds. When it is refused again, it is rolled back
+    // and the call answers false, with the refusal as the error.
+    bool EndKeptTransaction();
     // Rolls back, on every connection, the transaction the calling thread still owns,
     // logging each one with `who`; answers how many there were. WorkerThread calls it
     // after every Run().
@@ -217,6 +236,10 @@ private:
     bool noStrayTransaction(bool report = true);
     bool otherThreadOwnsTransaction() const;
     bool levelEndDecided(const char* notDone, bool& result);
+    bool commitLevel(bool foldRefused);
+    // Under mMutex: the level being committed or rolled back is the whole transaction.
+    bool endsWholeTransaction() const { return mTxDepth == 1 || mTxDepth == mCarryLevel; }
+    void forgetTransaction();
     void syncTransactionState();                                        // SQLite may end a transaction itself
     bool runSimple(const char* sql);                                    // under mMutex, sets error on failure
     std::shared_ptr<SQLiteStatementEntry> entryFor(const QString& sql); // sets the error on failure
@@ -236,7 +259,12 @@ private:
     QHash<QByteArray, SQLitePreparedStatementPtr> mKeyedStatements;
     int mTxDepth = 0;
     bool mReadOnly = false;
-    uint64_t mTxOwner = 0;           // thread token; 0: none
+    uint64_t mTxOwner = 0; // thread token; 0: none
+    // The outermost level outlived a refused commit and is kept for the next commit.
+    bool mTxKept = false;
+    // The level begun right on top of a kept transaction (2), whose commit ends the
+    // whole transaction; 0: none.
+    int mCarryLevel = 0;
     mutable std::mutex mHandleMutex; // mDb for Interrupt(); mDb changes under both
     int64_t mFileErrorCode = 0;
 };

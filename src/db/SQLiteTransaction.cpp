@@ -3,7 +3,8 @@
 #include "common/modAppGlobals.h"
 #include "db/SQLiteDatabase.h"
 
-SQLiteTransaction::SQLiteTransaction(std::shared_ptr<SQLiteDatabase> db) : mDb(std::move(db))
+SQLiteTransaction::SQLiteTransaction(std::shared_ptr<SQLiteDatabase> db, RefusedCommit refused)
+    : mDb(std::move(db)), mRefused(refused)
 {
     mBegan = mDb && mDb->BeginTransaction();
     mDone = !mBegan;
@@ -28,10 +29,19 @@ bool SQLiteTransaction::Commit()
 {
     if (mDone)
         return mCommitted;
-    if (!mDb->Commit())
-        return false;
-    mDone = mCommitted = true;
-    return true;
+    if (mRefused == RefusedCommit::RollBack)
+        return (mDone = mCommitted = mDb->CommitOrHoldLevel());
+    if (mDb->Commit()) {
+        mDone = mCommitted = true;
+        return true;
+    }
+    // Refused: the rows stay on the connection for the next commit; or SQLite
+    // ended the transaction itself, and there is nothing left to roll back.
+    if (mDb->HoldsKeptTransaction() || !mDb->TransactionOwnedByThisThread() || mDb->TransactionDepth() < mLevel) {
+        mDone = true;
+        mKept = mDb->HoldsKeptTransaction();
+    }
+    return false;
 }
 
 bool SQLiteTransaction::Rollback()

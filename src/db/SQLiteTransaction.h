@@ -11,9 +11,16 @@ class SQLiteDatabase;
 //     if (!tx.Began()) return error(db->ErrorMessage());
 //     ... writes ...
 //     if (!tx.Commit()) return error(db->ErrorMessage());
+// A commit the show refuses (another program reading the file past the busy wait)
+// leaves the transaction open. By default the guard then rolls its level back when it
+// goes, for work that is told as not done (a command, a dialog's save). A guard made
+// with `RefusedCommit::Keep` leaves it kept on the connection instead, for work whose
+// rows count as written although the commit was refused (an import's section): they
+// go in with the thread's next commit that succeeds (SQLiteDatabase).
 class SQLiteTransaction {
 public:
-    explicit SQLiteTransaction(std::shared_ptr<SQLiteDatabase> db);
+    enum class RefusedCommit { RollBack, Keep };
+    explicit SQLiteTransaction(std::shared_ptr<SQLiteDatabase> db, RefusedCommit refused = RefusedCommit::RollBack);
     ~SQLiteTransaction();
     SQLiteTransaction(const SQLiteTransaction&) = delete;
     SQLiteTransaction& operator=(const SQLiteTransaction&) = delete;
@@ -26,8 +33,10 @@ public:
     // transaction.
     bool IsOpen() const;
     // Commits this level; false (with the connection's error set) when that fails, and
-    // then the level is rolled back when the guard goes.
+    // then the level is rolled back when the guard goes, or kept (`RefusedCommit::Keep`).
     bool Commit();
+    // Whether the last Commit was refused and its rows were kept for a later commit.
+    bool Kept() const { return mKept; }
     bool Rollback();
 
 private:
@@ -35,5 +44,7 @@ private:
     bool mBegan = false;
     bool mDone = false;
     bool mCommitted = false;
+    bool mKept = false;
+    RefusedCommit mRefused;
     int mLevel = 0; // the connection's depth once this level had begun
 };
