@@ -3,6 +3,7 @@
 #include "db/SQLiteTransaction.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/WorkerThread.h"
+#include "support/HeldRead.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,37 +13,15 @@
 
 namespace {
 
-// Another program reading the show file: while its read lasts, a commit waits
-// for it and is then refused ("database is locked") with the transaction still open.
-class OtherReader {
-public:
-    explicit OtherReader(const QString& file) : mDb(SQLiteDatabase::create(file))
-    {
-        EXPECT_TRUE(mDb->Connect());
-        EXPECT_TRUE(mDb->BeginTransaction());
-        EXPECT_TRUE(mDb->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM T")));
-    }
-    ~OtherReader() { End(); }
-    void End()
-    {
-        if (mDb->IsConnected()) {
-            mDb->Commit();
-            mDb->Close();
-        }
-    }
-    // What the file holds, as a third program reads it.
-    static QString Stored(const QString& file)
-    {
-        auto db = SQLiteDatabase::create(file);
-        if (!db->Connect())
-            return QStringLiteral("(no file)");
-        auto rs = db->SQLSelect(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT v FROM T ORDER BY rowid)"));
-        return rs ? rs->IdxField(1)->StringValue() : QStringLiteral("(no select)");
-    }
-
-private:
-    std::shared_ptr<SQLiteDatabase> mDb;
-};
+// What the file holds, as a third program reads it.
+QString storedIn(const QString& file)
+{
+    auto db = SQLiteDatabase::create(file);
+    if (!db->Connect())
+        return QStringLiteral("(no file)");
+    auto rs = db->SQLSelect(QStringLiteral("SELECT group_concat(v, ',') FROM (SELECT v FROM T ORDER BY rowid)"));
+    return rs ? rs->IdxField(1)->StringValue() : QStringLiteral("(no select)");
+}
 
 class RefusedCommit : public ::testing::Test {
 protected:
@@ -53,11 +32,9 @@ protected:
         mDb = SQLiteDatabase::create(mFile);
         ASSERT_TRUE(mDb->CreateDatabase());
         ASSERT_TRUE(mDb->SQLExecute(QStringLiteral("CREATE TABLE T (v)")));
-        // The refusal comes after the show's wait for the reader: shortened here.
-        ASSERT_TRUE(mDb->SQLExecute(QStringLiteral("PRAGMA busy_timeout = 20")));
     }
     bool insert(const char* v) { return mDb->SQLExecute(QStringLiteral("INSERT INTO T VALUES ('%1')").arg(v)); }
-    QString stored() const { return OtherReader::Stored(mFile); }
+    QString stored() const { return storedIn(mFile); }
     // What the show's own connection sees, its open transaction included.
     QString seen() const
     {
@@ -75,7 +52,7 @@ protected:
 TEST_F(RefusedCommit, KeepsTheTransactionForTheNextCommitThatSucceeds)
 {
     {
-        OtherReader reader(mFile);
+        HeldRead reader(*mDb);
         ASSERT_TRUE(mDb->BeginTransaction());
         ASSERT_TRUE(insert("a"));
         EXPECT_FALSE(mDb->Commit());
@@ -95,7 +72,8 @@ TEST_F(RefusedCommit, KeepsTheTransactionForTheNextCommitThatSucceeds)
 
 TEST_F(RefusedCommit, AKeepingGuardLeavesTheRowsForTheNextGuardAndARefusedAgainStillKeeps)
 {
-    OtherReader reader(mFile);
+    HeldRead reader(*mDb);
+    reader.EndAfterRefusals(2); // the other program ends its read after the second refusal
     {
         SQLiteTransaction tx(mDb, SQLiteTransaction::RefusedCommit::Keep);
         ASSERT_TRUE(insert("a"));
@@ -111,7 +89,8 @@ TEST_F(RefusedCommit, AKeepingGuardLeavesTheRowsForTheNextGuardAndARefusedAgainS
     }
     EXPECT_TRUE(mDb->HoldsKeptTransaction());
     EXPECT_EQ(seen(), "a,b");
-    reader.End();
+    EXPECT_FALSE(reader.Holding());
+    EXPECT_EQ(reader.Refusals(), 2);
     {
         SQLiteTransaction tx(mDb, SQLiteTransaction::RefusedCommit::Keep);
         ASSERT_TRUE(insert("c"));
@@ -124,7 +103,7 @@ TEST_F(RefusedCommit, AKeepingGuardLeavesTheRowsForTheNextGuardAndARefusedAgainS
 TEST_F(RefusedCommit, ALevelRolledBackOnAKeptTransactionLeavesWhatWasKept)
 {
     {
-        OtherReader reader(mFile);
+        HeldRead reader(*mDb);
         SQLiteTransaction tx(mDb, SQLiteTransaction::RefusedCommit::Keep);
         ASSERT_TRUE(insert("a"));
         EXPECT_FALSE(tx.Commit());
@@ -145,7 +124,7 @@ TEST_F(RefusedCommit, ALevelRolledBackOnAKeptTransactionLeavesWhatWasKept)
 
 TEST_F(RefusedCommit, ARollingBackGuardOnAKeptTransactionTakesOnlyItsOwnRows)
 {
-    OtherReader reader(mFile);
+    HeldRead reader(*mDb);
     ASSERT_TRUE(mDb->BeginTransaction());
     ASSERT_TRUE(insert("kept"));
     EXPECT_FALSE(mDb->Commit());
@@ -166,7 +145,7 @@ TEST_F(RefusedCommit, ARollingBackGuardOnAKeptTransactionTakesOnlyItsOwnRows)
 
 TEST_F(RefusedCommit, AnOutermostRollingBackGuardRollsBackItsRefusedRows)
 {
-    OtherReader reader(mFile);
+    HeldRead reader(*mDb);
     {
         SQLiteTransaction tx(mDb);
         ASSERT_TRUE(insert("a"));
@@ -181,7 +160,7 @@ TEST_F(RefusedCommit, AnOutermostRollingBackGuardRollsBackItsRefusedRows)
 TEST_F(RefusedCommit, EndingTheKeptTransactionCommitsItOrRollsItBackWithTheRefusal)
 {
     {
-        OtherReader reader(mFile);
+        HeldRead reader(*mDb);
         ASSERT_TRUE(mDb->BeginTransaction());
         ASSERT_TRUE(insert("a"));
         EXPECT_FALSE(mDb->Commit());
@@ -193,7 +172,7 @@ TEST_F(RefusedCommit, EndingTheKeptTransactionCommitsItOrRollsItBackWithTheRefus
     EXPECT_TRUE(mDb->EndKeptTransaction()) << "nothing kept: nothing to end";
     EXPECT_FALSE(mDb->Error());
     {
-        OtherReader reader(mFile);
+        HeldRead reader(*mDb);
         ASSERT_TRUE(mDb->BeginTransaction());
         ASSERT_TRUE(insert("b"));
         EXPECT_FALSE(mDb->Commit());
@@ -205,7 +184,7 @@ TEST_F(RefusedCommit, EndingTheKeptTransactionCommitsItOrRollsItBackWithTheRefus
 TEST_F(RefusedCommit, AnotherThreadsWriteIsRefusedWhileATransactionIsKept)
 {
     {
-        OtherReader reader(mFile);
+        HeldRead reader(*mDb);
         ASSERT_TRUE(mDb->BeginTransaction());
         ASSERT_TRUE(insert("a"));
         EXPECT_FALSE(mDb->Commit());
@@ -225,7 +204,7 @@ class KeepingWorker : public WorkerThread {
 public:
     KeepingWorker(SQLiteDatabasePtr db, bool raise) : mDb(std::move(db)), mRaise(raise) {}
     ~KeepingWorker() override { StopAndWait(); }
-    std::unique_ptr<OtherReader> reader;
+    std::unique_ptr<HeldRead> reader;
     bool endReaderBeforeRunEnds = false;
 
 protected:
@@ -257,7 +236,7 @@ TEST_F(RefusedCommit, AWorkerEndingWithKeptRowsCommitsThemAndRollsBackOnlyWhatWa
 {
     DebugLog::Capture log;
     KeepingWorker worker(mDb, true);
-    worker.reader = std::make_unique<OtherReader>(mFile);
+    worker.reader = std::make_unique<HeldRead>(*mDb);
     worker.endReaderBeforeRunEnds = true;
     ASSERT_TRUE(worker.Start());
     ASSERT_TRUE(worker.Wait(10000));
@@ -271,7 +250,7 @@ TEST_F(RefusedCommit, AWorkerWhoseKeptRowsAreRefusedAtItsEndHasThemRolledBackAnd
 {
     DebugLog::Capture log;
     KeepingWorker worker(mDb, false);
-    worker.reader = std::make_unique<OtherReader>(mFile);
+    worker.reader = std::make_unique<HeldRead>(*mDb);
     ASSERT_TRUE(worker.Start());
     ASSERT_TRUE(worker.Wait(10000));
     worker.reader.reset();
