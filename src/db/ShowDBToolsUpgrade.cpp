@@ -5,6 +5,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
+#include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -72,8 +73,9 @@ bool UpdateShowDatabaseSchema()
                                    + QStringLiteral("Document will be updated."));
         // The whole chain is one transaction on the working copy: a show either
         // reaches the current version or stays exactly as it was read.
-        ChainPageCache cache(ShowDBQuery::RequireShowDB());
-        SQLiteTransaction chain(ShowDBQuery::RequireShowDB());
+        const auto db = ShowDBQuery::RequireShowDB();
+        ChainPageCache cache(db);
+        SQLiteTransaction chain(db);
         bool ok = chain.Began();
         int64_t version = ok ? GetShowDatabaseVersion() : 0;
         while (ok && version < kCurrentShowVersion) {
@@ -86,7 +88,10 @@ bool UpdateShowDatabaseSchema()
                 ok = false;
             version = next;
         }
-        if (ok && !chain.Commit())
+        // A commit that another program's read of the file holds back shows the
+        // database's message before the failure box: the steps' lines already
+        // logged say done what the rollback undoes.
+        if (ok && !CommitShowDBTransaction(chain, *db, true))
             ok = false;
         if (!ok)
             chain.Rollback();

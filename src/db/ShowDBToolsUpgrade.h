@@ -21,7 +21,9 @@ void SetUpgradeStep(int64_t fromVersion, UpgradeStep step);
 // transaction on the show's working copy. It commits only when version 13 is
 // reached and every step succeeded, and says so ("Show document updated to
 // v1.2"). A step that fails, a version with no step (a negative one included)
-// or that a step did not raise, or a failed commit rolls everything back, shows
+// or that a step did not raise, or a failed commit (another program reading the
+// file past the busy wait; its message is shown and logged first) rolls
+// everything back, shows
 // "An error occured while attempting to upgrade the document." and answers
 // false: the show is then exactly as it was read. An exception rolls back too
 // and is raised again with the message "ShowDBTools.UpdateShowDatabaseSchema".

@@ -4,11 +4,13 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "support/HeldRead.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -132,7 +134,8 @@ struct StepOneCase {
     bool result;
     QStringList messagePrefixes;
     int64_t version;
-    int filledRows; // of 2
+    int filledRows;        // of 2
+    bool readHeld = false; // another program holds a read on the file throughout
 };
 
 void PrintTo(const StepOneCase& c, std::ostream* os) { *os << c.name; }
@@ -147,7 +150,11 @@ TEST_P(GoboStepOneTest, OnlyTheColumnDecidesTheResult)
         exec(sql);
     DebugLog::Capture log;
     ScopedPrompts scoped(prompts);
+    std::optional<HeldRead> read;
+    if (c.readHeld)
+        read.emplace(*db);
     EXPECT_EQ(GoboDBTools::UpdateGoboDBVersion_From_1_To_2(), c.result);
+    read.reset();
     ASSERT_EQ(prompts.messages().size(), c.messagePrefixes.size()) << prompts.messages().join(" | ").toStdString();
     for (int i = 0; i < c.messagePrefixes.size(); ++i)
         EXPECT_TRUE(prompts.messages().at(i).startsWith(c.messagePrefixes.at(i))) << prompts.messages().at(i).toStdString();
@@ -159,7 +166,7 @@ TEST_P(GoboStepOneTest, OnlyTheColumnDecidesTheResult)
     EXPECT_EQ(db->TransactionDepth(), 0);
     EXPECT_EQ(log.lines().last(),
               QString("GoboLib - Update version 1 to version 2 ") + (c.result ? "COMPLETE" : "ENCOUNTERED ERRORS"));
-    const bool fillFailed = !c.messagePrefixes.isEmpty() && c.messagePrefixes.first().startsWith("GoboLib Update Error !");
+    const bool fillFailed = !c.messagePrefixes.filter(QRegularExpression("^GoboLib Update Error !")).isEmpty();
     EXPECT_EQ(log.contains("GoboLib Update error : "), fillFailed);
 }
 
@@ -181,7 +188,17 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     {"GoboLib Update Error !\nFOREIGN KEY constraint failed\n"},
                     1,
-                    0}),
+                    0},
+        // The column is there already, so its addition fails before it needs the
+        // file; the fill's commit is the one the other program's read refuses.
+        StepOneCase{"CommitHeldBackByAnotherProgramsRead",
+                    {"ALTER TABLE GoboLib ADD UUID varchar"},
+                    false,
+                    {"GoboLib Database Update Error.\nUnable to add columns - UUID.\nduplicate column name: UUID",
+                     "GoboLib Update Error !\ndatabase is locked\n"},
+                    1,
+                    0,
+                    true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // When only the version write fails the driver takes the step again, which then
