@@ -92,7 +92,9 @@ void CSQLiteDatabase::CloseDatabase()
 {
     if (!mDatabaseOpen || mConnectedDatabase)
         return;
-    mDatabase->Commit();
+    // A commit that another program's read of the file refuses leaves the rows
+    // to the close, which rolls them back: that is logged.
+    transactionCall("CloseDatabase", 1);
     mDatabase->Close();
     mDatabaseOpen = false;
     mDatabase.reset();

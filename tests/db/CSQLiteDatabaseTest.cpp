@@ -3,6 +3,7 @@
 #include "db/SQLiteDatabase.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
+#include "support/HeldRead.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -166,4 +167,39 @@ TEST(CSQLiteDatabase, ErrorCodeAndCommitActOnTheWrappedConnection)
     auto rs = db.Database()->SQLSelect("SELECT count(*) FROM T");
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 1);
+}
+
+// Another program reads the file while an own database commits: the commit is
+// refused and logged, the rows stay for the next commit, and the close commits
+// them once more; refused there too, the close rolls them back and logs it.
+TEST(CSQLiteDatabase, ARefusedCommitKeepsItsRowsForTheNextAndTheCloseSaysWhenItLosesThem)
+{
+    for (const bool readOutlastsTheClose : {false, true}) {
+        SCOPED_TRACE(readOutlastsTheClose);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("own.orv");
+        DebugLog::Capture log;
+        {
+            CSQLiteDatabase db;
+            db.NewDatabase(path);
+            ASSERT_TRUE(db.Database()->SQLExecute("CREATE TABLE T (v)"));
+            ASSERT_TRUE(db.BeginTransaction());
+            ASSERT_TRUE(db.Database()->SQLExecute("INSERT INTO T VALUES (7)"));
+            const auto connection = db.Database(); // the close lets it go; the read outlives it
+            HeldRead read(*connection);
+            EXPECT_FALSE(db.EndTransaction());
+            EXPECT_TRUE(log.contains("CSQLiteDatabase.EndTransaction - ERROR Code: 5 ERROR Message: database is locked"));
+            db.CommitDatabase(); // refused again, nothing logged
+            if (!readOutlastsTheClose)
+                read.End();
+            db.CloseDatabase();
+        }
+        EXPECT_EQ(log.contains("CSQLiteDatabase.CloseDatabase - ERROR Code: 5 ERROR Message: database is locked"),
+                  readOutlastsTheClose);
+        auto reader = SQLiteDatabase::create(path);
+        ASSERT_TRUE(reader->ConnectReadOnly());
+        auto rs = reader->SQLSelect("SELECT count(*) FROM T");
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->IdxField(1)->IntegerValue(), readOutlastsTheClose ? 0 : 1);
+    }
 }

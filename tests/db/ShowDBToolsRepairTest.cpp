@@ -4,6 +4,7 @@
 #include "db/ShowDBToolsRepair.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
+#include "support/HeldRead.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -135,6 +136,27 @@ TEST(RepairPresetInfoUUIDs, AFailedCommitKeepsNothingAndCountsNothing)
     EXPECT_EQ(doc.db->TransactionDepth(), 0);
     EXPECT_EQ(column(doc, "SELECT COUNT(*) FROM PresetData_PresetInfo WHERE UUID IS NULL"), QStringList{"2"});
     EXPECT_EQ(column(doc, "SELECT COUNT(*) FROM repair_child"), QStringList{"0"});
+}
+
+// Another program holds a read on the show file past the busy wait: the repair's
+// commit is refused and rolled back, logged, and nothing is counted; once the
+// read is over the next repair takes the rows once.
+TEST(RepairPresetInfoUUIDs, ACommitAnotherProgramsReadRefusesCountsNothingAndTheNextRepairTakesTheRows)
+{
+    TestShowDocument doc;
+    doc.exec("INSERT INTO PresetData_PresetInfo (PresetName, UUID) VALUES ('a', NULL), ('b', NULL)");
+    DebugLog::Capture log;
+    {
+        HeldRead read(*doc.db);
+        EXPECT_EQ(ShowDBTools::RepairPresetInfoUUIDs(), 0);
+        EXPECT_GE(read.Refusals(), 1);
+    }
+    EXPECT_TRUE(log.contains("RepairPresetInfoUUIDs - commit failed: database is locked"));
+    EXPECT_EQ(doc.db->TransactionDepth(), 0);
+    EXPECT_FALSE(doc.db->HoldsKeptTransaction());
+    EXPECT_EQ(column(doc, "SELECT COUNT(*) FROM PresetData_PresetInfo WHERE UUID IS NULL"), QStringList{"2"});
+    EXPECT_EQ(ShowDBTools::RepairPresetInfoUUIDs(), 2);
+    EXPECT_EQ(column(doc, "SELECT COUNT(*) FROM PresetData_PresetInfo WHERE length(UUID) = 32"), QStringList{"2"});
 }
 
 } // namespace
