@@ -25,6 +25,8 @@
 #include <functional>
 #include <vector>
 
+#include <sqlite3.h>
+
 namespace GoboLibraryExchange {
 
 namespace {
@@ -620,8 +622,10 @@ void RemoveUnusedGobosFromShowGoboDatabase(ILibraryExchangeDocument& doc)
     }
 
     // An entry that no load uses is deleted, each by itself, and its line is written
-    // whether or not the deletion went. A row without a UUID loads as an empty entry,
-    // which nothing uses and whose deletion does nothing.
+    // whether or not the deletion went, but for a deletion that another program's
+    // read of the file held back past the busy wait: the entry is still there,
+    // and the refusal is logged instead. A row without a UUID loads as an empty
+    // entry, which nothing uses and whose deletion does nothing.
     for (const QString& uuid : goboUUIDs) {
         CGobo gobo(uuid, show, kShowTable);
         bool used = false;
@@ -631,6 +635,10 @@ void RemoveUnusedGobosFromShowGoboDatabase(ILibraryExchangeDocument& doc)
         if (used)
             continue;
         gobo.Delete();
+        if (gobo.Error() && show->ErrorCode() == SQLITE_BUSY) {
+            modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + gobo.ErrorMessage(), true);
+            continue;
+        }
         modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : ")
                                          + gobo.Manufacturer + QLatin1Char(' ') + gobo.Title,
                                      true);

@@ -291,7 +291,9 @@ void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
             continue; // in use, or its use could not be told: it stays
         // A profile goes with all its wheel loads or stays whole: a show copy left
         // without its loads would be taken for the complete profile later on. A
-        // refused removal is not reported; the line below is written all the same.
+        // refused removal is not reported; the line below is written all the same,
+        // but for a commit that fails (another program's read of the file held it
+        // back past the busy wait): the profile is still there, and that is logged.
         {
             SQLiteTransaction tx(show.db);
             QString error;
@@ -300,8 +302,10 @@ void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
                 profile.Delete();
                 removed = !profile.Error();
             }
-            if (removed)
-                tx.Commit();
+            if (removed && !tx.Commit()) {
+                modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + show.db->ErrorMessage(), true);
+                continue;
+            }
         }
         modAppGlobals::WriteDebugLog(
             QStringLiteral("RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : ")
