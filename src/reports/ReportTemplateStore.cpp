@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <sqlite3.h>
+
 namespace {
 
 const QString kTable = QStringLiteral("ReportTemplates");
@@ -29,6 +31,12 @@ ReportTemplateStore::ReportTemplateStore(std::shared_ptr<SQLiteDatabase> show, Q
 {}
 
 Prompts& ReportTemplateStore::prompts() const { return mPrompts ? *mPrompts : Prompts::instance(); }
+
+void ReportTemplateStore::tellRefusal(bool failed) const
+{
+    if (failed && mShow->ErrorCode() == SQLITE_BUSY)
+        prompts().MsgBox(mShow->ErrorMessage());
+}
 
 void ReportTemplateStore::markChanged() const
 {
@@ -191,10 +199,12 @@ bool ReportTemplateStore::DeleteTemplate(const QString& uuid, const QString& nam
     if (prompts().ShowDialog(question) != Prompts::Button::Action)
         return false;
 
-    // The outcome is not tested: the list shows the table as it then is.
+    // The list shows the table as it then is; only a refusal is told.
     const std::shared_ptr<CReportTemplate> record = loadTemplate(uuid);
-    if (!record->IsNew())
+    if (!record->IsNew()) {
         record->Delete();
+        tellRefusal(record->Error());
+    }
     markChanged();
     return true;
 }
@@ -213,11 +223,12 @@ bool ReportTemplateStore::RenameTemplate(const QString& uuid, const QString& nam
     const std::shared_ptr<CReportTemplate> record = loadTemplate(uuid);
     // The save is an update of the loaded row. Without one (a row gone, a row
     // without a UUID) the record's save would insert a template that has a name
-    // but no text, so nothing is written. The outcome is not tested: the list
-    // shows the table as it then is.
+    // but no text, so nothing is written. The list shows the table as it then
+    // is; only a refusal is told.
     if (!record->IsNew()) {
         record->Template_Name = newName;
         record->Save();
+        tellRefusal(record->Error());
     }
     markChanged();
     return true;

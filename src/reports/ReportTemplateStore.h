@@ -25,8 +25,9 @@ class SQLiteDatabase;
 //
 // Failures reach the user through the prompt service and never raise: an
 // unreadable file, a refused insert, a file that exists already, a write that
-// failed. A refused delete or rename shows nothing: the list is rebuilt from
-// the table as it then is. A template is written out only where no file of
+// failed. A delete or rename that the show refuses shows nothing, the list being
+// rebuilt from the table as it then is, unless another program's read of the
+// file held it back past the busy wait: the database's message says so. A template is written out only where no file of
 // its name exists: the file is named by the template's name as it stands (a
 // name that would lead out of the folder is refused) and created new. The
 // folder is never created.
@@ -111,6 +112,9 @@ public:
 
 private:
     std::shared_ptr<CReportTemplate> loadTemplate(const QString& uuid) const;
+    // Shows the database's message when a failed write was held back by another
+    // program's read (or another task's transaction).
+    void tellRefusal(bool failed) const;
     void markChanged() const;
     Prompts& prompts() const;
 

@@ -1,5 +1,6 @@
 #include "reports/ReportTemplateStore.h"
 #include "support/FilePermissions.h"
+#include "support/HeldRead.h"
 #include "reports/templates/TemplateSupport.h"
 
 #include <QRegularExpression>
@@ -266,6 +267,75 @@ TEST_F(StoreTest, ARefusedDeleteOrRenameShowsNothingAndTheListIsBuiltAgain)
     EXPECT_TRUE(prompts.messages().filter("refused").isEmpty()) << prompts.messages().join("|").toStdString();
     EXPECT_EQ(Names(), QStringList{"Rig"});
     EXPECT_EQ(changes, 2);
+}
+
+// Another program holds a read on the show file past the busy wait: the change
+// is refused, the database's message says so and the table stays as it was;
+// once the read is over the same change goes in once.
+TEST_F(StoreTest, AChangeThatAnotherProgramsReadHoldsBackIsToldAndTheNextOneGoesInOnce)
+{
+    const struct {
+        const char* what;
+        std::function<bool(ReportTemplateStore&, const QString& rig)> change;
+        bool answer;     // what the change answers, also when refused
+        const char* box; // the box of the refusal
+        int changes;     // how often one run marks the show changed, also when refused
+        QStringList names;
+    } cases[] = {
+        {"store",
+         [&](ReportTemplateStore& s, const QString&) { return s.FileToDB("Cues", WriteFile("Cues.orv_report", "{}")); },
+         false,
+         "Error adding report to DB.\ndatabase is locked",
+         0,
+         {"Rig", "Cues"}},
+        {"rename",
+         [](ReportTemplateStore& s, const QString& rig) {
+             return s.RenameTemplate(rig, "Rig", [](const QString&) { return "New"; });
+         },
+         true,
+         "database is locked",
+         1,
+         {"New"}},
+        {"delete",
+         [&](ReportTemplateStore& s, const QString& rig) {
+             prompts.answerDialog(Prompts::Button::Action);
+             return s.DeleteTemplate(rig, "Rig");
+         },
+         true,
+         "database is locked",
+         1,
+         {}},
+    };
+    // The message boxes shown, the delete's question left out.
+    auto boxes = [this] {
+        QStringList out;
+        for (const ScriptedPrompts::Shown& shown : prompts.shown())
+            if (shown.kind == ScriptedPrompts::Shown::Kind::MsgBox)
+                out << shown.text;
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        show->SQLExecute("DELETE FROM ReportTemplates");
+        const QString rig = AddTemplate("Rig");
+        prompts.clear();
+        changes = 0;
+        ReportTemplateStore store = Store();
+        {
+            HeldRead read(*show);
+            EXPECT_EQ(c.change(store, rig), c.answer);
+            EXPECT_GE(read.Refusals(), 1);
+        }
+        EXPECT_EQ(boxes(), QStringList{c.box});
+        EXPECT_EQ(Names(), QStringList{"Rig"});
+        EXPECT_EQ(changes, c.changes);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+
+        prompts.clear();
+        EXPECT_TRUE(c.change(store, rig));
+        EXPECT_TRUE(boxes().isEmpty()) << boxes().join("|").toStdString();
+        EXPECT_EQ(Names(), c.names);
+    }
 }
 
 TEST_F(StoreTest, RenameOffersACopyNameRefusesNamesInUseAndKeepsEverythingElse)
