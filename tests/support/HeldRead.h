@@ -22,10 +22,16 @@ class HeldRead {
 public:
     // Begins a read of `table` of the show's file; fails the test when it cannot.
     explicit HeldRead(SQLiteDatabase& show, const QString& table = QStringLiteral("sqlite_master"));
+    // The same, with the read begun only by Begin(): from any thread, or from a
+    // hook of the show's connection (it touches only a connection of its own).
+    struct Later {};
+    HeldRead(SQLiteDatabase& show, Later, const QString& table = QStringLiteral("sqlite_master"));
     ~HeldRead();
     HeldRead(const HeldRead&) = delete;
     HeldRead& operator=(const HeldRead&) = delete;
 
+    // Begins the read; only its first call does anything.
+    void Begin();
     // Ends the read after that many refusals (0: at once, the next commit succeeds).
     void EndAfterRefusals(int refusals);
     // Ends the read now.
@@ -38,6 +44,8 @@ private:
     static int busy(void* self, int count);
 
     SQLiteDatabase& mShow;
+    QString mTable;
+    std::atomic<bool> mBegun{false};
     sqlite3* mReader = nullptr;
     mutable std::mutex mMutex; // mReader
     std::atomic<int> mRefusals{0};

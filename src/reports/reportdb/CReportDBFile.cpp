@@ -197,6 +197,8 @@ void CReportDBFile::BeginPreparation() { mFailure.clear(); }
 
 void CReportDBFile::EndPreparation()
 {
+    if (mDatabase && mDatabase->HoldsKeptTransaction() && !mDatabase->EndKeptTransaction())
+        WriteLog(QStringLiteral("CReportDBFile.PrepareReportDB - Committing changes Error: ") + mDatabase->ErrorMessage());
     if (!mFailure.isEmpty())
         throw DatabaseException(mFailure);
 }
@@ -294,13 +296,15 @@ void CReportDBFile::PrepareProductionInfoDB()
     if (!rs || rs->RecordCount() > 0)
         return;
     WriteLog(QStringLiteral("No ProductionInfo exisists, creating empty record"));
+    // Made on the main thread, which must not keep a refused commit open: the
+    // preparation's worker could not write the file then. Refused, the row is
+    // rolled back and the refusal logged as a failed insert.
     SQLiteTransaction tx(mDatabase);
-    if (!mDatabase->SQLExecute(QStringLiteral("INSERT INTO ProductionInfo (ImportFileName) VALUES ('no import');"))) {
+    if (!mDatabase->SQLExecute(QStringLiteral("INSERT INTO ProductionInfo (ImportFileName) VALUES ('no import');"))
+        || !tx.Commit()) {
         WriteLog(QStringLiteral("Dummy ProductionInfo insert Error: ") + mDatabase->ErrorMessage());
         tx.Rollback();
-        return;
     }
-    tx.Commit();
 }
 
 } // namespace ORV_ReportDB

@@ -63,7 +63,10 @@ protected:
     // Keeps a logged line (the first one only) that makes EndPreparation raise.
     void NoteFailure(const QString& line);
     // Brackets one preparation: the first forgets the last run's failure, the
-    // second raises the kept line as a DatabaseException.
+    // second raises the kept line as a DatabaseException. Rows whose commit
+    // another program's read of the file refused stay on the connection, where
+    // the report reads them, and go in with the next commit; the second ends
+    // them with one more commit and, refused again, rolls them back and logs it.
     void BeginPreparation();
     void EndPreparation();
     // A row boundary of a preparation: raises ReportDBCancelled once the

@@ -154,7 +154,8 @@ void CReportDBFile_CueList::PrepareCueListReportDB()
         QStringLiteral("SELECT rowID, FocusDelay, FocusTime, ColourDelay, ColourTime, BeamDelay, BeamTime, UpDelayTime, "
                        "UpTime, OutdelayTime, DownTime, FadeTime FROM CueList"));
     if (rs && rs->RecordCount() > 0) {
-        SQLiteTransaction tx(mDatabase);
+        // A commit refused by another program's read keeps the rows (EndPreparation).
+        SQLiteTransaction tx(mDatabase, SQLiteTransaction::RefusedCommit::Keep);
         SQLitePreparedStatementPtr update = mDatabase->Prepare(
             QStringLiteral("UPDATE CueList SET EOSFocusTime = ?, EOSColorTime = ?, EOSBeamTime = ?, EOSUpTime = ?, "
                            "EOSDownTime = ?, Vx76CueTime = ? WHERE rowID = ?"));

@@ -213,7 +213,8 @@ void CReportDBFile_RigData::PrepareFixturesReportDB()
         return;
 
     // Every row lands in one commit; a rule that raises rolls them all back.
-    SQLiteTransaction tx(mDatabase);
+    // A commit refused by another program's read keeps the rows (EndPreparation).
+    SQLiteTransaction tx(mDatabase, SQLiteTransaction::RefusedCommit::Keep);
     SQLitePreparedStatementPtr update = mDatabase->Prepare(QString::fromLatin1(kUpdateRow));
     if (!update)
         RaiseDatabaseError(*mDatabase);
