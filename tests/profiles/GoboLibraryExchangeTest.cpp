@@ -5,7 +5,6 @@
 #include "profiles/exchange/dlogGoboLibraryConflict.h"
 #include "profiles/exchange/dlogImportGoboLibraryConflict.h"
 #include "records/profiles/CWheelLoad.h"
-#include "support/HeldRead.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -266,89 +265,62 @@ TEST_F(GE, ARefusedRewriteOfTheShowCopyIsShownAndStillMarksTheShowChanged)
 // or logs it as done, and once the read is over the same step takes it once.
 TEST_F(GE, AWriteThatAnotherProgramsReadRefusesIsToldAndGoesInOnceLater)
 {
-    const struct {
-        const char* what;
-        bool readOnLibrary; // else on the show
-        std::function<void()> setUp;
-        std::function<void()> step;
-        QStringList boxes;                  // of the refused step
-        QStringList lines;                  // its log lines
-        std::function<QStringList()> files; // what the written side holds
-        QStringList before, after;
-    } cases[] = {
-        {"the library's version taken for the show's copy",
-         false,
-         [&] {
-             addLibraryGobo({"Lib A", "Rosco", {"1"}, 10});
-             addShowGobo({"Show A", "Rosco", {"1"}, 20});
-             dialogs.answers = {2, 2};
-         },
-         [&] { GoboLibraryExchange::ProcessShowGoboDatabase(*this); },
-         {"database is locked"},
-         {"Database Commit Error : database is locked"},
-         [&] { return showGobos(); },
-         {"Show A:Rosco:20"},
-         {"Lib A:Rosco:10"}},
-        {"the show's version taken for the library's",
-         true,
-         [&] {
-             addLibraryGobo({"Lib A", "Rosco", {"1"}, 10});
-             addShowGobo({"Show A", "Rosco", {"1"}, 20});
-             dialogs.answers = {1, 1};
-         },
-         [&] { GoboLibraryExchange::ProcessShowGoboDatabase(*this); },
-         {"database is locked"},
-         {},
-         [&] { return libraryGobos(); },
-         {"Lib A:Rosco:10"},
-         {"Show A:Rosco:20"}},
-        // No "1 Gobos added to Gobo Library." for the refused one.
-        {"a gobo the library lacks",
-         true,
-         [&] {
-             addShowGobo({"New", "GAM", {"7"}, 1});
-         },
-         [&] { GoboLibraryExchange::ProcessShowGoboDatabase(*this); },
-         {"database is locked"},
-         {},
-         [&] { return libraryGobos(); },
-         {},
-         {"New:GAM:1"}},
-        {"removal of an unused gobo",
-         false,
-         [&] {
-             addShowGobo({"Unused", "Rosco", {"9"}, 1});
-         },
-         [&] { GoboLibraryExchange::RemoveUnusedGobosFromShowGoboDatabase(*this); },
-         {},
-         {"Database Commit Error : database is locked"},
-         [&] { return showGobos(); },
-         {"Unused:Rosco:1"},
-         {}},
-    };
-    ScopedPrompts scoped(prompts);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        show.exec("DELETE FROM Gobo_GoboLib");
-        ASSERT_TRUE(library->SQLExecute("DELETE FROM GoboLib"));
-        c.setUp();
-        SQLiteDatabase& written = c.readOnLibrary ? *library : *show.db;
-        prompts.clear();
-        DebugLog::Capture log;
+    RunHeldReadSteps(
         {
-            HeldRead read(written);
-            c.step();
-            EXPECT_GE(read.Refusals(), 1);
-        }
-        EXPECT_EQ(prompts.messages(), c.boxes);
-        EXPECT_EQ(log.lines(), c.lines);
-        EXPECT_EQ(c.files(), c.before);
-        EXPECT_EQ(written.TransactionDepth(), 0);
-
-        prompts.clear();
-        c.step();
-        EXPECT_EQ(c.files(), c.after);
-    }
+            {"the library's version taken for the show's copy",
+             false,
+             [&] {
+                 addLibraryGobo({"Lib A", "Rosco", {"1"}, 10});
+                 addShowGobo({"Show A", "Rosco", {"1"}, 20});
+                 dialogs.answers = {2, 2};
+             },
+             [&] { GoboLibraryExchange::ProcessShowGoboDatabase(*this); },
+             {"database is locked"},
+             {"Database Commit Error : database is locked"},
+             [&] { return showGobos(); },
+             {"Show A:Rosco:20"},
+             {"Lib A:Rosco:10"}},
+            {"the show's version taken for the library's",
+             true,
+             [&] {
+                 addLibraryGobo({"Lib A", "Rosco", {"1"}, 10});
+                 addShowGobo({"Show A", "Rosco", {"1"}, 20});
+                 dialogs.answers = {1, 1};
+             },
+             [&] { GoboLibraryExchange::ProcessShowGoboDatabase(*this); },
+             {"database is locked"},
+             {},
+             [&] { return libraryGobos(); },
+             {"Lib A:Rosco:10"},
+             {"Show A:Rosco:20"}},
+            // No "1 Gobos added to Gobo Library." for the refused one.
+            {"a gobo the library lacks",
+             true,
+             [&] {
+                 addShowGobo({"New", "GAM", {"7"}, 1});
+             },
+             [&] { GoboLibraryExchange::ProcessShowGoboDatabase(*this); },
+             {"database is locked"},
+             {},
+             [&] { return libraryGobos(); },
+             {},
+             {"New:GAM:1"}},
+            {"removal of an unused gobo",
+             false,
+             [&] {
+                 addShowGobo({"Unused", "Rosco", {"9"}, 1});
+             },
+             [&] { GoboLibraryExchange::RemoveUnusedGobosFromShowGoboDatabase(*this); },
+             {},
+             {"Database Commit Error : database is locked"},
+             [&] { return showGobos(); },
+             {"Unused:Rosco:1"},
+             {}},
+        },
+        *library, [&] {
+            show.exec("DELETE FROM Gobo_GoboLib");
+            ASSERT_TRUE(library->SQLExecute("DELETE FROM GoboLib"));
+        });
 }
 
 TEST_F(GE, RefusedWritesAreShownAndTheWorkGoesOn)

@@ -10,10 +10,13 @@
 #include "db/SQLiteDatabase.h"
 #include "db/TestShowDocument.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
 #include "profiles/exchange/ILibraryConflictDialogs.h"
+#include "support/HeldRead.h"
 
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Conflict dialogs answered from a script; each question is recorded as
@@ -116,6 +119,54 @@ protected:
             out << table + ": " + row.join("|");
         }
         return out;
+    }
+
+    // A step of an exchange that another program's read of the file it writes
+    // (the library's or the show's) holds back past the busy wait, and what it
+    // leaves there; the same step once the read is over, and what it leaves then.
+    struct HeldReadStep {
+        const char* what;
+        bool readOnLibrary; // else on the show
+        std::function<void()> setUp;
+        std::function<void()> step;
+        QStringList boxes;                  // of the refused step
+        QStringList lines;                  // its log lines
+        std::function<QStringList()> files; // what the written side holds
+        QStringList before, after;
+    };
+    // Runs each step on tables emptied by `clear`, in `libraryFile` or the show.
+    // `watch`, called once a step is set up, gives what to check more after the
+    // refused step.
+    using Watch = std::function<std::function<void()>(const HeldReadStep&)>;
+    void RunHeldReadSteps(const QList<HeldReadStep>& steps, SQLiteDatabase& libraryFile, const std::function<void()>& clear,
+                          const Watch& watch = {})
+    {
+        ScopedPrompts scoped(prompts);
+        for (const HeldReadStep& c : steps) {
+            SCOPED_TRACE(c.what);
+            clear();
+            c.setUp();
+            const std::function<void()> alsoWhenRefused = watch ? watch(c) : std::function<void()>();
+            SQLiteDatabase& written = c.readOnLibrary ? libraryFile : *show.db;
+            prompts.clear();
+            dirty = 0;
+            DebugLog::Capture log;
+            {
+                HeldRead read(written);
+                c.step();
+                EXPECT_GE(read.Refusals(), 1);
+            }
+            EXPECT_EQ(prompts.messages(), c.boxes);
+            EXPECT_EQ(log.lines(), c.lines);
+            EXPECT_EQ(c.files(), c.before);
+            EXPECT_EQ(written.TransactionDepth(), 0);
+            if (alsoWhenRefused)
+                alsoWhenRefused();
+
+            prompts.clear();
+            c.step();
+            EXPECT_EQ(c.files(), c.after);
+        }
     }
 
     static QString value(SQLiteDatabase& db, const QString& sql)

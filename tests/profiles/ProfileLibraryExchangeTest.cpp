@@ -2,7 +2,6 @@
 #include "platform/runtime/DebugLog.h"
 #include "profiles/exchange/ProfileLibraryExchange.h"
 #include "profiles/exchange/dlogProfileLibraryConflict.h"
-#include "support/HeldRead.h"
 #include "records/profiles/CFixtureProfile.h"
 #include "records/profiles/ProfileCacheTools.h"
 
@@ -415,91 +414,71 @@ TEST_F(ProfileExchangeTest, ReconciliationCountsOnlyTheProfilesTheLibraryTook)
 // over, the same step goes in once.
 TEST_F(ProfileExchangeTest, AStepWhoseCommitAnotherProgramsReadRefusesIsToldAndGoesInOnceLater)
 {
+    // The profiles of the written side, in rowID order.
     const std::function<QStringList()> showSide = [&] { return showProfiles(); };
     const std::function<QStringList()> librarySide = [&] { return libraryProfiles(); };
-    const struct {
-        const char* what;
-        bool readOnLibrary; // else on the show
-        std::function<void()> setUp;
-        std::function<void()> step;
-        QStringList boxes;                  // of the refused step
-        QStringList lines;                  // its log lines
-        std::function<QStringList()> files; // what the written side holds
-        QStringList before, after;
-    } cases[] = {
-        {"copy to the show",
-         false,
-         [&] {
-             libraryProfile("Spot", 2, {"New"});
-             showProfile("Spot", 1, {"Old"});
-         },
-         [&] { ProfileLibraryExchange::CopyProfileToShow(*this, "Spot"); },
-         {"database is locked"},
-         {},
-         showSide,
-         {"Spot:1"},
-         {"Spot:2"}},
-        {"copy to the library",
-         true,
-         [&] {
-             showProfile("Spot", 7, {"S1"});
-             libraryProfile("Spot", 3, {"L1"});
-         },
-         [&] { ProfileLibraryExchange::CopyProfileToLibrary(*this, "Spot"); },
-         {"database is locked"},
-         {},
-         librarySide,
-         {"Spot:3"},
-         {"Spot:7"}},
-        // No "1 Profiles added to Profile Library." for the refused one.
-        {"a profile the library lacks",
-         true,
-         [&] { showProfile("New", 1); },
-         [&] { ProfileLibraryExchange::ProcessShowProfileDatabase(*this); },
-         {"database is locked"},
-         {},
-         librarySide,
-         {},
-         {"New:1"}},
-        {"removal of an unused profile",
-         false,
-         [&] { showProfile("Unused", 1, {"X"}); },
-         [&] { ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(*this); },
-         {},
-         {"Database Commit Error : database is locked"},
-         showSide,
-         {"Unused:1"},
-         {}},
-    };
-    ScopedPrompts scoped(prompts);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (const char* table : {"Profile_FixtureProfiles", "Profile_WheelLoad"})
-            show.exec(QString("DELETE FROM ") + table);
-        for (const char* table : {"FixtureProfiles", "WheelLoad"})
-            ASSERT_TRUE(profiles->SQLExecute(QString("DELETE FROM ") + table));
-        c.setUp();
-        SQLiteDatabase& written = c.readOnLibrary ? *profiles : *show.db;
-        const QStringList loads = loadsOf(written, c.readOnLibrary ? "WheelLoad" : "Profile_WheelLoad");
-        prompts.clear();
-        dirty = 0;
-        DebugLog::Capture log;
+    RunHeldReadSteps(
         {
-            HeldRead read(written);
-            c.step();
-            EXPECT_GE(read.Refusals(), 1);
-        }
-        EXPECT_EQ(prompts.messages(), c.boxes);
-        EXPECT_EQ(log.lines(), c.lines);
-        EXPECT_EQ(c.files(), c.before);
-        EXPECT_EQ(loadsOf(written, c.readOnLibrary ? "WheelLoad" : "Profile_WheelLoad"), loads);
-        EXPECT_EQ(dirty, 0);
-        EXPECT_EQ(written.TransactionDepth(), 0);
-
-        prompts.clear();
-        c.step();
-        EXPECT_EQ(c.files(), c.after);
-    }
+            {"copy to the show",
+             false,
+             [&] {
+                 libraryProfile("Spot", 2, {"New"});
+                 showProfile("Spot", 1, {"Old"});
+             },
+             [&] { ProfileLibraryExchange::CopyProfileToShow(*this, "Spot"); },
+             {"database is locked"},
+             {},
+             showSide,
+             {"Spot:1"},
+             {"Spot:2"}},
+            {"copy to the library",
+             true,
+             [&] {
+                 showProfile("Spot", 7, {"S1"});
+                 libraryProfile("Spot", 3, {"L1"});
+             },
+             [&] { ProfileLibraryExchange::CopyProfileToLibrary(*this, "Spot"); },
+             {"database is locked"},
+             {},
+             librarySide,
+             {"Spot:3"},
+             {"Spot:7"}},
+            // No "1 Profiles added to Profile Library." for the refused one.
+            {"a profile the library lacks",
+             true,
+             [&] { showProfile("New", 1); },
+             [&] { ProfileLibraryExchange::ProcessShowProfileDatabase(*this); },
+             {"database is locked"},
+             {},
+             librarySide,
+             {},
+             {"New:1"}},
+            {"removal of an unused profile",
+             false,
+             [&] { showProfile("Unused", 1, {"X"}); },
+             [&] { ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(*this); },
+             {},
+             {"Database Commit Error : database is locked"},
+             showSide,
+             {"Unused:1"},
+             {}},
+        },
+        *profiles,
+        [&] {
+            for (const char* table : {"Profile_FixtureProfiles", "Profile_WheelLoad"})
+                show.exec(QString("DELETE FROM ") + table);
+            for (const char* table : {"FixtureProfiles", "WheelLoad"})
+                ASSERT_TRUE(profiles->SQLExecute(QString("DELETE FROM ") + table));
+        },
+        [&](const HeldReadStep& c) -> std::function<void()> {
+            // The wheel loads stay as they were, and the show is not marked changed.
+            SQLiteDatabase& written = c.readOnLibrary ? *profiles : *show.db;
+            const QString table = c.readOnLibrary ? "WheelLoad" : "Profile_WheelLoad";
+            return [&written, table, loads = loadsOf(written, table), this] {
+                EXPECT_EQ(loadsOf(written, table), loads);
+                EXPECT_EQ(dirty, 0);
+            };
+        });
 }
 
 TEST_F(ProfileExchangeTest, TheShowsRecordedProfileVersion)
