@@ -971,19 +971,36 @@ bool SQLiteDatabase::commitLevel(bool foldRefused)
         if (!runSimple("COMMIT")) {
             syncTransactionState();
             if (mTxDepth > 0) {
-                mTxKept = true;
-                if (foldRefused && mTxDepth == mCarryLevel) {
-                    // The level's rows join what is kept; the refusal stays the error.
-                    const ThreadState refusal = [&] {
-                        std::lock_guard s(mStateMutex);
-                        return state();
-                    }();
-                    if (sqlite3_exec(mDb, "RELEASE orv_level_2", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                const ThreadState failure = [&] {
+                    std::lock_guard s(mStateMutex);
+                    return state();
+                }();
+                const bool carry = mTxDepth == mCarryLevel;
+                if ((failure.code & 0xff) == SQLITE_BUSY) {
+                    // Another program reading the file: the rows wait for the next commit.
+                    mTxKept = true;
+                    if (foldRefused && carry
+                        && sqlite3_exec(mDb, "RELEASE orv_level_2", nullptr, nullptr, nullptr) == SQLITE_OK) {
                         mTxDepth = 1;
                         mCarryLevel = 0;
                     }
-                    setError(refusal.code, refusal.message);
+                } else if (foldRefused) {
+                    // Any other failure SQLite leaves the transaction open for (a
+                    // deferred constraint) would fail every later commit the same
+                    // way: the level goes, and what was kept below it stays kept.
+                    if (carry) {
+                        if (sqlite3_exec(mDb, "ROLLBACK TO orv_level_2; RELEASE orv_level_2", nullptr, nullptr, nullptr)
+                            == SQLITE_OK) {
+                            mTxDepth = 1;
+                            mCarryLevel = 0;
+                        }
+                    } else {
+                        sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+                        forgetTransaction();
+                        syncTransactionState();
+                    }
                 }
+                setError(failure.code, failure.message);
             }
             return false;
         }

@@ -149,8 +149,10 @@ public:
 
     bool BeginTransaction();
     // Commits the innermost open level; with no open transaction it succeeds. A
-    // refused commit of the outermost level (or of a level begun on a kept
-    // transaction) keeps the whole transaction open for the next commit.
+    // commit of the outermost level (or of a level begun on a kept transaction)
+    // refused by another program's read keeps the whole transaction open for the
+    // next commit; one that fails otherwise with the transaction still open (a
+    // deferred constraint) rolls that level back.
     bool Commit();
     // As Commit, but a refused commit leaves the level as it was, still open and
     // to be rolled back by the caller; what was kept below it stays kept.

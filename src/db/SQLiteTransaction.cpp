@@ -3,6 +3,8 @@
 #include "common/modAppGlobals.h"
 #include "db/SQLiteDatabase.h"
 
+#include <sqlite3.h>
+
 SQLiteTransaction::SQLiteTransaction(std::shared_ptr<SQLiteDatabase> db, RefusedCommit refused)
     : mDb(std::move(db)), mRefused(refused)
 {
@@ -39,7 +41,8 @@ bool SQLiteTransaction::Commit()
     // ended the transaction itself, and there is nothing left to roll back.
     if (mDb->HoldsKeptTransaction() || !mDb->TransactionOwnedByThisThread() || mDb->TransactionDepth() < mLevel) {
         mDone = true;
-        mKept = mDb->HoldsKeptTransaction();
+        // Only another program's read keeps the rows; any other failure took them back.
+        mKept = mDb->HoldsKeptTransaction() && (mDb->ErrorCode() & 0xff) == SQLITE_BUSY;
     }
     return false;
 }

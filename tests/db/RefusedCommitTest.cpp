@@ -197,6 +197,41 @@ TEST_F(RefusedCommit, AnotherThreadsWriteIsRefusedWhileATransactionIsKept)
     EXPECT_EQ(stored(), "a");
 }
 
+TEST_F(RefusedCommit, ACommitFailingForAnotherReasonTakesItsLevelBackAndLeavesWhatWasKept)
+{
+    ASSERT_TRUE(mDb->SQLExecute(QStringLiteral("PRAGMA foreign_keys = ON")));
+    ASSERT_TRUE(mDb->SQLExecute(QStringLiteral("CREATE TABLE P (id INTEGER PRIMARY KEY); "
+                                               "CREATE TABLE C (p INTEGER REFERENCES P(id) DEFERRABLE INITIALLY DEFERRED)")));
+    const auto orphan = [&] { return mDb->SQLExecute(QStringLiteral("INSERT INTO C VALUES (99)")); };
+    {
+        SQLiteTransaction tx(mDb, SQLiteTransaction::RefusedCommit::Keep);
+        ASSERT_TRUE(insert("alone"));
+        ASSERT_TRUE(orphan());
+        EXPECT_FALSE(tx.Commit());
+        EXPECT_TRUE(mDb->ErrorMessage().contains(QStringLiteral("FOREIGN KEY")));
+        EXPECT_FALSE(tx.Kept());
+    }
+    EXPECT_EQ(mDb->TransactionDepth(), 0) << "kept, it would fail every later commit the same way";
+    {
+        HeldRead reader(*mDb);
+        ASSERT_TRUE(mDb->BeginTransaction());
+        ASSERT_TRUE(insert("kept"));
+        EXPECT_FALSE(mDb->Commit());
+    }
+    {
+        SQLiteTransaction tx(mDb, SQLiteTransaction::RefusedCommit::Keep);
+        ASSERT_TRUE(insert("orphaned"));
+        ASSERT_TRUE(orphan());
+        EXPECT_FALSE(tx.Commit());
+        EXPECT_FALSE(tx.Kept());
+    }
+    EXPECT_TRUE(mDb->HoldsKeptTransaction());
+    ASSERT_TRUE(mDb->BeginTransaction());
+    ASSERT_TRUE(insert("next"));
+    ASSERT_TRUE(mDb->Commit());
+    EXPECT_EQ(stored(), "kept,next");
+}
+
 namespace {
 
 // A worker whose last commit is refused: the worker base ends its run with the kept rows.
