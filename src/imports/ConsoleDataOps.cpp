@@ -52,12 +52,12 @@ bool hasVersionRow(const std::shared_ptr<SQLiteDatabase>& db)
 }
 
 // Writes one column of the version record: false when the show holds no
-// version row or refused the write. Without a connection only the context's
-// copy changed (there is no show to write into), which counts as done.
+// version row or refused the write. Without a connection the nil-object
+// failure goes to the caller, the context's copy already changed.
 bool writeVersionColumn(const DocContext& ctx, const QString& column, const QVariant& value, const QString& failure)
 {
     if (!connected(ctx.db))
-        return true;
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
     if (!hasVersionRow(ctx.db)) {
         tellUser(ctx, kVersionRowMissing);
         return false;

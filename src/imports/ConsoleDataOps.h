@@ -26,7 +26,7 @@ void TellUser(const DocContext& ctx, const QString& text);
 
 // The context's copy changes first and stays so, whatever the write does.
 // False when the version record could not be read or written (the user has
-// been told).
+// been told). Without a connection: NilObjectException.
 bool SetConsoleDataFormat(DocContext& ctx, int64_t format);
 bool SetConsoleControlType(DocContext& ctx, const QString& controlType);
 // Replaces the stored import log with `logText`. Without a connection: nothing.

@@ -3,6 +3,7 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 
 #include <functional>
 #include <thread>
@@ -82,6 +83,18 @@ TEST_F(ConsoleDataOpsTest, AWorkersMessagesGoToTheSinkAndTheMainThreadsToABox)
     EXPECT_EQ(prompts.messages(), QStringList{"Unable to get Show data Database version/format."});
     EXPECT_EQ(ctx.consoleDataFormat, 2);
     EXPECT_EQ(ctx.consoleControlType, QStringLiteral("tracking"));
+}
+
+// No show to write into: the nil-object failure reaches the caller, the
+// context already holding the new value.
+TEST_F(ConsoleDataOpsTest, TheVersionRecordWithoutAConnectionRaisesTheNilObjectFailure)
+{
+    ctx.db.reset();
+    EXPECT_THROW(ConsoleDataOps::SetConsoleDataFormat(ctx, 3), NilObjectException);
+    EXPECT_EQ(ctx.consoleDataFormat, 3);
+    EXPECT_THROW(ConsoleDataOps::SetConsoleControlType(ctx, QStringLiteral("tracking")), NilObjectException);
+    EXPECT_EQ(ctx.consoleControlType, QStringLiteral("tracking"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 TEST_F(ConsoleDataOpsTest, FileNameGoesIntoTheFirstProductionRowOrANewOne)
