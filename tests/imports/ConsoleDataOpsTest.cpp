@@ -97,6 +97,21 @@ TEST_F(ConsoleDataOpsTest, TheVersionRecordWithoutAConnectionRaisesTheNilObjectF
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
+// A removal inside a caller's transaction hands its success lines to the
+// caller, which logs them once its commit stored them; a failure is logged at once.
+TEST_F(ConsoleDataOpsTest, ARemovalInATransactionLeavesItsSuccessLinesToTheCaller)
+{
+    sql("INSERT INTO CueData DEFAULT VALUES");
+    sql("DROP TABLE CueList");
+    QStringList done;
+    EXPECT_FALSE(ConsoleDataOps::DeleteAllConsoleCueDataInTransaction(ctx, done));
+    EXPECT_TRUE(ConsoleDataOps::DeleteAllConsolePatchDataInTransaction(ctx, done));
+    EXPECT_EQ(done, (QStringList{"Deleted all console Cue data.", "Deleted all console Patch data."}));
+    EXPECT_EQ(ctx.log->Text(), QStringLiteral("ERROR Deleting console Cue List data - ERROR - DELETE FROM CueList Code: 1 "
+                                              "Message: no such table: CueList\n"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
+}
+
 TEST_F(ConsoleDataOpsTest, FileNameGoesIntoTheFirstProductionRowOrANewOne)
 {
     ConsoleDataOps::SetProductionInfoLastImportedFileName(ctx, QStringLiteral("a.csv"));
