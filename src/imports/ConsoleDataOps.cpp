@@ -52,12 +52,12 @@ bool hasVersionRow(const std::shared_ptr<SQLiteDatabase>& db)
 }
 
 // Writes one column of the version record: false when the show holds no
-// version row or refused the write. Without a connection only the context's
-// copy changed (there is no show to write into), which counts as done.
+// version row or refused the write. Without a connection the nil-object
+// failure goes to the caller, the context's copy already changed.
 bool writeVersionColumn(const DocContext& ctx, const QString& column, const QVariant& value, const QString& failure)
 {
     if (!connected(ctx.db))
-        return true;
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
     if (!hasVersionRow(ctx.db)) {
         tellUser(ctx, kVersionRowMissing);
         return false;
@@ -80,8 +80,9 @@ struct TableGroupEntry {
 };
 
 // True when every table was emptied; else the first failure's text goes to `firstError`.
+// With `doneLines` the success lines go there instead of the log.
 bool deleteTableGroup(DocContext& ctx, const char* operation, std::initializer_list<TableGroupEntry> tables,
-                      QString* firstError = nullptr)
+                      QString* firstError = nullptr, QStringList* doneLines = nullptr)
 {
     bool all = true;
     ShowDBQuery::Renamed(operation, [&] {
@@ -89,7 +90,11 @@ bool deleteTableGroup(DocContext& ctx, const char* operation, std::initializer_l
             const QString words = QString::fromLatin1(entry.words);
             QString error;
             if (ConsoleDataOps::DeleteTableData(ctx, QString::fromLatin1(entry.table), error)) {
-                ctx.log->LogText(QStringLiteral("Deleted all ") + words + QStringLiteral("."), false);
+                const QString done = QStringLiteral("Deleted all ") + words + QStringLiteral(".");
+                if (doneLines)
+                    doneLines->append(done);
+                else
+                    ctx.log->LogText(done, false);
                 continue;
             }
             ctx.log->LogText(QStringLiteral("ERROR Deleting ") + words + QStringLiteral(" - ") + error, true);
@@ -221,10 +226,26 @@ bool DeleteTableData(const DocContext& ctx, const QString& table, QString& error
     return true;
 }
 
+namespace {
+
+constexpr const char* kCueDataOperation = "windMain.DeleteAllConsoleData";
+constexpr TableGroupEntry kCueTables[] = {{"CueList", "console Cue List data"}, {"CueData", "console Cue data"}};
+constexpr const char* kPresetDataOperation = "windMain.DeleteAllConsolePresetData";
+constexpr TableGroupEntry kPresetTable{"PresetData", "console Preset data"};
+constexpr const char* kPatchDataOperation = "windMain.DeleteAllConsolePatchData";
+constexpr TableGroupEntry kPatchTable{"Patch", "console Patch data"};
+
+} // namespace
+
 bool DeleteAllConsoleCueDataChecked(DocContext& ctx, QString& error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllConsoleData",
-                            {{"CueList", "console Cue List data"}, {"CueData", "console Cue data"}}, &error);
+    return deleteTableGroup(ctx, kCueDataOperation, {kCueTables[0], kCueTables[1]}, &error);
+}
+
+bool DeleteAllConsoleCueDataInTransaction(DocContext& ctx, QStringList& done)
+{
+    QString error;
+    return deleteTableGroup(ctx, kCueDataOperation, {kCueTables[0], kCueTables[1]}, &error, &done);
 }
 
 bool DeleteAllConsoleCueData(DocContext& ctx)
@@ -235,7 +256,13 @@ bool DeleteAllConsoleCueData(DocContext& ctx)
 
 bool DeleteAllConsolePresetDataChecked(DocContext& ctx, QString& error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllConsolePresetData", {{"PresetData", "console Preset data"}}, &error);
+    return deleteTableGroup(ctx, kPresetDataOperation, {kPresetTable}, &error);
+}
+
+bool DeleteAllConsolePresetDataInTransaction(DocContext& ctx, QStringList& done)
+{
+    QString error;
+    return deleteTableGroup(ctx, kPresetDataOperation, {kPresetTable}, &error, &done);
 }
 
 bool DeleteAllConsolePresetData(DocContext& ctx)
@@ -246,7 +273,13 @@ bool DeleteAllConsolePresetData(DocContext& ctx)
 
 bool DeleteAllConsolePatchDataChecked(DocContext& ctx, QString& error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllConsolePatchData", {{"Patch", "console Patch data"}}, &error);
+    return deleteTableGroup(ctx, kPatchDataOperation, {kPatchTable}, &error);
+}
+
+bool DeleteAllConsolePatchDataInTransaction(DocContext& ctx, QStringList& done)
+{
+    QString error;
+    return deleteTableGroup(ctx, kPatchDataOperation, {kPatchTable}, &error, &done);
 }
 
 bool DeleteAllConsolePatchData(DocContext& ctx)

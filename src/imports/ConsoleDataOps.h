@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -26,7 +27,7 @@ void TellUser(const DocContext& ctx, const QString& text);
 
 // The context's copy changes first and stays so, whatever the write does.
 // False when the version record could not be read or written (the user has
-// been told).
+// been told). Without a connection: NilObjectException.
 bool SetConsoleDataFormat(DocContext& ctx, int64_t format);
 bool SetConsoleControlType(DocContext& ctx, const QString& controlType);
 // Replaces the stored import log with `logText`. Without a connection: nothing.
@@ -44,6 +45,13 @@ void BuildPresetLastImportIfEmpty(DocContext& ctx);
 bool DeleteAllConsoleCueData(DocContext& ctx);
 bool DeleteAllConsolePresetData(DocContext& ctx);
 bool DeleteAllConsolePatchData(DocContext& ctx);
+// The same for a removal that is stored only with the transaction it runs
+// in: the success lines go to `done`, for the caller to log once its commit
+// has stored them (a rollback would make them untrue); error lines are
+// logged at once.
+bool DeleteAllConsoleCueDataInTransaction(DocContext& ctx, QStringList& done);
+bool DeleteAllConsolePresetDataInTransaction(DocContext& ctx, QStringList& done);
+bool DeleteAllConsolePatchDataInTransaction(DocContext& ctx, QStringList& done);
 // The same, answering whether every table was emptied, with the first
 // failure's reason in `error`: an import stops before it writes over rows it
 // could not remove.

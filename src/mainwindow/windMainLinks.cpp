@@ -272,8 +272,9 @@ void showImportedConsoleData(windMain& window)
 
 // Each import shows its own options and progress and answers once it ran:
 // true when it stored data, false when it failed or was cancelled. Once an
-// import ran, whatever it came to, the show holds that console's data
-// format, and the lists, views, import log page and console data tab follow.
+// import ran, whatever it came to (but an Eos file refused unread), the show
+// holds that console's data format, and the lists, views, import log page and
+// console data tab follow.
 void windMain::Menu_ImportConsoleDataEOSCSV()
 {
     bool replace = false;
@@ -285,8 +286,8 @@ void windMain::Menu_ImportConsoleDataEOSCSV()
     if (!answer.isValid())
         return;
     rebuildConsoleDataLists(*this);
-    SetConsoleDataFormat(kEosImport.format);
-    SetConsoleControlType(QStringLiteral("tracking"));
+    // The progress dialog has written the console format and control type,
+    // before its tracking pass; a file the import refused left them as they were.
     showImportedConsoleData(*this);
 }
 

@@ -3,6 +3,7 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 
 #include <functional>
 #include <thread>
@@ -82,6 +83,33 @@ TEST_F(ConsoleDataOpsTest, AWorkersMessagesGoToTheSinkAndTheMainThreadsToABox)
     EXPECT_EQ(prompts.messages(), QStringList{"Unable to get Show data Database version/format."});
     EXPECT_EQ(ctx.consoleDataFormat, 2);
     EXPECT_EQ(ctx.consoleControlType, QStringLiteral("tracking"));
+}
+
+// No show to write into: the nil-object failure reaches the caller, the
+// context already holding the new value.
+TEST_F(ConsoleDataOpsTest, TheVersionRecordWithoutAConnectionRaisesTheNilObjectFailure)
+{
+    ctx.db.reset();
+    EXPECT_THROW(ConsoleDataOps::SetConsoleDataFormat(ctx, 3), NilObjectException);
+    EXPECT_EQ(ctx.consoleDataFormat, 3);
+    EXPECT_THROW(ConsoleDataOps::SetConsoleControlType(ctx, QStringLiteral("tracking")), NilObjectException);
+    EXPECT_EQ(ctx.consoleControlType, QStringLiteral("tracking"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// A removal inside a caller's transaction hands its success lines to the
+// caller, which logs them once its commit stored them; a failure is logged at once.
+TEST_F(ConsoleDataOpsTest, ARemovalInATransactionLeavesItsSuccessLinesToTheCaller)
+{
+    sql("INSERT INTO CueData DEFAULT VALUES");
+    sql("DROP TABLE CueList");
+    QStringList done;
+    EXPECT_FALSE(ConsoleDataOps::DeleteAllConsoleCueDataInTransaction(ctx, done));
+    EXPECT_TRUE(ConsoleDataOps::DeleteAllConsolePatchDataInTransaction(ctx, done));
+    EXPECT_EQ(done, (QStringList{"Deleted all console Cue data.", "Deleted all console Patch data."}));
+    EXPECT_EQ(ctx.log->Text(), QStringLiteral("ERROR Deleting console Cue List data - ERROR - DELETE FROM CueList Code: 1 "
+                                              "Message: no such table: CueList\n"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
 }
 
 TEST_F(ConsoleDataOpsTest, FileNameGoesIntoTheFirstProductionRowOrANewOne)

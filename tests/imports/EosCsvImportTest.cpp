@@ -7,11 +7,13 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "presets/data/PresetLastImport.h"
+#include "support/HeldRead.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <atomic>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -1029,5 +1031,176 @@ TEST_F(EosImport, TheGroupAndEffectCountsNameWhatTheShowStored)
         EXPECT_EQ(lines.filter(QRegularExpression("^(Group|Effect)")), c.lines);
         EXPECT_EQ(rows("SELECT GroupID || ':' || GroupName FROM Groups ORDER BY rowid"), c.groups);
         EXPECT_EQ(countLines(state.LogTextSoFar()).size(), 2);
+    }
+}
+
+namespace {
+
+// The show in a file, so that another program can read it while the import runs.
+class EosImportHeldRead : public EosImport {
+protected:
+    void SetUp() override
+    {
+        show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show.orv")));
+        EosImport::SetUp();
+    }
+    void reseed()
+    {
+        for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
+            if (table.name != QLatin1String("VersionInfo"))
+                sql(QStringLiteral("DELETE FROM \"") + table.name + QLatin1Char('"'));
+        seedShow();
+        ctx.log->TakeText();
+    }
+    // The imported console data, without the UUIDs each run makes anew.
+    QStringList consoleData()
+    {
+        return rows("SELECT Channel, Type, DMXAddress, Name FROM Patch ORDER BY Channel")
+               + rows("SELECT SequenceID, CueNumber, Name, Timecode FROM CueList ORDER BY SequenceID, CueNumber")
+               + rows("SELECT SequenceID, CueNumber, Channel, FixtureType, NumParameters, ParameterPreset1, "
+                      "ParameterPreset2, DimmerLevelTracked FROM CueData ORDER BY SequenceID, CueNumber, Channel")
+               + rows("SELECT PresetType, PresetID, PresetName, Channel, FixtureType, NumParameters, ParameterValue1 "
+                      "FROM PresetData ORDER BY PresetID, Channel")
+               + rows("SELECT GroupID, GroupName FROM Groups ORDER BY GroupID")
+               + rows("SELECT Effect_Number FROM MA2_Effect ORDER BY Effect_Number")
+               + rows("SELECT TCName, TCEventList FROM TimecodeList");
+    }
+};
+
+} // namespace
+
+// Another program holds a read on the show file while the import writes: every
+// commit is refused until it lets go. The rows of a refused commit stay kept,
+// so the later sections see the new patch, and go in whole with the next commit
+// that succeeds; held to the end, the import takes them back and says so. A
+// read that begins inside TARGETS finds the patch already stored.
+TEST_F(EosImportHeldRead, ARefusedCommitStoresTheFileWholeOrTellsWhatWasNotStored)
+{
+    enum class Ends { Whole, AsBefore, PatchOnly };
+    struct Case {
+        const char* what;
+        bool replace;
+        bool fromTargets; // the read begins at the first preset line of TARGETS
+        int letGoAfter;   // refusals before the other program ends its read; 0: it outlasts the import
+        int refusals;
+        Ends ends;
+        const char* told; // in the run's log
+    };
+    const char* const kStoredLater = "Stored with a later commit after a refused one: ";
+    const Case cases[] = {
+        {"merge, refused at CHANNELS", false, false, 1, 1, Ends::Whole,
+         "Stored with a later commit after a refused one: CHANNELS."},
+        {"merge, refused at CHANNELS and TARGETS", false, false, 2, 2, Ends::Whole, "refused one: CHANNELS, TARGETS."},
+        {"merge, refused up to LEVELS", false, false, 3, 3, Ends::Whole,
+         "refused one: CHANNELS, TARGETS, LEVELS, Groups, Effects."},
+        {"merge, refused up to SHOWCONTROL", false, false, 4, 4, Ends::Whole, "Groups, Effects, SHOWCONTROL."},
+        {"merge, refused up to the show control lists", false, false, 5, 5, Ends::Whole, "SHOWCONTROL, Show Control Lists."},
+        {"merge, refused up to the rebuild", false, false, 6, 6, Ends::Whole, "Show Control Lists, Tracked Intensity."},
+        {"merge, held to the end", false, false, 0, 7, Ends::AsBefore,
+         "ERROR: Import : Commit Error - database is locked - not stored: CHANNELS, TARGETS, LEVELS, Groups, Effects, "
+         "SHOWCONTROL, Show Control Lists, Tracked Intensity."},
+        {"merge, read from TARGETS on, let go", false, true, 1, 1, Ends::Whole, "refused one: TARGETS."},
+        {"merge, read from TARGETS on, held to the end", false, true, 0, 6, Ends::PatchOnly,
+         "ERROR: Import : Commit Error - database is locked - not stored: TARGETS, LEVELS, Groups, Effects, "
+         "SHOWCONTROL, Show Control Lists, Tracked Intensity."},
+        {"replace, refused at the removal", true, false, 1, 1, Ends::Whole,
+         "refused one: the console data removal of Replace Import Mode."},
+        {"replace, held to the end", true, false, 0, 8, Ends::AsBefore,
+         "not stored: the console data removal of Replace Import Mode, CHANNELS, TARGETS, LEVELS, Groups, Effects, "
+         "SHOWCONTROL, Show Control Lists, Tracked Intensity."},
+    };
+    // What each mode stores when nobody else reads the file.
+    struct Reference {
+        QStringList data;
+        QString removalLines;
+    } reference[2];
+    QStringList before, patchOnly;
+    for (const bool replace : {false, true}) {
+        reseed();
+        before = consoleData();
+        ASSERT_EQ(import(kWholeShow, replace), Outcome::Stored);
+        reference[replace] = {consoleData(), ctx.log->Text()};
+        EXPECT_FALSE(progress.LogTextSoFar().contains(QLatin1String(kStoredLater)));
+        if (!replace)
+            patchOnly = rows("SELECT Channel, Type, DMXAddress, Name FROM Patch ORDER BY Channel")
+                        + before.mid(1); // the seeded show's single patch row replaced
+    }
+    ASSERT_TRUE(reference[0].removalLines.contains("Deleted all console Patch data."));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reseed();
+        const QString shown = snapshot().join('\n');
+        std::optional<HeldRead> reader;
+        auto hold = [&] {
+            reader.emplace(*show);
+            if (c.letGoAfter > 0)
+                reader->EndAfterRefusals(c.letGoAfter);
+        };
+        ctx.buildPresetLastImport = [&](const std::shared_ptr<SQLiteDatabase>& db) {
+            BuildPresetLastImport(db);
+            if (c.fromTargets && !reader)
+                hold();
+        };
+        if (!c.fromTargets)
+            hold();
+        ImportProgressState state;
+        EosCsvImport importer(ctx, &state);
+        EXPECT_EQ(importer.ImportEOScsvFile(writeFile("show.csv", kWholeShow), c.replace), Outcome::Stored);
+        ASSERT_TRUE(reader.has_value());
+        EXPECT_EQ(reader->Refusals(), c.refusals);
+        reader.reset();
+        EXPECT_EQ(show->TransactionDepth(), 0);
+        const QString log = state.LogTextSoFar();
+        EXPECT_TRUE(log.contains(QLatin1String(c.told))) << log.toStdString();
+        EXPECT_TRUE(log.trimmed().section('\n', -1).startsWith("Import took : ")) << log.toStdString();
+        switch (c.ends) {
+        case Ends::Whole:
+            EXPECT_EQ(consoleData().join('\n'), reference[c.replace].data.join('\n'));
+            // The removals were stored, and their lines tell so.
+            EXPECT_EQ(ctx.log->Text(), reference[c.replace].removalLines);
+            EXPECT_FALSE(log.contains("not stored")) << log.toStdString();
+            break;
+        case Ends::AsBefore:
+            EXPECT_EQ(snapshot().join('\n'), shown);
+            EXPECT_FALSE(ctx.log->Text().contains("Deleted all")) << ctx.log->Text().toStdString();
+            EXPECT_FALSE(log.contains(QLatin1String(kStoredLater))) << log.toStdString();
+            break;
+        case Ends::PatchOnly:
+            EXPECT_EQ(consoleData().join('\n'), patchOnly.join('\n'));
+            EXPECT_EQ(ctx.log->Text(), QStringLiteral("Deleted all console Patch data.\n"));
+            break;
+        }
+    }
+}
+
+// A failure ends the import inside TARGETS: its own rows go back with its
+// level, while the patch that a refused commit kept before it was told as
+// stored and goes in now, or is told lost when the file is still held.
+TEST_F(EosImportHeldRead, AFailureAfterARefusedCommitEndsWhatWasKept)
+{
+    for (const bool letGo : {true, false}) {
+        SCOPED_TRACE(letGo ? "let go after the refusal" : "held to the end");
+        reseed();
+        const QStringList before = consoleData();
+        ctx.buildPresetLastImport
+            = [](const std::shared_ptr<SQLiteDatabase>&) { throw OrvException(QStringLiteral("snapshot failed")); };
+        {
+            HeldRead reader(*show);
+            if (letGo)
+                reader.EndAfterRefusals(1);
+            ImportProgressState state;
+            EosCsvImport importer(ctx, &state);
+            EXPECT_THROW(importer.ImportEOScsvFile(writeFile("show.csv", kWholeShow), false), OrvException);
+            EXPECT_EQ(show->TransactionDepth(), 0);
+            EXPECT_TRUE(state.LogTextSoFar().contains(
+                letGo ? "Stored with a later commit after a refused one: CHANNELS."
+                      : "ERROR: Import : Commit Error - database is locked - not stored: CHANNELS."))
+                << state.LogTextSoFar().toStdString();
+        }
+        // The cue data removal of TARGETS went back with it, and its lines with it.
+        EXPECT_EQ(rows("SELECT Channel FROM Patch ORDER BY Channel"), letGo ? (QStringList{"1", "2"}) : QStringList{"99"});
+        EXPECT_EQ(consoleData().mid(count("SELECT COUNT(*) FROM Patch")).join('\n'), before.mid(1).join('\n'));
+        EXPECT_EQ(ctx.log->Text(), letGo ? QStringLiteral("Deleted all console Patch data.\n") : QString());
     }
 }

@@ -85,6 +85,7 @@ TEST_F(EosProgressDialog, AStoredImportMarksTheShowAndClosesSoon)
     EXPECT_EQ(host.tracked, 1);
     // The window is an Eos tracking show before its tracking pass starts.
     EXPECT_EQ(host.consoleAtTracking, "3|tracking");
+    EXPECT_EQ(host.formatWrites, 1);
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"3|tracking"});
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show A.csv"});
     EXPECT_TRUE(ctx.log->Text().contains("Import took : "));
@@ -139,18 +140,14 @@ TEST_F(EosProgressDialog, AFileThatIsGoneChangesNothing)
 }
 
 // A file cut short or without any section is refused before anything is
-// removed and told in a message; the run still ends as every finished run ends.
-TEST_F(EosProgressDialog, ARefusedFileIsToldKeepsTheConsoleDataAndRunsTheEndSteps)
+// removed and told in a message, and the show stays as it was: its console
+// format, control type and last imported file name included, so an empty show
+// stays open to another console's import.
+TEST_F(EosProgressDialog, ARefusedFileIsToldAndLeavesTheShowAsItWas)
 {
     sql("INSERT INTO Patch (Channel) VALUES (5)");
     sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('1', '1')");
-    const auto consoleData = [this] {
-        QStringList out;
-        for (const char* table : {"Patch", "CueList", "CueData", "PresetData", "Groups", "MA2_Effect"})
-            out << rows(QStringLiteral("SELECT * FROM ") + table).join(';');
-        return out;
-    };
-    const QStringList before = consoleData();
+    const QStringList before = snapshot();
     const struct {
         const char* name;
         QByteArray bytes;
@@ -170,16 +167,17 @@ TEST_F(EosProgressDialog, ARefusedFileIsToldKeepsTheConsoleDataAndRunsTheEndStep
             dlogConsoleImportProgressEOS dialog(host);
             dialog.ProcessFile(writeFile(c.name, c.bytes), ctx, replace, false);
             EXPECT_FALSE(dialog.Stored());
-            EXPECT_EQ(consoleData(), before);
+            EXPECT_EQ(snapshot(), before);
             const QString error = QStringLiteral("ERROR: The EOS csv file is damaged and was not imported - ")
                                   + QLatin1String(c.name) + QStringLiteral(", ") + QLatin1String(c.fault) + QStringLiteral(".");
             EXPECT_TRUE(ctx.log->Text().contains(error)) << ctx.log->Text().toStdString();
             ASSERT_EQ(prompts.messages().size(), 1);
             EXPECT_TRUE(prompts.messages().first().startsWith("The EOS CSV import failed and nothing was imported.\n"));
             EXPECT_TRUE(prompts.messages().first().contains(error));
-            EXPECT_EQ(host.dirty, 1);
-            EXPECT_EQ(host.consoleAtTracking, "3|tracking");
-            EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{c.name});
+            EXPECT_EQ(host.dirty, 0);
+            EXPECT_EQ(host.tracked, 0);
+            EXPECT_EQ(host.console(), "0|");
+            EXPECT_EQ(host.formatWrites, 0);
         }
     }
 }
@@ -204,6 +202,9 @@ TEST_F(EosProgressDialog, AnImportThatThrowsKeepsWhatWasStoredAndIsReported)
     EXPECT_EQ(rows("SELECT PresetID FROM PresetData"), QStringList{"1"});
     EXPECT_EQ(host.dirty, 0);
     EXPECT_EQ(host.tracked, 0);
+    // What it stored before the failure makes the show an Eos show.
+    EXPECT_EQ(host.console(), "3|tracking");
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"3|tracking"});
     // The failure reaches the dialog as it was raised: one line with its own message.
     const QStringList lines = ctx.log->Text().split('\n');
     EXPECT_EQ(lines.filter("snapshot failed"), QStringList{"ERROR: snapshot failed"}) << ctx.log->Text().toStdString();

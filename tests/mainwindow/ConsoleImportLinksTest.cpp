@@ -125,8 +125,9 @@ void PrintTo(const ActionCase& c, std::ostream* os) { *os << "format " << c.form
 
 class ConsoleImportAction : public ConsoleImportLinksTest, public ::testing::WithParamInterface<ActionCase> {};
 
-// Whatever the run came to, the show is that console's from then on (Hog 4
-// before its progress dialog, Eos after it), and the views follow.
+// Whatever the run came to, a Hog 4 show is that console's from before its
+// progress dialog on; the Eos action leaves the format and control type to its
+// progress dialog (a stand-in here). The views follow either way.
 TEST_P(ConsoleImportAction, EveryRunMarksTheShowAndRefreshes)
 {
     const ActionCase c = GetParam();
@@ -165,12 +166,10 @@ TEST_P(ConsoleImportAction, EveryRunMarksTheShowAndRefreshes)
         window->Menu_ImportConsoleDataEOSCSV();
 
     EXPECT_EQ(formatDuringRun, hog4 ? 5 : c.format);
-    EXPECT_EQ(window->GetConsoleDataFormat(), hog4 ? 5 : 3);
-    EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"),
-              hog4 ? QStringLiteral("5") : QStringLiteral("3"));
+    EXPECT_EQ(window->GetConsoleDataFormat(), hog4 ? 5 : c.format);
+    EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"), QString::number(hog4 ? 5 : c.format));
     // The Hog 4 import writes its control type itself, once it has read a Hog 4 show.
-    EXPECT_EQ(first("SELECT ConsoleDataControlType FROM VersionInfo WHERE rowid = 1"),
-              hog4 ? QStringLiteral("intensity") : QStringLiteral("tracking"));
+    EXPECT_EQ(first("SELECT ConsoleDataControlType FROM VersionInfo WHERE rowid = 1"), QStringLiteral("intensity"));
     if (c.run == Run::Stores) {
         EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
         EXPECT_TRUE(window->ImportLogText().contains(QStringLiteral("Deleted all console Patch data.")));

@@ -580,11 +580,11 @@ TEST_P(ConsoleImportGuard, GuardAndQuestionDecideTheImport)
                                                   + QStringLiteral(" data as there is already data in the database in "
                                                                    "another console format.")});
     }
-    // Once an import ran, the Eos front-end marks the show after it and the
-    // Hog 4 one before it; the Vx76 import marks it itself (a stand-in here).
-    const int64_t marked = !c.runs || end.format == 6 ? c.format : end.format;
+    // Once an import ran, the Hog 4 front-end marks the show before it; the
+    // Vx76 import and the Eos progress dialog mark it themselves (a stand-in here).
+    const int64_t marked = !c.runs || end.format != 5 ? c.format : end.format;
     EXPECT_EQ(window->GetConsoleDataFormat(), marked);
-    EXPECT_EQ(window->GetConsoleControlType(), c.runs && end.format == 3 ? QStringLiteral("tracking") : QString());
+    EXPECT_EQ(window->GetConsoleControlType(), QString());
     EXPECT_EQ(window->CurrentPage(), c.runs ? 11 : 0);
     EXPECT_EQ(window->ribbMain()->Value() == 4, c.runs);
     // Only the Vx76 front-end frames its refresh with a progress window.

@@ -251,8 +251,15 @@ int64_t EosCsvImport::ProcessShowControlHeader(const QString& line)
 
 EosCsvImport::Outcome EosCsvImport::ImportEOScsvFile(const QString& path, bool replace)
 {
-    // A failure of any step ends the import there and passes on as it was raised.
-    return run(path, replace);
+    // A failure of any step ends the import there and passes on as it was
+    // raised; the rows kept from refused commits before it were told as
+    // stored, and go in (or are told lost) first.
+    try {
+        return run(path, replace);
+    } catch (...) {
+        endKeptRows();
+        throw;
+    }
 }
 
 void EosCsvImport::refusedWrite(const QString& text, bool errorLine)
@@ -312,13 +319,20 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     }
 
     if (replace) {
+        // One transaction for the removals, so that a commit the show refuses
+        // keeps them with the sections' rows: on their own, each removal's
+        // refusal would leave its old rows beside the new ones.
+        SQLiteTransaction removals(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
+        if (!removals.Began())
+            throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
         if (mCtx.buildPresetLastImport)
             mCtx.buildPresetLastImport(mCtx.db);
-        ConsoleDataOps::DeleteAllConsoleCueData(mCtx);
-        ConsoleDataOps::DeleteAllConsolePresetData(mCtx);
-        ConsoleDataOps::DeleteAllConsolePatchData(mCtx);
+        removeConsoleData(ConsoleDataOps::DeleteAllConsoleCueDataInTransaction);
+        removeConsoleData(ConsoleDataOps::DeleteAllConsolePresetDataInTransaction);
+        removeConsoleData(ConsoleDataOps::DeleteAllConsolePatchDataInTransaction);
         DeleteAllEOSGroups();
         DeleteAllEOSEffects();
+        commitPart(removals, QStringLiteral("the console data removal of Replace Import Mode"));
     }
 
     auto beginStep = [&](const QString& text) {
@@ -364,12 +378,85 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     RebuildTrackIntensity();
     SetImportTotalValue(step);
     mFile.close();
+    // Before the label cache reads the presets: they may yet be taken back.
+    endKeptRows();
 
     if (mCtx.eosLabelCache)
         mCtx.eosLabelCache->ReplaceLabels(ReadLabels(mCtx.db));
     LogImportText(QStringLiteral("Import took : ") + QString::number(double(clock.elapsed()) / 1000.0, 'f', 3)
                   + QStringLiteral(" Seconds"));
     return Outcome::Stored;
+}
+
+void EosCsvImport::removeConsoleData(bool (*remove)(DocContext&, QStringList&)) { remove(mCtx, mRemovalLines); }
+
+void EosCsvImport::logStoredRemovals(QStringList& lines)
+{
+    for (const QString& line : std::as_const(lines))
+        mCtx.log->LogText(line, false);
+    lines.clear();
+}
+
+bool EosCsvImport::commitPart(SQLiteTransaction& transaction, const QString& part)
+{
+    if (transaction.Commit()) {
+        mStoredLater << mKept;
+        mKept.clear();
+        logStoredRemovals(mKeptRemovalLines);
+        logStoredRemovals(mRemovalLines);
+        return true;
+    }
+    mRefusal = mCtx.db->ErrorMessage();
+    if (transaction.Kept()) {
+        mKept << part;
+        mKeptRemovalLines << mRemovalLines;
+    } else {
+        // Taken back: the part's level by its guard, everything when SQLite
+        // ended the transaction itself.
+        if (!mCtx.db->TransactionOwnedByThisThread()) {
+            mLost << mKept;
+            mKept.clear();
+            mKeptRemovalLines.clear();
+        }
+        mLost << part;
+    }
+    mRemovalLines.clear();
+    return false;
+}
+
+void EosCsvImport::joinedKept(const QString& part, int64_t rows)
+{
+    if (rows > 0 && mCtx.db->HoldsKeptTransaction())
+        mKept << part;
+}
+
+void EosCsvImport::endKeptRows()
+{
+    // The removals of a part broken off by a failure went with its level.
+    mRemovalLines.clear();
+    if (!mKept.isEmpty()) {
+        // Not held any more: SQLite ended the transaction itself, and what was
+        // kept went with it.
+        const bool held = mCtx.db->HoldsKeptTransaction();
+        if (held && mCtx.db->EndKeptTransaction()) {
+            mStoredLater << mKept;
+            logStoredRemovals(mKeptRemovalLines);
+        } else {
+            if (held)
+                mRefusal = mCtx.db->ErrorMessage();
+            mLost << mKept;
+        }
+        mKept.clear();
+        mKeptRemovalLines.clear();
+    }
+    if (!mLost.isEmpty())
+        LogImportError(QStringLiteral("Import : Commit Error - ") + mRefusal + QStringLiteral(" - not stored: ")
+                       + mLost.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    if (!mStoredLater.isEmpty())
+        LogImportText(QStringLiteral("Stored with a later commit after a refused one: ") + mStoredLater.join(QStringLiteral(", "))
+                      + QLatin1Char('.'));
+    mLost.clear();
+    mStoredLater.clear();
 }
 
 bool EosCsvImport::readLine(QString& line)
@@ -498,7 +585,7 @@ EosCsvImport::SectionRead EosCsvImport::readSection(Section kind, int64_t positi
 
 bool EosCsvImport::ImportChannelsData(int64_t position)
 {
-    SQLiteTransaction transaction(mCtx.db);
+    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     if (!transaction.Began())
         throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
     const SectionScope scope(mSection, transaction);
@@ -509,7 +596,7 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
         CSVSplitLine(line, QStringLiteral(","));
         // A merge replaces the whole console patch once the file brings a row of it.
         if (!mState.mReplaceMode && !patchCleared) {
-            ConsoleDataOps::DeleteAllConsolePatchData(mCtx);
+            removeConsoleData(ConsoleDataOps::DeleteAllConsolePatchDataInTransaction);
             patchCleared = true;
         }
         auto insert = mCtx.db->PrepareKeyed(QByteArrayLiteral("EosCsvImport.Patch"), [] {
@@ -526,8 +613,8 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
     };
     const SectionRead read = readSection(
         Section::Channels, position, [&](const QString& line) { return ProcessChannelsHeader(line); }, data);
-    if (!transaction.Commit())
-        LogImportError(QStringLiteral("Channels :Commit Error - ") + mCtx.db->ErrorMessage());
+    if (!commitPart(transaction, QStringLiteral("CHANNELS")))
+        LogImportError(QStringLiteral("Channels :Commit Error - ") + mRefusal);
     if (!read.sawStart || !read.sawEnd || stored <= 0)
         return false;
     LogImportText(QStringLiteral("CHANNELS data has processed ") + QString::number(stored) + QStringLiteral(" records."));
@@ -552,7 +639,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
     for (EosImportContext::NameTable* table : {&s.mPresetNames, &s.mIntensityPaletteNames, &s.mFocusPaletteNames,
                                                &s.mColorPaletteNames, &s.mBeamPaletteNames, &s.mMacroNames})
         table->emplace();
-    SQLiteTransaction transaction(mCtx.db);
+    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     if (!transaction.Began())
         throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
     const SectionScope scope(mSection, transaction);
@@ -566,7 +653,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
 
     auto cueRow = [&](bool submaster) {
         if (!s.mReplaceMode && !cuesCleared) {
-            ConsoleDataOps::DeleteAllConsoleCueData(mCtx);
+            removeConsoleData(ConsoleDataOps::DeleteAllConsoleCueDataInTransaction);
             cuesCleared = true;
         }
         auto insert = mCtx.db->PrepareKeyed(
@@ -686,8 +773,8 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
             return fieldCount;
         },
         data);
-    if (!transaction.Commit())
-        LogImportError(QStringLiteral("Targets/Cue : Commit Error - ") + mCtx.db->ErrorMessage());
+    if (!commitPart(transaction, QStringLiteral("TARGETS")))
+        LogImportError(QStringLiteral("Targets/Cue : Commit Error - ") + mRefusal);
     if (!read.sawStart || !read.sawEnd)
         return false;
     auto summary = [&](int64_t n, const char* what) {
@@ -712,7 +799,7 @@ void EosCsvImport::ImportLevelsData(int64_t position)
     s.mTrackedDimmerLevel.clear();
     s.mTargetType = 0;
     s.mTargetPending = false;
-    SQLiteTransaction transaction(mCtx.db);
+    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     if (!transaction.Began())
         throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
     const SectionScope scope(mSection, transaction);
@@ -802,8 +889,8 @@ void EosCsvImport::ImportLevelsData(int64_t position)
     readSection(
         Section::Levels, position, [&](const QString& line) { return ProcessLevelsHeader(line); }, data);
     handToWriter();
-    if (!transaction.Commit())
-        LogImportError(mCtx.db->ErrorMessage());
+    if (!commitPart(transaction, QStringLiteral("LEVELS")))
+        LogImportError(mRefusal);
 }
 
 void EosCsvImport::handToWriter()
@@ -980,19 +1067,20 @@ void EosCsvImport::RebuildTrackIntensity()
             channels->Close();
             if (mProgress)
                 mProgress->SetProgressMaximum(channelKeys.size());
-            SQLiteTransaction transaction(mCtx.db);
+            SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
             if (!transaction.Began())
                 logError();
+            const QString part = QStringLiteral("Tracked Intensity");
             try {
                 rebuildTrackedLevels(channelKeys, logError);
             } catch (OrvException&) {
                 // The rows already rebuilt stay: a transaction cannot outlive
                 // this run (what a run leaves open is rolled back at its end).
                 if (transaction.Began())
-                    transaction.Commit();
+                    commitPart(transaction, part);
                 throw;
             }
-            if (transaction.Began() && !transaction.Commit())
+            if (transaction.Began() && !commitPart(transaction, part))
                 logError();
         }
         if (mProgress) {
@@ -1081,7 +1169,7 @@ void EosCsvImport::rebuildTrackedLevels(const QStringList& channelKeys, const st
 bool EosCsvImport::ImportShowControlData(int64_t position)
 {
     EosImportContext& s = mState;
-    SQLiteTransaction transaction(mCtx.db);
+    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     if (!transaction.Began())
         throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
     const SectionScope scope(mSection, transaction);
@@ -1187,8 +1275,8 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
     // A list still open at the end marker is complete; one cut off by the end of the file is not kept.
     if (read.sawEnd && open)
         s.mShowControlLists.push_back(std::move(open));
-    if (!transaction.Commit())
-        LogImportError(QStringLiteral("ShowContol : Commit Error - ") + mCtx.db->ErrorMessage());
+    if (!commitPart(transaction, QStringLiteral("SHOWCONTROL")))
+        LogImportError(QStringLiteral("ShowContol : Commit Error - ") + mRefusal);
     if (!read.sawStart || !read.sawEnd || handled <= 0)
         return false;
     LogImportText(QStringLiteral("SHOWCONTROL data has processed ") + QString::number(handled) + QStringLiteral(" records."));
@@ -1201,7 +1289,7 @@ void EosCsvImport::SaveShowControlLists()
     int64_t added = 0;
     if (!s.mShowControlLists.empty()) {
         SetImportStepText(QStringLiteral("Saving Show Control Lists..."));
-        SQLiteTransaction transaction(mCtx.db);
+        SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
         if (!transaction.Began())
             throw DatabaseException(QStringLiteral("Show Control List Data Commit Error : ") + mCtx.db->ErrorMessage(),
                                     int(mCtx.db->ErrorCode()));
@@ -1219,8 +1307,8 @@ void EosCsvImport::SaveShowControlLists()
                           + list->TCName);
             ++added;
         }
-        if (!transaction.Commit())
-            LogImportText(QStringLiteral("Show Control List Data Commit Error : ") + mCtx.db->ErrorMessage());
+        if (!commitPart(transaction, QStringLiteral("Show Control Lists")))
+            LogImportText(QStringLiteral("Show Control List Data Commit Error : ") + mRefusal);
     }
     LogImportText(QStringLiteral("Show Control Lists Added : ") + QString::number(added));
     s.mShowControlLists.clear();
@@ -1505,6 +1593,7 @@ void EosCsvImport::SaveEOSGroups()
             ++added;
         }
     }
+    joinedKept(QStringLiteral("Groups"), added);
     LogImportText(QStringLiteral("Groups Added : ") + QString::number(added));
 }
 
@@ -1526,6 +1615,7 @@ void EosCsvImport::SaveEOSEffects()
             ++added;
         }
     }
+    joinedKept(QStringLiteral("Effects"), added);
     LogImportText(QStringLiteral("Effects Added : ") + QString::number(added));
 }
 

@@ -21,12 +21,18 @@ namespace EOS_CONSOLE {
 // (a section not ended by its own END marker before another marker or the end
 // of the file), or one without any section, is refused with one error line
 // naming the fault (for a cut file, its section and line). Then the
-// replace-mode removals run and each section is read in a transaction of its
-// own; a write the show refuses is logged and the import
-// goes on, as the reports of each step say, while a transaction SQLite ended
-// by itself (a full disk) ends the import with an exception. Runs on the
-// thread that owns the connection for the import (the import worker in the
-// program); reports only through the progress state, which may be null.
+// replace-mode removals run, in a transaction of their own, and each section
+// is read in a transaction of its own; a write the show refuses is logged and
+// the import goes on, as the reports of each step say, while a transaction
+// SQLite ended by itself (a full disk) ends the import with an exception.
+// A commit the show refuses (another program reading the file) keeps its rows
+// on the connection, so the later sections see them and they go in with the
+// next commit that succeeds; what is still kept when the import ends is
+// committed then, or, refused again, taken back and told in one error line.
+// The "Deleted all console ... data." lines are logged once their removal is
+// stored. Runs on the thread that owns the connection for the import (the
+// import worker in the program); reports only through the progress state,
+// which may be null.
 class EosCsvImport {
 public:
     enum class Outcome { NoDatabase, NoFile, Unreadable, Damaged, Stored };
@@ -142,6 +148,21 @@ private:
     void addGroupToken(CGroup& group, const QString& token, int64_t division);
     void DeleteAllEOSGroups();
     void DeleteAllEOSEffects();
+    // One removal of the console's tables whose success lines wait for the
+    // commit of the transaction it runs in.
+    void removeConsoleData(bool (*remove)(DocContext&, QStringList&));
+    // Commits the transaction of `part` (a section's name): true when its rows
+    // and what refused commits kept before it are stored; a refused commit
+    // keeps them for the next one.
+    bool commitPart(SQLiteTransaction& transaction, const QString& part);
+    // Rows written outside a transaction of their own while the connection
+    // keeps a refused commit's rows join them.
+    void joinedKept(const QString& part, int64_t rows);
+    // The run's end for refused commits: what is still kept goes in now, or is
+    // taken back; then one line tells what a refusal left unstored, and one
+    // what a later commit stored.
+    void endKeptRows();
+    void logStoredRemovals(QStringList& lines);
 
     DocContext& mCtx;
     ImportProgressState* mProgress;
@@ -149,6 +170,11 @@ private:
     QFile mFile;
     // The transaction of the section being read, while one is.
     const SQLiteTransaction* mSection = nullptr;
+    // The parts whose rows the connection keeps after a refused commit, and
+    // the removal lines that wait with them; the removal lines of the open
+    // transaction; the parts a later commit stored and those a refusal lost.
+    QStringList mKept, mKeptRemovalLines, mRemovalLines, mStoredLater, mLost;
+    QString mRefusal; // the last refused commit's reason
 };
 
 } // namespace EOS_CONSOLE

@@ -74,19 +74,27 @@ void dlogConsoleImportProgressEOS::CheckThread()
     if (failed) {
         mCtx->log->LogText(mState.LogTextSoFar(), false);
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
-    } else {
-        // Every run that reached its end, a refused file's included.
+        // What the run stored before its failure stays: the show's console
+        // data are Eos data now.
+        mHost.SetConsoleDataFormat(*mCtx, 3);
+        mHost.SetConsoleControlType(*mCtx, QStringLiteral("tracking"));
+    } else if (mStored) {
         mHost.MakeShowDocumentDirty();
         ConsoleDataOps::SetProductionInfoLastImportedFileName(*mCtx, mFileName);
         mCtx->log->LogText(mState.LogTextSoFar(), false);
-        // The tracking pass reads the console format and control type as it
-        // starts: written after it, as the menu action writes them, the first
-        // import into a show without console data would be tracked as no
-        // console's cues.
+        // Written here, once per import, rather than by the menu action after
+        // the dialog: the tracking pass reads the console format and control
+        // type as it starts, so the first import into a show without console
+        // data would otherwise be tracked as no console's cues.
         mHost.SetConsoleDataFormat(*mCtx, 3);
         mHost.SetConsoleControlType(*mCtx, QStringLiteral("tracking"));
         mHost.CreateTrackedCueDataDB();
         mHost.BuildTrackedCueDataDB();
+    } else {
+        // A file the import refused leaves the show as it was, its console
+        // format and control type included: an empty show stays open to
+        // every console's import.
+        mCtx->log->LogText(mState.LogTextSoFar(), false);
     }
     // The worker is done; the close box may close the dialog from now on.
     mImportThread.reset();
