@@ -401,7 +401,6 @@ ChannelUsageRunInput cntChannelUsage::captureInput() const
     in.consoleDataFormat = mDocument->GetConsoleDataFormat();
     in.consoleControlType = mDocument->GetConsoleControlType();
     in.rigCheckIgnore = mDocument->RigCheckIgnore();
-    in.ReadPatchProfiles();
 
     in.fromChanFix = channelNumber(mEditFromChannel->text());
     in.toChanFix = channelNumber(mEditToChannel->text());
