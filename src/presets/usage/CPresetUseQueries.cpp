@@ -7,7 +7,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
-#include "imports/CMA2EffectCue.h"
+#include "records/cues/CMA2EffectCue.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/runtime/Task.h"
