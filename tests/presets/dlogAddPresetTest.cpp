@@ -258,6 +258,33 @@ TEST_F(dlogAddPresetTest, UsedPresetsAreTheOnesALitCueRefersToItselfByTheFormats
     }
 }
 
+TEST_F(dlogAddPresetTest, RigChecksThatCannotBeReadLeaveTheDialogOpenSayingSo)
+{
+    consolePresets("Focus Palette", {1});
+    show.exec("INSERT INTO RigCheck (SequenceID, FromCue, ToCue, UUID) VALUES ('1', 0, 0, 'RC')");
+    show.exec("ALTER TABLE RigCheck DROP COLUMN ToCue");
+    auto tracked = CTrackedCueData::Create();
+    const int owner = 0;
+    CPresetUseQueries::SetOpenShowSource(&owner, [&] {
+        PresetUseContext context;
+        context.showDB = show.db;
+        context.trackedData = tracked;
+        context.consoleDataFormat = 3;
+        return context;
+    });
+    struct Uninstall {
+        const int* owner;
+        ~Uninstall() { CPresetUseQueries::ClearOpenShowSource(owner); }
+    } uninstall{&owner};
+    dlogAddPreset& d = open();
+    d.popmPresetType->setCurrentText("Focus Palette");
+    EXPECT_FALSE(d.IsListing());
+    EXPECT_EQ(prompts.messages(), QStringList{"modPresetUse.InitModule"});
+    EXPECT_EQ(d.listPresets->ListCount(), 0);
+    EXPECT_TRUE(d.pushAdd->isEnabled() && d.popmPresetType->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(dlogAddPresetTest, AManualPresetTakesTheNumericTwinOfItsFormatAndTheNextOrder)
 {
     const struct {
