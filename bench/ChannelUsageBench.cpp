@@ -130,7 +130,6 @@ ChannelUsageRunInput inputFor(const Show& s)
     in.consoleControlType = QStringLiteral("tracking");
     in.rigCheckIgnore = true;
     in.presetCheck = true;
-    in.ReadPatchProfiles();
     return in;
 }
 

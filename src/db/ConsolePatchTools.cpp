@@ -60,3 +60,23 @@ QString ConsolePatchTools::ChannelFixtureProfileString(const std::shared_ptr<SQL
     }
     return format == 4 ? MA2ProfileTypeStripTypeNumber(type) : type;
 }
+
+QString ConsolePatchTools::ChannelProfileString(const std::shared_ptr<SQLiteDatabase>& db, int64_t format, int64_t channel)
+{
+    if (!db)
+        throw NilObjectException(QStringLiteral("ConsolePatchTools.ChannelProfileString"));
+    const QString type
+        = format == 2
+              ? firstText(db, QStringLiteral("SELECT FixtureType FROM Hog2UserNums WHERE Channel = ? LIMIT 1"), {qint64(channel)})
+              : firstText(db, QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? LIMIT 1"), {qint64(channel)});
+    return format == 4 ? MA2ProfileTypeStripTypeNumber(type) : type;
+}
+
+QString ConsolePatchTools::FixtureProfileString(const std::shared_ptr<SQLiteDatabase>& db, int64_t format, int64_t fixture)
+{
+    if (!db)
+        throw NilObjectException(QStringLiteral("ConsolePatchTools.FixtureProfileString"));
+    // Fixtures are looked up in Patch whatever the console, Whole Hog 2 included.
+    const QString type = firstText(db, QStringLiteral("SELECT Type FROM Patch WHERE Fixture = ? LIMIT 1"), {qint64(fixture)});
+    return format == 4 ? MA2ProfileTypeStripTypeNumber(type) : type;
+}

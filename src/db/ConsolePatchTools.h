@@ -19,5 +19,11 @@ QString MA2ProfileTypeStripTypeNumber(const QString& type);
 // Empty when nothing matches. A failed select is logged and reads as none; a
 // null connection raises NilObjectException.
 QString ChannelFixtureProfileString(const std::shared_ptr<SQLiteDatabase>& db, int64_t format, int64_t channel, int64_t fixture);
+// The console fixture type of a channel (Whole Hog 2: its user number) or of
+// a fixture, whatever the other number: the first matching row. Empty when
+// nothing matches; a failed select is logged and reads as none; a null
+// connection raises NilObjectException.
+QString ChannelProfileString(const std::shared_ptr<SQLiteDatabase>& db, int64_t format, int64_t channel);
+QString FixtureProfileString(const std::shared_ptr<SQLiteDatabase>& db, int64_t format, int64_t fixture);
 
 } // namespace ConsolePatchTools

@@ -242,23 +242,14 @@ QString windMain::MA2ProfileTypeStripTypeNumber(const QString& type)
 QString windMain::GetConsoleChannelProfileString(int64_t channel) const
 {
     return ShowDBQuery::Renamed("windMain.GetConsoleChannelProfileString", [&] {
-        const int64_t format = GetConsoleDataFormat();
-        const QString type
-            = format == 2
-                  ? firstText(showDB, QStringLiteral("SELECT FixtureType FROM Hog2UserNums WHERE Channel = ? LIMIT 1"),
-                              {qint64(channel)})
-                  : firstText(showDB, QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? LIMIT 1"), {qint64(channel)});
-        return format == 4 ? MA2ProfileTypeStripTypeNumber(type) : type;
+        return ConsolePatchTools::ChannelProfileString(requireConnection(showDB), GetConsoleDataFormat(), channel);
     });
 }
 
 QString windMain::GetConsoleFixtureProfileString(int64_t fixture) const
 {
     return ShowDBQuery::Renamed("windMain.GetConsoleFixtureProfileString", [&] {
-        // Fixtures are looked up in Patch whatever the console, Whole Hog 2 included.
-        const QString type
-            = firstText(showDB, QStringLiteral("SELECT Type FROM Patch WHERE Fixture = ? LIMIT 1"), {qint64(fixture)});
-        return GetConsoleDataFormat() == 4 ? MA2ProfileTypeStripTypeNumber(type) : type;
+        return ConsolePatchTools::FixtureProfileString(requireConnection(showDB), GetConsoleDataFormat(), fixture);
     });
 }
 

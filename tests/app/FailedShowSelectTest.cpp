@@ -41,6 +41,7 @@
 #include "presets/documentation/dlogAddUserSort.h"
 #include "presets/documentation/thrdPopulatePresetList.h"
 #include "presets/reconciliation/modReconciliation.h"
+#include "presets/usage/CChannelUsageProcessor.h"
 #include "presets/usage/ChannelUsageRunInput.h"
 #include "records/console/CFixtureTypeCache.h"
 #include "records/presets/CPresetData_PresetInfo.h"
@@ -403,14 +404,14 @@ const std::vector<FailedSelectRow>& rows()
          }},
         {"patch types of a channel usage run",
          "Patch",
-         {"SELECT Channel, Type FROM Patch WHERE Channel IS NOT NULL ORDER BY rowid",
-          "SELECT Fixture, Type FROM Patch WHERE Fixture IS NOT NULL ORDER BY rowid"},
+         {"SELECT Type FROM Patch WHERE Channel = ? LIMIT 1", "SELECT Type FROM Patch WHERE Fixture = ? LIMIT 1"},
          [](F& t) {
              ChannelUsageRunInput input;
              input.showDB = t.db();
              input.consoleDataFormat = 3;
-             input.ReadPatchProfiles();
-             EXPECT_TRUE(input.channelTypes.isEmpty());
+             const CChannelUsageProcessor processor(input);
+             EXPECT_TRUE(processor.FixtureTypeOf(5, 0).isEmpty());
+             EXPECT_TRUE(processor.FixtureTypeOf(0, 7).isEmpty());
          }},
         {"console fixture type cache",
          "FixtureTypes",

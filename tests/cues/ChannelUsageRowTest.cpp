@@ -20,7 +20,7 @@ TEST(ChannelUsageRow, IntensityFiguresOfATrackedChannel)
     one->TrackLevel(5, 0, 2, 0, 50);
     auto two = fourCues("2");
     two->SetLevel(5, 0, 4, 0, 80);
-    const std::vector<std::shared_ptr<CTrackedCueList>> lists{one, two};
+    const std::vector<std::shared_ptr<const CTrackedCueList>> lists{one, two};
 
     struct Case {
         const char* sequence;
@@ -42,6 +42,16 @@ TEST(ChannelUsageRow, IntensityFiguresOfATrackedChannel)
         EXPECT_EQ(row.intMax, QString::fromLatin1(c.intMax)) << c.sequence << ' ' << c.from;
         EXPECT_EQ(row.FirstCue, QString::fromLatin1(c.firstCue)) << c.sequence << ' ' << c.from;
     }
+    // Sequence IDs are compared without letter case: every list of the chosen
+    // sequence counts, not only the first.
+    auto upper = fourCues("A");
+    upper->SetLevel(5, 0, 1, 0, 30);
+    auto lower = fourCues("a");
+    lower->SetLevel(5, 0, 3, 0, 60);
+    const CTrackStatistics both = CChannelUsageRow::Statistics({one, upper, lower}, 5, 0, QStringLiteral("a"), 0, 0);
+    EXPECT_EQ(both.ActiveCues, 2);
+    EXPECT_EQ(both.MaximumLevel, 60);
+    EXPECT_EQ(both.FirstActiveCue, QStringLiteral("1 (A)"));
     // A pair never active.
     CChannelUsageRow unused;
     unused.SetIntensity(CChannelUsageRow::Statistics(lists, 6, 0, QStringLiteral("All"), 0, 0));

@@ -131,17 +131,25 @@ TEST_F(CueInfoCommands, AnUnreadOldStateIsNeverDeletedOnUndo)
     EXPECT_EQ(rows(), 1);
 }
 
-TEST_F(CueInfoCommands, ARowRemovedMeanwhileIsNotWrittenAgainInPart)
+TEST_F(CueInfoCommands, ARowRemovedMeanwhileIsStoredAgainByTheNextStep)
 {
     auto info = storedCue("5", "old");
     info->Notes = "new";
     CmdEditCueInfo edit(*info, nullptr);
-    edit.Execute();
     show.exec("DELETE FROM CueList_CueInfo");
-    edit.Unexecute();
     edit.Execute();
     EXPECT_FALSE(edit.DidErrorOccur()) << edit.GetErrorMsg().toStdString();
-    EXPECT_EQ(rows(), 0);
+    const QString row = "SELECT UUID || '/' || SequenceID || '/' || CueNumber || '/' || Notes || '/' || Image2Caption "
+                        "FROM CueList_CueInfo";
+    EXPECT_EQ(text(row), info->GetUUID() + "/1/5/new/two");
+    // The photos went with the row; the step holds none of its own.
+    EXPECT_EQ(photo(info->GetUUID(), 1), QByteArray());
+    show.exec("DELETE FROM CueList_CueInfo");
+    edit.Unexecute();
+    EXPECT_EQ(text(row), info->GetUUID() + "/1/5/old/two");
+    edit.Execute();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(text(row), info->GetUUID() + "/1/5/new/two");
 }
 
 TEST_F(CueInfoCommands, AGroupOfSeveralCuesIsOneStepThatUndoesEachCue)

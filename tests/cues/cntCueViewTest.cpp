@@ -20,10 +20,12 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -109,14 +111,32 @@ TEST_F(CueViewTest, TheCueListHasABorderResizableColumnsAndSelectsSeveralRows)
     EXPECT_TRUE(list.HasVerticalScrollbar());
 }
 
-TEST_F(CueViewTest, TheLastSelectedRowIsShownAndAStoredPartZeroIsNotTheWholeCue)
+TEST_F(CueViewTest, EachSelectedRowIsLookedUpInOrderTheLastStaysAndAStoredPartZeroIsNotTheWholeCue)
 {
     addCues("1", {"4,", "5,", "6,"});
     document("4", 0);
     document("6", 2);
     document("5", 1, "0");
     view.UpdateCueList("1");
+    // The cue numbers of the documentation lookups, in the order they run.
+    struct Lookups {
+        QStringList cues;
+    } lookups;
+    sqlite3_trace_v2(
+        doc.db->Handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void* statement, void*) {
+            char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+            const QString text = QString::fromUtf8(sql);
+            sqlite3_free(sql);
+            static const QRegularExpression lookup("FROM CueList_CueInfo WHERE SequenceID = '1' AND CueNumber = '([^']*)'");
+            if (const auto m = lookup.match(text); m.hasMatch())
+                static_cast<Lookups*>(context)->cues << m.captured(1);
+            return 0;
+        },
+        &lookups);
     cueView.listViewCueList()->SelectRows({0, 2});
+    sqlite3_trace_v2(doc.db->Handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(lookups.cues, (QStringList{"4", "6"}));
     EXPECT_EQ(label("lablCue"), "6");
     EXPECT_EQ(label("lablSet"), "Forest");
     EXPECT_EQ(label("lablPhotoNumber"), "1/2");

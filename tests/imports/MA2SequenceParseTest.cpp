@@ -4,7 +4,7 @@
 #include "imports/ma2/CMA2CueItem.h"
 #include "imports/ma2/modMA2.h"
 #include "platform/files/XmlDoc.h"
-#include "imports/CMA2EffectCue.h"
+#include "records/cues/CMA2EffectCue.h"
 #include "records/cues/CCueData.h"
 
 #include <ostream>

@@ -218,6 +218,15 @@ TEST_F(ReferenceWindow, ThumbnailsShowThePictureDimmedWhenItsDisplayIsOff)
     const QImage changed = window.listImages->CellTag(pictured, 4).value<QImage>();
     EXPECT_GT(qRed(changed.pixel(100, 75)), 230);
     EXPECT_LT(qBlue(changed.pixel(100, 75)), 20);
+
+    // A white picture is shown white, not as holes in the row.
+    pixels.fill(Qt::white);
+    shownImage = cache->GetImage(1);
+    shownImage->ImageData = FwPicture::fromImage(pixels);
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(shownImage, cache));
+    const QImage white = window.listImages->CellTag(pictured, 4).value<QImage>();
+    EXPECT_EQ(qAlpha(white.pixel(100, 75)), 255);
+    EXPECT_GT(qRed(white.pixel(100, 75)), 240);
 }
 
 TEST(GreyPicture, LowersContrastAroundTheMiddleAndKeepsAlphaAndSize)

@@ -97,7 +97,6 @@ TEST_F(ChannelUsageProcessorTest, IntensityRowsAndTheListingOptions)
     addCueData(10, 0);
     addCueData(11, 0);
     insert(*show, QStringLiteral("Patch"), {{"Channel", 10}, {"Type", "Spot"}});
-    input.ReadPatchProfiles();
 
     ChannelUsageResult all = run();
     ASSERT_EQ(all.rows.size(), 2u);
@@ -328,7 +327,6 @@ TEST_F(ChannelUsageProcessorTest, GrandMA2PresetsByIDThroughSlotsAndEffects)
     addSequence("1", {1, 2, 3, 4});
     addCueData(3, 0);
     insert(*show, "Patch", {{"Channel", 3}, {"Type", "5 Spot"}});
-    input.ReadPatchProfiles();
     for (auto [type, id, mode] : std::vector<std::tuple<QString, QString, int>>{{"4.Colour", "12", 0},
                                                                                 {"4.Colour", "13", 0},
                                                                                 {"2.Position", "5", 2},

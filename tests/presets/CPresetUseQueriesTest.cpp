@@ -342,43 +342,6 @@ TEST_F(PresetUseQueriesTest, EachFormatNamesThePresetItsOwnWay)
     }
 }
 
-TEST_F(PresetUseQueriesTest, APresetIsUsedByAnyChannelThatRecallsItLitByItsFormatsReference)
-{
-    context.rigCheckIgnore = true;
-    addRigCheck("9", 0, 0);
-    // Eos: direct, through a nesting preset, dark only, only inside the rig check.
-    addTracked({.channel = 1, .dimmer = 50, .slots = {{"ParameterPreset2", "FP 1"}}});
-    addPreset({{"Channel", 4},
-               {"Fixture", 0},
-               {"PresetType", "Preset"},
-               {"PresetID", "5"},
-               {"ParameterValue1", "FP 4"},
-               {"ParameterNested1", "true"}});
-    addTracked({.channel = 4, .dimmer = 80, .slots = {{"ParameterPreset1", "Preset 5"}}});
-    addTracked({.channel = 2, .dimmer = 0, .slots = {{"ParameterPreset1", "FP 2"}}});
-    addTracked({.channel = 3, .sequence = "9", .dimmer = 90, .slots = {{"ParameterPreset1", "FP 3"}}});
-    // grandMA2 and Vx76 by number, the others by name.
-    addTracked({.channel = 5, .dimmer = 60, .slots = {{"ParameterPresetID1", "4.12"}}});
-    addTracked({.channel = 6, .dimmer = 60, .slots = {{"ParameterPresetID3", "CP 7"}}});
-    addTracked({.channel = 7, .dimmer = 60, .slots = {{"ParameterPreset1", "Wash"}, {"ParameterPresetID1", "Gobo 3"}}});
-
-    struct Case {
-        int64_t format;
-        const char *type, *id, *name;
-        int code;
-    };
-    for (const Case& c : {Case{3, "Focus Palette", "1", "", Q::UseLive}, Case{3, "Focus Palette", "4", "", Q::UseLive},
-                          Case{3, "Focus Palette", "2", "", Q::UseDark}, Case{3, "Focus Palette", "3", "", Q::UseRigCheck},
-                          Case{3, "Focus Palette", "8", "", Q::UseNone}, Case{3, "Effect", "1", "FP 1", Q::UseNone},
-                          Case{4, "4.Gobo", "12", "", Q::UseLive}, Case{4, "3.Gobo", "12", "", Q::UseNone},
-                          Case{6, "Color", "7", "", Q::UseLive}, Case{6, "Gobo", "3", "Gobo 3", Q::UseNone},
-                          Case{1, "Preset", "1", "Wash", Q::UseLive}, Case{1, "Preset", "1", "wash", Q::UseNone}}) {
-        SCOPED_TRACE(std::string(c.type) + " " + c.id + " format " + std::to_string(c.format));
-        context.consoleDataFormat = c.format;
-        EXPECT_EQ(queries().PresetUsedByAnyChannel(c.type, c.id, c.name), c.code);
-    }
-}
-
 TEST_F(PresetUseQueriesTest, ChannelUseAsksAboutTheChannelAndTheRowUseAboutPalettesAsAWhole)
 {
     context.consoleDataFormat = 6;
@@ -402,11 +365,12 @@ TEST_F(PresetUseQueriesTest, ChannelUseAsksAboutTheChannelAndTheRowUseAboutPalet
 
 TEST_F(PresetUseQueriesTest, TheOpenShowsTestsFollowItsInstalledSource)
 {
-    EXPECT_FALSE(Q::OpenShowPresetUsedTest());
+    EXPECT_FALSE(Q::ForOpenShow());
     EXPECT_FALSE(modPresetUse::ForOpenShow());
     context.rigCheckIgnore = true;
     addTracked({.channel = 2, .sequence = "1", .dimmer = 50, .slots = {{"ParameterPreset1", "CP 3"}}});
     addTracked({.channel = 3, .sequence = "9", .dimmer = 50, .slots = {{"ParameterPreset1", "CP 3"}}});
+    addTracked({.channel = 4, .sequence = "9", .dimmer = 50, .slots = {{"ParameterPreset1", "CP 4"}}});
     addRigCheck("9", 0, 0);
     int made = 0;
     const int owner = 0;
@@ -418,24 +382,24 @@ TEST_F(PresetUseQueriesTest, TheOpenShowsTestsFollowItsInstalledSource)
         const int* owner;
         ~Uninstall() { Q::ClearOpenShowSource(owner); }
     } uninstall{&owner};
-    auto used = Q::OpenShowPresetUsedTest();
+    auto queries = Q::ForOpenShow();
     auto presetUse = modPresetUse::ForOpenShow();
     EXPECT_EQ(made, 2);
-    ASSERT_TRUE(used && presetUse);
-    EXPECT_TRUE(used("Color Palette", "3", ""));
-    EXPECT_FALSE(used("Color Palette", "4", ""));
+    ASSERT_TRUE(queries && presetUse);
     presetUse->InitModule();
+    EXPECT_TRUE(presetUse->IsPresetUsed("Color Palette", "3", ""));
+    // Lit only inside the rig check: not used.
+    EXPECT_FALSE(presetUse->IsPresetUsed("Color Palette", "4", ""));
     presetUse->BuildPresetUsedChannelList("Color Palette", "3", "");
     EXPECT_TRUE(presetUse->IsChannelFixtureInUseList(2, 0));
-    // Lit only inside the rig check: not used.
     EXPECT_FALSE(presetUse->IsChannelFixtureInUseList(3, 0));
     EXPECT_FALSE(presetUse->IsChannelFixtureInUseList(4, 0));
 
     const int other = 0;
     Q::ClearOpenShowSource(&other);
-    EXPECT_TRUE(Q::OpenShowPresetUsedTest());
+    EXPECT_TRUE(modPresetUse::ForOpenShow());
     Q::ClearOpenShowSource(&owner);
-    EXPECT_FALSE(Q::OpenShowPresetUsedTest());
+    EXPECT_FALSE(modPresetUse::ForOpenShow());
 }
 
 TEST_F(PresetUseQueriesTest, OlderQueryUsesTheDocumentsSingleRange)

@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReferenceCase{"GrandMA2TypeWithoutFullStop", 4, "Gobo", "3", "", "Gobo.3", F::PresetID},
                       ReferenceCase{"Vx76ColourWord", 6, "Color", "7", "", "CP 7", F::PresetID},
                       ReferenceCase{"Vx76BeamWord", 6, "beam", "1", "", "BP 1", F::PresetID},
-                      ReferenceCase{"Vx76ColourPalette", 6, "Color Palette", "7", "", "CP 7", F::PresetID},
-                      ReferenceCase{"Vx76BeamPalette", 6, "beam palette", "2", "", "BP 2", F::PresetID},
+                      ReferenceCase{"Vx76PaletteWordsNameNothing", 6, "Color Palette", "7", "", "", F::PresetID},
+                      ReferenceCase{"Vx76BeamPaletteNamesNothing", 6, "beam palette", "2", "", "", F::PresetID},
                       ReferenceCase{"Vx76IntensityNamesNothing", 6, "Intensity Palette", "7", "", "", F::PresetID},
                       ReferenceCase{"Hog4ByNameWithApostrophe", 5, "Color", "7", "Bob's Red", "Bob's Red", F::Preset},
                       ReferenceCase{"NoConsoleDataByName", 0, "Color", "7", "Red", "Red", F::Preset}));
@@ -150,7 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
         FinderCase{"ReferencesCompareExactly", {{5, 0, "1", "3", 100, "ParameterPreset1", "cp 7"}}, 0, 5, 0, kCP7, ""},
         FinderCase{
             "AnEmptyReferenceNamesNothing", {{5, 0, "1", "3", 100, "ParameterPreset1", ""}}, 0, 5, 0, PresetReference(), ""},
-        FinderCase{"NoChannelAndNoFixture", {{0, 0, "1", "3", 100, "ParameterPreset1", "CP 7"}}, 0, 0, 0, kCP7, ""}));
+        FinderCase{"NoChannelAndNoFixtureMatchesRowsOfNeither",
+                   {{0, 0, "1", "3", 100, "ParameterPreset1", "CP 7"}, {0, 12, "1", "2", 100, "ParameterPreset1", "CP 7"}},
+                   0,
+                   0,
+                   0,
+                   kCP7,
+                   "3"}));
 
 TEST(FirstUsedCueFinderWithoutData, AnswersEmpty)
 {

@@ -100,6 +100,17 @@ TEST_F(PresetDocAddingTest, AGroupGivesItsMembersInOrderOnceEachWithThePatchsOth
     CommandGroupBase group(QStringLiteral("Add"));
     PresetDocAdding::AddChannelsForConsoleGroup(group, context, "Group", "3", "Front", preset->UUID, {}, {}, false, true);
     EXPECT_EQ(planned(group), QStringList({"(1,0) 2", "(2,0) 2", "(55,101) 2", "(0,102) 2"}));
+
+    // A group row that cannot be loaded as a group record fails under the view's name.
+    show.exec("ALTER TABLE Groups DROP COLUMN GroupName");
+    CommandGroupBase failed(QStringLiteral("Add"));
+    try {
+        PresetDocAdding::AddChannelsForConsoleGroup(failed, context, "Group", "3", "Front", preset->UUID, {}, {}, false, true);
+        ADD_FAILURE() << "no exception";
+    } catch (const OrvException& e) {
+        EXPECT_EQ(e.message(), "cntPresetDocumentation.AddChannelsForConsoleGroup");
+    }
+    EXPECT_EQ(failed.CommandCount(), 0);
 }
 
 TEST_F(PresetDocAddingTest, AGrandMA1IDIsNumberedByItsPartAfterTheFullStop)

@@ -596,17 +596,6 @@ TEST_F(PresetPhotosTest, AddingToSeveralChannelsFillsEachOwnFreePlace)
     const QStringList full = snapshot(kPresets);
     EXPECT_FALSE(view->AddCapturedImage(picture, "IMG_2.jpg"));
     EXPECT_EQ(snapshot(kPresets), full);
-
-    // With two rows selected, edits of one photo touch nobody.
-    selectChannels({0, 2});
-    const QStringList twoSelected = snapshot(kPresets);
-    view->UserActionDispatch("Set Channel Photo Mode", {});
-    view->UserActionDispatch("Edit Photo", {});
-    view->SetResizedCurrentPhotoData(QImage(10, 10, QImage::Format_RGB32));
-    view->SetCurrentPhotoData("", "x", 0);
-    view->UserActionDispatch("Remove Displayed Channel Photo", {});
-    EXPECT_EQ(snapshot(kPresets), twoSelected);
-    EXPECT_FALSE(services->log.join(" ").contains("edit"));
 }
 
 // Camera control's side of the window: requested photos go to the view, an
@@ -875,6 +864,48 @@ TEST_F(PresetPhotosTest, EditingAChannelPhotoNeedsOneOfItsOwn)
     EXPECT_EQ(stored(b, "Image1Caption"), "edited");
     EXPECT_EQ(label("textPhotoDescription"), "edited");
     (void)a;
+}
+
+TEST_F(PresetPhotosTest, AChannelPhotoChangeWithSeveralEntriesSelectedGivesEachTheViewsFourPhotos)
+{
+    const struct {
+        const char* action;
+        std::function<void(cntPresetDocumentation&)> run;
+        QStringList captions; // of every selected entry afterwards
+    } cases[] = {
+        {"Edit", [](cntPresetDocumentation& v) { v.SetCurrentPhotoData(marks({2}), "edited", 0); }, {"edited", "photo 20"}},
+        {"Resize", [](cntPresetDocumentation& v) { v.SetResizedCurrentPhotoData(testPhoto(5)); }, {"photo 10", "photo 20"}},
+        {"Delete",
+         [](cntPresetDocumentation& v) { v.UserActionDispatch("Remove Displayed Channel Photo", {}); },
+         {"photo 20", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        show.exec("DELETE FROM PresetData_PresetInfo");
+        CommandHistory::ClearCommandHistory();
+        const QString p = entry({}, 0, {});
+        const QString a = entry(p, 1, {10, 20});
+        const QString b = entry(p, 2, {15});
+        showFirstPreset();
+        // The first entry's photos on show, then the second entry selected with it.
+        view->SetPhotoLock(true);
+        view->UserActionDispatch("Set Channel Photo Mode", {});
+        selectChannels({0});
+        selectChannels({0, 1});
+        ASSERT_EQ(view->channelPhotos().Slot(1).caption, "photo 10");
+        ASSERT_EQ(label("textPhotoNumber"), "1/2");
+        const QStringList before = snapshot(kPresets);
+        c.run(*view);
+        EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo %1 Channel Photos").arg(c.action));
+        for (const QString& uuid : {a, b}) {
+            EXPECT_EQ((QStringList{stored(uuid, "Image1Caption"), stored(uuid, "Image2Caption")}), c.captions);
+            for (int n = 1; n <= 4; ++n)
+                EXPECT_EQ(bytes(uuid, n), bytes(a, n)) << n;
+        }
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(snapshot(kPresets), before);
+        view->SetPhotoLock(false);
+    }
 }
 
 TEST_F(PresetPhotosTest, TheLockAndTheCueListLinkAnswerTheirActions)

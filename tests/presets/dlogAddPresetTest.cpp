@@ -197,6 +197,94 @@ TEST_F(dlogAddPresetTest, TheOpenShowsTrackedDataDecideUsedPresetsAndUsedChannel
     EXPECT_EQ(channels, QStringList{"2"});
 }
 
+TEST_F(dlogAddPresetTest, UsedPresetsAreTheOnesALitCueRefersToItselfByTheFormatsRule)
+{
+    // Eos: Alpha nests Beta and only Alpha is recalled, lit; a nested preset
+    // is not used by that. Vx76: a type without a reference of its own is
+    // matched by its name in the preset ID slots.
+    const struct {
+        int64_t format;
+        const char* type;
+        const char* reference;
+        QStringList listed;
+    } cases[] = {{3, "Preset", "Preset 1", {"1 Alpha"}}, {6, "Focus", "Beta", {"2 Beta"}}, {6, "Color", "CP 3", {"3 Gamma"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        show.exec("DELETE FROM PresetData");
+        show.exec("DELETE FROM RigCheck");
+        int id = 0;
+        for (const char* name : {"Alpha", "Beta", "Gamma"}) {
+            ++id;
+            show.exec(
+                QStringLiteral("INSERT INTO PresetData (Channel, Fixture, PresetType, PresetID, PresetName, PresetIDNumber, "
+                               "ParameterValue1, ParameterNested1) VALUES (1, 0, '%1', '%2', '%3', %2, '%4', '%5')")
+                    .arg(QLatin1String(c.type))
+                    .arg(id)
+                    .arg(QLatin1String(name))
+                    .arg(id == 1 ? QStringLiteral("Preset 2") : QString())
+                    .arg(id == 1 ? QStringLiteral("true") : QString()));
+        }
+        auto tracked = CTrackedCueData::Create();
+        const QString slot = c.format == 3 ? QStringLiteral("ParameterPreset1") : QStringLiteral("ParameterPresetID1");
+        ASSERT_TRUE(tracked->Connection()->SQLExecute(
+            QStringLiteral("INSERT INTO ChannelData (Channel, Fixture, SequenceID, CueNumber, CueNumberAsNumeric, "
+                           "DimmerLevelTracked, NumParameters, %1) VALUES (1, 0, '1', '1', 1, 80, 1, '%2')")
+                .arg(slot, QLatin1String(c.reference))));
+        const int owner = 0;
+        CPresetUseQueries::SetOpenShowSource(&owner, [&] {
+            PresetUseContext context;
+            context.showDB = show.db;
+            context.trackedData = tracked;
+            context.consoleDataFormat = c.format;
+            context.rigCheckIgnore = true;
+            return context;
+        });
+        struct Uninstall {
+            const int* owner;
+            ~Uninstall() { CPresetUseQueries::ClearOpenShowSource(owner); }
+        } uninstall{&owner};
+
+        window.consoleDataFormat = c.format;
+        dlogAddPreset& d = open();
+        d.ckbxUsedPresets->setChecked(true);
+        listType(QString::fromLatin1(c.type));
+        EXPECT_EQ(rows(), c.listed);
+        // Each list loads the rig-check ranges again: a range over the cue hides it.
+        show.exec("INSERT INTO RigCheck (SequenceID, FromCue, ToCue, UUID) VALUES ('1', 0, 0, 'RC')");
+        d.ckbxUndocumented->click();
+        finishListing();
+        EXPECT_EQ(rows(), QStringList{});
+        delete dialog.data();
+    }
+}
+
+TEST_F(dlogAddPresetTest, RigChecksThatCannotBeReadLeaveTheDialogOpenSayingSo)
+{
+    consolePresets("Focus Palette", {1});
+    show.exec("INSERT INTO RigCheck (SequenceID, FromCue, ToCue, UUID) VALUES ('1', 0, 0, 'RC')");
+    show.exec("ALTER TABLE RigCheck DROP COLUMN ToCue");
+    auto tracked = CTrackedCueData::Create();
+    const int owner = 0;
+    CPresetUseQueries::SetOpenShowSource(&owner, [&] {
+        PresetUseContext context;
+        context.showDB = show.db;
+        context.trackedData = tracked;
+        context.consoleDataFormat = 3;
+        return context;
+    });
+    struct Uninstall {
+        const int* owner;
+        ~Uninstall() { CPresetUseQueries::ClearOpenShowSource(owner); }
+    } uninstall{&owner};
+    dlogAddPreset& d = open();
+    d.popmPresetType->setCurrentText("Focus Palette");
+    EXPECT_FALSE(d.IsListing());
+    EXPECT_EQ(prompts.messages(), QStringList{"modPresetUse.InitModule"});
+    EXPECT_EQ(d.listPresets->ListCount(), 0);
+    EXPECT_TRUE(d.pushAdd->isEnabled() && d.popmPresetType->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(dlogAddPresetTest, AManualPresetTakesTheNumericTwinOfItsFormatAndTheNextOrder)
 {
     const struct {

@@ -1,6 +1,6 @@
 #include "records/cues/CCueData.h"
 
-#include "imports/CMA2EffectCue.h"
+#include "records/cues/CMA2EffectCue.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "records/console/CFixtureType.h"

@@ -145,12 +145,29 @@ void CmdEditCueInfo::writeColumns(bool undo)
         ErrorMsg(mDb->ErrorMessage());
         return;
     }
-    // Removed since: an edit does not bring back part of a row.
-    if (rs->RecordCount() < 1)
+    if (rs->RecordCount() < 1) {
+        reinsert(undo);
         return;
+    }
     const int64_t rowID = rs->IdxField(1)->IntegerValue();
     if (!mDb->UpdateRowColumns(table(), mColumns, undo ? mOldValues : mNewValues, rowID))
         ErrorMsg(mDb->ErrorMessage());
+}
+
+void CmdEditCueInfo::reinsert(bool undo)
+{
+    // The row was removed since the command was made: it is stored again as
+    // the step means it, the texts as read then and the step's own columns.
+    // Photos the step does not change went with the row; it holds none.
+    std::unique_ptr<CCueList_CueInfo> record = cloneOf(*mOldShown);
+    const std::vector<QVariant>& values = undo ? mOldValues : mNewValues;
+    for (int i = 0; i < mColumns.size(); ++i)
+        record->SetFieldValue(mColumns[i], values[size_t(i)]);
+    record->mPhotosLeftStored = false;
+    MatchStoredRow(*record);
+    record->Save();
+    if (record->Error())
+        ErrorMsg(record->ErrorMessage());
 }
 
 void CmdEditCueInfo::insertWhole()

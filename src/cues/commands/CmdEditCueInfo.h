@@ -24,8 +24,9 @@ class cntCueList;
 // undo deletes that row, redo inserts it again (or writes it over the row of
 // that UUID the show still holds). A stored row that could not be read:
 // Execute stores the record, undo writes nothing without a message of its own
-// (it never deletes). A row removed since the command was made is not written
-// again in part; the step says so. Execute hands the cue list view that made
+// (it never deletes). A row removed since the command was made is stored
+// again by the next step, with the texts read at construction and the step's
+// columns. Execute hands the cue list view that made
 // the command the record it writes, also after a write the show refused; an
 // undo shows that view the stored state again.
 // Failures are the command's error, kept for the command's whole life (a
@@ -51,6 +52,7 @@ public:
 
 private:
     void writeColumns(bool undo);
+    void reinsert(bool undo);
     void insertWhole();
     void deleteRow();
     void refreshUndone(const CCueList_CueInfo* shown);

@@ -230,16 +230,13 @@ void cntCueView::Action_SelectionChanged()
             DisplayCueInfo(nullptr, 0);
             return;
         }
-        // Only the last selected row is shown: the earlier ones would be
-        // looked up to be replaced at once.
-        const ListRow* last = nullptr;
-        for (const auto& row : selection->SelectedRows)
-            if (row)
-                last = row.get();
-        if (!last)
-            return;
-        const QString tag = last->RowTag.toString();
-        DisplayCueInfo(GetInfoObject(mSelectedCueList, CueListCueText::TagCue(tag), CueListCueText::TagPart(tag)), 0);
+        // Each selected cue is shown in turn, in list order; the last one stays.
+        for (const auto& row : selection->SelectedRows) {
+            if (!row)
+                continue;
+            const QString tag = row->RowTag.toString();
+            DisplayCueInfo(GetInfoObject(mSelectedCueList, CueListCueText::TagCue(tag), CueListCueText::TagPart(tag)), 0);
+        }
     });
 }
 

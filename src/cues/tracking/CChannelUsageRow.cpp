@@ -25,7 +25,7 @@ void CChannelUsageRow::SetPresetCounts(bool presetCheck)
     AllPresets = QString::number(PresetUseList->GetUsedAllPresetCount());
 }
 
-CTrackStatistics CChannelUsageRow::Statistics(const std::vector<std::shared_ptr<CTrackedCueList>>& lists, int64_t channel,
+CTrackStatistics CChannelUsageRow::Statistics(const std::vector<std::shared_ptr<const CTrackedCueList>>& lists, int64_t channel,
                                               int64_t fixture, const QString& sequence, double fromCue, double toCue)
 {
     const bool all = sequence.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0;

@@ -34,6 +34,6 @@ public:
     // summed over every list without a cue range, the highest maximum and the
     // first non-empty first cue in list order; otherwise over the lists of
     // that sequence, within the range when both ends are above 0 and in order.
-    static CTrackStatistics Statistics(const std::vector<std::shared_ptr<CTrackedCueList>>& lists, int64_t channel,
+    static CTrackStatistics Statistics(const std::vector<std::shared_ptr<const CTrackedCueList>>& lists, int64_t channel,
                                        int64_t fixture, const QString& sequence, double fromCue, double toCue);
 };

@@ -6,6 +6,7 @@
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
 #include "platform/runtime/OrvException.h"
+#include "records/cues/CMA2EffectCue.h"
 
 #include <algorithm>
 
@@ -18,23 +19,6 @@ bool isNumber(const QString& text)
     if (text.isEmpty())
         return false;
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-}
-
-// The two preset IDs of an effect stored with the cue, from its serialised
-// form: lines ended by CR, each a field name, a TAB and the value; names match
-// ignoring letter case and unknown lines are skipped.
-void storedEffectPresetIDs(const QString& data, QString& low, QString& high)
-{
-    for (const QString& line : data.split(QLatin1Char('\r'), Qt::SkipEmptyParts)) {
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        if (tab < 0)
-            continue;
-        const QString name = line.left(tab);
-        if (same(name, QStringLiteral("Effect_Low_PresetID")))
-            low = line.mid(tab + 1);
-        else if (same(name, QStringLiteral("Effect_High_PresetID")))
-            high = line.mid(tab + 1);
-    }
 }
 
 } // namespace
@@ -81,9 +65,9 @@ bool CTrackedCueState::IsPresetInEffect(const QString& presetID, int64_t slot) c
     checkSlot(slot, "CTrackedCueState.IsPresetInEffect");
     const QString& effectID = ParameterEffectID[size_t(slot)];
     if (same(effectID, QStringLiteral("Cue"))) {
-        QString low, high;
-        storedEffectPresetIDs(ParameterEffectData[size_t(slot)], low, high);
-        return same(low, presetID) || same(high, presetID);
+        CMA2EffectCue effect;
+        effect.Deserialise(ParameterEffectData[size_t(slot)]);
+        return same(effect.Effect_Low_PresetID, presetID) || same(effect.Effect_High_PresetID, presetID);
     }
     if (!isNumber(effectID))
         return false;

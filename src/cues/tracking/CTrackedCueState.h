@@ -31,7 +31,9 @@ public:
     std::vector<QString> ParameterEffectData = std::vector<QString>(kEntries);
     std::vector<QString> ParameterPresetID = std::vector<QString>(kEntries);
 
-    // The slot count of a filled state: the tracked data hold at most 100.
+    // The slot count of a filled state: the tracked data hold at most 100, so
+    // a larger stored count reads as 100 instead of failing every check that
+    // reaches slot 102 and ending the analysis.
     void SetParameterCount(int64_t count);
 
     // Whether a slot's preset reference text equals `preset` (letter case

@@ -1,6 +1,6 @@
 #include "imports/ma2/CMA2CueItem.h"
 
-#include "imports/CMA2EffectCue.h"
+#include "records/cues/CMA2EffectCue.h"
 
 bool CMA2CueItem::AddParameterData(const QString& name, const QString& value, const QString& presetID, const QString& presetName,
                                    std::shared_ptr<CMA2EffectCue> effect, const QString& part)

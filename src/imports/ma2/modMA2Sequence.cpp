@@ -4,7 +4,7 @@
 #include "common/text/modTextParsing.h"
 #include "common/text/modTextTimeUtils.h"
 #include "cues/CCueList_Cue.h"
-#include "imports/CMA2EffectCue.h"
+#include "records/cues/CMA2EffectCue.h"
 #include "imports/ma2/CMA2CueItem.h"
 #include "imports/ma2/CMA2TrackedIntensity.h"
 #include "imports/ma2/MA2ParseSession.h"

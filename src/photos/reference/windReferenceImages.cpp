@@ -315,16 +315,6 @@ QImage windReferenceImages::thumbnail(const CReferenceImage& image)
             source = BoxClass::SizePicture(source, kThumbnailSide, kThumbnailSide, true);
         }
     }
-    if (!source.isNull()) {
-        // White shows the row's stripe through.
-        source = source.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < source.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(source.scanLine(y));
-            for (int x = 0; x < source.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == 0xFFFFFF)
-                    line[x] = 0;
-        }
-    }
     return source;
 }
 

@@ -71,14 +71,6 @@ QString effectSlotCondition()
     return tests.join(QStringLiteral(" OR "));
 }
 
-QString effectSlotColumns()
-{
-    QStringList columns;
-    for (int i = 1; i <= kEffectSlots; ++i)
-        columns << QStringLiteral("ParameterEffectID%1").arg(i);
-    return columns.join(QLatin1Char(','));
-}
-
 // Walks a select with one bound text; a failure is logged as the show's
 // selects log it and counts as a select without rows.
 void walk(SQLiteDatabase& db, const QString& sql, const QVariantList& values, const SQLiteDatabase::RowCallback& each)
@@ -136,72 +128,7 @@ struct UsageFlags {
     }
 };
 
-// The usage of every effect in one pass over the cues: grandMA2 rows name an
-// effect by its exact number in a slot, Eos cues by a token of their Effects
-// text (keys lower-cased there, as the token test ignores case).
-QHash<QString, UsageFlags> eosUsageInOnePass(SQLiteDatabase& db)
-{
-    QHash<QString, UsageFlags> usage;
-    RigTest rig;
-    walk(db, QStringLiteral("SELECT SequenceID, CueNumberAsNumeric, Effects FROM CueList"), {}, [&](const SQLiteRow& row) {
-        const QStringList tokens = EosEffectTokens::OpenListTokens(row.Text(2));
-        if (tokens.isEmpty())
-            return true;
-        const bool inRig = rig.InRig(row.Text(0), row.Double(1));
-        for (const QString& token : tokens) {
-            usage[token.toLower()].Add(inRig);
-            if (token.startsWith(QLatin1Char('E'), Qt::CaseInsensitive))
-                usage[token.mid(1).toLower()].Add(inRig);
-        }
-        return true;
-    });
-    return usage;
-}
-
 } // namespace
-
-// The grandMA2 cue-data rows of every effect, gathered in one pass in table
-// order (the order the slot query lists them), each row once per effect.
-struct cntEffectData::MA2UsageIndex {
-    struct Use {
-        QString sequence;
-        QString cue;
-        int64_t channel;
-        int64_t fixture;
-    };
-    QHash<QString, std::vector<Use>> uses;
-    QHash<QString, UsageFlags> flags;
-
-    explicit MA2UsageIndex(SQLiteDatabase& db)
-    {
-        RigTest rig;
-        int64_t rowNumber = 0;
-        QHash<QString, int64_t> lastRow;
-        walk(db,
-             QStringLiteral("SELECT SequenceID, CueNumber, CueNumberAsNumeric, Channel, Fixture, ") + effectSlotColumns()
-                 + QStringLiteral(" FROM CueData"),
-             {}, [&](const SQLiteRow& row) {
-                 ++rowNumber;
-                 int known = -1; // the rig test runs once per row, and only for a row with an effect
-                 for (int i = 5; i < row.ColumnCount(); ++i) {
-                     if (row.IsNull(i))
-                         continue;
-                     const QString effect = row.Text(i);
-                     if (effect.isEmpty())
-                         continue;
-                     if (known < 0)
-                         known = rig.InRig(row.Text(0), row.Double(2)) ? 1 : 0;
-                     flags[effect].Add(known == 1);
-                     int64_t& last = lastRow[effect];
-                     if (last != rowNumber) {
-                         last = rowNumber;
-                         uses[effect].push_back({row.Text(0), row.Text(1), row.Integer(3), row.Integer(4)});
-                     }
-                 }
-                 return true;
-             });
-    }
-};
 
 cntEffectData::cntEffectData(QWidget* parent)
     : QWidget(parent), mListEffects(new ListSheet(this)), mGrpbEffectData(new QGroupBox(QStringLiteral("Effect Data"), this)),
@@ -286,9 +213,7 @@ void cntEffectData::InitView()
     else
         setHeadings(mListUsage,
                     {QStringLiteral("Sequence"), QStringLiteral("Cue"), QStringLiteral("Channel"), QStringLiteral("Fixture")});
-    // The cue data may have changed since the usage index was read; the lower
-    // lists keep their rows until a selection fills them again.
-    mMA2Index.reset();
+    // The lower lists keep their rows until a selection fills them again.
     PopulateEffectList();
 }
 
@@ -336,22 +261,15 @@ void cntEffectData::PopulateEffectList()
         return true;
     });
     const int64_t format = currentFormat();
-    QHash<QString, UsageFlags> usage;
-    if (mShowUsageColumn && !effects.empty() && format == kFormatMA2) {
-        mMA2Index = std::make_unique<MA2UsageIndex>(*db);
-        usage = mMA2Index->flags;
-    } else if (mShowUsageColumn && !effects.empty() && format == kFormatEos) {
-        usage = eosUsageInOnePass(*db);
-    }
     for (const EffectPtr& effect : effects) {
         auto row = std::make_shared<ListRow>(mListEffects);
         int column = 0;
         if (mShowUsageColumn) {
             int64_t code = kUnused;
             if (format == kFormatMA2)
-                code = usage.value(effect->Effect_Number).Code();
+                code = IsUsedInCuesMA2(effect->Effect_Number);
             else if (format == kFormatEos)
-                code = usage.value(effect->Effect_Number.toLower()).Code();
+                code = IsUsedInCuesEOS(effect->Effect_Number);
             row->CellText(column++, code == kUsed ? QStringLiteral("Yes")
                                                   : (code == kUsedInRigCheckOnly ? QStringLiteral("Rig") : QString()));
         }
@@ -405,18 +323,16 @@ void cntEffectData::DisplayEffectUsage(const std::shared_ptr<const Effect>& effe
     auto db = currentShow();
     if (!effect || !db)
         return;
-    // One pass serves every selection until the next InitView, which follows
-    // every change of the console data.
-    if (!mMA2Index)
-        mMA2Index = std::make_unique<MA2UsageIndex>(*db);
-    for (const MA2UsageIndex::Use& use : mMA2Index->uses.value(effect->Effect_Number)) {
-        auto listRow = std::make_shared<ListRow>(mListUsage);
-        listRow->CellText(0, use.sequence);
-        listRow->CellText(1, use.cue);
-        listRow->CellText(2, QString::number(use.channel));
-        listRow->CellText(3, QString::number(use.fixture));
-        mListUsage->AppendRow(listRow);
-    }
+    walk(*db, QStringLiteral("SELECT SequenceID, CueNumber, Channel, Fixture FROM CueData WHERE ") + effectSlotCondition(),
+         {effect->Effect_Number}, [&](const SQLiteRow& row) {
+             auto listRow = std::make_shared<ListRow>(mListUsage);
+             listRow->CellText(0, row.Text(0));
+             listRow->CellText(1, row.Text(1));
+             listRow->CellText(2, QString::number(row.Integer(2)));
+             listRow->CellText(3, QString::number(row.Integer(3)));
+             mListUsage->AppendRow(listRow);
+             return true;
+         });
 }
 
 void cntEffectData::DisplayEffectUsageEOS()

@@ -46,8 +46,7 @@ public:
     void Action_CheckboxShowUsage();
 
     void PopulateEffectList();
-    // The usage of one effect by its own query: the reference the one pass
-    // of PopulateEffectList must agree with.
+    // The usage of one effect: one query of its cues each.
     int64_t IsUsedInCuesMA2(const QString& effectNumber);
     int64_t IsUsedInCuesEOS(const QString& effectNumber);
     void DisplayEffectUsage(const std::shared_ptr<const Effect>& effect);
@@ -66,7 +65,6 @@ public:
     QCheckBox* ckbxShowUsage() const { return mCkbxShowUsage; }
 
 private:
-    struct MA2UsageIndex;
     std::shared_ptr<const Effect> selectedEffect() const;
     int64_t classify(const QString& sql, const QString& bound, const QString& effectNumber, bool eos);
 
@@ -79,5 +77,4 @@ private:
     QGroupBox* mGrpbEffectUsage;
     QCheckBox* mCkbxShowUsage;
     ViewAnchors* mAnchors;
-    std::unique_ptr<MA2UsageIndex> mMA2Index;
 };

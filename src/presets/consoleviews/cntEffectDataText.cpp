@@ -58,15 +58,10 @@ int CountReferences(const QString& effectsText, const QString& effectNumber)
 
 } // namespace EosEffectTokens
 
-int EffectLineEntryCount(const QString& fixtureList)
-{
-    return fixtureList.isEmpty() ? 0 : int(fixtureList.count(QLatin1Char('\t'))) + 1;
-}
-
 QStringList EffectLineCells(const CMA2_EffectLine& line, const QString& formName, const QString& subFormName)
 {
     QStringList cells;
-    cells << QString::number(line.EffectLine_Number) << QString::number(EffectLineEntryCount(line.EffectLine_Fixture_List))
+    cells << QString::number(line.EffectLine_Number) << QString::number(line.CountChannelsFixtures())
           << line.EffectLine_Interleave << line.EffectLine_Attribute
           << (isTrue(line.EffectLine_Flag_Absolute_Mode) ? QStringLiteral("Abs") : QStringLiteral("Rel"))
           << QStringLiteral("(") + QString::number(line.EffectLine_Flag_Form) + QStringLiteral(") ") + formName

@@ -26,8 +26,6 @@ int CountReferences(const QString& effectsText, const QString& effectNumber);
 // The 18 cells of a grandMA2 effect line's row, Line to Wings, with the form
 // name and sub-form name that the form lookup left.
 QStringList EffectLineCells(const CMA2_EffectLine& line, const QString& formName, const QString& subFormName);
-// The number of TAB-separated entries of a fixture list; 0 for an empty one.
-int EffectLineEntryCount(const QString& fixtureList);
 
 // One entry of an effect line's fixture list: "F12" (a fixture), "C301" (a
 // channel) or "F12/C3" (a fixture with its channel), and the text that finds

@@ -26,7 +26,7 @@
 #include "presets/data/IPresetDataDocument.h"
 #include "cues/tracking/CTrackedCueData.h"
 #include "db/ShowDBQuery.h"
-#include "imports/CMA2EffectCue.h"
+#include "records/cues/CMA2EffectCue.h"
 #include "imports/CMA2_EffectLine.h"
 
 #include <QCheckBox>

@@ -44,7 +44,7 @@ QString FirstUsedCueFinder::FirstUsedCue(int64_t channel, int64_t fixture, const
 {
     if (!mIndexed)
         return QueryFirstUsedCue(channel, fixture, reference);
-    if (reference.IsEmpty() || (channel <= 0 && fixture <= 0))
+    if (reference.IsEmpty())
         return {};
     auto it = mFirst.find(Key(channel, fixture, int(reference.family()), reference.Text()));
     return it == mFirst.end() ? QString() : it->second;
@@ -52,7 +52,9 @@ QString FirstUsedCueFinder::FirstUsedCue(int64_t channel, int64_t fixture, const
 
 QString FirstUsedCueFinder::QueryFirstUsedCue(int64_t channel, int64_t fixture, const PresetReference& reference) const
 {
-    if (!mTracked || reference.IsEmpty() || (channel <= 0 && fixture <= 0))
+    // An empty reference is not looked for: the slots of a parameter without
+    // a preset hold the empty text, so every lit cue would match.
+    if (!mTracked || reference.IsEmpty())
         return {};
     QString cue;
     mTracked->SelectEach(

@@ -22,8 +22,7 @@ class SQLiteDatabase;
 // fixture and reference met in a row above the lowest-on level, the first
 // such cue; later answers come from memory and equal the query's.
 //
-// No reference, no channel and fixture, or no tracked data: empty, without a
-// read. A failed read answers empty (the index stays unbuilt). Main thread,
+// No reference or no tracked data: empty, without a read. A failed read answers empty (the index stays unbuilt). Main thread,
 // or one thread at a time with the tracked data's connection.
 class FirstUsedCueFinder {
 public:

@@ -148,45 +148,47 @@ void AddChannelsForConsoleGroup(CommandGroupBase& group, const Context& context,
                                 const QString& presetID, const QString& presetName, const QString& presetUUID, const QString& cue,
                                 const QString& set, bool autoPhotos, bool ignoreMulticell)
 {
-    if (presetID.isEmpty())
-        return;
-    SQLiteDatabase& db = *context.db;
-    auto rs = select(db, QStringLiteral("SELECT * FROM Groups WHERE GroupID = ?"), {presetID});
-    if (!rs || rs->RecordCount() < 1)
-        return;
-    CGroup consoleGroup(context.db, QStringLiteral("Groups"));
-    consoleGroup.LoadFromRecordSet(rs.get());
-    consoleGroup.Deserialise();
-    // The numbers already on their way into the preset within this group.
-    using PendingChannels = std::set<std::pair<int64_t, int64_t>>;
-    PendingChannels pendingChannels, pendingFixtures;
-    for (int64_t division = 1; division <= consoleGroup.GetNumDivisions(); ++division) {
-        const QStringList items = consoleGroup.GetChanFixList(division, false).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const QString& item : items) {
-            const int f = item.indexOf(QLatin1Char('F'), 0, Qt::CaseInsensitive);
-            const bool isFixture = f >= 0;
-            const int64_t number = int64_t(leadingNumber(isFixture ? QString(item).remove(f, 1) : item));
-            if (number <= 0 || (!isFixture && ignoreMulticell && context.consoleDataFormat == 3 && number > 99999))
-                continue;
-            PendingChannels& pending = isFixture ? pendingFixtures : pendingChannels;
-            if (pending.count({number, 0}))
-                continue;
-            auto found = select(db,
-                                isFixture ? QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID = ? AND "
-                                                           "FixtureNumber = ?")
-                                          : QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID = ? AND "
-                                                           "ChannelNumber = ?"),
-                                {presetUUID, qint64(number)});
-            if (found && found->RecordCount() > 0)
-                continue;
-            pending.insert({number, 0});
-            const int64_t channel = isFixture ? ShowDBTools::GetChannelForFixture(number) : number;
-            const int64_t fixture = isFixture ? number : ShowDBTools::GetFixtureForChannel(number);
-            group.AppendCommand(std::make_shared<CmdAddPresetInfo>(channelEntry(
-                context, channel, fixture, ShowDBTools::GetFixtureTypeFromPatch(channel, fixture, context.consoleDataFormat),
-                presetType, presetID, leadingNumber(presetID), presetName, presetUUID, cue, set, autoPhotos)));
+    ShowDBQuery::Renamed("cntPresetDocumentation.AddChannelsForConsoleGroup", [&] {
+        if (presetID.isEmpty())
+            return;
+        SQLiteDatabase& db = *context.db;
+        auto rs = select(db, QStringLiteral("SELECT * FROM Groups WHERE GroupID = ?"), {presetID});
+        if (!rs || rs->RecordCount() < 1)
+            return;
+        CGroup consoleGroup(context.db, QStringLiteral("Groups"));
+        consoleGroup.LoadFromRecordSet(rs.get());
+        consoleGroup.Deserialise();
+        // The numbers already on their way into the preset within this group.
+        using PendingChannels = std::set<std::pair<int64_t, int64_t>>;
+        PendingChannels pendingChannels, pendingFixtures;
+        for (int64_t division = 1; division <= consoleGroup.GetNumDivisions(); ++division) {
+            const QStringList items = consoleGroup.GetChanFixList(division, false).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString& item : items) {
+                const int f = item.indexOf(QLatin1Char('F'), 0, Qt::CaseInsensitive);
+                const bool isFixture = f >= 0;
+                const int64_t number = int64_t(leadingNumber(isFixture ? QString(item).remove(f, 1) : item));
+                if (number <= 0 || (!isFixture && ignoreMulticell && context.consoleDataFormat == 3 && number > 99999))
+                    continue;
+                PendingChannels& pending = isFixture ? pendingFixtures : pendingChannels;
+                if (pending.count({number, 0}))
+                    continue;
+                auto found = select(db,
+                                    isFixture ? QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID = ? AND "
+                                                               "FixtureNumber = ?")
+                                              : QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID = ? AND "
+                                                               "ChannelNumber = ?"),
+                                    {presetUUID, qint64(number)});
+                if (found && found->RecordCount() > 0)
+                    continue;
+                pending.insert({number, 0});
+                const int64_t channel = isFixture ? ShowDBTools::GetChannelForFixture(number) : number;
+                const int64_t fixture = isFixture ? number : ShowDBTools::GetFixtureForChannel(number);
+                group.AppendCommand(std::make_shared<CmdAddPresetInfo>(channelEntry(
+                    context, channel, fixture, ShowDBTools::GetFixtureTypeFromPatch(channel, fixture, context.consoleDataFormat),
+                    presetType, presetID, leadingNumber(presetID), presetName, presetUUID, cue, set, autoPhotos)));
+            }
         }
-    }
+    });
 }
 
 bool AddChannel(CommandGroupBase& group, const Context& context, int64_t channel, int64_t fixture, const QString& fixtureType,

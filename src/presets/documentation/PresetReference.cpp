@@ -1,6 +1,6 @@
 #include "presets/documentation/PresetReference.h"
 
-#include <utility>
+#include "presets/usage/CPresetUseQueries.h"
 
 namespace {
 
@@ -8,37 +8,16 @@ constexpr int64_t kEos = 3;
 constexpr int64_t kGrandMA2 = 4;
 constexpr int64_t kVx76 = 6;
 
-struct Prefix {
-    const char* word;
-    const char* prefix;
-};
-
-constexpr Prefix kEosPrefixes[] = {{"Preset", "Preset "},
-                                   {"Intensity Palette", "IP "},
-                                   {"Focus Palette", "FP "},
-                                   {"Color Palette", "CP "},
-                                   {"Beam Palette", "BP "}};
-// The Vx76 imports write the shorter words "Color" and "Beam" for the palettes.
-constexpr Prefix kVx76Prefixes[]
-    = {{"Preset", "Preset "}, {"Color Palette", "CP "}, {"Beam Palette", "BP "}, {"Color", "CP "}, {"Beam", "BP "}};
-
-template <size_t N>
-QString prefixed(const Prefix (&table)[N], const QString& type, const QString& id)
-{
-    for (const Prefix& p : table)
-        if (type.compare(QLatin1String(p.word), Qt::CaseInsensitive) == 0)
-            return QLatin1String(p.prefix) + id;
-    return {};
-}
+QString prefixed(const QString& prefix, const QString& id) { return prefix.isEmpty() ? QString() : prefix + id; }
 
 } // namespace
 
 PresetReference PresetReference::For(int64_t consoleDataFormat, const QString& type, const QString& id, const QString& name)
 {
     switch (consoleDataFormat) {
-    case kEos: return {prefixed(kEosPrefixes, type, id), Family::Preset};
+    case kEos: return {prefixed(CPresetUseQueries::EosReferencePrefix(type), id), Family::Preset};
     case kGrandMA2: return {type.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.') + id, Family::PresetID};
-    case kVx76: return {prefixed(kVx76Prefixes, type, id), Family::PresetID};
+    case kVx76: return {prefixed(CPresetUseQueries::Vx76ReferencePrefix(type), id), Family::PresetID};
     default: return {name, Family::Preset};
     }
 }

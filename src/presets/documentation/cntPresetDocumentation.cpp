@@ -987,7 +987,7 @@ bool cntPresetDocumentation::ContextualMenuAction(const QString& text, const QVa
 {
     if (text != kShowInCueList)
         return false;
-    mHost->ShowCueInCueList(tag.toString());
+    Action_ShowCuePhoto(tag.toString());
     return true;
 }
 
@@ -1746,14 +1746,7 @@ void cntPresetDocumentation::Action_PresetListSelectionChange()
     relabelled(QStringLiteral("Action_PresetListSelectionChange"), [this] {
         auto selection = mListPresets->GetListSelection();
         if (selection->RowCount() == 1) {
-            auto row = selection->GetFirstSelectedRow();
-            const QString type = row->CellText(0), id = row->CellText(1), name = row->CellText(2);
-            const QString uuid = row->RowTag.toString();
-            DisplayPresetInfo(type, id, uuid);
-            DisplayChannelsForPreset(uuid);
-            showPresetTitle(type, id, name);
-            mTextChannel->setText(QStringLiteral("-"));
-            UpdateHighlightSelection(-1, false);
+            DisplaySelectedPreset();
             UpdateZoomPhotoWindow();
         } else if (selection->RowCount() > 1) {
             DisplayNoPreset();

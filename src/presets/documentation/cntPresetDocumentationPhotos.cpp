@@ -632,9 +632,6 @@ void cntPresetDocumentation::SetResizedCurrentPhotoData(const FwPicture& picture
             SavePresetPhoto(mCurrentPhoto, QStringLiteral("Resize Preset Photo"));
             return;
         }
-        // One channel's photo never lands in the other selected entries.
-        if (selectedChannelCount() != 1)
-            return;
         if (PhotoSet::IsPosition(mCurrentChannelPhoto))
             mChannelPhotos.Slot(int(mCurrentChannelPhoto)).picture = picture;
         SaveChannelPhoto(mCurrentChannelPhoto, QStringLiteral("Resize Channel Photo"));
@@ -658,8 +655,6 @@ void cntPresetDocumentation::SetCurrentPhotoData(const QString& vectorData, cons
         const bool preset = currentPhotoIsPreset();
         PhotoSet& set = preset ? mPresetPhotos : mChannelPhotos;
         const int64_t n = preset ? mCurrentPhoto : mCurrentChannelPhoto;
-        if (!preset && selectedChannelCount() != 1)
-            return;
         if (PhotoSet::IsPosition(n)) {
             PhotoSlot& slot = set.Slot(int(n));
             slot.vector = vectorData;
@@ -750,19 +745,36 @@ void cntPresetDocumentation::SaveChannelPhoto(int64_t photoNumber, const QString
 {
     relabelled(QStringLiteral("SaveChannelPhoto"), [&] {
         auto selection = mListChannels->GetListSelection();
-        // The view's four places are one entry's: they are written into that
-        // entry alone, never over the photos of the others selected with it.
-        if (selection->RowCount() != 1 || !PhotoSet::IsPosition(photoNumber))
+        if (!selection) {
+            Prompts::instance().MsgBox(QStringLiteral("DEBUG - currentSelection = nil"));
             return;
-        std::shared_ptr<CPresetData_PresetInfo> record = freshEntry(selection->GetFirstSelectedRow()->RowTag.toString());
-        if (!record)
+        }
+        const int64_t selected = selection->RowCount();
+        if (selected == 0)
             return;
-        mChannelPhotos.WriteTo(*record);
-        auto group = std::make_shared<CmdGrpEditChannelPhoto>(actionName);
-        group->AppendCommand(std::make_shared<CmdEditChannelPhoto>(record, photoNumber, actionName));
-        group->SetPresetUUID(record->PresetUUID);
-        group->SetPhotoNumber(photoNumber);
-        CommandHistory::ExecuteCommand(group);
+        // Every selected entry takes the view's four places, as one step.
+        const QString action = selected > 1 ? actionName + QLatin1Char('s') : actionName;
+        std::vector<std::shared_ptr<ListRow>> rows;
+        if (selected == 1)
+            rows.push_back(selection->GetFirstSelectedRow());
+        else
+            rows = selection->SelectedRows;
+        auto group = std::make_shared<CmdGrpEditChannelPhoto>(action);
+        for (const auto& row : rows) {
+            if (!row)
+                continue;
+            // An entry whose row no longer loads is left out: saved, it would
+            // be a new entry holding nothing but the photos.
+            std::shared_ptr<CPresetData_PresetInfo> record = freshEntry(row->RowTag.toString());
+            if (!record || !PhotoSet::IsPosition(photoNumber))
+                continue;
+            mChannelPhotos.WriteTo(*record);
+            group->AppendCommand(std::make_shared<CmdEditChannelPhoto>(record, photoNumber, action));
+            group->SetPresetUUID(record->PresetUUID);
+            group->SetPhotoNumber(photoNumber);
+        }
+        if (group->CommandCount() > 0)
+            CommandHistory::ExecuteCommand(group);
     });
 }
 
@@ -794,7 +806,8 @@ void cntPresetDocumentation::Action_RemoveChannelPhoto()
         d.parent = mHost->DialogParent();
         if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
             return;
-        if (selectedChannelCount() != 1 || selectedChannelUUIDs() != asked || mCurrentChannelPhoto != photo)
+        // The question ran its own event loop: the selection or the photo may have moved meanwhile.
+        if (selectedChannelUUIDs() != asked || mCurrentChannelPhoto != photo)
             return;
         mChannelPhotos.CompactAt(mCurrentChannelPhoto);
         SaveChannelPhoto(mCurrentChannelPhoto, QStringLiteral("Delete Channel Photo"));
@@ -804,8 +817,7 @@ void cntPresetDocumentation::Action_RemoveChannelPhoto()
 void cntPresetDocumentation::Action_RemoveChannelPhotoNoConfirm()
 {
     relabelled(QStringLiteral("Action_RemoveChannelPhotoNoConfirm"), [&] {
-        if (selectedChannelCount() != 1 || !PhotoSet::IsPosition(mCurrentChannelPhoto)
-            || !mChannelPhotos.Slot(int(mCurrentChannelPhoto)).IsFilled())
+        if (!PhotoSet::IsPosition(mCurrentChannelPhoto) || !mChannelPhotos.Slot(int(mCurrentChannelPhoto)).IsFilled())
             return;
         mChannelPhotos.CompactAt(mCurrentChannelPhoto);
         SaveChannelPhoto(mCurrentChannelPhoto, QStringLiteral("Delete Channel Photo"));
@@ -1120,9 +1132,6 @@ void cntPresetDocumentation::Action_EditPhoto()
         return;
     }
     const QString channel = GetCurrentChannelChannel();
-    // Editing one channel's photo with several selected would write it over the others'.
-    if (selectedChannelCount() > 1)
-        return;
     if (!PhotoSet::IsPosition(mCurrentChannelPhoto) || !mChannelPhotos.Slot(int(mCurrentChannelPhoto)).IsFilled()) {
         Prompts::instance().MsgBox(QStringLiteral("Channel does not have it's own picture to edit."));
         return;
@@ -1181,11 +1190,6 @@ QString cntPresetDocumentation::ChannelIsInPhotos(int64_t channel) const
 void cntPresetDocumentation::UpdateImageColumn()
 {
     relabelled(QStringLiteral("UpdateImageColumn"), [&] {
-        // The four annotations are read once for the whole list.
-        std::vector<int64_t> marked[PhotoSet::kSlots];
-        for (int p = 1; p <= PhotoSet::kSlots; ++p)
-            if (mPresetPhotos.Slot(p).IsFilled())
-                marked[p - 1] = AnnotationIds(mPresetPhotos.Slot(p).vector);
         for (int64_t r = 0; r < mListChannels->Rows(); ++r) {
             // A place holds a photo when its reference cell was filled with the
             // row; the entry's first photo alone says it has photos of its own.
@@ -1196,12 +1200,7 @@ void cntPresetDocumentation::UpdateImageColumn()
                 continue;
             }
             // A row without a channel reads as channel 0, which objects marking no channel carry.
-            const int64_t channel = ValInt(mListChannels->Cell(r, 0));
-            QStringList marks;
-            for (int p = 1; p <= PhotoSet::kSlots; ++p)
-                if (std::binary_search(marked[p - 1].begin(), marked[p - 1].end(), channel))
-                    marks << QString::number(p);
-            mListChannels->Cell(r, 7, marks.join(QLatin1Char(',')));
+            mListChannels->Cell(r, 7, ChannelIsInPhotos(ValInt(mListChannels->Cell(r, 0))));
         }
         mListChannels->update();
     });

@@ -15,6 +15,7 @@
 #include "platform/widgets/ExclusiveButtons.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/runtime/OrvException.h"
 #include "presets/documentation/PresetDocAdding.h"
 #include "presets/usage/modPresetUse.h"
 #include "presets/documentation/thrdPopulatePresetList.h"
@@ -274,6 +275,18 @@ void dlogAddPreset::PopulateListbox()
 {
     waitCursor(true);
     listPresets->RemoveAllRows();
+    // The rig-check ranges of now, loaded here for every type; the listing
+    // thread then asks this object alone.
+    std::shared_ptr<modPresetUse> presetUse = modPresetUse::ForOpenShow();
+    try {
+        if (presetUse)
+            presetUse->InitModule();
+    } catch (const OrvException& e) {
+        // A show whose rig checks cannot be read leaves the dialog open, saying why.
+        waitCursor(false);
+        Prompts::instance().MsgBox(e.message());
+        return;
+    }
     const QString type = popmPresetType->currentText();
     if (isGroup(type)) {
         listGroups();
@@ -285,9 +298,12 @@ void dlogAddPreset::PopulateListbox()
     inputs.presetType = type;
     inputs.onlyUsedPresets = ckbxUsedPresets->isChecked();
     inputs.undocumentedPresets = ckbxUndocumented->isChecked();
-    // The queries are made here, with the rig-check ranges of now, and then
-    // asked on the listing thread only.
-    inputs.isPresetUsed = presetUseTest() ? presetUseTest() : CPresetUseQueries::OpenShowPresetUsedTest();
+    if (presetUseTest())
+        inputs.isPresetUsed = presetUseTest();
+    else if (presetUse)
+        inputs.isPresetUsed = [presetUse](const QString& presetType, const QString& presetID, const QString& presetName) {
+            return presetUse->IsPresetUsed(presetType, presetID, presetName);
+        };
     setListingControlsEnabled(false);
     progThreadProgress->setMaximum(0);
     progThreadProgress->setValue(0);

@@ -29,8 +29,8 @@ public:
     // The open dialog, or a new one prepared by Event_Open.
     static dlogAddPreset* ImplicitInstance(QWidget* parent = nullptr);
     // Whether the tracked cue data use a preset (type, ID, name), for the
-    // "used" filter. None installed: the open show's shared query
-    // (CPresetUseQueries::OpenShowPresetUsedTest), made as each list starts.
+    // "used" filter. None installed: modPresetUse::IsPresetUsed over the open
+    // show, its rig-check ranges loaded as each list starts.
     using PresetUseTest = std::function<bool(const QString&, const QString&, const QString&)>;
     static void SetPresetUseTest(PresetUseTest test);
 

@@ -129,9 +129,9 @@ std::shared_ptr<RecordSet> CChannelUsageProcessor::select(const std::shared_ptr<
 QString CChannelUsageProcessor::FixtureTypeOf(int64_t channel, int64_t fixture) const
 {
     if (channel != 0)
-        return mInput.channelTypes.value(channel);
+        return ConsolePatchTools::ChannelProfileString(mInput.showDB, mInput.consoleDataFormat, channel);
     if (fixture != 0)
-        return mInput.fixtureTypes.value(fixture);
+        return ConsolePatchTools::FixtureProfileString(mInput.showDB, mInput.consoleDataFormat, fixture);
     return QStringLiteral("NOT IN PATCH");
 }
 
@@ -146,8 +146,6 @@ ChannelUsageResult CChannelUsageProcessor::Run(ProgressReport* progress)
         mSkippedRows = 0;
         BuildRigCheckObjectArray();
         const bool noRange = mInput.fromChanFix == 0 && mInput.toChanFix == 0;
-        const bool all = fw::TextEquals(mInput.cueList, QStringLiteral("All"));
-        const bool ranged = mInput.fromCue > 0 && mInput.toCue > 0 && mInput.fromCue <= mInput.toCue;
         auto pairs = select(mInput.showDB, QStringLiteral("SELECT DISTINCT Channel, Fixture FROM CueData"), {}, true);
         if (pairs && pairs->RecordCount() > 0) {
             if (progress) {
@@ -167,24 +165,10 @@ ChannelUsageResult CChannelUsageProcessor::Run(ProgressReport* progress)
                 if (!noRange && (key < mInput.fromChanFix || key > mInput.toChanFix))
                     continue;
 
-                CTrackStatistics stats;
-                if (mInput.trackedCueLists) {
-                    for (const auto& list : *mInput.trackedCueLists) {
-                        if (!list)
-                            continue;
-                        if (all) {
-                            const CTrackStatistics s = list->GetChannelStatistics(channel, fixture, 0, 0);
-                            stats.ActiveCues += s.ActiveCues;
-                            stats.MaximumLevel = std::max(stats.MaximumLevel, s.MaximumLevel);
-                            if (stats.FirstActiveCue.isEmpty())
-                                stats.FirstActiveCue = s.FirstActiveCue;
-                        } else if (fw::TextEquals(list->SequenceID, mInput.cueList)) {
-                            stats = ranged ? list->GetChannelStatistics(channel, fixture, mInput.fromCue, mInput.toCue)
-                                           : list->GetChannelStatistics(channel, fixture, 0, 0);
-                            break;
-                        }
-                    }
-                }
+                const CTrackStatistics stats = mInput.trackedCueLists
+                                                   ? CChannelUsageRow::Statistics(*mInput.trackedCueLists, channel, fixture,
+                                                                                  mInput.cueList, mInput.fromCue, mInput.toCue)
+                                                   : CTrackStatistics{};
                 const bool listed
                     = mInput.showOnlyUnused ? stats.ActiveCues == 0 : (!mInput.ignoreUnused || stats.ActiveCues >= 1);
                 if (!listed)
@@ -806,39 +790,4 @@ void CChannelUsageProcessor::FindGoboPresets(int64_t channel, int64_t fixture, c
 void CChannelUsageProcessor::FindAllPresets(int64_t channel, int64_t fixture, const QString& fixtureType, CPresetUseList& list)
 {
     findPresets(Family::All, channel, fixture, fixtureType, list);
-}
-
-// ---------------------------------------------------------------------------
-// Patch profiles
-// ---------------------------------------------------------------------------
-
-void ChannelUsageRunInput::ReadPatchProfiles()
-{
-    channelTypes.clear();
-    fixtureTypes.clear();
-    if (!showDB)
-        return;
-    const bool ma2 = consoleDataFormat == kGrandMA2;
-    auto strip = [&](const QString& type) { return ma2 ? ConsolePatchTools::MA2ProfileTypeStripTypeNumber(type) : type; };
-    auto fill = [&](const QString& sql, const QString& numberColumn, const QString& typeColumn, QHash<int64_t, QString>& map) {
-        auto stmt = showDB->Prepare(sql);
-        auto rs = stmt ? stmt->SQLSelect({}) : nullptr;
-        if (!rs) {
-            ShowDBQuery::LogSelectError(*showDB, sql);
-            return;
-        }
-        for (; !rs->AfterLastRow(); rs->MoveNext()) {
-            const int64_t n = integer(*rs, numberColumn);
-            if (!map.contains(n))
-                map.insert(n, strip(text(*rs, typeColumn)));
-        }
-    };
-    if (consoleDataFormat == 2)
-        fill(QStringLiteral("SELECT Channel, FixtureType FROM Hog2UserNums WHERE Channel IS NOT NULL ORDER BY rowid"),
-             QStringLiteral("Channel"), QStringLiteral("FixtureType"), channelTypes);
-    else
-        fill(QStringLiteral("SELECT Channel, Type FROM Patch WHERE Channel IS NOT NULL ORDER BY rowid"),
-             QStringLiteral("Channel"), QStringLiteral("Type"), channelTypes);
-    fill(QStringLiteral("SELECT Fixture, Type FROM Patch WHERE Fixture IS NOT NULL ORDER BY rowid"), QStringLiteral("Fixture"),
-         QStringLiteral("Type"), fixtureTypes);
 }

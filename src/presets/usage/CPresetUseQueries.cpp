@@ -7,7 +7,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
-#include "imports/CMA2EffectCue.h"
+#include "records/cues/CMA2EffectCue.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/runtime/Task.h"
@@ -115,16 +115,6 @@ std::shared_ptr<CPresetUseQueries> CPresetUseQueries::ForOpenShow()
     auto queries = std::make_shared<CPresetUseQueries>(std::move(*context));
     queries->BuildRigCheckObjectArray();
     return queries;
-}
-
-std::function<bool(const QString&, const QString&, const QString&)> CPresetUseQueries::OpenShowPresetUsedTest()
-{
-    auto queries = ForOpenShow();
-    if (!queries)
-        return {};
-    return [queries](const QString& type, const QString& id, const QString& name) {
-        return queries->PresetUsedByAnyChannel(type, id, name) == UseLive;
-    };
 }
 
 CPresetUseQueries::CPresetUseQueries(PresetUseContext context) : mContext(std::move(context)) {}
@@ -390,24 +380,6 @@ int CPresetUseQueries::presetIDUseAnywhereAny(const QStringList& presetIDs, bool
         any += (n > 1 ? QStringLiteral(" OR ") : QString()) + QStringLiteral("ParameterPresetID%1 IN (").arg(n) + list
                + QLatin1Char(')');
     return walk(trackedSelect(sql + QLatin1Char('(') + any + QLatin1Char(')'), bound));
-}
-
-int CPresetUseQueries::referenceUseAnywhere(const QString& column, const QStringList& values)
-{
-    if (!mContext.trackedData || values.isEmpty())
-        return UseNone;
-    QVariantList bound;
-    QString list;
-    for (int i = 0; i < values.size(); ++i) {
-        list += (i ? QStringLiteral(",?") : QStringLiteral("?")) + QString::number(i + 1);
-        bound << values[i];
-    }
-    QString any;
-    for (int64_t n = 1; n <= kSlots; ++n)
-        any += (n > 1 ? QStringLiteral(" OR ") : QString()) + column + QString::number(n) + QStringLiteral(" IN (") + list
-               + QLatin1Char(')');
-    return walk(
-        trackedSelect(QStringLiteral("SELECT ") + kWalkColumns + QStringLiteral(" FROM ChannelData WHERE ") + any, bound));
 }
 
 int CPresetUseQueries::presetIDUseAnywhere(const QString& presetID, bool byFixtureType, const QString& fixtureType)
@@ -881,43 +853,4 @@ int CPresetUseQueries::PresetRowUse(int64_t channel, int64_t fixture, const Pres
         return tag.isEmpty() ? UseNone : IsPaletteUsedByPresetIDVx76(tag, preset.fixtureType);
     }
     return ChannelUsesPreset(channel, fixture, preset);
-}
-
-int CPresetUseQueries::PresetUsedByAnyChannel(const QString& presetType, const QString& presetID, const QString& presetName)
-{
-    return ShowDBQuery::Renamed("CPresetUseQueries.PresetUsedByAnyChannel", [&]() -> int {
-        const int64_t format = mContext.consoleDataFormat;
-        if (format == 4) {
-            // As a universal preset: its address, the presets nesting it and
-            // the effects naming it, whatever the fixture type.
-            const QString tag = PresetTag(format, presetType, presetID, presetName);
-            int code = presetIDUseAnywhere(tag, false, QString());
-            if (code != UseLive) {
-                QStringList nesting;
-                for (const NestingPreset& n : ma2NestingPresets(tag))
-                    if (const QString a = MA2Address(n.presetType, n.presetID); !nesting.contains(a))
-                        nesting << a;
-                code = Merge(code, presetIDUseAnywhereAny(nesting, false, QString()));
-            }
-            if (code != UseLive)
-                code = Merge(code, IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(2, tag, QString()));
-            return code;
-        }
-        if (format == 6) {
-            const QString tag = PresetTag(format, presetType, presetID, presetName);
-            return tag.isEmpty() ? UseNone : referenceUseAnywhere(QStringLiteral("ParameterPresetID"), {tag});
-        }
-        const QString label = PresetLabel(format, presetType, presetID, presetName);
-        if (label.isEmpty())
-            return UseNone;
-        int code = referenceUseAnywhere(QStringLiteral("ParameterPreset"), {label});
-        if (format == 3 && code != UseLive) {
-            QStringList nesting;
-            for (const EosNesting& n : eosNestingPresets(label))
-                if (!n.reference.isEmpty() && !nesting.contains(n.reference))
-                    nesting << n.reference;
-            code = Merge(code, referenceUseAnywhere(QStringLiteral("ParameterPreset"), nesting));
-        }
-        return code;
-    });
 }

@@ -98,9 +98,6 @@ public:
     // per channel like ChannelUsesPreset, but grandMA2 global and universal
     // presets and Vx76 palettes are asked about as a whole.
     int PresetRowUse(int64_t channel, int64_t fixture, const PresetRow& preset);
-    // Whether any channel uses the preset: the reference, the presets nesting
-    // it and (grandMA2) the effects naming it, anywhere in the tracked data.
-    int PresetUsedByAnyChannel(const QString& presetType, const QString& presetID, const QString& presetName);
 
     // ---- The open show ----
     // Where the preset documentation's dialogs take the open show's context
@@ -114,10 +111,6 @@ public:
     // New queries over OpenShowContext, rig-check ranges loaded; null when no
     // source is installed. Made on the main thread, then used from one thread only.
     static std::shared_ptr<CPresetUseQueries> ForOpenShow();
-    // The add dialogs' question over ForOpenShow: used means lit outside the
-    // rig check. An empty function without a source.
-    static std::function<bool(const QString& presetType, const QString& presetID, const QString& presetName)>
-    OpenShowPresetUsedTest();
 
     // ---- References ----
     // "Preset ", "FP ", "CP ", "IP ", "BP " by Eos preset type; empty for another type.
@@ -160,8 +153,6 @@ private:
     // Tracked rows holding `presetID` in any ParameterPresetID slot, of the
     // fixture type when `byFixtureType`.
     int presetIDUseAnywhere(const QString& presetID, bool byFixtureType, const QString& fixtureType);
-    // Tracked rows holding any of `values` in one of `column`1..100, of any channel.
-    int referenceUseAnywhere(const QString& column, const QStringList& values);
     struct NestingPreset {
         QString presetType;
         QString presetID;

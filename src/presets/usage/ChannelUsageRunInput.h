@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -23,10 +22,6 @@ struct ChannelUsageRunInput {
     int64_t consoleDataFormat = 0;
     QString consoleControlType;
     bool rigCheckIgnore = false;
-    // The console profile of each patched channel and fixture; a number
-    // missing here has an empty profile.
-    QHash<int64_t, QString> channelTypes;
-    QHash<int64_t, QString> fixtureTypes;
 
     // The filter of the view at the press of "Process".
     int64_t fromChanFix = 0;
@@ -41,10 +36,4 @@ struct ChannelUsageRunInput {
 
     // Raised by Cancel; read before each pair.
     std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
-
-    // The channel and fixture profiles of the open show's patch, read on the
-    // calling thread: "Type" of the first Patch row per number (for Whole Hog
-    // 2 data the channels from Hog2UserNums; grandMA2 fixture types without
-    // their type number).
-    void ReadPatchProfiles();
 };

@@ -401,7 +401,6 @@ ChannelUsageRunInput cntChannelUsage::captureInput() const
     in.consoleDataFormat = mDocument->GetConsoleDataFormat();
     in.consoleControlType = mDocument->GetConsoleControlType();
     in.rigCheckIgnore = mDocument->RigCheckIgnore();
-    in.ReadPatchProfiles();
 
     in.fromChanFix = channelNumber(mEditFromChannel->text());
     in.toChanFix = channelNumber(mEditToChannel->text());
@@ -751,7 +750,9 @@ std::shared_ptr<const CChannelUsageRow> cntChannelUsage::GetChannelRow(int64_t i
 cntChannelUsage::ReportSnapshot cntChannelUsage::TakeReportSnapshot() const
 {
     ReportSnapshot snapshot;
-    snapshot.rows.assign(mUsageRows.begin(), mUsageRows.end());
+    // The rows as the reports read the view: its count, then each row by number.
+    for (int64_t i = 1; i <= GetNumberOfDisplayedChannels(); ++i)
+        snapshot.rows.push_back(GetChannelRow(i));
     snapshot.sequence = GetSequence();
     snapshot.fromCue = GetFromCue();
     snapshot.toCue = GetToCue();

@@ -7,7 +7,6 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
-#include "platform/text/FwText.h"
 
 namespace {
 
@@ -47,21 +46,18 @@ std::shared_ptr<CRigCheck> modPresetUse::IsSequenceInRigCheck(const QString& seq
 
 QString modPresetUse::SearchText(int64_t format, const QString& type, const QString& id, const QString& name, bool forPairs)
 {
-    auto is = [&](const char* word) { return fw::TextEquals(type, QLatin1String(word)); };
     switch (format) {
     case kEos: {
         const QString prefix = CPresetUseQueries::EosReferencePrefix(type);
         return prefix.isEmpty() ? QString() : prefix + id;
     }
     case kGrandMA2: return CPresetUseQueries::MA2Address(type, id);
-    case kVx76:
-        if (is("Preset"))
-            return QStringLiteral("Preset ") + id;
-        if (is("Color"))
-            return QStringLiteral("CP ") + id;
-        if (is("Beam"))
-            return QStringLiteral("BP ") + id;
+    case kVx76: {
+        const QString prefix = CPresetUseQueries::Vx76ReferencePrefix(type);
+        if (!prefix.isEmpty())
+            return prefix + id;
         return forPairs ? QString() : name;
+    }
     default: return name;
     }
 }

@@ -1,4 +1,4 @@
-#include "imports/CMA2EffectCue.h"
+#include "records/cues/CMA2EffectCue.h"
 
 #include <gtest/gtest.h>
 
