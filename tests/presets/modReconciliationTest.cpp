@@ -625,6 +625,30 @@ TEST_F(ReconciliationFixture, FixtureTypesFollowThePatch)
         "NOT Changed Fixture Type - Channel: 8 as there is not a fixture type in the patch. Preset (CP 12) Red"));
 }
 
+// The step goes to its end although the run was asked to stop, and a failed
+// read of the patch reaches the caller with the database's own message.
+TEST_F(ReconciliationFixture, TheFixtureTypeStepIgnoresACancelAndPassesItsFailureOnAsItIs)
+{
+    const auto p = preset("CP", "12", "Red");
+    channel(*p, 5, 0, 0, "Spot");
+    insert(*show.db, "Patch", {{"Channel", 5}, {"Fixture", 0}, {"Type", "Wash"}, {"UUID", "PA1"}});
+    auto r = run();
+    r->Cancel();
+    modReconciliation::ReconcileUpdateFixtureTypes(*r, {p});
+    EXPECT_TRUE(r->LogLines().contains("Changed Fixture Type - Channel: 5 From: Spot To: Wash, Preset (CP 12) Red"))
+        << r->LogLines().join('|').toStdString();
+
+    ASSERT_TRUE(show.db->SQLExecute("DROP TABLE Patch"));
+    auto failing = run();
+    try {
+        modReconciliation::ReconcileUpdateFixtureTypes(*failing, {p});
+        ADD_FAILURE() << "a run over a patch that cannot be read went on";
+    } catch (const DatabaseException& e) {
+        EXPECT_TRUE(e.message().startsWith("ERROR SQLSelect : SELECT Channel, Fixture, Type FROM Patch"))
+            << e.message().toStdString();
+    }
+}
+
 TEST_F(ReconciliationFixture, PresetNamesFollowTheConsole)
 {
     const auto renamed = preset("CP", "12", "Red");
