@@ -189,6 +189,31 @@ public:
         if (first && c.afterExecute)
             c.afterExecute(*this);
     }
+    // A fresh command of the case run once through the history, and undone
+    // when the step to come is its redo: the rows before and after it.
+    std::pair<std::string, std::string> ranOnce(const Case& c, bool undo)
+    {
+        CommandHistory::ClearCommandHistory();
+        const CommandPtr command = c.build(*this);
+        std::string before = dump();
+        execute(c, command, true);
+        std::string after = dump();
+        if (!undo)
+            CommandHistory::UndoCommand();
+        return {std::move(before), std::move(after)};
+    }
+    // Undo and redo in turn, three steps from the direction `undo` names:
+    // each gives the rows before or after the step.
+    void alternate(bool undo, const std::string& before, const std::string& after)
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (undo == (i % 2 == 0))
+                CommandHistory::UndoCommand();
+            else
+                CommandHistory::RedoCommand();
+            EXPECT_EQ(dump(), undo == (i % 2 == 0) ? before : after) << "step " << i;
+        }
+    }
     // The box of the last refused step, then forgets it.
     QString takeShown()
     {
@@ -626,14 +651,8 @@ TEST_P(CommandRefusalTest, WritesRefusedOnUndoOrRedoLeaveThatStepNext)
     const Case& c = GetParam();
     for (const bool undo : {true, false}) {
         SCOPED_TRACE(undo ? "undo" : "redo");
-        CommandHistory::ClearCommandHistory();
-        const CommandPtr command = c.build(*this);
-        const std::string before = dump();
-        execute(c, command, true);
-        const std::string after = dump();
+        const auto [before, after] = ranOnce(c, undo);
         ASSERT_NE(after, before);
-        if (!undo)
-            CommandHistory::UndoCommand();
         const QString undoCaption = CommandHistory::UndoMenuText();
         const QString redoCaption = CommandHistory::RedoMenuText();
         takeShown();
@@ -655,13 +674,7 @@ TEST_P(CommandRefusalTest, WritesRefusedOnUndoOrRedoLeaveThatStepNext)
         allowWrites();
         prompts.clear();
 
-        for (int i = 0; i < 3; ++i) {
-            if (undo == (i % 2 == 0))
-                CommandHistory::UndoCommand();
-            else
-                CommandHistory::RedoCommand();
-            EXPECT_EQ(dump(), undo == (i % 2 == 0) ? before : after) << "step " << i;
-        }
+        alternate(undo, before, after);
         takeShown(); // a command keeps the errors it met
     }
 }
@@ -687,13 +700,7 @@ TEST_P(CommandRefusalTest, AStepTheShowRolledBackItselfIsDoneAgainWhole)
     };
     for (const bool undo : {true, false}) {
         SCOPED_TRACE(undo ? "undo" : "redo");
-        CommandHistory::ClearCommandHistory();
-        const CommandPtr command = c.build(*this);
-        const std::string before = dump();
-        execute(c, command, true);
-        const std::string after = dump();
-        if (!undo)
-            CommandHistory::UndoCommand();
+        const auto [before, after] = ranOnce(c, undo);
         CommandGroupBase::SetTransactionRunner(fullDisk);
         if (undo)
             CommandHistory::UndoCommand();
@@ -703,14 +710,8 @@ TEST_P(CommandRefusalTest, AStepTheShowRolledBackItselfIsDoneAgainWhole)
         EXPECT_EQ(takeShown(), "database or disk is full\n");
         ASSERT_EQ(dump(), undo ? after : before);
 
-        for (int i = 0; i < 3; ++i) {
-            if (undo == (i % 2 == 0))
-                CommandHistory::UndoCommand();
-            else
-                CommandHistory::RedoCommand();
-            EXPECT_EQ(dump(), undo == (i % 2 == 0) ? before : after) << "step " << i;
-        }
-        takeShown(); // a command keeps the errors it met
+        alternate(undo, before, after);
+        EXPECT_EQ(takeShown(), QString());
     }
 }
 
