@@ -1,6 +1,5 @@
 #include "commands/CmdResizePhotoPresetInfo.h"
 
-#include "common/modAppGlobals.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 
 std::shared_ptr<CmdResizePhotoPresetInfo> CmdResizePhotoPresetInfo::Create(std::shared_ptr<CPresetData_PresetInfo> record,
@@ -8,14 +7,7 @@ std::shared_ptr<CmdResizePhotoPresetInfo> CmdResizePhotoPresetInfo::Create(std::
 {
     if (!record)
         return nullptr;
-    auto command = std::make_shared<CmdResizePhotoPresetInfo>(std::move(record), std::move(db));
-    if (!command->OldStateRead()) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("CmdResizePhotoPresetInfo.Create - the stored entry ") + command->EntryUUID()
-                                         + QStringLiteral(" could not be read: ") + command->OldStateFailure(),
-                                     true);
-        return nullptr;
-    }
-    return command;
+    return std::make_shared<CmdResizePhotoPresetInfo>(std::move(record), std::move(db));
 }
 
 CmdResizePhotoPresetInfo::CmdResizePhotoPresetInfo(std::shared_ptr<CPresetData_PresetInfo> record,

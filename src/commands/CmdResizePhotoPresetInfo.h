@@ -13,9 +13,9 @@ class SQLiteDatabase;
 // saved, on the connection of the show it belongs to.
 class CmdResizePhotoPresetInfo : public CmdReplacePresetInfo {
 public:
-    // The command for a changed record, or null when the stored entry cannot
-    // be read (the reason goes to the debug log): without it there would be
-    // nothing to undo to. May run on a worker thread.
+    // The command for a changed record (null without one). When the stored
+    // entry cannot be read, the command holds the read's error and its undo
+    // writes nothing. May run on a worker thread.
     static std::shared_ptr<CmdResizePhotoPresetInfo> Create(std::shared_ptr<CPresetData_PresetInfo> record,
                                                             std::shared_ptr<SQLiteDatabase> db);
 

@@ -20,6 +20,11 @@ public:
     // (every later undo and redo shows them again); only a command or group
     // whose runs each report for themselves calls this, at the start of a run.
     virtual void ClearErrorState() = 0;
+    // Whether the last Execute or Unexecute wrote, in a transaction of its own,
+    // to a store that refused it and took every write of it back, so that the
+    // store holds what it held before the step. The history asks it besides
+    // watching the writes the step made itself.
+    virtual bool StepRolledBack() const { return false; }
 };
 
 using CommandPtr = std::shared_ptr<Command>;

@@ -1,6 +1,7 @@
 #include "commands/CommandHistory.h"
 
 #include "commands/CommandGroupBase.h"
+#include "db/SQLiteDatabase.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/text/FwText.h"
@@ -69,9 +70,23 @@ void makeDirty()
 // exception would end the program.
 void reportException(const OrvException& e) { showErrors(e.message() + fw::EndOfLine()); }
 
+// Whether the store refused the step whole: every write of it was refused (a
+// locked table, a trigger) or taken back by the command's own transaction, so
+// the store holds what it held before. The refusal was told, by the command's
+// errors or by the store's own message (the show preferences' box).
+bool refusedWhole(const Command& command, const SQLiteDatabase::WriteTally& before)
+{
+    if (command.StepRolledBack())
+        return true;
+    const SQLiteDatabase::WriteTally after = SQLiteDatabase::ThreadWriteTally();
+    return after.refused > before.refused && after.rowsChanged == before.rowsChanged;
+}
+
 // Moves the newest command of `from` through `run` onto `to`. A command that
-// throws goes back where it came from: what it holds (the rows of a delete,
-// say) is then still there to undo once the show is free again.
+// throws, or whose step the store refused whole, goes back where it came from:
+// the store still holds the state before the step (the rows of a delete, say),
+// so the step is the one to do again once the store takes writes, and the
+// menu keeps offering it.
 void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execute)
 {
     assertMainThread();
@@ -79,6 +94,7 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
         return;
     CommandPtr command = from.back();
     from.pop_back();
+    const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
     try {
         const auto run = [&](bool forward) {
             if (forward)
@@ -94,6 +110,12 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     } catch (...) {
         from.push_back(command);
         throw;
+    }
+    if (refusedWhole(*command, before)) {
+        from.push_back(command);
+        if (command->DidErrorOccur())
+            showErrors(command->GetErrorMsg());
+        return;
     }
     // The command takes its new place before its errors are shown: the error
     // window keeps the user out of the other windows, but timers run on while

@@ -46,6 +46,7 @@ struct ThreadLinks {
 };
 
 thread_local ThreadLinks tThread;
+thread_local SQLiteDatabase::WriteTally tWrites;
 
 // Every worker ends its transactions before it publishes how it ended; installed
 // here because the worker base sits below the database layer.
@@ -296,6 +297,8 @@ void SQLiteDatabase::takeInsert(int64_t before, bool succeeded) const
         setLastRowID(after);
 }
 
+SQLiteDatabase::WriteTally SQLiteDatabase::ThreadWriteTally() { return tWrites; }
+
 int64_t SQLiteDatabase::LastRowID() const
 {
     std::lock_guard g(mStateMutex);
@@ -435,6 +438,7 @@ bool SQLiteDatabase::statementAllowed(sqlite3_stmt* stmt) const
 {
     const StatementKind kind = statementKind(stmt);
     if (kind != StatementKind::Read && otherThreadOwnsTransaction()) {
+        ++tWrites.refused;
         setError(SQLITE_BUSY, kBusyMessage);
         return false;
     }
@@ -514,6 +518,7 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
     }
     const bool readOnly = sqlite3_stmt_readonly(stmt) != 0;
     const int64_t rowBefore = readOnly ? 0 : markInsert();
+    const int64_t changesBefore = readOnly ? 0 : sqlite3_total_changes64(mDb);
     int rc;
     bool first = true;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -525,8 +530,10 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         first = false;
     }
     if (rc != SQLITE_DONE) {
-        if (!readOnly)
+        if (!readOnly) {
             takeInsert(rowBefore, false);
+            ++tWrites.refused;
+        }
         // The message belongs to this step; reset afterwards so it is not lost.
         setSqliteError(rc);
         sqlite3_reset(stmt);
@@ -544,8 +551,10 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
     // Only now: reading the result layout after a failed step replaces the step's message.
     if (collect && first)
         collect->setColumns(entry.columns(mDb));
-    if (!readOnly)
+    if (!readOnly) {
         takeInsert(rowBefore, true);
+        tWrites.rowsChanged += sqlite3_total_changes64(mDb) - changesBefore;
+    }
     // Bindings stay until the next run clears them; nothing reads them before then.
     sqlite3_reset(stmt);
     syncTransactionState();
@@ -647,9 +656,17 @@ bool SQLiteDatabase::executeMulti(const QString& sql)
             return false;
         }
         const int64_t rowBefore = markInsert();
+        const bool write = sqlite3_stmt_readonly(stmt) == 0;
+        const int64_t changesBefore = sqlite3_total_changes64(mDb);
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
         takeInsert(rowBefore, rc == SQLITE_DONE);
+        if (write) {
+            if (rc == SQLITE_DONE)
+                tWrites.rowsChanged += sqlite3_total_changes64(mDb) - changesBefore;
+            else
+                ++tWrites.refused;
+        }
         if (rc != SQLITE_DONE) {
             setSqliteError(rc);
             sqlite3_finalize(stmt);

@@ -181,6 +181,16 @@ public:
     // Row id of the calling thread's last successful insert on this connection.
     int64_t LastRowID() const;
 
+    // What the calling thread's write statements have done so far, on every
+    // connection: the rows they changed, and how many were refused (by SQLite,
+    // a trigger, or another thread's open transaction). Two readings around a
+    // piece of work tell whether the stores refused it whole.
+    struct WriteTally {
+        int64_t rowsChanged = 0;
+        int64_t refused = 0;
+    };
+    static WriteTally ThreadWriteTally();
+
     // Writes a complete copy of the database to `destination` with SQLite's backup
     // API (into a temporary file beside it, renamed over it at the end; see SQLiteBackup).
     bool BackupTo(const QString& destination);

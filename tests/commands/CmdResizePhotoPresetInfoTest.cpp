@@ -2,7 +2,6 @@
 
 #include "commands/CmdGrpResizePhotoPresetInfo.h"
 #include "commands/CmdResizePhotoPresetInfo.h"
-#include "platform/runtime/DebugLog.h"
 
 namespace {
 
@@ -47,23 +46,43 @@ TEST_F(CmdResizePhotoPresetInfoTest, UndoRestoresEveryPhotoAsStoredAndRedoWrites
     EXPECT_EQ(CmdResizePhotoPresetInfo(one, show.db).GetCommandActionString(), "Edit Preset");
 }
 
-TEST_F(CmdResizePhotoPresetInfoTest, NoCommandWhenTheStoredEntryCannotBeRead)
+// A stored entry that cannot be read when the command is made: the command
+// is kept with the read's error, its run writes the resized photo, its undo
+// writes nothing over the entry, and each run tells the error again.
+TEST_F(CmdResizePhotoPresetInfoTest, AnEntryThatCannotBeReadStillGivesACommandHoldingTheError)
 {
-    DebugLog::Capture log;
+    EXPECT_EQ(CmdResizePhotoPresetInfo::Create(nullptr, show.db), nullptr);
+    auto one = resized(*this, "One");
+    show.exec("ALTER TABLE PresetData_PresetInfo RENAME TO Hidden");
+    auto command = CmdResizePhotoPresetInfo::Create(one, show.db);
+    show.exec("ALTER TABLE Hidden RENAME TO PresetData_PresetInfo");
+    ASSERT_NE(command, nullptr);
+    ASSERT_TRUE(command->DidErrorOccur());
+    const QString readError = command->GetErrorMsg();
+    EXPECT_TRUE(readError.contains("no such table")) << readError.toStdString();
+
+    auto g = std::make_shared<CmdGrpResizePhotoPresetInfo>("Resize preset images");
+    g->AppendCommand(command);
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(loadedEntry(*this, one->UUID)->ReadImage(1).image().width(), 100);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(loadedEntry(*this, one->UUID)->ReadImage(1).image().width(), 100);
+    EXPECT_EQ(loadedEntry(*this, one->UUID)->Notes, "notes of One");
+    EXPECT_EQ(errors, (QStringList{readError, readError}));
+}
+
+// An entry the show does not hold gives a command that says nothing; its
+// undo writes nothing over the entry its run stored.
+TEST_F(CmdResizePhotoPresetInfoTest, AnEntryTheShowDoesNotHoldGivesACommandWhoseUndoWritesNothing)
+{
     auto unsaved = newEntry(*this, "never stored");
     unsaved->Image1 = testPhoto(100);
-    EXPECT_EQ(CmdResizePhotoPresetInfo::Create(unsaved, show.db), nullptr);
-    EXPECT_EQ(CmdResizePhotoPresetInfo::Create(nullptr, show.db), nullptr);
-    EXPECT_EQ(log.lines().join("|").toStdString(),
-              ("CmdResizePhotoPresetInfo.Create - the stored entry " + unsaved->UUID + " could not be read: no such row")
-                  .toStdString());
-
-    // Built anyway, its undo writes nothing over the entry, and says nothing.
-    CmdResizePhotoPresetInfo cmd(unsaved, show.db);
-    cmd.Execute();
-    cmd.Unexecute();
+    auto command = CmdResizePhotoPresetInfo::Create(unsaved, show.db);
+    ASSERT_NE(command, nullptr);
+    command->Execute();
+    command->Unexecute();
     EXPECT_FALSE(loadedEntry(*this, unsaved->UUID)->ReadImage(1).isNull());
-    EXPECT_FALSE(cmd.DidErrorOccur()) << cmd.GetErrorMsg().toStdString();
+    EXPECT_FALSE(command->DidErrorOccur()) << command->GetErrorMsg().toStdString();
 }
 
 TEST_F(CmdResizePhotoPresetInfoTest, RefusedWriteIsReportedAndTheViewsStillRefresh)
@@ -96,19 +115,6 @@ TEST_F(CmdResizePhotoPresetInfoTest, WorksOnTheConnectionItIsGivenWithNoShowOpen
     command->Unexecute();
     EXPECT_EQ(loadedEntry(*this, one->UUID)->ReadImage(1).bytes(), stored);
     EXPECT_FALSE(command->DidErrorOccur());
-}
-
-TEST_F(CmdResizePhotoPresetInfoTest, AClosedConnectionGivesNoCommandAndSaysWhy)
-{
-    auto one = resized(*this, "One");
-    auto closed = SQLiteDatabase::create(show.path);
-    closed->Close();
-    DebugLog::Capture log;
-    EXPECT_EQ(CmdResizePhotoPresetInfo::Create(one, closed), nullptr);
-    ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(
-        log.lines()[0].startsWith("CmdResizePhotoPresetInfo.Create - the stored entry " + one->UUID + " could not be read: "));
-    EXPECT_FALSE(log.lines()[0].endsWith("no such row"));
 }
 
 } // namespace

@@ -102,12 +102,16 @@ TEST_F(CommandErrorWindow, AScriptsSaveWhileAnUndoShowsItsErrorsIsTheNextUndoAnd
     ASSERT_TRUE(sawWindow);
     EXPECT_TRUE(shownText.contains(QStringLiteral("refused"))) << shownText.toStdString();
     EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM PresetData_PresetInfo WHERE UUID = 'P1'")), "from the script");
-    // The script's save is the newest change; the undone edit is no longer
-    // there to be redone over it.
+    // The script's save is the newest change; the refused undo of the edit
+    // waits under it, and nothing is there to be redone over it.
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Script SavePreset"));
     EXPECT_FALSE(CommandHistory::CanRedo());
     CommandHistory::UndoCommand();
     EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM PresetData_PresetInfo WHERE UUID = 'P1'")), "before");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Purpose cell"));
+    sql(QStringLiteral("DROP TRIGGER refuse"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(QStringLiteral("SELECT Purpose FROM Fixtures")), QStringLiteral("Wash"));
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo"));
 }
 

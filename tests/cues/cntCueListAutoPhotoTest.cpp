@@ -105,13 +105,16 @@ TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheFlagTheStepAskedFo
         bool tickedAfterTick;
         bool tickedAfterUndo;
         const char* rowsAfterUndo;
-        int toldAtRedo; // the refusals the redo's message holds
+        // The undo's write is refused, so it stays the next undo and there is
+        // nothing to redo; else the refusals the redo's message holds.
+        bool undoStays;
+        int toldAtRedo;
     };
     const Case cases[] = {
-        {"a new row refused", nullptr, "INSERT", false, true, false, "0/", 2},
-        {"an update refused", "0", "UPDATE", false, true, false, "1/0", 3}, // the undo's write-back refused too
-        {"the undo's removal refused", nullptr, "DELETE", true, true, false, "1/1", 1},
-        {"the undo's write-back refused", "0", "UPDATE", true, true, false, "1/1", 2},
+        {"a new row refused", nullptr, "INSERT", false, true, false, "0/", false, 2},
+        {"an update refused", "0", "UPDATE", false, true, false, "1/0", true, 0}, // the undo's write-back refused too
+        {"the undo's removal refused", nullptr, "DELETE", true, true, false, "1/1", true, 0},
+        {"the undo's write-back refused", "0", "UPDATE", true, true, false, "1/1", true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,10 +145,13 @@ TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheFlagTheStepAskedFo
         EXPECT_EQ(ticked(0), c.tickedAfterUndo);
         EXPECT_EQ(query("SELECT COUNT(*) || '/' || IFNULL(MAX(AutoPhoto), '') FROM CueList_AutoPhoto"), c.rowsAfterUndo);
         EXPECT_TRUE(prompts.messages().join('|').contains("refused")) << prompts.messages().join('|').toStdString();
+        EXPECT_EQ(CommandHistory::CanRedo(), !c.undoStays);
         // The redo tells every refusal the step met so far, then any of its own.
         CommandHistory::RedoCommand();
-        ASSERT_EQ(prompts.messages().size(), c.refuseAtUndo ? 2 : 3);
-        EXPECT_EQ(prompts.messages().last().count(QStringLiteral("refused")), c.toldAtRedo);
+        ASSERT_EQ(prompts.messages().size(), (c.refuseAtUndo ? 1 : 2) + (c.undoStays ? 0 : 1));
+        if (!c.undoStays) {
+            EXPECT_EQ(prompts.messages().last().count(QStringLiteral("refused")), c.toldAtRedo);
+        }
         doc.exec("DROP TRIGGER refuse");
     }
 }

@@ -178,8 +178,10 @@ TEST_F(ReferenceCommands, EachRunShowsTheMessagesOfEveryEarlierRunToo)
     show.exec("CREATE TRIGGER refuse BEFORE UPDATE ON ReferenceImages BEGIN SELECT RAISE(ABORT, 'titles are locked'); END");
     image->ImageTitle = "B";
     CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(image, cache));
+    // The refused undo stays the next undo, and is refused again.
     CommandHistory::UndoCommand();
-    CommandHistory::RedoCommand();
+    CommandHistory::UndoCommand();
+    EXPECT_FALSE(CommandHistory::CanRedo());
     ASSERT_EQ(errors.size(), 3);
     for (int run = 0; run < 3; ++run)
         EXPECT_EQ(errors[run].count("titles are locked"), run + 1) << errors[run].toStdString();

@@ -3,6 +3,9 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "presets/data/PresetLastImport.h"
+#include "support/HeldRead.h"
+
+#include <thread>
 
 #include <QRegularExpression>
 #include <functional>
@@ -142,6 +145,74 @@ TEST_F(ReconciliationFixture, TheSnapshotHoldsOneRowPerPresetAndARefusedRowIsLog
 }
 
 // ---- Adding presets ----
+
+// Another program reads the show while the snapshot is replaced, ending its
+// read after the delete's commit was refused (or never). The deletes and the
+// inserts after them go in together or not at all, never the new rows beside
+// the old: on a worker with the thread's next commit; on the main thread at
+// once, or rolled back and told when the show refuses that commit too.
+TEST_F(ReconciliationFixture, ASnapshotWhoseCommitTheShowRefusesIsStoredWholeOrNotAtAll)
+{
+    struct Case {
+        const char* name;
+        bool mainThread;
+        bool readEnds; // after the first refusal, else it lasts
+        bool oneType;
+        QStringList stored;
+        QStringList logged;
+    };
+    const QStringList before{"CP|1|Old", "CP|2|Gone"};
+    const QStringList replaced{"CP|1|Red", "CP|3|Blue"};
+    const QStringList refusedAgain{"BuildPresetLastImport - Commit Error : database is locked"};
+    const Case cases[] = {
+        {"worker", false, true, false, replaced, {}},
+        {"worker, one type", false, true, true, replaced, {}},
+        {"main thread", true, true, false, replaced, {}},
+        {"main thread, one type", true, true, true, replaced, {}},
+        {"main thread, refused again", true, false, false, before, refusedAgain},
+        {"main thread, one type, refused again", true, false, true, before, refusedAgain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(show.db->SQLExecute("DELETE FROM PresetData"));
+        ASSERT_TRUE(show.db->SQLExecute("DELETE FROM PresetData_LastImport"));
+        ASSERT_TRUE(show.db->SQLExecute("INSERT INTO PresetData_LastImport (PresetType, PresetID, PresetName) VALUES "
+                                        "('CP', '1', 'Old'), ('CP', '2', 'Gone')"));
+        console("CP", "1", "Red", 1);
+        console("CP", "3", "Blue", 1);
+        const auto build = [&] {
+            if (c.oneType)
+                BuildPresetLastImport(show.db, "CP");
+            else
+                BuildPresetLastImport(show.db);
+        };
+        DebugLog::Capture debug;
+        {
+            HeldRead reader(*show.db);
+            if (c.readEnds)
+                reader.EndAfterRefusals(1);
+            if (c.mainThread) {
+                build();
+            } else {
+                std::thread worker([&] {
+                    build();
+                    // The import's next commit (the one-type form's own insert commit came first).
+                    EXPECT_TRUE(show.db->BeginTransaction());
+                    EXPECT_TRUE(show.db->Commit());
+                });
+                worker.join();
+            }
+            EXPECT_GE(reader.Refusals(), 1);
+        }
+        EXPECT_EQ(show.db->TransactionDepth(), 0);
+        EXPECT_EQ(rows("SELECT PresetType, PresetID, PresetName FROM PresetData_LastImport ORDER BY PresetID"), c.stored);
+        QStringList commitLines;
+        for (const QString& line : debug.lines())
+            if (line.contains("Commit Error"))
+                commitLines << line;
+        EXPECT_EQ(commitLines, c.logged);
+    }
+}
 
 TEST_F(ReconciliationFixture, UndocumentedPresetsAreAddedWithConsecutiveOrdersAndTheNewFormReadsTheSnapshot)
 {
@@ -623,6 +694,30 @@ TEST_F(ReconciliationFixture, FixtureTypesFollowThePatch)
     modReconciliation::ReconcileUpdateFixtureTypes(*ma2, {p});
     EXPECT_TRUE(ma2->LogLines().contains(
         "NOT Changed Fixture Type - Channel: 8 as there is not a fixture type in the patch. Preset (CP 12) Red"));
+}
+
+// The step goes to its end although the run was asked to stop, and a failed
+// read of the patch reaches the caller with the database's own message.
+TEST_F(ReconciliationFixture, TheFixtureTypeStepIgnoresACancelAndPassesItsFailureOnAsItIs)
+{
+    const auto p = preset("CP", "12", "Red");
+    channel(*p, 5, 0, 0, "Spot");
+    insert(*show.db, "Patch", {{"Channel", 5}, {"Fixture", 0}, {"Type", "Wash"}, {"UUID", "PA1"}});
+    auto r = run();
+    r->Cancel();
+    modReconciliation::ReconcileUpdateFixtureTypes(*r, {p});
+    EXPECT_TRUE(r->LogLines().contains("Changed Fixture Type - Channel: 5 From: Spot To: Wash, Preset (CP 12) Red"))
+        << r->LogLines().join('|').toStdString();
+
+    ASSERT_TRUE(show.db->SQLExecute("DROP TABLE Patch"));
+    auto failing = run();
+    try {
+        modReconciliation::ReconcileUpdateFixtureTypes(*failing, {p});
+        ADD_FAILURE() << "a run over a patch that cannot be read went on";
+    } catch (const DatabaseException& e) {
+        EXPECT_TRUE(e.message().startsWith("ERROR SQLSelect : SELECT Channel, Fixture, Type FROM Patch"))
+            << e.message().toStdString();
+    }
 }
 
 TEST_F(ReconciliationFixture, PresetNamesFollowTheConsole)

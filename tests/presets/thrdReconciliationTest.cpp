@@ -5,6 +5,9 @@
 #include "support/CaptionFit.h"
 
 #include <QElapsedTimer>
+#include <mutex>
+#include <sqlite3.h>
+#include <thread>
 #include <QLabel>
 #include <QTest>
 
@@ -98,6 +101,52 @@ TEST_F(ReconciliationThreadTest, EveryStepRunsInOrderAndTheGroupIsOneUndoStep)
     EXPECT_EQ(kept.PresetName, QStringLiteral("Deep Red"));
     CommandHistory::UndoCommand();
     EXPECT_EQ(dump(), before);
+}
+
+// The run holds no transaction on the show while its steps read: a write of
+// another task made while a step reads (here, once the step is inside its
+// read of the tracked data) goes in.
+TEST_F(ReconciliationThreadTest, AnotherTasksWriteDuringARunGoesIn)
+{
+    const auto documented = preset("Color Palette", "1", "Red");
+    channel(*documented, 5);
+    console("Color Palette", "1", "Red", 5);
+    trackedRow(5, "ParameterPreset1", "CP 1", 50);
+    SQLiteDatabase& data = *tracked->Connection();
+    ASSERT_TRUE(data.SQLExecute("ALTER TABLE ChannelData RENAME TO ChannelDataRows"));
+    struct Writer {
+        SQLiteDatabase* show;
+        std::once_flag once;
+        bool stored = false;
+        QString error;
+    } writer{show.db.get(), {}, false, {}};
+    {
+        auto lock = data.LockConnection();
+        ASSERT_EQ(sqlite3_create_function_v2(
+                      data.Handle(), "write_meanwhile", 0, SQLITE_UTF8, &writer,
+                      [](sqlite3_context* context, int, sqlite3_value**) {
+                          auto* w = static_cast<Writer*>(sqlite3_user_data(context));
+                          std::call_once(w->once, [w] {
+                              std::thread task([w] {
+                                  w->stored = w->show->SQLExecute("UPDATE PresetData_PresetInfo SET Notes = 'meanwhile'");
+                                  w->error = w->show->ErrorMessage();
+                              });
+                              task.join();
+                          });
+                          sqlite3_result_int(context, 1);
+                      },
+                      nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ASSERT_TRUE(data.SQLExecute("CREATE VIEW ChannelData AS SELECT * FROM ChannelDataRows WHERE write_meanwhile()"));
+
+    ASSERT_TRUE(modReconciliation::BeginReconciliation("Reconcile Presets", context()));
+    thrdReconciliation thread(modReconciliation::CurrentRun(), everything(), {documented});
+    ASSERT_TRUE(thread.Start());
+    ASSERT_TRUE(thread.Wait(10000));
+    ASSERT_TRUE(thread.IsThreadFinished()) << thread.ErrorMessage().toStdString();
+    EXPECT_TRUE(writer.stored) << writer.error.toStdString();
+    EXPECT_EQ(stored(documented->GetUUID()).Notes, QStringLiteral("meanwhile"));
 }
 
 TEST_F(ReconciliationThreadTest, AllDoNothingFinishesWithoutAnUndoEntry)

@@ -21,6 +21,7 @@
 #include "profiles/editor/windProfileEdit.h"
 #include "records/profiles/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
+#include "support/HeldRead.h"
 #include "support/ProfileLibraryFixture.h"
 
 #include <QAction>
@@ -672,10 +673,24 @@ struct RefusalCase {
     const char* command;
     Refused refused;
     bool liftsAtOnce; // the refusal ends right after the refused step, else after the step that follows
+    // Another program holds a read on the library file, so the step's commit is
+    // refused, instead of a trigger refusing one of its writes.
+    bool heldRead = false;
 };
 std::ostream& operator<<(std::ostream& os, const RefusalCase& c)
 {
-    return os << c.command << (c.refused == Refused::Run ? " run" : " undo") << (c.liftsAtOnce ? " lifting" : " kept");
+    return os << c.command << (c.refused == Refused::Run ? " run" : " undo") << (c.liftsAtOnce ? " lifting" : " kept")
+              << (c.heldRead ? " held read" : "");
+}
+std::vector<RefusalCase> everyRefusal()
+{
+    std::vector<RefusalCase> cases;
+    for (const char* command : {"Add Profile", "Edit Profile", "Delete Profile", "Duplicate Profile"})
+        for (const Refused refused : {Refused::Run, Refused::Undo})
+            for (const bool liftsAtOnce : {false, true})
+                for (const bool heldRead : {false, true})
+                    cases.push_back({command, refused, liftsAtOnce, heldRead});
+    return cases;
 }
 
 class ProfileLibraryRefusalTest : public ProfileLibraryTest, public ::testing::WithParamInterface<RefusalCase> {
@@ -695,6 +710,7 @@ protected:
     }
     void TearDown() override
     {
+        held.reset();
         MenuHandlerTable::Application().Remove(QStringLiteral("EditUndo"));
         MenuHandlerTable::Application().Remove(QStringLiteral("EditRedo"));
         ProfileLibraryTest::TearDown();
@@ -746,6 +762,22 @@ protected:
             << db->ErrorMessage().toStdString();
     }
     void lift() { ASSERT_TRUE(db->SQLExecute("DROP TRIGGER refuse")); }
+    // The case's refusal of a step that does `sql` ("INSERT ON WheelLoad"), and its end.
+    void refuse(const RefusalCase& c, const char* sql)
+    {
+        if (c.heldRead)
+            held = std::make_unique<HeldRead>(*db);
+        else
+            refuse(sql);
+    }
+    void lift(const RefusalCase& c)
+    {
+        if (c.heldRead)
+            held.reset();
+        else
+            lift();
+    }
+    std::unique_ptr<HeldRead> held;
     // Opens the window's Edit menu, which sets its items, and chooses `item`.
     void choose(WindProfiles* w, const char* item, const QString& expectedText)
     {
@@ -758,6 +790,19 @@ protected:
         ASSERT_TRUE(action->isEnabled()) << item;
         EXPECT_EQ(action->text(), expectedText);
         action->trigger();
+    }
+    // The Edit menu's two items as the window sets them when it opens.
+    std::string editMenu(WindProfiles* w)
+    {
+        QAction* undo = w->MenuAction(QStringLiteral("EditUndo"));
+        QAction* redo = w->MenuAction(QStringLiteral("EditRedo"));
+        auto* menu = undo ? qobject_cast<QMenu*>(undo->parent()) : nullptr;
+        if (!menu || !redo)
+            return "no Edit menu";
+        menu->popup(w->mapToGlobal(QPoint(10, 10)));
+        menu->hide();
+        auto item = [](QAction* a) { return a->text().toStdString() + (a->isEnabled() ? "" : " (off)"); };
+        return item(undo) + " / " + item(redo);
     }
     // The editor, opened by `button` of the window, edited by `edit` and saved.
     static void inEditor(QPushButton* button, const std::function<void(windProfileEdit*)>& edit)
@@ -839,27 +884,33 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
     const QString redoText = QStringLiteral("Redo ") + command;
     auto refusalShown = [&] {
         ASSERT_FALSE(commandErrors.isEmpty());
-        EXPECT_TRUE(commandErrors.last().contains(QStringLiteral("library refused"))) << commandErrors.last().toStdString();
+        EXPECT_TRUE(
+            commandErrors.last().contains(c.heldRead ? QStringLiteral("database is locked") : QStringLiteral("library refused")))
+            << commandErrors.last().toStdString();
     };
 
+    const std::string nothingToUndo = "Can't Undo (off) / " + redoText.toStdString();
+    const std::string nothingToRedo = undoText.toStdString() + " / Can't Redo (off)";
     Dump executed;
     if (c.refused == Refused::Run) {
-        refuse(refusedRun);
+        refuse(c, refusedRun);
         run();
         refusalShown();
         EXPECT_EQ(changes(before, dump()), "");
         if (c.liftsAtOnce)
-            lift();
+            lift(c);
+        // The library holds the state before the run: the undo writes nothing.
         choose(w, "EditUndo", undoText);
         EXPECT_EQ(changes(before, dump()), "");
+        EXPECT_EQ(editMenu(w), nothingToUndo);
         if (!c.liftsAtOnce) {
+            // A refused redo stays the step to do next.
             commandErrors.clear();
             choose(w, "EditRedo", redoText);
             refusalShown();
             EXPECT_EQ(changes(before, dump()), "");
-            choose(w, "EditUndo", undoText);
-            EXPECT_EQ(changes(before, dump()), "");
-            lift();
+            EXPECT_EQ(editMenu(w), nothingToUndo);
+            lift(c);
         }
         choose(w, "EditRedo", redoText);
         executed = dump();
@@ -869,16 +920,20 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
         EXPECT_TRUE(commandErrors.isEmpty()) << commandErrors.join('|').toStdString();
         executed = dump();
         EXPECT_NE(changes(before, executed), "");
-        refuse(refusedUndo);
+        refuse(c, refusedUndo);
+        // A refused undo stays the step to do next, with nothing to redo.
         choose(w, "EditUndo", undoText);
         refusalShown();
         EXPECT_EQ(changes(executed, dump()), "");
-        if (c.liftsAtOnce)
-            lift();
-        choose(w, "EditRedo", redoText);
-        EXPECT_EQ(changes(executed, dump()), "");
-        if (!c.liftsAtOnce)
-            lift();
+        EXPECT_EQ(editMenu(w), nothingToRedo);
+        if (!c.liftsAtOnce) {
+            commandErrors.clear();
+            choose(w, "EditUndo", undoText);
+            refusalShown();
+            EXPECT_EQ(changes(executed, dump()), "");
+            EXPECT_EQ(editMenu(w), nothingToRedo);
+        }
+        lift(c);
     }
     // The library takes every step now: the command still knows both states.
     choose(w, "EditUndo", undoText);
@@ -889,17 +944,7 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
     EXPECT_EQ(changes(before, dump()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryCommand, ProfileLibraryRefusalTest,
-    ::testing::Values(RefusalCase{"Add Profile", Refused::Run, false}, RefusalCase{"Add Profile", Refused::Run, true},
-                      RefusalCase{"Add Profile", Refused::Undo, false}, RefusalCase{"Add Profile", Refused::Undo, true},
-                      RefusalCase{"Edit Profile", Refused::Run, false}, RefusalCase{"Edit Profile", Refused::Run, true},
-                      RefusalCase{"Edit Profile", Refused::Undo, false}, RefusalCase{"Edit Profile", Refused::Undo, true},
-                      RefusalCase{"Delete Profile", Refused::Run, false}, RefusalCase{"Delete Profile", Refused::Run, true},
-                      RefusalCase{"Delete Profile", Refused::Undo, false}, RefusalCase{"Delete Profile", Refused::Undo, true},
-                      RefusalCase{"Duplicate Profile", Refused::Run, false}, RefusalCase{"Duplicate Profile", Refused::Run, true},
-                      RefusalCase{"Duplicate Profile", Refused::Undo, false},
-                      RefusalCase{"Duplicate Profile", Refused::Undo, true}));
+INSTANTIATE_TEST_SUITE_P(EveryCommand, ProfileLibraryRefusalTest, ::testing::ValuesIn(everyRefusal()));
 
 // The undo of a refused edit finds the library as it was: it writes nothing,
 // shows the refusal the command holds again and refreshes with the stored

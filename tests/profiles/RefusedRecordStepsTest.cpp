@@ -191,13 +191,17 @@ TEST_F(RefusedRecordSteps, ARefusedDoOrUndoLosesDoublesAndOverwritesNothing)
             Lock(c.library, true);
             CommandHistory::ExecuteCommand(command);
             EXPECT_EQ(Now(), before);
+            // A refused undo stays the next undo, with nothing to redo; one that
+            // has nothing to write (the add stored no row) goes to Redo.
             CommandHistory::UndoCommand();
             EXPECT_EQ(Now(), before);
+            const bool undone = CommandHistory::CanRedo();
+            EXPECT_NE(CommandHistory::CanUndo(), undone);
             CommandHistory::RedoCommand();
             EXPECT_EQ(Now(), before);
             CommandHistory::UndoCommand();
             EXPECT_EQ(Now(), before);
-            EXPECT_EQ(shownErrors.size(), 4);
+            EXPECT_EQ(shownErrors.size(), 3);
             Lock(c.library, false);
             Reset();
         }

@@ -49,6 +49,7 @@
 #include "rig/systems/CmdGrpModifySystems.h"
 #include "rig/systems/CmdModifySystem.h"
 #include "rig/view/CmdEditDoubleField.h"
+#include "support/HeldRead.h"
 #include "support/RefusedSteps.h"
 
 #include <future>
@@ -71,29 +72,6 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-// Another program reading the show file: until it ends its read, a commit
-// waits for it and is then refused ("database is locked"), the transaction
-// still open.
-class OtherReader {
-public:
-    explicit OtherReader(SQLiteDatabase& show) : mDb(SQLiteDatabase::create(show.DatabaseFile()))
-    {
-        // The refusal comes after the show's wait for the reader: shortened here.
-        EXPECT_TRUE(show.SQLExecute(QStringLiteral("PRAGMA busy_timeout = 20")));
-        EXPECT_TRUE(mDb->Connect()) << mDb->ErrorMessage().toStdString();
-        EXPECT_TRUE(mDb->BeginTransaction());
-        EXPECT_TRUE(mDb->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Fixtures")));
-    }
-    ~OtherReader()
-    {
-        mDb->Commit();
-        mDb->Close();
-    }
-
-private:
-    std::shared_ptr<SQLiteDatabase> mDb;
-};
 
 class CommandRefusalTest : public RigShowTest, public ::testing::WithParamInterface<Case> {
 public:
@@ -210,6 +188,31 @@ public:
         CommandHistory::ExecuteCommand(command);
         if (first && c.afterExecute)
             c.afterExecute(*this);
+    }
+    // A fresh command of the case run once through the history, and undone
+    // when the step to come is its redo: the rows before and after it.
+    std::pair<std::string, std::string> ranOnce(const Case& c, bool undo)
+    {
+        CommandHistory::ClearCommandHistory();
+        const CommandPtr command = c.build(*this);
+        std::string before = dump();
+        execute(c, command, true);
+        std::string after = dump();
+        if (!undo)
+            CommandHistory::UndoCommand();
+        return {std::move(before), std::move(after)};
+    }
+    // Undo and redo in turn, three steps from the direction `undo` names:
+    // each gives the rows before or after the step.
+    void alternate(bool undo, const std::string& before, const std::string& after)
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (undo == (i % 2 == 0))
+                CommandHistory::UndoCommand();
+            else
+                CommandHistory::RedoCommand();
+            EXPECT_EQ(dump(), undo == (i % 2 == 0) ? before : after) << "step " << i;
+        }
     }
     // The box of the last refused step, then forgets it.
     QString takeShown()
@@ -491,7 +494,7 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnExecuteLeavesTheShowAndTheCommandAsBe
     const std::string before = dump();
     const QString undoCaption = CommandHistory::UndoMenuText();
     {
-        OtherReader reader(db());
+        HeldRead reader(db());
         execute(c, command, true);
     }
     EXPECT_TRUE(takeShown().startsWith("The change could not be saved."));
@@ -526,7 +529,7 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnUndoLeavesTheUndoToBeDoneAgain)
     ASSERT_NE(after, before);
     const QString caption = CommandHistory::UndoMenuText();
     {
-        OtherReader reader(db());
+        HeldRead reader(db());
         CommandHistory::UndoCommand();
     }
     EXPECT_TRUE(takeShown().startsWith("The change could not be saved."));
@@ -590,7 +593,7 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnRedoLeavesTheRedoToBeDoneAgain)
     CommandHistory::UndoCommand();
     ASSERT_EQ(dump(), before);
     {
-        OtherReader reader(db());
+        HeldRead reader(db());
         CommandHistory::RedoCommand();
     }
     EXPECT_TRUE(takeShown().startsWith("The change could not be saved."));
@@ -607,9 +610,9 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnRedoLeavesTheRedoToBeDoneAgain)
     EXPECT_EQ(takeShown(), QString());
 }
 
-// A step whose writes are refused goes on and is recorded; the undo of it
-// loses nothing, and once the table takes writes again redo and undo do the
-// whole step.
+// A step whose writes are refused goes on and is recorded. Its undo, refused
+// too, stays the next undo (one with nothing to write goes to Redo); once the
+// table takes writes again the undo, redo and undo do the whole step.
 TEST_P(CommandRefusalTest, WritesRefusedOnExecuteThenUndoRedoUndo)
 {
     const Case& c = GetParam();
@@ -618,11 +621,17 @@ TEST_P(CommandRefusalTest, WritesRefusedOnExecuteThenUndoRedoUndo)
     refuseWrites(QString::fromLatin1(c.table));
     execute(c, command, true);
     EXPECT_EQ(dump(), before);
+    const QString caption = CommandHistory::UndoMenuText();
     CommandHistory::UndoCommand();
     EXPECT_EQ(dump(), before);
     allowWrites();
     takeShown();
     prompts.clear();
+    if (!CommandHistory::CanRedo()) {
+        EXPECT_EQ(CommandHistory::UndoMenuText(), caption);
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(dump(), before);
+    }
 
     CommandHistory::RedoCommand();
     const std::string after = dump();
@@ -633,32 +642,41 @@ TEST_P(CommandRefusalTest, WritesRefusedOnExecuteThenUndoRedoUndo)
     EXPECT_EQ(dump(), after);
 }
 
-// An undo whose writes are refused moves to Redo with the rows unchanged; the
-// redo keeps the old values it is to put back, so the undo once the table
-// takes writes again gives the rows before the step.
-TEST_P(CommandRefusalTest, WritesRefusedOnUndoThenRedoThenUndoOnceAllowed)
+// An undo or redo whose every write is refused leaves the rows as they were
+// and stays the step the menu offers next, with its error shown and nothing
+// on the other list; once the table takes writes again it is done whole, and
+// the steps after it give the rows before and after the step.
+TEST_P(CommandRefusalTest, WritesRefusedOnUndoOrRedoLeaveThatStepNext)
 {
     const Case& c = GetParam();
-    const CommandPtr command = c.build(*this);
-    const std::string before = dump();
-    execute(c, command, true);
-    const std::string after = dump();
-    ASSERT_NE(after, before);
-    refuseWrites(QString::fromLatin1(c.table));
-    CommandHistory::UndoCommand();
-    EXPECT_EQ(dump(), after);
-    CommandHistory::RedoCommand();
-    EXPECT_EQ(dump(), after);
-    allowWrites();
-    takeShown();
-    prompts.clear();
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        const auto [before, after] = ranOnce(c, undo);
+        ASSERT_NE(after, before);
+        const QString undoCaption = CommandHistory::UndoMenuText();
+        const QString redoCaption = CommandHistory::RedoMenuText();
+        takeShown();
+        refuseWrites(QString::fromLatin1(c.table));
+        for (int i = 0; i < 2; ++i) {
+            if (undo)
+                CommandHistory::UndoCommand();
+            else
+                CommandHistory::RedoCommand();
+            EXPECT_EQ(dump(), undo ? after : before);
+            // The command's errors, or the preferences' own box.
+            EXPECT_FALSE(takeShown().isEmpty() && prompts.messages().isEmpty());
+            prompts.clear();
+            EXPECT_EQ(CommandHistory::UndoMenuText(), undoCaption);
+            EXPECT_EQ(CommandHistory::RedoMenuText(), redoCaption);
+        }
+        const std::string shown = gridShown();
+        EXPECT_EQ(shown, gridFromShow());
+        allowWrites();
+        prompts.clear();
 
-    CommandHistory::UndoCommand();
-    EXPECT_EQ(dump(), before);
-    CommandHistory::RedoCommand();
-    EXPECT_EQ(dump(), after);
-    CommandHistory::UndoCommand();
-    EXPECT_EQ(dump(), before);
+        alternate(undo, before, after);
+        takeShown(); // a command keeps the errors it met
+    }
 }
 
 // SQLite itself ends the transaction when its commit fails for want of disk
@@ -682,13 +700,7 @@ TEST_P(CommandRefusalTest, AStepTheShowRolledBackItselfIsDoneAgainWhole)
     };
     for (const bool undo : {true, false}) {
         SCOPED_TRACE(undo ? "undo" : "redo");
-        CommandHistory::ClearCommandHistory();
-        const CommandPtr command = c.build(*this);
-        const std::string before = dump();
-        execute(c, command, true);
-        const std::string after = dump();
-        if (!undo)
-            CommandHistory::UndoCommand();
+        const auto [before, after] = ranOnce(c, undo);
         CommandGroupBase::SetTransactionRunner(fullDisk);
         if (undo)
             CommandHistory::UndoCommand();
@@ -698,13 +710,7 @@ TEST_P(CommandRefusalTest, AStepTheShowRolledBackItselfIsDoneAgainWhole)
         EXPECT_EQ(takeShown(), "database or disk is full\n");
         ASSERT_EQ(dump(), undo ? after : before);
 
-        for (int i = 0; i < 3; ++i) {
-            if (undo == (i % 2 == 0))
-                CommandHistory::UndoCommand();
-            else
-                CommandHistory::RedoCommand();
-            EXPECT_EQ(dump(), undo == (i % 2 == 0) ? before : after) << "step " << i;
-        }
+        alternate(undo, before, after);
         EXPECT_EQ(takeShown(), QString());
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/widgets/FwListBox.h"
 #include "rig/fixturetypes/dlogManageFixtureTypes.h"
 #include "support/CaptionFit.h"
+#include "support/HeldRead.h"
 #include "support/OneProfileLibrary.h"
 
 #include <QApplication>
@@ -362,6 +363,38 @@ TEST_F(FixtureTypeAssignment, ARefusedCommitIsToldOnceAndRolledBack)
     EXPECT_EQ(typeOf("S3"), QStringLiteral("Spot 700/Std"));
     EXPECT_EQ(value("S3", "NumDMXChans"), QStringLiteral("16"));
     EXPECT_TRUE(window->ContentsChanged());
+}
+
+// Another program reading the show holds back the rows' commits: each row is
+// rolled back and told, and the dialog stays with the user's choices, so OK
+// once the program has ended its read stores them.
+TEST_F(FixtureTypeAssignment, RowsTheShowRefusesWhileAnotherProgramReadsStayForTheNextOK)
+{
+    window->AddProfileToShow(QStringLiteral("Spot 700")); // the rows' only writes are their own
+    const QString told = QStringLiteral("Unable to change Fixture Type.\ndatabase is locked");
+    bool openAfterRefusal = false;
+    open([&](dlogManageFixtureTypes& d) {
+        assign(d, rowOf(d, "Spot 700", "Std"), "Spot 700", "Ext");
+        assign(d, rowOf(d, "spot 700", ""), "Spot 700", "Std");
+        {
+            HeldRead reader(show());
+            d.pushOK->click();
+            EXPECT_EQ(reader.Refusals(), 2);
+        }
+        openAfterRefusal = d.isVisible();
+        EXPECT_EQ(prompts.messages(), (QStringList{told, told}));
+        EXPECT_EQ(typeOf("S2"), QStringLiteral("Spot 700/Std"));
+        EXPECT_EQ(typeOf("S3"), QStringLiteral("spot 700/"));
+        d.pushOK->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(prompts.messages().count(told), 2);
+    EXPECT_EQ(typeOf("S2"), QStringLiteral("Spot 700/Ext"));
+    EXPECT_EQ(value("S2", "NumDMXChans"), QStringLiteral("30"));
+    EXPECT_EQ(typeOf("S3"), QStringLiteral("Spot 700/Std"));
+    EXPECT_EQ(typeOf("S4"), QStringLiteral("Spot 700/Std"));
+    EXPECT_EQ(sqlite3_get_autocommit(show().Handle()), 1);
 }
 
 TEST_F(FixtureTypeAssignment, ManySelectedChannelsAllChange)

@@ -63,13 +63,8 @@ void ResizePresetPhotos(const ResizeRun& run, Task& task, Result& result)
     for (qsizetype i = 0; i < total; ++i) {
         progress(task, presetText(run), i + 1, total);
         if (auto record = load<CPresetData_PresetInfo>(run, run.uuids[i])) {
-            if (ResizeImages::AnyChanged(ResizeImages::ResizePresetObjectImages(*record, run.settings))) {
-                if (auto command = CmdResizePhotoPresetInfo::Create(record, run.db))
-                    result.presetGroup->AppendCommand(command);
-                else
-                    result.notes << QStringLiteral("The photos of preset ") + record->PresetType + QLatin1Char(' ')
-                                        + record->PresetID + QStringLiteral(" could not be read, so they were not resized.");
-            }
+            if (ResizeImages::AnyChanged(ResizeImages::ResizePresetObjectImages(*record, run.settings)))
+                result.presetGroup->AppendCommand(CmdResizePhotoPresetInfo::Create(record, run.db));
         }
         task.Checkpoint();
     }

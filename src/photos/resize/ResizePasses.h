@@ -23,8 +23,10 @@ struct ResizeRun {
 // The passes of a resize run, on the task's thread. Each loads its own copy of
 // every listed record, posts ("lablAction", text) and ("progSubAction", 0-100)
 // before the entry, and ends at the task's checkpoint after an entry once a
-// kill was asked for. A record whose stored photos cannot be read for undo
-// gives no command; it is listed in `notes` instead. A connection that fails
+// kill was asked for. A preset entry whose stored state cannot be read still
+// gives its command, which holds the read's error (its undo writes nothing); a
+// cue whose stored photos cannot be read gives none and is listed in `notes`
+// instead. A connection that fails
 // ends the pass with a DatabaseException carrying the database's message.
 // `result` holds what was done also when the pass ends by a kill or a failure
 // (the all-presets pass's writes stay written).

@@ -9,7 +9,9 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QThread>
 
 namespace {
 
@@ -35,13 +37,14 @@ RecordSetPtr select(SQLiteDatabase& db, const QString& sql, const QVariantList& 
 }
 
 // Deletes the selected snapshot rows one by one in one transaction; a row
-// the show keeps and a commit it refuses are let go.
+// the show keeps is let go. A commit the show refuses keeps the deletes for
+// the thread's next commit, with the rows the call inserts after them.
 void removeRows(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
 {
     RecordSetPtr rows = select(*db, sql, values);
     if (!rows)
         return;
-    SQLiteTransaction transaction(db);
+    SQLiteTransaction transaction(db, SQLiteTransaction::RefusedCommit::Keep);
     auto remove = db->Prepare(QStringLiteral("DELETE FROM PresetData_LastImport WHERE rowID = ?"));
     for (; !rows->AfterLastRow(); rows->MoveNext())
         if (remove)
@@ -71,11 +74,36 @@ void requireDatabase(const std::shared_ptr<SQLiteDatabase>& db)
         throw NilObjectException(QStringLiteral("BuildPresetLastImport"));
 }
 
+// What a call left kept after a refused commit goes in with the thread's next
+// commit: an import's worker commits on. The main thread may not commit again
+// for a long while, and every worker waits on a transaction it keeps, so a
+// call made there outside any transaction commits what it kept at once, or,
+// refused again, rolls it back and tells the debug log.
+class KeptOnMainThread {
+public:
+    explicit KeptOnMainThread(std::shared_ptr<SQLiteDatabase> db)
+        : mDb(std::move(db)), mOutside(mDb->TransactionDepth() == 0 && QCoreApplication::instance()
+                                       && QThread::currentThread() == QCoreApplication::instance()->thread())
+    {}
+    ~KeptOnMainThread()
+    {
+        if (mOutside && mDb->HoldsKeptTransaction() && !mDb->EndKeptTransaction())
+            DebugLog::write(QStringLiteral("BuildPresetLastImport - Commit Error : ") + mDb->ErrorMessage());
+    }
+    KeptOnMainThread(const KeptOnMainThread&) = delete;
+    KeptOnMainThread& operator=(const KeptOnMainThread&) = delete;
+
+private:
+    std::shared_ptr<SQLiteDatabase> mDb;
+    bool mOutside;
+};
+
 } // namespace
 
 void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db)
 {
     requireDatabase(db);
+    const KeptOnMainThread kept(db);
     const QString stamp = importDateTime();
     removeRows(db, QStringLiteral("SELECT rowID FROM PresetData_LastImport"), {});
     // Each insert stands on its own, or in the transaction of the import that runs it.
@@ -89,6 +117,7 @@ void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db, const QStr
     if (presetType.isEmpty())
         return;
     requireDatabase(db);
+    const KeptOnMainThread kept(db);
     const QString stamp = importDateTime();
     removeRows(db, QStringLiteral("SELECT rowID FROM PresetData_LastImport WHERE PresetType = ?"), {presetType});
     RecordSetPtr presets = select(
@@ -96,7 +125,7 @@ void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db, const QStr
         {presetType});
     if (!presets)
         return;
-    SQLiteTransaction transaction(db);
+    SQLiteTransaction transaction(db, SQLiteTransaction::RefusedCommit::Keep);
     insertRows(*db, presets, stamp);
     transaction.Commit();
 }

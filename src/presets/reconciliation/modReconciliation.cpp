@@ -527,37 +527,35 @@ void ReconcileUnusedChannels(ReconciliationRun& run, const PresetList& presets)
 
 void ReconcileUpdateFixtureTypes(ReconciliationRun& run, const PresetList& presets)
 {
-    renamed("ReconcileUpdateFixtureTypes", [&] {
-        run.AddLogLine(QStringLiteral("---- Reconcilication Update Fixture Types ----"));
-        for (const auto& p : presets) {
-            run.Checkpoint();
-            if (!p)
+    // The one step that passes its failures on as they are and goes to its
+    // end whatever the cancel request says.
+    run.AddLogLine(QStringLiteral("---- Reconcilication Update Fixture Types ----"));
+    for (const auto& p : presets) {
+        if (!p)
+            continue;
+        for (const QString& uuid : channelUUIDs(run, p->GetUUID())) {
+            if (run.IsDeleted(uuid))
                 continue;
-            for (const QString& uuid : channelUUIDs(run, p->GetUUID())) {
-                run.Checkpoint();
-                if (run.IsDeleted(uuid))
-                    continue;
-                auto entry = run.Load(uuid);
-                const QString oldType = entry->FixtureType;
-                const QString newType = patchType(run, entry->ChannelNumber, entry->FixtureNumber);
-                const QString preset = QStringLiteral(", Preset (") + entry->PresetType + QLatin1Char(' ') + entry->PresetID
-                                       + QStringLiteral(") ") + entry->PresetName;
-                if (newType.isEmpty()) {
-                    run.AddLogLine(QStringLiteral("NOT Changed Fixture Type - Channel: ") + QString::number(entry->ChannelNumber)
-                                   + QStringLiteral(" as there is not a fixture type in the patch. Preset (") + entry->PresetType
-                                   + QLatin1Char(' ') + entry->PresetID + QStringLiteral(") ") + entry->PresetName);
-                } else if (!fw::TextEquals(newType, oldType)) {
-                    entry->FixtureType = newType;
-                    run.Changed(*entry);
-                    const bool pair = entry->FixtureNumber >= 1;
-                    run.AddLogLine((pair ? QStringLiteral("Changed Fixture Type - Channel/Fixture: ")
-                                         : QStringLiteral("Changed Fixture Type - Channel: "))
-                                   + channelFixture(entry->ChannelNumber, entry->FixtureNumber, QStringLiteral("/"))
-                                   + QStringLiteral(" From: ") + oldType + QStringLiteral(" To: ") + newType + preset);
-                }
+            auto entry = run.Load(uuid);
+            const QString oldType = entry->FixtureType;
+            const QString newType = patchType(run, entry->ChannelNumber, entry->FixtureNumber);
+            const QString preset = QStringLiteral(", Preset (") + entry->PresetType + QLatin1Char(' ') + entry->PresetID
+                                   + QStringLiteral(") ") + entry->PresetName;
+            if (newType.isEmpty()) {
+                run.AddLogLine(QStringLiteral("NOT Changed Fixture Type - Channel: ") + QString::number(entry->ChannelNumber)
+                               + QStringLiteral(" as there is not a fixture type in the patch. Preset (") + entry->PresetType
+                               + QLatin1Char(' ') + entry->PresetID + QStringLiteral(") ") + entry->PresetName);
+            } else if (!fw::TextEquals(newType, oldType)) {
+                entry->FixtureType = newType;
+                run.Changed(*entry);
+                const bool pair = entry->FixtureNumber >= 1;
+                run.AddLogLine((pair ? QStringLiteral("Changed Fixture Type - Channel/Fixture: ")
+                                     : QStringLiteral("Changed Fixture Type - Channel: "))
+                               + channelFixture(entry->ChannelNumber, entry->FixtureNumber, QStringLiteral("/"))
+                               + QStringLiteral(" From: ") + oldType + QStringLiteral(" To: ") + newType + preset);
             }
         }
-    });
+    }
 }
 
 void ReconcileUpdatePresetNames(ReconciliationRun& run, const PresetList& presets)

@@ -1,7 +1,6 @@
 #include "presets/reconciliation/thrdReconciliation.h"
 
 #include "db/SQLiteDatabase.h"
-#include "db/SQLiteTransaction.h"
 #include "platform/runtime/OrvException.h"
 #include "presets/reconciliation/ReconciliationRun.h"
 #include "presets/reconciliation/modReconciliation.h"
@@ -51,13 +50,12 @@ void thrdReconciliation::Run()
     } release{mRun.get()};
     if (!mRun)
         throw NilObjectException(QStringLiteral("thrdReconciliation.Event_Run"));
+    // No transaction is held over the steps: they only read, and the modal
+    // progress dialog keeps the user's edits out meanwhile, while a script's
+    // or a photo intake's write still goes in.
     try {
-        SQLiteTransaction readGuard(mRun->DB());
-        if (!readGuard.Began())
-            throw DatabaseException(QStringLiteral("thrdReconciliation - the show is busy: ") + mRun->DB()->ErrorMessage());
         steps();
         mRun->BuildGroup();
-        readGuard.Rollback();
     } catch (const ReconciliationCancelled&) {
         Cancel();
         // Seen by the base, so the run ends Cancelled rather than Finished.

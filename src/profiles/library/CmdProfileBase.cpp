@@ -16,6 +16,7 @@ CmdProfileBase::CmdProfileBase(const QString& actionText, std::shared_ptr<CFixtu
 void CmdProfileBase::runStep(const char* where, bool executes, const std::function<void()>& stores,
                              const std::function<void()>& finish)
 {
+    mRolledBack = false;
     try {
         if (mProfile && mApplied != executes && runStores(QString::fromLatin1(where), stores))
             mApplied = executes;
@@ -55,6 +56,7 @@ bool CmdProfileBase::runStores(const QString& where, const std::function<void()>
     if (!failed())
         return true;
     restoreRecords();
+    mRolledBack = true;
     return false;
 }
 

@@ -17,15 +17,18 @@
 // (row ids and new marks included, so a retry inserts what it inserted before):
 // a half-written profile would leave loads under a name with no profile row, or
 // beside another profile of that name. The step then ends as a stored one does,
-// with its refresh, and the history keeps the command and shows its error text.
-// So the history's next step for it may ask for the state the library still
-// holds: such a step writes nothing and only refreshes, since the opposite
-// writes would run on rows the rolled-back step never changed (an edit's undo
-// would delete the stored loads, its redo would take the edited version for
-// the old one). The error text is never cleared. Main thread only.
+// with its refresh, and the history shows its error text. A rolled-back undo or
+// redo stays where it was in the history, to be done again; a rolled-back first
+// run is recorded, so the history's next step for it, its undo, asks for the
+// state the library still holds: such a step writes nothing and only refreshes,
+// since the opposite writes would run on rows the rolled-back step never
+// changed (an edit's undo would delete the stored loads). The error text is
+// never cleared. Main thread only.
 class CmdProfileBase : public CommandBase {
 public:
     CmdProfileBase(const QString& actionText, std::shared_ptr<CFixtureProfile> profile, QList<CWheelLoad> loads);
+
+    bool StepRolledBack() const override { return mRolledBack; }
 
     std::shared_ptr<CFixtureProfile> mProfile;
     QList<CWheelLoad> mLoadArray;
@@ -51,11 +54,14 @@ protected:
     static void resetProfileCache();
 
 private:
-    // True when the step's writes were stored, false when it was rolled back.
+    // True when the step's writes were stored, false when it was rolled back
+    // (or had no library to write to).
     bool runStores(const QString& where, const std::function<void()>& stores);
 
     // Whether the library holds what Execute writes: only a stored step changes it.
     bool mApplied = false;
+    // Whether the library refused the last step and it was rolled back.
+    bool mRolledBack = false;
 
     std::unique_ptr<CFixtureProfile> mKeptProfile;
     QList<CWheelLoad> mKeptLoads;

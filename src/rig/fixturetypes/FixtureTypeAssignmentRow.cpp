@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <sqlite3.h>
+
 namespace {
 
 // The selection as one bound value: any number of UUIDs, never pasted into SQL.
@@ -172,9 +174,11 @@ FixtureTypeAssignmentResult ApplyFixtureTypeAssignments(const std::shared_ptr<SQ
             continue;
         }
         SQLitePreparedStatementPtr statement = showDb->Prepare(update);
-        if (!statement || !statement->SQLExecute(values) || !tx.Commit()) {
+        const bool written = statement && statement->SQLExecute(values);
+        if (!written || !tx.Commit()) {
             // Read before the guard rolls the row back, which clears it.
             result.errors << showDb->ErrorMessage();
+            result.commitRefused = result.commitRefused || (written && showDb->ErrorCode() == SQLITE_BUSY);
             continue;
         }
         ++result.rowsWritten;

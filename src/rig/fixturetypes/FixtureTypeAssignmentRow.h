@@ -42,6 +42,9 @@ struct FixtureTypeAssignmentResult {
     // Rows that began writing, and rows that were committed.
     int rowsBegun = 0;
     int rowsWritten = 0;
+    // A row's commit was refused because another program reads the show: the
+    // row is rolled back, and OK again once the show takes writes stores it.
+    bool commitRefused = false;
 };
 
 // Writes the assignments straight into the show, outside the undo history.

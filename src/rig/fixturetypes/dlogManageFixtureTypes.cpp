@@ -352,6 +352,11 @@ void dlogManageFixtureTypes::pushOK_Action()
         if (IRigDataView* view = doc->viewRigData())
             view->UpdateFixtureList();
     }
+    // A refused row is not stored: the dialog stays with the user's choices,
+    // and OK once the show takes writes stores it (the rows stored now find
+    // no fixtures of their old type any more).
+    if (result.commitRefused)
+        return;
     accept();
 }
 
