@@ -172,9 +172,4 @@ bool SequenceIsInShow(const std::shared_ptr<SQLiteDatabase>& db, const QString& 
     return ConsoleDataOps::HasImportedSequence(db, QStringLiteral("CueList"), sequenceID);
 }
 
-bool SequenceHasCueData(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID)
-{
-    return ConsoleDataOps::HasImportedSequence(db, QStringLiteral("CueData"), sequenceID);
-}
-
 } // namespace modMA2
