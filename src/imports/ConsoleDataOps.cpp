@@ -404,6 +404,9 @@ bool ReplaceImportedSequence(const DocContext& ctx, const QString& sequenceID,
         error.clear();
         return true;
     }
+    // The one commit stands in for the cue list's own, the first of the two.
+    if (removed)
+        table = QStringLiteral("CueList");
     // Told, or the old rows would stand beside the new ones unseen.
     error = ctx.db->ErrorMessage();
     transaction.Rollback();

@@ -92,9 +92,9 @@ bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QStrin
 // Both tables go in one transaction: a refusal of the second would leave the
 // old cue data for the new import's rows to stand beside. A refused delete or
 // commit takes both back and is shown to the user (with `debugLine` of the
-// table refused also "Database Commit Error : " and the reason in the debug
-// log); the answer is then false, with the reason in `error`, and the old
-// rows all stand.
+// table whose delete was refused, or of CueList for a refused commit, also
+// "Database Commit Error : " and the reason in the debug log); the answer is
+// then false, with the reason in `error`, and the old rows all stand.
 bool ReplaceImportedSequence(const DocContext& ctx, const QString& sequenceID,
                              const std::function<void(const QString& table)>& announce,
                              const std::function<bool(const QString& table)>& debugLine, QString& error);

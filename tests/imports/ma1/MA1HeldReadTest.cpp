@@ -186,7 +186,9 @@ TEST_P(MA1HeldRead, TheImportEndsSoundAndTellsTheRefusal)
     for (const QString& text : c.logHasNot)
         EXPECT_FALSE(log.contains(text)) << text.toStdString() << "\n" << log.toStdString();
     if (c.road == Road::Replace && !c.readFromThreadStart) {
+        // Refused in place of the cue list's commit, which after OK also goes to the debug log.
         EXPECT_EQ(prompts.messages().last(), "database is locked");
+        EXPECT_TRUE(debugLog.contains(QStringLiteral("Database Commit Error : database is locked")));
     }
 }
 
