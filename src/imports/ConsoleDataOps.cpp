@@ -416,18 +416,36 @@ bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QStrin
     return rs && rs->RecordCount() > 0;
 }
 
-bool DeleteImportedSequence(const DocContext& ctx, const QString& table, const QString& sequenceID, bool debugLine)
+bool ReplaceImportedSequence(const DocContext& ctx, const QString& sequenceID,
+                             const std::function<void(const QString& table)>& announce,
+                             const std::function<bool(const QString& table)>& debugLine, QString& error)
 {
     SQLiteTransaction transaction(ctx.db);
-    auto remove = ctx.db->Prepare(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table)
-                                  + QStringLiteral(" WHERE SequenceID = ?"));
-    if (remove && remove->SQLExecute({sequenceID}) && (!transaction.Began() || transaction.Commit()))
+    QString table = QStringLiteral("CueList");
+    auto remove = [&] {
+        announce(table);
+        auto statement = ctx.db->Prepare(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table)
+                                         + QStringLiteral(" WHERE SequenceID = ?"));
+        return statement && statement->SQLExecute({sequenceID});
+    };
+    bool removed = remove();
+    if (removed && HasImportedSequence(ctx.db, QStringLiteral("CueData"), sequenceID)) {
+        table = QStringLiteral("CueData");
+        removed = remove();
+    }
+    if (removed && (!transaction.Began() || transaction.Commit())) {
+        error.clear();
         return true;
+    }
+    // The one commit stands in for the cue list's own, the first of the two.
+    if (removed)
+        table = QStringLiteral("CueList");
     // Told, or the old rows would stand beside the new ones unseen.
-    const QString reason = ctx.db->ErrorMessage();
-    tellUser(ctx, reason);
-    if (debugLine)
-        modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + reason, true);
+    error = ctx.db->ErrorMessage();
+    transaction.Rollback();
+    tellUser(ctx, error);
+    if (debugLine(table))
+        modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + error, true);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct DocContext;
@@ -93,11 +94,17 @@ bool DeleteTableData(const DocContext& ctx, const QString& table, QString& error
 
 // Whether `table` ("CueList" or "CueData") holds rows of that imported sequence.
 bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QString& table, const QString& sequenceID);
-// Removes the rows of one imported sequence from `table` in a transaction of
-// their own, as the replace question does before the sequence's file is
-// imported. A refused delete or commit shows the reason to the user (with
-// `debugLine` also "Database Commit Error : " and the reason in the debug
-// log), and answers false.
-bool DeleteImportedSequence(const DocContext& ctx, const QString& table, const QString& sequenceID, bool debugLine);
+// Removes the rows of one imported sequence from CueList and, when it has any
+// there, from CueData, as the replace question does before the sequence's
+// file is imported; `announce` logs each table's line before its rows go.
+// Both tables go in one transaction: a refusal of the second would leave the
+// old cue data for the new import's rows to stand beside. A refused delete or
+// commit takes both back and is shown to the user (with `debugLine` of the
+// table whose delete was refused, or of CueList for a refused commit, also
+// "Database Commit Error : " and the reason in the debug log); the answer is
+// then false, with the reason in `error`, and the old rows all stand.
+bool ReplaceImportedSequence(const DocContext& ctx, const QString& sequenceID,
+                             const std::function<void(const QString& table)>& announce,
+                             const std::function<bool(const QString& table)>& debugLine, QString& error);
 
 } // namespace ConsoleDataOps

@@ -497,15 +497,12 @@ TEST_F(MA2ImportThread, AMissingFileFinishesAtOnceAndAFolderFailsWithAnErrorLine
     }
 }
 
-// The patch, groups, effects and forms go before their file is opened: a file
-// that cannot be opened still removes them, then fails the run.
-TEST_F(MA2ImportThread, AFileThatCannotBeOpenedFailsAfterTheConflictStep)
+// The patch, groups, effects and forms go before their file is opened, a
+// preset type's presets once it is read: a file that cannot be opened still
+// removes the first ones, a file whose parse fails all of them, then the run
+// fails.
+TEST_F(MA2ImportThread, AFileThatCannotBeOpenedOrParsedFailsAfterTheConflictStep)
 {
-    sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
-    sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
-    sql("INSERT INTO MA2_Effect (Effect_Number) VALUES ('4')");
-    sql("INSERT INTO MA2_Form (Form_Number) VALUES ('4')");
-    sql("INSERT INTO PresetData (PresetType, PresetID) VALUES ('1.Dimmer', '7')");
     const std::vector<std::tuple<QString, std::function<QStringList(const QString&)>, QString, QString>> cases{
         {"Patch", [this](const QString& p) { return run<thrdImportMA2Layers>(p, true); },
          "Import Patch conflict - Deleting Patch Data", "thrdImportMA2Layers.Run"},
@@ -515,21 +512,41 @@ TEST_F(MA2ImportThread, AFileThatCannotBeOpenedFailsAfterTheConflictStep)
          "Import Effects conflict - Deleting Effects.", "thrdImportMA2Effects.ProcessFile"},
         {"MA2_Form", [this](const QString& p) { return run<thrdImportMA2Forms>(p, true); },
          "Import Forms conflict - Deleting Forms Data", "thrdImportMA2Forms.Run"},
-        // A preset file is read before its type's presets go.
-        {"PresetData", [this](const QString& p) { return run<thrdImportMA2Presets>(p, true); }, "",
-         "An Exception occured during the Preset Import."},
+        {"PresetData", [this](const QString& p) { return run<thrdImportMA2Presets>(p, true); },
+         "Import Presets conflict - Deleting Preset Data for - 1.Dimmer", "An Exception occured during the Preset Import."},
     };
     int n = 0;
-    for (const auto& [table, runFile, conflictLine, failure] : cases) {
-        SCOPED_TRACE(table.toStdString());
-        const QString name = QStringLiteral("orv_presets_dimmer_1.%1.xml").arg(++n);
-        ASSERT_TRUE(QDir(dir.path()).mkdir(name));
-        const QStringList log = runFile(dir.filePath(name));
-        EXPECT_EQ(errorLines(), QStringList{failure});
-        EXPECT_EQ(log.contains(conflictLine), !conflictLine.isEmpty()) << log.join('\n').toStdString();
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)), conflictLine.isEmpty() ? 1 : 0);
-        expectConnectionFree();
+    for (const bool opens : {false, true}) {
+        sql("DELETE FROM Patch");
+        sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
+        sql("DELETE FROM Groups");
+        sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
+        sql("DELETE FROM MA2_Effect");
+        sql("INSERT INTO MA2_Effect (Effect_Number) VALUES ('4')");
+        sql("DELETE FROM MA2_Form");
+        sql("INSERT INTO MA2_Form (Form_Number) VALUES ('4')");
+        sql("DELETE FROM PresetData");
+        sql("INSERT INTO PresetData (PresetType, PresetID) VALUES ('1.Dimmer', '7')");
+        // A parse that fails at its first element.
+        session->SetCheckpoint(opens ? std::function<void()>([] { throw std::runtime_error("parse failed"); })
+                                     : std::function<void()>());
+        for (const auto& [table, runFile, conflictLine, failure] : cases) {
+            SCOPED_TRACE(table.toStdString() + (opens ? " parse" : " open"));
+            const QString name = QStringLiteral("orv_presets_dimmer_1.%1.xml").arg(++n);
+            if (opens)
+                writeFile(name, "<MA><Layer index=\"1\" name=\"L\"><Fixture index=\"0\" name=\"F\"/></Layer></MA>");
+            else
+                ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+            const QStringList log = runFile(dir.filePath(name));
+            EXPECT_EQ(errorLines(), QStringList{failure});
+            // A preset file is read before its type's presets go.
+            const bool removes = opens || table != QLatin1String("PresetData");
+            EXPECT_EQ(log.contains(conflictLine), removes) << log.join('\n').toStdString();
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)), removes ? 0 : 1);
+            expectConnectionFree();
+        }
     }
+    session->SetCheckpoint({});
 }
 
 } // namespace

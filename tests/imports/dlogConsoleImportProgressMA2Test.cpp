@@ -253,13 +253,18 @@ TEST_F(MA2ImportDialog, TheReplaceQuestionDecidesOverAnImportedSequence)
         EXPECT_EQ(lines.mid(first - 1, conflicts.size()), conflicts);
     }
     {
-        // A removal the show refuses is shown, and the file is imported all the same.
+        // A removal the show refuses is shown and keeps the file out, or the
+        // sequence would be there twice.
         sql("CREATE TRIGGER keep BEFORE DELETE ON CueList BEGIN SELECT RAISE(ABORT, 'removal refused'); END");
         prompts.answerDialog(Prompts::Button::Action);
         dlogConsoleImportProgressMA2 dialog(host, ctx);
+        const qsizetype before = log().size();
         dialog.ProcessFileList({path});
         EXPECT_EQ(prompts.messages().last(), "removal refused");
-        EXPECT_EQ(rows("SELECT CueNumber FROM CueList"), (QStringList{"2", "2"}));
+        EXPECT_EQ(rows("SELECT CueNumber FROM CueList"), QStringList{"2"});
+        const QStringList lines = log().mid(before);
+        EXPECT_TRUE(lines.contains("Import conflict - Delete Error: removal refused"));
+        EXPECT_FALSE(lines.contains("Importing Sequence file: seq.xml"));
         sql("DROP TRIGGER keep");
     }
 }

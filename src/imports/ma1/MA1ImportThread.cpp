@@ -26,12 +26,20 @@ void MA1ImportThread::Run()
 {
     mStored = false;
     Event_Run();
+    endKeptRows();
 }
 
 void MA1ImportThread::CleanUp(State endState)
 {
     if (endState == State::EndedWithError)
         LogText(QStringLiteral("ERROR - ") + ErrorMessage());
+    endKeptRows();
+}
+
+void MA1ImportThread::endKeptRows()
+{
+    for (const QString& text : mKept.End(*mCtx.db))
+        LogText(text);
 }
 
 void MA1ImportThread::SetProgressTextLine1(const QString& text)
@@ -93,14 +101,13 @@ void MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, 
     if (found->RecordCount() == 0 || found->IdxField(1)->IntegerValue() == 0)
         return;
     LogText(conflictLine);
-    SQLiteTransaction transaction(db);
+    SQLiteTransaction transaction(db, SQLiteTransaction::RefusedCommit::Keep);
     auto remove = db->Prepare(QStringLiteral("DELETE") + where);
     if (!remove || !remove->SQLExecute({key})) {
         LogText(errorPrefix + db->ErrorMessage());
         return; // the transaction removed nothing; the guard ends it
     }
-    if (transaction.Began() && !transaction.Commit())
-        LogText(errorPrefix + db->ErrorMessage());
+    CommitBlock(transaction, errorPrefix, QStringLiteral("the removal of the old rows"));
 }
 
 bool MA1ImportThread::InsertRow(SQLitePreparedStatement* insert, const QString& prepareError,
@@ -112,10 +119,19 @@ bool MA1ImportThread::InsertRow(SQLitePreparedStatement* insert, const QString& 
     return false;
 }
 
-void MA1ImportThread::CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix)
+void MA1ImportThread::CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step)
 {
-    if (transaction.Began() && !transaction.Commit())
+    if (!transaction.Began())
+        return;
+    if (!transaction.Commit())
         LogText(errorPrefix + mCtx.db->ErrorMessage());
+    mKept.Committed(*mCtx.db, step);
+}
+
+QString MA1ImportThread::BlockStep(const MA1::BlockIdentity& block)
+{
+    const QString name = MA1::BlockSummaryName(block);
+    return name.isEmpty() ? QStringLiteral("the rows before the first channel") : name;
 }
 
 void MA1ImportThread::ReadParameterLine(MA1::ParameterBlock& block, const QStringList& fields,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imports/DocContext.h"
+#include "imports/KeptImportRows.h"
 #include "platform/runtime/WorkerThread.h"
 
 #include <QString>
@@ -13,16 +14,21 @@ class SQLiteBinder;
 class SQLitePreparedStatement;
 class SQLiteTransaction;
 namespace MA1 {
+struct BlockIdentity;
 struct ParameterBlock;
-}
+} // namespace MA1
 
 // The shape the three grandMA1 import threads share: one export file, the
 // progress dialog's state to report to (none: every report does nothing), a
 // cancel request and the finished test the dialog's timer polls. A statement
-// the show refuses (a removal, an insert, a commit) is logged with its error
-// line and the run goes on; what was committed stays. A run that raises logs
-// "ERROR - " and the reason, the transaction it had open is rolled back, and
-// it counts as finished like any other.
+// the show refuses (a removal, an insert) is logged with its error line and
+// the run goes on; what was committed stays. A commit the show refuses
+// (another program reading the file) is logged too, and its rows wait on the
+// connection for the run's next commit, which takes them with it; what still
+// waits when the file ends is committed then, or, refused again, rolled back
+// with two lines saying from which step on nothing is stored. A run that
+// raises logs "ERROR - " and the reason, the level it had open is rolled
+// back, and it counts as finished like any other.
 class MA1ImportThread : public WorkerThread {
 public:
     explicit MA1ImportThread(ImportProgressState* dialog) : mDialogImportProgress(dialog) {}
@@ -64,8 +70,12 @@ protected:
     // `errorPrefix` and the reason; the answer says whether it went in.
     bool InsertRow(SQLitePreparedStatement* insert, const QString& prepareError, const std::function<void(SQLiteBinder&)>& bind,
                    const QString& errorPrefix);
-    // Commits a block's transaction; a refused commit logs `errorPrefix` and the reason.
-    void CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix);
+    // Commits a block's transaction (made to keep its rows when the commit is
+    // refused); a refused commit logs `errorPrefix` and the reason, and its
+    // rows wait from `step` on (as the log names the block).
+    void CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step);
+    // A block as the log names it ("Channel : 5"), for CommitBlock.
+    static QString BlockStep(const MA1::BlockIdentity& block);
     // One parameter line (field 1 the channel or fixture, 2 the fixture name,
     // 3 the parameter, then one value per column) into the block. A line
     // naming another channel or fixture first has `writeBlock` store the
@@ -80,5 +90,9 @@ protected:
     bool mStored = false;
 
 private:
+    // Commits what still waits of refused commits, telling it when refused again.
+    void endKeptRows();
+
     ImportProgressState* mDialogImportProgress;
+    KeptImportRows mKept;
 };

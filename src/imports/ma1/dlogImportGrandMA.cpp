@@ -386,31 +386,31 @@ bool dlogImportGrandMA::SequenceIsInDatabase(const QString& name)
     const QString sequence = MA1::SequenceIDFromName(name);
     if (!ConsoleDataOps::HasImportedSequence(mCtx.db, QStringLiteral("CueList"), sequence))
         return false;
-    // Which of the two commits also writes its failure to the debug log
-    // depends on how the replacement was reached.
+    // Which of the two tables' refusals also goes to the debug log depends on
+    // how the replacement was reached. Old rows the show will not give up keep
+    // the file out (true): imported beside them, the sequence would be there
+    // twice.
     auto replace = [&](bool cueListDebugLine, bool cueDataDebugLine) {
         windDeletingSeqData::ShowPainted();
-        auto remove = [&](const QString& table, bool debugLine) {
-            mCtx.log->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ")
-                                  + sequence,
-                              false);
-            ConsoleDataOps::DeleteImportedSequence(mCtx, table, sequence, debugLine);
-        };
-        remove(QStringLiteral("CueList"), cueListDebugLine);
-        if (ConsoleDataOps::HasImportedSequence(mCtx.db, QStringLiteral("CueData"), sequence))
-            remove(QStringLiteral("CueData"), cueDataDebugLine);
+        QString error;
+        const bool replaced = ConsoleDataOps::ReplaceImportedSequence(
+            mCtx, sequence,
+            [&](const QString& table) {
+                mCtx.log->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ")
+                                      + sequence,
+                                  false);
+            },
+            [&](const QString& table) { return table == QLatin1String("CueList") ? cueListDebugLine : cueDataDebugLine; }, error);
         windDeletingSeqData::CloseInstance();
+        if (!replaced)
+            mCtx.log->LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
+        return !replaced;
     };
-    if (mYesToAllSequenceReplace) {
-        replace(true, true);
-        return false;
-    }
+    if (mYesToAllSequenceReplace)
+        return replace(true, true);
     switch (ImportPrompts::AskToReplaceSequence(sequence, this, true)) {
-    case Prompts::Button::Action: replace(true, false); return false;
-    case Prompts::Button::Alternate:
-        mYesToAllSequenceReplace = true;
-        replace(false, false);
-        return false;
+    case Prompts::Button::Action: return replace(true, false);
+    case Prompts::Button::Alternate: mYesToAllSequenceReplace = true; return replace(false, false);
     case Prompts::Button::Cancel: return true;
     }
     return false;

@@ -66,15 +66,16 @@ void thrdImportMA1Presets::Event_Run()
     auto lines = std::make_unique<MA1::ParameterBlock>(kMaxPresets, kMaxParameters, false);
     const MA1::ParameterGrid& grid = lines->grid;
 
-    // A block a later line ends is written in a transaction of its own; the
-    // last block's rows are each inserted on their own.
+    // A block a later line ends is written in a transaction of its own, whose
+    // refused commit keeps its rows for the next one; the last block's rows are
+    // each inserted on their own (with what waits, when a commit was refused).
     auto writeBlock = [&](bool ownTransaction) {
         const int stored = lines->Stored();
         const MA1::BlockIdentity& block = lines->block;
         int64_t written = 0;
         std::unique_ptr<SQLiteTransaction> transaction;
         if (ownTransaction)
-            transaction = std::make_unique<SQLiteTransaction>(db);
+            transaction = std::make_unique<SQLiteTransaction>(db, SQLiteTransaction::RefusedCommit::Keep);
         const int kind = block.Kind;
         auto insert
             = db->PrepareKeyed(QByteArray("thrdImportMA1Presets.") + QByteArray::number(stored) + '.' + QByteArray::number(kind),
@@ -112,7 +113,7 @@ void thrdImportMA1Presets::Event_Run()
                 ++written;
         }
         if (transaction)
-            CommitBlock(*transaction, QStringLiteral("Preset Data Commit Error: "));
+            CommitBlock(*transaction, QStringLiteral("Preset Data Commit Error: "), BlockStep(block));
         LogBlockSummary(*lines, QStringLiteral(" - Presets : ") + QString::number(written));
     };
 

@@ -104,12 +104,13 @@ void thrdImportMA1Sequence::Event_Run()
     QHash<int64_t, double> channelLevels, fixtureLevels;
 
     // Every block is written in a transaction of its own. A row the show
-    // refuses is logged and still counted among the block's cues.
+    // refuses is logged and still counted among the block's cues; a refused
+    // commit keeps the block's rows for the next one.
     auto writeChannelBlock = [&] {
         const int stored = lines->Stored();
         const MA1::BlockIdentity& block = lines->block;
         const int kind = block.Kind;
-        SQLiteTransaction transaction(db);
+        SQLiteTransaction transaction(db, SQLiteTransaction::RefusedCommit::Keep);
         auto insert
             = db->PrepareKeyed(QByteArray("thrdImportMA1Sequence.") + QByteArray::number(stored) + '.' + QByteArray::number(kind),
                                [stored, kind] { return cueDataSql(stored, kind); });
@@ -160,7 +161,7 @@ void thrdImportMA1Sequence::Event_Run()
                 QStringLiteral("CueData Insert Error: "));
             ++rows;
         }
-        CommitBlock(transaction, QStringLiteral("CueData Commit Error: "));
+        CommitBlock(transaction, QStringLiteral("CueData Commit Error: "), BlockStep(block));
         LogBlockSummary(*lines, QStringLiteral(" - Cues : ") + QString::number(rows) + QStringLiteral(" Parameters : ")
                                     + QString::number(stored));
     };
@@ -236,7 +237,7 @@ void thrdImportMA1Sequence::Event_Run()
     SetProgressTextLine2(QStringLiteral("Cue List."));
     SetProgressTextLine3(QStringLiteral("Adding to database."));
     if (!cues.empty()) {
-        SQLiteTransaction transaction(db);
+        SQLiteTransaction transaction(db, SQLiteTransaction::RefusedCommit::Keep);
         auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Sequence.CueList"), cueListSql);
         const QString prepareError = insert ? QString() : db->ErrorMessage();
         for (const SequenceCue& cue : cues) {
@@ -258,7 +259,7 @@ void thrdImportMA1Sequence::Event_Run()
                 },
                 QStringLiteral("CueList Insert Error: "));
         }
-        CommitBlock(transaction, QStringLiteral("CueList Commit Error: "));
+        CommitBlock(transaction, QStringLiteral("CueList Commit Error: "), QStringLiteral("the cue list"));
     }
     // The count is the file's cues, also when the show refused some of their rows.
     LogText(QStringLiteral("Cue List has : ") + QString::number(cues.size()) + QStringLiteral(" - Cues"));

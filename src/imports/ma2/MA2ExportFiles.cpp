@@ -5,6 +5,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/ma2/modMA2.h"
 #include "platform/text/FwText.h"
 #include "platform/files/XmlDoc.h"
 
@@ -75,11 +76,8 @@ Found scanTypes(const QString& text)
                 if (name.compare(QLatin1String(element), Qt::CaseInsensitive) != 0)
                     continue;
                 found.type = QLatin1String(type);
-                if (found.type == QLatin1String("Sequence")) {
-                    const QXmlStreamAttributes attributes = reader.attributes();
-                    found.label = QLatin1Char('(') + fw::Str(fw::Val(attributes.value(QLatin1String("index")).toString()) + 1.0)
-                                  + QStringLiteral(") ") + attributes.value(QLatin1String("name")).toString();
-                }
+                if (found.type == QLatin1String("Sequence"))
+                    found.label = MA2_GetSequenceLabel(XmlDoc::StartTag(reader).get());
                 typed = true;
                 break;
             }
@@ -170,11 +168,6 @@ QStringList MA2ImportOrder(const QStringList& files)
 bool SequenceIsInShow(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID)
 {
     return ConsoleDataOps::HasImportedSequence(db, QStringLiteral("CueList"), sequenceID);
-}
-
-bool SequenceHasCueData(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID)
-{
-    return ConsoleDataOps::HasImportedSequence(db, QStringLiteral("CueData"), sequenceID);
 }
 
 } // namespace modMA2

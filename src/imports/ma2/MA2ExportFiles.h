@@ -29,7 +29,5 @@ QStringList MA2ImportOrder(const QStringList& files);
 
 // Whether the show holds CueList rows of that sequence.
 bool SequenceIsInShow(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID);
-// Whether the show holds CueData rows of that sequence.
-bool SequenceHasCueData(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID);
 
 } // namespace modMA2

@@ -99,24 +99,8 @@ void MA2ParseSession::MA2_SetProgressValue(int64_t value)
 
 void MA2ParseSession::MA2_LogText(const QString& text, bool isError)
 {
-    if (mHoldingLog)
-        mHeldLines.emplace_back(text, isError);
-    else if (mProgressTarget)
+    if (mProgressTarget)
         mProgressTarget->LogText(text, isError);
-}
-
-void MA2ParseSession::ReleaseLog()
-{
-    mHoldingLog = false;
-    auto lines = std::exchange(mHeldLines, {});
-    for (const auto& [text, isError] : lines)
-        MA2_LogText(text, isError);
-}
-
-void MA2ParseSession::DropLog()
-{
-    mHoldingLog = false;
-    mHeldLines.clear();
 }
 
 void MA2ParseSession::WriteProductionInfo(const QString& showFileName)

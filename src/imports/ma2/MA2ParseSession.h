@@ -88,11 +88,6 @@ public:
     void MA2_SetProgressMaximum(int64_t maximum);
     void MA2_SetProgressValue(int64_t value);
     void MA2_LogText(const QString& text, bool isError = false);
-    // While held, log lines wait, in order, until ReleaseLog writes them or DropLog
-    // forgets them: a read that may have to start again says nothing twice.
-    void HoldLog() { mHoldingLog = true; }
-    void ReleaseLog();
-    void DropLog();
     // The production-info write of an "Info" element, made as the element is
     // read; nothing without a writer.
     void WriteProductionInfo(const QString& showFileName);
@@ -138,8 +133,6 @@ private:
 
     std::shared_ptr<SQLiteDatabase> mDb;
     std::shared_ptr<ProductionInfoWriter> mProductionInfo;
-    bool mHoldingLog = false;
-    std::vector<std::pair<QString, bool>> mHeldLines;          // text, is an error
     QHash<std::pair<int64_t, int64_t>, int64_t> mPatchTypeIDs; // one parse's patch rows read so far
     std::function<void()> mCheckpoint;
 };

@@ -93,20 +93,24 @@ bool dlogConsoleImportProgressMA2::SequenceIsInDatabase(const QString& sequenceI
         if (answer == Prompts::Button::Alternate)
             mYesToAllSequenceReplace = true;
     }
-    // The old rows go before the sequence's thread starts, each table in a
-    // transaction of its own.
+    // The old rows go before the sequence's thread starts. Old rows the show
+    // will not give up keep the file out (true): imported beside them, the
+    // sequence would be there twice.
     windDeletingSeqData::ShowPainted();
-    auto remove = [&](const QString& table) {
-        mProgress.LogText(QStringLiteral("----------------------------------"), false);
-        mProgress.LogText(
-            QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ") + sequenceID, false);
-        ConsoleDataOps::DeleteImportedSequence(mCtx, table, sequenceID, true);
-    };
-    remove(QStringLiteral("CueList"));
-    if (modMA2::SequenceHasCueData(mCtx.db, sequenceID))
-        remove(QStringLiteral("CueData"));
+    QString error;
+    const bool replaced = ConsoleDataOps::ReplaceImportedSequence(
+        mCtx, sequenceID,
+        [&](const QString& table) {
+            mProgress.LogText(QStringLiteral("----------------------------------"), false);
+            mProgress.LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ")
+                                  + sequenceID,
+                              false);
+        },
+        [](const QString&) { return true; }, error);
     windDeletingSeqData::CloseInstance();
-    return false;
+    if (!replaced)
+        mProgress.LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
+    return !replaced;
 }
 
 void dlogConsoleImportProgressMA2::StartNextThread()

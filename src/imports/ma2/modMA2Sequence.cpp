@@ -152,8 +152,7 @@ bool readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int64_t co
             session.WriteProductionInfo(info ? info->GetAttribute(QStringLiteral("showfile")) : QString());
         } else if (name.compare(QLatin1String("Sequ"), Qt::CaseInsensitive) == 0) {
             const QString index = reader.attributes().value(QLatin1String("index")).toString();
-            const QString label = QLatin1Char('(') + fw::Str(fw::Val(index) + 1.0) + QStringLiteral(") ")
-                                  + reader.attributes().value(QLatin1String("name")).toString();
+            const QString label = MA2_GetSequenceLabel(XmlDoc::StartTag(reader).get());
             session.mTrackedIntensityObject = std::make_shared<CMA2TrackedIntensity>();
             // One cue at a time, and of a cue one CueData element at a time: a
             // sequence export may be hundreds of megabytes.

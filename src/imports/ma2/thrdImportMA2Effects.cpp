@@ -33,11 +33,11 @@ int64_t thrdImportMA2Effects::Save()
     // Each array in a transaction of its own; only the effects are counted
     // and named in the log.
     auto section = [this](const auto& records, const char* table, const char* savingText, const char* saveError,
-                          const char* commitError, const auto& saved) {
+                          const char* commitError, const char* step, const auto& saved) {
         if (records.empty())
             return;
         SetProgressTextLine2(QLatin1String(savingText));
-        SQLiteTransaction transaction(mCtx.db);
+        SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
         for (const auto& record : records) {
             if (!record)
                 continue;
@@ -45,18 +45,18 @@ int64_t thrdImportMA2Effects::Save()
             if (saveRecord(*record, QLatin1String(saveError)))
                 saved(*record);
         }
-        commitTable(transaction, QLatin1String(commitError));
+        commitTable(transaction, QLatin1String(commitError), QLatin1String(step));
     };
     int64_t count = 0;
     section(mSession.mEffects, "MA2_Effect", "Saving Effects...",
-            "Effect Save Object Error: ", "Effect Commit Error : ", [&](const CMA2_Effect& effect) {
+            "Effect Save Object Error: ", "Effect Commit Error : ", "the effects", [&](const CMA2_Effect& effect) {
                 LogText(QStringLiteral("Effect : (ID: ") + effect.Effect_Number + QStringLiteral(") ") + effect.Effect_Name);
                 ++count;
             });
     section(mSession.mEffectLines, "MA2_EffectLine", "Saving Effect Lines...",
-            "Effect Line Save Object Error: ", "Effect Line Commit Error : ", [](const CMA2_EffectLine&) {});
+            "Effect Line Save Object Error: ", "Effect Line Commit Error : ", "the effect lines", [](const CMA2_EffectLine&) {});
     section(mSession.mEffectData, "MA2_EffectData", "Saving Effect Data...",
-            "Effect Data Save Object Error: ", "Effect Data Commit Error : ", [](const CMA2_EffectData&) {});
+            "Effect Data Save Object Error: ", "Effect Data Commit Error : ", "the effect data", [](const CMA2_EffectData&) {});
     return count;
 }
 

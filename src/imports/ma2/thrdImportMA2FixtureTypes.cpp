@@ -24,7 +24,7 @@ int64_t thrdImportMA2FixtureTypes::Save()
     if (mSession.mFixtureTypes.empty())
         return count;
     SetProgressTextLine2(QStringLiteral("Saving Fixture Types..."));
-    SQLiteTransaction transaction(mCtx.db);
+    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     for (const auto& type : mSession.mFixtureTypes) {
         if (!type)
             continue;
@@ -58,7 +58,7 @@ int64_t thrdImportMA2FixtureTypes::Save()
                 + QLatin1Char(')'));
         ++count;
     }
-    commitTable(transaction, QStringLiteral("Fixture Type Commit Error : "));
+    commitTable(transaction, QStringLiteral("Fixture Type Commit Error : "), QStringLiteral("the fixture types"));
     return count;
 }
 

@@ -23,7 +23,7 @@ int64_t thrdImportMA2Forms::Save()
     if (mSession.mForms.empty())
         return count;
     SetProgressTextLine2(QStringLiteral("Saving Forms..."));
-    SQLiteTransaction transaction(mCtx.db);
+    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     for (const auto& form : mSession.mForms) {
         if (!form)
             continue;
@@ -33,7 +33,7 @@ int64_t thrdImportMA2Forms::Save()
         LogText(QStringLiteral("Form : (ID: ") + form->Form_Number + QStringLiteral(") ") + form->Form_Name);
         ++count;
     }
-    commitTable(transaction, QStringLiteral("Form Data Commit Error : "));
+    commitTable(transaction, QStringLiteral("Form Data Commit Error : "), QStringLiteral("the forms"));
     return count;
 }
 

@@ -92,19 +92,27 @@ void thrdImportMA2Frame::removeConflicting(const QString& table, const QString& 
     if (found->RecordCount() == 0)
         return;
     LogText(conflictLine);
-    SQLiteTransaction transaction(mCtx.db);
+    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     auto remove = mCtx.db->Prepare(QStringLiteral("DELETE") + from);
     if (!remove || !remove->SQLExecute(values)) {
         LogText(errorPrefix + mCtx.db->ErrorMessage(), true);
         return; // nothing was removed; the guard ends the transaction
     }
-    commitTable(transaction, errorPrefix);
+    commitTable(transaction, errorPrefix, QStringLiteral("the removal of the old rows"));
 }
 
-void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QString& errorPrefix)
+void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
+                                     QStringList* errors)
 {
-    if (transaction.Began() && !transaction.Commit())
-        LogText(errorPrefix + mCtx.db->ErrorMessage(), true);
+    if (!transaction.Began())
+        return;
+    if (!transaction.Commit()) {
+        if (errors)
+            *errors << errorPrefix + mCtx.db->ErrorMessage();
+        else
+            LogText(errorPrefix + mCtx.db->ErrorMessage(), true);
+    }
+    mKept.Committed(*mCtx.db, step);
 }
 
 void thrdImportMA2Frame::Run()
@@ -118,26 +126,19 @@ void thrdImportMA2Frame::Run()
         SetProgressTextLine2(QStringLiteral("Importing file..."));
         LogText(kSeparator);
         LogText(ImportingLine(name));
+        if (RemovesBeforeOpening())
+            RemoveReplaced();
         QFile file(mFile);
-        if (!QFileInfo(mFile).isFile() || !file.open(QIODevice::ReadOnly)) {
-            if (RemovesBeforeOpening())
-                RemoveReplaced();
+        if (!QFileInfo(mFile).isFile() || !file.open(QIODevice::ReadOnly))
             throw IOException(QStringLiteral("Could not open ") + mFile);
-        }
         const QByteArray bytes = file.readAll();
         file.close();
-        mSession.BeginParse();
-        {
-            mSession.HoldLog();
-            struct Release {
-                modMA2::MA2ParseSession& session;
-                ~Release() { session.ReleaseLog(); }
-            } release{mSession};
-            // A text that is no XML even without its control characters parses
-            // to nothing: what it replaces goes all the same, and nothing is saved.
-            ParseFile(bytes);
+        if (!RemovesBeforeOpening())
             RemoveReplaced();
-        }
+        mSession.BeginParse();
+        // A text that is no XML even without its control characters parses
+        // to nothing: what it replaces is gone all the same, and nothing is saved.
+        ParseFile(bytes);
         const int64_t count = Save();
         mStored.store(true);
         if (!mCancelThread.load() || LogsCountWhenCancelled())
@@ -152,5 +153,7 @@ void thrdImportMA2Frame::Run()
         } catch (...) {
         }
     }
+    for (const QString& text : mKept.End(*mCtx.db))
+        LogText(text, true);
     mThreadFinished.store(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imports/DocContext.h"
+#include "imports/KeptImportRows.h"
 #include "imports/ma2/modMA2.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/runtime/WorkerThread.h"
@@ -19,21 +20,24 @@ class MA2ParseSession;
 } // namespace modMA2
 
 // The frame every grandMA2 import thread runs on: it imports one export file.
-// The run reads the file and has the session parse it; then it removes the
-// rows the file replaces and saves the new ones, each table in a transaction
-// of its own. A row or commit the show refuses is logged and the run goes on.
-// A text the reader cannot take as XML even without its control characters
-// parses to nothing: the rows it replaces are removed and a count of 0 is
-// logged. (The import dialog types each file by reading it whole, as the run
-// reads it, just before its thread starts, and passes over a file it cannot
-// read, so no such file reaches a thread there.) A file that cannot be opened
-// at all fails the run after the conflict step of a class that removes before
-// opening, as its rows would go before the reading. The parser's log lines
-// wait until the removal is done, so the conflict lines come before them. Whatever happens, the run ends with
-// mThreadFinished set (mFailed too when it raised), so the dialog polling it
-// never waits forever. The thread is handed its session, context and progress
-// target on the main thread and touches no window; only one runs at a time,
-// which is what lets the session go unguarded.
+// The run removes the rows the file replaces (its conflict step, before the
+// file is opened or, for a class that does not remove before opening, once it
+// is read), has the session parse the file and saves the new rows, each table
+// in a transaction of its own; so a file that cannot be opened, or whose parse
+// fails, has already removed what it replaces. A row the show refuses is
+// logged and the run goes on. A commit the show refuses (another program
+// reading the file) is logged too, and its rows wait on the connection for
+// the run's next commit, which takes them with it; what still waits when the
+// file ends is committed then, or, refused again, rolled back with two error
+// lines saying from which step on nothing is stored. A text the reader cannot
+// take as XML even without its control characters parses to nothing: a count
+// of 0 is logged. (The import dialog types each file by reading it whole, as
+// the run reads it, just before its thread starts, and passes over a file it
+// cannot read, so no such file reaches a thread there.) Whatever happens, the
+// run ends with mThreadFinished set (mFailed too when it raised), so the
+// dialog polling it never waits forever. The thread is handed its session,
+// context and progress target on the main thread and touches no window; only
+// one runs at a time, which is what lets the session go unguarded.
 class thrdImportMA2Frame : public WorkerThread {
 public:
     thrdImportMA2Frame(modMA2::MA2ParseSession& session, DocContext ctx, modMA2::MA2ImportProgress* progress);
@@ -72,10 +76,12 @@ protected:
     // The conflict step: removes what the file replaces (see removeConflicting).
     virtual void RemoveReplaced() {}
     // Whether the conflict step comes before the file is opened, so that a file
-    // that cannot be opened still removes what it would replace.
+    // that cannot be opened still removes what it would replace; otherwise it
+    // comes after the reading, before the parse.
     virtual bool RemovesBeforeOpening() const { return false; }
-    // The inserts, each table in a transaction of its own. Answers the count of
-    // rows saved; a refused row or commit is logged and the save goes on.
+    // The inserts, each table in a transaction of its own, made to keep its
+    // rows when the commit is refused. Answers the count of rows saved; a
+    // refused row or commit is logged and the save goes on.
     virtual int64_t Save() = 0;
     // The line with the count, such as "Groups Added : " + the count.
     virtual QString CountLine(int64_t count) const = 0;
@@ -91,13 +97,17 @@ protected:
     // When the table holds rows (those matching `where` with `values`, when
     // given): logs `conflictLine` and deletes them in a transaction of their
     // own. A refused delete or commit logs `errorPrefix` and the reason, and the
-    // run goes on; a select that fails (written to the debug log) removes nothing.
+    // run goes on (the removal then waits with the rows of a refused commit); a
+    // select that fails (written to the debug log) removes nothing.
     // `select`, when given, is the conflict test's own statement in place of the
     // one-row probe.
     void removeConflicting(const QString& table, const QString& conflictLine, const QString& errorPrefix,
                            const QString& where = QString(), const QVariantList& values = {}, const QString& select = QString());
-    // Commits a table's transaction; a refusal logs `errorPrefix` and the reason.
-    void commitTable(SQLiteTransaction& transaction, const QString& errorPrefix);
+    // Commits a table's transaction; a refusal logs `errorPrefix` and the
+    // reason (or adds them to `errors`, when given), and its rows wait from
+    // `step` on (as the error lines name it).
+    void commitTable(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
+                     QStringList* errors = nullptr);
     // Saves a record already bound to the show. A refusal logs `errorPrefix` and
     // the record's reason (or adds it to `errors`, when given) and answers false.
     template <class Record>
@@ -113,6 +123,7 @@ private:
     std::atomic<bool> mThreadFinished{false};
     std::atomic<bool> mFailed{false};
     std::atomic<bool> mStored{false};
+    KeptImportRows mKept;
 };
 
 template <class Record>

@@ -23,7 +23,7 @@ int64_t thrdImportMA2Groups::Save()
     if (mSession.mGroups.empty())
         return count;
     SetProgressTextLine2(QStringLiteral("Saving Groups..."));
-    SQLiteTransaction transaction(mCtx.db);
+    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     for (const auto& group : mSession.mGroups) {
         if (!group)
             continue;
@@ -34,7 +34,7 @@ int64_t thrdImportMA2Groups::Save()
         LogText(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
         ++count;
     }
-    commitTable(transaction, QStringLiteral("Group Data Commit Error : "));
+    commitTable(transaction, QStringLiteral("Group Data Commit Error : "), QStringLiteral("the groups"));
     return count;
 }
 

@@ -37,7 +37,7 @@ int64_t thrdImportMA2Presets::Save()
     SetProgressTextLine2(QStringLiteral("Saving Preset Data..."));
     SetProgressMaximum(int64_t(records.size()) - 1);
     SetProgressValue(0);
-    SQLiteTransaction transaction(mCtx.db);
+    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     int64_t count = 0;
     for (size_t i = 0; i < records.size(); ++i) {
         if (const auto& record = records[i]) {
@@ -48,7 +48,7 @@ int64_t thrdImportMA2Presets::Save()
         }
         SetProgressValue(int64_t(i));
     }
-    commitTable(transaction, QStringLiteral("Preset Data Commit Error : "));
+    commitTable(transaction, QStringLiteral("Preset Data Commit Error : "), QStringLiteral("the presets"));
     return count;
 }
 

@@ -39,7 +39,7 @@ int64_t thrdImportMA2Sequence::Save()
     mCueListCount = 0;
     if (!mSession.mCueListItems.empty()) {
         SetProgressTextLine2(QStringLiteral("Saving Cue Lists..."));
-        SQLiteTransaction transaction(mCtx.db);
+        SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
         for (const auto& cue : mSession.mCueListItems) {
             if (!cue)
                 continue;
@@ -47,7 +47,7 @@ int64_t thrdImportMA2Sequence::Save()
             if (saveRecord(*cue, QStringLiteral("Cue List Save Object Error: ")))
                 ++mCueListCount;
         }
-        commitTable(transaction, QStringLiteral("Cue List Commit Error : "));
+        commitTable(transaction, QStringLiteral("Cue List Commit Error : "), QStringLiteral("the cue lists"));
     }
     const auto& data = mSession.mCueDataItems;
     int64_t count = 0;
@@ -56,14 +56,14 @@ int64_t thrdImportMA2Sequence::Save()
     SetProgressTextLine2(QStringLiteral("Saving Cue Data..."));
     SetProgressMaximum(int64_t(data.size()) - 1);
     SetProgressValue(0);
-    SQLiteTransaction transaction(mCtx.db);
+    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     for (size_t i = 0; i < data.size(); ++i) {
         if (data[i] && saveCueData(*data[i]))
             ++count;
         SetProgressValue(int64_t(i));
     }
-    if (transaction.Began() && !transaction.Commit())
-        mCueDataErrors << QStringLiteral("Cue Data Commit Error : ") + mCtx.db->ErrorMessage();
+    // Its line follows the cue lists' count line with the rows' own.
+    commitTable(transaction, QStringLiteral("Cue Data Commit Error : "), QStringLiteral("the cue data"), &mCueDataErrors);
     return count;
 }
 

@@ -24,7 +24,7 @@ int64_t thrdImportMA2Timecode::Save()
     if (mSession.mTimecodeLists.empty())
         return count;
     SetProgressTextLine2(QStringLiteral("Saving Timecode Lists..."));
-    SQLiteTransaction transaction(mCtx.db);
+    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     for (const auto& list : mSession.mTimecodeLists) {
         if (!list)
             continue;
@@ -34,7 +34,7 @@ int64_t thrdImportMA2Timecode::Save()
         LogText(QStringLiteral("Timecode List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ") + list->TCName);
         ++count;
     }
-    commitTable(transaction, QStringLiteral("Timecode List Data Commit Error : "));
+    commitTable(transaction, QStringLiteral("Timecode List Data Commit Error : "), QStringLiteral("the timecode lists"));
     return count;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imports/DocContext.h"
+#include "imports/KeptImportRows.h"
 #include "imports/ma3/MA3ImportProgress.h"
 
 #include <QHash>
@@ -17,8 +18,10 @@ struct MA3ImportContext {
     std::shared_ptr<MA3ImportProgress> progress;
     bool hasFixtureTypeNames = false;
     QHash<QString, QString> fixtureTypeNames;
-    // The file's objects whose rows were committed; counted on the import thread.
+    // The file's objects that wrote rows; counted on the import thread.
     int64_t storedObjects = 0;
+    // What waits of the objects' refused commits; the thread ends it.
+    KeptImportRows kept;
 
     void SetLine2(const QString& text) const
     {

@@ -47,12 +47,8 @@ void MA3XML_CueHandler::EndElement(const QString& name)
     if (!SequenceObject)
         throw NilObjectException(QStringLiteral("MA3XML_CueHandler.EndElement"));
     // A nested "Cue" has already ended the open one: no empty entry is added.
-    if (CueObject) {
-        if (mSaver)
-            mSaver->Save(*CueObject);
-        else
-            SequenceObject->Cues.push_back(CueObject);
-    }
+    if (CueObject)
+        SequenceObject->Cues.push_back(CueObject);
     CueObject.reset();
     NextHandler.reset();
 }

@@ -85,9 +85,7 @@ void MA3XML_DataTypeHandler::takeSequence(const XMLAttributeList& a)
     if (numberAttributeCounts() && !a.Value("Number").isEmpty())
         s.Number = a.Value("Number");
     mXMLImportType = QStringLiteral("Sequence");
-    if (mParse && mParse->import)
-        mCueListSaver = std::make_shared<modMA3Import::CueListSaver>(*mParse->import, s);
-    NextHandler = std::make_shared<MA3XML_CueHandler>(SequenceObject, mCueListSaver);
+    NextHandler = std::make_shared<MA3XML_CueHandler>(SequenceObject);
 }
 
 void MA3XML_DataTypeHandler::takePresets(const XMLAttributeList& a)
@@ -147,11 +145,8 @@ void MA3XML_DataTypeHandler::EndElement(const QString& name)
     // what was read so far is saved, and later contents are not collected.
     if (is(name, "Sequence")) {
         MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.EndElement - Sequence");
-        if (mCueListSaver)
-            mCueListSaver->Finish();
-        else if (import)
+        if (import)
             modMA3Import::SaveCueListData(*import, SequenceObject.get());
-        mCueListSaver.reset();
         SequenceObject.reset();
         NextHandler.reset();
         return;

@@ -10,16 +10,11 @@
 #include <memory>
 
 struct MA3ParseContext;
-namespace modMA3Import {
-class CueListSaver;
-}
 
 // The handler below "GMA3": takes the first data type element of the file
 // ("Sequence", "Presets", "Preset" or "Stage", never a second one), makes its
 // record from the attributes and the file name, installs the handler of its
-// contents, and at the end of the element hands the record to its saver (a
-// sequence's cues go to its cue list saver one by one as they end, and are not
-// kept, while the parse has an import to save into).
+// contents, and at the end of the element hands the record to its saver.
 // Every "Sequence" or "Stage" end, whatever was taken, saves what is held and
 // drops the handler below; "Presets" and "Preset" ends count only for their own
 // type. "DependencyExport" starts are dropped here; their contents go down the
@@ -46,6 +41,5 @@ private:
     bool numberAttributeCounts() const;
 
     MA3ParseContext* mParse;
-    std::shared_ptr<modMA3Import::CueListSaver> mCueListSaver;
     QString mXMLImportType;
 };

@@ -34,18 +34,21 @@ void refused(MA3ImportContext& ctx, const SQLiteTransaction& guard, const QStrin
         ConsoleDataOps::RequireTransaction(guard, ctx.doc, QString());
 }
 
-// Commits the object; a failure is logged and counts nothing saved. Rows
-// written without a transaction (it could not begin) are already in the show.
-// An object whose rows reached the show is counted in the context.
-int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind, int64_t saved, int64_t rows)
+// Commits the object. A commit the show refuses (another program reading the
+// file) is logged, and the rows wait on the connection for the run's next
+// commit, which takes them with it (`step` names the object for the lines
+// that tell when they never went in). Rows written without a transaction (it
+// could not begin) are already in the show. An object with rows is counted in
+// the context.
+void commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind, const QString& step, int64_t rows)
 {
-    if (!guard.Began() || guard.Commit()) {
-        if (rows > 0)
-            ++ctx.storedObjects;
-        return saved;
+    if (guard.Began()) {
+        if (!guard.Commit())
+            ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage());
+        ctx.kept.Committed(*ctx.doc.db, step);
     }
-    ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage());
-    return 0;
+    if (rows > 0)
+        ++ctx.storedObjects;
 }
 
 // The sum of two times as the console writes them: "." as decimal point, empty as 0.
@@ -84,75 +87,60 @@ void fillMainRowTimings(CCueList_Cue& row, const CMA3CuePart& part)
 
 } // namespace
 
-CueListSaver::CueListSaver(MA3ImportContext& ctx, const CMA3Sequence& sequence)
-    : mCtx(ctx), mSequenceName(sequence.Name), mSequenceID("(" + sequence.Number + ") " + sequence.Name),
-      mSequenceIndex(fw::ValInt(sequence.Number))
-{}
-
-CueListSaver::~CueListSaver() = default;
-
-void CueListSaver::Save(const CMA3Cue& cue)
-{
-    if (!mGuard)
-        mGuard = std::make_unique<SQLiteTransaction>(mCtx.doc.db);
-    const double cueNumberValue = fw::Val(cue.Number);
-    for (const auto& part : cue.Parts) {
-        CCueList_Cue row(mCtx.doc.db, QStringLiteral("CueList"));
-        const bool mainRow = part->Part.isEmpty();
-        row.SequenceID = mSequenceID;
-        row.SequenceIndex = mSequenceIndex;
-        row.CueNumber = cue.Number;
-        row.CueNumberAsNumeric = cueNumberValue;
-        row.Name = mainRow ? cue.Name : part->Name;
-        row.Part = part->Part;
-        row.Console_UID = part->GUID;
-        row.MIB = part->MIBMode;
-        row.FadeTime = orZero(part->CueInFade);
-        row.DelayTime = orZero(part->CueInDelay);
-        row.OutfadeTime = part->CueOutFade.isEmpty() ? row.FadeTime : part->CueOutFade;
-        row.OutdelayTime = part->CueOutDelay.isEmpty() ? row.DelayTime : part->CueOutDelay;
-        row.Link = part->Cmd;
-        if (mainRow) {
-            row.Trigger = cue.TrigType;
-            row.TriggerTime = cue.TrigTime;
-            fillMainRowTimings(row, *part);
-            row.Mode = cue.Release ? QStringLiteral("Yes") : QString();
-            row.Assert = cue.Assert ? QStringLiteral("Yes") : QString();
-            row.LinkDelay = part->CmdDelay;
-            row.Snap = part->SnapDelay;
-            row.Path = part->Transition;
-        } else {
-            row.ExternalLinks = part->Cmd;
-        }
-        row.Save();
-        if (row.Error()) {
-            refused(mCtx, *mGuard, QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
-            continue;
-        }
-        ++mRows;
-        if (mainRow)
-            ++mSaved;
-    }
-}
-
-void CueListSaver::Finish()
-{
-    mCtx.SetLine2(QStringLiteral("Saving Cue List data."));
-    if (!mGuard)
-        return; // no cue
-    const int64_t saved = commitObject(mCtx, *mGuard, QStringLiteral("Cue List"), mSaved, mRows);
-    mGuard.reset();
-    mCtx.LogText(QStringLiteral("Sequence: ") + mSequenceName + QStringLiteral(" Cues Saved: ") + QString::number(saved));
-}
-
 void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
 {
     if (!sequence)
         return;
-    CueListSaver saver(ctx, *sequence);
-    for (const auto& cue : sequence->Cues)
-        saver.Save(*cue);
-    saver.Finish();
+    ctx.SetLine2(QStringLiteral("Saving Cue List data."));
+    if (sequence->Cues.empty())
+        return;
+    const QString sequenceID = "(" + sequence->Number + ") " + sequence->Name;
+    const int64_t sequenceIndex = fw::ValInt(sequence->Number);
+    SQLiteTransaction guard(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
+    int64_t saved = 0;
+    int64_t rows = 0; // every row written, part rows included
+    for (const auto& cue : sequence->Cues) {
+        const double cueNumberValue = fw::Val(cue->Number);
+        for (const auto& part : cue->Parts) {
+            CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
+            const bool mainRow = part->Part.isEmpty();
+            row.SequenceID = sequenceID;
+            row.SequenceIndex = sequenceIndex;
+            row.CueNumber = cue->Number;
+            row.CueNumberAsNumeric = cueNumberValue;
+            row.Name = mainRow ? cue->Name : part->Name;
+            row.Part = part->Part;
+            row.Console_UID = part->GUID;
+            row.MIB = part->MIBMode;
+            row.FadeTime = orZero(part->CueInFade);
+            row.DelayTime = orZero(part->CueInDelay);
+            row.OutfadeTime = part->CueOutFade.isEmpty() ? row.FadeTime : part->CueOutFade;
+            row.OutdelayTime = part->CueOutDelay.isEmpty() ? row.DelayTime : part->CueOutDelay;
+            row.Link = part->Cmd;
+            if (mainRow) {
+                row.Trigger = cue->TrigType;
+                row.TriggerTime = cue->TrigTime;
+                fillMainRowTimings(row, *part);
+                row.Mode = cue->Release ? QStringLiteral("Yes") : QString();
+                row.Assert = cue->Assert ? QStringLiteral("Yes") : QString();
+                row.LinkDelay = part->CmdDelay;
+                row.Snap = part->SnapDelay;
+                row.Path = part->Transition;
+            } else {
+                row.ExternalLinks = part->Cmd;
+            }
+            row.Save();
+            if (row.Error()) {
+                refused(ctx, guard, QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
+                continue;
+            }
+            ++rows;
+            if (mainRow)
+                ++saved;
+        }
+    }
+    commitObject(ctx, guard, QStringLiteral("Cue List"), QStringLiteral("the sequence ") + sequence->Name, rows);
+    ctx.LogText(QStringLiteral("Sequence: ") + sequence->Name + QStringLiteral(" Cues Saved: ") + QString::number(saved));
 }
 
 void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
@@ -162,7 +150,7 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
     ctx.SetLine2(QStringLiteral("Saving Stage (Patch) data."));
     if (stage->Fixtures.empty())
         return;
-    SQLiteTransaction guard(ctx.doc.db);
+    SQLiteTransaction guard(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
     int64_t saved = 0;
     for (const auto& fixture : stage->Fixtures) {
         const CMA3Fixture& f = *fixture;
@@ -199,7 +187,7 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
         }
         ++saved;
     }
-    saved = commitObject(ctx, guard, QStringLiteral("Stage Fixture"), saved, saved);
+    commitObject(ctx, guard, QStringLiteral("Stage Fixture"), QStringLiteral("the stage ") + stage->Name, saved);
     ctx.LogText(QStringLiteral("Stage: ") + stage->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 
@@ -271,7 +259,7 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
     }
     if (rows.empty())
         return;
-    SQLiteTransaction guard(ctx.doc.db);
+    SQLiteTransaction guard(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
     int64_t saved = 0;
     for (const auto& row : rows) {
         row->OptimiseProperties();
@@ -282,7 +270,7 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         }
         ++saved;
     }
-    saved = commitObject(ctx, guard, QStringLiteral("Preset"), saved, saved);
+    commitObject(ctx, guard, QStringLiteral("Preset"), QStringLiteral("the preset ") + preset->Name, saved);
     ctx.LogText(QStringLiteral("Preset: ") + preset->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 

@@ -59,6 +59,10 @@ void thrdImportMA3::Run()
         mUncaught.store(true);
         fail(QStringLiteral("Unknown failure"));
     }
+    // What still waits of refused commits goes in now, or is told as lost.
+    if (mCtx.doc.db)
+        for (const QString& text : mCtx.kept.End(*mCtx.doc.db))
+            mCtx.LogText(text);
     mThreadFinished.store(true, std::memory_order_release);
 }
 

@@ -95,19 +95,24 @@ QString sharedText(QStringView text)
 
 } // namespace
 
+std::unique_ptr<XmlNode> XmlDoc::StartTag(const QXmlStreamReader& reader)
+{
+    if (!reader.isStartElement())
+        return nullptr;
+    auto node = std::make_unique<XmlNode>();
+    node->mName = sharedText(reader.qualifiedName());
+    const QXmlStreamAttributes attributes = reader.attributes();
+    node->mAttributes.reserve(size_t(attributes.size()));
+    for (const QXmlStreamAttribute& a : attributes)
+        node->mAttributes.emplace_back(sharedText(a.qualifiedName()), sharedText(a.value()));
+    return node;
+}
+
 std::unique_ptr<XmlNode> XmlDoc::ReadElement(QXmlStreamReader& reader, Comments comments)
 {
     if (!reader.isStartElement())
         return nullptr;
-    auto makeElement = [&reader] {
-        auto node = std::make_unique<XmlNode>();
-        node->mName = sharedText(reader.qualifiedName());
-        const QXmlStreamAttributes attributes = reader.attributes();
-        node->mAttributes.reserve(size_t(attributes.size()));
-        for (const QXmlStreamAttribute& a : attributes)
-            node->mAttributes.emplace_back(sharedText(a.qualifiedName()), sharedText(a.value()));
-        return node;
-    };
+    auto makeElement = [&reader] { return StartTag(reader); };
     auto root = makeElement();
     // The open elements, innermost last; kept flat so deep files cannot exhaust the stack.
     std::vector<XmlNode*> open{root.get()};

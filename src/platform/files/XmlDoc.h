@@ -78,6 +78,9 @@ public:
     // tree; null when the text breaks off or is not well-formed inside it. A
     // kept comment ends the text run before it, as it does in a document tree.
     static std::unique_ptr<XmlNode> ReadElement(QXmlStreamReader& reader, Comments comments = Comments::Drop);
+    // The element the reader stands on (a StartElement) with its attributes and
+    // none of its contents, without moving the reader; null on any other token.
+    static std::unique_ptr<XmlNode> StartTag(const QXmlStreamReader& reader);
     // Moves a fresh reader onto the document element; false when the text has none
     // or fails before it.
     static bool ToDocumentElement(QXmlStreamReader& reader);

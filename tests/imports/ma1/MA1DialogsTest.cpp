@@ -304,21 +304,35 @@ TEST_F(MA1Dialogs, ASequenceTheShowHoldsIsReplacedOnlyWhenTheUserAgrees)
 // The answer removes the old rows before the file's thread starts, each table
 // in a transaction of its own; a removal the show refuses is shown, and the
 // file is imported all the same.
-TEST_F(MA1Dialogs, AReplacedSequenceGoesBeforeItsFileAndARefusedRemovalIsShown)
+TEST_F(MA1Dialogs, AReplacedSequenceGoesBeforeItsFileAndARefusedRemovalKeepsTheFileOut)
 {
     sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 1', '9')");
     sql("INSERT INTO CueData (SequenceID, CueNumber, Channel) VALUES ('Seq 1', '9', 99)");
+    chooseSingleFile(writeFile("Seq 1.csv", kSequence));
+    prompts.answerDialog(Prompts::Button::Action);
+    dialog->Action_DoImport();
+    EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowid"), (QStringList{"1", "2"}));
+    EXPECT_EQ(rows("SELECT CueNumber, Channel FROM CueData ORDER BY rowid"), (QStringList{"1|1", "2|1"}));
+    QString log = ctx.log->Text();
+    EXPECT_TRUE(log.contains("Import Sequence conflict - Deleting sequence (CueList) Seq 1\n"));
+    EXPECT_TRUE(log.contains("Import Sequence conflict - Deleting sequence (CueData) Seq 1\n"));
+    EXPECT_LT(log.indexOf("Deleting sequence (CueData)"), log.indexOf("Importing Sequence file - Seq 1.csv"));
+
+    // The cue data the show will not give up takes the cue list back with it,
+    // and the file stays out: imported beside them, its rows would be there twice.
     sql("CREATE TRIGGER keep BEFORE DELETE ON CueData BEGIN SELECT RAISE(ABORT, 'removal refused'); END");
+    const qsizetype before = ctx.log->Text().size();
+    dialog = std::make_unique<dlogImportGrandMA>(host, ctx);
+    dialog->show();
     chooseSingleFile(writeFile("Seq 1.csv", kSequence));
     prompts.answerDialog(Prompts::Button::Action);
     dialog->Action_DoImport();
     EXPECT_EQ(prompts.messages().last(), "removal refused");
     EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowid"), (QStringList{"1", "2"}));
-    EXPECT_EQ(rows("SELECT CueNumber, Channel FROM CueData ORDER BY rowid"), (QStringList{"9|99", "1|1", "2|1"}));
-    const QString log = ctx.log->Text();
-    EXPECT_TRUE(log.contains("Import Sequence conflict - Deleting sequence (CueList) Seq 1\n"));
-    EXPECT_TRUE(log.contains("Import Sequence conflict - Deleting sequence (CueData) Seq 1\n"));
-    EXPECT_LT(log.indexOf("Deleting sequence (CueData)"), log.indexOf("Importing Sequence file - Seq 1.csv"));
+    EXPECT_EQ(rows("SELECT CueNumber, Channel FROM CueData ORDER BY rowid"), (QStringList{"1|1", "2|1"}));
+    log = ctx.log->Text().mid(before);
+    EXPECT_TRUE(log.contains("Import conflict - Delete Error: removal refused\n"));
+    EXPECT_FALSE(log.contains("Importing Sequence file - Seq 1.csv"));
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 

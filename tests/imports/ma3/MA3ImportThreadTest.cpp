@@ -14,6 +14,8 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/text/FwText.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 class MA3Import : public ImportShowTest {
@@ -70,9 +72,8 @@ TEST_F(MA3Import, ASequenceBecomesItsCueListRows)
     EXPECT_EQ(progress->state.ProgressValue(), 100);
 }
 
-// The whole-sequence saver, which the streaming parse no longer needs,
-// writes the rows the streaming one writes for the same sequence.
-TEST_F(MA3Import, TheWholeSequenceSaverWritesTheRowsOfTheStreamingOne)
+// The saver takes a whole sequence, as its element ends; without one it does nothing.
+TEST_F(MA3Import, TheSaverWritesTheRowsOfAWholeSequence)
 {
     CMA3Sequence sequence;
     sequence.Name = "Main";
@@ -103,6 +104,30 @@ TEST_F(MA3Import, TheWholeSequenceSaverWritesTheRowsOfTheStreamingOne)
                    "BeamTime, BeamDelay, Duration, Link, ExternalLinks, Trigger, Mode, Console_UID FROM CueList ORDER BY Part"),
               (QStringList{"(12) Main|12|1|First||3|1|3|1|4|2|6|Go||Go|Yes|P0", "(12) Main|12|1|p|1|0|0|0|0||||X|X|||"}));
     EXPECT_EQ(log(), QStringList{"Sequence: Main Cues Saved: 1"});
+}
+
+// The progress line says the cue list is being saved before its first row is
+// written, not only once the rows wait for their commit.
+TEST_F(MA3Import, TheSavingLineStandsBeforeTheFirstRowIsWritten)
+{
+    struct Seen {
+        std::shared_ptr<MA3ImportProgress> progress;
+        QStringList lines;
+    } seen{progress, {}};
+    {
+        auto lock = show->LockConnection();
+        sqlite3_create_function(
+            show->Handle(), "orv_line2", 0, SQLITE_UTF8, &seen,
+            [](sqlite3_context* context, int, sqlite3_value**) {
+                auto* s = static_cast<Seen*>(sqlite3_user_data(context));
+                s->lines << s->progress->state.Line2();
+            },
+            nullptr, nullptr);
+    }
+    sql("CREATE TRIGGER line2 BEFORE INSERT ON CueList BEGIN SELECT orv_line2(); END");
+    const auto thread = run("orv_sequence_12_Main.xml", QByteArray(kSequence).replace("%1", "1.7.2.2"));
+    EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+    EXPECT_EQ(seen.lines, (QStringList{"Saving Cue List data.", "Saving Cue List data."}));
 }
 
 TEST(MA3ImportRun, FixtureTypeNamesAreEmptyBeforeARunAndUnknownWhenNoFileNamedThem)

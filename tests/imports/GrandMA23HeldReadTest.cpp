@@ -1,0 +1,206 @@
+#include "ShowFixture.h"
+
+#include "ConsoleHoldingHost.h"
+#include "imports/ma2/MA2ImportProgress.h"
+#include "imports/ma2/MA2ParseSession.h"
+#include "imports/ma2/dlogConsoleImportProgressMA2.h"
+#include "imports/ma2/thrdImportMA2Groups.h"
+#include "imports/ma2/thrdImportMA2Layers.h"
+#include "imports/ma2/thrdImportMA2Sequence.h"
+#include "imports/ma3/MA3ImportContext.h"
+#include "imports/ma3/dlogConsoleImportProgressMA3.h"
+#include "imports/ma3/thrdImportMA3.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/DebugLog.h"
+#include "support/HeldRead.h"
+
+#include <optional>
+#include <ostream>
+
+// The grandMA2 and grandMA3 imports while another program holds a read on
+// the show file, so the show refuses their commits until the read ends.
+// Whatever the read does, the import ends sound: no row stored twice, no rows
+// missing that the log counts as stored, and a refusal told.
+namespace {
+
+enum class Road { MA2Groups, MA2Patch, MA2Sequence, MA2Replace, MA3Sequence, MA3Replace };
+
+struct HeldReadCase {
+    const char* name;
+    Road road;
+    // The read ends after that many refused commits; 0: it lasts past the end.
+    int refusals;
+    // What the show holds after, as "select" => "rows joined by commas".
+    std::vector<std::pair<const char*, const char*>> holds;
+    QStringList logHas;
+    QStringList logHasNot;
+};
+
+void PrintTo(const HeldReadCase& c, std::ostream* os) { *os << c.name; }
+
+const QByteArray kGroups = "<MA><Group index=\"0\" name=\"New A\"/><Group index=\"1\" name=\"New B\"/></MA>";
+const QByteArray kLayers = "<MA><Layers><Layer index=\"1\" name=\"Spots\"><Fixture index=\"0\" name=\"Spot 1\" fixture_id=\"1\">"
+                           "<SubFixture index=\"0\"><Patch><Address>1</Address></Patch></SubFixture></Fixture></Layer>"
+                           "</Layers></MA>";
+// One cue with the data of two channels: the cue lists and the cue data, two commits.
+const QByteArray kMA2Sequence
+    = "<MA><Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"2\" sub_number=\"0\"/><CuePart index=\"0\"/>"
+      "<CueDatas><CueData value_multipart_index=\"0\"><Channel fixture_id=\"0\" channel_id=\"1\" attribute_name=\"DIM\"/>"
+      "<Value>50</Value></CueData><CueData value_multipart_index=\"0\"><Channel fixture_id=\"0\" channel_id=\"2\" "
+      "attribute_name=\"DIM\"/><Value>60</Value></CueData></CueDatas></Cue></Sequ></MA>";
+const QByteArray kMA3Sequence = "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"Main\" Guid=\"S1\"><Cue No=\"1\"><Part/></Cue>"
+                                "<Cue No=\"2\"><Part/></Cue></Sequence></GMA3>";
+
+const char* kMA2Cues = "SELECT group_concat(CueNumber, ',') FROM CueList WHERE SequenceID = '(1) Main'";
+const char* kMA2CueData = "SELECT group_concat(Channel, ',') FROM CueData WHERE SequenceID = '(1) Main'";
+const char* kMA3Cues = "SELECT group_concat(CueNumber, ',') FROM CueList WHERE SequenceID = '(1) Main'";
+
+const std::vector<HeldReadCase>& cases()
+{
+    static const std::vector<HeldReadCase> all{
+        {"ARefusedRemovalOfGroupsGoesInWithTheNewOnes",
+         Road::MA2Groups,
+         1,
+         {{"SELECT group_concat(GroupName, ',') FROM Groups", "New A,New B"}},
+         {"Group Import Error - Deleting conflicted Group. Error : database is locked", "Groups Added : 2"},
+         {"ERROR - Database Commit Error"}},
+        {"APatchHeldToItsEndKeepsTheOldOne",
+         Road::MA2Patch,
+         0,
+         {{"SELECT group_concat(Name, ',') FROM Patch", "old"}},
+         {"Patch Import Error - Deleting conflicted Patch layer. Error : database is locked",
+          "ERROR - Database Commit Error : database is locked",
+          "              Nothing of this file is stored from the removal of the old rows on."},
+         {}},
+        {"RefusedCueListsGoInWithTheCueData",
+         Road::MA2Sequence,
+         1,
+         {{kMA2Cues, "2"}, {kMA2CueData, "1,2"}},
+         {"Cue List Commit Error : database is locked", "Cues Added : 1", "Channel Cues Added : 2"},
+         {"ERROR - Database Commit Error"}},
+        {"AGrandMA2SequenceHeldToItsEndIsToldNotStored",
+         Road::MA2Sequence,
+         0,
+         {{kMA2Cues, ""}, {kMA2CueData, ""}},
+         {"Cue Data Commit Error : database is locked", "              Nothing of this file is stored from the cue lists on."},
+         {}},
+        {"ARefusedGrandMA2ReplacementKeepsTheFileOut",
+         Road::MA2Replace,
+         1,
+         {{kMA2Cues, "9"}, {kMA2CueData, "99"}},
+         {"Import conflict - Delete Error: database is locked"},
+         {"Importing Sequence file"}},
+        {"ARefusedGrandMA3SequenceGoesInAtTheEnd",
+         Road::MA3Sequence,
+         1,
+         {{kMA3Cues, "1,2"}},
+         {"Cue List Commit Error: database is locked", "Sequence: Main Cues Saved: 2"},
+         {"ERROR - Database Commit Error"}},
+        {"AGrandMA3SequenceHeldToItsEndIsToldNotStored",
+         Road::MA3Sequence,
+         0,
+         {{kMA3Cues, ""}},
+         {"ERROR - Database Commit Error : database is locked",
+          "              Nothing of this file is stored from the sequence Main on."},
+         {}},
+        {"ARefusedGrandMA3ReplacementKeepsTheFileOut",
+         Road::MA3Replace,
+         1,
+         {{kMA3Cues, "9"}},
+         {"Import conflict - Delete Error: database is locked"},
+         {"Cues Saved"}},
+    };
+    return all;
+}
+
+class GrandMA23HeldRead : public ImportShowTest, public ::testing::WithParamInterface<HeldReadCase> {
+protected:
+    DebugLog::Capture debugLog;
+
+    void SetUp() override
+    {
+        // The other program needs a file to read.
+        show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show.orv")));
+        ImportShowTest::SetUp();
+    }
+    template <class Thread>
+    QString runMA2(const QString& path)
+    {
+        modMA2::MA2ImportProgress progress;
+        modMA2::MA2ParseSession session(show, &progress, std::make_shared<modMA2::ProductionInfoWriter>(ctx));
+        session.MA2_ModuleInitilse(&progress);
+        Thread thread(session, ctx, &progress);
+        thread.ProcessFile(path);
+        EXPECT_TRUE(thread.Wait(60000));
+        QString log;
+        for (const auto& line : progress.Lines())
+            log += line.text + '\n';
+        return log;
+    }
+    QString runMA3(const QString& path)
+    {
+        MA3ImportContext c;
+        c.doc = ctx;
+        c.doc.consoleDataFormat = 7;
+        c.progress = std::make_shared<MA3ImportProgress>();
+        thrdImportMA3 thread(c);
+        thread.ProcessFile(path);
+        EXPECT_TRUE(thread.Wait(60000));
+        return c.progress->state.LogTextSoFar().replace(fw::EndOfLine(), QStringLiteral("\n"));
+    }
+};
+
+TEST_P(GrandMA23HeldRead, TheImportEndsSoundAndTellsTheRefusal)
+{
+    const HeldReadCase& c = GetParam();
+    sql("INSERT INTO Groups (UUID, GroupID, GroupName) VALUES ('A1', '91', 'old')");
+    sql("INSERT INTO Patch (UUID, DeviceGroup, Name) VALUES ('A1', 'Old', 'old')");
+    const bool replacing = c.road == Road::MA2Replace || c.road == Road::MA3Replace;
+    if (replacing) {
+        sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('C1', '(1) Main', '9')");
+        sql("INSERT INTO CueData (UUID, SequenceID, CueNumber, Channel) VALUES ('D1', '(1) Main', '9', 99)");
+    }
+    std::optional<HeldRead> reader;
+    reader.emplace(*show);
+    if (c.refusals > 0)
+        reader->EndAfterRefusals(c.refusals);
+    QString log;
+    ConsoleHoldingHost host;
+    prompts.answerDialog(Prompts::Button::Action);
+    switch (c.road) {
+    case Road::MA2Groups: log = runMA2<thrdImportMA2Groups>(writeFile("groups.xml", kGroups)); break;
+    case Road::MA2Patch: log = runMA2<thrdImportMA2Layers>(writeFile("patch.xml", kLayers)); break;
+    case Road::MA2Sequence: log = runMA2<thrdImportMA2Sequence>(writeFile("seq.xml", kMA2Sequence)); break;
+    case Road::MA2Replace: {
+        dlogConsoleImportProgressMA2 dialog(host, ctx);
+        dialog.ProcessFileList({writeFile("seq.xml", kMA2Sequence)});
+        log = ctx.log->Text();
+        break;
+    }
+    case Road::MA3Sequence: log = runMA3(writeFile("orv_sequence_1_Main.xml", kMA3Sequence)); break;
+    case Road::MA3Replace: {
+        dlogConsoleImportProgressMA3 dialog(host, ctx);
+        dialog.ProcessFileList({writeFile("orv_sequence_1_Main.xml", kMA3Sequence)});
+        log = ctx.log->Text();
+        break;
+    }
+    }
+    EXPECT_GT(reader->Refusals(), 0);
+    reader.reset();
+    EXPECT_EQ(show->TransactionDepth(), 0);
+    for (const auto& [select, expected] : c.holds)
+        EXPECT_EQ(rows(QLatin1String(select)).join('\n').toStdString(), expected) << select;
+    const QStringList lines = log.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : c.logHas)
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << log.toStdString();
+    for (const QString& text : c.logHasNot)
+        EXPECT_FALSE(log.contains(text)) << text.toStdString() << "\n" << log.toStdString();
+    if (replacing) {
+        EXPECT_EQ(prompts.messages().last(), "database is locked");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GrandMA23HeldRead, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<HeldReadCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "MA1Fixture.h"
+
+#include "imports/IConsoleDataHost.h"
+#include "imports/ImportLogSink.h"
+#include "imports/ma1/dlogImportGrandMA.h"
+#include "imports/ma1/thrdImportMA1Devices.h"
+#include "imports/ma1/thrdImportMA1Presets.h"
+#include "imports/ma1/thrdImportMA1Sequence.h"
+#include "platform/runtime/DebugLog.h"
+#include "support/HeldRead.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <optional>
+#include <ostream>
+
+// A grandMA1 import while another program holds a read on the show file, so
+// the show refuses its commits until the read ends. Whatever the read does,
+// the import ends sound: no row stored twice, no rows missing that the log
+// counts as stored, and a refusal told.
+namespace {
+
+enum class Road { Sequence, Devices, Presets, Replace };
+
+struct HeldReadCase {
+    const char* name;
+    Road road;
+    // The read ends after that many refused commits; 0: it lasts past the end.
+    int refusals;
+    // Replace only: the read begins once the old rows are gone, as the file's thread starts.
+    bool readFromThreadStart;
+    // What the show holds after, as "select" => "rows joined by commas".
+    std::vector<std::pair<const char*, const char*>> holds;
+    QStringList logHas;
+    QStringList logHasNot;
+};
+
+void PrintTo(const HeldReadCase& c, std::ostream* os) { *os << c.name; }
+
+// Three channels of two cues: three blocks and the cue list, four commits.
+const QByteArray kSequence
+    = "Cue;x;x;1;2\n" + QByteArray("x;x;x\n").repeated(18) + "Ch 1;F;Dim;10;20\nCh 2;F;Dim;30;40\nCh 3;F;Dim;50;60\n";
+const QByteArray kDevices
+    = "Name;Type;Channel;Fixture;DMX\nSpot 1;Spot;1;1;1.001\nSpot 2;Spot;2;2;1.020\nSpot 3;Spot;3;3;1.040\n";
+const QByteArray kPresets = "x;x;x;1.1\nx;x;x;Open\nCh 1;Spot;Dim;100\nCh 2;Spot;Dim;100\n";
+
+const char* kSequenceData = "SELECT group_concat(Channel || '/' || CueNumber, ',') FROM CueData WHERE SequenceID = 'Seq 1'";
+const char* kSequenceCues = "SELECT group_concat(CueNumber, ',') FROM CueList WHERE SequenceID = 'Seq 1'";
+const char* kAllSequenceData = "1/1,1/2,2/1,2/2,3/1,3/2";
+
+const std::vector<HeldReadCase>& cases()
+{
+    static const std::vector<HeldReadCase> all{
+        {"ABlockRefusedOnceGoesInWithTheNext",
+         Road::Sequence,
+         1,
+         false,
+         {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}},
+         {"CueData Commit Error: database is locked", "Channel : 1 - Cues : 2 Parameters : 1"},
+         {"ERROR - Database Commit Error"}},
+        {"EveryCommitRefusedGoesInAtTheEnd",
+         Road::Sequence,
+         4,
+         false,
+         {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}},
+         {"CueList Commit Error: database is locked", "Cue List has : 2 - Cues"},
+         {"ERROR - Database Commit Error"}},
+        {"ASequenceHeldToItsEndIsToldNotStored",
+         Road::Sequence,
+         0,
+         false,
+         {{kSequenceData, ""}, {kSequenceCues, ""}},
+         {"ERROR - Database Commit Error : database is locked",
+          "              Nothing of this file is stored from Channel : 1 on."},
+         {}},
+        {"ARefusedRemovalOfDevicesGoesInWithTheNewOnes",
+         Road::Devices,
+         1,
+         false,
+         {{"SELECT group_concat(Name, ',') FROM Patch", "kept,Spot 1,Spot 2,Spot 3"}},
+         {"Patch Delete Error: database is locked", "Added : 3 Devices."},
+         {"ERROR - Database Commit Error"}},
+        {"PresetsHeldToTheirEndKeepTheOldOnes",
+         Road::Presets,
+         0,
+         false,
+         {{"SELECT group_concat(PresetName, ',') FROM PresetData", "old a,old b,kept"}},
+         {"Preset Data Delete Error: database is locked",
+          "              Nothing of this file is stored from the removal of the old rows on."},
+         {}},
+        {"ARefusedReplacementKeepsTheFileOut",
+         Road::Replace,
+         1,
+         false,
+         {{kSequenceData, "99/9"}, {kSequenceCues, "9"}},
+         {"Import Sequence conflict - Deleting sequence (CueData) Seq 1", "Import conflict - Delete Error: database is locked"},
+         {"Importing Sequence file"}},
+        {"AReplacementWhoseFileIsHeldToItsEndIsTold",
+         Road::Replace,
+         0,
+         true,
+         {{kSequenceData, ""}, {kSequenceCues, ""}},
+         {"              Nothing of this file is stored from Channel : 1 on."},
+         {"Import conflict - Delete Error"}},
+    };
+    return all;
+}
+
+// The window's console settings are written just before the file's thread
+// starts; a read can begin there.
+struct Host : IConsoleDataHost {
+    std::function<void()> threadStarts;
+    void SetConsoleControlType(DocContext& ctx, const QString& controlType) override
+    {
+        IConsoleDataHost::SetConsoleControlType(ctx, controlType);
+        if (threadStarts)
+            threadStarts();
+    }
+};
+
+class MA1HeldRead : public MA1ShowTest, public ::testing::WithParamInterface<HeldReadCase> {
+protected:
+    DebugLog::Capture debugLog;
+
+    void SetUp() override
+    {
+        // The other program needs a file to read.
+        show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show.orv")));
+        MA1ShowTest::SetUp();
+    }
+    void holdRead(std::optional<HeldRead>& reader, int refusals)
+    {
+        reader.emplace(*show);
+        if (refusals > 0)
+            reader->EndAfterRefusals(refusals);
+    }
+    QString importThroughTheDialog(const QString& path, std::optional<HeldRead>& reader, int refusals)
+    {
+        Host host;
+        host.threadStarts = [&] {
+            if (!reader)
+                holdRead(reader, refusals);
+        };
+        dlogImportGrandMA dialog(host, ctx);
+        dialog.show();
+        dialog.findChild<QRadioButton*>(QStringLiteral("radoSingleFile"))->click();
+        prompts.answerFile(path);
+        dialog.findChild<QPushButton*>(QStringLiteral("bevlFileChoose"))->click();
+        prompts.answerDialog(Prompts::Button::Action);
+        dialog.Action_DoImport();
+        return ctx.log->Text();
+    }
+};
+
+TEST_P(MA1HeldRead, TheImportEndsSoundAndTellsTheRefusal)
+{
+    const HeldReadCase& c = GetParam();
+    sql("INSERT INTO Patch (UUID, DeviceGroup, Name) VALUES ('A1', '1.Spots', 'old a'), ('A2', '1.Spots', 'old b'), "
+        "('B1', '2.Wash', 'kept')");
+    sql("INSERT INTO PresetData (UUID, PresetType, PresetID, PresetName) VALUES ('A1', '1.Dim', '1.1', 'old a'), "
+        "('A2', '1.Dim', '1.2', 'old b'), ('B1', '2.Color', '2.1', 'kept')");
+    if (c.road == Road::Replace) {
+        sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 1', '9')");
+        sql("INSERT INTO CueData (SequenceID, CueNumber, Channel) VALUES ('Seq 1', '9', 99)");
+    }
+    std::optional<HeldRead> reader;
+    if (!c.readFromThreadStart)
+        holdRead(reader, c.refusals);
+    QString log;
+    switch (c.road) {
+    case Road::Sequence: log = run<thrdImportMA1Sequence>(writeFile("Seq 1.csv", kSequence)); break;
+    case Road::Devices: log = run<thrdImportMA1Devices>(writeFile("Devices 1 Spots.csv", kDevices)); break;
+    case Road::Presets: log = run<thrdImportMA1Presets>(writeFile("Presets 1 Dim.csv", kPresets)); break;
+    case Road::Replace: log = importThroughTheDialog(writeFile("Seq 1.csv", kSequence), reader, c.refusals); break;
+    }
+    ASSERT_TRUE(reader);
+    EXPECT_GT(reader->Refusals(), 0);
+    reader.reset();
+    EXPECT_EQ(show->TransactionDepth(), 0);
+    for (const auto& [select, expected] : c.holds)
+        EXPECT_EQ(rows(QLatin1String(select)).join('\n').toStdString(), expected) << select;
+    const QStringList lines = logLines(log);
+    for (const QString& line : c.logHas)
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << log.toStdString();
+    for (const QString& text : c.logHasNot)
+        EXPECT_FALSE(log.contains(text)) << text.toStdString() << "\n" << log.toStdString();
+    if (c.road == Road::Replace && !c.readFromThreadStart) {
+        // Refused in place of the cue list's commit, which after OK also goes to the debug log.
+        EXPECT_EQ(prompts.messages().last(), "database is locked");
+        EXPECT_TRUE(debugLog.contains(QStringLiteral("Database Commit Error : database is locked")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MA1HeldRead, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<HeldReadCase>& info) { return std::string(info.param.name); });
+
+} // namespace
