@@ -80,11 +80,16 @@ modVx76StreamImport::Counts modVx76StreamImport::ImportCounts() const
             mBeamPalettesImported.load(), mGroupsImported.load(),  mCuesImported.load()};
 }
 
-void modVx76StreamImport::ResetImportCounts()
+void modVx76StreamImport::ResetImportCounts() { SetImportCounts({}); }
+
+void modVx76StreamImport::SetImportCounts(const Counts& counts)
 {
-    for (auto* counter : {&mPatchDevicesImported, &mPresetsImported, &mColorPalettesImported, &mBeamPalettesImported,
-                          &mGroupsImported, &mCuesImported})
-        counter->store(0);
+    mPatchDevicesImported.store(counts.PatchDevicesImported);
+    mPresetsImported.store(counts.PresetsImported);
+    mColorPalettesImported.store(counts.ColorPalettesImported);
+    mBeamPalettesImported.store(counts.BeamPalettesImported);
+    mGroupsImported.store(counts.GroupsImported);
+    mCuesImported.store(counts.CuesImported);
 }
 
 void modVx76StreamImport::DeleteData()
@@ -126,8 +131,9 @@ void modVx76StreamImport::deletePresetType(const QString& presetType)
     }
     WriteImportLog(QStringLiteral("Import ") + presetType + QStringLiteral(" conflict - Deleting ") + presetType
                    + QStringLiteral(" Data"));
-    // A transaction of its own; a refused removal is logged and the run goes on.
-    SQLiteTransaction tx(db);
+    // A transaction of its own; a refused removal is logged and the run goes
+    // on, and a refused commit keeps the removal for the run's next commit.
+    SQLiteTransaction tx(db, SQLiteTransaction::RefusedCommit::Keep);
     const auto statement = db->Prepare(QStringLiteral("DELETE FROM PresetData WHERE PresetType = ?"));
     if (!tx.Began() || !statement || !statement->SQLExecute({presetType}) || !tx.Commit())
         WriteImportLog(errorPrefix + db->ErrorMessage());
