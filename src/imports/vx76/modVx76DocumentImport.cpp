@@ -8,6 +8,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/KeptCommit.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "platform/text/FwText.h"
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QXmlStreamReader>
-#include <sqlite3.h>
 #include <utility>
 #include <vector>
 
@@ -52,18 +52,6 @@ void setProgress(const Vx76ImportContext& ctx, int64_t maximum, int64_t value)
 }
 
 void logError(const Vx76ImportContext& ctx, const QString& text) { ctx.LogText(QStringLiteral("ERROR: ") + text); }
-
-// A commit that failed while SQLite kept its transaction open for a reason
-// other than another program's read (a deferred constraint) would fail every
-// later commit of the run the same way: that transaction, with whatever it
-// holds, is rolled back here, and the failure's text is the answer.
-QString commitFailure(SQLiteTransaction& tx, SQLiteDatabase& db)
-{
-    const QString failure = db.ErrorMessage();
-    if (tx.Kept() && db.ErrorCode() != SQLITE_BUSY)
-        db.Rollback();
-    return failure;
-}
 
 // What the run's refused commits kept goes in before the run reports its end;
 // refused once more, none of it is stored, and the log says so.
@@ -141,7 +129,7 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
     if (!tx.Began() || !statement || !statement->SQLExecute(values))
         ctx.LogText(QString::fromLatin1(kind.deleteError) + db.ErrorMessage());
     else if (!tx.Commit())
-        ctx.LogText(QString::fromLatin1(kind.deleteError) + commitFailure(tx, db));
+        ctx.LogText(QString::fromLatin1(kind.deleteError) + KeptCommit::Failure(tx, db));
 }
 
 // One transaction around a list's (or a stack's) entries, committed when they
@@ -157,7 +145,7 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
     QString failure = tx.Began() ? QString() : ctx.doc.db->ErrorMessage();
     body();
     if (failure.isEmpty() && !tx.Commit())
-        failure = commitFailure(tx, *ctx.doc.db);
+        failure = KeptCommit::Failure(tx, *ctx.doc.db);
     if (!failure.isEmpty())
         ctx.LogText(QString::fromLatin1(kind.saveError) + failure);
 }

@@ -8,6 +8,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/KeptCommit.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/Vx76AnalysisResult.h"
 #include "platform/text/FwText.h"
@@ -135,8 +136,10 @@ void modVx76StreamImport::deletePresetType(const QString& presetType)
     // on, and a refused commit keeps the removal for the run's next commit.
     SQLiteTransaction tx(db, SQLiteTransaction::RefusedCommit::Keep);
     const auto statement = db->Prepare(QStringLiteral("DELETE FROM PresetData WHERE PresetType = ?"));
-    if (!tx.Began() || !statement || !statement->SQLExecute({presetType}) || !tx.Commit())
+    if (!tx.Began() || !statement || !statement->SQLExecute({presetType}))
         WriteImportLog(errorPrefix + db->ErrorMessage());
+    else if (!tx.Commit())
+        WriteImportLog(errorPrefix + KeptCommit::Failure(tx, *db));
 }
 
 void modVx76StreamImport::SavePatch(const Vx76DeviceObject* device)
