@@ -1,7 +1,6 @@
 #include "ShowFixture.h"
 
 #include "commands/CommandHistory.h"
-#include "cues/CCueList_Cue.h"
 #include "db/IShowDBProvider.h"
 #include "db/ShowDBTools.h"
 #include "imports/CCueListImportOptions.h"
@@ -52,13 +51,7 @@ protected:
 // with each row once.
 TEST_F(CueListTextImportRefusedCommit, ARefusedImportStoresNothingAndTheNextImportStoresEachRowOnce)
 {
-    CCueList_Cue stored(show, QStringLiteral("CueList"));
-    stored.SequenceID = "1";
-    stored.CueNumber = "5";
-    stored.CueNumberAsNumeric = 5;
-    stored.FadeTime = "2";
-    stored.Save();
-    ASSERT_FALSE(stored.Error());
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber, CueNumberAsNumeric, FadeTime) VALUES ('C5', '1', '5', 5, '2')");
     const QStringList before = cues();
     const QString file = writeFile("fades.txt", "1,5,3\n1,6,4");
     {
