@@ -31,14 +31,17 @@ std::shared_ptr<SQLiteDatabase> requireShowDB()
 // otherwise its error just stays on the connection.
 void reportCommitError(const SQLiteDatabase& db, bool showError)
 {
-    if (!showError)
-        return;
-    const QString message = db.ErrorMessage();
-    Prompts::instance().MsgBox(message);
-    log(QStringLiteral("Database Commit Error : ") + message);
+    if (showError)
+        ReportCommitError(db.ErrorMessage());
 }
 
 } // namespace
+
+void ReportCommitError(const QString& message)
+{
+    Prompts::instance().MsgBox(message);
+    log(QStringLiteral("Database Commit Error : ") + message);
+}
 
 void SetShowDBProvider(IShowDBProvider* provider) { gProvider.store(provider); }
 

@@ -35,6 +35,9 @@ bool CommitShowDBTransaction(bool showError);
 // and then logged when showError is True), and the guard then rolls the level
 // back, so no transaction is left open after it.
 bool CommitShowDBTransaction(SQLiteTransaction& transaction, const SQLiteDatabase& db, bool showError);
+// Shows a failed commit's message in a message box and then logs it, as the
+// commits above do with showError True.
+void ReportCommitError(const QString& message);
 
 // Empties a show table. `tableName` is one of the program's own table names, put
 // into the statement as it is. False with the reason in errorText otherwise.

@@ -273,7 +273,9 @@ QVariant importCueListCSV(windMain& window, const QVariantList& args)
 }
 
 // The cue list text import's run (arguments: path, options) under its
-// progress dialog; the run's log reaches the window's import log.
+// progress dialog. The run keeps its log lines to itself (the dialog never
+// reads them), so they do not reach the window's import log; the run writes
+// nothing to the context's log either, and the hand-over adds nothing.
 QVariant importThreaded(windMain& window, const QVariantList& args)
 {
     DocContext ctx = window.MakeDocContext();

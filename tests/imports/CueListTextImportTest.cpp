@@ -130,6 +130,10 @@ TEST_F(CueListTextImport, ARefusedRowIsReportedAndTheOthersAreStored)
         ASSERT_TRUE(CommandHistory::CanUndo());
         CommandHistory::UndoCommand();
         EXPECT_EQ(cues(), QStringList{"1|1|old"});
+        // The undo tells the refused rows again, as the history keeps its
+        // commands' errors: each once, as the import did.
+        ASSERT_EQ(prompts.messages().size(), 2);
+        EXPECT_TRUE(prompts.messages()[1] == prompts.messages()[0]) << prompts.messages()[1].left(200).toStdString();
     }
 }
 

@@ -66,3 +66,23 @@ protected:
         return path;
     }
 };
+
+// The same show in a file, as the program keeps its working copy, so another
+// connection (support/HeldRead.h) can hold a read on it across a commit.
+class ImportShowFileTest : public ImportShowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        NewShow();
+    }
+    // A new show file with the whole schema, for the next case of a table.
+    void NewShow()
+    {
+        show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show%1.orv").arg(++mShows)));
+        ImportShowTest::SetUp();
+    }
+
+private:
+    int mShows = 0;
+};

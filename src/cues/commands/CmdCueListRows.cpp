@@ -81,6 +81,11 @@ void CmdAddCueList_Cue::Unexecute()
 {
     if (!mCue)
         return;
+    // A row whose insert the show refused was never stored: there is nothing
+    // to delete, and the record's error is still that insert's, which this
+    // command already holds.
+    if (MatchStoredRow(*mCue) && mCue->IsNew())
+        return;
     mCue->Delete();
     if (mCue->Error())
         ErrorMsg(mCue->ErrorMessage());

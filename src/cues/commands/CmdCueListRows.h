@@ -32,7 +32,8 @@ private:
 // Inserts one new CueList row under the UUID its record carries; undo deletes
 // it, redo inserts it again with the same UUID and values (over the row of
 // that UUID, should the show still hold it). An insert the show refuses
-// becomes the command's error, as for the change above.
+// becomes the command's error, as for the change above; its undo, with no row
+// to delete, adds nothing to it.
 class CmdAddCueList_Cue : public CommandBase {
 public:
     explicit CmdAddCueList_Cue(std::shared_ptr<CCueList_Cue> cue);

@@ -10,6 +10,7 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "imports/IImportProgress.h"
+#include "imports/KeptCommit.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -300,8 +301,11 @@ void Hog2CueListImporter::storeChannel()
             b.Text(i++, mSequenceID);
             b.Double(i++, level);
         });
-        // A refused row counts among the channel's cues all the same.
-        ++stored;
+        // A row the database refuses counts among the channel's cues all the
+        // same; one the show refused while another program read the file is
+        // not stored, and is not counted as stored.
+        if (ok || !KeptCommit::IsRefusal(*mCtx.db))
+            ++stored;
         if (!ok)
             refused(insert ? mCtx.db->ErrorMessage() : prepareError);
         checkpoint();
@@ -342,7 +346,9 @@ void Hog2CueListImporter::storeCueList()
             b.Text(4, wait);
             b.Text(5, uuid);
         });
-        ++stored;
+        // As the channels' rows: only a row the show refused is left out of the count.
+        if (ok || !KeptCommit::IsRefusal(*mCtx.db))
+            ++stored;
         if (!ok)
             refused(insert ? mCtx.db->ErrorMessage() : prepareError);
         checkpoint();

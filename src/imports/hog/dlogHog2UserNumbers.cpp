@@ -12,6 +12,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBTools.h"
 #include "imports/DocContext.h"
+#include "imports/KeptCommit.h"
 #include "imports/hog/modHog2Import.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
@@ -166,30 +167,41 @@ void dlogHog2UserNumbers::listUserNums_CellTextChanged(int64_t row, int64_t colu
         listUserNums->CellStyle(row, 0, mHighlightStyle);
 }
 
-void dlogHog2UserNumbers::SaveUserNumbers()
+bool dlogHog2UserNumbers::SaveUserNumbers()
 {
     auto find = mCtx.db->Prepare(QStringLiteral("SELECT rowID FROM Hog2UserNums WHERE rowID = ?"));
     auto update = mCtx.db->Prepare(QStringLiteral("UPDATE Hog2UserNums SET Channel = ?, IsNew = 0 WHERE rowID = ?"));
     // Row by row, each in a transaction of its own: a commit the show refuses
-    // is shown and logged, and the other rows are still written.
+    // is shown and logged, and the other rows are still written. The refused
+    // row goes in with the next row's commit.
     for (int64_t row = 0; row < listUserNums->ListCount(); ++row) {
         const QVariant rowID = listUserNums->RowTag(row);
         auto found = find ? find->SQLSelect({rowID}) : nullptr;
         if (!found || found->RecordCount() == 0)
             continue;
         found->Close();
-        SQLiteTransaction transaction(mCtx.db);
+        SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
         if (update)
             update->SQLExecute({qlonglong(LeadingDecimalWhole(listUserNums->Cell(row, 0))), rowID});
-        ShowDBTools::CommitShowDBTransaction(transaction, *mCtx.db, true);
+        if (!transaction.Commit())
+            ShowDBTools::ReportCommitError(KeptCommit::Failure(transaction, *mCtx.db));
     }
+    // What is still kept (the last rows refused) is committed before the
+    // dialog closes: the main thread keeps nothing that would hold back the
+    // show's other writers. Refused again, none of it is stored.
+    if (mCtx.db->EndKeptTransaction())
+        return true;
+    ShowDBTools::ReportCommitError(mCtx.db->ErrorMessage());
+    return false;
 }
 
 void dlogHog2UserNumbers::pushDone_Action()
 {
     // Every row is written as it stands: an entry reported invalid while typed
-    // is stored too, its number read as far as it goes.
-    SaveUserNumbers();
+    // is stored too, its number read as far as it goes. Numbers the show
+    // refused to store keep the dialog open, so Done can write them again.
+    if (!SaveUserNumbers())
+        return;
     mDone = true;
     accept();
 }

@@ -11,7 +11,8 @@ struct DocContext;
 
 // The user numbers of the show's Whole Hog 2 channels: one row per pair of
 // Hog2UserNums, new rows cyan, rows without a number red. Done checks every
-// row and writes each in a transaction of its own; Cancel writes nothing.
+// row and writes each in a transaction of its own (the dialog stays open when
+// the show refused to store some of them); Cancel writes nothing.
 class dlogHog2UserNumbers : public QDialog {
     Q_OBJECT
 public:
@@ -28,8 +29,10 @@ public:
     void listUserNums_CellTextChanged(int64_t row, int64_t column, const QString& text);
     // Writes every row's number and clears the new marks, each row on its
     // own; a row the show no longer holds is passed over, and a refused
-    // commit is shown while the other rows are still written.
-    void SaveUserNumbers();
+    // commit is shown while the other rows are still written, the refused one
+    // with the next. False, shown, when the show refused the last of them
+    // again: those are not stored.
+    bool SaveUserNumbers();
     void pushDone_Action();
 
     ListSheet* listUserNums;

@@ -6,6 +6,7 @@
 #include "cues/CCueList_Cue.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/KeptCommit.h"
 #include "common/progress/ImportProgressState.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "platform/text/FwText.h"
@@ -392,8 +393,12 @@ void saveCue(Hog4ImportContext& ctx, const CueValues& values)
     cue.Block = values.block;
     cue.Assert = values.assert;
     cue.MIB = values.mib;
-    // A cue the show refuses is left out without a word, and the next one follows.
+    // A cue the database refuses is left out without a word, and the next one
+    // follows; one the show refused while another program read the file is
+    // told in the import log.
     cue.Save();
+    if (cue.Error() && KeptCommit::IsRefusal(*ctx.doc.db))
+        LogError(ctx, QStringLiteral("Cue Save Object Error: ") + cue.ErrorMessage());
 }
 
 void savePatch(Hog4ImportContext& ctx, const PatchValues& values)
@@ -415,9 +420,15 @@ void savePatch(Hog4ImportContext& ctx, const PatchValues& values)
     patch.IntensityDMXAddress = values.intensityAddress;
     patch.IntensityHost = values.intensityHost;
     patch.Save();
-    // A fixture the show refuses is told in the debug log only, and the next one follows.
-    if (patch.Error())
-        modAppGlobals::WriteDebugLog(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
+    // A fixture the database refuses is told in the debug log only, and the
+    // next one follows; one the show refused while another program read the
+    // file is told in the import log too.
+    if (!patch.Error())
+        return;
+    const bool refusal = KeptCommit::IsRefusal(*ctx.doc.db);
+    modAppGlobals::WriteDebugLog(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
+    if (refusal)
+        LogError(ctx, QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
 }
 
 // Takes the steps the reading pass found, in order, writing the rows.

@@ -13,11 +13,12 @@ struct Hog4ImportContext;
 // of a file it refuses never removes the show's console data; that pass keeps
 // only the rows and steps of the import (never a cue's cue data), which are
 // then taken in order: the preset snapshot and the replace removals, the
-// control type, the rows. Each row is stored on its own: a cue the show
+// control type, the rows. Each row is stored on its own: a cue the database
 // refuses is left out, a refused fixture gets a debug-log line, and the
-// others still go in; a removal or control type the show refuses is told by
-// its own operation and the import goes on. Notes go to the context's
-// progress log ("ERROR: " lines for a file it refused); a failure raised
+// others still go in; a row the show refused while another program read the
+// file also gets an "ERROR: " line in the log. A removal or control type the
+// show refuses is told by its own operation and the import goes on. Notes go
+// to the context's progress log ("ERROR: " lines for a file it refused); a failure raised
 // midway (a stop) goes to the caller and keeps the rows stored before it.
 // Runs on the import's worker thread; touches no window.
 namespace modImportHog4XML {

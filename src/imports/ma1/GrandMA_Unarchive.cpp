@@ -215,14 +215,18 @@ bool GrandMA_Unarchive::UnarchiveFile(const QString& path)
             return true;
         }
         RemoveTempFiles();
-        // A private folder per run: no other run, and no other user, writes there.
+        // A private folder per run: no other run, and no other user, writes
+        // there. The extraction folder inside it has the fixed name, which an
+        // export unpacked without a folder of its own is imported under (the
+        // show's last imported file).
         QTemporaryDir folder(orv + QStringLiteral("/ExtractTempFiles-XXXXXX"));
-        if (!folder.isValid()) {
+        if (!folder.isValid() || !QDir(folder.path()).mkdir(QStringLiteral("ExtractTempFiles"))) {
             Prompts::instance().MsgBox(QStringLiteral("Unable to create temp folder."));
             return true;
         }
         folder.setAutoRemove(false);
-        mTempFilesFolder = folder.path();
+        mPrivateFolder = folder.path();
+        mTempFilesFolder = QDir(mPrivateFolder).filePath(QStringLiteral("ExtractTempFiles"));
         const QString displayName = QFileInfo(path).fileName();
         SetProgressText(QStringLiteral("Unarchiving file : ") + displayName);
         mArchiveName = fw::Replace(displayName, QStringLiteral(".tar.gz"), QString());
@@ -242,10 +246,11 @@ bool GrandMA_Unarchive::UnarchiveFile(const QString& path)
 
 void GrandMA_Unarchive::RemoveTempFiles()
 {
-    if (mTempFilesFolder.isEmpty())
+    if (mPrivateFolder.isEmpty())
         return;
-    // QDir removes a link itself, never what it points to.
-    QDir(mTempFilesFolder).removeRecursively();
+    // The private folder goes with the extraction folder in it. QDir removes
+    // a link itself, never what it points to.
+    QDir(mPrivateFolder).removeRecursively();
 }
 
 void GrandMA_Unarchive::Handler_ProgressTimer()

@@ -35,7 +35,8 @@ public:
     bool OpenFileToUnarchive();
     // The same for an archive already chosen.
     bool UnarchiveFile(const QString& path);
-    // Deletes the extraction folder with everything in it, following no link.
+    // Deletes the extraction folder with everything in it (and the run's
+    // private folder around it), following no link.
     void RemoveTempFiles();
     QString GetFileName() const { return mFileName; }
     QString TempFilesFolder() const { return mTempFilesFolder; }
@@ -64,7 +65,8 @@ private:
     QString mArchivePath;
     QString mArchiveName;
     QString mFileName;
-    QString mTempFilesFolder;
+    QString mTempFilesFolder; // "ExtractTempFiles", inside mPrivateFolder
+    QString mPrivateFolder;   // this run's own folder
     std::shared_ptr<ImportLogSink> mImportLog;
     std::unique_ptr<QTimer> mProgressTimer;
     std::atomic<int64_t> mProgressCount{0};

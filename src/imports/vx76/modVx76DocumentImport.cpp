@@ -8,6 +8,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/KeptCommit.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "platform/text/FwText.h"
@@ -52,6 +53,15 @@ void setProgress(const Vx76ImportContext& ctx, int64_t maximum, int64_t value)
 
 void logError(const Vx76ImportContext& ctx, const QString& text) { ctx.LogText(QStringLiteral("ERROR: ") + text); }
 
+// What the run's refused commits kept goes in before the run reports its end;
+// refused once more, none of it is stored, and the log says so.
+void endKeptRows(const Vx76ImportContext& ctx)
+{
+    if (!ctx.doc.db->EndKeptTransaction())
+        logError(ctx, QStringLiteral("The rows kept from a refused commit are not stored: the show refused them again. Error : ")
+                          + ctx.doc.db->ErrorMessage());
+}
+
 // A select that fails writes its line to the debug log and counts as no rows.
 bool hasRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
 {
@@ -95,7 +105,8 @@ const ListKind kStackList{
 // The rows of the kind the show held before the run go in one statement of
 // their own transaction, whatever the section holds; a later section of the
 // kind adds to the first. A removal the show refuses is logged with its reason
-// and the entries still follow.
+// and the entries still follow; a refused commit keeps the removal for the
+// run's next commit.
 void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
 {
     const QString kindKey = QLatin1String(kind.table) + QLatin1Char('/') + QLatin1String(kind.presetType);
@@ -113,26 +124,28 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
     if (!hasRows(db, QStringLiteral("SELECT 1 FROM ") + table + where + QStringLiteral(" LIMIT 1"), values))
         return;
     ctx.LogText(QString::fromLatin1(kind.conflictLine));
-    SQLiteTransaction tx(ctx.doc.db);
+    SQLiteTransaction tx(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
     const auto statement = db.Prepare(QStringLiteral("DELETE FROM ") + table + where);
-    if (!tx.Began() || !statement || !statement->SQLExecute(values) || !tx.Commit())
+    if (!tx.Began() || !statement || !statement->SQLExecute(values))
         ctx.LogText(QString::fromLatin1(kind.deleteError) + db.ErrorMessage());
+    else if (!tx.Commit())
+        ctx.LogText(QString::fromLatin1(kind.deleteError) + KeptCommit::Failure(tx, db));
 }
 
 // One transaction around a list's (or a stack's) entries, committed when they
 // are written; one the show refuses is logged with the kind's save error and
-// the run goes on. A refused commit is rolled back, so the show's connection
-// is never left inside a transaction that nothing commits. An exception from
-// the body rolls the open list back and passes on; what earlier lists
-// committed stays.
+// the run goes on. A refused commit keeps the rows on the connection: they go
+// in with the run's next commit, and what is still kept when the run ends is
+// committed then (endKeptRows). An exception from the body rolls the open list
+// back and passes on; what earlier lists committed or kept stays.
 template <class Fn>
 void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
 {
-    SQLiteTransaction tx(ctx.doc.db);
+    SQLiteTransaction tx(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
     QString failure = tx.Began() ? QString() : ctx.doc.db->ErrorMessage();
     body();
     if (failure.isEmpty() && !tx.Commit())
-        failure = ctx.doc.db->ErrorMessage();
+        failure = KeptCommit::Failure(tx, *ctx.doc.db);
     if (!failure.isEmpty())
         ctx.LogText(QString::fromLatin1(kind.saveError) + failure);
 }
@@ -617,7 +630,13 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
         = fw::TextEquals(controlType, QStringLiteral("Tracking")) ? QStringLiteral("tracking") : QStringLiteral("intensity");
     ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
     ConsoleDataOps::SetConsoleControlType(ctx.doc, ctx.controlType);
-    walk(ctx, file, listing);
+    try {
+        walk(ctx, file, listing);
+    } catch (...) {
+        endKeptRows(ctx);
+        throw;
+    }
+    endKeptRows(ctx);
     logTime();
     return Outcome::Stored;
 }

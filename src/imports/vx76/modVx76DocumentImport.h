@@ -22,10 +22,12 @@ struct Vx76ImportContext;
 // with no transaction of its own: the replace deletions and the control type
 // are written as they come, each list importer commits its entries in its own
 // transaction (the patch one per "devices", the stacks one per stack). A row,
-// a removal or a commit the show refuses is logged and the run goes on. An
-// exception (a failure that raises, a stop at a checkpoint, a file that
-// changed under the run) rolls back the list it meets and ends the run; what
-// was committed before stays.
+// a removal or a commit the show refuses is logged and the run goes on; the
+// rows of a refused commit stay on the connection and go in with the run's
+// next commit, and what is still kept when the run ends is committed then or,
+// refused again, logged as not stored. An exception (a failure that raises, a
+// stop at a checkpoint, a file that changed under the run) rolls back the list
+// it meets and ends the run; what was committed or kept before stays.
 // The walk takes the sections in a fixed order: show-file information, patch,
 // the referenced data (presets, colour palettes, beam palettes, groups in
 // document order), stacks. Lines go to the context's progress log ("ERROR: "

@@ -195,7 +195,9 @@ void finishCueParameter(CVx76Cue_Parameter& p, const CueParameterParts& parts, b
     if (isIntensity) {
         p.ParameterNumber = 1;
         p.ParameterValue = value("val");
-        p.ParameterLabel = QStringLiteral("Inten");
+        // A label that already reads "Inten", in any letter case, is kept as the file spells it.
+        const QString label = value("_label");
+        p.ParameterLabel = fw::TextEquals(label, QStringLiteral("Inten")) ? label : QStringLiteral("Inten");
         p.ParameterTimeFade = parts.downFade.isEmpty() ? parts.fade : parts.fade + QLatin1Char('/') + parts.downFade;
         p.ParameterTimeDelay = parts.downDelay.isEmpty() ? parts.delay : parts.delay + QLatin1Char('/') + parts.downDelay;
     } else {
@@ -657,10 +659,11 @@ void saveCueDataRow(Vx76ImportContext& ctx, const std::shared_ptr<CueDataConsole
     row.Channel = wholeNumber(chan);
     row.FixtureType = ctx.DeviceTypeOfChannel(channelKey(row.Channel));
     if (!parameters.empty()) {
-        // The row counts every parameter but holds 100 slots: a fixture with more keeps the first 100.
-        const int64_t stored = std::min<int64_t>(int64_t(parameters.size()), kMaxParameters);
+        // The row counts every parameter but holds 100 slots: the setters leave
+        // out the slots past them, while an intensity there still names its slot
+        // and level.
         row.NumParameters = int64_t(parameters.size());
-        for (int64_t k = 0; k < stored; ++k) {
+        for (int64_t k = 0; k < int64_t(parameters.size()); ++k) {
             const CVx76Cue_Parameter& p = parameters[size_t(k)];
             const int64_t slot = k + 1;
             if (p.IsIntensity) {

@@ -245,6 +245,20 @@ TEST_F(MA1Dialogs, AnArchiveImportRunsEveryFileAndBringsTheWindowUpToDate)
     EXPECT_TRUE(log.contains("Import took : "));
 }
 
+// The files of an archive without a folder of their own are imported from the
+// extraction folder, whose name is the show's last imported file.
+TEST_F(MA1Dialogs, AnArchiveWithoutAFolderIsRecordedUnderTheExtractionFoldersName)
+{
+    WriteTarGz(dir.filePath("flat.tar.gz"), {{"Seq 1.csv", kSequence}});
+    unpack(dir.filePath("flat.tar.gz"));
+    child<QPushButton>("bevlAddAll")->click();
+    const QString extraction = dialog->ArchiveExtractor()->TempFilesFolder();
+    dialog->Action_DoImport();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = 'Seq 1'"), 2);
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"ExtractTempFiles"});
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(extraction).path()));
+}
+
 TEST_F(MA1Dialogs, ASequenceTheShowHoldsIsReplacedOnlyWhenTheUserAgrees)
 {
     auto seed = [&] {

@@ -3,8 +3,10 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/orv/modORVImport.h"
+#include "support/HeldRead.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QImage>
 
 namespace {
@@ -495,3 +497,54 @@ TEST_F(PresetMerge, WithoutMergeThePresetDocumentationIsReplacedWithItsUserSorts
 }
 
 } // namespace
+
+// Another program reads the show file across the import: the commit it holds
+// back is told and rolled back on this, the main thread, so nothing of the
+// copy is left for a later commit; once the read has ended, the import copies
+// every row once.
+TEST_F(ImportTables, ACommitTheShowRefusesIsToldAndRolledBackAndTheNextImportCopiesOnce)
+{
+    // The removals before the transaction are refused too: into a show with a
+    // rig, the copy then meets the rows they left and fails before the commit.
+    struct Case {
+        const char* name;
+        bool showHasRig;
+        const char* lastLine;
+    };
+    const Case cases[]
+        = {{"into a show without a rig", false, "Import Show - ERROR Failed to commit Import: database is locked"},
+           {"into a show with a rig", true, "Import Show - ERROR Failed to copy Rig Data (Profile_FixtureProfiles): "}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A show and a document of their own for each case.
+        ++n;
+        show = MakeShowFile(dir.filePath(QStringLiteral("Show%1.orv").arg(n)));
+        source = MakeShowFile(dir.filePath(QStringLiteral("Document%1.orv").arg(n)));
+        ctx = DocContext();
+        ctx.db = show;
+        session = ImportSession();
+        session.mImportTempFile = source->DatabaseFile();
+        fillRigData(*source, QStringLiteral("SRC"), {3});
+        if (c.showHasRig)
+            fillRigData(*show, QStringLiteral("SHOW"), {1});
+        session.mImportRigData = true;
+        const QStringList before = Snapshot(*show);
+        {
+            HeldRead reader(*show);
+            EXPECT_TRUE(run());
+        }
+        const QStringList lines = logLines();
+        EXPECT_EQ(lines.filter(QRegularExpression("^ERROR Deleting .*database is locked$")).size(), 3)
+            << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.last().startsWith(QLatin1String(c.lastLine))) << lines.join('\n').toStdString();
+        EXPECT_EQ(Snapshot(*show), before);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+        EXPECT_EQ(attachedSchemas(), QStringList{"main"});
+
+        ctx.log->TakeText();
+        EXPECT_FALSE(run());
+        for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad"})
+            EXPECT_EQ(TableRows(*show, QString::fromLatin1(table)), TableRows(*source, QString::fromLatin1(table))) << table;
+    }
+}

@@ -490,13 +490,30 @@ TEST_F(Vx76DocumentImport, CueDataFillsSlotsInDocumentOrderAndLeavesTrackedParts
 
 TEST_F(Vx76DocumentImport, AFixtureWithMoreThanAHundredParametersCountsThemAllAndStoresAHundred)
 {
+    // The 101st is the intensity: it has no slot, yet it names its slot and level.
     QString xml = "<cue_data><fixture chan=\"1\">";
-    for (int i = 1; i <= 101; ++i)
+    for (int i = 1; i <= 100; ++i)
         xml += QStringLiteral("<param pval=\"%1\" _label=\"P%1\"/>").arg(i);
-    xml += "</fixture></cue_data>";
+    xml += "<int val=\"60\"/></fixture></cue_data>";
     importFragment(xml, [&](const XmlNode* node) { modVx76DocumentImport::ImportCueData(run, node, 1, "(1) ", "1"); });
-    EXPECT_EQ(table("SELECT NumParameters, ParameterName100, ParameterValue100 FROM CueData"), "101|P100|100");
+    EXPECT_EQ(table("SELECT NumParameters, ParameterName100, ParameterValue100, DimmerParameterNumber, DimmerLevelTracked "
+                    "FROM CueData"),
+              "101|P100|100|101|60");
     EXPECT_TRUE(log().filter("parameters").isEmpty());
+}
+
+TEST(Vx76CueParameter, AnIntensityIsNamedIntenUnlessItsLabelAlreadyReadsSoInAnyCase)
+{
+    const std::pair<const char*, const char*> cases[] = {{R"(<int val="1" _label="INTEN"/>)", "INTEN"},
+                                                         {R"(<int val="1" _label="inten"/>)", "inten"},
+                                                         {R"(<int val="1" _label="Intensity"/>)", "Inten"},
+                                                         {R"(<int val="1" _label="Dim"/>)", "Inten"},
+                                                         {R"(<int val="1"/>)", "Inten"}};
+    for (const auto& [xml, label] : cases) {
+        XmlDoc doc;
+        ASSERT_EQ(doc.LoadXml(xml), XmlDoc::Status::Ok);
+        EXPECT_EQ(modVx76DocumentImport::ReadCueParameter(*doc.DocumentElement()).ParameterLabel, label) << xml;
+    }
 }
 
 // Each kind with one entry the show refuses: that row is missing, its line is

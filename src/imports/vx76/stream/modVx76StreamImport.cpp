@@ -8,6 +8,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/KeptCommit.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/Vx76AnalysisResult.h"
 #include "platform/text/FwText.h"
@@ -80,11 +81,16 @@ modVx76StreamImport::Counts modVx76StreamImport::ImportCounts() const
             mBeamPalettesImported.load(), mGroupsImported.load(),  mCuesImported.load()};
 }
 
-void modVx76StreamImport::ResetImportCounts()
+void modVx76StreamImport::ResetImportCounts() { SetImportCounts({}); }
+
+void modVx76StreamImport::SetImportCounts(const Counts& counts)
 {
-    for (auto* counter : {&mPatchDevicesImported, &mPresetsImported, &mColorPalettesImported, &mBeamPalettesImported,
-                          &mGroupsImported, &mCuesImported})
-        counter->store(0);
+    mPatchDevicesImported.store(counts.PatchDevicesImported);
+    mPresetsImported.store(counts.PresetsImported);
+    mColorPalettesImported.store(counts.ColorPalettesImported);
+    mBeamPalettesImported.store(counts.BeamPalettesImported);
+    mGroupsImported.store(counts.GroupsImported);
+    mCuesImported.store(counts.CuesImported);
 }
 
 void modVx76StreamImport::DeleteData()
@@ -126,11 +132,14 @@ void modVx76StreamImport::deletePresetType(const QString& presetType)
     }
     WriteImportLog(QStringLiteral("Import ") + presetType + QStringLiteral(" conflict - Deleting ") + presetType
                    + QStringLiteral(" Data"));
-    // A transaction of its own; a refused removal is logged and the run goes on.
-    SQLiteTransaction tx(db);
+    // A transaction of its own; a refused removal is logged and the run goes
+    // on, and a refused commit keeps the removal for the run's next commit.
+    SQLiteTransaction tx(db, SQLiteTransaction::RefusedCommit::Keep);
     const auto statement = db->Prepare(QStringLiteral("DELETE FROM PresetData WHERE PresetType = ?"));
-    if (!tx.Began() || !statement || !statement->SQLExecute({presetType}) || !tx.Commit())
+    if (!tx.Began() || !statement || !statement->SQLExecute({presetType}))
         WriteImportLog(errorPrefix + db->ErrorMessage());
+    else if (!tx.Commit())
+        WriteImportLog(errorPrefix + KeptCommit::Failure(tx, *db));
 }
 
 void modVx76StreamImport::SavePatch(const Vx76DeviceObject* device)

@@ -70,6 +70,9 @@ public:
     };
     Counts ImportCounts() const;
     void ResetImportCounts();
+    // The counts as they were when the show last took a commit, for a run
+    // whose later rows the show did not keep.
+    void SetImportCounts(const Counts& counts);
 
 private:
     enum class PresetKind { Preset, Color, Beam };

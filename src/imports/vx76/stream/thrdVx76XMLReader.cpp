@@ -3,6 +3,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/KeptCommit.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/stream/Vx76StreamFile.h"
 #include "imports/vx76/stream/Vx76XML_Handlers.h"
@@ -44,6 +45,43 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
     }
     if (!mCtx.doc.db)
         throw NilObjectException(QStringLiteral("thrdVx76XMLReader - no show database"));
+    // What the show holds as of its last commit that went through: the counts
+    // and the version record then. Rows a refused commit kept count once they
+    // are in; when the run ends with them refused again, or SQLite took a
+    // transaction back by itself, the run reports only what the show holds.
+    modVx76StreamImport::Counts committedCounts;
+    bool committedVersionInfo = false;
+    const auto tookCommit = [&] {
+        committedCounts = mWriter->ImportCounts();
+        committedVersionInfo = mWriter->VersionInfoSaved();
+    };
+    const auto lostSinceCommit = [&] {
+        mWriter->SetImportCounts(committedCounts);
+        mVersionInfoSaved.store(committedVersionInfo);
+    };
+    // Before the run reports its end: what refused commits kept goes in now,
+    // or, refused again, is told and not counted.
+    const auto endKept = [&] {
+        mVersionInfoSaved.store(mWriter->VersionInfoSaved());
+        if (mCtx.doc.db->EndKeptTransaction())
+            return;
+        mWriter->WriteImportLog(
+            QStringLiteral("ERROR: The rows kept from a refused commit are not stored: the show refused them again. Error : ")
+                + mCtx.doc.db->ErrorMessage(),
+            true);
+        lostSinceCommit();
+    };
+    try {
+        readChunks(tookCommit, lostSinceCommit);
+    } catch (...) {
+        endKept();
+        throw;
+    }
+    endKept();
+}
+
+void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, const std::function<void()>& lostSinceCommit)
+{
     // The old data of the kinds the run replaces go first, each removal on its
     // own, before the file is looked at.
     ConsoleDataOps::SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
@@ -60,16 +98,24 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
     // Each chunk is parsed in a transaction of its own and committed after it,
     // so a cancel, a failure or a cut file keeps every record whose end tag
     // was read. The chunk a failure meets is committed too: its records before
-    // the failure were complete, and the counts have counted them.
+    // the failure were complete, and the counts have counted them. A commit
+    // the show refuses is logged and keeps its rows for the next chunk's
+    // commit.
     std::optional<SQLiteTransaction> chunk;
     const auto commit = [&] {
-        // A refused commit is rolled back, so the show's connection is never
-        // left inside a transaction that nothing commits; the import log says so.
-        if (chunk && chunk->Began() && !chunk->Commit())
-            mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + mCtx.doc.db->ErrorMessage(), true);
+        if (chunk && chunk->Began()) {
+            if (chunk->Commit()) {
+                tookCommit();
+            } else {
+                mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + KeptCommit::Failure(*chunk, *mCtx.doc.db),
+                                        true);
+                if (!mCtx.doc.db->HoldsKeptTransaction())
+                    lostSinceCommit();
+            }
+        }
         chunk.reset();
     };
-    const auto beginChunk = [&] { chunk.emplace(mCtx.doc.db); };
+    const auto beginChunk = [&] { chunk.emplace(mCtx.doc.db, SQLiteTransaction::RefusedCommit::Keep); };
     const auto endChunk = [&] {
         commit();
         chunkParsed();
@@ -81,9 +127,7 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
     } catch (...) {
         commit();
         reader.Handler.reset();
-        mVersionInfoSaved.store(mWriter->VersionInfoSaved());
         throw;
     }
     reader.Handler.reset();
-    mVersionInfoSaved.store(mWriter->VersionInfoSaved());
 }

@@ -17,7 +17,11 @@
 // in chunks of 100,000 bytes, each parsed in a transaction of its own and
 // committed after it. A cancel stops after the chunk being parsed; a
 // malformed chunk, a writer's exception or a file that ends inside an element
-// ends the run with its error. Either way the chunks committed before stay.
+// ends the run with its error. Either way the chunks committed before stay. A
+// commit the show refuses is logged and keeps its rows for the next chunk's
+// commit; what is still kept when the run ends is committed then or, refused
+// again, logged, and the counts and the version record say only what the show
+// holds.
 class thrdVx76XMLReader : public Vx76StreamThread {
 public:
     // Makes the writers of a run; tests hand in writers that fail.
@@ -44,6 +48,9 @@ protected:
 
 private:
     void Run_XMLReaderChunks() override;
+    // The removals and the chunks; `tookCommit` after each commit that went
+    // through, `lostSinceCommit` when SQLite took a chunk's transaction back.
+    void readChunks(const std::function<void()>& tookCommit, const std::function<void()>& lostSinceCommit);
 
     Vx76ImportContext mCtx;
     WriterFactory mFactory;

@@ -1,0 +1,74 @@
+#include "ShowFixture.h"
+
+#include "commands/CommandHistory.h"
+#include "db/IShowDBProvider.h"
+#include "db/ShowDBTools.h"
+#include "imports/CCueListImportOptions.h"
+#include "imports/cuetext/thrdImportCueListCSV.h"
+#include "support/HeldRead.h"
+
+namespace {
+
+// A cue list text import applied while another program reads the show file.
+// As in the program, the show is the open one, so the import's rows land in
+// one transaction with the history's step.
+class CueListTextImportRefusedCommit : public ImportShowFileTest, public IShowDBProvider {
+protected:
+    void SetUp() override
+    {
+        ImportShowFileTest::SetUp();
+        ShowDBTools::SetShowDBProvider(this);
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter([this](const QString& text) { errors << text; });
+    }
+    void TearDown() override
+    {
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter({});
+        ShowDBTools::SetShowDBProvider(nullptr);
+    }
+    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return show; }
+
+    void import(const QString& file)
+    {
+        CCueListImportOptions o;
+        o.DelimiterCharacter = ",";
+        o.CueIncrement = 1;
+        o.FieldsArray = QStringList{QString(), "SequenceID", "CueNumber", "FadeTime"};
+        thrdImportCueListCSV thread;
+        thread.ProcessFile(file, o, show);
+        thread.Wait(10000);
+        ASSERT_TRUE(thread.IsThreadFinished());
+    }
+    QStringList cues() { return rows("SELECT SequenceID, CueNumber, FadeTime FROM CueList ORDER BY rowid"); }
+    QStringList errors;
+};
+
+} // namespace
+
+// The commit the show refuses is told, nothing of the file is stored and no
+// undo step is added; once the read has ended, the same file is imported
+// with each row once.
+TEST_F(CueListTextImportRefusedCommit, ARefusedImportStoresNothingAndTheNextImportStoresEachRowOnce)
+{
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber, CueNumberAsNumeric, FadeTime) VALUES ('C5', '1', '5', 5, '2')");
+    const QStringList before = cues();
+    const QString file = writeFile("fades.txt", "1,5,3\n1,6,4");
+    {
+        HeldRead reader(*show);
+        import(file);
+    }
+    EXPECT_EQ(errors.join("|").toStdString(), "The change could not be saved. DB error : database is locked\n");
+    EXPECT_EQ(cues(), before);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(show->TransactionDepth(), 0);
+
+    errors.clear();
+    import(file);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(cues(), (QStringList{"1|5|3", "1|6|4"}));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(cues(), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(cues(), (QStringList{"1|5|3", "1|6|4"}));
+}

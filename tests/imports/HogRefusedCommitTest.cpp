@@ -1,0 +1,152 @@
+#include "ShowFixture.h"
+
+#include "common/listsheet/ListSheet.h"
+#include "common/progress/ImportProgressState.h"
+#include "imports/hog/Hog2CueListImporter.h"
+#include "imports/hog/Hog4ImportContext.h"
+#include "imports/hog/dlogHog2UserNumbers.h"
+#include "imports/hog/modHog2Import.h"
+#include "imports/hog/modImportHog4XML.h"
+#include "support/HeldRead.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <optional>
+
+// Another program reads the show file while a Hog import writes to it. A
+// user number whose commit is refused goes in with the next one; a cue or
+// fixture row written on its own is left out, told and not counted.
+
+namespace {
+
+class HogRefusedCommit : public ImportShowFileTest {
+protected:
+    QStringList logLines() const { return ctx.log->Text().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+};
+
+const QString kLocked = QStringLiteral("database is locked");
+
+} // namespace
+
+TEST_F(HogRefusedCommit, UserNumbersOfARefusedCommitGoInWithTheNextOrKeepTheDialogOpen)
+{
+    struct Case {
+        const char* name;
+        int releaseAfter; // 0: the read lasts until the dialog is cancelled
+        QStringList boxes;
+        QStringList stored;
+        bool closedByDone;
+    };
+    const Case cases[] = {
+        {"the first row refused, the second takes it along", 1, {kLocked}, {"5|0", "6|0", "7|0"}, true},
+        {"the last row refused, committed as Done ends", 3, {kLocked, kLocked, kLocked}, {"5|0", "6|0", "7|0"}, true},
+        {"the read outlasts Done", 0, {kLocked, kLocked, kLocked, kLocked}, {"0|1", "0|1", "0|1"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewShow();
+        prompts.clear();
+        std::optional<HeldRead> reader;
+        int cueImports = 0;
+        bool openAfterDone = false;
+        const auto outcome = modHog2Import::LoadHog2UserNumbers(
+            ctx, writeFile("cues.txt", "h1\nh2\nh3\nSpot A,3\n,4\n,5\n"), nullptr,
+            [&](DocContext& dc) {
+                dlogHog2UserNumbers dialog(dc);
+                QTimer::singleShot(0, &dialog, [&] {
+                    for (int row = 0; row < 3; ++row)
+                        dialog.listUserNums->CellText(row, 0, QString::number(5 + row));
+                    reader.emplace(*show);
+                    if (c.releaseAfter > 0)
+                        reader->EndAfterRefusals(c.releaseAfter);
+                    dialog.pushDone->click();
+                    openAfterDone = dialog.isVisible();
+                    if (dialog.isVisible())
+                        dialog.pushCancel->click();
+                });
+                return dialog.RunDialog();
+            },
+            [&] { ++cueImports; });
+        reader.reset();
+        EXPECT_EQ(openAfterDone, !c.closedByDone);
+        EXPECT_EQ(outcome, c.closedByDone ? modHog2Import::Outcome::Confirmed : modHog2Import::Outcome::Cancelled);
+        EXPECT_EQ(cueImports, c.closedByDone ? 1 : 0);
+        EXPECT_EQ(prompts.messages(), c.boxes);
+        EXPECT_EQ(rows("SELECT Channel, IsNew FROM Hog2UserNums ORDER BY rowid"), c.stored);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}
+
+TEST_F(HogRefusedCommit, Hog2CueRowsTheShowRefusesAreToldAndNotCounted)
+{
+    const QByteArray file = ",,,1,2,3,4\n,,,a,b,c,d\n,,,0,0,0,0\nWash A\n,4,Intensity,100,,0,\n,,Pan,10,20,30,\n";
+    struct Case {
+        const char* name;
+        int releaseAfter; // 0: for the whole import
+        QStringList counts;
+        int cueData, cueList;
+    };
+    const Case cases[] = {
+        {"the first row refused", 1, {"Channel : 4(20) Type: Wash A - Cues : 2 Parameters : 2", "Cue List has : 4 - Cues"}, 2, 4},
+        {"every row refused", 0, {"Channel : 4(20) Type: Wash A - Cues : 0 Parameters : 2", "Cue List has : 0 - Cues"}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewShow();
+        prompts.clear();
+        ctx.log = std::make_shared<ImportLogSink>();
+        sql("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType) VALUES (20, 4, 'Wash A')");
+        const QString path = writeFile("Show.txt", file);
+        {
+            HeldRead reader(*show);
+            if (c.releaseAfter > 0)
+                reader.EndAfterRefusals(c.releaseAfter);
+            Hog2CueListImporter importer(ctx);
+            EXPECT_EQ(importer.Import(path), Hog2CueListImporter::Outcome::Stored);
+        }
+        EXPECT_EQ(logLines().mid(2), c.counts);
+        EXPECT_EQ(prompts.messages().count(kLocked), 7 - c.cueData - c.cueList);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), c.cueData);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), c.cueList);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}
+
+TEST_F(HogRefusedCommit, Hog4RowsTheShowRefusesAreLeftOutAndToldInTheLog)
+{
+    const QByteArray xml = R"(<Hog><Show name="S">
+      <Cuelist number="1" name="Main"><Cue number="1"/><Cue number="2"/></Cuelist>
+      <Schedule><Fixture product="Spot" number="101"/><Fixture product="Wash" number="102"/></Schedule>
+    </Show></Hog>)";
+    const QString cueRefused = "ERROR: Cue Save Object Error: " + kLocked;
+    const QString patchRefused = "ERROR: Patch Save Object Error: " + kLocked;
+    struct Case {
+        const char* name;
+        int releaseAfter; // the control type is the first write; 0: for the whole import
+        QStringList lines;
+        QStringList cues, patch;
+    };
+    const Case cases[] = {
+        {"the first cue refused", 2, {cueRefused}, {"2"}, {"101", "102"}},
+        {"every row refused", 0, {cueRefused, cueRefused, patchRefused, patchRefused}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewShow();
+        ImportProgressState progress;
+        Hog4ImportContext hog;
+        hog.doc = ctx;
+        hog.progress = &progress;
+        const QString path = writeFile("show.xml", xml);
+        {
+            HeldRead reader(*show);
+            if (c.releaseAfter > 0)
+                reader.EndAfterRefusals(c.releaseAfter);
+            EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(hog, path), modImportHog4XML::Outcome::Stored);
+        }
+        EXPECT_EQ(progress.LogTextSoFar().split('\n').filter(kLocked), c.lines) << progress.LogTextSoFar().toStdString();
+        EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowid"), c.cues);
+        EXPECT_EQ(rows("SELECT Channel FROM Patch ORDER BY rowid"), c.patch);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}

@@ -1,0 +1,90 @@
+#include "common/progress/ImportProgressState.h"
+#include "imports/ShowFixture.h"
+#include "imports/vx76/Vx76ImportContext.h"
+#include "imports/vx76/modVx76DocumentImport.h"
+#include "support/HeldRead.h"
+
+using modVx76DocumentImport::Outcome;
+
+namespace {
+
+// Another program reads the show file while a whole-document import writes to
+// it: the commits it holds back keep their rows for the run's next commit, and
+// what is still kept when the run ends goes in then, or is told as not stored.
+class Vx76DocumentRefusedCommit : public ImportShowFileTest {
+protected:
+    std::shared_ptr<ImportProgressState> progress = std::make_shared<ImportProgressState>();
+    Vx76ImportContext run;
+    // A new show and a new run for each case.
+    void NewRun()
+    {
+        NewShow();
+        progress = std::make_shared<ImportProgressState>();
+        run = Vx76ImportContext();
+        run.progress = progress;
+        run.documentOptions.ImportPatch = run.documentOptions.ImportPresets = run.documentOptions.ImportCueData = true;
+        modVx76DocumentImport::ChannelDeviceTypes().clear();
+        run.doc = ctx;
+    }
+    QStringList log() const { return progress->LogTextSoFar().split('\n', Qt::SkipEmptyParts); }
+};
+
+// The run's commits, in order: the control type (a statement of its own), the
+// patch's "devices", the preset list, then one per stack.
+const QByteArray kShow = R"(<vx76 control_type="Tracking">
+  <patch><devices><device channel="1" name="Spot"/><device channel="2" name="Wash"/></devices></patch>
+  <referenced_data><presets><preset num="4" _label="Red"><fixture chan="1"/></preset></presets></referenced_data>
+  <stacks>
+    <stack num="1"><cue num="1"><cue_data><fixture chan="1"/></cue_data></cue></stack>
+    <stack num="2"><cue num="1"><cue_data><fixture chan="2"/></cue_data></cue></stack>
+  </stacks>
+</vx76>)";
+
+} // namespace
+
+TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotStoredWhenTheRunEnds)
+{
+    const QString patchRefused = "Patch Import Error - Saving Patch. Error : database is locked";
+    const QString presetsRefused = "Presets Import Error - Saving Presets. Error : database is locked";
+    const QString stackRefused = "Stack Import Error - Saving Stack. Error : database is locked";
+    const QString notStored = "ERROR: The rows kept from a refused commit are not stored: the show refused them again. "
+                              "Error : database is locked";
+    struct Case {
+        const char* name;
+        int releaseAfter; // refusals before the other program ends its read; 0: not during the run
+        int refusals;
+        QStringList lines; // the refusal lines, in order
+        bool stored;
+    };
+    const Case cases[] = {
+        {"the patch's commit refused, the presets' commit takes it along", 2, 2, {patchRefused}, true},
+        {"every commit refused, the read ends after the last stack's",
+         5,
+         5,
+         {patchRefused, presetsRefused, stackRefused, stackRefused},
+         true},
+        {"the read outlasts the run", 0, 6, {patchRefused, presetsRefused, stackRefused, stackRefused, notStored}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun();
+        const QString file = writeFile("show.xml", kShow);
+        {
+            HeldRead reader(*show);
+            if (c.releaseAfter > 0)
+                reader.EndAfterRefusals(c.releaseAfter);
+            EXPECT_EQ(modVx76DocumentImport::ImportVx76XMLFile(run, file), Outcome::Stored);
+            EXPECT_EQ(reader.Refusals(), c.refusals);
+        }
+        EXPECT_EQ(log().filter("database is locked"), c.lines) << progress->LogTextSoFar().toStdString();
+        EXPECT_EQ(show->TransactionDepth(), 0);
+        EXPECT_FALSE(show->HoldsKeptTransaction());
+        // Each row once, or none of them.
+        const QStringList all{"Spot", "Wash"};
+        EXPECT_EQ(rows("SELECT Type FROM Patch ORDER BY Channel"), c.stored ? all : QStringList());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), c.stored ? 1 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), c.stored ? 2 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), c.stored ? 2 : 0);
+        EXPECT_TRUE(log().last().startsWith("Import took : "));
+    }
+}

@@ -1,0 +1,97 @@
+#include "Vx76StreamFixture.h"
+
+#include "db/SQLiteDatabase.h"
+#include "support/HeldRead.h"
+
+namespace {
+
+// Another program begins to read the show file once the run has committed
+// its `from`-th chunk, and ends its read after `release` refusals (0: only
+// after the run).
+class HeldAfterChunk : public thrdVx76XMLReader {
+public:
+    HeldAfterChunk(Vx76ImportContext ctx, SQLiteDatabase& show, int from, int release)
+        : thrdVx76XMLReader(std::move(ctx)), mShow(show), mFrom(from), mRelease(release)
+    {}
+    std::unique_ptr<HeldRead> held;
+
+protected:
+    void chunkParsed() override
+    {
+        if (++mChunks != mFrom)
+            return;
+        held = std::make_unique<HeldRead>(mShow);
+        if (mRelease > 0)
+            held->EndAfterRefusals(mRelease);
+    }
+
+private:
+    SQLiteDatabase& mShow;
+    int mFrom;
+    int mRelease;
+    int mChunks = 0;
+};
+
+class Vx76StreamRefusedCommit : public Vx76StreamTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show.orv")));
+        Vx76StreamTest::SetUp();
+    }
+};
+
+} // namespace
+
+// A chunk's commit the show refuses is logged and its rows go in with the next
+// one that succeeds; refused again at the run's end, they are told as not
+// stored, and the counts and the version record say only what the show holds.
+TEST_F(Vx76StreamRefusedCommit, KeptChunksGoInWithTheNextCommitOrAreNeitherStoredNorCounted)
+{
+    // Four chunks; the version record comes with the root's end, in the last.
+    const QByteArray xml = document("<patch><devices>" + QByteArray("<device channel=\"3\" name=\"Wash\"/>").repeated(10000)
+                                    + "</devices></patch>");
+    ASSERT_GT(xml.size(), 300000);
+    const QString path = writeFile(QStringLiteral("show.xml"), xml);
+    const QString commitRefused = "Database Commit Error : database is locked";
+    const QString notStored = "ERROR: The rows kept from a refused commit are not stored: the show refused them again. "
+                              "Error : database is locked";
+    struct Case {
+        const char* name;
+        int from, release;
+        QStringList lines;
+        bool all; // else only what the first chunk held
+    };
+    const Case cases[] = {
+        {"the second chunk refused, the third takes it along", 1, 1, {commitRefused}, true},
+        {"the last chunk refused, committed at the run's end", 3, 1, {commitRefused}, true},
+        {"the read outlasts the run", 1, 0, {commitRefused, commitRefused, commitRefused, notStored}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql(QStringLiteral("DELETE FROM Patch"));
+        sql(QStringLiteral("UPDATE VersionInfo SET ConsoleDataControlType = 'tracking'"));
+        ctx.log = std::make_shared<ImportLogSink>();
+        Vx76ImportOptions options;
+        options.ImportPatch = true;
+        HeldAfterChunk thread(runContext(analyse(path)), *show, c.from, c.release);
+        thread.ProcessFile(path, options);
+        thread.Wait();
+        ASSERT_TRUE(thread.ThreadFinished());
+        EXPECT_FALSE(thread.Error()) << thread.ErrorMessage().toStdString();
+        thread.held.reset();
+        EXPECT_EQ(ctx.log->Text().split('\n').filter("database is locked"), c.lines) << ctx.log->Text().toStdString();
+        const int64_t stored = count(QStringLiteral("SELECT COUNT(*) FROM Patch"));
+        EXPECT_EQ(thread.ImportCounts().PatchDevicesImported, stored);
+        if (c.all) {
+            EXPECT_EQ(stored, 10000);
+        } else {
+            EXPECT_TRUE(stored > 0 && stored < 4000) << stored;
+        }
+        EXPECT_EQ(thread.VersionInfoSaved(), c.all);
+        EXPECT_EQ(rows(QStringLiteral("SELECT ConsoleDataControlType FROM VersionInfo")),
+                  QStringList{c.all ? "intensity" : "tracking"});
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}
