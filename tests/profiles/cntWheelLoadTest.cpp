@@ -300,7 +300,8 @@ TEST_F(WheelLoadView, WithoutADefaultLoadTheListIsEmptyAndASaveChangesNoPosition
 }
 
 // The record stores 20 gobo positions: a count of 25 lists 25 rows, the last
-// five with their numbers only and plain, and a save stores nothing for them.
+// five with their numbers only and plain, and a save stores nothing for them but
+// still copies their gobos into the show.
 TEST_F(WheelLoadView, APositionCountAboveTheRecordsPositionsListsEveryCountedRow)
 {
     load("Spot A", "Spot A", [](CWheelLoad& l) {
@@ -321,6 +322,7 @@ TEST_F(WheelLoadView, APositionCountAboveTheRecordsPositionsListsEveryCountedRow
     view->SaveWheelList();
     EXPECT_EQ(stored("GoboLoad_Wh1_Pos20_ID"), "G20");
     EXPECT_EQ(rows(list)[21], "22|||");
+    EXPECT_TRUE(addedGobos.contains("M/G22")) << addedGobos.join("|").toStdString();
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
@@ -677,6 +679,19 @@ TEST_F(WheelLoadView, ALibraryChangeShowsAtTheNextDrawing)
     exec(*library, "DELETE FROM GoboLib WHERE UUID = 'G2'");
     view->ShowWheel();
     EXPECT_TRUE(d.slots[1].picture.isNull());
+
+    // Another program's changes, with no new time stamp: a size that no longer fits the
+    // wheel's "size m" takes the picture away, a new picture shows at once.
+    gobo("G3", "Rosco", "Three", {{"m", "A2"}}, jpeg({16, 16}, Qt::green));
+    view->ShowWheel();
+    ASSERT_EQ(d.slots[1].picture.size(), QSize(16, 16));
+    auto other = SQLiteDatabase::create(library->DatabaseFile());
+    ASSERT_TRUE(other->Connect());
+    exec(*other, "UPDATE GoboLib SET Size1 = 'XL' WHERE UUID = 'G3'");
+    exec(*other, "UPDATE GoboLib SET Image = ?1 WHERE UUID = 'G1'", {jpeg({30, 12}, Qt::blue)});
+    view->ShowWheel();
+    EXPECT_TRUE(d.slots[1].picture.isNull());
+    EXPECT_EQ(d.slots[0].picture.size(), QSize(30, 12));
 }
 
 TEST_F(WheelLoadView, TheDraggedOutPictureIsNamedAfterLoadKindAndWheelInsideThePrivateFolder)
