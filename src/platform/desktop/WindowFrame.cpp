@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -149,3 +150,32 @@ void ShowPainted(QWidget* window)
 }
 
 } // namespace WindowFrame
+
+namespace {
+
+// A label shows its text as it stands, as the framework's labels do: Qt would take a
+// script's, a file's or a show's text with a tag in it ("Pick <b>one</b>") for markup.
+// A label set to a format of its own, and a tooltip, keep theirs.
+class PlainLabels : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto* label = qobject_cast<QLabel*>(watched);
+                label && label->textFormat() == Qt::AutoText && label->windowType() != Qt::ToolTip)
+                label->setTextFormat(Qt::PlainText);
+        return false;
+    }
+};
+
+// Runs as the application object is made, before any label is shown.
+void showLabelsPlain()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(new PlainLabels(app));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(showLabelsPlain)
