@@ -107,16 +107,27 @@ void Resizable(QWidget* window, QSize size, QSize minimum, QSize maximum)
     window->resize(size);
 }
 
-void PlaceStaggered(QWidget* window)
+namespace {
+
+constexpr int kStaggerStep = 24;
+
+// The window worked in also in the moment after a dialog has closed, when none is active.
+QWidget* openerOf(QWidget* window)
 {
-    constexpr int kStep = 24;
-    // The window worked in also in the moment after a dialog has closed, when none is active.
     QWidget* opener = DialogOwner::Current();
-    if (opener == window)
-        opener = nullptr;
+    return opener == window ? nullptr : opener;
+}
+
+QRect roomOf(const QWidget* opener)
+{
     const QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    const QPoint start = (opener ? opener->frameGeometry().topLeft() : room.topLeft()) + QPoint(kStep, kStep);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Moves the window to `start`, or a step further for each shown window of its class that
+// stands there, inside the room.
+void placeFrom(QWidget* window, const QPoint& start, const QRect& room)
+{
     auto taken = [window](const QPoint& at) {
         const QWidgetList shown = QApplication::topLevelWidgets();
         return std::any_of(shown.begin(), shown.end(), [window, at](const QWidget* other) {
@@ -126,7 +137,7 @@ void PlaceStaggered(QWidget* window)
     };
     QPoint at = start;
     while (taken(at)) {
-        at += QPoint(kStep, kStep);
+        at += QPoint(kStaggerStep, kStaggerStep);
         // Past the screen's edge the row starts again where it began.
         if (!room.isEmpty() && !room.contains(QRect(at, window->frameGeometry().size()))) {
             at = start;
@@ -139,6 +150,30 @@ void PlaceStaggered(QWidget* window)
         at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
     }
     window->move(at);
+}
+
+} // namespace
+
+void PlaceStaggered(QWidget* window)
+{
+    QWidget* opener = openerOf(window);
+    const QRect room = roomOf(opener);
+    placeFrom(window, (opener ? opener->frameGeometry().topLeft() : room.topLeft()) + QPoint(kStaggerStep, kStaggerStep), room);
+}
+
+void PlaceBeside(QWidget* window)
+{
+    QWidget* opener = openerOf(window);
+    const QRect room = roomOf(opener);
+    if (opener && !room.isEmpty()) {
+        const QRect frame = opener->frameGeometry();
+        const QRect beside(QPoint(frame.right() + 1, frame.top()), window->frameGeometry().size());
+        if (room.contains(beside)) {
+            placeFrom(window, beside.topLeft(), room);
+            return;
+        }
+    }
+    PlaceStaggered(window);
 }
 
 void ShowPainted(QWidget* window)
