@@ -352,6 +352,26 @@ TEST_F(WheelLoadView, ReturnInNumberFillsTheTitleAsOneEditThatUndoRestores)
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
+// A gobo library that cannot be read leaves the title as it stands, and the number typed is
+// stored all the same: the next load shows it.
+TEST_F(WheelLoadView, ReturnInNumberStoresTheNumberWhenTheLibraryCannotBeRead)
+{
+    spot();
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    ASSERT_TRUE(library->SQLExecute("ALTER TABLE GoboLib RENAME TO Away"));
+    WheelPositionList& list = *view->listWheel1();
+    list.CellClick(&list, 2, 2, 0, 0);
+    ASSERT_TRUE(list.ActiveCell());
+    list.ActiveCell()->setText("R100");
+    key(list, Qt::Key_Return);
+    ASSERT_TRUE(library->SQLExecute("ALTER TABLE Away RENAME TO GoboLib"));
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos3_ID || '/' || GoboLoad_Wh1_Pos3_Title"), "R100/Title 3");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
+    choose("Spot A (Spot A)");
+    EXPECT_EQ(rows(*view->listWheel1())[2], "3|M|R100|Title 3");
+}
+
 TEST_F(WheelLoadView, ReturnInTitleLooksTheNumberUpAndAnUnknownTitleClearsIt)
 {
     spot();

@@ -829,10 +829,11 @@ bool cntWheelLoad::listWheel1_CellKeyDown(WheelPositionList* list, int64_t row, 
     QString reference;
     if (column == 2) {
         reference = list->Cell(row, 2);
-        if (const std::optional<QString> title = GetGoboNameFromReference(catalogue, reference)) {
+        // A library that cannot be read leaves the title as it stands; the number typed
+        // is stored all the same.
+        if (const std::optional<QString> title = GetGoboNameFromReference(catalogue, reference))
             list->Cell(row, 3, *title);
-            save = true;
-        }
+        save = true;
     } else if (column == 3) {
         reference = GetGoboReferenceFromName(catalogue, list->Cell(row, 3));
         list->Cell(row, 2, reference);
