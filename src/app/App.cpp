@@ -1818,15 +1818,30 @@ void App::BuildHelpMenu()
         append(entry.fileName(), QDir::toNativeSeparators(entry.absoluteFilePath()));
 }
 
+namespace {
+
+// The check weighs what is offered against this program's stage and version.
+CAutoUpdate::Settings updateCheckOf(const App& app)
+{
+    CAutoUpdate::Settings settings = CAutoUpdate::DefaultSettings();
+    settings.stageCode = app.StageCode;
+    settings.majorVersion = app.MajorVersion;
+    settings.minorVersion = app.MinorVersion;
+    settings.bugVersion = app.BugVersion;
+    return settings;
+}
+
+} // namespace
+
 void App::CheckForUpdates()
 {
-    CAutoUpdate checker;
+    CAutoUpdate checker(updateCheckOf(*this));
     checker.CheckVersion(false);
 }
 
 void App::ManualCheckForUpdates()
 {
-    CAutoUpdate checker;
+    CAutoUpdate checker(updateCheckOf(*this));
     checker.CheckVersion(true);
 }
 

@@ -49,6 +49,9 @@ CTelnetSocket::CTelnetSocket(QObject* parent) : QTcpSocket(parent)
     connect(this, &QTcpSocket::readyRead, this,
             EventGuard::Guarded(QStringLiteral("CTelnetSocket.Event_DataAvailable"), [this] { Action_DataAvailable(); }));
     connect(this, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        // A poll that found nothing waiting is reported by the framework as a time-out.
+        if (mPolling && error == QAbstractSocket::SocketTimeoutError)
+            return;
         mLastErrorCode = SocketErrors::FrameworkCode(error);
         Q_EMIT ErrorOccured(mLastErrorCode);
     });
@@ -91,8 +94,11 @@ void CTelnetSocket::Poll()
 {
     if (bytesAvailable() > 0)
         Action_DataAvailable();
-    else
+    else {
+        mPolling = true;
         waitForReadyRead(0);
+        mPolling = false;
+    }
 }
 
 void CTelnetSocket::Action_DataAvailable()

@@ -59,4 +59,5 @@ private:
     std::shared_ptr<std::atomic<bool>> mCommandProcessed = std::make_shared<std::atomic<bool>>(false);
     QString mCarry;
     int mLastErrorCode = 0;
+    bool mPolling = false;
 };

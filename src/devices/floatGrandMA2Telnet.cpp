@@ -76,6 +76,8 @@ floatGrandMA2Telnet::floatGrandMA2Telnet(CTelnetLink& link, QWidget* parent) : Q
             EventGuard::Guarded(QStringLiteral("floatGrandMA2Telnet.bevlSettings_Action"), [this] { Action_Settings(); }));
     connect(mDisconnect, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("floatGrandMA2Telnet.bevlDisconnect_Action"), [this] { Action_Disconnect(); }));
+    // Made when it is first shown: it opens a step from the window the user works in.
+    WindowFrame::PlaceStaggered(this);
 }
 
 bool floatGrandMA2Telnet::textTerminal_KeyDown(const QString& key)

@@ -497,6 +497,18 @@ void runRigUpdate(windMain& w, const char* name, CRigUpdateFromPatch::Variant va
     }
     RigUpdateWaitCursor wait;
     const RigUpdateContext context = RigWindowLinks::RigUpdateContextFor(w);
+    if (variant == CRigUpdateFromPatch::Variant::EarlierEos) {
+        // Nothing in the program calls the earlier Eos update: a failure goes on to
+        // whoever does, under the update's own name, the cursor back to the pointer.
+        RenameFailures("windMain.UpdateRigDataFromConsolePatchEOSOLD", [&] {
+            const CRigUpdateFromPatch::Result result = CRigUpdateFromPatch::Run(variant, context, options);
+            if (!result.error.isEmpty())
+                Prompts::instance().MsgBox(result.error);
+            if (result.group)
+                CommandHistory::ExecuteCommand(result.group);
+        });
+        return;
+    }
     CRigUpdateFromPatch::Result result;
     try {
         result = CRigUpdateFromPatch::Run(variant, context, options);

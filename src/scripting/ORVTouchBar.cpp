@@ -25,8 +25,8 @@ const ORVTouchBar::Item* ORVTouchBar::makeItemForIdentifier(const QString& ident
     const std::shared_ptr<CScript>& script = scripts.at(index);
     if (!script || script->TriggerType != CScript::TriggerTouchBar)
         return nullptr;
-    Items.append({identifier, QStringLiteral("Script Item"), script->TriggerValueString, index});
-    return &Items.last();
+    Items.push_back({identifier, QStringLiteral("Script Item"), script->TriggerValueString, index});
+    return &Items.back();
 }
 
 void ORVTouchBar::ButtonAction(int64_t scriptIndex)

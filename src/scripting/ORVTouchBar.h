@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -25,7 +26,8 @@ public:
     // The script list it reads and the run it starts.
     ORVTouchBar(std::function<QList<std::shared_ptr<CScript>>()> scripts, std::function<void(int64_t)> runByIndex);
 
-    // The new item for the identifier (kept in Items), or none.
+    // The new item for the identifier (kept in Items, where it stays put while later items
+    // are made), or none.
     const Item* makeItemForIdentifier(const QString& identifier);
     // A press of the button of that index.
     void ButtonAction(int64_t scriptIndex);
@@ -34,7 +36,7 @@ public:
     // as a number, truncated; 0 without one.
     static int64_t IdentifierIndex(const QString& identifier);
 
-    QList<Item> Items;
+    std::deque<Item> Items;
 
 private:
     std::function<QList<std::shared_ptr<CScript>>()> mScripts;

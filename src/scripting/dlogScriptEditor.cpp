@@ -88,6 +88,7 @@ dlogScriptEditor::dlogScriptEditor(QWidget* parent) : QMainWindow(parent)
     });
     // The content area is the laid-out 555 by 305; the toolbar comes on top.
     WindowFrame::Resizable(this, QSize(555, 305 + tbarScripting->sizeHint().height()));
+    WindowFrame::PlaceStaggered(this);
     Event_Open();
 }
 

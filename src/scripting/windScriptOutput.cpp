@@ -63,8 +63,9 @@ windScriptOutput::windScriptOutput(std::shared_ptr<CScript> script, QWidget* par
             popmFileType->SetListIndexNoEvent(i);
             break;
         }
-    // Every run opens a window of its own: a second run's must not cover the first's.
-    WindowFrame::PlaceStaggered(this);
+    // Every run opens a window of its own: it covers neither the window the run was
+    // started from (the editor's Run and Stop) nor an earlier run's.
+    WindowFrame::PlaceBeside(this);
 }
 
 void windScriptOutput::resizeEvent(QResizeEvent* event)

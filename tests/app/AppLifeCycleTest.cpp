@@ -664,6 +664,22 @@ TEST_F(AppLifeCycleTest, ShowItemsAreDisabledAndIdleWhileNoShowIsOpen)
         EXPECT_TRUE(bar->FindItem(name)->Enabled) << name;
 }
 
+// The Help menu's check weighs the offer against the program's own stage and version.
+TEST_F(AppLifeCycleTest, TheUpdateCheckIsOnlyForAReleaseOfTheProgram)
+{
+    const int stage = app.StageCode;
+    for (const int code : {2, 3}) {
+        SCOPED_TRACE(code);
+        prompts.clear();
+        app.StageCode = code;
+        app.ManualCheckForUpdates();
+        EXPECT_EQ(prompts.messages(),
+                  QStringList{code == 3 ? "Unable to connect to the Orvane website."
+                                        : "Check for updates is only available for release application versions."});
+    }
+    app.StageCode = stage;
+}
+
 TEST_F(AppLifeCycleTest, TheLaunchWindowDisablesTheShowCommands)
 {
     start();

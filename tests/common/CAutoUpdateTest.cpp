@@ -60,6 +60,9 @@ protected:
     CAutoUpdate::Settings settingsFor(const LocalUpdateServer& server)
     {
         CAutoUpdate::Settings s;
+        s.stageCode = 3;
+        s.majorVersion = 1;
+        s.minorVersion = 4;
         s.updateHost = server.host();
         s.allowPlainHttpOnLoopback = true;
         s.openUrl = [this](const QUrl& u) { opened.append(u.toString()); };
@@ -183,9 +186,11 @@ TEST_F(UpdateCheck, TheBuildHasNoUpdateHostSoTheCheckGetsNoAnswer)
 {
     EXPECT_TRUE(CAutoUpdate::DefaultSettings().updateHost.isEmpty());
     EXPECT_FALSE(CAutoUpdate::DefaultSettings().allowPlainHttpOnLoopback);
-    CAutoUpdate().CheckVersion(false);
+    CAutoUpdate::Settings release = CAutoUpdate::DefaultSettings();
+    release.stageCode = 3;
+    CAutoUpdate(release).CheckVersion(false);
     EXPECT_TRUE(prompts.shown().isEmpty());
-    CAutoUpdate().CheckVersion(true);
+    CAutoUpdate(release).CheckVersion(true);
     EXPECT_EQ(prompts.messages(), QStringList{"Unable to connect to the Orvane website."});
     EXPECT_EQ(log.lines(), QStringList(2, "CAutoUpdate:CheckVersion - No Data(TimedOut)."));
 }

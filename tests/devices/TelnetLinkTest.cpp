@@ -233,9 +233,13 @@ TEST_F(TelnetLink, SendingEchoesInTheEchoColourAndTheScriptFlagFollowsThePrompt)
     EXPECT_EQ(terminal.runs, QStringList{"Go\r|#CBCCCD"});
     link->SendTelnetSocket(QStringLiteral("quiet\r"), false);
     EXPECT_EQ(terminal.runs.size(), 1);
+    // Asked before anything came back: a poll that finds nothing is no error.
+    EXPECT_FALSE(link->IsTelnetSocketCommandProcessed());
+    EXPECT_EQ(terminal.runs.size(), 1) << terminal.runs.join("|").toStdString();
     console.send("[Channel]>");
     EXPECT_TRUE(PumpUntil([&] { return link->IsTelnetSocketCommandProcessed(); }));
     EXPECT_TRUE(flag->load());
+    EXPECT_FALSE(terminal.runs.join("|").contains("socket error")) << terminal.runs.join("|").toStdString();
 }
 
 TEST_F(TelnetLink, ReceivedTextIsColouredByItsCodes)

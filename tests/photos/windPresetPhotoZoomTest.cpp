@@ -431,6 +431,17 @@ TEST(windPresetPhotoZoom, ASavedPlacementIsRestoredAsSavedUnlessTheBoundsAreKept
     }
     modAppGlobals::SavedPhotoZoomLeft = modAppGlobals::SavedPhotoZoomTop = 0;
     modAppGlobals::SavedPhotoZoomWidth = modAppGlobals::SavedPhotoZoomHeight = 0;
+
+    // Nothing saved yet: a step from the window the user works in.
+    QWidget opener;
+    opener.move(100, 80);
+    opener.resize(300, 200);
+    opener.show();
+    QApplication::setActiveWindow(&opener);
+    Zoom first;
+    first.window->ShowWindow(true, 1, false);
+    // A step below it; sideways as far as the screen lets a window this wide stand.
+    EXPECT_EQ((*first.window).frameGeometry().top(), opener.frameGeometry().top() + 24);
 }
 
 } // namespace

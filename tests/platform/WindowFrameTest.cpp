@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -20,6 +21,18 @@ Qt::WindowModality shownModality(QWidget& window)
     const Qt::WindowModality modality = window.windowHandle()->modality();
     window.hide();
     return modality;
+}
+
+// A text with a tag in it is shown as it stands; a format the code asked for stays.
+TEST(WindowFrame, LabelsShowTheirTextAsItStands)
+{
+    QLabel taken(QStringLiteral("Pick <b>one</b> & go"));
+    QLabel rich(QStringLiteral("<b>bold</b>"));
+    rich.setTextFormat(Qt::RichText);
+    taken.ensurePolished();
+    rich.ensurePolished();
+    EXPECT_EQ(taken.textFormat(), Qt::PlainText);
+    EXPECT_EQ(rich.textFormat(), Qt::RichText);
 }
 
 TEST(WindowFrame, AWindowModalToItsParentIsModalToTheWholeProgramWhenShownOverNone)

@@ -3,7 +3,6 @@
 #include "db/SQLitePreparedStatement.h"
 #include "platform/runtime/DebugLog.h"
 #include "profiles/gobos/GoboLibLookup.h"
-#include "profiles/exchange/GoboLibraryExchange.h"
 
 #include <optional>
 #include <utility>
@@ -118,31 +117,6 @@ TEST_F(Lookup, TitleByReferenceTakesTheFirstRowThatFitsTheWheel)
     EXPECT_EQ(title("Apollo", "B1", "XL"), "Other maker's");
     gobo("Wrong maker", "Apollo", {{"XL", "C1"}});
     EXPECT_EQ(title("Rosco", "C1", "XL"), "");
-}
-
-TEST_F(Lookup, OneScanGivesEachItemTheCandidatesOfItsOwnSelect)
-{
-    gobo("own maker", "Rosco", {{"", "A1"}});
-    gobo("other maker, Reference1", "Apollo", {{"", "A1"}});
-    gobo("other maker, Reference4", "Apollo", {{"", "x"}, {"", "y"}, {"", "z"}, {"", "A1"}});
-    gobo("B by Rosco", "Rosco", {{"", "B1"}});
-    gobo("It's", "Apollo", {{"", "it's"}});
-    const std::vector<GoboLibLookup::Item> items{{"Rosco", "A1"}, {"Apollo", "B1"}, {"Apollo", "it's"}, {"Rosco", "none"}};
-    auto all = GoboLibLookup::SelectCandidates(*library, items, GoboLibLookup::LookupColumns());
-    ASSERT_TRUE(all);
-    for (const GoboLibLookup::Item& item : items) {
-        QStringList scanned;
-        for (all->MoveFirst(); !all->AfterLastRow(); all->MoveNext())
-            if (GoboLibLookup::IsCandidate(*all, item))
-                scanned << all->FieldText("Title");
-        QStringList own;
-        auto rows = GoboLibraryExchange::SelectLibraryGobosForItem(*library, item.manufacturer, item.reference,
-                                                                   GoboLibLookup::LookupColumns());
-        for (; rows && !rows->AfterLastRow(); rows->MoveNext())
-            own << rows->FieldText("Title");
-        EXPECT_EQ(scanned, own) << item.manufacturer.toStdString() << "/" << item.reference.toStdString();
-    }
-    EXPECT_EQ(GoboLibLookup::SelectCandidates(*library, {}, GoboLibLookup::LookupColumns()), nullptr);
 }
 
 TEST_F(Lookup, AFailedLibraryReadIsNoAnswer)

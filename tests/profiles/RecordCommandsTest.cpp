@@ -249,19 +249,20 @@ TEST_F(RecordCommands, EditLoadUndoRestoresTheWholeStoredRowAndRedoTheEdit)
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
-TEST_F(RecordCommands, EditLoadWithoutAStoredRowNeverWritesOnUndoAndSaysNothingOfItsOwn)
+TEST_F(RecordCommands, EditLoadWithoutAStoredRowNeverWritesOnUndoAndTellsTheUUID)
 {
     auto load = StoredLoad("Load");
     CWheelLoad unsaved(show.db, "WheelLoad"); // no row under its UUID yet
     unsaved.WheelLoad_Name = "New";
 
     CommandHistory::ExecuteCommand(std::make_shared<CmdEditLoad>(unsaved, Refresh()));
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
     const QStringList stored = RowSnapshot(*show.db, "WheelLoad", unsaved.GetUUID());
     CommandHistory::UndoCommand();
     EXPECT_EQ(RowSnapshot(*show.db, "WheelLoad", unsaved.GetUUID()), stored);
     EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "2");
-    EXPECT_EQ(refreshes, 2);
-    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(shownErrors, QStringList{"Could not find old database entry - DB UUID : " + unsaved.GetUUID() + "\n"});
     (void)load;
 }
 

@@ -300,7 +300,8 @@ TEST_F(WheelLoadView, WithoutADefaultLoadTheListIsEmptyAndASaveChangesNoPosition
 }
 
 // The record stores 20 gobo positions: a count of 25 lists 25 rows, the last
-// five with their numbers only and plain, and a save stores nothing for them.
+// five with their numbers only and plain, and a save stores nothing for them but
+// still copies their gobos into the show.
 TEST_F(WheelLoadView, APositionCountAboveTheRecordsPositionsListsEveryCountedRow)
 {
     load("Spot A", "Spot A", [](CWheelLoad& l) {
@@ -321,6 +322,7 @@ TEST_F(WheelLoadView, APositionCountAboveTheRecordsPositionsListsEveryCountedRow
     view->SaveWheelList();
     EXPECT_EQ(stored("GoboLoad_Wh1_Pos20_ID"), "G20");
     EXPECT_EQ(rows(list)[21], "22|||");
+    EXPECT_TRUE(addedGobos.contains("M/G22")) << addedGobos.join("|").toStdString();
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
@@ -348,6 +350,26 @@ TEST_F(WheelLoadView, ReturnInNumberFillsTheTitleAsOneEditThatUndoRestores)
     EXPECT_EQ(rows(list)[2], "3|M|G3|Title 3");
     EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+// A gobo library that cannot be read leaves the title as it stands, and the number typed is
+// stored all the same: the next load shows it.
+TEST_F(WheelLoadView, ReturnInNumberStoresTheNumberWhenTheLibraryCannotBeRead)
+{
+    spot();
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    ASSERT_TRUE(library->SQLExecute("ALTER TABLE GoboLib RENAME TO Away"));
+    WheelPositionList& list = *view->listWheel1();
+    list.CellClick(&list, 2, 2, 0, 0);
+    ASSERT_TRUE(list.ActiveCell());
+    list.ActiveCell()->setText("R100");
+    key(list, Qt::Key_Return);
+    ASSERT_TRUE(library->SQLExecute("ALTER TABLE Away RENAME TO GoboLib"));
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos3_ID || '/' || GoboLoad_Wh1_Pos3_Title"), "R100/Title 3");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
+    choose("Spot A (Spot A)");
+    EXPECT_EQ(rows(*view->listWheel1())[2], "3|M|R100|Title 3");
 }
 
 TEST_F(WheelLoadView, ReturnInTitleLooksTheNumberUpAndAnUnknownTitleClearsIt)
@@ -677,6 +699,19 @@ TEST_F(WheelLoadView, ALibraryChangeShowsAtTheNextDrawing)
     exec(*library, "DELETE FROM GoboLib WHERE UUID = 'G2'");
     view->ShowWheel();
     EXPECT_TRUE(d.slots[1].picture.isNull());
+
+    // Another program's changes, with no new time stamp: a size that no longer fits the
+    // wheel's "size m" takes the picture away, a new picture shows at once.
+    gobo("G3", "Rosco", "Three", {{"m", "A2"}}, jpeg({16, 16}, Qt::green));
+    view->ShowWheel();
+    ASSERT_EQ(d.slots[1].picture.size(), QSize(16, 16));
+    auto other = SQLiteDatabase::create(library->DatabaseFile());
+    ASSERT_TRUE(other->Connect());
+    exec(*other, "UPDATE GoboLib SET Size1 = 'XL' WHERE UUID = 'G3'");
+    exec(*other, "UPDATE GoboLib SET Image = ?1 WHERE UUID = 'G1'", {jpeg({30, 12}, Qt::blue)});
+    view->ShowWheel();
+    EXPECT_TRUE(d.slots[1].picture.isNull());
+    EXPECT_EQ(d.slots[0].picture.size(), QSize(30, 12));
 }
 
 TEST_F(WheelLoadView, TheDraggedOutPictureIsNamedAfterLoadKindAndWheelInsideThePrivateFolder)

@@ -20,6 +20,7 @@
 #include "rig/textfiles/RigTextImporter.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QFile>
 #include <QTemporaryDir>
 #include <ostream>
@@ -503,6 +504,28 @@ TEST(RigTextImportText, FilesAreReadAsUTF8WhenTheyAreElseAsMacRoman)
     EXPECT_EQ(RigTextImporter::ReadCoordinate(QStringLiteral("nan")), 0.0);
     EXPECT_EQ(RigTextImporter::ReadCoordinate(QStringLiteral("inf")), 0.0);
     EXPECT_EQ(RigTextImporter::ReadCoordinate(QStringLiteral("x")), 0.0);
+}
+
+// A coordinate in the user's own form, digit grouping included; a point decimal always reads.
+TEST(RigTextImportText, CoordinatesReadTheUsersDigitGrouping)
+{
+    const struct {
+        QLocale::Language language;
+        QLocale::Territory territory;
+        const char* text;
+        double value;
+    } cases[] = {
+        {QLocale::English, QLocale::UnitedStates, "1,500", 1500},  {QLocale::English, QLocale::UnitedStates, "1,234.5", 1234.5},
+        {QLocale::English, QLocale::UnitedStates, "-2.25", -2.25}, {QLocale::English, QLocale::UnitedStates, "1.5m", 1.5},
+        {QLocale::German, QLocale::Germany, "1.234,5", 1234.5},    {QLocale::German, QLocale::Germany, "2,5", 2.5},
+        {QLocale::German, QLocale::Germany, "1.5", 1.5},
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language, c.territory));
+        EXPECT_EQ(RigTextImporter::ReadCoordinate(QString::fromLatin1(c.text)), c.value) << c.text;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(RigTextImportTest, ALightwrightExportReadsBackWithoutAChange)

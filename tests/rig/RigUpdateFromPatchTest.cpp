@@ -3,6 +3,7 @@
 #include "db/DatabaseRecord.h"
 #include "db/RecordSet.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "records/rig/CFixture.h"
 #include "rig/console/CPatchUpdateDlogState.h"
 #include "rig/console/CRigUpdateFromPatch.h"
@@ -348,6 +349,35 @@ TEST_F(RigUpdateTest, UnreadableRigOrPatchChangesNothingAndTellsTheUser)
         EXPECT_TRUE(window);
         sql("DELETE FROM Patch");
     }
+}
+
+// Nothing calls the earlier Eos update, so its failure is raised on to the caller under
+// its own name, with the pointer back and no box; a patch that cannot be read is still told.
+TEST_F(RigUpdateTest, TheEarlierEosUpdateRaisesItsFailureUnderItsOwnName)
+{
+    window->SetLoadedConsoleDataFormat(3);
+    patch(1, 1, "Dim", "n", "1/1");
+    sql("ALTER TABLE Fixtures RENAME TO Hidden");
+    try {
+        window->UpdateRigDataFromConsolePatchEOSOLD(false, false);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const OrvException& e) {
+        EXPECT_EQ(e.message(), "windMain.UpdateRigDataFromConsolePatchEOSOLD");
+        EXPECT_EQ(e.kind(), OrvException::Kind::Database);
+    }
+    sql("ALTER TABLE Hidden RENAME TO Fixtures");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(dump().empty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    sql("ALTER TABLE Patch RENAME TO Hidden");
+    window->UpdateRigDataFromConsolePatchEOSOLD(false, false);
+    sql("ALTER TABLE Hidden RENAME TO Patch");
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith("DB error : ")) << prompts.messages().first().toStdString();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // ---- The Eos update: one fixture per channel ----

@@ -54,9 +54,9 @@ TEST_F(RigList, FiltersListExactlyTheMatchingRows)
     }
 }
 
-// A rebuild gives the horizontal position back unless it lies beyond the
-// grid's number of columns: then the grid starts again at its left edge.
-TEST_F(RigList, ARebuildKeepsTheSidewaysPositionOnlyUpToTheNumberOfColumns)
+// A rebuild gives the horizontal position back, in pixels, as far as the grid's
+// columns reach: a grid scrolled sideways stays where the user left it.
+TEST_F(RigList, ARebuildKeepsTheSidewaysPositionAsFarAsTheColumnsReach)
 {
     for (int i = 1; i <= 3; ++i)
         fixture({"UUID", "Channel"}, {QStringLiteral("F%1").arg(i), i});
@@ -71,18 +71,18 @@ TEST_F(RigList, ARebuildKeepsTheSidewaysPositionOnlyUpToTheNumberOfColumns)
     QWheelEvent wheel(QPointF(50, 50), grid().viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(-240, 0), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(grid().viewport(), &wheel);
-    ASSERT_GT(grid().ScrollPositionX(), grid().Cols());
+    const int64_t scrolled = grid().ScrollPositionX();
+    ASSERT_GT(scrolled, grid().Cols());
     ClickButton(&view(), "bevlReSort");
-    EXPECT_EQ(grid().ScrollPositionX(), 0);
+    EXPECT_EQ(grid().ScrollPositionX(), scrolled);
 
-    const std::pair<int64_t, int64_t> cases[] = {{3, 3}, {15, 15}, {16, 0}};
-    for (const auto& [before, after] : cases) {
-        SCOPED_TRACE(before);
-        grid().ScrollPositionX(before);
-        ASSERT_EQ(grid().ScrollPositionX(), before);
-        ClickButton(&view(), "bevlReSort");
-        EXPECT_EQ(grid().ScrollPositionX(), after);
-    }
+    // Fewer columns: as far as they reach.
+    const int64_t widest = grid().horizontalScrollBar()->maximum();
+    grid().ScrollPositionX(widest);
+    columns("Channel,Fixture Type,Position");
+    view().UpdateFixtureList();
+    EXPECT_EQ(grid().ScrollPositionX(), grid().horizontalScrollBar()->maximum());
+    EXPECT_LT(grid().ScrollPositionX(), widest);
 }
 
 // A new column choice rebuilds the rows whenever the show is open, also while

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(ORVTouchBar, AnItemNamesATouchBarScriptByItsIndex)
@@ -39,8 +41,14 @@ TEST(ORVTouchBar, AnItemNamesATouchBarScriptByItsIndex)
         EXPECT_EQ(item->ButtonTitle, QStringLiteral("Go%1").arg(c.index));
     }
     EXPECT_EQ(bar.Items.size(), 5);
+    // Items made earlier are still the ones handed out after many more are made.
+    std::vector<const ORVTouchBar::Item*> made;
+    for (int i = 0; i < 200; ++i)
+        made.push_back(bar.makeItemForIdentifier(QStringLiteral("Script %1").arg(i % 2 ? 0 : 2)));
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(made[size_t(i)]->Identifier, QStringLiteral("Script %1").arg(i % 2 ? 0 : 2)) << i;
     EXPECT_EQ(log.lines().first(), QStringLiteral("ORVTouchBar.makeItemForIdentifier: Script 2"));
-    EXPECT_EQ(log.lines().size(), 10);
+    EXPECT_EQ(log.lines().size(), 210);
 
     bar.ButtonAction(2);
     bar.ButtonAction(-1);

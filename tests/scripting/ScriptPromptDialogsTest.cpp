@@ -7,11 +7,14 @@
 #include "scripting/dlogScriptPromptInput.h"
 #include "scripting/dlogScriptPromptPopupMenu.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -116,6 +119,30 @@ TEST(ScriptPromptPopupMenu, OKAnswersTheChosenEntryAndEverythingElseNothing)
         });
         EXPECT_EQ(dialog.ShowDialog(QStringLiteral("Pick one"), QStringLiteral("a,b,c, d")), QString::fromLatin1(c.answer))
             << c.choose;
+    }
+}
+
+// A prompt with a tag in it is shown as the script wrote it.
+TEST(ScriptPrompts, APromptIsShownAsItStands)
+{
+    const QString prompt = QStringLiteral("Pick <b>one</b> & go");
+    const struct {
+        const char* label;
+        std::function<void()> show;
+    } cases[] = {
+        {"lablMessage", [&] { dlogScriptPromptInput().ShowDialog(prompt); }},
+        {"lablQuestion", [&] { dlogScriptPromptChoice().ShowDialog(prompt, QStringLiteral("Yes"), QStringLiteral("No")); }},
+        {"lablPrompt", [&] { dlogScriptPromptPopupMenu().ShowDialog(prompt, QStringLiteral("a,b")); }},
+    };
+    for (const auto& c : cases) {
+        WhenModal([&](QWidget* w) {
+            auto* label = w->findChild<QLabel*>(c.label);
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->text(), prompt);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << c.label;
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        c.show();
     }
 }
 

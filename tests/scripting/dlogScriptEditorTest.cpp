@@ -298,12 +298,18 @@ TEST_F(ScriptEditor, ARunThatEndsOrCannotStartLeavesTheListByItself)
     EXPECT_EQ(controls(), QStringLiteral("xxxx-xx"));
 }
 
-TEST_F(ScriptEditor, EachRunsOutputWindowOpensAStepAwayFromTheLast)
+// Beside the editor when the screen has room there, so that Run and Stop stay in view;
+// else a step from it. A second run's window opens a step from the first's.
+TEST_F(ScriptEditor, EachRunsOutputWindowOpensBesideTheEditorAndAStepAwayFromTheLast)
 {
-    editor->move(100, 80);
-    QApplication::setActiveWindow(editor);
-    editor->textScript->setPlainText(QStringLiteral("print('done')"));
-    editor->ckbxOutputWindow->setChecked(true);
+    const struct {
+        const char* what;
+        QRect editor;
+        bool beside;
+    } cases[] = {
+        {"room to the right", {10, 10, 150, 120}, true},
+        {"no room to the right", {100, 80, 555, 305}, false},
+    };
     auto outputs = [] {
         QList<QWidget*> shown;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -311,19 +317,32 @@ TEST_F(ScriptEditor, EachRunsOutputWindowOpensAStepAwayFromTheLast)
                 shown << w;
         return shown;
     };
-    QList<QPoint> places;
-    for (int run = 0; run < 2; ++run) {
-        editor->tbarScripting->buttonRun->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return list.isEmpty(); }, 2500)) << run;
-        const QList<QWidget*> shown = outputs();
-        ASSERT_EQ(shown.size(), run + 1);
-        for (QWidget* w : shown)
-            if (!places.contains(w->pos()))
-                places << w->pos();
-        // The user goes back to the editor for the next run.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (QWidget* w : outputs())
+            w->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outputs().isEmpty(); }, 2500));
+        editor->move(c.editor.topLeft());
+        editor->resize(c.editor.size());
         QApplication::setActiveWindow(editor);
+        const QRect frame = editor->frameGeometry();
+        const QPoint first = c.beside ? QPoint(frame.right() + 1, frame.top()) : frame.topLeft() + QPoint(24, 24);
+        editor->textScript->setPlainText(QStringLiteral("print('done')"));
+        editor->ckbxOutputWindow->setChecked(true);
+        QList<QPoint> places;
+        for (int run = 0; run < 2; ++run) {
+            editor->tbarScripting->buttonRun->trigger();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list.isEmpty(); }, 2500)) << run;
+            const QList<QWidget*> shown = outputs();
+            ASSERT_EQ(shown.size(), run + 1);
+            for (QWidget* w : shown)
+                if (!places.contains(w->pos()))
+                    places << w->pos();
+            // The user goes back to the editor for the next run.
+            QApplication::setActiveWindow(editor);
+        }
+        EXPECT_EQ(places, (QList<QPoint>{first, first + QPoint(24, 24)}));
     }
-    EXPECT_EQ(places, (QList<QPoint>{{124, 104}, {148, 128}}));
 }
 
 TEST(ScriptWindowsOfTheApplication, EveryChoiceOfTheEditorOpensOneMoreWindow)

@@ -33,8 +33,6 @@ CAutoUpdate::Settings& CAutoUpdate::DefaultSettings()
     return settings;
 }
 
-CAutoUpdate::CAutoUpdate() : mSettings(DefaultSettings()) {}
-
 CAutoUpdate::CAutoUpdate(Settings settings) : mSettings(std::move(settings)) {}
 
 QString CAutoUpdate::ParseKey(const QString& key, const QString& text)

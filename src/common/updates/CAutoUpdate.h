@@ -18,10 +18,11 @@ public:
         QString updateHost;
         // Every address in the description must lie on this domain or under it.
         QString updateDomain = QStringLiteral("kelm.com");
-        int64_t majorVersion = 1;
-        int64_t minorVersion = 4;
+        // The running program's version and stage, which its caller gives.
+        int64_t majorVersion = 0;
+        int64_t minorVersion = 0;
         int64_t bugVersion = 0;
-        int64_t stageCode = 3; // 3: final release
+        int64_t stageCode = 0; // 3: final release
         int timeoutMs = 2000;
         // Tests serve the description from a local server without TLS; never
         // honoured for any host but a loopback address.
@@ -30,10 +31,9 @@ public:
         std::function<void(const QUrl&)> openUrl;
     };
 
-    // The build's settings, used by the default constructor.
+    // The build's settings, to which a caller adds the running program's version.
     static Settings& DefaultSettings();
 
-    CAutoUpdate();
     explicit CAutoUpdate(Settings settings);
 
     // manual: the Help menu's check, which reports every outcome; otherwise

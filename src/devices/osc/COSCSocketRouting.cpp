@@ -247,14 +247,16 @@ QString COSCSocket::EOS_ExpandActiveChannels(const QString& text)
             continue;
         }
         const QStringList bounds = item.split(QLatin1Char('-'));
+        // The bounds are compared as they stand; the numbers run from the first one's
+        // whole part ("3-3.5" gives 3).
+        const double last = VirtualConsole::NumberAtStart(bounds[1]);
+        if (!(last > VirtualConsole::NumberAtStart(bounds[0])))
+            continue;
         const int64_t first = VirtualConsole::NumericValue(bounds[0]);
-        const int64_t last = VirtualConsole::NumericValue(bounds[1]);
-        if (last <= first)
-            continue;
         // A range of billions would build a list that holds the program.
-        if (last - first + 1 > kLongestRange)
+        if (last - double(first) + 1 > double(kLongestRange))
             continue;
-        for (int64_t k = first; k <= last; ++k)
+        for (int64_t k = first; double(k) <= last; ++k)
             list << QString::number(k);
     }
     return list.join(QLatin1Char(','));

@@ -19,7 +19,7 @@ bool Contains(const QString& text, const QString& word) { return text.contains(w
 
 } // namespace
 
-int64_t NumericValue(const QString& word)
+double NumberAtStart(const QString& word)
 {
     qsizetype end = 0;
     if (end < word.size() && (word[end] == QLatin1Char('+') || word[end] == QLatin1Char('-')))
@@ -33,9 +33,12 @@ int64_t NumericValue(const QString& word)
         while (digit())
             ++end;
     }
-    if (end == digitsFrom)
-        return 0;
-    const double value = word.left(end).toDouble();
+    return end == digitsFrom ? 0 : word.left(end).toDouble();
+}
+
+int64_t NumericValue(const QString& word)
+{
+    const double value = NumberAtStart(word);
     if (value >= 9.2e18)
         return INT64_MAX;
     if (value <= -9.2e18)

@@ -9,8 +9,10 @@
 
 namespace VirtualConsole {
 
-// The number a word begins with (sign, digits, fraction), truncated toward
-// zero; 0 for a word that begins with none. Beyond 64 bits it saturates.
+// The number a word begins with (sign, digits, fraction); 0 for a word that
+// begins with none.
+double NumberAtStart(const QString& word);
+// That number truncated toward zero. Beyond 64 bits it saturates.
 int64_t NumericValue(const QString& word);
 
 // A channel or fixture number with its kind.

@@ -66,6 +66,8 @@ void windHUDPresetPhotoZoom::ShowWindow(bool preset, int64_t photoNumber, bool i
         else
             mPhotoCanvas->ChangeToDoublePanelLayout();
         mPhotoCanvas->SetHUDVisibility(modAppGlobals::SavedHUDVisible);
+    } else if (!ignoreSavedState && !isVisible()) {
+        WindowFrame::PlaceStaggered(this);
     }
     DisplayPhoto(preset, photoNumber);
     Show();

@@ -233,6 +233,8 @@ void windPresetPhotoZoom::ShowWindow(bool isPreset, int64_t photoNumber, bool ke
         const int position = int(std::clamp<int64_t>(modAppGlobals::SavedPhotoZoomSplitterPosition, lowest, highest));
         mSplitterFromRight = width() - position;
         layoutControls();
+    } else if (!keepBounds && !isVisible()) {
+        WindowFrame::PlaceStaggered(this);
     }
     BuildChannelList();
     DisplayPhoto(isPreset, photoNumber);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -106,16 +107,27 @@ void Resizable(QWidget* window, QSize size, QSize minimum, QSize maximum)
     window->resize(size);
 }
 
-void PlaceStaggered(QWidget* window)
+namespace {
+
+constexpr int kStaggerStep = 24;
+
+// The window worked in also in the moment after a dialog has closed, when none is active.
+QWidget* openerOf(QWidget* window)
 {
-    constexpr int kStep = 24;
-    // The window worked in also in the moment after a dialog has closed, when none is active.
     QWidget* opener = DialogOwner::Current();
-    if (opener == window)
-        opener = nullptr;
+    return opener == window ? nullptr : opener;
+}
+
+QRect roomOf(const QWidget* opener)
+{
     const QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    const QPoint start = (opener ? opener->frameGeometry().topLeft() : room.topLeft()) + QPoint(kStep, kStep);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Moves the window to `start`, or a step further for each shown window of its class that
+// stands there, inside the room.
+void placeFrom(QWidget* window, const QPoint& start, const QRect& room)
+{
     auto taken = [window](const QPoint& at) {
         const QWidgetList shown = QApplication::topLevelWidgets();
         return std::any_of(shown.begin(), shown.end(), [window, at](const QWidget* other) {
@@ -125,7 +137,7 @@ void PlaceStaggered(QWidget* window)
     };
     QPoint at = start;
     while (taken(at)) {
-        at += QPoint(kStep, kStep);
+        at += QPoint(kStaggerStep, kStaggerStep);
         // Past the screen's edge the row starts again where it began.
         if (!room.isEmpty() && !room.contains(QRect(at, window->frameGeometry().size()))) {
             at = start;
@@ -140,6 +152,30 @@ void PlaceStaggered(QWidget* window)
     window->move(at);
 }
 
+} // namespace
+
+void PlaceStaggered(QWidget* window)
+{
+    QWidget* opener = openerOf(window);
+    const QRect room = roomOf(opener);
+    placeFrom(window, (opener ? opener->frameGeometry().topLeft() : room.topLeft()) + QPoint(kStaggerStep, kStaggerStep), room);
+}
+
+void PlaceBeside(QWidget* window)
+{
+    QWidget* opener = openerOf(window);
+    const QRect room = roomOf(opener);
+    if (opener && !room.isEmpty()) {
+        const QRect frame = opener->frameGeometry();
+        const QRect beside(QPoint(frame.right() + 1, frame.top()), window->frameGeometry().size());
+        if (room.contains(beside)) {
+            placeFrom(window, beside.topLeft(), room);
+            return;
+        }
+    }
+    PlaceStaggered(window);
+}
+
 void ShowPainted(QWidget* window)
 {
     window->show();
@@ -149,3 +185,32 @@ void ShowPainted(QWidget* window)
 }
 
 } // namespace WindowFrame
+
+namespace {
+
+// A label shows its text as it stands, as the framework's labels do: Qt would take a
+// script's, a file's or a show's text with a tag in it ("Pick <b>one</b>") for markup.
+// A label set to a format of its own, and a tooltip, keep theirs.
+class PlainLabels : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto* label = qobject_cast<QLabel*>(watched);
+                label && label->textFormat() == Qt::AutoText && label->windowType() != Qt::ToolTip)
+                label->setTextFormat(Qt::PlainText);
+        return false;
+    }
+};
+
+// Runs as the application object is made, before any label is shown.
+void showLabelsPlain()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(new PlainLabels(app));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(showLabelsPlain)

@@ -54,6 +54,12 @@ void Resizable(QWidget* window, QSize size, QSize minimum = QSize(64, 64), QSize
 // every such window in the screen's corner. Call before the window is first shown.
 void PlaceStaggered(QWidget* window);
 
+// Places a window that shows what the window the user works in does (a script's output)
+// beside that window: to its right, top edges level, so it covers none of its controls,
+// when the screen has room there, and a step further for each shown window of its class
+// that stands there; else as PlaceStaggered. Call before the window is first shown.
+void PlaceBeside(QWidget* window);
+
 // Shows a notice on top and painted before the long step that follows it runs
 // on the main thread: the window system maps it, user input waits for the step.
 void ShowPainted(QWidget* window);

@@ -5,8 +5,6 @@
 #include "db/SQLitePreparedStatement.h"
 #include "profiles/exchange/GoboLibraryExchange.h"
 
-#include <QStringList>
-
 namespace GoboLibLookup {
 namespace {
 
@@ -49,45 +47,6 @@ bool ChooseRow(RecordSet& rows, const QString& wheelSize)
 {
     for (; !rows.AfterLastRow(); rows.MoveNext())
         if (RowQualifies(rows, wheelSize))
-            return true;
-    return false;
-}
-
-std::shared_ptr<RecordSet> SelectCandidates(SQLiteDatabase& library, const std::vector<Item>& items, const QString& columns)
-{
-    if (items.empty())
-        return nullptr;
-    // The items' own Reference1 terms, then one list of all references per other column:
-    // the same rows as one select per item, in a single scan of the table.
-    QStringList firstTerms;
-    QVariantList values;
-    QStringList references;
-    for (const Item& item : items) {
-        firstTerms << QStringLiteral("(Manufacturer = ? AND Reference1 = ?)");
-        values << item.manufacturer << item.reference;
-        if (!references.contains(item.reference))
-            references << item.reference;
-    }
-    QStringList marks;
-    for (int i = 0; i < references.size(); ++i)
-        marks << QStringLiteral("?");
-    const QString list = QStringLiteral(" IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-    QString sql
-        = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM GoboLib WHERE ") + firstTerms.join(QStringLiteral(" OR "));
-    for (int n = 2; n <= 10; ++n) {
-        sql += QStringLiteral(" OR Reference%1").arg(n) + list;
-        for (const QString& r : references)
-            values << r;
-    }
-    return select(library, sql + QStringLiteral(" ORDER BY rowid"), values);
-}
-
-bool IsCandidate(RecordSet& row, const Item& item)
-{
-    if (row.FieldText(QStringLiteral("Manufacturer")) == item.manufacturer && referenceOf(row, 1) == item.reference)
-        return true;
-    for (int n = 2; n <= 10; ++n)
-        if (referenceOf(row, n) == item.reference)
             return true;
     return false;
 }

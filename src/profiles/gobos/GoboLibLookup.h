@@ -3,7 +3,6 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class RecordSet;
 class SQLiteDatabase;
@@ -24,18 +23,6 @@ bool ChooseRow(RecordSet& rows, const QString& wheelSize);
 // The row rule for the set's current row alone.
 bool RowQualifies(RecordSet& row, const QString& wheelSize);
 
-// A wheel position's item: its manufacturer and its reference.
-struct Item {
-    QString manufacturer;
-    QString reference;
-};
-// In one pass over the library, the rows (those columns, in rowid order) that are a
-// candidate for any of the items: of the item's manufacturer with the reference as
-// Reference1, or of any manufacturer with it as Reference2 to Reference10. Null when the
-// library could not be read; no items give no select and null.
-std::shared_ptr<RecordSet> SelectCandidates(SQLiteDatabase& library, const std::vector<Item>& items, const QString& columns);
-// Whether the set's current row is a candidate for that item, by the same rule.
-bool IsCandidate(RecordSet& row, const Item& item);
 // Pair rule (reference by title, gobo drop) on the set's current row: the reference of the
 // first pair whose size fits, else of the first pair with an empty size; none when all ten
 // sizes are filled and none fits. The reference chosen may be empty.

@@ -64,6 +64,7 @@ WindProfiles* WindProfiles::ImplicitInstance()
 {
     if (!instance()) {
         instance() = new WindProfiles();
+        WindowFrame::PlaceStaggered(instance());
         instance()->show();
     }
     return instance();

@@ -13,7 +13,9 @@ CmdEditLoad::CmdEditLoad(const CWheelLoad& load, Refresh refresh)
     // state is told after the first run and after every undo and redo.
     if (old->Error())
         ErrorMsg(old->ErrorMessage());
-    else if (!old->IsNew())
+    else if (old->IsNew())
+        mOldRowMissing = true;
+    else
         mOldLoad = std::move(old);
 }
 
@@ -28,8 +30,13 @@ void CmdEditLoad::Execute()
 void CmdEditLoad::Unexecute()
 {
     // Writing a blank load over the row, or a second row, would lose the user's
-    // load: without a stored old state the undo writes nothing.
-    if (mOldLoad)
-        RunRecord(*mOldLoad, Operation::Save);
+    // load: without a stored old state the undo writes nothing. A read that failed
+    // has told its own error already.
+    if (!mOldLoad) {
+        if (mOldRowMissing)
+            ErrorMsg(QStringLiteral("Could not find old database entry - DB UUID : ") + mLoad->GetUUID());
+        return;
+    }
+    RunRecord(*mOldLoad, Operation::Save);
     RefreshView();
 }

@@ -10,8 +10,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -270,29 +268,6 @@ bool WheelRenderer::paintAnimation(QPainter& painter, const QSize& size)
     return true;
 }
 
-QByteArray WheelRenderer::drawingKey(const QSize& size) const
-{
-    const WheelDescription& d = description;
-    std::vector<qint64> numbers{size.width(),         size.height(),
-                                controlSize.width(),  controlSize.height(),
-                                d.wheelIsSideways,    d.goboDistanceFromCentre,
-                                d.numberOfPositions,  d.openOrientation,
-                                d.countClockwise,     d.showPositionNumbers,
-                                d.countFromZero,      d.openPositionNumber,
-                                d.reportRules,        d.wheelPicture.cacheKey(),
-                                d.goboMask.cacheKey()};
-    qint64 scale = 0;
-    static_assert(sizeof(scale) == sizeof(mScale));
-    std::memcpy(&scale, &mScale, sizeof(scale));
-    numbers.push_back(scale);
-    for (const WheelSlot& slot : d.slots) {
-        numbers.push_back(slot.picture.cacheKey());
-        numbers.push_back(slot.fullField * 2 + slot.isAColour);
-    }
-    QByteArray key(reinterpret_cast<const char*>(numbers.data()), qsizetype(numbers.size() * sizeof(qint64)));
-    return key + d.positionOffsetAngles.toUtf8();
-}
-
 bool WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
 {
     const int width = size.width(), height = size.height();
@@ -300,19 +275,6 @@ bool WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
     const int n = positionCount();
     const int h = highlightPosition;
     const bool ringed = h > 0 && h != d.openPositionNumber && h <= WheelDescription::kMaxPositions;
-
-    const QByteArray key = drawingKey(size);
-    if (!mBase.isNull() && key == mBaseKey) {
-        mScale = mBaseScale;
-        mRects = mBaseRects;
-        QImage work = mBase;
-        if (ringed) {
-            QPainter p(&work);
-            ring(p, mRects[size_t(h)]);
-        }
-        painter.drawImage(0, 0, work);
-        return true;
-    }
 
     QImage work(width, height, QImage::Format_ARGB32_Premultiplied);
     work.fill(Qt::transparent);
@@ -408,15 +370,9 @@ bool WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
         }
     }
 
+    if (ringed)
+        ring(p, mRects[size_t(h)]);
     p.end();
-    mBaseKey = key;
-    mBase = work;
-    mBaseScale = mScale;
-    mBaseRects = mRects;
-    if (ringed) {
-        QPainter r(&work);
-        ring(r, mRects[size_t(h)]);
-    }
     painter.drawImage(0, 0, work);
     return true;
 }

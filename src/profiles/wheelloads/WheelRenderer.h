@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -102,15 +101,7 @@ private:
     int positionCount() const;
     void ring(QPainter& p, const QRect& r) const;
 
-    // Everything a slotted drawing depends on but the ring, as bytes: equal keys draw alike.
-    QByteArray drawingKey(const QSize& size) const;
-
     int mLastHighlight = 0;
     double mScale = 0;
     std::array<QRect, WheelDescription::kMaxPositions + 2> mRects{};
-    // The last slotted drawing without its ring: a drag over the wheel only moves the ring.
-    QByteArray mBaseKey;
-    QImage mBase;
-    double mBaseScale = 0;
-    std::array<QRect, WheelDescription::kMaxPositions + 2> mBaseRects{};
 };

@@ -20,6 +20,7 @@
 #include "profiles/wheelloads/CmdDeleteLoad.h"
 #include "profiles/wheelloads/CmdEditLoad.h"
 #include "profiles/wheelloads/CmdRenameLoad.h"
+#include "profiles/exchange/GoboLibraryExchange.h"
 #include "profiles/gobos/GoboLibLookup.h"
 #include "profiles/wheelloads/IWheelLoadDocument.h"
 #include "profiles/library/ProfileWheelLoads.h"
@@ -36,7 +37,6 @@
 #include <QCheckBox>
 #include <QDrag>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -57,8 +57,6 @@ const QString kTable = QStringLiteral("WheelLoad");
 constexpr int kDesignWidth = 1392;
 constexpr int kDesignHeight = 733;
 constexpr int kReorderDelayMs = 200;
-// Position pictures kept between drawings; past this many the cache starts again.
-constexpr int kMaxCachedPictures = 512;
 
 CWheelLoad::Kind kindOf(int type) { return CWheelLoad::Kind(type - 1); }
 bool isKind(int type) { return type >= 1 && type <= 3; }
@@ -115,21 +113,10 @@ bool booleanOf(RecordSet& row, const QString& column)
     return f && f->BooleanValue();
 }
 
-// Decoded wheel pictures and masks by their bytes: a profile's pictures are large and
-// the same ones are drawn again at every refresh.
-QImage cachedPicture(const QByteArray& bytes)
+QImage pictureOf(RecordSet& row, const QString& column)
 {
-    if (bytes.isEmpty())
-        return QImage();
-    static QHash<QByteArray, QImage> pictures;
-    const QByteArray key = QByteArray::number(bytes.size()) + ':' + QByteArray::number(qHash(bytes));
-    auto it = pictures.find(key);
-    if (it == pictures.end()) {
-        if (pictures.size() >= 16)
-            pictures.clear();
-        it = pictures.insert(key, ListBoxGraphics::StringToPicture(bytes));
-    }
-    return *it;
+    DatabaseField* f = row.Field(column);
+    return f ? ListBoxGraphics::StringToPicture(f->BlobValue()) : QImage();
 }
 
 // The oval cut-out of a library picture that is not square: black outside the ellipse
@@ -146,31 +133,6 @@ QImage ovalCutOut(const QImage& image)
     return out;
 }
 
-// The picture a library row gives a wheel position, kept by the row's UUID and time stamp:
-// every change of a gobo stamps it anew, so a stale picture is never drawn. The picture
-// bytes are read by rowid for the chosen row only.
-QImage positionPicture(SQLiteDatabase& library, RecordSet& row, QHash<QString, QImage>& pictures)
-{
-    const bool square = booleanOf(row, QStringLiteral("IsSquare"));
-    const QString key = row.FieldText(QStringLiteral("UUID")) + QLatin1Char('|')
-                        + QString::number(row.Field(QStringLiteral("TimeStamp"))->DoubleValue(), 'g', 17)
-                        + (square ? QStringLiteral("|s") : QStringLiteral("|o"));
-    if (auto it = pictures.constFind(key); it != pictures.constEnd())
-        return *it;
-    QImage picture;
-    if (RecordSetPtr image = selectBound(&library, QStringLiteral("SELECT Image FROM GoboLib WHERE rowid = ?1"),
-                                         {qint64(integerOf(row, QStringLiteral("GoboRowID")))});
-        image && !image->AfterLastRow()) {
-        picture = ListBoxGraphics::StringToPicture(image->IdxField(1)->BlobValue());
-        if (!square && !picture.isNull())
-            picture = ovalCutOut(picture);
-    }
-    if (pictures.size() >= kMaxCachedPictures)
-        pictures.clear();
-    pictures.insert(key, picture);
-    return picture;
-}
-
 // What a position's item gives the drawing: the picture and flags of the library row the
 // row rule chose, none when no row qualifies.
 struct PositionChoice {
@@ -179,71 +141,25 @@ struct PositionChoice {
     bool isAColour = false;
 };
 
-QString choiceKey(const GoboLibLookup::Item& item, const QString& wheelSize)
+// The item's own select on the library, read afresh at every drawing: another program
+// may have changed the library since the last one. A select that fails gives nothing.
+PositionChoice choosePosition(SQLiteDatabase* library, const QString& manufacturer, const QString& reference,
+                              const QString& wheelSize)
 {
-    return item.manufacturer + QChar(0x1f) + item.reference + QChar(0x1f) + wheelSize;
-}
-
-int64_t totalChanges(SQLiteDatabase& library)
-{
-    RecordSetPtr rs = library.SQLSelect(QStringLiteral("SELECT total_changes()"));
-    return rs && !rs->AfterLastRow() ? rs->IdxField(1)->IntegerValue() : -1;
-}
-
-// The choices for the items that have a reference, by choiceKey. Choices are kept while
-// the library connection has written nothing since they were made: the program's one
-// connection to the library is the only writer, so an unchanged count means unchanged rows.
-// The items not known yet come from one scan of the library, each then taking the first
-// of its own candidates, in rowid order, that the row rule accepts.
-QHash<QString, PositionChoice> choosePositions(const std::shared_ptr<SQLiteDatabase>& library,
-                                               const std::vector<GoboLibLookup::Item>& items, const QString& wheelSize)
-{
-    struct Cache {
-        std::weak_ptr<SQLiteDatabase> library;
-        int64_t changes = -1;
-        QHash<QString, PositionChoice> choices;
-        QHash<QString, QImage> pictures; // of this connection's rows only
-    };
-    static Cache cache;
-    QHash<QString, PositionChoice> out;
-    if (!library)
-        return out;
-    const int64_t changes = totalChanges(*library);
-    if (cache.library.lock() != library)
-        cache.pictures.clear();
-    if (cache.library.lock() != library || changes < 0 || cache.changes != changes || cache.choices.size() > 4096) {
-        cache.choices.clear();
-        cache.library = library;
-        cache.changes = changes;
-    }
-    std::vector<GoboLibLookup::Item> asked;
-    for (const GoboLibLookup::Item& item : items)
-        if (!item.reference.isEmpty() && !cache.choices.contains(choiceKey(item, wheelSize)))
-            asked.push_back(item);
-    if (!asked.empty()) {
-        RecordSetPtr candidates = GoboLibLookup::SelectCandidates(*library, asked, GoboLibLookup::LookupColumns());
-        for (const GoboLibLookup::Item& item : asked) {
-            PositionChoice choice;
-            for (candidates ? candidates->MoveFirst() : void(); candidates && !candidates->AfterLastRow();
-                 candidates->MoveNext()) {
-                if (!GoboLibLookup::IsCandidate(*candidates, item) || !GoboLibLookup::RowQualifies(*candidates, wheelSize))
-                    continue;
-                choice.fullField = booleanOf(*candidates, QStringLiteral("IsFullField"));
-                choice.isAColour = booleanOf(*candidates, QStringLiteral("IsAColour"));
-                choice.picture = positionPicture(*library, *candidates, cache.pictures);
-                break;
-            }
-            // A library that could not be read is asked again next time.
-            if (candidates)
-                cache.choices.insert(choiceKey(item, wheelSize), choice);
-            else
-                out.insert(choiceKey(item, wheelSize), choice);
-        }
-    }
-    for (const GoboLibLookup::Item& item : items)
-        if (auto it = cache.choices.constFind(choiceKey(item, wheelSize)); it != cache.choices.constEnd())
-            out.insert(it.key(), *it);
-    return out;
+    PositionChoice choice;
+    if (!library || reference.isEmpty())
+        return choice;
+    RecordSetPtr rows = GoboLibraryExchange::SelectLibraryGobosForItem(
+        *library, manufacturer, reference, GoboLibLookup::LookupColumns() + QStringLiteral(", Image"));
+    if (!rows || !GoboLibLookup::ChooseRow(*rows, wheelSize))
+        return choice;
+    choice.fullField = booleanOf(*rows, QStringLiteral("IsFullField"));
+    choice.isAColour = booleanOf(*rows, QStringLiteral("IsAColour"));
+    choice.picture = ListBoxGraphics::StringToPicture(rows->Field(QStringLiteral("Image"))->BlobValue());
+    if (!booleanOf(*rows, QStringLiteral("IsSquare")) && !choice.picture.isNull())
+        choice.picture = ovalCutOut(choice.picture);
+    rows->Close();
+    return choice;
 }
 
 } // namespace
@@ -751,7 +667,8 @@ void cntWheelLoad::storeWheelList(bool always)
     if (n < 1 || !list)
         return;
     const CWheelLoad::Kind kind = kindOf(mCurrentType);
-    const int64_t rows = std::min({n, int64_t(CWheelLoad::PositionCount(kind)), list->ListCount()});
+    // Rows past what the record holds are read too: their gobos still go into the show.
+    const int64_t rows = std::min(n, list->ListCount());
     const auto stored = always ? nullptr : readLoad(mCurrentLoad->GetUUID());
     IWheelLoadDocument* doc = IWheelLoadDocument::Current();
     bool changed = always || !stored;
@@ -761,7 +678,7 @@ void cntWheelLoad::storeWheelList(bool always)
         for (int c = 1; c <= 3; ++c) {
             const QString text = list->Cell(r, c);
             mCurrentLoad->SetSlotText(kind, w, p, items[c - 1], text);
-            if (stored && stored->SlotText(kind, w, p, items[c - 1]) != text)
+            if (stored && stored->SlotText(kind, w, p, items[c - 1]) != mCurrentLoad->SlotText(kind, w, p, items[c - 1]))
                 changed = true;
         }
         if (doc)
@@ -823,10 +740,8 @@ void cntWheelLoad::ShowWheel()
         const QString digit = isWheel(wheel) ? QString::number(wheel) : QString();
         auto column = [&](const char* stem) { return prefix + QString::fromLatin1(stem) + digit; };
         count = integerOf(*row, column("PositionsWheel"));
-        d.wheelPicture
-            = cachedPicture(row->Field(column("WheelImage")) ? row->Field(column("WheelImage"))->BlobValue() : QByteArray());
-        d.goboMask
-            = cachedPicture(row->Field(column("PositionMask")) ? row->Field(column("PositionMask"))->BlobValue() : QByteArray());
+        d.wheelPicture = pictureOf(*row, column("WheelImage"));
+        d.goboMask = pictureOf(*row, column("PositionMask"));
         d.goboDistanceFromCentre = integerOf(*row, column("CentreToPositionPixels"));
         d.positionOffsetAngles = row->FieldText(column("PositionOffsetAngles"));
         d.numberOfPositions = int(count);
@@ -845,16 +760,12 @@ void cntWheelLoad::ShowWheel()
     std::shared_ptr<SQLiteDatabase> library = GoboDBTools::GoboDB();
     const CWheelLoad::Kind kind = kindOf(type);
     const int64_t stored = isKind(type) ? std::min<int64_t>(count, CWheelLoad::PositionCount(kind)) : 0;
-    std::vector<GoboLibLookup::Item> items(size_t(std::max<int64_t>(stored, 0)));
-    for (int64_t p = 1; p <= stored; ++p) {
-        items[size_t(p - 1)].manufacturer = mCurrentLoad->SlotText(kind, wheel, p, CWheelLoad::Item::Man);
-        items[size_t(p - 1)].reference = mCurrentLoad->SlotText(kind, wheel, p, CWheelLoad::Item::ID);
-    }
-    const QHash<QString, PositionChoice> chosen = choosePositions(library, items, size);
     for (int64_t p = 1; p <= std::min<int64_t>(count, WheelDescription::kMaxPositions); ++p) {
         WheelSlot slot;
-        if (p <= stored && !items[size_t(p - 1)].reference.isEmpty()) {
-            const PositionChoice choice = chosen.value(choiceKey(items[size_t(p - 1)], size));
+        if (p <= stored) {
+            const PositionChoice choice
+                = choosePosition(library.get(), mCurrentLoad->SlotText(kind, wheel, p, CWheelLoad::Item::Man),
+                                 mCurrentLoad->SlotText(kind, wheel, p, CWheelLoad::Item::ID), size);
             slot.picture = choice.picture;
             slot.fullField = choice.fullField;
             slot.isAColour = choice.isAColour;
@@ -918,10 +829,11 @@ bool cntWheelLoad::listWheel1_CellKeyDown(WheelPositionList* list, int64_t row, 
     QString reference;
     if (column == 2) {
         reference = list->Cell(row, 2);
-        if (const std::optional<QString> title = GetGoboNameFromReference(catalogue, reference)) {
+        // A library that cannot be read leaves the title as it stands; the number typed
+        // is stored all the same.
+        if (const std::optional<QString> title = GetGoboNameFromReference(catalogue, reference))
             list->Cell(row, 3, *title);
-            save = true;
-        }
+        save = true;
     } else if (column == 3) {
         reference = GetGoboReferenceFromName(catalogue, list->Cell(row, 3));
         list->Cell(row, 2, reference);

@@ -118,8 +118,10 @@ windDIPSwitchCalculator::windDIPSwitchCalculator(QWidget* parent) : QWidget(pare
 windDIPSwitchCalculator* windDIPSwitchCalculator::ImplicitInstance()
 {
     static QPointer<windDIPSwitchCalculator> instance;
-    if (!instance)
+    if (!instance) {
         instance = new windDIPSwitchCalculator();
+        WindowFrame::PlaceStaggered(instance);
+    }
     return instance;
 }
 

@@ -559,6 +559,10 @@ double RigTextImporter::ReadCoordinate(const QString& text)
     double v = point.toDouble(text, &ok);
     if (ok && std::isfinite(v))
         return v;
+    // The user's own form, digit grouping included ("1,234.5", "1.234,5").
+    v = QLocale().toDouble(text, &ok);
+    if (ok && std::isfinite(v))
+        return v;
     v = fw::CDbl(text);
     return std::isfinite(v) ? v : 0.0;
 }

@@ -58,8 +58,9 @@ public:
     // The lines of a text: cut at CR LF, CR or LF; a last line end adds no
     // empty line, and the empty text is one empty line.
     static QStringList Lines(const QString& text);
-    // The number of a coordinate text: read with a point first, then with the
-    // user's locale; 0 when neither reads a finite number.
+    // The number of a coordinate text: read with a point first, then in the
+    // user's locale with its digit grouping, then the number the text begins
+    // with in the user's decimal form; 0 when none reads a finite number.
     static double ReadCoordinate(const QString& text);
 
 private:

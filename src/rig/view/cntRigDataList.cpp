@@ -276,7 +276,10 @@ void cntRigData::UpdateFixtureList()
     if (rs && rs->RecordCount() > 0) {
         PopulateFixtureList(rs.get());
         mListFixture->ScrollPosition(std::min(top, mListFixture->Rows()));
-        mListFixture->ScrollPositionX(left > mListFixture->Cols() ? 0 : left);
+        // The horizontal position is in pixels, not columns: it comes back as far as the
+        // new columns reach, so a rebuild (Re-Sort, a filter, OK in Systems) keeps the
+        // columns the user scrolled to.
+        mListFixture->ScrollPositionX(left);
     }
     if (IDocumentWindow* doc = IDocumentWindow::Current()) {
         // The fixture counts per system may have changed.

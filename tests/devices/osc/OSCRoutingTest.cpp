@@ -100,6 +100,11 @@ TEST(EosActiveChannels, TextExpandsToAChannelList)
         {"", ""},
         {"1-3,", "1,2,3,"},
         {"x-3", "0,1,2,3"},
+        // Fractions: the bounds compared as they stand, the numbers from the first one's whole part.
+        {"3-3.5", "3"},
+        {"2.5-4", "2,3,4"},
+        {"3.2-3.9", "3"},
+        {"3.5-3", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(COSCSocket::EOS_ExpandActiveChannels(QString::fromLatin1(c.text)), QString::fromLatin1(c.list)) << c.text;

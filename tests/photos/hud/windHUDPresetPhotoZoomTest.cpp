@@ -10,6 +10,7 @@
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QPointer>
 #include <QTest>
@@ -132,6 +133,21 @@ TEST(windHUDPresetPhotoZoom, RequestsBetweenTwoTicksCollapseIntoTheLast)
     hud.DisplayPhoto(true, 3);
     hud.Tick();
     EXPECT_EQ(hud.calls, QStringList{"preset(3, slot)"});
+}
+
+// Nothing saved yet: the window opens a step from the window the user works in.
+TEST(windHUDPresetPhotoZoom, WithoutASavedPlacementItOpensAStepFromTheWindowWorkedIn)
+{
+    ASSERT_FALSE(modAppGlobals::HasSavedPhotoZoomBounds());
+    QWidget opener;
+    opener.move(100, 80);
+    opener.resize(300, 200);
+    opener.show();
+    QApplication::setActiveWindow(&opener);
+    RecordingHUD hud;
+    hud.ShowWindow(true, 1, false);
+    // A step below it; sideways as far as the screen lets a window this wide stand.
+    EXPECT_EQ(hud.frameGeometry().top(), opener.frameGeometry().top() + 24);
 }
 
 TEST(windHUDPresetPhotoZoom, AnUnlockedPresetPanel2SharesTheRecordPanel1Got)
