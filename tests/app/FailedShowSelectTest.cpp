@@ -8,6 +8,7 @@
 #include "commands/CommandGroupBase.h"
 #include "commands/CommandHistory.h"
 #include "common/controls/KEPopupMenu.h"
+#include "common/listsheet/ListBoxAltRows.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/progress/ImportProgressState.h"
 #include "common/text/modVx76Commands.h"
@@ -599,7 +600,8 @@ const std::vector<FailedSelectRow>& rows()
           "FixtureNumber"},
          [](F& t) {
              dlogExportPhotos dialog({t.db(), {}}, t.window);
-             EXPECT_THROW(dialog.PopulateList_Presets(), OrvException);
+             EXPECT_NO_THROW(dialog.PopulateList_Presets());
+             EXPECT_EQ(dialog.listImages()->ListCount(), 0);
          }},
     };
     return all;
