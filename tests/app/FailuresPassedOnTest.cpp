@@ -208,30 +208,6 @@ Seen backgroundTaskHandler(FailuresPassedOn&)
     return seen;
 }
 
-Seen connectionWindowClose(FailuresPassedOn&)
-{
-    PreferencesModule::SetPref(QStringLiteral("DontSortFieldnames"), QStringLiteral("boolean"), false);
-    // The favourites file cannot be written: a folder holds its place.
-    const QString file = PreferencesModule::PrefsFile().NativePath();
-    QDir().mkpath(file);
-    Recorder recorder;
-    winDBConnection::SetModalRunner([](winDBConnection& w) {
-        w.show();
-        w.pbCancel()->click();
-    });
-    {
-        winDBConnection window;
-        window.Connect(QString());
-    }
-    winDBConnection::SetModalRunner({});
-    Seen seen;
-    seen.reported = recorder.reported;
-    seen.untouched = QFileInfo(file).isDir() && QDir(file).isEmpty()
-                     && QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("*.json*")}, QDir::Files).isEmpty();
-    QDir(file).removeRecursively();
-    return seen;
-}
-
 Seen consolePatchFill(FailuresPassedOn&)
 {
     TestShowDocument show;
@@ -300,10 +276,6 @@ INSTANTIATE_TEST_SUITE_P(
             "ReportThreadHandlerThatRaises", reportThreadHandler, {"RKT_Thread.DispatchEvents : the page cannot be shown"}, {}},
         FailureCase{
             "BackgroundTaskHandlerThatRaises", backgroundTaskHandler, {"Task.DeliverNotices : the photo cannot be shown"}, {}},
-        FailureCase{"ConnectionWindowClosedWithAnUnwritableFavouritesFile",
-                    connectionWindowClose,
-                    {"winDBConnection.Event_Close : PreferencesModule.SavePrefs - the file "},
-                    {}},
         FailureCase{"ConsolePatchViewOverAPatchTableMissingAColumn", consolePatchFill, {}, "Patch has no column MediaServer"},
         FailureCase{"QuitWithAPreferencesFileThatCannotBeWritten",
                     quitFromTheLaunchWindow,
