@@ -7,6 +7,7 @@
 
 #include "commands/CommandGroupBase.h"
 #include "commands/CommandHistory.h"
+#include "common/ProductInfo.h"
 #include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListBoxAltRows.h"
 #include "common/listsheet/ListSheet.h"
@@ -340,9 +341,14 @@ const std::vector<FailedSelectRow>& rows()
          {"SELECT MAX(PresetOrder) FROM PresetData_PresetInfo WHERE IsChannelEntry = 0",
           "SELECT UUID FROM PresetData_PresetInfo WHERE Reconcilliation_PresetState <> 0 OR Reconcilliation_ChannelState <> 0"},
          [](F& t) {
-             EXPECT_THROW(t.window->Menu_ClearReconciliationState(), OrvException);
-             modReconciliation::DiscardReconciliation();
-         }},
+             EXPECT_NO_THROW(t.window->Menu_ClearReconciliationState());
+             EXPECT_FALSE(modReconciliation::CurrentRun());
+             EXPECT_EQ(t.prompts.lastDialog().explanation, "DatabaseException\nmodReconciliation.ClearReconciliationState");
+         },
+         {},
+         {QStringLiteral("A non-fatal error has occured. It may be wise to save before continuing.\nIf this issue continues, "
+                         "please email ")
+          + ProductInfo::SupportEmailAddress() + QStringLiteral(" with the details below")}},
         // A snapshot that cannot be read counts as empty, so it is built.
         {"last-import snapshot when it is empty",
          "PresetData_LastImport",
