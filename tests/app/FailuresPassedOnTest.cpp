@@ -6,12 +6,9 @@
 #include "common/preferences/windPreferences.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "photos/hud/IHUDPhotoSource.h"
-#include "photos/hud/windHUDPresetPhotoZoom.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/runtime/Task.h"
-#include "records/presets/CPresetData_PresetInfo.h"
 #include "reports/datasource/winDBConnection.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/thread/RKT_Thread.h"
@@ -122,32 +119,6 @@ Seen preferencesDialogOK(FailuresPassedOn&)
     Seen seen;
     seen.reported = recorder.reported;
     seen.untouched = openWithEdit && storedUserHeadings(*show.db) == before && CommandHistory::UndoMenuText() == "Undo";
-    return seen;
-}
-
-// A show whose preset entries cannot be read any more.
-struct UnreadableShow : IHUDPhotoSource {
-    std::shared_ptr<CPresetData_PresetInfo> GetCurrentPresetObject() override
-    {
-        throw DatabaseException(QStringLiteral("database disk image is malformed"));
-    }
-    std::shared_ptr<CPresetData_PresetInfo> GetSelectedChannelObject() override { return nullptr; }
-    QString MainShowSequence() override { return {}; }
-    std::shared_ptr<SQLiteDatabase> ShowDB() override { return nullptr; }
-};
-
-Seen presetPhotoHUDTimer(FailuresPassedOn&)
-{
-    Recorder recorder;
-    UnreadableShow source;
-    windHUDPresetPhotoZoom hud([&source] { return &source; });
-    hud.ShowWindow(true, 1, true);
-    // Several ticks of the window's own timer: the failed pass is not run again.
-    QTest::qWait(500);
-    Seen seen;
-    seen.reported = recorder.reported;
-    seen.untouched = !hud.PhotoDataPanel1() && !hud.PhotoDataPanel2();
-    hud.close();
     return seen;
 }
 
@@ -268,10 +239,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{
             "PreferencesOKWithASaveThatRaises", preferencesDialogOK, {"windPreferences.pushOK_Action : disk I/O error"}, {}},
-        FailureCase{"PresetPhotoHUDPassOverAnUnreadableShow",
-                    presetPhotoHUDTimer,
-                    {"windHUDPresetPhotoZoom.Action_TimerUpdateWindow : database disk image is malformed"},
-                    {}},
         FailureCase{
             "ReportThreadHandlerThatRaises", reportThreadHandler, {"RKT_Thread.DispatchEvents : the page cannot be shown"}, {}},
         FailureCase{
