@@ -15,6 +15,7 @@
 #include "platform/files/FolderItem.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/runtime/ModalWorkGuard.h"
+#include "common/modMessages.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "presets/data/windDeletingPresetData.h"
@@ -151,46 +152,53 @@ void RunRigTextImport(windMain& window, const QString& path, const QString& deli
                       bool lightwrightMode)
 {
     QString unreadable;
-    ShowDBQuery::Renamed("windMain.ImportRigTextFile", [&] {
-        // The progress dialog's first paint turns the event loop: the show
-        // must not be closed underneath the run.
-        ModalWorkGuard hold;
-        std::unique_ptr<dlogGenericProgress> progress(new dlogGenericProgress(&window));
-        progress->ShowDialog(lightwrightMode ? QStringLiteral("Lightwright Import Progress")
-                                             : QStringLiteral("Text Import Progress"));
-        window.LogImportText((lightwrightMode ? QStringLiteral("Importing Lightwright Text File : ")
-                                              : QStringLiteral("Importing Rig Text File : "))
-                                 + FolderItem(path).Name(),
-                             true);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            unreadable = QStringLiteral("The rig text file could not be opened: ") + file.errorString();
-            return;
-        }
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            unreadable = QStringLiteral("The rig text file could not be read: ") + file.errorString();
-            return;
-        }
-        file.close();
+    // The show's fixtures that cannot be read end the run before anything is
+    // stored; the failure is told and the program runs on.
+    try {
+        ShowDBQuery::Renamed("windMain.ImportRigTextFile", [&] {
+            // The progress dialog's first paint turns the event loop: the show
+            // must not be closed underneath the run.
+            ModalWorkGuard hold;
+            std::unique_ptr<dlogGenericProgress> progress(new dlogGenericProgress(&window));
+            progress->ShowDialog(lightwrightMode ? QStringLiteral("Lightwright Import Progress")
+                                                 : QStringLiteral("Text Import Progress"));
+            window.LogImportText((lightwrightMode ? QStringLiteral("Importing Lightwright Text File : ")
+                                                  : QStringLiteral("Importing Rig Text File : "))
+                                     + FolderItem(path).Name(),
+                                 true);
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                unreadable = QStringLiteral("The rig text file could not be opened: ") + file.errorString();
+                return;
+            }
+            const QByteArray bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError) {
+                unreadable = QStringLiteral("The rig text file could not be read: ") + file.errorString();
+                return;
+            }
+            file.close();
 
-        RigImportContext context = RigImportContextFor(window);
-        FwProgressBar* bar = progress->progProgressBar();
-        // The run holds the main thread: the bar is painted directly after
-        // every line.
-        context.progress = [bar](int64_t lines) {
-            bar->SetValue(double(lines));
-            bar->Refresh();
-        };
-        RigTextImporter::Options options;
-        options.delimiter = delimiter;
-        options.ignoreFirstRecord = ignoreFirstRecord;
-        options.lightwrightMode = lightwrightMode;
-        const std::shared_ptr<CmdGrpModifyFixturesTable> group
-            = RigTextImporter(std::move(context)).Run(bytes, window.ImportFieldsArray(), options);
-        CommandHistory::ExecuteCommand(group);
-        progress.reset();
-    });
+            RigImportContext context = RigImportContextFor(window);
+            FwProgressBar* bar = progress->progProgressBar();
+            // The run holds the main thread: the bar is painted directly after
+            // every line.
+            context.progress = [bar](int64_t lines) {
+                bar->SetValue(double(lines));
+                bar->Refresh();
+            };
+            RigTextImporter::Options options;
+            options.delimiter = delimiter;
+            options.ignoreFirstRecord = ignoreFirstRecord;
+            options.lightwrightMode = lightwrightMode;
+            const std::shared_ptr<CmdGrpModifyFixturesTable> group
+                = RigTextImporter(std::move(context)).Run(bytes, window.ImportFieldsArray(), options);
+            CommandHistory::ExecuteCommand(group);
+            progress.reset();
+        });
+    } catch (const DatabaseException& failure) {
+        ShowNonFatalError(failure, QString());
+        return;
+    }
     // A file that went away or became unreadable after it was chosen is told
     // here, with its progress window gone and nothing of it run: the
     // unhandled-failure handling would close the show and end the session

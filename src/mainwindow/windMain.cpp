@@ -1356,7 +1356,15 @@ void windMain::Menu_ClearReconciliationState()
     // of the window whose menu was used.
     MakeCurrentDocument();
     modReconciliation::BeginReconciliation(QStringLiteral("Clear Reconciliation State"));
-    modReconciliation::ClearReconciliationState();
+    try {
+        modReconciliation::ClearReconciliationState();
+    } catch (const OrvException& failure) {
+        // Preset documentation that cannot be read is told and nothing is
+        // changed: passed on, the failure would end the program with the show.
+        modReconciliation::DiscardReconciliation();
+        modMessages::ShowNonFatalError(failure, QString());
+        return;
+    }
     modReconciliation::ExecuteReconciliationCommands();
 }
 

@@ -7,7 +7,9 @@
 
 #include "commands/CommandGroupBase.h"
 #include "commands/CommandHistory.h"
+#include "common/ProductInfo.h"
 #include "common/controls/KEPopupMenu.h"
+#include "common/listsheet/ListBoxAltRows.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/progress/ImportProgressState.h"
 #include "common/text/modVx76Commands.h"
@@ -340,9 +342,14 @@ const std::vector<FailedSelectRow>& rows()
          {"SELECT MAX(PresetOrder) FROM PresetData_PresetInfo WHERE IsChannelEntry = 0",
           "SELECT UUID FROM PresetData_PresetInfo WHERE Reconcilliation_PresetState <> 0 OR Reconcilliation_ChannelState <> 0"},
          [](F& t) {
-             EXPECT_THROW(t.window->Menu_ClearReconciliationState(), OrvException);
-             modReconciliation::DiscardReconciliation();
-         }},
+             EXPECT_NO_THROW(t.window->Menu_ClearReconciliationState());
+             EXPECT_FALSE(modReconciliation::CurrentRun());
+             EXPECT_EQ(t.prompts.lastDialog().explanation, "DatabaseException\nmodReconciliation.ClearReconciliationState");
+         },
+         {},
+         {QStringLiteral("A non-fatal error has occured. It may be wise to save before continuing.\nIf this issue continues, "
+                         "please email ")
+          + ProductInfo::SupportEmailAddress() + QStringLiteral(" with the details below")}},
         // A snapshot that cannot be read counts as empty, so it is built.
         {"last-import snapshot when it is empty",
          "PresetData_LastImport",
@@ -600,7 +607,8 @@ const std::vector<FailedSelectRow>& rows()
           "FixtureNumber"},
          [](F& t) {
              dlogExportPhotos dialog({t.db(), {}}, t.window);
-             EXPECT_THROW(dialog.PopulateList_Presets(), OrvException);
+             EXPECT_NO_THROW(dialog.PopulateList_Presets());
+             EXPECT_EQ(dialog.listImages()->ListCount(), 0);
          }},
     };
     return all;

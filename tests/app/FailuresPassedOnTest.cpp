@@ -6,12 +6,9 @@
 #include "common/preferences/windPreferences.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "photos/hud/IHUDPhotoSource.h"
-#include "photos/hud/windHUDPresetPhotoZoom.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/runtime/Task.h"
-#include "records/presets/CPresetData_PresetInfo.h"
 #include "reports/datasource/winDBConnection.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/thread/RKT_Thread.h"
@@ -125,32 +122,6 @@ Seen preferencesDialogOK(FailuresPassedOn&)
     return seen;
 }
 
-// A show whose preset entries cannot be read any more.
-struct UnreadableShow : IHUDPhotoSource {
-    std::shared_ptr<CPresetData_PresetInfo> GetCurrentPresetObject() override
-    {
-        throw DatabaseException(QStringLiteral("database disk image is malformed"));
-    }
-    std::shared_ptr<CPresetData_PresetInfo> GetSelectedChannelObject() override { return nullptr; }
-    QString MainShowSequence() override { return {}; }
-    std::shared_ptr<SQLiteDatabase> ShowDB() override { return nullptr; }
-};
-
-Seen presetPhotoHUDTimer(FailuresPassedOn&)
-{
-    Recorder recorder;
-    UnreadableShow source;
-    windHUDPresetPhotoZoom hud([&source] { return &source; });
-    hud.ShowWindow(true, 1, true);
-    // Several ticks of the window's own timer: the failed pass is not run again.
-    QTest::qWait(500);
-    Seen seen;
-    seen.reported = recorder.reported;
-    seen.untouched = !hud.PhotoDataPanel1() && !hud.PhotoDataPanel2();
-    hud.close();
-    return seen;
-}
-
 Seen reportThreadHandler(FailuresPassedOn&)
 {
     Recorder recorder;
@@ -205,30 +176,6 @@ Seen backgroundTaskHandler(FailuresPassedOn&)
     Seen seen;
     seen.reported = recorder.reported;
     seen.untouched = failed && ended && delivered == QStringList({"photo 2", "Finished"});
-    return seen;
-}
-
-Seen connectionWindowClose(FailuresPassedOn&)
-{
-    PreferencesModule::SetPref(QStringLiteral("DontSortFieldnames"), QStringLiteral("boolean"), false);
-    // The favourites file cannot be written: a folder holds its place.
-    const QString file = PreferencesModule::PrefsFile().NativePath();
-    QDir().mkpath(file);
-    Recorder recorder;
-    winDBConnection::SetModalRunner([](winDBConnection& w) {
-        w.show();
-        w.pbCancel()->click();
-    });
-    {
-        winDBConnection window;
-        window.Connect(QString());
-    }
-    winDBConnection::SetModalRunner({});
-    Seen seen;
-    seen.reported = recorder.reported;
-    seen.untouched = QFileInfo(file).isDir() && QDir(file).isEmpty()
-                     && QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("*.json*")}, QDir::Files).isEmpty();
-    QDir(file).removeRecursively();
     return seen;
 }
 
@@ -292,18 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{
             "PreferencesOKWithASaveThatRaises", preferencesDialogOK, {"windPreferences.pushOK_Action : disk I/O error"}, {}},
-        FailureCase{"PresetPhotoHUDPassOverAnUnreadableShow",
-                    presetPhotoHUDTimer,
-                    {"windHUDPresetPhotoZoom.Action_TimerUpdateWindow : database disk image is malformed"},
-                    {}},
         FailureCase{
             "ReportThreadHandlerThatRaises", reportThreadHandler, {"RKT_Thread.DispatchEvents : the page cannot be shown"}, {}},
         FailureCase{
             "BackgroundTaskHandlerThatRaises", backgroundTaskHandler, {"Task.DeliverNotices : the photo cannot be shown"}, {}},
-        FailureCase{"ConnectionWindowClosedWithAnUnwritableFavouritesFile",
-                    connectionWindowClose,
-                    {"winDBConnection.Event_Close : PreferencesModule.SavePrefs - the file "},
-                    {}},
         FailureCase{"ConsolePatchViewOverAPatchTableMissingAColumn", consolePatchFill, {}, "Patch has no column MediaServer"},
         FailureCase{"QuitWithAPreferencesFileThatCannotBeWritten",
                     quitFromTheLaunchWindow,

@@ -459,4 +459,107 @@ TEST_F(ExportPhotos, RefusedPresetPhotosAreToldAfterTheProgressWindowHasGone)
     }
 }
 
+// A show table that cannot be read: the preset list stays empty without a
+// word, as a failed shared select leaves it; a failure of the cue list or of
+// the export is told, and the dialog stays open for another choice.
+TEST_F(ExportPhotos, AnUnreadableTableLeavesTheDialogOpen)
+{
+    const QByteArray p = jpeg(40, 30);
+    cue("1", "1", 1, "", {{1, p}});
+    preset("FP", "12", 12, false, 0, 0, {{1, p}});
+    const auto rename = [this](const QString& from, const QString& to) {
+        ASSERT_TRUE(show.db->SQLExecute(QString("ALTER TABLE %1 RENAME TO %2").arg(from, to)));
+    };
+    const struct {
+        const char* name;
+        QString table;
+        std::function<void(dlogExportPhotos&)> road;
+        QStringList logged;
+        QString told; // the explanation of the box, none when nothing is shown
+        int64_t rows;
+    } cases[] = {
+        {"preset photos",
+         "PresetData_PresetInfo",
+         [](dlogExportPhotos& d) {
+             QTest::mouseClick(d.radoPresets(), Qt::LeftButton, {}, QPoint(6, d.radoPresets()->height() / 2));
+         },
+         {"ERROR SQLSelect : SELECT rowid AS RowKey, IsChannelEntry, PresetType, PresetID, ChannelNumber, FixtureNumber, "
+          "length(Image1) > 0 AS Has1, length(Image2) > 0 AS Has2, length(Image3) > 0 AS Has3, length(Image4) > 0 AS Has4 "
+          "FROM PresetData_PresetInfo ORDER BY PresetType, PresetIDAsNumeric, COALESCE(IsChannelEntry, 0), ChannelNumber, "
+          "FixtureNumber ErrorCode : 1 Message: no such table: PresetData_PresetInfo"},
+         QString(),
+         0},
+        {"cue photos of a sequence",
+         "CueList_CueInfo",
+         [this](dlogExportPhotos& d) {
+             d.popmSequence()->setCurrentIndex(-1);
+             chooseSequence(d, "1");
+         },
+         {},
+         "DatabaseException\ndlogExportPhotos.PopulateList_Cues",
+         0},
+        {"export of listed photos",
+         "CueList_CueInfo",
+         [this](dlogExportPhotos& d) {
+             prompts.answerFile(folder.path());
+             QTest::mouseClick(d.pushExport(), Qt::LeftButton);
+         },
+         {},
+         "DatabaseException\ndlogExportPhotos.ExportCueImages",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        auto d = dialog();
+        d->show();
+        chooseSequence(*d, "1");
+        ASSERT_EQ(d->listImages()->ListCount(), 1);
+        tickAll(*d);
+        rename(c.table, c.table + "_away");
+        DebugLog::Capture log;
+        c.road(*d);
+        rename(c.table + "_away", c.table);
+        EXPECT_EQ(log.lines(), c.logged);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->result(), 0) << "neither accepted nor rejected";
+        EXPECT_EQ(d->listImages()->ListCount(), c.rows);
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(prompts.shown().isEmpty());
+        } else {
+            EXPECT_TRUE(prompts.lastDialog().message.startsWith("A non-fatal error has occured."));
+            EXPECT_EQ(prompts.lastDialog().explanation, c.told);
+        }
+        for (const dlogGenericProgress* progress : d->findChildren<dlogGenericProgress*>())
+            EXPECT_FALSE(progress->isVisible());
+    }
+}
+
+// The loading window's bar is drawn again after every record.
+TEST_F(ExportPhotos, TheLoadingBarIsRedrawnAfterEveryRecord)
+{
+    for (int i = 1; i <= 4; ++i)
+        preset("FP", QString::number(i), i, false, 0, 0, {{1, jpeg(8, 8)}});
+    auto d = dialog();
+    d->show();
+    // The rows listed at each drawing of the bar, once the first is listed
+    // (the window draws it on its own while it opens).
+    struct Drawings : QObject {
+        const dlogExportPhotos* dialog = nullptr;
+        QList<int64_t> rows;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && watched->objectName() == "progProgressBar"
+                && dialog->listImages()->ListCount() > 0)
+                rows << dialog->listImages()->ListCount();
+            return false;
+        }
+    } drawings;
+    drawings.dialog = d.get();
+    qApp->installEventFilter(&drawings);
+    d->UserActionDispatch("Clicked Presets RadioButton");
+    qApp->removeEventFilter(&drawings);
+    EXPECT_EQ(drawings.rows, (QList<int64_t>{1, 2, 3, 4}));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "ReportKitFolders.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -129,4 +130,29 @@ TEST_F(PreferencesStoreTest, WithoutACredentialStoreTheOldPasswordStaysAsItWasAn
     PreferencesModule::SetPref("ServerPassword", "String", QString::fromLatin1(QByteArray("typed").toBase64()));
     PreferencesModule::SavePrefs();
     EXPECT_FALSE(fileText().contains("ServerPassword"));
+}
+
+TEST_F(PreferencesStoreTest, WithoutTheUserDataFolderASaveOrLoadSaysSoAndWritesNothing)
+{
+    PreferencesModule::SetPref("ServerAddress", "String", "mail.example.org");
+    PreferencesModule::SetPref("ServerPassword", "String", QString::fromLatin1(QByteArray("secret").toBase64()));
+    // A file stands where the folder would be made.
+    QFile blocking(mHome.path() + "/file");
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (mHome.path() + "/file/data").toUtf8());
+    const QString systemError = "System Error\n\nApplicationData directory is missing.";
+    EXPECT_FALSE(PreferencesModule::PrefsFile().IsValid());
+    EXPECT_NO_THROW(PreferencesModule::SavePrefs());
+    EXPECT_EQ(prompts.messages(), (QStringList{systemError, systemError}));
+    EXPECT_EQ(QFileInfo(mHome.path() + "/file").size(), 0);
+    EXPECT_TRUE(credentials.value(PreferencesModule::ServerPasswordKey()).isEmpty());
+
+    prompts.clear();
+    PreferencesModule::LoadPrefs();
+    EXPECT_EQ(prompts.messages(), QStringList{systemError});
+    EXPECT_TRUE(PreferencesModule::PrefsLoaded());
+    EXPECT_FALSE(PreferencesModule::GetPref("ServerAddress").isValid());
+    qputenv("XDG_DATA_HOME", data);
 }

@@ -11,6 +11,7 @@
 
 #include "ReportKitFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -343,4 +344,20 @@ TEST_F(ReportMailerTest, AnOlderPreferencesFilesBase64PasswordStillLogsIn)
     ASSERT_TRUE(waitForOutcome());
     ASSERT_EQ(server.Messages().size(), 1) << prompts.messages().join(" | ").toStdString();
     EXPECT_TRUE(server.LastLogin().endsWith(QByteArray(1, '\0') + QByteArray("old p\u00e4ss")));
+}
+
+TEST_F(ReportMailerTest, APreferencesFileThatCannotBeWrittenIsToldAndTheReportIsStillSent)
+{
+    LocalSmtpServer server;
+    configure(server.Port());
+    // A folder holds the file's place.
+    ASSERT_TRUE(QDir().mkpath(PreferencesModule::PrefsFile().NativePath()));
+    prompts.answerText("lx@example.org");
+    EXPECT_NO_THROW(mailer.EMailPDF(nullptr, onePageReport()));
+    ASSERT_TRUE(waitForOutcome());
+    ASSERT_EQ(prompts.messages().size(), 1) << prompts.messages().join("|").toStdString();
+    EXPECT_TRUE(prompts.messages().front().startsWith("PreferencesModule.SavePrefs - the file "));
+    ASSERT_EQ(server.Messages().size(), 1);
+    EXPECT_EQ(ReceivedMail(server.Messages().first()).Header("To"), "lx@example.org");
+    EXPECT_EQ(PreferencesModule::GetPref("LastEMailAddress").toString(), "lx@example.org");
 }

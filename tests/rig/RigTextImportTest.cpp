@@ -147,6 +147,19 @@ TEST_F(RigTextImportTest, AFileUpdatesMatchedFixturesAddsTheRestAsOneUndoableSte
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
+TEST_F(RigTextImportTest, FixturesThatCannotBeReadAreToldAndNothingIsStored)
+{
+    window->SetImportFieldsArray({QString(), QStringLiteral("Channel"), QStringLiteral("Label")});
+    sql("ALTER TABLE Fixtures RENAME TO Fixtures_away");
+    EXPECT_NO_THROW(window->ImportRigTextFile(FolderItem(file("12,Key\n")), QStringLiteral(","), false, false));
+    sql("ALTER TABLE Fixtures_away RENAME TO Fixtures");
+    EXPECT_TRUE(prompts.lastDialog().message.startsWith("A non-fatal error has occured."));
+    EXPECT_EQ(prompts.lastDialog().explanation, "DatabaseException\nwindMain.ImportRigTextFile");
+    EXPECT_EQ(fixtures(), 0);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_FALSE(progressDialogLeft());
+}
+
 TEST_F(RigTextImportTest, SurplusFieldsWarnKeylessRecordsAreIgnoredAndOneKeyDecidesTheMatch)
 {
     auto group = run("12,a,b,c,d\n", {QString(), QStringLiteral("Channel"), QStringLiteral("Label")});

@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QImageWriter>
 #include <QLabel>
@@ -45,19 +44,21 @@ W* named(W* widget, const char* name, int x, int y, int w, int h)
     return widget;
 }
 
-// With `logFailure` a select that fails is also written to the debug log.
-std::shared_ptr<RecordSet> select(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values,
-                                  bool logFailure = false)
+// None when the select fails; the connection keeps the failure's message.
+std::shared_ptr<RecordSet> trySelect(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
 {
     if (!db)
         throw NilObjectException(QStringLiteral("The show database is not open."));
     auto statement = db->Prepare(sql);
     std::shared_ptr<RecordSet> rs = statement && !db->Error() ? statement->SQLSelect(values) : nullptr;
-    if (!rs || db->Error()) {
-        if (logFailure)
-            ShowDBQuery::LogSelectError(*db, sql);
+    return rs && !db->Error() ? rs : nullptr;
+}
+
+std::shared_ptr<RecordSet> select(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
+{
+    auto rs = trySelect(db, sql, values);
+    if (!rs)
         throw DatabaseException(db->ErrorMessage());
-    }
     return rs;
 }
 
@@ -107,24 +108,6 @@ QHash<qint64, QString> uuidsByRowid(const std::shared_ptr<SQLiteDatabase>& db, c
         uuids.insert(rs->Field(QStringLiteral("RowKey"))->IntegerValue(), text(*rs, QStringLiteral("UUID")));
     return uuids;
 }
-
-// Repaints the loading window's bar now and then only: a repaint per record
-// would cost more than listing the record.
-class ThrottledRefresh {
-public:
-    explicit ThrottledRefresh(FwProgressBar* bar) : mBar(bar) { mClock.start(); }
-    void operator()()
-    {
-        if (mClock.elapsed() < 50)
-            return;
-        mBar->Refresh();
-        mClock.restart();
-    }
-
-private:
-    FwProgressBar* mBar;
-    QElapsedTimer mClock;
-};
 
 QImage thumbnail(const SlotPhoto& photo, bool drawings)
 {
@@ -307,6 +290,18 @@ void dlogExportPhotos::BuildSequencePopup()
 
 void dlogExportPhotos::UserActionDispatch(const QString& action)
 {
+    // A fill or an export that fails (a show table that cannot be read, photo
+    // data that does not decode) is told and the dialog stays: carried on to
+    // the program-wide handling it would end the program with the show.
+    try {
+        dispatch(action);
+    } catch (const OrvException& failure) {
+        ShowNonFatalError(failure, QString());
+    }
+}
+
+void dlogExportPhotos::dispatch(const QString& action)
+{
     if (action == QLatin1String("Clicked Export")) {
         if (mRadoCues->isChecked())
             ExportCueImages();
@@ -385,7 +380,6 @@ void dlogExportPhotos::PopulateList_Cues()
             return;
         const QHash<qint64, QString> uuids = uuidsByRowid(mContext.db, kCueTable);
         ProgressScope progress(this, QStringLiteral("Loading Cue Photos"));
-        ThrottledRefresh refresh(progress.dialog->progProgressBar());
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
             const QString part = text(*rs, QStringLiteral("Part"));
             QString label = QStringLiteral("Cue ") + text(*rs, QStringLiteral("CueNumber"));
@@ -395,7 +389,7 @@ void dlogExportPhotos::PopulateList_Cues()
             for (int slot = 1; slot <= 4; ++slot)
                 if (rs->Field(QStringLiteral("Has%1").arg(slot))->BooleanValue())
                     AddPhotoRow(label, uuid, slot);
-            refresh();
+            progress.dialog->progProgressBar()->Refresh();
         }
     });
 }
@@ -405,18 +399,22 @@ void dlogExportPhotos::PopulateList_Presets()
     RenameFailures("dlogExportPhotos.PopulateList_Presets", [this] {
         startFill(kPresetTable);
         // A preset's channel entries follow it, by channel and fixture.
-        auto rs = select(
-            mContext.db,
-            QStringLiteral("SELECT rowid AS RowKey, IsChannelEntry, PresetType, PresetID, ChannelNumber, FixtureNumber, %1 "
-                           "FROM PresetData_PresetInfo ORDER BY PresetType, PresetIDAsNumeric, "
-                           "COALESCE(IsChannelEntry, 0), ChannelNumber, FixtureNumber")
-                .arg(slotFlags()),
-            {}, true);
+        const QString sql
+            = QStringLiteral("SELECT rowid AS RowKey, IsChannelEntry, PresetType, PresetID, ChannelNumber, FixtureNumber, %1 "
+                             "FROM PresetData_PresetInfo ORDER BY PresetType, PresetIDAsNumeric, "
+                             "COALESCE(IsChannelEntry, 0), ChannelNumber, FixtureNumber")
+                  .arg(slotFlags());
+        // As the show's shared select: a failure is written to the debug log,
+        // and the list stays empty without a word.
+        auto rs = trySelect(mContext.db, sql, {});
+        if (!rs) {
+            ShowDBQuery::LogSelectError(*mContext.db, sql);
+            return;
+        }
         if (rs->RecordCount() <= 0)
             return;
         const QHash<qint64, QString> uuids = uuidsByRowid(mContext.db, kPresetTable);
         ProgressScope progress(this, QStringLiteral("Loading Preset Photos"));
-        ThrottledRefresh refresh(progress.dialog->progProgressBar());
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
             QString label = text(*rs, QStringLiteral("PresetType")) + QStringLiteral(" ") + text(*rs, QStringLiteral("PresetID"));
             if (rs->Field(QStringLiteral("IsChannelEntry"))->BooleanValue())
@@ -426,7 +424,7 @@ void dlogExportPhotos::PopulateList_Presets()
             for (int slot = 1; slot <= 4; ++slot)
                 if (rs->Field(QStringLiteral("Has%1").arg(slot))->BooleanValue())
                     AddPhotoRow(label, uuid, slot);
-            refresh();
+            progress.dialog->progProgressBar()->Refresh();
         }
     });
 }

@@ -54,6 +54,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void dispatch(const QString& action);
     void listImages_CellAction(int64_t row, int64_t column);
     void AddPhotoRow(const QString& label, const QString& uuid, int slot);
     void startFill(const QString& table);

@@ -1,9 +1,10 @@
 #include "photos/hud/windHUDPresetPhotoZoom.h"
 
 #include "common/modAppGlobals.h"
+#include "common/modMessages.h"
 #include "photos/hud/PresetPhotoCanvasHUD.h"
 #include "platform/desktop/WindowFrame.h"
-#include "platform/runtime/EventGuard.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -146,10 +147,15 @@ void windHUDPresetPhotoZoom::Action_TimerUpdateWindow()
 {
     if (!mUpdateWindow)
         return;
-    // Cleared first: a pass that fails is not tried again on every tick. Its
-    // failure is the timer event's, for the unhandled-failure handling.
+    // Cleared first: a pass that fails is not tried again on every tick. A
+    // show that cannot be read is told once and the window stays: passed on,
+    // the failure would end the program.
     mUpdateWindow = false;
-    EventGuard::Run(QStringLiteral("windHUDPresetPhotoZoom.Action_TimerUpdateWindow"), [this] { updatePass(); });
+    try {
+        updatePass();
+    } catch (const OrvException& failure) {
+        ShowNonFatalError(failure, QString());
+    }
 }
 
 void windHUDPresetPhotoZoom::updatePass()

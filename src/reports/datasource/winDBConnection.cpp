@@ -3,7 +3,6 @@
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/DebugLog.h"
-#include "platform/runtime/EventGuard.h"
 #include "platform/files/FolderItem.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -567,9 +566,14 @@ void winDBConnection::CloseWindow()
 {
     if (!mClosed) {
         mClosed = true;
-        // The window's Close event: a favourites file that cannot be written
-        // is the event's failure, for the unhandled-failure handling.
-        EventGuard::Run(QStringLiteral("winDBConnection.Event_Close"), [this] { Event_Close(); });
+        // The window's Close event. A favourites file that cannot be written
+        // is told and the window closes all the same: passed on, the failure
+        // would end the program.
+        try {
+            Event_Close();
+        } catch (const IOException& failure) {
+            Prompts::instance().MsgBox(failure.message());
+        }
     }
     done(QDialog::Accepted);
 }

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <mutex>
 #include <optional>
@@ -77,10 +78,9 @@ QJsonObject elementOf(const Pref& pref)
 }
 
 // Replaces the preferences file in one step; raises IOException on failure.
-void writePrefsFile(const QJsonArray& entries)
+void writePrefsFile(const FolderItem& target, const QJsonArray& entries)
 {
     const QByteArray text = entries.isEmpty() ? QByteArray("{}") : QJsonDocument(entries).toJson(QJsonDocument::Indented);
-    const FolderItem target = PrefsFile();
     QSaveFile file(target.NativePath());
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         throw IOException(QStringLiteral("PreferencesModule.SavePrefs - the file \"%1\" could not be written: %2")
@@ -174,14 +174,27 @@ void SetPref(const QString& name, const QString& type, const QVariant& value)
     }
 }
 
-FolderItem PrefsFile() { return AppDataFolder().Child(AppName() + QStringLiteral(" Preferences.json")); }
+FolderItem PrefsFile()
+{
+    // The per-user data folder is made when a new account has none yet, as
+    // the platform expects of its users; only one that can be neither found
+    // nor made is missing.
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (userData.isEmpty() || !QDir().mkpath(userData)) {
+        Prompts::instance().MsgBox(QStringLiteral("System Error") + fw::EndOfLine() + fw::EndOfLine()
+                                   + QStringLiteral("ApplicationData directory is missing."));
+        return FolderItem();
+    }
+    return AppDataFolder().Child(AppName() + QStringLiteral(" Preferences.json"));
+}
 
 void LoadPrefs()
 {
     QHash<QString, Pref> table;
-    QFile file(PrefsFile().NativePath());
+    const FolderItem source = PrefsFile();
+    QFile file(source.IsValid() ? source.NativePath() : QString());
     // A file that cannot be read or parsed gives an empty table.
-    if (file.exists() && file.open(QIODevice::ReadOnly)) {
+    if (source.IsValid() && file.exists() && file.open(QIODevice::ReadOnly)) {
         const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
         for (const QJsonValue& element : json.array()) {
             const QJsonObject o = element.toObject();
@@ -215,6 +228,9 @@ bool PrefsLoaded()
 
 void SavePrefs()
 {
+    const FolderItem target = PrefsFile();
+    if (!target.IsValid())
+        return;
     std::optional<Pref> password;
     QJsonArray entries;
     {
@@ -245,7 +261,7 @@ void SavePrefs()
             }
         }
     }
-    writePrefsFile(entries);
+    writePrefsFile(target, entries);
 }
 
 QString ServerPasswordKey() { return QStringLiteral("ReportDesigner/ServerPassword"); }

@@ -46,6 +46,9 @@ QVariant GetPref(const QString& name);
 void SetPref(const QString& name, const QString& type, const QVariant& value);
 
 // The preferences file: AppName followed by " Preferences.json", in AppDataFolder.
+// When the user's application-data folder can be neither found nor made,
+// "System Error" and "ApplicationData directory is missing." are shown and the
+// answer is none.
 FolderItem PrefsFile();
 // Makes the table and fills it from the preferences file, one entry per
 // element of its JSON array ("name", "type", "data", the value kept as its
@@ -58,7 +61,8 @@ void LoadPrefs();
 // Whether the table exists (LoadPrefs or a SetPref made it).
 bool PrefsLoaded();
 // Writes the whole table to the preferences file in one step (the old file
-// stays whole when the write fails, which raises IOException). The mail server
+// stays whole when the write fails, which raises IOException); without a
+// PrefsFile it writes nothing, the password included. The mail server
 // password never goes into it: a "ServerPassword" entry (Base64) goes into the
 // credential store under ServerPasswordKey, in clear there, before the file is
 // written; a store that refuses a new password is told to the user, and only

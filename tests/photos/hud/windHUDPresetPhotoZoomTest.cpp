@@ -7,6 +7,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
 
@@ -191,9 +192,12 @@ TEST(windHUDPresetPhotoZoom, ALockedPanelStaysLockedAndANoneRecordUnlocksIt)
     EXPECT_EQ(hud.calls, QStringList{"channel(2, slot)"});
 }
 
-TEST(windHUDPresetPhotoZoom, AFailingPassReachesTheUnhandledFailureHandlingOnceAndKeepsThePanels)
+TEST(windHUDPresetPhotoZoom, AFailingPassIsToldOnceAndKeepsTheWindowAndItsPanels)
 {
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
     RecordingHUD hud;
+    hud.show();
     hud.UserActionDispatch("SetLayout2Up", {});
     hud.Press({"Panel1_Buttton_Cue", kChannel2});
     const DataPtr one = hud.PhotoDataPanel1(), two = hud.PhotoDataPanel2();
@@ -207,7 +211,11 @@ TEST(windHUDPresetPhotoZoom, AFailingPassReachesTheUnhandledFailureHandlingOnceA
     for (int tick = 0; tick < 10; ++tick)
         hud.Tick();
     EventGuard::SetUnhandledExceptionHandler(previous);
-    EXPECT_EQ(reported, QStringList{"windHUDPresetPhotoZoom.Action_TimerUpdateWindow : database is locked"});
+    EXPECT_TRUE(reported.isEmpty()) << reported.join("|").toStdString();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.lastDialog().message.startsWith("A non-fatal error has occured."));
+    EXPECT_EQ(prompts.lastDialog().explanation, "DatabaseException\ndatabase is locked");
+    EXPECT_TRUE(hud.isVisible());
     EXPECT_EQ(hud.calls.size(), 1);
     EXPECT_EQ(hud.PhotoDataPanel1(), one);
     EXPECT_EQ(hud.PhotoDataPanel2(), two);
@@ -220,11 +228,11 @@ TEST(windHUDPresetPhotoZoom, APanel2BuildThatFailsLeavesPanel1WithItsNewRecord)
     hud.Press({kChannel2});
     const DataPtr one = hud.PhotoDataPanel1(), two = hud.PhotoDataPanel2();
     hud.failingKind = "channel";
-    const EventGuard::Handler previous
-        = EventGuard::SetUnhandledExceptionHandler([](const EventGuard::UnhandledError&) { return true; });
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
     hud.DisplayPhoto(false, 3);
     hud.Tick();
-    EventGuard::SetUnhandledExceptionHandler(previous);
+    EXPECT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(hud.calls, QStringList({"preset(3, slot)", "channel(3, slot)"}));
     ASSERT_TRUE(hud.PhotoDataPanel1());
     EXPECT_NE(hud.PhotoDataPanel1(), one);

@@ -151,6 +151,37 @@ TEST_F(CanvasUndoTest, PageOperationsRecordTheirStepWidenEveryBandAndConfineItem
     EXPECT_FALSE(canvas->IsLandscape());
 }
 
+TEST_F(CanvasUndoTest, UndoingAPageStepAlsoUndoesItsConfiningWithoutTellingAgain)
+{
+    // A field beyond its band (its Left typed in), then a page step onto the
+    // page size it has already: landscape and then portrait, and portrait twice.
+    for (const double startWidth : {792.0, 612.0}) {
+        SCOPED_TRACE(startWidth);
+        canvas->aroBands.clear();
+        canvas->aroUndo.clear();
+        canvas->aroRedo.clear();
+        auto body = AddBand("Body", 100);
+        canvas->SetNewPageSize(startWidth, 1404 - startWidth, true);
+        prompts.clear();
+        auto field = Put<PrintRect>(body, 700, 10, 90, 20, "Rect1");
+        canvas->SetNewPageSize(612, 792, false); // Portrait
+        ASSERT_EQ(field->Left, 522);
+        ASSERT_EQ(prompts.messages(), QStringList{"Items have been moved to fit the new orientation"});
+
+        prompts.clear();
+        Undo();
+        EXPECT_EQ(canvas->dPageWidth(), startWidth);
+        EXPECT_EQ(canvas->aroBands[0]->Width, startWidth);
+        EXPECT_EQ(canvas->aroBands[0]->Items()->at(0)->Left, 700);
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+
+        Redo();
+        EXPECT_EQ(canvas->dPageWidth(), 612);
+        EXPECT_EQ(canvas->aroBands[0]->Items()->at(0)->Left, 522);
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    }
+}
+
 TEST_F(CanvasUndoTest, TheBandEditorRecordsOneStepWhenConfirmedAndNoneWhenCancelled)
 {
     AddBand("Body", 100);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -368,4 +369,26 @@ TEST_F(ConnectionWindow, TheDialogTableEntryAnswersTheWrapper)
     winDBConnection::SetModalRunner([](winDBConnection& w) { w.pbCancel()->click(); });
     EXPECT_FALSE(RequestConnection(nullptr, QString()));
     ReportKitDialogs::ResetAll();
+}
+
+TEST_F(ConnectionWindow, AFavouritesFileThatCannotBeWrittenIsToldAndTheWindowStillCloses)
+{
+    // A folder holds the preferences file's place.
+    const QString file = PreferencesModule::PrefsFile().NativePath();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+    winDBConnection::SetModalRunner([](winDBConnection& w) {
+        w.show();
+        w.pbCancel()->click();
+    });
+    {
+        winDBConnection window;
+        EXPECT_NO_THROW(EXPECT_FALSE(window.Connect(QString())));
+        EXPECT_FALSE(window.isVisible());
+    }
+    ASSERT_EQ(mPrompts.messages().size(), 1);
+    EXPECT_TRUE(mPrompts.messages().front().startsWith("PreferencesModule.SavePrefs - the file \"" + file + "\""))
+        << mPrompts.messages().front().toStdString();
+    EXPECT_TRUE(QDir(file).isEmpty());
+    QDir(file).removeRecursively();
 }

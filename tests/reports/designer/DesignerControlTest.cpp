@@ -353,6 +353,48 @@ TEST_F(DesignerControl, AFileTemplateThatCannotOpenKeepsItsNameAndFileOut)
     EXPECT_EQ(Canvas().ReportPath, "/somewhere/mine.orv_report");
 }
 
+TEST_F(DesignerControl, ATemplateThatRaisesWhileReadIsToldAndLeavesANewReportTiedToNoFile)
+{
+    const QJsonObject oval{{"type", "oval"}, {"uid", "Oval1"}, {"position", "x"}};
+    const struct {
+        const char* name;
+        QJsonObject sections;
+        const char* explanation;
+    } cases[] = {
+        {"version 0, a field type that is a number",
+         {{"Tables", QJsonObject{{"T", QJsonObject{{"F", 5}}}}}},
+         "Type mismatch: the type of \"T.F\" is not a text."},
+        {"an oval whose position is a text",
+         {{"FileVersion", 2}, {"Bands", QJsonArray{Band("Body", 0, 40, {oval})}}},
+         "The \"position\" of the oval item \"Oval1\" is not an array."},
+        {"a SQLite connection without its file",
+         {{"FileVersion", 2}, {"Connection", QJsonObject{{"db", "sqlite"}}}},
+         "The key \"dbFile\" does not exist."},
+    };
+    const QStringList fresh = {"ReportHeader 18 hidden", "Header 48", "Body 128", "Footer 158", "ReportFooter 188 hidden"};
+    for (const auto& c : cases) {
+        const QString path = dir.filePath("malformed.orv_report");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Text(Template(c.sections)).toUtf8());
+        file.close();
+        prompts.clear();
+        titles.clear();
+        bool opened = true;
+        EXPECT_NO_THROW(opened = designer->OpenReport(FolderItem(path))) << c.name;
+        EXPECT_FALSE(opened) << c.name;
+        EXPECT_EQ(prompts.lastDialog().message, "Invalid File") << c.name;
+        EXPECT_EQ(prompts.lastDialog().explanation, c.explanation) << c.name;
+        EXPECT_EQ(typesAndTops(Bands()), fresh) << c.name;
+        EXPECT_EQ(designer->UndoCount(), 0) << c.name;
+        // A later Save asks for a file instead of writing over the template.
+        EXPECT_TRUE(Canvas().ReportName.isEmpty()) << c.name;
+        EXPECT_TRUE(Canvas().ReportPath.isEmpty()) << c.name;
+        ASSERT_FALSE(titles.isEmpty()) << c.name;
+        EXPECT_FALSE(titles.last().contains("malformed")) << titles.last().toStdString();
+    }
+}
+
 TEST_F(DesignerControl, ASQLiteTemplateOpensItsDatabaseReadOnlyAndNamesItInTheTitle)
 {
     const QString path = MakeShowData();

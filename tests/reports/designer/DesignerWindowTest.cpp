@@ -522,3 +522,16 @@ TEST_F(DesignerWindow, UndoAndRedoWithEmptyHistoriesChangeNothing)
     window->HandleRedo();
     EXPECT_EQ(Canvas().aroBands[2]->Height, height);
 }
+
+TEST_F(DesignerWindow, AStylesFileThatCannotBeReadIsToldAndTheWindowStillOpens)
+{
+    QFile styles(DataFolder() + "/Styles");
+    ASSERT_TRUE(styles.open(QIODevice::WriteOnly));
+    styles.write("{ not json");
+    styles.close();
+    PAF_PrintKit::DiscardStyles();
+    EXPECT_NO_THROW(window->show());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().front().startsWith("PAF_PrintKit.LoadStyles - ")) << prompts.messages().front().toStdString();
+}

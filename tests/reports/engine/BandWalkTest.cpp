@@ -47,6 +47,19 @@ TEST(BandWalkTest, GroupsOpenAndCloseInTheOrderOfTheExample)
     EXPECT_EQ(Describe(hidden.aroRows), kExpected);
 }
 
+TEST(BandWalkTest, AnOuterGroupWhoseBreakBandIsHiddenKeepsItsTrailerAndTotalsForTheEnd)
+{
+    // The outer Break band was saved empty, so hidden; its trailer is linked
+    // to it and waits while the inner groups change.
+    QJsonArray bands = groupBands("A", "B");
+    bands[0] = Band("Break", 10, {}, {{"groupBy", "A"}, {"visible", false}});
+    RecordingThread thread;
+    Report report(nullptr, Template(bands));
+    report.CreateReport(Array({"A", "B"}, {{1, "x"}, {1, "y"}, {1, "z"}}), &thread);
+    EXPECT_EQ(Describe(report.aroRows), (QStringList{"Break x", "Body 1|x", "Trailing 1", "Break y", "Body 1|y", "Trailing 1",
+                                                     "Break z", "Body 1|z", "Trailing 1", "Trailing 3"}));
+}
+
 TEST(BandWalkTest, TheQueryOfADatabaseWalksTheSameWay)
 {
     QTemporaryDir dir;

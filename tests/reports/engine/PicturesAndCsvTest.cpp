@@ -86,6 +86,11 @@ TEST(PicturesTest, FieldPicturesDecodeByTheConnectionKindUnderLimits)
     EXPECT_TRUE(report.DBFieldToPicture(claimingJpeg(60000, 60000)).isNull());
     EXPECT_LT(residentBytes() - before, 500LL * 1024 * 1024);
     EXPECT_TRUE(ReportPictures::Decode(claimingJpeg(20000, 20000)).isNull());
+
+    // Past the limit, a JPEG decodes straight at its box's size (300 dpi of
+    // an inch square), so its pixels are never all held.
+    const FwPicture large = report.DBFieldToPicture(claimingJpeg(12000, 9000), 72, 72);
+    EXPECT_EQ(large.image().size(), QSize(300, 225));
 }
 
 TEST(CsvRendererTest, BodyTextsBecomeOneLinePerGroupAndHeadersStayOut)

@@ -267,6 +267,34 @@ TEST_F(OrvDocuments, AFileWhoseDataCannotBePreparedKeepsTheWindowOnItsDatabase)
     EXPECT_TRUE(w->ctlDesigner()->oDBWrapper);
 }
 
+TEST_F(OrvDocuments, ATemplateWhoseItemCannotBeReadIsToldAndTheWindowStaysOnANewReportThatSavesElsewhere)
+{
+    winReportDesignerORV* w = Open(WriteTemplate("Rig.orv_report", ChannelTemplate()));
+    QJsonObject body = ChannelTemplate();
+    body["Bands"] = QJsonArray{enginetest::Band("Body", 0, {QJsonObject{{"type", "oval"}, {"uid", "Oval1"}, {"position", "x"}}})};
+    const QString path = WriteTemplate("Oval.orv_report", body);
+    const QByteArray before = Bytes(path);
+    prompts.answerFile(path);
+    w->ChooseMenuItem("FileOpen");
+    const auto shown = prompts.shown();
+    ASSERT_EQ(
+        std::count_if(shown.begin(), shown.end(), [](const auto& s) { return s.kind == ScriptedPrompts::Shown::Kind::Dialog; }),
+        1);
+    EXPECT_EQ(prompts.lastDialog().message, "Invalid File");
+    EXPECT_EQ(prompts.lastDialog().explanation, "The \"position\" of the oval item \"Oval1\" is not an array.");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->ctlDesigner()->UndoCount(), 0);
+    EXPECT_TRUE(w->ctlDesigner()->ReportName().isEmpty());
+
+    // Save asks for a file, here refused, and the template stays as it was.
+    ResizeBand(w);
+    prompts.answerFile(QString());
+    w->HandleSave();
+    ASSERT_EQ(prompts.savesAsked().size(), 1);
+    EXPECT_EQ(prompts.savesAsked().last().title, "Save Report");
+    EXPECT_EQ(Bytes(path), before);
+}
+
 TEST_F(OrvDocuments, ACancelledOpenChangesNothingAndTheDialogsOfferOnlyTemplates)
 {
     winReportDesignerORV* w = Open();

@@ -127,6 +127,26 @@ TEST_F(Preparation, ValidJSONThatIsNoObjectIsPreparedWithoutADatabaseAndThePrevi
     }
 }
 
+TEST_F(Preparation, ATemplateWhoseItemCannotBeReadIsAReportErrorAndThePageStaysUsable)
+{
+    const QByteArray broken = TemplateJSON(
+        "rig_data", enginetest::Template(
+                        {enginetest::Band("Body", 0, {QJsonObject{{"type", "oval"}, {"uid", "Oval1"}, {"position", "x"}}})}));
+    WriteFile("Broken.orv_report", broken);
+    AddShowTemplate("Broken", "UUIDB", QString::fromUtf8(broken));
+    page->InitView();
+    for (const char* entry : {"File - Broken", "Show - Broken"}) {
+        prompts.clear();
+        Choose(entry);
+        ASSERT_TRUE(WaitForPreparation()) << entry;
+        ASSERT_TRUE(WaitFor([&] { return !prompts.messages().isEmpty(); })) << entry;
+        EXPECT_EQ(prompts.messages(), QStringList{"Error"}) << entry;
+        EXPECT_EQ(prompts.lastDialog().explanation, "The \"position\" of the oval item \"Oval1\" is not an array.") << entry;
+        EXPECT_FALSE(page->prevPreview->oReport) << entry;
+        EXPECT_TRUE(Usable()) << entry;
+    }
+}
+
 TEST_F(Preparation, AFailedPreparationSaysSoAndLeavesThePageUsable)
 {
     // The rig data report's first table reads Fixtures.

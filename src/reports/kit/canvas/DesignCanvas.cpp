@@ -133,12 +133,13 @@ void DesignCanvas::SetMargins(double left, double right, double top, double bott
     ApplyPage();
 }
 
-void DesignCanvas::ApplyPage()
+void DesignCanvas::ApplyPage(bool confine)
 {
     SetExtent(int64_t(std::trunc(mdPageWidth)), int64_t(std::trunc(mdPageHeight)));
     for (const auto& band : aroBands)
         band->Width = mdPageWidth;
-    FindOrphanedItems(mStrings::Items_have_been_moved_to());
+    if (confine)
+        FindOrphanedItems(mStrings::Items_have_been_moved_to());
     RaiseSelectionChanged();
 }
 
@@ -377,8 +378,15 @@ void DesignCanvas::RestoreUndo(const ReportUndo& entry)
                 conditions.push_back(condition->Clone());
     }
     ReplaceBands(std::move(bands));
-    SetNewPageSize(entry.PageWidth, entry.PageHeight, true);
-    SetMargins(entry.LeftMargin, entry.RightMargin, entry.TopMargin, entry.BottomMargin, true);
+    // The layout comes back as it was taken: whatever the step's confining
+    // moved is undone with the step, and nothing is confined or told again.
+    mdPageWidth = entry.PageWidth;
+    mdPageHeight = entry.PageHeight;
+    mdLeftMargin = entry.LeftMargin;
+    mdRightMargin = entry.RightMargin;
+    mdTopMargin = entry.TopMargin;
+    mdBottomMargin = entry.BottomMargin;
+    ApplyPage(false);
     Invalidate(false);
 }
 

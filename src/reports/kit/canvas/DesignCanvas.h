@@ -327,7 +327,9 @@ private:
     std::shared_ptr<PrintItem> MakeLine();
     std::shared_ptr<PrintItem> MakeSized(std::shared_ptr<PrintItem> item, double width, double height);
     void HandleStacking(const std::shared_ptr<PrintItem>& item, ItemList* items, const QString& action, int where);
-    void ApplyPage();
+    // Sizes the canvas and widens every band to the page; with `confine` the
+    // items outside their bands are then moved back in.
+    void ApplyPage(bool confine = true);
     void AdoptBands();
     FwGraphics& MeasureContext();
     void SelectionChangedTimerAction();

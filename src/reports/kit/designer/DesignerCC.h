@@ -174,6 +174,8 @@ protected:
 private:
     class Link;
     bool OpenTemplate(const QString& text, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB, const FolderItem* file);
+    bool ReadTemplate(QJsonObject& reportTemplate, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB,
+                      const FolderItem* file);
     bool WriteTemplate(const FolderItem& target, const QByteArray& text);
     void ClearHistories();
     void LoadSchemaKeepingReportData(bool keepManualKeys);

@@ -119,6 +119,26 @@ bool DesignerCC::OpenTemplate(const QString& text, const std::shared_ptr<ORV_Rep
     // Opening a file has made the designer a new report already.
     if (!file)
         Init();
+    try {
+        return ReadTemplate(reportTemplate, reportDB, file);
+    } catch (const OrvException& failure) {
+        // A template that cannot be read (a value of the wrong kind, a missing
+        // key) is told, and the designer keeps the new blank report it began
+        // with, tied to no file: a Save then never writes a half-read layout
+        // over the template, and the program runs on.
+        DesignCanvas* canvas = GetDesigner();
+        canvas->ReportName.clear();
+        canvas->ReportPath.clear();
+        Init();
+        UpdateWindowTitle(QString());
+        ShowMessageBox(QStringLiteral("Invalid File"), failure.message());
+        return false;
+    }
+}
+
+bool DesignerCC::ReadTemplate(QJsonObject& reportTemplate, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB,
+                              const FolderItem* file)
+{
     const QJsonValue connectionValue = reportTemplate.value(QLatin1String("Connection"));
     if (connectionValue.isUndefined() || connectionValue.isNull() || !connectionValue.isObject())
         return false;

@@ -3,6 +3,8 @@
 #include "platform/desktop/WindowFrame.h"
 #include "reports/kit/designer/winReportDesigner.h"
 
+#include "platform/prompts/Prompts.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/text/FwText.h"
 #include "platform/menus/MenuBarMirror.h"
 #include "reports/kit/ReportKitHelpers.h"
@@ -197,7 +199,13 @@ void winReportDesigner::showEvent(QShowEvent* event)
 
 void winReportDesigner::Event_Open()
 {
-    PAF_PrintKit::LoadStyles();
+    // A styles file that cannot be read is told and the window opens on the
+    // styles held as they were: passed on, the failure would end the program.
+    try {
+        PAF_PrintKit::LoadStyles();
+    } catch (const OrvException& failure) {
+        Prompts::instance().MsgBox(failure.message());
+    }
     UpdateToolbarMenuItems();
     RefreshMenus();
 }

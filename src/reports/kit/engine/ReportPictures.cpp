@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QImageReader>
 
 #include <cmath>
@@ -27,10 +28,13 @@ FwPicture Decode(const QByteArray& bytes, QSize box)
     if (!reader.canRead())
         return {};
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * qint64(size.height()) > kMostPixels)
-        return {};
     const bool scale
         = size.isValid() && box.isValid() && !box.isEmpty() && (size.width() > box.width() || size.height() > box.height());
+    // A reader that decodes straight at a smaller size (JPEG) never holds the
+    // source's pixels; any other decodes them all before it scales.
+    const bool decodesSmaller = scale && reader.supportsOption(QImageIOHandler::ScaledSize);
+    if (!decodesSmaller && size.isValid() && qint64(size.width()) * qint64(size.height()) > kMostPixels)
+        return {};
     if (scale)
         reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     const QImage image = reader.read();

@@ -6,9 +6,10 @@
 #include <QSize>
 
 // Pictures a report reads from its data (image fields), decoded under limits:
-// the header is read first, and bytes that claim more than kMostPixels, or
-// more than Qt's image allocation limit, or that do not decode, give no
-// picture, before any pixel memory is taken. Any thread.
+// the header is read first, and bytes that claim more than kMostPixels (unless
+// the reader decodes them straight at their smaller box size), or more than
+// Qt's image allocation limit, or that do not decode, give no picture, before
+// any pixel memory is taken. Any thread.
 namespace ReportPictures {
 
 // 100 megapixels.

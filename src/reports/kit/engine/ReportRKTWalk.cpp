@@ -210,10 +210,11 @@ int64_t ReportRKT::groupChange(WalkData& data) const
 void ReportRKT::FindTrailersToSkip()
 {
     // Every group that encloses the changed one goes on, so none of their
-    // trailers is made yet, whether linked to its Break band or not.
+    // trailers is made yet, whether linked to its Break band or not, and
+    // whether that Break band shows or is hidden.
     for (int64_t p = std::min<int64_t>(iLastGroupChange, int64_t(aroBands.size())) - 1; p >= 0; --p) {
         const BandPtr& band = aroBands[size_t(p)];
-        if (!band || !band->Visible || !fw::TextEquals(band->BandType, QStringLiteral("Break")))
+        if (!band || !fw::TextEquals(band->BandType, QStringLiteral("Break")))
             continue;
         const BandPtr trailing = PrintBand::GetTrailingBand(aroBands, *band);
         if (!trailing)

@@ -353,7 +353,8 @@ void PreviewCC::LoadReportJSON(std::shared_ptr<PAF_DatabaseKit::DBWrapper> dataS
         return;
     }
     ctlViewer->CurrentPage(0);
-    oReport = std::make_shared<ReportRKT>(dataSource, *reportJSON);
+    if (!makeReport(dataSource, *reportJSON))
+        return;
     if (!oReport->ReportCanRun()) {
         raiseReportError(QStringLiteral("The report has no data to run with. Place a database field in any break band or "
                                         "the body to run this report."));
@@ -365,6 +366,21 @@ void PreviewCC::LoadReportJSON(std::shared_ptr<PAF_DatabaseKit::DBWrapper> dataS
         return;
     }
     tmrStartReport->start();
+}
+
+bool PreviewCC::makeReport(const std::shared_ptr<PAF_DatabaseKit::DBWrapper>& dataSource, const QJsonObject& reportJSON)
+{
+    // A template whose bands or conditions cannot be read (a value of the
+    // wrong kind) is a report error like any other, told by the host: passed
+    // on, it would end the program.
+    try {
+        oReport = std::make_shared<ReportRKT>(dataSource, reportJSON);
+        return true;
+    } catch (const OrvException& failure) {
+        oReport.reset();
+        raiseReportError(failure.message());
+        return false;
+    }
 }
 
 bool PreviewCC::askParameters(const std::shared_ptr<PAF_DatabaseKit::DBWrapper>& dataSource)
@@ -385,7 +401,8 @@ void PreviewCC::LoadReportJSONWithDrillDown(std::shared_ptr<PAF_DatabaseKit::DBW
     if (!reportJSON)
         return;
     ctlViewer->CurrentPage(0);
-    oReport = std::make_shared<ReportRKT>(dataSource, *reportJSON);
+    if (!makeReport(dataSource, *reportJSON))
+        return;
     if (!oReport->HasDynamicVariables()) {
         ShowMessageBox(mStrings::Error(), mStrings::Drill_down_report_no_dynamic_queries());
         return;

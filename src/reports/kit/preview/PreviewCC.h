@@ -164,6 +164,7 @@ private:
     void rptThreadNoDatabase_Run(RKT_Thread& thread);
     void rptThreadNoDatabase_UIUpdate(const std::shared_ptr<Dictionary>& data);
     bool askParameters(const std::shared_ptr<PAF_DatabaseKit::DBWrapper>& dataSource);
+    bool makeReport(const std::shared_ptr<PAF_DatabaseKit::DBWrapper>& dataSource, const QJsonObject& reportJSON);
     void saveFailed(const QString& reason);
     // Posts the run's document, or the error text of its failure; a kill passes.
     static void finishRun(RKT_Thread& thread, const std::function<RKT_Doriza::DocumentPtr()>& build);

@@ -1,6 +1,7 @@
 #include "reports/kit/preview/ReportMailer.h"
 
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/kit/PreferencesModule.h"
@@ -76,7 +77,13 @@ void ReportMailer::EMailPDF(QWidget* parent, const RKT_Doriza::DocumentPtr& docu
     if (input.bCancelled)
         return;
     PreferencesModule::SetPref(QStringLiteral("LastEMailAddress"), QStringLiteral("String"), address);
-    PreferencesModule::SavePrefs();
+    // A preferences file that cannot be written is told and the report is
+    // sent all the same: passed on, the failure would end the program.
+    try {
+        PreferencesModule::SavePrefs();
+    } catch (const IOException& failure) {
+        Prompts::instance().MsgBox(failure.message());
+    }
 
     if (!document || document->PageCount() == 0)
         return;

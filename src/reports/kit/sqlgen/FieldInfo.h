@@ -52,8 +52,9 @@ public:
     // 0 when table, field, alias and SQL function equal the other's (letter
     // case ignored); -1 otherwise, also for none.
     int64_t Operator_Compare(const FieldInfo* other) const;
-    // The select-list text; the argument has no effect. A SQL function that is
-    // not a plain word raises an OrvException.
+    // The select-list text: the quoted table (or its alias) and field, inside
+    // the SQL function's brackets when there is one, and " AS " with the quoted
+    // alias when there is one; the argument has no effect.
     QString SQLFields(const QString& encasement = QStringLiteral("'")) const;
 };
 
