@@ -273,6 +273,8 @@ QString SQLiteDatabase::ErrorMessage() const
     return state().message;
 }
 
+bool SQLiteDatabase::Refused() const { return Error() && (ErrorCode() & 0xff) == SQLITE_BUSY; }
+
 // The connection's last insert id is shared by every thread, and a thread's
 // first row may get the very id another thread's last insert left there: a
 // mark set before each write tells a real insert from an unchanged id.

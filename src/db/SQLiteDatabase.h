@@ -178,6 +178,10 @@ public:
     bool Error() const;
     int64_t ErrorCode() const;
     QString ErrorMessage() const;
+    // Whether that error is the file refusing the step rather than the step failing:
+    // another program reading the file past the busy wait, or another thread's
+    // open transaction. What was refused may be done again once the file is free.
+    bool Refused() const;
     // Row id of the calling thread's last successful insert on this connection.
     int64_t LastRowID() const;
 

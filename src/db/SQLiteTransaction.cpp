@@ -3,8 +3,6 @@
 #include "common/modAppGlobals.h"
 #include "db/SQLiteDatabase.h"
 
-#include <sqlite3.h>
-
 SQLiteTransaction::SQLiteTransaction(std::shared_ptr<SQLiteDatabase> db, RefusedCommit refused)
     : mDb(std::move(db)), mRefused(refused)
 {
@@ -42,7 +40,7 @@ bool SQLiteTransaction::Commit()
     if (mDb->HoldsKeptTransaction() || !mDb->TransactionOwnedByThisThread() || mDb->TransactionDepth() < mLevel) {
         mDone = true;
         // Only another program's read keeps the rows; any other failure took them back.
-        mKept = mDb->HoldsKeptTransaction() && (mDb->ErrorCode() & 0xff) == SQLITE_BUSY;
+        mKept = mDb->HoldsKeptTransaction() && mDb->Refused();
     }
     return false;
 }

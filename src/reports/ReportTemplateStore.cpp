@@ -16,8 +16,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <sqlite3.h>
-
 namespace {
 
 const QString kTable = QStringLiteral("ReportTemplates");
@@ -34,7 +32,7 @@ Prompts& ReportTemplateStore::prompts() const { return mPrompts ? *mPrompts : Pr
 
 void ReportTemplateStore::tellRefusal(bool failed) const
 {
-    if (failed && mShow->ErrorCode() == SQLITE_BUSY)
+    if (failed && mShow->Refused())
         prompts().MsgBox(mShow->ErrorMessage());
 }
 

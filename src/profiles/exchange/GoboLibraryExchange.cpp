@@ -25,8 +25,6 @@
 #include <functional>
 #include <vector>
 
-#include <sqlite3.h>
-
 namespace GoboLibraryExchange {
 
 namespace {
@@ -635,7 +633,7 @@ void RemoveUnusedGobosFromShowGoboDatabase(ILibraryExchangeDocument& doc)
         if (used)
             continue;
         gobo.Delete();
-        if (gobo.Error() && show->ErrorCode() == SQLITE_BUSY) {
+        if (gobo.Error() && show->Refused()) {
             modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + gobo.ErrorMessage(), true);
             continue;
         }

@@ -11,8 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <sqlite3.h>
-
 namespace {
 
 // The selection as one bound value: any number of UUIDs, never pasted into SQL.
@@ -178,7 +176,7 @@ FixtureTypeAssignmentResult ApplyFixtureTypeAssignments(const std::shared_ptr<SQ
         if (!written || !tx.Commit()) {
             // Read before the guard rolls the row back, which clears it.
             result.errors << showDb->ErrorMessage();
-            result.commitRefused = result.commitRefused || (written && showDb->ErrorCode() == SQLITE_BUSY);
+            result.commitRefused = result.commitRefused || (written && showDb->Refused());
             continue;
         }
         ++result.rowsWritten;
