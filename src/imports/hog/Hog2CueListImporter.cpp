@@ -10,7 +10,6 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "imports/IImportProgress.h"
-#include "imports/KeptCommit.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -304,7 +303,7 @@ void Hog2CueListImporter::storeChannel()
         // A row the database refuses counts among the channel's cues all the
         // same; one the show refused while another program read the file is
         // not stored, and is not counted as stored.
-        if (ok || !KeptCommit::IsRefusal(*mCtx.db))
+        if (ok || !mCtx.db->Refused())
             ++stored;
         if (!ok)
             refused(insert ? mCtx.db->ErrorMessage() : prepareError);
@@ -347,7 +346,7 @@ void Hog2CueListImporter::storeCueList()
             b.Text(5, uuid);
         });
         // As the channels' rows: only a row the show refused is left out of the count.
-        if (ok || !KeptCommit::IsRefusal(*mCtx.db))
+        if (ok || !mCtx.db->Refused())
             ++stored;
         if (!ok)
             refused(insert ? mCtx.db->ErrorMessage() : prepareError);

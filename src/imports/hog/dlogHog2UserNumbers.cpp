@@ -12,7 +12,6 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBTools.h"
 #include "imports/DocContext.h"
-#include "imports/KeptCommit.h"
 #include "imports/hog/modHog2Import.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
@@ -184,7 +183,7 @@ bool dlogHog2UserNumbers::SaveUserNumbers()
         if (update)
             update->SQLExecute({qlonglong(LeadingDecimalWhole(listUserNums->Cell(row, 0))), rowID});
         if (!transaction.Commit())
-            ShowDBTools::ReportCommitError(KeptCommit::Failure(transaction, *mCtx.db));
+            ShowDBTools::ReportCommitError(mCtx.db->ErrorMessage());
     }
     // What is still kept (the last rows refused) is committed before the
     // dialog closes: the main thread keeps nothing that would hold back the

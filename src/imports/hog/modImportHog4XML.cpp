@@ -6,7 +6,6 @@
 #include "cues/CCueList_Cue.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/ConsoleDataOps.h"
-#include "imports/KeptCommit.h"
 #include "common/progress/ImportProgressState.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "platform/text/FwText.h"
@@ -397,7 +396,7 @@ void saveCue(Hog4ImportContext& ctx, const CueValues& values)
     // follows; one the show refused while another program read the file is
     // told in the import log.
     cue.Save();
-    if (cue.Error() && KeptCommit::IsRefusal(*ctx.doc.db))
+    if (cue.Error() && ctx.doc.db->Refused())
         LogError(ctx, QStringLiteral("Cue Save Object Error: ") + cue.ErrorMessage());
 }
 
@@ -425,7 +424,7 @@ void savePatch(Hog4ImportContext& ctx, const PatchValues& values)
     // file is told in the import log too.
     if (!patch.Error())
         return;
-    const bool refusal = KeptCommit::IsRefusal(*ctx.doc.db);
+    const bool refusal = ctx.doc.db->Refused();
     modAppGlobals::WriteDebugLog(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
     if (refusal)
         LogError(ctx, QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());

@@ -8,7 +8,6 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
-#include "imports/KeptCommit.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "platform/text/FwText.h"
@@ -129,7 +128,7 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
     if (!tx.Began() || !statement || !statement->SQLExecute(values))
         ctx.LogText(QString::fromLatin1(kind.deleteError) + db.ErrorMessage());
     else if (!tx.Commit())
-        ctx.LogText(QString::fromLatin1(kind.deleteError) + KeptCommit::Failure(tx, db));
+        ctx.LogText(QString::fromLatin1(kind.deleteError) + db.ErrorMessage());
 }
 
 // One transaction around a list's (or a stack's) entries, committed when they
@@ -145,7 +144,7 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
     QString failure = tx.Began() ? QString() : ctx.doc.db->ErrorMessage();
     body();
     if (failure.isEmpty() && !tx.Commit())
-        failure = KeptCommit::Failure(tx, *ctx.doc.db);
+        failure = ctx.doc.db->ErrorMessage();
     if (!failure.isEmpty())
         ctx.LogText(QString::fromLatin1(kind.saveError) + failure);
 }

@@ -8,7 +8,6 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
-#include "imports/KeptCommit.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/Vx76AnalysisResult.h"
 #include "platform/text/FwText.h"
@@ -139,7 +138,7 @@ void modVx76StreamImport::deletePresetType(const QString& presetType)
     if (!tx.Began() || !statement || !statement->SQLExecute({presetType}))
         WriteImportLog(errorPrefix + db->ErrorMessage());
     else if (!tx.Commit())
-        WriteImportLog(errorPrefix + KeptCommit::Failure(tx, *db));
+        WriteImportLog(errorPrefix + db->ErrorMessage());
 }
 
 void modVx76StreamImport::SavePatch(const Vx76DeviceObject* device)

@@ -3,7 +3,6 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
-#include "imports/KeptCommit.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/stream/Vx76StreamFile.h"
 #include "imports/vx76/stream/Vx76XML_Handlers.h"
@@ -107,8 +106,7 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
             if (chunk->Commit()) {
                 tookCommit();
             } else {
-                mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + KeptCommit::Failure(*chunk, *mCtx.doc.db),
-                                        true);
+                mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + mCtx.doc.db->ErrorMessage(), true);
                 if (!mCtx.doc.db->HoldsKeptTransaction())
                     lostSinceCommit();
             }
