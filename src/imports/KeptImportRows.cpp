@@ -1,23 +1,71 @@
 #include "imports/KeptImportRows.h"
 
 #include "db/SQLiteDatabase.h"
+#include "db/SQLiteTransaction.h"
 
-#include <utility>
+namespace {
 
-void KeptImportRows::Committed(const SQLiteDatabase& db, const QString& step)
+// A step met again right after itself (rows written one by one) is named once.
+void note(QStringList& steps, const QString& step)
 {
-    if (!db.HoldsKeptTransaction())
-        mFrom.clear();
-    else if (mFrom.isEmpty())
-        mFrom = step;
+    if (steps.isEmpty() || steps.constLast() != step)
+        steps << step;
 }
 
-QStringList KeptImportRows::End(SQLiteDatabase& db)
+void moveAll(QStringList& from, QStringList& to)
 {
-    const QString from = std::exchange(mFrom, QString());
-    if (!db.HoldsKeptTransaction() || db.EndKeptTransaction())
+    for (const QString& step : std::as_const(from))
+        note(to, step);
+    from.clear();
+}
+
+} // namespace
+
+KeptImportRows::Landed KeptImportRows::Commit(SQLiteTransaction& transaction, const SQLiteDatabase& db, const QString& step)
+{
+    if (transaction.Commit()) {
+        moveAll(mWaiting, mStoredLater);
+        return Landed::Stored;
+    }
+    mRefusal = db.ErrorMessage();
+    if (transaction.Kept()) {
+        note(mWaiting, step);
+        return Landed::Kept;
+    }
+    if (!db.TransactionOwnedByThisThread())
+        moveAll(mWaiting, mLost);
+    note(mLost, step);
+    return Landed::Lost;
+}
+
+void KeptImportRows::Wrote(const SQLiteDatabase& db, const QString& step)
+{
+    if (db.HoldsKeptTransaction())
+        note(mWaiting, step);
+}
+
+bool KeptImportRows::End(SQLiteDatabase& db)
+{
+    if (!db.HoldsKeptTransaction()) {
+        // SQLite ended the transaction itself, and what waited went with it.
+        moveAll(mWaiting, mLost);
+        return true;
+    }
+    if (db.EndKeptTransaction()) {
+        moveAll(mWaiting, mStoredLater);
+        return true;
+    }
+    mRefusal = db.ErrorMessage();
+    moveAll(mWaiting, mLost);
+    return false;
+}
+
+QStringList EndGrandMAKeptRows(KeptImportRows& rows, SQLiteDatabase& db)
+{
+    const QString from = rows.Waiting().value(0);
+    if (rows.End(db))
         return {};
-    return {QStringLiteral("ERROR - Database Commit Error : ") + db.ErrorMessage(),
+    return {QStringLiteral("ERROR - Database Commit Error : ") + rows.Refusal(),
             QStringLiteral("              Nothing of this file is stored from ")
                 + (from.isEmpty() ? QStringLiteral("its first commit error") : from) + QStringLiteral(" on.")};
 }

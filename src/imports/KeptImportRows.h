@@ -4,23 +4,44 @@
 #include <QStringList>
 
 class SQLiteDatabase;
+class SQLiteTransaction;
 
-// The rows an import thread wrote whose commit the show refused (another
-// program reading the file): they wait on the connection and go in with the
-// thread's next commit that succeeds. Told after each commit, this knows from
-// which step of the file the waiting rows run, so that when the file ends and
-// they are refused once more it can say what is not stored.
+// Where an import's rows are, step by step (as its log names the steps), while
+// another program reading the show file may refuse its commits. A refused
+// commit of a guard made with `RefusedCommit::Keep` keeps its rows on the
+// connection, and they go in with the thread's next commit that succeeds.
+// Told of each commit, this knows which steps' rows wait, which went in with a
+// later commit, which were taken back, and the reason of the last failure, so
+// that each import tells them in its own words; and at the job's end it ends
+// what still waits. One per run, on the thread that writes.
 class KeptImportRows {
 public:
-    // After the commit of `step` (as the log names it): a refusal that kept
-    // the rows starts the waiting stretch there, unless one runs already; a
-    // commit that went through (taking the waiting rows with it) ends it.
-    void Committed(const SQLiteDatabase& db, const QString& step);
-    // Ends what the thread still holds of refused commits before its file is
-    // told finished: commits it, or, refused again, rolls it back and answers
-    // the two log lines that say so. Nothing when nothing waits or it went in.
-    QStringList End(SQLiteDatabase& db);
+    enum class Landed { Stored, Kept, Lost };
+
+    // Commits `transaction` (begun on `db` as the thread's outermost level, or
+    // on the rows that wait), the rows of `step`: stored, with
+    // what waited before them; kept for the next commit (a refusal); or taken
+    // back, by the guard, or with everything that waited when SQLite ended the
+    // transaction itself (a full disk).
+    Landed Commit(SQLiteTransaction& transaction, const SQLiteDatabase& db, const QString& step);
+    // Rows of `step` written outside a transaction of their own: while rows
+    // wait, they join them; else they went in.
+    void Wrote(const SQLiteDatabase& db, const QString& step);
+    // The job's end: what waits goes in now, or, refused again, is rolled back;
+    // false then, with the refusal as the reason.
+    bool End(SQLiteDatabase& db);
+
+    const QStringList& Waiting() const { return mWaiting; }
+    const QStringList& StoredLater() const { return mStoredLater; }
+    const QStringList& Lost() const { return mLost; }
+    // The reason of the last commit or write that failed.
+    const QString& Refusal() const { return mRefusal; }
 
 private:
-    QString mFrom;
+    QStringList mWaiting, mStoredLater, mLost;
+    QString mRefusal;
 };
+
+// The grandMA imports' end of a file: what still waits goes in, or, refused
+// again, the two lines that say what of the file is not stored.
+QStringList EndGrandMAKeptRows(KeptImportRows& rows, SQLiteDatabase& db);

@@ -399,26 +399,17 @@ void EosCsvImport::logStoredRemovals(QStringList& lines)
 
 bool EosCsvImport::commitPart(SQLiteTransaction& transaction, const QString& part)
 {
-    if (transaction.Commit()) {
-        mStoredLater << mKept;
-        mKept.clear();
+    switch (mRows.Commit(transaction, *mCtx.db, part)) {
+    case KeptImportRows::Landed::Stored:
         logStoredRemovals(mKeptRemovalLines);
         logStoredRemovals(mRemovalLines);
         return true;
-    }
-    mRefusal = mCtx.db->ErrorMessage();
-    if (transaction.Kept()) {
-        mKept << part;
-        mKeptRemovalLines << mRemovalLines;
-    } else {
-        // Taken back: the part's level by its guard, everything when SQLite
-        // ended the transaction itself.
-        if (!mCtx.db->TransactionOwnedByThisThread()) {
-            mLost << mKept;
-            mKept.clear();
+    case KeptImportRows::Landed::Kept: mKeptRemovalLines << mRemovalLines; break;
+    case KeptImportRows::Landed::Lost:
+        // Everything that waited went too when SQLite ended the transaction itself.
+        if (mRows.Waiting().isEmpty())
             mKeptRemovalLines.clear();
-        }
-        mLost << part;
+        break;
     }
     mRemovalLines.clear();
     return false;
@@ -426,37 +417,27 @@ bool EosCsvImport::commitPart(SQLiteTransaction& transaction, const QString& par
 
 void EosCsvImport::joinedKept(const QString& part, int64_t rows)
 {
-    if (rows > 0 && mCtx.db->HoldsKeptTransaction())
-        mKept << part;
+    if (rows > 0)
+        mRows.Wrote(*mCtx.db, part);
 }
 
 void EosCsvImport::endKeptRows()
 {
     // The removals of a part broken off by a failure went with its level.
     mRemovalLines.clear();
-    if (!mKept.isEmpty()) {
-        // Not held any more: SQLite ended the transaction itself, and what was
-        // kept went with it.
-        const bool held = mCtx.db->HoldsKeptTransaction();
-        if (held && mCtx.db->EndKeptTransaction()) {
-            mStoredLater << mKept;
-            logStoredRemovals(mKeptRemovalLines);
-        } else {
-            if (held)
-                mRefusal = mCtx.db->ErrorMessage();
-            mLost << mKept;
-        }
-        mKept.clear();
-        mKeptRemovalLines.clear();
-    }
-    if (!mLost.isEmpty())
-        LogImportError(QStringLiteral("Import : Commit Error - ") + mRefusal + QStringLiteral(" - not stored: ")
-                       + mLost.join(QStringLiteral(", ")) + QLatin1Char('.'));
-    if (!mStoredLater.isEmpty())
-        LogImportText(QStringLiteral("Stored with a later commit after a refused one: ") + mStoredLater.join(QStringLiteral(", "))
-                      + QLatin1Char('.'));
-    mLost.clear();
-    mStoredLater.clear();
+    // Not held any more: SQLite ended the transaction itself, and the
+    // removals that waited went with it.
+    const bool held = mCtx.db->HoldsKeptTransaction();
+    if (mRows.End(*mCtx.db) && held)
+        logStoredRemovals(mKeptRemovalLines);
+    mKeptRemovalLines.clear();
+    if (!mRows.Lost().isEmpty())
+        LogImportError(QStringLiteral("Import : Commit Error - ") + mRows.Refusal() + QStringLiteral(" - not stored: ")
+                       + mRows.Lost().join(QStringLiteral(", ")) + QLatin1Char('.'));
+    if (!mRows.StoredLater().isEmpty())
+        LogImportText(QStringLiteral("Stored with a later commit after a refused one: ")
+                      + mRows.StoredLater().join(QStringLiteral(", ")) + QLatin1Char('.'));
+    mRows = KeptImportRows();
 }
 
 bool EosCsvImport::readLine(QString& line)
@@ -614,7 +595,7 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
     const SectionRead read = readSection(
         Section::Channels, position, [&](const QString& line) { return ProcessChannelsHeader(line); }, data);
     if (!commitPart(transaction, QStringLiteral("CHANNELS")))
-        LogImportError(QStringLiteral("Channels :Commit Error - ") + mRefusal);
+        LogImportError(QStringLiteral("Channels :Commit Error - ") + mRows.Refusal());
     if (!read.sawStart || !read.sawEnd || stored <= 0)
         return false;
     LogImportText(QStringLiteral("CHANNELS data has processed ") + QString::number(stored) + QStringLiteral(" records."));
@@ -774,7 +755,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         },
         data);
     if (!commitPart(transaction, QStringLiteral("TARGETS")))
-        LogImportError(QStringLiteral("Targets/Cue : Commit Error - ") + mRefusal);
+        LogImportError(QStringLiteral("Targets/Cue : Commit Error - ") + mRows.Refusal());
     if (!read.sawStart || !read.sawEnd)
         return false;
     auto summary = [&](int64_t n, const char* what) {
@@ -890,7 +871,7 @@ void EosCsvImport::ImportLevelsData(int64_t position)
         Section::Levels, position, [&](const QString& line) { return ProcessLevelsHeader(line); }, data);
     handToWriter();
     if (!commitPart(transaction, QStringLiteral("LEVELS")))
-        LogImportError(mRefusal);
+        LogImportError(mRows.Refusal());
 }
 
 void EosCsvImport::handToWriter()
@@ -1276,7 +1257,7 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
     if (read.sawEnd && open)
         s.mShowControlLists.push_back(std::move(open));
     if (!commitPart(transaction, QStringLiteral("SHOWCONTROL")))
-        LogImportError(QStringLiteral("ShowContol : Commit Error - ") + mRefusal);
+        LogImportError(QStringLiteral("ShowContol : Commit Error - ") + mRows.Refusal());
     if (!read.sawStart || !read.sawEnd || handled <= 0)
         return false;
     LogImportText(QStringLiteral("SHOWCONTROL data has processed ") + QString::number(handled) + QStringLiteral(" records."));
@@ -1308,7 +1289,7 @@ void EosCsvImport::SaveShowControlLists()
             ++added;
         }
         if (!commitPart(transaction, QStringLiteral("Show Control Lists")))
-            LogImportText(QStringLiteral("Show Control List Data Commit Error : ") + mRefusal);
+            LogImportText(QStringLiteral("Show Control List Data Commit Error : ") + mRows.Refusal());
     }
     LogImportText(QStringLiteral("Show Control Lists Added : ") + QString::number(added));
     s.mShowControlLists.clear();

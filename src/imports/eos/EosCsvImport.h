@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imports/KeptImportRows.h"
 #include "imports/eos/EosImportContext.h"
 
 #include <QFile>
@@ -170,11 +171,11 @@ private:
     QFile mFile;
     // The transaction of the section being read, while one is.
     const SQLiteTransaction* mSection = nullptr;
-    // The parts whose rows the connection keeps after a refused commit, and
-    // the removal lines that wait with them; the removal lines of the open
-    // transaction; the parts a later commit stored and those a refusal lost.
-    QStringList mKept, mKeptRemovalLines, mRemovalLines, mStoredLater, mLost;
-    QString mRefusal; // the last refused commit's reason
+    // Where the parts' rows are after the commits the show refused.
+    KeptImportRows mRows;
+    // The removal lines that wait with the kept rows, and those of the open
+    // transaction.
+    QStringList mKeptRemovalLines, mRemovalLines;
 };
 
 } // namespace EOS_CONSOLE

@@ -12,6 +12,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBTools.h"
 #include "imports/DocContext.h"
+#include "imports/KeptImportRows.h"
 #include "imports/hog/modHog2Import.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
@@ -173,6 +174,7 @@ bool dlogHog2UserNumbers::SaveUserNumbers()
     // Row by row, each in a transaction of its own: a commit the show refuses
     // is shown and logged, and the other rows are still written. The refused
     // row goes in with the next row's commit.
+    KeptImportRows rows;
     for (int64_t row = 0; row < listUserNums->ListCount(); ++row) {
         const QVariant rowID = listUserNums->RowTag(row);
         auto found = find ? find->SQLSelect({rowID}) : nullptr;
@@ -182,15 +184,15 @@ bool dlogHog2UserNumbers::SaveUserNumbers()
         SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
         if (update)
             update->SQLExecute({qlonglong(LeadingDecimalWhole(listUserNums->Cell(row, 0))), rowID});
-        if (!transaction.Commit())
-            ShowDBTools::ReportCommitError(mCtx.db->ErrorMessage());
+        if (rows.Commit(transaction, *mCtx.db, rowID.toString()) != KeptImportRows::Landed::Stored)
+            ShowDBTools::ReportCommitError(rows.Refusal());
     }
     // What is still kept (the last rows refused) is committed before the
     // dialog closes: the main thread keeps nothing that would hold back the
     // show's other writers. Refused again, none of it is stored.
-    if (mCtx.db->EndKeptTransaction())
+    if (rows.End(*mCtx.db))
         return true;
-    ShowDBTools::ReportCommitError(mCtx.db->ErrorMessage());
+    ShowDBTools::ReportCommitError(rows.Refusal());
     return false;
 }
 

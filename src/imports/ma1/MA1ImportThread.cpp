@@ -38,7 +38,7 @@ void MA1ImportThread::CleanUp(State endState)
 
 void MA1ImportThread::endKeptRows()
 {
-    for (const QString& text : mKept.End(*mCtx.db))
+    for (const QString& text : EndGrandMAKeptRows(mKept, *mCtx.db))
         LogText(text);
 }
 
@@ -123,9 +123,8 @@ void MA1ImportThread::CommitBlock(SQLiteTransaction& transaction, const QString&
 {
     if (!transaction.Began())
         return;
-    if (!transaction.Commit())
-        LogText(errorPrefix + mCtx.db->ErrorMessage());
-    mKept.Committed(*mCtx.db, step);
+    if (mKept.Commit(transaction, *mCtx.db, step) != KeptImportRows::Landed::Stored)
+        LogText(errorPrefix + mKept.Refusal());
 }
 
 QString MA1ImportThread::BlockStep(const MA1::BlockIdentity& block)

@@ -106,13 +106,12 @@ void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QStri
 {
     if (!transaction.Began())
         return;
-    if (!transaction.Commit()) {
-        if (errors)
-            *errors << errorPrefix + mCtx.db->ErrorMessage();
-        else
-            LogText(errorPrefix + mCtx.db->ErrorMessage(), true);
-    }
-    mKept.Committed(*mCtx.db, step);
+    if (mKept.Commit(transaction, *mCtx.db, step) == KeptImportRows::Landed::Stored)
+        return;
+    if (errors)
+        *errors << errorPrefix + mKept.Refusal();
+    else
+        LogText(errorPrefix + mKept.Refusal(), true);
 }
 
 void thrdImportMA2Frame::Run()
@@ -153,7 +152,7 @@ void thrdImportMA2Frame::Run()
         } catch (...) {
         }
     }
-    for (const QString& text : mKept.End(*mCtx.db))
+    for (const QString& text : EndGrandMAKeptRows(mKept, *mCtx.db))
         LogText(text, true);
     mThreadFinished.store(true);
 }

@@ -43,9 +43,8 @@ void refused(MA3ImportContext& ctx, const SQLiteTransaction& guard, const QStrin
 void commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind, const QString& step, int64_t rows)
 {
     if (guard.Began()) {
-        if (!guard.Commit())
-            ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage());
-        ctx.kept.Committed(*ctx.doc.db, step);
+        if (ctx.kept.Commit(guard, *ctx.doc.db, step) != KeptImportRows::Landed::Stored)
+            ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.kept.Refusal());
     }
     if (rows > 0)
         ++ctx.storedObjects;

@@ -61,7 +61,7 @@ void thrdImportMA3::Run()
     }
     // What still waits of refused commits goes in now, or is told as lost.
     if (mCtx.doc.db)
-        for (const QString& text : mCtx.kept.End(*mCtx.doc.db))
+        for (const QString& text : EndGrandMAKeptRows(mCtx.kept, *mCtx.doc.db))
             mCtx.LogText(text);
     mThreadFinished.store(true, std::memory_order_release);
 }

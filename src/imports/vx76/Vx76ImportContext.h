@@ -2,6 +2,7 @@
 
 #include "common/progress/ImportProgressState.h"
 #include "imports/DocContext.h"
+#include "imports/KeptImportRows.h"
 #include "imports/vx76/Vx76DocumentImportOptions.h"
 
 #include <QHash>
@@ -37,6 +38,9 @@ struct Vx76ImportContext {
     // Set once a whole-document run has begun to write to the show, so the
     // show takes the end steps even when the run then raised.
     bool showWritten = false;
+    // Where the run's committed rows are after the commits the show refused;
+    // the run ends what still waits.
+    KeptImportRows rows;
 
     QString DeviceTypeOfChannel(const QString& channel) const { return channelDeviceTypes.value(channel); }
     void LogText(const QString& text) const

@@ -54,11 +54,11 @@ void logError(const Vx76ImportContext& ctx, const QString& text) { ctx.LogText(Q
 
 // What the run's refused commits kept goes in before the run reports its end;
 // refused once more, none of it is stored, and the log says so.
-void endKeptRows(const Vx76ImportContext& ctx)
+void endKeptRows(Vx76ImportContext& ctx)
 {
-    if (!ctx.doc.db->EndKeptTransaction())
+    if (!ctx.rows.End(*ctx.doc.db))
         logError(ctx, QStringLiteral("The rows kept from a refused commit are not stored: the show refused them again. Error : ")
-                          + ctx.doc.db->ErrorMessage());
+                          + ctx.rows.Refusal());
 }
 
 // A select that fails writes its line to the debug log and counts as no rows.
@@ -127,8 +127,8 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
     const auto statement = db.Prepare(QStringLiteral("DELETE FROM ") + table + where);
     if (!tx.Began() || !statement || !statement->SQLExecute(values))
         ctx.LogText(QString::fromLatin1(kind.deleteError) + db.ErrorMessage());
-    else if (!tx.Commit())
-        ctx.LogText(QString::fromLatin1(kind.deleteError) + db.ErrorMessage());
+    else if (ctx.rows.Commit(tx, db, QString::fromLatin1(kind.table)) != KeptImportRows::Landed::Stored)
+        ctx.LogText(QString::fromLatin1(kind.deleteError) + ctx.rows.Refusal());
 }
 
 // One transaction around a list's (or a stack's) entries, committed when they
@@ -143,8 +143,8 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
     SQLiteTransaction tx(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
     QString failure = tx.Began() ? QString() : ctx.doc.db->ErrorMessage();
     body();
-    if (failure.isEmpty() && !tx.Commit())
-        failure = ctx.doc.db->ErrorMessage();
+    if (failure.isEmpty() && ctx.rows.Commit(tx, *ctx.doc.db, QString::fromLatin1(kind.table)) != KeptImportRows::Landed::Stored)
+        failure = ctx.rows.Refusal();
     if (!failure.isEmpty())
         ctx.LogText(QString::fromLatin1(kind.saveError) + failure);
 }
@@ -591,6 +591,7 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     const auto keepDeviceTypes = qScopeGuard([&ctx] { ChannelDeviceTypes() = ctx.channelDeviceTypes; });
     ctx.clearedKinds.clear();
     ctx.showWritten = false;
+    ctx.rows = KeptImportRows();
     const QString name = QFileInfo(path).fileName();
     QElapsedTimer clock;
     clock.start();

@@ -137,8 +137,8 @@ void modVx76StreamImport::deletePresetType(const QString& presetType)
     const auto statement = db->Prepare(QStringLiteral("DELETE FROM PresetData WHERE PresetType = ?"));
     if (!tx.Began() || !statement || !statement->SQLExecute({presetType}))
         WriteImportLog(errorPrefix + db->ErrorMessage());
-    else if (!tx.Commit())
-        WriteImportLog(errorPrefix + db->ErrorMessage());
+    else if (mCtx.rows.Commit(tx, *db, presetType) != KeptImportRows::Landed::Stored)
+        WriteImportLog(errorPrefix + mCtx.rows.Refusal());
 }
 
 void modVx76StreamImport::SavePatch(const Vx76DeviceObject* device)

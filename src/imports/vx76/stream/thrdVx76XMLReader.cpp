@@ -62,11 +62,11 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
     // or, refused again, is told and not counted.
     const auto endKept = [&] {
         mVersionInfoSaved.store(mWriter->VersionInfoSaved());
-        if (mCtx.doc.db->EndKeptTransaction())
+        if (mCtx.rows.End(*mCtx.doc.db))
             return;
         mWriter->WriteImportLog(
             QStringLiteral("ERROR: The rows kept from a refused commit are not stored: the show refused them again. Error : ")
-                + mCtx.doc.db->ErrorMessage(),
+                + mCtx.rows.Refusal(),
             true);
         lostSinceCommit();
     };
@@ -103,10 +103,10 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
     std::optional<SQLiteTransaction> chunk;
     const auto commit = [&] {
         if (chunk && chunk->Began()) {
-            if (chunk->Commit()) {
+            if (mCtx.rows.Commit(*chunk, *mCtx.doc.db, QStringLiteral("chunk")) == KeptImportRows::Landed::Stored) {
                 tookCommit();
             } else {
-                mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + mCtx.doc.db->ErrorMessage(), true);
+                mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + mCtx.rows.Refusal(), true);
                 if (!mCtx.doc.db->HoldsKeptTransaction())
                     lostSinceCommit();
             }
