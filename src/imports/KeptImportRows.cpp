@@ -25,6 +25,7 @@ KeptImportRows::Landed KeptImportRows::Commit(SQLiteTransaction& transaction, co
 {
     if (transaction.Commit()) {
         moveAll(mWaiting, mStoredLater);
+        mStoredSome = true;
         return Landed::Stored;
     }
     mRefusal = db.ErrorMessage();
@@ -38,10 +39,19 @@ KeptImportRows::Landed KeptImportRows::Commit(SQLiteTransaction& transaction, co
     return Landed::Lost;
 }
 
-void KeptImportRows::Wrote(const SQLiteDatabase& db, const QString& step)
+void KeptImportRows::Wrote(const SQLiteDatabase& db, const QString& step, bool written)
 {
+    if (!written) {
+        if (db.Refused()) {
+            mRefusal = db.ErrorMessage();
+            note(mLost, step);
+        }
+        return;
+    }
     if (db.HoldsKeptTransaction())
         note(mWaiting, step);
+    else
+        mStoredSome = true;
 }
 
 bool KeptImportRows::End(SQLiteDatabase& db)
@@ -53,6 +63,7 @@ bool KeptImportRows::End(SQLiteDatabase& db)
     }
     if (db.EndKeptTransaction()) {
         moveAll(mWaiting, mStoredLater);
+        mStoredSome = true;
         return true;
     }
     mRefusal = db.ErrorMessage();

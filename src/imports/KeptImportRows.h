@@ -25,8 +25,9 @@ public:
     // transaction itself (a full disk).
     Landed Commit(SQLiteTransaction& transaction, const SQLiteDatabase& db, const QString& step);
     // Rows of `step` written outside a transaction of their own: while rows
-    // wait, they join them; else they went in.
-    void Wrote(const SQLiteDatabase& db, const QString& step);
+    // wait, they join them; else they went in. `written` false: the show
+    // refused them (lost), or they failed for a reason the import tells itself.
+    void Wrote(const SQLiteDatabase& db, const QString& step, bool written = true);
     // The job's end: what waits goes in now, or, refused again, is rolled back;
     // false then, with the refusal as the reason.
     bool End(SQLiteDatabase& db);
@@ -36,10 +37,14 @@ public:
     const QStringList& Lost() const { return mLost; }
     // The reason of the last commit or write that failed.
     const QString& Refusal() const { return mRefusal; }
+    // Whether the show holds none of the rows it was told of, all of them
+    // refused and taken back; false when it was told of none.
+    bool StoredNothing() const { return !mStoredSome && !mLost.isEmpty(); }
 
 private:
     QStringList mWaiting, mStoredLater, mLost;
     QString mRefusal;
+    bool mStoredSome = false;
 };
 
 // The grandMA imports' end of a file: what still waits goes in, or, refused

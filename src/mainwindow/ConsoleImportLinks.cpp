@@ -68,8 +68,12 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
     LogHandOver handOver{window, *ctx.log};
     try {
         Hog2CueListImporter importer(ctx, hog2Progress());
-        if (importer.Import(path) == Hog2CueListImporter::Outcome::NoFile)
+        const auto outcome = importer.Import(path);
+        if (outcome == Hog2CueListImporter::Outcome::NoFile)
             return {};
+        // Every row refused: the show stays as it was, its console included.
+        if (outcome == Hog2CueListImporter::Outcome::NotStored)
+            return false;
         // Whatever console the show held before, its data are Whole Hog 2's
         // now; the window holds that before the tracking pass asks it.
         window.SetConsoleDataFormat(2);

@@ -1146,7 +1146,9 @@ TEST_F(EosImportHeldRead, ARefusedCommitStoresTheFileWholeOrTellsWhatWasNotStore
             hold();
         ImportProgressState state;
         EosCsvImport importer(ctx, &state);
-        EXPECT_EQ(importer.ImportEOScsvFile(writeFile("show.csv", kWholeShow), c.replace), Outcome::Stored);
+        // A run the show holds nothing of says so.
+        EXPECT_EQ(importer.ImportEOScsvFile(writeFile("show.csv", kWholeShow), c.replace),
+                  c.ends == Ends::AsBefore ? Outcome::NotStored : Outcome::Stored);
         ASSERT_TRUE(reader.has_value());
         EXPECT_EQ(reader->Refusals(), c.refusals);
         reader.reset();

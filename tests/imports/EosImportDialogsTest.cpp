@@ -5,6 +5,7 @@
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "platform/runtime/OrvException.h"
 #include "support/CaptionFit.h"
+#include "support/HeldRead.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -22,10 +23,29 @@ void whenShown(QDialog& dialog, std::function<void()> action)
     QTimer::singleShot(0, &dialog, [action = std::move(action)] { action(); });
 }
 
-class EosProgressDialog : public ImportShowTest {
+// A run that imported nothing: its error line is in the log and in the one
+// box that tells so, and the window's show is left as it was.
+template <class ShowTest>
+class EosProgressDialogOn : public ShowTest {
 protected:
     ConsoleHoldingHost host;
+
+    void expectToldNothingImported(const QString& error)
+    {
+        EXPECT_TRUE(this->ctx.log->Text().contains(error)) << this->ctx.log->Text().toStdString();
+        ASSERT_EQ(this->prompts.messages().size(), 1);
+        EXPECT_TRUE(this->prompts.messages().first().startsWith("The EOS CSV import failed and nothing was imported.\n"));
+        EXPECT_TRUE(this->prompts.messages().first().contains(error));
+        EXPECT_EQ(host.dirty, 0);
+        EXPECT_EQ(host.tracked, 0);
+        EXPECT_EQ(host.console(), "0|");
+        EXPECT_EQ(host.formatWrites, 0);
+    }
 };
+
+using EosProgressDialog = EosProgressDialogOn<ImportShowTest>;
+// The show in a file, for another program to read while the import runs.
+using EosProgressDialogHeldRead = EosProgressDialogOn<ImportShowFileTest>;
 
 } // namespace
 
@@ -170,15 +190,39 @@ TEST_F(EosProgressDialog, ARefusedFileIsToldAndLeavesTheShowAsItWas)
             EXPECT_EQ(snapshot(), before);
             const QString error = QStringLiteral("ERROR: The EOS csv file is damaged and was not imported - ")
                                   + QLatin1String(c.name) + QStringLiteral(", ") + QLatin1String(c.fault) + QStringLiteral(".");
-            EXPECT_TRUE(ctx.log->Text().contains(error)) << ctx.log->Text().toStdString();
-            ASSERT_EQ(prompts.messages().size(), 1);
-            EXPECT_TRUE(prompts.messages().first().startsWith("The EOS CSV import failed and nothing was imported.\n"));
-            EXPECT_TRUE(prompts.messages().first().contains(error));
-            EXPECT_EQ(host.dirty, 0);
-            EXPECT_EQ(host.tracked, 0);
-            EXPECT_EQ(host.console(), "0|");
-            EXPECT_EQ(host.formatWrites, 0);
+            expectToldNothingImported(error);
         }
+    }
+}
+
+// Another program reads the show file across the whole import: the show
+// refuses every commit and takes back what they kept at the end. The import is
+// told as one that imported nothing, and the show stays as it was, its console,
+// last imported file name and changed flag included, also when the read ends
+// right after the last refusal.
+TEST_F(EosProgressDialogHeldRead, AnImportTheShowRefusedWholeIsToldAndLeavesTheShowAsItWas)
+{
+    sql("INSERT INTO Patch (Channel) VALUES (5)");
+    const QStringList before = snapshot();
+    const QString path = writeFile("Show A.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\n");
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replace" : "merge");
+        host = ConsoleHoldingHost();
+        prompts.clear();
+        ctx.log->TakeText();
+        // The removals of a replace, CHANNELS, then the kept rows at the end.
+        const int refusals = replace ? 3 : 2;
+        HeldRead reader(*show);
+        reader.EndAfterRefusals(refusals);
+        dlogConsoleImportProgressEOS dialog(host);
+        dialog.ProcessFile(path, ctx, replace, false);
+        EXPECT_EQ(reader.Refusals(), refusals);
+        EXPECT_FALSE(dialog.Stored());
+        EXPECT_EQ(snapshot(), before);
+        const QString notStored = QStringLiteral("ERROR: Import : Commit Error - database is locked - not stored: ")
+                                  + (replace ? "the console data removal of Replace Import Mode, " : "") + "CHANNELS.";
+        expectToldNothingImported(notStored);
+        EXPECT_EQ(show->TransactionDepth(), 0);
     }
 }
 

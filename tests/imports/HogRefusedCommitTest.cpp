@@ -86,9 +86,11 @@ TEST_F(HogRefusedCommit, Hog2CueRowsTheShowRefusesAreToldAndNotCounted)
         QStringList counts;
         int cueData, cueList;
     };
+    const QStringList noneStored{"Channel : 4(20) Type: Wash A - Cues : 0 Parameters : 2", "Cue List has : 0 - Cues"};
     const Case cases[] = {
         {"the first row refused", 1, {"Channel : 4(20) Type: Wash A - Cues : 2 Parameters : 2", "Cue List has : 4 - Cues"}, 2, 4},
-        {"every row refused", 0, {"Channel : 4(20) Type: Wash A - Cues : 0 Parameters : 2", "Cue List has : 0 - Cues"}, 0, 0},
+        {"every row refused", 0, noneStored, 0, 0},
+        {"every row refused, the read ends after the last", 7, noneStored, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,8 +104,12 @@ TEST_F(HogRefusedCommit, Hog2CueRowsTheShowRefusesAreToldAndNotCounted)
             if (c.releaseAfter > 0)
                 reader.EndAfterRefusals(c.releaseAfter);
             Hog2CueListImporter importer(ctx);
-            EXPECT_EQ(importer.Import(path), Hog2CueListImporter::Outcome::Stored);
+            EXPECT_EQ(importer.Import(path),
+                      c.cueList > 0 ? Hog2CueListImporter::Outcome::Stored : Hog2CueListImporter::Outcome::NotStored);
         }
+        // Only a file the show holds rows of is recorded as the one imported.
+        EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"),
+                  c.cueList > 0 ? QStringList{"Show.txt"} : QStringList());
         EXPECT_EQ(logLines().mid(2), c.counts);
         EXPECT_EQ(prompts.messages().count(kLocked), 7 - c.cueData - c.cueList);
         EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), c.cueData);
@@ -142,7 +148,10 @@ TEST_F(HogRefusedCommit, Hog4RowsTheShowRefusesAreLeftOutAndToldInTheLog)
             HeldRead reader(*show);
             if (c.releaseAfter > 0)
                 reader.EndAfterRefusals(c.releaseAfter);
-            EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(hog, path), modImportHog4XML::Outcome::Stored);
+            // A run the show holds no row of says so.
+            EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(hog, path), c.cues.isEmpty() && c.patch.isEmpty()
+                                                                          ? modImportHog4XML::Outcome::NotStored
+                                                                          : modImportHog4XML::Outcome::Stored);
         }
         EXPECT_EQ(progress.LogTextSoFar().split('\n').filter(kLocked), c.lines) << progress.LogTextSoFar().toStdString();
         EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowid"), c.cues);

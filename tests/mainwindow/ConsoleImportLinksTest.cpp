@@ -17,6 +17,7 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/widgets/RibbonCanvas.h"
 #include "presets/consoleviews/cntImportLog.h"
+#include "support/HeldRead.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -110,6 +111,28 @@ TEST_F(ConsoleImportLinksTest, RefusedRowsAreShownAndTheRestIsStoredAndAMissingP
     EXPECT_EQ(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("Show.txt"));
     EXPECT_TRUE(window->ContentsChanged());
     EXPECT_FALSE(MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {QString()}).isValid());
+}
+
+// Another program reads the show file while every row is written and lets go
+// right after the last refusal: the show holds nothing of the file, so it stays
+// as it was, its console and last imported file name included.
+TEST_F(ConsoleImportLinksTest, AnImportTheShowRefusedWholeLeavesTheShowAsItWas)
+{
+    window->SetContentsChanged(false);
+    const int64_t format = window->GetConsoleDataFormat();
+    QVariant answer;
+    {
+        HeldRead reader(*window->ShowDB());
+        reader.EndAfterRefusals(7); // three cue data rows and four cues
+        answer = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {file("Show.txt", kShow)});
+        EXPECT_EQ(reader.Refusals(), 7);
+    }
+    EXPECT_FALSE(answer.toBool());
+    EXPECT_EQ(prompts.messages(), QStringList(7, QStringLiteral("database is locked")));
+    EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
+    EXPECT_NE(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("Show.txt"));
+    EXPECT_EQ(window->GetConsoleDataFormat(), format);
+    EXPECT_FALSE(window->ContentsChanged());
 }
 
 // ---- The menu actions around a console import ----

@@ -379,13 +379,13 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     SetImportTotalValue(step);
     mFile.close();
     // Before the label cache reads the presets: they may yet be taken back.
-    endKeptRows();
+    const bool storedNothing = endKeptRows();
 
     if (mCtx.eosLabelCache)
         mCtx.eosLabelCache->ReplaceLabels(ReadLabels(mCtx.db));
     LogImportText(QStringLiteral("Import took : ") + QString::number(double(clock.elapsed()) / 1000.0, 'f', 3)
                   + QStringLiteral(" Seconds"));
-    return Outcome::Stored;
+    return storedNothing ? Outcome::NotStored : Outcome::Stored;
 }
 
 void EosCsvImport::removeConsoleData(bool (*remove)(DocContext&, QStringList&)) { remove(mCtx, mRemovalLines); }
@@ -421,7 +421,7 @@ void EosCsvImport::joinedKept(const QString& part, int64_t rows)
         mRows.Wrote(*mCtx.db, part);
 }
 
-void EosCsvImport::endKeptRows()
+bool EosCsvImport::endKeptRows()
 {
     // The removals of a part broken off by a failure went with its level.
     mRemovalLines.clear();
@@ -437,7 +437,9 @@ void EosCsvImport::endKeptRows()
     if (!mRows.StoredLater().isEmpty())
         LogImportText(QStringLiteral("Stored with a later commit after a refused one: ")
                       + mRows.StoredLater().join(QStringLiteral(", ")) + QLatin1Char('.'));
+    const bool storedNothing = mRows.StoredNothing();
     mRows = KeptImportRows();
+    return storedNothing;
 }
 
 bool EosCsvImport::readLine(QString& line)

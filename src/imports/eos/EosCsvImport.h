@@ -29,14 +29,17 @@ namespace EOS_CONSOLE {
 // A commit the show refuses (another program reading the file) keeps its rows
 // on the connection, so the later sections see them and they go in with the
 // next commit that succeeds; what is still kept when the import ends is
-// committed then, or, refused again, taken back and told in one error line.
+// committed then, or, refused again, taken back and told in one error line;
+// a run of which the show then holds nothing answers NotStored.
 // The "Deleted all console ... data." lines are logged once their removal is
 // stored. Runs on the thread that owns the connection for the import (the
 // import worker in the program); reports only through the progress state,
 // which may be null.
 class EosCsvImport {
 public:
-    enum class Outcome { NoDatabase, NoFile, Unreadable, Damaged, Stored };
+    // NotStored: the file was read, but the show refused every commit and
+    // took back all that they kept.
+    enum class Outcome { NoDatabase, NoFile, Unreadable, Damaged, Stored, NotStored };
 
     EosCsvImport(DocContext& ctx, ImportProgressState* progress, bool importSubmastersAsCues = false);
     ~EosCsvImport();
@@ -161,8 +164,9 @@ private:
     void joinedKept(const QString& part, int64_t rows);
     // The run's end for refused commits: what is still kept goes in now, or is
     // taken back; then one line tells what a refusal left unstored, and one
-    // what a later commit stored.
-    void endKeptRows();
+    // what a later commit stored. Answers whether the show holds none of the
+    // run's rows, every commit refused and taken back.
+    bool endKeptRows();
     void logStoredRemovals(QStringList& lines);
 
     DocContext& mCtx;

@@ -67,8 +67,11 @@ void dlogConsoleImportProgressEOS::CheckThread()
     const auto outcome = mImportThread->Outcome();
     mStored = !failed && outcome == EOS_CONSOLE::EosCsvImport::Outcome::Stored;
     // A file cut short is refused before anything is removed, which would
-    // otherwise end as quietly as a success.
-    const bool refused = !failed && outcome == EOS_CONSOLE::EosCsvImport::Outcome::Damaged;
+    // otherwise end as quietly as a success; so is a run whose every commit
+    // the show refused and took back, which leaves the show as it was too.
+    const bool refused
+        = !failed
+          && (outcome == EOS_CONSOLE::EosCsvImport::Outcome::Damaged || outcome == EOS_CONSOLE::EosCsvImport::Outcome::NotStored);
     // The run's log goes in whole as one ordinary entry: with only errors
     // logged, an Eos run adds nothing.
     if (failed) {

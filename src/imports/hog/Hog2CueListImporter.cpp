@@ -110,6 +110,10 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path)
     mProgress->SetLine3(QStringLiteral("Adding to database."));
     finishBlock();
     storeCueList();
+    // Every row refused by another program's read: the show holds nothing of
+    // the file, and it is not recorded as the one imported.
+    if (mRows.StoredNothing())
+        return Outcome::NotStored;
     ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, displayName);
     return Outcome::Stored;
 }
@@ -305,6 +309,7 @@ void Hog2CueListImporter::storeChannel()
         // not stored, and is not counted as stored.
         if (ok || !mCtx.db->Refused())
             ++stored;
+        mRows.Wrote(*mCtx.db, QStringLiteral("CueData"), ok);
         if (!ok)
             refused(insert ? mCtx.db->ErrorMessage() : prepareError);
         checkpoint();
@@ -348,6 +353,7 @@ void Hog2CueListImporter::storeCueList()
         // As the channels' rows: only a row the show refused is left out of the count.
         if (ok || !mCtx.db->Refused())
             ++stored;
+        mRows.Wrote(*mCtx.db, QStringLiteral("CueList"), ok);
         if (!ok)
             refused(insert ? mCtx.db->ErrorMessage() : prepareError);
         checkpoint();

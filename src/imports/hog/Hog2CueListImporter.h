@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imports/KeptImportRows.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -28,7 +30,8 @@ class SQLitePreparedStatement;
 // "windMain.ImportHog2CueList". Log lines go to the context's sink.
 class Hog2CueListImporter {
 public:
-    enum class Outcome { NoFile, Stored };
+    // NotStored: the show refused every row (another program reading the file).
+    enum class Outcome { NoFile, Stored, NotStored };
 
     static constexpr int kMaxCues = 2000;
     static constexpr int kMaxParameters = 100;
@@ -83,4 +86,5 @@ private:
     int64_t mParameterCount = 0;
     std::vector<Parameter> mParameters; // parameter n at index n - 1, at most kMaxParameters
     std::unordered_map<int64_t, double> mTrackedDimmerLevels;
+    KeptImportRows mRows;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imports/DocContext.h"
+#include "imports/KeptImportRows.h"
 
 #include <functional>
 
@@ -15,4 +16,6 @@ struct Hog4ImportContext {
     ImportProgressState* progress = nullptr;
     bool replace = false;
     std::function<void()> checkpoint;
+    // Which rows the show took; read once the run has ended.
+    KeptImportRows rows;
 };

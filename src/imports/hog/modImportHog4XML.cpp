@@ -396,6 +396,7 @@ void saveCue(Hog4ImportContext& ctx, const CueValues& values)
     // follows; one the show refused while another program read the file is
     // told in the import log.
     cue.Save();
+    ctx.rows.Wrote(*ctx.doc.db, QStringLiteral("CueList"), !cue.Error());
     if (cue.Error() && ctx.doc.db->Refused())
         LogError(ctx, QStringLiteral("Cue Save Object Error: ") + cue.ErrorMessage());
 }
@@ -419,6 +420,7 @@ void savePatch(Hog4ImportContext& ctx, const PatchValues& values)
     patch.IntensityDMXAddress = values.intensityAddress;
     patch.IntensityHost = values.intensityHost;
     patch.Save();
+    ctx.rows.Wrote(*ctx.doc.db, QStringLiteral("Patch"), !patch.Error());
     // A fixture the database refuses is told in the debug log only, and the
     // next one follows; one the show refused while another program read the
     // file is told in the import log too.
@@ -537,7 +539,7 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
     LogText(ctx, kSeparator);
     store(ctx, found);
     logDuration(ctx, clock);
-    return Outcome::Stored;
+    return ctx.rows.StoredNothing() ? Outcome::NotStored : Outcome::Stored;
 }
 
 } // namespace modImportHog4XML

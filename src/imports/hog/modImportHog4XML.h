@@ -23,7 +23,9 @@ struct Hog4ImportContext;
 // Runs on the import's worker thread; touches no window.
 namespace modImportHog4XML {
 
-enum class Outcome { NilDatabase, NoFile, Refused, Stored };
+// NotStored: the file was read, but the show refused every row (another
+// program reading the file).
+enum class Outcome { NilDatabase, NoFile, Refused, Stored, NotStored };
 
 Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path);
 

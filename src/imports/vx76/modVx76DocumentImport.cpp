@@ -638,7 +638,7 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     }
     endKeptRows(ctx);
     logTime();
-    return Outcome::Stored;
+    return ctx.rows.StoredNothing() ? Outcome::NotStored : Outcome::Stored;
 }
 
 void ImportPatchList(Vx76ImportContext& ctx, const XmlNode* section)

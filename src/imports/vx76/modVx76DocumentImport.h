@@ -35,7 +35,9 @@ struct Vx76ImportContext;
 // window.
 namespace modVx76DocumentImport {
 
-enum class Outcome { NilDatabase, NoFile, Refused, Stored };
+// NotStored: the file was read, but the show refused every commit of its
+// lists and took back all that they kept.
+enum class Outcome { NilDatabase, NoFile, Refused, Stored, NotStored };
 
 Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path);
 

@@ -73,7 +73,7 @@ TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotSto
             HeldRead reader(*show);
             if (c.releaseAfter > 0)
                 reader.EndAfterRefusals(c.releaseAfter);
-            EXPECT_EQ(modVx76DocumentImport::ImportVx76XMLFile(run, file), Outcome::Stored);
+            EXPECT_EQ(modVx76DocumentImport::ImportVx76XMLFile(run, file), c.stored ? Outcome::Stored : Outcome::NotStored);
             EXPECT_EQ(reader.Refusals(), c.refusals);
         }
         EXPECT_EQ(log().filter("database is locked"), c.lines) << progress->LogTextSoFar().toStdString();

@@ -1,6 +1,8 @@
 #include "Vx76StreamFixture.h"
 
 #include "db/SQLiteDatabase.h"
+#include "imports/ConsoleHoldingHost.h"
+#include "imports/vx76/stream/dlogVx76ImportProgress.h"
 #include "support/HeldRead.h"
 
 namespace {
@@ -94,4 +96,25 @@ TEST_F(Vx76StreamRefusedCommit, KeptChunksGoInWithTheNextCommitOrAreNeitherStore
                   QStringList{c.all ? "intensity" : "tracking"});
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
+}
+
+// Held across the whole run, the read leaves the show nothing of the file:
+// the run is no stored one, and its counts say nothing was imported.
+TEST_F(Vx76StreamRefusedCommit, ARunTheShowRefusedWholeIsNoStoredOne)
+{
+    const QString path = writeFile(QStringLiteral("show.xml"),
+                                   document("<patch><devices><device channel=\"1\" name=\"Spot\"/></devices></patch>"));
+    Vx76ImportContext run = runContext(analyse(path));
+    ConsoleHoldingHost host;
+    dlogVx76ImportProgress dialog(host);
+    {
+        HeldRead reader(*show);
+        dialog.ProcessFile(path, everything(), std::move(run));
+        EXPECT_GT(reader.Refusals(), 0);
+    }
+    EXPECT_FALSE(dialog.Stored());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch")), 0);
+    const QStringList lines = ctx.log->Text().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Patch Devices imported : 0"))) << ctx.log->Text().toStdString();
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }

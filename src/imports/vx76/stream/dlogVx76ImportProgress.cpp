@@ -58,8 +58,9 @@ void dlogVx76ImportProgress::CheckThread()
     LogText(QStringLiteral("Groups imported : ") + QString::number(counts.GroupsImported));
     LogText(QStringLiteral("Cues imported : ") + QString::number(counts.CuesImported));
     // A failed run keeps what it committed before its failure: the show has
-    // changed all the same.
-    mStored = !mImportThread->Error();
+    // changed all the same. A run whose every commit the show refused and
+    // took back stored nothing.
+    mStored = !mImportThread->Error() && !mImportThread->Context().rows.StoredNothing();
     finishRun();
     mImportThread.reset();
     Finish();
