@@ -112,9 +112,8 @@ Show makeShow(int channels)
                     b.Text(7, QStringLiteral("BP %1").arg(k));
                     b.Text(8, QStringLiteral("Preset %1").arg(k));
                 });
-                list.TrackLevelInPass(ch, 0, c, level);
+                list.TrackLevel(ch, 0, c, 0, level);
             }
-            list.EndPair();
         }
     db->Commit();
     return s;

@@ -118,7 +118,9 @@ void CueStep(benchmark::State& state)
         gView->editCue_KeyDown(gView->editCue(), QString(QChar(13)));
         // The rows of one screen, as a paint asks for them.
         auto source = grid.DataSource();
-        for (int64_t i = 0; i < 30 && source && source->ReadRow(i); ++i)
+        if (source)
+            source->MoveFirst();
+        for (int64_t i = 0; i < 30 && source && !source->EndOfRows(); ++i, source->MoveNext())
             gView->listChanView_RequestRowData(&grid, grid.Row(i), source.get());
     }
     state.counters["rows"] = double(grid.Rows());

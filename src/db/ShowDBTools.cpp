@@ -99,16 +99,29 @@ bool DeleteDBTableData(const QString& tableName, QString& errorText)
         return false;
     }
     try {
-        auto db = GetShowDB();
-        if (!db) {
-            errorText = QStringLiteral("showDB = nil");
-            return false;
-        }
-        // The callers pass the program's own table names only, never outside text.
-        const QString sql = QStringLiteral("DELETE FROM ") + tableName;
-        if (!db->SQLExecute(sql)) {
-            errorText = QStringLiteral("ERROR - ") + sql + QStringLiteral(" Code: ") + QString::number(db->ErrorCode())
-                        + QStringLiteral(" Message: ") + db->ErrorMessage();
+        return DeleteDBTableData(GetShowDB(), tableName, errorText);
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("ShowDBTools.DeleteDBTableData"));
+        throw;
+    }
+}
+
+bool DeleteDBTableData(const std::shared_ptr<SQLiteDatabase>& db, const QString& tableName, QString& errorText)
+{
+    if (tableName.isEmpty()) {
+        errorText = QStringLiteral("No table name");
+        return false;
+    }
+    if (!db) {
+        errorText = QStringLiteral("showDB = nil");
+        return false;
+    }
+    try {
+        // The callers pass the program's own table names only; the statement
+        // runs the name quoted, the error text names it as the user knows it.
+        if (!db->SQLExecute(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(tableName))) {
+            errorText = QStringLiteral("ERROR - DELETE FROM ") + tableName + QStringLiteral(" Code: ")
+                        + QString::number(db->ErrorCode()) + QStringLiteral(" Message: ") + db->ErrorMessage();
             log(errorText);
             return false;
         }

@@ -39,8 +39,13 @@ bool CommitShowDBTransaction(SQLiteTransaction& transaction, const SQLiteDatabas
 // commits above do with showError True.
 void ReportCommitError(const QString& message);
 
-// Empties a show table. `tableName` is one of the program's own table names, put
-// into the statement as it is. False with the reason in errorText otherwise.
+// Empties a table of the open show. `tableName` is one of the program's own
+// table names. False with the reason in errorText otherwise: "No table name",
+// "showDB = nil", or "ERROR - DELETE FROM <table> Code: <n> Message: <text>",
+// which also goes to the debug log. Opens no transaction of its own. No show
+// open: NilObjectException with the message "ShowDBTools.DeleteDBTableData".
 bool DeleteDBTableData(const QString& tableName, QString& errorText);
+// The same on the connection a worker was handed (null: "showDB = nil").
+bool DeleteDBTableData(const std::shared_ptr<SQLiteDatabase>& db, const QString& tableName, QString& errorText);
 
 } // namespace ShowDBTools

@@ -49,12 +49,24 @@ int64_t CurrentConsoleDataFormat()
     return FirstInteger(rs, "ConsoleDataFormat");
 }
 
+// On the connection given; a failed select is logged as ShowDBSelect logs it.
+std::shared_ptr<RecordSet> SelectPatchType(const std::shared_ptr<SQLiteDatabase>& db, int64_t channel, int64_t fixture,
+                                           int64_t consoleDataFormat)
+{
+    if (!db)
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    QString sql = QStringLiteral("SELECT Type FROM Patch WHERE Channel = ") + Decimal(channel);
+    if (PatchMatchesChannelAndFixture(consoleDataFormat))
+        sql += QStringLiteral(" AND Fixture = ") + Decimal(fixture);
+    auto rs = db->SQLSelect(sql);
+    if (db->Error())
+        ShowDBQuery::LogSelectError(*db, sql);
+    return rs;
+}
+
 std::shared_ptr<RecordSet> SelectPatchType(int64_t channel, int64_t fixture, int64_t consoleDataFormat)
 {
-    if (PatchMatchesChannelAndFixture(consoleDataFormat))
-        return ShowDBSelect(QStringLiteral("SELECT Type FROM Patch WHERE Channel = ") + Decimal(channel)
-                            + QStringLiteral(" AND Fixture = ") + Decimal(fixture));
-    return ShowDBSelect(QStringLiteral("SELECT Type FROM Patch WHERE Channel = ") + Decimal(channel));
+    return SelectPatchType(GetShowDB(), channel, fixture, consoleDataFormat);
 }
 
 // The rows of the fixtures that carry one wheel load of one profile (not logged).
@@ -273,6 +285,13 @@ QString GetFixtureTypeFromPatch(int64_t channel, int64_t fixture, int64_t consol
 {
     return Renamed("ShowDBTools.GetFixtureTypeFromPatch",
                    [&] { return FirstText(SelectPatchType(channel, fixture, consoleDataFormat), "Type"); });
+}
+
+QString GetFixtureTypeFromPatch(const std::shared_ptr<SQLiteDatabase>& db, int64_t channel, int64_t fixture,
+                                int64_t consoleDataFormat)
+{
+    return Renamed("ShowDBTools.GetFixtureTypeFromPatch",
+                   [&] { return FirstText(SelectPatchType(db, channel, fixture, consoleDataFormat), "Type"); });
 }
 
 bool IsChannelFixtureInPatch(int64_t channel, int64_t fixture)

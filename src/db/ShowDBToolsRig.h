@@ -49,6 +49,9 @@ int64_t GetFixtureForChannel(int64_t channel);
 // (ConsoleDataFormat of its version record) unless one is given, as workers do.
 QString GetFixtureTypeFromPatch(int64_t channel, int64_t fixture);
 QString GetFixtureTypeFromPatch(int64_t channel, int64_t fixture, int64_t consoleDataFormat);
+// The same on the connection a worker was handed.
+QString GetFixtureTypeFromPatch(const std::shared_ptr<SQLiteDatabase>& db, int64_t channel, int64_t fixture,
+                                int64_t consoleDataFormat);
 bool IsChannelFixtureInPatch(int64_t channel, int64_t fixture);
 bool IsChannelFixtureInPatch(int64_t channel, int64_t fixture, int64_t consoleDataFormat);
 

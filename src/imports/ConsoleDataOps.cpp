@@ -6,6 +6,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
+#include "db/ShowDBTools.h"
 #include "imports/DocContext.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -89,7 +90,7 @@ bool deleteTableGroup(DocContext& ctx, const char* operation, std::initializer_l
         for (const TableGroupEntry& entry : tables) {
             const QString words = QString::fromLatin1(entry.words);
             QString error;
-            if (ConsoleDataOps::DeleteTableData(ctx, QString::fromLatin1(entry.table), error)) {
+            if (ShowDBTools::DeleteDBTableData(ctx.db, QString::fromLatin1(entry.table), error)) {
                 const QString done = QStringLiteral("Deleted all ") + words + QStringLiteral(".");
                 if (doneLines)
                     doneLines->append(done);
@@ -202,28 +203,6 @@ void RequireTransaction(const SQLiteTransaction& guard, const DocContext& ctx, c
     const QString reason = ctx.db ? ctx.db->ErrorMessage() : QString();
     throw DatabaseException(what + QStringLiteral("the database ended the import's transaction")
                             + (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QStringLiteral(")")));
-}
-
-bool DeleteTableData(const DocContext& ctx, const QString& table, QString& errorText)
-{
-    if (table.isEmpty()) {
-        errorText = QStringLiteral("No table name");
-        return false;
-    }
-    if (!ctx.db) {
-        errorText = QStringLiteral("showDB = nil");
-        return false;
-    }
-    // The tables come from this file's fixed lists; the statement runs quoted,
-    // the report names it as the user knows it.
-    if (!ctx.db->SQLExecute(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table))) {
-        errorText = QStringLiteral("ERROR - DELETE FROM ") + table + QStringLiteral(" Code: ")
-                    + QString::number(ctx.db->ErrorCode()) + QStringLiteral(" Message: ") + ctx.db->ErrorMessage();
-        modAppGlobals::WriteDebugLog(errorText, true);
-        return false;
-    }
-    errorText.clear();
-    return true;
 }
 
 namespace {

@@ -87,11 +87,6 @@ void DeleteAllConsolePresetData1(DocContext& ctx);
 // outside its transaction.
 void RequireTransaction(const SQLiteTransaction& guard, const DocContext& ctx, const QString& what);
 
-// Empties one table of the context's show: true, or false with the reason
-// ("showDB = nil", or "ERROR - DELETE FROM <table> Code: <n> Message: <text>",
-// also written to the debug log).
-bool DeleteTableData(const DocContext& ctx, const QString& table, QString& errorText);
-
 // Whether `table` ("CueList" or "CueData") holds rows of that imported sequence.
 bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QString& table, const QString& sequenceID);
 // Removes the rows of one imported sequence from CueList and, when it has any

@@ -307,6 +307,7 @@ public:
     QString GetEOSLabel(const QString& key) const override;
     std::shared_ptr<SQLiteDatabase> TrackedCueDataDB() const override { return mTrackedCueData(); }
     int64_t TrackedCueDataSlotCount() const override { return GetSQLMaxParametersForTrackedCueData(); }
+    QString TrackedCueDataColumns() const override { return GetSQLMaxParameterColumnsForTrackedCueData(); }
     std::function<QString(const QString&)> EOSLabelLookup() const override;
 
     // Makes this window the current document of the program: App.mDocument,

@@ -18,29 +18,10 @@ namespace {
 using modTextTimeUtils::NumberValue;
 using modTextTimeUtils::WholePart;
 
-// ChannelData holds 100 slots of ten columns; the build reads five of each.
-constexpr int64_t kTableSlots = 100;
-const char* const kFixedColumns = "rowID,Channel,Fixture,FixtureType,CueNumber,CueNumberAsNumeric,Part,SequenceID,"
-                                  "TrackOnlyCue,NumParameters,DimmerParameterNumber,DimmerLevelTracked";
-constexpr int kCueNumberColumn = 4;
-constexpr int kPartColumn = 6;
-constexpr int kDimmerColumn = 11;
-constexpr int kFirstSlotColumn = 12;
 const char* const kSlotColumns[]
     = {"ParameterName", "ParameterPreset", "ParameterPresetID", "ParameterValue", "ParameterEffectID"};
 constexpr int kSlotWidth = int(std::size(kSlotColumns));
 enum SlotColumn { kName, kPreset, kPresetID, kValue, kEffectID };
-
-int column(int64_t slot, SlotColumn which) { return kFirstSlotColumn + int(slot - 1) * kSlotWidth + which; }
-
-QString channelSelect(int64_t slots)
-{
-    QString sql = QStringLiteral("SELECT ") + QLatin1String(kFixedColumns);
-    for (int64_t n = 1; n <= slots; ++n)
-        for (const char* name : kSlotColumns)
-            sql += QLatin1Char(',') + QLatin1String(name) + QString::number(n);
-    return sql + QStringLiteral(" FROM ChannelData WHERE SequenceID = ? AND Channel = ? ORDER BY CueNumberAsNumeric");
-}
 
 bool equalsAny(const QString& name, std::initializer_list<const char*> names)
 {
@@ -88,6 +69,7 @@ ScrollerMoveSources ScrollerMoveSources::From(std::shared_ptr<SQLiteDatabase> sh
     sources.show = std::move(show);
     sources.tracked = input.trackedCueData;
     sources.slotCount = input.trackedSlotCount;
+    sources.columns = input.trackedColumns;
     sources.labels.consoleDataFormat = input.consoleDataFormat;
     sources.labels.eosLabel = input.eosLabel;
     return sources;
@@ -201,11 +183,17 @@ bool CScrollerMove_Data::IsRGBParameter(const QString& name)
 
 bool CScrollerMove_Data::IsHueSatParameter(const QString& name) { return equalsAny(name, {"Hue", "Saturatn"}); }
 
+int CScrollerMove_Data::slotColumn(int64_t slot, int which) const
+{
+    const size_t at = size_t(slot - 1) * size_t(kSlotWidth) + size_t(which);
+    return slot >= 1 && at < mSlotColumns.size() ? mSlotColumns[at] : -1;
+}
+
 bool CScrollerMove_Data::IsDataAbsolute(const SQLiteRow* row, int64_t slot) const
 {
     if (!row)
         return false;
-    const QString preset = row->Text(column(slot, kPreset));
+    const QString preset = row->Text(slotColumn(slot, kPreset));
     switch (mSources.labels.consoleDataFormat) {
     case 1: // grandMA1
     case 2: // Whole Hog 2
@@ -217,8 +205,8 @@ bool CScrollerMove_Data::IsDataAbsolute(const SQLiteRow* row, int64_t slot) cons
         return true;
     case 4: // grandMA2
     case 6: // Vx76
-        return row->Text(column(slot, kPresetID)).isEmpty() && row->Text(column(slot, kEffectID)).isEmpty()
-               && !row->Text(column(slot, kValue)).isEmpty();
+        return row->Text(slotColumn(slot, kPresetID)).isEmpty() && row->Text(slotColumn(slot, kEffectID)).isEmpty()
+               && !row->Text(slotColumn(slot, kValue)).isEmpty();
     default: return false;
     }
 }
@@ -227,8 +215,20 @@ void CScrollerMove_Data::BuildData()
 {
     if (ChannelListArray.isEmpty() || !mSources.tracked)
         return;
-    const int64_t slots = std::clamp<int64_t>(mSources.slotCount, 0, kTableSlots);
-    const QString sql = channelSelect(slots);
+    const int64_t slots = std::max<int64_t>(mSources.slotCount, 0);
+    // The window's column list, taken once: the fixed columns and every
+    // column of each slot, of which the build reads five.
+    const QStringList names = mSources.columns.split(QLatin1Char(','));
+    auto at = [&names](const QString& name) { return int(names.indexOf(name)); };
+    mCueNumberColumn = at(QStringLiteral("CueNumber"));
+    mPartColumn = at(QStringLiteral("Part"));
+    mDimmerColumn = at(QStringLiteral("DimmerLevelTracked"));
+    mSlotColumns.clear();
+    for (int64_t n = 1; n <= slots; ++n)
+        for (const char* column : kSlotColumns)
+            mSlotColumns.push_back(at(QLatin1String(column) + QString::number(n)));
+    const QString sql = QStringLiteral("SELECT ") + mSources.columns
+                        + QStringLiteral(" FROM ChannelData WHERE SequenceID = ? AND Channel = ? ORDER BY CueNumberAsNumeric");
     for (qsizetype i = 0; i < ChannelListArray.size(); ++i) {
         RKT_Thread::CurrentCheckpoint();
         const QString channel = ChannelListArray.at(i);
@@ -246,7 +246,7 @@ void CScrollerMove_Data::BuildData()
                     b.Double(1, channelValue);
             },
             [&](const SQLiteRow& row) {
-                if (!(row.Double(kDimmerColumn) > 0)) {
+                if (!(row.Double(mDimmerColumn) > 0)) {
                     litBefore = false;
                     return true;
                 }
@@ -256,13 +256,13 @@ void CScrollerMove_Data::BuildData()
                 QString cueNumber, part;
                 bool absolute = false;
                 auto take = [&](int64_t n) {
-                    cueNumber = row.Text(kCueNumberColumn);
-                    part = row.Text(kPartColumn);
+                    cueNumber = row.Text(mCueNumberColumn);
+                    part = row.Text(mPartColumn);
                     absolute = IsDataAbsolute(&row, n);
-                    return row.Text(column(n, kPreset));
+                    return row.Text(slotColumn(n, kPreset));
                 };
                 for (int64_t n = 1; n <= slots; ++n) {
-                    const QString name = row.Text(column(n, kName));
+                    const QString name = row.Text(slotColumn(n, kName));
                     if (name.isEmpty())
                         continue;
                     if (IsScrollerParameter(name)) {

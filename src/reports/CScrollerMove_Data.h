@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cues/tracking/CTrackedCueData.h"
 #include "reports/CScrollerMove_Cue.h"
 #include "reports/coded/IScrollerMoveData.h"
 
@@ -17,13 +18,15 @@ struct CodeReportInput;
 
 // Where a colour moves data set reads from: the show's connection (the
 // groups), the tracked cue data (table ChannelData; null when none is built),
-// the number of parameter slots its rows use and how values become console
-// labels. All taken on the main thread when the report is made, so the build
-// on the report's worker reads no window.
+// the number of parameter slots its rows use with the column list the show
+// window gives for them, and how values become console labels. All taken on
+// the main thread when the report is made, so the build on the report's worker
+// reads no window.
 struct ScrollerMoveSources {
     std::shared_ptr<SQLiteDatabase> show;
     std::shared_ptr<SQLiteDatabase> tracked;
     int64_t slotCount = 100;
+    QString columns = CTrackedCueData::ColumnsForParameters(100);
     ScrollerMoveLabels labels;
 
     static ScrollerMoveSources From(std::shared_ptr<SQLiteDatabase> show, const CodeReportInput& input);
@@ -96,6 +99,8 @@ public:
 private:
     void BuildChannelList();
     bool IsDataAbsolute(const SQLiteRow* row, int64_t slot) const;
+    // The position of a slot's column (SlotColumn order); -1 when none.
+    int slotColumn(int64_t slot, int which) const;
     static bool IsScrollerParameter(const QString& name);
     static bool IsCMYParameter(const QString& name);
     static bool IsRGBParameter(const QString& name);
@@ -116,4 +121,9 @@ private:
     // order the entries are kept in.
     std::vector<std::pair<double, int64_t>> mCueKeys;
     ScrollerMoveSources mSources;
+    // Positions in mSources.columns of what the build reads: the fixed
+    // columns, then per slot its name, preset, preset ID, value and effect ID
+    // (-1 where the list lacks one, which reads as empty).
+    int mCueNumberColumn = -1, mPartColumn = -1, mDimmerColumn = -1;
+    std::vector<int> mSlotColumns;
 };

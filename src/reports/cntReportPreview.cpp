@@ -419,6 +419,7 @@ std::shared_ptr<IRKTCodeReport> cntReportPreview::createCodeReport(const QString
     if (const auto* console = dynamic_cast<const IConsoleDataViewDocument*>(document)) {
         input.trackedCueData = console->TrackedCueDataDB();
         input.trackedSlotCount = console->TrackedCueDataSlotCount();
+        input.trackedColumns = console->TrackedCueDataColumns();
         input.eosLabel = console->EOSLabelLookup();
     }
     input.channelUsage = ORV_ReportDB::CurrentChannelUsage();

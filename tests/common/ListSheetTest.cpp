@@ -364,15 +364,25 @@ TEST_F(ListSheetDataSource, RowsAreAskedForOnceWhenFirstPaintedAndAgainAfterInva
     EXPECT_EQ(requests, (std::vector<int64_t>{3, 3}));
 }
 
-TEST_F(ListSheetDataSource, ShowingRowNReadsOnlyRowN)
+TEST_F(ListSheetDataSource, RowNIsReachedFromTheFirstRecordAndARowPastTheRecordsStaysAskedFor)
 {
     auto big = std::make_shared<FakeRowSource>(100000);
     source = big;
     sheet.DataSource(big);
-    big->reads = 0;
     Paint(99999);
-    EXPECT_EQ(big->reads, 1);
+    EXPECT_EQ(big->firsts, 1);
+    EXPECT_EQ(big->nexts, 99999);
     EXPECT_EQ(requests, std::vector<int64_t>{99999});
+    EXPECT_EQ(sheet.CellText(99999, 2), QStringLiteral("99999:2"));
+
+    // More rows than records: the walk meets the end, nothing is asked and
+    // the row keeps its flag for its next paint.
+    sheet.DataSource(source = std::make_shared<FakeRowSource>(5));
+    ASSERT_NE(sheet.Row(5), nullptr); // a row past the last record
+    requests.clear();
+    Paint(5);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(sheet.Row(5)->RefreshRowData);
 }
 
 TEST_F(ListSheetDataSource, EmptyOrMissingSourceLeavesNoRows)

@@ -59,28 +59,34 @@ struct TestTicks {
     ~TestTicks() { FwTicks::SetSource({}); }
 };
 
-// A row source of `count` records whose field i of record n is "n:i".
+// A row source of `count` records whose field i of record n is "n:i"; it
+// counts the walk's steps.
 class FakeRowSource : public IListRowSource {
 public:
     explicit FakeRowSource(int64_t count, int64_t fields = 3) : mCount(count), mFields(fields) {}
     int64_t RecordCount() const override { return mCount; }
-    bool ReadRow(int64_t n) override
+    void MoveFirst() override
     {
-        ++reads;
-        if (n < 0 || n >= mCount)
-            return false;
-        mCurrent = n;
-        return true;
+        ++firsts;
+        mCurrent = 0;
     }
+    void MoveNext() override
+    {
+        ++nexts;
+        if (mCurrent < mCount)
+            ++mCurrent;
+    }
+    bool EndOfRows() const override { return mCurrent < 0 || mCurrent >= mCount; }
     int64_t FieldCount() const override { return mFields; }
     QVariant Field(int64_t column) const override
     {
-        if (mCurrent < 0 || column < 0 || column >= mFields)
+        if (EndOfRows() || column < 0 || column >= mFields)
             return {};
         return QStringLiteral("%1:%2").arg(mCurrent).arg(column);
     }
     int64_t Current() const { return mCurrent; }
-    int reads = 0;
+    int firsts = 0;
+    int64_t nexts = 0;
 
 private:
     int64_t mCount;

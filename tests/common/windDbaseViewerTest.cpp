@@ -228,13 +228,20 @@ TEST(DbaseViewerSource, RowsAreReadAPageAtATimeAsTheyAreAsked)
     EXPECT_EQ(table, QStringLiteral("\"T\""));
     EXPECT_EQ(DbaseViewerSource::QuoteIdentifier(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
     DbaseViewerSource source(db, table, 2000, {QStringLiteral("N")}, db->Select(DbaseViewerSource::PageSQL(table, 0)).rows);
+    // The sheet's walk: from the first row, step by step; only the row the
+    // walk stops on has its page read.
+    auto walkTo = [&source](int64_t n) {
+        source.MoveFirst();
+        for (int64_t i = 0; i < n && !source.EndOfRows(); ++i)
+            source.MoveNext();
+        return !source.EndOfRows();
+    };
     for (int64_t n : {int64_t(0), int64_t(255), int64_t(256), int64_t(1999), int64_t(1000), int64_t(0)}) {
-        ASSERT_TRUE(source.ReadRow(n)) << n;
+        ASSERT_TRUE(walkTo(n)) << n;
         EXPECT_EQ(source.Field(0).toString(), QString::number(n));
     }
     EXPECT_EQ(source.PagesRead(), 4); // pages 0, 1, 7 and 3
-    EXPECT_FALSE(source.ReadRow(2000));
-    EXPECT_FALSE(source.ReadRow(-1));
+    EXPECT_FALSE(walkTo(2000));
     EXPECT_FALSE(source.Field(0).isValid());
 }
 

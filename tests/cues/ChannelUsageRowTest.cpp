@@ -42,16 +42,17 @@ TEST(ChannelUsageRow, IntensityFiguresOfATrackedChannel)
         EXPECT_EQ(row.intMax, QString::fromLatin1(c.intMax)) << c.sequence << ' ' << c.from;
         EXPECT_EQ(row.FirstCue, QString::fromLatin1(c.firstCue)) << c.sequence << ' ' << c.from;
     }
-    // Sequence IDs are compared without letter case: every list of the chosen
-    // sequence counts, not only the first.
+    // Sequence IDs are compared without letter case, and the first list of the
+    // chosen sequence gives the figures: the tracking pass feeds every row of
+    // such a sequence into that one list.
     auto upper = fourCues("A");
     upper->SetLevel(5, 0, 1, 0, 30);
     auto lower = fourCues("a");
     lower->SetLevel(5, 0, 3, 0, 60);
-    const CTrackStatistics both = CChannelUsageRow::Statistics({one, upper, lower}, 5, 0, QStringLiteral("a"), 0, 0);
-    EXPECT_EQ(both.ActiveCues, 2);
-    EXPECT_EQ(both.MaximumLevel, 60);
-    EXPECT_EQ(both.FirstActiveCue, QStringLiteral("1 (A)"));
+    const CTrackStatistics first = CChannelUsageRow::Statistics({one, upper, lower}, 5, 0, QStringLiteral("a"), 0, 0);
+    EXPECT_EQ(first.ActiveCues, 1);
+    EXPECT_EQ(first.MaximumLevel, 30);
+    EXPECT_EQ(first.FirstActiveCue, QStringLiteral("1 (A)"));
     // A pair never active.
     CChannelUsageRow unused;
     unused.SetIntensity(CChannelUsageRow::Statistics(lists, 6, 0, QStringLiteral("All"), 0, 0));

@@ -60,34 +60,6 @@ TEST(TrackedCueListRanges, FirstActiveCueIsInListOrderAndNegativeLevelsStayOut)
     EXPECT_EQ(stats.MaximumLevel, 90);
 }
 
-TEST(TrackedCueListLevels, DeferredTrackingEndsAsEagerTrackingDoes)
-{
-    struct Call {
-        int64_t channel;
-        double cue, level;
-    };
-    const std::vector<std::vector<Call>> cases = {
-        {{5, 2, 50}, {5, 3, 0}},              // ascending
-        {{5, 3, 70}, {5, 1, 20}},             // an earlier cue overwrites what the later reached
-        {{5, 2, 50}, {6, 1, 30}, {5, 4, 90}}, // another pair in between
-        {{5, 9, 50}, {5, 2, 40}},             // a cue not listed
-        {{5, 4, 10}},                         // the last cue
-    };
-    for (size_t n = 0; n < cases.size(); ++n) {
-        CTrackedCueList eager = cues({1, 2, 3, 4});
-        CTrackedCueList deferred = cues({1, 2, 3, 4});
-        for (const Call& c : cases[n]) {
-            eager.TrackLevel(c.channel, 0, c.cue, 0, c.level);
-            deferred.TrackLevelInPass(c.channel, 0, c.cue, c.level);
-        }
-        deferred.EndPair();
-        for (size_t i = 0; i < 4; ++i)
-            for (int64_t channel : {5, 6})
-                EXPECT_EQ(deferred.CueArray[i].GetLevel(channel, 0), eager.CueArray[i].GetLevel(channel, 0))
-                    << "case " << n << " cue " << i + 1 << " channel " << channel;
-    }
-}
-
 TEST(SequenceListsBuild, CuesStoredOutOfOrderAreListedAndTrackedInNumericOrder)
 {
     auto show = SQLiteDatabase::create();

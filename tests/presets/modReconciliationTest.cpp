@@ -572,16 +572,16 @@ TEST_F(ReconciliationFixture, UnusedPresetsAreMarkedWithTheirChannels)
     EXPECT_TRUE(stored(used->GetUUID()).PresetUnused);
     EXPECT_EQ(stored(usedChannel->GetUUID()).Reconcilliation_ChannelState, 3);
 
-    // A failure reaches the run with its own message; what was done before it stays.
+    // A channel query that fails is logged and gives no channel entries; the
+    // preset is still marked.
     auto failing = run();
     ASSERT_TRUE(show.db->SQLExecute("DROP TABLE PresetData_PresetInfo"));
-    try {
-        modReconciliation::ReconcileUnusedPresets(*failing, {unused});
-        FAIL() << "a failed channel query must end the step";
-    } catch (const OrvException& e) {
-        EXPECT_TRUE(e.message().startsWith("ERROR SQLSelect : ")) << e.message().toStdString();
-    }
+    DebugLog::Capture debug;
+    modReconciliation::ReconcileUnusedPresets(*failing, {unused});
     EXPECT_TRUE(failing->LogLines().contains("Indicating Unused Console Preset - Preset Type: Color Palette, ID: 2, Name: Blue"));
+    ASSERT_EQ(debug.lines().size(), 1);
+    EXPECT_TRUE(debug.lines()[0].startsWith("ERROR SQLSelect : ")) << debug.lines()[0].toStdString();
+    EXPECT_EQ(failing->BuildGroup()->CommandCount(), 1);
 }
 
 TEST_F(ReconciliationFixture, UnusedChannelsAreMarkedAndUsedOnesReturnFromUnused)
@@ -696,9 +696,10 @@ TEST_F(ReconciliationFixture, FixtureTypesFollowThePatch)
         "NOT Changed Fixture Type - Channel: 8 as there is not a fixture type in the patch. Preset (CP 12) Red"));
 }
 
-// The step goes to its end although the run was asked to stop, and a failed
-// read of the patch reaches the caller with the database's own message.
-TEST_F(ReconciliationFixture, TheFixtureTypeStepIgnoresACancelAndPassesItsFailureOnAsItIs)
+// The step goes to its end although the run was asked to stop, and a patch
+// that cannot be read gives no type: the entry keeps its own and gets the
+// no-type line.
+TEST_F(ReconciliationFixture, TheFixtureTypeStepIgnoresACancelAndReadsAnUnreadablePatchAsNoType)
 {
     const auto p = preset("CP", "12", "Red");
     channel(*p, 5, 0, 0, "Spot");
@@ -710,14 +711,17 @@ TEST_F(ReconciliationFixture, TheFixtureTypeStepIgnoresACancelAndPassesItsFailur
         << r->LogLines().join('|').toStdString();
 
     ASSERT_TRUE(show.db->SQLExecute("DROP TABLE Patch"));
-    auto failing = run();
-    try {
-        modReconciliation::ReconcileUpdateFixtureTypes(*failing, {p});
-        ADD_FAILURE() << "a run over a patch that cannot be read went on";
-    } catch (const DatabaseException& e) {
-        EXPECT_TRUE(e.message().startsWith("ERROR SQLSelect : SELECT Channel, Fixture, Type FROM Patch"))
-            << e.message().toStdString();
-    }
+    auto unreadable = run();
+    DebugLog::Capture debug;
+    modReconciliation::ReconcileUpdateFixtureTypes(*unreadable, {p});
+    EXPECT_EQ(
+        unreadable->LogLines(),
+        (QStringList{"---- Reconcilication Update Fixture Types ----",
+                     "NOT Changed Fixture Type - Channel: 5 as there is not a fixture type in the patch. Preset (CP 12) Red"}));
+    EXPECT_EQ(
+        debug.lines(),
+        QStringList{"ERROR SQLSelect : SELECT Type FROM Patch WHERE Channel = 5 ErrorCode : 1 Message: no such table: Patch"});
+    EXPECT_EQ(unreadable->BuildGroup()->CommandCount(), 0);
 }
 
 TEST_F(ReconciliationFixture, PresetNamesFollowTheConsole)

@@ -22,7 +22,7 @@ QString DbaseViewerSource::QuoteIdentifier(const QString& name)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-const DbaseViewerSource::Page* DbaseViewerSource::pageFor(int64_t row)
+const DbaseViewerSource::Page* DbaseViewerSource::pageFor(int64_t row) const
 {
     const int64_t first = row / kPageRows * kPageRows;
     for (auto it = mPages.begin(); it != mPages.end(); ++it)
@@ -42,24 +42,27 @@ const DbaseViewerSource::Page* DbaseViewerSource::pageFor(int64_t row)
     return &mPages.front();
 }
 
-bool DbaseViewerSource::ReadRow(int64_t n)
+const QStringList* DbaseViewerSource::current() const
 {
+    // One page read per row the walk stops on, also when that read fails.
+    if (mCurrentRow == mRow)
+        return mCurrent;
+    mCurrentRow = mRow;
     mCurrent = nullptr;
-    if (n < 0 || n >= mCount)
-        return false;
-    const Page* page = pageFor(n);
-    if (!page)
-        return false;
-    const size_t index = size_t(n - page->first);
-    if (index >= page->rows.size())
-        return false;
-    mCurrent = &page->rows[index];
-    return true;
+    if (EndOfRows())
+        return nullptr;
+    if (const Page* page = pageFor(mRow)) {
+        const size_t index = size_t(mRow - page->first);
+        if (index < page->rows.size())
+            mCurrent = &page->rows[index];
+    }
+    return mCurrent;
 }
 
 QVariant DbaseViewerSource::Field(int64_t column) const
 {
-    if (!mCurrent || column < 0 || column >= mCurrent->size())
+    const QStringList* row = current();
+    if (!row || column < 0 || column >= row->size())
         return {};
-    return mCurrent->at(column);
+    return row->at(column);
 }

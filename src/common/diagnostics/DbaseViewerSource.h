@@ -36,7 +36,13 @@ public:
     int64_t PagesRead() const { return mPagesRead; }
 
     int64_t RecordCount() const override { return mCount; }
-    bool ReadRow(int64_t n) override;
+    void MoveFirst() override { mRow = 0; }
+    void MoveNext() override
+    {
+        if (mRow < mCount)
+            ++mRow;
+    }
+    bool EndOfRows() const override { return mRow >= mCount; }
     int64_t FieldCount() const override { return mColumns.size(); }
     QVariant Field(int64_t column) const override;
 
@@ -45,13 +51,20 @@ private:
         int64_t first = 0;
         std::vector<QStringList> rows;
     };
-    const Page* pageFor(int64_t row);
+    // The page holding that row, read when it is not kept; null when its read fails.
+    const Page* pageFor(int64_t row) const;
 
     std::shared_ptr<IDiagnosticsDatabase> mDb;
     QString mTable;
     int64_t mCount;
     QStringList mColumns;
-    std::list<Page> mPages; // most recently used first
-    const QStringList* mCurrent = nullptr;
-    int64_t mPagesRead = 1;
+    // The fields of the walk's row, its page read on the first field asked;
+    // null past the end or when that read failed.
+    const QStringList* current() const;
+
+    int64_t mRow = 0;
+    mutable std::list<Page> mPages; // most recently used first
+    mutable int64_t mPagesRead = 1;
+    mutable int64_t mCurrentRow = -1;
+    mutable const QStringList* mCurrent = nullptr;
 };

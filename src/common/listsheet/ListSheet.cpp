@@ -210,8 +210,15 @@ void ListSheet::HandleRowDataRequest(int64_t row, ListRow* listRow)
         return;
     if (!mDataSourceRS || mDataSourceRS->RecordCount() < 1)
         return;
-    // A positioned read: showing row n costs the same wherever n lies.
-    if (!mDataSourceRS->ReadRow(row))
+    // From the first record, one step at a time, to the row's own; the records
+    // may end first, and the row then stays asked for.
+    mDataSourceRS->MoveFirst();
+    for (int64_t counter = 0; counter < row; ++counter) {
+        if (mDataSourceRS->EndOfRows())
+            return;
+        mDataSourceRS->MoveNext();
+    }
+    if (mDataSourceRS->EndOfRows())
         return;
     if (RequestRowData)
         RequestRowData(this, *listRow, *mDataSourceRS);

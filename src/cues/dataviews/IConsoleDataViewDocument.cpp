@@ -1,7 +1,13 @@
 #include "cues/dataviews/IConsoleDataViewDocument.h"
 
 #include "commands/IDocumentWindow.h"
+#include "cues/tracking/CTrackedCueData.h"
 #include "platform/runtime/OrvException.h"
+
+QString IConsoleDataViewDocument::TrackedCueDataColumns() const
+{
+    return CTrackedCueData::ColumnsForParameters(TrackedCueDataSlotCount());
+}
 
 IConsoleDataViewDocument* IConsoleDataViewDocument::Current()
 {

@@ -38,6 +38,8 @@ public:
     virtual std::shared_ptr<SQLiteDatabase> TrackedCueDataDB() const { return nullptr; }
     // The largest number of parameter slots its rows use; 100 without rows.
     virtual int64_t TrackedCueDataSlotCount() const { return 100; }
+    // Its ChannelData column list for that many slots.
+    virtual QString TrackedCueDataColumns() const;
     // GetEOSLabel for another thread: the lookup holds the cache itself, so it
     // outlives a show that closes; empty when there is no cache.
     virtual std::function<QString(const QString&)> EOSLabelLookup() const { return {}; }

@@ -5,24 +5,25 @@
 
 int64_t RecordSetRowSource::RecordCount() const { return mRecords ? mRecords->RecordCount() : 0; }
 
-bool RecordSetRowSource::ReadRow(int64_t n)
+void RecordSetRowSource::MoveFirst()
 {
-    if (!mRecords || n < 0 || n >= mRecords->RecordCount())
-        return false;
-    if (mRecords->AfterLastRow() || n < mRecords->CurrentRow() / 2)
+    if (mRecords)
         mRecords->MoveFirst();
-    while (mRecords->CurrentRow() < n)
-        mRecords->MoveNext();
-    while (mRecords->CurrentRow() > n)
-        mRecords->MovePrevious();
-    return true;
 }
+
+void RecordSetRowSource::MoveNext()
+{
+    if (mRecords)
+        mRecords->MoveNext();
+}
+
+bool RecordSetRowSource::EndOfRows() const { return !mRecords || mRecords->AfterLastRow(); }
 
 int64_t RecordSetRowSource::FieldCount() const { return mRecords ? mRecords->ColumnCount() : 0; }
 
 QVariant RecordSetRowSource::Field(int64_t column) const
 {
-    if (!mRecords || column < 0 || column >= mRecords->ColumnCount())
+    if (EndOfRows() || column < 0 || column >= mRecords->ColumnCount())
         return {};
     DatabaseField* f = mRecords->IdxField(int(column) + 1);
     return f ? f->Value() : QVariant();

@@ -6,9 +6,8 @@
 
 class RecordSet;
 
-// A record set as a ListSheet's row source: reading row n moves the set to
-// it from where it stands, so the grid's usual top-to-bottom draws cost a
-// step each. The row handler reads fields through Records().
+// A record set as a ListSheet's row source: the sheet's walk moves the set
+// itself. The row handler reads fields through Records().
 class RecordSetRowSource : public IListRowSource {
 public:
     explicit RecordSetRowSource(std::shared_ptr<RecordSet> records) : mRecords(std::move(records)) {}
@@ -16,7 +15,9 @@ public:
     RecordSet* Records() const { return mRecords.get(); }
 
     int64_t RecordCount() const override;
-    bool ReadRow(int64_t n) override;
+    void MoveFirst() override;
+    void MoveNext() override;
+    bool EndOfRows() const override;
     int64_t FieldCount() const override;
     QVariant Field(int64_t column) const override;
 

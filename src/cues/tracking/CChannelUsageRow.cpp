@@ -28,16 +28,21 @@ void CChannelUsageRow::SetPresetCounts(bool presetCheck)
 CTrackStatistics CChannelUsageRow::Statistics(const std::vector<std::shared_ptr<const CTrackedCueList>>& lists, int64_t channel,
                                               int64_t fixture, const QString& sequence, double fromCue, double toCue)
 {
-    const bool all = sequence.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0;
-    const bool ranged = fromCue > 0 && toCue > 0 && fromCue <= toCue;
     CTrackStatistics total;
+    if (sequence.compare(QLatin1String("All"), Qt::CaseInsensitive) != 0) {
+        for (const auto& list : lists) {
+            if (!list || list->SequenceID.compare(sequence, Qt::CaseInsensitive) != 0)
+                continue;
+            const bool ranged = fromCue > 0 && toCue > 0 && fromCue <= toCue;
+            return ranged ? list->GetChannelStatistics(channel, fixture, fromCue, toCue)
+                          : list->GetChannelStatistics(channel, fixture, 0, 0);
+        }
+        return total;
+    }
     for (const auto& list : lists) {
         if (!list)
             continue;
-        if (!all && list->SequenceID.compare(sequence, Qt::CaseInsensitive) != 0)
-            continue;
-        const CTrackStatistics one = all || !ranged ? list->GetChannelStatistics(channel, fixture, 0, 0)
-                                                    : list->GetChannelStatistics(channel, fixture, fromCue, toCue);
+        const CTrackStatistics one = list->GetChannelStatistics(channel, fixture, 0, 0);
         total.ActiveCues += one.ActiveCues;
         if (one.MaximumLevel > total.MaximumLevel)
             total.MaximumLevel = one.MaximumLevel;

@@ -32,8 +32,9 @@ public:
 
     // A pair's statistics over the sequences: with "All" (any letter case)
     // summed over every list without a cue range, the highest maximum and the
-    // first non-empty first cue in list order; otherwise over the lists of
-    // that sequence, within the range when both ends are above 0 and in order.
+    // first non-empty first cue in list order; otherwise from the first list
+    // of that sequence (letter case ignored), within the range when both ends
+    // are above 0 and in order; nothing when no list is that sequence's.
     static CTrackStatistics Statistics(const std::vector<std::shared_ptr<const CTrackedCueList>>& lists, int64_t channel,
                                        int64_t fixture, const QString& sequence, double fromCue, double toCue);
 };

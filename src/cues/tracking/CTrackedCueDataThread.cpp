@@ -221,8 +221,6 @@ void CTrackedCueDataThread::ThreadRun()
             QHash<int64_t, SQLitePreparedStatementPtr> inserts;
             std::vector<SlotOutput> outputs(size_t(kSlots) + 1);
             std::vector<int64_t> flags(size_t(kSlots) + 1);
-            // The lists whose levels wait for the end of the pair.
-            QHash<CTrackedCueList*, std::shared_ptr<CTrackedCueList>> touched;
 
             for (size_t i = 0; i < pairs.size(); ++i) {
                 Checkpoint();
@@ -251,8 +249,7 @@ void CTrackedCueDataThread::ThreadRun()
 
                     if (auto list = mProgressDocument->GetSequenceTrackedCueListArray(sequenceID)) {
                         if (tracking) {
-                            list->TrackLevelInPass(channel, fixture, cueNumber, level);
-                            touched.insert(list.get(), list);
+                            list->TrackLevel(channel, fixture, cueNumber, PartNumber(part), level);
                         } else {
                             list->SetLevel(channel, fixture, cueNumber, PartNumber(part), level);
                         }
@@ -315,9 +312,6 @@ void CTrackedCueDataThread::ThreadRun()
                     }
                     return true;
                 });
-                for (const auto& list : std::as_const(touched))
-                    list->EndPair();
-                touched.clear();
                 if (!walked)
                     log(ShowDBQuery::SelectErrorLine(*mShowDB, sql));
             }

@@ -24,30 +24,6 @@ void CTrackedCueList::TrackLevel(int64_t channel, int64_t fixture, double cueNum
         CueArray[i].SetLevel(channel, fixture, level);
 }
 
-void CTrackedCueList::TrackLevelInPass(int64_t channel, int64_t fixture, double cueNumber, double level)
-{
-    const int64_t at = indexOf(cueNumber);
-    if (at < 0)
-        return;
-    if (mPending.set && (mPending.channel != channel || mPending.fixture != fixture))
-        EndPair();
-    // A later cue ends the waiting level just before it; an earlier one
-    // overwrites everything the waiting level would reach.
-    if (mPending.set && size_t(at) > mPending.from)
-        for (size_t i = mPending.from; i < size_t(at); ++i)
-            CueArray[i].SetLevel(channel, fixture, mPending.level);
-    mPending = {channel, fixture, size_t(at), level, true};
-}
-
-void CTrackedCueList::EndPair()
-{
-    if (!mPending.set)
-        return;
-    for (size_t i = mPending.from; i < CueArray.size(); ++i)
-        CueArray[i].SetLevel(mPending.channel, mPending.fixture, mPending.level);
-    mPending.set = false;
-}
-
 void CTrackedCueList::SetLevel(int64_t channel, int64_t fixture, double cueNumber, int64_t part, double level)
 {
     (void)part;

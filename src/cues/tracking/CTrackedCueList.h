@@ -31,12 +31,6 @@ public:
     void AddCue(double cueNumber, int64_t part);
     // Sets the level in the cue and every later cue of the list.
     void TrackLevel(int64_t channel, int64_t fixture, double cueNumber, int64_t part, double level);
-    // The tracking pass's form of TrackLevel, for one pair's rows in cue
-    // order: each level waits until the pair's next row (or EndPair) says how
-    // far it reaches, so every cue is written once per pair. Until EndPair the
-    // pair's levels of the later cues are not in place.
-    void TrackLevelInPass(int64_t channel, int64_t fixture, double cueNumber, double level);
-    void EndPair();
 
     // Sets the level in that cue only.
     void SetLevel(int64_t channel, int64_t fixture, double cueNumber, int64_t part, double level);
@@ -54,10 +48,4 @@ private:
     // Position of the cue with that number in CueArray, -1 when none.
     int64_t indexOf(double cueNumber) const;
     QHash<double, size_t> mIndex;
-    struct Pending {
-        int64_t channel = 0, fixture = 0;
-        size_t from = 0;
-        double level = 0;
-        bool set = false;
-    } mPending;
 };

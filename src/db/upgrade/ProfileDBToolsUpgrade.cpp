@@ -435,8 +435,8 @@ bool UpdateProfileDBVersion_From_2_To_3()
 
         // The profiles, one by one. A profile that cannot be loaded or saved is
         // listed in the box; the result stays as the additions left it.
-        ProfileLayoutConversion conversion(run.db, libraryRules());
-        const ProfileLayoutConversion::Outcome converted = conversion.ConvertAll([&] { run.Repaint(); });
+        const ProfileLayoutConversion::Outcome converted = ProfileLayoutConversion::ConvertEach(
+            *run.db, kFixtureProfiles, UpdateProfile_ParametersAndOptions_2_To_3, [&] { run.Repaint(); });
         if (!converted.problems.isEmpty()) {
             msg(QStringLiteral("Profile Update Error !") + eol + converted.problems.join(eol) + eol);
             log(QStringLiteral("profileDB update error (FixtureProfiles) - Updating profile fields. DB error : ")

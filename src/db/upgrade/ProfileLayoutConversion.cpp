@@ -76,20 +76,21 @@ ProfileLayoutConversion::ProfileLayoutConversion(std::shared_ptr<SQLiteDatabase>
     mDepth = mDb->TransactionDepth();
 }
 
-ProfileLayoutConversion::Outcome ProfileLayoutConversion::ConvertAll(const std::function<void()>& afterEach)
+ProfileLayoutConversion::Outcome ProfileLayoutConversion::ConvertEach(SQLiteDatabase& db, const QString& profileTable,
+                                                                      const std::function<QString(int64_t)>& convertOne,
+                                                                      const std::function<void()>& afterEach)
 {
     Outcome outcome;
-    loadOldRows(nullptr);
     std::vector<int64_t> rowIDs;
-    mDb->SelectEach(QStringLiteral("SELECT rowID FROM ") + SQLiteDatabase::QuoteIdentifier(mRules.profileTable)
-                        + QStringLiteral(" ORDER BY rowID"),
-                    {}, [&](const SQLiteRow& row) {
-                        rowIDs.push_back(row.Integer(0));
-                        return true;
-                    });
+    db.SelectEach(QStringLiteral("SELECT rowID FROM ") + SQLiteDatabase::QuoteIdentifier(profileTable)
+                      + QStringLiteral(" ORDER BY rowID"),
+                  {}, [&](const SQLiteRow& row) {
+                      rowIDs.push_back(row.Integer(0));
+                      return true;
+                  });
     for (int64_t id : rowIDs) {
         ++outcome.profiles;
-        const QString problem = convert(id);
+        const QString problem = convertOne(id);
         if (!problem.isEmpty())
             outcome.problems << problem;
         if (afterEach)
@@ -100,16 +101,15 @@ ProfileLayoutConversion::Outcome ProfileLayoutConversion::ConvertAll(const std::
 
 QString ProfileLayoutConversion::ConvertOne(int64_t rowID)
 {
-    const QString id = QString::number(rowID);
-    loadOldRows(&id);
+    loadOldRows(QString::number(rowID));
     return convert(rowID);
 }
 
-void ProfileLayoutConversion::loadOldRows(const QString* onlyProfile)
+void ProfileLayoutConversion::loadOldRows(const QString& profile)
 {
     mOld.clear();
-    loadParameters(onlyProfile);
-    loadOptions(onlyProfile);
+    loadParameters(profile);
+    loadOptions(profile);
 }
 
 bool ProfileLayoutConversion::findable(const QString& table, const QStringList& filters, const QStringList& read,
@@ -122,29 +122,23 @@ bool ProfileLayoutConversion::findable(const QString& table, const QStringList& 
     return true;
 }
 
-void ProfileLayoutConversion::loadParameters(const QString* onlyProfile)
+void ProfileLayoutConversion::loadParameters(const QString& profile)
 {
     QString missing;
     if (!findable(mRules.parameterTable, parameterFilters(), {parameterColumns().last()}, missing))
         return;
     // Without the text the rows are still found; reading one raises.
-    QString sql = QStringLiteral("SELECT ") + columnList(missing.isEmpty() ? parameterColumns() : parameterFilters())
-                  + QStringLiteral(" FROM ") + SQLiteDatabase::QuoteIdentifier(mRules.parameterTable);
-    if (onlyProfile)
-        sql += QStringLiteral(" WHERE Parameters_ProfileID = ?");
-    sql += QStringLiteral(" ORDER BY rowID");
+    const QString sql = QStringLiteral("SELECT ") + columnList(missing.isEmpty() ? parameterColumns() : parameterFilters())
+                        + QStringLiteral(" FROM ") + SQLiteDatabase::QuoteIdentifier(mRules.parameterTable)
+                        + QStringLiteral(" WHERE Parameters_ProfileID = ? ORDER BY rowID");
     mDb->SelectEach(
-        sql,
-        [&](SQLiteBinder& b) {
-            if (onlyProfile)
-                b.Text(0, *onlyProfile);
-        },
+        sql, [&](SQLiteBinder& b) { b.Text(0, profile); },
         [&](const SQLiteRow& row) {
             const int64_t mode = positiveNumber(DBUpgrade::RowKey(row, 1));
             const int64_t channel = positiveNumber(DBUpgrade::RowKey(row, 2));
             if (mode < 1 || mode > kModes || channel < 1)
                 return true;
-            OldRows& old = mOld[onlyProfile ? *onlyProfile : DBUpgrade::RowKey(row, 0)];
+            OldRows& old = mOld[profile];
             old.parameterMissing = missing;
             const quint64 at = slot(mode, channel);
             if (!old.parameters.contains(at))
@@ -153,25 +147,19 @@ void ProfileLayoutConversion::loadParameters(const QString* onlyProfile)
         });
 }
 
-void ProfileLayoutConversion::loadOptions(const QString* onlyProfile)
+void ProfileLayoutConversion::loadOptions(const QString& profile)
 {
     QString missing;
     if (!findable(mRules.optionTable, {optionColumns().first()}, optionColumns().mid(1), missing))
         return;
     // Without one of the option's fields the rows are still found; reading one raises.
-    QString sql = QStringLiteral("SELECT ") + columnList(missing.isEmpty() ? optionColumns() : optionColumns().mid(0, 1))
-                  + QStringLiteral(" FROM ") + SQLiteDatabase::QuoteIdentifier(mRules.optionTable);
-    if (onlyProfile)
-        sql += QStringLiteral(" WHERE Option_ProfileRowID = ?");
-    sql += QStringLiteral(" ORDER BY rowID");
+    const QString sql = QStringLiteral("SELECT ") + columnList(missing.isEmpty() ? optionColumns() : optionColumns().mid(0, 1))
+                        + QStringLiteral(" FROM ") + SQLiteDatabase::QuoteIdentifier(mRules.optionTable)
+                        + QStringLiteral(" WHERE Option_ProfileRowID = ? ORDER BY rowID");
     mDb->SelectEach(
-        sql,
-        [&](SQLiteBinder& b) {
-            if (onlyProfile)
-                b.Text(0, *onlyProfile);
-        },
+        sql, [&](SQLiteBinder& b) { b.Text(0, profile); },
         [&](const SQLiteRow& row) {
-            OldRows& old = mOld[onlyProfile ? *onlyProfile : DBUpgrade::RowKey(row, 0)];
+            OldRows& old = mOld[profile];
             old.optionMissing = missing;
             IUpgradeHost::OptionRow o;
             if (!missing.isEmpty()) {

@@ -19,8 +19,8 @@ class SQLiteDatabase;
 // show upgrade share it; the table names and where their rules differ are given
 // as Rules.
 //
-// - The old tables are read once (or, for ConvertOne, one profile's rows of
-//   them), never changed. A channel's text is that of its first row by rowID; a
+// - ConvertOne reads that profile's rows of the old tables, never changing them. A channel's text is that of its first row by
+// rowID; a
 //   profile's options are its rows in rowID order. Profile, mode and channel
 //   match as a quoted decimal does in SQL ('7' matches 7 and "7").
 // - A mode with a channel count of 0 or less keeps its list. Otherwise its list
@@ -54,8 +54,12 @@ public:
 
     ProfileLayoutConversion(std::shared_ptr<SQLiteDatabase> db, Rules rules);
 
-    // Every profile of the table in rowID order; `afterEach` runs after each.
-    Outcome ConvertAll(const std::function<void()>& afterEach = {});
+    // Hands every profile of `profileTable`, in rowID order, to `convertOne`
+    // (the upgrade's per-profile service, which loads its own rows of the old
+    // tables); `afterEach` runs after each. Its non-empty answers are the
+    // problems, in order.
+    static Outcome ConvertEach(SQLiteDatabase& db, const QString& profileTable, const std::function<QString(int64_t)>& convertOne,
+                               const std::function<void()>& afterEach);
     // One profile: "" when it was converted,
     // "Profile Load Error: rowID n" or "Profile Save Error: rowID n".
     QString ConvertOne(int64_t rowID);
@@ -70,9 +74,9 @@ private:
         QString optionMissing;
     };
 
-    void loadOldRows(const QString* onlyProfile);
-    void loadParameters(const QString* onlyProfile);
-    void loadOptions(const QString* onlyProfile);
+    void loadOldRows(const QString& profile);
+    void loadParameters(const QString& profile);
+    void loadOptions(const QString& profile);
     // Whether the table's rows can be found: false when the table or one of the
     // columns the selects filter on is missing (a failed select finds no row).
     // `missing` gets "table.column" of the first of `read` the table lacks.

@@ -10,6 +10,7 @@
 #include "db/ShowDBTools.h"
 #include "db/upgrade/DBUpgrade.h"
 #include "db/upgrade/ProfileLayoutConversion.h"
+#include "db/upgrade/ShowDBToolsUpgradeSteps.h"
 #include "db/upgrade/ShowRowPass.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -259,8 +260,8 @@ void ShowUpgradeStep::ProfilePass()
         ExplainFailedSelect(QStringLiteral("SELECT * FROM ") + kProfiles, kProfiles, {});
         return;
     }
-    ProfileLayoutConversion conversion(mDb, profileRules());
-    const ProfileLayoutConversion::Outcome outcome = conversion.ConvertAll([&] { Repaint(); });
+    const ProfileLayoutConversion::Outcome outcome = ProfileLayoutConversion::ConvertEach(
+        DB(), kProfiles, [](int64_t rowID) { return ShowDBTools::UpdateProfile_From_2_To_3(rowID); }, [&] { Repaint(); });
     if (!outcome.problems.isEmpty()) {
         QString text;
         for (const QString& p : outcome.problems)

@@ -93,9 +93,6 @@ QString stripped(const QString& text) { return StripControlCharacters(text); }
 
 QByteArray stripped(const QByteArray& bytes) { return stripControlBytes(bytes); }
 
-void processCueStreamed(MA2ParseSession& session, QXmlStreamReader& reader, const QString& sequenceLabel,
-                        const QString& sequenceIndex);
-
 // The next token of a text read without a check beforehand: a reference to an
 // entity the reader cannot expand ends the read, as the whole-text check refuses it.
 QXmlStreamReader::TokenType nextToken(QXmlStreamReader& reader)
@@ -154,15 +151,16 @@ bool readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int64_t co
             const QString index = reader.attributes().value(QLatin1String("index")).toString();
             const QString label = MA2_GetSequenceLabel(XmlDoc::StartTag(reader).get());
             session.mTrackedIntensityObject = std::make_shared<CMA2TrackedIntensity>();
-            // One cue at a time, and of a cue one CueData element at a time: a
-            // sequence export may be hundreds of megabytes.
+            // Each child as its own tree, one at a time, handed to the cue
+            // reader: a sequence export may be hundreds of megabytes.
             while (!reader.atEnd()) {
                 const auto inner = nextToken(reader);
                 if (inner == QXmlStreamReader::EndElement)
                     break;
                 if (inner != QXmlStreamReader::StartElement)
                     continue;
-                processCueStreamed(session, reader, label, index);
+                const std::unique_ptr<XmlNode> cue = XmlDoc::ReadElement(reader);
+                MA2_ProcessCue(session, cue.get(), label, index);
                 session.Checkpoint();
             }
         } else {
@@ -429,68 +427,6 @@ void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString
     }
     addCueListItems(session, cue, sequenceLabel, sequenceIndex);
 }
-
-namespace {
-
-bool nameIs(const QXmlStreamReader& reader, const char* name)
-{
-    return reader.qualifiedName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-// A cue read from the reader standing on its start, as MA2_ProcessCue reads its tree,
-// with the same records and log lines; only one CueData element is held as a tree at
-// a time. The cue's data is built into records at the cue's end, once its number is
-// known (an export may write the number after the data).
-void processCueStreamed(MA2ParseSession& session, QXmlStreamReader& reader, const QString& sequenceLabel,
-                        const QString& sequenceIndex)
-{
-    if (!nameIs(reader, "Cue")) {
-        skipElement(reader);
-        return;
-    }
-    CueFields cue;
-    {
-        const QXmlStreamAttributes attributes = reader.attributes();
-        cue.readAttributes([&attributes](const char* name) { return attributes.value(QLatin1String(name)).toString(); });
-    }
-    std::vector<std::vector<std::shared_ptr<CMA2CueItem>>> data; // one list per CueDatas element
-    while (!reader.atEnd()) {
-        const auto token = nextToken(reader);
-        if (token == QXmlStreamReader::EndElement)
-            break; // the cue's end
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        if (nameIs(reader, "CueDatas")) {
-            session.mMA2CueItems.clear();
-            CueDataWalk walk;
-            while (!reader.atEnd()) {
-                const auto inner = nextToken(reader);
-                if (inner == QXmlStreamReader::EndElement)
-                    break;
-                if (inner != QXmlStreamReader::StartElement)
-                    continue;
-                auto cueData = XmlDoc::ReadElement(reader);
-                addCueData(session, cueData.get(), walk);
-            }
-            data.push_back(std::move(session.mMA2CueItems));
-            session.mMA2CueItems.clear();
-            continue;
-        }
-        auto child = XmlDoc::ReadElement(reader);
-        if (is(child.get(), "Number"))
-            cue.cueNumber = MA2_CueNumberText(attr(child.get(), "number"), attr(child.get(), "sub_number"));
-        else if (child)
-            cue.readChild(child.get());
-    }
-    for (auto& items : data) {
-        session.mMA2CueItems = std::move(items);
-        MA2_BuildCueDataItems(session, sequenceLabel, sequenceIndex, cue.cueNumber);
-    }
-    session.mMA2CueItems.clear();
-    addCueListItems(session, cue, sequenceLabel, sequenceIndex);
-}
-
-} // namespace
 
 void MA2_ProcessCueDataElements(MA2ParseSession& session, const XmlNode* node)
 {

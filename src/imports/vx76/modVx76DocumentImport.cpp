@@ -264,16 +264,12 @@ private:
 
 // What one pass over the whole file learns before the show is touched: that
 // it is well-formed with a root, the root's attributes, its child nodes (a
-// text node named "#text"), the show-file information and, for each
-// "stacks" element, how many child nodes it and each of its stacks have (the
-// stack import's progress maxima, comments counted among the nodes).
+// text node named "#text") and the show-file information.
 struct Listing {
     QString rootName;
     QString version, build, format, controlType;
     QStringList children;
     std::vector<std::pair<QString, QString>> showfileInfo; // exported, name
-    std::vector<int64_t> stacksChildren;
-    std::vector<std::vector<int64_t>> stackChildren;
 };
 
 bool isName(QStringView name, const char* wanted) { return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0; }
@@ -298,7 +294,6 @@ ListResult list(DocumentSource& source, Listing& out)
     struct Open {
         QString name;
         NodeCounter text;
-        int64_t count = 0;
     };
     std::vector<Open> open(1);
     open[0].name = out.rootName;
@@ -308,44 +303,29 @@ ListResult list(DocumentSource& source, Listing& out)
             open.back().text.Text(reader);
         } else if (token == QXmlStreamReader::Comment) {
             // Below the root a comment is a child node of its own, ending the text before it.
-            if (open.size() > 1) {
-                if (open.back().text.Flush())
-                    ++open.back().count;
-                ++open.back().count;
-            }
+            if (open.size() > 1)
+                open.back().text.Flush();
         } else if (token == QXmlStreamReader::EntityReference) {
             reader.raiseError(QStringLiteral("Unresolved entity reference"));
         } else if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement) {
-            if (open.back().text.Flush()) {
-                ++open.back().count;
-                if (open.size() == 1)
-                    out.children << QStringLiteral("#text");
-            }
+            if (open.back().text.Flush() && open.size() == 1)
+                out.children << QStringLiteral("#text");
             if (token == QXmlStreamReader::EndElement) {
-                const Open closed = std::move(open.back());
                 open.pop_back();
                 if (open.empty())
                     break;
-                if (open.size() == 1 && isName(closed.name, "stacks"))
-                    out.stacksChildren.push_back(closed.count);
-                else if (open.size() == 2 && isName(open.back().name, "stacks") && isName(closed.name, "stack")
-                         && !out.stackChildren.empty())
-                    out.stackChildren.back().push_back(closed.count);
                 continue;
             }
-            ++open.back().count;
-            // Only the root's children and theirs are ever asked for by name: the
-            // millions of elements below them make no text.
-            const QString name = open.size() <= 2 ? reader.name().toString() : QString();
+            // Only the root's children are ever asked for by name: the millions
+            // of elements below them make no text.
+            const QString name = open.size() == 1 ? reader.name().toString() : QString();
             if (open.size() == 1) {
                 out.children << name;
                 if (isName(name, "showfile_info"))
                     out.showfileInfo.emplace_back(reader.attributes().value(QLatin1String("exported")).toString(),
                                                   reader.attributes().value(QLatin1String("name")).toString());
-                if (isName(name, "stacks"))
-                    out.stackChildren.emplace_back();
             }
-            open.push_back(Open{name, {}, 0});
+            open.push_back(Open{name, {}});
         }
     }
     while (!reader.atEnd() && !reader.hasError())
@@ -453,74 +433,6 @@ void eachRootSection(Vx76ImportContext& ctx, const DocumentFile& file, const Lis
         throwIfRefused(reader, source);
 }
 
-// The stacks section cue by cue: it is most of a show file, so it is never held whole.
-void importStacksStreaming(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listing)
-{
-    DocumentSource source(file.path, file.stripped);
-    QXmlStreamReader reader;
-    source.Attach(reader);
-    XmlDoc::ToDocumentElement(reader);
-    size_t section = 0;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement)
-            return;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        ctx.Checkpoint();
-        if (!isName(reader.name(), "stacks")) {
-            reader.skipCurrentElement();
-            continue;
-        }
-        throwIfRefused(reader, source);
-        if (section >= listing.stacksChildren.size() || section >= listing.stackChildren.size())
-            throw XmlReaderException(QStringLiteral("The file changed while it was imported."),
-                                     int(QXmlStreamReader::CustomError), reader.lineNumber());
-        const int64_t n = listing.stacksChildren[section];
-        const std::vector<int64_t>& stackCounts = listing.stackChildren[section];
-        ++section;
-        ctx.LogText(QStringLiteral("Processing Stacks."));
-        setLine(ctx, 2, QStringLiteral("Importing Stacks..."));
-        BeginStackList(ctx, n);
-        int64_t index = 0;
-        size_t stack = 0;
-        NodeCounter text;
-        while (!reader.atEnd()) {
-            const auto t = reader.readNext();
-            if (t == QXmlStreamReader::Characters) {
-                text.Text(reader);
-                continue;
-            }
-            const bool comment = t == QXmlStreamReader::Comment;
-            if (!comment && t != QXmlStreamReader::StartElement && t != QXmlStreamReader::EndElement)
-                continue;
-            if (text.Flush())
-                setProgress(ctx, -1, index++);
-            if (comment) {
-                // A comment among the stacks is a child too: the bar moves on past it.
-                setProgress(ctx, -1, index++);
-                continue;
-            }
-            if (t == QXmlStreamReader::EndElement)
-                break; // the end of this stacks element
-            ctx.Checkpoint();
-            if (!isName(reader.name(), "stack")) {
-                reader.skipCurrentElement();
-                setProgress(ctx, -1, index++);
-                continue;
-            }
-            const int64_t children = stack < stackCounts.size() ? stackCounts[stack] : 0;
-            ++stack;
-            inTransaction(ctx, kStackList, [&] {
-                ImportStackStreaming(ctx, reader, children);
-                throwIfRefused(reader, source);
-            });
-            setProgress(ctx, -1, index++);
-        }
-    }
-    throwIfRefused(reader, source);
-}
-
 // The kinds go in this order whatever the file's order; each section is read
 // from the file when its turn comes.
 void walk(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listing)
@@ -560,7 +472,11 @@ void walk(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listi
         });
     ctx.LogText(kSeparator);
     if (options.ImportCueData && has("stacks"))
-        importStacksStreaming(ctx, file, listing);
+        eachRootSection(ctx, file, listing, "stacks", [&](const XmlNode& stacks) {
+            ctx.LogText(QStringLiteral("Processing Stacks."));
+            setLine(ctx, 2, QStringLiteral("Importing Stacks..."));
+            ImportStackList(ctx, &stacks);
+        });
 }
 
 } // namespace

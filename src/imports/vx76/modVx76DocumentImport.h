@@ -8,7 +8,6 @@
 #include <QString>
 #include <cstdint>
 
-class QXmlStreamReader;
 class XmlNode;
 struct Vx76ImportContext;
 
@@ -73,10 +72,6 @@ void ImportColor(Vx76ImportContext& ctx, const XmlNode* color);
 void ImportBeam(Vx76ImportContext& ctx, const XmlNode* beam);
 void ImportGroup(Vx76ImportContext& ctx, const XmlNode* group);
 void ImportStack(Vx76ImportContext& ctx, const XmlNode* stack);
-// The same from a reader standing on a "stack" start element, read straight
-// from the text with the rows a tree of the stack gives; the reader ends on the
-// stack's end element.
-void ImportStackStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, int64_t childCount);
 void ImportCueData(Vx76ImportContext& ctx, const XmlNode* cueData, int64_t sequenceIndex, const QString& sequenceID,
                    const QString& cueNumber);
 

@@ -15,7 +15,6 @@
 #include "records/presets/CPresetData.h"
 #include "records/cues/CueDataConsoleContext.h"
 
-#include <QXmlStreamReader>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -539,112 +538,6 @@ void importCue(Vx76ImportContext& ctx, const XmlNode& cue, const StackHeader& st
     saveCue(row, parts, stack, cueNumber, attr(cue, "label"));
 }
 
-// The reader's error (or its own, for a text that broke off) as the run's failure.
-[[noreturn]] void throwReaderError(const QXmlStreamReader& reader)
-{
-    throw XmlReaderException(reader.errorString(), int(reader.error()), reader.lineNumber());
-}
-
-// Calls atChild with the reader on each child element's start of the element it
-// stands on; atChild leaves it on that child's end. Returns on the element's end.
-// An entity the text cannot expand is refused as a tree of the element would refuse it.
-template <class Fn>
-void eachChildElement(QXmlStreamReader& reader, Fn&& atChild)
-{
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: atChild(); break;
-        case QXmlStreamReader::EndElement: return;
-        case QXmlStreamReader::EntityReference:
-            reader.raiseError(QStringLiteral("Unresolved entity reference: ") + reader.name().toString());
-            throwReaderError(reader);
-        default: break;
-        }
-    }
-    throwReaderError(reader);
-}
-
-// Reads on to the end of the element the reader stands on, refusing what
-// eachChildElement refuses; a count, not a recursion, so deep text cannot
-// exhaust the thread's stack.
-void skipElement(QXmlStreamReader& reader)
-{
-    int64_t depth = 1;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: ++depth; break;
-        case QXmlStreamReader::EndElement:
-            if (--depth == 0)
-                return;
-            break;
-        case QXmlStreamReader::EntityReference:
-            reader.raiseError(QStringLiteral("Unresolved entity reference: ") + reader.name().toString());
-            throwReaderError(reader);
-        default: break;
-        }
-    }
-    throwReaderError(reader);
-}
-
-bool isElementName(const QXmlStreamReader& reader, const char* name)
-{
-    return reader.qualifiedName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-// The text of a short attribute value shared with the last equal one read on
-// this thread: cue data repeats a few values millions of times, and a shared
-// text costs no heap block. A direct-mapped table; a miss makes the text.
-QString sharedValue(QStringView text)
-{
-    constexpr size_t kSlots = 512;
-    constexpr qsizetype kLongest = 16;
-    if (text.isEmpty() || text.size() > kLongest)
-        return text.toString();
-    thread_local QString known[kSlots];
-    size_t hash = size_t(text.size());
-    for (const QChar c : text)
-        hash = hash * 31 + c.unicode();
-    QString& entry = known[hash % kSlots];
-    if (entry != text)
-        entry = text.toString();
-    return entry;
-}
-
-// An attribute's value by its exact name, as a tree's node gives it.
-QString attributeValue(const QXmlStreamAttributes& attributes, const char* name)
-{
-    return sharedValue(attributes.value(QLatin1String(name)));
-}
-
-// One "int" or "param" read from the reader standing on its start; the reader
-// ends on its end. The same record ReadCueParameter makes of its tree.
-CVx76Cue_Parameter readCueParameter(QXmlStreamReader& reader)
-{
-    CVx76Cue_Parameter p;
-    const bool isIntensity = isElementName(reader, "int");
-    const QXmlStreamAttributes own = reader.attributes();
-    CueParameterParts parts;
-    eachChildElement(reader, [&] {
-        const QXmlStreamAttributes attributes = reader.attributes();
-        const TrackMark mark
-            = applyCueParameterChild(p, parts, isIntensity, reader.qualifiedName(),
-                                     [&attributes](const char* name) { return attributeValue(attributes, name); });
-        bool tracked = false;
-        eachChildElement(reader, [&] {
-            tracked = tracked || isElementName(reader, "track");
-            skipElement(reader);
-        });
-        if (tracked)
-            setTrackMark(p, mark);
-    });
-    finishCueParameter(p, parts, isIntensity, [&own](const char* name) { return attributeValue(own, name); });
-    return p;
-}
-
-} // namespace
-
-namespace {
-
 // One fixture's cue data row from its parameters in document order.
 void saveCueDataRow(Vx76ImportContext& ctx, const std::shared_ptr<CueDataConsoleContext>& console, const QString& chan,
                     const std::vector<CVx76Cue_Parameter>& parameters, int64_t sequenceIndex, const QString& sequenceID,
@@ -693,53 +586,6 @@ std::shared_ptr<CueDataConsoleContext> cueDataConsole(const Vx76ImportContext& c
     return console;
 }
 
-// A "cue_data" read fixture by fixture from the reader standing on its start,
-// with the rows ImportCueData makes of its tree; the reader ends on its end.
-void importCueDataStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, const StackHeader& stack, const QString& cueNumber)
-{
-    const auto console = cueDataConsole(ctx);
-    const double cueNumberValue = fw::Val(cueNumber);
-    std::vector<CVx76Cue_Parameter> parameters;
-    eachChildElement(reader, [&] {
-        ctx.Checkpoint();
-        if (!isElementName(reader, "fixture")) {
-            skipElement(reader);
-            return;
-        }
-        const QString chan = reader.attributes().value(QLatin1String("chan")).toString();
-        parameters.clear();
-        eachChildElement(reader, [&] {
-            if (isElementName(reader, "int") || isElementName(reader, "param"))
-                parameters.push_back(readCueParameter(reader));
-            else
-                skipElement(reader);
-        });
-        saveCueDataRow(ctx, console, chan, parameters, stack.sequenceIndex, stack.sequenceID, cueNumber, cueNumberValue);
-    });
-}
-
-// A cue read from the reader standing on its start: its cue data straight from
-// the text, each other child as a small tree; the reader ends on its end.
-void importCueStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, const StackHeader& stack)
-{
-    const QXmlStreamAttributes attributes = reader.attributes();
-    const QString cueNumber = NumberText(attributes.value(QLatin1String("num")).toString());
-    const QString label = attributes.value(QLatin1String("label")).toString();
-    CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
-    CueRowParts parts;
-    eachChildElement(reader, [&] {
-        if (isElementName(reader, "cue_data")) {
-            importCueDataStreaming(ctx, reader, stack, cueNumber);
-            return;
-        }
-        const std::unique_ptr<XmlNode> child = XmlDoc::ReadElement(reader, XmlDoc::Comments::Keep);
-        if (!child)
-            throwReaderError(reader);
-        applyCueChild(row, parts, *child);
-    });
-    saveCue(row, parts, stack, cueNumber, label);
-}
-
 } // namespace
 
 void ImportStack(Vx76ImportContext& ctx, const XmlNode* stack)
@@ -760,48 +606,6 @@ void ImportStack(Vx76ImportContext& ctx, const XmlNode* stack)
             importCue(ctx, child, header);
         if (ctx.progress)
             ctx.progress->SetProgressValue(i);
-    }
-}
-
-void ImportStackStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, int64_t childCount)
-{
-    const QXmlStreamAttributes a = reader.attributes();
-    auto value = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
-    const StackHeader header = beginStack(ctx, value("num"), value("label1"), value("label2"), value("label3"));
-    if (childCount > 0 && ctx.progress)
-        ctx.progress->SetProgressMaximum(childCount);
-    int64_t index = 0;
-    bool pendingText = false;
-    auto step = [&] {
-        if (ctx.progress)
-            ctx.progress->SetProgressValue(index);
-        ++index;
-    };
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::Characters) {
-            pendingText = pendingText || !reader.isWhitespace();
-            continue;
-        }
-        const bool comment = token == QXmlStreamReader::Comment;
-        if (!comment && token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EndElement)
-            continue;
-        if (std::exchange(pendingText, false))
-            step();
-        if (comment) {
-            // A comment writes nothing but is a child of the stack: the bar moves on.
-            step();
-            continue;
-        }
-        if (token == QXmlStreamReader::EndElement)
-            return; // the stack's end
-        ctx.Checkpoint();
-        if (reader.name().compare(QLatin1String("cue"), Qt::CaseInsensitive) == 0) {
-            importCueStreaming(ctx, reader, header);
-        } else {
-            reader.skipCurrentElement();
-        }
-        step();
     }
 }
 

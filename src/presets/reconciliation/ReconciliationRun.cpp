@@ -403,18 +403,6 @@ const std::vector<ReconciliationRun::DocumentedRow>& ReconciliationRun::ChannelE
     return it == mChannelEntriesByKey.constEnd() ? none : it.value();
 }
 
-QStringList ReconciliationRun::ChannelEntryUUIDs(const QString& presetUUID)
-{
-    readDocumentation();
-    QStringList out;
-    for (int position : mChildrenByPresetUUID.value(presetUUID)) {
-        const DocumentedRow& r = mDocRows[size_t(position)];
-        if (r.isChannelEntry == 1 && !r.uuid.isEmpty())
-            out << r.uuid;
-    }
-    return out;
-}
-
 QStringList ReconciliationRun::EntryAndChildUUIDs(const QString& uuid)
 {
     readDocumentation();
@@ -427,36 +415,6 @@ QStringList ReconciliationRun::EntryAndChildUUIDs(const QString& uuid)
     for (int position : positions)
         out << mDocRows[size_t(position)].uuid;
     return out;
-}
-
-void ReconciliationRun::readPatch()
-{
-    if (mPatchRead)
-        return;
-    if (!DB())
-        throw NilObjectException(QStringLiteral("ReconciliationRun.PatchType"));
-    const QString sql = QStringLiteral("SELECT Channel, Fixture, Type FROM Patch ORDER BY rowID");
-    const bool ok = DB()->SelectEach(sql, {}, [&](const SQLiteRow& row) {
-        // "Channel = ?" never matches a row without a channel.
-        if (row.IsNull(0))
-            return true;
-        const qint64 channel = row.Integer(0);
-        const Pair pair{channel, row.Integer(1)};
-        if (!mPatchByChannel.contains(channel))
-            mPatchByChannel.insert(channel, row.Text(2));
-        if (!row.IsNull(1) && !mPatchByPair.contains(pair))
-            mPatchByPair.insert(pair, row.Text(2));
-        return true;
-    });
-    if (!ok)
-        failedShowSelect(*DB(), sql);
-    mPatchRead = true;
-}
-
-QString ReconciliationRun::PatchType(int64_t channel, int64_t fixture, bool byFixture)
-{
-    readPatch();
-    return byFixture ? mPatchByPair.value(Pair{channel, fixture}) : mPatchByChannel.value(channel);
 }
 
 std::shared_ptr<CmdGrpAddPresetInfo> ReconciliationRun::BuildGroup()

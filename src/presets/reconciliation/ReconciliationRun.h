@@ -166,13 +166,8 @@ public:
     bool IsDocumented(const QString& presetType, const QString& presetID);
     // The channel entries of that type and ID.
     const std::vector<DocumentedRow>& ChannelEntriesFor(const QString& presetType, const QString& presetID);
-    // The UUIDs of the channel entries under the preset entry of that UUID.
-    QStringList ChannelEntryUUIDs(const QString& presetUUID);
     // That entry's UUID and those of every row under it, in row order.
     QStringList EntryAndChildUUIDs(const QString& uuid);
-    // The console patch's first fixture type for the channel, and the
-    // fixture when `byFixture`; "" when the patch has none.
-    QString PatchType(int64_t channel, int64_t fixture, bool byFixture);
 
     // ---- The group ----
     // The command group of the run's changes (built once; later calls answer
@@ -219,7 +214,6 @@ private:
     QHash<QString, QSet<Pair>> mDocumented; // by upper-cased preset UUID
     void readConsole();
     void readDocumentation();
-    void readPatch();
     bool mConsoleRead = false;
     QHash<QString, ConsolePreset> mConsole; // by type and ID
     bool mDocumentationRead = false;
@@ -228,9 +222,6 @@ private:
     QHash<QString, std::vector<DocumentedRow>> mChannelEntriesByKey;
     QHash<QString, std::vector<int>> mChildrenByPresetUUID; // positions in mDocRows
     QHash<QString, std::vector<int>> mRowsByUUID;
-    bool mPatchRead = false;
-    QHash<qint64, QString> mPatchByChannel;
-    QHash<Pair, QString> mPatchByPair;
     std::shared_ptr<CmdGrpAddPresetInfo> mGroup;
     bool mExecuted = false;
 };

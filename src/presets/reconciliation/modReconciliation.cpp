@@ -14,6 +14,7 @@
 #include "common/modMessages.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
+#include "db/ShowDBToolsRig.h"
 #include "presets/documentation/PresetDocAdding.h"
 #include "presets/data/PresetLastImport.h"
 #include "presets/usage/modPresetUse.h"
@@ -63,16 +64,24 @@ QString presetPart(const CPresetData_PresetInfo& e)
            + e.PresetName;
 }
 
-// The UUIDs of a preset entry's channel entries, in the database's order.
-QStringList channelUUIDs(ReconciliationRun& run, const QString& presetUUID) { return run.ChannelEntryUUIDs(presetUUID); }
+// A preset entry's channel entries as CPresetData_PresetInfo::GetChannels
+// reads them (none when its query fails, which it logs), each as the run's
+// working copy: the one an earlier step of the run already changed, or the
+// entry as read.
+std::vector<std::shared_ptr<CPresetData_PresetInfo>> channelEntries(ReconciliationRun& run, const CPresetData_PresetInfo& preset)
+{
+    std::vector<std::shared_ptr<CPresetData_PresetInfo>> entries;
+    for (const auto& channel : preset.GetChannels())
+        if (channel && !channel->GetUUID().isEmpty())
+            entries.push_back(run.Adopt(channel));
+    return entries;
+}
 
-// The console patch's fixture type for the pair; the fixture counts on the
-// grandMA consoles only.
+// The console patch's fixture type for the pair, one patch query each; the
+// fixture counts on the grandMA consoles only.
 QString patchType(ReconciliationRun& run, int64_t channel, int64_t fixture)
 {
-    const int64_t f = run.Context().consoleDataFormat;
-    const bool byFixture = f == 1 || f == 4 || f == 7;
-    return run.PatchType(channel, fixture, byFixture);
+    return ShowDBTools::GetFixtureTypeFromPatch(run.DB(), channel, fixture, run.Context().consoleDataFormat);
 }
 
 void reconcileAddPresets(ReconciliationRun& run, bool newOnly, const QString& presetType, bool addOnlyUsedPresets,
@@ -480,9 +489,8 @@ void ReconcileUnusedPresets(ReconciliationRun& run, const PresetList& presets)
             preset->PresetUnused = true;
         run.AddLogLine(QStringLiteral("Indicating Unused Console Preset - Preset Type: ") + stored->PresetType
                        + QStringLiteral(", ID: ") + stored->PresetID + QStringLiteral(", Name: ") + stored->PresetName);
-        for (const QString& uuid : channelUUIDs(run, preset->GetUUID())) {
+        for (const auto& channel : channelEntries(run, *listed)) {
             run.Checkpoint();
-            auto channel = run.Load(uuid);
             if (run.SetChannelState(*channel, 3))
                 channel->PresetUnused = true;
         }
@@ -533,10 +541,9 @@ void ReconcileUpdateFixtureTypes(ReconciliationRun& run, const PresetList& prese
     for (const auto& p : presets) {
         if (!p)
             continue;
-        for (const QString& uuid : channelUUIDs(run, p->GetUUID())) {
-            if (run.IsDeleted(uuid))
+        for (const auto& entry : channelEntries(run, *p)) {
+            if (run.IsDeleted(entry->GetUUID()))
                 continue;
-            auto entry = run.Load(uuid);
             const QString oldType = entry->FixtureType;
             const QString newType = patchType(run, entry->ChannelNumber, entry->FixtureNumber);
             const QString preset = QStringLiteral(", Preset (") + entry->PresetType + QLatin1Char(' ') + entry->PresetID
@@ -586,9 +593,8 @@ void ReconcileUpdatePresetNames(ReconciliationRun& run, const PresetList& preset
             run.Changed(*preset);
             run.AddLogLine(QStringLiteral("Updating Preset Name - Preset Type: ") + preset->PresetType + QStringLiteral(", ID: ")
                            + preset->PresetID + QStringLiteral(", From: ") + oldName + QStringLiteral(" To: ") + consoleName);
-            for (const QString& uuid : channelUUIDs(run, preset->GetUUID())) {
+            for (const auto& channel : channelEntries(run, *listed)) {
                 run.Checkpoint();
-                auto channel = run.Load(uuid);
                 channel->PresetName = consoleName;
                 run.Changed(*channel);
             }

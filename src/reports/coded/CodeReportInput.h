@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cues/tracking/CTrackedCueData.h"
 #include "reports/reportdb/ReportDBContext.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ struct CodeReportInput {
     // The largest number of parameter slots a row of that data uses; 100
     // without data or rows.
     int64_t trackedSlotCount = 100;
+    // The show window's ChannelData column list for that many slots.
+    QString trackedColumns = CTrackedCueData::ColumnsForParameters(100);
     // The Eos label of a preset or palette reference (the reference itself when
     // the show's cache has none); empty when the show window holds no cache.
     // It holds the cache and locks it, so the report's worker may call it.

@@ -184,9 +184,10 @@ TEST_F(Vx76DocumentImport, EveryPassReadsTheFileWithoutItsControlBytesAfterTheRe
 TEST_F(Vx76DocumentImport, AFileCutUnderTheRunKeepsWhatWasCommittedBeforeTheCut)
 {
     // The file is cut after the check read it whole, between two cues of the
-    // stacks or between two fixtures of one cue's data: the read meets the cut
-    // and the run ends with the parse error. The patch was committed before
-    // the stacks and stays; the stack being read is rolled back.
+    // stacks or between two fixtures of one cue's data, while the patch is
+    // imported: the read of the stacks meets the cut and the run ends with the
+    // parse error. The patch was committed before the stacks and stays; no
+    // stack of the cut section is stored.
     struct Cut {
         const char* where;
         QByteArray body;  // the stack's cues, the file's bulk
@@ -201,7 +202,7 @@ TEST_F(Vx76DocumentImport, AFileCutUnderTheRunKeepsWhatWasCommittedBeforeTheCut)
         fixtures += "<fixture chan=\"" + QByteArray::number(f) + "\"><int val=\"50\"/></fixture>\n";
     fixtures += "</cue_data></cue>";
     const Cut cuts[] = {{"between cues", cues, "Processing Patch.", "<cue num=\"2000\""},
-                        {"inside cue data", fixtures, "Stack: 1", "<fixture chan=\"2000\""}};
+                        {"inside cue data", fixtures, "Processing Patch.", "<fixture chan=\"2000\""}};
     for (const Cut& c : cuts) {
         const QByteArray xml = R"(<vx76>
       <patch><devices><device channel="1" name="A"/></devices></patch>
@@ -714,8 +715,8 @@ TEST_F(Vx76DocumentImport, CommentsAmongAListsEntriesCountForItsProgress)
     }
 }
 
-// The stacks of a whole file are read cue by cue from the text; a stack read as
-// a tree (ImportStackList) must give the very same rows, whatever the cue holds.
+// The stacks of a whole file, read from the file as their section's tree, give
+// the rows ImportStackList gives that section's text, whatever the cue holds.
 TEST_F(Vx76DocumentImport, AStackReadFromTheFileGivesTheRowsOfTheStackReadAsATree)
 {
     QByteArray many;

@@ -80,6 +80,7 @@ protected:
         s.show = show.db;
         s.tracked = tracked;
         s.slotCount = slots;
+        s.columns = CTrackedCueData::ColumnsForParameters(slots);
         s.labels.consoleDataFormat = format;
         return s;
     }
