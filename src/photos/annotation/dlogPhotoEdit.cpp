@@ -434,7 +434,10 @@ void dlogPhotoEdit::Action_CommitEdits()
     if (mImageObject) {
         mImageObject->ImageVectorData = vectorData;
         mImageObject->ImageTitle = caption;
-        CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(mImageObject, mContext.ReferenceImages));
+        // An edit the show refused leaves the editor open with its drawing,
+        // for Done to store it once the show is free.
+        if (!CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(mImageObject, mContext.ReferenceImages)))
+            return;
     }
     SaveControlsState();
     accept();
