@@ -29,12 +29,13 @@ namespace {
 const QString kEnd = QStringLiteral("\r\n");
 
 struct Target : IPhotoEditTarget {
-    void SetPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID) override
+    bool SetPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID) override
     {
         text = vectorData;
         this->caption = caption;
         reference = referenceID;
         ++stores;
+        return true;
     }
     void RefreshPhotoDisplay() override { refreshedAfterStore = stores > 0; }
     QString text;
