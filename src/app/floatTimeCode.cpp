@@ -49,6 +49,7 @@ floatTimeCode::floatTimeCode(QWidget* parent) : QWidget(parent, Qt::Tool)
     setWindowTitle(QStringLiteral("Time Code"));
     WindowFrame::Apply(this, WindowFrame::Kind::Floating, WindowFrame::CloseBox);
     WindowFrame::Fixed(this, QSize(282, 83));
+    WindowFrame::PlaceStaggered(this);
 
     const QString zero = QStringLiteral("00");
     const QString colon = QStringLiteral(":");

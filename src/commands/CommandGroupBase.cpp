@@ -42,10 +42,12 @@ void runInShowTransaction(const std::function<void()>& work, const std::function
     if (!tx.Began())
         throw DatabaseException(QStringLiteral("The show is busy with another task. Please try again when it has "
                                                "finished. (DB error : %1)")
-                                    .arg(db->ErrorMessage()));
+                                    .arg(db->ErrorMessage()),
+                                int(db->ErrorCode()));
     work();
     if (!tx.Commit()) {
         const QString message = db->ErrorMessage();
+        const int code = int(db->ErrorCode());
         // The rollback gives the show back the rows it held before the step, but
         // the commands keep what the step did to them: a flag that the row is
         // stored, a record's new state, the values read for undo, the cells and
@@ -60,7 +62,7 @@ void runInShowTransaction(const std::function<void()>& work, const std::function
                 // The refused commit is the failure worth reporting.
             }
         }
-        throw DatabaseException(QStringLiteral("The change could not be saved. DB error : ") + message);
+        throw DatabaseException(QStringLiteral("The change could not be saved. DB error : ") + message, code);
     }
 }
 

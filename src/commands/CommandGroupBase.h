@@ -31,7 +31,8 @@ public:
     // Runs `work` as one unit through the installed runner (or directly). When
     // the show's transaction cannot be committed after `work` ran, `revert`
     // (the step's other direction) runs inside it before it is rolled back,
-    // so the commands are left as the show is; the refusal is then raised.
+    // so the commands are left as the show is; the refusal is then raised, the
+    // connection's error code as its number.
     static void RunAsUnit(const std::function<void()>& work, const std::function<void()>& revert = {});
 
 protected:

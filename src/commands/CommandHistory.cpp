@@ -130,7 +130,7 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
 
 } // namespace
 
-void ExecuteCommand(const CommandPtr& command)
+bool ExecuteCommand(const CommandPtr& command)
 {
     assertMainThread();
     if (!command)
@@ -141,7 +141,7 @@ void ExecuteCommand(const CommandPtr& command)
     } catch (const OrvException& e) {
         busy.release();
         reportException(e);
-        return;
+        return !(e.kind() == OrvException::Kind::Database && SQLiteDatabase::IsRefusal(e.errorNumber()));
     }
     // A new edit ends what can be redone: a change redone over newer work would
     // store again a row a newer command deleted (the save of a gone row inserts
@@ -153,6 +153,7 @@ void ExecuteCommand(const CommandPtr& command)
         showErrors(command->GetErrorMsg());
     }
     makeDirty();
+    return true;
 }
 
 void UndoCommand() { step(gStacks.Undo, gStacks.Redo, false); }

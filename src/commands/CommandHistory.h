@@ -10,8 +10,12 @@ namespace CommandHistory {
 
 // Runs a new command and records it for undo. A command that throws is not
 // recorded: its partial work is reverted by the command (groups) and the
-// error is shown.
-void ExecuteCommand(const CommandPtr& command);
+// error is shown. Answers false when the show refused the step (another
+// program reading the file held its commit back, or another task held the
+// show): nothing of it is stored, the refusal has been shown, and the same
+// step may be done again once the show is free, so a dialog keeps what the
+// user entered.
+bool ExecuteCommand(const CommandPtr& command);
 void UndoCommand();
 void RedoCommand();
 bool CanUndo();

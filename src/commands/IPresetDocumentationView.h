@@ -65,9 +65,11 @@ public:
     virtual void RefreshPresetPhoto(const QString& uuid, int64_t photoNumber) { (void)uuid, (void)photoNumber; }
     // The photo edit dialog's Done: the annotation, caption and reference image
     // of the photo shown, stored as one undo step; then the display again.
-    virtual void SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceImage)
+    // False when the show refused the store.
+    virtual bool SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceImage)
     {
         (void)vectorData, (void)caption, (void)referenceImage;
+        return true;
     }
     virtual void RefreshPhotoDisplay() {}
     // A delivered picture without a request: into the mode shown when it arrives.

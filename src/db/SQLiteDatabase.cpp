@@ -273,7 +273,9 @@ QString SQLiteDatabase::ErrorMessage() const
     return state().message;
 }
 
-bool SQLiteDatabase::Refused() const { return Error() && (ErrorCode() & 0xff) == SQLITE_BUSY; }
+bool SQLiteDatabase::Refused() const { return Error() && IsRefusal(ErrorCode()); }
+
+bool SQLiteDatabase::IsRefusal(int64_t code) { return (code & 0xff) == SQLITE_BUSY; }
 
 // The connection's last insert id is shared by every thread, and a thread's
 // first row may get the very id another thread's last insert left there: a

@@ -182,6 +182,8 @@ public:
     // another program reading the file past the busy wait, or another thread's
     // open transaction. What was refused may be done again once the file is free.
     bool Refused() const;
+    // The same for an error code kept apart from the connection (a raised failure's number).
+    static bool IsRefusal(int64_t code);
     // Row id of the calling thread's last successful insert on this connection.
     int64_t LastRowID() const;
 

@@ -136,16 +136,16 @@ class PinnedPresetPhoto : public IPhotoEditTarget {
 public:
     PinnedPresetPhoto(cntPresetDocumentation* view) : mView(view), mKey(view->CurrentPhotoKey()) {}
 
-    void SetPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID) override
+    bool SetPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID) override
     {
         if (!mView)
-            return;
+            return true;
         if (mView->CurrentPhotoKey() != mKey) {
             modAppGlobals::WriteDebugLog(QStringLiteral("PresetDocPhotoServices: the photo edit was not stored, the "
                                                         "preset documentation shows another photo now"));
-            return;
+            return true;
         }
-        mView->SetCurrentPhotoData(vectorData, caption, referenceID);
+        return mView->SetCurrentPhotoData(vectorData, caption, referenceID);
     }
     void RefreshPhotoDisplay() override
     {

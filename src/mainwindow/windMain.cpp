@@ -1305,13 +1305,13 @@ void windMain::Menu_FilePreferences()
     QPointer<windMain> self(this);
     dialog.SetSavePreferencesHook([self](const DocumentPreferencesValues& changed) {
         if (!self || !self->mDocPreferences)
-            return;
+            return true;
         auto next = CDocumentPreferences::CopyOf(self->mDocPreferences);
         applyValues(*next, changed);
         // The command works on the current document: the preferences belong
         // to the window whose menu was used.
         self->MakeCurrentDocument();
-        CommandHistory::ExecuteCommand(std::make_shared<CmdSavePreferences>(next));
+        return CommandHistory::ExecuteCommand(std::make_shared<CmdSavePreferences>(next));
     });
     dialog.ShowDocumentPreferencesDialog(this, &values, mainConsoleData_SequencesArray);
 }

@@ -104,7 +104,7 @@ Seen preferencesDialogOK(FailuresPassedOn&)
     Recorder recorder;
     windPreferences dialog;
     dialog.SetSavePreferencesHook([&show](const DocumentPreferencesValues&) {
-        CommandHistory::ExecuteCommand(std::make_shared<FailingSaveCommand>(show.db));
+        return CommandHistory::ExecuteCommand(std::make_shared<FailingSaveCommand>(show.db));
     });
     DocumentPreferencesValues prefs;
     bool openWithEdit = false;

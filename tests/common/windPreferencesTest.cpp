@@ -380,7 +380,7 @@ TEST_F(PreferencesWindow, OKAddsTheUndoStepWithTheEditedValues)
     QList<DocumentPreferencesValues> saved;
     win.SetSavePreferencesHook([&saved](const DocumentPreferencesValues& v) {
         saved.append(v);
-        CommandHistory::ExecuteCommand(std::make_shared<ChangePreferencesCommand>());
+        return CommandHistory::ExecuteCommand(std::make_shared<ChangePreferencesCommand>());
     });
     DocumentPreferencesValues prefs;
     showAndDrive(win, &prefs, [this] {
@@ -398,7 +398,7 @@ TEST_F(PreferencesWindow, OKAddsTheUndoStepWithTheEditedValues)
 TEST_F(PreferencesWindow, ReturnConfirmsEvenWithoutChanges)
 {
     int saves = 0;
-    win.SetSavePreferencesHook([&saves](const DocumentPreferencesValues&) { ++saves; });
+    win.SetSavePreferencesHook([&saves](const DocumentPreferencesValues&) { return ++saves > 0; });
     DocumentPreferencesValues prefs;
     showAndDrive(win, &prefs, [this] { QTest::keyClick(&win, Qt::Key_Return); });
     EXPECT_EQ(saves, 1);
@@ -413,7 +413,7 @@ TEST_F(PreferencesWindow, CancelEscapeAndCloseBoxSaveNothing)
            [](windPreferences& w) { QTest::keyClick(&w, Qt::Key_Escape); }, [](windPreferences& w) { w.close(); }};
     for (const auto& way : ways) {
         windPreferences w;
-        w.SetSavePreferencesHook([&saves](const DocumentPreferencesValues&) { ++saves; });
+        w.SetSavePreferencesHook([&saves](const DocumentPreferencesValues&) { return ++saves > 0; });
         showAndDrive(w, &prefs, [&w, &way] {
             w.findChild<QLineEdit*>("textPri_1")->setText("Changed");
             way(w);
@@ -426,7 +426,7 @@ TEST_F(PreferencesWindow, CancelEscapeAndCloseBoxSaveNothing)
 
 TEST_F(PreferencesWindow, AFailedSaveReachesTheUnhandledFailureHandlingAndKeepsTheDialogOpen)
 {
-    win.SetSavePreferencesHook([](const DocumentPreferencesValues&) { throw std::runtime_error("disk full"); });
+    win.SetSavePreferencesHook([](const DocumentPreferencesValues&) -> bool { throw std::runtime_error("disk full"); });
     QStringList reported;
     const EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
         reported << e.where + " : " + e.message;

@@ -48,7 +48,11 @@ public:
     void ShowCuePhotoZoomWindow() override { log("ShowCuePhotoZoomWindow"); }
     void Action_EditCuePhoto() override { log("Action_EditCuePhoto"); }
     void Action_CopyCuePhoto() override { log("Action_CopyCuePhoto"); }
-    void SaveCuePhoto(int64_t n, const QString& name) override { log("SaveCuePhoto", {QString::number(n), name}); }
+    bool SaveCuePhoto(int64_t n, const QString& name) override
+    {
+        log("SaveCuePhoto", {QString::number(n), name});
+        return true;
+    }
     void Action_SelectCue(const QString& c, bool t) override
     {
         if (failSelectCue)

@@ -13,6 +13,7 @@
 #include "photos/zoom/windCuePhotoZoom.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
+#include "support/HeldRead.h"
 #include "support/PictureChecks.h"
 
 #include <QApplication>
@@ -384,6 +385,50 @@ TEST_F(PhotoActions, TheEditorStoresIntoTheCueAndSlotItWasOpenedFor)
     EXPECT_EQ(stored("2", "Image1Caption").toString(), "for cue 2");
     EXPECT_EQ(label("textPhotoNumber"), "2/2");
     EXPECT_EQ(label("textPhotoDescription"), "second");
+}
+
+// Done on an edit that another program's read on the show file holds back
+// keeps the editor open with the edit and stores nothing, whether the cue is
+// still shown or the view has moved on; Done once the file is free stores it.
+TEST_F(PhotoActions, AnEditTheShowRefusesKeepsTheEditorOpenForDoneAgain)
+{
+    const auto presenter = CommandHistory::ErrorPresenter();
+    QStringList errors;
+    CommandHistory::SetErrorPresenter([&](const QString& text) { errors << text; });
+    document("2", 2);
+    document("3", 1);
+    for (const bool movedOn : {false, true}) {
+        SCOPED_TRACE(movedOn ? "another cue shown" : "the cue shown");
+        errors.clear();
+        CommandHistory::ClearCommandHistory();
+        grid().SelectRow(1);
+        view.DisplayPhoto(2);
+        QPointer<dlogPhotoEdit> editor = openEditor();
+        ASSERT_TRUE(editor);
+        if (movedOn)
+            grid().SelectRow(2);
+        const QString caption = movedOn ? "moved on" : "kept";
+        editor->editDescription()->setText(caption);
+        {
+            HeldRead reader(*doc.db);
+            editor->pushDone()->click();
+        }
+        ASSERT_TRUE(editor);
+        EXPECT_NE(editor->result(), QDialog::Accepted);
+        EXPECT_EQ(editor->editDescription()->text(), caption);
+        EXPECT_EQ(stored("2", "Image2Caption").toString(), "P2");
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith("The change could not be saved.")) << errors[0].toStdString();
+
+        editor->pushDone()->click();
+        EXPECT_EQ(stored("2", "Image2Caption").toString(), caption);
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(stored("2", "Image2Caption").toString(), "P2");
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_EQ(errors.size(), 1);
+    }
+    CommandHistory::SetErrorPresenter(presenter);
 }
 
 TEST_F(PhotoActions, AResizedPhotoIsStoredAsEncodedAndUndoesAsOneStep)

@@ -69,6 +69,7 @@ const ToolRow kTools[] = {
     {"TheFixtureProfileLibrary", "ManageFixtureProfileLibrary", "Fixture Profiles"},
     {"TheDIPSwitchCalculator", "UtilitiesDIPSwitchCalculator", "DIP Switch Calculator"},
     {"TheScriptEditor", "Script Editor...", "dlogScriptEditor", true},
+    {"TheEosConsole", "ConsoleEOS", "EOS Console"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, InstalledToolWindowPlacement, ::testing::ValuesIn(kTools),

@@ -12,6 +12,7 @@
 #include "platform/menus/MenuHandlerTable.h"
 #include "platform/menus/PrefsMenuItem.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "support/HeldRead.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -65,6 +66,45 @@ TEST_F(PreferencesMenu, OkSavesThePreferencesAsOneUndoableChange)
     CommandHistory::UndoCommand();
     EXPECT_EQ(window->mDocumentPreferences()->UniverseSeparator, QStringLiteral("/"));
     EXPECT_EQ(storedSeparator(), QStringLiteral("/"));
+}
+
+// OK on a save that another program's read on the show file holds back keeps
+// the dialog open with its values and stores nothing; OK once the file is free
+// stores them as one step.
+TEST_F(PreferencesMenu, ASaveTheShowRefusesKeepsTheDialogOpenForOKAgain)
+{
+    CommandHistory::SetErrorPresenter({});
+    const QString before = storedSeparator();
+    bool openWithEdit = false;
+    QString storedMeanwhile;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<windPreferences*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* separator = dialog->findChild<QLineEdit*>(QStringLiteral("editUniverseSeparator"));
+        separator->setText(QStringLiteral("."));
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("pushOK"));
+        {
+            HeldRead reader(*window->ShowDB());
+            ok->click();
+        }
+        openWithEdit = dialog->isVisible() && separator->text() == QLatin1String(".");
+        storedMeanwhile = storedSeparator();
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_EQ(window->mDocumentPreferences()->UniverseSeparator, QStringLiteral("/"));
+        ok->click();
+    });
+    window->ChooseMenuItem(QStringLiteral("FilePreferences"));
+    EXPECT_TRUE(openWithEdit);
+    EXPECT_EQ(storedMeanwhile, before);
+    // The store's own box comes from the step taken back inside the refused
+    // transaction; the history then tells the refusal.
+    ASSERT_FALSE(prompts.messages().isEmpty());
+    EXPECT_TRUE(prompts.messages().last().startsWith("The change could not be saved."))
+        << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(storedSeparator(), QStringLiteral("."));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(storedSeparator(), QStringLiteral("/"));
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(PreferencesMenu, CancelChangesNothing)

@@ -8,6 +8,7 @@
 #include "presets/documentation/IPresetPhotoServices.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "records/presets/CPresetData_PresetInfo.h"
+#include "support/HeldRead.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -93,6 +94,35 @@ TEST_F(PresetPhotoServicesTest, TheEditorStoresIntoThePhotoItWasOpenedOnOnly)
     editor->editDescription()->setText(QStringLiteral("Never"));
     editor->pushDone()->click();
     EXPECT_EQ(captions(), (QStringList{"Front wash", "Back"}));
+}
+
+// Done on an edit that another program's read on the show file holds back
+// keeps the editor open with the edit and stores nothing; Done once the file
+// is free stores it as one step.
+TEST_F(PresetPhotoServicesTest, AnEditTheShowRefusesKeepsTheEditorOpenForDoneAgain)
+{
+    CommandHistory::SetErrorPresenter({});
+    QPointer<dlogPhotoEdit> editor = openEditor();
+    ASSERT_TRUE(editor);
+    editor->editDescription()->setText(QStringLiteral("Front wash"));
+    {
+        HeldRead reader(*window->ShowDB());
+        editor->pushDone()->click();
+    }
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->editDescription()->text(), QStringLiteral("Front wash"));
+    EXPECT_EQ(captions(), (QStringList{"Front", "Back"}));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
+
+    editor->pushDone()->click();
+    EXPECT_TRUE(!editor || !editor->isVisible());
+    EXPECT_EQ(captions(), (QStringList{"Front wash", "Back"}));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(captions(), (QStringList{"Front", "Back"}));
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(PresetPhotoServicesTest, ZoomPhotoOpensTheHeadUpDisplayOnceAndItShowsTheViewsPreset)

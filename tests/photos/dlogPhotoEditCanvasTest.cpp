@@ -100,8 +100,10 @@ struct OpenEditor : ::testing::Test {
         editor->setWindowModality(Qt::WindowModal);
         QImage photo(1024, 768, QImage::Format_RGB32);
         photo.fill(QColor(200, 200, 200));
-        editor->EditCuePhoto(photo, text, 0, "12,14/3", "Desc",
-                             [this](const QString& vectorData, const QString&, int64_t) { delivered = vectorData; });
+        editor->EditCuePhoto(photo, text, 0, "12,14/3", "Desc", [this](const QString& vectorData, const QString&, int64_t) {
+            delivered = vectorData;
+            return true;
+        });
         editor->open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
         canvas = editor->mainCanvas();

@@ -9,6 +9,7 @@
 #include "platform/widgets/FwListBox.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/graphics/StringShape.h"
+#include "support/HeldRead.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>
@@ -28,12 +29,13 @@ namespace {
 const QString kEnd = QStringLiteral("\r\n");
 
 struct Target : IPhotoEditTarget {
-    void SetPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID) override
+    bool SetPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID) override
     {
         text = vectorData;
         this->caption = caption;
         reference = referenceID;
         ++stores;
+        return true;
     }
     void RefreshPhotoDisplay() override { refreshedAfterStore = stores > 0; }
     QString text;
@@ -559,6 +561,38 @@ TEST_F(ReferenceEditor, DoneStoresTheDrawingAndTitleUndoablyAndAFailedSaveChange
     EXPECT_FALSE(errors.isEmpty());
     EXPECT_EQ(column("ImageTitle").toString(), "Truss");
     EXPECT_EQ(cache->GetImage(4)->ImageTitle, "Truss");
+}
+
+// Done on an edit that another program's read on the show file holds back
+// keeps the editor open with its drawing and title; Done once the file is
+// free stores them as one step.
+TEST_F(ReferenceEditor, AnEditTheShowRefusesKeepsTheEditorOpenForDoneAgain)
+{
+    QStringList errors;
+    CommandHistory::SetErrorPresenter([&](const QString& text) { errors << text; });
+    auto editor = edit();
+    editor->mainCanvas()->AddPool(20, 20, 30, 30, 0);
+    editor->editDescription()->setText("Truss left");
+    {
+        HeldRead reader(*show.db);
+        editor->pushDone()->click();
+    }
+    EXPECT_NE(editor->result(), QDialog::Accepted);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("The change could not be saved.")) << errors[0].toStdString();
+    EXPECT_EQ(column("ImageTitle").toString(), "Truss");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(editor->editDescription()->text(), "Truss left");
+
+    editor->pushDone()->click();
+    CommandHistory::SetErrorPresenter({});
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(column("ImageTitle").toString(), "Truss left");
+    EXPECT_TRUE(column("ImageVectorData").toString().contains("\r\n2,30,30,"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(column("ImageTitle").toString(), "Truss");
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/CaptionFit.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <mutex>
 #include <sqlite3.h>
 #include <thread>
@@ -181,27 +182,49 @@ TEST_F(ReconciliationThreadTest, AFailingStepClosesTheDialogAndWritesNothing)
     EXPECT_EQ(modReconciliation::CurrentRun(), nullptr);
 }
 
-TEST_F(ReconciliationThreadTest, ACancelledRunIsDiscarded)
+// A cancel request, the run's own or the thread's, is only recorded: every
+// step the options ask for still runs, the worker ends Finished and its group
+// is the one undo step.
+TEST_F(ReconciliationThreadTest, ACancelRequestIsOnlyRecordedAndTheRunGoesToItsEnd)
 {
-    const auto p = preset("CP", "1", "Red");
-    ASSERT_TRUE(modReconciliation::BeginReconciliation("Reconcile Presets", context()));
-    auto run = modReconciliation::CurrentRun();
-    run->Cancel();
-    thrdReconciliation thread(run, everything(), {p});
-    EXPECT_FALSE(modReconciliation::BeginReconciliation("Other", context()));
-    ASSERT_TRUE(thread.Start());
-    ASSERT_TRUE(thread.Wait(10000));
-    EXPECT_EQ(thread.GetState(), thrdReconciliation::State::Cancelled);
-    EXPECT_FALSE(run->Busy().load());
-
-    // The thread's own cancel request reaches the run as well.
-    ASSERT_TRUE(modReconciliation::BeginReconciliation("Reconcile Presets", context()));
-    auto second = modReconciliation::CurrentRun();
-    thrdReconciliation requested(second, everything(), {p});
-    requested.CancelThread();
-    ASSERT_TRUE(requested.Start());
-    ASSERT_TRUE(requested.Wait(10000));
-    EXPECT_EQ(requested.GetState(), thrdReconciliation::State::Cancelled);
+    const auto documented = preset("Color Palette", "1", "Red");
+    const auto ch = channel(*documented, 5, 0, 0, "Spot");
+    const auto gone = preset("Color Palette", "9", "Lost");
+    console("Color Palette", "1", "Deep Red", 5);
+    console("Color Palette", "2", "Blue", 7);
+    insert(*show.db, "Patch", {{"Channel", 5}, {"Fixture", 0}, {"Type", "Wash"}, {"UUID", "PA1"}});
+    trackedRow(5, "ParameterPreset1", "CP 1", 50);
+    trackedRow(7, "ParameterPreset1", "CP 2", 50);
+    const QStringList before = dump();
+    for (const bool byThread : {false, true}) {
+        SCOPED_TRACE(byThread ? "CancelThread" : "the run's Cancel");
+        ASSERT_TRUE(modReconciliation::BeginReconciliation("Reconcile Presets", context()));
+        auto run = modReconciliation::CurrentRun();
+        // The entries as stored: a run changes the listed ones in place.
+        auto load = [this](const QString& uuid) {
+            return std::make_shared<CPresetData_PresetInfo>(uuid, show.db, CPresetData_PresetInfo::kTableName);
+        };
+        thrdReconciliation thread(run, everything(), {load(documented->GetUUID()), load(gone->GetUUID())});
+        if (byThread)
+            thread.CancelThread();
+        else
+            run->Cancel();
+        ASSERT_TRUE(thread.Start());
+        ASSERT_TRUE(thread.Wait(10000));
+        ASSERT_TRUE(thread.IsThreadFinished()) << thread.ErrorMessage().toStdString();
+        EXPECT_FALSE(run->Busy().load());
+        EXPECT_EQ(thread.GetProgress().text, QStringLiteral("Updating Preset Documentation Data"));
+        EXPECT_EQ(thread.GetProgress().value, 8);
+        EXPECT_EQ(std::count_if(run->LogLines().begin(), run->LogLines().end(),
+                                [](const QString& line) { return line.startsWith("----"); }),
+                  7);
+        modReconciliation::ExecuteReconciliationCommands();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData_PresetInfo WHERE PresetID = '2' AND IsChannelEntry = 0"), 1);
+        EXPECT_EQ(stored(ch->GetUUID()).FixtureType, QStringLiteral("Wash"));
+        EXPECT_EQ(stored(ch->GetUUID()).PresetName, QStringLiteral("Deep Red"));
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(dump(), before);
+    }
 }
 
 } // namespace

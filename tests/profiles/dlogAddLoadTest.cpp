@@ -104,6 +104,37 @@ TEST_F(AddLoad, RefusesMissingEntriesInOrderThenAddsACopyOfTheLibraryLoad)
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
+// OK on a load that another program's read on the show file holds back keeps
+// the dialog open with its choices and adds nothing; OK once the file is free
+// adds the load once.
+TEST_F(AddLoad, ALoadTheShowRefusesKeepsTheDialogOpenForOKAgain)
+{
+    QPointer<dlogAddLoad> d = dlogAddLoad::ImplicitInstance();
+    d->popmManufacturer->setCurrentIndex(0);
+    d->popmFixtureType->setCurrentIndex(d->popmFixtureType->findText("Spot's"));
+    d->popmCopyLoad->setCurrentIndex(0);
+    d->editLoadName->setText("Kept");
+    {
+        HeldRead reader(*show.db);
+        d->pushOK->click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(d.isNull());
+    ASSERT_EQ(shownErrors.size(), 1);
+    EXPECT_TRUE(shownErrors[0].startsWith("The change could not be saved.")) << shownErrors[0].toStdString();
+    EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "0");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(d->editLoadName->text(), "Kept");
+
+    d->pushOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+    EXPECT_EQ(value(*show.db, "SELECT WheelLoad_Name FROM WheelLoad"), "Kept");
+    EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "1");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "0");
+}
+
 TEST_F(AddLoad, TheViewOpensTheDialogForItsAction)
 {
     view.UserActionDispatch("Add Load "); // not its action

@@ -11,6 +11,7 @@
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "rig/adding/windAddFixtures.h"
+#include "support/HeldRead.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>
@@ -339,6 +340,39 @@ TEST_F(AddFixturesWindow, TheChosenLibraryLoadBecomesTheShowsStandardLoadOnce)
     again.pushAdd->click();
     EXPECT_EQ(fixtures().size(), 2);
     EXPECT_EQ(rows("SELECT WheelLoad_Name FROM WheelLoad").size(), loads.size()) << "no second copy";
+}
+
+// Add on a batch that another program's read on the show file holds back
+// keeps the window open with its entries and copies no load or profile into
+// the show; Add once the file is free adds the batch once, with its load.
+TEST_F(AddFixturesWindow, ABatchTheShowRefusesKeepsTheWindowOpenForAddAgain)
+{
+    CommandHistory::SetErrorPresenter({});
+    choose(*add, "O'Brien", "O'Brien Spot");
+    add->editCopies->setText("2");
+    add->popmLoad->setCurrentIndex(add->popmLoad->findText("Alt"));
+    const QString profiles = "SELECT Name FROM FixtureProfiles";
+    const QStringList profilesBefore = rows(profiles);
+    {
+        HeldRead reader(show());
+        add->pushAdd->click();
+    }
+    EXPECT_NE(add->result(), QDialog::Accepted);
+    EXPECT_TRUE(fixtures().isEmpty());
+    EXPECT_TRUE(rows("SELECT UUID FROM WheelLoad").isEmpty());
+    EXPECT_EQ(rows(profiles), profilesBefore);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
+    EXPECT_EQ(add->editCopies->text(), "2");
+
+    add->pushAdd->click();
+    EXPECT_EQ(add->result(), QDialog::Accepted);
+    EXPECT_EQ(fixtures().size(), 2);
+    EXPECT_EQ(rows("SELECT DISTINCT WheelLoad_Name FROM WheelLoad"), QStringList{"Standard"});
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(fixtures().isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(AddFixturesWindow, AShowCopyWithoutAUUIDIsReplacedByTheLibrarysProfile)

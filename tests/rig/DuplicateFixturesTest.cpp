@@ -10,6 +10,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "rig/adding/dlogDuplicateFixtures.h"
 #include "support/CaptionFit.h"
+#include "support/HeldRead.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -102,6 +103,31 @@ TEST_F(DuplicateFixtures, APositionIsCopiedInUnitNumberOrderAsOneUndoStep)
 
     CommandHistory::UndoCommand();
     EXPECT_TRUE(copies("UUID").isEmpty());
+}
+
+// OK on copies that another program's read on the show file holds back keeps
+// the dialog open with its settings and stores nothing; OK once the file is
+// free stores them once.
+TEST_F(DuplicateFixtures, CopiesTheShowRefusesKeepTheDialogOpenForOKAgain)
+{
+    CommandHistory::SetErrorPresenter({});
+    choosePosition("Truss 'A'");
+    {
+        HeldRead reader(show());
+        dialog->pushOK->click();
+    }
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(copies("UUID").isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
+
+    dialog->pushOK->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(copies("UnitNumber"), (QStringList{"A", "9", "10"}));
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(copies("UUID").isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 // The dialog as the rig view's action opens it: Cancel copies nothing, OK on a position

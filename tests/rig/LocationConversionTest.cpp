@@ -8,6 +8,7 @@
 #include "rig/positions/LocationConversionSettings.h"
 #include "rig/positions/dlogConvertLocation.h"
 #include "support/CaptionFit.h"
+#include "support/HeldRead.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -320,6 +321,47 @@ TEST_F(LocationDialog, NothingToDoOrCancelledChangesNothing)
         EXPECT_EQ(x("F0"), 1000);
     }
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+}
+
+// OK on a conversion that another program's read on the show file holds back
+// brings the dialog back with its settings and stores nothing; OK once the
+// file is free stores it as one step.
+TEST_F(LocationDialog, AConversionTheShowRefusesBringsTheDialogBackForOKAgain)
+{
+    CommandHistory::SetErrorPresenter({});
+    auto reader = std::make_unique<HeldRead>(show());
+    QStringList seen;
+    QTimer poll;
+    // The reader lets the file go once its one refusal has been told.
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (reader && reader->Refusals() > 0)
+            reader.reset();
+    });
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = dynamic_cast<dlogConvertLocation*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        seen << d->textMove_DeltaX->text();
+        if (reader) {
+            d->textMove_DeltaX->setText(QStringLiteral("5"));
+            d->pushOK->click();
+            return;
+        }
+        EXPECT_EQ(x("F0"), 1000);
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        d->pushOK->click();
+        poll.stop();
+    });
+    poll.start(10);
+    window->_EditLocation_Rotation_Action();
+    EXPECT_EQ(seen, (QStringList{"0", "5"}));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
+    EXPECT_EQ(x("F0"), 1005);
+    EXPECT_EQ(x("F9"), 10005);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(x("F0"), 1000);
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(LocationDialog, AnEmptySelectionIsToldOnce)

@@ -21,6 +21,7 @@
 #include "support/PlatformDrag.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
@@ -523,6 +524,72 @@ TEST_F(RigTextImportDialog, AFileUnreadableOnceChosenIsToldAndTheShowStaysAsItWa
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(seen,
               "The rig text file could not be opened: Permission denied # 7/Old no undo unchanged no progress no dialog free");
+}
+
+// Failures that would reach the unhandled-failure handling, which ends the program.
+class UnhandledFailures {
+public:
+    UnhandledFailures()
+        : mPrevious(EventGuard::SetUnhandledExceptionHandler([this](const EventGuard::UnhandledError& e) {
+              seen << e.where + " : " + e.message;
+              return true;
+          }))
+    {}
+    ~UnhandledFailures() { EventGuard::SetUnhandledExceptionHandler(mPrevious); }
+    QStringList seen;
+
+private:
+    EventGuard::Handler mPrevious;
+};
+
+// A chosen file whose first record cannot be read (a folder stands at its
+// path, its read fails) is told in a box and opens no dialog; the show
+// window runs on.
+TEST_F(RigTextImportDialog, AFileWhoseFirstRecordCannotBeReadIsToldAndOpensNoDialog)
+{
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+    const struct {
+        QString file;
+        const char* told;
+    } unreadable[] = {
+        {path, "The rig text file could not be opened: "},
+        {QStringLiteral("/proc/self/mem"), "The rig text file could not be read: "},
+    };
+    UnhandledFailures failures;
+    for (const auto& c : unreadable) {
+        SCOPED_TRACE(c.file.toStdString());
+        prompts.clear();
+        dialog->ProcessTextFile(c.file, window);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_FALSE(ModalWorkGuard::IsHeld());
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].startsWith(QLatin1String(c.told))) << prompts.messages()[0].toStdString();
+    }
+    EXPECT_TRUE(failures.seen.isEmpty()) << failures.seen.join('|').toStdString();
+}
+
+// A folder put where the chosen file was, read again by Reset Fields or a new
+// separator: the failure is told and the dialog stays, its lists and
+// mappings as they were.
+TEST_F(RigTextImportDialog, AFirstRecordReadAgainThatFailsIsToldAndTheDialogStays)
+{
+    dialog->ProcessTextFile(path, window);
+    ASSERT_TRUE(dialog->isVisible());
+    dialog->DropField(1, QStringLiteral("11"));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+    UnhandledFailures failures;
+    QTest::mouseClick(child<QPushButton>("bevlResetFields"), Qt::LeftButton);
+    child<QLineEdit>("editDelimiterChar")->setText(QStringLiteral(";"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(ModalWorkGuard::IsHeld());
+    EXPECT_EQ(column(fileFields(), 0), (QStringList{"Channel", "Dimmer", "Position"}));
+    EXPECT_EQ(fileFields().Cell(1, 1), QStringLiteral("Channel"));
+    ASSERT_EQ(prompts.messages().size(), 2);
+    for (const QString& told : prompts.messages())
+        EXPECT_TRUE(told.startsWith("The rig text file could not be opened: ")) << told.toStdString();
+    EXPECT_TRUE(failures.seen.isEmpty()) << failures.seen.join('|').toStdString();
 }
 
 TEST_F(RigTextImportDialog, TheShowWindowsImportFillsItsFieldListAndCallsItsImport)

@@ -1,4 +1,5 @@
 #include "RigShowFixture.h"
+#include "support/HeldRead.h"
 #include "support/CaptionFit.h"
 #include "support/X11Keys.h"
 
@@ -201,6 +202,37 @@ TEST_F(PositionsDialog, RenamingAPositionRenamesItsFixturesInOneUndoStep)
     CommandHistory::RedoCommand();
     EXPECT_EQ(stored(), (QStringList{"0:FOH Truss", "1:Tower", "2:Boom"}));
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// OK on a save that another program's read on the show file holds back keeps
+// the dialog open with the edited rows and stores nothing; OK once the file
+// is free stores them as one step.
+TEST_F(PositionsDialog, ASaveTheShowRefusesKeepsTheDialogOpenForOKAgain)
+{
+    rename(0, QStringLiteral("FOH Truss"));
+    list().MoveRow(1, 2);
+    {
+        HeldRead reader(show());
+        commit();
+    }
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored(), (QStringList{"0:FOH", "1:Boom"}));
+    EXPECT_EQ(fixturesAt("FOH").size(), 3);
+    EXPECT_EQ(names(), (QStringList{"FOH", "Boom", "Tower"}));
+    EXPECT_EQ(row(0)[0], QStringLiteral("FOH Truss"));
+    EXPECT_EQ(list().ListCount(), 3);
+
+    commit();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(fixturesAt("FOH Truss"), (QStringList{"F1|Position:1", "F2|Position:1", "F3|Position:1"}));
+    EXPECT_EQ(stored(), (QStringList{"0:FOH Truss", "1:Tower", "2:Boom"}));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(fixturesAt("FOH").size(), 3);
+    EXPECT_EQ(stored(), (QStringList{"0:FOH", "1:Boom", "2:Tower"}));
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(PositionsDialog, ADuplicateNameIsRefusedAndTheOriginalNameComesBack)

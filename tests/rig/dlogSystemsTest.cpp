@@ -1,5 +1,6 @@
 #include "RigShowFixture.h"
 #include "support/CaptionFit.h"
+#include "support/HeldRead.h"
 #include "support/X11Keys.h"
 
 #include "db/RecordSet.h"
@@ -360,6 +361,50 @@ TEST_F(SystemsDialog, TheButtonsRemoveAndAddASystemAndOKStoresBothAsOneStep)
     });
     window->Menu_ManageSystems();
     EXPECT_EQ(stored(), before);
+}
+
+// OK on a save that another program's read on the show file holds back
+// keeps the dialog open with its edits and stores nothing; OK once the file is
+// free stores them as one step, nothing doubled.
+TEST_F(SystemsDialog, ASaveTheShowRefusesKeepsTheDialogOpenForOKAgain)
+{
+    RigWindowLinks::Install();
+    const QStringList before = stored();
+    bool openAfterRefusal = false;
+    QStringList storedAfterRefusal;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<dlogSystems*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        FwListBox& l = *d->listSystems;
+        l.ListIndex(2);
+        QTest::mouseClick(d->bevlDelete, Qt::LeftButton);
+        QTest::mouseClick(d->bevlAdd, Qt::LeftButton);
+        ASSERT_TRUE(l.ActiveCell());
+        l.ActiveCell()->setText(QStringLiteral("Balcony"));
+        l.CloseActiveCell(true);
+        const int64_t rowsBefore = l.ListCount();
+        {
+            HeldRead reader(show());
+            QTest::mouseClick(d->pushOK, Qt::LeftButton);
+        }
+        openAfterRefusal = d->isVisible();
+        storedAfterRefusal = stored();
+        EXPECT_EQ(l.ListCount(), rowsBefore);
+        EXPECT_EQ(l.Cell(l.ListCount() - 1, 1), QStringLiteral("Balcony"));
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        QTest::mouseClick(d->pushOK, Qt::LeftButton);
+    });
+    window->Menu_ManageSystems();
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(storedAfterRefusal, before);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
+    ASSERT_EQ(stored().size(), 3);
+    EXPECT_EQ(QStringList(stored().mid(0, 2)), (QStringList{"1|Main|", "2|Side|U2"}));
+    EXPECT_TRUE(stored()[2].startsWith("3|Balcony|")) << stored()[2].toStdString();
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(), before);
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(SystemsDialog, TheManageMenuOpensANewDialogEachTime)

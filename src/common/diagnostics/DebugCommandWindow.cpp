@@ -17,6 +17,7 @@ DebugCommandWindow::DebugCommandWindow(const QString& objectName, const QString&
     setWindowTitle(title);
     WindowFrame::Apply(this, WindowFrame::Kind::Floating, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     WindowFrame::Resizable(this, QSize(352, 120));
+    WindowFrame::PlaceStaggered(this);
     mLabel1->setObjectName(QStringLiteral("Label1"));
     mLabel1->setGeometry(20, 14, 100, 20);
     mLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

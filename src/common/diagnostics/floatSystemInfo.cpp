@@ -33,6 +33,7 @@ floatSystemInfo::floatSystemInfo(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("System Information"));
     WindowFrame::Apply(this, WindowFrame::Kind::Floating, WindowFrame::CloseBox);
     WindowFrame::Fixed(this, QSize(316, 516));
+    WindowFrame::PlaceStaggered(this);
     constexpr int kCaptionLeft = 20, kCaptionWidth = 120, kValueLeft = 150, kValueWidth = 146;
     label(this, "Label1", QStringLiteral("Physical RAM :"), kCaptionLeft, 14, kCaptionWidth);
     label(this, "Label2", QStringLiteral("Logical RAM :"), kCaptionLeft, 46, kCaptionWidth);

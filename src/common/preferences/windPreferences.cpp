@@ -458,8 +458,8 @@ void windPreferences::UserActionDispatch(const QString& action)
     } else if (fw::TextEquals(action, QStringLiteral("User Cancelled"))) {
         QDialog::reject();
     } else if (fw::TextEquals(action, QStringLiteral("User Committed"))) {
-        Action_SavePreferences();
-        QDialog::accept();
+        if (Action_SavePreferences())
+            QDialog::accept();
     } else {
         for (int level = 1; level <= 6; ++level)
             if (fw::TextEquals(action, QStringLiteral("Set Priority Colour %1").arg(level)))
@@ -467,14 +467,14 @@ void windPreferences::UserActionDispatch(const QString& action)
     }
 }
 
-void windPreferences::Action_SavePreferences()
+bool windPreferences::Action_SavePreferences()
 {
     const DocumentPreferencesValues values = ControlValues(mFilledValues);
     if (!mSaveHook) {
         modAppGlobals::WriteDebugLog(QStringLiteral("windPreferences.Action_SavePreferences - no save handler"), true);
-        return;
+        return true;
     }
-    mSaveHook(values);
+    return mSaveHook(values);
 }
 
 void windPreferences::BuildDefaultPriorityPopup(int64_t level)

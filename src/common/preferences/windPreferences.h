@@ -23,7 +23,9 @@ class QTabWidget;
 // All edits stay in the controls until OK hands the new values to the save hook.
 class windPreferences : public QDialog {
 public:
-    using SavePreferencesHook = std::function<void(const DocumentPreferencesValues&)>;
+    // Answers false when the show refused the save: the dialog then stays
+    // open with its values, for OK to store them once the show is free.
+    using SavePreferencesHook = std::function<bool(const DocumentPreferencesValues&)>;
 
     explicit windPreferences(QWidget* parent = nullptr);
 
@@ -40,7 +42,7 @@ public:
     void SetSavePreferencesHook(SavePreferencesHook hook) { mSaveHook = std::move(hook); }
 
     void UserActionDispatch(const QString& action);
-    void Action_SavePreferences();
+    bool Action_SavePreferences();
     void BuildDefaultPriorityPopup(int64_t level);
     void SetPriorityColour(int64_t level);
     // Puts every control at its place in window coordinates (also done when shown).

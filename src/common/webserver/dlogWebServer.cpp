@@ -46,6 +46,7 @@ dlogWebServer::dlogWebServer(QWidget* parent)
     connect(mKill, &QPushButton::clicked, this,
             [this] { EventGuard::Run(QStringLiteral("dlogWebServer.bevlKill_Action"), [this] { bevlKill_Action(); }); });
     WindowFrame::Resizable(this, QSize(600, 400));
+    WindowFrame::PlaceStaggered(this);
     layoutControls();
     show();
 }

@@ -243,7 +243,8 @@ public:
     virtual bool AddCapturedImageSpecifiedCue(const QImage& picture, const QString& photoName, const QString& sequenceID,
                                               const QString& cueNumber, bool atShowResolution = false);
     // Stores one record's photo change as one undoable step; nothing for null or a number outside 1-4.
-    virtual void SaveCuePhoto_Info(const std::shared_ptr<CCueList_CueInfo>& info, int64_t photoNumber, const QString& actionName);
+    // False when the show refused the store.
+    virtual bool SaveCuePhoto_Info(const std::shared_ptr<CCueList_CueInfo>& info, int64_t photoNumber, const QString& actionName);
     // Fill one slot in memory (1-4; others ignored); nothing is stored or drawn.
     virtual void SetPhotoData_Photo(int64_t photoNumber, const QByteArray& jpeg);
     virtual void SetPhotoData_Vector(int64_t photoNumber, const QString& vectorData);
@@ -271,8 +272,8 @@ public:
     // Stores the four slots into the one current cue's record as one undoable
     // step named `actionName`, showing `photoNumber` afterwards. Nothing with
     // no or several current cues (their slots are empty), or a number
-    // outside 1-4.
-    virtual void SaveCuePhoto(int64_t photoNumber, const QString& actionName);
+    // outside 1-4. False when the show refused the store.
+    virtual bool SaveCuePhoto(int64_t photoNumber, const QString& actionName);
     // Puts a photo into the first empty slot (scaled to the show's image
     // resolution with `scale`); the slot number, 0 when all four are taken.
     // The slots change in memory only.
@@ -282,8 +283,9 @@ public:
     // add a picture to Cue" while the add button is disabled.
     // False only when the photo found no free place (it is not stored).
     virtual bool AddCapturedImage(const QImage& picture, const QString& caption);
-    // The photo editor's results for the slot shown, stored as "Edit Cue Photo".
-    virtual void SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID);
+    // The photo editor's results for the slot shown, stored as "Edit Cue Photo";
+    // false when the show refused the store.
+    virtual bool SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID);
     // Shows slot n (limited to the photo count) with its caption, counter and
     // reference marker; outside 1-4 or without photos the placeholder.
     virtual void DisplayPhoto(int64_t photoNumber);
@@ -426,7 +428,7 @@ protected:
         QString uuid, sequenceID, cueNumber, part;
         int64_t slot = 0;
     };
-    void commitEditedPhoto(const PhotoTarget& target, const QString& vectorData, const QString& caption, int64_t referenceID);
+    bool commitEditedPhoto(const PhotoTarget& target, const QString& vectorData, const QString& caption, int64_t referenceID);
     // Enables or disables the named controls, in that order.
     void setEnabled(std::initializer_list<const char*> names, bool enabled);
     // One tick of the running-cue timer: the progress of the timed cue.

@@ -146,16 +146,16 @@ bool cntCueList::AddCapturedImageSpecifiedCue(const QImage& picture, const QStri
     });
 }
 
-void cntCueList::SaveCuePhoto_Info(const std::shared_ptr<CCueList_CueInfo>& info, int64_t photoNumber, const QString& actionName)
+bool cntCueList::SaveCuePhoto_Info(const std::shared_ptr<CCueList_CueInfo>& info, int64_t photoNumber, const QString& actionName)
 {
-    RenameFailures("cntCueList.SaveCuePhoto_Info", [&] {
+    return RenameFailures("cntCueList.SaveCuePhoto_Info", [&] {
         if (!info || photoNumber < 1 || photoNumber > 4)
-            return;
+            return true;
         auto group = std::make_shared<CmdGrpEditCueInfo>(actionName);
         auto edit = std::make_shared<CmdEditCueInfo>(*info, this);
         edit->SetPhotoNumber(photoNumber);
         group->AppendCommand(edit);
-        CommandHistory::ExecuteCommand(group);
+        return CommandHistory::ExecuteCommand(group);
     });
 }
 
@@ -222,36 +222,36 @@ void cntCueList::Action_EditCuePhoto()
     QPointer<cntCueList> self(this);
     editor->EditCuePhoto(slot.picture.image(), slot.vectorData, slot.referenceID, channels, slot.caption,
                          [self, target](const QString& vectorData, const QString& caption, int64_t referenceID) {
-                             if (self)
-                                 self->commitEditedPhoto(target, vectorData, caption, referenceID);
+                             return !self || self->commitEditedPhoto(target, vectorData, caption, referenceID);
                          });
     editor->open();
 }
 
-void cntCueList::commitEditedPhoto(const PhotoTarget& target, const QString& vectorData, const QString& caption,
+bool cntCueList::commitEditedPhoto(const PhotoTarget& target, const QString& vectorData, const QString& caption,
                                    int64_t referenceID)
 {
     const auto db = ShowDBTools::GetShowDB();
     if (!db || target.uuid.isEmpty() || target.slot < 1 || target.slot > 4)
-        return;
+        return true;
     const bool stillShown
         = mCurrentInfoObjects.size() == 1 && mCurrentInfoObjects.front() && mCurrentInfoObjects.front()->GetUUID() == target.uuid;
     if (stillShown && currentPhoto == target.slot) {
-        SetCurrentPhotoData(vectorData, caption, referenceID);
+        if (!SetCurrentPhotoData(vectorData, caption, referenceID))
+            return false;
         RefreshPhotoDisplay();
-        return;
+        return true;
     }
     // Another cue or photo is shown by now (a remote go or step): the edit
     // goes to the photo it was made on, from what is stored of it, not to the
     // panel's slots.
     auto info = std::make_shared<CCueList_CueInfo>(target.uuid, db, CCueList_CueInfo::kTableName);
     if (info->IsNew() || info->Error())
-        return;
+        return true;
     const RecordSlot& f = kRecordSlots[size_t(target.slot - 1)];
     if (((*info).*f.picture).isNull())
-        return;
+        return true;
     (*info).*f.vectorData = vectorData;
     (*info).*f.caption = caption;
     (*info).*f.reference = referenceID;
-    SaveCuePhoto_Info(info, target.slot, QStringLiteral("Edit Cue Photo"));
+    return SaveCuePhoto_Info(info, target.slot, QStringLiteral("Edit Cue Photo"));
 }

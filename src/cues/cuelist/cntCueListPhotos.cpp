@@ -150,13 +150,13 @@ bool cntCueList::AddCapturedImage(const QImage& picture, const QString& caption)
     return placed;
 }
 
-void cntCueList::SaveCuePhoto(int64_t photoNumber, const QString& actionName)
+bool cntCueList::SaveCuePhoto(int64_t photoNumber, const QString& actionName)
 {
-    RenameFailures("cntCueList.SaveCuePhoto", [&] {
+    return RenameFailures("cntCueList.SaveCuePhoto", [&] {
         // With several cues current the slots are empty: storing them would
         // erase every selected cue's photos.
         if (mCurrentInfoObjects.size() != 1 || !mCurrentInfoObjects.front() || photoNumber < 1 || photoNumber > 4)
-            return;
+            return true;
         CCueList_CueInfo& info = *mCurrentInfoObjects.front();
         for (size_t k = 0; k < mPhotoSlots.size(); ++k) {
             const PhotoSlot& slot = mPhotoSlots[k];
@@ -170,20 +170,20 @@ void cntCueList::SaveCuePhoto(int64_t photoNumber, const QString& actionName)
         auto edit = std::make_shared<CmdEditCueInfo>(info, this);
         edit->SetPhotoNumber(photoNumber);
         group->AppendCommand(edit);
-        CommandHistory::ExecuteCommand(group);
+        return CommandHistory::ExecuteCommand(group);
     });
 }
 
-void cntCueList::SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID)
+bool cntCueList::SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID)
 {
-    RenameFailures("cntCueList.SetCurrentPhotoData", [&] {
+    return RenameFailures("cntCueList.SetCurrentPhotoData", [&] {
         if (currentPhoto >= 1 && currentPhoto <= 4) {
             PhotoSlot& slot = mPhotoSlots[size_t(currentPhoto - 1)];
             slot.vectorData = vectorData;
             slot.caption = caption;
             slot.referenceID = referenceID;
         }
-        SaveCuePhoto(currentPhoto, QStringLiteral("Edit Cue Photo"));
+        return SaveCuePhoto(currentPhoto, QStringLiteral("Edit Cue Photo"));
     });
 }
 

@@ -51,6 +51,7 @@ floatEOSConsole::floatEOSConsole(QWidget* parent) : QWidget(parent)
     WindowFrame::Apply(this, WindowFrame::Kind::Floating,
                        WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
     WindowFrame::Resizable(this, kDefaultSize);
+    WindowFrame::PlaceStaggered(this);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(75, 75, 75));
     setPalette(background);

@@ -63,10 +63,9 @@ private:
 class CommitTarget : public IPhotoEditTarget {
 public:
     explicit CommitTarget(dlogPhotoEdit::Commit commit) : mCommit(std::move(commit)) {}
-    void SetPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID) override
+    bool SetPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID) override
     {
-        if (mCommit)
-            mCommit(vectorData, caption, referenceID);
+        return !mCommit || mCommit(vectorData, caption, referenceID);
     }
 
 private:
@@ -421,10 +420,11 @@ void dlogPhotoEdit::Action_CommitEdits()
     const QString vectorData = mMainCanvas->GetVectorObjectsAsString();
     const QString caption = mEditDescription->text();
     if (mIsPresetPhoto || !mIsReferencePhoto) {
-        // Closed first: storing refreshes the view the editor stands over.
+        // An edit the show refused leaves the editor open with it, for Done
+        // to store it once the show is free.
+        if (mTarget && !mTarget->SetPhotoData(vectorData, caption, mCurrentReferenceImageID))
+            return;
         PhotoEditTargetPtr target = std::move(mTarget);
-        if (target)
-            target->SetPhotoData(vectorData, caption, mCurrentReferenceImageID);
         SaveControlsState();
         accept();
         if (target)
@@ -434,7 +434,10 @@ void dlogPhotoEdit::Action_CommitEdits()
     if (mImageObject) {
         mImageObject->ImageVectorData = vectorData;
         mImageObject->ImageTitle = caption;
-        CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(mImageObject, mContext.ReferenceImages));
+        // An edit the show refused leaves the editor open with its drawing,
+        // for Done to store it once the show is free.
+        if (!CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(mImageObject, mContext.ReferenceImages)))
+            return;
     }
     SaveControlsState();
     accept();

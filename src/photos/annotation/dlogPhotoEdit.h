@@ -28,8 +28,9 @@ class QWidget;
 class IPhotoEditTarget {
 public:
     virtual ~IPhotoEditTarget() = default;
-    // Stores the edit as one undoable change.
-    virtual void SetPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID) = 0;
+    // Stores the edit as one undoable change; false when the show refused it
+    // (the editor then stays open with the edit, for Done once the show is free).
+    virtual bool SetPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID) = 0;
     // Shows the photo again, after the editor has closed.
     virtual void RefreshPhotoDisplay() {}
 };
@@ -58,7 +59,8 @@ class dlogPhotoEdit : public QDialog {
     Q_OBJECT
 
 public:
-    using Commit = std::function<void(const QString& vectorData, const QString& caption, int64_t referenceID)>;
+    // Answers false when the show refused the store.
+    using Commit = std::function<bool(const QString& vectorData, const QString& caption, int64_t referenceID)>;
 
     explicit dlogPhotoEdit(QWidget* parent = nullptr, PhotoEditContext context = DefaultContext());
 

@@ -31,6 +31,7 @@ windCuePhotoZoom::windCuePhotoZoom(QWidget* parent) : QWidget(parent, Qt::Window
     WindowFrame::Apply(this, WindowFrame::Kind::Document,
                        WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
     WindowFrame::Resizable(this, QSize(kDesignWidth, kDesignHeight), QSize(kDesignWidth, kDesignHeight));
+    WindowFrame::PlaceStaggered(this);
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);

@@ -281,7 +281,7 @@ public:
     virtual void SetPhotoControlState();
     int64_t AddPhoto(const QImage& picture, const QString& caption, const QString& vectorData, bool scaleToShowResolution);
     int64_t AddChannelPhoto(const QImage& picture, const QString& caption, const QString& vectorData, bool scaleToShowResolution);
-    void SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceImage) override;
+    bool SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceImage) override;
     // Names the photo an edit of the shown one would write (mode, entries and
     // place); an editor compares it at Done, so it never writes another photo.
     QString CurrentPhotoKey() const;
@@ -309,12 +309,12 @@ public:
     void Action_ShowCuePhoto(const QString& cue);
     void Action_PhotoNext();
     void Action_PhotoPrevious();
-    // Storing and removal.
-    void SavePresetPhoto(int64_t photoNumber, const QString& actionName);
+    // Storing and removal; a store answers false when the show refused it.
+    bool SavePresetPhoto(int64_t photoNumber, const QString& actionName);
     void RefreshPresetPhoto(const QString& uuid, int64_t photoNumber) override;
     void Action_RemovePresetPhoto();
     void Action_RemovePresetPhotoNoConfirm();
-    void SaveChannelPhoto(int64_t photoNumber, const QString& actionName);
+    bool SaveChannelPhoto(int64_t photoNumber, const QString& actionName);
     void RefreshChannelPhoto(const QString& uuid, int64_t photoNumber) override;
     void Action_RemoveChannelPhoto();
     void Action_RemoveChannelPhotoNoConfirm();

@@ -649,9 +649,9 @@ QString cntPresetDocumentation::CurrentPhotoKey() const
     return key.join(QLatin1Char('|'));
 }
 
-void cntPresetDocumentation::SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceImage)
+bool cntPresetDocumentation::SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceImage)
 {
-    relabelled(QStringLiteral("SetCurrentPhotoData"), [&] {
+    return relabelled(QStringLiteral("SetCurrentPhotoData"), [&] {
         const bool preset = currentPhotoIsPreset();
         PhotoSet& set = preset ? mPresetPhotos : mChannelPhotos;
         const int64_t n = preset ? mCurrentPhoto : mCurrentChannelPhoto;
@@ -661,10 +661,8 @@ void cntPresetDocumentation::SetCurrentPhotoData(const QString& vectorData, cons
             slot.caption = caption;
             slot.refId = referenceImage;
         }
-        if (preset)
-            SavePresetPhoto(n, QStringLiteral("Edit Preset Photo"));
-        else
-            SaveChannelPhoto(n, QStringLiteral("Edit Channel Photo"));
+        return preset ? SavePresetPhoto(n, QStringLiteral("Edit Preset Photo"))
+                      : SaveChannelPhoto(n, QStringLiteral("Edit Channel Photo"));
     });
 }
 
@@ -677,17 +675,17 @@ std::shared_ptr<CPresetData_PresetInfo> cntPresetDocumentation::freshEntry(const
     return entry->UUID.isEmpty() ? nullptr : entry;
 }
 
-void cntPresetDocumentation::SavePresetPhoto(int64_t photoNumber, const QString& actionName)
+bool cntPresetDocumentation::SavePresetPhoto(int64_t photoNumber, const QString& actionName)
 {
-    relabelled(QStringLiteral("SavePresetPhoto"), [&] {
+    return relabelled(QStringLiteral("SavePresetPhoto"), [&] {
         if (!mCurrentPresetObject || !PhotoSet::IsPosition(photoNumber))
-            return;
+            return true;
         // The stored row, not the view's copy: a command writes what changed since.
         std::shared_ptr<CPresetData_PresetInfo> record = freshEntry(mCurrentPresetObject->UUID);
         if (!record)
-            return;
+            return true;
         mPresetPhotos.WriteTo(*record);
-        CommandHistory::ExecuteCommand(std::make_shared<CmdEditPresetPhoto>(record, photoNumber, actionName));
+        return CommandHistory::ExecuteCommand(std::make_shared<CmdEditPresetPhoto>(record, photoNumber, actionName));
     });
 }
 
@@ -741,17 +739,17 @@ void cntPresetDocumentation::Action_RemovePresetPhotoNoConfirm()
     });
 }
 
-void cntPresetDocumentation::SaveChannelPhoto(int64_t photoNumber, const QString& actionName)
+bool cntPresetDocumentation::SaveChannelPhoto(int64_t photoNumber, const QString& actionName)
 {
-    relabelled(QStringLiteral("SaveChannelPhoto"), [&] {
+    return relabelled(QStringLiteral("SaveChannelPhoto"), [&] {
         auto selection = mListChannels->GetListSelection();
         if (!selection) {
             Prompts::instance().MsgBox(QStringLiteral("DEBUG - currentSelection = nil"));
-            return;
+            return true;
         }
         const int64_t selected = selection->RowCount();
         if (selected == 0)
-            return;
+            return true;
         // Every selected entry takes the view's four places, as one step.
         const QString action = selected > 1 ? actionName + QLatin1Char('s') : actionName;
         std::vector<std::shared_ptr<ListRow>> rows;
@@ -773,8 +771,7 @@ void cntPresetDocumentation::SaveChannelPhoto(int64_t photoNumber, const QString
             group->SetPresetUUID(record->PresetUUID);
             group->SetPhotoNumber(photoNumber);
         }
-        if (group->CommandCount() > 0)
-            CommandHistory::ExecuteCommand(group);
+        return group->CommandCount() == 0 || CommandHistory::ExecuteCommand(group);
     });
 }
 

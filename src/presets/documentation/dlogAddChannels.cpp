@@ -280,8 +280,10 @@ void dlogAddChannels::Action_AddChannels()
         return; // refused: the dialog stays open and nothing was executed
     }
     // A group that received nothing leaves no undo step and no changed show.
-    if (group->CommandCount() > 0)
-        CommandHistory::ExecuteCommand(group);
+    // One the show refused leaves the dialog open with its choices, for OK to
+    // add them once the show is free.
+    if (group->CommandCount() > 0 && !CommandHistory::ExecuteCommand(group))
+        return;
     done(QDialog::Accepted);
 }
 

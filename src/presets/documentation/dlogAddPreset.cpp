@@ -442,7 +442,9 @@ void dlogAddPreset::Action_AddPreset()
             }
         }
     }
-    CommandHistory::ExecuteCommand(group);
-    done(QDialog::Accepted);
+    // A batch the show refused leaves the dialog open with its choices, for OK
+    // to add it once the show is free.
+    if (CommandHistory::ExecuteCommand(group))
+        done(QDialog::Accepted);
     waitCursor(false);
 }

@@ -138,8 +138,10 @@ bool dlogAddUserSort::Action_Save()
             command = std::make_shared<CmdAddUserPresetOrder>(order);
         else
             command = std::make_shared<CmdEditUserPresetOrder>(order);
-        // A store the show refuses is shown by the history.
-        CommandHistory::ExecuteCommand(command);
+        // A store the show refuses is shown by the history; the dialog then
+        // stays open with the name, for Save to store it once the show is free.
+        if (!CommandHistory::ExecuteCommand(command))
+            return false;
         mSavedName = order->Name;
         return true;
     } catch (OrvException& e) {

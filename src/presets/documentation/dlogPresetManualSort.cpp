@@ -141,8 +141,8 @@ void dlogPresetManualSort::ShowDialog(const QString& sortName)
 void dlogPresetManualSort::UserActionDispatch(const QString& action)
 {
     if (action == QStringLiteral("OK Pushed")) {
-        Action_SavePresetOrder();
-        accept();
+        if (Action_SavePresetOrder())
+            accept();
     } else if (action == QStringLiteral("Cancel Pushed")) {
         reject();
     } else if (action == QStringLiteral("Change Sort By")) {
@@ -199,7 +199,7 @@ void dlogPresetManualSort::PopulatePresetList(const QString& sortBy, const QStri
     }
 }
 
-void dlogPresetManualSort::Action_SavePresetOrder()
+bool dlogPresetManualSort::Action_SavePresetOrder()
 {
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -208,7 +208,7 @@ void dlogPresetManualSort::Action_SavePresetOrder()
         } restore;
         auto db = ShowDBTools::GetShowDB();
         if (mListPresets->ListCount() < 1)
-            return;
+            return true;
         if (!db)
             throw NilObjectException(QStringLiteral("dlogPresetManualSort.Action_SavePresetOrder"));
         auto group = std::make_shared<CmdGrpEditPresetOrder>(QStringLiteral("Custom Order"));
@@ -224,8 +224,7 @@ void dlogPresetManualSort::Action_SavePresetOrder()
             group->AppendCommand(std::make_shared<CmdEditPresetOrder>(entry));
         }
         // A child that fails is shown by the history; the others still take their numbers.
-        if (group->CommandCount() > 0)
-            CommandHistory::ExecuteCommand(group);
+        return group->CommandCount() == 0 || CommandHistory::ExecuteCommand(group);
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("dlogPresetManualSort.Action_SavePresetOrder"));
         throw;

@@ -24,7 +24,9 @@ public:
     // Refills the list in the keys' order (the direction popups give each key's direction).
     void PopulatePresetList(const QString& sortBy, const QString& subSort1, const QString& subSort2);
     // Numbers the rows as shown, as one undo step; raises on a failure.
-    void Action_SavePresetOrder();
+    // False when the show refused the order: the dialog then stays open with
+    // the rows as arranged, for OK to store them once the show is free.
+    bool Action_SavePresetOrder();
 
     // The ORDER BY list of the keys: terms only from the fixed key table, no
     // blank after the commas; a sort-by key without a column orders by

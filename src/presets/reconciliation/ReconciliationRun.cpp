@@ -22,6 +22,7 @@
 #include "records/presets/CPresetData_PresetInfo.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -81,11 +82,11 @@ ReconciliationContext ReconciliationContext::ForOpenShow()
 }
 
 ReconciliationRun::ReconciliationRun(QString actionText, ReconciliationContext context)
-    : mActionText(std::move(actionText)), mContext(std::move(context)), mCancel(mContext.use.cancel)
+    : mActionText(std::move(actionText)), mContext(std::move(context)), mCancel(std::make_shared<std::atomic<bool>>(false))
 {
-    if (!mCancel)
-        mCancel = std::make_shared<std::atomic<bool>>(false);
-    mContext.use.cancel = mCancel;
+    // A started run goes to its end: the preset-use queries of its steps are
+    // not stopped by a cancel request either.
+    mContext.use.cancel.reset();
     if (!mContext.use.showDB)
         mContext.use.showDB = mContext.showDB;
     mNextOrder = mContext.firstFreeOrder;
@@ -105,11 +106,7 @@ QString ReconciliationRun::LogText() const
     return text;
 }
 
-void ReconciliationRun::Checkpoint() const
-{
-    if (mCancel->load())
-        throw ReconciliationCancelled{};
-}
+void ReconciliationRun::Yield() const { std::this_thread::yield(); }
 
 ReconciliationRun::Entry* ReconciliationRun::find(const QString& uuid) const
 {
@@ -241,7 +238,7 @@ const QSet<ReconciliationRun::Pair>* ReconciliationRun::LitPairs(const QString& 
             int64_t seen = 0;
             const bool ok = tracked->SelectEach(sql, {}, [&](const SQLiteRow& row) {
                 if (++seen % 1024 == 0)
-                    Checkpoint();
+                    Yield();
                 if (ignoreRig) {
                     const auto range = PresetUse().IsSequenceInRigCheck(row.Text(2));
                     if (range && range->IsCueInRigCheck(row.Double(3)))
@@ -335,7 +332,7 @@ void ReconciliationRun::readConsole()
     int64_t seen = 0;
     const bool ok = DB()->SelectEach(sql, {}, [&](const SQLiteRow& row) {
         if (++seen % 4096 == 0)
-            Checkpoint();
+            Yield();
         ConsolePreset& preset = mConsole[presetKey(row.Text(0), row.Text(1))];
         if (preset.rows.empty())
             preset.name = row.Text(2);

@@ -39,10 +39,6 @@ struct ReconciliationContext {
     static ReconciliationContext ForOpenShow();
 };
 
-// Raised at a run's checkpoints once its cancel flag is up: the run is then
-// discarded whole.
-struct ReconciliationCancelled {};
-
 // One reconciliation of the preset documentation with the console data: its
 // own command group (built only at the end), log, context and cancel flag.
 //
@@ -80,10 +76,12 @@ public:
     void ClearLog() { mLog.clear(); }
 
     // ---- Cancel ----
+    // A cancel request is only recorded: no step looks at it, a started run
+    // goes to its end.
     const std::shared_ptr<std::atomic<bool>>& CancelFlag() const { return mCancel; }
     void Cancel() { mCancel->store(true); }
-    // Raises ReconciliationCancelled once the flag is up.
-    void Checkpoint() const;
+    // Lets the other threads run; each pass of a step's loops ends with it.
+    void Yield() const;
     // Set while a worker runs the steps: a second run is then refused.
     std::atomic<bool>& Busy() { return mBusy; }
 

@@ -91,7 +91,7 @@ void reconcileAddPresets(ReconciliationRun& run, bool newOnly, const QString& pr
                            : QStringLiteral("---- Reconcilication Add Undocumented Presets ----"));
     auto ids = run.Select(QStringLiteral("SELECT DISTINCT PresetID FROM PresetData WHERE PresetType = ?"), {presetType});
     for (; !ids->AfterLastRow(); ids->MoveNext()) {
-        run.Checkpoint();
+        run.Yield();
         const QString id = text(*ids, 1);
         if (run.IsDocumented(presetType, id))
             continue;
@@ -300,7 +300,7 @@ bool IsPresetUsedInChannelData(ReconciliationRun& run, const QString& presetName
                                 + tracked->ErrorMessage());
     const bool ignoreRig = run.Context().use.rigCheckIgnore;
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
-        run.Checkpoint();
+        run.Yield();
         if (rs->IdxField(3)->DoubleValue() <= 0)
             continue;
         if (!ignoreRig)
@@ -320,7 +320,7 @@ void ReconcileAddedChannels(ReconciliationRun& run, const PresetList& presets, b
                             bool ignoreMulticellCells)
 {
     for (const auto& p : presets) {
-        run.Checkpoint();
+        run.Yield();
         if (p)
             AddChannelsForConsolePreset(run, p->PresetType, p->PresetID, p->PresetName, p->GetUUID(), p->Cue, p->Scenery,
                                         addOnlyUsedChannels, true, ignoreMulticellCells);
@@ -345,7 +345,7 @@ void AddChannelsForConsolePreset(ReconciliationRun& run, const QString& presetTy
         const bool byFixture = format == 1 || format == 4;
         std::set<std::pair<int64_t, int64_t>> added;
         for (const auto* row : rows) {
-            run.Checkpoint();
+            run.Yield();
             const int64_t channel = row->channel, fixture = row->fixture;
             if (channel <= 0 && fixture <= 0)
                 continue;
@@ -395,7 +395,7 @@ void ReconcileDeletedPresets(ReconciliationRun& run, PresetList& presets, bool d
         auto rs = run.Select(
             QStringLiteral("SELECT UUID, PresetType, PresetID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0"), {});
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
-            run.Checkpoint();
+            run.Yield();
             const QString uuid = text(*rs, 1);
             if (uuid.isEmpty() || run.ConsolePresetFor(text(*rs, 2), text(*rs, 3)))
                 continue;
@@ -437,12 +437,12 @@ void ReconcileDeletedChannels(ReconciliationRun& run, const PresetList& presets,
     renamed("ReconcileDeletedChannels", [&] {
         run.AddLogLine(QStringLiteral("---- Reconciliation Deleted Channels ----"));
         for (const auto& p : presets) {
-            run.Checkpoint();
+            run.Yield();
             if (!p)
                 continue;
             const auto* console = run.ConsolePresetFor(p->PresetType, p->PresetID);
             for (const auto& row : run.ChannelEntriesFor(p->PresetType, p->PresetID)) {
-                run.Checkpoint();
+                run.Yield();
                 const QString& uuid = row.uuid;
                 const int64_t channel = row.channel, fixture = row.fixture;
                 // An entry without channel and fixture names nothing the console could have lost.
@@ -477,7 +477,7 @@ void ReconcileUnusedPresets(ReconciliationRun& run, const PresetList& presets)
     // A failure passes with its own message: the run's log then says what failed.
     run.AddLogLine(QStringLiteral("---- Reconcilication Unused Presets ----"));
     for (const auto& listed : presets) {
-        run.Checkpoint();
+        run.Yield();
         if (!listed)
             continue;
         auto preset = run.Adopt(listed);
@@ -490,7 +490,7 @@ void ReconcileUnusedPresets(ReconciliationRun& run, const PresetList& presets)
         run.AddLogLine(QStringLiteral("Indicating Unused Console Preset - Preset Type: ") + stored->PresetType
                        + QStringLiteral(", ID: ") + stored->PresetID + QStringLiteral(", Name: ") + stored->PresetName);
         for (const auto& channel : channelEntries(run, *listed)) {
-            run.Checkpoint();
+            run.Yield();
             if (run.SetChannelState(*channel, 3))
                 channel->PresetUnused = true;
         }
@@ -502,14 +502,14 @@ void ReconcileUnusedChannels(ReconciliationRun& run, const PresetList& presets)
     renamed("ReconcileUnusedChannels", [&] {
         run.AddLogLine(QStringLiteral("---- Reconciliation Unused Channels ----"));
         for (const auto& p : presets) {
-            run.Checkpoint();
+            run.Yield();
             if (!p)
                 continue;
             const auto stored = run.Original(p->GetUUID());
             const CPresetData_PresetInfo& preset = stored ? *stored : *p;
             run.BuildUsedPairs(preset.PresetType, preset.PresetID, preset.PresetName);
             for (const auto& row : run.ChannelEntriesFor(preset.PresetType, preset.PresetID)) {
-                run.Checkpoint();
+                run.Yield();
                 const QString& uuid = row.uuid;
                 if (uuid.isEmpty())
                     continue;
@@ -535,8 +535,7 @@ void ReconcileUnusedChannels(ReconciliationRun& run, const PresetList& presets)
 
 void ReconcileUpdateFixtureTypes(ReconciliationRun& run, const PresetList& presets)
 {
-    // The one step that passes its failures on as they are and goes to its
-    // end whatever the cancel request says.
+    // The one step that passes its failures on as they are.
     run.AddLogLine(QStringLiteral("---- Reconcilication Update Fixture Types ----"));
     for (const auto& p : presets) {
         if (!p)
@@ -570,7 +569,7 @@ void ReconcileUpdatePresetNames(ReconciliationRun& run, const PresetList& preset
     renamed("ReconcileUpdatePresetNames", [&] {
         run.AddLogLine(QStringLiteral("---- Reconcilication Update Preset Names ----"));
         for (const auto& listed : presets) {
-            run.Checkpoint();
+            run.Yield();
             if (!listed)
                 continue;
             auto preset = run.Adopt(listed);
@@ -594,7 +593,7 @@ void ReconcileUpdatePresetNames(ReconciliationRun& run, const PresetList& preset
             run.AddLogLine(QStringLiteral("Updating Preset Name - Preset Type: ") + preset->PresetType + QStringLiteral(", ID: ")
                            + preset->PresetID + QStringLiteral(", From: ") + oldName + QStringLiteral(" To: ") + consoleName);
             for (const auto& channel : channelEntries(run, *listed)) {
-                run.Checkpoint();
+                run.Yield();
                 channel->PresetName = consoleName;
                 run.Changed(*channel);
             }

@@ -53,15 +53,8 @@ void thrdReconciliation::Run()
     // No transaction is held over the steps: they only read, and the modal
     // progress dialog keeps the user's edits out meanwhile, while a script's
     // or a photo intake's write still goes in.
-    try {
-        steps();
-        mRun->BuildGroup();
-    } catch (const ReconciliationCancelled&) {
-        Cancel();
-        // Seen by the base, so the run ends Cancelled rather than Finished.
-        (void)ShouldStop();
-        return;
-    }
+    steps();
+    mRun->BuildGroup();
     SetProgressText(QStringLiteral("Updating Preset Documentation Data"));
 }
 

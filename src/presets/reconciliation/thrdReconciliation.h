@@ -10,13 +10,12 @@ class CPresetData_PresetInfo;
 class ReconciliationRun;
 
 // The reconciliation's worker: runs the steps the options ask for, in their
-// fixed order, over a run and a preset list made on the main thread. It reads
-// the show inside one transaction guard, so writes from other threads during
-// the run are refused instead of being undone with it, and builds the run's
-// group before the guard ends; the main thread executes the group once the
-// worker has Finished. A step that fails ends the worker with error and its
-// message (the run is then dropped); a cancel ends it Cancelled. Progress:
-// text is line 1, value and maximum count the steps asked for.
+// fixed order, over a run and a preset list made on the main thread, and
+// builds the run's group; the main thread executes the group once the worker
+// has Finished. A step that fails ends the worker with error and its message
+// (the run is then dropped). A cancel request is only recorded: a started run
+// goes to its end. Progress: text is line 1, value and maximum count the steps
+// asked for.
 class thrdReconciliation : public WorkerThread {
 public:
     using PresetList = std::vector<std::shared_ptr<CPresetData_PresetInfo>>;
@@ -29,7 +28,7 @@ public:
 
     const std::shared_ptr<ReconciliationRun>& Run_() const { return mRun; }
     bool IsThreadFinished() const { return GetState() == State::Finished; }
-    // Stops the steps at their next checkpoint; the run is then discarded.
+    // Records the request, and nothing else: the run goes on to its end.
     void CancelThread();
 
 protected:

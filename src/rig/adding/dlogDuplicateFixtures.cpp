@@ -243,9 +243,7 @@ bool dlogDuplicateFixtures::Action_DuplicateSelectedFixtures()
             if (!fixture->IsNew())
                 fixtures.push_back(std::move(fixture));
         }
-        if (!fixtures.empty())
-            DoDuplicate(int64_t(fixtures.size()), fixtures);
-        return true;
+        return fixtures.empty() || DoDuplicate(int64_t(fixtures.size()), fixtures);
     });
 }
 
@@ -270,9 +268,7 @@ bool dlogDuplicateFixtures::Action_DuplicatePosition()
             if (!fixture->IsNew())
                 fixtures.push_back(std::move(fixture));
         }
-        if (!fixtures.empty())
-            DoDuplicate(int64_t(fixtures.size()), fixtures);
-        return true;
+        return fixtures.empty() || DoDuplicate(int64_t(fixtures.size()), fixtures);
     });
 }
 
@@ -301,16 +297,16 @@ QStringList dlogDuplicateFixtures::unitNumbers(const std::vector<std::shared_ptr
     return units;
 }
 
-void dlogDuplicateFixtures::DoDuplicate(int64_t count, const std::vector<std::shared_ptr<CFixture>>& fixtures)
+bool dlogDuplicateFixtures::DoDuplicate(int64_t count, const std::vector<std::shared_ptr<CFixture>>& fixtures)
 {
-    RenameFailures("dlogDuplicateFixtures.DoDuplicate", [&] {
+    return RenameFailures("dlogDuplicateFixtures.DoDuplicate", [&] {
         auto group = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Duplicate Fixtures"), true);
         if (fixtures.empty()) {
             Prompts::instance().MsgBox(QStringLiteral("No Fixture to Duplicate."));
-            return;
+            return true;
         }
         if (count <= 0)
-            return;
+            return true;
         const QStringList units = unitNumbers(fixtures, count);
         for (size_t i = 0; i < fixtures.size(); ++i) {
             const CFixture& source = *fixtures[i];
@@ -345,6 +341,6 @@ void dlogDuplicateFixtures::DoDuplicate(int64_t count, const std::vector<std::sh
             }
             group->AppendCommand(std::make_shared<CmdAddFixtures>(copy));
         }
-        CommandHistory::ExecuteCommand(group);
+        return CommandHistory::ExecuteCommand(group);
     });
 }

@@ -36,7 +36,8 @@ public:
     // False: refused with a message, the dialog stays open.
     bool Action_DuplicateSelectedFixtures();
     bool Action_DuplicatePosition();
-    void DoDuplicate(int64_t count, const std::vector<std::shared_ptr<CFixture>>& fixtures);
+    // False when the show refused the copies: the dialog then stays open.
+    bool DoDuplicate(int64_t count, const std::vector<std::shared_ptr<CFixture>>& fixtures);
     void Event_Open();
 
     QGroupBox* grpbPosition;

@@ -541,7 +541,10 @@ void windAddFixtures::Action_AddFixtures()
             }
             group->AppendCommand(std::make_shared<CmdAddFixtures>(f));
         }
-        CommandHistory::ExecuteCommand(group);
+        // Added nothing, the show refused the batch: the window stays open with
+        // the entries, for Add to store them once the show is free.
+        if (!CommandHistory::ExecuteCommand(group))
+            return;
 
         if (standardLoad)
             copyStandardLoad();

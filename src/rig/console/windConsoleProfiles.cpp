@@ -42,6 +42,7 @@ windConsoleProfiles::windConsoleProfiles() : QWidget(nullptr)
     setWindowTitle(QStringLiteral("Console Profiles"));
     WindowFrame::Apply(this, WindowFrame::Kind::Document, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     WindowFrame::Resizable(this, QSize(400, 489), QSize(400, 64));
+    WindowFrame::PlaceStaggered(this);
 
     const struct {
         const char *name, *text;

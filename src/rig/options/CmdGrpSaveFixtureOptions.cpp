@@ -13,6 +13,8 @@ std::shared_ptr<CmdGrpSaveFixtureOptions> CmdGrpSaveFixtureOptions::ForRows(Reco
     if (!fixtures || fixtures->RecordCount() < 1)
         return nullptr;
     auto group = std::make_shared<CmdGrpSaveFixtureOptions>();
+    // From the first row each time: a save the show refused is built again.
+    fixtures->MoveFirst();
     for (; !fixtures->AfterLastRow(); fixtures->MoveNext())
         if (DatabaseField* rowID = fixtures->Field(QStringLiteral("rowID")))
             group->AppendCommand(std::make_shared<CmdSaveFixtureOptions>(rowID->IntegerValue(), state));

@@ -41,18 +41,19 @@ void FixtureOptionsDialog::ResetOptionsToDefaults(bool keepTypedValues)
 
 QString FixtureOptionsDialog::BuildOptionString() const { return FixtureOptionState::BuildOptionString(mOptionArray); }
 
-void FixtureOptionsDialog::Action_SaveFixtureOptions()
+bool FixtureOptionsDialog::Action_SaveFixtureOptions()
 {
     const QString state = BuildOptionString();
     if (auto group = CmdGrpSaveFixtureOptions::ForRows(mChannelRS, state))
-        CommandHistory::ExecuteCommand(group);
+        return CommandHistory::ExecuteCommand(group);
+    return true;
 }
 
 void FixtureOptionsDialog::UserActionDispatch(const QString& action)
 {
     if (action == QLatin1String("User Committed")) {
-        Action_SaveFixtureOptions();
-        accept();
+        if (Action_SaveFixtureOptions())
+            accept();
     } else if (action == QLatin1String("User Cancelled")) {
         reject();
     } else if (action == QLatin1String("Reset To Defaults")) {

@@ -24,7 +24,9 @@ public:
     // "User Committed", "User Cancelled" or "Reset To Defaults"; anything
     // else does nothing.
     virtual void UserActionDispatch(const QString& action);
-    void Action_SaveFixtureOptions();
+    // False when the show refused the save: the dialog then stays open with
+    // its choices, for Done to store them once the show is free.
+    bool Action_SaveFixtureOptions();
     QString BuildOptionString() const;
     const std::vector<CProfileOption>& Options() const { return mOptionArray; }
 

@@ -152,9 +152,12 @@ void dlogConvertLocation::ShowDialog(QWidget* parent)
     ModalWorkGuard hold;
     if (parent && parentWidget() != parent)
         setParent(parent, windowFlags());
-    exec();
-    if (mDialogConfirmed)
-        ProcessFixtures();
+    // A conversion the show refuses brings the dialog back with its settings,
+    // for OK to store it once the show is free.
+    do {
+        mDialogConfirmed = false;
+        exec();
+    } while (mDialogConfirmed && !ProcessFixtures());
 }
 
 void dlogConvertLocation::pushOK_Action() { Action_OK(); }
@@ -199,7 +202,7 @@ void dlogConvertLocation::processFixture(const QString& uuid, CmdGrpModifyFixtur
         group.AppendCommand(std::make_shared<CmdModifyFixtures>(fixture));
 }
 
-void dlogConvertLocation::ProcessFixtures()
+bool dlogConvertLocation::ProcessFixtures()
 {
     auto group = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Change Location/Rotation"), true);
     if (!mModifySelected) {
@@ -218,12 +221,11 @@ void dlogConvertLocation::ProcessFixtures()
         std::unique_ptr<ListSelection> selection = view->listFixture()->GetListSelection();
         if (!selection || selection->RowCount() < 1) {
             Prompts::instance().MsgBox(QStringLiteral("No fixtures selected."));
-            return;
+            return true;
         }
         for (const std::shared_ptr<ListRow>& row : selection->SelectedRows)
             if (row)
                 processFixture(row->RowTag.toString(), *group);
     }
-    if (group->CommandCount() > 0)
-        CommandHistory::ExecuteCommand(group);
+    return group->CommandCount() == 0 || CommandHistory::ExecuteCommand(group);
 }

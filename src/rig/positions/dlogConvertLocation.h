@@ -30,7 +30,8 @@ public:
     explicit dlogConvertLocation(QWidget* parent = nullptr);
 
     // Shows the dialog modally within the parent (to the application without
-    // one); once it has closed by OK, processes the fixtures.
+    // one); once it has closed by OK, processes the fixtures, and shows it
+    // again with its settings when the show refused them.
     void ShowDialog(QWidget* parent);
 
     void pushOK_Action();
@@ -39,8 +40,8 @@ public:
     void Action_OK();
     void Action_Cancel();
     // Applies the settings to the chosen fixtures as one command group; a
-    // group that changed nothing is dropped.
-    void ProcessFixtures();
+    // group that changed nothing is dropped. False when the show refused it.
+    bool ProcessFixtures();
 
     bool ModifyFixture(CFixture* fixture) const { return ::ModifyFixture(*this, fixture); }
     static double RotateByAngle(double angle, double change) { return ::RotateByAngle(angle, change); }

@@ -546,8 +546,11 @@ void dlogManagePositions::Action_SavePositions()
             }
             group->AppendCommand(UpdateFixturePositions());
         }
+        // Run before the dialog closes: a group the show refuses leaves it open
+        // with the edited positions, for OK to store them once the show is free.
+        if (!CommandHistory::ExecuteCommand(group))
+            return;
         accept();
-        CommandHistory::ExecuteCommand(group);
         CmdGrpEditPositions::StorePositions(doc);
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("dlogManagePositions.Action_SavePositions"));

@@ -112,7 +112,8 @@ void dlogSystems::ShowSystemsDialog(QWidget* parent)
 void dlogSystems::UserActionDispatch(const QString& action)
 {
     if (fw::TextEquals(action, QStringLiteral("User Clicked OK"))) {
-        Action_SaveSystems();
+        if (!Action_SaveSystems())
+            return;
         if (IDocumentWindow* doc = IDocumentWindow::Current())
             doc->MakeShowDocumentDirty();
         accept();
@@ -248,13 +249,13 @@ void dlogSystems::Action_DeleteSystem()
     mDataChanged = true;
 }
 
-void dlogSystems::Action_SaveSystems()
+bool dlogSystems::Action_SaveSystems()
 {
     try {
         // A name still being typed belongs to the save.
         listSystems->CloseActiveCell(true);
         if (mDlogSystemArray.empty() || !mDataChanged)
-            return;
+            return true;
         auto group = std::make_shared<CmdGrpModifySystems>(QStringLiteral("Manage Systems"), true);
         for (size_t i = 0; i < mDlogSystemArray.size(); ++i) {
             int64_t found = -1;
@@ -271,7 +272,7 @@ void dlogSystems::Action_SaveSystems()
                 group->AppendCommand(std::make_shared<CmdModifySystem>(system));
             }
         }
-        CommandHistory::ExecuteCommand(group);
+        return CommandHistory::ExecuteCommand(group);
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("dlogSystems.Action_SaveSystems"));
         throw;

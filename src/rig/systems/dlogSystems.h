@@ -34,7 +34,9 @@ public:
 
     void Action_AddSystem();
     void Action_DeleteSystem();
-    void Action_SaveSystems();
+    // False when the show refused the save: the dialog then stays open with
+    // its edits, for OK to store them once the show is free.
+    bool Action_SaveSystems();
     // The lowest number no listed or added system holds; 0 when none is free.
     int64_t GetSystemID() const;
 

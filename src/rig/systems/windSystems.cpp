@@ -28,6 +28,7 @@ windSystems::windSystems(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Systems"));
     WindowFrame::Apply(this, WindowFrame::Kind::Document, WindowFrame::CloseBox | WindowFrame::MinimiseBox);
     WindowFrame::Resizable(this, QSize(600, 263));
+    WindowFrame::PlaceStaggered(this);
 
     mList = new FwListBox(this);
     mList->setObjectName(QStringLiteral("listSystems"));

@@ -136,7 +136,8 @@ void dlogImportRigCSV::done(int result)
 void dlogImportRigCSV::ProcessTextFile(const QString& file, QWidget* parent)
 {
     mFile = file;
-    ProcessFirstRecord(file);
+    if (!readFirstRecord(file))
+        return;
     if (parent && parentWidget() != parent)
         setParent(parent, windowFlags());
     if (!mHold)
@@ -162,6 +163,17 @@ void dlogImportRigCSV::ProcessFirstRecord(const QString& file)
         for (const QString& field : fw::Split(record, mEditDelimiterChar->text()))
             mListImportFields->AddRow({field, QString()});
     PopulateDatabaseFieldsListBox();
+}
+
+bool dlogImportRigCSV::readFirstRecord(const QString& file)
+{
+    try {
+        ProcessFirstRecord(file);
+        return true;
+    } catch (const IOException& failure) {
+        Prompts::instance().MsgBox(failure.message());
+        return false;
+    }
 }
 
 void dlogImportRigCSV::PopulateDatabaseFieldsListBox()
@@ -229,8 +241,8 @@ void dlogImportRigCSV::DropField(int64_t row, const QString& payload)
 
 bool dlogImportRigCSV::listDBFields_DragRow(int64_t row, QString& text) { return FwListBox::RowDragText(row, text); }
 
-void dlogImportRigCSV::editDelimiterChar_TextChange() { ProcessFirstRecord(mFile); }
-void dlogImportRigCSV::bevlResetFields_Action() { ProcessFirstRecord(mFile); }
+void dlogImportRigCSV::editDelimiterChar_TextChange() { readFirstRecord(mFile); }
+void dlogImportRigCSV::bevlResetFields_Action() { readFirstRecord(mFile); }
 
 void dlogImportRigCSV::ckbxTabDelimiter_Action()
 {

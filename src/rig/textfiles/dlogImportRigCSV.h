@@ -42,7 +42,8 @@ public:
     void SetImporter(Importer importer) { mImporter = std::move(importer); }
 
     // Reads the file's first record into the lists and shows the dialog
-    // within `parent` (modal to it); returns at once.
+    // within `parent` (modal to it); returns at once. A file that cannot be
+    // read is told and opens no dialog.
     void ProcessTextFile(const QString& file, QWidget* parent);
     // The first record split by the current separator, in the file field
     // list with no mappings; then the rig field list anew. A file that does
@@ -81,6 +82,10 @@ private:
     dlogImportRigCSV();
     void createControls();
     void guarded(const char* name, const std::function<void()>& work);
+    // ProcessFirstRecord, with a file that cannot be read told in a box
+    // instead of ending the program; false then, and the lists stay as they
+    // were.
+    bool readFirstRecord(const QString& file);
 
     Importer mImporter;
     std::unique_ptr<ModalWorkGuard> mHold;

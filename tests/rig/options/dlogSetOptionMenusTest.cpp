@@ -9,6 +9,7 @@
 #include "platform/text/FwTicks.h"
 #include "rig/options/dlogSetOptionMenus.h"
 #include "support/CaptionFit.h"
+#include "support/HeldRead.h"
 #include "support/OneProfileLibrary.h"
 
 #include <QAction>
@@ -226,6 +227,35 @@ TEST_F(MenuOptions, DoneWithoutAChangeAddsAStepAndCancelOrTheCloseBoxNone)
     ASSERT_TRUE(withDialog({1, 2}, [](dlogSetOptionMenus& d) { d.pushDone->click(); }));
     EXPECT_TRUE(CommandHistory::CanUndo());
     EXPECT_EQ(states(), (QStringList{kFan, "[Display]2[/Display]\r\n", "[Display]2[/Display]\r\n"}));
+}
+
+// Done on a save that another program's read on the show file holds back
+// keeps the dialog open with the picks and stores nothing; Done once the file
+// is free stores them as one step.
+TEST_F(MenuOptions, ASaveTheShowRefusesKeepsTheDialogOpenForDoneAgain)
+{
+    CommandHistory::SetErrorPresenter({});
+    const QStringList before = states();
+    ASSERT_TRUE(withDialog({0, 1}, [&](dlogSetOptionMenus& d) {
+        pick(d, 1, QStringLiteral("Off"));
+        {
+            HeldRead reader(show());
+            d.pushDone->click();
+        }
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(states(), before);
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_EQ(rowTexts(d, 1), (QStringList{"1", "Display", "Off", "Display is Off"}));
+        d.pushDone->click();
+        EXPECT_FALSE(d.isVisible());
+    }));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
+    const QString edited = kFan + QStringLiteral("[Display]2[/Display]\r\n");
+    EXPECT_EQ(states(), (QStringList{edited, edited, ""}));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(states(), before);
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(MenuOptions, AChoiceTheProfileLacksShowsChoiceOneChangedAndResetClearsEveryStyle)

@@ -1,0 +1,147 @@
+// The preset documentation dialogs whose OK stores through the undo history,
+// when another program's read on the show file holds the commit back: the
+// dialog stays open with what the user entered and nothing is stored or
+// recorded; OK once the file is free stores it as one step, nothing doubled.
+
+#include "ReconciliationFixture.h"
+
+#include "platform/widgets/FwListBox.h"
+#include "presets/documentation/dlogAddChannels.h"
+#include "presets/documentation/dlogAddPreset.h"
+#include "presets/documentation/dlogAddUserSort.h"
+#include "presets/documentation/dlogPresetManualSort.h"
+#include "support/HeldRead.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <memory>
+
+namespace {
+
+class PresetDialogsRefusedSave;
+
+// A dialog opened with the user's entries made; `ok` presses its OK and
+// answers whether that closed it.
+struct Opened {
+    std::function<bool()> ok;
+    std::function<QString()> entry; // what the user entered, read back from the dialog
+    std::shared_ptr<void> keep;     // the dialog itself
+};
+
+struct Case {
+    const char* name;
+    std::function<Opened(PresetDialogsRefusedSave&)> open;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class PresetDialogsRefusedSave : public ReconciliationFixture, public ::testing::WithParamInterface<Case> {
+public:
+    void SetUp() override
+    {
+        ReconciliationFixture::SetUp();
+        first = preset("Focus Palette", "4", "Centre");
+        second = preset("Focus Palette", "5", "Side");
+        window.presets.selected = {{"Focus Palette", "4", "Centre", "12", "Act 1", first->GetUUID()}};
+    }
+    QStringList stored() { return snapshot(CPresetData_PresetInfo::kTableName) + snapshot(QStringLiteral("PresetOrder")); }
+
+    std::shared_ptr<CPresetData_PresetInfo> first, second;
+};
+
+// A dialog the program deletes once it has closed counts as closed.
+template <class Dialog>
+bool closed(const QPointer<Dialog>& d)
+{
+    return d.isNull() || d->result() == QDialog::Accepted;
+}
+
+const Case kCases[] = {
+    {"AddPresetManually",
+     [](PresetDialogsRefusedSave&) {
+         QPointer<dlogAddPreset> d = dlogAddPreset::ImplicitInstance();
+         d->radoManual->click();
+         d->cmboPresetType->setCurrentText("Preset");
+         d->editPresetID->setText("9");
+         d->editPresetName->setText("Wash");
+         return Opened{[d] {
+                           d->pushAdd->click();
+                           return closed(d);
+                       },
+                       [d] { return d ? d->editPresetName->text() : QString(); },
+                       std::shared_ptr<void>(nullptr, [d](void*) { delete d.data(); })};
+     }},
+    {"AddChannelsManually",
+     [](PresetDialogsRefusedSave&) {
+         QPointer<dlogAddChannels> d = dlogAddChannels::ImplicitInstance();
+         d->radoManual->click();
+         d->cmboManualFixtureType->setCurrentText("Spot");
+         d->editManualChannel->setText("1");
+         d->editManualThruChannel->setText("3");
+         return Opened{[d] {
+                           d->pushAdd->click();
+                           return closed(d);
+                       },
+                       [d] { return d ? d->editManualThruChannel->text() : QString(); },
+                       std::shared_ptr<void>(nullptr, [d](void*) { delete d.data(); })};
+     }},
+    {"SaveAUserSort",
+     [](PresetDialogsRefusedSave&) {
+         auto d = std::make_shared<dlogAddUserSort>();
+         d->findChild<QLineEdit*>("textName")->setText("Act 9");
+         return Opened{[d] {
+                           d->findChild<QPushButton*>("pushOK")->click();
+                           return d->result() == QDialog::Accepted;
+                       },
+                       [d] { return d->findChild<QLineEdit*>("textName")->text(); }, d};
+     }},
+    {"StoreACustomOrder",
+     [](PresetDialogsRefusedSave& t) {
+         auto d = std::make_shared<dlogPresetManualSort>();
+         d->PopulatePresetList("Preset ID", "", "");
+         d->listPresets()->MoveRow(1, 0);
+         const QString moved = t.second->GetUUID();
+         return Opened{[d] {
+                           d->findChild<QPushButton*>("pushOK")->click();
+                           return d->result() == QDialog::Accepted;
+                       },
+                       [d, moved] { return d->listPresets()->RowTag(0).toString() == moved ? "moved" : "lost"; }, d};
+     }},
+};
+
+TEST_P(PresetDialogsRefusedSave, OKOnASaveTheShowRefusesKeepsTheDialogOpenForOKAgain)
+{
+    const QStringList before = stored();
+    Opened dialog = GetParam().open(*this);
+    const QString entry = dialog.entry();
+    bool closedByRefusedOK = true;
+    {
+        HeldRead reader(*show.db);
+        closedByRefusedOK = dialog.ok();
+    }
+    EXPECT_FALSE(closedByRefusedOK);
+    EXPECT_EQ(dialog.entry(), entry);
+    EXPECT_EQ(stored(), before);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("The change could not be saved.")) << errors[0].toStdString();
+    errors.clear();
+
+    EXPECT_TRUE(dialog.ok());
+    const QStringList after = stored();
+    EXPECT_NE(after, before);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(stored(), after);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, PresetDialogsRefusedSave, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
