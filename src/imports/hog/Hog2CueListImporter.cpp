@@ -304,14 +304,8 @@ void Hog2CueListImporter::storeChannel()
             b.Text(i++, mSequenceID);
             b.Double(i++, level);
         });
-        // A row the database refuses counts among the channel's cues all the
-        // same; one the show refused while another program read the file is
-        // not stored, and is not counted as stored.
-        if (ok || !mCtx.db->Refused())
+        if (wroteRow(QStringLiteral("CueData"), ok, insert != nullptr, prepareError))
             ++stored;
-        mRows.Wrote(*mCtx.db, QStringLiteral("CueData"), ok);
-        if (!ok)
-            refused(insert ? mCtx.db->ErrorMessage() : prepareError);
         checkpoint();
     }
     mCtx.log->LogText(QStringLiteral("Channel : ") + number(mCurrentChannel) + QStringLiteral("(") + number(mappedChannel)
@@ -350,12 +344,8 @@ void Hog2CueListImporter::storeCueList()
             b.Text(4, wait);
             b.Text(5, uuid);
         });
-        // As the channels' rows: only a row the show refused is left out of the count.
-        if (ok || !mCtx.db->Refused())
+        if (wroteRow(QStringLiteral("CueList"), ok, insert != nullptr, prepareError))
             ++stored;
-        mRows.Wrote(*mCtx.db, QStringLiteral("CueList"), ok);
-        if (!ok)
-            refused(insert ? mCtx.db->ErrorMessage() : prepareError);
         checkpoint();
     }
     mCtx.log->LogText(QStringLiteral("Cue List has : ") + number(stored) + QStringLiteral(" - Cues"), false);
@@ -366,6 +356,18 @@ void Hog2CueListImporter::storeCueList()
                               + QStringLiteral(" cues will be stored for this sequence."),
                           true);
     }
+}
+
+bool Hog2CueListImporter::wroteRow(const QString& table, bool ok, bool prepared, const QString& prepareError)
+{
+    // A row the database refuses counts among the cues all the same; one the
+    // show refused while another program read the file is not stored, and is
+    // not counted as stored.
+    const bool counts = ok || !mCtx.db->Refused();
+    mRows.Wrote(*mCtx.db, table, ok);
+    if (!ok)
+        refused(prepared ? mCtx.db->ErrorMessage() : prepareError);
+    return counts;
 }
 
 void Hog2CueListImporter::refused(const QString& reason)

@@ -63,6 +63,10 @@ private:
     void finishBlock();
     void storeChannel();
     void storeCueList();
+    // One row's insert into `table` told: a refused one to the user (the
+    // database's message, or `prepareError` when its statement could not be
+    // made) and to the rows' tally. True when it counts among the stored rows.
+    bool wroteRow(const QString& table, bool ok, bool prepared, const QString& prepareError);
     // A row the show refused: its message in a message box.
     void refused(const QString& reason);
     std::shared_ptr<SQLitePreparedStatement> cueDataInsert(int parameters);

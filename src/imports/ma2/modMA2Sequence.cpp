@@ -327,13 +327,13 @@ struct CueFields {
     QString cueNumber, loopDestination, triggerType, triggerData, cueInfo, mibCue;
     std::vector<CMA2CuePart> parts;
 
-    void readAttributes(const std::function<QString(const char*)>& attribute)
+    void readAttributes(const XmlNode* cue)
     {
-        cueIndex = attribute("index");
-        isNil = fw::TextEquals(attribute("xsi:nil"), kTrue);
-        cueMode = attribute("cue_mode");
-        loopCount = attribute("loop_count");
-        loopTime = attribute("loop_time");
+        cueIndex = attr(cue, "index");
+        isNil = fw::TextEquals(attr(cue, "xsi:nil"), kTrue);
+        cueMode = attr(cue, "cue_mode");
+        loopCount = attr(cue, "loop_count");
+        loopTime = attr(cue, "loop_time");
     }
     // One child element of the cue other than "Number" and "CueDatas".
     void readChild(const XmlNode* child)
@@ -406,7 +406,7 @@ void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString
     if (!is(node, "Cue"))
         return;
     CueFields cue;
-    cue.readAttributes([node](const char* name) { return attr(node, name); });
+    cue.readAttributes(node);
 
     const int n = node->ChildCount();
     // The number first, so cue data written before it still gets the cue's number.

@@ -38,16 +38,23 @@ void refused(MA3ImportContext& ctx, const SQLiteTransaction& guard, const QStrin
 // file) is logged, and the rows wait on the connection for the run's next
 // commit, which takes them with it (`step` names the object for the lines
 // that tell when they never went in). Rows written without a transaction (it
-// could not begin) are already in the show. An object with rows is counted in
-// the context.
-void commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind, const QString& step, int64_t rows)
+// could not begin) are already in the show. A commit taken back (SQLite ended
+// the transaction itself, a full disk) counts nothing saved: the answer is
+// `saved`, or 0 then. An object with rows left in the show is counted in the
+// context.
+int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind, const QString& step, int64_t saved,
+                     int64_t rows)
 {
     if (guard.Began()) {
-        if (ctx.kept.Commit(guard, *ctx.doc.db, step) != KeptImportRows::Landed::Stored)
+        const KeptImportRows::Landed landed = ctx.kept.Commit(guard, *ctx.doc.db, step);
+        if (landed != KeptImportRows::Landed::Stored)
             ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.kept.Refusal());
+        if (landed == KeptImportRows::Landed::Lost)
+            return 0;
     }
     if (rows > 0)
         ++ctx.storedObjects;
+    return saved;
 }
 
 // The sum of two times as the console writes them: "." as decimal point, empty as 0.
@@ -138,7 +145,7 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
                 ++saved;
         }
     }
-    commitObject(ctx, guard, QStringLiteral("Cue List"), QStringLiteral("the sequence ") + sequence->Name, rows);
+    saved = commitObject(ctx, guard, QStringLiteral("Cue List"), QStringLiteral("the sequence ") + sequence->Name, saved, rows);
     ctx.LogText(QStringLiteral("Sequence: ") + sequence->Name + QStringLiteral(" Cues Saved: ") + QString::number(saved));
 }
 
@@ -186,7 +193,7 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
         }
         ++saved;
     }
-    commitObject(ctx, guard, QStringLiteral("Stage Fixture"), QStringLiteral("the stage ") + stage->Name, saved);
+    saved = commitObject(ctx, guard, QStringLiteral("Stage Fixture"), QStringLiteral("the stage ") + stage->Name, saved, saved);
     ctx.LogText(QStringLiteral("Stage: ") + stage->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 
@@ -269,7 +276,7 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         }
         ++saved;
     }
-    commitObject(ctx, guard, QStringLiteral("Preset"), QStringLiteral("the preset ") + preset->Name, saved);
+    saved = commitObject(ctx, guard, QStringLiteral("Preset"), QStringLiteral("the preset ") + preset->Name, saved, saved);
     ctx.LogText(QStringLiteral("Preset: ") + preset->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 

@@ -43,6 +43,10 @@ struct Vx76ImportContext {
     KeptImportRows rows;
 
     QString DeviceTypeOfChannel(const QString& channel) const { return channelDeviceTypes.value(channel); }
+    // The run's end: what its refused commits kept goes in now. Refused once
+    // more, none of it is stored, and the answer is the line that tells it
+    // (for the run's log, after its "ERROR: "); empty when the rows went in.
+    QString EndKeptRows();
     void LogText(const QString& text) const
     {
         if (progress)

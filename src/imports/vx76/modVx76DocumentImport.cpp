@@ -56,9 +56,8 @@ void logError(const Vx76ImportContext& ctx, const QString& text) { ctx.LogText(Q
 // refused once more, none of it is stored, and the log says so.
 void endKeptRows(Vx76ImportContext& ctx)
 {
-    if (!ctx.rows.End(*ctx.doc.db))
-        logError(ctx, QStringLiteral("The rows kept from a refused commit are not stored: the show refused them again. Error : ")
-                          + ctx.rows.Refusal());
+    if (const QString lost = ctx.EndKeptRows(); !lost.isEmpty())
+        logError(ctx, lost);
 }
 
 // A select that fails writes its line to the debug log and counts as no rows.

@@ -142,13 +142,12 @@ struct CueParameterParts {
 // Which tracked mark a "track" child of this child sets.
 enum class TrackMark { None, Time, Dynamic };
 
-// One child element of an "int" or "param" (a later one of a kind wins); `value`
-// gives the child's attribute of that name.
-template <class Value>
-TrackMark applyCueParameterChild(CVx76Cue_Parameter& p, CueParameterParts& parts, bool isIntensity, QStringView name,
-                                 Value&& value)
+// One child element of an "int" or "param" (a later one of a kind wins).
+TrackMark applyCueParameterChild(CVx76Cue_Parameter& p, CueParameterParts& parts, bool isIntensity, const XmlNode& child)
 {
-    auto is = [name](const char* wanted) { return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0; };
+    const QString& name = child.Name();
+    auto is = [&name](const char* wanted) { return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0; };
+    auto value = [&child](const char* attribute) { return attr(child, attribute); };
     if (is("preset")) {
         parts.refID = QStringLiteral("Preset ") + value("num");
         parts.refLabel = value("_label");
@@ -187,9 +186,9 @@ void setTrackMark(CVx76Cue_Parameter& p, TrackMark mark)
 }
 
 // The record from its element's own attributes and what its children said.
-template <class Value>
-void finishCueParameter(CVx76Cue_Parameter& p, const CueParameterParts& parts, bool isIntensity, Value&& value)
+void finishCueParameter(CVx76Cue_Parameter& p, const CueParameterParts& parts, bool isIntensity, const XmlNode& element)
 {
+    auto value = [&element](const char* attribute) { return attr(element, attribute); };
     p.IsIntensity = isIntensity;
     if (isIntensity) {
         p.ParameterNumber = 1;
@@ -225,14 +224,13 @@ CVx76Cue_Parameter ReadCueParameter(const XmlNode& element)
         const XmlNode& child = *element.Child(i);
         if (!child.IsElement())
             continue;
-        const TrackMark mark = applyCueParameterChild(p, parts, isIntensity, child.Name(),
-                                                      [&child](const char* name) { return attr(child, name); });
+        const TrackMark mark = applyCueParameterChild(p, parts, isIntensity, child);
         bool tracked = false;
         eachNamed(child, "track", [&tracked](const XmlNode&) { tracked = true; });
         if (tracked)
             setTrackMark(p, mark);
     }
-    finishCueParameter(p, parts, isIntensity, [&element](const char* name) { return attr(element, name); });
+    finishCueParameter(p, parts, isIntensity, element);
     return p;
 }
 

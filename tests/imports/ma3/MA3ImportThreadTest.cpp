@@ -305,6 +305,54 @@ TEST_F(MA3Import, AnObjectWhoseTransactionCannotBeginLogsEachRefusedRow)
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
+// A commit that fails for another reason than a read (here a deferred
+// constraint the object's rows break) is taken back whole: its closing line
+// counts nothing saved and the run does not answer that it stored rows.
+TEST_F(MA3Import, AnObjectWhoseCommitIsTakenBackCountsNothingSaved)
+{
+    sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('U1', 0, 101, 'Spot')");
+    sql("PRAGMA foreign_keys = ON");
+    sql("CREATE TABLE test_parent (id integer PRIMARY KEY)");
+    sql("CREATE TABLE test_child (parent integer REFERENCES test_parent(id) DEFERRABLE INITIALLY DEFERRED)");
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        const char* table;
+        QStringList log;
+    };
+    const QString failed = "FOREIGN KEY constraint failed";
+    const Case cases[] = {
+        {"orv_sequence_1_Main.xml",
+         "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\"><Cue No=\"1\"><Part/><Part Part=\"1\"/></Cue></Sequence></GMA3>",
+         "CueList",
+         {"Cue List Commit Error: " + failed, "Sequence: Main Cues Saved: 0"}},
+        {"orv_stage_1_Side.xml",
+         "<GMA3><Stage Name=\"Side\"><Fixtures><Fixture FID=\"7\"/></Fixtures></Stage></GMA3>",
+         "Patch",
+         {"Stage Fixture Commit Error: " + failed, "Stage: Side Fixtures Saved: 0"}},
+        {"orv_preset_4_Color_12.xml",
+         "<GMA3 DataVersion=\"1.9.3.3\"><Preset Name=\"N\" Guid=\"G\"><PresetData><Phaser IDType=\"0\" ID=\"101\"/>"
+         "</PresetData></Preset></GMA3>",
+         "PresetData",
+         {"Preset Commit Error: " + failed, "Preset: N Fixtures Saved: 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString table = QString::fromLatin1(c.table);
+        const int64_t before = count("SELECT COUNT(*) FROM " + table);
+        sql("CREATE TRIGGER break_commit AFTER INSERT ON " + table + " BEGIN INSERT INTO test_child VALUES (42); END");
+        progress = std::make_shared<MA3ImportProgress>();
+        const auto thread = run(QString::fromLatin1(c.file), c.bytes);
+        sql("DROP TRIGGER break_commit");
+        EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+        EXPECT_EQ(log(), c.log) << log().join("\n").toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM " + table), before);
+        EXPECT_FALSE(thread->StoredRows());
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+    sql("PRAGMA foreign_keys = OFF");
+}
+
 // A full disk refuses rows midway: what the closing line counts is what the
 // show holds, and no row is written once SQLite has ended the transaction.
 TEST_F(MA3Import, AFullDiskSavesOnlyWhatItCounts)

@@ -62,12 +62,10 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
     // or, refused again, is told and not counted.
     const auto endKept = [&] {
         mVersionInfoSaved.store(mWriter->VersionInfoSaved());
-        if (mCtx.rows.End(*mCtx.doc.db))
+        const QString lost = mCtx.EndKeptRows();
+        if (lost.isEmpty())
             return;
-        mWriter->WriteImportLog(
-            QStringLiteral("ERROR: The rows kept from a refused commit are not stored: the show refused them again. Error : ")
-                + mCtx.rows.Refusal(),
-            true);
+        mWriter->WriteImportLog(QStringLiteral("ERROR: ") + lost, true);
         lostSinceCommit();
     };
     try {
