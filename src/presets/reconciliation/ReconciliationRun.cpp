@@ -64,8 +64,8 @@ ReconciliationContext ReconciliationContext::ForOpenShow()
     const CDocumentPreferencesPtr prefs = window.mDocumentPreferences();
     if (prefs)
         c.defaultPriority = prefs->PresetDoc_PriorityDefault;
-    if (auto queries = CPresetUseQueries::ForOpenShow())
-        c.use = queries->Context();
+    if (std::optional<PresetUseContext> use = CPresetUseQueries::OpenShowContext())
+        c.use = std::move(*use);
     c.use.showDB = c.showDB;
     c.use.consoleDataFormat = c.consoleDataFormat;
     if (prefs) {
