@@ -82,7 +82,7 @@ ReconciliationContext ReconciliationContext::ForOpenShow()
 }
 
 ReconciliationRun::ReconciliationRun(QString actionText, ReconciliationContext context)
-    : mActionText(std::move(actionText)), mContext(std::move(context)), mCancel(std::make_shared<std::atomic<bool>>(false))
+    : mActionText(std::move(actionText)), mContext(std::move(context))
 {
     // A started run goes to its end: the preset-use queries of its steps are
     // not stopped by a cancel request either.
