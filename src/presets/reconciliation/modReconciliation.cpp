@@ -306,11 +306,7 @@ bool IsPresetUsedInChannelData(ReconciliationRun& run, const QString& presetName
         if (!ignoreRig)
             return true;
         const auto range = run.PresetUse().IsSequenceInRigCheck(text(*rs, 1));
-        if (!range)
-            return true;
-        const double cue = rs->IdxField(2)->DoubleValue();
-        const bool whole = range->FromCue == 0 && range->ToCue == 0;
-        if (!whole && (cue < range->FromCue || cue > range->ToCue))
+        if (!range || !range->IsCueInRigCheck(rs->IdxField(2)->DoubleValue()))
             return true;
     }
     return false;
