@@ -534,9 +534,11 @@ void ReconcileUpdateFixtureTypes(ReconciliationRun& run, const PresetList& prese
     // The one step that passes its failures on as they are.
     run.AddLogLine(QStringLiteral("---- Reconcilication Update Fixture Types ----"));
     for (const auto& p : presets) {
+        run.Yield();
         if (!p)
             continue;
         for (const auto& entry : channelEntries(run, *p)) {
+            run.Yield();
             if (run.IsDeleted(entry->GetUUID()))
                 continue;
             const QString oldType = entry->FixtureType;
