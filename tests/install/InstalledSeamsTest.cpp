@@ -166,8 +166,8 @@ const RegistrationRow kRegistrations[] = {
          EXPECT_EQ(host->parent(), &w);
      },
      [] { EXPECT_EQ(modCameraControl::Host(), nullptr); }},
-    {"PresetUseQueries", [](windMain&) { EXPECT_TRUE(CPresetUseQueries::ForOpenShow()); },
-     [] { EXPECT_FALSE(CPresetUseQueries::ForOpenShow()); }},
+    {"PresetUseQueries", [](windMain&) { EXPECT_TRUE(CPresetUseQueries::OpenShowContext()); },
+     [] { EXPECT_FALSE(CPresetUseQueries::OpenShowContext()); }},
     {"CueListViewHost",
      [](windMain& w) {
          ASSERT_TRUE(w.viewCueList()->Host());

@@ -365,7 +365,7 @@ TEST_F(PresetUseQueriesTest, ChannelUseAsksAboutTheChannelAndTheRowUseAboutPalet
 
 TEST_F(PresetUseQueriesTest, TheOpenShowsTestsFollowItsInstalledSource)
 {
-    EXPECT_FALSE(Q::ForOpenShow());
+    EXPECT_FALSE(Q::OpenShowContext());
     EXPECT_FALSE(modPresetUse::ForOpenShow());
     context.rigCheckIgnore = true;
     addTracked({.channel = 2, .sequence = "1", .dimmer = 50, .slots = {{"ParameterPreset1", "CP 3"}}});
@@ -382,10 +382,10 @@ TEST_F(PresetUseQueriesTest, TheOpenShowsTestsFollowItsInstalledSource)
         const int* owner;
         ~Uninstall() { Q::ClearOpenShowSource(owner); }
     } uninstall{&owner};
-    auto queries = Q::ForOpenShow();
+    const std::optional<PresetUseContext> openShow = Q::OpenShowContext();
     auto presetUse = modPresetUse::ForOpenShow();
     EXPECT_EQ(made, 2);
-    ASSERT_TRUE(queries && presetUse);
+    ASSERT_TRUE(openShow && presetUse);
     presetUse->InitModule();
     EXPECT_TRUE(presetUse->IsPresetUsed("Color Palette", "3", ""));
     // Lit only inside the rig check: not used.

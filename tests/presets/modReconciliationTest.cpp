@@ -696,16 +696,14 @@ TEST_F(ReconciliationFixture, FixtureTypesFollowThePatch)
         "NOT Changed Fixture Type - Channel: 8 as there is not a fixture type in the patch. Preset (CP 12) Red"));
 }
 
-// The step goes to its end although the run was asked to stop, and a patch
-// that cannot be read gives no type: the entry keeps its own and gets the
-// no-type line.
-TEST_F(ReconciliationFixture, TheFixtureTypeStepIgnoresACancelAndReadsAnUnreadablePatchAsNoType)
+// A patch that cannot be read gives no type: the entry keeps its own and gets
+// the no-type line.
+TEST_F(ReconciliationFixture, TheFixtureTypeStepReadsAnUnreadablePatchAsNoType)
 {
     const auto p = preset("CP", "12", "Red");
     channel(*p, 5, 0, 0, "Spot");
     insert(*show.db, "Patch", {{"Channel", 5}, {"Fixture", 0}, {"Type", "Wash"}, {"UUID", "PA1"}});
     auto r = run();
-    r->Cancel();
     modReconciliation::ReconcileUpdateFixtureTypes(*r, {p});
     EXPECT_TRUE(r->LogLines().contains("Changed Fixture Type - Channel: 5 From: Spot To: Wash, Preset (CP 12) Red"))
         << r->LogLines().join('|').toStdString();

@@ -182,9 +182,9 @@ TEST_F(ReconciliationThreadTest, AFailingStepClosesTheDialogAndWritesNothing)
     EXPECT_EQ(modReconciliation::CurrentRun(), nullptr);
 }
 
-// A cancel request, the run's own or the thread's, is only recorded: every
-// step the options ask for still runs, the worker ends Finished and its group
-// is the one undo step.
+// A cancel request, by CancelThread or the worker's own (the progress
+// dialog's), is only recorded: every step the options ask for still runs, the
+// worker ends Finished and its group is the one undo step.
 TEST_F(ReconciliationThreadTest, ACancelRequestIsOnlyRecordedAndTheRunGoesToItsEnd)
 {
     const auto documented = preset("Color Palette", "1", "Red");
@@ -197,7 +197,7 @@ TEST_F(ReconciliationThreadTest, ACancelRequestIsOnlyRecordedAndTheRunGoesToItsE
     trackedRow(7, "ParameterPreset1", "CP 2", 50);
     const QStringList before = dump();
     for (const bool byThread : {false, true}) {
-        SCOPED_TRACE(byThread ? "CancelThread" : "the run's Cancel");
+        SCOPED_TRACE(byThread ? "CancelThread" : "the worker's Cancel");
         ASSERT_TRUE(modReconciliation::BeginReconciliation("Reconcile Presets", context()));
         auto run = modReconciliation::CurrentRun();
         // The entries as stored: a run changes the listed ones in place.
@@ -208,7 +208,7 @@ TEST_F(ReconciliationThreadTest, ACancelRequestIsOnlyRecordedAndTheRunGoesToItsE
         if (byThread)
             thread.CancelThread();
         else
-            run->Cancel();
+            thread.Cancel();
         ASSERT_TRUE(thread.Start());
         ASSERT_TRUE(thread.Wait(10000));
         ASSERT_TRUE(thread.IsThreadFinished()) << thread.ErrorMessage().toStdString();

@@ -23,11 +23,9 @@ QString withoutFirst(const QString& text, QChar letter)
     return at < 0 ? text : text.left(at) + text.mid(at + 1);
 }
 
-} // namespace
-
-namespace EosEffectTokens {
-
-QStringList OpenListTokens(const QString& effectsText)
+// The tokens read while an effect list is open, in text order: each of them
+// names the effect whose number it equals, or whose number follows its "E".
+QStringList openListTokens(const QString& effectsText)
 {
     QStringList open;
     bool inEffects = false;
@@ -42,16 +40,20 @@ QStringList OpenListTokens(const QString& effectsText)
     return open;
 }
 
-bool TokenRefersTo(const QString& token, const QString& effectNumber)
+bool tokenRefersTo(const QString& token, const QString& effectNumber)
 {
     return fw::TextEquals(token, effectNumber) || fw::TextEquals(token, QStringLiteral("E") + effectNumber);
 }
 
+} // namespace
+
+namespace EosEffectTokens {
+
 int CountReferences(const QString& effectsText, const QString& effectNumber)
 {
     int count = 0;
-    for (const QString& token : OpenListTokens(effectsText))
-        if (TokenRefersTo(token, effectNumber))
+    for (const QString& token : openListTokens(effectsText))
+        if (tokenRefersTo(token, effectNumber))
             ++count;
     return count;
 }

@@ -14,10 +14,6 @@ class CMA2_EffectLine;
 // "5" or "E5" names effect 5. Letter case is ignored throughout.
 namespace EosEffectTokens {
 
-// The tokens read while an effect list is open, in text order: each of them
-// names the effect whose number it equals, or whose number follows its "E".
-QStringList OpenListTokens(const QString& effectsText);
-bool TokenRefersTo(const QString& token, const QString& effectNumber);
 // How many tokens of the text name the effect (a cue may name it twice).
 int CountReferences(const QString& effectsText, const QString& effectNumber);
 

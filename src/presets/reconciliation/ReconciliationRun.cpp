@@ -64,8 +64,8 @@ ReconciliationContext ReconciliationContext::ForOpenShow()
     const CDocumentPreferencesPtr prefs = window.mDocumentPreferences();
     if (prefs)
         c.defaultPriority = prefs->PresetDoc_PriorityDefault;
-    if (auto queries = CPresetUseQueries::ForOpenShow())
-        c.use = queries->Context();
+    if (std::optional<PresetUseContext> use = CPresetUseQueries::OpenShowContext())
+        c.use = std::move(*use);
     c.use.showDB = c.showDB;
     c.use.consoleDataFormat = c.consoleDataFormat;
     if (prefs) {
@@ -82,7 +82,7 @@ ReconciliationContext ReconciliationContext::ForOpenShow()
 }
 
 ReconciliationRun::ReconciliationRun(QString actionText, ReconciliationContext context)
-    : mActionText(std::move(actionText)), mContext(std::move(context)), mCancel(std::make_shared<std::atomic<bool>>(false))
+    : mActionText(std::move(actionText)), mContext(std::move(context))
 {
     // A started run goes to its end: the preset-use queries of its steps are
     // not stopped by a cancel request either.

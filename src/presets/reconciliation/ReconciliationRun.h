@@ -40,7 +40,7 @@ struct ReconciliationContext {
 };
 
 // One reconciliation of the preset documentation with the console data: its
-// own command group (built only at the end), log, context and cancel flag.
+// own command group (built only at the end), log and context.
 //
 // Steps never write the show. They read and change documentation entries
 // through one entry cache holding, per UUID, the entry as stored when the run
@@ -75,12 +75,9 @@ public:
     const QStringList& LogLines() const { return mLog; }
     void ClearLog() { mLog.clear(); }
 
-    // ---- Cancel ----
-    // A cancel request is only recorded: no step looks at it, a started run
-    // goes to its end.
-    const std::shared_ptr<std::atomic<bool>>& CancelFlag() const { return mCancel; }
-    void Cancel() { mCancel->store(true); }
-    // Lets the other threads run; each pass of a step's loops ends with it.
+    // ---- Thread ----
+    // A run has no cancel: a started run goes to its end. Lets the other
+    // threads run; each pass of a step's loops ends with it.
     void Yield() const;
     // Set while a worker runs the steps: a second run is then refused.
     std::atomic<bool>& Busy() { return mBusy; }
@@ -190,7 +187,6 @@ private:
     QString mActionText;
     ReconciliationContext mContext;
     QStringList mLog;
-    std::shared_ptr<std::atomic<bool>> mCancel;
     std::atomic<bool> mBusy{false};
     // Keyed by upper-cased UUID; mOrder keeps first-read order so the group's
     // edits come in the order the steps met the entries.

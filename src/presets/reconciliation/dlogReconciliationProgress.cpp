@@ -67,8 +67,6 @@ dlogReconciliationProgress::dlogReconciliationProgress(QWidget* parent) : QDialo
 dlogReconciliationProgress::~dlogReconciliationProgress()
 {
     if (mThread) {
-        if (mRun)
-            mRun->Cancel();
         mThread->StopAndWait();
         mThread.reset();
         if (modReconciliation::CurrentRun() == mRun)
@@ -134,8 +132,6 @@ void dlogReconciliationProgress::pushCancel_Action()
 {
     if (!mThread)
         return;
-    if (mRun)
-        mRun->Cancel();
     mThread->Cancel();
 }
 

@@ -306,11 +306,7 @@ bool IsPresetUsedInChannelData(ReconciliationRun& run, const QString& presetName
         if (!ignoreRig)
             return true;
         const auto range = run.PresetUse().IsSequenceInRigCheck(text(*rs, 1));
-        if (!range)
-            return true;
-        const double cue = rs->IdxField(2)->DoubleValue();
-        const bool whole = range->FromCue == 0 && range->ToCue == 0;
-        if (!whole && (cue < range->FromCue || cue > range->ToCue))
+        if (!range || !range->IsCueInRigCheck(rs->IdxField(2)->DoubleValue()))
             return true;
     }
     return false;
@@ -538,9 +534,11 @@ void ReconcileUpdateFixtureTypes(ReconciliationRun& run, const PresetList& prese
     // The one step that passes its failures on as they are.
     run.AddLogLine(QStringLiteral("---- Reconcilication Update Fixture Types ----"));
     for (const auto& p : presets) {
+        run.Yield();
         if (!p)
             continue;
         for (const auto& entry : channelEntries(run, *p)) {
+            run.Yield();
             if (run.IsDeleted(entry->GetUUID()))
                 continue;
             const QString oldType = entry->FixtureType;

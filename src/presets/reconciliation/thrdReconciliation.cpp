@@ -31,12 +31,7 @@ int64_t thrdReconciliation::ProgressMaximum(const CReconcileDialogState& o)
     return n;
 }
 
-void thrdReconciliation::CancelThread()
-{
-    if (mRun)
-        mRun->Cancel();
-    Cancel();
-}
+void thrdReconciliation::CancelThread() { Cancel(); }
 
 void thrdReconciliation::Run()
 {

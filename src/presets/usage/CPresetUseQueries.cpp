@@ -107,16 +107,6 @@ std::optional<PresetUseContext> CPresetUseQueries::OpenShowContext()
     return installed.source();
 }
 
-std::shared_ptr<CPresetUseQueries> CPresetUseQueries::ForOpenShow()
-{
-    std::optional<PresetUseContext> context = OpenShowContext();
-    if (!context)
-        return nullptr;
-    auto queries = std::make_shared<CPresetUseQueries>(std::move(*context));
-    queries->BuildRigCheckObjectArray();
-    return queries;
-}
-
 CPresetUseQueries::CPresetUseQueries(PresetUseContext context) : mContext(std::move(context)) {}
 
 CPresetUseQueries::~CPresetUseQueries() = default;

@@ -108,9 +108,6 @@ public:
     static void ClearOpenShowSource(const void* owner);
     // The open show's context of now; none when no source is installed. Main thread.
     static std::optional<PresetUseContext> OpenShowContext();
-    // New queries over OpenShowContext, rig-check ranges loaded; null when no
-    // source is installed. Made on the main thread, then used from one thread only.
-    static std::shared_ptr<CPresetUseQueries> ForOpenShow();
 
     // ---- References ----
     // "Preset ", "FP ", "CP ", "IP ", "BP " by Eos preset type; empty for another type.

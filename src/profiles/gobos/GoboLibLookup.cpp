@@ -22,18 +22,8 @@ std::shared_ptr<RecordSet> select(SQLiteDatabase& db, const QString& sql, const 
     return stmt ? stmt->SQLSelect(values) : nullptr;
 }
 
-} // namespace
-
-QString LookupColumns()
-{
-    QString columns
-        = QStringLiteral("rowid AS GoboRowID, UUID, Title, Manufacturer, TimeStamp, IsAColour, IsFullField, IsSquare");
-    for (int n = 1; n <= 10; ++n)
-        columns += QStringLiteral(", Size%1, Reference%1").arg(n);
-    return columns;
-}
-
-bool RowQualifies(RecordSet& row, const QString& wheelSize)
+// The row rule for the set's current row alone.
+bool rowQualifies(RecordSet& row, const QString& wheelSize)
 {
     for (int n = 1; n <= 10; ++n) {
         const QString size = sizeOf(row, n);
@@ -43,10 +33,20 @@ bool RowQualifies(RecordSet& row, const QString& wheelSize)
     return false;
 }
 
+} // namespace
+
+QString LookupColumns()
+{
+    QString columns = QStringLiteral("Title, Manufacturer, IsAColour, IsFullField, IsSquare");
+    for (int n = 1; n <= 10; ++n)
+        columns += QStringLiteral(", Size%1, Reference%1").arg(n);
+    return columns;
+}
+
 bool ChooseRow(RecordSet& rows, const QString& wheelSize)
 {
     for (; !rows.AfterLastRow(); rows.MoveNext())
-        if (RowQualifies(rows, wheelSize))
+        if (rowQualifies(rows, wheelSize))
             return true;
     return false;
 }

@@ -20,8 +20,6 @@ QString LookupColumns();
 // order, that has a fitting size in any pair or a pair with a reference and no size.
 // False, the set at its end, when no row qualifies.
 bool ChooseRow(RecordSet& rows, const QString& wheelSize);
-// The row rule for the set's current row alone.
-bool RowQualifies(RecordSet& row, const QString& wheelSize);
 
 // Pair rule (reference by title, gobo drop) on the set's current row: the reference of the
 // first pair whose size fits, else of the first pair with an empty size; none when all ten

@@ -155,7 +155,7 @@ PositionChoice choosePosition(SQLiteDatabase* library, const QString& manufactur
         return choice;
     choice.fullField = booleanOf(*rows, QStringLiteral("IsFullField"));
     choice.isAColour = booleanOf(*rows, QStringLiteral("IsAColour"));
-    choice.picture = ListBoxGraphics::StringToPicture(rows->Field(QStringLiteral("Image"))->BlobValue());
+    choice.picture = pictureOf(*rows, QStringLiteral("Image"));
     if (!booleanOf(*rows, QStringLiteral("IsSquare")) && !choice.picture.isNull())
         choice.picture = ovalCutOut(choice.picture);
     rows->Close();
