@@ -112,8 +112,7 @@ std::unique_ptr<XmlNode> XmlDoc::ReadElement(QXmlStreamReader& reader, Comments 
 {
     if (!reader.isStartElement())
         return nullptr;
-    auto makeElement = [&reader] { return StartTag(reader); };
-    auto root = makeElement();
+    auto root = StartTag(reader);
     // The open elements, innermost last; kept flat so deep files cannot exhaust the stack.
     std::vector<XmlNode*> open{root.get()};
     QString pending;
@@ -131,7 +130,7 @@ std::unique_ptr<XmlNode> XmlDoc::ReadElement(QXmlStreamReader& reader, Comments 
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             flushText();
-            auto child = makeElement();
+            auto child = StartTag(reader);
             XmlNode* raw = child.get();
             open.back()->mChildren.push_back(std::move(child));
             open.push_back(raw);

@@ -191,10 +191,10 @@ FolderItem PrefsFile()
 void LoadPrefs()
 {
     QHash<QString, Pref> table;
-    const FolderItem source = PrefsFile();
-    QFile file(source.IsValid() ? source.NativePath() : QString());
-    // A file that cannot be read or parsed gives an empty table.
-    if (source.IsValid() && file.exists() && file.open(QIODevice::ReadOnly)) {
+    // Without a preferences file, and with one that cannot be read or parsed,
+    // the table is empty.
+    QFile file(PrefsFile().NativePath());
+    if (file.exists() && file.open(QIODevice::ReadOnly)) {
         const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
         for (const QJsonValue& element : json.array()) {
             const QJsonObject o = element.toObject();

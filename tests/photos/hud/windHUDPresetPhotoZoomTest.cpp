@@ -139,6 +139,9 @@ TEST(windHUDPresetPhotoZoom, RequestsBetweenTwoTicksCollapseIntoTheLast)
 // Nothing saved yet: the window opens a step from the window the user works in.
 TEST(windHUDPresetPhotoZoom, WithoutASavedPlacementItOpensAStepFromTheWindowWorkedIn)
 {
+    // A zoom window closed earlier in this process saved its place: none here.
+    modAppGlobals::SavedPhotoZoomLeft = modAppGlobals::SavedPhotoZoomTop = 0;
+    modAppGlobals::SavedPhotoZoomWidth = modAppGlobals::SavedPhotoZoomHeight = 0;
     ASSERT_FALSE(modAppGlobals::HasSavedPhotoZoomBounds());
     QWidget opener;
     opener.move(100, 80);

@@ -104,13 +104,19 @@ void DesignCanvas::closeEvent(QCloseEvent* event)
 
 void DesignCanvas::Reset(double pageWidth, double pageHeight, double left, double right, double top, double bottom)
 {
+    SetPage(pageWidth, pageHeight, left, right, top, bottom, true);
+}
+
+void DesignCanvas::SetPage(double pageWidth, double pageHeight, double left, double right, double top, double bottom,
+                           bool confine)
+{
     mdPageWidth = pageWidth;
     mdPageHeight = pageHeight;
     mdLeftMargin = left;
     mdRightMargin = right;
     mdTopMargin = top;
     mdBottomMargin = bottom;
-    ApplyPage();
+    ApplyPage(confine);
 }
 
 void DesignCanvas::SetNewPageSize(double width, double height, bool noUndo)
@@ -380,13 +386,7 @@ void DesignCanvas::RestoreUndo(const ReportUndo& entry)
     ReplaceBands(std::move(bands));
     // The layout comes back as it was taken: whatever the step's confining
     // moved is undone with the step, and nothing is confined or told again.
-    mdPageWidth = entry.PageWidth;
-    mdPageHeight = entry.PageHeight;
-    mdLeftMargin = entry.LeftMargin;
-    mdRightMargin = entry.RightMargin;
-    mdTopMargin = entry.TopMargin;
-    mdBottomMargin = entry.BottomMargin;
-    ApplyPage(false);
+    SetPage(entry.PageWidth, entry.PageHeight, entry.LeftMargin, entry.RightMargin, entry.TopMargin, entry.BottomMargin, false);
     Invalidate(false);
 }
 

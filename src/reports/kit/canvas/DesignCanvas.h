@@ -327,6 +327,8 @@ private:
     std::shared_ptr<PrintItem> MakeLine();
     std::shared_ptr<PrintItem> MakeSized(std::shared_ptr<PrintItem> item, double width, double height);
     void HandleStacking(const std::shared_ptr<PrintItem>& item, ItemList* items, const QString& action, int where);
+    // Takes the page's size and margins and applies them (ApplyPage).
+    void SetPage(double pageWidth, double pageHeight, double left, double right, double top, double bottom, bool confine);
     // Sizes the canvas and widens every band to the page; with `confine` the
     // items outside their bands are then moved back in.
     void ApplyPage(bool confine = true);
