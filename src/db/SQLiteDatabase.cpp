@@ -474,7 +474,6 @@ void SQLiteDatabase::forgetTransaction()
     mTxDepth = 0;
     mTxOwner = 0;
     mTxKept = false;
-    mCarryLevel = 0;
 }
 
 bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<void(SQLiteBinder&)>* bind, RecordSet* collect)
@@ -939,10 +938,6 @@ bool SQLiteDatabase::BeginTransaction()
         if (!runSimple(sp.constData()))
             return false;
         ++mTxDepth;
-        // The first level on a kept transaction is where the next commit of the
-        // thread's work lands: it takes what was kept with it.
-        if (mTxKept && mTxDepth == 2)
-            mCarryLevel = 2;
     }
     clearError();
     return true;
@@ -996,25 +991,20 @@ bool SQLiteDatabase::commitLevel(bool foldRefused)
                     std::lock_guard s(mStateMutex);
                     return state();
                 }();
-                const bool carry = mTxDepth == mCarryLevel;
+                const bool carry = carriesKept();
                 if ((failure.code & 0xff) == SQLITE_BUSY) {
                     // Another program reading the file: the rows wait for the next commit.
                     mTxKept = true;
-                    if (foldRefused && carry
-                        && sqlite3_exec(mDb, "RELEASE orv_level_2", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                    if (foldRefused && carry && sqlite3_exec(mDb, "RELEASE orv_level_2", nullptr, nullptr, nullptr) == SQLITE_OK)
                         mTxDepth = 1;
-                        mCarryLevel = 0;
-                    }
                 } else if (foldRefused) {
                     // Any other failure SQLite leaves the transaction open for (a
                     // deferred constraint) would fail every later commit the same
                     // way: the level goes, and what was kept below it stays kept.
                     if (carry) {
                         if (sqlite3_exec(mDb, "ROLLBACK TO orv_level_2; RELEASE orv_level_2", nullptr, nullptr, nullptr)
-                            == SQLITE_OK) {
+                            == SQLITE_OK)
                             mTxDepth = 1;
-                            mCarryLevel = 0;
-                        }
                     } else {
                         sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
                         forgetTransaction();
@@ -1042,9 +1032,6 @@ bool SQLiteDatabase::Rollback()
         const QByteArray sql = "ROLLBACK TO orv_level_" + n + "; RELEASE orv_level_" + n;
         if (!runSimple(sql.constData()))
             return false;
-        // Back on a kept transaction, which waits for the next commit again.
-        if (mTxDepth == mCarryLevel)
-            mCarryLevel = 0;
         --mTxDepth;
     } else {
         const bool ok = runSimple("ROLLBACK");
