@@ -986,13 +986,10 @@ bool SQLiteDatabase::commitLevel(bool foldRefused)
         // COMMIT ends every level at once; refused, it leaves them all as they were.
         if (!runSimple("COMMIT")) {
             syncTransactionState();
+            // The thread's error stays the COMMIT's: the raw calls below do not set it.
             if (mTxDepth > 0) {
-                const ThreadState failure = [&] {
-                    std::lock_guard s(mStateMutex);
-                    return state();
-                }();
                 const bool carry = carriesKept();
-                if ((failure.code & 0xff) == SQLITE_BUSY) {
+                if (IsRefusal(ErrorCode())) {
                     // Another program reading the file: the rows wait for the next commit.
                     mTxKept = true;
                     if (foldRefused && carry && sqlite3_exec(mDb, "RELEASE orv_level_2", nullptr, nullptr, nullptr) == SQLITE_OK)
@@ -1011,7 +1008,6 @@ bool SQLiteDatabase::commitLevel(bool foldRefused)
                         syncTransactionState();
                     }
                 }
-                setError(failure.code, failure.message);
             }
             return false;
         }
@@ -1081,14 +1077,10 @@ bool SQLiteDatabase::EndKeptTransaction()
         clearError();
         return true;
     }
-    const ThreadState refusal = [&] {
-        std::lock_guard s(mStateMutex);
-        return state();
-    }();
+    // The refusal stays the error: the raw rollback does not set it.
     sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
     forgetTransaction();
     syncTransactionState();
-    setError(refusal.code, refusal.message);
     return false;
 }
 
