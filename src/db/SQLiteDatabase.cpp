@@ -51,7 +51,7 @@ thread_local SQLiteDatabase::WriteTally tWrites;
 // Every worker ends its transactions before it publishes how it ended; installed
 // here because the worker base sits below the database layer.
 [[maybe_unused]] const bool kWorkerHookInstalled = [] {
-    WorkerThread::SetRunEndHook([](const QString& workerName) { SQLiteDatabase::RollBackTransactionsOfThisThread(workerName); });
+    WorkerThread::SetRunEndHook([](const QString& workerName) { SQLiteDatabase::EndTransactionsOfThisThread(workerName); });
     return true;
 }();
 
@@ -1126,7 +1126,7 @@ bool SQLiteDatabase::threadEnded(uint64_t token, const QString& who, bool forget
     return rolledBack;
 }
 
-int SQLiteDatabase::RollBackTransactionsOfThisThread(const QString& who)
+int SQLiteDatabase::EndTransactionsOfThisThread(const QString& who)
 {
     ThreadLinks& thread = tThread;
     int count = 0;

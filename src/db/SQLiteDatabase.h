@@ -169,10 +169,10 @@ public:
     // none or the commit now succeeds. When it is refused again, it is rolled back
     // and the call answers false, with the refusal as the error.
     bool EndKeptTransaction();
-    // Rolls back, on every connection, the transaction the calling thread still owns,
-    // logging each one with `who`; answers how many there were. WorkerThread calls it
-    // after every Run().
-    static int RollBackTransactionsOfThisThread(const QString& who);
+    // Ends, on every connection, the transaction the calling thread still owns, as a
+    // thread's end does (see above), logging each one with `who`; answers how many
+    // were rolled back. WorkerThread calls it after every Run().
+    static int EndTransactionsOfThisThread(const QString& who);
 
     // Error state of the calling thread's last call on this connection.
     bool Error() const;
