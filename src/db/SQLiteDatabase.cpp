@@ -990,10 +990,15 @@ bool SQLiteDatabase::commitLevel(bool foldRefused)
             if (mTxDepth > 0) {
                 const bool carry = carriesKept();
                 if (IsRefusal(ErrorCode())) {
-                    // Another program reading the file: the rows wait for the next commit.
-                    mTxKept = true;
-                    if (foldRefused && carry && sqlite3_exec(mDb, "RELEASE orv_level_2", nullptr, nullptr, nullptr) == SQLITE_OK)
-                        mTxDepth = 1;
+                    // Another program reading the file: the rows wait for the next
+                    // commit. A level held for its caller is not kept: the caller
+                    // rolls it back, and a guard begun before that (a step's revert)
+                    // must not commit the whole as the level carrying kept rows.
+                    if (foldRefused) {
+                        mTxKept = true;
+                        if (carry && sqlite3_exec(mDb, "RELEASE orv_level_2", nullptr, nullptr, nullptr) == SQLITE_OK)
+                            mTxDepth = 1;
+                    }
                 } else if (foldRefused) {
                     // Any other failure SQLite leaves the transaction open for (a
                     // deferred constraint) would fail every later commit the same
