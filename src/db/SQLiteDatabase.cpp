@@ -51,7 +51,7 @@ thread_local SQLiteDatabase::WriteTally tWrites;
 // Every worker ends its transactions before it publishes how it ended; installed
 // here because the worker base sits below the database layer.
 [[maybe_unused]] const bool kWorkerHookInstalled = [] {
-    WorkerThread::SetRunEndHook([](const QString& workerName) { SQLiteDatabase::RollBackTransactionsOfThisThread(workerName); });
+    WorkerThread::SetRunEndHook([](const QString& workerName) { SQLiteDatabase::EndTransactionsOfThisThread(workerName); });
     return true;
 }();
 
@@ -474,7 +474,6 @@ void SQLiteDatabase::forgetTransaction()
     mTxDepth = 0;
     mTxOwner = 0;
     mTxKept = false;
-    mCarryLevel = 0;
 }
 
 bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<void(SQLiteBinder&)>* bind, RecordSet* collect)
@@ -939,10 +938,6 @@ bool SQLiteDatabase::BeginTransaction()
         if (!runSimple(sp.constData()))
             return false;
         ++mTxDepth;
-        // The first level on a kept transaction is where the next commit of the
-        // thread's work lands: it takes what was kept with it.
-        if (mTxKept && mTxDepth == 2)
-            mCarryLevel = 2;
     }
     clearError();
     return true;
@@ -991,19 +986,18 @@ bool SQLiteDatabase::commitLevel(bool foldRefused)
         // COMMIT ends every level at once; refused, it leaves them all as they were.
         if (!runSimple("COMMIT")) {
             syncTransactionState();
+            // The thread's error stays the COMMIT's: the raw calls below do not set it.
             if (mTxDepth > 0) {
-                const ThreadState failure = [&] {
-                    std::lock_guard s(mStateMutex);
-                    return state();
-                }();
-                const bool carry = mTxDepth == mCarryLevel;
-                if ((failure.code & 0xff) == SQLITE_BUSY) {
-                    // Another program reading the file: the rows wait for the next commit.
-                    mTxKept = true;
-                    if (foldRefused && carry
-                        && sqlite3_exec(mDb, "RELEASE orv_level_2", nullptr, nullptr, nullptr) == SQLITE_OK) {
-                        mTxDepth = 1;
-                        mCarryLevel = 0;
+                const bool carry = carriesKept();
+                if (IsRefusal(ErrorCode())) {
+                    // Another program reading the file: the rows wait for the next
+                    // commit. A level held for its caller is not kept: the caller
+                    // rolls it back, and a guard begun before that (a step's revert)
+                    // must not commit the whole as the level carrying kept rows.
+                    if (foldRefused) {
+                        mTxKept = true;
+                        if (carry && sqlite3_exec(mDb, "RELEASE orv_level_2", nullptr, nullptr, nullptr) == SQLITE_OK)
+                            mTxDepth = 1;
                     }
                 } else if (foldRefused) {
                     // Any other failure SQLite leaves the transaction open for (a
@@ -1011,17 +1005,14 @@ bool SQLiteDatabase::commitLevel(bool foldRefused)
                     // way: the level goes, and what was kept below it stays kept.
                     if (carry) {
                         if (sqlite3_exec(mDb, "ROLLBACK TO orv_level_2; RELEASE orv_level_2", nullptr, nullptr, nullptr)
-                            == SQLITE_OK) {
+                            == SQLITE_OK)
                             mTxDepth = 1;
-                            mCarryLevel = 0;
-                        }
                     } else {
                         sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
                         forgetTransaction();
                         syncTransactionState();
                     }
                 }
-                setError(failure.code, failure.message);
             }
             return false;
         }
@@ -1042,9 +1033,6 @@ bool SQLiteDatabase::Rollback()
         const QByteArray sql = "ROLLBACK TO orv_level_" + n + "; RELEASE orv_level_" + n;
         if (!runSimple(sql.constData()))
             return false;
-        // Back on a kept transaction, which waits for the next commit again.
-        if (mTxDepth == mCarryLevel)
-            mCarryLevel = 0;
         --mTxDepth;
     } else {
         const bool ok = runSimple("ROLLBACK");
@@ -1094,14 +1082,10 @@ bool SQLiteDatabase::EndKeptTransaction()
         clearError();
         return true;
     }
-    const ThreadState refusal = [&] {
-        std::lock_guard s(mStateMutex);
-        return state();
-    }();
+    // The refusal stays the error: the raw rollback does not set it.
     sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
     forgetTransaction();
     syncTransactionState();
-    setError(refusal.code, refusal.message);
     return false;
 }
 
@@ -1147,7 +1131,7 @@ bool SQLiteDatabase::threadEnded(uint64_t token, const QString& who, bool forget
     return rolledBack;
 }
 
-int SQLiteDatabase::RollBackTransactionsOfThisThread(const QString& who)
+int SQLiteDatabase::EndTransactionsOfThisThread(const QString& who)
 {
     ThreadLinks& thread = tThread;
     int count = 0;

@@ -169,10 +169,10 @@ public:
     // none or the commit now succeeds. When it is refused again, it is rolled back
     // and the call answers false, with the refusal as the error.
     bool EndKeptTransaction();
-    // Rolls back, on every connection, the transaction the calling thread still owns,
-    // logging each one with `who`; answers how many there were. WorkerThread calls it
-    // after every Run().
-    static int RollBackTransactionsOfThisThread(const QString& who);
+    // Ends, on every connection, the transaction the calling thread still owns, as a
+    // thread's end does (see above), logging each one with `who`; answers how many
+    // were rolled back. WorkerThread calls it after every Run().
+    static int EndTransactionsOfThisThread(const QString& who);
 
     // Error state of the calling thread's last call on this connection.
     bool Error() const;
@@ -255,8 +255,11 @@ private:
     bool otherThreadOwnsTransaction() const;
     bool levelEndDecided(const char* notDone, bool& result);
     bool commitLevel(bool foldRefused);
-    // Under mMutex: the level being committed or rolled back is the whole transaction.
-    bool endsWholeTransaction() const { return mTxDepth == 1 || mTxDepth == mCarryLevel; }
+    // Under mMutex: the level open is the one begun right on a kept transaction,
+    // where the next commit of the thread's work lands, taking what was kept with it.
+    bool carriesKept() const { return mTxKept && mTxDepth == 2; }
+    // Under mMutex: the level being committed is the whole transaction.
+    bool endsWholeTransaction() const { return mTxDepth == 1 || carriesKept(); }
     void forgetTransaction();
     void syncTransactionState();                                        // SQLite may end a transaction itself
     bool runSimple(const char* sql);                                    // under mMutex, sets error on failure
@@ -280,9 +283,6 @@ private:
     uint64_t mTxOwner = 0; // thread token; 0: none
     // The outermost level outlived a refused commit and is kept for the next commit.
     bool mTxKept = false;
-    // The level begun right on top of a kept transaction (2), whose commit ends the
-    // whole transaction; 0: none.
-    int mCarryLevel = 0;
     mutable std::mutex mHandleMutex; // mDb for Interrupt(); mDb changes under both
     int64_t mFileErrorCode = 0;
 };

@@ -37,10 +37,11 @@ bool SQLiteTransaction::Commit()
     }
     // Refused: the rows stay on the connection for the next commit; or SQLite
     // ended the transaction itself, and there is nothing left to roll back.
-    if (mDb->HoldsKeptTransaction() || !mDb->TransactionOwnedByThisThread() || mDb->TransactionDepth() < mLevel) {
+    const bool held = mDb->HoldsKeptTransaction();
+    if (held || !IsOpen()) {
         mDone = true;
         // Only another program's read keeps the rows; any other failure took them back.
-        mKept = mDb->HoldsKeptTransaction() && mDb->Refused();
+        mKept = held && mDb->Refused();
     }
     return false;
 }

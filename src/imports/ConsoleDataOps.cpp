@@ -223,8 +223,7 @@ bool DeleteAllConsoleCueDataChecked(DocContext& ctx, QString& error)
 
 bool DeleteAllConsoleCueDataInTransaction(DocContext& ctx, QStringList& done)
 {
-    QString error;
-    return deleteTableGroup(ctx, kCueDataOperation, {kCueTables[0], kCueTables[1]}, &error, &done);
+    return deleteTableGroup(ctx, kCueDataOperation, {kCueTables[0], kCueTables[1]}, nullptr, &done);
 }
 
 bool DeleteAllConsoleCueData(DocContext& ctx)
@@ -240,8 +239,7 @@ bool DeleteAllConsolePresetDataChecked(DocContext& ctx, QString& error)
 
 bool DeleteAllConsolePresetDataInTransaction(DocContext& ctx, QStringList& done)
 {
-    QString error;
-    return deleteTableGroup(ctx, kPresetDataOperation, {kPresetTable}, &error, &done);
+    return deleteTableGroup(ctx, kPresetDataOperation, {kPresetTable}, nullptr, &done);
 }
 
 bool DeleteAllConsolePresetData(DocContext& ctx)
@@ -257,8 +255,7 @@ bool DeleteAllConsolePatchDataChecked(DocContext& ctx, QString& error)
 
 bool DeleteAllConsolePatchDataInTransaction(DocContext& ctx, QStringList& done)
 {
-    QString error;
-    return deleteTableGroup(ctx, kPatchDataOperation, {kPatchTable}, &error, &done);
+    return deleteTableGroup(ctx, kPatchDataOperation, {kPatchTable}, nullptr, &done);
 }
 
 bool DeleteAllConsolePatchData(DocContext& ctx)

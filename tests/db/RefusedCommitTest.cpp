@@ -157,6 +157,29 @@ TEST_F(RefusedCommit, AnOutermostRollingBackGuardRollsBackItsRefusedRows)
     EXPECT_EQ(seen(), "");
 }
 
+// A step's revert runs inside the step's refused guard before that guard rolls
+// back: the revert's own guard commits only its level, even when the other
+// program lets the file go meanwhile, so nothing of the step is stored.
+TEST_F(RefusedCommit, AGuardInsideARefusedRollingBackGuardCommitsOnlyItsOwnLevel)
+{
+    HeldRead reader(*mDb);
+    reader.EndAfterRefusals(1);
+    {
+        SQLiteTransaction tx(mDb);
+        ASSERT_TRUE(insert("work"));
+        EXPECT_FALSE(tx.Commit());
+        EXPECT_FALSE(mDb->HoldsKeptTransaction());
+        {
+            SQLiteTransaction revert(mDb);
+            ASSERT_TRUE(insert("revert"));
+            EXPECT_TRUE(revert.Commit());
+        }
+        EXPECT_EQ(mDb->TransactionDepth(), 1);
+    }
+    EXPECT_EQ(mDb->TransactionDepth(), 0);
+    EXPECT_EQ(stored(), "");
+}
+
 TEST_F(RefusedCommit, EndingTheKeptTransactionCommitsItOrRollsItBackWithTheRefusal)
 {
     {

@@ -107,7 +107,7 @@ QString ProfileLayoutConversion::ConvertOne(int64_t rowID)
 
 void ProfileLayoutConversion::loadOldRows(const QString& profile)
 {
-    mOld.clear();
+    mOld = OldRows();
     loadParameters(profile);
     loadOptions(profile);
 }
@@ -138,11 +138,10 @@ void ProfileLayoutConversion::loadParameters(const QString& profile)
             const int64_t channel = positiveNumber(DBUpgrade::RowKey(row, 2));
             if (mode < 1 || mode > kModes || channel < 1)
                 return true;
-            OldRows& old = mOld[profile];
-            old.parameterMissing = missing;
+            mOld.parameterMissing = missing;
             const quint64 at = slot(mode, channel);
-            if (!old.parameters.contains(at))
-                old.parameters.insert(at, missing.isEmpty() ? DBUpgrade::RowText(row, 3) : QString());
+            if (!mOld.parameters.contains(at))
+                mOld.parameters.insert(at, missing.isEmpty() ? DBUpgrade::RowText(row, 3) : QString());
             return true;
         });
 }
@@ -159,11 +158,10 @@ void ProfileLayoutConversion::loadOptions(const QString& profile)
     mDb->SelectEach(
         sql, [&](SQLiteBinder& b) { b.Text(0, profile); },
         [&](const SQLiteRow& row) {
-            OldRows& old = mOld[profile];
-            old.optionMissing = missing;
+            mOld.optionMissing = missing;
             IUpgradeHost::OptionRow o;
             if (!missing.isEmpty()) {
-                old.options.append(o);
+                mOld.options.append(o);
                 return true;
             }
             o.Option_Name = DBUpgrade::RowText(row, 1);
@@ -178,7 +176,7 @@ void ProfileLayoutConversion::loadOptions(const QString& profile)
                 o.Option_Default[size_t(i)] = DBUpgrade::RowBoolean(row, at + 2);
                 o.Option_IsVariableValue[size_t(i)] = DBUpgrade::RowBoolean(row, at + 3);
             }
-            old.options.append(o);
+            mOld.options.append(o);
             return true;
         });
 }
@@ -210,7 +208,7 @@ QString ProfileLayoutConversion::convert(int64_t rowID)
     if (mRules.setTimeStamp)
         profile->SetTimeStamp(startedAt);
 
-    const OldRows old = mOld.value(QString::number(rowID));
+    const OldRows& old = mOld;
     for (int m = 1; m <= kModes; ++m) {
         const int64_t count = std::min(profile->ModeChannelCount(m), kMaxChannelsPerMode);
         if (count <= 0)

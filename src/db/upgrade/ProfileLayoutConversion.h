@@ -19,10 +19,10 @@ class SQLiteDatabase;
 // show upgrade share it; the table names and where their rules differ are given
 // as Rules.
 //
-// - ConvertOne reads that profile's rows of the old tables, never changing them. A channel's text is that of its first row by
-// rowID; a
-//   profile's options are its rows in rowID order. Profile, mode and channel
-//   match as a quoted decimal does in SQL ('7' matches 7 and "7").
+// - ConvertOne reads that profile's rows of the old tables, never changing
+//   them. A channel's text is that of its first row by rowID; a profile's
+//   options are its rows in rowID order. Profile, mode and channel match as a
+//   quoted decimal does in SQL ('7' matches 7 and "7").
 // - A mode with a channel count of 0 or less keeps its list. Otherwise its list
 //   holds one entry per channel, an empty one where the channel has no row
 //   (the list is read by position); a mode none of whose channels has a row
@@ -87,5 +87,5 @@ private:
     std::shared_ptr<SQLiteDatabase> mDb;
     Rules mRules;
     int mDepth = 0;
-    QHash<QString, OldRows> mOld;
+    OldRows mOld; // of the profile being converted
 };
