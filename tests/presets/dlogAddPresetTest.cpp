@@ -59,6 +59,27 @@ public:
         return *dialog;
     }
 
+    // The open show the preset use module reads, over this show's database and
+    // that tracked data, until the answer goes.
+    struct OpenShowSource {
+        int owner = 0;
+        OpenShowSource(const std::shared_ptr<SQLiteDatabase>& db, const std::shared_ptr<CTrackedCueData>& tracked, int64_t format,
+                       bool rigCheckIgnore = false)
+        {
+            CPresetUseQueries::SetOpenShowSource(&owner, [db, tracked, format, rigCheckIgnore] {
+                PresetUseContext context;
+                context.showDB = db;
+                context.trackedData = tracked;
+                context.consoleDataFormat = format;
+                context.rigCheckIgnore = rigCheckIgnore;
+                return context;
+            });
+        }
+        ~OpenShowSource() { CPresetUseQueries::ClearOpenShowSource(&owner); }
+        OpenShowSource(const OpenShowSource&) = delete;
+        OpenShowSource& operator=(const OpenShowSource&) = delete;
+    };
+
     // Chooses a type and waits for the listing to hand over.
     void listType(const QString& type)
     {
@@ -169,18 +190,7 @@ TEST_F(dlogAddPresetTest, TheOpenShowsTrackedDataDecideUsedPresetsAndUsedChannel
                 .arg(100 + r.channel)
                 .arg(r.dimmer)
                 .arg(QLatin1String(r.reference))));
-    const int owner = 0;
-    CPresetUseQueries::SetOpenShowSource(&owner, [&] {
-        PresetUseContext c;
-        c.showDB = show.db;
-        c.trackedData = tracked;
-        c.consoleDataFormat = 3;
-        return c;
-    });
-    struct Uninstall {
-        const int* owner;
-        ~Uninstall() { CPresetUseQueries::ClearOpenShowSource(owner); }
-    } uninstall{&owner};
+    const OpenShowSource source(show.db, tracked, 3);
 
     dlogAddPreset& d = open();
     d.ckbxUsedPresets->setChecked(true);
@@ -230,19 +240,7 @@ TEST_F(dlogAddPresetTest, UsedPresetsAreTheOnesALitCueRefersToItselfByTheFormats
             QStringLiteral("INSERT INTO ChannelData (Channel, Fixture, SequenceID, CueNumber, CueNumberAsNumeric, "
                            "DimmerLevelTracked, NumParameters, %1) VALUES (1, 0, '1', '1', 1, 80, 1, '%2')")
                 .arg(slot, QLatin1String(c.reference))));
-        const int owner = 0;
-        CPresetUseQueries::SetOpenShowSource(&owner, [&] {
-            PresetUseContext context;
-            context.showDB = show.db;
-            context.trackedData = tracked;
-            context.consoleDataFormat = c.format;
-            context.rigCheckIgnore = true;
-            return context;
-        });
-        struct Uninstall {
-            const int* owner;
-            ~Uninstall() { CPresetUseQueries::ClearOpenShowSource(owner); }
-        } uninstall{&owner};
+        const OpenShowSource source(show.db, tracked, c.format, true);
 
         window.consoleDataFormat = c.format;
         dlogAddPreset& d = open();
@@ -264,18 +262,7 @@ TEST_F(dlogAddPresetTest, RigChecksThatCannotBeReadLeaveTheDialogOpenSayingSo)
     show.exec("INSERT INTO RigCheck (SequenceID, FromCue, ToCue, UUID) VALUES ('1', 0, 0, 'RC')");
     show.exec("ALTER TABLE RigCheck DROP COLUMN ToCue");
     auto tracked = CTrackedCueData::Create();
-    const int owner = 0;
-    CPresetUseQueries::SetOpenShowSource(&owner, [&] {
-        PresetUseContext context;
-        context.showDB = show.db;
-        context.trackedData = tracked;
-        context.consoleDataFormat = 3;
-        return context;
-    });
-    struct Uninstall {
-        const int* owner;
-        ~Uninstall() { CPresetUseQueries::ClearOpenShowSource(owner); }
-    } uninstall{&owner};
+    const OpenShowSource source(show.db, tracked, 3);
     dlogAddPreset& d = open();
     d.popmPresetType->setCurrentText("Focus Palette");
     EXPECT_FALSE(d.IsListing());
