@@ -221,9 +221,9 @@ bool DeleteAllConsoleCueDataChecked(DocContext& ctx, QString& error)
     return deleteTableGroup(ctx, kCueDataOperation, {kCueTables[0], kCueTables[1]}, &error);
 }
 
-bool DeleteAllConsoleCueDataInTransaction(DocContext& ctx, QStringList& done)
+bool DeleteAllConsoleCueDataInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, kCueDataOperation, {kCueTables[0], kCueTables[1]}, nullptr, &done);
+    return deleteTableGroup(ctx, kCueDataOperation, {kCueTables[0], kCueTables[1]}, error, &done);
 }
 
 bool DeleteAllConsoleCueData(DocContext& ctx)
@@ -237,9 +237,9 @@ bool DeleteAllConsolePresetDataChecked(DocContext& ctx, QString& error)
     return deleteTableGroup(ctx, kPresetDataOperation, {kPresetTable}, &error);
 }
 
-bool DeleteAllConsolePresetDataInTransaction(DocContext& ctx, QStringList& done)
+bool DeleteAllConsolePresetDataInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, kPresetDataOperation, {kPresetTable}, nullptr, &done);
+    return deleteTableGroup(ctx, kPresetDataOperation, {kPresetTable}, error, &done);
 }
 
 bool DeleteAllConsolePresetData(DocContext& ctx)
@@ -253,9 +253,9 @@ bool DeleteAllConsolePatchDataChecked(DocContext& ctx, QString& error)
     return deleteTableGroup(ctx, kPatchDataOperation, {kPatchTable}, &error);
 }
 
-bool DeleteAllConsolePatchDataInTransaction(DocContext& ctx, QStringList& done)
+bool DeleteAllConsolePatchDataInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, kPatchDataOperation, {kPatchTable}, nullptr, &done);
+    return deleteTableGroup(ctx, kPatchDataOperation, {kPatchTable}, error, &done);
 }
 
 bool DeleteAllConsolePatchData(DocContext& ctx)

@@ -49,10 +49,10 @@ bool DeleteAllConsolePatchData(DocContext& ctx);
 // The same for a removal that is stored only with the transaction it runs
 // in: the success lines go to `done`, for the caller to log once its commit
 // has stored them (a rollback would make them untrue); error lines are
-// logged at once.
-bool DeleteAllConsoleCueDataInTransaction(DocContext& ctx, QStringList& done);
-bool DeleteAllConsolePresetDataInTransaction(DocContext& ctx, QStringList& done);
-bool DeleteAllConsolePatchDataInTransaction(DocContext& ctx, QStringList& done);
+// logged at once, and the first failure's reason also goes to `error`.
+bool DeleteAllConsoleCueDataInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllConsolePresetDataInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllConsolePatchDataInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
 // The same, answering whether every table was emptied, with the first
 // failure's reason in `error`: an import stops before it writes over rows it
 // could not remove.

@@ -12,7 +12,10 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -900,12 +903,6 @@ TEST_F(EosImport, ARefusedWriteIsLoggedAndTheImportGoesOn)
          "SELECT COUNT(*) FROM CueList WHERE Timecode <> ''", 0},
         {"a tracked level", "UPDATE ON CueData", unordered, true, "RebuildTrackIntensity - Error : refused by the show",
          "SELECT COUNT(*) FROM CueData", 4},
-        {"the console patch of a merge", "DELETE ON Patch", kWholeShow, false, "ERROR Deleting console Patch data - ",
-         "SELECT COUNT(*) FROM Patch WHERE Channel IN (1, 2)", 2},
-        {"the groups of a replace", "DELETE ON Groups", kWholeShow, true, "Deleting Group Data Error - refused by the show",
-         "SELECT COUNT(*) FROM Groups", 2},
-        {"the presets of a merge", "DELETE ON PresetData", kWholeShow, false, "refused by the show",
-         "SELECT COUNT(*) FROM PresetData WHERE PresetName = 'Warm'", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -926,6 +923,74 @@ TEST_F(EosImport, ARefusedWriteIsLoggedAndTheImportGoesOn)
         EXPECT_TRUE(state.LogTextSoFar().contains("Import took : ")) << state.LogTextSoFar().toStdString();
         EXPECT_EQ(count(QString::fromLatin1(c.stored)), c.expected);
         EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}
+
+// A removal of the rows the file replaces that the show refuses keeps the
+// whole file out, in either mode: imported beside the old rows, the file's
+// would stand twice. The removal's own failure line is where its step puts it,
+// one error line of the run says the file was not imported and why, and no
+// line tells a removal or a count as if the show held it.
+TEST_F(EosImport, ARefusedRemovalKeepsTheFileOut)
+{
+    QByteArray withPalette = kWholeShow;
+    withPalette.replace("END_TARGETS\n", "3,2,1,Pal,\nEND_TARGETS\n");
+    struct Case {
+        const char* what;
+        bool replace;
+        const char* refuse; // BEFORE DELETE ON ...: the trigger's table and condition
+        QByteArray file;
+        const char* own;  // the removal's own failure line (run log, document log or box)
+        const char* rows; // as the run's error line names them
+    };
+    const Case cases[] = {
+        {"the cue lists of a replace", true, "CueList", kWholeShow, "ERROR Deleting console Cue List data - ",
+         "console Cue data"},
+        {"the cue data of a replace", true, "CueData", kWholeShow, "ERROR Deleting console Cue data - ", "console Cue data"},
+        {"the presets of a replace", true, "PresetData", kWholeShow, "ERROR Deleting console Preset data - ",
+         "console Preset data"},
+        {"the patch of a replace", true, "Patch", kWholeShow, "ERROR Deleting console Patch data - ", "console Patch data"},
+        {"the groups of a replace", true, "Groups", kWholeShow, "Deleting Group Data Error - refused by the show",
+         "EOS console group data"},
+        {"the effects of a replace", true, "MA2_Effect", kWholeShow, "Deleting Effect Data Error - refused by the show",
+         "EOS console effect data"},
+        {"the patch of a merge", false, "Patch", kWholeShow, "ERROR Deleting console Patch data - ", "console Patch data"},
+        {"the cue data of a merge", false, "CueData", kWholeShow, "ERROR Deleting console Cue data - ", "console Cue data"},
+        {"the presets of a merge", false, "PresetData WHEN OLD.PresetType = 'Preset'", kWholeShow, "refused by the show",
+         "EOS console preset data"},
+        {"the palettes of a merge", false, "PresetData WHEN OLD.PresetType <> 'Preset'", withPalette, "refused by the show",
+         "EOS console palette data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* table :
+             {"Patch", "CueList", "CueData", "PresetData", "PresetData_LastImport", "Groups", "MA2_Effect", "TimecodeList"})
+            sql(QStringLiteral("DELETE FROM ") + table);
+        seedShow();
+        sql("INSERT INTO PresetData (PresetType, PresetID, Channel) VALUES ('Focus Palette', '2', 99)");
+        sql(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused by the show'); END")
+                .arg(QLatin1String(c.refuse)));
+        const QStringList before = snapshot();
+        ctx.log->TakeText();
+        prompts.clear();
+        ImportProgressState state;
+        EosCsvImport importer(ctx, &state);
+        EXPECT_EQ(importer.ImportEOScsvFile(writeFile("show.csv", c.file), c.replace), Outcome::NotStored);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+        EXPECT_EQ(snapshot(), before);
+        sql("DROP TRIGGER refuse");
+        const QString log = state.LogTextSoFar();
+        const QString shown = log + ctx.log->Text() + prompts.messages().join('\n');
+        EXPECT_TRUE(shown.contains(QLatin1String(c.own))) << shown.toStdString();
+        const QStringList errors = log.split('\n').filter("ERROR");
+        ASSERT_EQ(errors.size(), 1) << log.toStdString();
+        EXPECT_TRUE(errors.first().startsWith(QStringLiteral("ERROR: The EOS csv file was not imported - show.csv, the show "
+                                                             "refused to remove the ")
+                                              + c.rows + " it replaces: "))
+            << errors.first().toStdString();
+        EXPECT_TRUE(errors.first().endsWith("refused by the show.")) << errors.first().toStdString();
+        EXPECT_FALSE(shown.contains("Deleted all")) << shown.toStdString();
+        EXPECT_FALSE(log.contains("Import took")) << log.toStdString();
     }
 }
 
@@ -953,12 +1018,15 @@ TEST_F(EosImport, AFullDiskStoresOnlyWhatItCounts)
         EXPECT_EQ(processed.isEmpty() ? 0 : processed.first().section(' ', 4, 4).toLongLong(),
                   count("SELECT COUNT(*) FROM Patch"))
             << log.toStdString();
+        // The removals of a replace, read before the section the disk broke
+        // off, went with the transaction: the log says so.
+        EXPECT_EQ(log.contains("not stored: the console data removal of Replace Import Mode."), replace) << log.toStdString();
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
 }
 
 // A deletion the show refuses on the import thread reaches the user as a
-// message box on the main thread, not as a line of the import's log.
+// message box on the main thread, and keeps the file out.
 TEST_F(EosImport, ARefusedPresetDeletionOnTheImportThreadIsShownInAMessageBox)
 {
     seedShow();
@@ -971,10 +1039,13 @@ TEST_F(EosImport, ARefusedPresetDeletionOnTheImportThreadIsShownInAMessageBox)
     QCoreApplication::processEvents();
     sql("DROP TRIGGER refuse");
     EXPECT_EQ(prompts.messages(), QStringList{"preset rows are locked"});
-    EXPECT_FALSE((state.LogTextSoFar() + ctx.log->Text()).contains("locked")) << state.LogTextSoFar().toStdString();
+    EXPECT_EQ(thread.Outcome(), Outcome::NotStored);
     EXPECT_FALSE(state.LogTextSoFar().contains("Deleted all EOS console preset data."));
-    EXPECT_TRUE(state.LogTextSoFar().contains("Import took : "));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData WHERE PresetName = 'Warm'"), 2);
+    EXPECT_TRUE(state.LogTextSoFar().contains("ERROR: The EOS csv file was not imported - show.csv, the show refused to "
+                                              "remove the EOS console preset data it replaces: preset rows are locked."))
+        << state.LogTextSoFar().toStdString();
+    EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"99"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData WHERE PresetName = 'Warm'"), 1);
 }
 
 namespace {
@@ -1069,86 +1140,121 @@ protected:
 
 } // namespace
 
+namespace {
+
+// Begins the held read at the show's first cue level row: after TARGETS has
+// handed its cue lists on, before LEVELS ends.
+void beginAtFirstCueLevel(void* read, int op, const char*, const char* table, sqlite3_int64)
+{
+    if (op == SQLITE_INSERT && std::strcmp(table, "CueData") == 0)
+        static_cast<HeldRead*>(read)->Begin();
+}
+
+} // namespace
+
 // Another program holds a read on the show file while the import writes: every
-// commit is refused until it lets go. The rows of a refused commit stay kept,
-// so the later sections see the new patch, and go in whole with the next commit
-// that succeeds; held to the end, the import takes them back and says so. A
-// read that begins inside TARGETS finds the patch already stored.
+// commit is refused until it lets go. The removals, CHANNELS, TARGETS and
+// LEVELS go in with one commit; the rows of a refused commit stay kept and go
+// in whole with the next commit that succeeds; held to the end, the import
+// takes them back and says so. Wherever the read begins, the show ends with the
+// file's patch, cue lists and cue data, or with its own.
 TEST_F(EosImportHeldRead, ARefusedCommitStoresTheFileWholeOrTellsWhatWasNotStored)
 {
-    enum class Ends { Whole, AsBefore, PatchOnly };
+    enum class Ends { Whole, AsBefore };
+    enum class Begins { AtStart, AtTheFirstPreset, AtTheFirstCueLevel };
     struct Case {
         const char* what;
         bool replace;
-        bool fromTargets; // the read begins at the first preset line of TARGETS
-        int letGoAfter;   // refusals before the other program ends its read; 0: it outlasts the import
+        Begins begins;
+        int letGoAfter; // refusals before the other program ends its read; 0: it outlasts the import
         int refusals;
         Ends ends;
         const char* told; // in the run's log
     };
     const char* const kStoredLater = "Stored with a later commit after a refused one: ";
+    const char* const kMergeNotStored
+        = "ERROR: Import : Commit Error - database is locked - not stored: CHANNELS, TARGETS, LEVELS, Groups, Effects, "
+          "SHOWCONTROL, Show Control Lists, Tracked Intensity.";
+    const char* const kReplaceNotStored
+        = "ERROR: Import : Commit Error - database is locked - not stored: the console data removal of Replace Import "
+          "Mode, CHANNELS, TARGETS, LEVELS, Groups, Effects, SHOWCONTROL, Show Control Lists, Tracked Intensity.";
     const Case cases[] = {
-        {"merge, refused at CHANNELS", false, false, 1, 1, Ends::Whole,
-         "Stored with a later commit after a refused one: CHANNELS."},
-        {"merge, refused at CHANNELS and TARGETS", false, false, 2, 2, Ends::Whole, "refused one: CHANNELS, TARGETS."},
-        {"merge, refused up to LEVELS", false, false, 3, 3, Ends::Whole,
+        {"merge, refused up to LEVELS", false, Begins::AtStart, 1, 1, Ends::Whole,
+         "Stored with a later commit after a refused one: CHANNELS, TARGETS, LEVELS, Groups, Effects."},
+        {"merge, refused up to SHOWCONTROL", false, Begins::AtStart, 2, 2, Ends::Whole, "Groups, Effects, SHOWCONTROL."},
+        {"merge, refused up to the show control lists", false, Begins::AtStart, 3, 3, Ends::Whole,
+         "SHOWCONTROL, Show Control Lists."},
+        {"merge, refused up to the rebuild", false, Begins::AtStart, 4, 4, Ends::Whole, "Show Control Lists, Tracked Intensity."},
+        {"merge, held to the end", false, Begins::AtStart, 0, 5, Ends::AsBefore, kMergeNotStored},
+        {"merge, read from TARGETS on, let go", false, Begins::AtTheFirstPreset, 1, 1, Ends::Whole,
          "refused one: CHANNELS, TARGETS, LEVELS, Groups, Effects."},
-        {"merge, refused up to SHOWCONTROL", false, false, 4, 4, Ends::Whole, "Groups, Effects, SHOWCONTROL."},
-        {"merge, refused up to the show control lists", false, false, 5, 5, Ends::Whole, "SHOWCONTROL, Show Control Lists."},
-        {"merge, refused up to the rebuild", false, false, 6, 6, Ends::Whole, "Show Control Lists, Tracked Intensity."},
-        {"merge, held to the end", false, false, 0, 7, Ends::AsBefore,
-         "ERROR: Import : Commit Error - database is locked - not stored: CHANNELS, TARGETS, LEVELS, Groups, Effects, "
-         "SHOWCONTROL, Show Control Lists, Tracked Intensity."},
-        {"merge, read from TARGETS on, let go", false, true, 1, 1, Ends::Whole, "refused one: TARGETS."},
-        {"merge, read from TARGETS on, held to the end", false, true, 0, 6, Ends::PatchOnly,
-         "ERROR: Import : Commit Error - database is locked - not stored: TARGETS, LEVELS, Groups, Effects, "
-         "SHOWCONTROL, Show Control Lists, Tracked Intensity."},
-        {"replace, refused at the removal", true, false, 1, 1, Ends::Whole,
-         "refused one: the console data removal of Replace Import Mode."},
-        {"replace, held to the end", true, false, 0, 8, Ends::AsBefore,
-         "not stored: the console data removal of Replace Import Mode, CHANNELS, TARGETS, LEVELS, Groups, Effects, "
-         "SHOWCONTROL, Show Control Lists, Tracked Intensity."},
+        {"merge, read from TARGETS on, held to the end", false, Begins::AtTheFirstPreset, 0, 5, Ends::AsBefore, kMergeNotStored},
+        {"merge, read from LEVELS on, let go", false, Begins::AtTheFirstCueLevel, 1, 1, Ends::Whole,
+         "refused one: CHANNELS, TARGETS, LEVELS, Groups, Effects."},
+        {"merge, read from LEVELS on, held to the end", false, Begins::AtTheFirstCueLevel, 0, 5, Ends::AsBefore, kMergeNotStored},
+        {"replace, refused up to LEVELS", true, Begins::AtStart, 1, 1, Ends::Whole,
+         "refused one: the console data removal of Replace Import Mode, CHANNELS, TARGETS, LEVELS, Groups, Effects."},
+        {"replace, held to the end", true, Begins::AtStart, 0, 5, Ends::AsBefore, kReplaceNotStored},
+        {"replace, read from LEVELS on, let go", true, Begins::AtTheFirstCueLevel, 1, 1, Ends::Whole,
+         "refused one: the console data removal of Replace Import Mode, CHANNELS, TARGETS, LEVELS, Groups, Effects."},
+        {"replace, read from LEVELS on, held to the end", true, Begins::AtTheFirstCueLevel, 0, 5, Ends::AsBefore,
+         kReplaceNotStored},
     };
-    // What each mode stores when nobody else reads the file.
+    // What each mode stores, and the removal lines of the document's log and
+    // of the run's log, when nobody else reads the file.
     struct Reference {
         QStringList data;
         QString removalLines;
+        QStringList runRemovalLines;
     } reference[2];
-    QStringList before, patchOnly;
     for (const bool replace : {false, true}) {
         reseed();
-        before = consoleData();
-        ASSERT_EQ(import(kWholeShow, replace), Outcome::Stored);
-        reference[replace] = {consoleData(), ctx.log->Text()};
-        EXPECT_FALSE(progress.LogTextSoFar().contains(QLatin1String(kStoredLater)));
-        if (!replace)
-            patchOnly = rows("SELECT Channel, Type, DMXAddress, Name FROM Patch ORDER BY Channel")
-                        + before.mid(1); // the seeded show's single patch row replaced
+        ImportProgressState state;
+        EosCsvImport importer(ctx, &state);
+        ASSERT_EQ(importer.ImportEOScsvFile(writeFile("show.csv", kWholeShow), replace), Outcome::Stored);
+        reference[replace] = {consoleData(), ctx.log->Text(), state.LogTextSoFar().split('\n').filter("Deleted all")};
+        EXPECT_FALSE(state.LogTextSoFar().contains(QLatin1String(kStoredLater)));
     }
     ASSERT_TRUE(reference[0].removalLines.contains("Deleted all console Patch data."));
+    ASSERT_TRUE(reference[0].removalLines.contains("Deleted all console Cue data."));
+    ASSERT_EQ(reference[0].runRemovalLines, QStringList{"Deleted all EOS console preset data."});
+    ASSERT_EQ(reference[1].runRemovalLines,
+              (QStringList{"Deleted all EOS console group data.", "Deleted all EOS console effect data."}));
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reseed();
         const QString shown = snapshot().join('\n');
         std::optional<HeldRead> reader;
+        if (c.begins == Begins::AtTheFirstCueLevel)
+            reader.emplace(*show, HeldRead::Later{});
         auto hold = [&] {
-            reader.emplace(*show);
+            if (!reader)
+                reader.emplace(*show);
             if (c.letGoAfter > 0)
                 reader->EndAfterRefusals(c.letGoAfter);
         };
         ctx.buildPresetLastImport = [&](const std::shared_ptr<SQLiteDatabase>& db) {
             BuildPresetLastImport(db);
-            if (c.fromTargets && !reader)
+            if (c.begins == Begins::AtTheFirstPreset && !reader)
                 hold();
         };
-        if (!c.fromTargets)
+        if (c.begins == Begins::AtStart)
             hold();
+        if (c.begins == Begins::AtTheFirstCueLevel) {
+            hold();
+            auto lock = show->LockConnection();
+            sqlite3_update_hook(show->Handle(), &beginAtFirstCueLevel, &*reader);
+        }
         ImportProgressState state;
         EosCsvImport importer(ctx, &state);
         // A run the show holds nothing of says so.
         EXPECT_EQ(importer.ImportEOScsvFile(writeFile("show.csv", kWholeShow), c.replace),
                   c.ends == Ends::AsBefore ? Outcome::NotStored : Outcome::Stored);
+        {
+            auto lock = show->LockConnection();
+            sqlite3_update_hook(show->Handle(), nullptr, nullptr);
+        }
         ASSERT_TRUE(reader.has_value());
         EXPECT_EQ(reader->Refusals(), c.refusals);
         reader.reset();
@@ -1161,16 +1267,19 @@ TEST_F(EosImportHeldRead, ARefusedCommitStoresTheFileWholeOrTellsWhatWasNotStore
             EXPECT_EQ(consoleData().join('\n'), reference[c.replace].data.join('\n'));
             // The removals were stored, and their lines tell so.
             EXPECT_EQ(ctx.log->Text(), reference[c.replace].removalLines);
+            EXPECT_EQ(log.split('\n').filter("Deleted all"), reference[c.replace].runRemovalLines);
             EXPECT_FALSE(log.contains("not stored")) << log.toStdString();
+            EXPECT_FALSE(log.contains("Nothing of this file is stored.")) << log.toStdString();
             break;
         case Ends::AsBefore:
             EXPECT_EQ(snapshot().join('\n'), shown);
-            EXPECT_FALSE(ctx.log->Text().contains("Deleted all")) << ctx.log->Text().toStdString();
+            // No line tells a removal the show does not hold, and the end of
+            // the log says that the counts above it were not stored.
+            EXPECT_FALSE((ctx.log->Text() + log).contains("Deleted all")) << (ctx.log->Text() + log).toStdString();
             EXPECT_FALSE(log.contains(QLatin1String(kStoredLater))) << log.toStdString();
-            break;
-        case Ends::PatchOnly:
-            EXPECT_EQ(consoleData().join('\n'), patchOnly.join('\n'));
-            EXPECT_EQ(ctx.log->Text(), QStringLiteral("Deleted all console Patch data.\n"));
+            EXPECT_TRUE(log.contains("CHANNELS data has processed 2 records.\n")) << log.toStdString();
+            EXPECT_TRUE(log.contains(QLatin1String(c.told) + QStringLiteral("\nNothing of this file is stored.\n")))
+                << log.toStdString();
             break;
         }
     }

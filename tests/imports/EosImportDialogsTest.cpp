@@ -160,7 +160,8 @@ TEST_F(EosProgressDialog, AFileThatIsGoneChangesNothing)
 }
 
 // A file cut short or without any section is refused before anything is
-// removed and told in a message, and the show stays as it was: its console
+// removed, and one whose replaced rows the show will not give up is kept out
+// whole; each is told in a message, and the show stays as it was: its console
 // format, control type and last imported file name included, so an empty show
 // stays open to another console's import.
 TEST_F(EosProgressDialog, ARefusedFileIsToldAndLeavesTheShowAsItWas)
@@ -171,12 +172,19 @@ TEST_F(EosProgressDialog, ARefusedFileIsToldAndLeavesTheShowAsItWas)
     const struct {
         const char* name;
         QByteArray bytes;
-        const char* fault;
+        const char* refuse; // the table whose removal a trigger refuses, or none
+        const char* told;
     } cases[] = {
-        {"cut.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\nSTART_LEVELS\nTARGET_TYPE\n1\n",
-         "LEVELS section, line 7: the file ends before END_LEVELS"},
-        {"empty.csv", "", "the file holds no EOS csv sections"},
-        {"rig.csv", "Channel,Address\n1,1/1\n", "the file holds no EOS csv sections"},
+        {"cut.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\nSTART_LEVELS\nTARGET_TYPE\n1\n", nullptr,
+         "ERROR: The EOS csv file is damaged and was not imported - cut.csv, LEVELS section, line 7: the file ends "
+         "before END_LEVELS."},
+        {"empty.csv", "", nullptr,
+         "ERROR: The EOS csv file is damaged and was not imported - empty.csv, the file holds no EOS csv sections."},
+        {"rig.csv", "Channel,Address\n1,1/1\n", nullptr,
+         "ERROR: The EOS csv file is damaged and was not imported - rig.csv, the file holds no EOS csv sections."},
+        {"patch.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\n", "Patch",
+         "ERROR: The EOS csv file was not imported - patch.csv, the show refused to remove the console Patch data it "
+         "replaces: "},
     };
     for (const auto& c : cases) {
         for (const bool replace : {true, false}) {
@@ -184,13 +192,16 @@ TEST_F(EosProgressDialog, ARefusedFileIsToldAndLeavesTheShowAsItWas)
             host = ConsoleHoldingHost();
             prompts.clear();
             ctx.log->TakeText();
+            if (c.refuse)
+                sql(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'locked'); END")
+                        .arg(QLatin1String(c.refuse)));
             dlogConsoleImportProgressEOS dialog(host);
             dialog.ProcessFile(writeFile(c.name, c.bytes), ctx, replace, false);
+            if (c.refuse)
+                sql("DROP TRIGGER refuse");
             EXPECT_FALSE(dialog.Stored());
             EXPECT_EQ(snapshot(), before);
-            const QString error = QStringLiteral("ERROR: The EOS csv file is damaged and was not imported - ")
-                                  + QLatin1String(c.name) + QStringLiteral(", ") + QLatin1String(c.fault) + QStringLiteral(".");
-            expectToldNothingImported(error);
+            expectToldNothingImported(QLatin1String(c.told));
         }
     }
 }
@@ -210,8 +221,9 @@ TEST_F(EosProgressDialogHeldRead, AnImportTheShowRefusedWholeIsToldAndLeavesTheS
         host = ConsoleHoldingHost();
         prompts.clear();
         ctx.log->TakeText();
-        // The removals of a replace, CHANNELS, then the kept rows at the end.
-        const int refusals = replace ? 3 : 2;
+        // The one commit of the removals of a replace and CHANNELS, then the
+        // kept rows at the end.
+        const int refusals = 2;
         HeldRead reader(*show);
         reader.EndAfterRefusals(refusals);
         dlogConsoleImportProgressEOS dialog(host);

@@ -172,8 +172,15 @@ struct SectionScope {
     const SQLiteTransaction*& slot;
 };
 
+// A removal of the rows the file replaces that the show refused: the run
+// ends there, and nothing of the file goes in.
+struct KeptOut {
+    QString what;
+    QString reason;
+};
+
 // A refused deletion is the user's to see in a message box; the import thread
-// opens no window, so it hands the text to the main thread and goes on.
+// opens no window, so it hands the text to the main thread.
 void showOnMainThread(const QString& text)
 {
     QCoreApplication* app = QCoreApplication::instance();
@@ -252,11 +259,12 @@ int64_t EosCsvImport::ProcessShowControlHeader(const QString& line)
 EosCsvImport::Outcome EosCsvImport::ImportEOScsvFile(const QString& path, bool replace)
 {
     // A failure of any step ends the import there and passes on as it was
-    // raised; the rows kept from refused commits before it were told as
-    // stored, and go in (or are told lost) first.
+    // raised; the sections read before it were told as stored, and go in (or
+    // are told lost) first.
     try {
         return run(path, replace);
     } catch (...) {
+        closeUnit();
         endKeptRows();
         throw;
     }
@@ -318,23 +326,6 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
         return Outcome::Damaged;
     }
 
-    if (replace) {
-        // One transaction for the removals, so that a commit the show refuses
-        // keeps them with the sections' rows: on their own, each removal's
-        // refusal would leave its old rows beside the new ones.
-        SQLiteTransaction removals(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
-        if (!removals.Began())
-            throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
-        if (mCtx.buildPresetLastImport)
-            mCtx.buildPresetLastImport(mCtx.db);
-        removeConsoleData(ConsoleDataOps::DeleteAllConsoleCueDataInTransaction);
-        removeConsoleData(ConsoleDataOps::DeleteAllConsolePresetDataInTransaction);
-        removeConsoleData(ConsoleDataOps::DeleteAllConsolePatchDataInTransaction);
-        DeleteAllEOSGroups();
-        DeleteAllEOSEffects();
-        commitPart(removals, QStringLiteral("the console data removal of Replace Import Mode"));
-    }
-
     auto beginStep = [&](const QString& text) {
         SetImportStepText(text);
         SetImportTotalValue(step++);
@@ -344,28 +335,74 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     SectionFound& targets = found[int(Section::Targets)];
     SectionFound& levels = found[int(Section::Levels)];
     SectionFound& showControl = found[int(Section::ShowControl)];
-    if (channels.present) {
-        beginStep(QStringLiteral("Importing Channels Data"));
-        channels.result = ImportChannelsData(channels.position);
-    }
-    if (fixtures.present) {
-        beginStep(QStringLiteral("Importing Fixtures Data"));
-        fixtures.result = ImportFixturesData(fixtures.position);
-    }
-    if (targets.present) {
-        beginStep(QStringLiteral("Importing Targets Data"));
-        targets.result = ImportTargetsData(targets.position);
-    }
-    if (levels.present) {
-        beginStep(QStringLiteral("Importing Levels Data"));
-        if (channels.result && fixtures.result && targets.result) {
-            ImportLevelsData(levels.position);
-        } else {
-            if (!channels.result || !fixtures.result)
-                LogImportError(QStringLiteral("LEVELS can not be imported unless the PATCH & FIXTURES data is imported."));
-            if (!targets.result)
-                LogImportError(QStringLiteral("LEVELS can not be imported unless the TARGETS data is imported."));
+    // One commit for the removals and the sections that replace their rows,
+    // after LEVELS: committed one by one, a commit the show refuses after an
+    // earlier one went in would leave the new cue lists without their cue
+    // data, the old cue data gone. A refused commit keeps the whole for the
+    // next one, as any section's.
+    if (replace || channels.present || targets.present) {
+        mUnit.emplace(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
+        if (!mUnit->Began()) {
+            mUnit.reset();
+            throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
         }
+    }
+    try {
+        if (replace) {
+            // A level of their own, so that a failure among them takes them all back.
+            SQLiteTransaction removals(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
+            if (!removals.Began())
+                throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+            if (mCtx.buildPresetLastImport)
+                mCtx.buildPresetLastImport(mCtx.db);
+            removeConsoleData(ConsoleDataOps::DeleteAllConsoleCueDataInTransaction, QStringLiteral("console Cue data"));
+            removeConsoleData(ConsoleDataOps::DeleteAllConsolePresetDataInTransaction, QStringLiteral("console Preset data"));
+            removeConsoleData(ConsoleDataOps::DeleteAllConsolePatchDataInTransaction, QStringLiteral("console Patch data"));
+            DeleteAllEOSGroups();
+            DeleteAllEOSEffects();
+            commitInUnit(removals, QStringLiteral("the console data removal of Replace Import Mode"), std::nullopt);
+        }
+        if (channels.present) {
+            beginStep(QStringLiteral("Importing Channels Data"));
+            channels.result = ImportChannelsData(channels.position);
+        }
+        if (fixtures.present) {
+            beginStep(QStringLiteral("Importing Fixtures Data"));
+            fixtures.result = ImportFixturesData(fixtures.position);
+        }
+        if (targets.present) {
+            beginStep(QStringLiteral("Importing Targets Data"));
+            targets.result = ImportTargetsData(targets.position);
+        }
+        if (levels.present) {
+            beginStep(QStringLiteral("Importing Levels Data"));
+            if (channels.result && fixtures.result && targets.result) {
+                ImportLevelsData(levels.position);
+            } else {
+                if (!channels.result || !fixtures.result)
+                    LogImportError(QStringLiteral("LEVELS can not be imported unless the PATCH & FIXTURES data is imported."));
+                if (!targets.result)
+                    LogImportError(QStringLiteral("LEVELS can not be imported unless the TARGETS data is imported."));
+            }
+        }
+        closeUnit();
+    } catch (const KeptOut& refused) {
+        // Everything of the run so far was in the unit: the show is as it was.
+        mUnit.reset();
+        mUnitSteps.clear();
+        mUnitCommitError.reset();
+        mUnitRemovalLines.clear();
+        mRemovalLines.clear();
+        if (mProgress) {
+            mProgress->SetProgressMaximum(0);
+            mProgress->SetProgressValue(0);
+        }
+        CSVClearFields();
+        mFile.close();
+        LogImportError(QStringLiteral("The EOS csv file was not imported - ") + displayName
+                       + QStringLiteral(", the show refused to remove the ") + refused.what + QStringLiteral(" it replaces: ")
+                       + refused.reason + QLatin1Char('.'));
+        return Outcome::NotStored;
     }
     SaveEOSGroups();
     SaveEOSEffects();
@@ -388,12 +425,25 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     return storedNothing ? Outcome::NotStored : Outcome::Stored;
 }
 
-void EosCsvImport::removeConsoleData(bool (*remove)(DocContext&, QStringList&)) { remove(mCtx, mRemovalLines); }
-
-void EosCsvImport::logStoredRemovals(QStringList& lines)
+void EosCsvImport::removeConsoleData(bool (*remove)(DocContext&, QStringList&, QString*), const QString& what)
 {
-    for (const QString& line : std::as_const(lines))
-        mCtx.log->LogText(line, false);
+    QStringList done;
+    QString error;
+    const bool removed = remove(mCtx, done, &error);
+    for (const QString& line : std::as_const(done))
+        mRemovalLines.append({line, false});
+    if (!removed)
+        throw KeptOut{what, error};
+}
+
+void EosCsvImport::logStoredRemovals(QList<RemovalLine>& lines)
+{
+    for (const RemovalLine& line : std::as_const(lines)) {
+        if (line.runLog)
+            LogImportText(line.text);
+        else
+            mCtx.log->LogText(line.text, false);
+    }
     lines.clear();
 }
 
@@ -413,6 +463,41 @@ bool EosCsvImport::commitPart(SQLiteTransaction& transaction, const QString& par
     }
     mRemovalLines.clear();
     return false;
+}
+
+void EosCsvImport::commitInUnit(SQLiteTransaction& transaction, const QString& part, const std::optional<QString>& commitError)
+{
+    // A release, which no reader of the file refuses; one that fails found the
+    // transaction ended by SQLite itself.
+    if (!transaction.Commit())
+        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    mUnitSteps << part;
+    mUnitCommitError = commitError;
+    mUnitRemovalLines << mRemovalLines;
+    mRemovalLines.clear();
+}
+
+void EosCsvImport::closeUnit()
+{
+    if (!mUnit)
+        return;
+    // The sections' names as the log names them one by one.
+    const QString steps = mUnitSteps.join(QStringLiteral(", "));
+    // The removals of a section broken off by a failure went with its level.
+    mRemovalLines = std::exchange(mUnitRemovalLines, {});
+    if (!mUnit->IsOpen()) {
+        // SQLite ended the transaction itself (a full disk), and every section
+        // read in it went too.
+        mRemovalLines.clear();
+        if (!steps.isEmpty())
+            LogImportError(QStringLiteral("Import : Commit Error - ") + mCtx.db->ErrorMessage()
+                           + QStringLiteral(" - not stored: ") + steps + QLatin1Char('.'));
+    } else if (!commitPart(*mUnit, steps) && mUnitCommitError) {
+        LogImportError(*mUnitCommitError + mRows.Refusal());
+    }
+    mUnit.reset();
+    mUnitSteps.clear();
+    mUnitCommitError.reset();
 }
 
 void EosCsvImport::joinedKept(const QString& part, int64_t rows)
@@ -438,6 +523,9 @@ bool EosCsvImport::endKeptRows()
         LogImportText(QStringLiteral("Stored with a later commit after a refused one: ")
                       + mRows.StoredLater().join(QStringLiteral(", ")) + QLatin1Char('.'));
     const bool storedNothing = mRows.StoredNothing();
+    // The lines above tell what was read and counted, stored or not.
+    if (storedNothing)
+        LogImportText(QStringLiteral("Nothing of this file is stored."));
     mRows = KeptImportRows();
     return storedNothing;
 }
@@ -579,7 +667,7 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
         CSVSplitLine(line, QStringLiteral(","));
         // A merge replaces the whole console patch once the file brings a row of it.
         if (!mState.mReplaceMode && !patchCleared) {
-            removeConsoleData(ConsoleDataOps::DeleteAllConsolePatchDataInTransaction);
+            removeConsoleData(ConsoleDataOps::DeleteAllConsolePatchDataInTransaction, QStringLiteral("console Patch data"));
             patchCleared = true;
         }
         auto insert = mCtx.db->PrepareKeyed(QByteArrayLiteral("EosCsvImport.Patch"), [] {
@@ -596,8 +684,7 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
     };
     const SectionRead read = readSection(
         Section::Channels, position, [&](const QString& line) { return ProcessChannelsHeader(line); }, data);
-    if (!commitPart(transaction, QStringLiteral("CHANNELS")))
-        LogImportError(QStringLiteral("Channels :Commit Error - ") + mRows.Refusal());
+    commitInUnit(transaction, QStringLiteral("CHANNELS"), QStringLiteral("Channels :Commit Error - "));
     if (!read.sawStart || !read.sawEnd || stored <= 0)
         return false;
     LogImportText(QStringLiteral("CHANNELS data has processed ") + QString::number(stored) + QStringLiteral(" records."));
@@ -636,7 +723,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
 
     auto cueRow = [&](bool submaster) {
         if (!s.mReplaceMode && !cuesCleared) {
-            removeConsoleData(ConsoleDataOps::DeleteAllConsoleCueDataInTransaction);
+            removeConsoleData(ConsoleDataOps::DeleteAllConsoleCueDataInTransaction, QStringLiteral("console Cue data"));
             cuesCleared = true;
         }
         auto insert = mCtx.db->PrepareKeyed(
@@ -756,8 +843,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
             return fieldCount;
         },
         data);
-    if (!commitPart(transaction, QStringLiteral("TARGETS")))
-        LogImportError(QStringLiteral("Targets/Cue : Commit Error - ") + mRows.Refusal());
+    commitInUnit(transaction, QStringLiteral("TARGETS"), QStringLiteral("Targets/Cue : Commit Error - "));
     if (!read.sawStart || !read.sawEnd)
         return false;
     auto summary = [&](int64_t n, const char* what) {
@@ -872,8 +958,7 @@ void EosCsvImport::ImportLevelsData(int64_t position)
     readSection(
         Section::Levels, position, [&](const QString& line) { return ProcessLevelsHeader(line); }, data);
     handToWriter();
-    if (!commitPart(transaction, QStringLiteral("LEVELS")))
-        LogImportError(mRows.Refusal());
+    commitInUnit(transaction, QStringLiteral("LEVELS"), QString());
 }
 
 void EosCsvImport::handToWriter()
@@ -1447,26 +1532,35 @@ bool EosCsvImport::deleteRows(const QString& table, const QString& where, bool& 
     return deleted;
 }
 
-void EosCsvImport::deleteByType(const QString& where, const QString& doneLine)
+void EosCsvImport::deleteByType(const QString& where, const QString& what)
 {
     bool hadRows = false;
     QString error;
-    if (!deleteRows(QStringLiteral("PresetData"), where, hadRows, error))
+    // Inside a run the removal is stored only with the unit's commit; on its
+    // own, its transaction has stored it.
+    if (!deleteRows(QStringLiteral("PresetData"), where, hadRows, error)) {
         showOnMainThread(error);
+        if (mUnit)
+            throw KeptOut{what, error};
+        return;
+    }
+    const QString done = QStringLiteral("Deleted all ") + what + QLatin1Char('.');
+    if (hadRows && mUnit)
+        mRemovalLines.append({done, true});
     else if (hadRows)
-        LogImportText(doneLine);
+        LogImportText(done);
 }
 
 void EosCsvImport::DeleteAllEOSPresets()
 {
-    deleteByType(QStringLiteral("PresetType = 'Preset'"), QStringLiteral("Deleted all EOS console preset data."));
+    deleteByType(QStringLiteral("PresetType = 'Preset'"), QStringLiteral("EOS console preset data"));
 }
 
 void EosCsvImport::DeleteAllEOSPalettes()
 {
     deleteByType(QStringLiteral("PresetType = 'Intensity Palette' OR PresetType = 'Focus Palette' OR "
                                 "PresetType = 'Color Palette' OR PresetType = 'Beam Palette'"),
-                 QStringLiteral("Deleted all EOS console palette data."));
+                 QStringLiteral("EOS console palette data"));
 }
 
 void EosCsvImport::SaveEOSPreset() { savePresetRow(true); }
@@ -1541,20 +1635,24 @@ void EosCsvImport::DeleteAllEOSGroups()
 {
     bool hadRows = false;
     QString error;
-    if (!deleteRows(QStringLiteral("Groups"), QStringLiteral("1"), hadRows, error))
+    if (!deleteRows(QStringLiteral("Groups"), QStringLiteral("1"), hadRows, error)) {
         LogImportText(QStringLiteral("Deleting Group Data Error - ") + error);
-    else if (hadRows)
-        LogImportText(QStringLiteral("Deleted all EOS console group data."));
+        throw KeptOut{QStringLiteral("EOS console group data"), error};
+    }
+    if (hadRows)
+        mRemovalLines.append({QStringLiteral("Deleted all EOS console group data."), true});
 }
 
 void EosCsvImport::DeleteAllEOSEffects()
 {
     bool hadRows = false;
     QString error;
-    if (!deleteRows(QStringLiteral("MA2_Effect"), QStringLiteral("1"), hadRows, error))
+    if (!deleteRows(QStringLiteral("MA2_Effect"), QStringLiteral("1"), hadRows, error)) {
         LogImportText(QStringLiteral("Deleting Effect Data Error - ") + error);
-    else if (hadRows)
-        LogImportText(QStringLiteral("Deleted all EOS console effect data."));
+        throw KeptOut{QStringLiteral("EOS console effect data"), error};
+    }
+    if (hadRows)
+        mRemovalLines.append({QStringLiteral("Deleted all EOS console effect data."), true});
 }
 
 void EosCsvImport::SaveEOSGroups()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/SQLiteTransaction.h"
 #include "imports/KeptImportRows.h"
 #include "imports/eos/EosImportContext.h"
 
@@ -9,11 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 struct DocContext;
 class ImportProgressState;
-class SQLiteTransaction;
 
 namespace EOS_CONSOLE {
 
@@ -22,23 +23,28 @@ namespace EOS_CONSOLE {
 // (a section not ended by its own END marker before another marker or the end
 // of the file), or one without any section, is refused with one error line
 // naming the fault (for a cut file, its section and line). Then the
-// replace-mode removals run, in a transaction of their own, and each section
-// is read in a transaction of its own; a write the show refuses is logged and
-// the import goes on, as the reports of each step say, while a transaction
-// SQLite ended by itself (a full disk) ends the import with an exception.
+// replace-mode removals run and each section is read in a transaction of its
+// own; a write the show refuses is logged and the import goes on, as the
+// reports of each step say, while a transaction SQLite ended by itself (a
+// full disk) ends the import with an exception. A removal of the rows the
+// file replaces that the show refuses keeps the whole file out (NotStored),
+// with one error line: imported beside the old rows, the file's would stand
+// twice. The removals, CHANNELS, TARGETS and LEVELS share one commit, made
+// after LEVELS: the new patch, cue lists and cue data, and the removal of
+// what they replace, are stored together or not at all.
 // A commit the show refuses (another program reading the file) keeps its rows
 // on the connection, so the later sections see them and they go in with the
 // next commit that succeeds; what is still kept when the import ends is
 // committed then, or, refused again, taken back and told in one error line;
-// a run of which the show then holds nothing answers NotStored.
-// The "Deleted all console ... data." lines are logged once their removal is
-// stored. Runs on the thread that owns the connection for the import (the
-// import worker in the program); reports only through the progress state,
-// which may be null.
+// a run of which the show then holds nothing answers NotStored and says so.
+// The lines that tell a removal ("Deleted all console ... data.", "Deleted
+// all EOS console ... data.") are logged once their removal is stored. Runs
+// on the thread that owns the connection for the import (the import worker in
+// the program); reports only through the progress state, which may be null.
 class EosCsvImport {
 public:
-    // NotStored: the file was read, but the show refused every commit and
-    // took back all that they kept.
+    // NotStored: the file was read, but the show refused to remove the rows
+    // it replaces, or refused every commit and took back all that they kept.
     enum class Outcome { NoDatabase, NoFile, Unreadable, Damaged, Stored, NotStored };
 
     EosCsvImport(DocContext& ctx, ImportProgressState* progress, bool importSubmastersAsCues = false);
@@ -66,7 +72,8 @@ public:
     int64_t FindFixtureTypeIndex(const QString& typeName) const;
 
     // Remove the show's Eos presets, or its palettes of the four kinds; a
-    // refused removal is told to the user.
+    // refused removal is told to the user and, inside a run, keeps the file
+    // out.
     void DeleteAllEOSPresets();
     void DeleteAllEOSPalettes();
     // Write the pending level group as one PresetData row, once.
@@ -111,6 +118,13 @@ private:
     };
 
     enum class Scan { Read, Unreadable, Damaged };
+    // A removal's line, told once the commit that stores the removal has
+    // succeeded: in the document's log (the console data removals) or in the
+    // run's log (the Eos presets, palettes, groups and effects).
+    struct RemovalLine {
+        QString text;
+        bool runLog = false;
+    };
 
     Outcome run(const QString& path, bool replace);
     // The pass over the whole file: section positions and the line count; on
@@ -131,7 +145,8 @@ private:
     // where the step logs it so), and the reader goes on with the next line,
     // but never outside its transaction.
     void refusedWrite(const QString& text, bool errorLine = true);
-    void deleteByType(const QString& where, const QString& doneLine);
+    // `what` names the rows in the line that tells their removal.
+    void deleteByType(const QString& where, const QString& what);
     void SaveEOSGroups();
     void SaveEOSEffects();
     void savePresetRow(bool preset);
@@ -153,12 +168,20 @@ private:
     void DeleteAllEOSGroups();
     void DeleteAllEOSEffects();
     // One removal of the console's tables whose success lines wait for the
-    // commit of the transaction it runs in.
-    void removeConsoleData(bool (*remove)(DocContext&, QStringList&));
+    // commit of the transaction it runs in; a failed one (of the `what` the
+    // file replaces) keeps the file out.
+    void removeConsoleData(bool (*remove)(DocContext&, QStringList&, QString*), const QString& what);
     // Commits the transaction of `part` (a section's name): true when its rows
     // and what refused commits kept before it are stored; a refused commit
     // keeps them for the next one.
     bool commitPart(SQLiteTransaction& transaction, const QString& part);
+    // The level of a section read inside the unit goes into it; its rows wait
+    // for the unit's commit, whose failure `commitError` (the section's own
+    // commit error line, before the reason; none for the removals) tells
+    // when it is the last.
+    void commitInUnit(SQLiteTransaction& transaction, const QString& part, const std::optional<QString>& commitError);
+    // The unit's one commit, for every section read inside it.
+    void closeUnit();
     // Rows written outside a transaction of their own while the connection
     // keeps a refused commit's rows join them.
     void joinedKept(const QString& part, int64_t rows);
@@ -167,7 +190,7 @@ private:
     // what a later commit stored. Answers whether the show holds none of the
     // run's rows, every commit refused and taken back.
     bool endKeptRows();
-    void logStoredRemovals(QStringList& lines);
+    void logStoredRemovals(QList<RemovalLine>& lines);
 
     DocContext& mCtx;
     ImportProgressState* mProgress;
@@ -177,9 +200,15 @@ private:
     const SQLiteTransaction* mSection = nullptr;
     // Where the parts' rows are after the commits the show refused.
     KeptImportRows mRows;
-    // The removal lines that wait with the kept rows, and those of the open
-    // transaction.
-    QStringList mKeptRemovalLines, mRemovalLines;
+    // The transaction of the removals and the sections that replace their
+    // rows, open from the first of them to the end of LEVELS; the sections
+    // read in it, and the commit error line of the last one.
+    std::optional<SQLiteTransaction> mUnit;
+    QStringList mUnitSteps;
+    std::optional<QString> mUnitCommitError;
+    // The removal lines that wait with the kept rows, those of the sections
+    // read in the unit, and those of the open transaction.
+    QList<RemovalLine> mKeptRemovalLines, mUnitRemovalLines, mRemovalLines;
 };
 
 } // namespace EOS_CONSOLE
