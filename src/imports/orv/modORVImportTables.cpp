@@ -245,15 +245,24 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
     }
 
     // The chosen sections are emptied before the transaction, each removal
-    // committed on its own; a refused one has written its own line and the
-    // import goes on.
+    // committed on its own. One the show refuses has written its own line and
+    // keeps the file out, the sections after it left as they are: copied
+    // beside the rows it was to remove, the document's rows would stand there
+    // twice.
+    bool removalRefused = false;
     for (const Section& section : sections()) {
+        if (removalRefused)
+            break;
         if (!(session.*section.choice) || (section.presetDocumentation && session.mImportPresetDocumentationMerge))
             continue;
-        for (DeleteOp deletion : section.deletions)
-            deletion(ctx);
+        for (DeleteOp deletion : section.deletions) {
+            if (!deletion(ctx)) {
+                removalRefused = true;
+                break;
+            }
+        }
     }
-    if (error)
+    if (error || removalRefused)
         return true;
 
     // The outcome of the begin is not looked at: without a transaction each
