@@ -26,8 +26,8 @@ class SQLiteDatabase;
 // ImportORVDocument is the main-thread shell around it (file choice, check,
 // choice dialog, messages, the import log, the rebuild, and after a failed
 // copy the reopening of the show). Main thread only. The other document is
-// outside input: it is only ever read, only its tables (never a view) are
-// copied, and every name in a statement is quoted.
+// outside input: it is only ever read, and the functions its schema names
+// run only where they are harmless.
 namespace modORVImport {
 
 // The state of one import, from the file choice to the clean-up.
@@ -120,10 +120,8 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
 // of that name, every column of the target table; empty on success (or when
 // there is nothing to do), else what went wrong.
 QString CopyTable(const std::shared_ptr<SQLiteDatabase>& targetDB, const QString& tableName, const QString& schemaName);
-// The statement CopyTable runs for these target columns; `sameColumns` when
-// the source has exactly these columns in this order.
-QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName,
-                           bool sameColumns = false);
+// The statement CopyTable runs for these target columns.
+QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName);
 
 // Adds the attached document's preset documentation to the show's under new
 // UUIDs and renumbers the show's preset order; empty unless a save failed

@@ -354,10 +354,16 @@ protected:
     // takes that as the merge's failure and rolls back.
     void expectRaisedMergeFails(const char* column)
     {
+        expectMergeFailsAfter(QStringLiteral("ALTER TABLE PresetData_PresetInfo DROP COLUMN ") + QString::fromLatin1(column));
+    }
+    // The merge raises once the document is changed so: the import fails
+    // under the merge's name and takes nothing of it.
+    void expectMergeFailsAfter(const QString& sourceChange)
+    {
         preset(*show, "SHOWA", 1, 1, 5);
         preset(*source, "SRC1", 2, 1, 1);
         preset(*source, "SRC2", 3, 1, 2);
-        Exec(*source, QStringLiteral("ALTER TABLE PresetData_PresetInfo DROP COLUMN ") + QString::fromLatin1(column));
+        Exec(*source, sourceChange);
         const QStringList before = Snapshot(*show);
         session.mImportPresetDocumentation = true;
         session.mImportPresetDocumentationMerge = true;
@@ -457,6 +463,11 @@ TEST_F(PresetMerge, AnEntryThatCannotBeLoadedFailsTheImportUnderTheMergesNameAnd
 TEST_F(PresetMerge, AQueryTheDatabaseRefusesFailsTheImportUnderTheMergesNameAndRollsItBack)
 {
     expectRaisedMergeFails("IsChannelEntry");
+}
+
+TEST_F(PresetMerge, ADocumentWithoutTheTableFailsTheImportUnderTheMergesNameAndRollsItBack)
+{
+    expectMergeFailsAfter(QStringLiteral("DROP TABLE PresetData_PresetInfo"));
 }
 
 TEST_F(PresetMerge, WithoutMergeThePresetDocumentationIsReplacedWithItsUserSorts)
