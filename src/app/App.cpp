@@ -1405,7 +1405,6 @@ void App::RebuildDocument(bool ask)
             return;
         }
         const FolderItem workingCopy(path);
-        const std::optional<FolderItem> original = window->OriginalShowFile();
         if (ask) {
             Prompts::Dialog d;
             d.icon = Prompts::Icon::Caution;
@@ -1421,60 +1420,93 @@ void App::RebuildDocument(bool ask)
         setWaitCursor(true);
         window->RemoveUnusedProfilesFromShowProfileDatabase();
         window->RemoveUnusedGobosFromShowGoboDatabase();
-        window->SetRemoveTempFile(false);
-        struct Busy {
-            int& count;
-            explicit Busy(int& c) : count(c) { ++count; }
-            ~Busy() { --count; }
-        };
-        std::optional<Busy> busy(std::in_place, mBusy);
-        window->close();
-        if (mDocument) {
-            mDocument->SetRemoveTempFile(true);
-            setWaitCursor(false);
-            return;
-        }
-        windRebuildingShowDocument::ShowPainted();
-        // Closed on every road out of the rebuild, after its message.
-        struct NoticeClose {
-            ~NoticeClose() { windRebuildingShowDocument::CloseInstance(); }
-        };
-        std::optional<NoticeClose> noticeClose(std::in_place);
-
-        bool connected = false;
-        auto db = SQLiteDatabase::create(path);
-        if (QFileInfo::exists(path)) {
-            connected = db->Connect();
-            if (!connected) {
-                modAppGlobals::WriteDebugLog(
-                    QStringLiteral("App.RebuildDocument: FAILED to connect to file DB. Error: ") + db->ErrorMessage(), true);
-                Prompts::instance().MsgBox(QStringLiteral("Error connecting to Database.") + fw::EndOfLine()
-                                           + db->ErrorMessage());
+        const bool reopened = reopenWorkingCopy(window, [&] {
+            windRebuildingShowDocument::ShowPainted();
+            // Closed on every road out of the rebuild, after its message.
+            struct NoticeClose {
+                ~NoticeClose() { windRebuildingShowDocument::CloseInstance(); }
+            } noticeClose;
+            bool connected = false;
+            auto db = SQLiteDatabase::create(path);
+            if (QFileInfo::exists(path)) {
+                connected = db->Connect();
+                if (!connected) {
+                    modAppGlobals::WriteDebugLog(
+                        QStringLiteral("App.RebuildDocument: FAILED to connect to file DB. Error: ") + db->ErrorMessage(), true);
+                    Prompts::instance().MsgBox(QStringLiteral("Error connecting to Database.") + fw::EndOfLine()
+                                               + db->ErrorMessage());
+                }
             }
-        }
-        if (connected) {
-            if (!db->SQLExecute(QStringLiteral("VACUUM")))
-                Prompts::instance().MsgBox(QStringLiteral("Rebuild Error.") + fw::EndOfLine() + db->ErrorMessage());
-            db->Close();
-        } else {
-            Prompts::instance().MsgBox(QStringLiteral("Unable to Rebuild Show Document as could not connect to Database."));
-        }
-        noticeClose.reset();
-        setWaitCursor(false);
-        busy.reset();
-
-        DoOpenDocument(workingCopy, true);
-        if (mDocument) {
-            mDocument->SetOriginalShowFile(original);
-            if (original)
-                mDocument->setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(*original));
+            if (connected) {
+                if (!db->SQLExecute(QStringLiteral("VACUUM")))
+                    Prompts::instance().MsgBox(QStringLiteral("Rebuild Error.") + fw::EndOfLine() + db->ErrorMessage());
+                db->Close();
+            } else {
+                Prompts::instance().MsgBox(QStringLiteral("Unable to Rebuild Show Document as could not connect to Database."));
+            }
+        });
+        if (reopened)
             mDocument->MakeShowDocumentDirty();
-        }
     } catch (OrvException& e) {
         setWaitCursor(false);
         e.setMessage(QStringLiteral("App.RebuildDocument"));
         throw;
     }
+}
+
+void App::ReopenDocument()
+{
+    if (ModalWorkGuard::IsHeld())
+        return;
+    try {
+        QPointer<windMain> window = mDocument;
+        const QString path = (window && window->ShowDB()) ? window->ShowDB()->DatabaseFile() : QString();
+        if (!window || path.isEmpty() || !QFileInfo::exists(path))
+            return;
+        // The session's import log and changed mark go on in the reopened window.
+        const bool changed = window->ContentsChanged();
+        const QString log = window->ImportLogText();
+        setWaitCursor(true);
+        if (!reopenWorkingCopy(window, {}))
+            return;
+        mDocument->SetImportLogText(log);
+        if (changed)
+            mDocument->MakeShowDocumentDirty();
+    } catch (OrvException& e) {
+        setWaitCursor(false);
+        e.setMessage(QStringLiteral("App.ReopenDocument"));
+        throw;
+    }
+}
+
+bool App::reopenWorkingCopy(QPointer<windMain> window, const std::function<void()>& whileClosed)
+{
+    const FolderItem workingCopy(window->ShowDB()->DatabaseFile());
+    const std::optional<FolderItem> original = window->OriginalShowFile();
+    window->SetRemoveTempFile(false);
+    {
+        struct Busy {
+            int& count;
+            explicit Busy(int& c) : count(c) { ++count; }
+            ~Busy() { --count; }
+        } busy(mBusy);
+        window->close();
+        if (mDocument) {
+            mDocument->SetRemoveTempFile(true);
+            setWaitCursor(false);
+            return false;
+        }
+        if (whileClosed)
+            whileClosed();
+        setWaitCursor(false);
+    }
+    DoOpenDocument(workingCopy, true);
+    if (!mDocument)
+        return false;
+    mDocument->SetOriginalShowFile(original);
+    if (original)
+        mDocument->setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(*original));
+    return true;
 }
 
 // ===================================================================

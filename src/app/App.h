@@ -115,6 +115,12 @@ public:
     void DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy);
     void RebuildDocument(bool ask);
     void Menu_FileRebuildShowDocument() { RebuildDocument(true); }
+    // Opens the show again from its working copy as it stands, asking nothing
+    // and changing nothing in it, so every view shows what the show holds
+    // (after an import whose removals stayed while its copies failed). The
+    // user's file, the title, the session's import log and the changed mark
+    // stay as they were.
+    void ReopenDocument();
 
     // Working copies. CreateTempFile names the working copy of a new show
     // ("Untitled" gives Untitled.orv in the working folder) without touching
@@ -306,6 +312,11 @@ private:
     App() = default;
     void openLaunchWindow();
     bool closeShowWindow();
+    // Closes the show window, keeping its working copy, runs `whileClosed`
+    // (may be empty) and opens the copy again under the user's file and its
+    // title; false when the user kept the window or the copy did not open.
+    // The wait cursor the caller set goes before the copy opens.
+    bool reopenWorkingCopy(QPointer<windMain> window, const std::function<void()>& whileClosed);
     static void initViews(windMain& window, bool opened);
     void autoQuitCheck();
 

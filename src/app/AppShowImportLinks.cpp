@@ -37,9 +37,10 @@ void Install(App& app)
                                           w->SetLoadedConsoleControlType(controlType);
                                       };
                                       host.rebuild = [&app] { app.RebuildDocument(false); };
+                                      host.reopen = [&app] { app.ReopenDocument(); };
                                       const modORVImport::Outcome outcome = modORVImport::ImportORVDocument(host);
-                                      // A failed copy leaves the show as it was; its tracking starts again
-                                      // where the import stopped it.
+                                      // A failed copy reopens the show; a window that stays (nothing
+                                      // reopened) starts its tracking again where the import stopped it.
                                       if (outcome == modORVImport::Outcome::Failed && trackingStopped && w) {
                                           w->CreateTrackedCueDataDB();
                                           w->BuildTrackedCueDataDB();

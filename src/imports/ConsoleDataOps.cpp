@@ -258,6 +258,19 @@ bool DeleteAllConsolePatchDataInTransaction(DocContext& ctx, QStringList& done, 
     return deleteTableGroup(ctx, kPatchDataOperation, {kPatchTable}, error, &done);
 }
 
+QStringList RefusedRemovalLines(const QStringList& done, const QString& reason)
+{
+    static const QString kDone = QStringLiteral("Deleted all ");
+    QStringList lines;
+    for (const QString& line : done) {
+        // "Deleted all <words>." names the table as its error line does.
+        const QString words
+            = line.startsWith(kDone) ? line.mid(kDone.size()).chopped(line.endsWith(QLatin1Char('.')) ? 1 : 0) : line;
+        lines << QStringLiteral("ERROR Deleting ") + words + QStringLiteral(" - ") + reason;
+    }
+    return lines;
+}
+
 bool DeleteAllConsolePatchData(DocContext& ctx)
 {
     QString error;

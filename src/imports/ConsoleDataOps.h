@@ -53,6 +53,10 @@ bool DeleteAllConsolePatchData(DocContext& ctx);
 bool DeleteAllConsoleCueDataInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
 bool DeleteAllConsolePresetDataInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
 bool DeleteAllConsolePatchDataInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+// The error lines of such removals once their commit was refused: each
+// success line "Deleted all ..." of `done` as its "ERROR Deleting ... - "
+// line with `reason`.
+QStringList RefusedRemovalLines(const QStringList& done, const QString& reason);
 // The same, answering whether every table was emptied, with the first
 // failure's reason in `error`: an import stops before it writes over rows it
 // could not remove.

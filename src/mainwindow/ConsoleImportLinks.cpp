@@ -89,14 +89,15 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
 }
 
 // The Whole Hog 2 command's run (argument: path): the user numbers of the
-// file's channels, then, on Done, the cue list import. False when no cue
-// import ran.
+// file's channels, then, on Done, the cue list import. True when the cue list
+// is stored; false when it ran and the show holds nothing of it, or the file
+// could not be read; nothing when no cue list import ran.
 QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
 {
     const QString path = args.value(0).toString();
     DocContext ctx = window.MakeDocContext();
     LogHandOver handOver{window, *ctx.log};
-    QVariant stored = false;
+    QVariant stored;
     // The shared progress window, not modal, with both bars unscaled, for as
     // long as the user numbers and the cue list are read; closed on every way
     // out, so a failure leaves no stale window behind.
@@ -136,8 +137,9 @@ QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
             });
     } catch (const IOException& e) {
         Prompts::instance().MsgBox(e.message());
+        return false;
     }
-    return stored.isValid() ? stored : QVariant(false);
+    return stored;
 }
 
 // The window as the console data dialogs see it.

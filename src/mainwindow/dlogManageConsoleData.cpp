@@ -152,12 +152,10 @@ void dlogManageConsoleData::BuildRigCheckObjectArray()
         ShowDBQuery::LogSelectError(*mDb, sql);
         return;
     }
-    for (; !rs->AfterLastRow(); rs->MoveNext()) {
-        auto range = std::make_shared<CRigCheck>(mDb, kRigCheckTable);
-        range->LoadFromRecordSet(rs.get());
-        if (!range->Error())
-            mRigCheckObjectArray.push_back(std::move(range));
-    }
+    // Each entry loads its row by the UUID the query gives.
+    for (; !rs->AfterLastRow(); rs->MoveNext())
+        mRigCheckObjectArray.push_back(std::make_shared<CRigCheck>(rs->FieldText(QStringLiteral("UUID")), mDb, kRigCheckTable));
+    rs->Close();
 }
 
 std::shared_ptr<CRigCheck> dlogManageConsoleData::GetRigCheckObject(const QString& sequenceID) const

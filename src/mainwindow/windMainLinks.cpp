@@ -4,6 +4,8 @@
 
 #include "mainwindow/windMain.h"
 
+#include "imports/ConsoleDataOps.h"
+#include "imports/DocContext.h"
 #include "imports/ImportPrompts.h"
 
 #include "common/webserver/CIPCCommand.h"
@@ -14,7 +16,6 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteTransaction.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBQuery.h"
 #include "cues/CCueList_Cue.h"
@@ -33,25 +34,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// Deletes the sequence's rows of `table` one after another in a transaction
-// of their own, committed before anything is imported; a commit the show
-// refuses is shown and logged, and the caller goes on.
-void deleteSequenceRows(const std::shared_ptr<SQLiteDatabase>& db, const QString& table, const QString& sequence)
-{
-    const QString quoted = SQLiteDatabase::QuoteIdentifier(table);
-    auto select = db->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted + QStringLiteral(" WHERE SequenceID = ?"));
-    auto rows = select ? select->SQLSelect({sequence}) : nullptr;
-    if (!rows || rows->RecordCount() == 0)
-        return;
-    SQLiteTransaction transaction(db);
-    auto remove = db->Prepare(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE rowID = ?"));
-    for (; !rows->AfterLastRow(); rows->MoveNext())
-        if (remove)
-            remove->SQLExecute({qlonglong(rows->IdxField(1)->IntegerValue())});
-    rows->Close();
-    ShowDBTools::CommitShowDBTransaction(transaction, *db, true);
-}
 
 // The index of the first loaded script of that trigger kind that `matches`
 // accepts, or -1; none while the application's triggers are off.
@@ -310,15 +292,15 @@ void windMain::Menu_ImportConsoleDataVx76XML(bool streaming)
 }
 
 // The Hog 4 import has no options: once the guard and the question were
-// passed the show is a Hog 4 show and the import runs, and the views follow
-// whatever it answered.
+// passed the import runs, and the views follow whatever it answered. Its
+// progress dialog makes the show a Hog 4 show once the import ran, before its
+// tracking pass; a file the import refused leaves the format as it was.
 void windMain::Menu_ImportConsoleDataHog4XML()
 {
     bool replace = false;
     const QString path = chooseConsoleImport(*this, kHog4Import, replace);
     if (path.isEmpty())
         return;
-    SetConsoleDataFormat(kHog4Import.format);
     MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataHog4XML"), *this, {path, replace});
     rebuildConsoleDataLists(*this);
     showImportedConsoleData(*this);
@@ -343,26 +325,39 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
     if (showDB) {
         auto stmt = showDB->Prepare(QStringLiteral("SELECT SequenceID FROM CueList WHERE SequenceID = ?"));
         auto rows = stmt ? stmt->SQLSelect({sequence}) : nullptr;
-        if (rows && rows->RecordCount() > 0) {
+        const bool held = rows && rows->RecordCount() > 0;
+        if (rows)
+            rows->Close();
+        if (held) {
             if (ImportPrompts::AskToReplaceSequence(sequence, this, false) != Prompts::Button::Action) {
                 RefreshConsoleDataViews(false);
                 return;
             }
-            // The old rows go first, committed on their own: they stay gone
-            // whether or not the import then runs.
-            deleteSequenceRows(showDB, QStringLiteral("CueList"), sequence);
-            deleteSequenceRows(showDB, QStringLiteral("CueData"), sequence);
+            // The old rows go first, committed before the import runs: they
+            // stay gone whether or not it then runs. Rows the show will not
+            // give up keep the file out, as Cancel does: imported beside them,
+            // the sequence would be there twice.
+            DocContext ctx = MakeDocContext();
+            QString error;
+            if (!ConsoleDataOps::ReplaceImportedSequence(
+                    ctx, sequence, [](const QString&) {}, [](const QString&) { return true; }, error)) {
+                RefreshConsoleDataViews(false);
+                return;
+            }
         }
-        if (rows)
-            rows->Close();
     }
 
+    // The run answers true once the cue list is stored (the import made the
+    // show a Whole Hog 2 show before its tracking pass started), false when
+    // it ran and the show holds nothing of the file, which leaves the show as
+    // it was, and nothing when no cue list import ran (no channels, or the
+    // user numbers not confirmed).
     const QVariant answer = MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path});
-    if (answer.isValid()) {
-        BuildSequenceArray();
-        // A stored cue list made the show a Whole Hog 2 show (format 2,
-        // "tracking") before its tracking pass started.
-        windImportLog::ImplicitInstance()->DisplayLog();
+    BuildSequenceArray();
+    windImportLog::ImplicitInstance()->DisplayLog();
+    if (!answer.isValid()) {
+        SetConsoleDataFormat(2);
+        SetConsoleControlType(QStringLiteral("tracking"));
     }
     RefreshConsoleDataViews(false);
 }

@@ -339,16 +339,15 @@ void windMain::BuildSetList()
 void windMain::BuildRigCheckObjectArray()
 {
     ShowDBQuery::Renamed("windMain.BuildRigCheckObjectArray", [&] {
-        mRigCheckObjectArray.clear();
+        // Appended to what the array holds: each caller hands it over empty.
         auto rs = select(showDB, QStringLiteral("SELECT * FROM RigCheck"));
         if (!rs)
             return;
-        for (; !rs->AfterLastRow(); rs->MoveNext()) {
-            auto range = std::make_shared<CRigCheck>(showDB, QStringLiteral("RigCheck"));
-            range->LoadFromRecordSet(rs.get());
-            if (!range->Error() && !range->IsNew())
-                mRigCheckObjectArray.push_back(std::move(range));
-        }
+        // Each entry loads its row by the UUID the query gives.
+        for (; !rs->AfterLastRow(); rs->MoveNext())
+            mRigCheckObjectArray.push_back(
+                std::make_shared<CRigCheck>(rs->FieldText(QStringLiteral("UUID")), showDB, QStringLiteral("RigCheck")));
+        rs->Close();
     });
 }
 

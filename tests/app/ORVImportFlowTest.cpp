@@ -8,6 +8,8 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/runtime/WorkerThread.h"
+#include "common/listsheet/ListSheet.h"
+#include "rig/view/cntRigData.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
@@ -213,17 +215,28 @@ TEST_F(ORVImportFlow, RigDataFromADocumentNamedLikeTheWorkingCopyIsImportedStore
 
 // The chosen sections are emptied before the copy, each removal on its own:
 // the failed copy is rolled back and leaves them empty, the rest of the show
-// as it was.
-TEST_F(ORVImportFlow, AFailedCopyIsToldOnceLeavesTheChosenSectionsEmptiedAndNoRebuild)
+// as it was, and no rebuild runs. The show is opened again from its working
+// copy, so its views show the emptied sections (the rig grid no longer lists
+// the fixture the show lost); the user's file, the title, the session's
+// import log and the unchanged mark stay, and the show is tracked again.
+TEST_F(ORVImportFlow, AFailedCopyIsToldOnceLeavesTheChosenSectionsEmptiedAndShowsThemSo)
 {
     windMain* window = openShow("Show.orv");
     ASSERT_TRUE(window);
+    window->setProperty("orvTestOldWindow", true);
+    const QString workingCopy = window->ShowDB()->DatabaseFile();
+    const std::optional<FolderItem> userFile = window->OriginalShowFile();
+    const QString title = window->windowTitle();
     Exec(*window->ShowDB(), "INSERT INTO Fixtures (rowID, Channel, Name) VALUES (1, 1, 'mine')");
     Exec(*window->ShowDB(), "INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (1, 'mine')");
-    const auto untouched = [window] {
-        return Snapshot(*window->ShowDB()).filter(QRegularExpression("^(?!(Fixtures|WheelLoad|Gobo_GoboLib|Profile_\\w+): )"));
+    window->RigDataView()->UpdateFixtureList();
+    ASSERT_EQ(window->RigDataView()->listFixture()->Rows(), 1);
+    // The closing window stores the session's import log in the version record, as every close does.
+    const auto untouched = [](windMain& w) {
+        return Snapshot(*w.ShowDB())
+            .filter(QRegularExpression("^(?!(Fixtures|WheelLoad|Gobo_GoboLib|Profile_\\w+|VersionInfo): )"));
     };
-    const QStringList before = untouched();
+    const QStringList before = untouched(*window);
     const QString source = makeSource("Other.orv", {"INSERT INTO Fixtures (rowID, Channel) VALUES (3, 3)",
                                                     "INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (2, 'x')",
                                                     "ALTER TABLE WheelLoad DROP COLUMN WheelLoad_Name"});
@@ -236,20 +249,26 @@ TEST_F(ORVImportFlow, AFailedCopyIsToldOnceLeavesTheChosenSectionsEmptiedAndNoRe
     });
 
     window->Menu_FileImportShow();
-    // The pass stopped for the copy; the show, left as it was, is tracked again.
     EXPECT_TRUE(pass->IsDone());
-    EXPECT_TRUE(window->IsTrackedCueDataThreadRunning());
     EXPECT_EQ(prompts.messages(), QStringList{"Import failed due to an error. It is advisable to close this document "
                                               "and open the version you saved before."});
-    EXPECT_EQ(app.mDocument, window);
-    EXPECT_FALSE(window->ContentsChanged());
-    EXPECT_EQ(untouched(), before);
-    EXPECT_EQ(Rows(*window->ShowDB(), "SELECT COUNT(*) FROM Fixtures"), QStringList{"0"});
-    EXPECT_EQ(Rows(*window->ShowDB(), "SELECT COUNT(*) FROM WheelLoad"), QStringList{"0"});
-    EXPECT_TRUE(window->ImportLogText().contains("Deleted all Rig data."));
-    EXPECT_TRUE(window->ImportLogText().contains(
+    ASSERT_TRUE(app.mDocument);
+    windMain& reopened = *app.mDocument;
+    EXPECT_FALSE(reopened.property("orvTestOldWindow").toBool()) << "the show was opened again";
+    EXPECT_EQ(reopened.ShowDB()->DatabaseFile(), workingCopy);
+    EXPECT_EQ(reopened.RigDataView()->listFixture()->Rows(), 0);
+    EXPECT_TRUE(reopened.IsTrackedCueDataThreadRunning());
+    EXPECT_FALSE(reopened.ContentsChanged());
+    ASSERT_TRUE(reopened.OriginalShowFile().has_value() && userFile.has_value());
+    EXPECT_EQ(reopened.OriginalShowFile()->NativePath(), userFile->NativePath());
+    EXPECT_EQ(reopened.windowTitle(), title);
+    EXPECT_EQ(untouched(reopened), before);
+    EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT COUNT(*) FROM Fixtures"), QStringList{"0"});
+    EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT COUNT(*) FROM WheelLoad"), QStringList{"0"});
+    EXPECT_TRUE(reopened.ImportLogText().contains("Deleted all Rig data."));
+    EXPECT_TRUE(reopened.ImportLogText().contains(
         "Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): no such column: WheelLoad_Name"));
-    EXPECT_EQ(Rows(*window->ShowDB(), "SELECT name FROM pragma_database_list"), QStringList{"main"});
+    EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT name FROM pragma_database_list"), QStringList{"main"});
     EXPECT_FALSE(QFileInfo::exists(tempFile()));
 }
 

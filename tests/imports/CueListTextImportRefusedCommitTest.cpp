@@ -48,7 +48,8 @@ protected:
 
 // The commit the show refuses is told, nothing of the file is stored and no
 // undo step is added; once the read has ended, the same file is imported
-// with each row once.
+// with each row once, and its undo, the import's only delete, is held back
+// the same way.
 TEST_F(CueListTextImportRefusedCommit, ARefusedImportStoresNothingAndTheNextImportStoresEachRowOnce)
 {
     sql("INSERT INTO CueList (UUID, SequenceID, CueNumber, CueNumberAsNumeric, FadeTime) VALUES ('C5', '1', '5', 5, '2')");
@@ -67,6 +68,18 @@ TEST_F(CueListTextImportRefusedCommit, ARefusedImportStoresNothingAndTheNextImpo
     import(file);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(cues(), (QStringList{"1|5|3", "1|6|4"}));
+
+    // The undo deletes the cue the import added and puts the old fade back:
+    // held back by the read, it is told, the show keeps the imported rows and
+    // the step stays to be undone once the read has ended.
+    {
+        HeldRead reader(*show);
+        CommandHistory::UndoCommand();
+    }
+    EXPECT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
+    EXPECT_EQ(cues(), (QStringList{"1|5|3", "1|6|4"}));
+    EXPECT_TRUE(CommandHistory::CanUndo());
+    EXPECT_EQ(show->TransactionDepth(), 0);
     CommandHistory::UndoCommand();
     EXPECT_EQ(cues(), before);
     CommandHistory::RedoCommand();

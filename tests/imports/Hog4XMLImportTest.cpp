@@ -181,8 +181,10 @@ TEST_F(Hog4Import, WithoutADatabaseOnlyTheErrorLineIsWritten)
     EXPECT_EQ(log(), QStringList{"ERROR: ImportHog4XMLFile recieved a nil database."});
 }
 
-// A row or a removal the show refuses is left out (a fixture with its debug
-// line, a removal with its own log line) and the rest of the file is stored.
+// A row the show refuses is left out (a fixture with its debug line) and the
+// rest of the file is stored; a removal it refuses is told by its own log
+// line and keeps the whole file out, the show's data and control type as
+// they were.
 TEST_F(Hog4Import, ARefusedWriteIsLeftOutAndTheRestIsStored)
 {
     struct Case {
@@ -192,6 +194,7 @@ TEST_F(Hog4Import, ARefusedWriteIsLeftOutAndTheRestIsStored)
         QStringList patch;
         QStringList debug;
         const char* logLine;
+        Outcome outcome = Outcome::Stored;
     };
     const QStringList allCues{"1.5", "2", "3", "0"};
     const QStringList allPatch{"101", "12"};
@@ -206,22 +209,24 @@ TEST_F(Hog4Import, ARefusedWriteIsLeftOutAndTheRestIsStored)
          nullptr},
         {"the old patch's removal",
          "BEFORE DELETE ON Patch",
-         allCues,
-         {"7", "101", "12"},
          {},
-         "ERROR Deleting console Patch data - "},
+         {"7"},
+         {},
+         "ERROR Deleting console Patch data - ",
+         Outcome::Refused},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM CueList");
         sql("DELETE FROM Patch");
         sql("INSERT INTO Patch (UUID, Channel) VALUES ('OLD', 7)");
+        sql("UPDATE VersionInfo SET ConsoleDataControlType = 'intensity'");
         sql(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'no'); END").arg(QLatin1String(c.trigger)));
         ImportProgressState state;
         Hog4ImportContext h = hog();
         h.progress = &state;
         ctx.log->TakeText();
         DebugLog::Capture debug;
-        EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(h, writeFile("demo.xml", kDemo)), Outcome::Stored) << c.what;
+        EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(h, writeFile("demo.xml", kDemo)), c.outcome) << c.what;
         sql("DROP TRIGGER refuse");
         EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowID"), c.cues) << c.what;
         EXPECT_EQ(rows("SELECT Channel FROM Patch ORDER BY rowID"), c.patch) << c.what;
@@ -231,7 +236,9 @@ TEST_F(Hog4Import, ARefusedWriteIsLeftOutAndTheRestIsStored)
         if (c.logLine) {
             EXPECT_TRUE(ctx.log->Text().contains(QLatin1String(c.logLine))) << c.what << ctx.log->Text().toStdString();
         }
-        EXPECT_EQ(rows("SELECT ConsoleDataControlType FROM VersionInfo"), QStringList{"tracking"}) << c.what;
+        EXPECT_EQ(rows("SELECT ConsoleDataControlType FROM VersionInfo"),
+                  QStringList{c.outcome == Outcome::Stored ? "tracking" : "intensity"})
+            << c.what;
         EXPECT_EQ(show->TransactionDepth(), 0) << c.what;
     }
 }
@@ -248,8 +255,6 @@ TEST_F(Hog4ProgressDialog, AGoodImportRunsTheEndSteps)
     EXPECT_EQ(dialog.size(), QSize(458, 214));
     EXPECT_FALSE(dialog.findChild<QPushButton*>("pushCancel")->isEnabled());
     EXPECT_TRUE(CaptionsFit(&dialog));
-    // The import command makes the show a Hog 4 show before the dialog.
-    host.SetConsoleDataFormat(ctx, 5);
     QElapsedTimer clock;
     clock.start();
     dialog.ProcessFile(writeFile("Demo Show.xml", kDemo), ctx, true);
@@ -259,7 +264,8 @@ TEST_F(Hog4ProgressDialog, AGoodImportRunsTheEndSteps)
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"5|tracking"});
     EXPECT_EQ(host.dirty, 1);
     EXPECT_EQ(host.tracked, 1);
-    // The window holds the Hog 4 console before its tracking pass starts.
+    // The dialog makes the show a Hog 4 show, and the window holds that
+    // before its tracking pass starts.
     EXPECT_EQ(host.consoleAtTracking, "5|tracking");
     EXPECT_TRUE(ctx.log->Text().contains("Cuelist: 2 Name: (2) Chase"));
 }
@@ -283,7 +289,8 @@ TEST_F(Hog4ProgressDialog, TheEndStepsTakeTheLastImportSnapshotOnlyWhenTheShowHa
     EXPECT_EQ(snapshots, 1);
 }
 
-// A refused file removes nothing, and its run still ends as every finished run does:
+// A refused file removes nothing and leaves the show's console format and
+// control type as they were, and its run still ends as every finished run does:
 // the show marked changed, the file recorded, the log handed over as one entry that a
 // log of errors only does not take, the tracked cue data rebuilt.
 TEST_F(Hog4ProgressDialog, ARefusedReplaceKeepsTheConsoleDataAndRunsTheEndSteps)
@@ -299,6 +306,7 @@ TEST_F(Hog4ProgressDialog, ARefusedReplaceKeepsTheConsoleDataAndRunsTheEndSteps)
     EXPECT_EQ(rows("SELECT UUID, SequenceID, CueNumber FROM CueList"), QStringList{"A|1|1"});
     EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"5"});
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"f.xml"});
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"|"});
     EXPECT_EQ(host.dirty, 2);
     EXPECT_EQ(host.tracked, 2);
     EXPECT_FALSE(ctx.log->Text().contains("Hog4 file")) << ctx.log->Text().toStdString();
@@ -330,7 +338,10 @@ TEST_F(Hog4ProgressDialog, AnImportThatRaisesIsReported)
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.Stored());
-    // The snapshot comes first, so nothing of the file had been written.
+    // The snapshot comes first, so nothing of the file had been written; as
+    // after any failed run, the show is a Hog 4 show.
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{"5"});
+    sql("UPDATE VersionInfo SET ConsoleDataFormat = NULL");
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(prompts.messages(), QStringList{"The Hog4 XML import failed." + fw::EndOfLine() + "snapshot failed"});
     EXPECT_EQ(host.dirty, 0);

@@ -8,6 +8,7 @@
 #include "imports/hog/modHog2Import.h"
 #include "imports/hog/modImportHog4XML.h"
 #include "support/HeldRead.h"
+#include "support/RefusedSteps.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -157,5 +158,83 @@ TEST_F(HogRefusedCommit, Hog4RowsTheShowRefusesAreLeftOutAndToldInTheLog)
         EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowid"), c.cues);
         EXPECT_EQ(rows("SELECT Channel FROM Patch ORDER BY rowid"), c.patch);
         EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}
+
+// A replace import whose removals the show refuses, by a trigger (the
+// statement) or by another program's read (the commit; held across the whole
+// import, or let go right after the refusal, so that the rows would go in):
+// the removals' lines tell why, the file is kept out and the show keeps its
+// console data and control type. Once the show takes writes again, the file
+// replaces them.
+TEST_F(HogRefusedCommit, Hog4RemovalsTheShowRefusesKeepTheFileOut)
+{
+    const QByteArray xml = R"(<Hog><Show name="S">
+      <Cuelist number="1" name="Main"><Cue number="1"/></Cuelist>
+      <Schedule><Fixture product="Spot" number="101"/></Schedule>
+    </Show></Hog>)";
+    enum class By { Trigger, HeldRead, ReadEndingAfterIt };
+    const QString locked = QStringLiteral(" - ") + kLocked;
+    struct Case {
+        const char* name;
+        By by;
+        QStringList lines; // the show log's, each its start
+    };
+    const Case cases[] = {
+        {"a trigger refusing the cue data delete",
+         By::Trigger,
+         {"ERROR Deleting console Cue data - ERROR - DELETE FROM CueData Code: "}},
+        {"a read held across the import",
+         By::HeldRead,
+         {"ERROR Deleting console Cue List data" + locked, "ERROR Deleting console Cue data" + locked,
+          "ERROR Deleting console Preset data" + locked, "ERROR Deleting console Patch data" + locked}},
+        {"a read that ends after the refused commit",
+         By::ReadEndingAfterIt,
+         {"ERROR Deleting console Cue List data" + locked, "ERROR Deleting console Cue data" + locked,
+          "ERROR Deleting console Preset data" + locked, "ERROR Deleting console Patch data" + locked}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewShow();
+        ctx.log = std::make_shared<ImportLogSink>();
+        sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('9', 'old')");
+        sql("INSERT INTO CueData (SequenceID, CueNumber, Channel) VALUES ('9', 'old', 1)");
+        sql("INSERT INTO PresetData (PresetType) VALUES ('Colour')");
+        sql("INSERT INTO Patch (Channel) VALUES (7)");
+        sql("UPDATE VersionInfo SET ConsoleDataControlType = 'intensity'");
+        const QStringList before = snapshot();
+        const QString path = writeFile("show.xml", xml);
+        auto runImport = [&] {
+            ImportProgressState progress;
+            Hog4ImportContext hog;
+            hog.doc = ctx;
+            hog.progress = &progress;
+            hog.replace = true;
+            return modImportHog4XML::ImportHog4XMLFile(hog, path);
+        };
+        {
+            std::optional<HeldRead> reader;
+            if (c.by == By::Trigger) {
+                RefusedSteps::Refuse(*show, RefusedSteps::Refusal::Write, QStringLiteral("CueData"), QStringLiteral("DELETE"));
+            } else {
+                reader.emplace(*show);
+                if (c.by == By::ReadEndingAfterIt)
+                    reader->EndAfterRefusals(1);
+            }
+            EXPECT_EQ(runImport(), modImportHog4XML::Outcome::Refused);
+        }
+        RefusedSteps::Lift(*show);
+        const QStringList lines = logLines();
+        ASSERT_EQ(lines.size(), c.lines.size()) << lines.join('\n').toStdString();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(lines[i].startsWith(c.lines[i])) << lines[i].toStdString();
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+
+        ctx.log->TakeText();
+        EXPECT_EQ(runImport(), modImportHog4XML::Outcome::Stored);
+        EXPECT_EQ(rows("SELECT CueNumber FROM CueList"), QStringList{"1"});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
+        EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"101"});
     }
 }

@@ -148,9 +148,9 @@ void PrintTo(const ActionCase& c, std::ostream* os) { *os << "format " << c.form
 
 class ConsoleImportAction : public ConsoleImportLinksTest, public ::testing::WithParamInterface<ActionCase> {};
 
-// Whatever the run came to, a Hog 4 show is that console's from before its
-// progress dialog on; the Eos action leaves the format and control type to its
-// progress dialog (a stand-in here). The views follow either way.
+// Whatever the run came to, a Hog 4 show stays that console's; both actions
+// leave the format and control type to their progress dialogs (stand-ins
+// here). The views follow either way.
 TEST_P(ConsoleImportAction, EveryRunMarksTheShowAndRefreshes)
 {
     const ActionCase c = GetParam();
@@ -207,6 +207,30 @@ INSTANTIATE_TEST_SUITE_P(Runs, ConsoleImportAction,
                          ::testing::Values(ActionCase{0, Run::Fails}, ActionCase{0, Run::Stores}, ActionCase{3, Run::Cancelled},
                                            ActionCase{3, Run::Stores}, ActionCase{5, Run::Fails}, ActionCase{5, Run::Stores}));
 
+// A Hog 4 file the import refuses leaves a new show without console data, its
+// control type included, so the next import asks no Replace or Merge
+// question; one it stores makes the show a Hog 4 show.
+TEST_F(ConsoleImportLinksTest, AHog4FileTheImportRefusesLeavesTheShowOpenToEveryConsole)
+{
+    for (const QByteArray& bytes : {QByteArray("plain text"), QByteArray("<Show/>")}) {
+        prompts.answerFile(file("refused.xml", bytes));
+        window->Menu_ImportConsoleDataHog4XML();
+        EXPECT_EQ(window->GetConsoleDataFormat(), 0) << bytes.constData();
+        EXPECT_EQ(first("SELECT IFNULL(ConsoleDataFormat, 0) || '|' || IFNULL(ConsoleDataControlType, '') FROM VersionInfo"),
+                  "0|")
+            << bytes.constData();
+    }
+    prompts.clear();
+    prompts.answerFile(file("show.xml", R"(<Hog><Show name="S"><Cuelist number="1" name="Main"><Cue number="1"/></Cuelist>
+        </Show></Hog>)"));
+    window->Menu_ImportConsoleDataHog4XML();
+    for (const auto& shown : prompts.shown())
+        EXPECT_NE(shown.kind, ScriptedPrompts::Shown::Kind::Dialog) << shown.dialog.message.toStdString();
+    EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("1"));
+    EXPECT_EQ(window->GetConsoleDataFormat(), 5);
+    EXPECT_EQ(first("SELECT ConsoleDataFormat || '|' || ConsoleDataControlType FROM VersionInfo"), "5|tracking");
+}
+
 namespace {
 
 // The user numbers come up (modal) before a Whole Hog 2 cue import: Done keeps them.
@@ -252,8 +276,55 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesOnlyItsOwnSequenceAndMarksTheSho
     windImportLog::ImplicitInstance()->close();
 }
 
+// Another program reads the show file across the replace question's delete,
+// for the whole import or letting go right after the refusal (so that the
+// import would go through): the refusal is shown, the file is kept out as by
+// Cancel, and the sequence stands once, as it was, the show's console
+// included.
+TEST_F(ConsoleImportLinksTest, WholeHog2KeepsTheFileOutWhenTheShowRefusesTheReplacedRows)
+{
+    prompts.answerFile(file("12.txt", kShow));
+    confirmUserNumbers();
+    window->Menu_ImportConsoleDataWholeHog2();
+    window->SetConsoleDataFormat(3);
+    window->SetConsoleControlType(QStringLiteral("intensity"));
+    const QStringList before = table("CueList") + table("CueData");
+    ASSERT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("4"));
+    windImportLog::ImplicitInstance()->close();
+    for (int releaseAfter : {0, 1}) {
+        SCOPED_TRACE(releaseAfter == 0 ? "the read lasts the whole import" : "the read ends after the refusal");
+        prompts.clear();
+        prompts.answerFile(file("12.txt", kShow));
+        prompts.answerDialog(Prompts::Button::Action);
+        bool userNumbersShown = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<dlogHog2UserNumbers*>(w); dialog && dialog->isVisible()) {
+                    userNumbersShown = true;
+                    dialog->pushCancel->click();
+                }
+        });
+        {
+            HeldRead reader(*window->ShowDB());
+            if (releaseAfter > 0)
+                reader.EndAfterRefusals(releaseAfter);
+            window->Menu_ImportConsoleDataWholeHog2();
+        }
+        EXPECT_EQ(prompts.messages(),
+                  (QStringList{"Sequence '12' is already in the database. It will be replaced with this import.",
+                               "database is locked"}));
+        EXPECT_FALSE(userNumbersShown);
+        EXPECT_EQ(table("CueList") + table("CueData"), before);
+        EXPECT_EQ(window->GetConsoleDataFormat(), 3);
+        EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("intensity"));
+        EXPECT_FALSE(windImportLog::ImplicitInstance()->isVisible());
+        EXPECT_EQ(window->ShowDB()->TransactionDepth(), 0);
+    }
+}
+
 // The replaced sequence's rows are removed before the user numbers come up,
-// so they stay removed when the user leaves that dialog without Done.
+// so they stay removed when the user leaves that dialog without Done; the
+// show is a Whole Hog 2 show all the same.
 TEST_F(ConsoleImportLinksTest, AReplacedSequenceStaysRemovedWhenTheUserNumbersAreCancelled)
 {
     prompts.answerFile(file("12.txt", kShow));
@@ -262,6 +333,8 @@ TEST_F(ConsoleImportLinksTest, AReplacedSequenceStaysRemovedWhenTheUserNumbersAr
     prompts.answerFile(file("13.txt", kShow));
     confirmUserNumbers();
     window->Menu_ImportConsoleDataWholeHog2();
+    window->SetConsoleDataFormat(3);
+    window->SetConsoleControlType(QStringLiteral("intensity"));
     prompts.answerFile(file("12.txt", kShow));
     prompts.answerDialog(Prompts::Button::Action);
     QTimer::singleShot(0, [] {
@@ -272,6 +345,8 @@ TEST_F(ConsoleImportLinksTest, AReplacedSequenceStaysRemovedWhenTheUserNumbersAr
     window->Menu_ImportConsoleDataWholeHog2();
     EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID)"), (QStringList{"13", "4"}));
     EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueData GROUP BY SequenceID)"), (QStringList{"13", "3"}));
+    EXPECT_EQ(first("SELECT ConsoleDataFormat || '|' || ConsoleDataControlType FROM VersionInfo"), "2|tracking");
+    EXPECT_EQ(window->GetConsoleDataFormat(), 2);
     EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
     windImportLog::ImplicitInstance()->close();
 }

@@ -580,10 +580,9 @@ TEST_P(ConsoleImportGuard, GuardAndQuestionDecideTheImport)
                                                   + QStringLiteral(" data as there is already data in the database in "
                                                                    "another console format.")});
     }
-    // Once an import ran, the Hog 4 front-end marks the show before it; the
-    // Vx76 import and the Eos progress dialog mark it themselves (a stand-in here).
-    const int64_t marked = !c.runs || end.format != 5 ? c.format : end.format;
-    EXPECT_EQ(window->GetConsoleDataFormat(), marked);
+    // No front-end marks the show itself: the Vx76 import and the Eos and
+    // Hog 4 progress dialogs do (a stand-in here).
+    EXPECT_EQ(window->GetConsoleDataFormat(), c.format);
     EXPECT_EQ(window->GetConsoleControlType(), QString());
     EXPECT_EQ(window->CurrentPage(), c.runs ? 11 : 0);
     EXPECT_EQ(window->ribbMain()->Value() == 4, c.runs);
@@ -633,9 +632,9 @@ TEST_F(WindMainLinks, Vx76AndHog4ImportsThatStoredNothingStillShowTheConsoleData
         EXPECT_EQ(window->ConsoleDataPresetTypes(), QStringList{"Gobo"}) << c.console;
         EXPECT_EQ(window->CurrentPage(), 11) << c.console;
         EXPECT_EQ(window->ribbMain()->Value(), 4) << c.console;
-        // A Hog 4 show from the moment the import goes ahead.
-        EXPECT_EQ(window->GetConsoleDataFormat(), end.format == 5 ? 5 : 0) << c.console;
-        window->SetConsoleDataFormat(0);
+        // Neither front-end marks the show itself: the Vx76 import and the Hog 4
+        // progress dialog do once the import ran (stand-ins here).
+        EXPECT_EQ(window->GetConsoleDataFormat(), 0) << c.console;
     }
 }
 
@@ -680,14 +679,16 @@ TEST_F(WindMainLinks, WholeHog2SequenceIsNamedAfterTheFile)
     window->Menu_ImportConsoleDataWholeHog2();
     EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/New.TXT"});
     EXPECT_EQ(prompts.shown().first().text, QStringLiteral("Select a Whole Hog 2 .TXT file"));
-    // Without an answer from the import nothing about the show changes.
-    EXPECT_EQ(window->GetConsoleDataFormat(), 0);
+    // No cue list import ran (the stand-in answers nothing): the show is a
+    // Whole Hog 2 show all the same.
+    EXPECT_EQ(window->GetConsoleDataFormat(), 2);
+    EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("tracking"));
 }
 
-// OK removes the sequence's cue list and cue data rows, each table in a
-// transaction of its own committed before the import runs, so they stay gone
-// whatever the import then does; a commit the show refuses is shown and the
-// import still runs.
+// OK removes the sequence's cue list and cue data rows, committed before the
+// import runs, so they stay gone whatever the import then does; a removal
+// the show refuses is shown and keeps the file out, as Cancel does, with
+// every old row in place.
 TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesItsRowsFirst)
 {
     const QString seed
@@ -731,7 +732,8 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesItsRowsFirs
     EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
     windImportLog::ImplicitInstance()->close();
 
-    // A removal whose commit the show refuses keeps its rows, tells the reason and goes on.
+    // A removal whose commit the show refuses keeps its rows, tells the reason
+    // and keeps the file out.
     ASSERT_TRUE(exec(seed));
     ASSERT_TRUE(exec(QStringLiteral("CREATE TABLE Parent (id INTEGER PRIMARY KEY);"
                                     "CREATE TABLE Child (parent INTEGER REFERENCES Parent(id) DEFERRABLE INITIALLY DEFERRED);"
@@ -748,10 +750,11 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesItsRowsFirs
                                                "FOREIGN KEY constraint failed"}));
     EXPECT_TRUE(debug.contains("Database Commit Error : FOREIGN KEY constraint failed"));
     EXPECT_EQ(sequences("CueList"), (QStringList{"13", "12", "12", "13"}));
-    EXPECT_EQ(sequences("CueData"), (QStringList{"13", "13"}));
-    EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/12.TXT"});
+    EXPECT_EQ(sequences("CueData"), (QStringList{"13", "12", "13"}));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(window->GetConsoleDataFormat(), 3);
+    EXPECT_FALSE(windImportLog::ImplicitInstance()->isVisible());
     EXPECT_EQ(window->ShowDB()->TransactionDepth(), 0);
-    windImportLog::ImplicitInstance()->close();
 }
 
 TEST_F(WindMainLinks, LightwrightImportUsesTheFixedFieldList)

@@ -447,8 +447,11 @@ TEST(WindMainRefreshViews, ReloadsTheNineConsoleDataViewsInOrder)
 TEST_F(WindMainShowData, RigCheckRangesAreFoundIgnoringLetterCase)
 {
     sql("INSERT INTO RigCheck (SequenceID, FromCue, ToCue, UUID) VALUES ('Main <1>', 10, 20, 'A1'), "
-        "('MAIN <1>', 0, 0, 'A2'), ('Pre', 0, 0, 'A3')");
+        "('MAIN <1>', 0, 0, 'A2'), ('Pre', 0, 0, 'A3'), ('Keyless', 0, 0, '')");
     window->BuildRigCheckObjectArray();
+    // Each entry is loaded by its row's UUID: a row without one loads nothing
+    // and names no sequence.
+    EXPECT_FALSE(window->IsSequenceInRigCheck(QStringLiteral("Keyless")));
     const auto range = window->IsSequenceInRigCheck(QStringLiteral("main <1>"));
     ASSERT_TRUE(range);
     // The first range of the sequence answers.

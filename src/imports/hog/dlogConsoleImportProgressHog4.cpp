@@ -13,6 +13,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace {
+
+constexpr int64_t kHog4Format = 5;
+
+} // namespace
+
 dlogConsoleImportProgressHog4::dlogConsoleImportProgressHog4(IConsoleDataHost& host, QWidget* parent)
     : QDialog(parent), mHost(host)
 {
@@ -82,10 +88,18 @@ void dlogConsoleImportProgressHog4::CheckThread()
     if (failed) {
         handOverLog();
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
+        // What the run stored before its failure stays: the show's console
+        // data are Hog 4 data now.
+        mHost.SetConsoleDataFormat(*mCtx, kHog4Format);
     } else {
-        // The worker wrote the control type; the window's copy follows here.
-        if (mStored)
+        // A file the import refused, or one the show took none of, leaves the
+        // show's console format as it was: an empty show stays open to every
+        // console's import. The worker wrote the control type; the window's
+        // copy follows here, before the tracking pass reads both.
+        if (mStored) {
+            mHost.SetConsoleDataFormat(*mCtx, kHog4Format);
             mHost.SetConsoleControlType(*mCtx, mImportThread->Context().doc.consoleControlType);
+        }
         // Every run that reached its end, a refused file's included.
         mHost.MakeShowDocumentDirty();
         mHost.SetProductionInfoLastImportedFileName(*mCtx, mFileName);

@@ -14,9 +14,11 @@ struct DocContext;
 // The modal progress of one Hog 4 XML import, laid out as every console
 // import's progress dialog. The worker fills the progress state; the 500 ms
 // timer shows it and, once the worker has ended, hands the run's log to the
-// document's import log and, after a stored import only, runs the end steps
-// (console data format and control type, dirty mark, file name, tracked cue
-// data). Cancel stays disabled, and the close box is refused while the
+// document's import log and runs the end steps: the console data format after
+// a stored or failed run and the control type after a stored one (a refused
+// file leaves both as they were), then, after every run that reached its end,
+// the dirty mark, file name, preset snapshot and tracked cue data. Cancel
+// stays disabled, and the close box is refused while the
 // worker runs; the dialog waits for the worker before it goes.
 class dlogConsoleImportProgressHog4 : public QDialog {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "common/text/modTextTimeUtils.h"
 #include "cues/CCueList_Cue.h"
 #include "db/SQLiteDatabase.h"
+#include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
 #include "common/progress/ImportProgressState.h"
 #include "imports/hog/Hog4ImportContext.h"
@@ -458,6 +459,33 @@ void store(Hog4ImportContext& ctx, const Reading& reading)
     }
 }
 
+// Replace Import Mode's preset snapshot and removals, in one transaction: a
+// removal or a commit the show refuses takes them all back and keeps the
+// file out (false), so its rows never stand beside the rows they were to
+// replace. Each removal's lines go to the show's log as it writes them, its
+// success lines once they are stored.
+bool replaceConsoleData(Hog4ImportContext& ctx)
+{
+    DocContext& doc = ctx.doc;
+    SQLiteTransaction removals(doc.db);
+    if (doc.buildPresetLastImport)
+        doc.buildPresetLastImport(doc.db);
+    QStringList done;
+    const bool removed = ConsoleDataOps::DeleteAllConsoleCueDataInTransaction(doc, done)
+                         && ConsoleDataOps::DeleteAllConsolePresetDataInTransaction(doc, done)
+                         && ConsoleDataOps::DeleteAllConsolePatchDataInTransaction(doc, done);
+    if (!removed)
+        return false;
+    if (removals.Began() && !removals.Commit()) {
+        for (const QString& line : ConsoleDataOps::RefusedRemovalLines(done, doc.db->ErrorMessage()))
+            doc.log->LogText(line, true);
+        return false;
+    }
+    for (const QString& line : done)
+        doc.log->LogText(line, false);
+    return true;
+}
+
 void logDuration(Hog4ImportContext& ctx, const QElapsedTimer& clock)
 {
     LogText(ctx, QStringLiteral("Import took : ") + QString::number(double(clock.elapsed()) / 1000.0, 'f', 3)
@@ -522,16 +550,12 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
         return Outcome::Refused;
     }
 
+    if (ctx.replace && !replaceConsoleData(ctx)) {
+        logDuration(ctx, clock);
+        return Outcome::Refused;
+    }
     // Each row is stored on its own: a row the show refuses is left out, the
     // others still go in, and a failure raised midway keeps the rows before it.
-    if (ctx.replace) {
-        if (ctx.doc.buildPresetLastImport)
-            ctx.doc.buildPresetLastImport(ctx.doc.db);
-        // A removal the show refuses is told by its own line, and the import goes on.
-        ConsoleDataOps::DeleteAllConsoleCueData(ctx.doc);
-        ConsoleDataOps::DeleteAllConsolePresetData(ctx.doc);
-        ConsoleDataOps::DeleteAllConsolePatchData(ctx.doc);
-    }
     ConsoleDataOps::SetConsoleControlType(ctx.doc, QStringLiteral("tracking"));
     LogText(ctx, QStringLiteral("XML Nodes in file."));
     for (const QString& node : found.rootChildren)

@@ -16,15 +16,19 @@ struct Hog4ImportContext;
 // control type, the rows. Each row is stored on its own: a cue the database
 // refuses is left out, a refused fixture gets a debug-log line, and the
 // others still go in; a row the show refused while another program read the
-// file also gets an "ERROR: " line in the log. A removal or control type the
-// show refuses is told by its own operation and the import goes on. Notes go
+// file also gets an "ERROR: " line in the log. The replace removals are one
+// transaction: one the show refuses, statement or commit, is told by the
+// removals' own lines, takes them all back and keeps the file out (Refused);
+// a control type the show refuses is told by its own operation and the
+// import goes on. Notes go
 // to the context's progress log ("ERROR: " lines for a file it refused); a failure raised
 // midway (a stop) goes to the caller and keeps the rows stored before it.
 // Runs on the import's worker thread; touches no window.
 namespace modImportHog4XML {
 
-// NotStored: the file was read, but the show refused every row (another
-// program reading the file).
+// Refused: the file was kept out (unreadable, not a Hog 4 show, or the show
+// refused its replace removals). NotStored: the file was read, but the show
+// refused every row (another program reading the file).
 enum class Outcome { NilDatabase, NoFile, Refused, Stored, NotStored };
 
 Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path);

@@ -151,6 +151,10 @@ Outcome ImportORVDocument(ImportHost& host)
     }
     if (outcome == Outcome::Imported && host.rebuild)
         host.rebuild();
+    // The removals of a failed copy stay: reopened, the show's views show
+    // them, and no later edit writes to a row the show no longer holds.
+    if (outcome == Outcome::Failed && host.reopen)
+        host.reopen();
     return outcome;
 }
 

@@ -20,12 +20,14 @@ class SQLiteDatabase;
 //
 // The copy (ImportTables) empties the chosen sections first, each removal on
 // its own, then refills them inside one transaction that the first refused
-// statement rolls back (the removals stay). It needs no window and is tested
-// on temporary files;
+// statement rolls back (the removals stay). A removal the show refuses keeps
+// the file out: nothing is copied, and the removals before it stay. It needs
+// no window and is tested on temporary files;
 // ImportORVDocument is the main-thread shell around it (file choice, check,
-// choice dialog, messages, the import log and the rebuild). Main thread only.
-// The other document is outside input: it is only ever read, only its tables
-// (never a view) are copied, and every name in a statement is quoted.
+// choice dialog, messages, the import log, the rebuild, and after a failed
+// copy the reopening of the show). Main thread only. The other document is
+// outside input: it is only ever read, and the functions its schema names
+// run only where they are harmless.
 namespace modORVImport {
 
 // The state of one import, from the file choice to the clean-up.
@@ -78,6 +80,9 @@ struct ImportHost {
     // Rebuilds and reopens the show, asking nothing; runs after the import
     // has let go of the show.
     std::function<void()> rebuild;
+    // Opens the show again as its working copy holds it, after a failed copy
+    // (its removals stay): the views then show what the show holds.
+    std::function<void()> reopen;
 };
 
 enum class Outcome {
@@ -106,18 +111,17 @@ void DeleteImportTempFile(ImportSession& session);
 bool CheckImportDocument(ImportSession& session);
 
 // Copies the chosen sections into the context's show; true when a step FAILED
-// (the copies are then rolled back, the emptied sections stay empty). False
-// also when nothing was chosen or there is no file or show to work on.
+// (the copies are then rolled back, the emptied sections stay empty; after a
+// refused removal nothing is copied). False also when nothing was chosen or
+// there is no file or show to work on.
 bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse);
 
 // Copies every row of `schemaName`.`tableName` into the main database's table
 // of that name, every column of the target table; empty on success (or when
 // there is nothing to do), else what went wrong.
 QString CopyTable(const std::shared_ptr<SQLiteDatabase>& targetDB, const QString& tableName, const QString& schemaName);
-// The statement CopyTable runs for these target columns; `sameColumns` when
-// the source has exactly these columns in this order.
-QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName,
-                           bool sameColumns = false);
+// The statement CopyTable runs for these target columns.
+QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName);
 
 // Adds the attached document's preset documentation to the show's under new
 // UUIDs and renumbers the show's preset order; empty unless a save failed

@@ -145,16 +145,6 @@ private:
     std::shared_ptr<SQLiteDatabase> mDb;
 };
 
-// Whether the other document holds a table of that name: a view of that name
-// would compute its rows, so it is never read.
-bool sourceIsTable(SQLiteDatabase& db, const QString& schema, const QString& table)
-{
-    auto stmt = db.Prepare(QStringLiteral("SELECT 1 FROM ") + SQLiteDatabase::QuoteIdentifier(schema)
-                           + QStringLiteral(".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
-    auto rs = stmt ? stmt->SQLSelect({table}) : nullptr;
-    return rs && rs->RecordCount() > 0;
-}
-
 QString qualified(const QString& schema, const QString& table)
 {
     return SQLiteDatabase::QuoteIdentifier(schema) + QLatin1Char('.') + SQLiteDatabase::QuoteIdentifier(table);
@@ -245,15 +235,24 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
     }
 
     // The chosen sections are emptied before the transaction, each removal
-    // committed on its own; a refused one has written its own line and the
-    // import goes on.
+    // committed on its own. One the show refuses has written its own line and
+    // keeps the file out, the sections after it left as they are: copied
+    // beside the rows it was to remove, the document's rows would stand there
+    // twice.
+    bool removalRefused = false;
     for (const Section& section : sections()) {
+        if (removalRefused)
+            break;
         if (!(session.*section.choice) || (section.presetDocumentation && session.mImportPresetDocumentationMerge))
             continue;
-        for (DeleteOp deletion : section.deletions)
-            deletion(ctx);
+        for (DeleteOp deletion : section.deletions) {
+            if (!deletion(ctx)) {
+                removalRefused = true;
+                break;
+            }
+        }
     }
-    if (error)
+    if (error || removalRefused)
         return true;
 
     // The outcome of the begin is not looked at: without a transaction each
@@ -320,27 +319,13 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
     return error;
 }
 
-QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName, bool sameColumns)
+QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName)
 {
-    const QString into = QStringLiteral("INSERT INTO ") + qualified(QStringLiteral("main"), tableName);
-    const QString from = QStringLiteral(" FROM ") + qualified(schemaName, tableName);
-    // The same columns in the same order: the plain form names the same
-    // columns, and SQLite moves its rows without taking them apart.
-    if (sameColumns)
-        return into + QStringLiteral(" SELECT *") + from;
-    // The source's columns in backquotes: SQLite would read a double-quoted
-    // name that the source lacks as a text constant and copy that, while a
-    // backquoted one is always a column, so a missing one is reported by name.
-    QStringList targets;
-    QStringList sources;
-    targets.reserve(columns.size());
-    sources.reserve(columns.size());
-    for (const QString& column : columns) {
-        targets << SQLiteDatabase::QuoteIdentifier(column);
-        sources << QLatin1Char('`') + QString(column).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
-    }
-    return into + QLatin1Char('(') + targets.join(QLatin1Char(',')) + QStringLiteral(") SELECT ") + sources.join(QLatin1Char(','))
-           + from;
+    // The target's columns by their bare names on both sides: a column the
+    // source lacks fails the statement with its name.
+    const QString list = columns.join(QLatin1Char(','));
+    return QStringLiteral("INSERT INTO ") + tableName + QLatin1Char('(') + list + QStringLiteral(") SELECT ") + list
+           + QStringLiteral(" FROM ") + schemaName + QLatin1Char('.') + tableName;
 }
 
 QString CopyTable(const std::shared_ptr<SQLiteDatabase>& targetDB, const QString& tableName, const QString& schemaName)
@@ -351,13 +336,7 @@ QString CopyTable(const std::shared_ptr<SQLiteDatabase>& targetDB, const QString
     const QStringList columns = columnNames(*targetDB, QStringLiteral("main"), tableName);
     if (columns.isEmpty())
         return QStringLiteral("Enable to get table field schema.");
-    if (!sourceIsTable(*targetDB, schemaName, tableName))
-        return QStringLiteral("no such table: ") + schemaName + QLatin1Char('.') + tableName;
-    const QStringList sourceColumns = columnNames(*targetDB, schemaName, tableName);
-    const bool sameColumns
-        = std::equal(columns.begin(), columns.end(), sourceColumns.begin(), sourceColumns.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; });
-    auto statement = targetDB->Prepare(CopyTableStatement(columns, tableName, schemaName, sameColumns));
+    auto statement = targetDB->Prepare(CopyTableStatement(columns, tableName, schemaName));
     if (!statement || !statement->SQLExecute())
         return targetDB->ErrorMessage();
     return {};
@@ -376,9 +355,6 @@ QString MergePresetData_PresetInfo(const std::shared_ptr<SQLiteDatabase>& db, co
                 throw DatabaseException(db->ErrorMessage());
             return rs;
         };
-        if (!sourceIsTable(*db, schemaName, table))
-            return QStringLiteral("no such table: ") + schemaName + QLatin1Char('.') + table;
-
         // An entry of the other document, read in one go with its photos as
         // they are stored (a photo is never decoded or re-encoded here).
         const QString source = qualified(schemaName, table);

@@ -4,10 +4,13 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/orv/modORVImport.h"
 #include "support/HeldRead.h"
+#include "support/RefusedSteps.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
 #include <QImage>
+#include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -217,29 +220,6 @@ TEST_F(ImportTables, ALaterTableThatFailsRollsBackEveryCopyAndTheSectionsStayEmp
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(ImportTables, ARefusedRemovalIsLoggedAndTheImportGoesOn)
-{
-    fillRigData(*source, QStringLiteral("SRC"), {3});
-    fillRigData(*show, QStringLiteral("SHOW"), {1});
-    Exec(*show, "CREATE TRIGGER keep_rig BEFORE DELETE ON Fixtures BEGIN SELECT RAISE(ABORT, 'rig is locked'); END");
-    session.mImportWheelLoads = true;
-    session.mImportRigData = true;
-
-    EXPECT_FALSE(run());
-    const QStringList lines = logLines();
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_TRUE(lines.first().startsWith("ERROR Deleting Rig data - ERROR - DELETE FROM Fixtures Code: "));
-    EXPECT_TRUE(lines.first().endsWith("rig is locked"));
-    EXPECT_TRUE(lines.contains("Deleted all document fixture profiles.")) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains("Import Show - Imported Wheel Loads (Gobo_GoboLib)")) << lines.join('\n').toStdString();
-    // The show's fixture stays beside the copied one; the other tables are the document's.
-    EXPECT_EQ(Rows(*show, "SELECT rowID FROM Fixtures ORDER BY rowID"), (QStringList{"1", "3"}));
-    for (const char* table : {"Profile_FixtureProfiles", "Profile_WheelLoad", "WheelLoad"})
-        EXPECT_EQ(TableRows(*show, QString::fromLatin1(table)), TableRows(*source, QString::fromLatin1(table))) << table;
-    EXPECT_EQ(attachedSchemas(), QStringList{"main"});
-    EXPECT_EQ(show->TransactionDepth(), 0);
-}
-
 TEST_F(ImportTables, AFailedCommitIsLoggedRolledBackAndTheNextImportAttachesAgain)
 {
     fillRigData(*source, QStringLiteral("SRC"), {3});
@@ -374,10 +354,16 @@ protected:
     // takes that as the merge's failure and rolls back.
     void expectRaisedMergeFails(const char* column)
     {
+        expectMergeFailsAfter(QStringLiteral("ALTER TABLE PresetData_PresetInfo DROP COLUMN ") + QString::fromLatin1(column));
+    }
+    // The merge raises once the document is changed so: the import fails
+    // under the merge's name and takes nothing of it.
+    void expectMergeFailsAfter(const QString& sourceChange)
+    {
         preset(*show, "SHOWA", 1, 1, 5);
         preset(*source, "SRC1", 2, 1, 1);
         preset(*source, "SRC2", 3, 1, 2);
-        Exec(*source, QStringLiteral("ALTER TABLE PresetData_PresetInfo DROP COLUMN ") + QString::fromLatin1(column));
+        Exec(*source, sourceChange);
         const QStringList before = Snapshot(*show);
         session.mImportPresetDocumentation = true;
         session.mImportPresetDocumentationMerge = true;
@@ -479,6 +465,11 @@ TEST_F(PresetMerge, AQueryTheDatabaseRefusesFailsTheImportUnderTheMergesNameAndR
     expectRaisedMergeFails("IsChannelEntry");
 }
 
+TEST_F(PresetMerge, ADocumentWithoutTheTableFailsTheImportUnderTheMergesNameAndRollsItBack)
+{
+    expectMergeFailsAfter(QStringLiteral("DROP TABLE PresetData_PresetInfo"));
+}
+
 TEST_F(PresetMerge, WithoutMergeThePresetDocumentationIsReplacedWithItsUserSorts)
 {
     preset(*show, "SHOWA", 1, 1, 5);
@@ -498,22 +489,25 @@ TEST_F(PresetMerge, WithoutMergeThePresetDocumentationIsReplacedWithItsUserSorts
 
 } // namespace
 
-// Another program reads the show file across the import: the commit it holds
-// back is told and rolled back on this, the main thread, so nothing of the
-// copy is left for a later commit; once the read has ended, the import copies
+// A removal the show refuses, by a trigger or by another program's read (held
+// across the whole import, or let go right after the refusal, so that the
+// later steps would go through): its line tells why, the file is kept out and
+// the show stays as it was, every section after it included; nothing waits on
+// the connection. Once the show takes writes again, the next import copies
 // every row once.
-TEST_F(ImportTables, ACommitTheShowRefusesIsToldAndRolledBackAndTheNextImportCopiesOnce)
+TEST_F(ImportTables, ARefusedRemovalKeepsTheFileOutAndTheNextImportCopiesOnce)
 {
-    // The removals before the transaction are refused too: into a show with a
-    // rig, the copy then meets the rows they left and fails before the commit.
+    enum class By { Trigger, HeldRead, ReadEndingAfterIt };
     struct Case {
         const char* name;
-        bool showHasRig;
-        const char* lastLine;
+        By by;
+        const char* reason;
     };
-    const Case cases[]
-        = {{"into a show without a rig", false, "Import Show - ERROR Failed to commit Import: database is locked"},
-           {"into a show with a rig", true, "Import Show - ERROR Failed to copy Rig Data (Profile_FixtureProfiles): "}};
+    const Case cases[] = {
+        {"a trigger refusing the delete", By::Trigger, "refused"},
+        {"a read held across the import", By::HeldRead, "database is locked"},
+        {"a read that ends after the refused delete", By::ReadEndingAfterIt, "database is locked"},
+    };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -526,25 +520,64 @@ TEST_F(ImportTables, ACommitTheShowRefusesIsToldAndRolledBackAndTheNextImportCop
         session = ImportSession();
         session.mImportTempFile = source->DatabaseFile();
         fillRigData(*source, QStringLiteral("SRC"), {3});
-        if (c.showHasRig)
-            fillRigData(*show, QStringLiteral("SHOW"), {1});
+        fillRigData(*show, QStringLiteral("SHOW"), {1});
         session.mImportRigData = true;
+        session.mImportWheelLoads = true;
         const QStringList before = Snapshot(*show);
         {
-            HeldRead reader(*show);
+            std::optional<HeldRead> reader;
+            if (c.by == By::Trigger) {
+                RefusedSteps::Refuse(*show, RefusedSteps::Refusal::Write, QStringLiteral("Fixtures"), QStringLiteral("DELETE"));
+            } else {
+                reader.emplace(*show);
+                if (c.by == By::ReadEndingAfterIt)
+                    reader->EndAfterRefusals(1);
+            }
             EXPECT_TRUE(run());
         }
+        RefusedSteps::Lift(*show);
         const QStringList lines = logLines();
-        EXPECT_EQ(lines.filter(QRegularExpression("^ERROR Deleting .*database is locked$")).size(), 3)
-            << lines.join('\n').toStdString();
-        EXPECT_TRUE(lines.last().startsWith(QLatin1String(c.lastLine))) << lines.join('\n').toStdString();
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.first().startsWith("ERROR Deleting Rig data - ERROR - DELETE FROM Fixtures Code: "));
+        EXPECT_TRUE(lines.first().endsWith(QLatin1String(c.reason))) << lines.first().toStdString();
         EXPECT_EQ(Snapshot(*show), before);
         EXPECT_EQ(show->TransactionDepth(), 0);
         EXPECT_EQ(attachedSchemas(), QStringList{"main"});
 
         ctx.log->TakeText();
         EXPECT_FALSE(run());
-        for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad"})
+        for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad", "WheelLoad"})
             EXPECT_EQ(TableRows(*show, QString::fromLatin1(table)), TableRows(*source, QString::fromLatin1(table))) << table;
     }
+}
+
+// Another program reads the show file from the copies on, past the commit:
+// the commit it holds back is told and rolled back on this, the main thread,
+// so nothing of the copy is left for a later commit, while the removals made
+// before the read stay.
+TEST_F(ImportTables, ACommitTheShowRefusesIsToldAndRolledBackWithTheRemovalsKept)
+{
+    fillRigData(*source, QStringLiteral("SRC"), {3});
+    fillRigData(*show, QStringLiteral("SHOW"), {1});
+    session.mImportRigData = true;
+    {
+        HeldRead reader(*show, HeldRead::Later{});
+        // The read begins with the first copied row, once the removals have gone in.
+        auto beginRead = [](void* read, int op, const char*, const char* table, sqlite3_int64) {
+            if (op == SQLITE_INSERT && qstrcmp(table, "Fixtures") == 0)
+                static_cast<HeldRead*>(read)->Begin();
+        };
+        {
+            auto lock = show->LockConnection();
+            sqlite3_update_hook(show->Handle(), beginRead, &reader);
+        }
+        EXPECT_TRUE(run());
+        auto lock = show->LockConnection();
+        sqlite3_update_hook(show->Handle(), nullptr, nullptr);
+    }
+    EXPECT_EQ(logLines().last(), "Import Show - ERROR Failed to commit Import: database is locked");
+    for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad"})
+        EXPECT_TRUE(TableRows(*show, QString::fromLatin1(table)).isEmpty()) << table;
+    EXPECT_EQ(show->TransactionDepth(), 0);
+    EXPECT_EQ(attachedSchemas(), QStringList{"main"});
 }
