@@ -771,8 +771,8 @@ void windProfileEdit::PrepareAddProfile()
 
 void windProfileEdit::numberListRows()
 {
+    // Appended to the empty lists of a window built for this one opening.
     for (ListBoxAltRows* list : {listControlModes, listOpticalFrontLens, listOpticalInternalLens, listOpticalLamps}) {
-        list->DeleteAllRows();
         for (int n = 1; n <= kListRows; ++n)
             list->AddRow({QString::number(n)});
     }
@@ -835,7 +835,7 @@ void windProfileEdit::loadProfile(std::unique_ptr<CFixtureProfile> profile)
 void windProfileEdit::loadControlPage()
 {
     const CFixtureProfile& p = *mFixtureProfile;
-    listControlModes->DeleteAllRows();
+    // Appended to the empty list of a window built for this one opening.
     for (int n = 1; n <= kListRows; ++n) {
         auto field = [&](const char* name) { return p.GetFieldValue(QString::fromLatin1(name) + QString::number(n)); };
         listControlModes->AddRow({QString::number(n), field("Control_DMXModeName").toString(),
@@ -902,9 +902,9 @@ void windProfileEdit::loadControlPage()
 void windProfileEdit::loadOpticalPage()
 {
     const CFixtureProfile& p = *mFixtureProfile;
-    // Row n - 1 is slot n; saving takes the rows back by position.
+    // Row n - 1 is slot n; saving takes the rows back by position. The rows are
+    // appended to the empty lists of a window built for this one opening.
     auto fill = [&p](ListBoxAltRows* list, const char* name, const char* watts, const char* mark, int64_t markColumn) {
-        list->DeleteAllRows();
         for (int n = 1; n <= kListRows; ++n) {
             const QString slot = QString::number(n);
             QStringList cells{slot, p.GetFieldValue(QString::fromLatin1(name) + slot).toString()};
