@@ -203,8 +203,7 @@ void windGoboEntry::Event_Open()
 void windGoboEntry::BuildManfacturerCombo()
 {
     cmboManufacturer->clear();
-    auto db = goboDB();
-    auto rs = db ? db->SQLSelect(QStringLiteral("SELECT DISTINCT Manufacturer FROM GoboLib")) : nullptr;
+    auto rs = GoboDBTools::GoboDBSelect(QStringLiteral("SELECT DISTINCT Manufacturer FROM GoboLib"));
     for (; rs && !rs->AfterLastRow(); rs->MoveNext())
         cmboManufacturer->addItem(rs->IdxField(1)->StringValue());
     cmboManufacturer->setCurrentIndex(-1);
