@@ -191,6 +191,12 @@ TEST_P(UpgradeRefusedCommitTest, StoresNothingItDoesNotTellAndALaterRunCompletes
     }
     if (!c.library) {
         EXPECT_TRUE(log.lines().contains("Database Commit Error : " + kLocked)) << log.lines().join('\n').toStdString();
+        // Every step logged its COMPLETE line before the commit was refused: the
+        // log ends saying that none of it is stored.
+        ASSERT_FALSE(log.lines().isEmpty());
+        EXPECT_EQ(
+            log.lines().last(),
+            QString("ShowDB - Update version %1 to version 13 NOT STORED, the document stays at version %1").arg(c.version));
     }
 
     // The read is over: the next runs (a column the refused run added is met as
