@@ -778,6 +778,30 @@ protected:
             lift();
     }
     std::unique_ptr<HeldRead> held;
+    // What the window shows against what the library holds: its popup offers the
+    // library's manufacturers, and its list the profiles of the chosen one (of
+    // all when none is chosen); empty when the two agree.
+    std::string shownAsStored(WindProfiles* w) const
+    {
+        QStringList manufacturers;
+        for (const Row& r : rows(QStringLiteral("SELECT DISTINCT Manufacturer FROM FixtureProfiles ORDER BY Manufacturer")))
+            manufacturers << r.value("Manufacturer").toString();
+        const QString chosen
+            = w->popmManufacturer->currentText().isEmpty() ? QString() : w->popmManufacturer->currentData().toString();
+        QStringList names;
+        for (const Row& r : rows(QStringLiteral("SELECT Name, Manufacturer FROM FixtureProfiles")))
+            if (chosen.isEmpty() || r.value("Manufacturer").toString() == chosen)
+                names << r.value("Name").toString();
+        QStringList shown = listed(w);
+        names.sort();
+        shown.sort();
+        std::string out;
+        if (popupRows(w) != manufacturers)
+            out += "popup " + popupRows(w).join(',').toStdString() + " against " + manufacturers.join(',').toStdString() + "\n";
+        if (shown != names)
+            out += "list " + shown.join(',').toStdString() + " against " + names.join(',').toStdString() + "\n";
+        return out;
+    }
     // Opens the window's Edit menu, which sets its items, and chooses `item`.
     void choose(WindProfiles* w, const char* item, const QString& expectedText)
     {
@@ -897,6 +921,7 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
         run();
         refusalShown();
         EXPECT_EQ(changes(before, dump()), "");
+        EXPECT_EQ(shownAsStored(w), "");
         if (c.liftsAtOnce)
             lift(c);
         // The library holds the state before the run: the undo writes nothing.
@@ -925,6 +950,7 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
         choose(w, "EditUndo", undoText);
         refusalShown();
         EXPECT_EQ(changes(executed, dump()), "");
+        EXPECT_EQ(shownAsStored(w), "");
         EXPECT_EQ(editMenu(w), nothingToRedo);
         if (!c.liftsAtOnce) {
             commandErrors.clear();

@@ -266,7 +266,7 @@ void windGoboEntry::Action_Done()
     auto jpeg = [](const QImage& picture) {
         return picture.isNull() ? FwPicture() : FwPicture::fromBytes(ListBoxGraphics::PictureToString(picture));
     };
-    CommandPtr command;
+    std::shared_ptr<RecordCommand> command;
     if (mIsEdit && pGoboObject) {
         fillRecord(*pGoboObject, now);
         if (mPhotoChanged)
@@ -286,16 +286,19 @@ void windGoboEntry::Action_Done()
     }
     // A store the library refuses is shown in the command error dialog; the
     // window still closes.
-    CommandHistory::ExecuteCommand(command);
+    const bool stored = CommandHistory::ExecuteCommand(command) && command->LastRunStored();
     // The open show's copy of an edited gobo follows the library once, here; an
     // undo or redo of the edit leaves that copy alone.
     if (mIsEdit && pGoboObject)
         if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
             doc->UpdateGoboInShowDB(pGoboObject->Manufacturer, pGoboObject->Reference1);
-    if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
-        if (cntWheelLoad* view = doc->viewWheelLoad())
-            if (cntGoboLibrary* pane = view->viewGoboLibrary())
-                pane->AddManufacturerToLibraryListPopup(cmboManufacturer->currentText());
+    // A refused store leaves the pane's catalogues as the library holds them:
+    // a catalogue named there and never stored would list no gobo.
+    if (stored)
+        if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
+            if (cntWheelLoad* view = doc->viewWheelLoad())
+                if (cntGoboLibrary* pane = view->viewGoboLibrary())
+                    pane->AddManufacturerToLibraryListPopup(cmboManufacturer->currentText());
     close();
 }
 
