@@ -868,7 +868,7 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
         run = [&] {
             inEditor(w->bevlNew, [&](windProfileEdit* e) {
                 e->editName->setText(QStringLiteral("Spot N"));
-                e->editManufacturer->setText(QStringLiteral("Acme"));
+                e->editManufacturer->setText(QStringLiteral("Gamma"));
                 e->mWheelLoadArray = {newLoad(QStringLiteral("Open")), newLoad(QStringLiteral("Gobos"))};
             });
         };
@@ -922,6 +922,9 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
         refusalShown();
         EXPECT_EQ(changes(before, dump()), "");
         EXPECT_EQ(shownAsStored(w), "");
+        // The window stays on the manufacturer it showed: the manufacturer of a
+        // refused add or edit is no choice the library holds.
+        EXPECT_EQ(w->popmManufacturer->currentText(), QStringLiteral("Acme"));
         if (c.liftsAtOnce)
             lift(c);
         // The library holds the state before the run: the undo writes nothing.
@@ -951,6 +954,10 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
         refusalShown();
         EXPECT_EQ(changes(executed, dump()), "");
         EXPECT_EQ(shownAsStored(w), "");
+        // The library still holds the added or edited profile under its manufacturer.
+        EXPECT_EQ(w->popmManufacturer->currentText(), command == "Edit Profile"  ? QStringLiteral("Beta")
+                                                      : command == "Add Profile" ? QStringLiteral("Gamma")
+                                                                                 : QStringLiteral("Acme"));
         EXPECT_EQ(editMenu(w), nothingToRedo);
         if (!c.liftsAtOnce) {
             commandErrors.clear();
