@@ -69,6 +69,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "common/controls/CWindowsColors.h"
 #include "common/controls/modWindowsOSColors.h"
+#include "common/controls/PopupItems.h"
 #include "platform/desktop/DialogOwner.h"
 #include "platform/runtime/CrashFile.h"
 #include "platform/runtime/EventGuard.h"
@@ -1804,16 +1805,7 @@ bool App::_ManageControlLibrary_Action()
     return true;
 }
 
-int App::GetPopupItem(QComboBox* popup, const QString& text) const
-{
-    if (!popup)
-        throw NilObjectException(QStringLiteral("App.GetPopupItem"));
-    int result = -1;
-    for (int i = 0; i < popup->count(); ++i)
-        if (popup->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
-            result = i;
-    return result;
-}
+int App::GetPopupItem(QComboBox* popup, const QString& text) const { return PopupItems::GetPopupItem(popup, text); }
 
 // ===================================================================
 // Help menu and update checks

@@ -1,5 +1,6 @@
 #include "db/ShowDBToolsUpgrade.h"
 
+#include "common/modAppGlobals.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -78,23 +79,36 @@ bool UpdateShowDatabaseSchema()
         SQLiteTransaction chain(db);
         bool ok = chain.Began();
         int64_t version = ok ? GetShowDatabaseVersion() : 0;
+        const int64_t start = version;
+        // The version the steps that logged their COMPLETE line reached.
+        int64_t reached = start;
         while (ok && version < kCurrentShowVersion) {
             const auto step = steps().value(version);
             // A version without a step (below 1 included) cannot be brought up to
             // date; stopping here also keeps the loop from running forever.
-            ok = step && step() && chain.IsOpen();
+            const bool completed = step && step();
+            ok = completed && chain.IsOpen();
             const int64_t next = GetShowDatabaseVersion();
             if (ok && next <= version)
                 ok = false;
+            if (completed && next > reached)
+                reached = next;
             version = next;
         }
         // A commit that another program's read of the file holds back shows the
-        // database's message before the failure box: the steps' lines already
-        // logged say done what the rollback undoes.
+        // database's message before the failure box.
         if (ok && !CommitShowDBTransaction(chain, *db, true))
             ok = false;
-        if (!ok)
+        if (!ok) {
             chain.Rollback();
+            // The steps' lines already logged say done what the rollback undoes.
+            if (reached > start)
+                modAppGlobals::WriteDebugLog(QStringLiteral("ShowDB - Update version ") + QString::number(start)
+                                                 + QStringLiteral(" to version ") + QString::number(reached)
+                                                 + QStringLiteral(" NOT STORED, the document stays at version ")
+                                                 + QString::number(start),
+                                             true);
+        }
         Prompts::instance().MsgBox(ok ? QStringLiteral("Show document updated to v1.2")
                                       : QStringLiteral("An error occured while attempting to upgrade the document."));
         return ok;

@@ -76,7 +76,10 @@ TEST_F(ShowUpgradeDriverTest, ALaterFailureUndoesTheStepsThatSucceededBeforeIt)
     ShowDBTools::RegisterUpgradeSteps();
     EXPECT_EQ(prompts.messages().last(), kFailure);
     EXPECT_EQ(dump(), before);
-    EXPECT_EQ(stepLines(), stepPair(1) + stepPair(2));
+    // The two steps' COMPLETE lines are followed by the line that takes them back.
+    EXPECT_EQ(stepLines(),
+              stepPair(1) + stepPair(2)
+                  + QStringList{"ShowDB - Update version 1 to version 3 NOT STORED, the document stays at version 1"});
 }
 
 struct EndingCase {

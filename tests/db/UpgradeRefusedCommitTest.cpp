@@ -25,6 +25,11 @@ struct RefusedUpgradeCase {
     std::function<QStringList()> messages; // the boxes, in order
     int64_t versionAfter;                  // what the file holds at the end
     bool fileAsBefore;                     // the file as it was, to the byte of every row
+    // The other program ends its read after that many refusals (-1: it holds on).
+    int endAfterRefusals = -1;
+    // The profiles' time stamps were refused: none is stamped after the run, and
+    // the later runs stamp every one.
+    bool stampsRefused = false;
 };
 
 void PrintTo(const RefusedUpgradeCase& c, std::ostream* os) { *os << c.name; }
@@ -174,6 +179,8 @@ TEST_P(UpgradeRefusedCommitTest, StoresNothingItDoesNotTellAndALaterRunCompletes
             begun = true;
             // The other program begins its read while the box is up.
             read = std::make_unique<HeldRead>(file());
+            if (c.endAfterRefusals >= 0)
+                read->EndAfterRefusals(c.endAfterRefusals);
         }
     };
     upgrade();
@@ -189,8 +196,17 @@ TEST_P(UpgradeRefusedCommitTest, StoresNothingItDoesNotTellAndALaterRunCompletes
     if (c.fileAsBefore) {
         EXPECT_EQ(stored(), before);
     }
+    if (c.stampsRefused) {
+        EXPECT_EQ(count("FixtureProfiles WHERE TimeStamp IS NULL"), counts["FixtureProfiles"]);
+    }
     if (!c.library) {
         EXPECT_TRUE(log.lines().contains("Database Commit Error : " + kLocked)) << log.lines().join('\n').toStdString();
+        // Every step logged its COMPLETE line before the commit was refused: the
+        // log ends saying that none of it is stored.
+        ASSERT_FALSE(log.lines().isEmpty());
+        EXPECT_EQ(
+            log.lines().last(),
+            QString("ShowDB - Update version %1 to version 13 NOT STORED, the document stays at version %1").arg(c.version));
     }
 
     // The read is over: the next runs (a column the refused run added is met as
@@ -201,6 +217,9 @@ TEST_P(UpgradeRefusedCommitTest, StoresNothingItDoesNotTellAndALaterRunCompletes
     EXPECT_EQ(storedVersion(), c.library ? 5 : 13);
     for (const QString& t : tables)
         EXPECT_EQ(count(t), counts[t]) << t.toStdString();
+    if (c.stampsRefused) {
+        EXPECT_EQ(count("FixtureProfiles WHERE TimeStamp IS NULL"), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,6 +257,18 @@ INSTANTIATE_TEST_SUITE_P(
                                                     "FixtureProfiles Database Update Error." + eol + kLocked, kLibraryFailure};
                            },
                            1, false},
+        // The read ends with the refused commit of the time stamps: they are
+        // rolled back and told, version 2 is written as the step always writes
+        // it, and the step fails on the column that was there. The library is
+        // whole at version 2: the step from version 2 stamps every profile.
+        RefusedUpgradeCase{"LibraryFrom1ReadEndsWithTheTimeStamps", true, 1, "Option_IsVariableValue6",
+                           [] {
+                               QList<OldProfileLibrary::Column> last{OldProfileLibrary::AddedIn(2).last()};
+                               return QStringList{kLibraryNotice}
+                                      + columnBoxes(last, "duplicate column name: Option_IsVariableValue6")
+                                      + QStringList{"Unable to set TimeStamp." + eol + kLocked, kLibraryFailure};
+                           },
+                           2, false, 1, true},
         // One transaction with its version: refused, all of it is rolled back.
         RefusedUpgradeCase{
             "LibraryFrom2", true, 2, nullptr,

@@ -778,6 +778,30 @@ protected:
             lift();
     }
     std::unique_ptr<HeldRead> held;
+    // What the window shows against what the library holds: its popup offers the
+    // library's manufacturers, and its list the profiles of the chosen one (of
+    // all when none is chosen); empty when the two agree.
+    std::string shownAsStored(WindProfiles* w) const
+    {
+        QStringList manufacturers;
+        for (const Row& r : rows(QStringLiteral("SELECT DISTINCT Manufacturer FROM FixtureProfiles ORDER BY Manufacturer")))
+            manufacturers << r.value("Manufacturer").toString();
+        const QString chosen
+            = w->popmManufacturer->currentText().isEmpty() ? QString() : w->popmManufacturer->currentData().toString();
+        QStringList names;
+        for (const Row& r : rows(QStringLiteral("SELECT Name, Manufacturer FROM FixtureProfiles")))
+            if (chosen.isEmpty() || r.value("Manufacturer").toString() == chosen)
+                names << r.value("Name").toString();
+        QStringList shown = listed(w);
+        names.sort();
+        shown.sort();
+        std::string out;
+        if (popupRows(w) != manufacturers)
+            out += "popup " + popupRows(w).join(',').toStdString() + " against " + manufacturers.join(',').toStdString() + "\n";
+        if (shown != names)
+            out += "list " + shown.join(',').toStdString() + " against " + names.join(',').toStdString() + "\n";
+        return out;
+    }
     // Opens the window's Edit menu, which sets its items, and chooses `item`.
     void choose(WindProfiles* w, const char* item, const QString& expectedText)
     {
@@ -844,7 +868,7 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
         run = [&] {
             inEditor(w->bevlNew, [&](windProfileEdit* e) {
                 e->editName->setText(QStringLiteral("Spot N"));
-                e->editManufacturer->setText(QStringLiteral("Acme"));
+                e->editManufacturer->setText(QStringLiteral("Gamma"));
                 e->mWheelLoadArray = {newLoad(QStringLiteral("Open")), newLoad(QStringLiteral("Gobos"))};
             });
         };
@@ -897,6 +921,10 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
         run();
         refusalShown();
         EXPECT_EQ(changes(before, dump()), "");
+        EXPECT_EQ(shownAsStored(w), "");
+        // The window stays on the manufacturer it showed: the manufacturer of a
+        // refused add or edit is no choice the library holds.
+        EXPECT_EQ(w->popmManufacturer->currentText(), QStringLiteral("Acme"));
         if (c.liftsAtOnce)
             lift(c);
         // The library holds the state before the run: the undo writes nothing.
@@ -925,6 +953,11 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
         choose(w, "EditUndo", undoText);
         refusalShown();
         EXPECT_EQ(changes(executed, dump()), "");
+        EXPECT_EQ(shownAsStored(w), "");
+        // The library still holds the added or edited profile under its manufacturer.
+        EXPECT_EQ(w->popmManufacturer->currentText(), command == "Edit Profile"  ? QStringLiteral("Beta")
+                                                      : command == "Add Profile" ? QStringLiteral("Gamma")
+                                                                                 : QStringLiteral("Acme"));
         EXPECT_EQ(editMenu(w), nothingToRedo);
         if (!c.liftsAtOnce) {
             commandErrors.clear();

@@ -69,6 +69,7 @@ TEST_F(ProfilePopupsTest, LensAndBayPopups)
 {
     addProfile("Spot", "Acme",
                {{"Optical_FrontLensName2", "Wide & Far"},
+                {"Optical_InternalLensName3", "Zoom"},
                 {"Optical_FrontLensName5", "Narrow"},
                 {"Optical_FrontLensDefault5", true},
                 {"Bay_DefaultItem1", "Iris"},
@@ -78,6 +79,12 @@ TEST_F(ProfilePopupsTest, LensAndBayPopups)
     ProfilePopups::FillFrontLensPopup("Spot", &popup, "");
     EXPECT_EQ(rows(popup), QStringList({"Wide & Far", "Narrow"}));
     EXPECT_EQ(popup.currentIndex(), 1);
+    // Lens rows carry no tag: only a DMX mode row is tagged with its number.
+    EXPECT_FALSE(popup.itemData(0).isValid());
+    EXPECT_FALSE(popup.itemData(1).isValid());
+    ProfilePopups::FillInternalLensPopup("Spot", &popup, "");
+    EXPECT_EQ(rows(popup), QStringList({"Zoom"}));
+    EXPECT_FALSE(popup.itemData(0).isValid());
 
     ProfilePopups::FillBay1ItemPopup("Spot", &popup, "");
     EXPECT_EQ(rows(popup), QStringList({"Iris", "Frost"}));

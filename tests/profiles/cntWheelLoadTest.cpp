@@ -789,6 +789,75 @@ TEST_F(WheelLoadView, RenameStoresANewNameButAChangeOfLetterCaseOnlyIsNone)
     EXPECT_EQ(stored("WheelLoad_Name"), "Spot A");
 }
 
+// A position edit or a rename the show refuses, by a trigger or by another
+// program's read of the file: the refusal is told, the view shows what the show
+// holds, and the next ordinary edit stores itself alone, not the refused one.
+TEST_F(WheelLoadView, AStepTheShowRefusesLeavesTheViewAsStoredAndTheNextEditStoresOnlyItself)
+{
+    struct Case {
+        const char* what;
+        bool heldRead; // else a trigger refuses the update
+    };
+    const Case cases[] = {{"trigger", false}, {"held read", true}};
+    auto rename = [this](const QString& name) {
+        QTimer::singleShot(0, [name] {
+            dlogRenameLoad* d = dlogRenameLoad::ImplicitInstance();
+            d->editName->setText(name);
+            d->pushOK->click();
+        });
+        view->UserActionDispatch("Rename Load");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    auto names = [this] {
+        QStringList out;
+        for (const auto& l : view->loadArray())
+            out << l->WheelLoad_Name;
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(*show.db, "DELETE FROM WheelLoad");
+        CommandHistory::ClearCommandHistory();
+        spot();
+        view->DisplayLoads();
+        choose("Spot A (Spot A)");
+        const auto refused = [&](const std::function<void()>& step) {
+            shownErrors.clear();
+            {
+                std::unique_ptr<HeldRead> read;
+                if (c.heldRead)
+                    read = std::make_unique<HeldRead>(*show.db);
+                else
+                    exec(*show.db, "CREATE TRIGGER refuse BEFORE UPDATE ON WheelLoad BEGIN SELECT RAISE(ABORT, 'refused'); END");
+                step();
+                if (!c.heldRead)
+                    exec(*show.db, "DROP TRIGGER refuse");
+            }
+            ASSERT_EQ(shownErrors.size(), 1);
+            EXPECT_TRUE(shownErrors[0].contains(c.heldRead ? "database is locked" : "refused")) << shownErrors[0].toStdString();
+        };
+
+        refused([&] {
+            view->listWheel1()->Cell(0, 3, "Refused");
+            view->SaveWheelList();
+        });
+        EXPECT_EQ(stored("GoboLoad_Wh1_Pos1_Title"), "Title 1");
+        EXPECT_EQ(view->listWheel1()->Cell(0, 3), "Title 1");
+        EXPECT_EQ(view->currentLoad()->SlotText(CWheelLoad::Kind::Gobo, 1, 1, CWheelLoad::Item::Title), "Title 1");
+        view->listWheel1()->Cell(1, 3, "Next");
+        view->SaveWheelList();
+        EXPECT_EQ(stored("GoboLoad_Wh1_Pos1_Title || '|' || GoboLoad_Wh1_Pos2_Title"), "Title 1|Next");
+
+        refused([&] { rename("Renamed"); });
+        EXPECT_EQ(value(*show.db, "SELECT WheelLoad_Name FROM WheelLoad"), "Spot A");
+        EXPECT_EQ(names(), QStringList{"Spot A"});
+        choose("Spot A (Spot A)");
+        view->listWheel1()->Cell(2, 3, "Third");
+        view->SaveWheelList();
+        EXPECT_EQ(value(*show.db, "SELECT WheelLoad_Name || '|' || GoboLoad_Wh1_Pos3_Title FROM WheelLoad"), "Spot A|Third");
+    }
+}
+
 TEST_F(WheelLoadView, CopyOpensTheNamingDialogOnTheLoadOfTheSelectedHeading)
 {
     spot();

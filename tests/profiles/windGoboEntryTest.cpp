@@ -1,6 +1,7 @@
 #include "LibraryTestSupport.h"
 
 #include "commands/CommandHistory.h"
+#include "common/listsheet/ListBoxAltRows.h"
 #include "common/controls/ListBoxGraphics.h"
 #include "platform/widgets/DragData.h"
 #include "platform/widgets/ImageWell.h"
@@ -292,23 +293,89 @@ TEST_F(GoboEntry, AColourOnAnAddIsStoredAsTheWellShowsIt)
     EXPECT_EQ(value(*library, "SELECT IsAColour FROM GoboLib"), "1");
 }
 
-// The refusal is shown in the command error dialog; the window still adds the
-// manufacturer to the pane's list and closes, the entries going with it.
-TEST_F(GoboEntry, ARefusedStoreIsShownAndTheWindowCloses)
+// The refusal, by a trigger or by another program's read of the library file,
+// is shown in the command error dialog and the window closes, the entries going
+// with it. The pane shows what the library holds: its list keeps the stored
+// gobo, and its catalogue popup does not take the catalogue that was never
+// stored. Once the library is free the same entry goes in.
+TEST_F(GoboEntry, ARefusedStoreIsShownTheWindowClosesAndThePaneKeepsWhatTheLibraryHolds)
 {
-    ASSERT_TRUE(library->SQLExecute(
-        "CREATE TRIGGER refuse BEFORE INSERT ON GoboLib BEGIN SELECT RAISE(ABORT, 'library is locked'); END"));
-    QPointer<windGoboEntry> w = new windGoboEntry;
-    w->AddGobo();
-    w->editTitle->setText("Lost");
-    w->cmboManufacturer->setEditText("Maker");
-    w->pushDone->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(w.isNull());
-    ASSERT_EQ(shownErrors.size(), 1);
-    EXPECT_TRUE(shownErrors[0].contains("library is locked"));
-    EXPECT_TRUE(libraryGobos().isEmpty());
-    EXPECT_EQ(view.viewGoboLibrary()->popmLibrary->findText("Maker"), 0);
+    struct Case {
+        const char* what;
+        bool edit;     // else an add
+        bool heldRead; // else a trigger refuses the write
+    };
+    const Case cases[] = {
+        {"add, trigger", false, false},
+        {"add, held read", false, true},
+        {"edit, trigger", true, false},
+        {"edit, held read", true, true},
+    };
+    cntGoboLibrary* pane = view.viewGoboLibrary();
+    auto catalogues = [pane] {
+        QStringList out;
+        for (int i = 0; i < pane->popmLibrary->count(); ++i)
+            out << pane->popmLibrary->itemText(i);
+        return out;
+    };
+    auto titles = [pane] {
+        QStringList out;
+        for (int64_t r = 0; r < pane->listLibrary->ListCount(); ++r)
+            out << pane->listLibrary->Cell(r, 2);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(library->SQLExecute("DELETE FROM GoboLib"));
+        CommandHistory::ClearCommandHistory();
+        shownErrors.clear();
+        auto gobo = storedGobo(); // "Stored" of catalogue "A"
+        pane->InitView();
+        ASSERT_EQ(catalogues(), QStringList{"A"});
+        const QStringList before = libraryGobos();
+        const auto enter = [&] {
+            QPointer<windGoboEntry> w = new windGoboEntry;
+            if (c.edit)
+                w->EditGobo(std::make_shared<CGobo>(gobo->GetUUID(), library, "GoboLib"));
+            else
+                w->AddGobo();
+            w->editTitle->setText("Lost");
+            w->cmboManufacturer->setEditText("Maker");
+            w->pushDone->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(w.isNull());
+        };
+        {
+            std::unique_ptr<HeldRead> read;
+            if (c.heldRead) {
+                read = std::make_unique<HeldRead>(*library);
+            } else {
+                ASSERT_TRUE(library->SQLExecute(QString("CREATE TRIGGER refuse BEFORE %1 ON GoboLib BEGIN SELECT "
+                                                        "RAISE(ABORT, 'library is locked'); END")
+                                                    .arg(c.edit ? "UPDATE" : "INSERT")));
+            }
+            enter();
+            if (!c.heldRead) {
+                ASSERT_TRUE(library->SQLExecute("DROP TRIGGER refuse"));
+            }
+        }
+        ASSERT_EQ(shownErrors.size(), 1);
+        EXPECT_TRUE(shownErrors[0].contains(c.heldRead ? "database is locked" : "library is locked"))
+            << shownErrors[0].toStdString();
+        EXPECT_EQ(libraryGobos(), before);
+        EXPECT_EQ(catalogues(), QStringList{"A"});
+        EXPECT_EQ(pane->popmLibrary->currentText(), "A");
+        EXPECT_EQ(titles(), QStringList{"Stored"});
+
+        // The library is free again: the same entry is stored, and the pane follows it.
+        shownErrors.clear();
+        enter();
+        EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+        EXPECT_EQ(value(*library, "SELECT count(*) FROM GoboLib WHERE Title = 'Lost' AND Manufacturer = 'Maker'"), "1");
+        EXPECT_TRUE(catalogues().contains("Maker"));
+        EXPECT_EQ(pane->popmLibrary->currentText(), "Maker");
+        EXPECT_EQ(titles(), QStringList{"Lost"});
+    }
 }
 
 // A picture file is taken in whatever its size on disk; only the decoded picture

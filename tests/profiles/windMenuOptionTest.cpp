@@ -231,3 +231,47 @@ TEST_F(OptionEditorTest, EditingShowsTheFirstFlagsAndSavesOneDefaultOneValueAndD
 }
 
 } // namespace
+
+// The tab key walks the focus order. The six "Default" radio buttons are one
+// exclusive group of Qt: the tab key stops at the group once, at its first
+// button whichever is on, and the arrow keys move within it.
+TEST_F(OptionEditorTest, TheTabKeyWalksTheFocusOrderAndStopsOnceAtTheDefaultGroup)
+{
+    const auto walk = [](windMenuOption* d) {
+        QApplication::setActiveWindow(d);
+        d->editOptionName->setFocus();
+        QStringList order;
+        for (int i = 0; i < 30 && d->focusWidget(); ++i) {
+            order << d->focusWidget()->objectName();
+            QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+        }
+        return order;
+    };
+    QStringList expected{"editOptionName"};
+    for (int n = 1; n <= 6; ++n)
+        expected << QString("editOptionChoice%1").arg(n) << QString("editOptionDesc%1").arg(n);
+    const QStringList choices = [] {
+        QStringList c;
+        for (int n = 1; n <= 6; ++n)
+            c << QString("ckbxChoiceIsValue%1").arg(n);
+        return c;
+    }();
+    add([&](windMenuOption* d) {
+        const QStringList order = walk(d);
+        EXPECT_EQ(order.mid(0, 13).join(' '), expected.join(' '));
+        EXPECT_EQ(order.mid(13, 8).join(' '), (QStringList{"radoOptionDefault1"} + choices).join(' ') + " ckbxOptionIsDIP")
+            << order.join(' ').toStdString();
+    });
+    add([&](windMenuOption* d) {
+        d->radoOptionDefault[3]->setChecked(true);
+        const QStringList order = walk(d);
+        EXPECT_EQ(order.mid(13, 7).join(' '), (QStringList{"radoOptionDefault1"} + choices).join(' '))
+            << order.join(' ').toStdString();
+        // The arrow keys move the choice within the group.
+        d->radoOptionDefault[3]->setFocus();
+        QTest::keyClick(d->radoOptionDefault[3], Qt::Key_Down);
+        EXPECT_EQ(d->focusWidget(), d->radoOptionDefault[4]);
+        EXPECT_TRUE(d->radoOptionDefault[4]->isChecked());
+        EXPECT_FALSE(d->radoOptionDefault[3]->isChecked());
+    });
+}

@@ -47,6 +47,16 @@ protected:
         scoped.reset();
         ProfileLibraryFixture::TearDown();
     }
+    // The editor as the library window opens it on a stored profile: a window
+    // built for this one opening, its lists still without rows.
+    void openForEdit(std::unique_ptr<CFixtureProfile> profile)
+    {
+        delete editor.data();
+        editor = windProfileEdit::ImplicitInstance();
+        editor->PrepareEditProfile(std::move(profile));
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    }
 
     template <class T>
     T* child(const char* name) const
@@ -929,7 +939,7 @@ TEST_F(WheelPagesTest, EditingAProfileCarriesItsLayoutsAndOptionsAndCancelLeaves
     };
     const QList<QVariant> before = snapshot();
 
-    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot 700")));
+    openForEdit(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot 700")));
     EXPECT_EQ(editor->pushDone->text(), QStringLiteral("Update"));
     EXPECT_TRUE(editor->isProfileEdit);
     EXPECT_EQ(editor->editName->text(), QStringLiteral("Spot 700"));
@@ -958,7 +968,7 @@ TEST_F(WheelPagesTest, AnEditedProfileGoesBackToItsStoredDefaultLoadAfterTheLoad
     auto profile = std::make_unique<CFixtureProfile>(db, QStringLiteral("FixtureProfiles"));
     profile->Name = QStringLiteral("Spot 700");
     profile->Wheel_DefaultLoad = QStringLiteral("ballet");
-    editor->PrepareEditProfile(std::move(profile));
+    openForEdit(std::move(profile));
     setLoads({"Rock", "Ballet", "Ballet"});
     editor->popmEffectLoad->setCurrentIndex(1);
     whenOpen<windDefaultWheelLoad>([](windDefaultWheelLoad* w) {
@@ -1071,7 +1081,7 @@ TEST_F(ProfileEditorTest, EditingShowsTheGeneralElectricalAndPhysicalFields)
                          {QStringLiteral("Electrical_DeriveLampPowerFromLampChoice"), true}}));
     ASSERT_TRUE(db->SQLExecute(QStringLiteral("UPDATE FixtureProfiles SET Physical_Weight_Metric = 12.5, "
                                               "Physical_Weight_Imperial = 40 WHERE Name = 'Spot A'")));
-    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    openForEdit(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(editor->pushDone->text(), QStringLiteral("Update"));
     EXPECT_EQ(editor->editManufacturer->text(), QStringLiteral("Acme"));
@@ -1205,7 +1215,7 @@ TEST_F(ProfileEditorTest, ATakenNameIsRefusedAndAnUnchangedNameInOtherCasePasses
 {
     addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"), openable({{QStringLiteral("Type"), QStringLiteral("LED")}}));
     addProfile(QStringLiteral("Spot B"), QStringLiteral("Acme"));
-    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    openForEdit(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
     showPage(0);
     editor->pushCancel->setFocus();
     editor->editName->setText(QStringLiteral("Spot B"));
@@ -1252,7 +1262,7 @@ TEST_F(ProfileEditorTest, EditingShowsTheControlTabAsStored)
                          {QStringLiteral("Control_DIP_OFFIsON"), true},
                          {QStringLiteral("Control_DIP_NumberOfSwitches"), qlonglong(10)},
                          {QStringLiteral("Control_AddressSelectionType"), QStringLiteral("dip switch")}}));
-    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    openForEdit(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
     EXPECT_TRUE(prompts.shown().isEmpty());
     ListBoxAltRows* modes = list("listControlModes");
     ASSERT_EQ(modes->ListCount(), 20);
@@ -1285,7 +1295,7 @@ TEST_F(ProfileEditorTest, SwitchCountsNeverStoredAreResetByTheDialogAndThenTheBo
                                               "typeof(Control_DIP_NumberOfAddressSwitches) FROM FixtureProfiles"));
     ASSERT_TRUE(kinds);
     ASSERT_EQ(kinds->IdxField(1)->StringValue(), QStringLiteral("nullnull"));
-    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot N")));
+    openForEdit(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot N")));
     ASSERT_EQ(prompts.shown().size(), 2);
     EXPECT_EQ(prompts.shown().at(0).kind, ScriptedPrompts::Shown::Kind::Dialog);
     EXPECT_EQ(prompts.shown().at(0).text, QStringLiteral("Number of DIP Switches entry contains an invalid entry."));
@@ -1302,7 +1312,7 @@ TEST_F(ProfileEditorTest, InvalidSwitchCountsAndAddressTypeAreResetInOrderAndThe
                 {QStringLiteral("Control_DIP_NumberOfSwitches"), qlonglong(0)},
                 {QStringLiteral("Control_DIP_NumberOfAddressSwitches"), qlonglong(10)},
                 {QStringLiteral("Control_AddressSelectionType"), QString()}});
-    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    openForEdit(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
     EXPECT_EQ(prompts.messages(), QStringList({"Number of DIP Switches entry contains an invalid entry.",
                                                "Number of Address Switches entry contains an invalid entry. Reset to '9'.",
                                                "Address entry contains an invalid entry. Reset to 'Menu'."}));
@@ -1333,7 +1343,7 @@ TEST_F(ProfileEditorTest, EditingShowsTheLensAndLampSlotsInSlotOrderAndTheLampSo
                          {QStringLiteral("Optical_LampWatts4"), qlonglong(-250)},
                          {QStringLiteral("Optical_LampDefault2"), true},
                          {QStringLiteral("Optical_LampType"), QStringLiteral("Plasma")}}));
-    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    openForEdit(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
     ListBoxAltRows* front = list("listOpticalFrontLens");
     ListBoxAltRows* internal = list("listOpticalInternalLens");
     ListBoxAltRows* lamps = list("listOpticalLamps");
@@ -1372,7 +1382,7 @@ TEST_F(ProfileEditorTest, EditingShowsFlaggedWheelsAndLeavesUnflaggedOnesAsNew)
                          {QStringLiteral("Effect_IsAnimationWheel1"), true},
                          {QStringLiteral("Effect_PositionsWheel1"), qlonglong(8)},
                          {QStringLiteral("Wheel_DefaultLoad"), QString()}}));
-    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    openForEdit(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
     EXPECT_EQ(editor->editPositions[0][0]->text(), QStringLiteral("9"));
     EXPECT_TRUE(editor->editPositions[0][0]->isEnabled());
     EXPECT_EQ(editor->cmboSize[0][0]->currentText(), QStringLiteral("Own size"));
@@ -1412,7 +1422,7 @@ TEST_F(ProfileEditorTest, EditingShowsNumberingFrostBaysAndTheGoboBayItems)
                          {QStringLiteral("Gobo_HasWheel3"), true},
                          {QStringLiteral("Gobo_BayItem3"), QStringLiteral("Static gobo module")},
                          {QStringLiteral("Options_NumberOfDIPSwitches"), QStringLiteral("eight")}}));
-    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    openForEdit(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
     EXPECT_TRUE(editor->chbxGoboNumFromZero->isChecked());
     EXPECT_TRUE(editor->chbxColourNumFromZero->isChecked());
     EXPECT_FALSE(editor->chbxHasFrost->isChecked());

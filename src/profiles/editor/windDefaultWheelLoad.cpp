@@ -1,5 +1,6 @@
 #include "profiles/editor/windDefaultWheelLoad.h"
 
+#include "common/controls/PopupItems.h"
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/ProfileDBTools.h"
 #include "platform/runtime/EventGuard.h"
@@ -37,11 +38,7 @@ bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 // this window again from the popup's change handler.
 int popupItem(const QComboBox* popup, const QString& text)
 {
-    int item = -1;
-    for (int i = 0; i < popup->count(); ++i)
-        if (sameText(popup->itemText(i), text) && !sameText(popup->itemText(i), QStringLiteral("Edit...")))
-            item = i;
-    return item;
+    return sameText(text, QStringLiteral("Edit...")) ? -1 : PopupItems::GetPopupItem(popup, text);
 }
 
 QVariant rowTag(const CWheelLoad* load) { return QVariant::fromValue(static_cast<void*>(const_cast<CWheelLoad*>(load))); }

@@ -1,5 +1,6 @@
 #include "profiles/editor/windProfileEdit.h"
 
+#include "common/controls/PopupItems.h"
 #include "common/listsheet/ListBoxAltRows.h"
 #include "commands/CommandHistory.h"
 #include "common/modMessages.h"
@@ -88,16 +89,6 @@ void setField(CFixtureProfile& profile, const QString& family, int index, const 
 void setField(CFixtureProfile& profile, const char* family, int index, const QVariant& value)
 {
     setField(profile, QString::fromLatin1(family), index, value);
-}
-
-// The last row whose text equals `text`, ignoring letter case; -1 when none.
-int popupRow(const QComboBox* popupMenu, const QString& text)
-{
-    int result = -1;
-    for (int i = 0; i < popupMenu->count(); ++i)
-        if (popupMenu->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
-            result = i;
-    return result;
 }
 
 // Shortest text that reads back to the same double, with the user's decimal
@@ -762,7 +753,7 @@ void windProfileEdit::PrepareAddProfile()
     mFixtureProfile = std::make_unique<CFixtureProfile>(ProfileDBTools::ProfileDB(), QStringLiteral("FixtureProfiles"));
     BuildWheelLoadPopup();
     for (QComboBox* popupMenu : {popmGoboLoad, popmColourLoad, popmEffectLoad}) {
-        const int none = popupRow(popupMenu, QStringLiteral("None"));
+        const int none = PopupItems::GetPopupItem(popupMenu, QStringLiteral("None"));
         if (none >= 0)
             popupMenu->setCurrentIndex(none);
     }
@@ -771,8 +762,8 @@ void windProfileEdit::PrepareAddProfile()
 
 void windProfileEdit::numberListRows()
 {
+    // Appended to the empty lists of a window built for this one opening.
     for (ListBoxAltRows* list : {listControlModes, listOpticalFrontLens, listOpticalInternalLens, listOpticalLamps}) {
-        list->DeleteAllRows();
         for (int n = 1; n <= kListRows; ++n)
             list->AddRow({QString::number(n)});
     }
@@ -808,7 +799,7 @@ void windProfileEdit::loadProfile(std::unique_ptr<CFixtureProfile> profile)
     editName->setText(p.Name);
     mOldProfileName = p.Name;
     editManufacturer->setText(p.Manufacturer);
-    const int type = popupRow(popmType, p.Type);
+    const int type = PopupItems::GetPopupItem(popmType, p.Type);
     if (type < 0) {
         popmType->setCurrentIndex(0);
         Prompts::instance().MsgBox(QStringLiteral("Profile Type contains an invalid entry. Reset to 'Conventional'."));
@@ -835,7 +826,7 @@ void windProfileEdit::loadProfile(std::unique_ptr<CFixtureProfile> profile)
 void windProfileEdit::loadControlPage()
 {
     const CFixtureProfile& p = *mFixtureProfile;
-    listControlModes->DeleteAllRows();
+    // Appended to the empty list of a window built for this one opening.
     for (int n = 1; n <= kListRows; ++n) {
         auto field = [&](const char* name) { return p.GetFieldValue(QString::fromLatin1(name) + QString::number(n)); };
         listControlModes->AddRow({QString::number(n), field("Control_DMXModeName").toString(),
@@ -868,7 +859,7 @@ void windProfileEdit::loadControlPage()
     ckbxControlDIPOffIsON->setChecked(p.Control_DIP_OFFIsON);
 
     // Each reset changes the popup only: the record keeps its value until a save.
-    const int switches = popupRow(popmControlNumDIPSwitch, QString::number(p.Control_DIP_NumberOfSwitches));
+    const int switches = PopupItems::GetPopupItem(popmControlNumDIPSwitch, QString::number(p.Control_DIP_NumberOfSwitches));
     if (switches >= 0) {
         popmControlNumDIPSwitch->setCurrentIndex(switches);
     } else {
@@ -880,7 +871,8 @@ void windProfileEdit::loadControlPage()
         dialog.parent = this;
         Prompts::instance().ShowDialog(dialog);
     }
-    const int addressSwitches = popupRow(popmControlNumDIPisAddress, QString::number(p.Control_DIP_NumberOfAddressSwitches));
+    const int addressSwitches
+        = PopupItems::GetPopupItem(popmControlNumDIPisAddress, QString::number(p.Control_DIP_NumberOfAddressSwitches));
     if (addressSwitches >= 0) {
         popmControlNumDIPisAddress->setCurrentIndex(addressSwitches);
     } else {
@@ -888,7 +880,7 @@ void windProfileEdit::loadControlPage()
         Prompts::instance().MsgBox(QStringLiteral("Number of Address Switches entry contains an invalid entry. Reset to '")
                                    + popmControlNumDIPisAddress->itemText(3) + QStringLiteral("'."));
     }
-    const int address = popupRow(popmAddressType, p.Control_AddressSelectionType);
+    const int address = PopupItems::GetPopupItem(popmAddressType, p.Control_AddressSelectionType);
     if (address >= 0) {
         popmAddressType->setCurrentIndex(address);
     } else {
@@ -902,9 +894,9 @@ void windProfileEdit::loadControlPage()
 void windProfileEdit::loadOpticalPage()
 {
     const CFixtureProfile& p = *mFixtureProfile;
-    // Row n - 1 is slot n; saving takes the rows back by position.
+    // Row n - 1 is slot n; saving takes the rows back by position. The rows are
+    // appended to the empty lists of a window built for this one opening.
     auto fill = [&p](ListBoxAltRows* list, const char* name, const char* watts, const char* mark, int64_t markColumn) {
-        list->DeleteAllRows();
         for (int n = 1; n <= kListRows; ++n) {
             const QString slot = QString::number(n);
             QStringList cells{slot, p.GetFieldValue(QString::fromLatin1(name) + slot).toString()};
@@ -974,13 +966,13 @@ void windProfileEdit::loadWheels()
         loadWheel(kGobo, wheel);
     BuildWheelLoadPopup();
     // No equal row, an empty name included, leaves the popup on no row rather than on "None".
-    popmGoboLoad->setCurrentIndex(popupRow(popmGoboLoad, load));
+    popmGoboLoad->setCurrentIndex(PopupItems::GetPopupItem(popmGoboLoad, load));
     for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel)
         loadWheel(kColour, wheel);
-    popmColourLoad->setCurrentIndex(popupRow(popmColourLoad, load));
+    popmColourLoad->setCurrentIndex(PopupItems::GetPopupItem(popmColourLoad, load));
     for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel)
         loadWheel(kEffect, wheel);
-    popmEffectLoad->setCurrentIndex(popupRow(popmEffectLoad, load));
+    popmEffectLoad->setCurrentIndex(PopupItems::GetPopupItem(popmEffectLoad, load));
 }
 
 void windProfileEdit::loadBaysAndFrost()
@@ -1005,8 +997,8 @@ void windProfileEdit::loadBaysAndFrost()
     for (size_t w = 0; w < size_t(kWheelsPerKind); ++w) {
         if (!chbxGoboIsBayItem[w]->isChecked())
             continue;
-        const int row
-            = popupRow(popmGoboBayItem[w], p.GetFieldValue(QStringLiteral("Gobo_BayItem") + QString::number(w + 1)).toString());
+        const int row = PopupItems::GetPopupItem(
+            popmGoboBayItem[w], p.GetFieldValue(QStringLiteral("Gobo_BayItem") + QString::number(w + 1)).toString());
         if (row >= 0)
             popmGoboBayItem[w]->setCurrentIndex(row);
     }
@@ -1472,11 +1464,9 @@ void windProfileEdit::TabPanel1_Change(int page)
         if (remembered[w].isEmpty())
             continue;
         QComboBox* popupMenu = popmGoboBayItem[w];
-        for (int i = popupMenu->count() - 1; i >= 0; --i)
-            if (popupMenu->itemText(i).compare(remembered[w], Qt::CaseInsensitive) == 0) {
-                popupMenu->setCurrentIndex(i);
-                break;
-            }
+        const int row = PopupItems::GetPopupItem(popupMenu, remembered[w]);
+        if (row >= 0)
+            popupMenu->setCurrentIndex(row);
     }
 }
 
@@ -1609,10 +1599,7 @@ void windProfileEdit::loadPopup_Change(int kind)
     }
     if (editName->text().isEmpty()) {
         Prompts::instance().MsgBox(QStringLiteral("You must name the fixture profile first."));
-        int none = -1;
-        for (int i = 0; i < changed->count(); ++i)
-            if (changed->itemText(i).compare(QLatin1String("None"), Qt::CaseInsensitive) == 0)
-                none = i;
+        const int none = PopupItems::GetPopupItem(changed, QStringLiteral("None"));
         if (none >= 0)
             changed->setCurrentIndex(none);
         return;

@@ -9,6 +9,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
+#include "db/ShowDBToolsRig.h"
 #include "db/ShowDBToolsSchema.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -256,7 +257,7 @@ void UpdateProfileInShow(ILibraryExchangeDocument& doc, const QString& name)
     if (name.isEmpty())
         return;
     RenameFailures("windMain.UpdateProfileInShow", [&] {
-        if (profileOn(showSide(doc), name))
+        if (ShowDBTools::IsProfileInShowDB(name))
             copyToShow(doc, name);
     });
 }

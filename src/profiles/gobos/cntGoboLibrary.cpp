@@ -2,6 +2,7 @@
 
 #include "commands/CommandHistory.h"
 #include "common/controls/ListBoxGraphics.h"
+#include "common/controls/PopupItems.h"
 #include "common/listsheet/ListBoxAltRows.h"
 #include "common/strings/modCopyrightNotices.h"
 #include "db/GoboDBTools.h"
@@ -376,10 +377,7 @@ void cntGoboLibrary::PopulateListbox(ListBoxAltRows& list, RecordSet& records)
 
 void cntGoboLibrary::AddManufacturerToLibraryListPopup(const QString& name)
 {
-    int found = -1;
-    for (int i = 0; i < popmLibrary->count(); ++i)
-        if (popmLibrary->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
-            found = i;
+    int found = PopupItems::GetPopupItem(popmLibrary, name);
     if (found < 0) {
         // An empty popup selects the row added to it; that row must count as
         // chosen below, not before, or "Change Library" never runs.

@@ -203,8 +203,7 @@ void windGoboEntry::Event_Open()
 void windGoboEntry::BuildManfacturerCombo()
 {
     cmboManufacturer->clear();
-    auto db = goboDB();
-    auto rs = db ? db->SQLSelect(QStringLiteral("SELECT DISTINCT Manufacturer FROM GoboLib")) : nullptr;
+    auto rs = GoboDBTools::GoboDBSelect(QStringLiteral("SELECT DISTINCT Manufacturer FROM GoboLib"));
     for (; rs && !rs->AfterLastRow(); rs->MoveNext())
         cmboManufacturer->addItem(rs->IdxField(1)->StringValue());
     cmboManufacturer->setCurrentIndex(-1);
@@ -267,7 +266,7 @@ void windGoboEntry::Action_Done()
     auto jpeg = [](const QImage& picture) {
         return picture.isNull() ? FwPicture() : FwPicture::fromBytes(ListBoxGraphics::PictureToString(picture));
     };
-    CommandPtr command;
+    std::shared_ptr<RecordCommand> command;
     if (mIsEdit && pGoboObject) {
         fillRecord(*pGoboObject, now);
         if (mPhotoChanged)
@@ -287,16 +286,19 @@ void windGoboEntry::Action_Done()
     }
     // A store the library refuses is shown in the command error dialog; the
     // window still closes.
-    CommandHistory::ExecuteCommand(command);
+    const bool stored = CommandHistory::ExecuteCommand(command) && command->LastRunStored();
     // The open show's copy of an edited gobo follows the library once, here; an
     // undo or redo of the edit leaves that copy alone.
     if (mIsEdit && pGoboObject)
         if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
             doc->UpdateGoboInShowDB(pGoboObject->Manufacturer, pGoboObject->Reference1);
-    if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
-        if (cntWheelLoad* view = doc->viewWheelLoad())
-            if (cntGoboLibrary* pane = view->viewGoboLibrary())
-                pane->AddManufacturerToLibraryListPopup(cmboManufacturer->currentText());
+    // A refused store leaves the pane's catalogues as the library holds them:
+    // a catalogue named there and never stored would list no gobo.
+    if (stored)
+        if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
+            if (cntWheelLoad* view = doc->viewWheelLoad())
+                if (cntGoboLibrary* pane = view->viewGoboLibrary())
+                    pane->AddManufacturerToLibraryListPopup(cmboManufacturer->currentText());
     close();
 }
 

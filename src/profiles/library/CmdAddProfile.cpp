@@ -17,8 +17,9 @@ void CmdAddProfile::Execute()
             noteFailure(*mProfile);
             saveLoads(mLoadArray, *mProfile, QString());
         },
-        // A new profile changes no cached one: the cache is kept.
-        [this] { refreshView(manufacturerOf(mProfile), true); });
+        // A new profile changes no cached one: the cache is kept. A rolled-back
+        // run keeps the window on the manufacturer it shows.
+        [this] { refreshView(StepRolledBack() ? QString() : manufacturerOf(mProfile), true); });
 }
 
 void CmdAddProfile::Unexecute()

@@ -79,7 +79,8 @@ void CmdEditProfile::Execute()
             noteFailure(*mProfile, kSaveProfile);
             saveLoads(mLoadArray, *mProfile, kSaveLoad);
         },
-        [this] { refresh(mProfile.get()); });
+        // A rolled-back run refreshes with the version the library still holds.
+        [this] { refresh(StepRolledBack() ? mOldProfile.get() : mProfile.get()); });
 }
 
 void CmdEditProfile::Unexecute()
@@ -99,7 +100,8 @@ void CmdEditProfile::Unexecute()
             if (mOldProfile)
                 saveLoads(mOldLoadArray, *mOldProfile, kSaveLoad);
         },
-        [this] { refresh(mOldProfile ? mOldProfile.get() : mProfile.get()); });
+        // A rolled-back undo refreshes with the edited version the library still holds.
+        [this] { refresh(StepRolledBack() || !mOldProfile ? mProfile.get() : mOldProfile.get()); });
 }
 
 void CmdEditProfile::refresh(const CFixtureProfile* shown)

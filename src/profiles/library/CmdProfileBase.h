@@ -17,7 +17,8 @@
 // (row ids and new marks included, so a retry inserts what it inserted before):
 // a half-written profile would leave loads under a name with no profile row, or
 // beside another profile of that name. The step then ends as a stored one does,
-// with its refresh, and the history shows its error text. A rolled-back undo or
+// with its refresh, which shows the library window the profile as the library
+// still holds it, and the history shows its error text. A rolled-back undo or
 // redo stays where it was in the history, to be done again; a rolled-back first
 // run is recorded, so the history's next step for it, its undo, asks for the
 // state the library still holds: such a step writes nothing and only refreshes,

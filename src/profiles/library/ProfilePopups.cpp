@@ -54,9 +54,12 @@ private:
     int mSelected = -1;
 };
 
-// Lens and DMX mode popups: entries 1 to 20 with a non-empty name.
+// Lens and DMX mode popups: entries 1 to 20 with a non-empty name. Only a DMX
+// mode row is tagged, with its entry's number, which a gap among the named
+// entries would otherwise lose.
+enum class Tag { None, EntryNumber };
 void fillNumbered(const QString& profileName, QComboBox* popup, const QString& toSelect, const char* namePrefix,
-                  const char* defaultPrefix)
+                  const char* defaultPrefix, Tag tag)
 {
     if (!popup)
         return;
@@ -68,10 +71,10 @@ void fillNumbered(const QString& profileName, QComboBox* popup, const QString& t
         const QString name = rs->FieldText(numbered(namePrefix, n));
         if (name.isEmpty())
             continue;
-        // A combo box shows "&" as it is; the tag keeps the entry's number,
-        // which a gap among the named entries would otherwise lose.
+        // A combo box shows "&" as it is.
         const int row = fill.add(name);
-        fill.setTag(row, QVariant::fromValue<qint64>(n));
+        if (tag == Tag::EntryNumber)
+            fill.setTag(row, QVariant::fromValue<qint64>(n));
         if (!toSelect.isEmpty()) {
             if (fw::TextEquals(name, toSelect))
                 fill.select(row);
@@ -154,17 +157,17 @@ void FillManufacturerPopup(QComboBox* popup, const QString& manufacturer)
 
 void FillFrontLensPopup(const QString& profileName, QComboBox* popup, const QString& lens)
 {
-    fillNumbered(profileName, popup, lens, "Optical_FrontLensName", "Optical_FrontLensDefault");
+    fillNumbered(profileName, popup, lens, "Optical_FrontLensName", "Optical_FrontLensDefault", Tag::None);
 }
 
 void FillInternalLensPopup(const QString& profileName, QComboBox* popup, const QString& lens)
 {
-    fillNumbered(profileName, popup, lens, "Optical_InternalLensName", "Optical_InternalLensDefault");
+    fillNumbered(profileName, popup, lens, "Optical_InternalLensName", "Optical_InternalLensDefault", Tag::None);
 }
 
 void FillDMXModePopup(const QString& profileName, QComboBox* popup, const QString& modeName)
 {
-    fillNumbered(profileName, popup, modeName, "Control_DMXModeName", "Control_DMXModeDefault");
+    fillNumbered(profileName, popup, modeName, "Control_DMXModeName", "Control_DMXModeDefault", Tag::EntryNumber);
 }
 
 void FillBay1ItemPopup(const QString& profileName, QComboBox* popup, const QString& item)

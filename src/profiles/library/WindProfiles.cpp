@@ -42,10 +42,8 @@ std::function<std::shared_ptr<MenuItem>()>& menuBarSource()
     return source;
 }
 
-// The list needs the three shown columns only: a full row carries every picture.
-const QString kAllProfiles = QStringLiteral("SELECT Name, Manufacturer, Type FROM FixtureProfiles");
-const QString kManufacturerProfiles
-    = QStringLiteral("SELECT Name, Manufacturer, Type FROM FixtureProfiles WHERE Manufacturer = ? ORDER BY Name");
+const QString kAllProfiles = QStringLiteral("SELECT * FROM FixtureProfiles");
+const QString kManufacturerProfiles = QStringLiteral("SELECT * FROM FixtureProfiles WHERE Manufacturer = ? ORDER BY Name");
 
 constexpr int kButtonTopFromBottom = 523 - 481;
 constexpr int kListBottomGap = 523 - (55 + 414);

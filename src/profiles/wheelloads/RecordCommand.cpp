@@ -13,7 +13,8 @@ bool RecordCommand::RunRecord(KE_ActiveRecord_Base& record, Operation operation)
     case Operation::Save: record.Save(); break;
     case Operation::Delete: record.Delete(); break;
     }
-    if (!record.Error())
+    mLastRunStored = !record.Error();
+    if (mLastRunStored)
         return true;
     ErrorMsg(record.ErrorMessage());
     return false;

@@ -14,6 +14,10 @@ class RecordCommand : public CommandBase {
 public:
     using Refresh = std::function<void()>;
 
+    // Whether the record operation of the last run reported no error: false when
+    // the store refused it, or before any run.
+    bool LastRunStored() const { return mLastRunStored; }
+
 protected:
     // The caller's refresh, or the command's own when the caller gave none.
     RecordCommand(const QString& actionText, Refresh refresh, Refresh ownRefresh);
@@ -26,4 +30,5 @@ protected:
 
 private:
     std::function<void()> mRefresh;
+    bool mLastRunStored = false;
 };

@@ -43,6 +43,14 @@ using WindowFrame::Kind;
 using WindowFrame::Within;
 using namespace WindowFrame;
 
+Factory withTheLibraries(Factory make)
+{
+    return [make] {
+        LibraryFiles::OpenLibraryFiles(App::instance().LibraryFolder());
+        return make();
+    };
+}
+
 namespace {
 
 // A window that reads the open show as it opens.
@@ -51,15 +59,6 @@ Factory withAShow(Factory make)
     return [make] {
         if (!App::instance().mDocument)
             App::instance().CreateNewDocument();
-        return make();
-    };
-}
-
-// A window that fills its lists from the libraries as it opens.
-Factory withTheLibraries(Factory make)
-{
-    return [make] {
-        LibraryFiles::OpenLibraryFiles(App::instance().LibraryFolder());
         return make();
     };
 }

@@ -38,6 +38,8 @@ Prepare Ticks(std::vector<const char*> boxes);
 Prepare MainWindowActions(std::vector<const char*> actions);
 // A new show's main window, the current document.
 Factory ShowWindow();
+// A window that fills its lists from the libraries as it opens (ShowRigProfileWindows.cpp).
+Factory withTheLibraries(Factory make);
 
 std::vector<FrameRow> ShowRigProfileFrames(); // ShowRigProfileWindows.cpp
 std::vector<KeyRow> ShowRigProfileKeys();
