@@ -4,6 +4,7 @@
 #include "RigShowFixture.h"
 
 #include "common/controls/KEPopupMenu.h"
+#include "common/listsheet/ListRow.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
@@ -125,6 +126,40 @@ TEST_F(DuplicateFixtures, CopiesTheShowRefusesKeepTheDialogOpenForOKAgain)
     dialog->pushOK->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(copies("UnitNumber"), (QStringList{"A", "9", "10"}));
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(copies("UUID").isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+// Copies of the selection that the show refuses: the refused step's rebuild
+// of the list leaves the same cells selected, so OK once the file is free
+// copies them (not "No Fixtures Selected"), once.
+TEST_F(DuplicateFixtures, SelectedCopiesTheShowRefusesAreCopiedByOKOnceTheFileIsFree)
+{
+    CommandHistory::SetErrorPresenter({});
+    grid().SelectNone();
+    for (const char* uuid : {"S9", "SA"}) {
+        ListRow* row = nullptr;
+        const int64_t r = view().GetFixturesListRowForDB_UUID(QLatin1String(uuid), row);
+        ASSERT_TRUE(row);
+        grid().CellSelected(r, 1, true);
+    }
+    const cntRigData::KeptSelection selection = view().KeepSelection();
+    ASSERT_EQ(selection.size(), 2);
+    {
+        HeldRead reader(show());
+        dialog->pushOK->click();
+    }
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
+    EXPECT_EQ(grid().Rows(), 4);
+    EXPECT_EQ(view().KeepSelection(), selection);
+
+    dialog->pushOK->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(prompts.messages().size(), 1) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(copies("UnitNumber, Channel"), (QStringList{"9|0", "A|0"}));
     CommandHistory::UndoCommand();
     EXPECT_TRUE(copies("UUID").isEmpty());
     EXPECT_FALSE(CommandHistory::CanUndo());

@@ -243,7 +243,15 @@ bool dlogDuplicateFixtures::Action_DuplicateSelectedFixtures()
             if (!fixture->IsNew())
                 fixtures.push_back(std::move(fixture));
         }
-        return fixtures.empty() || DoDuplicate(int64_t(fixtures.size()), fixtures);
+        if (fixtures.empty())
+            return true;
+        // The refused step's rebuild of the list drops the selection that the
+        // next OK copies; the rows the show still holds are selected again.
+        const cntRigData::KeptSelection kept = rig->KeepSelection();
+        if (DoDuplicate(int64_t(fixtures.size()), fixtures))
+            return true;
+        rig->RestoreSelection(kept);
+        return false;
     });
 }
 
