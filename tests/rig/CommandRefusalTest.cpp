@@ -421,7 +421,8 @@ const Case kCases[] = {
          return g;
      },
      {}},
-    {"EditPositions", "Positions,Fixtures",
+    {"EditPositions",
+     "Positions,Fixtures",
      [](RigRefusal& t) -> CommandPtr {
          t.window->BuildPositionsArray();
          auto& positions = *t.window->PositionsArray();
@@ -836,8 +837,9 @@ const SequenceCase kSequenceCases[] = {
          auto rename = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Modify Fixture Positions"), false);
          auto rs = t.db().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures WHERE Position = 'FOH'"));
          for (; rs && !rs->AfterLastRow(); rs->MoveNext())
-             rename->AppendCommand(std::make_shared<CmdEditStringField>(rs->IdxField(1)->StringValue(), QStringLiteral("FOH Truss"),
-                                                                        QStringLiteral("Position"), QStringLiteral("Position"), 1));
+             rename->AppendCommand(std::make_shared<CmdEditStringField>(rs->IdxField(1)->StringValue(),
+                                                                        QStringLiteral("FOH Truss"), QStringLiteral("Position"),
+                                                                        QStringLiteral("Position"), 1));
          g->AppendCommand(rename);
          return g;
      }},
@@ -853,8 +855,7 @@ const SequenceCase kSequenceCases[] = {
 
 void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.step.name; }
 
-class RigRefusedSteps : public RigRefusal,
-                        public ::testing::WithParamInterface<std::tuple<SequenceCase, RefusedSteps::Seq>> {};
+class RigRefusedSteps : public RigRefusal, public ::testing::WithParamInterface<std::tuple<SequenceCase, RefusedSteps::Seq>> {};
 
 // The preferences tell a refused store in a box of their own: it counts as told.
 class TellingPrompts : public ScriptedPrompts {
@@ -876,7 +877,8 @@ TEST_P(RigRefusedSteps, EveryStepLeavesTheWindowKeepingWhatTheShowHolds)
     c.prepare(*this);
     TellingPrompts telling(shownErrors);
     Prompts::setInstance(&telling);
-    RefusedSteps::Check(db(), c.step, seq, [&] { return c.make(*this); }, shownErrors);
+    RefusedSteps::Check(
+        db(), c.step, seq, [&] { return c.make(*this); }, shownErrors);
     Prompts::setInstance(&prompts);
     const std::string held = shown();
     EXPECT_EQ(held, shownFromShow());
