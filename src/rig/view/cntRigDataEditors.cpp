@@ -467,5 +467,5 @@ bool cntRigData::SetSelectionToFixtureType(const QString& manufacturer, const QS
                       changes.push_back(std::make_shared<CmdChangeFixtureType>(std::move(fixture)));
                       return changes.back();
                   });
-    return std::any_of(changes.begin(), changes.end(), [](const auto& change) { return !change->DidErrorOccur(); });
+    return std::any_of(changes.begin(), changes.end(), [](const auto& change) { return change->Applied(); });
 }
