@@ -195,9 +195,10 @@ TEST_F(DuplicateFixtures, RefusesWithoutAPositionOrASelection)
     EXPECT_TRUE(copies("UUID").isEmpty());
 }
 
-// A position select the show refuses is logged with its statement, and the
-// dialog closes as for a position without fixtures: nothing is copied.
-TEST_F(DuplicateFixtures, ARefusedPositionSelectIsLoggedAndCopiesNothing)
+// A position select the show refuses (the shared fixture select, whose bound
+// selects log nothing) closes the dialog as for a position without fixtures:
+// nothing is copied.
+TEST_F(DuplicateFixtures, ARefusedPositionSelectCopiesNothing)
 {
     choosePosition("Truss 'A'");
     dialog->show();
@@ -205,8 +206,7 @@ TEST_F(DuplicateFixtures, ARefusedPositionSelectIsLoggedAndCopiesNothing)
     DebugLog::Capture log;
     dialog->pushOK->click();
     sql("ALTER TABLE Fixtures RENAME COLUMN Unit TO UnitNumber");
-    EXPECT_TRUE(log.contains("ERROR SQLSelect : SELECT UUID FROM Fixtures WHERE Position = ? ORDER BY CAST(UnitNumber AS REAL)"))
-        << log.lines().join("\n").toStdString();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("\n").toStdString();
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
