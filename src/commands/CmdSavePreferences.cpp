@@ -3,6 +3,7 @@
 #include "commands/IDocumentWindow.h"
 #include "commands/IPresetDocumentationView.h"
 #include "commands/IRigDataView.h"
+#include "db/SQLiteDatabase.h"
 #include "platform/runtime/OrvException.h"
 
 namespace {
@@ -13,6 +14,19 @@ IDocumentWindow& document()
     if (!w)
         throw NilObjectException(QStringLiteral("CmdSavePreferences - no show is open"));
     return *w;
+}
+
+// Installs and stores `record`. A store the show refuses (a table that takes
+// no writes) leaves the show holding the record the window had, so the window
+// takes that one back: it never uses, nor later stores, what was refused.
+void install(IDocumentWindow& doc, const CDocumentPreferencesPtr& record)
+{
+    const CDocumentPreferencesPtr held = doc.mDocumentPreferences();
+    const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
+    doc.SetDocumentPreferences(record);
+    doc.SaveShowPreferences();
+    if (SQLiteDatabase::ThreadWriteTally().refused > before.refused)
+        doc.SetDocumentPreferences(held);
 }
 
 } // namespace
@@ -43,8 +57,7 @@ void CmdSavePreferences::Execute()
     if (!mPreviousObject || !mNewObject || doc.mDocumentPreferences() != mNewObject)
         mPreviousObject = doc.mDocumentPreferences();
     if (mNewObject) {
-        doc.SetDocumentPreferences(mNewObject);
-        doc.SaveShowPreferences();
+        install(doc, mNewObject);
         refreshViews();
     }
     if (IPresetDocumentationView* presets = doc.viewPresetDocumentation())
@@ -55,8 +68,7 @@ void CmdSavePreferences::Unexecute()
 {
     IDocumentWindow& doc = document();
     if (mNewObject) {
-        doc.SetDocumentPreferences(mPreviousObject);
-        doc.SaveShowPreferences();
+        install(doc, mPreviousObject);
         refreshViews();
     }
     if (IPresetDocumentationView* presets = doc.viewPresetDocumentation())

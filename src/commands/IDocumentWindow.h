@@ -90,6 +90,9 @@ public:
     // value preselected quietly); a window without them leaves the popup as it is.
     virtual void BuildPositionsPopup(KEPopupMenu* popup, const QString& current) { (void)popup, (void)current; }
     virtual void BuildOrientationPopup(KEPopupMenu* popup, const QString& current) { (void)popup, (void)current; }
+    virtual void BuildMountingPopup(KEPopupMenu* popup, const QString& current) { (void)popup, (void)current; }
+    // The distinct layers of the rig's fixtures, an empty one as an empty row.
+    virtual void BuildConsolePatchLayerPopup(KEPopupMenu* popup, const QString& current) { (void)popup, (void)current; }
     virtual int64_t BuildLampPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current)
     {
         (void)popup, (void)profile, (void)current;

@@ -223,7 +223,12 @@ RigTextExportSource RigTextExportSourceFor(windMain& window)
         source.addressFormat.UniverseStartAtZero = prefs->UniverseStartAtZero;
         metric = prefs->UnitsAreMeters;
     }
-    source.fieldKey = [](const QString& name) { return RigTextFieldCatalogue::GetDBFieldNameForUserFieldName(name); };
+    // Asked of the current show window, as the catalogue is its method.
+    source.fieldKey = [](const QString& name) {
+        if (auto* current = dynamic_cast<windMain*>(IDocumentWindow::Current()))
+            return current->GetDBFieldNameForUserFieldName(name);
+        return RigTextFieldCatalogue::GetDBFieldNameForUserFieldName(name);
+    };
     source.fixturePower = [](const QString& type) { return ProfileCacheTools::GetProfileFixturePowerText(type); };
     source.lampPower = [](const QString& type, const QString& lamp) { return ProfileCacheTools::GetLampPowerText(type, lamp); };
     source.weight = [metric](const QString& type) { return ProfileCacheTools::GetProfileWeightText(type, metric); };

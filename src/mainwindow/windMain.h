@@ -683,9 +683,9 @@ public:
     int64_t BuildInternalLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
     int64_t BuildLampPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
     int64_t BuildLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
-    void BuildMountingPopup(KEPopupMenu* popup, const QString& current);
+    void BuildMountingPopup(KEPopupMenu* popup, const QString& current) override;
     void BuildOrientationPopup(KEPopupMenu* popup, const QString& current) override;
-    void BuildConsolePatchLayerPopup(KEPopupMenu* popup, const QString& current);
+    void BuildConsolePatchLayerPopup(KEPopupMenu* popup, const QString& current) override;
 
     // ---- Library exchange ----
     bool CopyLoadFromProfileToShow(const QString& libraryLoadUUID, const QString& loadName, bool unused);

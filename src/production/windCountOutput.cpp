@@ -64,6 +64,7 @@ windCountOutput::windCountOutput(QWidget* parent) : QWidget(parent, Qt::Window)
     WindowFrame::Apply(this, WindowFrame::Kind::Document,
                        WindowFrame::CloseBox | WindowFrame::MinimiseBox | WindowFrame::MaximiseBox);
     WindowFrame::Resizable(this, QSize(660, 534));
+    WindowFrame::PlaceStaggered(this);
 
     mTextOutput = new QPlainTextEdit(this);
     mTextOutput->setObjectName(QStringLiteral("textOutput"));

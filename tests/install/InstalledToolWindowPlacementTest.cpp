@@ -70,6 +70,7 @@ const ToolRow kTools[] = {
     {"TheDIPSwitchCalculator", "UtilitiesDIPSwitchCalculator", "DIP Switch Calculator"},
     {"TheScriptEditor", "Script Editor...", "dlogScriptEditor", true},
     {"TheEosConsole", "ConsoleEOS", "EOS Console"},
+    {"TheEquipmentCount", "UtilitiesRigDataCounting", "Equipment Count"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, InstalledToolWindowPlacement, ::testing::ValuesIn(kTools),

@@ -14,6 +14,7 @@
 #include "rig/fixturetypes/CmdChangeFixtureType.h"
 #include "rig/fixturetypes/dlogChangeFixtureType.h"
 #include "support/CaptionFit.h"
+#include "support/HeldRead.h"
 #include "support/OneProfileLibrary.h"
 
 #include <QApplication>
@@ -179,27 +180,63 @@ TEST_F(ChangeFixtureType, CancelEscapeAndTheCloseBoxAnswerFalse)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
-// Nothing changed, so the show keeps its own copy of the profile and its loads.
-TEST_F(ChangeFixtureType, NoSelectionLeavesTheShowsProfileCopy)
+// Nothing changed, so the show keeps its own copy of the profile and its
+// loads: with no selection, and with a change the show refused, whether
+// another program's read held its commit back or the table took no writes.
+TEST_F(ChangeFixtureType, NothingChangedLeavesTheShowsProfileCopy)
 {
     OneProfileLibrary library(beamProfile());
+    CommandHistory::SetErrorPresenter({});
     sql("INSERT INTO Profile_FixtureProfiles (UUID, Name, Manufacturer) VALUES ('SHOW-COPY', 'Beam 5', 'Edited in show')");
     sql("INSERT INTO Profile_WheelLoad (UUID, WheelLoad_ProfileName) VALUES ('LOAD-1', 'Beam 5')");
-    grid().SelectNone();
-    EXPECT_EQ(open([](dlogChangeFixtureType& d) {
-                  choose(d);
-                  d.pushOK->click();
-              }),
-              QVariant(true));
-    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("No fixtures selected.")});
-    auto copy = show().SQLSelect(QStringLiteral("SELECT UUID, Manufacturer FROM Profile_FixtureProfiles WHERE Name = 'Beam 5'"));
-    ASSERT_TRUE(copy);
-    ASSERT_EQ(copy->RecordCount(), 1);
-    EXPECT_EQ(copy->FieldText("Manufacturer"), QStringLiteral("Edited in show"));
-    auto loads = show().SQLSelect(QStringLiteral("SELECT UUID FROM Profile_WheelLoad WHERE UUID = 'LOAD-1'"));
-    ASSERT_TRUE(loads);
-    EXPECT_EQ(loads->RecordCount(), 1);
-    EXPECT_FALSE(CommandHistory::CanUndo());
+    struct Road {
+        const char* name;
+        const char* told; // how the first message begins
+        std::function<void(dlogChangeFixtureType&)> ok;
+    };
+    const Road roads[] = {
+        {"no selection", "No fixtures selected.",
+         [this](dlogChangeFixtureType& d) {
+             grid().SelectNone();
+             d.pushOK->click();
+         }},
+        {"held read", "The change could not be saved.",
+         [this](dlogChangeFixtureType& d) {
+             select({0});
+             // The file goes free right after the change's refused commit.
+             HeldRead reader(show());
+             reader.EndAfterRefusals(1);
+             d.pushOK->click();
+         }},
+        {"table refusing writes", "refused",
+         [this](dlogChangeFixtureType& d) {
+             select({0});
+             sql("CREATE TRIGGER refuse BEFORE UPDATE ON Fixtures BEGIN SELECT RAISE(ABORT, 'refused'); END");
+             d.pushOK->click();
+             sql("DROP TRIGGER refuse");
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        prompts.clear();
+        EXPECT_EQ(open([&](dlogChangeFixtureType& d) {
+                      choose(d);
+                      road.ok(d);
+                  }),
+                  QVariant(true));
+        ASSERT_FALSE(prompts.messages().isEmpty());
+        EXPECT_TRUE(prompts.messages().first().startsWith(QLatin1String(road.told)))
+            << prompts.messages().join('|').toStdString();
+        EXPECT_EQ(value("A", "FixtureType"), QStringLiteral("Wash"));
+        auto copy
+            = show().SQLSelect(QStringLiteral("SELECT UUID, Manufacturer FROM Profile_FixtureProfiles WHERE Name = 'Beam 5'"));
+        ASSERT_TRUE(copy);
+        ASSERT_EQ(copy->RecordCount(), 1);
+        EXPECT_EQ(copy->FieldText("Manufacturer"), QStringLiteral("Edited in show"));
+        auto loads = show().SQLSelect(QStringLiteral("SELECT UUID FROM Profile_WheelLoad WHERE UUID = 'LOAD-1'"));
+        ASSERT_TRUE(loads);
+        EXPECT_EQ(loads->RecordCount(), 1);
+    }
 }
 
 // ---- The command ----

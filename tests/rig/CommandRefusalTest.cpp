@@ -38,6 +38,10 @@
 #include "records/rig/CFixture.h"
 #include "records/rig/CPosition.h"
 #include "records/rig/CSystem.h"
+#include "rig/patch/CPatchCache.h"
+#include "rig/patch/CPatchSystem.h"
+#include "rig/patch/CPatchUniverse.h"
+#include "rig/patch/CDMXPatchEntry.h"
 #include "rig/fixturetypes/CmdChangeDMXMode.h"
 #include "rig/fixturetypes/CmdChangeFixtureType.h"
 #include "rig/options/CmdGrpSaveFixtureOptions.h"
@@ -61,20 +65,25 @@ namespace {
 const QStringList kTables{
     "Fixtures", "Systems", "Positions", "ShowPreferences", "Console_FixtureProfiles", "PresetData_PresetInfo"};
 
-class CommandRefusalTest;
+class RigRefusal;
 
 struct Case {
     const char* name;
     const char* table; // the tables the step writes
-    std::function<CommandPtr(CommandRefusalTest&)> build;
+    std::function<CommandPtr(RigRefusal&)> build;
     // What the caller does after the history ran its command the first time.
-    std::function<void(CommandRefusalTest&)> afterExecute;
+    std::function<void(RigRefusal&)> afterExecute;
+    // A step whose writes the table refuses is taken back whole and not
+    // recorded, rather than going on: its state in memory (the positions
+    // list) would otherwise hold what the show does not.
+    bool refusedWritesTakeTheStepBack = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class CommandRefusalTest : public RigShowTest, public ::testing::WithParamInterface<Case> {
+class RigRefusal : public RigShowTest {
 public:
+    using RigShowTest::refresh;
     using RigShowTest::sql;
     using RigShowTest::window;
     SQLiteDatabase& db() { return show(); }
@@ -92,8 +101,10 @@ public:
         return out;
     }
 
-    // The rig list's cells as shown, a line per fixture.
-    std::string gridShown()
+    // What the window shows and keeps of the rig: the rig list's cells, a
+    // line per fixture; the positions list; the systems' names; the patch
+    // cache and the slot occupancy; the show preferences in use.
+    std::string shown()
     {
         QStringList rows;
         for (int64_t r = 0; r < grid().Rows(); ++r) {
@@ -103,13 +114,51 @@ public:
             rows << cells.join(QLatin1Char('|'));
         }
         rows.sort();
-        return rows.join(QLatin1Char('\n')).toStdString();
+        QStringList out{QStringLiteral("grid:"), rows.join(QLatin1Char('\n'))};
+        out << QStringLiteral("positions:");
+        for (const auto& p : *window->PositionsArray())
+            out << QStringLiteral("%1|%2|%3").arg(p->PositionName).arg(p->ListOrderNumber).arg(p->NormalOutTrim);
+        out << QStringLiteral("systems:");
+        for (int64_t n = 1; n <= 10; ++n)
+            out << window->DMXSystemName(n);
+        out << QStringLiteral("patch:");
+        QStringList entries;
+        auto* cache = dynamic_cast<CPatchCache*>(window->GetPatchCache());
+        auto rs = db().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures"));
+        for (; cache && rs && !rs->AfterLastRow(); rs->MoveNext())
+            if (auto e = cache->GetPatchEntry(rs->IdxField(1)->StringValue()))
+                entries << QStringLiteral("%1 %2/%3.%4+%5 %6.%7 %8.%9")
+                               .arg(rs->IdxField(1)->StringValue())
+                               .arg(e->mSystem)
+                               .arg(e->mUniverse)
+                               .arg(e->mStartDMXAddress)
+                               .arg(e->mNumChannels)
+                               .arg(e->mIntensityUniverse)
+                               .arg(e->mIntensityStartAddress)
+                               .arg(e->mSupplyUniverse)
+                               .arg(e->mSupplyStartAddress);
+        entries.sort();
+        out << entries;
+        for (int64_t n = 1; n <= 10; ++n) {
+            auto* system = dynamic_cast<CPatchSystem*>(window->GetPatchSystem(n));
+            for (int64_t u = 1; system && u <= CPatchSystem::kLastUniverse; ++u)
+                if (CPatchUniverse* universe = system->Universe(u))
+                    for (int64_t slot = 1; slot <= 512; ++slot)
+                        if (universe->Count(slot) != 0)
+                            out << QStringLiteral("%1/%2.%3=%4").arg(n).arg(u).arg(slot).arg(universe->Count(slot));
+        }
+        if (const CDocumentPreferencesPtr prefs = window->mDocumentPreferences())
+            out << QStringLiteral("preferences: %1 %2").arg(prefs->User1ColumnName).arg(prefs->UnitsAreMeters);
+        return out.join(QLatin1Char('\n')).toStdString();
     }
-    // The list as it shows the show once built again from it.
-    std::string gridFromShow()
+    // The same once built again from the show.
+    std::string shownFromShow()
     {
+        window->LoadShowPreferences();
+        window->BuildDMXSystemArray();
+        window->BuildPositionsArray();
         refresh();
-        return gridShown();
+        return shown();
     }
 
     // Every write of the tables (a list) fails with "refused".
@@ -237,10 +286,12 @@ public:
     int64_t nextSystemNumber = 5;
 };
 
+class CommandRefusalTest : public RigRefusal, public ::testing::WithParamInterface<Case> {};
+
 const Case kCases[] = {
     {"AddFixtures",
      "Fixtures",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Add Fixtures"), true);
          for (int i = 0; i < 2; ++i) {
              auto f = std::make_shared<CFixture>(t.dbPtr(), QStringLiteral("Fixtures"));
@@ -252,7 +303,7 @@ const Case kCases[] = {
      {}},
     {"DeleteFixtures",
      "Fixtures",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Delete Fixtures"), true);
          g->AppendCommand(std::make_shared<CmdDeleteFixtures>(t.storedFixture(11)));
          g->AppendCommand(std::make_shared<CmdDeleteFixtures>(t.storedFixture(12)));
@@ -261,7 +312,7 @@ const Case kCases[] = {
      {}},
     {"ModifyFixtures",
      "Fixtures",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto f = t.loadedFixture(t.storedFixture(13)->UUID);
          f->LocationX = 7.25;
          f->Purpose = QStringLiteral("Moved");
@@ -272,7 +323,7 @@ const Case kCases[] = {
      {}},
     {"EditStringField",
      "Fixtures",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Edit Purpose cells"), false);
          for (int64_t ch : {14, 15})
              g->AppendCommand(std::make_shared<CmdEditStringField>(t.storedFixture(ch)->UUID, QStringLiteral("Key"),
@@ -282,7 +333,7 @@ const Case kCases[] = {
      {}},
     {"EditIntegerField",
      "Fixtures",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Edit Channel cell"), false);
          g->AppendCommand(std::make_shared<CmdEditIntegerField>(t.storedFixture(16)->UUID, 99, QStringLiteral("Channel"),
                                                                 QStringLiteral("Channel"), 1));
@@ -291,7 +342,7 @@ const Case kCases[] = {
      {}},
     {"EditDoubleField",
      "Fixtures",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Edit X cell"), false);
          g->AppendCommand(std::make_shared<CmdEditDoubleField>(t.storedFixture(17)->UUID, 4.5, QStringLiteral("LocationX"),
                                                                QStringLiteral("X"), 1));
@@ -300,7 +351,7 @@ const Case kCases[] = {
      {}},
     {"EditPatch",
      "Fixtures",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Edit Fixture Patch"), false);
          g->UpdateDMXColumn();
          g->AppendCommand(std::make_shared<CmdEditPatch>(t.storedFixture(18)->UUID, 401, 2, 0, 1));
@@ -309,11 +360,11 @@ const Case kCases[] = {
      {}},
     {"ClickPatch",
      "Fixtures",
-     [](CommandRefusalTest& t) -> CommandPtr { return std::make_shared<CmdClickPatch>(t.storedFixture(19)->UUID, 301, 3, 0, 1); },
+     [](RigRefusal& t) -> CommandPtr { return std::make_shared<CmdClickPatch>(t.storedFixture(19)->UUID, 301, 3, 0, 1); },
      {}},
     {"ChangeDMXMode",
      "Fixtures",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Edit DMX Mode"), true);
          g->AppendCommand(std::make_shared<CmdChangeDMXMode>(t.storedFixture(20)->UUID, QStringLiteral("Extended"), 24, 1));
          return g;
@@ -321,7 +372,7 @@ const Case kCases[] = {
      {}},
     {"ChangeFixtureType",
      "Fixtures",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto changed = std::make_unique<CFixture>(t.storedFixture(21)->UUID, t.dbPtr(), QStringLiteral("Fixtures"));
          changed->FixtureType = QStringLiteral("Wash 1200");
          changed->NumDMXChans = 16;
@@ -333,7 +384,7 @@ const Case kCases[] = {
      {}},
     {"SaveFixtureOptions",
      "Fixtures",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          const QString a = t.storedFixture(22)->UUID;
          const QString b = t.storedFixture(23)->UUID;
          t.sql(QStringLiteral("UPDATE Fixtures SET FixtureOptionState = 'own ' || UUID WHERE UUID IN ('%1','%2')").arg(a, b));
@@ -343,7 +394,7 @@ const Case kCases[] = {
      {}},
     {"AddSystem",
      "Systems",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto s = std::make_shared<CSystem>(t.dbPtr(), QStringLiteral("Systems"));
          s->System_Number = t.nextSystemNumber++;
          s->System_Name = QStringLiteral("Stage");
@@ -354,7 +405,7 @@ const Case kCases[] = {
      {}},
     {"DeleteSystem",
      "Systems",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpModifySystems>(QStringLiteral("Manage Systems"), true);
          g->AppendCommand(std::make_shared<CmdDeleteSystem>(t.storedSystem(t.nextSystemNumber++, QStringLiteral("House"))));
          return g;
@@ -362,7 +413,7 @@ const Case kCases[] = {
      {}},
     {"ModifySystem",
      "Systems",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto s = t.storedSystem(t.nextSystemNumber++, QStringLiteral("Truss"));
          s->System_Name = QStringLiteral("Truss Left");
          auto g = std::make_shared<CmdGrpModifySystems>(QStringLiteral("Manage Systems"), true);
@@ -370,8 +421,9 @@ const Case kCases[] = {
          return g;
      },
      {}},
-    {"EditPositions", "Positions,Fixtures",
-     [](CommandRefusalTest& t) -> CommandPtr {
+    {"EditPositions",
+     "Positions,Fixtures",
+     [](RigRefusal& t) -> CommandPtr {
          t.window->BuildPositionsArray();
          auto& positions = *t.window->PositionsArray();
          if (positions.empty()) {
@@ -402,16 +454,18 @@ const Case kCases[] = {
          // The fixtures hung on the renamed position take its new name.
          auto hung = t.storedFixture(24);
          t.sql(QStringLiteral("UPDATE Fixtures SET Position = '%1' WHERE UUID = '%2'").arg(oldName, hung->UUID));
+         t.refresh();
          auto rename = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Modify Fixture Positions"), false);
          rename->AppendCommand(std::make_shared<CmdEditStringField>(hung->UUID, list.front()->PositionName,
                                                                     QStringLiteral("Position"), QStringLiteral("Position"), 1));
          g->AppendCommand(rename);
          return g;
      },
-     [](CommandRefusalTest& t) { CmdGrpEditPositions::StorePositions(*t.window); }},
+     {},
+     true},
     {"SavePreferences",
      "ShowPreferences",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          t.window->SaveShowPreferences();
          auto next = CDocumentPreferences::CopyOf(t.window->mDocumentPreferences());
          next->User1ColumnName += QStringLiteral(" x");
@@ -421,7 +475,7 @@ const Case kCases[] = {
      {}},
     {"AddConsoleProfile",
      "Console_FixtureProfiles",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto p = std::make_shared<CConsoleFixtureProfile>(t.dbPtr(), QStringLiteral("Console_FixtureProfiles"));
          p->ConsoleFixtureType = QStringLiteral("Mac 700");
          return std::make_shared<CmdAddConsoleFixtureProfile>(p, nullptr);
@@ -429,7 +483,7 @@ const Case kCases[] = {
      {}},
     {"DeleteConsoleProfile",
      "Console_FixtureProfiles",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto stored = t.storedProfile(QStringLiteral("VL 3500"));
          auto p = std::make_shared<CConsoleFixtureProfile>(stored->UUID, t.dbPtr(), QStringLiteral("Console_FixtureProfiles"));
          return std::make_shared<CmdDeleteConsoleFixtureProfile>(p, nullptr);
@@ -437,7 +491,7 @@ const Case kCases[] = {
      {}},
     {"EditConsoleProfile",
      "Console_FixtureProfiles",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto p = std::make_shared<CConsoleFixtureProfile>(t.storedProfile(QStringLiteral("Alpha"))->UUID, t.dbPtr(),
                                                            QStringLiteral("Console_FixtureProfiles"));
          p->RigDataFixtureType = QStringLiteral("Wash 1200");
@@ -446,7 +500,7 @@ const Case kCases[] = {
      {}},
     {"AddPresets",
      "PresetData_PresetInfo",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpAddPresetInfo>(QStringLiteral("Add Presets"));
          for (const char* n : {"Stage Left", "Stage Right"}) {
              auto e = std::make_shared<CPresetData_PresetInfo>(t.dbPtr(), CPresetData_PresetInfo::kTableName);
@@ -458,7 +512,7 @@ const Case kCases[] = {
      {}},
     {"SplitPreset",
      "PresetData_PresetInfo",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto preset = t.storedEntry(QStringLiteral("Centre"));
          auto split = std::make_shared<CPresetData_PresetInfo>(preset->UUID, t.dbPtr(), CPresetData_PresetInfo::kTableName);
          split->MakeNew();
@@ -471,13 +525,13 @@ const Case kCases[] = {
      {}},
     {"ResizePhotos",
      "PresetData_PresetInfo",
-     [](CommandRefusalTest& t) -> CommandPtr {
+     [](RigRefusal& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpResizePhotoPresetInfo>(QStringLiteral("Resize preset images"));
          auto stored = t.storedEntry(QStringLiteral("Photo"));
-         stored->Image2 = CommandRefusalTest::photo(400);
+         stored->Image2 = RigRefusal::photo(400);
          stored->Save();
          auto e = std::make_shared<CPresetData_PresetInfo>(stored->UUID, t.dbPtr(), CPresetData_PresetInfo::kTableName);
-         e->Image2 = CommandRefusalTest::photo(100);
+         e->Image2 = RigRefusal::photo(100);
          g->AppendCommand(CmdResizePhotoPresetInfo::Create(e, t.dbPtr()));
          return g;
      },
@@ -501,8 +555,8 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnExecuteLeavesTheShowAndTheCommandAsBe
     prompts.clear();
     EXPECT_EQ(CommandHistory::UndoMenuText(), undoCaption);
     ASSERT_EQ(dump(), before);
-    const std::string shown = gridShown();
-    EXPECT_EQ(shown, gridFromShow());
+    const std::string held = shown();
+    EXPECT_EQ(held, shownFromShow());
 
     execute(c, command, true);
     const std::string after = dump();
@@ -535,8 +589,8 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnUndoLeavesTheUndoToBeDoneAgain)
     EXPECT_TRUE(takeShown().startsWith("The change could not be saved."));
     EXPECT_EQ(CommandHistory::UndoMenuText(), caption);
     ASSERT_EQ(dump(), after);
-    const std::string shown = gridShown();
-    EXPECT_EQ(shown, gridFromShow());
+    const std::string held = shown();
+    EXPECT_EQ(held, shownFromShow());
 
     CommandHistory::UndoCommand();
     EXPECT_EQ(dump(), before);
@@ -598,8 +652,8 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnRedoLeavesTheRedoToBeDoneAgain)
     }
     EXPECT_TRUE(takeShown().startsWith("The change could not be saved."));
     ASSERT_EQ(dump(), before);
-    const std::string shown = gridShown();
-    EXPECT_EQ(shown, gridFromShow());
+    const std::string held = shown();
+    EXPECT_EQ(held, shownFromShow());
 
     CommandHistory::RedoCommand();
     EXPECT_EQ(dump(), after);
@@ -621,9 +675,27 @@ TEST_P(CommandRefusalTest, WritesRefusedOnExecuteThenUndoRedoUndo)
     refuseWrites(QString::fromLatin1(c.table));
     execute(c, command, true);
     EXPECT_EQ(dump(), before);
+    const std::string held = shown();
+    EXPECT_EQ(held, shownFromShow());
+    if (c.refusedWritesTakeTheStepBack) {
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_FALSE(takeShown().isEmpty());
+        allowWrites();
+        prompts.clear();
+        execute(c, command, false);
+        const std::string after = dump();
+        EXPECT_NE(after, before);
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(dump(), before);
+        CommandHistory::RedoCommand();
+        EXPECT_EQ(dump(), after);
+        return;
+    }
     const QString caption = CommandHistory::UndoMenuText();
     CommandHistory::UndoCommand();
     EXPECT_EQ(dump(), before);
+    const std::string heldAfterUndo = shown();
+    EXPECT_EQ(heldAfterUndo, shownFromShow());
     allowWrites();
     takeShown();
     prompts.clear();
@@ -669,8 +741,8 @@ TEST_P(CommandRefusalTest, WritesRefusedOnUndoOrRedoLeaveThatStepNext)
             EXPECT_EQ(CommandHistory::UndoMenuText(), undoCaption);
             EXPECT_EQ(CommandHistory::RedoMenuText(), redoCaption);
         }
-        const std::string shown = gridShown();
-        EXPECT_EQ(shown, gridFromShow());
+        const std::string held = shown();
+        EXPECT_EQ(held, shownFromShow());
         allowWrites();
         prompts.clear();
 
@@ -717,5 +789,105 @@ TEST_P(CommandRefusalTest, AStepTheShowRolledBackItselfIsDoneAgainWhole)
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandRefusalTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The commands whose state lives beside the show (the positions list, the
+// preferences in use) through every refusal sequence: after each the tables
+// hold the rows before or after the step, and the window keeps what the show
+// holds, so no later write stores what was refused.
+struct SequenceCase {
+    RefusedSteps::Step step;
+    // Writes what the command starts from; `make` then builds the same
+    // command each time, writing nothing.
+    std::function<void(RigRefusal&)> prepare;
+    std::function<CommandPtr(RigRefusal&)> make;
+};
+
+const SequenceCase kSequenceCases[] = {
+    {{"EditPositions", "Positions", "DELETE", "DELETE", true},
+     [](RigRefusal& t) {
+         t.sql("INSERT INTO Positions (UUID, PositionName, ListOrderNumber, NormalOutTrim, IsMetric, AdditionalTrims) VALUES "
+               "('P0000000000000000000000000000FOH', 'FOH', 0, 7.5, 'true', ''), "
+               "('P00000000000000000000000000000LX', 'LX1', 1, 6, 'true', '')");
+         t.sql("UPDATE Fixtures SET Position = 'FOH' WHERE UUID = '" + t.storedFixture(40)->UUID + "'");
+         t.window->BuildPositionsArray();
+         // The rows as the records store them, so a step's store of unchanged
+         // positions changes nothing a dump shows.
+         t.window->SavePositionsArray();
+         t.refresh();
+     },
+     [](RigRefusal& t) -> CommandPtr {
+         // As the positions dialog saves the list reversed, FOH renamed and one added.
+         auto& positions = *t.window->PositionsArray();
+         auto g = std::make_shared<CmdGrpEditPositions>(QStringLiteral("Edit Positions"));
+         for (int64_t i = int64_t(positions.size()) - 1; i >= 0; --i)
+             g->AppendCommand(std::make_shared<CmdRemovePositionFromArray>(i));
+         std::vector<std::shared_ptr<CPosition>> list;
+         for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+             list.push_back(std::make_shared<CPosition>(it->get()));
+         auto added = std::make_shared<CPosition>(t.dbPtr(), QStringLiteral("Positions"));
+         added->UUID = QStringLiteral("P000000000000000000000000000BOOM");
+         added->PositionName = QStringLiteral("Boom");
+         list.push_back(added);
+         for (size_t r = 0; r < list.size(); ++r) {
+             if (list[r]->PositionName == QLatin1String("FOH"))
+                 list[r]->PositionName = QStringLiteral("FOH Truss");
+             list[r]->ListOrderNumber = int64_t(r);
+             g->AppendCommand(std::make_shared<CmdAddPositionToArray>(list[r]));
+         }
+         auto rename = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Modify Fixture Positions"), false);
+         auto rs = t.db().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures WHERE Position = 'FOH'"));
+         for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+             rename->AppendCommand(std::make_shared<CmdEditStringField>(rs->IdxField(1)->StringValue(),
+                                                                        QStringLiteral("FOH Truss"), QStringLiteral("Position"),
+                                                                        QStringLiteral("Position"), 1));
+         g->AppendCommand(rename);
+         return g;
+     }},
+    {{"SavePreferences", "ShowPreferences", "UPDATE", "UPDATE"},
+     [](RigRefusal& t) { t.window->SaveShowPreferences(); },
+     [](RigRefusal& t) -> CommandPtr {
+         auto next = CDocumentPreferences::CopyOf(t.window->mDocumentPreferences());
+         next->User1ColumnName = QStringLiteral("Stage Left");
+         next->UnitsAreMeters = false;
+         return std::make_shared<CmdSavePreferences>(next);
+     }},
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.step.name; }
+
+class RigRefusedSteps : public RigRefusal, public ::testing::WithParamInterface<std::tuple<SequenceCase, RefusedSteps::Seq>> {};
+
+// The preferences tell a refused store in a box of their own: it counts as told.
+class TellingPrompts : public ScriptedPrompts {
+public:
+    explicit TellingPrompts(QStringList& told) : mTold(told) {}
+    void MsgBox(const QString& text) override
+    {
+        mTold << text;
+        ScriptedPrompts::MsgBox(text);
+    }
+
+private:
+    QStringList& mTold;
+};
+
+TEST_P(RigRefusedSteps, EveryStepLeavesTheWindowKeepingWhatTheShowHolds)
+{
+    const auto& [c, seq] = GetParam();
+    c.prepare(*this);
+    TellingPrompts telling(shownErrors);
+    Prompts::setInstance(&telling);
+    RefusedSteps::Check(
+        db(), c.step, seq, [&] { return c.make(*this); }, shownErrors);
+    Prompts::setInstance(&prompts);
+    const std::string held = shown();
+    EXPECT_EQ(held, shownFromShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, RigRefusedSteps,
+                         ::testing::Combine(::testing::ValuesIn(kSequenceCases), ::testing::ValuesIn(RefusedSteps::Sequences())),
+                         [](const auto& info) {
+                             return RefusedSteps::Name(std::get<0>(info.param).step, std::get<1>(info.param));
+                         });
 
 } // namespace

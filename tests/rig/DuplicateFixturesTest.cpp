@@ -4,6 +4,7 @@
 #include "RigShowFixture.h"
 
 #include "common/controls/KEPopupMenu.h"
+#include "common/listsheet/ListRow.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
@@ -130,6 +131,40 @@ TEST_F(DuplicateFixtures, CopiesTheShowRefusesKeepTheDialogOpenForOKAgain)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
+// Copies of the selection that the show refuses: the refused step's rebuild
+// of the list leaves the same cells selected, so OK once the file is free
+// copies them (not "No Fixtures Selected"), once.
+TEST_F(DuplicateFixtures, SelectedCopiesTheShowRefusesAreCopiedByOKOnceTheFileIsFree)
+{
+    CommandHistory::SetErrorPresenter({});
+    grid().SelectNone();
+    for (const char* uuid : {"S9", "SA"}) {
+        ListRow* row = nullptr;
+        const int64_t r = view().GetFixturesListRowForDB_UUID(QLatin1String(uuid), row);
+        ASSERT_TRUE(row);
+        grid().CellSelected(r, 1, true);
+    }
+    const cntRigData::KeptSelection selection = view().KeepSelection();
+    ASSERT_EQ(selection.size(), 2);
+    {
+        HeldRead reader(show());
+        dialog->pushOK->click();
+    }
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
+    EXPECT_EQ(grid().Rows(), 4);
+    EXPECT_EQ(view().KeepSelection(), selection);
+
+    dialog->pushOK->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(prompts.messages().size(), 1) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(copies("UnitNumber, Channel"), (QStringList{"9|0", "A|0"}));
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(copies("UUID").isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
 // The dialog as the rig view's action opens it: Cancel copies nothing, OK on a position
 // copies it.
 TEST_F(DuplicateFixtures, TheViewsDialogCancelsOrCopiesAsItsButtonsAreClicked)
@@ -160,9 +195,10 @@ TEST_F(DuplicateFixtures, RefusesWithoutAPositionOrASelection)
     EXPECT_TRUE(copies("UUID").isEmpty());
 }
 
-// A position select the show refuses is logged with its statement, and the
-// dialog closes as for a position without fixtures: nothing is copied.
-TEST_F(DuplicateFixtures, ARefusedPositionSelectIsLoggedAndCopiesNothing)
+// A position select the show refuses (the shared fixture select, whose bound
+// selects log nothing) closes the dialog as for a position without fixtures:
+// nothing is copied.
+TEST_F(DuplicateFixtures, ARefusedPositionSelectCopiesNothing)
 {
     choosePosition("Truss 'A'");
     dialog->show();
@@ -170,8 +206,7 @@ TEST_F(DuplicateFixtures, ARefusedPositionSelectIsLoggedAndCopiesNothing)
     DebugLog::Capture log;
     dialog->pushOK->click();
     sql("ALTER TABLE Fixtures RENAME COLUMN Unit TO UnitNumber");
-    EXPECT_TRUE(log.contains("ERROR SQLSelect : SELECT UUID FROM Fixtures WHERE Position = ? ORDER BY CAST(UnitNumber AS REAL)"))
-        << log.lines().join("\n").toStdString();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("\n").toStdString();
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);

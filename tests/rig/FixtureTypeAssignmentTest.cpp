@@ -2,6 +2,7 @@
 
 #include "commands/CmdModifyFixtures.h"
 #include "common/controls/KEPopupMenu.h"
+#include "common/listsheet/ListRow.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
@@ -395,6 +396,33 @@ TEST_F(FixtureTypeAssignment, RowsTheShowRefusesWhileAnotherProgramReadsStayForT
     EXPECT_EQ(typeOf("S3"), QStringLiteral("Spot 700/Std"));
     EXPECT_EQ(typeOf("S4"), QStringLiteral("Spot 700/Std"));
     EXPECT_EQ(sqlite3_get_autocommit(show().Handle()), 1);
+}
+
+// With "selected channels only", a refused OK's rebuild of the rig list keeps
+// the selection the next OK reads: only the selected fixture changes, not
+// every fixture of its type.
+TEST_F(FixtureTypeAssignment, ARefusedOKForTheSelectedChannelsKeepsThemForTheNextOK)
+{
+    window->AddProfileToShow(QStringLiteral("Spot 700"));
+    grid().SelectNone();
+    ListRow* row = nullptr;
+    grid().CellSelected(view().GetFixturesListRowForDB_UUID(QStringLiteral("S3"), row), 1, true);
+    ASSERT_TRUE(row);
+    open([&](dlogManageFixtureTypes& d) {
+        d.ckbxSelectedChannelsOnly->setChecked(true);
+        ASSERT_EQ(d.listFixtures->rowCount(), 1);
+        assign(d, 0, "Spot 700", "Std");
+        {
+            HeldRead reader(show());
+            d.pushOK->click();
+        }
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(typeOf("S3"), QStringLiteral("spot 700/"));
+        d.pushOK->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(typeOf("S3"), QStringLiteral("Spot 700/Std"));
+    EXPECT_EQ(typeOf("S4"), QStringLiteral("spot 700/"));
 }
 
 TEST_F(FixtureTypeAssignment, ManySelectedChannelsAllChange)

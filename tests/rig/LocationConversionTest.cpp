@@ -325,43 +325,57 @@ TEST_F(LocationDialog, NothingToDoOrCancelledChangesNothing)
 
 // OK on a conversion that another program's read on the show file holds back
 // brings the dialog back with its settings and stores nothing; OK once the
-// file is free stores it as one step.
+// file is free stores it as one step. Converting the selection, the refused
+// step's rebuild of the list leaves the selected rows selected, so the second
+// OK converts them, not "No fixtures selected.".
 TEST_F(LocationDialog, AConversionTheShowRefusesBringsTheDialogBackForOKAgain)
 {
     CommandHistory::SetErrorPresenter({});
-    auto reader = std::make_unique<HeldRead>(show());
-    QStringList seen;
-    QTimer poll;
-    // The reader lets the file go once its one refusal has been told.
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (reader && reader->Refusals() > 0)
-            reader.reset();
-    });
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* d = dynamic_cast<dlogConvertLocation*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible())
-            return;
-        seen << d->textMove_DeltaX->text();
-        if (reader) {
-            d->textMove_DeltaX->setText(QStringLiteral("5"));
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected ? "selected" : "all");
+        CommandHistory::ClearCommandHistory();
+        prompts.clear();
+        if (selected)
+            selectRows({1, 4});
+        const cntRigData::KeptSelection selection = view().KeepSelection();
+        auto reader = std::make_unique<HeldRead>(show());
+        QStringList seen;
+        QTimer poll;
+        // The reader lets the file go once its one refusal has been told.
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (reader && reader->Refusals() > 0)
+                reader.reset();
+        });
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* d = dynamic_cast<dlogConvertLocation*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            seen << d->textMove_DeltaX->text();
+            if (reader) {
+                d->radoModify_Selected->setChecked(selected);
+                d->textMove_DeltaX->setText(QStringLiteral("5"));
+                d->pushOK->click();
+                return;
+            }
+            EXPECT_EQ(x("F1"), 2000);
+            EXPECT_FALSE(CommandHistory::CanUndo());
+            EXPECT_EQ(view().KeepSelection(), selection);
             d->pushOK->click();
-            return;
-        }
+            poll.stop();
+        });
+        poll.start(10);
+        window->_EditLocation_Rotation_Action();
+        EXPECT_EQ(seen, (QStringList{"0", "5"}));
+        ASSERT_EQ(prompts.messages().size(), 1) << prompts.messages().join('|').toStdString();
+        EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
+        EXPECT_EQ(x("F1"), 2005);
+        EXPECT_EQ(x("F4"), 5005);
+        EXPECT_EQ(x("F0"), selected ? 1000 : 1005);
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(x("F1"), 2000);
         EXPECT_EQ(x("F0"), 1000);
         EXPECT_FALSE(CommandHistory::CanUndo());
-        d->pushOK->click();
-        poll.stop();
-    });
-    poll.start(10);
-    window->_EditLocation_Rotation_Action();
-    EXPECT_EQ(seen, (QStringList{"0", "5"}));
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
-    EXPECT_EQ(x("F0"), 1005);
-    EXPECT_EQ(x("F9"), 10005);
-    CommandHistory::UndoCommand();
-    EXPECT_EQ(x("F0"), 1000);
-    EXPECT_FALSE(CommandHistory::CanUndo());
+    }
 }
 
 TEST_F(LocationDialog, AnEmptySelectionIsToldOnce)

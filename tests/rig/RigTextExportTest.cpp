@@ -134,6 +134,27 @@ TEST_F(RigTextExportTest, ALineBreakInAValueKeepsItsFixtureOnOneLineAndReadsBack
     EXPECT_EQ(rows, (QStringList{"12|Truss 1 spare", "13|Truss 2 spare", "14|Truss 3 spare"}));
 }
 
+// The catalogue is asked again for every field of every line, nothing kept
+// between lines; a name it does not know leaves its field empty.
+TEST_F(RigTextExportTest, TheCatalogueIsAskedForEveryFieldOfEveryLine)
+{
+    for (int channel : {3, 1, 2})
+        fixture({"UUID", "Channel", "Name"}, {QStringLiteral("F%1").arg(channel), channel, QStringLiteral("N%1").arg(channel)});
+    RigTextExportSource source = RigWindowLinks::RigTextExportSourceFor(*window);
+    QStringList asked;
+    const auto catalogue = source.fieldKey;
+    source.fieldKey = [&](const QString& name) {
+        asked << name;
+        return catalogue(name);
+    };
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    RigTextExportWriter::write(out, source, options(QStringLiteral(","), QStringLiteral("Channel,Label,Nothing")));
+    EXPECT_EQ(out.data(), QByteArray("1,N1,\n2,N2,\n3,N3,\n"));
+    EXPECT_EQ(asked.size(), 9);
+    EXPECT_EQ(asked.mid(0, 3), (QStringList{"Channel", "Label", "Nothing"}));
+}
+
 TEST_F(RigTextExportTest, TheSuggestedNameFollowsTheSeparator)
 {
     EXPECT_EQ(RigTextExportWriter::SuggestedFileName(QStringLiteral("Show.orv"), QStringLiteral(",")),

@@ -736,4 +736,32 @@ TEST_F(RigUpdateTest, EarlierUpdatesReadSlashTexts)
     }
 }
 
+// The earlier updates read each patch row as the short record by its row
+// identifier: its first twenty columns only, so a column after them that
+// the table lacks takes nothing from either update.
+TEST_F(RigUpdateTest, TheEarlierUpdatesReadOnlyThePatchRowsFirstTwentyColumns)
+{
+    using V = CRigUpdateFromPatch::Variant;
+    for (const V variant : {V::EarlierGeneral, V::EarlierEos}) {
+        SCOPED_TRACE(variant == V::EarlierGeneral ? "per row" : "per channel");
+        clearShow();
+        sql("ALTER TABLE Patch DROP COLUMN PatchNote");
+        fixture({"UUID", "Channel", "FixtureNumber", "ConsoleFixtureProfile", "Name", "ChangedFields"},
+                {"F1", 4, 4, "Spot", "Old", QString()});
+        patchRow({{"Channel", 4}, {"Fixture", 4}, {"Type", "Spot"}, {"Name", "From the console"}, {"DMXAddress", "2/17"}});
+        window->SetLoadedConsoleDataFormat(3);
+        prompts.clear();
+        if (variant == V::EarlierGeneral)
+            window->UpdateRigDataFromConsolePatchOLD(false, true);
+        else
+            window->UpdateRigDataFromConsolePatchEOSOLD(false, true);
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+        auto rs = show().SQLSelect(QStringLiteral("SELECT Name, DMXUniverse, DMXAddress FROM Fixtures WHERE UUID = 'F1'"));
+        ASSERT_TRUE(rs && rs->RecordCount() == 1);
+        EXPECT_EQ(rs->FieldText("Name"), QStringLiteral("From the console"));
+        EXPECT_EQ(rs->FieldText("DMXAddress"), QStringLiteral("17"));
+        sql("ALTER TABLE Patch ADD COLUMN PatchNote varchar");
+    }
+}
+
 } // namespace

@@ -235,6 +235,56 @@ TEST_F(PositionsDialog, ASaveTheShowRefusesKeepsTheDialogOpenForOKAgain)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
+// A save that renames no fixture, so the positions table is its only write,
+// refused by another program's read or by a table that takes no writes: the
+// window's list keeps the positions the show holds (a later write of the
+// list, as closing the show does, stores nothing refused), the dialog stays
+// open with its rows, and a reopened dialog lists the show's positions. OK
+// once the show takes writes stores the new list as one step.
+TEST_F(PositionsDialog, ASaveWhosePositionsTheShowRefusesLeavesTheListAsTheShowHoldsIt)
+{
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held read" : "table refusing writes");
+        CommandHistory::ClearCommandHistory();
+        open();
+        prompts.clear();
+        const QStringList storedBefore = stored();
+        list().MoveRow(1, 2);
+        dialog->mDataChanged = true;
+        if (held) {
+            HeldRead reader(show());
+            commit();
+        } else {
+            for (const char* op : {"INSERT", "UPDATE", "DELETE"})
+                sql(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON Positions BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                        .arg(QLatin1String(op)));
+            commit();
+            for (const char* op : {"INSERT", "UPDATE", "DELETE"})
+                sql(QStringLiteral("DROP TRIGGER refuse_%1").arg(QLatin1String(op)));
+        }
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        ASSERT_FALSE(prompts.messages().isEmpty());
+        EXPECT_TRUE(prompts.messages().last().startsWith("The change could not be saved."))
+            << prompts.messages().join('|').toStdString();
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_EQ(stored(), storedBefore);
+        EXPECT_EQ(names(), (QStringList{"FOH", "Boom", "Tower"}));
+        EXPECT_EQ(row(1)[0], QStringLiteral("Tower"));
+        window->SavePositionsArray();
+        EXPECT_EQ(stored(), (QStringList{"0:FOH", "1:Boom", "2:Tower"}));
+
+        commit();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(stored(), (QStringList{"0:FOH", "1:Tower", "2:Boom"}));
+        EXPECT_EQ(names(), (QStringList{"FOH", "Tower", "Boom"}));
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(stored(), (QStringList{"0:FOH", "1:Boom", "2:Tower"}));
+        EXPECT_EQ(names(), (QStringList{"FOH", "Boom", "Tower"}));
+        open();
+        EXPECT_EQ(row(1)[0], QStringLiteral("Boom"));
+    }
+}
+
 TEST_F(PositionsDialog, ADuplicateNameIsRefusedAndTheOriginalNameComesBack)
 {
     rename(1, QStringLiteral("Side"));
@@ -290,10 +340,10 @@ TEST_F(PositionsDialog, ANewRowsTrimReadsZeroPointZeroZeroInEveryLocale)
     }
 }
 
-// The command's errors are shown before the positions are stored: while the
-// error window is up the table and the rig view's position filter still hold
-// the old names; the save then writes the list and rebuilds the filter once.
-TEST_F(PositionsDialog, TheSaveStoresThePositionsAfterTheCommandHasRunAndShownItsErrors)
+// The positions are stored inside the save's step, so by the time the
+// command's errors are shown (a fixture that could not be renamed) the table
+// and the rig view's position filter hold the new names, written once.
+TEST_F(PositionsDialog, TheSaveStoresThePositionsWithinItsStepBeforeItsErrorsAreShown)
 {
     sql("CREATE TRIGGER KeepFixtures BEFORE UPDATE ON Fixtures BEGIN SELECT RAISE(ABORT, 'fixture kept'); END");
     auto filter = [this] {
@@ -302,8 +352,7 @@ TEST_F(PositionsDialog, TheSaveStoresThePositionsAfterTheCommandHasRunAndShownIt
             out << view().combFilterItem()->itemText(i);
         return out;
     };
-    const QStringList filterBefore = filter();
-    ASSERT_FALSE(filterBefore.contains(QStringLiteral("FOH Truss")));
+    ASSERT_FALSE(filter().contains(QStringLiteral("FOH Truss")));
     QStringList storedWhileShown, filterWhileShown;
     const auto presenter = CommandHistory::ErrorPresenter();
     CommandHistory::SetErrorPresenter([&](const QString&) {
@@ -313,11 +362,11 @@ TEST_F(PositionsDialog, TheSaveStoresThePositionsAfterTheCommandHasRunAndShownIt
     rename(0, QStringLiteral("FOH Truss"));
     commit();
     CommandHistory::SetErrorPresenter(presenter);
-    EXPECT_EQ(storedWhileShown, (QStringList{"0:FOH", "1:Boom"}));
-    EXPECT_EQ(filterWhileShown, filterBefore);
+    EXPECT_EQ(storedWhileShown, (QStringList{"0:FOH Truss", "1:Boom", "2:Tower"}));
+    EXPECT_TRUE(filterWhileShown.contains(QStringLiteral("FOH Truss")));
     EXPECT_EQ(stored(), (QStringList{"0:FOH Truss", "1:Boom", "2:Tower"}));
-    EXPECT_TRUE(filter().contains(QStringLiteral("FOH Truss")));
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Positions"));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(PositionsDialog, TypedTrimsAreKeptInTheTwoDecimalForm)

@@ -149,7 +149,7 @@ void Check(SQLiteDatabase& db, const Step& step, const Seq& run, const std::func
         EXPECT_EQ(now(), before);
         CommandHistory::RedoCommand();
         // A refused commit keeps no command to redo.
-        EXPECT_EQ(now(), run.refusal == Refusal::Write ? after : before);
+        EXPECT_EQ(now(), run.refusal == Refusal::Write && !step.refusedWriteTakesTheStepBack ? after : before);
         CommandHistory::UndoCommand();
         EXPECT_EQ(now(), before);
         break;

@@ -56,6 +56,9 @@ struct Step {
     QString table;
     QString doOp;
     QString undoOp;
+    // An execution whose write the table refuses is taken back whole and not
+    // recorded, as a refused commit is, rather than going on.
+    bool refusedWriteTakesTheStepBack = false;
 };
 
 struct Seq {

@@ -12,11 +12,9 @@
 #include "common/strings/modGlobalLanguageStrings.h"
 #include "common/modMessages.h"
 #include "common/strings/modRigDataLanguageStrings.h"
-#include "db/DatabaseField.h"
-#include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
+#include "db/ShowDBToolsRig.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -243,7 +241,15 @@ bool dlogDuplicateFixtures::Action_DuplicateSelectedFixtures()
             if (!fixture->IsNew())
                 fixtures.push_back(std::move(fixture));
         }
-        return fixtures.empty() || DoDuplicate(int64_t(fixtures.size()), fixtures);
+        if (fixtures.empty())
+            return true;
+        // The refused step's rebuild of the list drops the selection that the
+        // next OK copies; the rows the show still holds are selected again.
+        const cntRigData::KeptSelection kept = rig->KeepSelection();
+        if (DoDuplicate(int64_t(fixtures.size()), fixtures))
+            return true;
+        rig->RestoreSelection(kept);
+        return false;
     });
 }
 
@@ -256,15 +262,14 @@ bool dlogDuplicateFixtures::Action_DuplicatePosition()
             return false;
         }
         // SQLite reads the number a text begins with ("9" before "10", "A" as 0).
-        // A select the show refuses is logged and finds no fixture to copy.
-        auto rs = ShowDBQuery::Select(
+        // A select the show refuses finds no fixture to copy.
+        QStringList uuids;
+        ShowDBTools::SelectFixtureUUIDs(
             QStringLiteral("SELECT UUID FROM Fixtures WHERE Position = ? ORDER BY CAST(UnitNumber AS REAL), rowID"), {position},
-            true);
-        if (!rs)
-            return true;
+            uuids);
         std::vector<std::shared_ptr<CFixture>> fixtures;
-        for (; !rs->AfterLastRow(); rs->MoveNext()) {
-            auto fixture = loadFixture(rs->IdxField(1)->StringValue());
+        for (const QString& uuid : uuids) {
+            auto fixture = loadFixture(uuid);
             if (!fixture->IsNew())
                 fixtures.push_back(std::move(fixture));
         }

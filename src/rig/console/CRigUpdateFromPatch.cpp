@@ -11,6 +11,7 @@
 #include "records/console/CConsoleFixtureProfile.h"
 #include "records/console/CConsoleFixtureProfileCache.h"
 #include "records/console/CConsolePatch.h"
+#include "records/console/CConsolePatch1.h"
 #include "records/rig/CFixture.h"
 #include "records/console/ConsolePatchNotation.h"
 
@@ -102,8 +103,10 @@ class Snapshot {
 public:
     explicit Snapshot(const RigUpdateContext& context) : mDb(context.db) {}
 
-    bool readPatch(QString& error)
+    bool readPatch(QString& error, bool byRowID)
     {
+        if (byRowID)
+            return readPatchByRowID(error);
         auto rs = mDb->SQLSelect(QStringLiteral("SELECT * FROM Patch ORDER BY rowid"));
         if (!rs) {
             error = QStringLiteral("DB error : ") + mDb->ErrorMessage();
@@ -112,6 +115,27 @@ public:
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
             auto row = std::make_shared<CConsolePatch>(mDb, QStringLiteral("Patch"));
             row->LoadFromRecordSet(rs.get());
+            patch.push_back(row);
+        }
+        return true;
+    }
+
+    // The earlier updates read each row as the short record keyed by its row
+    // identifier, loaded once more: they see its first twenty columns only.
+    bool readPatchByRowID(QString& error)
+    {
+        auto rs = mDb->SQLSelect(QStringLiteral("SELECT rowID FROM Patch ORDER BY rowid"));
+        if (!rs) {
+            error = QStringLiteral("DB error : ") + mDb->ErrorMessage();
+            return false;
+        }
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            CConsolePatch1 record(rs->IdxField(1)->IntegerValue(), mDb, QStringLiteral("Patch"));
+            record.Load();
+            auto row = std::make_shared<CConsolePatch>(mDb, QStringLiteral("Patch"));
+#define ORV_COPY_SHORT_FIELD(kind, name) row->name = record.name;
+            CONSOLE_PATCH_SHORT_COLUMNS(ORV_COPY_SHORT_FIELD)
+#undef ORV_COPY_SHORT_FIELD
             patch.push_back(row);
         }
         return true;
@@ -487,7 +511,8 @@ CRigUpdateFromPatch::Result CRigUpdateFromPatch::Run(Variant variant, const RigU
         throw NilObjectException(QStringLiteral("CRigUpdateFromPatch.Run"));
     Result result;
     Snapshot snapshot(context);
-    if (!snapshot.readPatch(result.error)) {
+    const bool earlier = variant == Variant::EarlierGeneral || variant == Variant::EarlierEos;
+    if (!snapshot.readPatch(result.error, earlier)) {
         // The grandMA3 update still hands on its empty group after a failed read.
         if (variant == Variant::GrandMA3)
             result.group = std::make_shared<CmdGrpModifyFixturesTable>(ActionName(), true);
@@ -496,7 +521,7 @@ CRigUpdateFromPatch::Result CRigUpdateFromPatch::Run(Variant variant, const RigU
     snapshot.readRig();
     // The earlier updates know no range: every row takes part.
     CPatchUpdateDlogState taken = options;
-    if (variant == Variant::EarlierGeneral || variant == Variant::EarlierEos)
+    if (earlier)
         taken.RangeFrom = taken.RangeTo = 0;
     RunState run(context, taken);
     switch (variant) {
@@ -571,7 +596,7 @@ CRigUpdateFromPatch::RowResult CRigUpdateFromPatch::UpdateFromPatchRows(const Ri
         return result;
     Snapshot snapshot(context);
     QString error;
-    if (!snapshot.readPatch(error)) {
+    if (!snapshot.readPatch(error, false)) {
         result.failures << error;
         return result;
     }

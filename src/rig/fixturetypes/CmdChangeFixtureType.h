@@ -29,6 +29,9 @@ public:
 
     // The fields the command writes, in the order the type sets them.
     static const QStringList& ChangedColumns();
+    // Whether the show holds the change: false before a run, after a refused
+    // write, and after the step was taken back (its commit refused).
+    bool Applied() const { return mApplied; }
 
 private:
     bool write(const CFixture& fixture);

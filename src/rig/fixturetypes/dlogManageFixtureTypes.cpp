@@ -334,11 +334,13 @@ void dlogManageFixtureTypes::pushOK_Action()
 {
     // Taken once, before the first row; nothing selected means every fixture.
     const std::optional<QStringList> selection = ckbxSelectedChannelsOnly->isChecked() ? rigSelection() : std::nullopt;
+    IDocumentWindow* doc = IDocumentWindow::Current();
+    auto* rig = doc ? dynamic_cast<cntRigData*>(doc->viewRigData()) : nullptr;
+    const cntRigData::KeptSelection kept = rig ? rig->KeepSelection() : cntRigData::KeptSelection();
     const FixtureTypeAssignmentResult result = ApplyFixtureTypeAssignments(
         ShowDBTools::GetShowDB(), ProfileDBTools::ProfileDB(), Rows(), selection, ckbxCopyType->isChecked(), mAddProfileToShow);
     for (const QString& error : result.errors)
         Prompts::instance().MsgBox(QStringLiteral("Unable to change Fixture Type.") + QLatin1Char('\n') + error);
-    IDocumentWindow* doc = IDocumentWindow::Current();
     if (doc && result.rowsBegun > 0)
         doc->MakeShowDocumentDirty();
     if (result.rowsWritten > 0) {
@@ -355,8 +357,13 @@ void dlogManageFixtureTypes::pushOK_Action()
     // A refused row is not stored: the dialog stays with the user's choices,
     // and OK once the show takes writes stores it (the rows stored now find
     // no fixtures of their old type any more).
-    if (result.commitRefused)
+    if (result.commitRefused) {
+        // The rebuild dropped the selection that OK, with "selected channels
+        // only", reads again: without it every fixture would be assigned.
+        if (rig)
+            rig->RestoreSelection(kept);
         return;
+    }
     accept();
 }
 

@@ -9,6 +9,7 @@
 #include "db/RecordSet.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/text/FwText.h"
 #include "records/profiles/CFixtureProfile.h"
 #include "rig/options/FixtureOptionState.h"
 
@@ -23,9 +24,6 @@ constexpr int64_t kOptionColumn = 1;
 constexpr int64_t kSettingColumn = 2;
 constexpr int64_t kDescriptionColumn = 3;
 const QColor kChangedColour(255, 0, 255);
-// Marks the popup entries that let the user type the value; their caption
-// alone could be any choice's text.
-const char* const kSetValueProperty = "orvSetValue";
 
 QString escapedCaption(const QString& text)
 {
@@ -44,7 +42,6 @@ std::shared_ptr<QMenu> optionMenu(const CProfileOption& option)
         const bool typed = option.Option_IsVariableValue[size_t(n - 1)];
         QAction* item = menu->addAction(typed ? QStringLiteral("Set Value") : escapedCaption(choice));
         item->setData(QVariant::fromValue<qlonglong>(n));
-        item->setProperty(kSetValueProperty, typed);
     }
     return menu;
 }
@@ -191,7 +188,8 @@ bool dlogSetOptionMenus::listOptions_CellMenuChanged(ListSheet*, int64_t row, in
     if (!item)
         return false;
     bool taken = false;
-    if (item->property(kSetValueProperty).toBool()) {
+    // The entry's text decides, as the popup shows it.
+    if (fw::TextEquals(item->text(), QStringLiteral("Set Value"))) {
         mTextBeforeEdit = listOptions->CellText(row, column);
         listOptions->CellType(row, column, ListSheet::TypeEditable);
         listOptions->EditCell(row, column);

@@ -2,28 +2,33 @@
 
 #include "commands/IDocumentWindow.h"
 #include "commands/IRigDataView.h"
+#include "db/SQLiteDatabase.h"
+#include "db/ShowDBTools.h"
+#include "platform/runtime/OrvException.h"
 
 CmdGrpEditPositions::CmdGrpEditPositions(const QString& action) : CommandGroupBase(action) {}
 
 void CmdGrpEditPositions::StorePositions(IDocumentWindow& doc)
 {
+    const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
     doc.SavePositionsArray();
+    if (SQLiteDatabase::ThreadWriteTally().refused > before.refused) {
+        // The table's own boxes have named the refused positions.
+        auto db = ShowDBTools::GetShowDB();
+        throw DatabaseException(QStringLiteral("The change could not be saved. DB error : ")
+                                    + (db && db->Error() ? db->ErrorMessage() : QStringLiteral("Positions")),
+                                db ? int(db->ErrorCode()) : 0);
+    }
     if (IRigDataView* rig = doc.viewRigData())
         rig->UserActionDispatch(QStringLiteral("Rebuild Positons Filter"));
 }
 
 void CmdGrpEditPositions::Execute()
 {
-    CommandGroupBase::Execute();
-    // The first run is the save's, which stores the list itself afterwards;
-    // a redo has no one else to store it.
-    if (mRan)
-        StorePositions(IDocumentWindow::Require(QStringLiteral("CmdGrpEditPositions")));
-    mRan = true;
+    RunChildrenThen(true, [] { StorePositions(IDocumentWindow::Require(QStringLiteral("CmdGrpEditPositions"))); });
 }
 
 void CmdGrpEditPositions::Unexecute()
 {
-    CommandGroupBase::Unexecute();
-    StorePositions(IDocumentWindow::Require(QStringLiteral("CmdGrpEditPositions")));
+    RunChildrenThen(false, [] { StorePositions(IDocumentWindow::Require(QStringLiteral("CmdGrpEditPositions"))); });
 }

@@ -205,6 +205,8 @@ void dlogConvertLocation::processFixture(const QString& uuid, CmdGrpModifyFixtur
 bool dlogConvertLocation::ProcessFixtures()
 {
     auto group = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Change Location/Rotation"), true);
+    cntRigData* view = nullptr;
+    cntRigData::KeptSelection kept;
     if (!mModifySelected) {
         std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Fixtures"));
         if (rs && rs->RecordCount() >= 1)
@@ -215,7 +217,7 @@ bool dlogConvertLocation::ProcessFixtures()
     } else {
         // The rig data view's selection, whether or not that view is on show.
         IDocumentWindow* doc = IDocumentWindow::Current();
-        auto* view = doc ? dynamic_cast<cntRigData*>(doc->viewRigData()) : nullptr;
+        view = doc ? dynamic_cast<cntRigData*>(doc->viewRigData()) : nullptr;
         if (!view || !view->listFixture())
             throw NilObjectException(QStringLiteral("dlogConvertLocation.ProcessFixtures"));
         std::unique_ptr<ListSelection> selection = view->listFixture()->GetListSelection();
@@ -226,6 +228,13 @@ bool dlogConvertLocation::ProcessFixtures()
         for (const std::shared_ptr<ListRow>& row : selection->SelectedRows)
             if (row)
                 processFixture(row->RowTag.toString(), *group);
+        // The refused step's rebuild of the list drops the selection that the
+        // dialog, brought back for OK again, converts.
+        kept = view->KeepSelection();
     }
-    return group->CommandCount() == 0 || CommandHistory::ExecuteCommand(group);
+    if (group->CommandCount() == 0 || CommandHistory::ExecuteCommand(group))
+        return true;
+    if (view)
+        view->RestoreSelection(kept);
+    return false;
 }

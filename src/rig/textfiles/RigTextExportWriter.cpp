@@ -209,10 +209,6 @@ void write(QIODevice& out, const RigTextExportSource& source, const RigTextExpor
         format.UniverseSeparator = QStringLiteral("/");
     }
     const QHash<QString, ColumnType> types = columnTypes(*source.db);
-    std::vector<Field> fields;
-    fields.reserve(size_t(names.size()));
-    for (const QString& name : names)
-        fields.push_back(resolve(source.fieldKey ? source.fieldKey(name) : name, options.lightwrightFormatting, types));
 
     RecordSetPtr rs = source.db->SQLSelect(QStringLiteral("SELECT * FROM Fixtures ORDER BY Channel"));
     if (!rs)
@@ -221,10 +217,13 @@ void write(QIODevice& out, const RigTextExportSource& source, const RigTextExpor
     QString line;
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
         line.clear();
-        for (size_t i = 0; i < fields.size(); ++i) {
+        // The catalogue is asked for every field of every line.
+        for (qsizetype i = 0; i < names.size(); ++i) {
             if (i > 0)
                 line += options.separator;
-            line += oneLine(valueOf(*rs, fields[i], source, format));
+            const Field field
+                = resolve(source.fieldKey ? source.fieldKey(names[i]) : names[i], options.lightwrightFormatting, types);
+            line += oneLine(valueOf(*rs, field, source, format));
         }
         line += lineEnd;
         put(out, line);

@@ -101,6 +101,13 @@ public:
     virtual QString GetSelectedRowsAsSQLString(bool withoutWhere);
     // The selected rows' UUIDs, top down, as a JSON array text.
     virtual QString GetSelectedRowsAsJSON();
+    // The selected cells, by fixture. A step the show refuses rebuilds the
+    // list, which drops them, while the dialog that ran it stays open for OK
+    // again and reads the selection once more: it takes them before the step
+    // and gives them back after a refusal.
+    using KeptSelection = QList<QPair<QString, QList<int64_t>>>;
+    KeptSelection KeepSelection();
+    void RestoreSelection(const KeptSelection& kept);
     // Whether every selected fixture has one and the same fixture type (the
     // empty type included); false when nothing is selected.
     virtual bool IsSelectionSameFixtureType();

@@ -56,15 +56,6 @@ struct EditorColumn {
     QString field; // the Fixtures column a popup pick writes
 };
 
-const QStringList& mountings()
-{
-    static const QStringList rows
-        = {QStringLiteral("Hanging"),       QStringLiteral("Floor"),          QStringLiteral("Over Rigged"),
-           QStringLiteral("Vertical Left"), QStringLiteral("Vertical Right"), QStringLiteral("Vertical Front"),
-           QStringLiteral("Vertical Back")};
-    return rows;
-}
-
 QList<EditorColumn> editorColumns()
 {
     using namespace modRigDataLanguageStrings;
@@ -105,16 +96,6 @@ QList<EditorColumn> editorColumns()
     for (const char* t : {"Fixture Options", "DMX Slots"})
         c.append({QLatin1String(t), Editor::None, 0});
     return c;
-}
-
-// The row a popup preselects: the last one equal to the cell's text, letter
-// case ignored; -1 for none.
-int lastEqualRow(const QStringList& rows, const QString& cellText)
-{
-    for (qsizetype i = rows.size() - 1; i >= 0; --i)
-        if (fw::TextEquals(rows[i], cellText))
-            return int(i);
-    return -1;
 }
 
 const EditorColumn* findEditor(const QString& title)
@@ -239,7 +220,13 @@ void cntRigData::ListSelectionChange()
             focusField = true;
             break;
         case Editor::FixtureType: usePopup({QStringLiteral("Change Fixture Type...")}, {}, -1); break;
-        case Editor::Mounting: usePopup(mountings(), {}, lastEqualRow(mountings(), cellText)); break;
+        case Editor::Mounting:
+            usePopup({}, {}, -1);
+            if (IDocumentWindow* doc = IDocumentWindow::Current()) {
+                const QSignalBlocker quiet(mPopmEditPopup);
+                doc->BuildMountingPopup(mPopmEditPopup, cellText);
+            }
+            break;
         case Editor::System: {
             QStringList names;
             QVariantList numbers;
@@ -315,15 +302,11 @@ void cntRigData::ListSelectionChange()
             break;
         }
         case Editor::PatchLayer: {
-            QStringList layers;
-            if (std::shared_ptr<RecordSet> rs
-                = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT DISTINCT ConsolePatchLayer FROM Fixtures"))) {
-                // In the database's order; an empty layer is a row of its own.
-                for (; !rs->AfterLastRow(); rs->MoveNext())
-                    layers << rs->FieldText(QStringLiteral("ConsolePatchLayer"));
-                rs->Close();
+            usePopup({}, {}, -1);
+            if (IDocumentWindow* doc = IDocumentWindow::Current()) {
+                const QSignalBlocker quiet(mPopmEditPopup);
+                doc->BuildConsolePatchLayerPopup(mPopmEditPopup, cellText);
             }
-            usePopup(layers, {}, lastEqualRow(layers, cellText));
             mEditEditField->setEnabled(true);
             mEditEditField->setMaxLength(kNoLimit);
             focusField = true;
@@ -467,5 +450,5 @@ bool cntRigData::SetSelectionToFixtureType(const QString& manufacturer, const QS
                       changes.push_back(std::make_shared<CmdChangeFixtureType>(std::move(fixture)));
                       return changes.back();
                   });
-    return std::any_of(changes.begin(), changes.end(), [](const auto& change) { return !change->DidErrorOccur(); });
+    return std::any_of(changes.begin(), changes.end(), [](const auto& change) { return change->Applied(); });
 }

@@ -516,6 +516,38 @@ int64_t cntRigData::GetFixturesListRowForDB_UUID(const QString& uuid, ListRow*& 
     return rows;
 }
 
+cntRigData::KeptSelection cntRigData::KeepSelection()
+{
+    KeptSelection kept;
+    for (int64_t r = 0; r < mListFixture->Rows(); ++r) {
+        ListRow* row = mListFixture->Row(r);
+        const int64_t first = row ? row->GetFirstSelectedCell() : -1;
+        if (first < 0)
+            continue;
+        QList<int64_t> columns;
+        for (int64_t c = first; c <= row->GetLastSelectedCell(); ++c)
+            if (mListFixture->CellSelected(r, c))
+                columns << c;
+        kept << qMakePair(row->RowTag.toString(), columns);
+    }
+    return kept;
+}
+
+void cntRigData::RestoreSelection(const KeptSelection& kept)
+{
+    mListFixture->SelectNone();
+    for (const auto& [uuid, columns] : kept) {
+        ListRow* row = nullptr;
+        const int64_t r = GetFixturesListRowForDB_UUID(uuid, row);
+        if (!row)
+            continue;
+        for (const int64_t c : columns)
+            mListFixture->CellSelected(r, c, true);
+    }
+    mListFixture->Invalidate(false);
+    ListSelectionChange();
+}
+
 // ---- The filter ----
 
 namespace {

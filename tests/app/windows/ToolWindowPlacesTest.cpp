@@ -8,6 +8,7 @@
 #include "common/webserver/dlogWebServer.h"
 #include "devices/osc/floatEOSConsole.h"
 #include "photos/zoom/windCuePhotoZoom.h"
+#include "production/windCountOutput.h"
 #include "rig/console/windConsoleProfiles.h"
 #include "rig/systems/windSystems.h"
 
@@ -48,7 +49,11 @@ TEST_P(ToolWindowPlaces, OpenAStepFromTheWindowWorkedIn)
         return;
     }
     second->show();
-    EXPECT_EQ(second->frameGeometry().topLeft(), step + QPoint(24, 24));
+    // A window too large for the step on the screen starts the row again.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint next = step + QPoint(24, 24);
+    const bool fits = room.contains(QRect(next, second->frameGeometry().size()));
+    EXPECT_EQ(second->frameGeometry().topLeft(), fits ? next : step);
 }
 
 const PlaceRow kRows[] = {
@@ -61,6 +66,7 @@ const PlaceRow kRows[] = {
     {"windCuePhotoZoom", make<windCuePhotoZoom>()},
     {"windSystems", make<windSystems>()},
     {"windConsoleProfiles", shared<windConsoleProfiles>()},
+    {"windCountOutput", make<windCountOutput>()},
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, ToolWindowPlaces, ::testing::ValuesIn(kRows),

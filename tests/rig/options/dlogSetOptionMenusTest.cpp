@@ -299,9 +299,11 @@ TEST_F(MenuOptions, TypedValuesAreTakenUnlessTheyHoldATagReadInPlaceOfAnItemsOwn
         EXPECT_EQ(prompts.messages().size(), 1);
         EXPECT_EQ(rowTexts(d, 0), (QStringList{"0", "Fan Mode", "9[x]", "Fan Mode is Speed"}));
 
-        // A choice named "Set Value" that takes no typed value is an ordinary pick.
-        pick(d, 3, QStringLiteral("Set Value"));
-        EXPECT_FALSE(d.listOptions->ActiveCell());
+        // An entry reading "Set Value" opens the value editor, in any letter
+        // case, also for a choice of that name that takes no typed value:
+        // the typed text shows, and only the choice is stored.
+        type(d, 3, QStringLiteral("typed"));
+        EXPECT_EQ(rowTexts(d, 3), (QStringList{"3", "Odd", "typed", "Odd is Set Value"}));
         EXPECT_TRUE(changed(d, 3));
         d.pushDone->click();
     }));
