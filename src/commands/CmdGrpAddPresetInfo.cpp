@@ -1,5 +1,6 @@
 #include "commands/CmdGrpAddPresetInfo.h"
 
+#include "commands/CmdAddPresetInfo.h"
 #include "commands/IDocumentWindow.h"
 #include "commands/IPresetDocumentationView.h"
 #include "commands/ISwapOutView.h"
@@ -17,10 +18,12 @@ void CmdGrpAddPresetInfo::Refresh()
 
 void CmdGrpAddPresetInfo::Execute()
 {
+    CmdAddPresetInfo::TieToAddedPresets(mCommandList);
     RunChildrenThen(true, [this] { Refresh(); });
 }
 
 void CmdGrpAddPresetInfo::Unexecute()
 {
+    CmdAddPresetInfo::TieToAddedPresets(mCommandList);
     RunChildrenThen(false, [this] { Refresh(); });
 }

@@ -1,5 +1,6 @@
 #include "commands/CmdGrpSplitPresetInfo.h"
 
+#include "commands/CmdAddPresetInfo.h"
 #include "commands/IDocumentWindow.h"
 #include "commands/IPresetDocumentationView.h"
 #include "commands/ISwapOutView.h"
@@ -12,6 +13,8 @@ CmdGrpSplitPresetInfo::CmdGrpSplitPresetInfo(const QString& action) : CommandGro
 
 void CmdGrpSplitPresetInfo::Execute()
 {
+    // A channel moved to a new entry the show refused would be listed nowhere.
+    CmdAddPresetInfo::TieToAddedPresets(mCommandList);
     RunChildrenThen(true, [this] { RefreshAfterSplit(); });
 }
 
@@ -29,6 +32,7 @@ void CmdGrpSplitPresetInfo::RefreshAfterSplit()
 
 void CmdGrpSplitPresetInfo::Unexecute()
 {
+    CmdAddPresetInfo::TieToAddedPresets(mCommandList);
     RunChildrenThen(false, [this] { RefreshAfterUndo(); });
 }
 

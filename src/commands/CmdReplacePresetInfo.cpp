@@ -1,5 +1,6 @@
 #include "commands/CmdReplacePresetInfo.h"
 
+#include "commands/CmdAddPresetInfo.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -186,8 +187,17 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
     mOldRead = true;
 }
 
+QVariant CmdReplacePresetInfo::NewValue(const QString& column) const
+{
+    for (qsizetype i = 0; i < mColumns.size() && size_t(i) < mNewValues.size(); ++i)
+        if (mColumns[i].compare(column, Qt::CaseInsensitive) == 0)
+            return mNewValues[size_t(i)];
+    return {};
+}
+
 bool CmdReplacePresetInfo::write(bool undo)
 {
+    mGone = false;
     // Writing values that were never read would blank the entry: the undo
     // writes nothing, and the read's failure was told when the command was made.
     if (undo && !mOldRead)
@@ -219,6 +229,7 @@ bool CmdReplacePresetInfo::write(bool undo)
         }
         // Removed since: the update by UUID finds no row to change. Storing the
         // entry again would bring it back holding only the columns kept here.
+        mGone = true;
         return false;
     }
     const int64_t rowID = rs->IdxField(1)->IntegerValue();
@@ -233,27 +244,27 @@ bool CmdReplacePresetInfo::write(bool undo)
     return true;
 }
 
-std::shared_ptr<CPresetData_PresetInfo> CmdReplacePresetInfo::written(bool undo) const
+std::shared_ptr<CPresetData_PresetInfo> CmdReplacePresetInfo::stored(bool undo, bool wrote) const
 {
-    // The views show what the command meant to write, stored or not: its own
-    // values over the row as it now stands.
-    const std::vector<QVariant>& values = undo && mOldRead ? mOldValues : mNewValues;
-    auto overlay = [&](const std::shared_ptr<CPresetData_PresetInfo>& r) {
-        for (int i = 0; i < mColumns.size() && size_t(i) < values.size(); ++i)
-            r->SetFieldValue(mColumns[i], values[size_t(i)]);
-        return r;
-    };
+    // The views show the row as the show holds it: after a refused write the
+    // value the step meant to write is stored nowhere, and a view showing it
+    // would hand it to the next ordinary edit.
     if (mDb) {
-        auto stored = std::make_shared<CPresetData_PresetInfo>(mUUID, mDb, table());
-        if (!stored->Error() && !stored->IsNew())
-            return overlay(stored);
+        auto now = std::make_shared<CPresetData_PresetInfo>(mUUID, mDb, table());
+        if (!now->Error())
+            return now; // an entry no longer stored shows as none
     }
-    if (mUnstored)
+    // Unreadable: the side the step left in the show.
+    const bool oldSide = undo == wrote && mOldRead;
+    if (!oldSide && mUnstored)
         return cloneOf(*mUnstored);
+    const std::vector<QVariant>& values = oldSide ? mOldValues : mNewValues;
     auto r = std::make_shared<CPresetData_PresetInfo>(mDb, table());
     r->SetUUID(mUUID);
     r->UUID = mUUID;
-    return overlay(r);
+    for (int i = 0; i < mColumns.size() && size_t(i) < values.size(); ++i)
+        r->SetFieldValue(mColumns[i], values[size_t(i)]);
+    return r;
 }
 
 void CmdReplacePresetInfo::Execute()
@@ -261,14 +272,25 @@ void CmdReplacePresetInfo::Execute()
     // What went wrong at construction stays in the error text, so every run tells it again.
     if (!mBuilt)
         return;
-    write(false);
-    AfterWrite(*written(false), false);
+    // An entry moved to a preset entry the show refused would belong to no
+    // stored preset: no list would show it until the step was undone.
+    if (auto row = mPointsAt.lock(); row && !row->Stored()) {
+        mLeftOut = true;
+        return;
+    }
+    mLeftOut = false;
+    const bool wrote = write(false);
+    AfterWrite(*stored(false, wrote), false);
 }
 
 void CmdReplacePresetInfo::Unexecute()
 {
-    if (!mBuilt)
+    if (!mBuilt || mLeftOut)
         return;
-    write(true);
-    AfterWrite(*written(true), true);
+    const bool wrote = write(true);
+    // Still pointing at the tied preset entry: its add keeps it in the show.
+    if (!wrote && !mGone)
+        if (auto row = mPointsAt.lock())
+            row->KeepRow();
+    AfterWrite(*stored(true, wrote), true);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class CmdAddPresetInfo;
 class CPresetData_PresetInfo;
 class SQLiteDatabase;
 
@@ -30,8 +31,11 @@ class SQLiteDatabase;
 // step writes nothing and adds nothing. An entry the show did not hold when the command
 // was made is stored whole by Execute; undo then has nothing to go back to.
 // Refresh runs after each step all the same, given the entry as the show then
-// holds it. Execute and Unexecute belong to the main thread; a constructor
-// given a connection may run on a worker.
+// holds it, also when the show refused the write: a view never shows a value
+// that is not stored, so no later edit stores it. A command tied to the add
+// of the preset entry it moves its entry to (CmdAddPresetInfo) leaves its
+// step out while the show refuses that entry. Execute and Unexecute belong to
+// the main thread; a constructor given a connection may run on a worker.
 class CmdReplacePresetInfo : public CommandBase {
 public:
     enum class Photos { Left, Compared };
@@ -47,6 +51,11 @@ public:
     // such row"; empty when it was read.
     const QString& OldStateFailure() const { return mReadFailure; }
     const QString& EntryUUID() const { return mUUID; }
+    // The value Execute writes into that stored column; invalid when the
+    // command does not write it.
+    QVariant NewValue(const QString& column) const;
+    // Ties the command to the add of the preset entry it points its entry at.
+    void PointAt(const std::shared_ptr<CmdAddPresetInfo>& row) { mPointsAt = row; }
 
 protected:
     // Writes the columns that differ from the stored row.
@@ -61,19 +70,21 @@ protected:
     CmdReplacePresetInfo(const QString& actionText, const std::shared_ptr<CPresetData_PresetInfo>& record, const QString& who,
                          std::shared_ptr<SQLiteDatabase> db);
 
-    // The views' update after a step wrote `written` (also after a failed
-    // write); nothing by default.
+    // The views' update after a step, given the entry as the show holds it
+    // then (also after a refused write); nothing by default.
     virtual void AfterWrite(const CPresetData_PresetInfo& written, bool undo) { (void)written, (void)undo; }
 
     const QString& Who() const { return mWho; }
 
 private:
     void capture(const std::shared_ptr<CPresetData_PresetInfo>& record, const QStringList* fixed, Photos photos);
-    // Writes the kept columns of one side; false with the reason recorded.
+    // Writes the kept columns of one side; false with the reason recorded,
+    // or when there was nothing to write to (`mGone`).
     bool write(bool undo);
-    // The entry for AfterWrite: as stored now, or when it cannot be loaded,
-    // built from the values of the side just written.
-    std::shared_ptr<CPresetData_PresetInfo> written(bool undo) const;
+    // The entry for AfterWrite: as the show holds it now, or, when it cannot
+    // be read, built from the values of the side the show holds after the
+    // step (the one written, or the other when the write failed).
+    std::shared_ptr<CPresetData_PresetInfo> stored(bool undo, bool wrote) const;
 
     std::shared_ptr<SQLiteDatabase> mDb;
     QString mWho;
@@ -86,5 +97,8 @@ private:
     // stores it when the show does not hold the entry.
     std::shared_ptr<CPresetData_PresetInfo> mUnstored;
     bool mOldRead = false;
-    bool mBuilt = false; // false when made without a record: the steps do nothing
+    bool mBuilt = false;   // false when made without a record: the steps do nothing
+    bool mGone = false;    // the last write found no row of the UUID
+    bool mLeftOut = false; // the last Execute left its step out, its preset entry refused
+    std::weak_ptr<CmdAddPresetInfo> mPointsAt;
 };

@@ -172,15 +172,9 @@ void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileN
 
 void BuildPresetLastImportIfEmpty(DocContext& ctx)
 {
-    if (!connected(ctx.db) || !ctx.buildPresetLastImport)
-        return;
-    const QString sql = QStringLiteral("SELECT 1 FROM PresetData_LastImport LIMIT 1");
-    const auto rs = ctx.db->SQLSelect(sql);
-    if (!rs)
-        ShowDBQuery::LogSelectError(*ctx.db, sql);
-    // A select that fails counts as an empty snapshot.
-    if (!rs || rs->RecordCount() == 0)
-        ctx.buildPresetLastImport(ctx.db);
+    // The reconciliation's own service, which the window hands in.
+    if (connected(ctx.db) && ctx.buildPresetLastImportIfEmpty)
+        ctx.buildPresetLastImportIfEmpty(ctx.db);
 }
 
 bool HasConsolePatchData(const DocContext& ctx)

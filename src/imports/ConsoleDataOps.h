@@ -37,7 +37,8 @@ void SaveImportLog(DocContext& ctx, const QString& logText);
 // Without a connection: NilObjectException.
 void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileName);
 bool HasConsolePatchData(const DocContext& ctx);
-// The last-import preset snapshot, taken only while the show holds none.
+// The last-import preset snapshot, taken only while the show holds none
+// (the service the document window hands in).
 void BuildPresetLastImportIfEmpty(DocContext& ctx);
 
 // Each empties its tables in order, one log line per table: "Deleted all ..."

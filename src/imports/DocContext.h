@@ -30,6 +30,8 @@ struct DocContext {
     std::function<void(const std::shared_ptr<SQLiteDatabase>&)> buildPresetLastImport;
     // The same for the presets of one preset type only.
     std::function<void(const std::shared_ptr<SQLiteDatabase>&, const QString& presetType)> buildPresetTypeLastImport;
+    // The same, only while the show holds no snapshot yet.
+    std::function<void(const std::shared_ptr<SQLiteDatabase>&)> buildPresetLastImportIfEmpty;
     // The show's Eos preset label cache, refilled after an Eos import; may be null.
     std::shared_ptr<EOS_CONSOLE::CEOSLabelCache> eosLabelCache;
 };

@@ -31,6 +31,7 @@
 #include "platform/prompts/Prompts.h"
 #include "presets/data/PresetLastImport.h"
 #include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/reconciliation/modReconciliation.h"
 #include "presets/swapout/cntSwapOut.h"
 #include "presets/usage/cntChannelUsage.h"
 #include "presets/consoleviews/cntCueLinkCommands.h"
@@ -139,6 +140,7 @@ DocContext windMain::MakeDocContext() const
     ctx.buildPresetLastImport = [](const std::shared_ptr<SQLiteDatabase>& db) { BuildPresetLastImport(db); };
     ctx.buildPresetTypeLastImport
         = [](const std::shared_ptr<SQLiteDatabase>& db, const QString& type) { BuildPresetLastImport(db, type); };
+    ctx.buildPresetLastImportIfEmpty = &modReconciliation::BuildPresetLastImportIfEmpty;
     ctx.eosLabelCache = mEOSLabelCache;
     return ctx;
 }

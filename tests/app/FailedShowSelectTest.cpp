@@ -357,7 +357,7 @@ const std::vector<FailedSelectRow>& rows()
          [](F& t) { modReconciliation::BuildPresetLastImportIfEmpty(t.db()); }},
         {"import's last-import snapshot when it is empty",
          "PresetData_LastImport",
-         {"SELECT 1 FROM PresetData_LastImport LIMIT 1", "SELECT rowID FROM PresetData_LastImport"},
+         {"SELECT rowID FROM PresetData_LastImport LIMIT 1", "SELECT rowID FROM PresetData_LastImport"},
          [](F& t) {
              DocContext ctx = t.window->MakeDocContext();
              ConsoleDataOps::BuildPresetLastImportIfEmpty(ctx);

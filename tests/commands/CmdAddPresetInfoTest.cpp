@@ -64,6 +64,62 @@ TEST_F(CmdAddPresetInfoTest, GroupRefreshesTheViewsEachWayAlsoAfterAFailedChild)
     EXPECT_TRUE(snapshot(kPresets).isEmpty());
 }
 
+// Add Presets with their channels: a preset and its channel entries in one group.
+std::shared_ptr<CmdGrpAddPresetInfo> presetWithChannels(CommandsTest& t, QStringList& uuids)
+{
+    auto g = std::make_shared<CmdGrpAddPresetInfo>("Add Presets");
+    auto preset = newEntry(t, "Centre");
+    g->AppendCommand(std::make_shared<CmdAddPresetInfo>(preset));
+    uuids << preset->UUID;
+    for (int64_t c : {11, 12}) {
+        auto channel = newEntry(t, "Centre", preset->UUID);
+        channel->ChannelNumber = c;
+        g->AppendCommand(std::make_shared<CmdAddPresetInfo>(channel));
+        uuids << channel->UUID;
+    }
+    return g;
+}
+
+TEST_F(CmdAddPresetInfoTest, TheChannelEntriesOfAPresetTheShowRefusedAreNotStored)
+{
+    QStringList uuids;
+    auto g = presetWithChannels(*this, uuids);
+    show.exec("CREATE TRIGGER refuse BEFORE INSERT ON PresetData_PresetInfo WHEN NEW.IsChannelEntry = 0 "
+              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(errors, QStringList{"refused\n"});
+    // No channel entry of a preset the show does not hold.
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    show.exec("DROP TRIGGER refuse");
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(snapshot(kPresets).size(), 3);
+    for (const QString& uuid : uuids.mid(1))
+        EXPECT_EQ(column(uuid, "PresetUUID", kPresets), uuids.first());
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+}
+
+TEST_F(CmdAddPresetInfoTest, APresetStaysWhileAChannelEntryOfItCouldNotBeRemoved)
+{
+    QStringList uuids;
+    CommandHistory::ExecuteCommand(presetWithChannels(*this, uuids));
+    const QStringList added = snapshot(kPresets);
+    ASSERT_EQ(added.size(), 3);
+    show.exec("CREATE TRIGGER refuse BEFORE DELETE ON PresetData_PresetInfo WHEN OLD.IsChannelEntry = 1 "
+              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    CommandHistory::UndoCommand();
+    EXPECT_FALSE(errors.isEmpty());
+    EXPECT_EQ(snapshot(kPresets), added);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Presets");
+    show.exec("DROP TRIGGER refuse");
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(snapshot(kPresets), added);
+}
+
 TEST_F(CmdAddPresetInfoTest, EmptyGroupStillRefreshes)
 {
     CmdGrpAddPresetInfo g("Add Presets");

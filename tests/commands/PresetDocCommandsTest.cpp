@@ -22,6 +22,7 @@
 #include "presets/commands/CmdGrpEditPresetInfo.h"
 #include "presets/commands/CmdGrpEditPresetOrder.h"
 #include "records/presets/CPresetOrder.h"
+#include "support/RefusedSteps.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -199,8 +200,8 @@ TEST_F(PresetDocCommandsTest, ChangingTheSetWritesOnlyTheSetOfThePresetAndItsCha
     EXPECT_EQ(column(preset, "Scenery", kPresets), "Act 2");
 }
 
-// A refused write still refreshes the views with the values the command meant to write.
-TEST_F(PresetDocCommandsTest, ARefusedWriteShowsTheCommandsOwnValues)
+// A refused write refreshes the views with the row as the show still holds it.
+TEST_F(PresetDocCommandsTest, ARefusedWriteShowsTheStoredValues)
 {
     const QString preset = storedPreset("Centre", 0);
     show.exec("CREATE TRIGGER refuse BEFORE UPDATE ON PresetData_PresetInfo BEGIN SELECT RAISE(ABORT, 'set refused'); END");
@@ -211,10 +212,8 @@ TEST_F(PresetDocCommandsTest, ARefusedWriteShowsTheCommandsOwnValues)
     set.Execute();
     EXPECT_TRUE(set.DidErrorOccur());
     EXPECT_EQ(column(preset, "Scenery", kPresets), "Act 1");
-    const QStringList calls = viewCalls();
-    EXPECT_TRUE(calls.contains("RefreshPresetSetText " + preset + " BAD")) << calls.join("|").toStdString();
-    EXPECT_TRUE(calls.contains("SetListPresetRow " + preset + " Focus Palette|1|Centre|5|BAD|0"))
-        << calls.join("|").toStdString();
+    EXPECT_EQ(viewCalls(), (QStringList{"RefreshPresetSetText " + preset + " Act 1",
+                                        "SetListPresetRow " + preset + " Focus Palette|1|Centre|5|Act 1|0"}));
 }
 
 TEST_F(PresetDocCommandsTest, UndoLeavesColumnsTheCommandDidNotChange)
@@ -393,6 +392,91 @@ TEST_P(PresetFieldCommandTest, WritesItsChangeAndRefreshesTheViewsEachWay)
 
 INSTANTIATE_TEST_SUITE_P(Commands, PresetFieldCommandTest, ::testing::ValuesIn(kRefreshCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The value a command puts into the panel or the preset list, as the last
+// call of that kind shows it.
+struct ShownCase {
+    const char* name;
+    std::function<CommandPtr(std::shared_ptr<CPresetData_PresetInfo>)> build;
+    std::function<void(CPresetData_PresetInfo&)> change;
+    QString call;   // the call that carries the value, "%1" for the entry's UUID
+    QString before; // its value while the show holds the entry as it was
+    QString after;  // its value once the change is stored
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+
+const ShownCase kShownCases[] = {
+    {"Note", [](auto r) { return std::make_shared<CmdEditPresetNote>(r); }, [](auto& e) { e.Notes = "my note"; },
+     "RefreshPresetNotesText %1", "", "my note"},
+    {"Set", [](auto r) { return std::make_shared<CmdEditPresetSet>(r); }, [](auto& e) { e.Scenery = "Act 2"; },
+     "RefreshPresetSetText %1", "Act 1", "Act 2"},
+    {"FocusCue", [](auto r) { return std::make_shared<CmdEditPresetFocusCue>(r); },
+     [](auto& e) {
+         e.Cue = "7";
+         e.CueAsNumeric = 7;
+     },
+     "RefreshPresetFocusCueText %1", "5", "7"},
+    {"UnusedFlag", [](auto r) { return std::make_shared<CmdEditPresetUnusedFlag>(r); }, [](auto& e) { e.PresetUnused = true; },
+     "RefreshPresetUnusedFlag %1", "0", "1"},
+    {"Text", [](auto r) { return std::make_shared<CmdEditPresetText>(r); }, [](auto& e) { e.PresetName = "Wash"; },
+     "SetListPresetRow %1", "Focus Palette|1|Centre|5|Act 1|0", "Focus Palette|1|Wash|5|Act 1|0"},
+};
+
+class PresetShownValueTest : public PresetDocCommandsTest,
+                             public ::testing::WithParamInterface<std::tuple<ShownCase, RefusedSteps::Refusal>> {
+public:
+    // The value of the last call of the case's kind since the last look.
+    QString lastShown(const ShownCase& c, const QString& uuid)
+    {
+        const QString head = QString(c.call).replace("%1", uuid) + " ";
+        QString value = "<not shown>";
+        for (const QString& call : viewCalls())
+            if (call.startsWith(head))
+                value = call.mid(head.size());
+        return value;
+    }
+};
+
+// A refused execute or undo, by the show's trigger or by its commit (another
+// program reading the file), leaves the panel and the list showing what the
+// show holds, so the next ordinary edit does not store the refused value.
+TEST_P(PresetShownValueTest, ARefusedStepShowsTheValueTheShowHolds)
+{
+    const auto& [c, refusal] = GetParam();
+    const QString preset = storedPreset("Centre", 0);
+    auto e = loadedEntry(*this, preset);
+    c.change(*e);
+    viewCalls();
+
+    RefusedSteps::Refuse(*show.db, refusal, kPresets, "UPDATE");
+    CommandHistory::ExecuteCommand(c.build(e));
+    RefusedSteps::Lift(*show.db);
+    EXPECT_FALSE(errors.isEmpty());
+    EXPECT_EQ(lastShown(c, preset), c.before);
+    CommandHistory::ClearCommandHistory();
+
+    e = loadedEntry(*this, preset);
+    c.change(*e);
+    CommandHistory::ExecuteCommand(c.build(e));
+    EXPECT_EQ(lastShown(c, preset), c.after);
+    errors.clear();
+    RefusedSteps::Refuse(*show.db, refusal, kPresets, "UPDATE");
+    CommandHistory::UndoCommand();
+    RefusedSteps::Lift(*show.db);
+    EXPECT_FALSE(errors.isEmpty());
+    EXPECT_EQ(lastShown(c, preset), c.after);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(lastShown(c, preset), c.before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PresetShownValueTest,
+                         ::testing::Combine(::testing::ValuesIn(kShownCases),
+                                            ::testing::Values(RefusedSteps::Refusal::Write, RefusedSteps::Refusal::Commit)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) == RefusedSteps::Refusal::Write ? "_write" : "_commit");
+                         });
 
 struct GroupCase {
     const char* name;

@@ -50,13 +50,64 @@ TEST_F(InputFixture, RowSheetClicksSelectToggleAndExtend)
     EXPECT_EQ(SelectedRowIndexes(sheet), Range(4, 8));
     ClickCell(sheet, 6, 2, Qt::ControlModifier);
     EXPECT_EQ(SelectedRowIndexes(sheet), (std::vector<int64_t>{4, 5, 7, 8}));
-    ClickCell(sheet, 5, 0); // already selected: the selection stays
+    ClickCell(sheet, 5, 0); // already selected: the press keeps the selection
     EXPECT_EQ(SelectedRowIndexes(sheet), (std::vector<int64_t>{4, 5, 7, 8}));
     ClickCell(sheet, 10, 0);
     EXPECT_EQ(SelectedRowIndexes(sheet), Range(10, 10));
     ClickCell(sheet, 2, 0, Qt::MetaModifier);
     EXPECT_EQ(SelectedRowIndexes(sheet), Range(10, 10));
 }
+
+// What a plain click on one row of several selected rows leaves selected once
+// the double-click time is over: that row alone, unless the click was half of
+// a double click, a drag, a click on a cell control or a right click, each of
+// which acts on the selection as it stands.
+struct KeptSelectionCase {
+    const char* name;
+    bool pairsWithTheClick; // the next press comes within the double-click time
+    std::function<void(ListSheet&)> act;
+    std::vector<int64_t> selected;
+};
+
+void PrintTo(const KeptSelectionCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptSelection : public InputFixture, public ::testing::WithParamInterface<KeptSelectionCase> {};
+
+TEST_P(KeptSelection, APlainClickInASelectionOfSeveralRowsSelectsThatRowAloneWhenNothingElseFollows)
+{
+    const KeptSelectionCase& c = GetParam();
+    Make(false);
+    sheet.ColumnType(2, FwListBox::TypeCheckbox);
+    ClickCell(sheet, 4, 1);
+    ClickCell(sheet, 8, 1, Qt::ShiftModifier);
+    ticks.now += 100;
+    ticks.step = 1;
+    QTest::mousePress(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(sheet, 6, 0));
+    EXPECT_EQ(SelectedRowIndexes(sheet), Range(4, 8)) << "the press keeps them for a drag";
+    QTest::mouseRelease(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(sheet, 6, 0));
+    if (!c.pairsWithTheClick)
+        ticks.now += 100;
+    c.act(sheet);
+    QTest::qWait(700);
+    EXPECT_EQ(SelectedRowIndexes(sheet), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RowSheet, KeptSelection,
+    ::testing::Values(KeptSelectionCase{"NothingElse", false, [](ListSheet&) {}, Range(6, 6)},
+                      KeptSelectionCase{"SecondPressOfADoubleClick", true, [](ListSheet& s) { ClickCell(s, 6, 0); }, Range(4, 8)},
+                      KeptSelectionCase{"ClickOnACheckBoxOfTheSelection", false,
+                                        [](ListSheet& s) { ClickCell(s, 7, 2, Qt::NoModifier, 6); }, Range(4, 8)},
+                      KeptSelectionCase{"RightClickInTheSelection", false,
+                                        [](ListSheet& s) {
+                                            QTest::mouseClick(s.viewport(), Qt::RightButton, Qt::NoModifier, CellPoint(s, 5, 0));
+                                        },
+                                        Range(4, 8)},
+                      KeptSelectionCase{"DragFromASelectedRow", false, [](ListSheet& s) { DragCells(s, 5, 0, 7, 0); },
+                                        Range(5, 7)},
+                      KeptSelectionCase{"ControlClickAfterIt", false,
+                                        [](ListSheet& s) { ClickCell(s, 4, 0, Qt::ControlModifier); }, Range(5, 8)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputFixture, SingleSelectionRowSheetKeepsOneRow)
 {

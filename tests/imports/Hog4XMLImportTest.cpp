@@ -4,6 +4,7 @@
 #include "ConsoleHoldingHost.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/dlogConsoleImportProgressHog4.h"
+#include "presets/reconciliation/modReconciliation.h"
 #include "imports/hog/modImportHog4XML.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
@@ -272,21 +273,22 @@ TEST_F(Hog4ProgressDialog, AGoodImportRunsTheEndSteps)
 
 TEST_F(Hog4ProgressDialog, TheEndStepsTakeTheLastImportSnapshotOnlyWhenTheShowHasNone)
 {
-    int snapshots = 0;
-    ctx.buildPresetLastImport = [&snapshots](const std::shared_ptr<SQLiteDatabase>&) { ++snapshots; };
+    ctx.buildPresetLastImportIfEmpty = &modReconciliation::BuildPresetLastImportIfEmpty;
+    sql("INSERT INTO PresetData (PresetType, PresetID, PresetName) VALUES ('Colour', '1', 'Red')");
     {
         dlogConsoleImportProgressHog4 dialog(host);
         dialog.ProcessFile(writeFile("merge.xml", kDemo), ctx, false);
         EXPECT_TRUE(dialog.Stored());
     }
-    EXPECT_EQ(snapshots, 1);
-    sql("INSERT INTO PresetData_LastImport (PresetType, PresetID) VALUES ('Colour', '1')");
+    const QStringList snapshot = rows("SELECT PresetType, PresetID FROM PresetData_LastImport ORDER BY rowID");
+    EXPECT_TRUE(snapshot.contains("Colour|1"));
+    sql("INSERT INTO PresetData_LastImport (PresetType, PresetID) VALUES ('Colour', '99')");
     {
         dlogConsoleImportProgressHog4 dialog(host);
         dialog.ProcessFile(writeFile("merge.xml", kDemo), ctx, false);
         EXPECT_TRUE(dialog.Stored());
     }
-    EXPECT_EQ(snapshots, 1);
+    EXPECT_EQ(rows("SELECT PresetType, PresetID FROM PresetData_LastImport ORDER BY rowID"), snapshot + QStringList{"Colour|99"});
 }
 
 // A refused file removes nothing and leaves the show's console format and

@@ -144,6 +144,7 @@ TEST_F(PresetDocEditsTest, CueSetLookUp)
         EXPECT_EQ(PresetDocEdits::LookUpCueSet(*show.db, c.sequence, c.cue), c.set) << c.sequence << "/" << c.cue;
 }
 
+// Letter case alone is no change: a preset whose value differs only in case holds it.
 TEST_F(PresetDocEditsTest, AMultipleEditPassesOverPresetsThatHoldTheValue)
 {
     const QString a = preset("A", 2, "Act 1");
@@ -156,12 +157,13 @@ TEST_F(PresetDocEditsTest, AMultipleEditPassesOverPresetsThatHoldTheValue)
 
     auto group = PresetDocEdits::MultiplePresetFieldEdit(context, {a, b, c}, Field::Set, "Act 2");
     ASSERT_TRUE(group);
-    EXPECT_EQ(group->CommandCount(), 4);
+    EXPECT_EQ(group->CommandCount(), 3);
     run(group);
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Preset Set (Multiple)");
     EXPECT_EQ(all(a, "Scenery"), (QStringList{"Act 2", "Act 2", "Act 2"}));
     EXPECT_EQ(all(b, "Scenery"), (QStringList{"Act 2", "Old"}));
-    EXPECT_EQ(col(c, "Scenery"), "Act 2");
+    EXPECT_EQ(col(c, "Scenery"), "ACT 2");
+    EXPECT_FALSE(PresetDocEdits::MultiplePresetFieldEdit(context, {b, c}, Field::Set, "act 2"));
     CommandHistory::UndoCommand();
     EXPECT_EQ(all(a, "Scenery"), (QStringList{"Act 1", "Act 1", "Act 1"}));
     EXPECT_EQ(col(c, "Scenery"), "ACT 2");

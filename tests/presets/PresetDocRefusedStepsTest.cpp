@@ -1,5 +1,8 @@
 #include "commands/CommandsTestSupport.h"
 #include "commands/CmdAddPresetInfo.h"
+#include "commands/CmdGrpAddPresetInfo.h"
+#include "commands/CmdGrpSplitPresetInfo.h"
+#include "commands/CmdResizePhotoPresetInfo.h"
 #include "presets/commands/CmdAddUserPresetOrder.h"
 #include "presets/commands/CmdDeletePresetInfo.h"
 #include "presets/commands/CmdDeleteUserPresetOrder.h"
@@ -11,6 +14,7 @@
 #include "presets/commands/CmdEditPresetUnusedFlag.h"
 #include "presets/commands/CmdEditPresetNote.h"
 #include "presets/commands/CmdEditPresetOrder.h"
+#include "presets/commands/CmdEditPresetPhoto.h"
 #include "presets/commands/CmdEditPresetSet.h"
 #include "presets/commands/CmdEditUserPresetOrder.h"
 #include "presets/commands/CmdGrpAddPresetInfoChannels.h"
@@ -202,6 +206,42 @@ std::vector<PresetStep> presetSteps()
              c->PresetID = "1";
              c->ChannelNumber = 13;
              group->AppendCommand(std::make_shared<CmdAddPresetInfo>(c));
+             return group;
+         }},
+        // The new entry refused: the channels stay with their preset. Their
+        // move back refused: the new entry stays for them to belong to.
+        {{"SplitPreset", info, "INSERT", "UPDATE"},
+         [](PresetDocSteps& t) -> CommandPtr {
+             auto copy = t.stored(t.preset);
+             copy->MakeNew();
+             // The same entry each time the case is built, still new as the split makes it.
+             copy->SetUUID("SPLIT-PRESET");
+             copy->UUID = "SPLIT-PRESET";
+             auto group = std::make_shared<CmdGrpSplitPresetInfo>("Split Preset");
+             group->SetPresetUUID(copy->UUID);
+             group->AppendCommand(std::make_shared<CmdAddPresetInfo>(copy));
+             auto moved = t.stored(t.channels.last());
+             moved->PresetUUID = copy->UUID;
+             group->AppendCommand(std::make_shared<CmdEditPresetChannel>(moved));
+             return group;
+         }},
+        {{"AddPresetPhoto", info, "UPDATE", "UPDATE"},
+         [](PresetDocSteps& t) -> CommandPtr {
+             auto p = t.stored(t.preset);
+             QImage pixels(8, 8, QImage::Format_RGB32);
+             pixels.fill(Qt::red);
+             p->Image3 = FwPicture::fromImage(pixels);
+             p->Image3Caption = "side";
+             return std::make_shared<CmdEditPresetPhoto>(p, 3, "Add Photo");
+         }},
+        {{"ResizePhotos", info, "UPDATE", "UPDATE"},
+         [](PresetDocSteps& t) -> CommandPtr {
+             auto c = t.stored(t.channels.first());
+             QImage pixels(4, 4, QImage::Format_RGB32);
+             pixels.fill(Qt::blue);
+             c->Image1 = FwPicture::fromImage(pixels);
+             auto group = std::make_shared<CommandGroupBase>("Resize Photos");
+             group->AppendCommand(CmdResizePhotoPresetInfo::Create(c, t.show.db));
              return group;
          }},
         {{"AddUserPresetOrder", orders, "INSERT", "DELETE"},

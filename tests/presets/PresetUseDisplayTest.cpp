@@ -1,6 +1,8 @@
 #include "PresetUseFixture.h"
 
 #include "commands/CDocumentPreferences.h"
+#include "db/IShowDBProvider.h"
+#include "db/ShowDBTools.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
@@ -14,7 +16,8 @@
 
 namespace {
 
-class RecordingDocument : public IPresetDataDocument {
+// Also the open show of the show database helpers, as the main window is.
+class RecordingDocument : public IPresetDataDocument, public IShowDBProvider {
 public:
     int64_t format = 3;
     std::shared_ptr<SQLiteDatabase> show;
@@ -58,7 +61,13 @@ protected:
         d->show = show;
         d->tracked = tracked;
         doc = d.get();
+        ShowDBTools::SetShowDBProvider(doc);
         view.SetDocument(std::move(d));
+    }
+    void TearDown() override
+    {
+        ShowDBTools::SetShowDBProvider(nullptr);
+        PresetUseFixture::TearDown();
     }
     void addChannelRow(const QStringList& cells, const QString& tag = {})
     {

@@ -1,10 +1,12 @@
 #include "ConsoleViewsFixture.h"
+#include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "platform/runtime/DebugLog.h"
 #include "presets/consoleviews/cntEffectData.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QStringList>
 
@@ -76,6 +78,23 @@ TEST_F(EffectDataView, NewViewHasTwoColumnsAndAClearBox)
         EXPECT_TRUE(list->HasBorder()) << list->objectName().toStdString();
         EXPECT_EQ(list->ColumnsResizable(), list != view.listEffects()) << list->objectName().toStdString();
     }
+}
+
+// A fresh view selects no effect: its first row is drawn in the grid's
+// colour of even rows, its lower lists stay empty until a row is picked.
+TEST_F(EffectDataView, AFreshViewSelectsNoEffectAndShowsNoLines)
+{
+    doc.format = 4;
+    AddEffect(QStringLiteral("1"), QStringLiteral("Circle"));
+    AddEffect(QStringLiteral("2"), QStringLiteral("Chase"));
+    AddLine(QStringLiteral("1"), 1, QStringLiteral("C5"));
+    view.InitView();
+    view.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.listEffects()->ListCount(), 2);
+    EXPECT_EQ(view.listEffects()->GetListSelection()->RowCount(), 0);
+    EXPECT_EQ(view.listEffectLines()->ListCount(), 0);
+    EXPECT_EQ(view.listUsage()->ListCount(), 0);
 }
 
 TEST_F(EffectDataView, EosHidesTheLineGroupAndNamesTheUsageColumnsByCueList)

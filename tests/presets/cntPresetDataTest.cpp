@@ -192,6 +192,23 @@ TEST_F(PresetDataViewTest, InitViewEnablesTheDisplaysTheConsoleDataSupport)
     EXPECT_FALSE(view.radoPresetUseEffects()->isEnabled());
 }
 
+// After an import the source list is rebuilt with nothing picked, and the
+// lists below it no longer show the rows of the item picked before.
+TEST_F(PresetDataViewTest, InitViewEmptiesTheListsOfTheItemPickedBefore)
+{
+    cntPresetData view;
+    attach(view);
+    for (ListSheet* list : {view.listPresetChannel(), view.listPresetUse()}) {
+        list->Cols(2);
+        list->AppendRow(std::make_shared<ListRow>(list));
+        list->SelectRow(0);
+    }
+    view.InitView();
+    EXPECT_EQ(view.listPresetChannel()->Rows(), 0);
+    EXPECT_EQ(view.listPresetUse()->Rows(), 0);
+    EXPECT_FALSE(view.sourceListPresets()->GetSelectedItem());
+}
+
 // ---- The channel data table ----
 
 class ChannelDataTableTest : public PresetDataViewTest {
@@ -263,11 +280,14 @@ TEST_F(ChannelDataTableTest, ByIDFormatsAndVx76Names)
     EXPECT_EQ(column("ParameterName1"), (QStringList{"Col", "other"}));
 }
 
-TEST_F(ChannelDataTableTest, AnEmptyReferenceFlagsNothingAndNoRowsLeaveTheTableEmpty)
+// The flag compares the slot's preset with the reference as it is: an empty
+// reference matches a slot that holds no preset (the display never asks for one).
+TEST_F(ChannelDataTableTest, AnEmptyReferenceFlagsASlotWithoutPresetAndNoRowsLeaveTheTableEmpty)
 {
     addCue("1", 1, 1, {{"ParameterName1", "Pan"}});
+    addCue("1", 2, 1, {{"ParameterName1", "Pan"}, {"ParameterPreset1", "CP 3"}});
     build("");
-    EXPECT_EQ(column("ParameterFlags1"), (QStringList{"0"}));
+    EXPECT_EQ(column("ParameterFlags1"), (QStringList{"1", "0"}));
     view.BuildChannelDataDBase(nullptr, "X");
     EXPECT_TRUE(column("rowID").isEmpty());
     EXPECT_TRUE(prompts.messages().isEmpty());

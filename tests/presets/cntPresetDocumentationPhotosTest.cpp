@@ -285,6 +285,37 @@ TEST_F(PresetPhotosTest, APresetPhotoShownByNumberLeavesTheChannelModeToStepIn)
     EXPECT_EQ(label("textPhotoDescription"), "photo 20");
 }
 
+// Showing the entry already shown again keeps its photo slots as they are,
+// also when the stored row has changed behind them.
+TEST_F(PresetPhotosTest, TheSameEntryShownAgainKeepsItsPhotoSlots)
+{
+    const QString p = entry({}, 0, {40, 60});
+    showFirstPreset();
+    ASSERT_EQ(view->presetPhotos().Count(), 2);
+    show.exec("UPDATE PresetData_PresetInfo SET Image2 = NULL, Image1Caption = 'changed'");
+    view->DisplayPresetInfo("Color", "1", p);
+    EXPECT_EQ(view->presetPhotos().Count(), 2);
+    EXPECT_EQ(view->presetPhotos().Slot(1).caption, "photo 40");
+    EXPECT_EQ(label("textPhotoNumber"), "1/2");
+}
+
+// With no channel selected the channel photos lose their pictures; their
+// captions, annotations and reference settings stay.
+TEST_F(PresetPhotosTest, DeselectingTheChannelsClearsOnlyTheChannelPictures)
+{
+    const QString p = entry({}, 0, {40});
+    entry(p, 1, {10, 0, 30}, QStringLiteral("Red"), {QStringLiteral("arrow")});
+    showFirstPreset();
+    selectChannels({0});
+    ASSERT_EQ(view->channelPhotos().Count(), 2);
+    selectChannels({});
+    EXPECT_EQ(view->channelPhotos().Count(), 0);
+    EXPECT_EQ(view->channelPhotos().Slot(1).caption, "photo 10");
+    EXPECT_EQ(view->channelPhotos().Slot(1).vector, "arrow");
+    EXPECT_EQ(view->channelPhotos().Slot(1).refId, 1);
+    EXPECT_EQ(view->channelPhotos().Slot(3).caption, "photo 30");
+}
+
 TEST_F(PresetPhotosTest, ALonePhotoInPlaceTwoIsPhotoOneOfOne)
 {
     entry({}, 0, {0, 50});

@@ -918,7 +918,8 @@ TEST_F(cntPresetDocumentationTest, FieldEditsReachTheDisplayedTheSelectedPresets
     view->listPresets()->SelectRows({0, 1});
     view->UserActionDispatch("Set Preset Set Text", "Act 2");
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Preset Set (Multiple)");
-    EXPECT_EQ(col(red, "Scenery") + "|" + col(blue, "Scenery"), "Act 2|Act 2");
+    // Blue's "act 2" differs in letter case only: it holds the Set already.
+    EXPECT_EQ(col(red, "Scenery") + "|" + col(blue, "Scenery"), "Act 2|act 2");
 
     view->listPresets()->SelectRow(0);
     view->listChannels()->SelectRows({0, 1, 2});

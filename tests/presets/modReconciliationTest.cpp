@@ -5,6 +5,7 @@
 #include "presets/data/PresetLastImport.h"
 #include "support/HeldRead.h"
 
+#include <optional>
 #include <thread>
 
 #include <QRegularExpression>
@@ -433,6 +434,59 @@ TEST_F(ReconciliationFixture, MissingChannelsAreAddedByTheFormatsRules)
     modReconciliation::ReconcileAddedChannels(*m, {ma3}, false, false);
     EXPECT_EQ(m->LogLines(), (QStringList{"Adding Channel/Fixture : 0/5, Preset Type: 4.Col, ID: 2, Name: Blue",
                                           "Adding Channel/Fixture : 0/6, Preset Type: 4.Col, ID: 2, Name: Blue"}));
+}
+
+// The log tells only what the show holds: what the show refused is named at
+// its end, and a commit it refused stores nothing of the run.
+TEST_F(ReconciliationFixture, TheLogEndsByNamingWhatTheShowDidNotStore)
+{
+    const auto documented = preset("CP", "5", "Red");
+    console("CP", "5", "Red", 101);
+    console("CP", "5", "Red", 102);
+    console("CP", "6", "Blue", 103);
+    struct Case {
+        const char* name;
+        const char* trigger; // the insert the show refuses; null: another program reads the file
+        QStringList tail;
+        int64_t added;
+    };
+    const Case cases[] = {
+        {"commit refused", nullptr, {"NOT Stored - the show refused the changes, nothing was changed."}, 0},
+        {"one channel refused", "NEW.ChannelNumber = 102", {"NOT Stored - Add Channel : 102 - (CP 5 - Red)"}, 3},
+        {"new preset refused",
+         "NEW.IsChannelEntry = 0",
+         {"NOT Stored - Add Preset - CP 6 - Blue", "NOT Stored - Add Channel : 103 - (CP 6 - Blue)"},
+         2},
+    };
+    const int64_t before = count("SELECT COUNT(*) FROM PresetData_PresetInfo");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(modReconciliation::BeginReconciliation("Reconcile Presets", context()));
+        auto r = modReconciliation::CurrentRun();
+        modReconciliation::ReconcileAddedChannels(*r, {documented}, false, false);
+        modReconciliation::AddPreset(*r, "CP", "6", "Blue", false, false);
+        const qsizetype logged = r->LogLines().size();
+        ASSERT_EQ(logged, 4) << r->LogLines().join('|').toStdString();
+        {
+            std::optional<HeldRead> reader;
+            if (c.trigger)
+                show.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON PresetData_PresetInfo WHEN %1 "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                              .arg(QLatin1String(c.trigger)));
+            else
+                reader.emplace(*show.db);
+            modReconciliation::ExecuteReconciliationCommands();
+            if (c.trigger)
+                show.exec("DROP TRIGGER refuse");
+        }
+        EXPECT_EQ(r->LogLines().mid(logged), c.tail);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData_PresetInfo"), before + c.added);
+        EXPECT_FALSE(errors.isEmpty());
+        errors.clear();
+        modReconciliation::DiscardReconciliation();
+        CommandHistory::ClearCommandHistory();
+        show.exec(QStringLiteral("DELETE FROM PresetData_PresetInfo WHERE UUID <> '%1'").arg(documented->GetUUID()));
+    }
 }
 
 TEST_F(ReconciliationFixture, OnlyUsedChannelsAreAddedWhenAsked)

@@ -18,9 +18,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
+// Two presses closer than this make a double click.
+constexpr int64_t kDoubleClickTicks = 30;
+
 QString menuItemText(const QAction& item)
 {
     // Drop the mnemonic markers of the menu caption; "&&" stands for one "&".
@@ -41,7 +45,12 @@ QString menuItemText(const QAction& item)
 
 ListSheet::ListSheet(QWidget* parent)
     : FwListBox(parent), SheetStyle(std::make_shared<ListStyle>()), mRowArray(std::make_shared<RowArray>())
-{}
+{
+    mKeptRowTimer = new QTimer(this);
+    mKeptRowTimer->setSingleShot(true);
+    mKeptRowTimer->setInterval(kDoubleClickTicks * 1000 / 60);
+    connect(mKeptRowTimer, &QTimer::timeout, this, [this] { selectKeptRowAlone(); });
+}
 
 ListSheet::~ListSheet() = default;
 
@@ -487,6 +496,8 @@ void ListSheet::RaiseSelectionChanged()
 
 void ListSheet::endHeldInput()
 {
+    mKeptRowTimer->stop();
+    mKeptRow.reset();
     if (mOpenCellMenu)
         mOpenCellMenu->close();
     FinishCellEdit();
@@ -980,16 +991,61 @@ bool ListSheet::Event_MouseDown(int64_t x, int64_t y)
     mLastClickedColumn = column;
     if (ActiveCell())
         CloseActiveCell(true);
+    mKeptRowTimer->stop();
+    mKeptRow.reset();
     CellClickEventHandler(row, column, x, y);
     CellControlHandler(row, column, x, y);
-    if (now - mLastMouseDownTicks < 30)
+    if (now - mLastMouseDownTicks < kDoubleClickTicks) {
+        // The second press of a double click edits with the selection as it stands.
+        mKeptRow.reset();
         DoubleClickEventHandler(row, column);
+    }
     mLastMouseDownTicks = now;
     return true;
 }
 
-// The framework's press hook sees a right press as any other press.
-void ListSheet::Event_ContextPress(int64_t x, int64_t y) { Event_MouseDown(x, y); }
+// The framework's press hook sees a right press as any other press; its
+// menu acts on the selection as the press left it.
+void ListSheet::Event_ContextPress(int64_t x, int64_t y)
+{
+    Event_MouseDown(x, y);
+    mKeptRow.reset();
+}
+
+bool ListSheet::severalRowsSelected()
+{
+    int64_t selected = 0;
+    for (const auto& row : *mRowArray) {
+        if (row && row->GetFirstSelectedCell() >= 0 && ++selected > 1)
+            return true;
+    }
+    return false;
+}
+
+void ListSheet::Event_MouseUp(int64_t, int64_t)
+{
+    if (!mKeptRow.expired())
+        mKeptRowTimer->start();
+}
+
+void ListSheet::selectKeptRowAlone()
+{
+    const std::shared_ptr<ListRow> kept = mKeptRow.lock();
+    mKeptRow.reset();
+    if (!kept)
+        return;
+    const RowArray& rows = *mRowArray;
+    const auto it = std::find(rows.begin(), rows.end(), kept);
+    if (it == rows.end())
+        return;
+    const int64_t index = int64_t(it - rows.begin());
+    if (!RowSelected(index))
+        return;
+    SelectNone();
+    RowSelected(index, true);
+    viewport()->update();
+    RaiseSelectionChanged();
+}
 
 void ListSheet::CellClickEventHandler(int64_t row, int64_t column, int64_t x, int64_t y)
 {
@@ -1010,6 +1066,9 @@ void ListSheet::CellClickEventHandler(int64_t row, int64_t column, int64_t x, in
         } else if (!RowSelected(row)) {
             SelectNone();
             RowSelected(row, true);
+        } else if (!IsClickOnCellControl(row, column, x, y) && severalRowsSelected()) {
+            // The press keeps the selection; its release may reduce it.
+            mKeptRow = (*mRowArray)[size_t(row)];
         }
     } else {
         if (!multiple) {
@@ -1133,6 +1192,9 @@ void ListSheet::Event_MouseDrag(int64_t x, int64_t y)
     }
     if (row == mLastDragRow && column == mLastDragColumn)
         return;
+    // The drag has left the pressed cell: it chooses the selection.
+    mKeptRowTimer->stop();
+    mKeptRow.reset();
     if (SelectionType() != 1) {
         mLastDragRow = row;
         mLastDragColumn = column;

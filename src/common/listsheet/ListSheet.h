@@ -18,6 +18,7 @@ class ListStyle;
 class QAction;
 class QImage;
 class QMenu;
+class QTimer;
 
 // The program's spreadsheet-like grid. Beside the list box's own rows it keeps
 // an array of ListRow objects (entry i backs list box row i), paints every cell
@@ -158,7 +159,7 @@ protected:
     void Event_MouseDrag(int64_t x, int64_t y) override;
     void Event_CellAction(int64_t row, int64_t column) override;
     bool Event_CellClick(int64_t, int64_t, int64_t, int64_t) override { return false; }
-    void Event_MouseUp(int64_t, int64_t) override {}
+    void Event_MouseUp(int64_t x, int64_t y) override;
     bool Event_KeyDown(const QString& key) override;
     void Event_Open() override;
     void paintEvent(QPaintEvent* event) override;
@@ -206,6 +207,14 @@ private:
     // progress ends first with its text, and an open cell menu closes, so
     // neither lands on a row the user did not pick.
     void endHeldInput();
+    // A plain press on one row of a row selection of several keeps them all,
+    // so that a drag or a double click (a cell edit) takes the whole
+    // selection. When neither follows, the click selects that row alone once
+    // the double-click time is over, as a click in a list does here.
+    void selectKeptRowAlone();
+    bool severalRowsSelected();
+    std::weak_ptr<ListRow> mKeptRow;
+    QTimer* mKeptRowTimer = nullptr;
 
     std::shared_ptr<RowArray> mRowArray;
     bool mLockDrawing = false;

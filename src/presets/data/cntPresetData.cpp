@@ -26,6 +26,7 @@
 #include "presets/data/IPresetDataDocument.h"
 #include "cues/tracking/CTrackedCueData.h"
 #include "db/ShowDBQuery.h"
+#include "db/ShowDBToolsCueData.h"
 #include "records/cues/CMA2EffectCue.h"
 #include "imports/CMA2_EffectLine.h"
 
@@ -290,6 +291,11 @@ void cntPresetData::CloseView()
 void cntPresetData::InitView()
 {
     PopulateTypeList();
+    // The rebuilt source list has nothing picked: rows of the item picked
+    // before would show data the show may no longer hold (after an import),
+    // with nothing to say which item they belong to.
+    mListPresetChannel->DeleteAllRows();
+    mListPresetUse->DeleteAllRows();
     const int64_t format = mDocument->GetConsoleDataFormat();
     bool cues = false;
     bool presets = false;
@@ -1234,8 +1240,7 @@ void cntPresetData::BuildChannelDataDBase(RecordSet* rows, const QString& refere
                     name = rememberedName[n];
             }
             const QString compared = byID ? slotPresetID : slotPreset;
-            // An empty reference names no preset, so it flags nothing.
-            const bool flag = !reference.isEmpty() && fw::TextEquals(compared, reference);
+            const bool flag = fw::TextEquals(compared, reference);
             values << name << slotPreset << slotPresetID << value << int(tracked) << int(flag);
         }
         auto stmt = db.Prepare(insertSql(slots));
@@ -1621,21 +1626,6 @@ void cntPresetData::PopulatePresetUseList(const std::shared_ptr<RecordSet>& rs, 
         list->ScrollPosition(0);
         if (listType != 0 && listType != 1)
             return;
-        QHash<QString, QString> cueNames;
-        auto show = mDocument->ShowDB();
-        auto cueName = [&](const QString& sequence, const QString& cue) {
-            const QString key = sequence + QChar(0) + cue;
-            auto it = cueNames.find(key);
-            if (it != cueNames.end())
-                return *it;
-            QString name;
-            if (show)
-                if (auto stmt = show->Prepare(QStringLiteral("SELECT Name FROM CueList WHERE SequenceID = ? AND CueNumber = ?")))
-                    if (auto r = stmt->SQLSelect({sequence, cue}); r && r->RecordCount() > 0)
-                        name = text(*r, QStringLiteral("Name"));
-            cueNames.insert(key, name);
-            return name;
-        };
         for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext()) {
             auto row = std::make_shared<ListRow>(list);
             row->RowTag = QVariant::fromValue<qint64>(integer(*rs, QStringLiteral("rowID")));
@@ -1645,7 +1635,7 @@ void cntPresetData::PopulatePresetUseList(const std::shared_ptr<RecordSet>& rs, 
                 const QString part = text(*rs, QStringLiteral("Part"));
                 row->CellText(0, sequence);
                 row->CellText(1, fw::Val(part) > 0 ? cue + QStringLiteral(" - Part ") + part : cue);
-                row->CellText(2, cueName(sequence, cue));
+                row->CellText(2, ShowDBTools::GetCueName(sequence, cue));
             } else {
                 row->CellText(0, text(*rs, QStringLiteral("PresetType")));
                 row->CellText(1, text(*rs, QStringLiteral("PresetID")));

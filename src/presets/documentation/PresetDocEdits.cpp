@@ -74,12 +74,12 @@ QString fieldName(PresetDocEdits::Field field)
     return {};
 }
 
-// Whether the entry already holds the value; `caseBlind` compares texts
-// ignoring letter case, as the single-preset saves do.
-bool holds(const CPresetData_PresetInfo& e, PresetDocEdits::Field field, const QString& value, bool caseBlind)
+// Whether the entry already holds the value; texts compare ignoring letter
+// case, so a change of case alone is no change.
+bool holds(const CPresetData_PresetInfo& e, PresetDocEdits::Field field, const QString& value)
 {
     using F = PresetDocEdits::Field;
-    auto same = [&](const QString& stored) { return caseBlind ? fw::TextEquals(stored, value) : stored == value; };
+    auto same = [&](const QString& stored) { return fw::TextEquals(stored, value); };
     switch (field) {
     case F::Set: return same(e.Scenery);
     case F::FocusCue: return same(e.Cue);
@@ -176,7 +176,7 @@ std::shared_ptr<CommandGroupBase> PresetFieldEdit(const Context& context, const 
                                                   const QString& value)
 {
     Entry preset = storedPreset(context, presetUUID);
-    if (!preset || holds(*preset, field, value, true))
+    if (!preset || holds(*preset, field, value))
         return nullptr;
     const QString cueSet = cueSetFor(context, field, value);
     auto group = std::make_shared<CmdGrpEditPresetInfo>(QStringLiteral("Change Preset ") + fieldName(field));
@@ -198,7 +198,7 @@ std::shared_ptr<CommandGroupBase> MultiplePresetFieldEdit(const Context& context
                                                         + QStringLiteral(" (Multiple)"));
     for (const QString& uuid : presetUUIDs) {
         Entry preset = storedPreset(context, uuid);
-        if (!preset || holds(*preset, field, value, false))
+        if (!preset || holds(*preset, field, value))
             continue;
         appendPresetEdit(
             *group, context, preset, [&](CPresetData_PresetInfo& e) { return apply(e, field, value, cueSet); },

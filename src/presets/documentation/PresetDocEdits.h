@@ -14,8 +14,8 @@ class SQLiteDatabase;
 // changes afresh by UUID (photos unread), sets the new value and wraps every
 // changed record in its edit command. Nothing is written until the caller
 // hands the result to the command history; nothing built means nothing to do.
-// Stored values are compared exactly, so a case-only edit is an edit. Every
-// value a query selects by is bound. Main thread.
+// Stored texts are compared ignoring letter case, so a case-only edit changes
+// nothing. Every value a query selects by is bound. Main thread.
 namespace PresetDocEdits {
 
 // The fields a preset edit sets on the preset entry and its channel entries.

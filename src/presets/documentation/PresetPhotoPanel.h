@@ -50,6 +50,12 @@ public:
     // the first empty place, so a photo beyond a gap stays where it is.
     void CompactAt(int64_t position);
     void Clear() { mSlots = {}; }
+    // Empties every place's picture and leaves its other fields.
+    void ClearPictures()
+    {
+        for (PhotoSlot& slot : mSlots)
+            slot.picture = FwPicture();
+    }
 
     // The entry's photo columns, the pictures read from the show.
     void LoadFrom(CPresetData_PresetInfo& entry);

@@ -1702,7 +1702,9 @@ void cntPresetDocumentation::DisplayPresetInfo(const QString& presetType, const 
             mCkbxUnused->SetValueNoEvent(mCurrentPresetObject->PresetUnused);
             mCurrentPresetName = mCurrentPresetObject->PresetName;
             setPresetEditorsEnabled(true);
-            mPresetPhotos.LoadFrom(*mCurrentPresetObject);
+            // Shown again, the entry keeps the photo slots it has.
+            if (!same)
+                mPresetPhotos.LoadFrom(*mCurrentPresetObject);
             mRadoPhotoPreset->setEnabled(true);
             mRadoPhotoPreset->setChecked(true);
             mRadoPhotoChannel->setEnabled(false);
@@ -2009,7 +2011,8 @@ void cntPresetDocumentation::Action_ChannelListSelectionChange()
             mRadoPhotoPreset->setChecked(true);
     } else {
         mTextChannel->setText(QStringLiteral("-"));
-        mChannelPhotos.Clear();
+        // The pictures go; captions, annotations and reference settings stay.
+        mChannelPhotos.ClearPictures();
         if (!lockedOrAlt(false))
             DisplayChannelPhoto(0, 0);
         UpdateHighlightSelection(-1, false);
@@ -2446,13 +2449,37 @@ void cntPresetDocumentation::executeEdit(const std::shared_ptr<Command>& command
 
 void cntPresetDocumentation::Action_SavePresetField(PresetDocEdits::Field field, const QString& value)
 {
-    if (AreMultiplePresetsSelected()) {
-        QStringList uuids;
+    QStringList uuids;
+    std::shared_ptr<Command> edit;
+    const bool several = AreMultiplePresetsSelected();
+    if (several) {
         for (const auto& row : selectedRows(mListPresets))
             uuids << row->RowTag.toString();
-        executeEdit(PresetDocEdits::MultiplePresetFieldEdit(editContext(), uuids, field, value));
+        edit = PresetDocEdits::MultiplePresetFieldEdit(editContext(), uuids, field, value);
     } else if (mCurrentPresetObject) {
-        executeEdit(PresetDocEdits::PresetFieldEdit(editContext(), mCurrentPresetObject->UUID, field, value));
+        uuids << mCurrentPresetObject->UUID;
+        edit = PresetDocEdits::PresetFieldEdit(editContext(), mCurrentPresetObject->UUID, field, value);
+    }
+    if (edit) {
+        executeEdit(edit);
+        return;
+    }
+    // Nothing to store (the show holds the value, letter case aside): the cell
+    // or box typed into shows the stored text again instead of the typed one.
+    const std::shared_ptr<SQLiteDatabase> show = db();
+    for (const QString& uuid : uuids) {
+        if (uuid.isEmpty() || !show)
+            continue;
+        const CPresetData_PresetInfo stored(uuid, show, CPresetData_PresetInfo::kTableName);
+        if (stored.Error() || stored.IsNew())
+            continue;
+        SetListPresetRow(stored);
+        if (several)
+            continue;
+        if (field == PresetDocEdits::Field::Set)
+            RefreshPresetSetText(uuid, stored.Scenery);
+        else if (field == PresetDocEdits::Field::FocusCue)
+            RefreshPresetFocusCueText(uuid, stored.Cue);
     }
 }
 
@@ -2474,7 +2501,13 @@ void cntPresetDocumentation::Action_SaveChannelField(PresetDocEdits::ChannelFiel
     QStringList uuids;
     for (const auto& row : selectedRows(mListChannels))
         uuids << row->RowTag.toString();
-    executeEdit(PresetDocEdits::ChannelFieldEdit(editContext(), uuids, field, value));
+    if (auto edit = PresetDocEdits::ChannelFieldEdit(editContext(), uuids, field, value)) {
+        executeEdit(edit);
+        return;
+    }
+    // Nothing to store: the rows show the stored entries again.
+    if (!uuids.isEmpty())
+        RefreshChannelInfo_CurrentPreset();
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "commands/CDocumentPreferences.h"
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
+#include "common/DebugAssert.h"
 #include "common/modMessages.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
@@ -177,21 +178,32 @@ void dlogPresetManualSort::PopulatePresetList(const QString& sortBy, const QStri
         const CDocumentPreferencesPtr prefs = window ? window->mDocumentPreferences() : nullptr;
         const bool descending[3] = {mPopmSortByDirection->currentIndex() != 0, mPopmSubSortDirection1->currentIndex() != 0,
                                     mPopmSubSortDirection2->currentIndex() != 0};
-        const QString sql = QStringLiteral("SELECT UUID, PresetType, PresetID, PresetName, Scenery, Cue, Priority, PresetUnused "
-                                           "FROM PresetData_PresetInfo WHERE IsChannelEntry = 0 ORDER BY ")
+        const QString sql = QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0 ORDER BY ")
                             + OrderByFor(sortBy, subSort1, subSort2, descending, prefs && prefs->PresetDoc_PriorityReverse);
         auto rs = ShowDBTools::ShowDBSelect(sql);
-        for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
-            const int64_t priority = rs->IdxField(7)->IntegerValue();
+        if (!rs || rs->RecordCount() < 1) {
+            mListPresets->DeleteAllRows();
+            return;
+        }
+        const std::shared_ptr<SQLiteDatabase> db = ShowDBTools::GetShowDB();
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            // The row shows the whole record of the entry, loaded by its UUID.
+            auto preset = std::make_shared<CPresetData_PresetInfo>(rs->IdxField(1)->StringValue(), db,
+                                                                   CPresetData_PresetInfo::kTableName);
+            if (!preset) {
+                DebugAssert(false, QStringLiteral("listPresets - presetObject = nil"));
+                continue;
+            }
+            const int64_t priority = preset->Priority;
             const QString priorityName = prefs ? prefs->GetPriorityName(priority)
                                                : (priority == 0 ? QStringLiteral("Unassigned") : QStringLiteral("Undefined"));
-            mListPresets->AddRow({rs->IdxField(2)->StringValue(), rs->IdxField(3)->StringValue(), rs->IdxField(4)->StringValue(),
-                                  rs->IdxField(5)->StringValue(), rs->IdxField(6)->StringValue(), priorityName});
+            mListPresets->AddRow(
+                {preset->PresetType, preset->PresetID, preset->PresetName, preset->Scenery, preset->Cue, priorityName});
             const int64_t row = mListPresets->LastIndex();
-            const bool used = !rs->IdxField(8)->BooleanValue();
+            const bool used = !preset->PresetUnused;
             for (int64_t c = 0; c < 6; ++c)
                 mListPresets->CellTag(row, c, used);
-            mListPresets->RowTag(row, rs->IdxField(1)->StringValue());
+            mListPresets->RowTag(row, preset->UUID);
         }
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("dlogPresetManualSort.PopulatePresetList"));

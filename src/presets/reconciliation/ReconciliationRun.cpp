@@ -3,6 +3,7 @@
 #include "commands/CDocumentPreferences.h"
 #include "commands/CmdAddPresetInfo.h"
 #include "commands/CmdGrpAddPresetInfo.h"
+#include "commands/CmdReplacePresetInfo.h"
 #include "commands/IDocumentWindow.h"
 #include "cues/CRigCheck.h"
 #include "cues/tracking/CTrackedCueData.h"
@@ -412,6 +413,49 @@ QStringList ReconciliationRun::EntryAndChildUUIDs(const QString& uuid)
     for (int position : positions)
         out << mDocRows[size_t(position)].uuid;
     return out;
+}
+
+namespace {
+
+QString entryText(const CPresetData_PresetInfo& e)
+{
+    QString text;
+    if (e.IsChannelEntry)
+        text = QStringLiteral("Channel: ") + QString::number(e.ChannelNumber) + QStringLiteral(", ");
+    return text + QStringLiteral("Preset Type: ") + e.PresetType + QStringLiteral(", ID: ") + e.PresetID
+           + QStringLiteral(", Name: ") + e.PresetName;
+}
+
+} // namespace
+
+void ReconciliationRun::LogWhatWasNotStored(bool refused)
+{
+    if (refused) {
+        AddLogLine(QStringLiteral("NOT Stored - the show refused the changes, nothing was changed."));
+        return;
+    }
+    if (!mGroup || !DB())
+        return;
+    auto stored = [this](const QString& uuid) {
+        return HasRow(QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE UUID = ?"), {uuid});
+    };
+    // Read from the show itself: an addition or a removal whose write the
+    // show refused is named, whatever the command remembers. A show that
+    // cannot be read now confirms nothing and adds nothing.
+    try {
+        for (const Addition& a : mAdditions)
+            if (a.entry && !stored(a.entry->GetUUID()))
+                AddLogLine(QStringLiteral("NOT Stored - ") + a.actionText);
+        for (const QString& key : mDeleteOrder)
+            if (const Entry* e = find(key); e && e->original && stored(e->original->GetUUID()))
+                AddLogLine(QStringLiteral("NOT Deleted - ") + entryText(*e->original));
+    } catch (const OrvException&) {
+    }
+    for (int64_t i = 0; i < mGroup->CommandCount(); ++i)
+        if (auto edit = std::dynamic_pointer_cast<CmdReplacePresetInfo>(mGroup->GetCommandByIndex(i));
+            edit && edit->DidErrorOccur())
+            if (const Entry* e = find(edit->EntryUUID()); e && e->working)
+                AddLogLine(QStringLiteral("NOT Changed - ") + entryText(*e->working));
 }
 
 std::shared_ptr<CmdGrpAddPresetInfo> ReconciliationRun::BuildGroup()

@@ -170,6 +170,10 @@ public:
     std::shared_ptr<CmdGrpAddPresetInfo> BuildGroup();
     bool Executed() const { return mExecuted; }
     void SetExecuted() { mExecuted = true; }
+    // After the group ran: adds to the log what of it the show does not hold,
+    // so the log tells only what was stored. `refused`: the show refused the
+    // whole step (nothing is stored).
+    void LogWhatWasNotStored(bool refused);
 
 private:
     struct Entry {

@@ -171,7 +171,7 @@ void ExecuteReconciliationCommands()
     run->SetExecuted();
     const auto group = run->BuildGroup();
     if (group->CommandCount() > 0)
-        CommandHistory::ExecuteCommand(group);
+        run->LogWhatWasNotStored(!CommandHistory::ExecuteCommand(group));
 }
 
 void DiscardReconciliation()

@@ -3,6 +3,7 @@
 #include "imports/vx76/Vx76ProgressDialogBase.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/text/FwTicks.h"
+#include "presets/reconciliation/modReconciliation.h"
 #include "support/CaptionFit.h"
 
 #include <QCloseEvent>
@@ -108,7 +109,7 @@ TEST_F(Vx76ProgressDialogBaseTest, SettersOnlyStoreAndATickShowsTheLatestBeforeC
 TEST_F(Vx76ProgressDialogBaseTest, TheEndStepsRunInOrderAndHandTheLogOverAsOneEntry)
 {
     int snapshots = 0;
-    ctx.buildPresetLastImport = [&snapshots](const std::shared_ptr<SQLiteDatabase>&) { ++snapshots; };
+    ctx.buildPresetLastImportIfEmpty = [&snapshots](const std::shared_ptr<SQLiteDatabase>&) { ++snapshots; };
     for (const bool onlyErrors : {false, true}) {
         SCOPED_TRACE(onlyErrors ? "only errors" : "everything");
         host.calls.clear();
@@ -130,12 +131,11 @@ TEST_F(Vx76ProgressDialogBaseTest, TheEndStepsRunInOrderAndHandTheLogOverAsOneEn
 TEST_F(Vx76ProgressDialogBaseTest, AnExistingPresetSnapshotIsKept)
 {
     sql("INSERT INTO PresetData_LastImport (PresetType, PresetID) VALUES ('Preset', '1')");
-    int snapshots = 0;
-    ctx.buildPresetLastImport = [&snapshots](const std::shared_ptr<SQLiteDatabase>&) { ++snapshots; };
+    ctx.buildPresetLastImportIfEmpty = &modReconciliation::BuildPresetLastImportIfEmpty;
     ProbeDialog dialog(host, ctx);
     dialog.finished = true;
     dialog.Run("f.xml");
-    EXPECT_EQ(snapshots, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData_LastImport WHERE PresetType = 'Preset' AND PresetID = '1'"), 1);
 }
 
 TEST_F(Vx76ProgressDialogBaseTest, TheCloseBoxAndEscapeCannotEndTheWaitWhileTheWorkerRuns)

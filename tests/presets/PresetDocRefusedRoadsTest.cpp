@@ -1,0 +1,174 @@
+#include "PresetDocWindowFixture.h"
+
+#include "support/HeldRead.h"
+
+#include <QFocusEvent>
+#include <QPlainTextEdit>
+#include <optional>
+
+// The preset documentation page after a step the show refuses, by a trigger
+// (the statement fails) or by another program reading the file (the commit
+// fails): the panel and the lists show what the show holds, and the next
+// ordinary edit stores nothing that was refused.
+
+namespace {
+
+enum class Refusal { Trigger, HeldRead };
+
+void PrintTo(Refusal r, std::ostream* os) { *os << (r == Refusal::Trigger ? "Trigger" : "HeldRead"); }
+
+class PresetDocRefusedRoads : public PresetDocWindowTest, public ::testing::WithParamInterface<Refusal> {
+protected:
+    void SetUp() override
+    {
+        PresetDocWindowTest::SetUp();
+        // The refusals reach the scripted prompts, not the command error window.
+        CommandHistory::SetErrorPresenter({});
+        red = preset("Color", "12", "Red", 1);
+        blue = preset("Color", "13", "Blue", 2);
+        red101 = channel(red, 101);
+        red102 = channel(red, 102);
+        refresh();
+        clickCell(presets(), 0, 2);
+    }
+
+    // The show refuses `op` on the documentation table while it lives.
+    class Refused {
+    public:
+        Refused(Refusal how, SQLiteDatabase& show, const char* op) : mShow(show)
+        {
+            if (how == Refusal::HeldRead) {
+                mReader.emplace(show);
+                return;
+            }
+            EXPECT_TRUE(show.SQLExecute(QStringLiteral("CREATE TRIGGER refused BEFORE %1 ON PresetData_PresetInfo BEGIN "
+                                                       "SELECT RAISE(ABORT, 'refused'); END")
+                                            .arg(QLatin1String(op))));
+            mTrigger = true;
+        }
+        ~Refused()
+        {
+            if (mTrigger)
+                mShow.SQLExecute(QStringLiteral("DROP TRIGGER refused"));
+        }
+
+    private:
+        SQLiteDatabase& mShow;
+        std::optional<HeldRead> mReader;
+        bool mTrigger = false;
+    };
+
+    static void leave(QWidget* w)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &out);
+    }
+
+    QString red, blue, red101, red102;
+};
+
+TEST_P(PresetDocRefusedRoads, ARefusedUndoOfANoteLeavesTheStoredNoteInTheBoxAndLeavingTheBoxStoresNothing)
+{
+    QPlainTextEdit* notes = view().editNotes();
+    ASSERT_TRUE(notes->isEnabled());
+    notes->setFocus();
+    QTest::keyClicks(notes, QStringLiteral("my note"));
+    leave(notes);
+    ASSERT_EQ(stored(red, "Notes"), "my note");
+    {
+        Refused refused(GetParam(), *show(), "UPDATE");
+        CommandHistory::UndoCommand();
+    }
+    EXPECT_FALSE(prompts.messages().isEmpty());
+    EXPECT_EQ(stored(red, "Notes"), "my note");
+    EXPECT_EQ(notes->toPlainText(), "my note");
+
+    // A click into the box and out again: nothing typed, nothing stored.
+    notes->setFocus();
+    leave(notes);
+    EXPECT_EQ(stored(red, "Notes"), "my note");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(red, "Notes"), "");
+    EXPECT_EQ(notes->toPlainText(), "");
+    EXPECT_FALSE(CommandHistory::CanUndo()) << "the note was one step";
+}
+
+TEST_P(PresetDocRefusedRoads, ARefusedSplitLeavesEveryChannelListedUnderItsPreset)
+{
+    clickCell(channels(), 0, 0);
+    clickCell(channels(), 1, 0, Qt::ShiftModifier);
+    ASSERT_EQ(selectedRows(channels()).size(), 2u);
+    {
+        Refused refused(GetParam(), *show(), "INSERT");
+        clickEditMenu("EditSplitPreset");
+    }
+    EXPECT_FALSE(prompts.messages().isEmpty());
+    EXPECT_EQ(stored(red101, "PresetUUID"), red);
+    EXPECT_EQ(stored(red102, "PresetUUID"), red);
+    EXPECT_EQ(storedOrder(), (QStringList{"Red", "Blue"}));
+    EXPECT_EQ(listedNames(), (QStringList{"Red", "Blue"}));
+    clickCell(presets(), 0, 2);
+    EXPECT_EQ(channels().Rows(), 2);
+
+    // Once the show takes it, the same split moves them.
+    clickCell(channels(), 0, 0);
+    clickCell(channels(), 1, 0, Qt::ShiftModifier);
+    clickEditMenu("EditSplitPreset");
+    EXPECT_EQ(storedOrder(), (QStringList{"Red", "Red", "Blue"}));
+    EXPECT_NE(stored(red101, "PresetUUID"), red);
+    EXPECT_EQ(stored(red102, "PresetUUID"), stored(red101, "PresetUUID"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, PresetDocRefusedRoads, ::testing::Values(Refusal::Trigger, Refusal::HeldRead),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+
+using PresetDocStaleCells = PresetDocWindowTest;
+
+// Letter case alone is no change, for one preset and for several: the cell
+// shows again what the show holds.
+TEST_F(PresetDocStaleCells, ACaseOnlyCellEditIsNotStoredAndTheCellShowsTheStoredText)
+{
+    preset("led", "12", "Red", 1);
+    preset("led", "13", "Blue", 2);
+    refresh();
+    clickCell(presets(), 0, 2);
+    typeIntoCell(presets(), 0, 0, QStringLiteral("LED"));
+    EXPECT_EQ(presets().Cell(0, 0), "led");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    QTest::qWait(600); // past the double-click time: the next press is a click of its own
+    clickCell(presets(), 1, 2, Qt::ControlModifier);
+    ASSERT_EQ(selectedRows(presets()).size(), 2u);
+    typeIntoCell(presets(), 1, 0, QStringLiteral("LED"));
+    EXPECT_EQ(presets().Cell(0, 0), "led");
+    EXPECT_EQ(presets().Cell(1, 0), "led");
+    EXPECT_FALSE(CommandHistory::CanUndo()) << CommandHistory::UndoMenuText().toStdString();
+}
+
+// A plain click on one of several selected presets shows that preset alone,
+// so the next cell edit is no multiple edit; a double click edits them all.
+TEST_F(PresetDocStaleCells, APlainClickOnOneOfSeveralSelectedPresetsSelectsItAlone)
+{
+    preset("Color", "12", "Red", 1);
+    preset("Color", "13", "Blue", 2);
+    refresh();
+    clickCell(presets(), 0, 2);
+    QTest::qWait(600);
+    clickCell(presets(), 1, 2, Qt::ControlModifier);
+    ASSERT_EQ(selectedRows(presets()), (std::vector<int64_t>{0, 1}));
+    EXPECT_FALSE(view().editNotes()->isEnabled());
+    QTest::qWait(600);
+    clickCell(presets(), 0, 2);
+    EXPECT_EQ(selectedRows(presets()), (std::vector<int64_t>{0, 1})) << "kept until the double-click time is over";
+    QTest::qWait(700);
+    EXPECT_EQ(selectedRows(presets()), std::vector<int64_t>{0});
+    EXPECT_TRUE(view().editNotes()->isEnabled()) << "the one preset is shown";
+
+    clickCell(presets(), 1, 2, Qt::ControlModifier);
+    QTest::qWait(600);
+    typeIntoCell(presets(), 1, 2, QStringLiteral("Amber"));
+    EXPECT_EQ(listedNames(), (QStringList{"Amber", "Amber"}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Preset Name (Multiple)");
+}
+
+} // namespace
