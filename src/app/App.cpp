@@ -50,6 +50,7 @@
 #include "devices/osc/floatEOSConsole.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modCameraScriptTrigger.h"
+#include "devices/ipc/CArtNetControllerServer.h"
 #include "devices/ipc/CCameraControllerServer.h"
 #include "mainwindow/windMainCameraHost.h"
 #include "devices/modMSC_MIDI.h"
@@ -932,6 +933,7 @@ bool App::Event_Close()
         mOSCSocket->EOS_StopDownload();
         mOSCSocket->CloseSocket();
     }
+    CueTriggerLink::Close();
     // A clean end leaves no crash file for the next start.
     BugReporter::Close();
     // The next program to start owns the working folder and its recovery.
