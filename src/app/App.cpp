@@ -521,6 +521,7 @@ void App::Install()
     MainWindowServices::Current().EndAllScripts = [this] { EndAllScripts(); };
     ScriptUICommandDispatcher::Host scriptCommands;
     scriptCommands.FindScript = [this](const QString& name) { return FindScriptByName(name); };
+    scriptCommands.RunScriptByName = [this](const QString& name, bool quiet) { return RunScriptByName(name, quiet); };
     scriptCommands.OtherGroups = [this](CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command) {
         return AppScriptViewCommands::Dispatch(*this, runtime, *command);
     };
