@@ -50,6 +50,7 @@
 #include "devices/osc/floatEOSConsole.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modCameraScriptTrigger.h"
+#include "devices/ipc/CArtNetControllerServer.h"
 #include "devices/ipc/CCameraControllerServer.h"
 #include "mainwindow/windMainCameraHost.h"
 #include "devices/modMSC_MIDI.h"
@@ -521,6 +522,7 @@ void App::Install()
     MainWindowServices::Current().EndAllScripts = [this] { EndAllScripts(); };
     ScriptUICommandDispatcher::Host scriptCommands;
     scriptCommands.FindScript = [this](const QString& name) { return FindScriptByName(name); };
+    scriptCommands.RunScriptByName = [this](const QString& name, bool quiet) { return RunScriptByName(name, quiet); };
     scriptCommands.OtherGroups = [this](CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command) {
         return AppScriptViewCommands::Dispatch(*this, runtime, *command);
     };
@@ -933,6 +935,7 @@ bool App::Event_Close()
         mOSCSocket->EOS_StopDownload();
         mOSCSocket->CloseSocket();
     }
+    CueTriggerLink::Close();
     // A clean end leaves no crash file for the next start.
     BugReporter::Close();
     // The next program to start owns the working folder and its recovery.

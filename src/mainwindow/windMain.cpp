@@ -31,6 +31,7 @@
 #include "devices/CRemoteLinksController.h"
 #include "devices/osc/CVirtualConsole.h"
 #include "devices/camera/modCameraControl.h"
+#include "devices/ipc/CArtNetControllerServer.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
@@ -352,6 +353,10 @@ public:
     void CaptureNewCueImage(const QString& sequenceID, const QString& cueNumber) override
     {
         modCameraControl::CaptureNewCueImage(sequenceID, cueNumber);
+    }
+    void SendCueTriggerEvent(const QString& cueNumber, double cueDuration) override
+    {
+        CueTriggerLink::CueTimerCompleted(cueNumber, cueDuration);
     }
     QStringList BuildSetList() override
     {

@@ -178,7 +178,7 @@ void windMain::SetConsoleDataFormat(int64_t format)
         // the show opened; they follow the new one from now on.
         if (const auto console = mVirtualConsole())
             console->RegisterObserver(mViewPresetDocumentation);
-        mViewSwapOut->SetConsole(mVirtualConsole());
+        mViewSwapOut->ConsoleReplaced(mVirtualConsole());
     }
 }
 

@@ -59,13 +59,16 @@ void runScript(CScriptRuntime& runtime, CScriptUICommand& command)
         command.Fail(QStringLiteral("A script cannot run a script that waits for it: ") + script->Name);
         return;
     }
-    script->RunScript(false);
-    if (script->IsScriptFinished()) {
+    // The application's own run by name starts it, or tells that it runs already.
+    const std::shared_ptr<CScript> started = host().RunScriptByName ? host().RunScriptByName(name, false) : nullptr;
+    if (!started)
+        return;
+    if (started->IsScriptFinished()) {
         command.Complete();
         return;
     }
     // The script thread completes the command when the nested run ends.
-    command.SetCommandRunScript(script);
+    command.SetCommandRunScript(started);
 }
 
 bool coreCommand(CScriptRuntime& runtime, CScriptUICommand& command)

@@ -18,6 +18,9 @@ namespace ScriptUICommandDispatcher {
 struct Host {
     // The loaded script of that name (letter case ignored), or none.
     std::function<std::shared_ptr<CScript>(const QString& name)> FindScript;
+    // The application's run of a script by name: starts the loaded script of
+    // that name and answers it (none when no script has that name).
+    std::function<std::shared_ptr<CScript>(const QString& name, bool quiet)> RunScriptByName;
     // Stand-ins for the prompt dialogs (tests); when empty, the dialogs
     // themselves are shown.
     std::function<QString(const QString& message)> PromptInput;

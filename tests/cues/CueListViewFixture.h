@@ -33,6 +33,10 @@ public:
         ++setListBuilds;
         return sets;
     }
+    void SendCueTriggerEvent(const QString& cueNumber, double cueDuration) override
+    {
+        cueTriggers.append(cueNumber + QLatin1Char(' ') + QString::number(cueDuration));
+    }
     QVariant OpenDialog(const QString& dialogClass, const QVariantList&) override
     {
         dialogsOpened.append(dialogClass);
@@ -52,6 +56,7 @@ public:
     QStringList dialogsOpened;
     QStringList sets;
     int setListBuilds = 0;
+    QStringList cueTriggers; // "cue seconds" of each completed timed cue
 };
 
 // A show with a cue list view on it; rows go into table CueList in the order added.

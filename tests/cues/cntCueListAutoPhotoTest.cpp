@@ -5,6 +5,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "support/HeldRead.h"
 #include "support/ListClicks.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(AutoPhotoFlags, AnEmptyPartMatchesAStoredPartZero)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
-TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheFlagTheStepAskedFor)
+TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheFlagTheShowKept)
 {
     struct Case {
         const char* what;
@@ -111,10 +112,10 @@ TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheFlagTheStepAskedFo
         int toldAtRedo;
     };
     const Case cases[] = {
-        {"a new row refused", nullptr, "INSERT", false, true, false, "0/", false, 2},
-        {"an update refused", "0", "UPDATE", false, true, false, "1/0", true, 0}, // the undo's write-back refused too
-        {"the undo's removal refused", nullptr, "DELETE", true, true, false, "1/1", true, 0},
-        {"the undo's write-back refused", "0", "UPDATE", true, true, false, "1/1", true, 0},
+        {"a new row refused", nullptr, "INSERT", false, false, false, "0/", false, 2},
+        {"an update refused", "0", "UPDATE", false, false, false, "1/0", true, 0}, // the undo's write-back refused too
+        {"the undo's removal refused", nullptr, "DELETE", true, true, true, "1/1", true, 0},
+        {"the undo's write-back refused", "0", "UPDATE", true, true, true, "1/1", true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,6 +155,28 @@ TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheFlagTheStepAskedFo
         }
         doc.exec("DROP TRIGGER refuse");
     }
+}
+
+// Another program's read holds the tick's commit back: the cell shows the
+// flag the show kept, and the same tick stores it once the file is free.
+TEST_F(AutoPhotoFlags, ATickWhoseCommitARefusedReadHeldBackLeavesTheCellUnticked)
+{
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    addCues("1", {"5,"});
+    view.UpdateCueList("1");
+    grid().SelectRow(0);
+    {
+        HeldRead reader(*doc.db);
+        tick(0);
+    }
+    EXPECT_FALSE(prompts.messages().isEmpty());
+    EXPECT_FALSE(ticked(0));
+    EXPECT_EQ(query("SELECT COUNT(*) FROM CueList_AutoPhoto"), "0");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    tick(0);
+    EXPECT_TRUE(ticked(0));
+    EXPECT_EQ(query("SELECT COUNT(*) || '/' || AutoPhoto FROM CueList_AutoPhoto"), "1/1");
 }
 
 TEST_F(AutoPhotoFlags, ARefreshTicksOnlyTheFirstRowOfItsCueInTheSequenceShown)

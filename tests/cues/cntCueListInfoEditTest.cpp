@@ -165,7 +165,7 @@ TEST_F(CueInfoEdits, AnEditShowsTheCueAgainWithoutRebuildingTheSetList)
     EXPECT_EQ(view.cmboSet()->count(), 3);
 }
 
-TEST_F(CueInfoEdits, AWriteTheShowRefusesIsToldAtEveryRunAndTheCueShowsWhatEachStepMeant)
+TEST_F(CueInfoEdits, AWriteTheShowRefusesIsToldAtEveryRunAndTheCueShowsWhatTheShowHolds)
 {
     view.SetCurrentColumnsFromString(QStringLiteral("Has Info,Cue Number,Info Notes"));
     view.SetNumColumns(false);
@@ -179,13 +179,13 @@ TEST_F(CueInfoEdits, AWriteTheShowRefusesIsToldAtEveryRunAndTheCueShowsWhatEachS
     ASSERT_EQ(stored("1", "Notes"), QStringLiteral("<none>"));
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().last().contains(QStringLiteral("info refused")));
-    // The row and the panel show the record the step meant to store.
-    EXPECT_TRUE(grid().CellIcon(0, 0));
-    EXPECT_EQ(grid().CellText(0, 2), QStringLiteral("four"));
-    EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("four"));
+    // The row and the panel show the cue as the show holds it: undocumented.
+    EXPECT_FALSE(grid().CellIcon(0, 0));
+    EXPECT_EQ(grid().CellText(0, 2), QString());
+    EXPECT_EQ(view.editNotes()->toPlainText(), QString());
 
-    // The undo removes nothing that was stored, tells the kept text again and
-    // shows the cue undocumented once more.
+    // The undo removes nothing that was stored and tells the kept text again;
+    // the redo meets the refusal once more.
     CommandHistory::UndoCommand();
     ASSERT_EQ(prompts.messages().size(), 2);
     EXPECT_EQ(prompts.messages().last().count(QStringLiteral("info refused")), 1);
@@ -196,18 +196,18 @@ TEST_F(CueInfoEdits, AWriteTheShowRefusesIsToldAtEveryRunAndTheCueShowsWhatEachS
     ASSERT_EQ(prompts.messages().size(), 3);
     EXPECT_EQ(prompts.messages().last().count(QStringLiteral("info refused")), 2);
     EXPECT_EQ(stored("1", "Notes"), QStringLiteral("<none>"));
-    EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("four"));
+    EXPECT_EQ(view.editNotes()->toPlainText(), QString());
 
-    // A stored cue whose update is refused: the panel shows the new text, its
-    // undo writes the stored one back and shows it.
+    // A stored cue whose update is refused: the row, the panel and the held
+    // record keep the stored text, and so does its undo, refused too.
     doc.exec("CREATE TRIGGER refuseUpdate BEFORE UPDATE ON CueList_CueInfo BEGIN SELECT RAISE(ABORT, 'update refused'); END");
     grid().SelectRow(1);
     view.editNotes()->setPlainText(QStringLiteral("changed"));
     view.UserActionDispatch(QStringLiteral("Save Cue Notes Text"), QString());
     EXPECT_TRUE(prompts.messages().last().contains(QStringLiteral("update refused")));
-    EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("changed"));
-    EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("changed"));
-    EXPECT_EQ(view.GetFirstCurrentInfoObject()->Notes, QStringLiteral("changed"));
+    EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("two"));
+    EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("two"));
+    EXPECT_EQ(view.GetFirstCurrentInfoObject()->Notes, QStringLiteral("two"));
     CommandHistory::UndoCommand();
     EXPECT_EQ(prompts.messages().last().count(QStringLiteral("update refused")), 2);
     EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("two"));

@@ -178,9 +178,9 @@ TEST_F(CueListLayout, ThePanelOpensWithItsFieldsLockedAndItsPhotoButtonsUsable)
 {
     cntCueList fresh;
     for (const char* name :
-         {"editNotes", "editActNumber", "editSceneNumber", "editSceneText", "cmboSet", "textNotes", "textSet", "textPhotoNumber"})
+         {"editNotes", "editActNumber", "editSceneNumber", "editSceneText", "cmboSet", "textNotes", "textSet", "textActNum"})
         EXPECT_FALSE(fresh.findChild<QWidget*>(QString::fromLatin1(name))->isEnabledTo(fresh.groupCueInfo())) << name;
-    for (const char* name : {"bevlPhotoAdd", "bevlPhotoPrev", "bevlTakePhoto"})
+    for (const char* name : {"bevlPhotoAdd", "bevlPhotoPrev", "bevlTakePhoto", "textPhotoNumber", "textPhotoDescription"})
         EXPECT_TRUE(fresh.findChild<QWidget*>(QString::fromLatin1(name))->isEnabledTo(fresh.groupCueInfo())) << name;
     EXPECT_FALSE(fresh.bevlPhotoCopy()->isEnabledTo(fresh.groupCueInfo()));
     EXPECT_FALSE(fresh.groupCueInfo()->isEnabled());

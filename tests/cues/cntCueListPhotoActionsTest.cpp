@@ -14,6 +14,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 #include "support/HeldRead.h"
+#include "support/RefusedSteps.h"
 #include "support/PictureChecks.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <optional>
+#include <ostream>
 
 namespace {
 
@@ -576,5 +580,157 @@ TEST_F(PhotoActions, WithSeveralCuesTheZoomDialogAndARemoteRemoveChangeNothing)
     EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_EQ(stored("1", "Image2Caption").toString(), "P2");
 }
+
+// The three ways the show refuses a step: a trigger refuses its statement,
+// its commit fails and rolls it back, another program's read holds the file.
+enum class Refusal { Trigger, Commit, HeldRead };
+void PrintTo(Refusal r, std::ostream* os)
+{
+    *os << (r == Refusal::Trigger ? "Trigger" : r == Refusal::Commit ? "Commit" : "HeldRead");
+}
+
+// The refusal of `op` on the cue documentation, for as long as it lives.
+class Refusing {
+public:
+    Refusing(SQLiteDatabase& db, Refusal refusal, const char* op) : mDb(db)
+    {
+        if (refusal == Refusal::HeldRead)
+            mReader.emplace(db);
+        else
+            RefusedSteps::Refuse(db, refusal == Refusal::Trigger ? RefusedSteps::Refusal::Write : RefusedSteps::Refusal::Commit,
+                                 CCueList_CueInfo::kTableName, QString::fromLatin1(op));
+    }
+    ~Refusing()
+    {
+        if (!mReader)
+            RefusedSteps::Lift(mDb);
+    }
+
+private:
+    SQLiteDatabase& mDb;
+    std::optional<HeldRead> mReader;
+};
+
+class RefusedPanel : public PhotoActions, public ::testing::WithParamInterface<Refusal> {
+protected:
+    RefusedPanel() : mPresenter(CommandHistory::ErrorPresenter())
+    {
+        CommandHistory::SetErrorPresenter([this](const QString& text) { errors << text; });
+    }
+    ~RefusedPanel() override { CommandHistory::SetErrorPresenter(mPresenter); }
+
+    QByteArray photo(const char* cue, int slot) { return stored(cue, QStringLiteral("Image%1").arg(slot)).toByteArray(); }
+    QString captions(const char* cue)
+    {
+        return stored(cue, "Image1Caption || '|' || Image2Caption || '|' || Image3Caption || '|' || Image4Caption").toString();
+    }
+    void addPhotoFile(const QString& path)
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(picture.save(path));
+        prompts.answerFile(path);
+        view.UserActionDispatch(QStringLiteral("Add Cue Photo"), QString());
+    }
+
+    QStringList errors;
+
+private:
+    const std::function<void(const QString&)> mPresenter;
+};
+
+// A delete the show refused is told, the panel shows the three photos the
+// show kept, and the next add stores those three and its own, nothing less.
+TEST_P(RefusedPanel, ARefusedPhotoDeleteLeavesThePanelOnTheShowsPhotosAndTheNextAddDeletesNothing)
+{
+    document("2", 3);
+    const QByteArray second = photo("2", 2), third = photo("2", 3);
+    grid().SelectRow(1);
+    view.DisplayPhoto(2);
+    prompts.answerDialog(Prompts::Button::Action);
+    {
+        Refusing refusing(*doc.db, GetParam(), "UPDATE");
+        view.UserActionDispatch(QStringLiteral("Remove Cue Photo"), QString());
+    }
+    EXPECT_FALSE(errors.isEmpty());
+    EXPECT_EQ(photo("2", 2), second);
+    EXPECT_EQ(photo("2", 3), third);
+    EXPECT_EQ(view.PhotoCount(), 3);
+    EXPECT_EQ(label("textPhotoNumber"), "2/3");
+    EXPECT_EQ(label("textPhotoDescription"), "P2");
+
+    QTemporaryDir dir;
+    addPhotoFile(dir.filePath("wing.png"));
+    EXPECT_EQ(photo("2", 2), second);
+    EXPECT_EQ(photo("2", 3), third);
+    EXPECT_EQ(captions("2"), "P1|P2|P3|wing.png");
+    EXPECT_EQ(label("textPhotoNumber"), "4/4");
+}
+
+// A refused text edit leaves the field with what the show holds, so the next
+// edit of another field stores that field alone.
+TEST_P(RefusedPanel, ARefusedNotesEditShowsTheStoredNotesAndTheNextEditStoresOnlyItsOwnField)
+{
+    struct Case {
+        const char* what;
+        const char* cue;
+        int64_t row;
+        const char* op;
+        const char* notes; // shown and stored after the refusal
+    };
+    const Case cases[] = {
+        {"a documented cue", "2", 1, "UPDATE", "notes 2"},
+        {"a cue's first documentation", "3", 2, "INSERT", ""},
+    };
+    document("2", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        grid().SelectRow(c.row);
+        view.editNotes()->setPlainText(QStringLiteral("typed"));
+        {
+            Refusing refusing(*doc.db, GetParam(), c.op);
+            view.UserActionDispatch(QStringLiteral("Save Cue Notes Text"), QString());
+        }
+        EXPECT_FALSE(errors.isEmpty());
+        EXPECT_EQ(view.editNotes()->toPlainText(), QString::fromLatin1(c.notes));
+
+        view.editSceneText()->setText(QStringLiteral("Castle"));
+        view.UserActionDispatch(QStringLiteral("Save Cue Scene Text"), QString());
+        EXPECT_EQ(stored(c.cue, "SceneText").toString(), "Castle");
+        EXPECT_EQ(stored(c.cue, "Notes").toString(), QString::fromLatin1(c.notes));
+        EXPECT_EQ(stored(c.cue, "COUNT(*)").toString(), "1");
+        EXPECT_EQ(view.editNotes()->toPlainText(), QString::fromLatin1(c.notes));
+    }
+}
+
+// An undo the show refused leaves the panel on the edit the show still holds,
+// and the undo stays to be done once the show is free.
+TEST_P(RefusedPanel, ARefusedUndoLeavesThePanelOnTheStoredEdit)
+{
+    document("2", 2);
+    grid().SelectRow(1);
+    view.DisplayPhoto(1);
+    prompts.answerDialog(Prompts::Button::Action);
+    view.UserActionDispatch(QStringLiteral("Remove Cue Photo"), QString());
+    ASSERT_EQ(label("textPhotoNumber"), "1/1");
+    {
+        Refusing refusing(*doc.db, GetParam(), "UPDATE");
+        CommandHistory::UndoCommand();
+    }
+    EXPECT_FALSE(errors.isEmpty());
+    EXPECT_EQ(captions("2"), "P2|||");
+    EXPECT_EQ(view.PhotoCount(), 1);
+    EXPECT_EQ(label("textPhotoNumber"), "1/1");
+    EXPECT_EQ(label("textPhotoDescription"), "P2");
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(captions("2"), "P1|P2||");
+    EXPECT_EQ(label("textPhotoNumber"), "1/2");
+    EXPECT_EQ(label("textPhotoDescription"), "P1");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRefusal, RefusedPanel, ::testing::Values(Refusal::Trigger, Refusal::Commit, Refusal::HeldRead),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 } // namespace

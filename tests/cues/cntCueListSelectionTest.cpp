@@ -108,6 +108,12 @@ TEST_F(CueListSelection, ASequenceQualifiedCueSwitchesToItsListWhenAnotherIsShow
     timed.Action_SelectCue(QStringLiteral("1.12.5.9"), false);
     EXPECT_EQ(timed.mSelectedCueList, QStringLiteral("1"));
     EXPECT_EQ(timedSelection(), QStringLiteral("12.5,"));
+    // ".12.5" names the list with an empty identifier: none is shown, and
+    // cue 12.5 is not sought in list 1.
+    timed.Action_SelectCue(QStringLiteral(".12.5"), false);
+    EXPECT_EQ(timed.mSelectedCueList, QString());
+    EXPECT_EQ(timedGrid().Rows(), 0);
+    EXPECT_EQ(timedSelection(), QString());
 }
 
 TEST_F(CueListSelection, AListAndCueGoActsOnlyOnTheListShownUnlessItMaySwitch)

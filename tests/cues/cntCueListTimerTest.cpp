@@ -97,6 +97,27 @@ TEST_F(CueTimer, AStoppedCueFreezesAndResumesForTheRestOfItsTime)
     EXPECT_TRUE(timed.requests.isEmpty()); // auto photo is off
 }
 
+// The cue's number and its planned time in seconds go to the program's
+// cue-trigger server when the time is up, once, stopped and resumed or not.
+TEST_F(CueTimer, ACompletedCueHandsItsNumberAndPlannedTimeToTheCueTrigger)
+{
+    addCue("1", "5", "", "Duration", "'5'");
+    timed.UpdateCueList("1");
+    timed.TriggerCueTimer("5");
+    now += 120;
+    timed.CueTimer_Action();
+    timed.UserActionDispatch("OSC Stop Cue", "");
+    now += 100;
+    timed.UserActionDispatch("OSC Resume Cue", "");
+    EXPECT_TRUE(host.cueTriggers.isEmpty());
+    now += 181;
+    timed.CueTimer_Action();
+    EXPECT_EQ(host.cueTriggers, QStringList{"5 5"});
+    now += 15;
+    timed.CueTimer_Action();
+    EXPECT_EQ(host.cueTriggers.size(), 1);
+}
+
 TEST_F(CueTimer, StopAndResumeActOnlyOnTheTimedCue)
 {
     addCue("1", "5", "", "Duration", "'10'");

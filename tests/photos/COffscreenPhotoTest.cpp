@@ -173,4 +173,29 @@ TEST(AdjustPicture, NeutralCopiesGreyWeighsAndNullStaysNull)
     EXPECT_EQ(qRed(modPhotoEffects::AdjustPicture(solid(2, 2, QColor(100, 100, 100)), 245, 0, false).pixel(0, 0)), 255);
 }
 
+// The strengths are the stored values divided in double precision and then
+// rounded once to single precision, with no bound: a hand-made annotation's
+// 300 is not clipped.
+TEST(AdjustPicture, TheStrengthsAreTheStoredValuesDividedWithoutABound)
+{
+    const struct {
+        int64_t brightness, contrast;
+        float brightnessStrength, contrastStrength;
+    } cases[] = {
+        {49, 25, 0.2f, 0.25f},
+        {100, -100, 0.40816328f, -1.0f},
+        {245, 100, 1.0f, 1.0f},
+        {300, 250, 1.2244898f, 2.5f},
+        {-1000, -300, float(-1000.0 / 245.0), -3.0f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(modPhotoEffects::BrightnessStrength(c.brightness), c.brightnessStrength) << c.brightness;
+        EXPECT_EQ(modPhotoEffects::ContrastStrength(c.contrast), c.contrastStrength) << c.contrast;
+    }
+    // A contrast past 100 strengthens further: 150 moves 22 above the middle to 66, not to 44.
+    const QImage picture = solid(2, 2, QColor(150, 150, 150));
+    EXPECT_EQ(qRed(modPhotoEffects::AdjustPicture(picture, 0, 100, false).pixel(0, 0)), 172);
+    EXPECT_EQ(qRed(modPhotoEffects::AdjustPicture(picture, 0, 200, false).pixel(0, 0)), 194);
+}
+
 } // namespace

@@ -219,7 +219,7 @@ TEST_F(ReferenceWindow, ThumbnailsShowThePictureDimmedWhenItsDisplayIsOff)
     EXPECT_GT(qRed(changed.pixel(100, 75)), 230);
     EXPECT_LT(qBlue(changed.pixel(100, 75)), 20);
 
-    // A white picture is shown white, not as holes in the row.
+    // A white picture keeps its white in the thumbnail; the painting makes it transparent.
     pixels.fill(Qt::white);
     shownImage = cache->GetImage(1);
     shownImage->ImageData = FwPicture::fromImage(pixels);
@@ -227,6 +227,43 @@ TEST_F(ReferenceWindow, ThumbnailsShowThePictureDimmedWhenItsDisplayIsOff)
     const QImage white = window.listImages->CellTag(pictured, 4).value<QImage>();
     EXPECT_EQ(qAlpha(white.pixel(100, 75)), 255);
     EXPECT_GT(qRed(white.pixel(100, 75)), 240);
+}
+
+// The white of a thumbnail is drawn transparent, so a row's stripe shows
+// through it; every other colour, near-white included, is drawn as it is.
+TEST_F(ReferenceWindow, AThumbnailsWhiteShowsTheRowsStripe)
+{
+    QImage pixels(200, 150, QImage::Format_RGB32);
+    pixels.fill(Qt::white);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 100; x < 200; ++x)
+            pixels.setPixel(x, y, qRgb(0, 0, 0));
+    for (int64_t ref : {1, 2}) {
+        auto image = std::make_shared<CReferenceImage>(show.db, CReferenceImage::kTableName);
+        image->ImageRefID = ref;
+        image->ImageData = FwPicture::fromImage(pixels);
+        CommandHistory::ExecuteCommand(std::make_shared<CmdAddReferenceImage>(image, cache));
+    }
+    windReferenceImages window(cache);
+    window.ShowReferenceImageWindow();
+    FwListBox* list = window.listImages;
+    const int left = int(list->WidthActual(0) + list->WidthActual(1) + list->WidthActual(2) + list->WidthActual(3)) + 1;
+    const QImage shot = list->grab().toImage();
+    for (int row : {0, 1}) {
+        const int y = list->HeaderHeight() + row * 150 + 75;
+        const QColor stripe = row == 0 ? QColor(255, 255, 255) : QColor(235, 235, 245);
+        EXPECT_EQ(QColor(shot.pixel(left + 50, y)), stripe) << row;
+        EXPECT_EQ(QColor(shot.pixel(left + 150, y)), QColor(0, 0, 0)) << row;
+    }
+
+    QImage marks(3, 1, QImage::Format_RGB32);
+    marks.setPixel(0, 0, qRgb(255, 255, 255));
+    marks.setPixel(1, 0, qRgb(254, 255, 255));
+    marks.setPixel(2, 0, qRgb(10, 20, 30));
+    const QImage marked = windReferenceImages::WhiteTransparent(marks);
+    EXPECT_EQ(qAlpha(marked.pixel(0, 0)), 0);
+    EXPECT_EQ(marked.pixel(1, 0), qRgba(254, 255, 255, 255));
+    EXPECT_EQ(marked.pixel(2, 0), qRgba(10, 20, 30, 255));
 }
 
 TEST(GreyPicture, LowersContrastAroundTheMiddleAndKeepsAlphaAndSize)
@@ -368,11 +405,25 @@ TEST_F(ReferenceWindow, AddsPictureFilesAsTheyAreAndNothingForAFileThatIsNoPictu
     ASSERT_TRUE(cache->GetImage(4));
     EXPECT_EQ(cache->GetImage(4)->ImageData.image().size(), QSize(8, 4));
 
+    // A picture with transparent parts is kept as loaded: the record's own
+    // encoding stores it, nothing is put under it first.
+    const QString png = dir.filePath("gel.png");
+    QImage clear(6, 4, QImage::Format_ARGB32);
+    clear.fill(qRgba(30, 60, 90, 0));
+    clear.setPixel(0, 0, qRgba(200, 0, 0, 255));
+    ASSERT_TRUE(clear.save(png, "PNG"));
+    prompts.answerFile(png);
+    window.bevlAdd->click();
+    ASSERT_EQ(window.listImages->ListCount(), 5);
+    ASSERT_TRUE(cache->GetImage(5));
+    EXPECT_EQ(cache->GetImage(5)->ImageData.bytes(), FwPicture::fromImage(QImage(png)).bytes());
+    EXPECT_NE(QColor(cache->GetImage(5)->ImageData.image().pixel(3, 2)), QColor(Qt::white));
+
     prompts.answerFile(QString()); // the file dialog cancelled
     window.bevlAdd->click();
     window.mAskAddKind = [](windReferenceImages&) { return int64_t(0); };
     window.bevlAdd->click();
-    EXPECT_EQ(window.listImages->ListCount(), 4);
+    EXPECT_EQ(window.listImages->ListCount(), 5);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "presets/swapout/cntSwapOut.h"
 
 #include <QToolButton>
+#include <ostream>
 
 namespace {
 
@@ -101,15 +102,37 @@ TEST_F(PresetSwapOutRoads, ThePhotoButtonsStepThroughTheSelectedEntrysPhotos)
     EXPECT_EQ(label("lablNotesCaption"), "front");
 }
 
-TEST_F(PresetSwapOutRoads, AConsoleMadeByAnImportIsFollowed)
+struct ConsoleAtStart {
+    const char* what;
+    int64_t format; // 0: the show had no console when the view started
+    bool follows;
+};
+void PrintTo(const ConsoleAtStart& c, std::ostream* os) { *os << c.what; }
+
+class SwapOutConsoleRoads : public PresetSwapOutRoads, public ::testing::WithParamInterface<ConsoleAtStart> {};
+
+// A view that started with the show's console follows the console an import
+// makes anew for another console; a view that started without one stays
+// without a console, whatever an import makes later.
+TEST_P(SwapOutConsoleRoads, AConsoleMadeAnewByAnImportIsFollowedOnlyByAViewThatFollowedTheOldOne)
 {
-    window->SetConsoleDataFormat(3);
+    if (GetParam().format != 0) {
+        window->SetLoadedConsoleDataFormat(GetParam().format);
+        window->CreateVirtualConsole();
+        swap().InitView();
+    }
+    ASSERT_TRUE(clickRibbon(QStringLiteral("PresetDocFollowConsole")));
+    window->SetConsoleDataFormat(4);
     IMessageSubject* console = window->mVirtualConsole().get();
     ASSERT_TRUE(console);
-    ASSERT_TRUE(clickRibbon(QStringLiteral("PresetDocFollowConsole")));
     console->NotifyObservers(QStringLiteral("Console Select Channel List"), QStringLiteral("12,11"));
-    EXPECT_EQ(number()->text(), "12");
-    EXPECT_EQ(listed(), QStringList{"B"});
+    EXPECT_EQ(number()->text(), GetParam().follows ? "12" : "");
+    EXPECT_EQ(listed(), GetParam().follows ? QStringList{"B"} : QStringList{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Console, SwapOutConsoleRoads,
+                         ::testing::Values(ConsoleAtStart{"StartedWithoutAConsole", 0, false},
+                                           ConsoleAtStart{"StartedWithAnEosConsole", 3, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -40,6 +40,10 @@ public:
     struct SwapWindow : FakeWindow {
         ISwapOutView* view = nullptr;
         ISwapOutView* viewSwapOut() override { return view; }
+        void MakeShowDocumentDirty() override { ++changedMarks; }
+        void SaveShowPreferences() override { ++preferenceSaves; }
+        int changedMarks = 0;
+        int preferenceSaves = 0;
     };
 
     void SetUp() override
@@ -184,9 +188,9 @@ TEST_F(cntSwapOutTest, StepsOverTheNumbersDocumentedWhenTheShowWasOpened)
     // Documentation added later, and the refresh it brings, leave the lists
     // as they were: channel 20 is not stepped to.
     entry(20, 9, "4");
-    view->Action_RefreshView(); // hidden: rebuilt when shown
-    view->show();
+    view->Action_RefreshView(); // hidden: rebuilt at once all the same
     EXPECT_EQ(view->Rows().size(), 2u) << "the refresh still rebuilds the listed fixture's rows";
+    view->show();
     view->UserActionDispatch("Display Previous Channel/Fixture", {});
     EXPECT_EQ(shown(), "8") << "the fixture pointer did not move";
     view->UserActionDispatch("Display Channel", "10");
@@ -581,7 +585,10 @@ TEST_F(cntSwapOutTest, ACueEditAlsoSetsItsNumberAndTheSetEditRunsOnlyWhenCalled)
     view->UserActionDispatch("Set Channel Set Text", "Act 2");
     EXPECT_EQ(loadedEntry(*this, e->UUID)->Scenery, "Act 1");
     EXPECT_FALSE(CommandHistory::CanUndo());
-    // Called directly, it runs the same steps on the set.
+    // Called directly, it runs the same steps on the set. (The refresh after
+    // the cue edit selected the first of the two rows again, alone.)
+    EXPECT_EQ(list()->GetListSelection()->RowCount(), 1);
+    list()->SelectRows({0, 1});
     view->Action_EditChannelSet("Act 2");
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channels Set");
     list()->SelectRow(row);
@@ -590,7 +597,7 @@ TEST_F(cntSwapOutTest, ACueEditAlsoSetsItsNumberAndTheSetEditRunsOnlyWhenCalled)
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Set");
 }
 
-TEST_F(cntSwapOutTest, AFailingEditCarriesTheNameOfItsOperation)
+TEST_F(cntSwapOutTest, AFailingEditOrRefreshCarriesTheNameOfItsOperation)
 {
     entry(101, 1, "1");
     view->InitView();
@@ -603,6 +610,7 @@ TEST_F(cntSwapOutTest, AFailingEditCarriesTheNameOfItsOperation)
         {"cntSwapOut.Action_SetChannelFocusedFlag", [&] { view->Action_SetChannelFocusedFlag(view->Rows()[0].uuid, true); }},
         {"cntSwapOut.Action_SetChannelToFocussed", [&] { view->UserActionDispatch("Set Channel Focussed", "TRUE"); }},
         {"cntSwapOut.Action_SetChannelToUnfocussed", [&] { view->UserActionDispatch("Set Channel Focussed", "false"); }},
+        {"cntSwapOut.Action_RefreshView", [&] { view->Action_RefreshView(); }},
     };
     ShowDBTools::SetShowDBProvider(nullptr); // the entries cannot be loaded
     for (const auto& [message, edit] : edits) {
@@ -698,13 +706,16 @@ TEST_F(cntSwapOutTest, TheSplitterWidensOneSideAndIsKeptForTheNextView)
     EXPECT_EQ(child<QWidget>("listPresets")->width(), 444) << "the list widens with its group";
 }
 
-TEST_F(cntSwapOutTest, AChosenHighlightColourReachesCanvasRibbonAndShowAsOneStep)
+// The colour goes into the open show's preferences in memory, with no step of
+// its own; the show is marked changed, so its save keeps the colour.
+TEST_F(cntSwapOutTest, AChosenHighlightColourReachesCanvasRibbonAndTheShowsPreferences)
 {
     ScriptedPrompts prompts;
     ScopedPrompts scope(prompts);
     QImage icon;
     view->HighlightIconChanged = [&](const QImage& i) { icon = i; };
     doc.prefs->HighlightColour = FwColor(10, 20, 30);
+    const CDocumentPreferencesPtr held = doc.prefs;
     view->InitView();
     auto* canvas = child<PhotoDisplayCanvas>("photoCanvas");
     EXPECT_EQ(canvas->GetHighlightColour().ToQColor().rgb(), QColor(10, 20, 30).rgb()) << "the stored colour";
@@ -717,16 +728,19 @@ TEST_F(cntSwapOutTest, AChosenHighlightColourReachesCanvasRibbonAndShowAsOneStep
     EXPECT_TRUE(prompts.colorsAsked()[0].showAlpha);
     EXPECT_EQ(icon.pixelColor(16, 16), QColor(240, 240, 240));
     EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(doc.prefs, held) << "assigned, not replaced";
     EXPECT_EQ(doc.prefs->HighlightColour.ToQColor(), QColor(255, 255, 255, 100)) << "alpha is kept for the session";
     EXPECT_EQ(canvas->GetHighlightColour().ToQColor(), QColor(255, 255, 255, 100));
-    EXPECT_GE(dirtyMarks, 1);
+    EXPECT_EQ(doc.changedMarks, 1);
+    EXPECT_EQ(doc.preferenceSaves, 0) << "nothing is written here";
+    EXPECT_FALSE(CommandHistory::CanUndo());
 
     view->UserActionDispatch("Set Highlight Colour", {}); // cancelled
-    EXPECT_EQ(doc.prefs->HighlightColour.ToQColor().rgb(), QColor(255, 255, 255).rgb());
-    CommandHistory::UndoCommand();
-    EXPECT_EQ(doc.prefs->HighlightColour.ToQColor().rgb(), QColor(10, 20, 30).rgb());
+    EXPECT_EQ(doc.prefs->HighlightColour.ToQColor(), QColor(255, 255, 255, 100));
+    EXPECT_EQ(doc.changedMarks, 1);
+    doc.prefs->HighlightColour = FwColor(1, 2, 3);
     view->UserActionDispatch("Update Highlight Colour", {});
-    EXPECT_EQ(canvas->GetHighlightColour().ToQColor().rgb(), QColor(10, 20, 30).rgb());
+    EXPECT_EQ(canvas->GetHighlightColour().ToQColor().rgb(), QColor(1, 2, 3).rgb());
 }
 
 TEST_F(cntSwapOutTest, SwitchesTheCanvasMarksAndClearsTheChannelsFocus)

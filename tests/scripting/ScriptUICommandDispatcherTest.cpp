@@ -27,6 +27,16 @@ protected:
                     return s;
             return nullptr;
         };
+        // The application's run by name, as App answers it; every call is kept.
+        h.RunScriptByName = [this](const QString& name, bool quiet) -> std::shared_ptr<CScript> {
+            ranByName << name + (quiet ? QStringLiteral(" quiet") : QStringLiteral(" told"));
+            for (const auto& s : scripts)
+                if (s->Name.compare(name, Qt::CaseInsensitive) == 0) {
+                    s->RunScript(quiet);
+                    return s;
+                }
+            return nullptr;
+        };
         h.PromptInput = [this](const QString& message) {
             asked << message;
             return QStringLiteral("typed");
@@ -67,6 +77,7 @@ protected:
     ScriptedPrompts prompts;
     ScopedPrompts scoped{prompts};
     QStringList asked;
+    QStringList ranByName;
     QList<std::shared_ptr<CScript>> scripts;
 };
 
@@ -178,6 +189,7 @@ TEST_F(Dispatcher, RunScriptResumesAfterTheNestedRunHasEnded)
     // The nested run stored its variables when it ended, before the caller
     // went on; the caller's own globals are its own.
     EXPECT_EQ(out, QStringLiteral("nil\nbefore\n"));
+    EXPECT_EQ(ranByName, QStringList{"nested told"}) << "the application's run by name starts it";
     EXPECT_TRUE(nested->ScriptStarted);
     EXPECT_TRUE(nested->IsScriptFinished());
     EXPECT_EQ(CScriptRuntime::ScriptVariables().value(4), QStringLiteral("before"));

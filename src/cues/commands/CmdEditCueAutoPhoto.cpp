@@ -21,10 +21,12 @@ CmdEditCueAutoPhoto::~CmdEditCueAutoPhoto() = default;
 void CmdEditCueAutoPhoto::Execute()
 {
     mNewCueInfo->Save();
-    if (mNewCueInfo->Error())
+    if (mNewCueInfo->Error()) {
         ErrorMsg(mNewCueInfo->ErrorMessage());
-    // Refused or not, the cell shows the flag the step asked for; a refusal
-    // is the step's error.
+        // Refused, the cell shows the flag the show kept.
+        refreshFromStore();
+        return;
+    }
     refreshView(mNewCueInfo.get());
 }
 
@@ -43,8 +45,11 @@ void CmdEditCueAutoPhoto::Unexecute()
         mOldCueInfo->Delete();
     else
         mOldCueInfo->Save();
-    if (mOldCueInfo->Error())
+    if (mOldCueInfo->Error()) {
         ErrorMsg(mOldCueInfo->ErrorMessage());
+        refreshFromStore();
+        return;
+    }
     refreshView(created ? nullptr : mOldCueInfo.get());
 }
 

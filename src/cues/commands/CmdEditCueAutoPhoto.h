@@ -16,7 +16,7 @@ class cntCueList;
 // An earlier state that could not be read is never deleted on undo: the step
 // writes nothing, without a message of its own, and the cue list view that made the command
 // shows the flag the show holds. Otherwise that view shows the flag each step
-// asked for, also when the show refused it. Failures are the command's error, kept for
+// asked for, or, when the show refused it, the flag the show kept. Failures are the command's error, kept for
 // the command's whole life, so every later run of its group tells them again.
 class CmdEditCueAutoPhoto : public CommandBase {
 public:

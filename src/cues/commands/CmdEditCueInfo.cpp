@@ -134,27 +134,27 @@ cntCueList* CmdEditCueInfo::View() const { return mView; }
 
 QString CmdEditCueInfo::RecordUUID() const { return mNewShown->GetUUID(); }
 
-void CmdEditCueInfo::writeColumns(bool undo)
+bool CmdEditCueInfo::writeColumns(bool undo)
 {
     if (mColumns.isEmpty())
-        return;
+        return true;
     const QString uuid = mNewShown->GetUUID();
     auto find = mDb->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
     auto rs = find ? find->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
     if (!rs) {
         ErrorMsg(mDb->ErrorMessage());
-        return;
+        return false;
     }
-    if (rs->RecordCount() < 1) {
-        reinsert(undo);
-        return;
-    }
+    if (rs->RecordCount() < 1)
+        return reinsert(undo);
     const int64_t rowID = rs->IdxField(1)->IntegerValue();
-    if (!mDb->UpdateRowColumns(table(), mColumns, undo ? mOldValues : mNewValues, rowID))
-        ErrorMsg(mDb->ErrorMessage());
+    if (mDb->UpdateRowColumns(table(), mColumns, undo ? mOldValues : mNewValues, rowID))
+        return true;
+    ErrorMsg(mDb->ErrorMessage());
+    return false;
 }
 
-void CmdEditCueInfo::reinsert(bool undo)
+bool CmdEditCueInfo::reinsert(bool undo)
 {
     // The row was removed since the command was made: it is stored again as
     // the step means it, the texts as read then and the step's own columns.
@@ -166,11 +166,13 @@ void CmdEditCueInfo::reinsert(bool undo)
     record->mPhotosLeftStored = false;
     MatchStoredRow(*record);
     record->Save();
-    if (record->Error())
-        ErrorMsg(record->ErrorMessage());
+    if (!record->Error())
+        return true;
+    ErrorMsg(record->ErrorMessage());
+    return false;
 }
 
-void CmdEditCueInfo::insertWhole()
+bool CmdEditCueInfo::insertWhole()
 {
     // A fresh copy each time, so a redo after the undo's delete inserts again
     // under the same UUID. A row the show still holds under it (the undo's
@@ -178,15 +180,19 @@ void CmdEditCueInfo::insertWhole()
     auto copy = cloneOf(*mWholeNew);
     MatchStoredRow(*copy);
     copy->Save();
-    if (copy->Error())
-        ErrorMsg(copy->ErrorMessage());
+    if (!copy->Error())
+        return true;
+    ErrorMsg(copy->ErrorMessage());
+    return false;
 }
 
-void CmdEditCueInfo::deleteRow()
+bool CmdEditCueInfo::deleteRow()
 {
     auto stmt = mDb->Prepare(QStringLiteral("DELETE FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
-    if (!stmt || !stmt->Execute([&](SQLiteBinder& b) { b.Text(0, mNewShown->GetUUID()); }))
-        ErrorMsg(mDb->ErrorMessage());
+    if (stmt && stmt->Execute([&](SQLiteBinder& b) { b.Text(0, mNewShown->GetUUID()); }))
+        return true;
+    ErrorMsg(mDb->ErrorMessage());
+    return false;
 }
 
 void CmdEditCueInfo::Execute()
@@ -199,15 +205,16 @@ void CmdEditCueInfo::Execute()
     // is written, and the failed read above is what the history shows.
     if (mOld == OldState::Unread && mPhotosLeftStored)
         return;
-    if (mOld == OldState::Row)
-        writeColumns(false);
-    else
-        insertWhole();
+    const bool written = mOld == OldState::Row ? writeColumns(false) : insertWhole();
     if (!mView)
         return;
+    // A write the show refused leaves the row as it was: the views show that,
+    // or the next edit of any field would store what was refused.
+    if (!written) {
+        refreshStored();
+        return;
+    }
     mView->RefreshListCueInfo(mNewShown.get(), mNewShown->SequenceID, mNewShown->CueNumber, mNewShown->Part);
-    // The panel and the cue view show the record as the step means it, also
-    // when the show refused the write: the refusal is in the step's error.
     const auto whole = wholeNewForPanel();
     mView->RefreshCueInfo(whole ? whole.get() : mNewShown.get(), mPhotoNumber);
 }
@@ -237,12 +244,41 @@ void CmdEditCueInfo::Unexecute()
         ErrorMsg(QStringLiteral("CmdEditCueInfo - no show database is open."));
         return;
     }
-    if (mOld == OldState::Row)
-        writeColumns(true);
-    else
-        deleteRow();
+    const bool written = mOld == OldState::Row ? writeColumns(true) : deleteRow();
+    if (!written) {
+        refreshStored();
+        return;
+    }
     // After an undo that removed the row the cue has no documentation again.
     refreshUndone(mOld == OldState::Row ? mOldShown.get() : nullptr);
+}
+
+void CmdEditCueInfo::refreshStored()
+{
+    if (!mView)
+        return;
+    const QString uuid = mNewShown->GetUUID();
+    auto find = mDb->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
+    auto rs = find ? find->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
+    // A show that cannot be read tells nothing of the row: what is shown stays.
+    if (!rs)
+        return;
+    const auto& held = mView->mCurrentInfoObjects;
+    const bool alone = held.size() == 1 && held.front() && held.front()->GetUUID().compare(uuid, Qt::CaseInsensitive) == 0;
+    const auto stored = rs->RecordCount() > 0 ? CueInfoLookup::ByUUID(mDb, uuid, alone) : nullptr;
+    if (rs->RecordCount() > 0 && !stored)
+        return;
+    if (stored) {
+        mView->RefreshListCueInfo(stored.get(), stored->SequenceID, stored->CueNumber, stored->Part);
+        // The held record is replaced by the stored one, photos included when
+        // the panel shows this cue alone, and the panel and cue view show it.
+        mView->RefreshCueInfo(stored.get(), mPhotoNumber);
+        return;
+    }
+    // No row under the UUID: the cue has no documentation, whatever was typed.
+    refreshUndone(nullptr);
+    if (!mRefreshPanel)
+        mView->RefreshCueInfoNoInfo(mNewShown->SequenceID, mNewShown->CueNumber, mNewShown->Part);
 }
 
 void CmdEditCueInfo::refreshUndone(const CCueList_CueInfo* shown)

@@ -27,8 +27,8 @@ class cntCueList;
 // (it never deletes). A row removed since the command was made is stored
 // again by the next step, with the texts read at construction and the step's
 // columns. Execute hands the cue list view that made
-// the command the record it writes, also after a write the show refused; an
-// undo shows that view the stored state again.
+// the command the record it writes, and an undo the state before it; after a
+// write the show refused, the view is shown the row the show holds instead.
 // Failures are the command's error, kept for the command's whole life (a
 // failed read at construction included), never an exception.
 class CmdEditCueInfo : public CommandBase {
@@ -51,11 +51,14 @@ public:
     const QStringList& Columns() const { return mColumns; }
 
 private:
-    void writeColumns(bool undo);
-    void reinsert(bool undo);
-    void insertWhole();
-    void deleteRow();
+    // Each answers whether the show took the write.
+    bool writeColumns(bool undo);
+    bool reinsert(bool undo);
+    bool insertWhole();
+    bool deleteRow();
     void refreshUndone(const CCueList_CueInfo* shown);
+    // Shows the view the row the show holds under the UUID after a refused write.
+    void refreshStored();
     // The whole new record for a panel that holds this cue alone; null otherwise.
     std::shared_ptr<CCueList_CueInfo> wholeNewForPanel() const;
 

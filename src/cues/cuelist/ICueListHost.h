@@ -44,6 +44,9 @@ public:
     // Asks the camera for a photo of one cue; it arrives later through
     // cntCueList::AddCapturedImageSpecifiedCue with the same sequence and cue.
     virtual void CaptureNewCueImage(const QString& sequenceID, const QString& cueNumber) { (void)sequenceID, (void)cueNumber; }
+    // A timed cue's time has run out: its number and its planned time in
+    // seconds go to the program's cue-trigger server, when it has one.
+    virtual void SendCueTriggerEvent(const QString& cueNumber, double cueDuration) { (void)cueNumber, (void)cueDuration; }
     // Brings the window's set list up to date from the show and answers it, sorted.
     virtual QStringList BuildSetList() { return {}; }
     // The show's reference image of that number; null when none carries it.

@@ -335,6 +335,9 @@ void cntCueList::CueTimer_Completed()
 {
     if (mAutoPhoto)
         Action_TakeSpecifiedCuePhoto(mCueTimer_SequenceID, mCueTimer_CueNumber);
+    // Ticks of 1/60 s: the cue's planned time, not a measured one.
+    if (mHost)
+        mHost->SendCueTriggerEvent(mCueTimer_CueNumber, double(mCueTimer_End - mCueTimer_Start) / 60.0);
 }
 
 namespace {

@@ -198,10 +198,10 @@ void cntCueList::createControls()
     setTabOrder(remove, mBevlPhotoCopy);
 
     // The fields and their labels open locked until a cue is shown; the
-    // photo buttons open usable (the panel around them is locked).
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{mEditActNumber, mEditSceneNumber, mEditNotes, mCmboSet, mEditSceneText, notes, act,
-                                         description, photoNumber, scene, sceneNumber, set})
+    // photo buttons and the photo's number and caption open usable (the panel
+    // around them is locked).
+    for (QWidget* control : std::initializer_list<QWidget*>{mEditActNumber, mEditSceneNumber, mEditNotes, mCmboSet,
+                                                            mEditSceneText, notes, act, scene, sceneNumber, set})
         control->setEnabled(false);
 
     // The splitters' opening.

@@ -71,7 +71,7 @@ void cntCueList::Action_SelectCue(const QString& cueText, bool timer)
         const CueListCueText::Request request = CueListCueText::ParseCue(cueText);
         // The list shown decides, not the list of the cue last displayed, so a
         // go for list 2 is never sought in list 1.
-        if (!request.list.isEmpty() && request.list.compare(mSelectedCueList, Qt::CaseInsensitive) != 0)
+        if (modVx76Commands::HasSequenceInCueText(cueText) && request.list.compare(mSelectedCueList, Qt::CaseInsensitive) != 0)
             UpdateCueList(request.list);
         if (request.cue.isEmpty())
             return;

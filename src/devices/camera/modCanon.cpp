@@ -30,6 +30,10 @@ namespace {
 const QString kCAPTURE_FAILED = QStringLiteral("CANON_CAPTURE_FAILED");
 // Queued by a handler so that its error box opens on the main thread.
 const QString kSHOW_ERROR = QStringLiteral("CANON_SHOW_ERROR");
+// The SDK's codes for a file stream that cannot be opened or written.
+constexpr int kFileOpenError = 35;
+constexpr int kFileWriteError = 40;
+constexpr int kDiskFullError = 42;
 
 struct CanonState {
     // The SDK the library was loaded for; a load lasts the run.
@@ -147,8 +151,15 @@ void onObjectChanged(CameraHandle camera, const ICanonSdk::DirectoryItem& item)
     const QDir folder(folderPath);
     const QString name = uniqueName(folder, cameraName);
     QFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size()) {
-        log(QStringLiteral("Canon - download not written: ") + file.errorString());
+    // A file that cannot be made or written is a download error like the
+    // camera's own: logged and shown, under the SDK's code for it.
+    int fileError = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        fileError = kFileOpenError;
+    else if (file.write(bytes) != bytes.size())
+        fileError = file.error() == QFileDevice::ResourceError ? kDiskFullError : kFileWriteError;
+    if (fileError != 0) {
+        reportFromHandler(fileError);
         file.remove();
         Canon_AddEventToQueue({kCAPTURE_FAILED, cameraName});
         return;

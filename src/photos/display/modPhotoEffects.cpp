@@ -6,6 +6,11 @@
 
 namespace modPhotoEffects {
 
+// Computed in double precision and then rounded once to single precision;
+// no bound is applied.
+float BrightnessStrength(int64_t brightness) { return float(double(brightness) / 245.0); }
+float ContrastStrength(int64_t contrast) { return float(double(contrast) / 100.0); }
+
 QImage AdjustPicture(const QImage& picture, int64_t brightness, int64_t contrast, bool greyScale)
 {
     if (picture.isNull())
@@ -14,14 +19,15 @@ QImage AdjustPicture(const QImage& picture, int64_t brightness, int64_t contrast
     if (brightness == 0 && contrast == 0 && !greyScale)
         return picture.copy();
     QImage out = picture.convertToFormat(QImage::Format_ARGB32);
-    const float b = float(std::clamp<int64_t>(brightness, -1000, 1000)) / 245.0f;
-    const float c = float(std::clamp<int64_t>(contrast, -100, 100)) / 100.0f;
+    const float b = BrightnessStrength(brightness);
+    const float c = ContrastStrength(contrast);
     // One table for both effects: each channel value maps the same way.
     std::array<uint8_t, 256> table{};
     for (int v = 0; v < 256; ++v) {
         float x = float(v) + b * 255.0f;
         x = (x - 128.0f) * (1.0f + c) + 128.0f;
-        table[size_t(v)] = uint8_t(std::clamp(std::lround(x), 0L, 255L));
+        // A channel value lies in 0 to 255 whatever the strengths made of it.
+        table[size_t(v)] = uint8_t(std::lround(std::clamp(x, 0.0f, 255.0f)));
     }
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));

@@ -11,4 +11,9 @@ namespace modPhotoEffects {
 
 QImage AdjustPicture(const QImage& picture, int64_t brightness, int64_t contrast, bool greyScale);
 
+// The strengths the two effects are applied at: brightness / 245 and
+// contrast / 100, as stored (a hand-made annotation may hold any value).
+float BrightnessStrength(int64_t brightness);
+float ContrastStrength(int64_t contrast);
+
 } // namespace modPhotoEffects

@@ -468,14 +468,7 @@ void PresetPhotoCanvasHUD::drawPanelPicture(int index, FwGraphics& g)
     const double x = r.width() > dw ? r.left() + (r.width() - dw) / 2 : r.left();
     const double y = r.height() > dh ? r.top() + (r.height() - dh) / 2 : r.top();
 
-    const double ratio = devicePixelRatioF();
-    const QSize target(std::max(1, qRound(dw * ratio)), std::max(1, qRound(dh * ratio)));
-    if (p.ScaledKey != picture.cacheKey() || p.ScaledSize != target || p.Scaled.isNull()) {
-        p.Scaled = target == picture.size() ? picture : picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        p.ScaledKey = picture.cacheKey();
-        p.ScaledSize = target;
-    }
-    g.DrawPicture(p.Scaled, x, y, dw, dh, 0, 0, p.Scaled.width(), p.Scaled.height());
+    g.DrawPicture(picture, x, y, dw, dh, 0, 0, pw, ph);
 }
 
 void PresetPhotoCanvasHUD::HUDDrawLayoutControls(FwGraphics& g)

@@ -28,8 +28,7 @@ class FwGraphics;
 // Every paint (PaintInto) moves groups by half a change of the canvas's size,
 // recomputes the panels and keeps both groups inside their panels before it
 // draws, so nothing is laid out outside a paint. Records are the window's and
-// only read here; each panel keeps one scaled copy of its photo for the size
-// it is drawn at, so repaints during a drag do not rescale a large photo.
+// only read here; each paint scales the stored photo afresh.
 // Coordinates are the canvas's own logical pixels. User-interface thread only;
 // nothing here reports a failure.
 class PresetPhotoCanvasHUD : public QWidget {
@@ -113,10 +112,6 @@ private:
         std::optional<QPointF> LabelGroupPosition;
         QSizeF LabelGroupSize;
         Interaction State = Interaction::Idle;
-        // The photo scaled for its last destination, keyed by picture and size.
-        QImage Scaled;
-        qint64 ScaledKey = 0;
-        QSize ScaledSize;
     };
 
     Panel* panelAt(qint64 panel);

@@ -64,7 +64,7 @@ protected:
         if (row < ListCount() && ListCount() > 0) {
             const QImage picture = CellTag(row, column).value<QImage>();
             if (!picture.isNull()) {
-                g.DrawPicture(picture, 1, 1);
+                g.DrawPicture(windReferenceImages::WhiteTransparent(picture), 1, 1);
                 return true;
             }
         }
@@ -280,6 +280,18 @@ QImage windReferenceImages::GreyPicture(const QImage& picture)
     return out;
 }
 
+QImage windReferenceImages::WhiteTransparent(const QImage& picture)
+{
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((line[x] & 0x00FFFFFFu) == 0x00FFFFFFu)
+                line[x] = qRgba(255, 255, 255, 0);
+    }
+    return out;
+}
+
 QImage windReferenceImages::thumbnail(const CReferenceImage& image)
 {
     if (image.ImageData.isNull())
@@ -395,9 +407,10 @@ void windReferenceImages::Action_AddImage()
 
 namespace {
 
-// The picture bytes to store for a picture file, or none: JPEG as it is (once
-// it is known to decode), other formats flattened on white and encoded once.
-// The size is checked before anything is decoded.
+// The picture of a picture file as loaded, or none: a JPEG file keeps its own
+// bytes (once they are known to decode), any other picture is held as loaded
+// and encoded by the record when it is stored. The size is checked before
+// anything is decoded.
 std::optional<FwPicture> pictureOfFile(const QString& path)
 {
     QFile file(path);
@@ -425,12 +438,7 @@ std::optional<FwPicture> pictureOfFile(const QString& path)
     const QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter g(&flat);
-    g.drawImage(0, 0, image);
-    g.end();
-    return FwPicture::fromImage(flat);
+    return FwPicture::fromImage(image);
 }
 
 } // namespace

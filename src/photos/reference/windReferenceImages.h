@@ -65,6 +65,9 @@ public:
     // 128 + (v - 128)(1 + s)^2 for a fixed s), alpha and size kept; a null
     // picture stays null.
     static QImage GreyPicture(const QImage& picture);
+    // A copy of the picture whose pure white pixels are transparent, as the
+    // list draws a thumbnail over its row's stripe.
+    static QImage WhiteTransparent(const QImage& picture);
 
     void NotificationReceived(const QString& key, const QVariant& value) override;
 

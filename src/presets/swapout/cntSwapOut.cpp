@@ -1,7 +1,6 @@
 #include "presets/swapout/cntSwapOut.h"
 
 #include "commands/CDocumentPreferences.h"
-#include "commands/CmdSavePreferences.h"
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
 #include "common/observers/IMessageSubject.h"
@@ -38,7 +37,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -334,8 +332,15 @@ void cntSwapOut::SetConsole(const std::shared_ptr<IMessageSubject>& console)
     if (old)
         old->RemoveObserver(this);
     mConsole = console;
+    mOnConsole = console != nullptr;
     if (console)
         console->RegisterObserver(this);
+}
+
+void cntSwapOut::ConsoleReplaced(const std::shared_ptr<IMessageSubject>& console)
+{
+    if (mOnConsole)
+        SetConsole(console);
 }
 
 void cntSwapOut::NotificationReceived(const QString& key, const QVariant& value)
@@ -372,7 +377,6 @@ void cntSwapOut::InitView()
     BuildChannelFixtureList();
     mRows.clear();
     mListPresets->DeleteAllRows();
-    mDirty = false;
 }
 
 int64_t cntSwapOut::currentNumber() const { return fw::ValInt(mEditChanFix->text()); }
@@ -472,58 +476,32 @@ void cntSwapOut::UserActionDispatch(const QString& action, const QString& parame
 
 void cntSwapOut::Action_RefreshView()
 {
-    // A group of photo commands each asks for a refresh; one rebuild after
-    // the group serves them all. A page out of view rebuilds too: scripts
-    // count and step through its list, and a later selection must not be
-    // undone by a rebuild that waited for the page to be shown.
-    mDirty = true;
-    if (mRebuildQueued)
-        return;
-    mRebuildQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        mRebuildQueued = false;
-        // The view of a show that closed meanwhile keeps its list.
-        IDocumentWindow* doc = IDocumentWindow::Current();
-        if (doc && doc->viewSwapOut() == this)
-            rebuildIfDirty();
-    });
-}
-
-void cntSwapOut::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    rebuildIfDirty();
-}
-
-void cntSwapOut::rebuildIfDirty()
-{
-    if (!mDirty)
-        return;
-    mDirty = false;
-    if (mEditChanFix->text().isEmpty())
-        return; // nothing was ever listed
-    // The preset is found again by its type and ID: the first row that has
-    // both, whichever of its channel entries was selected.
-    std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
-    std::optional<std::pair<QString, QString>> remembered;
-    if (selection && selection->RowCount() > 0) {
-        const int64_t row = selection->FirstSelectedRow();
-        if (row >= 0 && row < mListPresets->Rows())
-            remembered.emplace(mListPresets->CellText(row, 0), mListPresets->CellText(row, 1));
-    }
-    {
-        // Shown once, for the entry chosen again: an empty note on the way would lose the user's place in it.
-        QuietScope rebuilding(mRebuilding);
-        displaySteps();
-        for (int64_t i = 0; remembered && i < mListPresets->Rows(); ++i) {
-            if (mListPresets->CellText(i, 0).compare(remembered->first, Qt::CaseInsensitive) == 0
-                && mListPresets->CellText(i, 1).compare(remembered->second, Qt::CaseInsensitive) == 0) {
-                mListPresets->SelectRow(i);
-                break;
+    RenameFailures("cntSwapOut.Action_RefreshView", [&] {
+        if (mEditChanFix->text().isEmpty())
+            return;
+        // The preset is found again by its type and ID: the first row that has
+        // both, whichever of its channel entries was selected.
+        std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
+        std::optional<std::pair<QString, QString>> remembered;
+        if (selection && selection->RowCount() > 0) {
+            const int64_t row = selection->FirstSelectedRow();
+            if (row >= 0 && row < mListPresets->Rows())
+                remembered.emplace(mListPresets->CellText(row, 0), mListPresets->CellText(row, 1));
+        }
+        {
+            // Shown once, for the entry chosen again: an empty note on the way would lose the user's place in it.
+            QuietScope rebuilding(mRebuilding);
+            UserActionDispatch(QStringLiteral("Display Channel/Fixture"), QString());
+            for (int64_t i = 0; remembered && i < mListPresets->Rows(); ++i) {
+                if (mListPresets->CellText(i, 0).compare(remembered->first, Qt::CaseInsensitive) == 0
+                    && mListPresets->CellText(i, 1).compare(remembered->second, Qt::CaseInsensitive) == 0) {
+                    mListPresets->SelectRow(i);
+                    break;
+                }
             }
         }
-    }
-    DisplayFocusNotes();
+        DisplayFocusNotes();
+    });
 }
 
 void cntSwapOut::PopulatePresetList(int64_t channelFixtureNumber, bool isChannel, bool hideIgnored)
@@ -972,12 +950,11 @@ void cntSwapOut::UpdateHighlightColour(const QColor& colour)
     mPhotoCanvas->SetHighlightColour(stored);
     if (HighlightIconChanged)
         HighlightIconChanged(cntPresetDocumentation::CreateHighlightColourIcon(colour));
-    // Through a command, so the colour is written with the show and undoable,
-    // rather than held in memory that the working copy would lose.
-    if (const CDocumentPreferencesPtr prefs = preferences()) {
-        CDocumentPreferencesPtr changed = CDocumentPreferences::CopyOf(prefs);
-        changed->HighlightColour = stored;
-        CommandHistory::ExecuteCommand(std::make_shared<CmdSavePreferences>(changed));
+    if (IDocumentWindow* doc = IDocumentWindow::Current()) {
+        if (const CDocumentPreferencesPtr prefs = doc->mDocumentPreferences())
+            prefs->HighlightColour = stored;
+        // The colour lives in the show's preferences: the next save keeps it.
+        doc->MakeShowDocumentDirty();
     }
     mPhotoCanvas->update();
 }

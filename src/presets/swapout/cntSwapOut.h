@@ -41,6 +41,10 @@ public:
     // Follows this console's selections (while following is on); a console
     // made anew replaces the old one, the same one is registered once.
     void SetConsole(const std::shared_ptr<IMessageSubject>& console);
+    // The show's console was made anew (an import changed the console): a
+    // view that followed the old one follows this one; a view that started
+    // without a console stays without one.
+    void ConsoleReplaced(const std::shared_ptr<IMessageSubject>& console);
     void NotificationReceived(const QString& key, const QVariant& value) override;
     // Prepares the view for a show just created or opened.
     virtual void InitView();
@@ -51,8 +55,8 @@ public:
     void Event_Close();
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
-    // Marks the lists stale and rebuilds them once, after the commands that
-    // asked for it have all run, whether or not the page is on view.
+    // Lists the number on show again and selects the preset selected before;
+    // nothing while no number was entered.
     void Action_RefreshView() override;
 
     // Rebuilds the list for a number now, in the popup's order.
@@ -95,7 +99,7 @@ public:
     const std::vector<SwapOutModel::Row>& Rows() const { return mRows; }
 
     // Colours the canvas's channel marks, gives the ribbon its icon and keeps
-    // the colour in the show's preferences as one undoable step.
+    // the colour in the show's preferences, marking the show changed.
     void UpdateHighlightColour(const QColor& colour);
     // Opens the modal photo zoom on the selected entry's photos.
     void Action_ZoomPhoto();
@@ -123,7 +127,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void setChannelFocusedFlag(const QString& uuid, bool focused);
@@ -131,7 +134,6 @@ private:
     int64_t currentNumber() const;
     void displaySteps();
     void placeControls();
-    void rebuildIfDirty();
     void selectPreset(const QString& key);
     void selectRelative(int step);
     void stepPhoto(int step);
@@ -181,10 +183,10 @@ private:
     SwapOutModel::PhotoSlots mChannelPhotos;
     SwapOutModel::PhotoSlots mPresetPhotos;
     SwapOutModel::PhotoSlots mCuePhotos;
-    bool mDirty = false;
-    bool mRebuildQueued = false;
     bool mRebuilding = false;
     bool mQuiet = false;
     bool mPlacing = false;
     std::weak_ptr<IMessageSubject> mConsole;
+    // Registered on a console: kept after that console has gone.
+    bool mOnConsole = false;
 };

@@ -5,11 +5,13 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/files/FolderItem.h"
 #include "platform/widgets/RibbonCanvas.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/swapout/cntSwapOut.h"
 #include "scripting/CScriptRuntime.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -146,11 +148,11 @@ std::string shownHighlights(windMain& w)
     return shown.join(' ').toStdString();
 }
 
-// A highlight colour chosen on the swap-out page is one undoable step: undo
-// and redo bring back the colour of the stored preferences, and refresh only
-// the rig and preset lists, so the canvases and the ribbon keep the colour they
-// show until they next read the preferences.
-void highlightColourUndoAndRedo(DocumentValues& t)
+// A highlight colour chosen on the swap-out page goes into the open show's
+// preferences with no step of its own and marks the show changed: the
+// canvases and the ribbon show it at once, the save stores it, and the show
+// reopened draws its marks in it.
+void highlightColourKeptBySave(DocumentValues& t)
 {
     t.start();
     windMain* w = t.app.CreateNewDocument();
@@ -158,26 +160,36 @@ void highlightColourUndoAndRedo(DocumentValues& t)
     w->UserActionDispatch(QStringLiteral("Toolbutton Fixture"));
     const QColor start = w->mDocumentPreferences()->HighlightColour.ToQColor();
     const QString first = QStringLiteral("%1,%2,%3").arg(start.red()).arg(start.green()).arg(start.blue());
-    const std::string before = (QStringList{first, first, first}).join(' ').toStdString();
     const std::string chosen = "200,10,20 200,10,20 200,10,20";
-    ASSERT_EQ(shownHighlights(*w), before);
+    ASSERT_EQ(shownHighlights(*w), (QStringList{first, first, first}).join(' ').toStdString());
+    w->SetContentsChanged(false);
+    const std::string storedBefore = storedHighlight(*w);
     t.prompts.answerColor(QColor(200, 10, 20));
     w->UserActionDispatch(QStringLiteral("Toolbutton HighlightColour"));
-    EXPECT_EQ(storedHighlight(*w), "200,10,20");
     EXPECT_EQ(shownHighlights(*w), chosen);
-    CommandHistory::UndoCommand();
-    EXPECT_EQ(storedHighlight(*w), first.toStdString());
-    EXPECT_EQ(shownHighlights(*w), chosen) << "undo";
-    CommandHistory::RedoCommand();
+    EXPECT_EQ(storedHighlight(*w), storedBefore) << "nothing written before the save";
+    EXPECT_TRUE(w->ContentsChanged());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    const QString path = t.showPath(QStringLiteral("Highlight.orv"));
+    t.prompts.answerFile(path);
+    ASSERT_TRUE(w->DoFileSaveAs());
     EXPECT_EQ(storedHighlight(*w), "200,10,20");
-    EXPECT_EQ(shownHighlights(*w), chosen) << "redo";
-    w->SetContentsChanged(false);
     w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    t.app.DoOpenDocument(FolderItem(path), false);
+    windMain* reopened = t.app.mDocument;
+    ASSERT_TRUE(reopened);
+    reopened->UserActionDispatch(QStringLiteral("Toolbutton Fixture"));
+    EXPECT_EQ(reopened->mDocumentPreferences()->HighlightColour.ToQColor().rgb(), QColor(200, 10, 20).rgb());
+    reopened->SetContentsChanged(false);
+    reopened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 const DocumentValueRow kDocumentStateRows[] = {
     {"swap-out entry's preset after Split Preset", splitThenAskTheParent},
-    {"highlight colour after undo and redo", highlightColourUndoAndRedo},
+    {"highlight colour kept by the save", highlightColourKeptBySave},
     {"swap-out list out of view after a script ignores an entry", ignoreOnAnotherPageThenCount},
 };
 

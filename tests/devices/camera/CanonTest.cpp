@@ -168,6 +168,41 @@ TEST_F(Canon, AnExistingFileKeepsItsBytesAndTheNewShotGetsANewName)
     EXPECT_EQ(old.readAll(), "older shot");
 }
 
+// Every download error is logged and shown in a box, the camera's own and a
+// file that cannot be made in the download folder alike; the request takes
+// the failed-capture road.
+TEST_F(Canon, EveryDownloadErrorIsLoggedAndShownInABox)
+{
+    struct Case {
+        const char* what;
+        int downloadError;
+        bool folderGone;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"the transfer fails", 40, false, "Error 40: Write error"},
+        {"the file cannot be made", 0, true, "Error 35: Open error"},
+    };
+    modCanon::Canon_Connect(camera);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        sim->DownloadError = c.downloadError;
+        if (c.folderGone) {
+            ASSERT_TRUE(QDir(folder()).removeRecursively());
+        }
+        modCameraControl::CaptureNewCueImage("1", "5");
+        DebugLog::Capture log;
+        pump();
+        EXPECT_EQ(prompts.messages(), QStringList{QString::fromLatin1(c.told)});
+        EXPECT_TRUE(log.lines().contains(QString::fromLatin1(c.told))) << log.lines().join('|').toStdString();
+        EXPECT_TRUE(log.contains("SystemAction_PictureCaptured_Failed - Cue: 5"));
+        EXPECT_TRUE(modCameraControl::PendingCueRequests().empty());
+        EXPECT_TRUE(host.filed.isEmpty());
+        sim->DownloadError = 0;
+    }
+}
+
 TEST_F(Canon, ARawFileIsKeptButTakesNoRequest)
 {
     modCanon::Canon_Connect(camera);

@@ -46,4 +46,31 @@ TEST(CueTriggerServerTest, ACompletedCueReachesAConnectedHelperOnly)
     EXPECT_EQ(helper.Lines().size(), 1);
 }
 
+// The program holds no cue-trigger server: a completed cue sends nothing and
+// the close closes nothing. One put there takes the cue and is closed by the
+// program's close, and kept.
+TEST(CueTriggerServerTest, TheProgramsServerTakesACompletedCueWhenThereIsOne)
+{
+    ASSERT_EQ(CueTriggerLink::ArtNetIPCController(), nullptr);
+    CueTriggerLink::CueTimerCompleted(QStringLiteral("1"), 1.0);
+    CueTriggerLink::Close();
+
+    CueTriggerLink::SetArtNetIPCController(std::make_unique<CArtNetControllerServer>());
+    CArtNetControllerServer* server = CueTriggerLink::ArtNetIPCController();
+    ASSERT_TRUE(server);
+    server->Initialise();
+    IPCTestPeer helper;
+    ASSERT_TRUE(helper.Connect(SocketPath()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->Connected(); }, 2000));
+    CueTriggerLink::CueTimerCompleted(QStringLiteral("12.5"), 2.5);
+    ASSERT_TRUE(helper.WaitForLines(1));
+    const QJsonObject event = QJsonDocument::fromJson(helper.Lines().first()).object();
+    EXPECT_EQ(event.value("parameters").toObject(), (QJsonObject{{"cue_number", QStringLiteral("12.5")}, {"cue_duration", 2.5}}));
+
+    CueTriggerLink::Close();
+    EXPECT_EQ(CueTriggerLink::ArtNetIPCController(), server);
+    EXPECT_EQ(server->IPCSocket(), nullptr);
+    CueTriggerLink::SetArtNetIPCController(nullptr);
+}
+
 } // namespace

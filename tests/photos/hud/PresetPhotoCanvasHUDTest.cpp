@@ -221,6 +221,10 @@ TEST_P(PhotoFit, ThePhotoIsScaledToFitItsPanelAndCentred)
     const auto pictures = photos(g);
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_EQ(destination(pictures[0]), c.drawn);
+    // The stored picture itself, whole, scaled by the drawing: no copy is kept.
+    EXPECT_EQ(pictures[0].pictureSize, QSize(c.pictureWidth, c.pictureHeight));
+    EXPECT_EQ(QRectF(pictures[0].args[4], pictures[0].args[5], pictures[0].args[6], pictures[0].args[7]),
+              QRectF(0, 0, c.pictureWidth, c.pictureHeight));
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvas, PhotoFit,
@@ -244,7 +248,7 @@ TEST_F(CanvasTest, APanelWithoutAPictureOrWithAnEmptyOneStaysBlackUnderItsOverla
     }
 }
 
-TEST_F(CanvasTest, ANewPhotoOfTheSameSizeReplacesTheScaledCopy)
+TEST_F(CanvasTest, ANewPhotoOfTheSameSizeIsDrawnInPlaceOfTheOld)
 {
     QImage screen(800, 600, QImage::Format_RGB32);
     auto paintScreen = [&] {
