@@ -2,7 +2,6 @@
 
 #include "commands/IDocumentWindow.h"
 #include "common/modMessages.h"
-#include "platform/desktop/DialogOwner.h"
 #include "platform/menus/MenuBarMirror.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/runtime/QuitInProgress.h"
@@ -34,7 +33,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -104,11 +102,6 @@ winReportDesignerORV::winReportDesignerORV(QWidget* parent)
         for (const MenuItem::Ptr& top : menus->Root()->Children())
             if (QMenu* menu = menus->Menu(top->Name))
                 menu->setSeparatorsCollapsible(false);
-    // Built centred on the screen of the window it is opened from; a template
-    // opened into it may then move it to the template's own bounds.
-    const QWidget* from = DialogOwner::Current();
-    if (QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 winReportDesignerORV::~winReportDesignerORV() { releaseData(); }
