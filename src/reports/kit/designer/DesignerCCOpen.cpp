@@ -14,6 +14,7 @@
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 #include "reports/kit/designer/ccPAF_Scroller.h"
 #include "reports/kit/dialogs/winConstants.h"
+#include "reports/kit/dialogs/winInput.h"
 #include "reports/kit/strings/mDesignerStrings.h"
 #include "reports/kit/strings/mStrings.h"
 #include "reports/kit/styles/PrintKitLayoutHelpers.h"
@@ -108,11 +109,12 @@ bool DesignerCC::OpenReportText(const QString& text, const std::shared_ptr<ORV_R
 bool DesignerCC::OpenTemplate(const QString& text, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB,
                               const FolderItem* file)
 {
-    bool notAnObject = false;
-    std::optional<QJsonObject> parsed = ReportTemplateJSON::ParseTemplate(text, &notAnObject);
+    // Text that is not JSON, and JSON that is no object (an array, a number):
+    // no template either way, and the user is told so. Empty text reads as an
+    // empty object, which fails for want of a connection, with no word.
+    std::optional<QJsonObject> parsed = ReportTemplateJSON::ParseTemplate(text);
     if (!parsed) {
-        if (!notAnObject)
-            ShowMessageBox(QStringLiteral("Invalid File"), QStringLiteral("The data passed in is not a valid JSON string."));
+        ShowMessageBox(QStringLiteral("Invalid File"), QStringLiteral("The data passed in is not a valid JSON string."));
         return false;
     }
     QJsonObject reportTemplate = *parsed;
@@ -219,10 +221,16 @@ void DesignerCC::ConnectSQLite(const FolderItem& file)
         const QString path = Prompts::instance().OpenFile(mStrings::Open_Database(), QString(), {});
         if (path.isEmpty())
             return;
-        database = opens(FolderItem(path));
-        if (!database) {
-            // No codec is built in, so an encrypted file cannot open with any key: it
-            // gets the same message as any other file that does not open.
+        database = SQLiteDatabase::create(path);
+        // A file that looks encrypted asks for its key until it opens or the
+        // prompt is cancelled, and is then taken unopened; any other failure
+        // ends here.
+        const bool opened = winInput::OpenAskingForKey([&database] { return database->ConnectReadOnly(); },
+                                                       [&database] { return database->ErrorCode(); },
+                                                       // No codec is built in: a key has nothing to open.
+                                                       [](const QString&) {});
+        const int64_t code = database->ErrorCode();
+        if (!opened && code != 21 && code != 26) {
             ShowMessageBox(mStrings::connection_error(), QString());
             return;
         }
