@@ -10,6 +10,7 @@
 #include "reports/datasource/winDBRelations.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/canvas/DesignCanvas.h"
+#include "reports/kit/canvas/ReportUndo.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 #include "reports/kit/designer/ccPAF_Scroller.h"
@@ -86,6 +87,7 @@ bool DesignerCC::OpenReport(const FolderItem& file) { return OpenReport(file, nu
 
 bool DesignerCC::OpenReport(const FolderItem& file, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB)
 {
+    mLastOpenUnreadable = false;
     Init();
     if (!file.IsValid() || !file.Exists())
         return false;
@@ -103,6 +105,7 @@ bool DesignerCC::OpenReportText(const QString& text) { return OpenReportText(tex
 
 bool DesignerCC::OpenReportText(const QString& text, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB)
 {
+    mLastOpenUnreadable = false;
     return OpenTemplate(text, reportDB, nullptr);
 }
 
@@ -133,9 +136,46 @@ bool DesignerCC::OpenTemplate(const QString& text, const std::shared_ptr<ORV_Rep
         canvas->ReportPath.clear();
         Init();
         UpdateWindowTitle(QString());
+        mLastOpenUnreadable = true;
         ShowMessageBox(QStringLiteral("Invalid File"), failure.message());
         return false;
     }
+}
+
+DesignerCC::ShownDesign DesignerCC::KeepShownDesign() const
+{
+    const DesignCanvas* canvas = GetDesigner();
+    ShownDesign shown;
+    shown.wrapper = oDBWrapper;
+    shown.canvasWrapper = canvas->oDBWrapper;
+    shown.layout = canvas->UndoSetup();
+    shown.undo = canvas->aroUndo;
+    shown.redo = canvas->aroRedo;
+    shown.reportName = canvas->ReportName;
+    shown.reportPath = canvas->ReportPath;
+    shown.setup = mPrinterSetup;
+    return shown;
+}
+
+void DesignerCC::RestoreShownDesign(const ShownDesign& shown)
+{
+    DesignCanvas* canvas = GetDesigner();
+    oDBWrapper = shown.wrapper;
+    canvas->oDBWrapper = shown.canvasWrapper;
+    // The page setup first: setting it sizes the page, which the layout then
+    // puts back as it was.
+    PrinterSetup(shown.setup);
+    if (shown.layout)
+        canvas->RestoreUndo(*shown.layout);
+    canvas->aroUndo = shown.undo;
+    canvas->aroRedo = shown.redo;
+    canvas->ReportName = shown.reportName;
+    canvas->ReportPath = shown.reportPath;
+    mScroller->LoadObjectList();
+    UpdateWindowTitle(shown.reportName);
+    if (UndoChanged)
+        UndoChanged();
+    RaiseToolbar();
 }
 
 bool DesignerCC::ReadTemplate(QJsonObject& reportTemplate, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB,
