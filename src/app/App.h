@@ -139,8 +139,10 @@ public:
     // never touched.
     void CheckForTempFile();
 
-    // Show documents are never encrypted, and no key is built into the program.
-    QString GetDocumentEncryptionKey() const { return QString(); }
+    // The document key, put together at run time from one-character pieces
+    // so that it is stored nowhere whole. Nothing opens a show with it: show
+    // documents and working copies are never encrypted.
+    QString GetDocumentEncryptionKey() const;
 
     // ---- Menus ----
     // Registers the application's handlers by menu item name.

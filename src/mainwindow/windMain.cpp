@@ -799,17 +799,14 @@ void windMain::AddMenuHandlers(QObject* target)
     t.Add(QStringLiteral("ShowProduction"), [window] { return window->_ShowProduction_Action(); });
     t.Add(QStringLiteral("SetupOSC"), [window] { return window->_SetupOSC_Action(); });
     t.Add(QStringLiteral("SetupMSC"), [window] { return window->_SetupMSC_Action(); });
-    // No item of the menu bar bears this name.
-    t.Add(QStringLiteral("SetupCameraHighSierra"), [window] { return window->_SetupCameraHighSierra_Action(); });
 }
 
 bool windMain::IsEventImplemented(const QString& eventName)
 {
-    static const QStringList implemented
-        = {QStringLiteral("Activate"), QStringLiteral("AddMenuHandlers"), QStringLiteral("CancelClose"),
-           QStringLiteral("Close"),    QStringLiteral("CreateControls"),  QStringLiteral("EnableMenuItems"),
-           QStringLiteral("KeyDown"),  QStringLiteral("Layout"),          QStringLiteral("Open"),
-           QStringLiteral("Resized")};
+    static const QStringList implemented = {QStringLiteral("AddMenuHandlers"), QStringLiteral("CancelClose"),
+                                            QStringLiteral("Close"),           QStringLiteral("CreateControls"),
+                                            QStringLiteral("EnableMenuItems"), QStringLiteral("KeyDown"),
+                                            QStringLiteral("Layout"),          QStringLiteral("Open")};
     return implemented.contains(eventName, Qt::CaseInsensitive);
 }
 
@@ -1231,12 +1228,6 @@ bool windMain::_SetupOSC_Action()
 bool windMain::_SetupMSC_Action()
 {
     Menu_SetupMSC();
-    return true;
-}
-
-bool windMain::_SetupCameraHighSierra_Action()
-{
-    Menu_SetupCameraHighSierra();
     return true;
 }
 

@@ -432,7 +432,6 @@ public:
     bool _ShowProduction_Action();
     bool _SetupOSC_Action();
     bool _SetupMSC_Action();
-    bool _SetupCameraHighSierra_Action();
 
     // ---- Menu commands ----
     void Menu_ManageUniverses();

@@ -29,8 +29,8 @@ bool isHidden(const QString& column)
 const QString kSlotsColumn = QStringLiteral("NumDMXChans");
 const QString kFixtureTypeColumn = QStringLiteral("FixtureType");
 
-// Every line ends as the saved file does.
-const QString kLineEnd = QStringLiteral("\r\n");
+// The platform's own line end, as the window shows and saves the text.
+const QString kLineEnd = fw::EndOfLine();
 
 struct Rows {
     std::shared_ptr<RecordSet> set;

@@ -46,11 +46,12 @@ QStringList userColumnNames()
 
 QString chosenText(const QComboBox* popup) { return popup->currentIndex() < 0 ? QString() : popup->currentText(); }
 
-QString withWindowsLineEnds(QString text)
+// Every line end (CR, LF or CR LF) becomes the platform's own.
+QString withNativeLineEnds(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    text.replace(QLatin1Char('\n'), fw::EndOfLine());
     return text;
 }
 
@@ -176,7 +177,7 @@ void windCountOutput::pushSave_Action() { SaveOutput(mTextOutput->toPlainText())
 
 void windCountOutput::SaveOutput(const QString& text)
 {
-    const QByteArray bytes = withWindowsLineEnds(text).toUtf8();
+    const QByteArray bytes = withNativeLineEnds(text).toUtf8();
     const FileTypePtr type = FileTypesText::TextFile();
     const QString extension = type ? type->ExtensionList().value(0) : QString();
     const QString suggested = windowTitle() + (extension.isEmpty() ? QStringLiteral(".txt") : extension);

@@ -2,7 +2,6 @@
 
 #include "commands/IDocumentWindow.h"
 #include "common/modMessages.h"
-#include "platform/desktop/DialogOwner.h"
 #include "platform/menus/MenuBarMirror.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/runtime/QuitInProgress.h"
@@ -34,7 +33,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -104,11 +102,6 @@ winReportDesignerORV::winReportDesignerORV(QWidget* parent)
         for (const MenuItem::Ptr& top : menus->Root()->Children())
             if (QMenu* menu = menus->Menu(top->Name))
                 menu->setSeparatorsCollapsible(false);
-    // Built centred on the screen of the window it is opened from; a template
-    // opened into it may then move it to the template's own bounds.
-    const QWidget* from = DialogOwner::Current();
-    if (QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 winReportDesignerORV::~winReportDesignerORV() { releaseData(); }
@@ -190,10 +183,35 @@ void winReportDesignerORV::HandleOpen()
     ctlPreview()->KillThread();
     if (ctlPreview()->rptThread)
         ctlPreview()->rptThread->Wait();
+    // A template that cannot be read past its JSON must leave the design shown
+    // with its connection, database, file, title and place: all of it is kept
+    // until the new template has been read, and put back when it could not be.
+    const DesignerCC::ShownDesign shown = ctlDesigner()->KeepShownDesign();
+    ORV_ReportDB::IReportDBFilePtr previousReport = CurrentORVReport;
+    const QString previousType = ctlDesigner()->ORVReportType;
+    const FolderItem previousFile = mDocumentFile;
+    const std::optional<Dictionary> previousWheres = mdictWheres;
+    const bool previousChanged = ContentsChanged();
+    const QRect previousFrame = geometry();
+    // The new connection closes none of the shown design's: they go once the
+    // new template is in.
+    ctlDesigner()->oDBWrapper.reset();
     ctlDesigner()->NewConnection(ConnectionFor(reportDb));
     CurrentORVReport = std::move(reportDb);
     ctlDesigner()->ORVReportType = CurrentORVReport->GetReportType();
     OpenDocument(file);
+    if (ctlDesigner()->LastOpenUnreadable()) {
+        ctlDesigner()->RestoreShownDesign(shown);
+        CurrentORVReport = std::move(previousReport);
+        ctlDesigner()->ORVReportType = previousType;
+        mDocumentFile = previousFile;
+        mdictWheres = previousWheres;
+        setGeometry(previousFrame);
+        ContentsChanged(previousChanged);
+        return;
+    }
+    if (shown.wrapper && shown.wrapper != ctlDesigner()->oDBWrapper && shown.wrapper->GetDB())
+        shown.wrapper->Close();
 }
 
 bool winReportDesignerORV::prepare(const ORV_ReportDB::IReportDBFilePtr& reportDb)

@@ -152,10 +152,10 @@ TEST_F(CameraWindow, TheTetherSetupOpensOnTheHelperLinkItMakesAndAHelperIsAskedF
     EXPECT_FALSE(CameraHelperLink::IPCController());
 }
 
-// The window's handler of that name, which no menu item bears: the dialog is
-// made on the connection in use, another kind than the tether link closed
-// first, and shows once camera control has switched to the tether link.
-TEST_F(CameraWindow, TheTetherSetupHandlerMakesTheDialogThenSwitchesToTheTetherLink)
+// The tether set-up command, which no menu item reaches: the dialog is made
+// on the connection in use, another kind than the tether link closed first,
+// and shows once camera control has switched to the tether link.
+TEST_F(CameraWindow, TheTetherSetupCommandMakesTheDialogThenSwitchesToTheTetherLink)
 {
     CameraWindowLinks::Install();
     HookedPrompts hooked;
@@ -176,7 +176,7 @@ TEST_F(CameraWindow, TheTetherSetupHandlerMakesTheDialogThenSwitchesToTheTetherL
             shown = dialog->windowTitle() + QStringLiteral(" on ") + modCameraControl::GetConnectionType();
             dialog->findChild<QPushButton*>("pushOK")->click();
         });
-        EXPECT_TRUE(window->MenuHandlers().Run(QStringLiteral("SetupCameraHighSierra")));
+        window->Menu_SetupCameraHighSierra();
         EXPECT_EQ(made.join(QLatin1Char('|')).toStdString(), before);
         EXPECT_EQ(shown, QStringLiteral("Setup Camera (High Sierra) on Tether Agent"));
         EXPECT_EQ(modCameraControl::GetConnectionType(), modCameraControl::kCONNECTION_TETHER_AGENT);

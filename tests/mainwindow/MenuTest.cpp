@@ -125,7 +125,7 @@ TEST_F(Menus, EveryItemAccessorAnswersTheItemOfItsOwnName)
     EXPECT_EQ(named, all);
 }
 
-TEST_F(Menus, WindowRegistersItsThirtyFiveHandlersInOrder)
+TEST_F(Menus, WindowRegistersItsThirtyFourHandlersInOrder)
 {
     const QStringList expected = {"ManageUniverses",
                                   "ManagePositions",
@@ -160,11 +160,14 @@ TEST_F(Menus, WindowRegistersItsThirtyFiveHandlersInOrder)
                                   "EditAddFixtures",
                                   "ShowProduction",
                                   "SetupOSC",
-                                  "SetupMSC",
-                                  "SetupCameraHighSierra"};
+                                  "SetupMSC"};
     EXPECT_EQ(window->MenuHandlers().Names(), expected);
-    EXPECT_TRUE(windMain::IsEventImplemented(QStringLiteral("EnableMenuItems")));
-    EXPECT_FALSE(windMain::IsEventImplemented(QStringLiteral("MouseDown")));
+    // The window answers its eight events; activating and resizing are not among them.
+    for (const char* answered :
+         {"Layout", "CreateControls", "AddMenuHandlers", "Open", "EnableMenuItems", "KeyDown", "CancelClose", "Close"})
+        EXPECT_TRUE(windMain::IsEventImplemented(QString::fromLatin1(answered))) << answered;
+    for (const char* left : {"MouseDown", "Activate", "Resized"})
+        EXPECT_FALSE(windMain::IsEventImplemented(QString::fromLatin1(left))) << left;
 }
 
 TEST_F(Menus, ItemsTheWindowDoesNotServeGoToTheApplication)

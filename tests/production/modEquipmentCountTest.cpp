@@ -80,24 +80,24 @@ TEST_P(EquipmentCountExample, GivesTheWorkedExampleByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(FiveFixtures, EquipmentCountExample,
                          ::testing::Values(ExampleCase{"FixtureType", "Position",
-                                                       "3\tMaker One Profile A\r\n\t2\tTruss 1\r\n\t1\tTruss 2\r\n\r\n"
-                                                       "1\t Wash B\r\n\t1\tTruss 1\r\n\r\n"},
+                                                       "3\tMaker One Profile A\n\t2\tTruss 1\n\t1\tTruss 2\n\n"
+                                                       "1\t Wash B\n\t1\tTruss 1\n\n"},
                                            ExampleCase{"NumDMXChans", "Position",
-                                                       "144\tDMX Slots\r\n\t104\tTruss 1\r\n\t40\tTruss 2\r\n\t0\tFloor\r\n\r\n"},
+                                                       "144\tDMX Slots\n\t104\tTruss 1\n\t40\tTruss 2\n\t0\tFloor\n\n"},
                                            ExampleCase{"Position", "FixtureType",
-                                                       "3\tTruss 1\r\n\t2\tMaker One Profile A\r\n\t1\t Wash B\r\n\r\n"
-                                                       "1\tTruss 2\r\n\t1\tMaker One Profile A\r\n\r\n"
-                                                       "1\tFloor\r\n\t1\t \r\n\r\n"},
-                                           ExampleCase{"Position", "", "3\tTruss 1\r\n\r\n1\tTruss 2\r\n\r\n1\tFloor\r\n\r\n"}));
+                                                       "3\tTruss 1\n\t2\tMaker One Profile A\n\t1\t Wash B\n\n"
+                                                       "1\tTruss 2\n\t1\tMaker One Profile A\n\n"
+                                                       "1\tFloor\n\t1\t \n\n"},
+                                           ExampleCase{"Position", "", "3\tTruss 1\n\n1\tTruss 2\n\n1\tFloor\n\n"}));
 
 TEST_F(EquipmentCountTest, TheCountedFieldHeedsLetterCaseTheBreakdownDoesNot)
 {
     fixture("Spot", "Truss 1", 10);
     fixture("Spot", "TRUSS 1", 10);
     fixture("Spot", "truss 2", 10);
-    EXPECT_EQ(count("Position", ""), "1\tTruss 1\r\n\r\n1\tTRUSS 1\r\n\r\n1\ttruss 2\r\n\r\n");
+    EXPECT_EQ(count("Position", ""), "1\tTruss 1\n\n1\tTRUSS 1\n\n1\ttruss 2\n\n");
     // The group keeps the spelling met first.
-    EXPECT_EQ(count("FixtureType", "Position"), "3\t Spot\r\n\t2\tTruss 1\r\n\t1\ttruss 2\r\n\r\n");
+    EXPECT_EQ(count("FixtureType", "Position"), "3\t Spot\n\t2\tTruss 1\n\t1\ttruss 2\n\n");
 }
 
 TEST_F(EquipmentCountTest, ValuesAreCountedAsStoredNeverAsSql)
@@ -105,7 +105,7 @@ TEST_F(EquipmentCountTest, ValuesAreCountedAsStoredNeverAsSql)
     fixture("Spot", "O'Neil", 1);
     fixture("Spot", "x\" OR 1=1 --", 1);
     fixture("Spot", "O'Neil", 1);
-    EXPECT_EQ(count("Position", ""), "2\tO'Neil\r\n\r\n1\tx\" OR 1=1 --\r\n\r\n");
+    EXPECT_EQ(count("Position", ""), "2\tO'Neil\n\n1\tx\" OR 1=1 --\n\n");
 }
 
 TEST_F(EquipmentCountTest, AnEmptyRigOrFieldGivesNoText)
@@ -116,7 +116,7 @@ TEST_F(EquipmentCountTest, AnEmptyRigOrFieldGivesNoText)
     fixture("Spot", QVariant(), 4);
     EXPECT_EQ(count("Position", ""), "");
     // In the slot total every fixture counts, a breakdown value of nothing too.
-    EXPECT_EQ(count("numdmxchans", "Position"), "8\tDMX Slots\r\n\t8\t\r\n\r\n");
+    EXPECT_EQ(count("numdmxchans", "Position"), "8\tDMX Slots\n\t8\t\n\n");
     // No count column fails the read: no text.
     modEquipmentCount::ClearCountItems();
     EXPECT_FALSE(modEquipmentCount::CountByField("", ""));
@@ -126,8 +126,7 @@ TEST_F(EquipmentCountTest, AnEmptyRigOrFieldGivesNoText)
 TEST_F(EquipmentCountTest, TheSameFieldTwiceGivesEachItemOneLine)
 {
     example();
-    EXPECT_EQ(count("Position", "Position"),
-              "3\tTruss 1\r\n\t3\tTruss 1\r\n\r\n1\tTruss 2\r\n\t1\tTruss 2\r\n\r\n1\tFloor\r\n\t1\tFloor\r\n\r\n");
+    EXPECT_EQ(count("Position", "Position"), "3\tTruss 1\n\t3\tTruss 1\n\n1\tTruss 2\n\t1\tTruss 2\n\n1\tFloor\n\t1\tFloor\n\n");
 }
 
 TEST_F(EquipmentCountTest, CountsWithoutClearingFollowEachOther)
@@ -136,8 +135,7 @@ TEST_F(EquipmentCountTest, CountsWithoutClearingFollowEachOther)
     QString error;
     ASSERT_TRUE(modEquipmentCount::CountByField("NumDMXChans", "", &error));
     ASSERT_TRUE(modEquipmentCount::CountByField("Position", "", &error));
-    EXPECT_EQ(modEquipmentCount::BuildCountOutput(),
-              "144\tDMX Slots\r\n\r\n3\tTruss 1\r\n\r\n1\tTruss 2\r\n\r\n1\tFloor\r\n\r\n");
+    EXPECT_EQ(modEquipmentCount::BuildCountOutput(), "144\tDMX Slots\n\n3\tTruss 1\n\n1\tTruss 2\n\n1\tFloor\n\n");
 }
 
 TEST_F(EquipmentCountTest, FiveThousandUniqueLabelsKeepTheirOrder)

@@ -185,12 +185,13 @@ TEST_F(CountWindowTest, WithoutAShowCountSaysSoAndChangesNothing)
     EXPECT_EQ(alone.textOutput()->toPlainText(), "kept");
 }
 
-TEST_F(CountWindowTest, SaveWritesWindowsLinesInUtf8)
+TEST_F(CountWindowTest, SaveWritesThePlatformsLineEndsInUtf8)
 {
     const QString path = files.filePath("Equipment Count.txt");
     prompts.answerFile(path);
+    // CR, LF and CR LF each become the platform's LF.
     count->SaveOutput(QString::fromUtf8("a\rb\nc\r\nä"));
-    EXPECT_EQ(contents(path), QByteArray("a\r\nb\r\nc\r\n\xC3\xA4"));
+    EXPECT_EQ(contents(path), QByteArray("a\nb\nc\n\xC3\xA4"));
     ASSERT_EQ(prompts.savesAsked().size(), 1);
     EXPECT_EQ(prompts.savesAsked().first().title, "Save Text File");
     EXPECT_EQ(prompts.savesAsked().first().suggestedName, "Equipment Count.txt");

@@ -202,8 +202,13 @@ void rptPresetDoc::CreateReport()
         return;
     // Only the keys first: the rows carry photos, and each is read when the
     // look-ahead reaches it.
-    const std::vector<int64_t> presets = rowIDs(RKT_Doriza::Required(mDatabase)->SQLSelect(
-        QStringLiteral("SELECT rowid FROM PresetData_PresetInfo WHERE IsChannelEntry=0 ORDER BY PresetOrder")));
+    const std::shared_ptr<RecordSet> presetKeys = RKT_Doriza::Required(mDatabase)->SQLSelect(
+        QStringLiteral("SELECT rowid FROM PresetData_PresetInfo WHERE IsChannelEntry=0 ORDER BY PresetOrder"));
+    // A preset table that cannot be read is no show without presets: the run
+    // fails with the database's word instead of showing an empty report.
+    if (!presetKeys && mDatabase->DatabaseError())
+        throw DatabaseException(mDatabase->DatabaseErrorMessage(), int(mDatabase->DatabaseErrorCode()));
+    const std::vector<int64_t> presets = rowIDs(presetKeys);
     auto channelKeys = RKT_Doriza::Required(mDatabase->Prepare(
         QStringLiteral("SELECT rowid FROM PresetData_PresetInfo WHERE PresetUUID = ? ORDER BY ChannelNumber")));
 

@@ -405,19 +405,11 @@ void winDBConnection::CheckConnection(bool forceClose)
         CloseWindow();
         return;
     }
-    bool connected = oDBWrapper->Connect();
     // Misuse and "not a database" are taken for an encrypted file: the key is
     // asked for until it opens or the prompt is cancelled.
-    while (!connected && (oDBWrapper->ErrorCode() == 21 || oDBWrapper->ErrorCode() == 26)) {
-        winInput input;
-        const QString key
-            = input.GetInput(mStrings::The_database_appears_to() + fw::EndOfLine() + mStrings::Please_enter_the_key(),
-                             mStrings::OK(), mStrings::Cancel(), mStrings::You_must_enter_a_key_or(), true);
-        if (input.bCancelled)
-            break;
-        oDBWrapper->EncryptionKey(key);
-        connected = oDBWrapper->Connect();
-    }
+    const bool connected
+        = winInput::OpenAskingForKey([this] { return oDBWrapper->Connect(); }, [this] { return oDBWrapper->ErrorCode(); },
+                                     [this](const QString& key) { oDBWrapper->EncryptionKey(key); });
     if (connected) {
         oDBWrapper->SQLExecute(QStringLiteral("PRAGMA cache_size = 10000"));
         if (mAddToFavorites->isChecked()) {

@@ -3,6 +3,7 @@
 #include "../preview/PreviewSupport.h"
 #include "db/CProductionInfo.h"
 #include "db/RecordSet.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/coded/rptPresetDoc.h"
 #include "reports/kit/thread/RKT_Thread.h"
 
@@ -170,6 +171,19 @@ TEST_F(PresetDocTest, PresetsComeInPresetOrderAndChannelRowsAloneGiveNoPages)
     ASSERT_EQ(document->PageCount(), 2);
     EXPECT_TRUE(FindText(document->Page(0), "Early"));
     EXPECT_TRUE(FindText(document->Page(1), "Late"));
+}
+
+TEST_F(PresetDocTest, APresetTableThatCannotBeReadFailsTheRunWithTheDatabasesWord)
+{
+    AddPreset("P", 1, {{"PresetName", "Kept"}});
+    // The table is there, but the presets' select cannot run on it.
+    ASSERT_TRUE(show->SQLExecute("ALTER TABLE PresetData_PresetInfo RENAME COLUMN PresetOrder TO Moved"));
+    try {
+        Run<rptPresetDoc>();
+        ADD_FAILURE() << "the run ended as if the show held no presets";
+    } catch (const DatabaseException& e) {
+        EXPECT_TRUE(e.message().contains("PresetOrder")) << e.message().toStdString();
+    }
 }
 
 TEST_F(PresetDocTest, HeaderFollowsThePageWidthWhileTitlesStayCentredOn306)

@@ -339,6 +339,41 @@ TEST_F(DesignerControl, OnlyTextThatIsNotJSONKeepsTheDesignEveryOtherFailedOpenS
     }
 }
 
+TEST_F(DesignerControl, AFileThatHoldsNoJSONObjectIsToldOnlyWhenItHoldsSomething)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool told;
+    } cases[] = {
+        {"empty", "", false}, // an empty object: no connection, no word
+        {"white space", " \n\t", false},
+        {"an array", "[1,2,3]", true},
+        {"a number", "42", true},
+        {"cut short", "{\"Connection\":", true},
+    };
+    const QStringList fresh = {"ReportHeader 18 hidden", "Header 48", "Body 128", "Footer 158", "ReportFooter 188 hidden"};
+    for (const auto& c : cases) {
+        const QString path = dir.filePath("odd.orv_report");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        Canvas().AddText();
+        prompts.clear();
+        EXPECT_FALSE(designer->OpenReport(FolderItem(path))) << c.name;
+        if (c.told) {
+            ASSERT_EQ(prompts.shown().size(), 1) << c.name;
+            EXPECT_EQ(prompts.lastDialog().message, "Invalid File") << c.name;
+            EXPECT_EQ(prompts.lastDialog().explanation, "The data passed in is not a valid JSON string.") << c.name;
+        } else {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << c.name;
+        }
+        EXPECT_EQ(typesAndTops(Bands()), fresh) << c.name;
+        EXPECT_EQ(designer->UndoCount(), 0) << c.name;
+    }
+}
+
 TEST_F(DesignerControl, AFileTemplateThatCannotOpenKeepsItsNameAndFileOut)
 {
     Canvas().ReportName = "mine.orv_report";
@@ -415,7 +450,7 @@ TEST_F(DesignerControl, ASQLiteTemplateOpensItsDatabaseReadOnlyAndNamesItInTheTi
     EXPECT_FALSE(QFile::exists(path + "-journal"));
 }
 
-TEST_F(DesignerControl, ASQLiteTemplateWhoseFileIsGoneAsksForOneAndCreatesNothing)
+TEST_F(DesignerControl, ASQLiteTemplateWhoseFileIsGoneAsksForOneAndForTheKeyOfAFileThatLooksEncrypted)
 {
     const QString gone = dir.filePath("gone.sqlite");
     prompts.answerFile(QString()); // the user cancels the file choice
@@ -427,19 +462,41 @@ TEST_F(DesignerControl, ASQLiteTemplateWhoseFileIsGoneAsksForOneAndCreatesNothin
     EXPECT_EQ(designer->oDBWrapper, Canvas().oDBWrapper);
     EXPECT_FALSE(designer->oDBWrapper->SQLiteDatabaseFile().IsValid());
 
-    // A chosen file that is no database: "Connection Error" alone, and the
-    // wrapper still names no file.
+    // A chosen file that is no database is taken for an encrypted one: the
+    // key is asked for again after each key, with no message between, until
+    // the prompt is cancelled; the file is then taken unopened.
     QFile text(dir.filePath("notes.txt"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("these are no database pages, just some text long enough to be read as one");
     text.close();
     prompts.clear();
     prompts.answerFile(text.fileName());
+    prompts.answerText("first key");
+    prompts.answerText("second key");
+    prompts.answerText(QString(), true);
+    EXPECT_TRUE(designer->OpenReportText(Text(t)));
+    const auto asked = prompts.textsAsked();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[0].prompt, "The database appears to be encrypted.\nPlease enter the key.");
+    EXPECT_TRUE(asked[0].masked);
+    EXPECT_FALSE(prompts.messages().contains("Connection Error"));
+    ASSERT_TRUE(designer->oDBWrapper);
+    EXPECT_EQ(designer->oDBWrapper, Canvas().oDBWrapper);
+    EXPECT_EQ(QFileInfo(designer->oDBWrapper->SQLiteDatabaseFile().NativePath()), QFileInfo(text.fileName()));
+    EXPECT_FALSE(designer->oDBWrapper->GetDB()->IsConnected());
+
+    // A chosen file that cannot be opened at all: "Connection Error" alone,
+    // no key asked, and the wrapper still names no file.
+    prompts.clear();
+    const qsizetype keysAsked = prompts.textsAsked().size();
+    prompts.answerFile(dir.filePath("also gone.sqlite"));
     EXPECT_TRUE(designer->OpenReportText(Text(t)));
     EXPECT_EQ(prompts.lastDialog().message, "Connection Error");
     EXPECT_EQ(prompts.lastDialog().explanation, "");
+    EXPECT_EQ(prompts.textsAsked().size(), keysAsked);
     ASSERT_TRUE(designer->oDBWrapper);
     EXPECT_FALSE(designer->oDBWrapper->SQLiteDatabaseFile().IsValid());
+    EXPECT_FALSE(QFile::exists(dir.filePath("also gone.sqlite")));
 }
 
 TEST_F(DesignerControl, ACancelledServerConnectionIsAConnectionError)

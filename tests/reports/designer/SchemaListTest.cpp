@@ -375,4 +375,32 @@ TEST_F(SchemaList, UndoAndRedoRebuildTheOpenReportRowsFromTheRestoredBands)
     EXPECT_EQ(Rows().mid(Rows().indexOf("Report")), QStringList{"Report"});
 }
 
+TEST_F(SchemaList, TheBandEditorsAnswerIsWhatTheOpenReportRowsShowAtOnce)
+{
+    ConnectShow();
+    Canvas().AddRect();
+    Scroller().LoadObjectList();
+    Open("Report");
+    Open("Body {Band}");
+    ASSERT_TRUE(Rows().contains("Rect1 {Rectangle}"));
+    // The editor hands back new bands: the body goes, a group header comes.
+    Canvas().BandEditor = [](const PAF_PrintKit::BandList& bands) -> std::optional<PAF_PrintKit::BandList> {
+        PAF_PrintKit::BandList answer;
+        for (const auto& band : bands)
+            if (band->BandType != "Body")
+                answer.push_back(band->Clone());
+        auto group = std::make_shared<PAF_PrintKit::PrintBand>();
+        group->BandType = "Break";
+        group->GroupBy = "Fixtures.Channel";
+        answer.push_back(group);
+        return answer;
+    };
+    designer->EditBands();
+    EXPECT_FALSE(Rows().contains("Body {Band}"));
+    EXPECT_FALSE(Rows().contains("Rect1 {Rectangle}"));
+    ASSERT_TRUE(Rows().contains("Break {Band}"));
+    EXPECT_EQ(Scroller().RowBand(RowOf("Break {Band}")), Canvas().aroBands.back());
+    EXPECT_EQ(Scroller().RowBand(RowOf("Header {Band}")), Canvas().FindBand("Header"));
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QToolButton>
 
 using namespace orvdesignertest;
@@ -171,8 +172,12 @@ TEST_F(OrvMenus, NewAndNewWindowOpenAKitDesignerAndLeaveThisWindowAsItWas)
     for (const char* item : {"FileNew", "FileNewWindow"})
         EXPECT_TRUE(w->ChooseMenuItem(item)) << item;
     EXPECT_EQ(KitWindows().size(), 2);
-    for (winReportDesigner* kit : KitWindows())
+    // Each opens centred on the screen of the window it came from.
+    const QRect screen = w->screen()->availableGeometry();
+    for (winReportDesigner* kit : KitWindows()) {
         EXPECT_FALSE(kit->ctlDesigner()->oDBWrapper);
+        EXPECT_EQ(kit->pos(), screen.center() - QPoint(kit->width() / 2, kit->height() / 2));
+    }
     EXPECT_EQ(w->CurrentORVReport, before);
     EXPECT_TRUE(w->isVisible());
 }

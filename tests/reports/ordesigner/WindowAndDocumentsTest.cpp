@@ -12,6 +12,7 @@
 #include "reports/tbMainORV.h"
 #include "reports/kit/styles/PrintKitStyles.h"
 
+#include <QJsonDocument>
 #include <QLabel>
 #include <QScreen>
 #include <QStackedWidget>
@@ -30,6 +31,15 @@ QByteArray Squeezed(QByteArray text)
 }
 
 const QByteArray kLastMember = R"("orv_data":{"report_type":"rig_data","orv_version":1.4,"orv_settings":""}})";
+
+// The designer's bands as "type height", in order.
+QStringList BandsAndHeights(winReportDesignerORV* w)
+{
+    QStringList bands;
+    for (const auto& band : w->ctlDesigner()->GetDesigner()->aroBands)
+        bands << band->BandType + QLatin1Char(' ') + QString::number(band->Height);
+    return bands;
+}
 
 } // namespace
 
@@ -267,32 +277,73 @@ TEST_F(OrvDocuments, AFileWhoseDataCannotBePreparedKeepsTheWindowOnItsDatabase)
     EXPECT_TRUE(w->ctlDesigner()->oDBWrapper);
 }
 
-TEST_F(OrvDocuments, ATemplateWhoseItemCannotBeReadIsToldAndTheWindowStaysOnANewReportThatSavesElsewhere)
+TEST_F(OrvDocuments, ATemplateThatCannotBeReadIsToldAndTheShownDesignStaysWithItsDatabaseFileAndTitle)
 {
-    winReportDesignerORV* w = Open(WriteTemplate("Rig.orv_report", ChannelTemplate()));
-    QJsonObject body = ChannelTemplate();
-    body["Bands"] = QJsonArray{enginetest::Band("Body", 0, {QJsonObject{{"type", "oval"}, {"uid", "Oval1"}, {"position", "x"}}})};
-    const QString path = WriteTemplate("Oval.orv_report", body);
-    const QByteArray before = Bytes(path);
-    prompts.answerFile(path);
-    w->ChooseMenuItem("FileOpen");
-    const auto shown = prompts.shown();
-    ASSERT_EQ(
-        std::count_if(shown.begin(), shown.end(), [](const auto& s) { return s.kind == ScriptedPrompts::Shown::Kind::Dialog; }),
-        1);
-    EXPECT_EQ(prompts.lastDialog().message, "Invalid File");
-    EXPECT_EQ(prompts.lastDialog().explanation, "The \"position\" of the oval item \"Oval1\" is not an array.");
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->ctlDesigner()->UndoCount(), 0);
-    EXPECT_TRUE(w->ctlDesigner()->ReportName().isEmpty());
-
-    // Save asks for a file, here refused, and the template stays as it was.
+    const QString rig = WriteTemplate("Rig.orv_report", ChannelTemplate());
+    winReportDesignerORV* w = Open(rig);
     ResizeBand(w);
-    prompts.answerFile(QString());
+    const auto database = w->CurrentORVReport;
+    const QString dbFile = database->GetDatabaseFile().NativePath();
+    const auto wrapper = w->ctlDesigner()->oDBWrapper;
+    const QStringList bands = BandsAndHeights(w);
+    const int64_t steps = w->ctlDesigner()->UndoCount();
+    const QString title = w->windowTitle();
+    ASSERT_TRUE(w->ContentsChanged());
+
+    const QJsonObject oval{{"type", "oval"}, {"uid", "Oval1"}, {"position", "x"}};
+    const struct {
+        const char* name;
+        QJsonValue bands;
+        const char* explanation;
+    } cases[] = {
+        {"an oval whose position is a text", QJsonArray{enginetest::Band("Body", 0, {oval})},
+         "The \"position\" of the oval item \"Oval1\" is not an array."},
+        {"a band whose items are no array",
+         QJsonArray{QJsonObject{{"type", "Body"}, {"top", 0}, {"height", 40}, {"Items", "none"}}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject body = ChannelTemplate();
+        body["Bands"] = c.bands;
+        const QString path = WriteTemplate("Broken.orv_report", body);
+        const QByteArray before = Bytes(path);
+        prompts.clear();
+        prompts.answerFile(path);
+        w->ChooseMenuItem("FileOpen");
+        const auto shown = prompts.shown();
+        ASSERT_EQ(std::count_if(shown.begin(), shown.end(),
+                                [](const auto& s) { return s.kind == ScriptedPrompts::Shown::Kind::Dialog; }),
+                  1);
+        EXPECT_EQ(prompts.lastDialog().message, "Invalid File");
+        if (c.explanation) {
+            EXPECT_EQ(prompts.lastDialog().explanation, c.explanation);
+        }
+        // Everything of the shown design is as it was.
+        EXPECT_EQ(w->CurrentORVReport, database);
+        EXPECT_TRUE(QFile::exists(dbFile));
+        EXPECT_EQ(w->ctlDesigner()->oDBWrapper, wrapper);
+        EXPECT_TRUE(wrapper->GetDB()->IsConnected());
+        EXPECT_EQ(Canvas(w).oDBWrapper, wrapper);
+        EXPECT_EQ(BandsAndHeights(w), bands);
+        EXPECT_EQ(w->ctlDesigner()->UndoCount(), steps);
+        EXPECT_EQ(w->ctlDesigner()->ReportName(), "Rig.orv_report");
+        EXPECT_EQ(w->DocumentFile().NativePath(), QDir::toNativeSeparators(rig));
+        EXPECT_EQ(w->windowTitle(), title);
+        EXPECT_TRUE(w->ContentsChanged());
+        EXPECT_EQ(Bytes(path), before);
+    }
+
+    // It still runs on its database, and Save writes it, edit included, to its own file.
+    EXPECT_TRUE(RunToEnd(w));
+    ASSERT_TRUE(w->ctlPreview()->ctlViewer->Document());
+    w->SwitchView(0);
     w->HandleSave();
-    ASSERT_EQ(prompts.savesAsked().size(), 1);
-    EXPECT_EQ(prompts.savesAsked().last().title, "Save Report");
-    EXPECT_EQ(Bytes(path), before);
+    EXPECT_TRUE(prompts.savesAsked().isEmpty());
+    EXPECT_TRUE(Squeezed(Bytes(rig)).endsWith(kLastMember));
+    QStringList saved;
+    for (const QJsonValue& band : QJsonDocument::fromJson(Bytes(rig)).object().value("Bands").toArray())
+        saved << band["type"].toString() + ' ' + QString::number(band["height"].toDouble());
+    EXPECT_EQ(saved.mid(0, 3), bands.mid(0, 3));
 }
 
 TEST_F(OrvDocuments, ACancelledOpenChangesNothingAndTheDialogsOfferOnlyTemplates)

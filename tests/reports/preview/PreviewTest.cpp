@@ -403,6 +403,30 @@ TEST_F(PreviewTest, ThePageFieldGoesToTheTypedPageOnReturnAndPutsTheShownPageBac
     EXPECT_EQ(text("txtPageNumber"), "3");
 }
 
+TEST_F(PreviewTest, AClickIntoThePageFieldSelectsItsTextSoATypedPageReplacesIt)
+{
+    preview.show();
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    preview.ctlViewer->Document(pages({{612, 792}, {612, 792}, {612, 792}}));
+    preview.DisplayPage();
+    preview.pbNext->setFocus();
+    ASSERT_FALSE(preview.txtPageNumber->hasFocus());
+
+    // The click lands after the "1", where the caret would stand.
+    QTest::mouseClick(preview.txtPageNumber, Qt::LeftButton, {}, QPoint(preview.txtPageNumber->width() - 4, 11));
+    ASSERT_TRUE(preview.txtPageNumber->hasFocus());
+    EXPECT_EQ(preview.txtPageNumber->selectedText(), "1");
+    QTest::keyClick(preview.txtPageNumber, Qt::Key_3);
+    EXPECT_EQ(text("txtPageNumber"), "3");
+    QTest::keyClick(preview.txtPageNumber, Qt::Key_Return);
+    EXPECT_EQ(preview.ctlViewer->CurrentPage(), 2);
+
+    // A click into the field that has the focus already only moves the caret.
+    QTest::mouseClick(preview.txtPageNumber, Qt::LeftButton, {}, QPoint(preview.txtPageNumber->width() - 4, 11));
+    EXPECT_TRUE(preview.txtPageNumber->selectedText().isEmpty());
+}
+
 TEST_F(PreviewTest, PreviousAndNextStopAtTheEndsAndTheZoomRowsSetTheScale)
 {
     preview.show();

@@ -652,6 +652,8 @@ void DesignCanvas::ShowBandEditor()
         return;
     UndoAdd(mStrings::Add_Bands());
     ReplaceBands(*answer);
+    if (BandsReplaced)
+        BandsReplaced();
     Invalidate(false);
 }
 

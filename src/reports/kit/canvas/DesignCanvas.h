@@ -94,6 +94,9 @@ public:
     std::function<void(const ItemList& selected)> SelectionChanged;
     std::function<void()> UndoChanged;
     std::function<void(const std::shared_ptr<PrintBand>& band)> BandObjectsUpdated;
+    // The band editor's answer has taken the place of every band: lists that
+    // show the bands build their rows again.
+    std::function<void()> BandsReplaced;
     std::function<void(int64_t x, int64_t y)> MouseCoordinates;
     std::function<void(const QString& bandType, int64_t x, int64_t y)> BandCoordinates;
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class IPageSetup;
 class SQLiteDatabase;
@@ -31,7 +32,8 @@ class IDesignerLink;
 } // namespace PAF_DatabaseKit
 namespace PAF_PrintKit {
 class DesignCanvas;
-}
+class ReportUndo;
+} // namespace PAF_PrintKit
 
 // The report designer control: the design canvas host (Scroller, with the
 // schema list), the property list (PList) and the splitter between them, as
@@ -116,6 +118,26 @@ public:
     virtual bool OpenReportText(const QString& text);
     virtual bool OpenReport(const FolderItem& file, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB);
     virtual bool OpenReportText(const QString& text, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB);
+    // Whether the last opening stopped on a template that could not be read
+    // (a section or an item of the wrong kind, a missing key), after telling it.
+    bool LastOpenUnreadable() const { return mLastOpenUnreadable; }
+
+    // What the designer shows: the layout, its histories, its name and file,
+    // its data connections and its page setup. A window that opens another
+    // template keeps it first, and puts it back when that template cannot be
+    // read, so the failed file costs the user nothing of the shown design.
+    struct ShownDesign {
+        std::shared_ptr<PAF_DatabaseKit::DBWrapper> wrapper;
+        std::shared_ptr<PAF_DatabaseKit::DBWrapper> canvasWrapper;
+        std::shared_ptr<PAF_PrintKit::ReportUndo> layout;
+        std::vector<std::shared_ptr<PAF_PrintKit::ReportUndo>> undo;
+        std::vector<std::shared_ptr<PAF_PrintKit::ReportUndo>> redo;
+        QString reportName;
+        QString reportPath;
+        std::shared_ptr<IPageSetup> setup;
+    };
+    ShownDesign KeepShownDesign() const;
+    void RestoreShownDesign(const ShownDesign& shown);
 
     // Writing.
     // The whole template; none (after telling the user) while unconnected.
@@ -184,6 +206,7 @@ private:
     std::weak_ptr<PAF_DatabaseKit::IDesignerLink> DesignerLink() const;
 
     std::shared_ptr<IPageSetup> mPrinterSetup;
+    bool mLastOpenUnreadable = false;
     PAF_PropertyListCC* mPList = nullptr;
     ccPAF_Scroller* mScroller = nullptr;
     imSplitter* mSplitter = nullptr;

@@ -10,10 +10,12 @@
 #include "reports/datasource/winDBRelations.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/canvas/DesignCanvas.h"
+#include "reports/kit/canvas/ReportUndo.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 #include "reports/kit/designer/ccPAF_Scroller.h"
 #include "reports/kit/dialogs/winConstants.h"
+#include "reports/kit/dialogs/winInput.h"
 #include "reports/kit/strings/mDesignerStrings.h"
 #include "reports/kit/strings/mStrings.h"
 #include "reports/kit/styles/PrintKitLayoutHelpers.h"
@@ -85,6 +87,7 @@ bool DesignerCC::OpenReport(const FolderItem& file) { return OpenReport(file, nu
 
 bool DesignerCC::OpenReport(const FolderItem& file, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB)
 {
+    mLastOpenUnreadable = false;
     Init();
     if (!file.IsValid() || !file.Exists())
         return false;
@@ -102,17 +105,19 @@ bool DesignerCC::OpenReportText(const QString& text) { return OpenReportText(tex
 
 bool DesignerCC::OpenReportText(const QString& text, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB)
 {
+    mLastOpenUnreadable = false;
     return OpenTemplate(text, reportDB, nullptr);
 }
 
 bool DesignerCC::OpenTemplate(const QString& text, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB,
                               const FolderItem* file)
 {
-    bool notAnObject = false;
-    std::optional<QJsonObject> parsed = ReportTemplateJSON::ParseTemplate(text, &notAnObject);
+    // Text that is not JSON, and JSON that is no object (an array, a number):
+    // no template either way, and the user is told so. Empty text reads as an
+    // empty object, which fails for want of a connection, with no word.
+    std::optional<QJsonObject> parsed = ReportTemplateJSON::ParseTemplate(text);
     if (!parsed) {
-        if (!notAnObject)
-            ShowMessageBox(QStringLiteral("Invalid File"), QStringLiteral("The data passed in is not a valid JSON string."));
+        ShowMessageBox(QStringLiteral("Invalid File"), QStringLiteral("The data passed in is not a valid JSON string."));
         return false;
     }
     QJsonObject reportTemplate = *parsed;
@@ -131,9 +136,46 @@ bool DesignerCC::OpenTemplate(const QString& text, const std::shared_ptr<ORV_Rep
         canvas->ReportPath.clear();
         Init();
         UpdateWindowTitle(QString());
+        mLastOpenUnreadable = true;
         ShowMessageBox(QStringLiteral("Invalid File"), failure.message());
         return false;
     }
+}
+
+DesignerCC::ShownDesign DesignerCC::KeepShownDesign() const
+{
+    const DesignCanvas* canvas = GetDesigner();
+    ShownDesign shown;
+    shown.wrapper = oDBWrapper;
+    shown.canvasWrapper = canvas->oDBWrapper;
+    shown.layout = canvas->UndoSetup();
+    shown.undo = canvas->aroUndo;
+    shown.redo = canvas->aroRedo;
+    shown.reportName = canvas->ReportName;
+    shown.reportPath = canvas->ReportPath;
+    shown.setup = mPrinterSetup;
+    return shown;
+}
+
+void DesignerCC::RestoreShownDesign(const ShownDesign& shown)
+{
+    DesignCanvas* canvas = GetDesigner();
+    oDBWrapper = shown.wrapper;
+    canvas->oDBWrapper = shown.canvasWrapper;
+    // The page setup first: setting it sizes the page, which the layout then
+    // puts back as it was.
+    PrinterSetup(shown.setup);
+    if (shown.layout)
+        canvas->RestoreUndo(*shown.layout);
+    canvas->aroUndo = shown.undo;
+    canvas->aroRedo = shown.redo;
+    canvas->ReportName = shown.reportName;
+    canvas->ReportPath = shown.reportPath;
+    mScroller->LoadObjectList();
+    UpdateWindowTitle(shown.reportName);
+    if (UndoChanged)
+        UndoChanged();
+    RaiseToolbar();
 }
 
 bool DesignerCC::ReadTemplate(QJsonObject& reportTemplate, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB,
@@ -219,10 +261,16 @@ void DesignerCC::ConnectSQLite(const FolderItem& file)
         const QString path = Prompts::instance().OpenFile(mStrings::Open_Database(), QString(), {});
         if (path.isEmpty())
             return;
-        database = opens(FolderItem(path));
-        if (!database) {
-            // No codec is built in, so an encrypted file cannot open with any key: it
-            // gets the same message as any other file that does not open.
+        database = SQLiteDatabase::create(path);
+        // A file that looks encrypted asks for its key until it opens or the
+        // prompt is cancelled, and is then taken unopened; any other failure
+        // ends here.
+        const bool opened = winInput::OpenAskingForKey([&database] { return database->ConnectReadOnly(); },
+                                                       [&database] { return database->ErrorCode(); },
+                                                       // No codec is built in: a key has nothing to open.
+                                                       [](const QString&) {});
+        const int64_t code = database->ErrorCode();
+        if (!opened && code != 21 && code != 26) {
             ShowMessageBox(mStrings::connection_error(), QString());
             return;
         }

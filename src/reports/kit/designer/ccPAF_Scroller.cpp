@@ -81,6 +81,7 @@ ccPAF_Scroller::ccPAF_Scroller(QWidget* parent) : QWidget(parent)
             UndoChanged();
     };
     mDesigner->BandObjectsUpdated = [this](const std::shared_ptr<PrintBand>& band) { Designer_BandObjectsUpdated(band); };
+    mDesigner->BandsReplaced = [this] { FollowRestoredBands(); };
     mDesigner->MouseCoordinates = [this](int64_t x, int64_t y) {
         if (MouseCoordinates)
             MouseCoordinates(x, y);
@@ -142,6 +143,7 @@ ccPAF_Scroller::~ccPAF_Scroller()
     mDesigner->SelectionChanged = nullptr;
     mDesigner->UndoChanged = nullptr;
     mDesigner->BandObjectsUpdated = nullptr;
+    mDesigner->BandsReplaced = nullptr;
     mDesigner->MouseCoordinates = nullptr;
     mDesigner->BandCoordinates = nullptr;
     mSchema->Change = nullptr;

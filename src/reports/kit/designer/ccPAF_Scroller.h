@@ -80,7 +80,7 @@ public:
     virtual void RefreshDesignerObjects();
     virtual void SelectObjectsInSchema(const PAF_PrintKit::ItemList& items);
     void UpdateBandObjects(const std::shared_ptr<PAF_PrintKit::PrintBand>& band);
-    // After Undo or Redo put copies of the bands in place: the open report
+    // After Undo, Redo or the band editor put other bands in place: the open report
     // folder's rows are built again from the canvas's bands, with the band
     // rows that were open opened again.
     void FollowRestoredBands();

@@ -3,6 +3,7 @@
 #include "platform/desktop/WindowFrame.h"
 #include "reports/kit/designer/winReportDesigner.h"
 
+#include "platform/desktop/DialogOwner.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/text/FwText.h"
@@ -88,6 +89,11 @@ winReportDesigner::winReportDesigner(QWidget* parent, const Controls& controls) 
     WindowFrame::Resizable(this, QSize(kWidth, kHeight + chrome), QSize(500, 400 + chrome));
     InstallMenuHandlers();
     tbMain1_Open();
+    // Built centred on the screen of the window it is opened from; a template
+    // opened into it may then move it to the template's own bounds.
+    const QWidget* from = DialogOwner::Current();
+    if (QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 winReportDesigner::~winReportDesigner()

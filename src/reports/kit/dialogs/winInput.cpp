@@ -7,6 +7,7 @@
 #include "platform/prompts/QtPrompts.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/dialogs/ccOKCancel.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/strings/mStrings.h"
 
 #include <QApplication>
@@ -154,4 +155,21 @@ void winInput::iconCvs_Paint(FwGraphics& g)
     const QImage note = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32).toImage();
     if (!note.isNull())
         g.DrawPicture(note, mIcon->width() / 2, mIcon->height() / 2);
+}
+
+bool winInput::OpenAskingForKey(const std::function<bool()>& open, const std::function<int64_t()>& errorCode,
+                                const std::function<void(const QString&)>& useKey)
+{
+    bool opened = open();
+    while (!opened && (errorCode() == 21 || errorCode() == 26)) {
+        winInput input;
+        const QString key
+            = input.GetInput(mStrings::The_database_appears_to() + fw::EndOfLine() + mStrings::Please_enter_the_key(),
+                             mStrings::OK(), mStrings::Cancel(), mStrings::You_must_enter_a_key_or(), true);
+        if (input.bCancelled)
+            return false;
+        useKey(key);
+        opened = open();
+    }
+    return opened;
 }

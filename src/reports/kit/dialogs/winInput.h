@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 class FwGraphics;
@@ -36,6 +38,16 @@ public:
 
     // True when Cancel (or Escape, or the close box) closed the window.
     bool bCancelled = false;
+
+    // Opens a database as the kit's connection steps do: while `open` fails
+    // with SQLite's misuse or "not a database" code (`errorCode`, read after
+    // each try), taken for an encrypted file, asks for the key (masked, "The
+    // database appears to be encrypted." / "Please enter the key.") and tries
+    // again, as often as it takes; each key goes to `useKey` first. Answers
+    // whether `open` succeeded; false once the prompt is cancelled or the
+    // failure is of another kind (`errorCode` then tells which).
+    static bool OpenAskingForKey(const std::function<bool()>& open, const std::function<int64_t()>& errorCode,
+                                 const std::function<void(const QString&)>& useKey);
 
     QWidget* iconCvs() const { return mIcon; }
     QLabel* lblPrompt() const { return mPrompt; }

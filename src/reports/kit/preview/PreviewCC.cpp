@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -37,6 +38,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -94,7 +96,19 @@ void PreviewPageField::keyPressEvent(QKeyEvent* event)
 void PreviewPageField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    mFocusedByPress = event->reason() == Qt::MouseFocusReason;
     mOwner.txtPageNumber_GotFocus();
+}
+
+void PreviewPageField::mousePressEvent(QMouseEvent* event)
+{
+    // The press that brought the focus would put the caret where it landed and
+    // drop the selection the focus made: the whole text stays selected, so a
+    // typed page replaces the shown one.
+    const bool focusing = std::exchange(mFocusedByPress, false);
+    QLineEdit::mousePressEvent(event);
+    if (focusing)
+        mOwner.txtPageNumber_GotFocus();
 }
 
 // ---- construction -------------------------------------------------------------------

@@ -186,7 +186,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     PreviewCC& mOwner;
+    // Set while the press that gave the field its focus is being handled.
+    bool mFocusedByPress = false;
 };

@@ -35,21 +35,14 @@ PageLayout ReadPageLayout(const QJsonObject& layout, CombinedMargins combined)
     return page;
 }
 
-std::optional<QJsonObject> ParseTemplate(const QString& text, bool* notAnObject)
+std::optional<QJsonObject> ParseTemplate(const QString& text)
 {
-    if (notAnObject)
-        *notAnObject = false;
     if (text.trimmed().isEmpty())
         return QJsonObject();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
+    if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
-    if (!document.isObject()) {
-        if (notAnObject)
-            *notAnObject = true;
-        return std::nullopt;
-    }
     return document.object();
 }
 

@@ -44,9 +44,9 @@ enum class CombinedMargins { Halved, Whole };
 PageLayout ReadPageLayout(const QJsonObject& layout, CombinedMargins combined);
 
 // The template text as a JSON object. Empty text or white space only reads as
-// an empty object; text that is not JSON gives none. A JSON array at the top
-// level gives none as well, with `notAnObject` set when given.
-std::optional<QJsonObject> ParseTemplate(const QString& text, bool* notAnObject = nullptr);
+// an empty object; text that is not JSON gives none, and so does JSON whose
+// top level is no object (an array, a number, a text).
+std::optional<QJsonObject> ParseTemplate(const QString& text);
 
 // Standard Base64 with a line feed after every 76 characters.
 QString Base64Lines(const QByteArray& bytes);
