@@ -174,18 +174,6 @@ std::optional<FolderItem> App::CreateTempFile(const QString& fileName)
     });
 }
 
-QString App::GetDocumentEncryptionKey() const
-{
-    // Each piece of the key's Base64 text, and the order that joins them.
-    static const char* const kPieces[24] = {"1", "6", "E", "H", "t", "V", "S", "R", "O", "1", "d", "4",
-                                            "j", "l", "3", "B", "N", "y", "T", "m", "3", "M", "I", "Q"};
-    static const int kOrder[24] = {6, 20, 2, 14, 10, 0, 15, 1, 21, 9, 7, 4, 23, 12, 13, 11, 18, 3, 22, 17, 5, 19, 16, 8};
-    QByteArray joined;
-    for (int index : kOrder)
-        joined += kPieces[index];
-    return QString::fromLatin1(QByteArray::fromBase64(joined));
-}
-
 std::optional<FolderItem> App::CopyToTempFile(const FolderItem& inSourceFile)
 {
     return renamed("App.CopyToTempFile", [&]() -> std::optional<FolderItem> {

@@ -139,10 +139,8 @@ public:
     // never touched.
     void CheckForTempFile();
 
-    // The document key, put together at run time from one-character pieces
-    // so that it is stored nowhere whole. Nothing opens a show with it: show
-    // documents and working copies are never encrypted.
-    QString GetDocumentEncryptionKey() const;
+    // Show documents are never encrypted, and no key is built into the program.
+    QString GetDocumentEncryptionKey() const { return QString(); }
 
     // ---- Menus ----
     // Registers the application's handlers by menu item name.

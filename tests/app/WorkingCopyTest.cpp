@@ -113,16 +113,7 @@ TEST_F(WorkingCopyTest, ATrashThatCannotBeMadeRefusesTheMoveAndKeepsTheFile)
     EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/files/Gala.orv")) << "nothing lands in the current folder";
 }
 
-TEST_F(WorkingCopyTest, TheDocumentKeyIsEighteenCharactersJoinedFromItsPiecesAndTheSameEachTime)
-{
-    const QString key = App::instance().GetDocumentEncryptionKey();
-    EXPECT_EQ(key.size(), 18);
-    EXPECT_EQ(key, App::instance().GetDocumentEncryptionKey());
-    // Its 24 Base64 characters decode whole: no piece is lost or doubled.
-    EXPECT_EQ(key.toLatin1().toBase64().size(), 24);
-    for (const QChar c : key)
-        EXPECT_TRUE(c.isLetterOrNumber()) << int(c.unicode());
-}
+TEST_F(WorkingCopyTest, NoEncryptionKey) { EXPECT_TRUE(App::instance().GetDocumentEncryptionKey().isEmpty()); }
 
 TEST_F(WorkingCopyTest, SecondOwnerGetsAPrivateFolder)
 {
