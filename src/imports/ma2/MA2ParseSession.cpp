@@ -20,9 +20,9 @@
 
 namespace modMA2 {
 
-void ProductionInfoWriter::Write(const QString& showFileName)
+void ProductionInfoWriter::Write(const QString& showFileName, KeptImportRows* rows)
 {
-    ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, showFileName);
+    ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, showFileName, rows);
 }
 
 MA2ParseSession::MA2ParseSession(std::shared_ptr<SQLiteDatabase> db, IMA2ProgressTarget* target,
@@ -106,7 +106,7 @@ void MA2ParseSession::MA2_LogText(const QString& text, bool isError)
 void MA2ParseSession::WriteProductionInfo(const QString& showFileName)
 {
     if (mProductionInfo)
-        mProductionInfo->Write(showFileName);
+        mProductionInfo->Write(showFileName, mKeptRows);
 }
 
 void MA2ParseSession::BeginParse() { mPatchTypeIDs.clear(); }
