@@ -13,6 +13,7 @@
 #include "imports/ma2/thrdImportMA2Presets.h"
 #include "imports/ma2/thrdImportMA2Sequence.h"
 #include "imports/ma2/thrdImportMA2Timecode.h"
+#include "platform/runtime/OrvException.h"
 #include "presets/data/PresetLastImport.h"
 
 #include <QDir>
@@ -285,15 +286,15 @@ TEST_F(MA2ImportThread, ASequenceAddsItsRowsBesideTheOtherSequences)
 TEST_F(MA2ImportThread, TheInfoShowFileIsStoredWhenItIsRead)
 {
     sql("UPDATE ProductionInfo SET ProductionImportFileName = 'Before'");
-    // The patch lookup of the first cue datum fails: the read raises after "Info".
-    sql("ALTER TABLE Patch RENAME TO PatchAway");
+    // The read raises at its first cancel point, after "Info".
+    session->SetCheckpoint([] { throw OrvException(QStringLiteral("stopped")); });
     const QString path = xml(QStringLiteral("seq.xml"),
                              QStringLiteral("<Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"1\" "
                                             "sub_number=\"0\"/><CuePart index=\"0\"/><CueDatas><CueData "
                                             "value_multipart_index=\"0\"><Channel channel_id=\"1\" fixture_id=\"0\" "
                                             "attribute_name=\"DIM\"/><Value>50</Value></CueData></CueDatas></Cue></Sequ>"));
     run<thrdImportMA2Sequence>(path, true);
-    sql("ALTER TABLE PatchAway RENAME TO Patch");
+    session->SetCheckpoint({});
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
     expectConnectionFree();
