@@ -219,6 +219,7 @@ TEST_F(MA3ImportRunTest, OldRowsTheShowWillNotGiveUpKeepTheFileOut)
 {
     sql("INSERT INTO Patch (UUID, Channel, Fixture, Type, DeviceGroup) VALUES ('P', 0, 101, 'Spot', 'Main')");
     sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('OLD', '(1) Main', '1')");
+    sql("INSERT INTO CueData (UUID, SequenceID, Console_UID, CueNumber) VALUES ('OLD', 'Main', 'S1', '1')");
     sql("INSERT INTO PresetData (UUID, Console_UID, Fixture) VALUES ('OLD', 'G', 101)");
     writeSequence("orv_sequence_1_Main.xml", "Main");
     writeFile("orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"101\"/></Fixtures></Stage></GMA3>");
@@ -237,6 +238,10 @@ TEST_F(MA3ImportRunTest, OldRowsTheShowWillNotGiveUpKeepTheFileOut)
     const Case cases[] = {
         {"a sequence", "CREATE TRIGGER orv_keep BEFORE DELETE ON CueList BEGIN SELECT RAISE(ABORT, 'removal refused'); END",
          "orv_sequence_1_Main.xml", "CueList", "removal refused"},
+        // Its cue list goes with it: the new cues would read the old cue data.
+        {"a sequence whose cue data the show keeps",
+         "CREATE TRIGGER orv_keep BEFORE DELETE ON CueData BEGIN SELECT RAISE(ABORT, 'removal refused'); END",
+         "orv_sequence_1_Main.xml", "CueData", "removal refused"},
         {"a preset", "CREATE TRIGGER orv_keep BEFORE DELETE ON PresetData BEGIN SELECT RAISE(ABORT, 'removal refused'); END",
          "orv_preset_4_Color_12.xml", "PresetData", "removal refused"},
         {"a stage whose removal cannot be committed", nullptr, "orv_stage_1_Main.xml", "Patch", "FOREIGN KEY constraint failed"},
