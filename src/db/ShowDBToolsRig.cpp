@@ -50,18 +50,34 @@ int64_t CurrentConsoleDataFormat()
 }
 
 // On the connection given; a failed select is logged as ShowDBSelect logs it.
-std::shared_ptr<RecordSet> SelectPatchType(const std::shared_ptr<SQLiteDatabase>& db, int64_t channel, int64_t fixture,
-                                           int64_t consoleDataFormat)
+std::shared_ptr<RecordSet> SelectOn(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql)
 {
     if (!db)
         throw NilObjectException(QStringLiteral("The show document holds no database connection"));
-    QString sql = QStringLiteral("SELECT Type FROM Patch WHERE Channel = ") + Decimal(channel);
-    if (PatchMatchesChannelAndFixture(consoleDataFormat))
-        sql += QStringLiteral(" AND Fixture = ") + Decimal(fixture);
     auto rs = db->SQLSelect(sql);
     if (db->Error())
         ShowDBQuery::LogSelectError(*db, sql);
     return rs;
+}
+
+std::shared_ptr<RecordSet> SelectPatchType(const std::shared_ptr<SQLiteDatabase>& db, int64_t channel, int64_t fixture,
+                                           int64_t consoleDataFormat)
+{
+    QString sql = QStringLiteral("SELECT Type FROM Patch WHERE Channel = ") + Decimal(channel);
+    if (PatchMatchesChannelAndFixture(consoleDataFormat))
+        sql += QStringLiteral(" AND Fixture = ") + Decimal(fixture);
+    return SelectOn(db, sql);
+}
+
+QString FixtureTypeIDSQL(int64_t channel, int64_t fixture)
+{
+    return QStringLiteral("SELECT FixtureTypeID FROM Patch WHERE Channel = ") + Decimal(channel)
+           + QStringLiteral(" AND Fixture = ") + Decimal(fixture);
+}
+
+QString FixtureTypeUUIDSQL(int64_t index)
+{
+    return QStringLiteral("SELECT UUID FROM FixtureTypes WHERE FixtureTypeIndex = ") + Decimal(index);
 }
 
 std::shared_ptr<RecordSet> SelectPatchType(int64_t channel, int64_t fixture, int64_t consoleDataFormat)
@@ -244,21 +260,28 @@ bool IsProfileInShowDB(const QString& name)
 
 int64_t GetFixtureTypeIDForChannel(int64_t channel, int64_t fixture)
 {
-    return Renamed("ShowDBTools.GetFixtureTypeIDForChannel", [&] {
-        return FirstInteger(ShowDBSelect(QStringLiteral("SELECT FixtureTypeID FROM Patch WHERE Channel = ") + Decimal(channel)
-                                         + QStringLiteral(" AND Fixture = ") + Decimal(fixture)),
-                            "FixtureTypeID");
-    });
+    return Renamed("ShowDBTools.GetFixtureTypeIDForChannel",
+                   [&] { return FirstInteger(ShowDBSelect(FixtureTypeIDSQL(channel, fixture)), "FixtureTypeID"); });
+}
+
+int64_t GetFixtureTypeIDForChannel(const std::shared_ptr<SQLiteDatabase>& db, int64_t channel, int64_t fixture)
+{
+    return Renamed("ShowDBTools.GetFixtureTypeIDForChannel",
+                   [&] { return FirstInteger(SelectOn(db, FixtureTypeIDSQL(channel, fixture)), "FixtureTypeID"); });
 }
 
 QString GetFixtureTypeUUID(int64_t index)
 {
     if (index <= 0)
         return {};
-    return Renamed("ShowDBTools.GetFixtureType", [&] {
-        return FirstText(ShowDBSelect(QStringLiteral("SELECT UUID FROM FixtureTypes WHERE FixtureTypeIndex = ") + Decimal(index)),
-                         "UUID");
-    });
+    return Renamed("ShowDBTools.GetFixtureType", [&] { return FirstText(ShowDBSelect(FixtureTypeUUIDSQL(index)), "UUID"); });
+}
+
+QString GetFixtureTypeUUID(const std::shared_ptr<SQLiteDatabase>& db, int64_t index)
+{
+    if (index <= 0)
+        return {};
+    return Renamed("ShowDBTools.GetFixtureType", [&] { return FirstText(SelectOn(db, FixtureTypeUUIDSQL(index)), "UUID"); });
 }
 
 int64_t GetChannelForFixture(int64_t fixture)
@@ -304,6 +327,13 @@ bool IsChannelFixtureInPatch(int64_t channel, int64_t fixture, int64_t consoleDa
 {
     return Renamed("ShowDBTools.IsChannelFixtureInPatch",
                    [&] { return HasRows(SelectPatchType(channel, fixture, consoleDataFormat)); });
+}
+
+bool IsChannelFixtureInPatch(const std::shared_ptr<SQLiteDatabase>& db, int64_t channel, int64_t fixture,
+                             int64_t consoleDataFormat)
+{
+    return Renamed("ShowDBTools.IsChannelFixtureInPatch",
+                   [&] { return HasRows(SelectPatchType(db, channel, fixture, consoleDataFormat)); });
 }
 
 QString GetChannelListForLoad(const QString& wheelLoad, const QString& profile)

@@ -39,6 +39,10 @@ bool IsProfileInShowDB(const QString& name);
 int64_t GetFixtureTypeIDForChannel(int64_t channel, int64_t fixture);
 // UUID of the FixtureTypes row of that console index; empty for index <= 0 or none.
 QString GetFixtureTypeUUID(int64_t index);
+// The same two on the connection a worker was handed; a failed select is
+// logged as ShowDBSelect logs it and answers as nothing found.
+int64_t GetFixtureTypeIDForChannel(const std::shared_ptr<SQLiteDatabase>& db, int64_t channel, int64_t fixture);
+QString GetFixtureTypeUUID(const std::shared_ptr<SQLiteDatabase>& db, int64_t index);
 // The patch's channel of a fixture number, and fixture number of a channel;
 // 0 for numbers <= 0 (no query) and when nothing is found.
 int64_t GetChannelForFixture(int64_t fixture);
@@ -54,6 +58,8 @@ QString GetFixtureTypeFromPatch(const std::shared_ptr<SQLiteDatabase>& db, int64
                                 int64_t consoleDataFormat);
 bool IsChannelFixtureInPatch(int64_t channel, int64_t fixture);
 bool IsChannelFixtureInPatch(int64_t channel, int64_t fixture, int64_t consoleDataFormat);
+bool IsChannelFixtureInPatch(const std::shared_ptr<SQLiteDatabase>& db, int64_t channel, int64_t fixture,
+                             int64_t consoleDataFormat);
 
 // The fixtures that carry a wheel load of a profile: their channels as ranges
 // ("3>5,7"), their fixture numbers in row order ("107,103"), and the counts.

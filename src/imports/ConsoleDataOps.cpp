@@ -8,6 +8,7 @@
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "imports/DocContext.h"
+#include "imports/KeptImportRows.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -81,9 +82,10 @@ struct TableGroupEntry {
 };
 
 // True when every table was emptied; else the first failure's text goes to `firstError`.
-// With `doneLines` the success lines go there instead of the log.
+// With `doneLines` the success lines go there instead of the log, with
+// `errorLines` the error lines.
 bool deleteTableGroup(DocContext& ctx, const char* operation, std::initializer_list<TableGroupEntry> tables,
-                      QString* firstError = nullptr, QStringList* doneLines = nullptr)
+                      QString* firstError = nullptr, QStringList* doneLines = nullptr, QStringList* errorLines = nullptr)
 {
     bool all = true;
     ShowDBQuery::Renamed(operation, [&] {
@@ -98,7 +100,11 @@ bool deleteTableGroup(DocContext& ctx, const char* operation, std::initializer_l
                     ctx.log->LogText(done, false);
                 continue;
             }
-            ctx.log->LogText(QStringLiteral("ERROR Deleting ") + words + QStringLiteral(" - ") + error, true);
+            const QString line = QStringLiteral("ERROR Deleting ") + words + QStringLiteral(" - ") + error;
+            if (errorLines)
+                errorLines->append(line);
+            else
+                ctx.log->LogText(line, true);
             if (all && firstError)
                 *firstError = error;
             all = false;
@@ -144,11 +150,22 @@ void SaveImportLog(DocContext& ctx, const QString& logText)
         tellUser(ctx, QStringLiteral("Unable to update import log into database."));
 }
 
-void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileName)
+void StoreConsoleWithRows(DocContext& ctx)
+{
+    if (ctx.consoleDataFormat == 0)
+        return;
+    SQLiteTransaction transaction(ctx.db, SQLiteTransaction::RefusedCommit::Keep);
+    SetConsoleDataFormat(ctx, ctx.consoleDataFormat);
+    SetConsoleControlType(ctx, ctx.consoleControlType);
+    transaction.Commit();
+}
+
+void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileName, KeptImportRows* rows)
 {
     if (!connected(ctx.db))
         throw NilObjectException(QStringLiteral("The show document holds no database connection"));
     const auto& db = ctx.db;
+    const QString step = QStringLiteral("the production information");
     // Only the first row is the production's; a show may have none yet.
     const QString sql = QStringLiteral("SELECT * FROM ProductionInfo");
     auto rs = db->SQLSelect(sql);
@@ -156,17 +173,30 @@ void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileN
         ShowDBQuery::LogSelectError(*db, sql);
     if (ShowDBQuery::HasRows(rs)) {
         const int64_t row = rs->Field(QStringLiteral("rowID"))->IntegerValue();
-        SQLiteTransaction transaction(db);
-        const bool saved
-            = transaction.Began()
-              && execute(db, QStringLiteral("UPDATE ProductionInfo SET ProductionImportFileName = ? WHERE rowid = ?"),
-                         {fileName, qint64(row)})
-              && transaction.Commit();
+        // A worker's write waits with the rows its refused commits keep: as a
+        // level of its own it would be refused with them, and taken back.
+        SQLiteTransaction transaction(db,
+                                      rows ? SQLiteTransaction::RefusedCommit::Keep : SQLiteTransaction::RefusedCommit::RollBack);
+        bool saved = transaction.Began()
+                     && execute(db, QStringLiteral("UPDATE ProductionInfo SET ProductionImportFileName = ? WHERE rowid = ?"),
+                                {fileName, qint64(row)});
+        QString reason = saved ? QString() : db->ErrorMessage();
+        if (saved && rows) {
+            saved = rows->Commit(transaction, *db, step) != KeptImportRows::Landed::Lost;
+            reason = rows->Refusal();
+        } else if (saved) {
+            saved = transaction.Commit();
+            reason = db->ErrorMessage();
+        }
         if (!saved)
-            tellUser(ctx, QStringLiteral("Error updating ProductionInfo database.") + fw::EndOfLine() + db->ErrorMessage());
+            tellUser(ctx, QStringLiteral("Error updating ProductionInfo database.") + fw::EndOfLine() + reason);
         return;
     }
-    if (!execute(db, QStringLiteral("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES (?)"), {fileName}))
+    const bool inserted
+        = execute(db, QStringLiteral("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES (?)"), {fileName});
+    if (rows)
+        rows->Wrote(*db, step, inserted);
+    if (!inserted)
         tellUser(ctx, QStringLiteral("Error inserting into ProductionInfo database.") + fw::EndOfLine() + db->ErrorMessage());
 }
 
@@ -220,6 +250,11 @@ bool DeleteAllConsoleCueDataInTransaction(DocContext& ctx, QStringList& done, QS
     return deleteTableGroup(ctx, kCueDataOperation, {kCueTables[0], kCueTables[1]}, error, &done);
 }
 
+bool DeleteAllConsoleCueDataInStep(DocContext& ctx, QStringList& done, QStringList& errors)
+{
+    return deleteTableGroup(ctx, kCueDataOperation, {kCueTables[0], kCueTables[1]}, nullptr, &done, &errors);
+}
+
 bool DeleteAllConsoleCueData(DocContext& ctx)
 {
     QString error;
@@ -234,6 +269,11 @@ bool DeleteAllConsolePresetDataChecked(DocContext& ctx, QString& error)
 bool DeleteAllConsolePresetDataInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
     return deleteTableGroup(ctx, kPresetDataOperation, {kPresetTable}, error, &done);
+}
+
+bool DeleteAllConsolePresetDataInStep(DocContext& ctx, QStringList& done, QStringList& errors)
+{
+    return deleteTableGroup(ctx, kPresetDataOperation, {kPresetTable}, nullptr, &done, &errors);
 }
 
 bool DeleteAllConsolePresetData(DocContext& ctx)
@@ -263,6 +303,11 @@ QStringList RefusedRemovalLines(const QStringList& done, const QString& reason)
         lines << QStringLiteral("ERROR Deleting ") + words + QStringLiteral(" - ") + reason;
     }
     return lines;
+}
+
+bool DeleteAllConsolePatchDataInStep(DocContext& ctx, QStringList& done, QStringList& errors)
+{
+    return deleteTableGroup(ctx, kPatchDataOperation, {kPatchTable}, nullptr, &done, &errors);
 }
 
 bool DeleteAllConsolePatchData(DocContext& ctx)
@@ -324,9 +369,21 @@ bool DeleteAllProfileData(DocContext& ctx)
                              {"Profile_WheelLoad", "document fixture profile wheel loads"}});
 }
 
+namespace {
+
+constexpr const char* kGroupsOperation = "windMain.DeleteAllConsoleGroups";
+constexpr TableGroupEntry kGroupsTable{"Groups", "console Group data"};
+
+} // namespace
+
 bool DeleteAllConsoleGroupsChecked(DocContext& ctx, QString& error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllConsoleGroups", {{"Groups", "console Group data"}}, &error);
+    return deleteTableGroup(ctx, kGroupsOperation, {kGroupsTable}, &error);
+}
+
+bool DeleteAllConsoleGroupsInStep(DocContext& ctx, QStringList& done, QStringList& errors)
+{
+    return deleteTableGroup(ctx, kGroupsOperation, {kGroupsTable}, nullptr, &done, &errors);
 }
 
 bool DeleteAllConsoleGroups(DocContext& ctx)
@@ -399,33 +456,60 @@ bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QStrin
     return rs && rs->RecordCount() > 0;
 }
 
+bool RemoveReplacedRows(const DocContext& ctx, const std::function<bool(QString& error)>& remove, QString& error,
+                        KeptImportRows* rows, const QString& step)
+{
+    SQLiteTransaction transaction(ctx.db);
+    if (remove(error)) {
+        if (!transaction.Began())
+            return true;
+        if (rows ? rows->Commit(transaction, *ctx.db, step) == KeptImportRows::Landed::Stored : transaction.Commit()) {
+            error.clear();
+            return true;
+        }
+        error = rows ? rows->Refusal() : ctx.db->ErrorMessage();
+    }
+    transaction.Rollback();
+    return false;
+}
+
 bool ReplaceImportedSequence(const DocContext& ctx, const QString& sequenceID,
                              const std::function<void(const QString& table)>& announce,
                              const std::function<bool(const QString& table)>& debugLine, QString& error)
 {
-    SQLiteTransaction transaction(ctx.db);
     QString table = QStringLiteral("CueList");
-    auto remove = [&] {
-        announce(table);
-        auto statement = ctx.db->Prepare(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table)
-                                         + QStringLiteral(" WHERE SequenceID = ?"));
-        return statement && statement->SQLExecute({sequenceID});
-    };
-    bool removed = remove();
-    if (removed && HasImportedSequence(ctx.db, QStringLiteral("CueData"), sequenceID)) {
-        table = QStringLiteral("CueData");
-        removed = remove();
-    }
-    if (removed && (!transaction.Began() || transaction.Commit())) {
-        error.clear();
+    bool statementsDone = false;
+    const bool replaced = RemoveReplacedRows(
+        ctx,
+        [&](QString& reason) {
+            auto remove = [&] {
+                announce(table);
+                auto statement = ctx.db->Prepare(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table)
+                                                 + QStringLiteral(" WHERE SequenceID = ?"));
+                if (statement && statement->SQLExecute({sequenceID}))
+                    return true;
+                reason = ctx.db->ErrorMessage();
+                return false;
+            };
+            // Both tables go in one transaction: a refusal of the second would
+            // leave the old cue data for the new import's rows to stand beside.
+            if (!remove())
+                return false;
+            if (HasImportedSequence(ctx.db, QStringLiteral("CueData"), sequenceID)) {
+                table = QStringLiteral("CueData");
+                if (!remove())
+                    return false;
+            }
+            statementsDone = true;
+            return true;
+        },
+        error);
+    if (replaced)
         return true;
-    }
     // The one commit stands in for the cue list's own, the first of the two.
-    if (removed)
+    if (statementsDone)
         table = QStringLiteral("CueList");
     // Told, or the old rows would stand beside the new ones unseen.
-    error = ctx.db->ErrorMessage();
-    transaction.Rollback();
     tellUser(ctx, error);
     if (debugLine(table))
         modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + error, true);

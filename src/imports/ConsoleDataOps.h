@@ -7,6 +7,7 @@
 #include <memory>
 
 struct DocContext;
+class KeptImportRows;
 class SQLiteDatabase;
 class SQLiteTransaction;
 
@@ -31,11 +32,21 @@ void TellUser(const DocContext& ctx, const QString& text);
 // been told). Without a connection: NilObjectException.
 bool SetConsoleDataFormat(DocContext& ctx, int64_t format);
 bool SetConsoleControlType(DocContext& ctx, const QString& controlType);
+// Writes the context's console format and control type (the console the
+// import makes the show's) once more, on the import's worker before its rows,
+// in a level that a refused commit keeps on the connection for the run's next
+// commit: the dialog's own write before the worker started may have been
+// refused, and rows stored under no console's format would be read as no
+// console's. A context without a console (format 0) writes nothing; a write
+// that fails is told as the setters tell it.
+void StoreConsoleWithRows(DocContext& ctx);
 // Replaces the stored import log with `logText`. Without a connection: nothing.
 void SaveImportLog(DocContext& ctx, const QString& logText);
 // Into the first ProductionInfo row, or a new row when there is none.
-// Without a connection: NilObjectException.
-void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileName);
+// Without a connection: NilObjectException. An import's worker passes its
+// `rows`: its own refused commits then keep the write with them, rather than
+// refusing it as a level of its own (it is told only when it is lost).
+void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileName, KeptImportRows* rows = nullptr);
 bool HasConsolePatchData(const DocContext& ctx);
 // The last-import preset snapshot, taken only while the show holds none
 // (the service the document window hands in).
@@ -58,6 +69,12 @@ bool DeleteAllConsolePatchDataInTransaction(DocContext& ctx, QStringList& done, 
 // success line "Deleted all ..." of `done` as its "ERROR Deleting ... - "
 // line with `reason`.
 QStringList RefusedRemovalLines(const QStringList& done, const QString& reason);
+// The same with the error lines going to `errors`, for an import that logs
+// the lines of its removal step in their order once the step has ended.
+bool DeleteAllConsoleCueDataInStep(DocContext& ctx, QStringList& done, QStringList& errors);
+bool DeleteAllConsolePresetDataInStep(DocContext& ctx, QStringList& done, QStringList& errors);
+bool DeleteAllConsolePatchDataInStep(DocContext& ctx, QStringList& done, QStringList& errors);
+bool DeleteAllConsoleGroupsInStep(DocContext& ctx, QStringList& done, QStringList& errors);
 // The same, answering whether every table was emptied, with the first
 // failure's reason in `error`: an import stops before it writes over rows it
 // could not remove.
@@ -91,6 +108,19 @@ void DeleteAllConsolePresetData1(DocContext& ctx);
 // it after a step that logs a refused write and goes on, so it never writes
 // outside its transaction.
 void RequireTransaction(const SQLiteTransaction& guard, const DocContext& ctx, const QString& what);
+
+// The removal an import runs before the rows of a file (the replace
+// question's, a conflict step's, a Replace option's), with what the step
+// writes beside it, as one transaction committed on its own: true when the
+// show took all of it. `remove` answers whether each of its statements went
+// in, with the reason in `error` when one did not. A statement or a commit
+// the show refuses takes the whole step back and answers false, with the
+// reason in `error`: the import then keeps the file out, so its rows never
+// stand beside the rows they were to replace. With `rows`, the commit is told
+// there as `step`, and rows waiting from earlier refused commits keep waiting
+// when the step is taken back.
+bool RemoveReplacedRows(const DocContext& ctx, const std::function<bool(QString& error)>& remove, QString& error,
+                        KeptImportRows* rows = nullptr, const QString& step = QString());
 
 // Whether `table` ("CueList" or "CueData") holds rows of that imported sequence.
 bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QString& table, const QString& sequenceID);

@@ -22,7 +22,6 @@
 #include "imports/hog/dlogHog2UserNumbers.h"
 #include "imports/hog/modHog2Import.h"
 #include "imports/ma1/dlogImportGrandMA.h"
-#include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/dlogConsoleImportProgressVx76.h"
 #include "imports/vx76/dlogVx76ImportFile.h"
 #include "imports/vx76/push/dlogVx76.h"
@@ -329,8 +328,7 @@ QVariant importConsoleDataVx76XML(windMain& window, const QVariantList& args)
         }
         return {};
     }
-    // Chosen for Vx76 data, the show is a Vx76 show whatever the file holds.
-    host.SetConsoleDataFormat(ctx, Vx76ImportContext::kConsoleDataFormat);
+    // The progress dialog makes the show a Vx76 show once the run has written to it.
     dlogConsoleImportProgressVx76 dialog(host, &window);
     dialog.ProcessFile(args.value(1).toString(), ctx, args.value(2).toBool());
     return dialog.Stored();

@@ -152,7 +152,8 @@ TEST_F(Vx76ImportMenu, TheWholeDocumentImportWithoutThePatchTakesTheDeviceTypesO
 }
 
 // Files the whole-document import refuses, each over a show that holds a
-// patch row and a cue: the row and the cue stay, and the log says why.
+// patch row and a cue: the row, the cue and the show's console stay, and the
+// log says why.
 TEST_F(Vx76ImportMenu, TheWholeDocumentImportRefusesWhatItCannotReadAndKeepsTheShow)
 {
     struct Case {
@@ -196,8 +197,10 @@ TEST_F(Vx76ImportMenu, TheWholeDocumentImportRefusesWhatItCannotReadAndKeepsTheS
         EXPECT_EQ(table(QStringLiteral("SELECT SequenceID, CueNumber FROM CueList")), "Main|7") << c.name;
         EXPECT_TRUE(window->ImportLogText().contains(QLatin1String(c.logged)))
             << c.name << ": " << window->ImportLogText().toStdString();
-        // The run was chosen for Vx76 data: the show is a Vx76 show, its data untouched.
-        EXPECT_EQ(window->GetConsoleDataFormat(), 6) << c.name;
+        // A refused file leaves the show's console as it was: the show without
+        // console data stays open to every console's import.
+        EXPECT_EQ(window->GetConsoleDataFormat(), 0) << c.name;
+        EXPECT_EQ(table(QStringLiteral("SELECT ifnull(ConsoleDataFormat, 0) FROM VersionInfo")), "0") << c.name;
     }
 }
 

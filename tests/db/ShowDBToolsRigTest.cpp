@@ -101,6 +101,30 @@ TEST_F(RigQueries, PatchAndFixtureTypeLookups)
     EXPECT_EQ(ShowDBTools::GetFixtureForChannel(21), 0);
 }
 
+// A worker asks on the connection it was handed and gets what the open
+// show's lookups give, a failed select logged the same way and read as none.
+TEST_F(RigQueries, TheLookupsOnAWorkersConnectionAnswerAsTheOpenShows)
+{
+    const auto& db = doc.db;
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeIDForChannel(db, 12, 1), 4);
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeIDForChannel(db, 12, 2), 0);
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeUUID(db, 6), "FT6");
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeUUID(db, 0), "");
+    EXPECT_TRUE(ShowDBTools::IsChannelFixtureInPatch(db, 12, 2, 4));
+    EXPECT_FALSE(ShowDBTools::IsChannelFixtureInPatch(db, 12, 3, 4));
+    EXPECT_TRUE(ShowDBTools::IsChannelFixtureInPatch(db, 12, 3, 3)) << "other consoles match the channel alone";
+    doc.exec("ALTER TABLE Patch RENAME TO PatchGone");
+    DebugLog::Capture log;
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeIDForChannel(db, 12, 1), 0);
+    EXPECT_FALSE(ShowDBTools::IsChannelFixtureInPatch(db, 0, 101, 7));
+    ASSERT_EQ(log.lines().size(), 2);
+    EXPECT_TRUE(
+        log.lines()[0].startsWith("ERROR SQLSelect : SELECT FixtureTypeID FROM Patch WHERE Channel = 12 AND Fixture = 1"));
+    EXPECT_TRUE(log.lines()[1].startsWith("ERROR SQLSelect : SELECT Type FROM Patch WHERE Channel = 0 AND Fixture = 101"));
+    EXPECT_EQ(thrownMessage([] { ShowDBTools::GetFixtureTypeIDForChannel(nullptr, 1, 1); }),
+              "ShowDBTools.GetFixtureTypeIDForChannel");
+}
+
 // A failed lookup logs the statement it ran, its numbers written in decimal.
 TEST_F(RigQueries, FailedLookupsLogTheStatementWithItsNumbers)
 {

@@ -2,6 +2,8 @@
 
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/KeptImportRows.h"
+#include "support/HeldRead.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 
@@ -146,6 +148,37 @@ TEST_F(ConsoleDataOpsTest, PresetDataInOneTransactionLogsOnceOrNotAtAll)
     sql("DROP TABLE PresetData");
     ConsoleDataOps::DeleteAllConsolePresetData1(ctx);
     EXPECT_EQ(ctx.log->Text(), QStringLiteral("No console Preset data to delete.\n"));
+}
+
+// The removal an import runs before its rows, refused by another program's
+// read, is taken back alone: the rows that a refused commit of the same run
+// kept before it still wait, and go in once the read ends; the old rows the
+// removal was to take stay.
+TEST_F(ConsoleDataOpsTest, ARefusedRemovalStepLeavesTheRowsTheRunKeptWaiting)
+{
+    show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show.orv")));
+    ImportShowTest::SetUp();
+    sql("INSERT INTO Groups (UUID, GroupID) VALUES ('G', '9')");
+    onWorker([this] {
+        KeptImportRows kept;
+        HeldRead reader(*show);
+        {
+            SQLiteTransaction list(show, SQLiteTransaction::RefusedCommit::Keep);
+            ASSERT_TRUE(show->SQLExecute("INSERT INTO Patch (UUID, Channel) VALUES ('P', 7)"));
+            EXPECT_EQ(kept.Commit(list, *show, "the patch"), KeptImportRows::Landed::Kept);
+        }
+        QString error;
+        const bool removed = ConsoleDataOps::RemoveReplacedRows(
+            ctx, [this](QString&) { return show->SQLExecute("DELETE FROM Groups"); }, error, &kept, "the groups");
+        EXPECT_FALSE(removed);
+        EXPECT_EQ(error, "database is locked");
+        EXPECT_TRUE(show->HoldsKeptTransaction());
+        reader.End();
+        EXPECT_TRUE(kept.End(*show));
+    });
+    EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"7"});
+    EXPECT_EQ(rows("SELECT GroupID FROM Groups"), QStringList{"9"});
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
 } // namespace

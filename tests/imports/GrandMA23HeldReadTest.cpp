@@ -20,10 +20,13 @@
 // The grandMA2 and grandMA3 imports while another program holds a read on
 // the show file, so the show refuses their commits until the read ends.
 // Whatever the read does, the import ends sound: no row stored twice, no rows
-// missing that the log counts as stored, and a refusal told.
+// missing that the log counts as stored, no file stored beside the rows it
+// replaces, the rows stored under their console and with the production
+// information their file names, and a refusal told.
 namespace {
 
-enum class Road { MA2Groups, MA2Patch, MA2Sequence, MA2Replace, MA3Sequence, MA3Replace };
+// MA2Dialog: a group file through the import dialog.
+enum class Road { MA2Groups, MA2Patch, MA2Sequence, MA2Dialog, MA2Replace, MA3Sequence, MA3Replace };
 
 struct HeldReadCase {
     const char* name;
@@ -38,13 +41,15 @@ struct HeldReadCase {
 
 void PrintTo(const HeldReadCase& c, std::ostream* os) { *os << c.name; }
 
-const QByteArray kGroups = "<MA><Group index=\"0\" name=\"New A\"/><Group index=\"1\" name=\"New B\"/></MA>";
+const QByteArray kGroups
+    = "<MA><Info showfile=\"Show\"/><Group index=\"0\" name=\"New A\"/><Group index=\"1\" name=\"New B\"/></MA>";
 const QByteArray kLayers = "<MA><Layers><Layer index=\"1\" name=\"Spots\"><Fixture index=\"0\" name=\"Spot 1\" fixture_id=\"1\">"
                            "<SubFixture index=\"0\"><Patch><Address>1</Address></Patch></SubFixture></Fixture></Layer>"
                            "</Layers></MA>";
 // One cue with the data of two channels: the cue lists and the cue data, two commits.
 const QByteArray kMA2Sequence
-    = "<MA><Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"2\" sub_number=\"0\"/><CuePart index=\"0\"/>"
+    = "<MA><Info showfile=\"Show\"/><Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"2\" "
+      "sub_number=\"0\"/><CuePart index=\"0\"/>"
       "<CueDatas><CueData value_multipart_index=\"0\"><Channel fixture_id=\"0\" channel_id=\"1\" attribute_name=\"DIM\"/>"
       "<Value>50</Value></CueData><CueData value_multipart_index=\"0\"><Channel fixture_id=\"0\" channel_id=\"2\" "
       "attribute_name=\"DIM\"/><Value>60</Value></CueData></CueDatas></Cue></Sequ></MA>";
@@ -54,59 +59,73 @@ const QByteArray kMA3Sequence = "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"
 const char* kMA2Cues = "SELECT group_concat(CueNumber, ',') FROM CueList WHERE SequenceID = '(1) Main'";
 const char* kMA2CueData = "SELECT group_concat(Channel, ',') FROM CueData WHERE SequenceID = '(1) Main'";
 const char* kMA3Cues = "SELECT group_concat(CueNumber, ',') FROM CueList WHERE SequenceID = '(1) Main'";
+const char* kGroupNames = "SELECT group_concat(GroupName, ',') FROM Groups";
+// The console of the show, and the file its production information names.
+const char* kConsole = "SELECT ifnull(ConsoleDataFormat, '') || '|' || ifnull(ConsoleDataControlType, '') FROM VersionInfo";
+const char* kProduction = "SELECT ProductionImportFileName FROM ProductionInfo";
+const char* kNotImported = "ERROR - File not imported, the rows it replaces could not be deleted.";
 
 const std::vector<HeldReadCase>& cases()
 {
     static const std::vector<HeldReadCase> all{
-        {"ARefusedRemovalOfGroupsGoesInWithTheNewOnes",
+        {"ARefusedRemovalOfGroupsKeepsTheFileOut",
          Road::MA2Groups,
          1,
-         {{"SELECT group_concat(GroupName, ',') FROM Groups", "New A,New B"}},
-         {"Group Import Error - Deleting conflicted Group. Error : database is locked", "Groups Added : 2"},
-         {"ERROR - Database Commit Error"}},
-        {"APatchHeldToItsEndKeepsTheOldOne",
+         {{kGroupNames, "old"}, {kConsole, "|"}, {kProduction, "before"}},
+         {"Group Import Error - Deleting conflicted Group. Error : database is locked", kNotImported},
+         {"Groups Added"}},
+        {"APatchHeldToItsEndKeepsTheOldOneAndTheFileOut",
          Road::MA2Patch,
          0,
-         {{"SELECT group_concat(Name, ',') FROM Patch", "old"}},
-         {"Patch Import Error - Deleting conflicted Patch layer. Error : database is locked",
-          "ERROR - Database Commit Error : database is locked",
-          "              Nothing of this file is stored from the removal of the old rows on."},
-         {}},
+         {{"SELECT group_concat(Name, ',') FROM Patch", "old"}, {kConsole, "|"}},
+         {"Patch Import Error - Deleting conflicted Patch layer. Error : database is locked", kNotImported},
+         {"Nothing of this file is stored", "Added :"}},
+        // The console, the production information and the cue lists wait; the cue data takes them along.
         {"RefusedCueListsGoInWithTheCueData",
          Road::MA2Sequence,
-         1,
-         {{kMA2Cues, "2"}, {kMA2CueData, "1,2"}},
+         3,
+         {{kMA2Cues, "2"}, {kMA2CueData, "1,2"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
          {"Cue List Commit Error : database is locked", "Cues Added : 1", "Channel Cues Added : 2"},
-         {"ERROR - Database Commit Error"}},
+         {"ERROR - Database Commit Error", "Error updating ProductionInfo database."}},
         {"AGrandMA2SequenceHeldToItsEndIsToldNotStored",
          Road::MA2Sequence,
          0,
-         {{kMA2Cues, ""}, {kMA2CueData, ""}},
-         {"Cue Data Commit Error : database is locked", "              Nothing of this file is stored from the cue lists on."},
-         {}},
+         {{kMA2Cues, ""}, {kMA2CueData, ""}, {kConsole, "|"}, {kProduction, "before"}},
+         {"Cue Data Commit Error : database is locked",
+          "              Nothing of this file is stored from the production information on."},
+         {"Error updating ProductionInfo database."}},
+        // The dialog's own writes (the production information, the format and
+        // the control type) are refused; the file's thread stores them with its rows.
+        {"TheConsoleTheDialogCouldNotWriteGoesInWithTheRows",
+         Road::MA2Dialog,
+         3,
+         {{kGroupNames, "New A,New B"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
+         {"Groups Added : 2"},
+         {"ERROR"}},
+        // The production information the file names is refused first.
         {"ARefusedGrandMA2ReplacementKeepsTheFileOut",
          Road::MA2Replace,
-         1,
-         {{kMA2Cues, "9"}, {kMA2CueData, "99"}},
+         2,
+         {{kMA2Cues, "9"}, {kMA2CueData, "99"}, {kConsole, "|"}},
          {"Import conflict - Delete Error: database is locked"},
          {"Importing Sequence file"}},
         {"ARefusedGrandMA3SequenceGoesInAtTheEnd",
          Road::MA3Sequence,
-         1,
-         {{kMA3Cues, "1,2"}},
+         2,
+         {{kMA3Cues, "1,2"}, {kConsole, "7|tracking"}},
          {"Cue List Commit Error: database is locked", "Sequence: Main Cues Saved: 2"},
          {"ERROR - Database Commit Error"}},
         {"AGrandMA3SequenceHeldToItsEndIsToldNotStored",
          Road::MA3Sequence,
          0,
-         {{kMA3Cues, ""}},
+         {{kMA3Cues, ""}, {kConsole, "|"}},
          {"ERROR - Database Commit Error : database is locked",
           "              Nothing of this file is stored from the sequence Main on."},
          {}},
         {"ARefusedGrandMA3ReplacementKeepsTheFileOut",
          Road::MA3Replace,
          1,
-         {{kMA3Cues, "9"}},
+         {{kMA3Cues, "9"}, {kConsole, "|"}},
          {"Import conflict - Delete Error: database is locked"},
          {"Cues Saved"}},
     };
@@ -129,7 +148,11 @@ protected:
         modMA2::MA2ImportProgress progress;
         modMA2::MA2ParseSession session(show, &progress, std::make_shared<modMA2::ProductionInfoWriter>(ctx));
         session.MA2_ModuleInitilse(&progress);
-        Thread thread(session, ctx, &progress);
+        // The console the dialog hands its threads.
+        DocContext worker = ctx;
+        worker.consoleDataFormat = 4;
+        worker.consoleControlType = QStringLiteral("tracking");
+        Thread thread(session, worker, &progress);
         thread.ProcessFile(path);
         EXPECT_TRUE(thread.Wait(60000));
         QString log;
@@ -142,6 +165,7 @@ protected:
         MA3ImportContext c;
         c.doc = ctx;
         c.doc.consoleDataFormat = 7;
+        c.doc.consoleControlType = QStringLiteral("tracking");
         c.progress = std::make_shared<MA3ImportProgress>();
         thrdImportMA3 thread(c);
         thread.ProcessFile(path);
@@ -155,6 +179,7 @@ TEST_P(GrandMA23HeldRead, TheImportEndsSoundAndTellsTheRefusal)
     const HeldReadCase& c = GetParam();
     sql("INSERT INTO Groups (UUID, GroupID, GroupName) VALUES ('A1', '91', 'old')");
     sql("INSERT INTO Patch (UUID, DeviceGroup, Name) VALUES ('A1', 'Old', 'old')");
+    sql("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('before')");
     const bool replacing = c.road == Road::MA2Replace || c.road == Road::MA3Replace;
     if (replacing) {
         sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('C1', '(1) Main', '9')");
@@ -171,9 +196,11 @@ TEST_P(GrandMA23HeldRead, TheImportEndsSoundAndTellsTheRefusal)
     case Road::MA2Groups: log = runMA2<thrdImportMA2Groups>(writeFile("groups.xml", kGroups)); break;
     case Road::MA2Patch: log = runMA2<thrdImportMA2Layers>(writeFile("patch.xml", kLayers)); break;
     case Road::MA2Sequence: log = runMA2<thrdImportMA2Sequence>(writeFile("seq.xml", kMA2Sequence)); break;
+    case Road::MA2Dialog:
     case Road::MA2Replace: {
         dlogConsoleImportProgressMA2 dialog(host, ctx);
-        dialog.ProcessFileList({writeFile("seq.xml", kMA2Sequence)});
+        dialog.ProcessFileList(
+            {c.road == Road::MA2Dialog ? writeFile("groups.xml", kGroups) : writeFile("seq.xml", kMA2Sequence)});
         log = ctx.log->Text();
         break;
     }

@@ -18,8 +18,10 @@
 // The grandMA1 and grandMA2 import threads against the three ways a show can
 // refuse its writes midway: a row it will not take, old rows it will not give
 // up, and a disk that fills up. Each refusal is logged with the line of its
-// own step and the run goes on to its end: the other rows are saved, what was
-// committed stays, and nothing is left open on the connection.
+// own step. A refused row or a full disk lets the run go on to its end: the
+// other rows are saved and what was committed stays. Old rows the show keeps
+// keep the file out, so its rows never stand beside them. Nothing is left
+// open on the connection.
 namespace {
 
 enum class Fault { FailingInsert, FailingRemoval, FullDisk };
@@ -34,9 +36,10 @@ const char* faultName(Fault fault)
     return "";
 }
 
-// What a run leaves for the test: whether it reached its end, and its log.
+// What a run leaves for the test: whether it reached its end and saved the
+// file, and its log.
 struct Outcome {
-    bool finished = false;
+    bool stored = false;
     QString log;
 };
 
@@ -242,7 +245,7 @@ void refuseAfterFirstInsert(RefusedWrites& t, const QString& table)
                                          .arg(table)));
 }
 
-TEST_P(RefusedWrites, EachRefusalIsLoggedAndTheRestOfTheFileIsSaved)
+TEST_P(RefusedWrites, EachRefusalIsToldAndOnlyOldRowsTheShowKeepsKeepTheFileOut)
 {
     const Importer& importer = std::get<0>(GetParam());
     const Fault fault = std::get<1>(GetParam());
@@ -263,7 +266,7 @@ TEST_P(RefusedWrites, EachRefusalIsLoggedAndTheRestOfTheFileIsSaved)
     }
     const Outcome out = importer.run(*this, rows);
     sql("PRAGMA max_page_count = 1073741823");
-    EXPECT_TRUE(out.finished) << out.log.toStdString();
+    EXPECT_EQ(out.stored, fault != Fault::FailingRemoval) << out.log.toStdString();
     EXPECT_EQ(show->TransactionDepth(), 0);
     const QString newRows = QLatin1String(importer.newRows);
     switch (fault) {
@@ -277,11 +280,13 @@ TEST_P(RefusedWrites, EachRefusalIsLoggedAndTheRestOfTheFileIsSaved)
         }
         break;
     case Fault::FailingRemoval:
-        // The old rows stay, and the file's rows are saved beside them.
+        // The old rows stay, and none of the file's is saved beside them.
         EXPECT_TRUE(out.log.contains(QLatin1String(importer.removalError) + QStringLiteral("removal refused")))
             << out.log.toStdString();
+        EXPECT_TRUE(out.log.contains(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted.")))
+            << out.log.toStdString();
         EXPECT_EQ(count(QLatin1String(importer.oldRows)), 2);
-        EXPECT_EQ(count(newRows), rows);
+        EXPECT_EQ(count(newRows), 0);
         break;
     case Fault::FullDisk:
         EXPECT_TRUE(out.log.contains(QStringLiteral("database or disk is full"))) << out.log.left(2000).toStdString();

@@ -13,6 +13,7 @@
 #include "imports/ma2/thrdImportMA2Presets.h"
 #include "imports/ma2/thrdImportMA2Sequence.h"
 #include "imports/ma2/thrdImportMA2Timecode.h"
+#include "platform/runtime/OrvException.h"
 #include "presets/data/PresetLastImport.h"
 
 #include <QDir>
@@ -285,15 +286,15 @@ TEST_F(MA2ImportThread, ASequenceAddsItsRowsBesideTheOtherSequences)
 TEST_F(MA2ImportThread, TheInfoShowFileIsStoredWhenItIsRead)
 {
     sql("UPDATE ProductionInfo SET ProductionImportFileName = 'Before'");
-    // The patch lookup of the first cue datum fails: the read raises after "Info".
-    sql("ALTER TABLE Patch RENAME TO PatchAway");
+    // The read raises at its first cancel point, after "Info".
+    session->SetCheckpoint([] { throw OrvException(QStringLiteral("stopped")); });
     const QString path = xml(QStringLiteral("seq.xml"),
                              QStringLiteral("<Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"1\" "
                                             "sub_number=\"0\"/><CuePart index=\"0\"/><CueDatas><CueData "
                                             "value_multipart_index=\"0\"><Channel channel_id=\"1\" fixture_id=\"0\" "
                                             "attribute_name=\"DIM\"/><Value>50</Value></CueData></CueDatas></Cue></Sequ>"));
     run<thrdImportMA2Sequence>(path, true);
-    sql("ALTER TABLE PatchAway RENAME TO Patch");
+    session->SetCheckpoint({});
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
     expectConnectionFree();
@@ -444,32 +445,40 @@ TEST_F(MA2ImportThread, AFileCutShortRemovesWhatItReplacesAndARefusedRowIsLogged
     }
 }
 
-TEST_F(MA2ImportThread, ARefusedRemovalOfTheOldRowsNamesItsTableAndTheNewRowsGoBesideThem)
+// Old rows the show will not give up keep the file out, with the line of the
+// table refused: imported beside them, its rows would be there twice. The
+// conflict step is taken back whole, an effect file's removed effects too
+// when its effect lines are refused, and the show is as it was.
+TEST_F(MA2ImportThread, ARefusedRemovalOfTheOldRowsNamesItsTableAndKeepsTheFileOut)
 {
     sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
     sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
     sql("INSERT INTO MA2_Effect (Effect_Number) VALUES ('4')");
+    sql("INSERT INTO MA2_EffectLine (Effect_Number) VALUES ('4')");
     sql("INSERT INTO MA2_Form (Form_Number) VALUES ('4')");
     const QStringList before = snapshot();
+    const QString effect = "<Effect index=\"0\" name=\"E\"/>";
     const std::vector<std::tuple<QString, QString, std::function<QStringList(const QString&)>, QString>> cases{
         {"Patch", kLayers, [this](const QString& p) { return run<thrdImportMA2Layers>(p); },
          "Patch Import Error - Deleting conflicted Patch layer. Error : "},
         {"Groups", "<Group index=\"0\" name=\"G\"/>", [this](const QString& p) { return run<thrdImportMA2Groups>(p); },
          "Group Import Error - Deleting conflicted Group. Error : "},
-        {"MA2_Effect", "<Effect index=\"0\" name=\"E\"/>", [this](const QString& p) { return run<thrdImportMA2Effects>(p); },
+        {"MA2_Effect", effect, [this](const QString& p) { return run<thrdImportMA2Effects>(p); },
          "Effect Import Error - Deleting conflicted Effect. Error : "},
+        {"MA2_EffectLine", effect, [this](const QString& p) { return run<thrdImportMA2Effects>(p); },
+         "Effect Line Import Error - Deleting conflicted Effect Line. Error : "},
         {"MA2_Form", "<Form index=\"0\" name=\"F\"/>", [this](const QString& p) { return run<thrdImportMA2Forms>(p); },
          "Form Import Error - Deleting conflicted Form. Error : "},
     };
     for (const auto& [table, body, runFile, prefix] : cases) {
         SCOPED_TRACE(table.toStdString());
         sql(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON \"%1\" BEGIN SELECT RAISE(ABORT, 'kept'); END").arg(table));
-        const int64_t old = count(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
-        runFile(xml(QStringLiteral("export.xml"), body));
+        const QStringList log = runFile(xml(QStringLiteral("export.xml"), body));
         sql("DROP TRIGGER keep");
-        ASSERT_EQ(errorLines().size(), 1);
-        EXPECT_EQ(errorLines().first(), prefix + QStringLiteral("kept"));
-        EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)), old);
+        EXPECT_EQ(errorLines(), (QStringList{prefix + QStringLiteral("kept"),
+                                             "ERROR - File not imported, the rows it replaces could not be deleted."}));
+        EXPECT_TRUE(log.filter(QStringLiteral("Added")).isEmpty()) << log.join('\n').toStdString();
+        EXPECT_EQ(snapshot(), before);
         expectConnectionFree();
     }
 }

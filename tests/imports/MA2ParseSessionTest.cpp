@@ -42,6 +42,15 @@ TEST_F(MA2Session, FixtureTypesAreLoadedOnceAndFoundOnceSaved)
     EXPECT_EQ(session->mFixtureTypeCache->CachedCount(), 1u);
 }
 
+// A patch that cannot be read gives no type for the pair, as an unpatched
+// pair: the line is logged and the parse goes on.
+TEST_F(MA2Session, APatchThatCannotBeReadGivesNoTypeAndTheParseGoesOn)
+{
+    sql("ALTER TABLE Patch RENAME TO PatchElsewhere");
+    EXPECT_FALSE(session->MA2_GetFixtureTypeForChannel(1, 101));
+    EXPECT_EQ(progress.errors, QStringList{QStringLiteral("ERROR ! Could not get fixture type for channel/fixture : 1/101")});
+}
+
 TEST_F(MA2Session, ClearAllDataEmptiesEverythingAndReportsGoNowhereAfter)
 {
     session->mCueListItems.push_back(std::make_shared<CCueList_Cue>());

@@ -88,9 +88,11 @@ TEST_F(Vx76LinksTest, TheImportItemWithAltRunsTheWholeDocumentImport)
     EXPECT_TRUE(window->ImportLogText().contains("Processing Patch."));
 }
 
-// Once its options are confirmed the show is a Vx76 show, even when the
-// progress dialog then finds no file to import; cancelled options change nothing.
-TEST_F(Vx76LinksTest, ConfirmedOptionsMakeTheShowVx76BeforeTheProgressDialog)
+// A whole-document run that writes nothing to the show (its options
+// cancelled, no file to import, a file it refuses) leaves the show's console
+// as it was, so an empty show is still open to another console's import; a
+// run that writes makes the show a Vx76 show.
+TEST_F(Vx76LinksTest, OnlyARunThatWritesToTheShowMakesItAVx76Show)
 {
     KeyboardState::SetEventKeys(Qt::AltModifier);
     prompts.answerFile(dir.filePath("gone.xml"));
@@ -105,6 +107,16 @@ TEST_F(Vx76LinksTest, ConfirmedOptionsMakeTheShowVx76BeforeTheProgressDialog)
     prompts.answerFile(dir.filePath("gone.xml"));
     pressOKOfNextWindow();
     window->_ImportConsoleDataVx76_Action();
-    EXPECT_EQ(window->GetConsoleDataFormat(), 6);
-    EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo"), "6");
+    EXPECT_EQ(window->GetConsoleDataFormat(), 0);
+
+    const QString notVx76 = dir.filePath("other.xml");
+    QFile f(notVx76);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<show/>");
+    f.close();
+    prompts.answerFile(notVx76);
+    pressOKOfNextWindow();
+    window->_ImportConsoleDataVx76_Action();
+    EXPECT_EQ(window->GetConsoleDataFormat(), 0);
+    EXPECT_EQ(first("SELECT ifnull(ConsoleDataFormat, 0) FROM VersionInfo"), "0");
 }

@@ -7,6 +7,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "common/progress/ImportProgressState.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/ma1/MA1ParameterGrid.h"
 #include "imports/ma1/MA1Text.h"
 #include "platform/runtime/OrvException.h"
@@ -85,7 +86,7 @@ void MA1ImportThread::LogFileStart(const QString& kindWord, const QString& displ
     LogText(QStringLiteral("Importing ") + kindWord + QStringLiteral(" file - ") + displayName);
 }
 
-void MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
+bool MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
                                    const QString& errorPrefix, bool logFailedSelect)
 {
     const auto& db = mCtx.db;
@@ -93,22 +94,32 @@ void MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, 
     const QString select = QStringLiteral("SELECT COUNT(*)") + where;
     auto existing = db->Prepare(select);
     auto found = existing ? existing->SQLSelect({key}) : nullptr;
-    if (!found) {
-        if (logFailedSelect)
-            ShowDBQuery::LogSelectError(*db, select);
-        return;
+    if (!found && logFailedSelect)
+        ShowDBQuery::LogSelectError(*db, select);
+    if (found && found->RecordCount() > 0 && found->IdxField(1)->IntegerValue() > 0) {
+        LogText(conflictLine);
+        QString error;
+        const bool removed = ConsoleDataOps::RemoveReplacedRows(
+            mCtx,
+            [&](QString& reason) {
+                auto remove = db->Prepare(QStringLiteral("DELETE") + where);
+                if (remove && remove->SQLExecute({key}))
+                    return true;
+                reason = db->ErrorMessage();
+                return false;
+            },
+            error, &mKept, QStringLiteral("the removal of the old rows"));
+        if (!removed) {
+            LogText(errorPrefix + error);
+            LogText(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."));
+            return false;
+        }
     }
-    if (found->RecordCount() == 0 || found->IdxField(1)->IntegerValue() == 0)
-        return;
-    LogText(conflictLine);
-    SQLiteTransaction transaction(db, SQLiteTransaction::RefusedCommit::Keep);
-    auto remove = db->Prepare(QStringLiteral("DELETE") + where);
-    if (!remove || !remove->SQLExecute({key})) {
-        LogText(errorPrefix + db->ErrorMessage());
-        return; // the transaction removed nothing; the guard ends it
-    }
-    CommitBlock(transaction, errorPrefix, QStringLiteral("the removal of the old rows"));
+    StoreConsole();
+    return true;
 }
+
+void MA1ImportThread::StoreConsole() { ConsoleDataOps::StoreConsoleWithRows(mCtx); }
 
 bool MA1ImportThread::InsertRow(SQLitePreparedStatement* insert, const QString& prepareError,
                                 const std::function<void(SQLiteBinder&)>& bind, const QString& errorPrefix)

@@ -20,9 +20,11 @@ struct ParameterBlock;
 
 // The shape the three grandMA1 import threads share: one export file, the
 // progress dialog's state to report to (none: every report does nothing), a
-// cancel request and the finished test the dialog's timer polls. A statement
-// the show refuses (a removal, an insert) is logged with its error line and
-// the run goes on; what was committed stays. A commit the show refuses
+// cancel request and the finished test the dialog's timer polls. The removal
+// of the rows the file replaces is checked like a commit: refused, it is
+// logged and the file is kept out. An insert the show refuses is logged with
+// its error line and the run goes on; what was committed stays. The console
+// format and control type of the context are written with the file's rows. A commit the show refuses
 // (another program reading the file) is logged too, and its rows wait on the
 // connection for the run's next commit, which takes them with it; what still
 // waits when the file ends is committed then, or, refused again, rolled back
@@ -59,12 +61,17 @@ protected:
     // The 34 hyphens and "Importing <kind> file - <name>" that open every file's log.
     void LogFileStart(const QString& kindWord, const QString& displayName);
     // Removes the rows of `table` whose `column` holds `key` in a transaction of
-    // their own, logging `conflictLine` first when there are any. A refused
-    // delete or commit logs `errorPrefix` and the reason, and the run goes on; a
-    // select that fails removes nothing (with `logFailedSelect` it is written to
-    // the debug log).
-    void RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
+    // their own, logging `conflictLine` first when there are any, then writes
+    // the console with the rows to come (StoreConsole). A refused delete or
+    // commit logs `errorPrefix` and the reason, takes the removal back and
+    // answers false: the file is kept out, its rows would stand beside the old
+    // ones. A select that fails removes nothing (with `logFailedSelect` it is
+    // written to the debug log).
+    bool RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
                       const QString& errorPrefix, bool logFailedSelect = false);
+    // The context's console format and control type, written before the file's
+    // rows so that its refused commits keep them with the rows.
+    void StoreConsole();
     // Inserts one row with `insert` (null when the show would not prepare it,
     // `prepareError` then holds the reason). A row the show refuses logs
     // `errorPrefix` and the reason; the answer says whether it went in.

@@ -54,6 +54,7 @@ void UnarchiveGZ::SetProgressBarMaximum(int64_t maximum)
 {
     if (!mProgressDialog) {
         mProgressDialog = new dlogUnarchiveProgress(&mDialog);
+        mProgressDialog->mActionText = mActionText;
         mProgressDialog->show();
     }
     mProgressDialog->mProgressMaximum = maximum;
@@ -67,7 +68,8 @@ void UnarchiveGZ::ProgressBarUpdate(int64_t value)
 
 void UnarchiveGZ::SetProgressText(const QString& text)
 {
-    // Text that comes before the first maximum makes the window is dropped.
+    // Held until the first maximum makes the window, which then shows it.
+    mActionText = text;
     if (mProgressDialog)
         mProgressDialog->mActionText = text;
 }

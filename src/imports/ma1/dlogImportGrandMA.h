@@ -35,6 +35,8 @@ private:
     void closeProgress();
     dlogImportGrandMA& mDialog;
     QPointer<dlogUnarchiveProgress> mProgressDialog;
+    // The last progress text, for a window made after it was given.
+    QString mActionText;
 };
 
 // The file choice of a grandMA1 import: one exported .csv file, or the

@@ -40,9 +40,10 @@ void thrdImportMA1Devices::Event_Run()
     LogFileStart(QStringLiteral("Devices"), displayName);
 
     const auto& db = mCtx.db;
-    RemoveRowsOf(QStringLiteral("Patch"), QStringLiteral("DeviceGroup"), group,
-                 QStringLiteral("Import Device conflict - Deleting Device Group Data ") + group,
-                 QStringLiteral("Patch Delete Error: "), true);
+    if (!RemoveRowsOf(QStringLiteral("Patch"), QStringLiteral("DeviceGroup"), group,
+                      QStringLiteral("Import Device conflict - Deleting Device Group Data ") + group,
+                      QStringLiteral("Patch Delete Error: "), true))
+        return;
 
     SetProgressMaximum(TextLineReader::CountLines(mFile));
     TextLineReader reader(mFile, TextLineReader::Encoding::MacRoman);

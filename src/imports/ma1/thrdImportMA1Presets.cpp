@@ -51,9 +51,10 @@ void thrdImportMA1Presets::Event_Run()
     // The snapshot is taken before the old rows of the type go.
     if (mCtx.buildPresetTypeLastImport && !presetType.isEmpty())
         mCtx.buildPresetTypeLastImport(db, presetType);
-    RemoveRowsOf(QStringLiteral("PresetData"), QStringLiteral("PresetType"), presetType,
-                 QStringLiteral("Import Preset conflict - Deleting Preset Data ") + presetType,
-                 QStringLiteral("Preset Data Delete Error: "));
+    if (!RemoveRowsOf(QStringLiteral("PresetData"), QStringLiteral("PresetType"), presetType,
+                      QStringLiteral("Import Preset conflict - Deleting Preset Data ") + presetType,
+                      QStringLiteral("Preset Data Delete Error: ")))
+        return;
 
     SetProgressMaximum(TextLineReader::CountLines(mFile));
     TextLineReader reader(mFile, TextLineReader::Encoding::MacRoman);

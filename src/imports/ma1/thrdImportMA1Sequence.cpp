@@ -86,6 +86,8 @@ void thrdImportMA1Sequence::Event_Run()
     const QString sequenceID = MA1::SequenceIDFromName(displayName);
     const int64_t sequenceIndex = MA1::SequenceIndexFromName(displayName);
     LogFileStart(QStringLiteral("Sequence"), displayName);
+    // The replace question removed the old rows before the thread started.
+    StoreConsole();
 
     SetProgressMaximum(TextLineReader::CountLines(mFile));
     SetProgressTextLine2(QStringLiteral("Loading Cue List data."));

@@ -1,10 +1,8 @@
 #include "imports/ma2/MA2ParseSession.h"
 
 #include "cues/CCueList_Cue.h"
-#include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
-#include "db/SQLiteRow.h"
-#include "db/ShowDBQuery.h"
+#include "db/ShowDBToolsRig.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/ma2/CMA2CueItem.h"
 #include "imports/ma2/CMA2TrackedIntensity.h"
@@ -20,9 +18,9 @@
 
 namespace modMA2 {
 
-void ProductionInfoWriter::Write(const QString& showFileName)
+void ProductionInfoWriter::Write(const QString& showFileName, KeptImportRows* rows)
 {
-    ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, showFileName);
+    ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, showFileName, rows);
 }
 
 MA2ParseSession::MA2ParseSession(std::shared_ptr<SQLiteDatabase> db, IMA2ProgressTarget* target,
@@ -106,7 +104,7 @@ void MA2ParseSession::MA2_LogText(const QString& text, bool isError)
 void MA2ParseSession::WriteProductionInfo(const QString& showFileName)
 {
     if (mProductionInfo)
-        mProductionInfo->Write(showFileName);
+        mProductionInfo->Write(showFileName, mKeptRows);
 }
 
 void MA2ParseSession::BeginParse() { mPatchTypeIDs.clear(); }
@@ -116,24 +114,8 @@ int64_t MA2ParseSession::fixtureTypeIDForChannel(int64_t channel, int64_t fixtur
     const auto key = std::make_pair(channel, fixture);
     if (auto it = mPatchTypeIDs.constFind(key); it != mPatchTypeIDs.constEnd())
         return it.value();
-    int64_t id = 0;
-    if (mDb) {
-        const QString sql = QStringLiteral("SELECT FixtureTypeID FROM \"Patch\" WHERE Channel = ? AND Fixture = ? LIMIT 1");
-        const bool ok = mDb->SelectEach(
-            sql,
-            [&](SQLiteBinder& b) {
-                b.Integer(0, channel);
-                b.Integer(1, fixture);
-            },
-            [&](const SQLiteRow& row) {
-                id = row.Integer(0);
-                return false;
-            });
-        if (!ok) {
-            ShowDBQuery::LogSelectError(*mDb, sql);
-            throw DatabaseException(QStringLiteral("ShowDBTools.GetFixtureTypeIDForChannel"));
-        }
-    }
+    // A patch that cannot be read gives 0, as an unpatched pair does.
+    const int64_t id = mDb ? ShowDBTools::GetFixtureTypeIDForChannel(mDb, channel, fixture) : 0;
     mPatchTypeIDs.insert(key, id);
     return id;
 }

@@ -26,6 +26,7 @@ class CMA2_EffectLine;
 class CMA2_Form;
 class CPresetData;
 class CTimecodeList;
+class KeptImportRows;
 
 namespace modMA2 {
 
@@ -41,13 +42,14 @@ public:
 };
 
 // Stores the console show file an export names ("Info" showfile) in the show's
-// production information, on the import thread's connection. A failed write
+// production information, on the import thread's connection, waiting with the
+// run's `rows` when its commits were refused (may be null). A failed write
 // becomes an error line of the context's log, never a box.
 class ProductionInfoWriter {
 public:
     explicit ProductionInfoWriter(DocContext ctx) : mCtx(std::move(ctx)) {}
     virtual ~ProductionInfoWriter() = default;
-    virtual void Write(const QString& showFileName);
+    virtual void Write(const QString& showFileName, KeptImportRows* rows);
 
 private:
     DocContext mCtx;
@@ -89,8 +91,10 @@ public:
     void MA2_SetProgressValue(int64_t value);
     void MA2_LogText(const QString& text, bool isError = false);
     // The production-info write of an "Info" element, made as the element is
-    // read; nothing without a writer.
+    // read; nothing without a writer. It waits with the rows the running
+    // import thread's refused commits keep (set by that thread; null: none).
     void WriteProductionInfo(const QString& showFileName);
+    void SetKeptRows(KeptImportRows* rows) { mKeptRows = rows; }
 
     // The fixture type patched on that channel/fixture, or none (with a log line when
     // the patch has no type for it). Patch rows are read once per parse.
@@ -133,6 +137,7 @@ private:
 
     std::shared_ptr<SQLiteDatabase> mDb;
     std::shared_ptr<ProductionInfoWriter> mProductionInfo;
+    KeptImportRows* mKeptRows = nullptr;
     QHash<std::pair<int64_t, int64_t>, int64_t> mPatchTypeIDs; // one parse's patch rows read so far
     std::function<void()> mCheckpoint;
 };

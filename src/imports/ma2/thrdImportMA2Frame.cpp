@@ -7,6 +7,7 @@
 #include "db/SQLiteRow.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/ma2/MA2ImportProgress.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "platform/files/XmlDoc.h"
@@ -80,6 +81,8 @@ modMA2::ParseStatus thrdImportMA2Frame::ParseFile(const QByteArray& bytes) { ret
 void thrdImportMA2Frame::removeConflicting(const QString& table, const QString& conflictLine, const QString& errorPrefix,
                                            const QString& where, const QVariantList& values, const QString& select)
 {
+    if (mRemovalRefused)
+        return;
     const QString from = QStringLiteral(" FROM ") + SQLiteDatabase::QuoteIdentifier(table)
                          + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
     const QString test = select.isEmpty() ? QStringLiteral("SELECT 1") + from + QStringLiteral(" LIMIT 1") : select;
@@ -92,13 +95,36 @@ void thrdImportMA2Frame::removeConflicting(const QString& table, const QString& 
     if (found->RecordCount() == 0)
         return;
     LogText(conflictLine);
-    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
+    if (mRemovalErrorPrefix.isEmpty())
+        mRemovalErrorPrefix = errorPrefix;
     auto remove = mCtx.db->Prepare(QStringLiteral("DELETE") + from);
     if (!remove || !remove->SQLExecute(values)) {
-        LogText(errorPrefix + mCtx.db->ErrorMessage(), true);
-        return; // nothing was removed; the guard ends the transaction
+        mRemovalErrorPrefix = errorPrefix;
+        mRemovalRefusal = mCtx.db->ErrorMessage();
+        mRemovalRefused = true;
     }
-    commitTable(transaction, errorPrefix, QStringLiteral("the removal of the old rows"));
+}
+
+bool thrdImportMA2Frame::replaceStep()
+{
+    QString error;
+    const bool removed = ConsoleDataOps::RemoveReplacedRows(
+        mCtx,
+        [this](QString& reason) {
+            RemoveReplaced();
+            reason = mRemovalRefusal;
+            return !mRemovalRefused;
+        },
+        error, &mKept, QStringLiteral("the removal of the old rows"));
+    // A step that removed nothing (only a preset snapshot was refused) leaves
+    // no old rows for the file's to stand beside.
+    if (!removed && !mRemovalErrorPrefix.isEmpty()) {
+        LogText(mRemovalErrorPrefix + error, true);
+        LogText(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."), true);
+        return false;
+    }
+    ConsoleDataOps::StoreConsoleWithRows(mCtx);
+    return true;
 }
 
 void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
@@ -116,8 +142,11 @@ void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QStri
 
 void thrdImportMA2Frame::Run()
 {
+    // The production information the file's "Info" writes waits with the run's rows.
+    mSession.SetKeptRows(&mKept);
     try {
         if (mFile.isEmpty() || !QFileInfo::exists(mFile)) {
+            mSession.SetKeptRows(nullptr);
             mThreadFinished.store(true);
             return;
         }
@@ -125,23 +154,26 @@ void thrdImportMA2Frame::Run()
         SetProgressTextLine2(QStringLiteral("Importing file..."));
         LogText(kSeparator);
         LogText(ImportingLine(name));
-        if (RemovesBeforeOpening())
-            RemoveReplaced();
-        QFile file(mFile);
-        if (!QFileInfo(mFile).isFile() || !file.open(QIODevice::ReadOnly))
-            throw IOException(QStringLiteral("Could not open ") + mFile);
-        const QByteArray bytes = file.readAll();
-        file.close();
-        if (!RemovesBeforeOpening())
-            RemoveReplaced();
-        mSession.BeginParse();
-        // A text that is no XML even without its control characters parses
-        // to nothing: what it replaces is gone all the same, and nothing is saved.
-        ParseFile(bytes);
-        const int64_t count = Save();
-        mStored.store(true);
-        if (!mCancelThread.load() || LogsCountWhenCancelled())
-            LogCountLines(count);
+        bool keptOut = RemovesBeforeOpening() && !replaceStep();
+        QByteArray bytes;
+        if (!keptOut) {
+            QFile file(mFile);
+            if (!QFileInfo(mFile).isFile() || !file.open(QIODevice::ReadOnly))
+                throw IOException(QStringLiteral("Could not open ") + mFile);
+            bytes = file.readAll();
+            file.close();
+            keptOut = !RemovesBeforeOpening() && !replaceStep();
+        }
+        if (!keptOut) {
+            mSession.BeginParse();
+            // A text that is no XML even without its control characters parses
+            // to nothing: what it replaces is gone all the same, and nothing is saved.
+            ParseFile(bytes);
+            const int64_t count = Save();
+            mStored.store(true);
+            if (!mCancelThread.load() || LogsCountWhenCancelled())
+                LogCountLines(count);
+        }
         Clear();
     } catch (const std::exception& e) {
         LogText(FailureLine(), true);
@@ -152,6 +184,7 @@ void thrdImportMA2Frame::Run()
         } catch (...) {
         }
     }
+    mSession.SetKeptRows(nullptr);
     for (const QString& text : EndGrandMAKeptRows(mKept, *mCtx.db))
         LogText(text, true);
     mThreadFinished.store(true);

@@ -24,20 +24,26 @@ class MA2ParseSession;
 // file is opened or, for a class that does not remove before opening, once it
 // is read), has the session parse the file and saves the new rows, each table
 // in a transaction of its own; so a file that cannot be opened, or whose parse
-// fails, has already removed what it replaces. A row the show refuses is
-// logged and the run goes on. A commit the show refuses (another program
-// reading the file) is logged too, and its rows wait on the connection for
-// the run's next commit, which takes them with it; what still waits when the
-// file ends is committed then, or, refused again, rolled back with two error
-// lines saying from which step on nothing is stored. A text the reader cannot
-// take as XML even without its control characters parses to nothing: a count
-// of 0 is logged. (The import dialog types each file by reading it whole, as
-// the run reads it, just before its thread starts, and passes over a file it
-// cannot read, so no such file reaches a thread there.) Whatever happens, the
-// run ends with mThreadFinished set (mFailed too when it raised), so the
-// dialog polling it never waits forever. The thread is handed its session,
-// context and progress target on the main thread and touches no window; only
-// one runs at a time, which is what lets the session go unguarded.
+// fails, has already removed what it replaces. The conflict step is one
+// transaction committed on its own: when the show refuses a removal or its
+// commit, the step is taken back, told, and the file is kept out, so its rows
+// never stand beside the rows they were to replace. Then the console format
+// and control type of the context are written with the file's rows. A row the
+// show refuses is logged and the run goes on. A commit the show refuses
+// (another program reading the file) is logged too, and its rows wait on the
+// connection for the run's next commit, which takes them with it (the
+// production information an "Info" element writes waits with them); what
+// still waits when the file ends is committed then, or, refused again, rolled
+// back with two error lines saying from which step on nothing is stored. A
+// text the reader cannot take as XML even without its control characters
+// parses to nothing: a count of 0 is logged. (The import dialog types each
+// file by reading it whole, as the run reads it, just before its thread
+// starts, and passes over a file it cannot read, so no such file reaches a
+// thread there.) Whatever happens, the run ends with mThreadFinished set
+// (mFailed too when it raised), so the dialog polling it never waits forever.
+// The thread is handed its session, context and progress target on the main
+// thread and touches no window; only one runs at a time, which is what lets
+// the session go unguarded.
 class thrdImportMA2Frame : public WorkerThread {
 public:
     thrdImportMA2Frame(modMA2::MA2ParseSession& session, DocContext ctx, modMA2::MA2ImportProgress* progress);
@@ -95,12 +101,13 @@ protected:
     virtual QString FailureLine() const { return ClassName() + QStringLiteral(".Run"); }
 
     // When the table holds rows (those matching `where` with `values`, when
-    // given): logs `conflictLine` and deletes them in a transaction of their
-    // own. A refused delete or commit logs `errorPrefix` and the reason, and the
-    // run goes on (the removal then waits with the rows of a refused commit); a
-    // select that fails (written to the debug log) removes nothing.
-    // `select`, when given, is the conflict test's own statement in place of the
-    // one-row probe.
+    // given): logs `conflictLine` and deletes them, in the conflict step's
+    // transaction. A refused delete ends the step: `errorPrefix` and the
+    // reason are logged and the file is kept out (so is it for a refused
+    // commit of the step, with the `errorPrefix` of its first removal). A
+    // select that fails (written to the debug log) removes nothing. `select`,
+    // when given, is the conflict test's own statement in place of the one-row
+    // probe.
     void removeConflicting(const QString& table, const QString& conflictLine, const QString& errorPrefix,
                            const QString& where = QString(), const QVariantList& values = {}, const QString& select = QString());
     // Commits a table's transaction; a refusal logs `errorPrefix` and the
@@ -120,10 +127,18 @@ protected:
     std::atomic<bool> mCancelThread{false};
 
 private:
+    // The conflict step, then the console the file makes the show's; false
+    // when the show refused the step (told).
+    bool replaceStep();
+
     std::atomic<bool> mThreadFinished{false};
     std::atomic<bool> mFailed{false};
     std::atomic<bool> mStored{false};
     KeptImportRows mKept;
+    // The conflict step's first removal and its error line, or the one the show refused.
+    QString mRemovalErrorPrefix;
+    QString mRemovalRefusal;
+    bool mRemovalRefused = false;
 };
 
 template <class Record>

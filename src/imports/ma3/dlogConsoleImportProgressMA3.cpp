@@ -36,23 +36,31 @@ bool hasRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
     return rs && rs->RecordCount() > 0;
 }
 
-// One table's rows of an object the user agreed to replace, removed in a
-// transaction of their own; a failed commit is shown and written to the debug
-// log as the show's other commits are. False, with the reason, when the rows
-// are still there.
-bool removeRows(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values, QString& error)
+// One table's rows of an object the user agreed to replace; false, with the
+// reason, when the show refused the statement.
+bool removeRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values, QString& error)
 {
-    SQLiteTransaction guard(db);
-    const auto statement = db->Prepare(sql);
-    if (!statement || !statement->SQLExecute(values)) {
-        error = db->ErrorMessage();
-        return false;
-    }
-    if (!guard.Began() || guard.Commit())
+    const auto statement = db.Prepare(sql);
+    if (statement && statement->SQLExecute(values))
         return true;
-    error = db->ErrorMessage();
-    Prompts::instance().MsgBox(error);
-    modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + error, true);
+    error = db.ErrorMessage();
+    return false;
+}
+
+// The rows an object the user agreed to replace, removed by `remove` in one
+// transaction of their own; a refused commit is shown and written to the
+// debug log as the show's other commits are. False, with the reason, when the
+// rows are all still there.
+bool replaceRows(const DocContext& ctx, const std::function<bool(QString& error)>& remove, QString& error)
+{
+    bool statementsDone = false;
+    const auto removeAll = [&](QString& reason) { return statementsDone = remove(reason); };
+    if (ConsoleDataOps::RemoveReplacedRows(ctx, removeAll, error))
+        return true;
+    if (statementsDone) {
+        Prompts::instance().MsgBox(error);
+        modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + error, true);
+    }
     return false;
 }
 
@@ -141,19 +149,28 @@ bool dlogConsoleImportProgressMA3::SequenceIsInDatabase(const CMA3XMLAnalysisInf
         Notice() { windDeletingSeqData::ShowPainted(); }
         ~Notice() { windDeletingSeqData::CloseInstance(); }
     } notice;
-    mProgress->LogText(kSeparator);
-    mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + name);
+    // Both tables in one step: the file's saver writes no cue data, so old cue
+    // data left beside its cue list would be read as the new cues'.
     QString error;
-    if (!removeRows(mCtx.db, QStringLiteral("DELETE FROM CueList WHERE SequenceID = ?"), {label}, error)) {
+    const bool replaced = replaceRows(
+        mCtx,
+        [&](QString& reason) {
+            mProgress->LogText(kSeparator);
+            mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + name);
+            if (!removeRows(*mCtx.db, QStringLiteral("DELETE FROM CueList WHERE SequenceID = ?"), {label}, reason))
+                return false;
+            const QVariantList cueData{name, guid};
+            if (!hasRows(*mCtx.db, QStringLiteral("SELECT 1 FROM CueData WHERE SequenceID = ? AND Console_UID = ? LIMIT 1"),
+                         cueData))
+                return true;
+            mProgress->LogText(kSeparator);
+            mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + name);
+            return removeRows(*mCtx.db, QStringLiteral("DELETE FROM CueData WHERE SequenceID = ? AND Console_UID = ?"), cueData,
+                              reason);
+        },
+        error);
+    if (!replaced)
         keepFileOut(error);
-    } else if (const QVariantList cueData{name, guid}; hasRows(
-                   *mCtx.db, QStringLiteral("SELECT 1 FROM CueData WHERE SequenceID = ? AND Console_UID = ? LIMIT 1"), cueData)) {
-        mProgress->LogText(kSeparator);
-        mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + name);
-        // The file's saver writes no cue data, so rows left here keep it in.
-        if (!removeRows(mCtx.db, QStringLiteral("DELETE FROM CueData WHERE SequenceID = ? AND Console_UID = ?"), cueData, error))
-            mProgress->LogText(QStringLiteral("Import conflict - Delete Error: ") + error);
-    }
     return false;
 }
 
@@ -183,7 +200,12 @@ bool dlogConsoleImportProgressMA3::StageIsInDatabase(const CMA3XMLAnalysisInfo* 
     mProgress->LogText(kSeparator);
     mProgress->LogText(QStringLiteral("Import Stage conflict - Deleting Stage (Patch) ") + name);
     QString error;
-    if (!removeRows(mCtx.db, QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"), {name}, error))
+    if (!replaceRows(
+            mCtx,
+            [&](QString& reason) {
+                return removeRows(*mCtx.db, QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"), {name}, reason);
+            },
+            error))
         keepFileOut(error);
     return false;
 }
@@ -209,7 +231,12 @@ bool dlogConsoleImportProgressMA3::PresetIsInDatabase(const CMA3XMLAnalysisInfo*
     mProgress->LogText(kSeparator);
     mProgress->LogText(QStringLiteral("Import Preset conflict - Deleting Preset ") + name);
     QString error;
-    if (!removeRows(mCtx.db, QStringLiteral("DELETE FROM PresetData WHERE Console_UID = ?"), {guid}, error))
+    if (!replaceRows(
+            mCtx,
+            [&](QString& reason) {
+                return removeRows(*mCtx.db, QStringLiteral("DELETE FROM PresetData WHERE Console_UID = ?"), {guid}, reason);
+            },
+            error))
         keepFileOut(error);
     return false;
 }

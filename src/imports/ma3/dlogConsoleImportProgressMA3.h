@@ -17,10 +17,11 @@ struct DocContext;
 // against what the show holds, and imported by its own thread, while a 150 ms
 // timer shows what the thread reports and starts the next file once it has
 // finished. A replace the user agreed to removes the old rows before the
-// file's thread starts, each table in a transaction of its own; when the show
-// refuses that, the file is not imported beside them. Cancel stops the running
-// file before its next chunk and starts no other. The run's log reaches the context's import log when the
-// dialog closes, its error lines flagged.
+// file's thread starts, all of an object's tables in one transaction of their
+// own; when the show refuses a removal or its commit, the file is not
+// imported beside them. Cancel stops the running file before its next chunk
+// and starts no other. The run's log reaches the context's import log when
+// the dialog closes, its error lines flagged.
 class dlogConsoleImportProgressMA3 : public MultiFileImportProgressDialog {
     Q_OBJECT
 public:

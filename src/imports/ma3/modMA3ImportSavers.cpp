@@ -3,7 +3,6 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
-#include "db/ShowDBQuery.h"
 #include "db/ShowDBToolsRig.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/ma3/CMA3Preset.h"
@@ -17,7 +16,6 @@
 #include "records/presets/CPresetData.h"
 
 #include <QSet>
-#include <optional>
 
 namespace modMA3Import {
 
@@ -197,30 +195,6 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
     ctx.LogText(QStringLiteral("Stage: ") + stage->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 
-namespace {
-
-// The patch's type of channel 0 and that fixture (the first row's), or nothing
-// when the patch lacks the pair; the grandMA consoles match both columns,
-// others the channel. A patch that cannot be read raises: passing every
-// fixture over would read as a preset imported with nothing in it.
-std::optional<QString> patchedType(MA3ImportContext& ctx, int64_t fixture)
-{
-    QString sql = QStringLiteral("SELECT Type FROM Patch WHERE Channel = 0");
-    if (ShowDBTools::PatchMatchesChannelAndFixture(ctx.doc.consoleDataFormat))
-        sql += QStringLiteral(" AND Fixture = ") + QString::number(fixture);
-    const auto rs = ctx.doc.db->SQLSelect(sql);
-    if (!rs) {
-        ShowDBQuery::LogSelectError(*ctx.doc.db, sql);
-        throw DatabaseException(QStringLiteral("ShowDBTools.IsChannelFixtureInPatch - ") + ctx.doc.db->ErrorMessage());
-    }
-    if (!ShowDBQuery::HasRows(rs))
-        return std::nullopt;
-    const DatabaseField* type = rs->Field(QStringLiteral("Type"));
-    return type ? type->StringValue() : QString();
-}
-
-} // namespace
-
 void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
 {
     if (!preset)
@@ -244,8 +218,8 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         if (phaser->IDType != QLatin1String("0"))
             continue;
         const int64_t fixture = fw::ValInt(phaser->ID);
-        const std::optional<QString> type = patchedType(ctx, fixture);
-        if (!type)
+        const int64_t format = ctx.doc.consoleDataFormat;
+        if (!ShowDBTools::IsChannelFixtureInPatch(ctx.doc.db, 0, fixture, format))
             continue;
         if (known.contains(fixture))
             continue;
@@ -260,7 +234,7 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         if (fw::TextEquals(phaser->Selective, "true"))
             row->Mode = 0;
         row->Fixture = fixture;
-        row->FixtureType = *type;
+        row->FixtureType = ShowDBTools::GetFixtureTypeFromPatch(ctx.doc.db, 0, fixture, format);
         rows.push_back(std::move(row));
     }
     if (rows.empty())

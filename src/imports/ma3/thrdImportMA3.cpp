@@ -1,6 +1,7 @@
 #include "imports/ma3/thrdImportMA3.h"
 
 #include "common/modAppGlobals.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/ma3/MA3XML_DefaultHandler.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/vx76/XMLReaderPlus.h"
@@ -73,6 +74,10 @@ void thrdImportMA3::Run_XMLReaderChunks()
         return;
     }
     mFileSize.store(uint64_t(std::max<qint64>(0, QFileInfo(mXMLFile).size())));
+    // The dialog wrote the console before the thread started; written again
+    // here, it waits with the file's rows when the show refuses their commits.
+    if (mCtx.doc.db)
+        ConsoleDataOps::StoreConsoleWithRows(mCtx.doc);
     if (mCtx.progress) {
         mCtx.progress->SetProgressMaximum(100);
         mCtx.progress->SetProgressValue(0);

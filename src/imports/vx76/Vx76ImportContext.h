@@ -41,6 +41,9 @@ struct Vx76ImportContext {
     // Where the run's committed rows are after the commits the show refused;
     // the run ends what still waits.
     KeptImportRows rows;
+    // The reason the show refused a cue row of the stack being written, for
+    // the stack list's check after the stack's commit; empty when none was.
+    QString refusedRow;
 
     QString DeviceTypeOfChannel(const QString& channel) const { return channelDeviceTypes.value(channel); }
     // The run's end: what its refused commits kept goes in now. Refused once

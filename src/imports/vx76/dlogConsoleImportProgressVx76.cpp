@@ -60,7 +60,10 @@ void dlogConsoleImportProgressVx76::CheckThread()
     }
     mStored = mImportThread->IsThreadFinished() && mImportThread->Outcome() == modVx76DocumentImport::Outcome::Stored;
     if (mImportThread->Context().showWritten) {
-        // The worker wrote the control type; the window's copy follows here.
+        // The worker wrote the console with the file's rows; the window's
+        // copies follow here. A file the run refused leaves the show's console
+        // as it was, so an empty show stays open to every console's import.
+        mHost.SetConsoleDataFormat(*mCtx, Vx76ImportContext::kConsoleDataFormat);
         mHost.SetConsoleControlType(*mCtx, mImportThread->Context().controlType);
     }
     // Every run that ended, a refused file's included.

@@ -27,6 +27,9 @@ namespace modVx76DocumentImport {
 namespace {
 
 const QString kSeparator = QString(34, QLatin1Char('-'));
+const QString kNotImported = QStringLiteral("File not imported, the rows it replaces could not be deleted.");
+const QString kRestNotImported
+    = QStringLiteral("The rest of the file is not imported, the rows it replaces could not be deleted.");
 
 void setLine(const Vx76ImportContext& ctx, int line, const QString& text)
 {
@@ -100,11 +103,15 @@ const ListKind kStackList{
     "CueData", nullptr, "Import Stack conflict - Deleting Stack Data",
     "Stack Import Error - Deleting conflicted Stack Data. Error : ", "Stack Import Error - Saving Stack. Error : "};
 
+// A removal the show refused ends the walk: the rest of the file would stand
+// beside the rows it was to replace.
+struct ReplaceRefused {};
+
 // The rows of the kind the show held before the run go in one statement of
 // their own transaction, whatever the section holds; a later section of the
-// kind adds to the first. A removal the show refuses is logged with its reason
-// and the entries still follow; a refused commit keeps the removal for the
-// run's next commit.
+// kind adds to the first. A removal or a commit the show refuses takes the
+// removal back, is logged with its reason, and ends the walk (ReplaceRefused);
+// rows kept from earlier refused commits keep waiting.
 void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
 {
     const QString kindKey = QLatin1String(kind.table) + QLatin1Char('/') + QLatin1String(kind.presetType);
@@ -122,12 +129,52 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
     if (!hasRows(db, QStringLiteral("SELECT 1 FROM ") + table + where + QStringLiteral(" LIMIT 1"), values))
         return;
     ctx.LogText(QString::fromLatin1(kind.conflictLine));
-    SQLiteTransaction tx(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
-    const auto statement = db.Prepare(QStringLiteral("DELETE FROM ") + table + where);
-    if (!tx.Began() || !statement || !statement->SQLExecute(values))
-        ctx.LogText(QString::fromLatin1(kind.deleteError) + db.ErrorMessage());
-    else if (ctx.rows.Commit(tx, db, QString::fromLatin1(kind.table)) != KeptImportRows::Landed::Stored)
-        ctx.LogText(QString::fromLatin1(kind.deleteError) + ctx.rows.Refusal());
+    QString error;
+    const bool removed = ConsoleDataOps::RemoveReplacedRows(
+        ctx.doc,
+        [&](QString& reason) {
+            const auto statement = db.Prepare(QStringLiteral("DELETE FROM ") + table + where);
+            if (statement && statement->SQLExecute(values))
+                return true;
+            reason = db.ErrorMessage();
+            return false;
+        },
+        error, &ctx.rows, QString::fromLatin1(kind.table));
+    if (removed)
+        return;
+    ctx.LogText(QString::fromLatin1(kind.deleteError) + error);
+    throw ReplaceRefused();
+}
+
+// Replace mode's snapshot of the presets and removal of the console data
+// before the walk, with the show's console format and control type, in one
+// transaction of its own. Its lines wait for the commit ("Deleted all ..."
+// only once it went in). False when the show refused any of it (told): the
+// file is kept out and the show is as it was.
+bool replaceConsoleData(Vx76ImportContext& ctx)
+{
+    QStringList done, errors;
+    bool statementsDone = false;
+    QString error;
+    const bool replaced = ConsoleDataOps::RemoveReplacedRows(
+        ctx.doc,
+        [&](QString& reason) {
+            if (ctx.doc.buildPresetLastImport)
+                ctx.doc.buildPresetLastImport(ctx.doc.db);
+            ConsoleDataOps::SetConsoleDataFormat(ctx.doc, Vx76ImportContext::kConsoleDataFormat);
+            ConsoleDataOps::SetConsoleControlType(ctx.doc, ctx.controlType);
+            statementsDone = ConsoleDataOps::DeleteAllConsoleCueDataInStep(ctx.doc, done, errors)
+                             && ConsoleDataOps::DeleteAllConsolePresetDataInStep(ctx.doc, done, errors)
+                             && ConsoleDataOps::DeleteAllConsolePatchDataInStep(ctx.doc, done, errors);
+            reason = errors.value(0);
+            return statementsDone;
+        },
+        error, &ctx.rows, QStringLiteral("the removal of the console data"));
+    for (const QString& line : replaced ? done : errors)
+        ctx.doc.log->LogText(line, !replaced);
+    if (!replaced && statementsDone)
+        logError(ctx, QStringLiteral("Database Commit Error : ") + error);
+    return replaced;
 }
 
 // One transaction around a list's (or a stack's) entries, committed when they
@@ -141,9 +188,14 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
 {
     SQLiteTransaction tx(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
     QString failure = tx.Began() ? QString() : ctx.doc.db->ErrorMessage();
+    ctx.refusedRow.clear();
     body();
     if (failure.isEmpty() && ctx.rows.Commit(tx, *ctx.doc.db, QString::fromLatin1(kind.table)) != KeptImportRows::Landed::Stored)
         failure = ctx.rows.Refusal();
+    // The check after the commit also reports a row the show refused inside
+    // it (a stack's cue row), which tells no line of its own.
+    if (failure.isEmpty())
+        failure = std::exchange(ctx.refusedRow, QString());
     if (!failure.isEmpty())
         ctx.LogText(QString::fromLatin1(kind.saveError) + failure);
 }
@@ -532,21 +584,28 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     ctx.LogText(QStringLiteral("Vx76 Control Type: ") + controlType);
 
     // From here on the run writes to the show: each removal and each list is
-    // committed on its own, and what is committed stays when a later part fails.
-    ctx.showWritten = true;
-    if (ctx.replaceData) {
-        if (ctx.doc.buildPresetLastImport)
-            ctx.doc.buildPresetLastImport(ctx.doc.db);
-        ConsoleDataOps::DeleteAllConsoleCueData(ctx.doc);
-        ConsoleDataOps::DeleteAllConsolePresetData(ctx.doc);
-        ConsoleDataOps::DeleteAllConsolePatchData(ctx.doc);
-    }
+    // committed on its own, and what is committed stays when a later part
+    // fails. The show's console goes with the first of them (the commit the
+    // removal of Replace mode has, or, refused, the next that the show takes),
+    // so the show never holds the file's rows under another console's format.
     ctx.controlType
         = fw::TextEquals(controlType, QStringLiteral("Tracking")) ? QStringLiteral("tracking") : QStringLiteral("intensity");
     ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
-    ConsoleDataOps::SetConsoleControlType(ctx.doc, ctx.controlType);
+    ctx.doc.consoleControlType = ctx.controlType;
+    if (ctx.replaceData) {
+        if (!replaceConsoleData(ctx)) {
+            logError(ctx, kNotImported);
+            logTime();
+            return Outcome::KeptOut;
+        }
+    } else {
+        ConsoleDataOps::StoreConsoleWithRows(ctx.doc);
+    }
+    ctx.showWritten = true;
     try {
         walk(ctx, file, listing);
+    } catch (const ReplaceRefused&) {
+        logError(ctx, kRestNotImported);
     } catch (...) {
         endKeptRows(ctx);
         throw;

@@ -18,15 +18,20 @@ struct Vx76ImportContext;
 // its turn comes, and the stacks straight from the text (the cue data fixture by
 // fixture, a cue's other children as small trees), so a file of hundreds of
 // megabytes is never held whole, as bytes, text or tree. The run then writes
-// with no transaction of its own: the replace deletions and the control type
-// are written as they come, each list importer commits its entries in its own
-// transaction (the patch one per "devices", the stacks one per stack). A row,
-// a removal or a commit the show refuses is logged and the run goes on; the
-// rows of a refused commit stay on the connection and go in with the run's
-// next commit, and what is still kept when the run ends is committed then or,
-// refused again, logged as not stored. An exception (a failure that raises, a
-// stop at a checkpoint, a file that changed under the run) rolls back the list
-// it meets and ends the run; what was committed or kept before stays.
+// with no transaction of its own: the replace deletions go in one transaction
+// with the show's console format and control type (in merge mode those two go
+// before the first list), each list importer removes its kind's rows in a
+// transaction of their own and commits its entries in another (the patch one
+// per "devices", the stacks one per stack). A removal the show refuses, or
+// whose commit it refuses, is taken back and keeps the rest of the file out:
+// the replace deletions the whole file, a list's removal its own kind and what
+// follows it. A row or a commit of a list the show refuses is logged and the
+// run goes on; the rows of a refused commit stay on the connection and go in
+// with the run's next commit, and what is still kept when the run ends is
+// committed then or, refused again, logged as not stored. An exception (a
+// failure that raises, a stop at a checkpoint, a file that changed under the
+// run) rolls back the list it meets and ends the run; what was committed or
+// kept before stays.
 // The walk takes the sections in a fixed order: show-file information, patch,
 // the referenced data (presets, colour palettes, beam palettes, groups in
 // document order), stacks. Lines go to the context's progress log ("ERROR: "
@@ -35,8 +40,9 @@ struct Vx76ImportContext;
 namespace modVx76DocumentImport {
 
 // NotStored: the file was read, but the show refused every commit of its
-// lists and took back all that they kept.
-enum class Outcome { NilDatabase, NoFile, Refused, Stored, NotStored };
+// lists and took back all that they kept. KeptOut: the show refused Replace
+// mode's removal of its console data, and nothing of the file was written.
+enum class Outcome { NilDatabase, NoFile, Refused, Stored, NotStored, KeptOut };
 
 Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path);
 
@@ -65,7 +71,8 @@ void ImportReferencedData(Vx76ImportContext& ctx, const XmlNode& data);
 
 // The element importers: one entry element each, written inside the list's
 // transaction. A refused save leaves that row out, with a line in the debug
-// log (the cue data's in the import log), and the list goes on.
+// log (the cue data's in the import log; a cue row's is the stack's save
+// error after its commit), and the list goes on.
 void ImportPatchDevice(Vx76ImportContext& ctx, const XmlNode* device);
 void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset);
 void ImportColor(Vx76ImportContext& ctx, const XmlNode* color);

@@ -496,8 +496,8 @@ void applyCueChild(CCueList_Cue& row, CueRowParts& parts, const XmlNode& child)
     }
 }
 
-void saveCue(CCueList_Cue& row, const CueRowParts& parts, const StackHeader& stack, const QString& cueNumber,
-             const QString& label)
+void saveCue(Vx76ImportContext& ctx, CCueList_Cue& row, const CueRowParts& parts, const StackHeader& stack,
+             const QString& cueNumber, const QString& label)
 {
     row.SequenceID = stack.sequenceID;
     row.SequenceIndex = stack.sequenceIndex;
@@ -513,10 +513,9 @@ void saveCue(CCueList_Cue& row, const CueRowParts& parts, const StackHeader& sta
     else if (!parts.trail.isEmpty())
         row.Follow = QStringLiteral("T ") + parts.trail;
     row.Save();
-    if (row.Error())
-        // The stack's commit reads only the commit's own result, so without
-        // this line a refused cue row would be missing without a trace.
-        logRefusedSave(QStringLiteral("Cue Save Object Error: "), row.ErrorMessage());
+    // The stack list's check after its commit reports it.
+    if (row.Error() && ctx.refusedRow.isEmpty())
+        ctx.refusedRow = row.ErrorMessage();
 }
 
 void importCue(Vx76ImportContext& ctx, const XmlNode& cue, const StackHeader& stack)
@@ -533,7 +532,7 @@ void importCue(Vx76ImportContext& ctx, const XmlNode& cue, const StackHeader& st
         else
             applyCueChild(row, parts, child);
     }
-    saveCue(row, parts, stack, cueNumber, attr(cue, "label"));
+    saveCue(ctx, row, parts, stack, cueNumber, attr(cue, "label"));
 }
 
 // One fixture's cue data row from its parameters in document order.

@@ -1,10 +1,8 @@
 #include "records/console/CFixtureTypeCache.h"
 
+#include "common/DebugAssert.h"
+#include "db/ShowDBToolsRig.h"
 #include "platform/runtime/OrvException.h"
-#include "db/RecordSet.h"
-#include "db/SQLiteDatabase.h"
-#include "db/SQLitePreparedStatement.h"
-#include "db/ShowDBQuery.h"
 #include "records/console/CFixtureType.h"
 
 CFixtureTypeCache::CFixtureTypeCache(Loader loader)
@@ -42,20 +40,15 @@ void CFixtureTypeCache::ClearCache()
 CFixtureTypeCache::Loader CFixtureTypeCache::ShowDatabaseLoader(std::shared_ptr<SQLiteDatabase> showDB)
 {
     return [showDB = std::move(showDB)](int64_t index) -> FixtureTypePtr {
-        if (index < 1 || !showDB)
+        if (!showDB)
             return {};
-        const QString sql = QStringLiteral("SELECT UUID FROM FixtureTypes WHERE FixtureTypeIndex = ?");
-        auto stmt = showDB->Prepare(sql);
-        auto rs = stmt ? stmt->SQLSelect({QVariant::fromValue<qint64>(index)}) : nullptr;
-        if (!rs)
-            ShowDBQuery::LogSelectError(*showDB, sql);
-        if (!rs || rs->RecordCount() < 1)
+        const QString uuid = ShowDBTools::GetFixtureTypeUUID(showDB, index);
+        if (uuid.isEmpty())
             return {};
-        const QString uuid = rs->Field(QStringLiteral("UUID"))->StringValue();
-        rs->Close();
         // A load that reports a database error still hands back what was loaded.
         auto type = std::make_shared<CFixtureType>(uuid, showDB, QStringLiteral("FixtureTypes"));
         type->Load();
+        DebugAssert(!type->Error(), QStringLiteral("ShowDBTools.GetFixtureType:Load error :") + type->ErrorMessage());
         return type;
     };
 }

@@ -418,10 +418,10 @@ TEST_F(MA1ShowTest, ACancelMidFileKeepsWhatWasReadAndLogsOnlyItsLine)
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(MA1Dialogs, TheUnpackingTextGivenBeforeTheProgressDialogIsDropped)
+TEST_F(MA1Dialogs, TheUnpackingTextGivenBeforeTheProgressDialogNamesTheArchive)
 {
     // The unpacker names its archive before its first maximum makes the dialog:
-    // the label then stays empty while the archive is unpacked.
+    // from the dialog's first refresh on, the label names that archive.
     struct Unpacker : UnarchiveGZ {
         using UnarchiveGZ::SetProgressBarMaximum;
         using UnarchiveGZ::SetProgressText;
@@ -436,7 +436,7 @@ TEST_F(MA1Dialogs, TheUnpackingTextGivenBeforeTheProgressDialogIsDropped)
         ASSERT_TRUE(progress);
         EXPECT_EQ(progress->textActionText()->text(), "Decompressing...");
         progress->timrUIUpdate_Action();
-        EXPECT_EQ(progress->textActionText()->text(), QString());
+        EXPECT_EQ(progress->textActionText()->text(), QStringLiteral("Unarchiving file : ") + name);
         EXPECT_EQ(progress->progProgressBar()->Maximum(), 0);
     }
 }

@@ -18,10 +18,12 @@
 // A grandMA1 import while another program holds a read on the show file, so
 // the show refuses its commits until the read ends. Whatever the read does,
 // the import ends sound: no row stored twice, no rows missing that the log
-// counts as stored, and a refusal told.
+// counts as stored, no file stored beside the rows it replaces, the rows
+// stored under their console, and a refusal told.
 namespace {
 
-enum class Road { Sequence, Devices, Presets, Replace };
+// Dialog: a new sequence through the import dialog; Replace: one the show holds.
+enum class Road { Sequence, Devices, Presets, Dialog, Replace };
 
 struct HeldReadCase {
     const char* name;
@@ -35,6 +37,10 @@ struct HeldReadCase {
     QStringList logHas;
     QStringList logHasNot;
 };
+
+// The console of the show: its format and control type.
+const char* kConsole = "SELECT ifnull(ConsoleDataFormat, '') || '|' || ifnull(ConsoleDataControlType, '') FROM VersionInfo";
+const char* kNotImported = "ERROR - File not imported, the rows it replaces could not be deleted.";
 
 void PrintTo(const HeldReadCase& c, std::ostream* os) { *os << c.name; }
 
@@ -74,26 +80,32 @@ const std::vector<HeldReadCase>& cases()
          {"ERROR - Database Commit Error : database is locked",
           "              Nothing of this file is stored from Channel : 1 on."},
          {}},
-        {"ARefusedRemovalOfDevicesGoesInWithTheNewOnes",
+        {"ARefusedRemovalOfDevicesKeepsTheFileOut",
          Road::Devices,
          1,
          false,
-         {{"SELECT group_concat(Name, ',') FROM Patch", "kept,Spot 1,Spot 2,Spot 3"}},
-         {"Patch Delete Error: database is locked", "Added : 3 Devices."},
-         {"ERROR - Database Commit Error"}},
-        {"PresetsHeldToTheirEndKeepTheOldOnes",
+         {{"SELECT group_concat(Name, ',') FROM Patch", "old a,old b,kept"}},
+         {"Patch Delete Error: database is locked", kNotImported},
+         {"Added :"}},
+        {"PresetsHeldToTheirEndKeepTheOldOnesAndTheFileOut",
          Road::Presets,
          0,
          false,
          {{"SELECT group_concat(PresetName, ',') FROM PresetData", "old a,old b,kept"}},
-         {"Preset Data Delete Error: database is locked",
-          "              Nothing of this file is stored from the removal of the old rows on."},
-         {}},
+         {"Preset Data Delete Error: database is locked", kNotImported},
+         {"Nothing of this file is stored"}},
+        {"TheConsoleTheDialogCouldNotWriteGoesInWithTheRows",
+         Road::Dialog,
+         2,
+         false,
+         {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}, {kConsole, "1|tracking"}},
+         {"Cue List has : 2 - Cues"},
+         {"ERROR"}},
         {"ARefusedReplacementKeepsTheFileOut",
          Road::Replace,
          1,
          false,
-         {{kSequenceData, "99/9"}, {kSequenceCues, "9"}},
+         {{kSequenceData, "99/9"}, {kSequenceCues, "9"}, {kConsole, "|"}},
          {"Import Sequence conflict - Deleting sequence (CueData) Seq 1", "Import conflict - Delete Error: database is locked"},
          {"Importing Sequence file"}},
         {"AReplacementWhoseFileIsHeldToItsEndIsTold",
@@ -172,6 +184,7 @@ TEST_P(MA1HeldRead, TheImportEndsSoundAndTellsTheRefusal)
     case Road::Sequence: log = run<thrdImportMA1Sequence>(writeFile("Seq 1.csv", kSequence)); break;
     case Road::Devices: log = run<thrdImportMA1Devices>(writeFile("Devices 1 Spots.csv", kDevices)); break;
     case Road::Presets: log = run<thrdImportMA1Presets>(writeFile("Presets 1 Dim.csv", kPresets)); break;
+    case Road::Dialog:
     case Road::Replace: log = importThroughTheDialog(writeFile("Seq 1.csv", kSequence), reader, c.refusals); break;
     }
     ASSERT_TRUE(reader);

@@ -219,6 +219,7 @@ TEST_F(MA3ImportRunTest, OldRowsTheShowWillNotGiveUpKeepTheFileOut)
 {
     sql("INSERT INTO Patch (UUID, Channel, Fixture, Type, DeviceGroup) VALUES ('P', 0, 101, 'Spot', 'Main')");
     sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('OLD', '(1) Main', '1')");
+    sql("INSERT INTO CueData (UUID, SequenceID, Console_UID, CueNumber) VALUES ('OLD', 'Main', 'S1', '1')");
     sql("INSERT INTO PresetData (UUID, Console_UID, Fixture) VALUES ('OLD', 'G', 101)");
     writeSequence("orv_sequence_1_Main.xml", "Main");
     writeFile("orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"101\"/></Fixtures></Stage></GMA3>");
@@ -237,6 +238,10 @@ TEST_F(MA3ImportRunTest, OldRowsTheShowWillNotGiveUpKeepTheFileOut)
     const Case cases[] = {
         {"a sequence", "CREATE TRIGGER orv_keep BEFORE DELETE ON CueList BEGIN SELECT RAISE(ABORT, 'removal refused'); END",
          "orv_sequence_1_Main.xml", "CueList", "removal refused"},
+        // Its cue list goes with it: the new cues would read the old cue data.
+        {"a sequence whose cue data the show keeps",
+         "CREATE TRIGGER orv_keep BEFORE DELETE ON CueData BEGIN SELECT RAISE(ABORT, 'removal refused'); END",
+         "orv_sequence_1_Main.xml", "CueData", "removal refused"},
         {"a preset", "CREATE TRIGGER orv_keep BEFORE DELETE ON PresetData BEGIN SELECT RAISE(ABORT, 'removal refused'); END",
          "orv_preset_4_Color_12.xml", "PresetData", "removal refused"},
         {"a stage whose removal cannot be committed", nullptr, "orv_stage_1_Main.xml", "Patch", "FOREIGN KEY constraint failed"},
@@ -428,14 +433,16 @@ TEST_F(MA3ImportRunTest, AFileStoppedByCancelAddsNoLineOfItsOwn)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
 }
 
-// A failure the import has no handling for (here the patch cannot be read for
-// a preset) is reported as an error line naming the file, in a log of errors
-// only too, and the next file is still imported.
+// A failure the import has no handling for (here the show ends the preset's
+// transaction itself as it refuses a row) is reported as an error line
+// naming the file, in a log of errors only too, and the next file is still
+// imported.
 TEST_F(MA3ImportRunTest, AFailureTheRunHasNoHandlingForIsLoggedAsAnErrorAndTheNextFileFollows)
 {
     writePreset("orv_preset_4_Color_12.xml");
     writeSequence("orv_sequence_2_B.xml", "B");
-    sql("ALTER TABLE Patch RENAME TO PatchElsewhere");
+    sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('P', 0, 101, 'Spot')");
+    sql("CREATE TRIGGER gone BEFORE INSERT ON PresetData BEGIN SELECT RAISE(ROLLBACK, 'gone'); END");
     for (const bool onlyErrors : {false, true}) {
         SCOPED_TRACE(onlyErrors ? "errors only" : "every line");
         ctx.log->TakeText();
@@ -443,14 +450,30 @@ TEST_F(MA3ImportRunTest, AFailureTheRunHasNoHandlingForIsLoggedAsAnErrorAndTheNe
         ctx.log->SetLogOnlyErrors(onlyErrors);
         import({"orv_preset_4_Color_12.xml", "orv_sequence_2_B.xml"});
         const QString failure = "File: orv_preset_4_Color_12.xml - DatabaseException - "
-                                "ShowDBTools.IsChannelFixtureInPatch - no such table: Patch";
-        const QStringList everyLine{failure, "Updating last imported preset database",
+                                "the database ended the import's transaction (gone)";
+        const QStringList everyLine{failure,
+                                    "Updating last imported preset database",
                                     "Reading File: orv_preset_4_Color_12.xml DataType: Preset",
-                                    "Reading File: orv_sequence_2_B.xml DataType: Sequence", "Sequence: B Cues Saved: 1"};
+                                    "Preset Save Object Error: gone",
+                                    "Reading File: orv_sequence_2_B.xml DataType: Sequence",
+                                    "Sequence: B Cues Saved: 1"};
         EXPECT_EQ(importLog(), onlyErrors ? QStringList{failure} : everyLine);
         EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '(2) B'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
     }
-    // The debug log names the lookup of the phaser's fixture.
+}
+
+// A patch that cannot be read passes the preset's fixtures over, as a patch
+// without them does: the lookups answer no, the debug log names them, and no
+// row is stored.
+TEST_F(MA3ImportRunTest, APatchThatCannotBeReadPassesThePresetsFixturesOver)
+{
+    writePreset("orv_preset_4_Color_12.xml");
+    sql("ALTER TABLE Patch RENAME TO PatchElsewhere");
+    import({"orv_preset_4_Color_12.xml"});
+    EXPECT_EQ(importLog(), (QStringList{"Updating last imported preset database",
+                                        "Reading File: orv_preset_4_Color_12.xml DataType: Preset"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
     EXPECT_TRUE(debugLog.contains("ERROR SQLSelect : SELECT Type FROM Patch WHERE Channel = 0 AND Fixture = 101 ErrorCode : 1 "
                                   "Message: no such table: Patch"));
 }

@@ -53,15 +53,17 @@ TEST_F(Vx76ProgressDialog, AStoredImportRunsTheEndStepsOnce)
     EXPECT_EQ(host.tracked, 1);
     EXPECT_EQ(host.controlType, "tracking");
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show One.xml"});
-    // The format is the import command's to write, before the dialog.
-    EXPECT_EQ(rows("SELECT ConsoleDataControlType FROM VersionInfo"), QStringList{"tracking"});
+    // The run wrote the console with its rows; the window's copies follow.
+    EXPECT_EQ(host.console(), "6|tracking");
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"6|tracking"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
     EXPECT_TRUE(ctx.log->Text().contains("Processing Stacks."));
 }
 
-// A refused file writes no console row, but the run still takes every end
-// step: the show is marked changed, the file is recorded, the run's log is
-// handed on and the tracked cue data is rebuilt.
+// A refused file writes no console row and leaves the show's console as it
+// was, but the run still takes every end step: the show is marked changed,
+// the file is recorded, the run's log is handed on and the tracked cue data
+// is rebuilt.
 TEST_F(Vx76ProgressDialog, ARefusedFileStillRunsTheEndSteps)
 {
     sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 5)");
@@ -70,6 +72,8 @@ TEST_F(Vx76ProgressDialog, ARefusedFileStillRunsTheEndSteps)
     EXPECT_FALSE(dialog.Stored());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"5"});
+    EXPECT_EQ(host.formatWrites, 0);
+    EXPECT_EQ(rows("SELECT ifnull(ConsoleDataFormat, 0) FROM VersionInfo"), QStringList{"0"});
     EXPECT_EQ(host.dirty, 1);
     EXPECT_EQ(host.tracked, 1);
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"notvx.xml"});

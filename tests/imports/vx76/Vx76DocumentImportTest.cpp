@@ -7,6 +7,7 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/files/XmlDoc.h"
 #include "presets/data/PresetLastImport.h"
+#include "support/RefusedSteps.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -518,7 +519,8 @@ TEST(Vx76CueParameter, AnIntensityIsNamedIntenUnlessItsLabelAlreadyReadsSoInAnyC
 }
 
 // Each kind with one entry the show refuses: that row is missing, its line is
-// where the kind writes it, and every other row of the file is stored.
+// where the kind writes it (a cue row's is its stack's save error, written
+// after the stack's commit), and every other row of the file is stored.
 TEST_F(Vx76DocumentImport, ARefusedRowIsLeftOutWithItsLineAndTheRestOfTheFileIsStored)
 {
     struct Case {
@@ -534,7 +536,7 @@ TEST_F(Vx76DocumentImport, ARefusedRowIsLeftOutWithItsLineAndTheRestOfTheFileIsS
         {"colour", "PresetData", "NEW.PresetType = 'Color' AND NEW.PresetID = '2'", "Preset Save Object Error: ", false},
         {"beam", "PresetData", "NEW.PresetType = 'Beam' AND NEW.PresetID = '2'", "Preset Save Object Error: ", false},
         {"group", "Groups", "NEW.GroupID = '2'", "Group Save Object Error: ", false},
-        {"cue", "CueList", "NEW.CueNumber = '2'", "Cue Save Object Error: ", false},
+        {"cue", "CueList", "NEW.CueNumber = '2'", "Stack Import Error - Saving Stack. Error : ", true},
         {"cue data", "CueData", "NEW.Channel = 2", "Cue Data Save Object Error: ", true},
     };
     const QByteArray xml = R"(<vx76>
@@ -585,13 +587,9 @@ TEST_F(Vx76DocumentImport, ARefusedRowIsLeftOutWithItsLineAndTheRestOfTheFileIsS
     }
 }
 
-// The lists' own failures: a removal the show refuses is logged and the
-// entries still follow; a stack whose commit is refused is logged, rolled
-// back, and the other stacks stay.
-TEST_F(Vx76DocumentImport, ARefusedRemovalOrStackCommitIsLoggedAndTheRunGoesOn)
+// A stack whose commit fails is logged, rolled back, and the other stacks stay.
+TEST_F(Vx76DocumentImport, AStackWhoseCommitFailsIsLoggedAndTheRunGoesOn)
 {
-    sql("INSERT INTO Groups (UUID, GroupID) VALUES ('G', '9')");
-    sql("CREATE TRIGGER keep BEFORE DELETE ON Groups BEGIN SELECT RAISE(ABORT, 'kept'); END");
     // A deferred constraint that stack 2's rows break makes its commit fail.
     sql("PRAGMA foreign_keys = ON");
     sql("CREATE TABLE test_parent (id integer PRIMARY KEY)");
@@ -604,14 +602,106 @@ TEST_F(Vx76DocumentImport, ARefusedRemovalOrStackCommitIsLoggedAndTheRunGoesOn)
     EXPECT_EQ(import(xml), Outcome::Stored);
     sql("PRAGMA foreign_keys = OFF");
     const QStringList lines = log();
-    EXPECT_EQ(lines.filter("Group Import Error - Deleting conflicted Group Data. Error : ").size(), 1);
-    EXPECT_TRUE(lines.filter("Group Import Error - Deleting conflicted Group Data. Error : ").value(0).endsWith("kept"));
     EXPECT_EQ(lines.filter("Stack Import Error - Saving Stack. Error : FOREIGN KEY constraint failed").size(), 1)
         << progress->LogTextSoFar().toStdString();
     EXPECT_TRUE(lines.filter("ERROR").isEmpty());
-    EXPECT_EQ(table("SELECT GroupID FROM Groups ORDER BY GroupID"), "1\n9");
+    EXPECT_EQ(table("SELECT GroupID FROM Groups ORDER BY GroupID"), "1");
     EXPECT_EQ(table("SELECT SequenceIndex FROM CueList ORDER BY SequenceIndex"), "1\n3");
     EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
+// Old rows the show will not give up (a refused delete, or a commit of the
+// removal that fails) keep the file out from there on, so its rows never
+// stand beside them: Replace mode's removal keeps the whole file out and the
+// show as it was, its console included; a list's removal its own kind and
+// what follows, while the kinds before it stay stored.
+TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
+{
+    struct Case {
+        const char* name;
+        bool replace;
+        RefusedSteps::Refusal refusal;
+        const char* table; // whose DELETE is refused
+        Outcome outcome;
+        QStringList lines;
+        const char* patch;
+        const char* groups;
+        const char* cues;
+    };
+    const QString rest = "ERROR: The rest of the file is not imported, the rows it replaces could not be deleted.";
+    const QString whole = "ERROR: File not imported, the rows it replaces could not be deleted.";
+    const Case cases[] = {
+        {"a list's removal refused",
+         false,
+         RefusedSteps::Refusal::Write,
+         "Groups",
+         Outcome::Stored,
+         {"Group Import Error - Deleting conflicted Group Data. Error : refused", rest},
+         "7",
+         "9",
+         "1"},
+        {"a list's removal whose commit fails",
+         false,
+         RefusedSteps::Refusal::Commit,
+         "Groups",
+         Outcome::Stored,
+         {"Group Import Error - Deleting conflicted Group Data. Error : FOREIGN KEY constraint failed", rest},
+         "7",
+         "9",
+         "1"},
+        {"Replace mode's removal refused",
+         true,
+         RefusedSteps::Refusal::Write,
+         "CueData",
+         Outcome::KeptOut,
+         {"ERROR Deleting console Cue data - ", whole},
+         "1",
+         "9",
+         "1"},
+        {"Replace mode's removal whose commit fails",
+         true,
+         RefusedSteps::Refusal::Commit,
+         "PresetData",
+         Outcome::KeptOut,
+         {"ERROR: Database Commit Error : FOREIGN KEY constraint failed", whole},
+         "1",
+         "9",
+         "1"},
+    };
+    const QByteArray xml = R"(<vx76 control_type="Tracking"><patch><devices><device channel="7"/></devices></patch>
+      <referenced_data><groups><group num="2"/></groups></referenced_data>
+      <stacks><stack num="2"><cue num="5"><cue_data><fixture chan="7"/></cue_data></cue></stack></stacks></vx76>)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* t : {"Patch", "PresetData", "Groups", "CueList", "CueData"})
+            sql(QStringLiteral("DELETE FROM ") + t);
+        sql("UPDATE VersionInfo SET ConsoleDataFormat = NULL, ConsoleDataControlType = NULL");
+        sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 1)");
+        sql("INSERT INTO PresetData (UUID, PresetType, PresetID) VALUES ('R', 'Preset', '3')");
+        sql("INSERT INTO Groups (UUID, GroupID) VALUES ('G', '9')");
+        sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('C', 'Old', '1')");
+        sql("INSERT INTO CueData (UUID, SequenceID, CueNumber, Channel) VALUES ('D', 'Old', '1', 1)");
+        const QStringList before = consoleTables();
+        RefusedSteps::Refuse(*show, c.refusal, QLatin1String(c.table), QStringLiteral("DELETE"));
+        progress = std::make_shared<ImportProgressState>();
+        run.progress = progress;
+        EXPECT_EQ(import(xml, c.replace), c.outcome);
+        RefusedSteps::Lift(*show);
+        sql("PRAGMA foreign_keys = OFF");
+        // The window's removals write to the show's import log, the rest to the run's.
+        const QStringList lines = log() + ctx.log->TakeText().split('\n', Qt::SkipEmptyParts);
+        for (const QString& line : c.lines)
+            EXPECT_EQ(lines.filter(line).size(), 1) << line.toStdString() << "\n" << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.filter("Deleted all").isEmpty()) << lines.join('\n').toStdString();
+        EXPECT_EQ(table("SELECT Channel FROM Patch"), c.patch);
+        EXPECT_EQ(table("SELECT GroupID FROM Groups"), c.groups);
+        EXPECT_EQ(table("SELECT CueNumber FROM CueList"), c.cues);
+        if (c.replace) {
+            EXPECT_EQ(consoleTables(), before);
+            EXPECT_FALSE(run.showWritten);
+        }
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
 }
 
 TEST(Vx76CueParameter, TheParameterRecordsFollowTheirElements)

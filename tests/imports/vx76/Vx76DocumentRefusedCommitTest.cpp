@@ -88,3 +88,34 @@ TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotSto
         EXPECT_TRUE(log().last().startsWith("Import took : "));
     }
 }
+
+// Replace mode's removal goes in one commit with the show's console: held
+// back by the read, it is taken back whole and the file kept out, whether the
+// read then ends or outlasts the run; the show is as it was.
+TEST_F(Vx76DocumentRefusedCommit, AReplaceTheShowRefusesKeepsTheFileOutAndTheShowAsItWas)
+{
+    for (const int releaseAfter : {1, 0}) {
+        SCOPED_TRACE(releaseAfter);
+        NewRun();
+        ctx.log->TakeText();
+        sql("INSERT INTO Patch (UUID, Channel, Type) VALUES ('P', 9, 'Old')");
+        sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('C', 'Old', '1')");
+        run.replaceData = true;
+        const QStringList before = snapshot();
+        const QString file = writeFile("show.xml", kShow);
+        {
+            HeldRead reader(*show);
+            if (releaseAfter > 0)
+                reader.EndAfterRefusals(releaseAfter);
+            EXPECT_EQ(modVx76DocumentImport::ImportVx76XMLFile(run, file), Outcome::KeptOut);
+            EXPECT_EQ(reader.Refusals(), 1);
+        }
+        EXPECT_EQ(log().filter("ERROR"), (QStringList{"ERROR: Database Commit Error : database is locked",
+                                                      "ERROR: File not imported, the rows it replaces could not be deleted."}))
+            << progress->LogTextSoFar().toStdString();
+        EXPECT_FALSE(ctx.log->Text().contains("Deleted all")) << ctx.log->Text().toStdString();
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_FALSE(show->HoldsKeptTransaction());
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}

@@ -296,9 +296,9 @@ TEST_F(Vx76StreamTest, AFailedRunsSummaryIsOneNormalEntryOfTheShowsLog)
 }
 
 // A refused patch row is told in the debug log only; a refused cue-list or
-// cue-data row and a refused removal in the import log as normal lines, which
-// a show that logs only errors leaves out with the summary. The other rows are
-// stored and the run ends as a stored one.
+// cue-data row in the import log as normal lines, which a show that logs only
+// errors leaves out with the summary. The other rows are stored and the run
+// ends as a stored one.
 TEST_F(Vx76StreamTest, RefusedRowsAreLeftOutWithTheirLinesAndTheRunGoesOn)
 {
     sql(QStringLiteral("CREATE TRIGGER refuse_patch BEFORE INSERT ON Patch WHEN NEW.Channel = 1 BEGIN "
@@ -307,19 +307,15 @@ TEST_F(Vx76StreamTest, RefusedRowsAreLeftOutWithTheirLinesAndTheRunGoesOn)
                        "SELECT RAISE(ABORT, 'no cue'); END"));
     sql(QStringLiteral("CREATE TRIGGER refuse_cue_data BEFORE INSERT ON CueData WHEN NEW.Channel = 1 BEGIN "
                        "SELECT RAISE(ABORT, 'no cue data'); END"));
-    sql(QStringLiteral("CREATE TRIGGER keep_colors BEFORE DELETE ON PresetData WHEN OLD.PresetType = 'Color' BEGIN "
-                       "SELECT RAISE(ABORT, 'no delete'); END"));
     const QString path
         = writeFile(QStringLiteral("show.xml"),
                     document(R"(<patch><devices><device channel="1"/><device channel="2"/></devices></patch>)"
                              R"(<stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"><int val="5"/></fixture>)"
                              R"(<fixture chan="2"><int val="6"/></fixture></cue_data></cue><cue num="2"/></stack></stacks>)"));
-    const QStringList refusals{"Color Import Error - Deleting conflicted Color Data. Error : no delete",
-                               "Cue Data Save Object Error: no cue data", "Cue List Save Object Error: no cue"};
+    const QStringList refusals{"Cue Data Save Object Error: no cue data", "Cue List Save Object Error: no cue"};
     for (const bool onlyErrors : {false, true}) {
         sql(QStringLiteral("DELETE FROM CueData"));
         sql(QStringLiteral("DELETE FROM Patch"));
-        sql(QStringLiteral("INSERT OR IGNORE INTO PresetData (UUID, PresetType, PresetID) VALUES ('C1', 'Color', '1')"));
         ctx.log->TakeText();
         ctx.log->SetLogOnlyErrors(onlyErrors);
         DebugLog::Capture debug;

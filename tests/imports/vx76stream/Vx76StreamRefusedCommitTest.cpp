@@ -4,6 +4,9 @@
 #include "imports/ConsoleHoldingHost.h"
 #include "imports/vx76/stream/dlogVx76ImportProgress.h"
 #include "support/HeldRead.h"
+#include "support/RefusedSteps.h"
+
+#include <optional>
 
 namespace {
 
@@ -117,4 +120,71 @@ TEST_F(Vx76StreamRefusedCommit, ARunTheShowRefusedWholeIsNoStoredOne)
     const QStringList lines = ctx.log->Text().split(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("Patch Devices imported : 0"))) << ctx.log->Text().toStdString();
     EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
+// The removal of what a Replace run replaces goes in one commit with the
+// show's console format. Refused (a held read, a delete the show will not
+// run, a commit that fails), it is taken back whole and the run ends with the
+// file kept out: the show holds its old console data, under its old format,
+// and its lines say nothing was deleted.
+TEST_F(Vx76StreamRefusedCommit, ARefusedRemovalKeepsTheFileOutAndTheShowAsItWas)
+{
+    enum class How { HeldRead, Refused, FailingCommit };
+    struct Case {
+        const char* name;
+        How how;
+        RefusedSteps::Refusal refusal;
+        const char* table; // whose DELETE is refused
+        QString line;
+    };
+    const Case cases[] = {
+        {"a held read", How::HeldRead, RefusedSteps::Refusal::Write, nullptr, "Database Commit Error : database is locked"},
+        {"the cue data kept", How::Refused, RefusedSteps::Refusal::Write, "CueData",
+         "ERROR Deleting console Cue data - ERROR - DELETE FROM CueData Code: 19 Message: refused"},
+        {"the colour palettes kept", How::Refused, RefusedSteps::Refusal::Write, "PresetData",
+         "Color Import Error - Deleting conflicted Color Data. Error : refused"},
+        {"the patch's removal failing its commit", How::FailingCommit, RefusedSteps::Refusal::Commit, "Patch",
+         "Database Commit Error : FOREIGN KEY constraint failed"},
+    };
+    const QString path = writeFile(QStringLiteral("show.xml"),
+                                   document("<patch><devices><device channel=\"1\" name=\"Spot\"/></devices></patch>"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"Patch", "Groups", "PresetData", "CueList", "CueData"})
+            sql(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        sql(QStringLiteral("UPDATE VersionInfo SET ConsoleDataFormat = 6, ConsoleDataControlType = 'tracking'"));
+        sql(QStringLiteral("INSERT INTO Patch (UUID, Channel, Type) VALUES ('P1', 1, 'Old')"));
+        sql(QStringLiteral("INSERT INTO Groups (UUID, GroupID) VALUES ('G1', '1')"));
+        sql(QStringLiteral("INSERT INTO PresetData (UUID, PresetType, PresetID) VALUES ('C1', 'Color', '1')"));
+        sql(QStringLiteral("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('Q1', 'Old', '1')"));
+        sql(QStringLiteral("INSERT INTO CueData (UUID, SequenceID, CueNumber) VALUES ('D1', 'Old', '1')"));
+        const QStringList before = consoleData();
+        ctx.log = std::make_shared<ImportLogSink>();
+        Vx76ImportOptions options = everything();
+        options.ReplaceData = true;
+        std::optional<HeldRead> reader;
+        if (c.how == How::HeldRead) {
+            reader.emplace(*show);
+            reader->EndAfterRefusals(1);
+        } else {
+            RefusedSteps::Refuse(*show, c.refusal, QLatin1String(c.table), QStringLiteral("DELETE"));
+        }
+        thrdVx76XMLReader thread(runContext(analyse(path)));
+        thread.ProcessFile(path, options);
+        thread.Wait();
+        reader.reset();
+        RefusedSteps::Lift(*show);
+        sql(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        ASSERT_TRUE(thread.ThreadFinished());
+        EXPECT_TRUE(thread.Error());
+        EXPECT_EQ(thread.ErrorMessage(), "ERROR - File not imported, the rows it replaces could not be deleted.");
+        const QStringList lines = ctx.log->Text().split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.contains(c.line)) << ctx.log->Text().toStdString();
+        EXPECT_TRUE(lines.filter(QStringLiteral("Deleted all")).isEmpty()) << ctx.log->Text().toStdString();
+        EXPECT_EQ(consoleData(), before);
+        EXPECT_EQ(rows(QStringLiteral("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo")),
+                  QStringList{"6|tracking"});
+        EXPECT_EQ(thread.ImportCounts().PatchDevicesImported, 0);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
 }

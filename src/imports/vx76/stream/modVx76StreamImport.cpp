@@ -5,9 +5,9 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/DocContext.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/Vx76AnalysisResult.h"
 #include "platform/text/FwText.h"
@@ -17,6 +17,8 @@
 #include "records/console/CGroup.h"
 #include "records/presets/CPresetData.h"
 #include "records/cues/CueDataConsoleContext.h"
+
+#include <utility>
 
 namespace {
 
@@ -92,53 +94,86 @@ void modVx76StreamImport::SetImportCounts(const Counts& counts)
     mCuesImported.store(counts.CuesImported);
 }
 
-void modVx76StreamImport::DeleteData()
+bool modVx76StreamImport::DeleteData(QString& error)
 {
+    mDeleteLines.clear();
     const bool all = mOptions.ReplaceData;
-    if (all || mOptions.ImportBeams)
-        DeleteBeamData();
-    if (all || mOptions.ImportColors)
-        DeleteColorData();
-    if (all || mOptions.ImportCueData)
-        DeleteCueData();
-    if (all || mOptions.ImportGroups)
-        DeleteGroupData();
-    if (all || mOptions.ImportPatch)
-        DeletePatchData();
-    if (all || mOptions.ImportPresets)
-        DeletePresetData();
+    using Deleter = bool (modVx76StreamImport::*)(QString&);
+    const std::pair<bool, Deleter> kinds[] = {{all || mOptions.ImportBeams, &modVx76StreamImport::DeleteBeamData},
+                                              {all || mOptions.ImportColors, &modVx76StreamImport::DeleteColorData},
+                                              {all || mOptions.ImportCueData, &modVx76StreamImport::DeleteCueData},
+                                              {all || mOptions.ImportGroups, &modVx76StreamImport::DeleteGroupData},
+                                              {all || mOptions.ImportPatch, &modVx76StreamImport::DeletePatchData},
+                                              {all || mOptions.ImportPresets, &modVx76StreamImport::DeletePresetData}};
+    for (const auto& [chosen, deleter] : kinds)
+        if (chosen && !(this->*deleter)(error))
+            return false;
+    return true;
 }
 
-void modVx76StreamImport::DeletePatchData() { ConsoleDataOps::DeleteAllConsolePatchData(mCtx.doc); }
+void modVx76StreamImport::EndDeleteData(bool stored)
+{
+    for (const PendingLine& line : std::exchange(mDeleteLines, {}))
+        if (stored || !line.deleted)
+            WriteImportLog(line.text, line.isError);
+}
 
-void modVx76StreamImport::DeleteGroupData() { ConsoleDataOps::DeleteAllConsoleGroups(mCtx.doc); }
+void modVx76StreamImport::logLater(const QString& text, bool isError, bool deleted)
+{
+    mDeleteLines.push_back({text, isError, deleted});
+}
 
-void modVx76StreamImport::DeleteCueData() { ConsoleDataOps::DeleteAllConsoleCueData(mCtx.doc); }
+bool modVx76StreamImport::deleteTables(bool (*remove)(DocContext&, QStringList&, QStringList&), QString& error)
+{
+    QStringList done, errors;
+    const bool removed = remove(mCtx.doc, done, errors);
+    for (const QString& line : done)
+        logLater(line, false, true);
+    for (const QString& line : errors)
+        logLater(line, true);
+    if (!removed)
+        error = errors.value(0);
+    return removed;
+}
 
-void modVx76StreamImport::deletePresetType(const QString& presetType)
+bool modVx76StreamImport::DeletePatchData(QString& error)
+{
+    return deleteTables(&ConsoleDataOps::DeleteAllConsolePatchDataInStep, error);
+}
+
+bool modVx76StreamImport::DeleteGroupData(QString& error)
+{
+    return deleteTables(&ConsoleDataOps::DeleteAllConsoleGroupsInStep, error);
+}
+
+bool modVx76StreamImport::DeleteCueData(QString& error)
+{
+    return deleteTables(&ConsoleDataOps::DeleteAllConsoleCueDataInStep, error);
+}
+
+bool modVx76StreamImport::deletePresetType(const QString& presetType, QString& error)
 {
     const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
     const QString select = QStringLiteral("SELECT 1 FROM PresetData WHERE PresetType = ? LIMIT 1");
     const auto probe = db->Prepare(select);
     const auto rs = probe ? probe->SQLSelect({presetType}) : nullptr;
-    const QString errorPrefix
-        = presetType + QStringLiteral(" Import Error - Deleting conflicted ") + presetType + QStringLiteral(" Data. Error : ");
     if (!rs)
         ShowDBQuery::LogSelectError(*db, select);
     if (!rs || rs->RecordCount() < 1) {
-        WriteImportLog(QStringLiteral("No ") + presetType + QStringLiteral(" data to delete."));
-        return;
+        logLater(QStringLiteral("No ") + presetType + QStringLiteral(" data to delete."));
+        return true;
     }
-    WriteImportLog(QStringLiteral("Import ") + presetType + QStringLiteral(" conflict - Deleting ") + presetType
-                   + QStringLiteral(" Data"));
-    // A transaction of its own; a refused removal is logged and the run goes
-    // on, and a refused commit keeps the removal for the run's next commit.
-    SQLiteTransaction tx(db, SQLiteTransaction::RefusedCommit::Keep);
+    logLater(QStringLiteral("Import ") + presetType + QStringLiteral(" conflict - Deleting ") + presetType
+             + QStringLiteral(" Data"));
+    // In the removal's own transaction, which the thread commits.
     const auto statement = db->Prepare(QStringLiteral("DELETE FROM PresetData WHERE PresetType = ?"));
-    if (!tx.Began() || !statement || !statement->SQLExecute({presetType}))
-        WriteImportLog(errorPrefix + db->ErrorMessage());
-    else if (mCtx.rows.Commit(tx, *db, presetType) != KeptImportRows::Landed::Stored)
-        WriteImportLog(errorPrefix + mCtx.rows.Refusal());
+    if (statement && statement->SQLExecute({presetType}))
+        return true;
+    error = db->ErrorMessage();
+    logLater(presetType + QStringLiteral(" Import Error - Deleting conflicted ") + presetType + QStringLiteral(" Data. Error : ")
+                 + error,
+             false);
+    return false;
 }
 
 void modVx76StreamImport::SavePatch(const Vx76DeviceObject* device)

@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct CueDataConsoleContext;
+struct DocContext;
 struct Vx76ImportContext;
 
 // The writers of one streaming Vx76 import run: the handlers hand each
@@ -16,11 +18,12 @@ struct Vx76ImportContext;
 // in the context's show as new rows, never merging with existing ones. Each
 // kind is gated by the run's options; a save the database refuses leaves that
 // row out and is not counted, with a line in the system debug log (a cue's
-// rows: in the import log), and the run goes on; so does a refused removal,
-// with its line in the import log. Exceptions pass to the caller. The writers
-// open no transaction of their own: the run's thread holds one around each
-// chunk of the file. They run on that thread; the counters may be read from
-// any thread.
+// rows: in the import log), and the run goes on. The removal of what the run
+// replaces is one step the thread commits on its own: a removal the show
+// refuses ends the step, and the thread keeps the file out. Exceptions pass to
+// the caller. The writers open no transaction of their own: the run's thread
+// holds one around the removal and around each chunk of the file. They run on
+// that thread; the counters may be read from any thread.
 class modVx76StreamImport {
 public:
     modVx76StreamImport(Vx76ImportContext& ctx, Vx76ImportOptions options);
@@ -43,14 +46,20 @@ public:
 
     // Removes what the run replaces: every kind when it replaces all console
     // data, else only the kinds it imports, in the order beam, colour, cue,
-    // group, patch, preset data.
-    void DeleteData();
-    void DeletePresetData() { deletePresetType(QStringLiteral("Preset")); }
-    void DeleteColorData() { deletePresetType(QStringLiteral("Color")); }
-    void DeleteBeamData() { deletePresetType(QStringLiteral("Beam")); }
-    void DeletePatchData();
-    void DeleteGroupData();
-    void DeleteCueData();
+    // group, patch, preset data, inside the thread's transaction of the
+    // removal. A kind the show refuses to give up ends the removal: false,
+    // with the reason in `error` (the kinds after it do not run). The lines of
+    // the removal wait for the end of its step: EndDeleteData logs them in
+    // their order, those saying a kind was deleted only when the step was
+    // stored.
+    bool DeleteData(QString& error);
+    void EndDeleteData(bool stored);
+    bool DeletePresetData(QString& error) { return deletePresetType(QStringLiteral("Preset"), error); }
+    bool DeleteColorData(QString& error) { return deletePresetType(QStringLiteral("Color"), error); }
+    bool DeleteBeamData(QString& error) { return deletePresetType(QStringLiteral("Beam"), error); }
+    bool DeletePatchData(QString& error);
+    bool DeleteGroupData(QString& error);
+    bool DeleteCueData(QString& error);
 
     virtual void SavePatch(const Vx76DeviceObject* device);
     virtual void SavePreset(const Vx76PresetPaletteObject* preset);
@@ -77,13 +86,24 @@ public:
 private:
     enum class PresetKind { Preset, Color, Beam };
     void savePresetPalette(const Vx76PresetPaletteObject* object, PresetKind kind);
-    void deletePresetType(const QString& presetType);
+    bool deletePresetType(const QString& presetType, QString& error);
+    // One of the window's table removals, its lines kept for EndDeleteData.
+    bool deleteTables(bool (*remove)(DocContext&, QStringList&, QStringList&), QString& error);
+    void logLater(const QString& text, bool isError = false, bool deleted = false);
     // A refused save: one line in the system debug log.
     void reportSaveError(const QString& text) const;
 
     Vx76ImportContext& mCtx;
     Vx76ImportOptions mOptions;
     std::shared_ptr<const CueDataConsoleContext> mCueContext;
+    // The removal's lines until its step ends; `deleted` marks a line that
+    // says rows went.
+    struct PendingLine {
+        QString text;
+        bool isError;
+        bool deleted;
+    };
+    std::vector<PendingLine> mDeleteLines;
     bool mVersionInfoSaved = false;
     std::atomic<int64_t> mPatchDevicesImported{0}, mPresetsImported{0}, mColorPalettesImported{0}, mBeamPalettesImported{0},
         mGroupsImported{0}, mCuesImported{0};

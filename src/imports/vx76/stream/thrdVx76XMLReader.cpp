@@ -79,10 +79,27 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
 
 void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, const std::function<void()>& lostSinceCommit)
 {
-    // The old data of the kinds the run replaces go first, each removal on its
-    // own, before the file is looked at.
-    ConsoleDataOps::SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
-    mWriter->DeleteData();
+    // The old data of the kinds the run replaces go first, before the file is
+    // looked at, in one transaction of their own with the show's console
+    // format, so the format is stored with the run's rows. A removal or a
+    // commit the show refuses keeps the file out: its rows would stand beside
+    // those they were to replace.
+    QString error;
+    bool statementsDone = false;
+    const bool replaced = ConsoleDataOps::RemoveReplacedRows(
+        mCtx.doc,
+        [&](QString& reason) {
+            ConsoleDataOps::SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
+            return statementsDone = mWriter->DeleteData(reason);
+        },
+        error, &mCtx.rows, QStringLiteral("the removal of the old data"));
+    mWriter->EndDeleteData(replaced);
+    if (!replaced) {
+        if (statementsDone)
+            mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + error, true);
+        fail(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."));
+        return;
+    }
     if (mXMLFile.isEmpty()) {
         fail(QStringLiteral("Open file failed."));
         return;

@@ -13,7 +13,9 @@
 #include <mutex>
 
 // One streaming import of a Vx76 export into the context's show. The data the
-// run replaces are removed first, each kind on its own; then the file is read
+// run replaces are removed first, with the show's console format, in one
+// transaction committed on its own: when the show refuses any of it, the run
+// ends with its error and the file is kept out. Then the file is read
 // in chunks of 100,000 bytes, each parsed in a transaction of its own and
 // committed after it. A cancel stops after the chunk being parsed; a
 // malformed chunk, a writer's exception or a file that ends inside an element
