@@ -13,6 +13,14 @@ void IConsoleDataHost::SetConsoleControlType(DocContext& ctx, const QString& con
     ConsoleDataOps::SetConsoleControlType(ctx, controlType);
 }
 
+void IConsoleDataHost::PutConsoleBack(DocContext& ctx, const Console& console)
+{
+    if (GetConsoleDataFormat() != console.format)
+        SetConsoleDataFormat(ctx, console.format);
+    if (GetConsoleControlType() != console.controlType)
+        SetConsoleControlType(ctx, console.controlType);
+}
+
 void IConsoleDataHost::SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileName)
 {
     ConsoleDataOps::SetProductionInfoLastImportedFileName(ctx, fileName);

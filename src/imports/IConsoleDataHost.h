@@ -14,6 +14,17 @@ class IConsoleDataHost {
 public:
     virtual ~IConsoleDataHost() = default;
     virtual int64_t GetConsoleDataFormat() const { return 0; }
+    virtual QString GetConsoleControlType() const { return {}; }
+    // The window's console data format and control type, together.
+    struct Console {
+        int64_t format = 0;
+        QString controlType;
+    };
+    Console GetConsole() const { return {GetConsoleDataFormat(), GetConsoleControlType()}; }
+    // Writes `console` back through the two setters below, where the window
+    // holds another: after a file an import marked the show for and then kept
+    // out, the show's rows stay under their own console.
+    void PutConsoleBack(DocContext& ctx, const Console& console);
     // The window's sequence list and the cue list view's sequence chooser.
     virtual void BuildSequenceArray() {}
     virtual void UpdateCueListList() {}

@@ -40,6 +40,8 @@ public:
     // Whether the show holds none of the rows it was told of, all of them
     // refused and taken back; false when it was told of none.
     bool StoredNothing() const { return !mStoredSome && !mLost.isEmpty(); }
+    // Whether any commit or write it was told of went in.
+    bool StoredSome() const { return mStoredSome; }
 
 private:
     QStringList mWaiting, mStoredLater, mLost;

@@ -146,6 +146,7 @@ class WindowHost : public IConsoleDataHost {
 public:
     explicit WindowHost(windMain& window) : mWindow(window) {}
     int64_t GetConsoleDataFormat() const override { return mWindow.GetConsoleDataFormat(); }
+    QString GetConsoleControlType() const override { return mWindow.GetConsoleControlType(); }
     void BuildSequenceArray() override { mWindow.BuildSequenceArray(); }
     // The cue list view reads the window's sequence list whenever it reloads.
     void UpdateCueListList() override {}

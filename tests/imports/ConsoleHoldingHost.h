@@ -25,6 +25,7 @@ struct ConsoleHoldingHost : IConsoleDataHost {
         consoleAtTracking = console();
     }
     int64_t GetConsoleDataFormat() const override { return format; }
+    QString GetConsoleControlType() const override { return controlType; }
     void SetConsoleDataFormat(DocContext& ctx, int64_t value) override
     {
         format = value;

@@ -8,14 +8,20 @@
 #include "platform/runtime/OrvException.h"
 #include "presets/data/PresetLastImport.h"
 #include "support/HeldRead.h"
+#include "support/RefusedSteps.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -991,6 +997,159 @@ TEST_F(EosImport, ARefusedRemovalKeepsTheFileOut)
         EXPECT_TRUE(errors.first().endsWith("refused by the show.")) << errors.first().toStdString();
         EXPECT_FALSE(shown.contains("Deleted all")) << shown.toStdString();
         EXPECT_FALSE(log.contains("Import took")) << log.toStdString();
+    }
+}
+
+namespace {
+
+// Calls `atFirst` at the run's first cue level row, and counts them.
+struct CueLevelInserts {
+    int count = 0;
+    std::function<void()> atFirst;
+};
+
+void countCueLevelInsert(void* data, int op, const char*, const char* table, sqlite3_int64)
+{
+    auto* inserts = static_cast<CueLevelInserts*>(data);
+    if (op == SQLITE_INSERT && std::strcmp(table, "CueData") == 0 && inserts->count++ == 0 && inserts->atFirst)
+        inserts->atFirst();
+}
+
+// Every later read of the file open at `path` fails, as on a drive that went
+// away: its descriptor comes to be one that may only write (the size it
+// reports stays the file's).
+void breakReadsOf(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& entry : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(entry)).constData(), target, sizeof target);
+        if (n <= 0 || QByteArray(target, int(n)) != name)
+            continue;
+        const int writeOnly = ::open(name.constData(), O_WRONLY);
+        ASSERT_GE(writeOnly, 0);
+        ASSERT_GE(::dup2(writeOnly, entry.toInt()), 0);
+        ::close(writeOnly);
+    }
+}
+
+} // namespace
+
+// A failure that breaks the import off inside LEVELS, once it has written cue
+// data, or a commit the show takes back after LEVELS, in either mode: the show
+// keeps its own cue lists and cue data whole, and its presets, groups and
+// effects, never the file's cue lists without their cue data. A merge keeps
+// the patch that CHANNELS read before TARGETS where the show still holds it.
+// The log names what was read but is not stored, and tells no removal the
+// show does not hold.
+TEST_F(EosImport, AFailureInsideLevelsKeepsTheShowsCueListsAndCueData)
+{
+    // Reads go on past the file's first buffer, to the lines after the first cue level row.
+    QByteArray padded = kWholeShow;
+    QByteArray ignored;
+    for (int i = 0; i < 3000; ++i)
+        ignored += "5,,3,,1,Intens,0\n";
+    padded.replace("END_LEVELS\n", ignored + "END_LEVELS\n");
+    // Its third cue level row names a channel past the tracked ones, which the debug log tells.
+    QByteArray farChannel = kWholeShow;
+    farChannel.replace("4,,7,,1,Intens,50\n", "1,1,2,1,10000000,Intens,5\n4,,7,,1,Intens,50\n");
+    enum class Fault { Unreadable, EndedByTheShow, PlatformRaises, CommitTakenBack };
+    struct Case {
+        const char* what;
+        Fault fault;
+        QByteArray file;
+        const char* raised; // how the failure's message begins; none: the run ends
+        bool mergeKeepsPatch;
+        const char* told; // the log line, up to the sections it names as not stored
+    };
+    const Case cases[] = {
+        {"the file fails to read", Fault::Unreadable, padded, "Unable to read ", true, "ERROR: Import : Failure - not stored: "},
+        {"a trigger ends the transaction", Fault::EndedByTheShow, kWholeShow, "the database ended the import's transaction",
+         false, "ERROR: Import : Commit Error - not stored: "},
+        {"the debug log raises", Fault::PlatformRaises, farChannel, "EOS_CONSOLE.SaveCueLevels - Channel 10000000 ", true,
+         "ERROR: Import : Failure - not stored: "},
+        {"the commit is taken back", Fault::CommitTakenBack, kWholeShow, nullptr, false,
+         "ERROR: Import : Commit Error - FOREIGN KEY constraint failed - not stored: "},
+    };
+    for (const Case& c : cases) {
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (replace ? " (replace)" : " (merge)"));
+            for (const char* table :
+                 {"Patch", "CueList", "CueData", "PresetData", "PresetData_LastImport", "Groups", "MA2_Effect", "TimecodeList"})
+                sql(QStringLiteral("DELETE FROM ") + table);
+            seedShow();
+            const QStringList before = snapshot();
+            ctx.log->TakeText();
+            const QString path = writeFile("show.csv", c.file);
+            CueLevelInserts inserts;
+            if (c.fault == Fault::Unreadable)
+                inserts.atFirst = [&] { breakReadsOf(path); };
+            if (c.fault == Fault::EndedByTheShow)
+                sql("CREATE TRIGGER refuse BEFORE INSERT ON CueData WHEN NEW.CueNumber = '2' BEGIN "
+                    "SELECT RAISE(ROLLBACK, 'refused by the show'); END");
+            if (c.fault == Fault::CommitTakenBack)
+                RefusedSteps::Refuse(*show, RefusedSteps::Refusal::Commit, QStringLiteral("CueData"), QStringLiteral("INSERT"));
+            DebugLog::Sink previous;
+            if (c.fault == Fault::PlatformRaises)
+                previous = DebugLog::setSink([](const QString& line) {
+                    if (line.contains(QLatin1String("exceeds maximum allowed channel number")))
+                        throw DatabaseException(line);
+                });
+            {
+                auto lock = show->LockConnection();
+                sqlite3_update_hook(show->Handle(), &countCueLevelInsert, &inserts);
+            }
+            ImportProgressState state;
+            EosCsvImport importer(ctx, &state);
+            std::optional<Outcome> outcome;
+            QString raised;
+            try {
+                outcome = importer.ImportEOScsvFile(path, replace);
+            } catch (const OrvException& e) {
+                raised = e.message();
+            }
+            if (c.raised)
+                EXPECT_TRUE(raised.startsWith(QLatin1String(c.raised))) << raised.toStdString();
+            else
+                EXPECT_EQ(outcome, Outcome::NotStored);
+            {
+                auto lock = show->LockConnection();
+                sqlite3_update_hook(show->Handle(), nullptr, nullptr);
+            }
+            if (c.fault == Fault::PlatformRaises)
+                DebugLog::setSink(previous);
+            if (c.fault == Fault::EndedByTheShow)
+                sql("DROP TRIGGER refuse");
+            if (c.fault == Fault::CommitTakenBack)
+                RefusedSteps::Lift(*show);
+            EXPECT_EQ(show->TransactionDepth(), 0);
+            EXPECT_GT(inserts.count, 0);
+
+            const bool keepsPatch = !replace && c.mergeKeepsPatch;
+            QStringList after = snapshot();
+            if (keepsPatch) {
+                EXPECT_EQ(rows("SELECT Channel, Type, DMXAddress, Name FROM Patch ORDER BY Channel"),
+                          (QStringList{"1|Spot|1/1|Left", "2|Spot|1/21|Right"}));
+                after = after.filter(QRegularExpression("^(?!Patch:)"));
+            }
+            EXPECT_EQ(after.join('\n'), before.filter(QRegularExpression(keepsPatch ? "^(?!Patch:)" : "")).join('\n'));
+            QStringList notStored;
+            if (replace)
+                notStored << "the console data removal of Replace Import Mode";
+            if (!keepsPatch)
+                notStored << "CHANNELS";
+            notStored << "TARGETS";
+            if (c.fault == Fault::CommitTakenBack)
+                notStored << "LEVELS";
+            const QString log = state.LogTextSoFar();
+            EXPECT_TRUE(log.contains(QLatin1String(c.told) + notStored.join(", ") + ".\n")) << log.toStdString();
+            EXPECT_EQ(log.contains("Nothing of this file is stored."), c.fault == Fault::CommitTakenBack) << log.toStdString();
+            EXPECT_FALSE(log.contains("Import took")) << log.toStdString();
+            // The patch removal of a merge is stored with its patch; no other removal is.
+            EXPECT_EQ(ctx.log->Text(), keepsPatch ? QStringLiteral("Deleted all console Patch data.\n") : QString());
+            EXPECT_FALSE(log.contains("Deleted all")) << log.toStdString();
+        }
     }
 }
 

@@ -239,35 +239,52 @@ TEST_F(EosProgressDialogHeldRead, AnImportTheShowRefusedWholeIsToldAndLeavesTheS
 }
 
 // An exception ends the import where it happened: the sections stored before
-// it stay, the one it broke off is taken back, and the user is told.
+// it stay, the one it broke off is taken back, and the user is told. A merge
+// keeps the patch it read before TARGETS, which makes the show an Eos show; a
+// replace takes back all from its removals on, and so leaves the show as it
+// was, its console included.
 TEST_F(EosProgressDialog, AnImportThatThrowsKeepsWhatWasStoredAndIsReported)
 {
     sql("INSERT INTO Patch (Channel) VALUES (5)");
     sql("INSERT INTO PresetData (PresetType, PresetID, Channel) VALUES ('Preset', '1', 5)");
-    // The preset snapshot of a merge runs inside the TARGETS section, after the patch was replaced.
+    // The preset snapshot runs in the removals of a replace, and inside the
+    // TARGETS section of a merge, after the patch was replaced.
     ctx.buildPresetLastImport
         = [](const std::shared_ptr<SQLiteDatabase>&) { throw OrvException(QStringLiteral("snapshot failed")); };
     const QString path = writeFile("throws.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\n"
                                                  "START_TARGETS\nTARGET_TYPE,TARGET_ID,LABEL\n1,1,C\n4,1,P\nEND_TARGETS\n");
-    dlogConsoleImportProgressEOS dialog(host);
-    dialog.ProcessFile(path, ctx, false, false);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(dialog.Stored());
-    EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"1"});
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
-    EXPECT_EQ(rows("SELECT PresetID FROM PresetData"), QStringList{"1"});
-    EXPECT_EQ(host.dirty, 0);
-    EXPECT_EQ(host.tracked, 0);
-    // What it stored before the failure makes the show an Eos show.
-    EXPECT_EQ(host.console(), "3|tracking");
-    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"3|tracking"});
-    // The failure reaches the dialog as it was raised: one line with its own message.
-    const QStringList lines = ctx.log->Text().split('\n');
-    EXPECT_EQ(lines.filter("snapshot failed"), QStringList{"ERROR: snapshot failed"}) << ctx.log->Text().toStdString();
-    EXPECT_TRUE(lines.filter("ImportEOScsvFile").isEmpty()) << ctx.log->Text().toStdString();
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith("The EOS CSV import failed.\n"));
-    EXPECT_FALSE(prompts.messages().first().contains("nothing was imported"));
-    EXPECT_TRUE(show->SQLExecute("BEGIN"));
-    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+    const QStringList before = snapshot();
+    for (const bool replace : {true, false}) {
+        SCOPED_TRACE(replace ? "replace" : "merge");
+        host = ConsoleHoldingHost();
+        prompts.clear();
+        ctx.log->TakeText();
+        dlogConsoleImportProgressEOS dialog(host);
+        dialog.ProcessFile(path, ctx, replace, false);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(dialog.Stored());
+        if (replace) {
+            EXPECT_EQ(snapshot(), before);
+            EXPECT_EQ(host.console(), "0|");
+            EXPECT_EQ(host.formatWrites, 0);
+        } else {
+            EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"1"});
+            EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+            EXPECT_EQ(rows("SELECT PresetID FROM PresetData"), QStringList{"1"});
+            // What it stored before the failure makes the show an Eos show.
+            EXPECT_EQ(host.console(), "3|tracking");
+            EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"3|tracking"});
+        }
+        EXPECT_EQ(host.dirty, 0);
+        EXPECT_EQ(host.tracked, 0);
+        // The failure reaches the dialog as it was raised: one line with its own message.
+        const QStringList lines = ctx.log->Text().split('\n');
+        EXPECT_EQ(lines.filter("snapshot failed"), QStringList{"ERROR: snapshot failed"}) << ctx.log->Text().toStdString();
+        EXPECT_TRUE(lines.filter("ImportEOScsvFile").isEmpty()) << ctx.log->Text().toStdString();
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages().first().startsWith("The EOS CSV import failed.\n"));
+        EXPECT_FALSE(prompts.messages().first().contains("nothing was imported"));
+        EXPECT_TRUE(show->SQLExecute("BEGIN"));
+        EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+    }
 }

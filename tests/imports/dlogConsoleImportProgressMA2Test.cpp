@@ -170,7 +170,8 @@ TEST_F(MA2ImportDialog, ARunThatImportsNothingKeepsTheConsoleFormat)
 }
 
 // Every file whose thread starts makes the show a grandMA2 show, however its
-// run ends; a run that starts no thread leaves the console as it was.
+// run ends, but for a file its thread keeps out; a run that starts no thread
+// leaves the console as it was.
 TEST_F(MA2ImportDialog, EveryStartedFileWritesTheConsoleFormat)
 {
     sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(1) Main', '9', 'C1')");
@@ -218,6 +219,36 @@ TEST_F(MA2ImportDialog, EveryStartedFileWritesTheConsoleFormat)
     EXPECT_EQ(whileRunning, QStringList{"4|tracking"});
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
     EXPECT_EQ(host.console(), "4|tracking");
+}
+
+// The grandMA2 import does not refuse a show that holds another console's
+// rows. A file whose thread keeps it out, as the show will not give up the
+// rows it replaces, leaves the show and the window that console's, so its rows
+// are still read as that console's; a file that goes in makes the show a
+// grandMA2 show.
+TEST_F(MA2ImportDialog, AFileKeptOutLeavesAnotherConsolesShowItsConsole)
+{
+    for (const bool keptOut : {true, false}) {
+        SCOPED_TRACE(keptOut ? "kept out" : "stored");
+        sql("DELETE FROM Groups");
+        sql("INSERT INTO Groups (UUID, GroupID, GroupName) VALUES ('E1', '1', 'Eos group')");
+        sql("UPDATE VersionInfo SET ConsoleDataFormat = 3, ConsoleDataControlType = 'tracking'");
+        host = ConsoleHoldingHost();
+        host.format = 3;
+        host.controlType = QStringLiteral("tracking");
+        ctx.log->TakeText();
+        if (keptOut)
+            sql("CREATE TRIGGER refuse BEFORE DELETE ON Groups BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        dlogConsoleImportProgressMA2 dialog(host, ctx);
+        dialog.ProcessFileList({groups("groups.xml", "New")});
+        if (keptOut)
+            sql("DROP TRIGGER refuse");
+        EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{keptOut ? "Eos group" : "New"});
+        EXPECT_EQ(log().filter("File not imported").size(), keptOut ? 1 : 0) << log().join('\n').toStdString();
+        const QString console = keptOut ? QStringLiteral("3|tracking") : QStringLiteral("4|tracking");
+        EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{console});
+        EXPECT_EQ(host.console(), console);
+    }
 }
 
 TEST_F(MA2ImportDialog, TheReplaceQuestionDecidesOverAnImportedSequence)

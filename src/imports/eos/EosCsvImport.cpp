@@ -264,6 +264,7 @@ EosCsvImport::Outcome EosCsvImport::ImportEOScsvFile(const QString& path, bool r
     try {
         return run(path, replace);
     } catch (...) {
+        takeBackCueSpan();
         closeUnit();
         endKeptRows();
         throw;
@@ -349,6 +350,10 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     }
     try {
         if (replace) {
+            // The removal of the cue data is one step with the other removals,
+            // before CHANNELS: taken back, it takes them back, and the patch
+            // CHANNELS reads with them, or its rows would stand beside the old.
+            beginCueSpan();
             // A level of their own, so that a failure among them takes them all back.
             SQLiteTransaction removals(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
             if (!removals.Began())
@@ -372,6 +377,8 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
         }
         if (targets.present) {
             beginStep(QStringLiteral("Importing Targets Data"));
+            if (!mCueSpan)
+                beginCueSpan();
             targets.result = ImportTargetsData(targets.position);
         }
         if (levels.present) {
@@ -385,9 +392,20 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
                     LogImportError(QStringLiteral("LEVELS can not be imported unless the TARGETS data is imported."));
             }
         }
-        closeUnit();
+        endCueSpan();
+        if (!closeUnit()) {
+            // The show took back the file's patch, cue lists and cue data with
+            // the removals of what they replace: the groups, effects and show
+            // control of the file would stand beside the rows they replace, and
+            // its timecodes go onto cues it does not bring.
+            mFile.close();
+            if (!endKeptRows())
+                LogImportText(QStringLiteral("Nothing of this file is stored."));
+            return Outcome::NotStored;
+        }
     } catch (const KeptOut& refused) {
         // Everything of the run so far was in the unit: the show is as it was.
+        mCueSpan.reset();
         mUnit.reset();
         mUnitSteps.clear();
         mUnitCommitError.reset();
@@ -477,27 +495,79 @@ void EosCsvImport::commitInUnit(SQLiteTransaction& transaction, const QString& p
     mRemovalLines.clear();
 }
 
-void EosCsvImport::closeUnit()
+bool EosCsvImport::closeUnit()
 {
     if (!mUnit)
-        return;
+        return true;
     // The sections' names as the log names them one by one.
     const QString steps = mUnitSteps.join(QStringLiteral(", "));
     // The removals of a section broken off by a failure went with its level.
     mRemovalLines = std::exchange(mUnitRemovalLines, {});
+    bool landed = true;
     if (!mUnit->IsOpen()) {
         // SQLite ended the transaction itself (a full disk), and every section
         // read in it went too.
         mRemovalLines.clear();
+        // The levels a failure left have taken the error off the connection by now.
+        const QString reason = mCtx.db->ErrorMessage();
         if (!steps.isEmpty())
-            LogImportError(QStringLiteral("Import : Commit Error - ") + mCtx.db->ErrorMessage()
-                           + QStringLiteral(" - not stored: ") + steps + QLatin1Char('.'));
-    } else if (!commitPart(*mUnit, steps) && mUnitCommitError) {
-        LogImportError(*mUnitCommitError + mRows.Refusal());
+            LogImportError(QStringLiteral("Import : Commit Error - ")
+                           + (reason.isEmpty() ? QString() : reason + QStringLiteral(" - ")) + QStringLiteral("not stored: ")
+                           + steps + QLatin1Char('.'));
+        landed = steps.isEmpty();
+    } else if (mUnitSteps.isEmpty()) {
+        // A failure took back all that was read in it: nothing to commit.
+        mRemovalLines.clear();
+        mUnit->Rollback();
+    } else if (!commitPart(*mUnit, steps)) {
+        if (mUnitCommitError)
+            LogImportError(*mUnitCommitError + mRows.Refusal());
+        landed = mUnit->Kept();
     }
     mUnit.reset();
     mUnitSteps.clear();
     mUnitCommitError.reset();
+    return landed;
+}
+
+void EosCsvImport::beginCueSpan()
+{
+    mCueSpan.emplace(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
+    if (!mCueSpan->Began()) {
+        mCueSpan.reset();
+        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    }
+    mCueSpanSteps = mUnitSteps.size();
+    mCueSpanRemovalLines = mUnitRemovalLines.size();
+    mCueSpanCommitError = mUnitCommitError;
+}
+
+void EosCsvImport::endCueSpan()
+{
+    if (!mCueSpan)
+        return;
+    // A release, as a section's in the unit.
+    if (!mCueSpan->Commit())
+        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    mCueSpan.reset();
+}
+
+void EosCsvImport::takeBackCueSpan()
+{
+    if (!mCueSpan)
+        return;
+    const bool open = mCueSpan->IsOpen();
+    mCueSpan.reset();
+    // Ended by SQLite itself, it went with the whole unit, which tells it.
+    if (!open)
+        return;
+    const QStringList steps = mUnitSteps.mid(mCueSpanSteps);
+    mUnitSteps.resize(mCueSpanSteps);
+    mUnitRemovalLines.resize(mCueSpanRemovalLines);
+    mUnitCommitError = mCueSpanCommitError;
+    // Their counts are in the log above, as read.
+    if (!steps.isEmpty())
+        LogImportError(QStringLiteral("Import : Failure - not stored: ") + steps.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }
 
 void EosCsvImport::joinedKept(const QString& part, int64_t rows)
@@ -523,6 +593,7 @@ bool EosCsvImport::endKeptRows()
         LogImportText(QStringLiteral("Stored with a later commit after a refused one: ")
                       + mRows.StoredLater().join(QStringLiteral(", ")) + QLatin1Char('.'));
     const bool storedNothing = mRows.StoredNothing();
+    mStoredSome = mRows.StoredSome();
     // The lines above tell what was read and counted, stored or not.
     if (storedNothing)
         LogImportText(QStringLiteral("Nothing of this file is stored."));

@@ -31,7 +31,10 @@ namespace EOS_CONSOLE {
 // with one error line: imported beside the old rows, the file's would stand
 // twice. The removals, CHANNELS, TARGETS and LEVELS share one commit, made
 // after LEVELS: the new patch, cue lists and cue data, and the removal of
-// what they replace, are stored together or not at all.
+// what they replace, are stored together or not at all. A failure that breaks
+// the run off there takes back all from the removal of the cue data on (a
+// merge keeps the patch CHANNELS read before TARGETS), and a commit of theirs
+// the show takes back ends the run with nothing of the file stored.
 // A commit the show refuses (another program reading the file) keeps its rows
 // on the connection, so the later sections see them and they go in with the
 // next commit that succeeds; what is still kept when the import ends is
@@ -53,6 +56,9 @@ public:
     EosCsvImport& operator=(const EosCsvImport&) = delete;
 
     Outcome ImportEOScsvFile(const QString& path, bool replace);
+    // Whether the show holds rows of the run, once it has ended, also by a
+    // failure it passed on.
+    bool StoredSome() const { return mStoredSome; }
 
     // Each fills its column map from a header line and answers the line's
     // field count; an unknown field name is logged.
@@ -180,8 +186,17 @@ private:
     // commit error line, before the reason; none for the removals) tells
     // when it is the last.
     void commitInUnit(SQLiteTransaction& transaction, const QString& part, const std::optional<QString>& commitError);
-    // The unit's one commit, for every section read inside it.
-    void closeUnit();
+    // The unit's one commit, for every section read inside it: false when
+    // the show took its rows back (not when a refusal keeps them).
+    bool closeUnit();
+    // The span of the unit from the removal of the cue data the file replaces
+    // (Replace: the removals; merge: TARGETS) to the end of LEVELS, as one
+    // level: released after LEVELS, or, when a failure breaks the run off,
+    // taken back whole, so that the show keeps its own cue lists and cue data
+    // rather than the file's cue lists without theirs.
+    void beginCueSpan();
+    void endCueSpan();
+    void takeBackCueSpan();
     // Rows written outside a transaction of their own while the connection
     // keeps a refused commit's rows join them.
     void joinedKept(const QString& part, int64_t rows);
@@ -206,9 +221,14 @@ private:
     std::optional<SQLiteTransaction> mUnit;
     QStringList mUnitSteps;
     std::optional<QString> mUnitCommitError;
+    // The cue span's level, and what the unit held when it began.
+    std::optional<SQLiteTransaction> mCueSpan;
+    qsizetype mCueSpanSteps = 0, mCueSpanRemovalLines = 0;
+    std::optional<QString> mCueSpanCommitError;
     // The removal lines that wait with the kept rows, those of the sections
     // read in the unit, and those of the open transaction.
     QList<RemovalLine> mKeptRemovalLines, mUnitRemovalLines, mRemovalLines;
+    bool mStoredSome = false;
 };
 
 } // namespace EOS_CONSOLE

@@ -78,9 +78,12 @@ void dlogConsoleImportProgressEOS::CheckThread()
         mCtx->log->LogText(mState.LogTextSoFar(), false);
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
         // What the run stored before its failure stays: the show's console
-        // data are Eos data now.
-        mHost.SetConsoleDataFormat(*mCtx, 3);
-        mHost.SetConsoleControlType(*mCtx, QStringLiteral("tracking"));
+        // data are Eos data now. A run that stored nothing before it leaves
+        // the show's console as it was, as a refused file does.
+        if (mImportThread->StoredBeforeFailure()) {
+            mHost.SetConsoleDataFormat(*mCtx, 3);
+            mHost.SetConsoleControlType(*mCtx, QStringLiteral("tracking"));
+        }
     } else if (mStored) {
         mHost.MakeShowDocumentDirty();
         ConsoleDataOps::SetProductionInfoLastImportedFileName(*mCtx, mFileName);

@@ -23,7 +23,12 @@ bool thrdImportEOSCSV::IsThreadFinished() const { return mProgress && mProgress-
 void thrdImportEOSCSV::Run()
 {
     EOS_CONSOLE::EosCsvImport importer(mCtx, mProgress, mImportSubmastersAsCues);
-    mOutcome.store(importer.ImportEOScsvFile(mFile, mReplaceData));
+    try {
+        mOutcome.store(importer.ImportEOScsvFile(mFile, mReplaceData));
+    } catch (...) {
+        mStoredBeforeFailure.store(importer.StoredSome());
+        throw;
+    }
     if (mProgress)
         mProgress->finished.store(true);
 }

@@ -22,6 +22,8 @@ public:
     bool ProcessFile(const QString& path, const DocContext& ctx, bool replace, bool importSubmastersAsCues);
     bool IsThreadFinished() const;
     EOS_CONSOLE::EosCsvImport::Outcome Outcome() const { return mOutcome.load(); }
+    // For a run that raised: whether the show holds what it stored before.
+    bool StoredBeforeFailure() const { return mStoredBeforeFailure.load(); }
 
 protected:
     void Run() override;
@@ -35,4 +37,5 @@ private:
     bool mReplaceData = false;
     bool mImportSubmastersAsCues = false;
     std::atomic<EOS_CONSOLE::EosCsvImport::Outcome> mOutcome{EOS_CONSOLE::EosCsvImport::Outcome::NoFile};
+    std::atomic<bool> mStoredBeforeFailure{false};
 };

@@ -26,6 +26,7 @@ bool MA1ImportThread::ProcessFile(const QString& path, const DocContext& ctx)
 void MA1ImportThread::Run()
 {
     mStored = false;
+    mKeptOut = false;
     Event_Run();
     endKeptRows();
 }
@@ -112,6 +113,7 @@ bool MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, 
         if (!removed) {
             LogText(errorPrefix + error);
             LogText(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."));
+            mKeptOut = true;
             return false;
         }
     }

@@ -45,6 +45,8 @@ public:
     bool EndedWithError() const { return GetState() == State::EndedWithError; }
     // The run reached its end, after the whole file or after a cancel.
     bool Stored() const { return mStored; }
+    // The show refused to remove the rows the file replaces: none of it went in.
+    bool KeptOut() const { return mKeptOut; }
 
 protected:
     void Run() final;
@@ -95,6 +97,7 @@ protected:
     QString mFile;
     DocContext mCtx;
     bool mStored = false;
+    bool mKeptOut = false;
 
 private:
     // Commits what still waits of refused commits, telling it when refused again.

@@ -66,6 +66,7 @@ void dlogConsoleImportProgress::StartNextThread()
     // Every file that is started marks the show as grandMA1 data with tracking cue
     // data, whatever its kind: written just before its thread runs, as a write beside
     // a running worker would wait on the connection the worker holds.
+    mConsoleBefore = mHost.GetConsole();
     mHost.SetConsoleDataFormat(mCtx, 1);
     mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
     DocContext ctx = mCtx;
@@ -110,6 +111,9 @@ void dlogConsoleImportProgress::timrUIUpdate_Action()
 void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool presets)
 {
     thread.Wait();
+    // None of the file went in: another console's rows stay under their own.
+    if (thread.KeptOut())
+        mHost.PutConsoleBack(mCtx, mConsoleBefore);
     if (!thread.Stored())
         return;
     if (presets)

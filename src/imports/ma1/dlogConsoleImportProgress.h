@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imports/DocContext.h"
+#include "imports/IConsoleDataHost.h"
 #include "imports/ImportProgressControls.h"
 #include "common/progress/ImportProgressState.h"
 
@@ -9,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-class IConsoleDataHost;
 class MA1ImportThread;
 class thrdImportMA1Devices;
 class thrdImportMA1Presets;
@@ -53,8 +53,8 @@ protected:
 
 private:
     void timrUIUpdate_Action();
-    // A finished thread's file: the show's console data settings after the
-    // first file whose run reached its end, the preset types after a presets file.
+    // A finished thread's file: the console the show held before it, when the
+    // file was kept out; the preset types after a presets file.
     void fileFinished(MA1ImportThread& thread, bool presets);
     // The run's log to the import log.
     void handOverLog();
@@ -63,6 +63,8 @@ private:
     IConsoleDataHost& mHost;
     DocContext& mCtx;
     SequenceCheck mSequenceCheck;
+    // The show's console before the running file marked it.
+    IConsoleDataHost::Console mConsoleBefore;
     ImportProgressState mState;
     QStringList mFileList;
     int64_t mFilePointer = 0;

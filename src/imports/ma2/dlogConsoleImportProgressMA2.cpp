@@ -147,6 +147,7 @@ void dlogConsoleImportProgressMA2::StartNextThread()
             // writes them, so the show is the console's from the first thread on;
             // they are written just before the worker runs, as a write beside a
             // running worker would wait on the connection the worker holds.
+            mConsoleBefore = mHost.GetConsole();
             mHost.SetConsoleDataFormat(mCtx, 4);
             mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
             mThread->ProcessFile(path);
@@ -168,6 +169,9 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
     if (!mThread || !mThread->IsThreadFinished())
         return;
     mThread->Wait();
+    // None of the file went in: another console's rows stay under their own.
+    if (mThread->KeptOut())
+        mHost.PutConsoleBack(mCtx, mConsoleBefore);
     if (mThreadIsSequence)
         mBuildTrackedCueData = true;
     mThread.reset();

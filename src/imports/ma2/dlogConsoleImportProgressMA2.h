@@ -1,12 +1,12 @@
 #pragma once
 
+#include "imports/IConsoleDataHost.h"
 #include "imports/MultiFileImportProgressDialog.h"
 #include "imports/ma2/MA2ImportProgress.h"
 
 #include <QString>
 #include <memory>
 
-class IConsoleDataHost;
 class thrdImportMA2Frame;
 struct DocContext;
 
@@ -50,4 +50,7 @@ private:
     std::unique_ptr<modMA2::MA2ParseSession> mSession;
     std::unique_ptr<thrdImportMA2Frame> mThread;
     bool mThreadIsSequence = false;
+    // The show's console before the running file marked it, written back
+    // when the file's thread kept it out.
+    IConsoleDataHost::Console mConsoleBefore;
 };

@@ -164,6 +164,7 @@ void thrdImportMA2Frame::Run()
             file.close();
             keptOut = !RemovesBeforeOpening() && !replaceStep();
         }
+        mKeptOut.store(keptOut);
         if (!keptOut) {
             mSession.BeginParse();
             // A text that is no XML even without its control characters parses

@@ -56,6 +56,8 @@ public:
     bool Failed() const { return mFailed.load(); }
     // True once the run has saved the file (some rows may have been refused).
     bool Stored() const { return mStored.load(); }
+    // The show refused to remove the rows the file replaces: none of it went in.
+    bool KeptOut() const { return mKeptOut.load(); }
     void CancelThread() { mCancelThread.store(true); }
     // The export's name as the file list shows it.
     QString DisplayName() const;
@@ -134,6 +136,7 @@ private:
     std::atomic<bool> mThreadFinished{false};
     std::atomic<bool> mFailed{false};
     std::atomic<bool> mStored{false};
+    std::atomic<bool> mKeptOut{false};
     KeptImportRows mKept;
     // The conflict step's first removal and its error line, or the one the show refused.
     QString mRemovalErrorPrefix;

@@ -1,5 +1,6 @@
 #include "MA1Fixture.h"
 
+#include "imports/ConsoleHoldingHost.h"
 #include "common/progress/dlogUnarchiveProgress.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
@@ -377,6 +378,35 @@ TEST_F(MA1ShowTest, TheProgressDialogSkipsUnknownFilesAndMarksTheShowOnce)
     EXPECT_FALSE(ctx.log->Text().contains("Groups"));
     EXPECT_EQ(host.calls, QStringList{"BuildPresetTypeArray"});
     EXPECT_FALSE(progress.isVisible());
+}
+
+// grandMA1 files go into a show that holds another console's rows without a
+// question. A devices file whose old patch layer the show will not give up is
+// kept out, and the show and the window keep that console, so its rows are
+// still read as that console's; a file that goes in makes it a grandMA1 show.
+TEST_F(MA1ShowTest, AFileKeptOutLeavesAnotherConsolesShowItsConsole)
+{
+    for (const bool keptOut : {true, false}) {
+        SCOPED_TRACE(keptOut ? "kept out" : "stored");
+        sql("DELETE FROM Patch");
+        sql("INSERT INTO Patch (UUID, DeviceGroup, Name) VALUES ('E1', '1.Spots', 'Eos channel')");
+        sql("UPDATE VersionInfo SET ConsoleDataFormat = 3, ConsoleDataControlType = 'tracking'");
+        ConsoleHoldingHost host;
+        host.format = 3;
+        host.controlType = QStringLiteral("tracking");
+        ctx.log->TakeText();
+        if (keptOut)
+            sql("CREATE TRIGGER refuse BEFORE DELETE ON Patch BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        dlogConsoleImportProgress progress(host, ctx, {});
+        progress.ProcessFileList({writeFile("Devices 1 Spots.csv", kDevices)});
+        if (keptOut)
+            sql("DROP TRIGGER refuse");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE Name = 'Eos channel'"), keptOut ? 1 : 0);
+        EXPECT_EQ(ctx.log->Text().contains("File not imported"), keptOut) << ctx.log->Text().toStdString();
+        const QString console = keptOut ? QStringLiteral("3|tracking") : QStringLiteral("1|tracking");
+        EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{console});
+        EXPECT_EQ(host.console(), console);
+    }
 }
 
 // A cancel in the middle of a sequence file keeps the cue list and the cue
