@@ -297,7 +297,11 @@ TEST_F(ConsoleImportLinksTest, WholeHog2KeepsTheFileOutWhenTheShowRefusesTheRepl
         prompts.answerFile(file("12.txt", kShow));
         prompts.answerDialog(Prompts::Button::Action);
         bool userNumbersShown = false;
-        QTimer::singleShot(0, [&] {
+        // The dialog is not expected to come up, so the timer may never fire in
+        // this pass: its context ends with the pass, or a later test's event
+        // loop would run it on this pass's gone locals.
+        QObject pass;
+        QTimer::singleShot(0, &pass, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<dlogHog2UserNumbers*>(w); dialog && dialog->isVisible()) {
                     userNumbersShown = true;
