@@ -40,8 +40,9 @@ void Install(App& app)
                                       host.reopen = [&app] { app.ReopenDocument(); };
                                       const modORVImport::Outcome outcome = modORVImport::ImportORVDocument(host);
                                       // A failed copy reopens the show; a window that stays (nothing
-                                      // reopened) starts its tracking again where the import stopped it.
-                                      if (outcome == modORVImport::Outcome::Failed && trackingStopped && w) {
+                                      // reopened, or the file kept out) starts its tracking again where
+                                      // the import stopped it.
+                                      if (outcome != modORVImport::Outcome::Imported && trackingStopped && w) {
                                           w->CreateTrackedCueDataDB();
                                           w->BuildTrackedCueDataDB();
                                       }

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <initializer_list>
+#include <span>
 
 namespace {
 
@@ -84,7 +85,7 @@ struct TableGroupEntry {
 // True when every table was emptied; else the first failure's text goes to `firstError`.
 // With `doneLines` the success lines go there instead of the log, with
 // `errorLines` the error lines.
-bool deleteTableGroup(DocContext& ctx, const char* operation, std::initializer_list<TableGroupEntry> tables,
+bool deleteTableGroup(DocContext& ctx, const char* operation, std::span<const TableGroupEntry> tables,
                       QString* firstError = nullptr, QStringList* doneLines = nullptr, QStringList* errorLines = nullptr)
 {
     bool all = true;
@@ -111,6 +112,24 @@ bool deleteTableGroup(DocContext& ctx, const char* operation, std::initializer_l
         }
     });
     return all;
+}
+
+bool deleteTableGroup(DocContext& ctx, const char* operation, std::initializer_list<TableGroupEntry> tables,
+                      QString* firstError = nullptr, QStringList* doneLines = nullptr, QStringList* errorLines = nullptr)
+{
+    return deleteTableGroup(ctx, operation, std::span(tables.begin(), tables.size()), firstError, doneLines, errorLines);
+}
+
+// A removal: the operation its failures are raised under and its tables, in order.
+struct Removal {
+    const char* operation;
+    std::span<const TableGroupEntry> tables;
+};
+
+// Its success lines logged at once, or with `done` held there.
+bool removeTables(DocContext& ctx, const Removal& removal, QStringList* done = nullptr, QString* error = nullptr)
+{
+    return deleteTableGroup(ctx, removal.operation, removal.tables, error, done);
 }
 
 } // namespace
@@ -316,57 +335,87 @@ bool DeleteAllConsolePatchData(DocContext& ctx)
     return DeleteAllConsolePatchDataChecked(ctx, error);
 }
 
-bool DeleteAllRigData(DocContext& ctx) { return deleteTableGroup(ctx, "windMain.DeleteAllRigData", {{"Fixtures", "Rig data"}}); }
+namespace {
 
-bool DeleteAllWheelLoads(DocContext& ctx)
+constexpr TableGroupEntry kRigDataTables[] = {{"Fixtures", "Rig data"}};
+constexpr Removal kRigData{"windMain.DeleteAllRigData", kRigDataTables};
+constexpr TableGroupEntry kWheelLoadTables[] = {{"WheelLoad", "Wheel Loads"}, {"Gobo_GoboLib", "document  gobos/colours"}};
+constexpr Removal kWheelLoads{"windMain.DeleteAllWheelLoads", kWheelLoadTables};
+constexpr TableGroupEntry kPresetDocumentationTables[]
+    = {{"PresetData_PresetInfo", "Preset Documentation (PresetData_PresetInfo)"},
+       {"PresetOrder", "Preset Documentation (PresetOrder)"}};
+constexpr Removal kPresetDocumentation{"windMain.DeleteAllPresetDocumentation", kPresetDocumentationTables};
+constexpr TableGroupEntry kCueListInfoTables[]
+    = {{"CueList_CueInfo", "Cue List Info (CueList_CueInfo)"}, {"CueList_AutoPhoto", "Cue List Info (CueList_AutoPhoto)"}};
+constexpr Removal kCueListInfo{"windMain.DeleteAllCueListInfo", kCueListInfoTables};
+constexpr TableGroupEntry kReportTemplateTables[] = {{"ReportTemplates", "Document Report Templates (ReportTemplates)"}};
+constexpr Removal kReportTemplates{"windMain.DeleteAllDocumentReportTemplates", kReportTemplateTables};
+// The table only: the loaded preferences stay as they are.
+constexpr TableGroupEntry kPreferenceTables[] = {{"ShowPreferences", "Document Preferences (ShowPreferences)"}};
+constexpr Removal kPreferences{"windMain.DeleteAllDocumentPreferences", kPreferenceTables};
+constexpr TableGroupEntry kConsoleFixtureProfileTables[]
+    = {{"Console_FixtureProfiles", "Console Fixture Profiles (Console_FixtureProfiles)"}};
+constexpr Removal kConsoleFixtureProfiles{"windMain.DeleteAllConsoleFixtureProfiles", kConsoleFixtureProfileTables};
+constexpr TableGroupEntry kProductionInfoTables[] = {{"ProductionInfo", "production info (ProductionInfo)"}};
+constexpr Removal kProductionInfo{"windMain.DeleteAllProductionInfo", kProductionInfoTables};
+constexpr TableGroupEntry kProfileDataTables[]
+    = {{"Profile_FixtureProfiles", "document fixture profiles"}, {"Profile_WheelLoad", "document fixture profile wheel loads"}};
+constexpr Removal kProfileData{"windMain.DeleteAllProfileData", kProfileDataTables};
+
+} // namespace
+
+bool DeleteAllRigData(DocContext& ctx) { return removeTables(ctx, kRigData); }
+bool DeleteAllRigDataInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllWheelLoads",
-                            {{"WheelLoad", "Wheel Loads"}, {"Gobo_GoboLib", "document  gobos/colours"}});
+    return removeTables(ctx, kRigData, &done, error);
 }
 
-bool DeleteAllPresetDocumentation(DocContext& ctx)
+bool DeleteAllWheelLoads(DocContext& ctx) { return removeTables(ctx, kWheelLoads); }
+bool DeleteAllWheelLoadsInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllPresetDocumentation",
-                            {{"PresetData_PresetInfo", "Preset Documentation (PresetData_PresetInfo)"},
-                             {"PresetOrder", "Preset Documentation (PresetOrder)"}});
+    return removeTables(ctx, kWheelLoads, &done, error);
 }
 
-bool DeleteAllCueListInfo(DocContext& ctx)
+bool DeleteAllPresetDocumentation(DocContext& ctx) { return removeTables(ctx, kPresetDocumentation); }
+bool DeleteAllPresetDocumentationInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(
-        ctx, "windMain.DeleteAllCueListInfo",
-        {{"CueList_CueInfo", "Cue List Info (CueList_CueInfo)"}, {"CueList_AutoPhoto", "Cue List Info (CueList_AutoPhoto)"}});
+    return removeTables(ctx, kPresetDocumentation, &done, error);
 }
 
-bool DeleteAllDocumentReportTemplates(DocContext& ctx)
+bool DeleteAllCueListInfo(DocContext& ctx) { return removeTables(ctx, kCueListInfo); }
+bool DeleteAllCueListInfoInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllDocumentReportTemplates",
-                            {{"ReportTemplates", "Document Report Templates (ReportTemplates)"}});
+    return removeTables(ctx, kCueListInfo, &done, error);
 }
 
-bool DeleteAllDocumentPreferences(DocContext& ctx)
+bool DeleteAllDocumentReportTemplates(DocContext& ctx) { return removeTables(ctx, kReportTemplates); }
+bool DeleteAllDocumentReportTemplatesInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    // The table only: the loaded preferences stay as they are.
-    return deleteTableGroup(ctx, "windMain.DeleteAllDocumentPreferences",
-                            {{"ShowPreferences", "Document Preferences (ShowPreferences)"}});
+    return removeTables(ctx, kReportTemplates, &done, error);
 }
 
-bool DeleteAllConsoleFixtureProfiles(DocContext& ctx)
+bool DeleteAllDocumentPreferences(DocContext& ctx) { return removeTables(ctx, kPreferences); }
+bool DeleteAllDocumentPreferencesInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllConsoleFixtureProfiles",
-                            {{"Console_FixtureProfiles", "Console Fixture Profiles (Console_FixtureProfiles)"}});
+    return removeTables(ctx, kPreferences, &done, error);
 }
 
-bool DeleteAllProductionInfo(DocContext& ctx)
+bool DeleteAllConsoleFixtureProfiles(DocContext& ctx) { return removeTables(ctx, kConsoleFixtureProfiles); }
+bool DeleteAllConsoleFixtureProfilesInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllProductionInfo", {{"ProductionInfo", "production info (ProductionInfo)"}});
+    return removeTables(ctx, kConsoleFixtureProfiles, &done, error);
 }
 
-bool DeleteAllProfileData(DocContext& ctx)
+bool DeleteAllProductionInfo(DocContext& ctx) { return removeTables(ctx, kProductionInfo); }
+bool DeleteAllProductionInfoInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllProfileData",
-                            {{"Profile_FixtureProfiles", "document fixture profiles"},
-                             {"Profile_WheelLoad", "document fixture profile wheel loads"}});
+    return removeTables(ctx, kProductionInfo, &done, error);
+}
+
+bool DeleteAllProfileData(DocContext& ctx) { return removeTables(ctx, kProfileData); }
+bool DeleteAllProfileDataInTransaction(DocContext& ctx, QStringList& done, QString* error)
+{
+    return removeTables(ctx, kProfileData, &done, error);
 }
 
 namespace {
@@ -381,6 +430,11 @@ bool DeleteAllConsoleGroupsChecked(DocContext& ctx, QString& error)
     return deleteTableGroup(ctx, kGroupsOperation, {kGroupsTable}, &error);
 }
 
+bool DeleteAllConsoleGroupsInTransaction(DocContext& ctx, QStringList& done, QString* error)
+{
+    return deleteTableGroup(ctx, kGroupsOperation, {kGroupsTable}, error, &done);
+}
+
 bool DeleteAllConsoleGroupsInStep(DocContext& ctx, QStringList& done, QStringList& errors)
 {
     return deleteTableGroup(ctx, kGroupsOperation, {kGroupsTable}, nullptr, &done, &errors);
@@ -392,35 +446,53 @@ bool DeleteAllConsoleGroups(DocContext& ctx)
     return DeleteAllConsoleGroupsChecked(ctx, error);
 }
 
-bool DeleteAllConsolePresetData_LastImport(DocContext& ctx)
+namespace {
+
+constexpr TableGroupEntry kPresetLastImportTables[]
+    = {{"PresetData_LastImport", "Preset Last Import data (PresetData_LastImport)"}};
+constexpr Removal kPresetLastImport{"windMain.DeleteAllConsolePresetData_LastImport", kPresetLastImportTables};
+constexpr TableGroupEntry kRigCheckTables[] = {{"RigCheck", "Rig Check data (RigCheck)"}};
+constexpr Removal kRigCheck{"windMain.DeleteAllRigCheckData", kRigCheckTables};
+constexpr TableGroupEntry kEffectDataTables[] = {{"MA2_Effect", "MA2 Effect Data (MA2_Effect)"},
+                                                 {"MA2_EffectData", "MA2 Effect Data (MA2_EffectData)"},
+                                                 {"MA2_EffectLine", "MA2 Effect Data (MA2_EffectLine)"},
+                                                 {"MA2_Form", "MA2 Effect Data (MA2_Form)"}};
+constexpr Removal kEffectData{"windMain.DeleteAllConsoleEffectData", kEffectDataTables};
+constexpr TableGroupEntry kFixtureTypeTables[] = {{"FixtureTypes", "Console Fixture Types (FixtureTypes)"}};
+constexpr Removal kFixtureTypes{"windMain.DeleteAllConsoleFixtureTypes", kFixtureTypeTables};
+constexpr TableGroupEntry kTimecodeListTables[] = {{"TimecodeList", "Timecode Lists (TimecodeList)"}};
+constexpr Removal kTimecodeLists{"windMain.DeleteAllTimecodeLists", kTimecodeListTables};
+
+} // namespace
+
+bool DeleteAllConsolePresetData_LastImport(DocContext& ctx) { return removeTables(ctx, kPresetLastImport); }
+bool DeleteAllConsolePresetData_LastImportInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllConsolePresetData_LastImport",
-                            {{"PresetData_LastImport", "Preset Last Import data (PresetData_LastImport)"}});
+    return removeTables(ctx, kPresetLastImport, &done, error);
 }
 
-bool DeleteAllRigCheckData(DocContext& ctx)
+bool DeleteAllRigCheckData(DocContext& ctx) { return removeTables(ctx, kRigCheck); }
+bool DeleteAllRigCheckDataInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllRigCheckData", {{"RigCheck", "Rig Check data (RigCheck)"}});
+    return removeTables(ctx, kRigCheck, &done, error);
 }
 
-bool DeleteAllConsoleEffectData(DocContext& ctx)
+bool DeleteAllConsoleEffectData(DocContext& ctx) { return removeTables(ctx, kEffectData); }
+bool DeleteAllConsoleEffectDataInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllConsoleEffectData",
-                            {{"MA2_Effect", "MA2 Effect Data (MA2_Effect)"},
-                             {"MA2_EffectData", "MA2 Effect Data (MA2_EffectData)"},
-                             {"MA2_EffectLine", "MA2 Effect Data (MA2_EffectLine)"},
-                             {"MA2_Form", "MA2 Effect Data (MA2_Form)"}});
+    return removeTables(ctx, kEffectData, &done, error);
 }
 
-bool DeleteAllConsoleFixtureTypes(DocContext& ctx)
+bool DeleteAllConsoleFixtureTypes(DocContext& ctx) { return removeTables(ctx, kFixtureTypes); }
+bool DeleteAllConsoleFixtureTypesInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllConsoleFixtureTypes",
-                            {{"FixtureTypes", "Console Fixture Types (FixtureTypes)"}});
+    return removeTables(ctx, kFixtureTypes, &done, error);
 }
 
-bool DeleteAllTimecodeLists(DocContext& ctx)
+bool DeleteAllTimecodeLists(DocContext& ctx) { return removeTables(ctx, kTimecodeLists); }
+bool DeleteAllTimecodeListsInTransaction(DocContext& ctx, QStringList& done, QString* error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllTimecodeLists", {{"TimecodeList", "Timecode Lists (TimecodeList)"}});
+    return removeTables(ctx, kTimecodeLists, &done, error);
 }
 
 void DeleteAllConsolePresetData1(DocContext& ctx)

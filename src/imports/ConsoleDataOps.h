@@ -98,6 +98,23 @@ bool DeleteAllConsoleEffectData(DocContext& ctx);
 bool DeleteAllConsoleFixtureTypes(DocContext& ctx);
 // TimecodeList: "Deleted all Timecode Lists (TimecodeList)." and its error line.
 bool DeleteAllTimecodeLists(DocContext& ctx);
+// Each of the removals above in the form of DeleteAllConsoleCueDataInTransaction,
+// for an import that empties several of them in one transaction.
+bool DeleteAllRigDataInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllWheelLoadsInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllPresetDocumentationInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllCueListInfoInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllDocumentReportTemplatesInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllDocumentPreferencesInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllConsoleFixtureProfilesInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllProductionInfoInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllProfileDataInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllConsoleGroupsInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllConsolePresetData_LastImportInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllRigCheckDataInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllConsoleEffectDataInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllConsoleFixtureTypesInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
+bool DeleteAllTimecodeListsInTransaction(DocContext& ctx, QStringList& done, QString* error = nullptr);
 // Empties PresetData in a transaction (a savepoint inside an open one): one
 // line, or none when the table holds no rows; "No console Preset data to
 // delete." when it cannot be read.

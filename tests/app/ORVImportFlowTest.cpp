@@ -10,6 +10,7 @@
 #include "platform/runtime/WorkerThread.h"
 #include "common/listsheet/ListSheet.h"
 #include "rig/view/cntRigData.h"
+#include "support/RefusedSteps.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
@@ -213,8 +214,8 @@ TEST_F(ORVImportFlow, RigDataFromADocumentNamedLikeTheWorkingCopyIsImportedStore
     EXPECT_EQ(FileHash(source), sourceHash);
 }
 
-// The chosen sections are emptied before the copy, each removal on its own:
-// the failed copy is rolled back and leaves them empty, the rest of the show
+// The chosen sections are emptied before the copy, in one transaction of
+// their own: the failed copy is rolled back and leaves them empty, the rest of the show
 // as it was, and no rebuild runs. The show is opened again from its working
 // copy, so its views show the emptied sections (the rig grid no longer lists
 // the fixture the show lost); the user's file, the title, the session's
@@ -270,6 +271,49 @@ TEST_F(ORVImportFlow, AFailedCopyIsToldOnceLeavesTheChosenSectionsEmptiedAndShow
         "Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): no such column: WheelLoad_Name"));
     EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT name FROM pragma_database_list"), QStringList{"main"});
     EXPECT_FALSE(QFileInfo::exists(tempFile()));
+}
+
+// A removal the show refuses (here the preset documentation's, after the
+// rig's went through) takes every removal back: the failure is told once, the
+// show holds its rig and presets as before, and the window stays as it was,
+// its views, Undo and Redo with it; nothing is stored and the show is tracked
+// again.
+TEST_F(ORVImportFlow, ARefusedRemovalIsToldOnceAndLeavesTheShowAndItsWindowAsTheyWere)
+{
+    windMain* window = openShow("Show.orv");
+    ASSERT_TRUE(window);
+    window->setProperty("orvTestOldWindow", true);
+    SQLiteDatabase& db = *window->ShowDB();
+    Exec(db, "INSERT INTO Fixtures (rowID, Channel, Name) VALUES (1, 1, 'mine')");
+    Exec(db, "INSERT INTO PresetData_PresetInfo (IsChannelEntry, PresetID, PresetName, UUID) VALUES (0, '1', 'red', 'P1')");
+    window->RigDataView()->UpdateFixtureList();
+    ASSERT_EQ(window->RigDataView()->listFixture()->Rows(), 1);
+    RefusedSteps::Refuse(db, RefusedSteps::Refusal::Write, QStringLiteral("PresetData_PresetInfo"), QStringLiteral("DELETE"));
+    const QStringList before = Snapshot(db);
+    const QString source
+        = makeSource("Other.orv", {"INSERT INTO Fixtures (rowID, Channel) VALUES (3, 3)",
+                                   "INSERT INTO PresetData_PresetInfo (IsChannelEntry, PresetID, UUID) VALUES (0, '2', 'P2')"});
+    prompts.answerFile(source);
+    auto pass = std::make_shared<HeldPass>();
+    window->StartTrackedCueDataThread(pass);
+    whenChoiceDialog([&](dlogImportORVDocument& d) { choose(d, {"ckbxRigData", "ckbxPresetDocumentation"}); });
+
+    window->Menu_FileImportShow();
+    EXPECT_TRUE(pass->IsDone());
+    EXPECT_EQ(prompts.messages(), QStringList{"Import failed due to an error. It is advisable to close this document "
+                                              "and open the version you saved before."});
+    ASSERT_EQ(app.mDocument, window);
+    EXPECT_TRUE(window->property("orvTestOldWindow").toBool()) << "the window stays";
+    EXPECT_EQ(Snapshot(db), before);
+    EXPECT_EQ(window->RigDataView()->listFixture()->Rows(), 1);
+    EXPECT_TRUE(window->IsTrackedCueDataThreadRunning());
+    EXPECT_FALSE(window->ContentsChanged());
+    const QString log = window->ImportLogText();
+    EXPECT_TRUE(log.contains("ERROR Deleting Preset Documentation (PresetData_PresetInfo) - ")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Deleted all")) << log.toStdString();
+    EXPECT_EQ(Rows(db, "SELECT name FROM pragma_database_list"), QStringList{"main"});
+    EXPECT_FALSE(QFileInfo::exists(tempFile()));
+    RefusedSteps::Lift(db);
 }
 
 TEST_F(ORVImportFlow, AWorkingCopyIsImportedFromAndLeftWhole)

@@ -128,7 +128,7 @@ Outcome runImport(ImportHost& host)
     if (ImportTables(session, ctx, host.priorityReverse && host.priorityReverse())) {
         tell(QStringLiteral("Import failed due to an error. It is advisable to close this document and open the version "
                             "you saved before."));
-        return Outcome::Failed;
+        return session.mImportKeptOut ? Outcome::KeptOut : Outcome::Failed;
     }
     if (session.mImportConsoleData && host.keepConsoleData)
         host.keepConsoleData(ctx.consoleDataFormat, ctx.consoleControlType);
@@ -152,7 +152,8 @@ Outcome ImportORVDocument(ImportHost& host)
     if (outcome == Outcome::Imported && host.rebuild)
         host.rebuild();
     // The removals of a failed copy stay: reopened, the show's views show
-    // them, and no later edit writes to a row the show no longer holds.
+    // them, and no later edit writes to a row the show no longer holds. A file
+    // kept out changed nothing: the window stays, its Undo and Redo with it.
     if (outcome == Outcome::Failed && host.reopen)
         host.reopen();
     return outcome;

@@ -18,11 +18,12 @@ class SQLiteDatabase;
 // the open show through that copy, attached to the show's connection as
 // "importDB".
 //
-// The copy (ImportTables) empties the chosen sections first, each removal on
-// its own, then refills them inside one transaction that the first refused
-// statement rolls back (the removals stay). A removal the show refuses keeps
-// the file out: nothing is copied, and the removals before it stay. It needs
-// no window and is tested on temporary files;
+// The copy (ImportTables) empties the chosen sections first, in one
+// transaction of their own, then refills them inside one transaction that the
+// first refused statement rolls back (the removals stay). A removal the show
+// refuses, or their refused commit, keeps the file out: every removal is taken
+// back and nothing is copied, so the show is as it was. It needs no window
+// and is tested on temporary files;
 // ImportORVDocument is the main-thread shell around it (file choice, check,
 // choice dialog, messages, the import log, the rebuild, and after a failed
 // copy the reopening of the show). Main thread only. The other document is
@@ -59,6 +60,10 @@ struct ImportSession {
     bool mImportConsoleFixtureProfiles = false;
     bool mImportProductionInfo = false;
     bool mImportConsoleData = false;
+
+    // Set by the copy when the show refused the removals: the file was kept
+    // out and the show is as it was.
+    bool mImportKeptOut = false;
 };
 
 // What the shell needs of the show window above it; every member may be empty.
@@ -89,7 +94,8 @@ enum class Outcome {
     NotRun,  // no file, or the file was refused or could not be copied or opened
     Refused, // the document check refused the document
     Cancelled,
-    Failed, // the copy failed and was rolled back
+    Failed,  // the copy failed and was rolled back, the removals kept
+    KeptOut, // the show refused the removals: nothing of the show changed
     Imported,
 };
 
@@ -112,7 +118,8 @@ bool CheckImportDocument(ImportSession& session);
 
 // Copies the chosen sections into the context's show; true when a step FAILED
 // (the copies are then rolled back, the emptied sections stay empty; after a
-// refused removal nothing is copied). False also when nothing was chosen or
+// refused removal every removal is taken back, nothing is copied and the
+// session's mImportKeptOut is set). False also when nothing was chosen or
 // there is no file or show to work on.
 bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse);
 

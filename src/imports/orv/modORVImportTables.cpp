@@ -22,7 +22,7 @@ namespace modORVImport {
 
 namespace {
 
-using DeleteOp = bool (*)(DocContext&);
+using DeleteOp = bool (*)(DocContext&, QStringList& done, QString* error);
 
 // A section, the removals that empty it before its copies, and whether it is
 // the preset documentation (emptied only for the copy, never for the merge).
@@ -36,20 +36,21 @@ const std::vector<Section>& sections()
 {
     using namespace ConsoleDataOps;
     static const std::vector<Section> list{
-        {&ImportSession::mImportRigData, {DeleteAllRigData, DeleteAllProfileData}},
-        {&ImportSession::mImportWheelLoads, {DeleteAllWheelLoads}},
-        {&ImportSession::mImportPresetDocumentation, {DeleteAllPresetDocumentation}, true},
-        {&ImportSession::mImportCueListInfo, {DeleteAllCueListInfo}},
-        {&ImportSession::mImportReportTemplates, {DeleteAllDocumentReportTemplates}},
-        {&ImportSession::mImportPreferences, {DeleteAllDocumentPreferences}},
-        {&ImportSession::mImportConsoleFixtureProfiles, {DeleteAllConsoleFixtureProfiles}},
-        {&ImportSession::mImportProductionInfo, {DeleteAllProductionInfo}},
+        {&ImportSession::mImportRigData, {DeleteAllRigDataInTransaction, DeleteAllProfileDataInTransaction}},
+        {&ImportSession::mImportWheelLoads, {DeleteAllWheelLoadsInTransaction}},
+        {&ImportSession::mImportPresetDocumentation, {DeleteAllPresetDocumentationInTransaction}, true},
+        {&ImportSession::mImportCueListInfo, {DeleteAllCueListInfoInTransaction}},
+        {&ImportSession::mImportReportTemplates, {DeleteAllDocumentReportTemplatesInTransaction}},
+        {&ImportSession::mImportPreferences, {DeleteAllDocumentPreferencesInTransaction}},
+        {&ImportSession::mImportConsoleFixtureProfiles, {DeleteAllConsoleFixtureProfilesInTransaction}},
+        {&ImportSession::mImportProductionInfo, {DeleteAllProductionInfoInTransaction}},
         // The rig checks and timecode lists go too: their copied rows keep
         // their keys, which the show's own rows would otherwise refuse.
         {&ImportSession::mImportConsoleData,
-         {DeleteAllConsoleCueData, DeleteAllConsoleEffectData, DeleteAllConsoleFixtureTypes, DeleteAllConsoleGroups,
-          DeleteAllConsolePatchData, DeleteAllConsolePresetData, DeleteAllConsolePresetData_LastImport, DeleteAllRigCheckData,
-          DeleteAllTimecodeLists}},
+         {DeleteAllConsoleCueDataInTransaction, DeleteAllConsoleEffectDataInTransaction,
+          DeleteAllConsoleFixtureTypesInTransaction, DeleteAllConsoleGroupsInTransaction, DeleteAllConsolePatchDataInTransaction,
+          DeleteAllConsolePresetDataInTransaction, DeleteAllConsolePresetData_LastImportInTransaction,
+          DeleteAllRigCheckDataInTransaction, DeleteAllTimecodeListsInTransaction}},
     };
     return list;
 }
@@ -234,25 +235,46 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
         attachment.emplace(db);
     }
 
-    // The chosen sections are emptied before the transaction, each removal
-    // committed on its own. One the show refuses has written its own line and
-    // keeps the file out, the sections after it left as they are: copied
-    // beside the rows it was to remove, the document's rows would stand there
-    // twice.
-    bool removalRefused = false;
-    for (const Section& section : sections()) {
-        if (removalRefused)
-            break;
-        if (!(session.*section.choice) || (section.presetDocumentation && session.mImportPresetDocumentationMerge))
-            continue;
-        for (DeleteOp deletion : section.deletions) {
-            if (!deletion(ctx)) {
-                removalRefused = true;
+    // The chosen sections are emptied before the copies' transaction, in one
+    // transaction of their own: a removal the show refuses (a statement, or the
+    // commit that another program's read holds back) takes every removal back
+    // and keeps the file out, so the show stays as it was. Copied beside the
+    // rows it was to remove, the document's rows would stand there twice; with
+    // the earlier removals kept, their sections would be lost for a file that
+    // never came. The success lines are logged once the commit has stored them.
+    QStringList done;
+    bool removed = true;
+    {
+        SQLiteTransaction removals(db);
+        for (const Section& section : sections()) {
+            if (!removed)
                 break;
+            if (!(session.*section.choice) || (section.presetDocumentation && session.mImportPresetDocumentationMerge))
+                continue;
+            for (DeleteOp deletion : section.deletions) {
+                if (!deletion(ctx, done, nullptr)) {
+                    removed = false;
+                    break;
+                }
             }
         }
+        if (removed && removals.Began() && !removals.Commit()) {
+            removed = false;
+            for (const QString& line : ConsoleDataOps::RefusedRemovalLines(done, db->ErrorMessage()))
+                log.LogText(line, true);
+        }
+        if (!removed) {
+            removals.Rollback();
+            // Without a transaction each removal stood on its own, and those
+            // before the refused one are stored.
+            session.mImportKeptOut = removals.Began();
+            if (session.mImportKeptOut)
+                return true;
+        }
     }
-    if (error || removalRefused)
+    for (const QString& line : done)
+        log.LogText(line, false);
+    if (error || !removed)
         return true;
 
     // The outcome of the begin is not looked at: without a transaction each

@@ -191,6 +191,83 @@ TEST_F(ImportTables, ConsoleDataReplacesTheTwelveTablesUnderTheirKeysAndTakesThe
     EXPECT_EQ(ctx.consoleControlType, "tracking");
 }
 
+// Each of the later sections alone: its removal's lines once they are stored,
+// then its copy's; its tables hold the document's rows (a table only emptied
+// holds none), and the rest of the show is as it was.
+TEST_F(ImportTables, EachLaterSectionReplacesItsTablesWithTheDocuments)
+{
+    struct Case {
+        const char* name;
+        bool ImportSession::*choice;
+        QStringList copied;
+        QStringList emptied; // emptied, not copied
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"cue list info",
+         &ImportSession::mImportCueListInfo,
+         {"CueList_CueInfo"},
+         {"CueList_AutoPhoto"},
+         {"Deleted all Cue List Info (CueList_CueInfo).", "Deleted all Cue List Info (CueList_AutoPhoto).",
+          "Import Show - Imported Cue List Info (CueList_CueInfo)."}},
+        {"report templates",
+         &ImportSession::mImportReportTemplates,
+         {"ReportTemplates"},
+         {},
+         {"Deleted all Document Report Templates (ReportTemplates).",
+          "Import Show - Imported Document Report Templates (ReportTemplates)."}},
+        {"preferences",
+         &ImportSession::mImportPreferences,
+         {"ShowPreferences"},
+         {},
+         {"Deleted all Document Preferences (ShowPreferences).",
+          "Import Show - Imported Document Preferences (ShowPreferences)."}},
+        {"console fixture profiles",
+         &ImportSession::mImportConsoleFixtureProfiles,
+         {"Console_FixtureProfiles"},
+         {},
+         {"Deleted all Console Fixture Profiles (Console_FixtureProfiles).",
+          "Import Show - Imported Console Fixture Profiles (Console_FixtureProfiles)."}},
+        {"production information",
+         &ImportSession::mImportProductionInfo,
+         {"ProductionInfo"},
+         {},
+         {"Deleted all production info (ProductionInfo).", "Import Show - Imported Production Information (ProductionInfo)."}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        show = MakeShowFile(dir.filePath(QStringLiteral("Show%1.orv").arg(n)));
+        source = MakeShowFile(dir.filePath(QStringLiteral("Document%1.orv").arg(n)));
+        ctx = DocContext();
+        ctx.db = show;
+        session = ImportSession();
+        session.mImportTempFile = source->DatabaseFile();
+        for (const QString& table : c.copied + c.emptied) {
+            Exec(*show, QStringLiteral("INSERT INTO \"%1\" (rowID) VALUES (1)").arg(table));
+            Exec(*source, QStringLiteral("INSERT INTO \"%1\" (rowID) VALUES (7)").arg(table));
+        }
+        fillRigData(*show, QStringLiteral("SHOW"), {1});
+        QStringList before = Snapshot(*show);
+        session.*c.choice = true;
+
+        EXPECT_FALSE(run());
+        EXPECT_EQ(logLines(), c.lines);
+        for (const QString& table : c.copied)
+            EXPECT_EQ(TableRows(*show, table), TableRows(*source, table)) << table.toStdString();
+        for (const QString& table : c.emptied)
+            EXPECT_TRUE(TableRows(*show, table).isEmpty()) << table.toStdString();
+        QStringList after = Snapshot(*show);
+        for (const QString& table : c.copied + c.emptied) {
+            const QString prefix = table + QStringLiteral(": ");
+            before.removeIf([&](const QString& line) { return line.startsWith(prefix); });
+            after.removeIf([&](const QString& line) { return line.startsWith(prefix); });
+        }
+        EXPECT_EQ(after, before);
+    }
+}
+
 // The sections are emptied before the copies' transaction: a failed copy rolls
 // back every copy, and the emptied sections stay empty.
 TEST_F(ImportTables, ALaterTableThatFailsRollsBackEveryCopyAndTheSectionsStayEmptied)
@@ -215,6 +292,7 @@ TEST_F(ImportTables, ALaterTableThatFailsRollsBackEveryCopyAndTheSectionsStayEmp
     EXPECT_FALSE(lines.contains("Import Show - Imported Wheel Loads (Gobo_GoboLib)"));
     for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad", "WheelLoad"})
         EXPECT_TRUE(TableRows(*show, QString::fromLatin1(table)).isEmpty()) << table;
+    EXPECT_FALSE(session.mImportKeptOut) << "the removals went in";
     EXPECT_EQ(TableRows(*show, QStringLiteral("Positions")), positions);
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
     EXPECT_EQ(show->TransactionDepth(), 0);
@@ -306,6 +384,7 @@ TEST_F(ImportTables, AFailedAttachIsLoggedTheSectionsAreStillEmptiedAndNothingIs
     EXPECT_TRUE(debug.lines().contains("Failed to attach import database to the show database."));
     for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad"})
         EXPECT_TRUE(TableRows(*show, QString::fromLatin1(table)).isEmpty()) << table;
+    EXPECT_FALSE(session.mImportKeptOut) << "the removals went in";
     EXPECT_EQ(TableRows(*show, QStringLiteral("Positions")), positions);
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
     EXPECT_EQ(show->TransactionDepth(), 0);
@@ -489,24 +568,58 @@ TEST_F(PresetMerge, WithoutMergeThePresetDocumentationIsReplacedWithItsUserSorts
 
 } // namespace
 
-// A removal the show refuses, by a trigger or by another program's read (held
-// across the whole import, or let go right after the refusal, so that the
-// later steps would go through): its line tells why, the file is kept out and
-// the show stays as it was, every section after it included; nothing waits on
-// the connection. Once the show takes writes again, the next import copies
-// every row once.
+// A removal the show refuses, by a trigger on one of its tables or by another
+// program's read holding back the removals' commit (held across the whole
+// import, or let go right after the refusal, so that the later steps would go
+// through): every removal is taken back, those of the sections before it
+// included, so every chosen section keeps its rows; the lines tell why, no
+// "Deleted all" line stands for a removal the show does not hold, the file is
+// kept out and nothing waits on the connection. Once the show takes writes
+// again, the next import copies every row once.
 TEST_F(ImportTables, ARefusedRemovalKeepsTheFileOutAndTheNextImportCopiesOnce)
 {
     enum class By { Trigger, HeldRead, ReadEndingAfterIt };
+    enum class Chosen { RigAndWheelLoads, RigAndPresetDocumentation };
     struct Case {
         const char* name;
         By by;
+        const char* refusedTable; // the trigger's
+        Chosen chosen;
+        // The lines the import writes, each followed by the reason.
+        QStringList lines;
         const char* reason;
     };
+    const QString deleteFrom = QStringLiteral(" - ERROR - DELETE FROM ");
+    const QStringList refusedRigAndWheelLoads{"ERROR Deleting Rig data - ", "ERROR Deleting document fixture profiles - ",
+                                              "ERROR Deleting document fixture profile wheel loads - ",
+                                              "ERROR Deleting Wheel Loads - ", "ERROR Deleting document  gobos/colours - "};
     const Case cases[] = {
-        {"a trigger refusing the delete", By::Trigger, "refused"},
-        {"a read held across the import", By::HeldRead, "database is locked"},
-        {"a read that ends after the refused delete", By::ReadEndingAfterIt, "database is locked"},
+        {"a trigger refusing the first section's delete",
+         By::Trigger,
+         "Fixtures",
+         Chosen::RigAndWheelLoads,
+         {"ERROR Deleting Rig data" + deleteFrom + "Fixtures Code: "},
+         "refused"},
+        // The rig's removals went through before it: they are taken back too.
+        {"a trigger refusing a later section's delete",
+         By::Trigger,
+         "PresetData_PresetInfo",
+         Chosen::RigAndPresetDocumentation,
+         {"ERROR Deleting Preset Documentation (PresetData_PresetInfo)" + deleteFrom + "PresetData_PresetInfo Code: "},
+         "refused"},
+        {"a read held across the removals' commit", By::HeldRead, nullptr, Chosen::RigAndWheelLoads, refusedRigAndWheelLoads,
+         "database is locked"},
+        {"a read held across the commit of a rig and preset removal",
+         By::HeldRead,
+         nullptr,
+         Chosen::RigAndPresetDocumentation,
+         {"ERROR Deleting Rig data - ", "ERROR Deleting document fixture profiles - ",
+          "ERROR Deleting document fixture profile wheel loads - ",
+          "ERROR Deleting Preset Documentation (PresetData_PresetInfo) - ",
+          "ERROR Deleting Preset Documentation (PresetOrder) - "},
+         "database is locked"},
+        {"a read that ends after the refused commit", By::ReadEndingAfterIt, nullptr, Chosen::RigAndWheelLoads,
+         refusedRigAndWheelLoads, "database is locked"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -521,13 +634,28 @@ TEST_F(ImportTables, ARefusedRemovalKeepsTheFileOutAndTheNextImportCopiesOnce)
         session.mImportTempFile = source->DatabaseFile();
         fillRigData(*source, QStringLiteral("SRC"), {3});
         fillRigData(*show, QStringLiteral("SHOW"), {1});
+        for (auto [db, tag] : {std::pair{source.get(), "SRC"}, std::pair{show.get(), "SHOW"}}) {
+            Exec(*db, QStringLiteral("INSERT INTO PresetData_PresetInfo (IsChannelEntry, PresetID, PresetName, UUID) "
+                                     "VALUES (0, '1', '%1 red', '%1P1')")
+                          .arg(QLatin1String(tag)));
+            Exec(*db, QStringLiteral("INSERT INTO PresetOrder (Name, PresetList, UUID) VALUES ('%1 sort', '%1P1', '%1O1')")
+                          .arg(QLatin1String(tag)));
+        }
         session.mImportRigData = true;
-        session.mImportWheelLoads = true;
+        session.mImportWheelLoads = c.chosen == Chosen::RigAndWheelLoads;
+        session.mImportPresetDocumentation = c.chosen == Chosen::RigAndPresetDocumentation;
+        const QStringList chosenTables
+            = c.chosen == Chosen::RigAndWheelLoads
+                  ? QStringList{"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad", "WheelLoad", "Gobo_GoboLib"}
+                  : QStringList{"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad", "PresetData_PresetInfo",
+                                "PresetOrder"};
         const QStringList before = Snapshot(*show);
+        ASSERT_FALSE(TableRows(*show, QStringLiteral("PresetOrder")).isEmpty());
         {
             std::optional<HeldRead> reader;
             if (c.by == By::Trigger) {
-                RefusedSteps::Refuse(*show, RefusedSteps::Refusal::Write, QStringLiteral("Fixtures"), QStringLiteral("DELETE"));
+                RefusedSteps::Refuse(*show, RefusedSteps::Refusal::Write, QString::fromLatin1(c.refusedTable),
+                                     QStringLiteral("DELETE"));
             } else {
                 reader.emplace(*show);
                 if (c.by == By::ReadEndingAfterIt)
@@ -537,17 +665,22 @@ TEST_F(ImportTables, ARefusedRemovalKeepsTheFileOutAndTheNextImportCopiesOnce)
         }
         RefusedSteps::Lift(*show);
         const QStringList lines = logLines();
-        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
-        EXPECT_TRUE(lines.first().startsWith("ERROR Deleting Rig data - ERROR - DELETE FROM Fixtures Code: "));
-        EXPECT_TRUE(lines.first().endsWith(QLatin1String(c.reason))) << lines.first().toStdString();
+        ASSERT_EQ(lines.size(), c.lines.size()) << lines.join('\n').toStdString();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            EXPECT_TRUE(lines.at(i).startsWith(c.lines.at(i))) << lines.at(i).toStdString();
+            EXPECT_TRUE(lines.at(i).endsWith(QLatin1String(c.reason))) << lines.at(i).toStdString();
+        }
         EXPECT_EQ(Snapshot(*show), before);
+        EXPECT_TRUE(session.mImportKeptOut);
         EXPECT_EQ(show->TransactionDepth(), 0);
         EXPECT_EQ(attachedSchemas(), QStringList{"main"});
 
         ctx.log->TakeText();
+        session.mImportKeptOut = false;
         EXPECT_FALSE(run());
-        for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad", "WheelLoad"})
-            EXPECT_EQ(TableRows(*show, QString::fromLatin1(table)), TableRows(*source, QString::fromLatin1(table))) << table;
+        EXPECT_FALSE(session.mImportKeptOut);
+        for (const QString& table : chosenTables)
+            EXPECT_EQ(TableRows(*show, table), TableRows(*source, table)) << table.toStdString();
     }
 }
 
