@@ -128,20 +128,32 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     makeDirty();
 }
 
-} // namespace
-
-bool ExecuteCommand(const CommandPtr& command)
+// Runs a new command; `keepRefusedOut`: a step the store refused whole is
+// not recorded. `putBack` runs for a refused step before it is told.
+bool runNew(const CommandPtr& command, bool keepRefusedOut, const std::function<void()>& putBack)
 {
     assertMainThread();
     if (!command)
         throw NilObjectException(QStringLiteral("CommandHistory.ExecuteCommand - no command"));
     BusyCursor busy;
+    const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
     try {
         CommandGroupBase::RunAsUnit([&] { command->Execute(); }, [&] { command->Unexecute(); });
     } catch (const OrvException& e) {
         busy.release();
+        const bool refused = e.kind() == OrvException::Kind::Database && SQLiteDatabase::IsRefusal(e.errorNumber());
+        if (refused && putBack)
+            putBack();
         reportException(e);
-        return !(e.kind() == OrvException::Kind::Database && SQLiteDatabase::IsRefusal(e.errorNumber()));
+        return !refused;
+    }
+    if (keepRefusedOut && refusedWhole(*command, before)) {
+        busy.release();
+        if (putBack)
+            putBack();
+        if (command->DidErrorOccur())
+            showErrors(command->GetErrorMsg());
+        return false;
     }
     // A new edit ends what can be redone: a change redone over newer work would
     // store again a row a newer command deleted (the save of a gone row inserts
@@ -155,6 +167,11 @@ bool ExecuteCommand(const CommandPtr& command)
     makeDirty();
     return true;
 }
+
+} // namespace
+
+bool ExecuteCommand(const CommandPtr& command) { return runNew(command, false, {}); }
+bool ExecuteForDialog(const CommandPtr& command, const std::function<void()>& putBack) { return runNew(command, true, putBack); }
 
 void UndoCommand() { step(gStacks.Undo, gStacks.Redo, false); }
 void RedoCommand() { step(gStacks.Redo, gStacks.Undo, true); }

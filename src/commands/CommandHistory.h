@@ -16,6 +16,15 @@ namespace CommandHistory {
 // step may be done again once the show is free, so a dialog keeps what the
 // user entered.
 bool ExecuteCommand(const CommandPtr& command);
+// The same for the step of a dialog that stays open when the show refuses it,
+// for OK to do it again once the show is free: a step the show refused whole
+// (every write refused, or taken back by the command itself) is told and, as
+// a refused commit, not recorded either, so that no later Redo stores it
+// beside the step that OK stores. False when the step was not recorded.
+// `putBack` runs then, before the refusal is told: the dialog gives back what
+// the refused step's refresh dropped (the rig list's selection), so that
+// nothing finds it missing while the refusal is on screen.
+bool ExecuteForDialog(const CommandPtr& command, const std::function<void()>& putBack = {});
 void UndoCommand();
 void RedoCommand();
 bool CanUndo();

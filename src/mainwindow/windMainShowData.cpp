@@ -174,10 +174,9 @@ void windMain::SetConsoleDataFormat(int64_t format)
     if (changed) {
         mRemoteLinksController->ReleaseVirtualConsole();
         CreateVirtualConsole();
-        // The views that follow the console's selection took the old one when
-        // the show opened; they follow the new one from now on.
-        if (const auto console = mVirtualConsole())
-            console->RegisterObserver(mViewPresetDocumentation);
+        // The views that took the old console when the show opened follow the
+        // new one from now on; a view that found no console then stays without.
+        mViewPresetDocumentation->ConsoleReplaced(mVirtualConsole().get());
         mViewSwapOut->ConsoleReplaced(mVirtualConsole());
     }
 }

@@ -211,25 +211,34 @@ bool ReportTemplateStore::RenameTemplate(const QString& uuid, const QString& nam
 {
     if (!mShow || !askName)
         return false;
-    const QString newName = askName(name + QStringLiteral("_copy"));
-    if (newName.isEmpty())
-        return false;
-    if (DoesDBReportExist(newName)) {
-        prompts().MsgBox(DuplicateNameMessage());
-        return false;
+    QString proposed = name + QStringLiteral("_copy");
+    for (;;) {
+        const QString newName = askName(proposed);
+        if (newName.isEmpty())
+            return false;
+        if (DoesDBReportExist(newName)) {
+            prompts().MsgBox(DuplicateNameMessage());
+            return false;
+        }
+        const std::shared_ptr<CReportTemplate> record = loadTemplate(uuid);
+        // The save is an update of the loaded row. Without one (a row gone, a row
+        // without a UUID) the record's save would insert a template that has a name
+        // but no text, so nothing is written. The list shows the table as it then
+        // is; only a refusal is told.
+        if (!record->IsNew()) {
+            record->Template_Name = newName;
+            record->Save();
+            // A name the show refused is asked for again, the typed name
+            // offered, for OK to store it once the show is free.
+            if (record->Error() && mShow->Refused()) {
+                tellRefusal(true);
+                proposed = newName;
+                continue;
+            }
+        }
+        markChanged();
+        return true;
     }
-    const std::shared_ptr<CReportTemplate> record = loadTemplate(uuid);
-    // The save is an update of the loaded row. Without one (a row gone, a row
-    // without a UUID) the record's save would insert a template that has a name
-    // but no text, so nothing is written. The list shows the table as it then
-    // is; only a refusal is told.
-    if (!record->IsNew()) {
-        record->Template_Name = newName;
-        record->Save();
-        tellRefusal(record->Error());
-    }
-    markChanged();
-    return true;
 }
 
 // ===================================================================

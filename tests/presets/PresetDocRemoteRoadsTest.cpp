@@ -12,6 +12,8 @@
 #include "support/ListClicks.h"
 
 #include <QPlainTextEdit>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -203,15 +205,60 @@ TEST_P(PresetDocFollowConsole, TheRibbonSwitchGatesTheConsolesSelection)
 }
 
 // A show opened with its console's format has the console before its views
-// start; an import into a new show makes the console afterwards.
+// start; an import of another console makes it anew afterwards.
 INSTANTIATE_TEST_SUITE_P(Console, PresetDocFollowConsole,
-                         ::testing::Values(ConsoleFollower{"made by an import",
-                                                           [](PresetDocRemoteRoads& t) { t.window->SetConsoleDataFormat(3); }},
-                                           ConsoleFollower{"there when the views started", [](PresetDocRemoteRoads& t) {
+                         ::testing::Values(ConsoleFollower{"there when the views started",
+                                                           [](PresetDocRemoteRoads& t) {
                                                                t.window->SetLoadedConsoleDataFormat(3);
                                                                t.window->CreateVirtualConsole();
                                                                t.view().InitView();
+                                                           }},
+                                           ConsoleFollower{"made anew by an import", [](PresetDocRemoteRoads& t) {
+                                                               t.window->SetLoadedConsoleDataFormat(3);
+                                                               t.window->CreateVirtualConsole();
+                                                               t.view().InitView();
+                                                               t.window->SetConsoleDataFormat(4);
                                                            }}));
+
+struct ConsoleHistory {
+    const char* name;
+    int64_t atStart;              // the show's console format as the views started; 0: none, so no console
+    std::vector<int64_t> imports; // the formats imports set afterwards, in order
+    bool follows;
+};
+void PrintTo(const ConsoleHistory& c, std::ostream* os) { *os << c.name; }
+
+class PresetDocConsoleHistory : public PresetDocRemoteRoads, public ::testing::WithParamInterface<ConsoleHistory> {};
+
+// The view takes the show's console once, as it starts, and keeps it: a
+// console an import makes anew is followed only by a view that started on one
+// (also when an import of a console without one came between), never by a
+// view that started without a console.
+TEST_P(PresetDocConsoleHistory, AConsoleMadeAnewIsFollowedOnlyByAViewThatStartedOnOne)
+{
+    if (GetParam().atStart != 0) {
+        window->SetLoadedConsoleDataFormat(GetParam().atStart);
+        window->CreateVirtualConsole();
+        view().InitView();
+    }
+    for (int64_t format : GetParam().imports)
+        window->SetConsoleDataFormat(format);
+    IMessageSubject* console = window->mVirtualConsole().get();
+    ASSERT_TRUE(console);
+    ASSERT_TRUE(clickRibbon(QStringLiteral("PresetDocFollowConsole")));
+    ASSERT_TRUE(view().GetFollowConsole());
+    const QStringList before = selectedNames();
+    ASSERT_NE(before, QStringList{"C"});
+    console->NotifyObservers(QStringLiteral("Console Select Preset"), QStringLiteral("Beam, 3"));
+    EXPECT_EQ(selectedNames(), GetParam().follows ? QStringList{"C"} : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, PresetDocConsoleHistory,
+                         ::testing::Values(ConsoleHistory{"NoConsoleAtStartThenAnEosImport", 0, {3}, false},
+                                           ConsoleHistory{"NoConsoleAtStartThenTwoImports", 0, {3, 4}, false},
+                                           ConsoleHistory{"AnEosShowThenAGrandMA2Import", 3, {4}, true},
+                                           ConsoleHistory{"AnEosShowThenAConsoleWithoutOneThenAGrandMA2Import", 3, {1, 4}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PresetDocRemoteRoads, ThePhotoModeAndLockActionsOfScripts)
 {

@@ -106,6 +106,7 @@ struct ConsoleAtStart {
     const char* what;
     int64_t format; // 0: the show had no console when the view started
     bool follows;
+    int64_t between = 0; // an import of a console without a virtual console before the grandMA2 one
 };
 void PrintTo(const ConsoleAtStart& c, std::ostream* os) { *os << c.what; }
 
@@ -122,6 +123,10 @@ TEST_P(SwapOutConsoleRoads, AConsoleMadeAnewByAnImportIsFollowedOnlyByAViewThatF
         swap().InitView();
     }
     ASSERT_TRUE(clickRibbon(QStringLiteral("PresetDocFollowConsole")));
+    if (GetParam().between != 0) {
+        window->SetConsoleDataFormat(GetParam().between);
+        ASSERT_FALSE(window->mVirtualConsole());
+    }
     window->SetConsoleDataFormat(4);
     IMessageSubject* console = window->mVirtualConsole().get();
     ASSERT_TRUE(console);
@@ -132,7 +137,8 @@ TEST_P(SwapOutConsoleRoads, AConsoleMadeAnewByAnImportIsFollowedOnlyByAViewThatF
 
 INSTANTIATE_TEST_SUITE_P(Console, SwapOutConsoleRoads,
                          ::testing::Values(ConsoleAtStart{"StartedWithoutAConsole", 0, false},
-                                           ConsoleAtStart{"StartedWithAnEosConsole", 3, true}),
+                                           ConsoleAtStart{"StartedWithAnEosConsole", 3, true},
+                                           ConsoleAtStart{"StartedWithAnEosConsoleThroughGrandMA1", 3, true, 1}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "records/profiles/CWheelLoad.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -234,6 +236,51 @@ TEST_F(RefusedRecordSteps, ARefusedDoOrUndoLosesDoublesAndOverwritesNothing)
             EXPECT_EQ(Now(), before);
             CommandHistory::RedoCommand();
             EXPECT_EQ(Now(), after);
+            Reset();
+        }
+    }
+}
+
+// The step of a dialog that stays open when it is refused (add, copy and
+// rename load, add and edit gobo), refused by the store's writes or by another
+// program's read of the file: it is told, the tables hold what they held and
+// the history keeps no step, so the dialog's OK once the store is free is the
+// one step that Undo and Redo take back and forth (the same command is run
+// again here: a dialog makes a fresh one for each try).
+TEST_F(RefusedRecordSteps, ADialogsStepTheStoreRefusesLeavesNoStepBehind)
+{
+    const QStringList dialogSteps{"Add Load", "Copy Load", "Rename Load", "Add Gobo", "Edit Gobo"};
+    for (const Case& c : Cases()) {
+        if (!dialogSteps.contains(c.name))
+            continue;
+        for (const bool heldRead : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (heldRead ? ", held read" : ", refused writes"));
+            const auto [before, after] = BeforeAndAfter(c);
+            const CommandPtr command = c.make();
+            {
+                std::unique_ptr<HeldRead> read;
+                if (heldRead)
+                    read = std::make_unique<HeldRead>(c.library ? *library : *show.db);
+                else
+                    Lock(c.library, true);
+                EXPECT_FALSE(CommandHistory::ExecuteForDialog(command));
+                if (!heldRead)
+                    Lock(c.library, false);
+            }
+            EXPECT_EQ(Now(), before);
+            EXPECT_EQ(shownErrors.size(), 1);
+            EXPECT_FALSE(CommandHistory::CanUndo());
+            EXPECT_FALSE(CommandHistory::CanRedo());
+
+            EXPECT_TRUE(CommandHistory::ExecuteForDialog(command));
+            EXPECT_EQ(Now(), after);
+            CommandHistory::UndoCommand();
+            EXPECT_EQ(Now(), before);
+            EXPECT_FALSE(CommandHistory::CanUndo());
+            CommandHistory::RedoCommand();
+            EXPECT_EQ(Now(), after);
+            CommandHistory::UndoCommand();
+            EXPECT_EQ(Now(), before);
             Reset();
         }
     }

@@ -22,11 +22,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
@@ -799,11 +801,14 @@ TEST_F(WheelLoadView, AStepTheShowRefusesLeavesTheViewAsStoredAndTheNextEditStor
         bool heldRead; // else a trigger refuses the update
     };
     const Case cases[] = {{"trigger", false}, {"held read", true}};
+    // The refused rename leaves its dialog open; Cancel then gives it up.
     auto rename = [this](const QString& name) {
         QTimer::singleShot(0, [name] {
             dlogRenameLoad* d = dlogRenameLoad::ImplicitInstance();
             d->editName->setText(name);
             d->pushOK->click();
+            EXPECT_TRUE(d->isVisible());
+            d->pushCancel->click();
         });
         view->UserActionDispatch("Rename Load");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -856,6 +861,105 @@ TEST_F(WheelLoadView, AStepTheShowRefusesLeavesTheViewAsStoredAndTheNextEditStor
         view->SaveWheelList();
         EXPECT_EQ(value(*show.db, "SELECT WheelLoad_Name || '|' || GoboLoad_Wh1_Pos3_Title FROM WheelLoad"), "Spot A|Third");
     }
+}
+
+// A rename or a copy the show refuses, by a trigger or by another program's
+// read of the file: the refusal is told, the dialog stays open with what was
+// entered while the view shows what the show holds, and OK once the show is
+// free stores it once, as one step that Undo and Redo take back and forth.
+TEST_F(WheelLoadView, ARenameOrCopyTheShowRefusesKeepsItsDialogOpenAndOKOnceFreeStoresItOnce)
+{
+    struct Road {
+        const char* what;
+        const char* action;    // the view's action that opens the dialog
+        const char* refusedOp; // the write a trigger refuses
+        bool otherType;        // the copy is made for another fixture type
+        const char* stored;    // the loads once OK went in, "name/fixture type"
+    };
+    const Road roads[] = {
+        {"rename", "Rename Load", "UPDATE", false, "Renamed/Spot A"},
+        {"copy", "Copy Load", "INSERT", false, "Copied/Spot A|Spot A/Spot A"},
+        {"copy for another fixture type", "Copy Load", "INSERT", true, "Copied/Spot B|Spot A/Spot A"},
+    };
+    auto stored = [this] {
+        return value(*show.db, "SELECT group_concat(l, '|') FROM (SELECT WheelLoad_Name || '/' || WheelLoad_ProfileName AS l "
+                               "FROM WheelLoad ORDER BY l)");
+    };
+    auto shown = [this] {
+        QStringList out;
+        for (const auto& l : view->loadArray())
+            out << l->WheelLoad_Name + "/" + l->WheelLoad_ProfileName;
+        out.sort();
+        return out.join('|');
+    };
+    for (const Road& road : roads)
+        for (const bool heldRead : {false, true}) {
+            SCOPED_TRACE(std::string(road.what) + (heldRead ? ", held read" : ", trigger"));
+            exec(*show.db, "DELETE FROM WheelLoad");
+            CommandHistory::ClearCommandHistory();
+            spot();
+            view->DisplayLoads();
+            choose("Spot A (Spot A)");
+            shownErrors.clear();
+            const QString before = stored();
+            const QString typed = QString(road.action) == "Rename Load" ? "Renamed" : "Copied";
+            std::unique_ptr<HeldRead> read;
+            if (heldRead)
+                read = std::make_unique<HeldRead>(*show.db);
+            else
+                exec(*show.db, QString("CREATE TRIGGER refuse BEFORE %1 ON WheelLoad BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                   .arg(road.refusedOp));
+            bool openAfterRefusal = false;
+            QString keptName, keptType, storedMeanwhile, shownMeanwhile;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(d);
+                auto* name = d->findChild<QLineEdit*>("editName");
+                auto* ok = d->findChild<QPushButton*>("pushOK");
+                name->setText(typed);
+                auto* type = d->findChild<QComboBox*>("popmFixtureType");
+                if (road.otherType) {
+                    d->findChild<QCheckBox*>("ckbxChangeFixtureType")->setChecked(true);
+                    auto* maker = d->findChild<QComboBox*>("popmManufacturer");
+                    maker->setCurrentIndex(maker->findText("Acme"));
+                    type->setCurrentIndex(type->findText("Spot B"));
+                }
+                ok->click();
+                openAfterRefusal = d->isVisible();
+                keptName = name->text();
+                keptType = type ? type->currentText() : QString();
+                storedMeanwhile = stored();
+                shownMeanwhile = shown();
+                if (heldRead)
+                    read.reset();
+                else
+                    exec(*show.db, "DROP TRIGGER refuse");
+                ok->click();
+                if (d->isVisible())
+                    d->reject();
+            });
+            view->UserActionDispatch(road.action);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(openAfterRefusal);
+            EXPECT_EQ(keptName, typed);
+            EXPECT_EQ(keptType, road.otherType ? "Spot B" : "");
+            EXPECT_EQ(storedMeanwhile, before);
+            EXPECT_EQ(shownMeanwhile, before);
+            ASSERT_EQ(shownErrors.size(), 1);
+            EXPECT_TRUE(shownErrors[0].contains(heldRead ? "database is locked" : "refused")) << shownErrors[0].toStdString();
+
+            EXPECT_EQ(stored(), road.stored);
+            EXPECT_EQ(shown(), road.stored);
+            EXPECT_EQ(CommandHistory::UndoMenuText(), QString("Undo ") + (typed == "Renamed" ? "Rename Load" : "Copy Load"));
+            CommandHistory::UndoCommand();
+            EXPECT_EQ(stored(), before);
+            EXPECT_FALSE(CommandHistory::CanUndo()) << "the refused try left a step behind";
+            CommandHistory::RedoCommand();
+            EXPECT_EQ(stored(), road.stored);
+            CommandHistory::UndoCommand();
+            EXPECT_EQ(stored(), before);
+            EXPECT_EQ(shownErrors.size(), 1);
+        }
 }
 
 TEST_F(WheelLoadView, CopyOpensTheNamingDialogOnTheLoadOfTheSelectedHeading)

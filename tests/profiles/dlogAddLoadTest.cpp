@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -104,35 +105,55 @@ TEST_F(AddLoad, RefusesMissingEntriesInOrderThenAddsACopyOfTheLibraryLoad)
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
-// OK on a load that another program's read on the show file holds back keeps
-// the dialog open with its choices and adds nothing; OK once the file is free
+// OK on a load that the show refuses, by another program's read on the file
+// across the commit or by a trigger refusing the insert, keeps the dialog open
+// with its choices, adds nothing and leaves no step; OK once the file is free
 // adds the load once.
 TEST_F(AddLoad, ALoadTheShowRefusesKeepsTheDialogOpenForOKAgain)
 {
-    QPointer<dlogAddLoad> d = dlogAddLoad::ImplicitInstance();
-    d->popmManufacturer->setCurrentIndex(0);
-    d->popmFixtureType->setCurrentIndex(d->popmFixtureType->findText("Spot's"));
-    d->popmCopyLoad->setCurrentIndex(0);
-    d->editLoadName->setText("Kept");
-    {
-        HeldRead reader(*show.db);
-        d->pushOK->click();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(d.isNull());
-    ASSERT_EQ(shownErrors.size(), 1);
-    EXPECT_TRUE(shownErrors[0].startsWith("The change could not be saved.")) << shownErrors[0].toStdString();
-    EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "0");
-    EXPECT_FALSE(CommandHistory::CanUndo());
-    EXPECT_EQ(d->editLoadName->text(), "Kept");
+    for (const bool heldRead : {true, false}) {
+        SCOPED_TRACE(heldRead ? "held read" : "trigger");
+        CommandHistory::ClearCommandHistory();
+        shownErrors.clear();
+        ASSERT_TRUE(show.db->SQLExecute("DELETE FROM WheelLoad"));
+        QPointer<dlogAddLoad> d = dlogAddLoad::ImplicitInstance();
+        d->popmManufacturer->setCurrentIndex(0);
+        d->popmFixtureType->setCurrentIndex(d->popmFixtureType->findText("Spot's"));
+        d->popmCopyLoad->setCurrentIndex(0);
+        d->editLoadName->setText("Kept");
+        {
+            std::unique_ptr<HeldRead> reader;
+            if (heldRead) {
+                reader = std::make_unique<HeldRead>(*show.db);
+            } else {
+                ASSERT_TRUE(show.db->SQLExecute(
+                    "CREATE TRIGGER refuse BEFORE INSERT ON WheelLoad BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+            }
+            d->pushOK->click();
+            if (!heldRead) {
+                ASSERT_TRUE(show.db->SQLExecute("DROP TRIGGER refuse"));
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(d.isNull());
+        ASSERT_EQ(shownErrors.size(), 1);
+        EXPECT_TRUE(shownErrors[0].contains(heldRead ? "The change could not be saved." : "refused"))
+            << shownErrors[0].toStdString();
+        EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "0");
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_EQ(d->editLoadName->text(), "Kept");
 
-    d->pushOK->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(d.isNull());
-    EXPECT_EQ(value(*show.db, "SELECT WheelLoad_Name FROM WheelLoad"), "Kept");
-    EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "1");
-    CommandHistory::UndoCommand();
-    EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "0");
+        d->pushOK->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(d.isNull());
+        EXPECT_EQ(value(*show.db, "SELECT WheelLoad_Name FROM WheelLoad"), "Kept");
+        EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "1");
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "0");
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        CommandHistory::RedoCommand();
+        EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "1");
+    }
 }
 
 TEST_F(AddLoad, TheViewOpensTheDialogForItsAction)

@@ -294,11 +294,12 @@ TEST_F(GoboEntry, AColourOnAnAddIsStoredAsTheWellShowsIt)
 }
 
 // The refusal, by a trigger or by another program's read of the library file,
-// is shown in the command error dialog and the window closes, the entries going
-// with it. The pane shows what the library holds: its list keeps the stored
+// is shown in the command error dialog and the window stays open with the
+// entry. The pane shows what the library holds: its list keeps the stored
 // gobo, and its catalogue popup does not take the catalogue that was never
-// stored. Once the library is free the same entry goes in.
-TEST_F(GoboEntry, ARefusedStoreIsShownTheWindowClosesAndThePaneKeepsWhatTheLibraryHolds)
+// stored. Once the library is free, Done stores the same entry once, as the
+// one step that Undo and Redo take back and forth.
+TEST_F(GoboEntry, ARefusedStoreIsShownTheWindowKeepsTheEntryAndThePaneKeepsWhatTheLibraryHolds)
 {
     struct Case {
         const char* what;
@@ -329,22 +330,18 @@ TEST_F(GoboEntry, ARefusedStoreIsShownTheWindowClosesAndThePaneKeepsWhatTheLibra
         ASSERT_TRUE(library->SQLExecute("DELETE FROM GoboLib"));
         CommandHistory::ClearCommandHistory();
         shownErrors.clear();
+        updated.clear();
         auto gobo = storedGobo(); // "Stored" of catalogue "A"
         pane->InitView();
         ASSERT_EQ(catalogues(), QStringList{"A"});
         const QStringList before = libraryGobos();
-        const auto enter = [&] {
-            QPointer<windGoboEntry> w = new windGoboEntry;
-            if (c.edit)
-                w->EditGobo(std::make_shared<CGobo>(gobo->GetUUID(), library, "GoboLib"));
-            else
-                w->AddGobo();
-            w->editTitle->setText("Lost");
-            w->cmboManufacturer->setEditText("Maker");
-            w->pushDone->click();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_TRUE(w.isNull());
-        };
+        QPointer<windGoboEntry> w = new windGoboEntry;
+        if (c.edit)
+            w->EditGobo(std::make_shared<CGobo>(gobo->GetUUID(), library, "GoboLib"));
+        else
+            w->AddGobo();
+        w->editTitle->setText("Kept");
+        w->cmboManufacturer->setEditText("Maker");
         {
             std::unique_ptr<HeldRead> read;
             if (c.heldRead) {
@@ -354,27 +351,43 @@ TEST_F(GoboEntry, ARefusedStoreIsShownTheWindowClosesAndThePaneKeepsWhatTheLibra
                                                         "RAISE(ABORT, 'library is locked'); END")
                                                     .arg(c.edit ? "UPDATE" : "INSERT")));
             }
-            enter();
+            w->pushDone->click();
             if (!c.heldRead) {
                 ASSERT_TRUE(library->SQLExecute("DROP TRIGGER refuse"));
             }
         }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(w.isNull());
+        EXPECT_EQ(w->editTitle->text(), "Kept");
+        EXPECT_EQ(w->cmboManufacturer->currentText(), "Maker");
         ASSERT_EQ(shownErrors.size(), 1);
         EXPECT_TRUE(shownErrors[0].contains(c.heldRead ? "database is locked" : "library is locked"))
             << shownErrors[0].toStdString();
         EXPECT_EQ(libraryGobos(), before);
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_TRUE(updated.isEmpty()) << updated.join("|").toStdString();
         EXPECT_EQ(catalogues(), QStringList{"A"});
         EXPECT_EQ(pane->popmLibrary->currentText(), "A");
         EXPECT_EQ(titles(), QStringList{"Stored"});
 
-        // The library is free again: the same entry is stored, and the pane follows it.
+        // The library is free again: Done stores the entry once, and the pane follows it.
         shownErrors.clear();
-        enter();
+        w->pushDone->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
         EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
-        EXPECT_EQ(value(*library, "SELECT count(*) FROM GoboLib WHERE Title = 'Lost' AND Manufacturer = 'Maker'"), "1");
+        EXPECT_EQ(value(*library, "SELECT count(*) FROM GoboLib WHERE Title = 'Kept' AND Manufacturer = 'Maker'"), "1");
+        EXPECT_EQ(value(*library, "SELECT count(*) FROM GoboLib"), c.edit ? "1" : "2");
+        EXPECT_EQ(updated, c.edit ? QStringList{"Maker/R1"} : QStringList{});
         EXPECT_TRUE(catalogues().contains("Maker"));
         EXPECT_EQ(pane->popmLibrary->currentText(), "Maker");
-        EXPECT_EQ(titles(), QStringList{"Lost"});
+        EXPECT_EQ(titles(), QStringList{"Kept"});
+        const QStringList stored = libraryGobos();
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(libraryGobos(), before);
+        EXPECT_FALSE(CommandHistory::CanUndo()) << "the refused try left a step behind";
+        CommandHistory::RedoCommand();
+        EXPECT_EQ(libraryGobos(), stored);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "mainwindow/ConsoleLibraryLinks.h"
 #include "mainwindow/MainWindowServices.h"
 #include "profiles/library/GetDuplicateProfileNameDlog.h"
+#include "support/HeldRead.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
 #include "support/X11Keys.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -215,6 +217,58 @@ TEST_F(ConsoleLibraryWindows, TheLibraryListsConsolesAndDuplicatesOneWithItsPict
     });
     w->bevlDuplicate_Action();
     EXPECT_EQ(Count(), 2);
+}
+
+// A duplicate the console library refuses (read-only, or another program's
+// read of the file) is shown and keeps the name dialog open with the typed
+// name; OK once the library takes writes stores the copy once.
+TEST_F(ConsoleLibraryWindows, ARefusedDuplicateKeepsTheNameDialogOpenForOKAgain)
+{
+    AddConsole("Desk");
+    windConsoleProfiles* w = windConsoleProfiles::ImplicitInstance();
+    for (const bool heldRead : {false, true}) {
+        SCOPED_TRACE(heldRead ? "held read" : "read-only");
+        ASSERT_TRUE(control->SQLExecute("DELETE FROM Consoles WHERE Name <> 'Desk'"));
+        w->UpdateProfileList();
+        prompts.clear();
+        std::unique_ptr<HeldRead> read;
+        if (heldRead) {
+            read = std::make_unique<HeldRead>(*control);
+        } else {
+            ASSERT_TRUE(control->SQLExecute("PRAGMA query_only = ON"));
+        }
+        bool openAfterRefusal = false;
+        QString kept;
+        int64_t countMeanwhile = -1;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_TRUE(d);
+            auto* name = d->findChild<QLineEdit*>("editNewName");
+            name->setText("Copy");
+            d->findChild<QPushButton*>("pushOK")->click();
+            openAfterRefusal = d->isVisible();
+            kept = name->text();
+            countMeanwhile = Count();
+            if (heldRead) {
+                read.reset();
+            } else {
+                ASSERT_TRUE(control->SQLExecute("PRAGMA query_only = OFF"));
+            }
+            d->findChild<QPushButton*>("pushOK")->click();
+        });
+        w->listConsoles()->ListIndex(0);
+        w->bevlDuplicate_Action();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(openAfterRefusal);
+        EXPECT_EQ(kept, "Copy");
+        EXPECT_EQ(countMeanwhile, 1);
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].contains(heldRead ? "database is locked" : "readonly"))
+            << prompts.messages()[0].toStdString();
+        EXPECT_EQ(Count(), 2);
+        EXPECT_EQ(ChannelCountOf("Copy"), 4096);
+        EXPECT_EQ(w->listConsoles()->ListCount(), 2);
+    }
 }
 
 // The library window's New and Edit buttons open the editor; Cancel writes nothing.

@@ -20,6 +20,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 class DuplicateFixtures : public RigShowTest {
@@ -131,38 +134,63 @@ TEST_F(DuplicateFixtures, CopiesTheShowRefusesKeepTheDialogOpenForOKAgain)
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
-// Copies of the selection that the show refuses: the refused step's rebuild
-// of the list leaves the same cells selected, so OK once the file is free
-// copies them (not "No Fixtures Selected"), once.
+// Copies of the selection that the show refuses, by another program's read
+// of the file or by a trigger refusing the rows: the refused step's rebuild of
+// the list leaves the same cells selected, already while the refusal is on
+// screen (a running script may read the selection then), so OK once the file
+// is free copies them (not "No Fixtures Selected"), once.
 TEST_F(DuplicateFixtures, SelectedCopiesTheShowRefusesAreCopiedByOKOnceTheFileIsFree)
 {
-    CommandHistory::SetErrorPresenter({});
-    grid().SelectNone();
-    for (const char* uuid : {"S9", "SA"}) {
-        ListRow* row = nullptr;
-        const int64_t r = view().GetFixturesListRowForDB_UUID(QLatin1String(uuid), row);
-        ASSERT_TRUE(row);
-        grid().CellSelected(r, 1, true);
-    }
-    const cntRigData::KeptSelection selection = view().KeepSelection();
-    ASSERT_EQ(selection.size(), 2);
-    {
-        HeldRead reader(show());
-        dialog->pushOK->click();
-    }
-    EXPECT_NE(dialog->result(), QDialog::Accepted);
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
-    EXPECT_EQ(grid().Rows(), 4);
-    EXPECT_EQ(view().KeepSelection(), selection);
+    for (const bool heldRead : {true, false}) {
+        SCOPED_TRACE(heldRead ? "held read" : "trigger");
+        CommandHistory::ClearCommandHistory();
+        QStringList told;
+        std::vector<cntRigData::KeptSelection> selectedWhileTold;
+        CommandHistory::SetErrorPresenter([&](const QString& text) {
+            told << text;
+            selectedWhileTold.push_back(view().KeepSelection());
+        });
+        grid().SelectNone();
+        for (const char* uuid : {"S9", "SA"}) {
+            ListRow* row = nullptr;
+            const int64_t r = view().GetFixturesListRowForDB_UUID(QLatin1String(uuid), row);
+            ASSERT_TRUE(row);
+            grid().CellSelected(r, 1, true);
+        }
+        const cntRigData::KeptSelection selection = view().KeepSelection();
+        ASSERT_EQ(selection.size(), 2);
+        {
+            std::unique_ptr<HeldRead> reader;
+            if (heldRead) {
+                reader = std::make_unique<HeldRead>(show());
+            } else {
+                sql("CREATE TRIGGER refuse BEFORE INSERT ON Fixtures BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            }
+            dialog->pushOK->click();
+            if (!heldRead) {
+                sql("DROP TRIGGER refuse");
+            }
+        }
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        ASSERT_GE(told.size(), 1);
+        EXPECT_TRUE(told[0].contains(heldRead ? "The change could not be saved." : "refused")) << told[0].toStdString();
+        EXPECT_EQ(selectedWhileTold, std::vector<cntRigData::KeptSelection>(size_t(told.size()), selection));
+        EXPECT_TRUE(copies("UUID").isEmpty());
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_EQ(grid().Rows(), 4);
+        EXPECT_EQ(view().KeepSelection(), selection);
 
-    dialog->pushOK->click();
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(prompts.messages().size(), 1) << prompts.messages().join('|').toStdString();
-    EXPECT_EQ(copies("UnitNumber, Channel"), (QStringList{"9|0", "A|0"}));
-    CommandHistory::UndoCommand();
-    EXPECT_TRUE(copies("UUID").isEmpty());
-    EXPECT_FALSE(CommandHistory::CanUndo());
+        told.clear();
+        dialog->pushOK->click();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+        EXPECT_EQ(copies("UnitNumber, Channel"), (QStringList{"9|0", "A|0"}));
+        CommandHistory::UndoCommand();
+        EXPECT_TRUE(copies("UUID").isEmpty());
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        dialog = std::make_unique<dlogDuplicateFixtures>(window);
+    }
+    CommandHistory::SetErrorPresenter({});
 }
 
 // The dialog as the rig view's action opens it: Cancel copies nothing, OK on a position

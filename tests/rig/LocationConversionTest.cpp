@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -326,11 +327,11 @@ TEST_F(LocationDialog, NothingToDoOrCancelledChangesNothing)
 // OK on a conversion that another program's read on the show file holds back
 // brings the dialog back with its settings and stores nothing; OK once the
 // file is free stores it as one step. Converting the selection, the refused
-// step's rebuild of the list leaves the selected rows selected, so the second
-// OK converts them, not "No fixtures selected.".
+// step's rebuild of the list leaves the selected rows selected, already while
+// the refusal is on screen, so the second OK converts them, not "No fixtures
+// selected.".
 TEST_F(LocationDialog, AConversionTheShowRefusesBringsTheDialogBackForOKAgain)
 {
-    CommandHistory::SetErrorPresenter({});
     for (const bool selected : {false, true}) {
         SCOPED_TRACE(selected ? "selected" : "all");
         CommandHistory::ClearCommandHistory();
@@ -338,6 +339,11 @@ TEST_F(LocationDialog, AConversionTheShowRefusesBringsTheDialogBackForOKAgain)
         if (selected)
             selectRows({1, 4});
         const cntRigData::KeptSelection selection = view().KeepSelection();
+        std::vector<cntRigData::KeptSelection> selectedWhileTold;
+        CommandHistory::SetErrorPresenter([&](const QString& text) {
+            selectedWhileTold.push_back(view().KeepSelection());
+            Prompts::instance().MsgBox(text);
+        });
         auto reader = std::make_unique<HeldRead>(show());
         QStringList seen;
         QTimer poll;
@@ -368,6 +374,7 @@ TEST_F(LocationDialog, AConversionTheShowRefusesBringsTheDialogBackForOKAgain)
         EXPECT_EQ(seen, (QStringList{"0", "5"}));
         ASSERT_EQ(prompts.messages().size(), 1) << prompts.messages().join('|').toStdString();
         EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
+        EXPECT_EQ(selectedWhileTold, std::vector<cntRigData::KeptSelection>{selection});
         EXPECT_EQ(x("F1"), 2005);
         EXPECT_EQ(x("F4"), 5005);
         EXPECT_EQ(x("F0"), selected ? 1000 : 1005);
@@ -375,6 +382,7 @@ TEST_F(LocationDialog, AConversionTheShowRefusesBringsTheDialogBackForOKAgain)
         EXPECT_EQ(x("F1"), 2000);
         EXPECT_EQ(x("F0"), 1000);
         EXPECT_FALSE(CommandHistory::CanUndo());
+        CommandHistory::SetErrorPresenter({});
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "rig/patch/DMXSlotMap.h"
 #include "rig/systems/dlogUniverseEdit.h"
+#include "support/HeldRead.h"
 #include "rig/systems/dlogUniverses.h"
 
 #include <QGroupBox>
@@ -380,6 +381,47 @@ TEST_F(UniverseEdit, RefusesAnUnknownUniverseOrNoSystem)
     edit->pushDone_Action();
     EXPECT_EQ(prompts.messages().last(), QStringLiteral("No System specified."));
     EXPECT_EQ(show().SQLSelect(QStringLiteral("SELECT rowID FROM Universes"))->RecordCount(), 0);
+}
+
+// A universe the show refuses, by a trigger or by another program's read of
+// the file, is told and leaves the dialog open with the typed universe and the
+// chosen system; Done once the show is free stores it once.
+TEST_F(UniverseEdit, AUniverseTheShowRefusesKeepsTheEntriesForDoneAgain)
+{
+    for (const bool heldRead : {false, true}) {
+        SCOPED_TRACE(heldRead ? "held read" : "trigger");
+        sql("DELETE FROM Universes");
+        prompts.clear();
+        edit->show();
+        edit->editName->setText(QStringLiteral("b"));
+        choose("Far");
+        {
+            std::unique_ptr<HeldRead> read;
+            if (heldRead) {
+                read = std::make_unique<HeldRead>(show());
+            } else {
+                sql("CREATE TRIGGER refuse BEFORE INSERT ON Universes BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            }
+            edit->pushDone_Action();
+            if (!heldRead) {
+                sql("DROP TRIGGER refuse");
+            }
+        }
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].contains(heldRead ? "database is locked" : "refused"))
+            << prompts.messages()[0].toStdString();
+        EXPECT_TRUE(edit->isVisible());
+        EXPECT_EQ(edit->editName->text(), QStringLiteral("b"));
+        EXPECT_EQ(edit->popmSystem->currentText(), QStringLiteral("Far"));
+        EXPECT_EQ(show().SQLSelect(QStringLiteral("SELECT rowID FROM Universes"))->RecordCount(), 0);
+
+        edit->pushDone_Action();
+        EXPECT_FALSE(edit->isVisible());
+        auto rs = show().SQLSelect(QStringLiteral("SELECT UniverseSystemID || '/' || UniverseID FROM Universes"));
+        ASSERT_EQ(rs->RecordCount(), 1);
+        EXPECT_EQ(rs->IdxField(1)->StringValue(), QStringLiteral("3/2"));
+        EXPECT_EQ(dialog->listUniverses->ListCount(), 1);
+    }
 }
 
 // The dialog as the menu opens it, driven by the mouse: a row clicked shows its slots,

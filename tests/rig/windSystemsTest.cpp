@@ -7,10 +7,14 @@
 #include "platform/widgets/FwListBox.h"
 #include "rig/systems/dlogNameSystem.h"
 #include "rig/systems/windSystems.h"
+#include "support/HeldRead.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -194,6 +198,59 @@ TEST_F(NameSystem, AnEmptyNameOrNoFreeNumberStoresNothing)
     dialog->pushOK_Action();
     EXPECT_EQ(count(), 10);
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// A system the show refuses, by a trigger or by another program's read of the
+// file, is told and leaves the dialog open with the typed name; OK once the
+// show is free stores it once.
+TEST_F(NameSystem, ASystemTheShowRefusesKeepsTheNameForOKAgain)
+{
+    auto names = [this] {
+        QStringList out;
+        for (auto rs = show().SQLSelect(QStringLiteral("SELECT System_Number || ' ' || System_Name FROM Systems ORDER BY 1"));
+             rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue();
+        return out;
+    };
+    const QStringList before = names();
+    for (const bool heldRead : {false, true}) {
+        SCOPED_TRACE(heldRead ? "held read" : "trigger");
+        sql("DELETE FROM Systems WHERE System_Number <> 1");
+        window->BuildDMXSystemArray();
+        prompts.clear();
+        // A dialog closed before goes first: the next one starts empty.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QPointer<dlogNameSystem> dialog = dlogNameSystem::ImplicitInstance(window);
+        dialog->show();
+        dialog->editName->setText(QStringLiteral("Rear"));
+        {
+            std::unique_ptr<HeldRead> read;
+            if (heldRead) {
+                read = std::make_unique<HeldRead>(show());
+            } else {
+                sql("CREATE TRIGGER refuse BEFORE INSERT ON Systems BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            }
+            dialog->pushOK_Action();
+            if (!heldRead) {
+                sql("DROP TRIGGER refuse");
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(dialog.isNull());
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].startsWith(QStringLiteral("ShowDB Systems Database Error")));
+        EXPECT_TRUE(prompts.messages()[0].contains(heldRead ? "database is locked" : "refused"))
+            << prompts.messages()[0].toStdString();
+        EXPECT_EQ(dialog->editName->text(), QStringLiteral("Rear"));
+        EXPECT_EQ(names(), before);
+        EXPECT_EQ(window->GetDMXSystemName(2), QString());
+
+        dialog->pushOK_Action();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull());
+        EXPECT_EQ(names(), before + QStringList{QStringLiteral("2 Rear")});
+        EXPECT_EQ(window->GetDMXSystemName(2), QStringLiteral("Rear"));
+    }
 }
 
 TEST_F(SystemsWindow, AddOpensTheNamingDialogAndListsTheNewSystem)

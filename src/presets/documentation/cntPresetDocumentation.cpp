@@ -718,9 +718,17 @@ void cntPresetDocumentation::InitView()
         mHost->SetRibbonButtonIcon(QStringLiteral("HighlightColour"), CreateHighlightColourIcon(HighlightColour()));
         BuildSortPopupMenu(QStringLiteral("Custom"));
         UpdatePresetList();
-        if (IMessageSubject* console = mHost->VirtualConsole())
+        if (IMessageSubject* console = mHost->VirtualConsole()) {
             console->RegisterObserver(this);
+            mOnConsole = true;
+        }
     });
+}
+
+void cntPresetDocumentation::ConsoleReplaced(IMessageSubject* console)
+{
+    if (mOnConsole && console)
+        console->RegisterObserver(this);
 }
 
 void cntPresetDocumentation::Event_Activate()

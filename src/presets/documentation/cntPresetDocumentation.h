@@ -21,6 +21,7 @@
 class CPresetData_PresetInfo;
 class FirstUsedCueFinder;
 class IPresetDocumentationHost;
+class IMessageSubject;
 class RecordSet;
 class IPresetPhotoServices;
 class PhotoDisplayCanvas;
@@ -73,6 +74,10 @@ public:
 
     // ---- Life cycle ----
     virtual void InitView();
+    // The show's console was made anew (an import changed the console): a
+    // view that InitView registered on a console follows this one; a view
+    // that started without a console stays without one.
+    void ConsoleReplaced(IMessageSubject* console);
     void Event_Open();
     void Event_Close();
     void Event_Activate();
@@ -601,6 +606,8 @@ private:
     bool mListChannelsHasFocus = false;
     bool mInhibitChannelSelection = false;
     bool mFollowConsole = false;
+    // InitView registered the view on the show's console: kept after that console has gone.
+    bool mOnConsole = false;
     // The user typed into the notes or the focus cue since the panel last showed the record.
     bool mNotesTyped = false;
     bool mFocusCueTyped = false;

@@ -339,8 +339,12 @@ void cntSwapOut::SetConsole(const std::shared_ptr<IMessageSubject>& console)
 
 void cntSwapOut::ConsoleReplaced(const std::shared_ptr<IMessageSubject>& console)
 {
-    if (mOnConsole)
-        SetConsole(console);
+    if (!mOnConsole)
+        return;
+    SetConsole(console);
+    // An import of a console that has none leaves the view waiting for the
+    // next one, as it would have followed its first console all along.
+    mOnConsole = true;
 }
 
 void cntSwapOut::NotificationReceived(const QString& key, const QVariant& value)

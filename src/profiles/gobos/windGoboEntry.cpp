@@ -284,21 +284,20 @@ void windGoboEntry::Action_Done()
             pGoboObject->Image = jpeg(mGoboImage);
         command = std::make_shared<CmdAddGobo>(pGoboObject);
     }
-    // A store the library refuses is shown in the command error dialog; the
-    // window still closes.
-    const bool stored = CommandHistory::ExecuteCommand(command) && command->LastRunStored();
+    // A store the library refuses is shown in the command error dialog and
+    // leaves the window open with the entry, for Done to store it once the
+    // library is free; the pane's catalogues stay as the library holds them.
+    if (!CommandHistory::ExecuteForDialog(command))
+        return;
     // The open show's copy of an edited gobo follows the library once, here; an
     // undo or redo of the edit leaves that copy alone.
     if (mIsEdit && pGoboObject)
         if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
             doc->UpdateGoboInShowDB(pGoboObject->Manufacturer, pGoboObject->Reference1);
-    // A refused store leaves the pane's catalogues as the library holds them:
-    // a catalogue named there and never stored would list no gobo.
-    if (stored)
-        if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
-            if (cntWheelLoad* view = doc->viewWheelLoad())
-                if (cntGoboLibrary* pane = view->viewGoboLibrary())
-                    pane->AddManufacturerToLibraryListPopup(cmboManufacturer->currentText());
+    if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
+        if (cntWheelLoad* view = doc->viewWheelLoad())
+            if (cntGoboLibrary* pane = view->viewGoboLibrary())
+                pane->AddManufacturerToLibraryListPopup(cmboManufacturer->currentText());
     close();
 }
 

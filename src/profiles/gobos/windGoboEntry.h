@@ -16,7 +16,7 @@ class QPushButton;
 class SQLiteDatabase;
 
 // Adds one gobo or colour to the gobo library, or edits one. Each store is one undoable
-// step; a store the library refused is shown, and the window closes as after any store. The picture
+// step; a store the library refused is shown, and the window stays open with the entry. The picture
 // comes from a drop, an image file or a chosen colour, is shown fitted into the well and
 // can be dragged out again as a file. One window per entry; closing destroys it.
 class windGoboEntry : public QDialog {

@@ -58,8 +58,9 @@ GetDuplicateProfileNameDlog::GetDuplicateProfileNameDlog() : QDialog(nullptr)
     DialogKeys::Set(this, ok, cancel);
 }
 
-QString GetDuplicateProfileNameDlog::RunDialog()
+QString GetDuplicateProfileNameDlog::RunDialog(StoreName store)
 {
+    mStore = std::move(store);
     // Closing destroys the dialog, so the answer is taken out first.
     QString result;
     connect(this, &QDialog::finished, this, [this, &result] { result = mResult; });
@@ -76,6 +77,10 @@ void GetDuplicateProfileNameDlog::pushOK_Action()
                                    + QStringLiteral("Please try another name"));
         return;
     }
+    // A duplicate the library refused leaves the dialog open with the name,
+    // for OK to store it once the library is free.
+    if (mStore && !mStore(name))
+        return;
     mResult = name;
     accept();
 }

@@ -935,11 +935,18 @@ void cntWheelLoad::RenameLoad()
     const std::shared_ptr<CWheelLoad> load = selectedLoad();
     if (!load)
         return;
-    const QString newName = dlogRenameLoad::ImplicitInstance()->ShowRenameLoadDialog(window(), load->WheelLoad_Name);
-    // A change of letter case only counts as no change.
-    if (newName.isEmpty() || newName.compare(load->WheelLoad_Name, Qt::CaseInsensitive) == 0)
-        return;
-    CommandHistory::ExecuteCommand(std::make_shared<CmdRenameLoad>(load, newName));
+    // The rename is stored while the dialog is still open: one the show
+    // refuses keeps the dialog open with the typed name, for OK to store it
+    // once the show is free.
+    dlogRenameLoad::ImplicitInstance()->ShowRenameLoadDialog(window(), load->WheelLoad_Name, [load](const QString& newName) {
+        // A change of letter case only counts as no change.
+        if (newName.isEmpty() || newName.compare(load->WheelLoad_Name, Qt::CaseInsensitive) == 0)
+            return true;
+        // Each try renames a copy of the load as read: a refused save leaves
+        // its name on the record, and the next try's undo would restore that.
+        std::shared_ptr<CWheelLoad> record(static_cast<CWheelLoad*>(load->Clone().release()));
+        return CommandHistory::ExecuteForDialog(std::make_shared<CmdRenameLoad>(record, newName));
+    });
 }
 
 void cntWheelLoad::CopyLoad()
@@ -1004,19 +1011,19 @@ std::shared_ptr<CWheelLoad> newCopy(const CWheelLoad& load, const QString& newNa
 
 } // namespace
 
-void cntWheelLoad::DuplicateLoad(const CWheelLoad& load, const QString& newName)
+bool cntWheelLoad::DuplicateLoad(const CWheelLoad& load, const QString& newName)
 {
-    CommandHistory::ExecuteCommand(std::make_shared<CmdCopyLoad>(newCopy(load, newName)));
+    return CommandHistory::ExecuteForDialog(std::make_shared<CmdCopyLoad>(newCopy(load, newName)));
 }
 
-void cntWheelLoad::DuplicateLoadChangeFixtureType(const CWheelLoad& load, const QString& newName, const QString& fixtureType)
+bool cntWheelLoad::DuplicateLoadChangeFixtureType(const CWheelLoad& load, const QString& newName, const QString& fixtureType)
 {
     auto copy = newCopy(load, newName);
     copy->WheelLoad_ProfileName = fixtureType;
     const std::unique_ptr<CFixtureProfile> profile = ProfileCacheTools::GetProfileForName(fixtureType);
     if (!profile) {
         Prompts::instance().MsgBox(QStringLiteral("Could not get the fixture profile for the new load."));
-        return;
+        return true;
     }
     struct Wheel {
         bool has;
@@ -1045,5 +1052,5 @@ void cntWheelLoad::DuplicateLoadChangeFixtureType(const CWheelLoad& load, const 
             ((*copy).*w.clear)(w.number);
         }
     }
-    CommandHistory::ExecuteCommand(std::make_shared<CmdCopyLoad>(copy));
+    return CommandHistory::ExecuteForDialog(std::make_shared<CmdCopyLoad>(copy));
 }

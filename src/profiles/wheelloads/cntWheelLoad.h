@@ -67,12 +67,14 @@ public:
     // (letter case counts). No show, or a failed query, answers False.
     virtual bool IsDuplicateName(const QString& name) const;
     // Stores a copy of the load under the new name as one undoable step: a new record with
-    // every other field of the source, its fixture type included.
-    virtual void DuplicateLoad(const CWheelLoad& load, const QString& newName);
+    // every other field of the source, its fixture type included. False when the show
+    // refused the copy: it is told, and no step is kept, so the naming dialog stays open
+    // for OK to store it once the show is free.
+    virtual bool DuplicateLoad(const CWheelLoad& load, const QString& newName);
     // The same for another fixture type: the copy's wheels take their position counts from
     // that type's library profile, and a wheel the profile lacks is emptied. Without such a
-    // profile it says so and copies nothing.
-    virtual void DuplicateLoadChangeFixtureType(const CWheelLoad& load, const QString& newName, const QString& fixtureType);
+    // profile it says so and copies nothing (true: the dialog closes).
+    virtual bool DuplicateLoadChangeFixtureType(const CWheelLoad& load, const QString& newName, const QString& fixtureType);
 
     // The library title of the item of that manufacturer and reference, fitted to the
     // current wheel's size; empty when there is none, nothing when the library failed.

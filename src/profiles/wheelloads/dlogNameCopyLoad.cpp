@@ -165,9 +165,11 @@ void dlogNameCopyLoad::Action_DialogConfirmed()
                                    + QStringLiteral("Please try another name."));
         return;
     }
+    // A copy the show refused leaves the dialog open with the name and the
+    // fixture type chosen, for OK to store it once the show is free.
     if (!ckbxChangeFixtureType->isChecked()) {
-        if (view && mSourceLoad)
-            view->DuplicateLoad(*mSourceLoad, name);
+        if (view && mSourceLoad && !view->DuplicateLoad(*mSourceLoad, name))
+            return;
         accept();
         return;
     }
@@ -176,8 +178,8 @@ void dlogNameCopyLoad::Action_DialogConfirmed()
         Prompts::instance().MsgBox(QStringLiteral("No Fixture Type has been selected."));
         return;
     }
-    if (view && mSourceLoad)
-        view->DuplicateLoadChangeFixtureType(*mSourceLoad, name, fixtureType);
+    if (view && mSourceLoad && !view->DuplicateLoadChangeFixtureType(*mSourceLoad, name, fixtureType))
+        return;
     accept();
 }
 

@@ -14,7 +14,8 @@ class QPushButton;
 // Names the copy of a wheel load of the show and may move it to another fixture type of
 // the profile library. OK refuses an empty name, a name another load of the show has and,
 // with the change ticked, a missing fixture type; otherwise it has the current show's
-// wheel load view make the copy. It writes nothing itself. A new dialog per copy.
+// wheel load view make the copy, and stays open with what was entered when the show
+// refused it. It writes nothing itself. A new dialog per copy.
 class dlogNameCopyLoad : public QDialog {
     Q_OBJECT
 public:

@@ -64,10 +64,11 @@ dlogRenameLoad::dlogRenameLoad() : QDialog(nullptr)
     connect(pushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
 }
 
-QString dlogRenameLoad::ShowRenameLoadDialog(QWidget* parent, const QString& currentName)
+QString dlogRenameLoad::ShowRenameLoadDialog(QWidget* parent, const QString& currentName, StoreName store)
 {
     returnString.clear();
     originalName = currentName;
+    storeName = std::move(store);
     editName->setText(currentName);
     editName->selectAll();
     if (parent)
@@ -92,6 +93,10 @@ void dlogRenameLoad::pushOK_Action()
                                    + QStringLiteral("Please try another name."));
         return;
     }
+    // A name the show refused to store leaves the dialog open with it, for OK
+    // to store it once the show is free.
+    if (storeName && !storeName(name))
+        return;
     returnString = name;
     accept();
 }

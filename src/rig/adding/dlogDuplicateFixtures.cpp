@@ -244,12 +244,10 @@ bool dlogDuplicateFixtures::Action_DuplicateSelectedFixtures()
         if (fixtures.empty())
             return true;
         // The refused step's rebuild of the list drops the selection that the
-        // next OK copies; the rows the show still holds are selected again.
+        // next OK copies; the rows the show still holds are selected again
+        // before the refusal is told.
         const cntRigData::KeptSelection kept = rig->KeepSelection();
-        if (DoDuplicate(int64_t(fixtures.size()), fixtures))
-            return true;
-        rig->RestoreSelection(kept);
-        return false;
+        return DoDuplicate(int64_t(fixtures.size()), fixtures, [rig, &kept] { rig->RestoreSelection(kept); });
     });
 }
 
@@ -302,7 +300,8 @@ QStringList dlogDuplicateFixtures::unitNumbers(const std::vector<std::shared_ptr
     return units;
 }
 
-bool dlogDuplicateFixtures::DoDuplicate(int64_t count, const std::vector<std::shared_ptr<CFixture>>& fixtures)
+bool dlogDuplicateFixtures::DoDuplicate(int64_t count, const std::vector<std::shared_ptr<CFixture>>& fixtures,
+                                        const std::function<void()>& putBack)
 {
     return RenameFailures("dlogDuplicateFixtures.DoDuplicate", [&] {
         auto group = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Duplicate Fixtures"), true);
@@ -346,6 +345,6 @@ bool dlogDuplicateFixtures::DoDuplicate(int64_t count, const std::vector<std::sh
             }
             group->AppendCommand(std::make_shared<CmdAddFixtures>(copy));
         }
-        return CommandHistory::ExecuteCommand(group);
+        return CommandHistory::ExecuteForDialog(group, putBack);
     });
 }

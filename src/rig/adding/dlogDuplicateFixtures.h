@@ -36,8 +36,10 @@ public:
     // False: refused with a message, the dialog stays open.
     bool Action_DuplicateSelectedFixtures();
     bool Action_DuplicatePosition();
-    // False when the show refused the copies: the dialog then stays open.
-    bool DoDuplicate(int64_t count, const std::vector<std::shared_ptr<CFixture>>& fixtures);
+    // False when the show refused the copies: the dialog then stays open, and
+    // `putBack` has run before the refusal was told.
+    bool DoDuplicate(int64_t count, const std::vector<std::shared_ptr<CFixture>>& fixtures,
+                     const std::function<void()>& putBack = {});
     void Event_Open();
 
     QGroupBox* grpbPosition;

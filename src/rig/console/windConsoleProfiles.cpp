@@ -148,18 +148,25 @@ void windConsoleProfiles::bevlDuplicate_Action()
     auto rs = selectedConsole();
     if (!rs)
         return;
-    const QString name = GetDuplicateProfileNameDlog::ImplicitInstance()->RunDialog();
-    if (name.isEmpty())
-        return;
-    auto db = ControlDBTools::ControlDB();
-    const QString copied
-        = QStringLiteral("Manufacturer, ChannelCount, MAX_DMX_Universes, DMX_Out, DMX_In, Network_Out, DMX_Network_Node, "
-                         "UniverseIDAreAtoZ, Protocol_ArtNet, Protocol_ACN, Protocol_MANet, Protocol_ETCNet, Protocol_ShowNet, "
-                         "Protocol_Virtuoso, Protocol_Hog3, Protocol_Custom, SystemName, SystemID, Image");
-    auto stmt = db->Prepare(QStringLiteral("INSERT INTO Consoles (Name, ") + copied + QStringLiteral(") SELECT ?, ") + copied
-                            + QStringLiteral(" FROM Consoles WHERE Name = ?"));
-    if (!stmt || !stmt->SQLExecute({name, rs->FieldText(QStringLiteral("Name"))}))
+    const QString source = rs->FieldText(QStringLiteral("Name"));
+    // The copy is stored while the dialog is still open: one the database
+    // refuses is told and keeps the dialog open with the typed name, for OK to
+    // store it once the database is free.
+    GetDuplicateProfileNameDlog::ImplicitInstance()->RunDialog([&source](const QString& name) {
+        if (name.isEmpty())
+            return true;
+        auto db = ControlDBTools::ControlDB();
+        const QString copied = QStringLiteral(
+            "Manufacturer, ChannelCount, MAX_DMX_Universes, DMX_Out, DMX_In, Network_Out, DMX_Network_Node, "
+            "UniverseIDAreAtoZ, Protocol_ArtNet, Protocol_ACN, Protocol_MANet, Protocol_ETCNet, Protocol_ShowNet, "
+            "Protocol_Virtuoso, Protocol_Hog3, Protocol_Custom, SystemName, SystemID, Image");
+        auto stmt = db->Prepare(QStringLiteral("INSERT INTO Consoles (Name, ") + copied + QStringLiteral(") SELECT ?, ") + copied
+                                + QStringLiteral(" FROM Consoles WHERE Name = ?"));
+        if (stmt && stmt->SQLExecute({name, source}))
+            return true;
         Prompts::instance().MsgBox(db->ErrorMessage());
+        return false;
+    });
     UpdateProfileList();
 }
 

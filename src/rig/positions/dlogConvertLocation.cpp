@@ -229,12 +229,12 @@ bool dlogConvertLocation::ProcessFixtures()
             if (row)
                 processFixture(row->RowTag.toString(), *group);
         // The refused step's rebuild of the list drops the selection that the
-        // dialog, brought back for OK again, converts.
+        // dialog, brought back for OK again, converts: it is selected again
+        // before the refusal is told.
         kept = view->KeepSelection();
     }
-    if (group->CommandCount() == 0 || CommandHistory::ExecuteCommand(group))
-        return true;
-    if (view)
-        view->RestoreSelection(kept);
-    return false;
+    return group->CommandCount() == 0 || CommandHistory::ExecuteForDialog(group, [view, &kept] {
+               if (view)
+                   view->RestoreSelection(kept);
+           });
 }

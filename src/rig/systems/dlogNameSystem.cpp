@@ -92,9 +92,13 @@ void dlogNameSystem::pushOK_Action()
     DatabaseRecord row;
     row.IntegerColumn(QStringLiteral("System_Number"), number);
     row.Column(QStringLiteral("System_Name"), name);
-    if (!db || !db->InsertRecord(QStringLiteral("Systems"), row))
+    // A system the show refused is told and leaves the dialog open with the
+    // typed name, for OK to store it once the show is free.
+    if (!db || !db->InsertRecord(QStringLiteral("Systems"), row)) {
         Prompts::instance().MsgBox(QStringLiteral("ShowDB Systems Database Error") + fw::EndOfLine()
                                    + (db ? db->ErrorMessage() : QString()));
+        return;
+    }
     if (IDocumentWindow* doc = IDocumentWindow::Current()) {
         doc->BuildDMXSystemArray();
         doc->LoadPatchedUniverseArray();

@@ -107,8 +107,12 @@ void dlogUniverseEdit::pushDone_Action()
     record.UniverseID = universe;
     record.UniverseSystemID = popmSystem->currentData().toLongLong();
     record.Save();
-    if (record.Error())
+    // A universe the show refused is told and leaves the dialog open with the
+    // entries, for Done to store it once the show is free.
+    if (record.Error()) {
         Prompts::instance().MsgBox(record.ErrorMessage());
+        return;
+    }
     if (mParent)
         mParent->UpdateUniverseList();
     accept();

@@ -288,13 +288,22 @@ TEST_F(StoreTest, AChangeThatAnotherProgramsReadHoldsBackIsToldAndTheNextOneGoes
          "Error adding report to DB.\ndatabase is locked",
          0,
          {"Rig", "Cues"}},
+        // The refused name is asked for again, offered as typed; the user
+        // cancels while the read lasts.
         {"rename",
          [](ReportTemplateStore& s, const QString& rig) {
-             return s.RenameTemplate(rig, "Rig", [](const QString&) { return "New"; });
+             QStringList offered;
+             const bool renamed = s.RenameTemplate(rig, "Rig", [&offered](const QString& proposed) {
+                 offered << proposed;
+                 return offered.size() == 1 ? QStringLiteral("New") : QString();
+             });
+             EXPECT_EQ(offered.first(), "Rig_copy");
+             EXPECT_EQ(offered.mid(1), offered.size() > 1 ? QStringList{"New"} : QStringList{});
+             return renamed;
          },
-         true,
+         false,
          "database is locked",
-         1,
+         0,
          {"New"}},
         {"delete",
          [&](ReportTemplateStore& s, const QString& rig) {
@@ -336,6 +345,28 @@ TEST_F(StoreTest, AChangeThatAnotherProgramsReadHoldsBackIsToldAndTheNextOneGoes
         EXPECT_TRUE(boxes().isEmpty()) << boxes().join("|").toStdString();
         EXPECT_EQ(Names(), c.names);
     }
+}
+
+// A rename that another program's read holds back is told and the name asked
+// for again with the typed name offered: OK once the read is over stores it once.
+TEST_F(StoreTest, ARefusedRenameAsksAgainWithTheTypedNameAndOKOnceFreeStoresIt)
+{
+    const QString rig = AddTemplate("Rig");
+    ReportTemplateStore store = Store();
+    QStringList offered;
+    {
+        HeldRead read(*show);
+        EXPECT_TRUE(store.RenameTemplate(rig, "Rig", [&](const QString& proposed) {
+            offered << proposed;
+            if (offered.size() == 2)
+                read.End();
+            return QStringLiteral("New");
+        }));
+    }
+    EXPECT_EQ(offered, (QStringList{"Rig_copy", "New"}));
+    EXPECT_EQ(prompts.messages(), QStringList{"database is locked"});
+    EXPECT_EQ(Names(), QStringList{"New"});
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(StoreTest, RenameOffersACopyNameRefusesNamesInUseAndKeepsEverythingElse)
