@@ -136,12 +136,24 @@ bool ExecuteCommand(const CommandPtr& command)
     if (!command)
         throw NilObjectException(QStringLiteral("CommandHistory.ExecuteCommand - no command"));
     BusyCursor busy;
+    const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
     try {
         CommandGroupBase::RunAsUnit([&] { command->Execute(); }, [&] { command->Unexecute(); });
     } catch (const OrvException& e) {
         busy.release();
         reportException(e);
         return !(e.kind() == OrvException::Kind::Database && SQLiteDatabase::IsRefusal(e.errorNumber()));
+    }
+    // A step the store refused whole never happened: recorded, its undo would
+    // write the old values over steps made after it, and its redo would store
+    // what the user was told was refused, each over rows the later steps wrote
+    // (a command writes only the columns it changed, so the row would mix the
+    // states). The redo list stays, as for a step that raised.
+    if (refusedWhole(*command, before)) {
+        busy.release();
+        if (command->DidErrorOccur())
+            showErrors(command->GetErrorMsg());
+        return false;
     }
     // A new edit ends what can be redone: a change redone over newer work would
     // store again a row a newer command deleted (the save of a gone row inserts

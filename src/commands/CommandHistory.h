@@ -10,11 +10,14 @@ namespace CommandHistory {
 
 // Runs a new command and records it for undo. A command that throws is not
 // recorded: its partial work is reverted by the command (groups) and the
-// error is shown. Answers false when the show refused the step (another
+// error is shown. Nor is a command whose step the store refused whole (every
+// write of it refused, by a trigger or a locked table, or taken back by its
+// own transaction); a step with some writes stored is recorded with its
+// errors. Answers false when the show refused the step (that way, or another
 // program reading the file held its commit back, or another task held the
-// show): nothing of it is stored, the refusal has been shown, and the same
-// step may be done again once the show is free, so a dialog keeps what the
-// user entered.
+// show): nothing of it is stored, the refusal has been shown, the document is
+// not marked changed, and the same step may be done again once the show is
+// free, so a dialog keeps what the user entered.
 bool ExecuteCommand(const CommandPtr& command);
 void UndoCommand();
 void RedoCommand();
