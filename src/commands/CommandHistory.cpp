@@ -128,9 +128,9 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     makeDirty();
 }
 
-// Runs a new command; `keepRefusedOut`: a step the store refused whole is
-// not recorded. `putBack` runs for a refused step before it is told.
-bool runNew(const CommandPtr& command, bool keepRefusedOut, const std::function<void()>& putBack)
+} // namespace
+
+bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putBack)
 {
     assertMainThread();
     if (!command)
@@ -147,7 +147,12 @@ bool runNew(const CommandPtr& command, bool keepRefusedOut, const std::function<
         reportException(e);
         return !refused;
     }
-    if (keepRefusedOut && refusedWhole(*command, before)) {
+    // A step the store refused whole never happened: recorded, its undo would
+    // write the old values over steps made after it, and its redo would store
+    // what the user was told was refused, each over rows the later steps wrote
+    // (a command writes only the columns it changed, so the row would mix the
+    // states). The redo list stays, as for a step that raised.
+    if (refusedWhole(*command, before)) {
         busy.release();
         if (putBack)
             putBack();
@@ -167,11 +172,6 @@ bool runNew(const CommandPtr& command, bool keepRefusedOut, const std::function<
     makeDirty();
     return true;
 }
-
-} // namespace
-
-bool ExecuteCommand(const CommandPtr& command) { return runNew(command, false, {}); }
-bool ExecuteForDialog(const CommandPtr& command, const std::function<void()>& putBack) { return runNew(command, true, putBack); }
 
 void UndoCommand() { step(gStacks.Undo, gStacks.Redo, false); }
 void RedoCommand() { step(gStacks.Redo, gStacks.Undo, true); }

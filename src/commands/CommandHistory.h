@@ -10,21 +10,19 @@ namespace CommandHistory {
 
 // Runs a new command and records it for undo. A command that throws is not
 // recorded: its partial work is reverted by the command (groups) and the
-// error is shown. Answers false when the show refused the step (another
+// error is shown. Nor is a command whose step the store refused whole (every
+// write of it refused, by a trigger or a locked table, or taken back by its
+// own transaction); a step with some writes stored is recorded with its
+// errors. Answers false when the show refused the step (that way, or another
 // program reading the file held its commit back, or another task held the
-// show): nothing of it is stored, the refusal has been shown, and the same
-// step may be done again once the show is free, so a dialog keeps what the
-// user entered.
-bool ExecuteCommand(const CommandPtr& command);
-// The same for the step of a dialog that stays open when the show refuses it,
-// for OK to do it again once the show is free: a step the show refused whole
-// (every write refused, or taken back by the command itself) is told and, as
-// a refused commit, not recorded either, so that no later Redo stores it
-// beside the step that OK stores. False when the step was not recorded.
-// `putBack` runs then, before the refusal is told: the dialog gives back what
-// the refused step's refresh dropped (the rig list's selection), so that
-// nothing finds it missing while the refusal is on screen.
-bool ExecuteForDialog(const CommandPtr& command, const std::function<void()>& putBack = {});
+// show): nothing of it is stored, the refusal has been shown, the document is
+// not marked changed, and the same step may be done again once the show is
+// free, so a dialog keeps what the user entered.
+// `putBack` runs for a refused step before the refusal is told: a dialog that
+// stays open gives back what the refused step's refresh dropped (the rig
+// list's selection), so that nothing finds it missing while the refusal is on
+// screen.
+bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putBack = {});
 void UndoCommand();
 void RedoCommand();
 bool CanUndo();

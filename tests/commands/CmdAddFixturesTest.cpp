@@ -155,12 +155,13 @@ TEST_F(FixtureCommandsTest, RefusedWritesAreShownAndLeaveTheRowsAsTheyWere)
     auto g = std::make_shared<CmdGrpModifyFixturesTable>("Add Fixtures", true);
     g->AppendCommand(std::make_shared<CmdAddFixtures>(std::make_shared<CFixture>(show.db, "Fixtures")));
     g->AppendCommand(std::make_shared<CmdDeleteFixtures>(kept));
-    CommandHistory::ExecuteCommand(g);
+    EXPECT_FALSE(CommandHistory::ExecuteCommand(g));
     EXPECT_EQ(snapshot(), before);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], "refused\nrefused\n");
-    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Fixtures");
-    EXPECT_EQ(dirtyMarks, 1);
+    // Refused whole: nothing of it to undo, and the show not changed.
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo");
+    EXPECT_EQ(dirtyMarks, 0);
     // The refresh still ran once, after the children.
     EXPECT_EQ(window.rig.calls, (QStringList{"LoadPatchedUniverseArray", "UpdateFixtureList", "UpdateDMXAddressColumn"}));
 }

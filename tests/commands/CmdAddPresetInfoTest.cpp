@@ -50,18 +50,25 @@ TEST_F(CmdAddPresetInfoTest, GroupRefreshesTheViewsEachWayAlsoAfterAFailedChild)
     refuseWrites(kPresets);
     auto g = std::make_shared<CmdGrpAddPresetInfo>("Add Preset");
     g->AppendCommand(std::make_shared<CmdAddPresetInfo>(newEntry(*this, "Centre")));
-    CommandHistory::ExecuteCommand(g);
+    EXPECT_FALSE(CommandHistory::ExecuteCommand(g));
     EXPECT_EQ(errors, QStringList{"refused\n"});
     EXPECT_TRUE(snapshot(kPresets).isEmpty());
     EXPECT_EQ(window.presets.calls, kAddRefresh);
-    window.presets.calls.clear();
+    // Refused whole, the add is not recorded: no undo is left to run over a
+    // row it never stored.
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    // The same add stored once the show takes it, then an undo it refuses.
+    show.exec("DROP TRIGGER refuse_PresetData_PresetInfo_INSERT");
     errors.clear();
+    EXPECT_TRUE(CommandHistory::ExecuteCommand(g));
+    EXPECT_EQ(snapshot(kPresets).size(), 1);
+    window.presets.calls.clear();
     CommandHistory::UndoCommand();
     EXPECT_EQ(window.presets.calls, kAddRefresh);
-    // The refused insert is undone without a delete and without a word of its
-    // own; the child's refusal stays with it and is shown again.
-    EXPECT_EQ(errors, QStringList{"refused\n"});
-    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    // The child's refusal stays with it and is shown again.
+    EXPECT_EQ(errors, (QStringList{"refused\n", "refused\nrefused\n"}));
+    EXPECT_EQ(snapshot(kPresets).size(), 1);
 }
 
 // Add Presets with their channels: a preset and its channel entries in one group.
@@ -86,14 +93,17 @@ TEST_F(CmdAddPresetInfoTest, TheChannelEntriesOfAPresetTheShowRefusedAreNotStore
     auto g = presetWithChannels(*this, uuids);
     show.exec("CREATE TRIGGER refuse BEFORE INSERT ON PresetData_PresetInfo WHEN NEW.IsChannelEntry = 0 "
               "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    CommandHistory::ExecuteCommand(g);
+    EXPECT_FALSE(CommandHistory::ExecuteCommand(g));
     EXPECT_EQ(errors, QStringList{"refused\n"});
-    // No channel entry of a preset the show does not hold.
+    // No channel entry of a preset the show does not hold, and nothing recorded.
     EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
     show.exec("DROP TRIGGER refuse");
     CommandHistory::UndoCommand();
-    EXPECT_TRUE(snapshot(kPresets).isEmpty());
     CommandHistory::RedoCommand();
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    // Added again once the show takes it, the entries point at the preset.
+    EXPECT_TRUE(CommandHistory::ExecuteCommand(g));
     EXPECT_EQ(snapshot(kPresets).size(), 3);
     for (const QString& uuid : uuids.mid(1))
         EXPECT_EQ(column(uuid, "PresetUUID", kPresets), uuids.first());

@@ -84,7 +84,7 @@ TEST_F(CmdClickPatchTest, WritesOnlyThePatchColumnsAndTheChangedFields)
     EXPECT_EQ(column(uuid, "DMXAddress"), "0");
 }
 
-TEST_F(CmdClickPatchTest, ARefusedWriteMovesNothingAndItsUndoCountsNothingTwice)
+TEST_F(CmdClickPatchTest, ARefusedWriteMovesNothingAndLeavesNoUndoToCountAnything)
 {
     const QString uuid = unpatchedFixture();
     show.exec("UPDATE Fixtures SET DMXUniverse = 1, DMXAddress = 1 WHERE UUID = '" + uuid + "'");
@@ -102,13 +102,15 @@ TEST_F(CmdClickPatchTest, ARefusedWriteMovesNothingAndItsUndoCountsNothingTwice)
     EXPECT_EQ(row->CellText(window.rig.col("Address")), "A/1");
     EXPECT_EQ(rechecks(), 1); // the overlaps are re-checked all the same
 
-    // The undo frees no slot the refused write never took, and says nothing.
+    // Refused whole, the click is not recorded: no undo frees a slot the
+    // refused write never took.
+    EXPECT_FALSE(CommandHistory::CanUndo());
     errors.clear();
     CommandHistory::UndoCommand();
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(system1().occupancy, slots(1, 1, 20));
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(rechecks(), 2);
+    EXPECT_EQ(rechecks(), 1);
 }
 
 TEST_F(CmdClickPatchTest, AnUnknownFixtureIsReportedAndNothingIsWritten)

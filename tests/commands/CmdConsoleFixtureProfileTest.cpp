@@ -154,7 +154,7 @@ TEST_F(ProfileCommands, ADeleteWhoseReloadFailsKeepsTheRowAndItsUndoWritesNothin
     EXPECT_EQ(shownErrors[1], shownErrors[0]);
 }
 
-TEST_F(ProfileCommands, AFailedSaveShowsTheDatabaseMessageAndAnUndoThenDeletesNothing)
+TEST_F(ProfileCommands, AFailedSaveShowsTheDatabaseMessageAndLeavesNoUndoToDeleteAnything)
 {
     auto keep = Stored("Other");
     ASSERT_TRUE(doc.db->SQLExecute("PRAGMA query_only = ON"));
@@ -171,20 +171,21 @@ TEST_F(ProfileCommands, AFailedSaveShowsTheDatabaseMessageAndAnUndoThenDeletesNo
     EXPECT_TRUE(profile->IsNew());
     EXPECT_EQ(refreshes, 1);
 
+    // Refused whole, the add is not recorded: no undo deletes the row of the
+    // same UUID that it never wrote.
+    EXPECT_FALSE(CommandHistory::CanUndo());
     ASSERT_TRUE(doc.db->SQLExecute("PRAGMA query_only = OFF"));
     CommandHistory::UndoCommand();
-    // The error stays with the command and is shown again, with no text of the undo's own.
-    ASSERT_EQ(shownErrors.size(), 2);
-    EXPECT_EQ(shownErrors[1], shownErrors[0]);
+    EXPECT_EQ(shownErrors.size(), 1);
     EXPECT_EQ(CConsoleFixtureProfile(profile->GetUUID(), doc.db, kTable).Title, "not this command's");
-    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(refreshes, 1);
 
     // A later successful run keeps the old error and shows it again.
     ASSERT_TRUE(doc.db->SQLExecute("DELETE FROM Console_FixtureProfiles WHERE Title = 'not this command''s'"));
-    CommandHistory::RedoCommand();
+    EXPECT_TRUE(CommandHistory::ExecuteCommand(cmd));
     EXPECT_TRUE(cmd->DidErrorOccur());
-    ASSERT_EQ(shownErrors.size(), 3);
-    EXPECT_EQ(shownErrors[2], shownErrors[0]);
+    ASSERT_EQ(shownErrors.size(), 2);
+    EXPECT_EQ(shownErrors[1], shownErrors[0]);
     EXPECT_EQ(StoredUUIDs(), QStringList({keep->GetUUID(), profile->GetUUID()}));
 }
 

@@ -242,7 +242,9 @@ TEST_F(CmdEditIntegerFieldTest, RefusedWriteLeavesRowAndCellAndIsShown)
     EXPECT_EQ(errors, QStringList{"Unable to set Channel for fixtures. DB Error : refused\n"});
     EXPECT_EQ(row->CellText(0), "101");
     EXPECT_EQ(row->CellMarker(0), nullptr);
-    EXPECT_EQ(dirtyMarks, 1);
+    // Nothing of it stored: the show is not marked changed and nothing waits to be undone.
+    EXPECT_EQ(dirtyMarks, 0);
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(CmdEditIntegerFieldTest, ActionTextNamesTheColumn)

@@ -113,7 +113,7 @@ TEST_F(CmdEditStringFieldTest, RefusedWriteIsShownInTheCommandErrorDialog)
     EXPECT_TRUE(fixed);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(window.rig.row(uuid)->CellText(window.rig.col("Purpose")), "");
-    EXPECT_EQ(dirtyMarks, 1);
+    EXPECT_EQ(dirtyMarks, 0);
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 #include "commands/CommandBase.h"
 #include "commands/CommandGroupBase.h"
 #include "commands/CommandHistory.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteTransaction.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "support/RefusedSteps.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -281,6 +286,134 @@ TEST_F(CommandHistoryTest, EveryRunGoesThroughTheTransactionRunner)
     CommandHistory::RedoCommand();
     EXPECT_EQ(units, 3);
 }
+
+// Stores its rows in table t of a store, each write on its own, in a
+// transaction of its own when it is told to (as the profile library's
+// commands do); a write that fails is reported and the step goes on.
+class CmdStoreRows : public CommandBase {
+public:
+    CmdStoreRows(QString name, std::shared_ptr<SQLiteDatabase> db, QList<int> ids, bool ownTransaction = false)
+        : CommandBase(std::move(name)), mDb(std::move(db)), mIds(std::move(ids)), mOwnTransaction(ownTransaction)
+    {}
+    void Execute() override { run("INSERT INTO t(id) VALUES (%1)"); }
+    void Unexecute() override { run("DELETE FROM t WHERE id = %1"); }
+    bool StepRolledBack() const override { return mRolledBack; }
+
+private:
+    void run(const char* sql)
+    {
+        mRolledBack = false;
+        std::optional<SQLiteTransaction> tx;
+        if (mOwnTransaction)
+            tx.emplace(mDb);
+        for (int id : mIds)
+            if (!mDb->SQLExecute(QString::fromLatin1(sql).arg(id)))
+                ErrorMsg(mDb->ErrorMessage());
+        if (tx && !tx->Commit()) {
+            ErrorMsg(mDb->ErrorMessage());
+            mRolledBack = true;
+        }
+    }
+    std::shared_ptr<SQLiteDatabase> mDb;
+    QList<int> mIds;
+    bool mOwnTransaction;
+    bool mRolledBack = false;
+};
+
+// A new step the store refuses: whole (every write refused, or taken back by
+// the step's own transaction) it is not recorded and leaves the lists, the
+// captions and the change mark as they were, and a dialog that made it is told
+// to stay open (false); partly stored, it is recorded as any other step.
+struct RefusedExecuteCase {
+    const char* name;
+    std::function<void(SQLiteDatabase&)> refuse;
+    bool ownTransaction;
+    QStringList stored; // the rows of the step the store holds afterwards
+    bool recorded;
+    const char* shown;
+};
+
+void PrintTo(const RefusedExecuteCase& c, std::ostream* os) { *os << c.name; }
+
+const RefusedExecuteCase kRefusedExecuteCases[] = {
+    {"RefusedWholeByATrigger",
+     [](SQLiteDatabase& db) { RefusedSteps::Refuse(db, RefusedSteps::Refusal::Write, "t", "INSERT"); },
+     false,
+     {},
+     false,
+     "refused\nrefused\n"},
+    {"RolledBackByItsCommit",
+     [](SQLiteDatabase& db) { RefusedSteps::Refuse(db, RefusedSteps::Refusal::Commit, "t", "INSERT"); },
+     true,
+     {},
+     false,
+     "FOREIGN KEY constraint failed\n"},
+    {"PartlyStored",
+     [](SQLiteDatabase& db) {
+         ASSERT_TRUE(db.SQLExecute("CREATE TRIGGER refused_two BEFORE INSERT ON t WHEN NEW.id = 2 "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+     },
+     false,
+     {"1"},
+     true,
+     "refused\n"},
+};
+
+class RefusedExecuteTest : public CommandHistoryTest, public ::testing::WithParamInterface<RefusedExecuteCase> {
+protected:
+    void SetUp() override
+    {
+        CommandHistoryTest::SetUp();
+        ASSERT_TRUE(db->CreateDatabase());
+        ASSERT_TRUE(db->SQLExecute("CREATE TABLE t(id INTEGER)"));
+    }
+    QStringList rows()
+    {
+        QStringList out;
+        auto rs = db->SQLSelect("SELECT id FROM t ORDER BY CAST(id AS TEXT)");
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue();
+        return out;
+    }
+    std::shared_ptr<SQLiteDatabase> db = SQLiteDatabase::create();
+};
+
+TEST_P(RefusedExecuteTest, OnlyAStepWithSomethingStoredIsRecorded)
+{
+    const RefusedExecuteCase& c = GetParam();
+    CommandHistory::ExecuteCommand(std::make_shared<CmdStoreRows>("Earlier", db, QList<int>{10}));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdStoreRows>("Undone", db, QList<int>{20}));
+    CommandHistory::UndoCommand();
+    const int marks = dirtyMarks;
+    c.refuse(*db);
+
+    const bool answer
+        = CommandHistory::ExecuteCommand(std::make_shared<CmdStoreRows>("Store Rows", db, QList<int>{1, 2}, c.ownTransaction));
+    EXPECT_EQ(answer, c.recorded);
+    EXPECT_EQ(rows(), c.stored + QStringList{"10"});
+    EXPECT_EQ(shownErrors, QStringList{QString::fromLatin1(c.shown)});
+    EXPECT_EQ(CommandHistory::UndoMenuText(), c.recorded ? "Undo Store Rows" : "Undo Earlier");
+    EXPECT_EQ(CommandHistory::RedoMenuText(), c.recorded ? "Redo" : "Redo Undone");
+    EXPECT_EQ(dirtyMarks, marks + (c.recorded ? 1 : 0));
+
+    // Once the store takes writes, Undo finds the step only if something of it
+    // was stored; the refused one never writes the rows it did not store.
+    RefusedSteps::Lift(*db);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(rows(), c.recorded ? QStringList{"10"} : QStringList{});
+    CommandHistory::RedoCommand();
+    if (c.recorded) {
+        // Redone whole, now that the store takes the row it refused.
+        EXPECT_EQ(rows(), (QStringList{"1", "10", "2"}));
+    } else {
+        EXPECT_EQ(rows(), QStringList{"10"});
+        CommandHistory::RedoCommand(); // the step undone before the refused one
+        EXPECT_EQ(rows(), (QStringList{"10", "20"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedExecuteTest, ::testing::ValuesIn(kRefusedExecuteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class CommandGroupTest : public CommandHistoryTest {};
 

@@ -106,16 +106,14 @@ TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheFlagTheShowKept)
         bool tickedAfterTick;
         bool tickedAfterUndo;
         const char* rowsAfterUndo;
-        // The undo's write is refused, so it stays the next undo and there is
-        // nothing to redo; else the refusals the redo's message holds.
-        bool undoStays;
-        int toldAtRedo;
     };
+    // A tick refused whole is not recorded, so there is nothing to undo or
+    // redo; an undo refused whole stays the next undo, with nothing to redo.
     const Case cases[] = {
-        {"a new row refused", nullptr, "INSERT", false, false, false, "0/", false, 2},
-        {"an update refused", "0", "UPDATE", false, false, false, "1/0", true, 0}, // the undo's write-back refused too
-        {"the undo's removal refused", nullptr, "DELETE", true, true, true, "1/1", true, 0},
-        {"the undo's write-back refused", "0", "UPDATE", true, true, true, "1/1", true, 0},
+        {"a new row refused", nullptr, "INSERT", false, false, false, "0/"},
+        {"an update refused", "0", "UPDATE", false, false, false, "1/0"},
+        {"the undo's removal refused", nullptr, "DELETE", true, true, true, "1/1"},
+        {"the undo's write-back refused", "0", "UPDATE", true, true, true, "1/1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,19 +138,16 @@ TEST_F(AutoPhotoFlags, AfterAStepTheShowRefusedTheCellShowsTheFlagTheShowKept)
         EXPECT_EQ(ticked(0), c.tickedAfterTick);
         if (c.refuseAtUndo)
             doc.exec(trigger);
+        EXPECT_EQ(CommandHistory::CanUndo(), c.refuseAtUndo);
         CommandHistory::UndoCommand();
-        // A refusal met by the tick is told again by its undo.
-        EXPECT_EQ(prompts.messages().size(), c.refuseAtUndo ? 1 : 2);
+        // The refusal, of the tick or of its undo, is told once.
+        EXPECT_EQ(prompts.messages().size(), 1);
         EXPECT_EQ(ticked(0), c.tickedAfterUndo);
         EXPECT_EQ(query("SELECT COUNT(*) || '/' || IFNULL(MAX(AutoPhoto), '') FROM CueList_AutoPhoto"), c.rowsAfterUndo);
         EXPECT_TRUE(prompts.messages().join('|').contains("refused")) << prompts.messages().join('|').toStdString();
-        EXPECT_EQ(CommandHistory::CanRedo(), !c.undoStays);
-        // The redo tells every refusal the step met so far, then any of its own.
+        EXPECT_FALSE(CommandHistory::CanRedo());
         CommandHistory::RedoCommand();
-        ASSERT_EQ(prompts.messages().size(), (c.refuseAtUndo ? 1 : 2) + (c.undoStays ? 0 : 1));
-        if (!c.undoStays) {
-            EXPECT_EQ(prompts.messages().last().count(QStringLiteral("refused")), c.toldAtRedo);
-        }
+        EXPECT_EQ(prompts.messages().size(), 1);
         doc.exec("DROP TRIGGER refuse");
     }
 }

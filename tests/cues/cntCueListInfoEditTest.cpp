@@ -165,7 +165,7 @@ TEST_F(CueInfoEdits, AnEditShowsTheCueAgainWithoutRebuildingTheSetList)
     EXPECT_EQ(view.cmboSet()->count(), 3);
 }
 
-TEST_F(CueInfoEdits, AWriteTheShowRefusesIsToldAtEveryRunAndTheCueShowsWhatTheShowHolds)
+TEST_F(CueInfoEdits, AWriteTheShowRefusesIsToldLeavesNoStepAndTheCueShowsWhatTheShowHolds)
 {
     view.SetCurrentColumnsFromString(QStringLiteral("Has Info,Cue Number,Info Notes"));
     view.SetNumColumns(false);
@@ -184,22 +184,19 @@ TEST_F(CueInfoEdits, AWriteTheShowRefusesIsToldAtEveryRunAndTheCueShowsWhatTheSh
     EXPECT_EQ(grid().CellText(0, 2), QString());
     EXPECT_EQ(view.editNotes()->toPlainText(), QString());
 
-    // The undo removes nothing that was stored and tells the kept text again;
-    // the redo meets the refusal once more.
+    // Refused whole, the edit is not recorded: no undo or redo of it is left
+    // to meet the show again, or to store the text later.
+    EXPECT_FALSE(CommandHistory::CanUndo());
     CommandHistory::UndoCommand();
-    ASSERT_EQ(prompts.messages().size(), 2);
-    EXPECT_EQ(prompts.messages().last().count(QStringLiteral("info refused")), 1);
+    CommandHistory::RedoCommand();
+    ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_FALSE(grid().CellIcon(0, 0));
     EXPECT_EQ(grid().CellText(0, 2), QString());
-    EXPECT_EQ(view.editNotes()->toPlainText(), QString());
-    CommandHistory::RedoCommand();
-    ASSERT_EQ(prompts.messages().size(), 3);
-    EXPECT_EQ(prompts.messages().last().count(QStringLiteral("info refused")), 2);
     EXPECT_EQ(stored("1", "Notes"), QStringLiteral("<none>"));
     EXPECT_EQ(view.editNotes()->toPlainText(), QString());
 
     // A stored cue whose update is refused: the row, the panel and the held
-    // record keep the stored text, and so does its undo, refused too.
+    // record keep the stored text, and nothing is left to undo.
     doc.exec("CREATE TRIGGER refuseUpdate BEFORE UPDATE ON CueList_CueInfo BEGIN SELECT RAISE(ABORT, 'update refused'); END");
     grid().SelectRow(1);
     view.editNotes()->setPlainText(QStringLiteral("changed"));
@@ -208,8 +205,10 @@ TEST_F(CueInfoEdits, AWriteTheShowRefusesIsToldAtEveryRunAndTheCueShowsWhatTheSh
     EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("two"));
     EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("two"));
     EXPECT_EQ(view.GetFirstCurrentInfoObject()->Notes, QStringLiteral("two"));
+    const qsizetype told = prompts.messages().size();
+    EXPECT_FALSE(CommandHistory::CanUndo());
     CommandHistory::UndoCommand();
-    EXPECT_EQ(prompts.messages().last().count(QStringLiteral("update refused")), 2);
+    EXPECT_EQ(prompts.messages().size(), told);
     EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("two"));
     EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("two"));
     EXPECT_EQ(stored("2", "Notes"), QStringLiteral("two"));

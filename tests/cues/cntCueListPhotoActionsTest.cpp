@@ -667,6 +667,55 @@ TEST_P(RefusedPanel, ARefusedPhotoDeleteLeavesThePanelOnTheShowsPhotosAndTheNext
     EXPECT_EQ(label("textPhotoNumber"), "4/4");
 }
 
+// A refused delete leaves no step behind: undone and redone around the next
+// add, it would put back and take away slots over the add's row (each step
+// writes only the columns it changed), leaving a gap before the added photo.
+TEST_P(RefusedPanel, ARefusedPhotoDeleteLeavesNoStepForUndoAndRedoToReplayOverTheNextAdd)
+{
+    document("2", 3);
+    const QByteArray first = photo("2", 1), second = photo("2", 2), third = photo("2", 3);
+    grid().SelectRow(1);
+    view.DisplayPhoto(1);
+    prompts.answerDialog(Prompts::Button::Action);
+    {
+        Refusing refusing(*doc.db, GetParam(), "UPDATE");
+        view.UserActionDispatch(QStringLiteral("Remove Cue Photo"), QString());
+    }
+    EXPECT_FALSE(errors.isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    QTemporaryDir dir;
+    addPhotoFile(dir.filePath("yellow.png"));
+    ASSERT_EQ(captions("2"), "P1|P2|P3|yellow.png");
+    const QByteArray added = photo("2", 4);
+
+    struct Step {
+        const char* what;
+        bool undo;
+        const char* captions;
+        const char* shown; // the panel's photo number
+    };
+    const Step steps[] = {
+        {"undo the add", true, "P1|P2|P3|", "3/3"},
+        {"nothing more to undo", true, "P1|P2|P3|", "3/3"},
+        {"redo the add", false, "P1|P2|P3|yellow.png", "4/4"},
+        {"nothing more to redo", false, "P1|P2|P3|yellow.png", "4/4"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.undo)
+            CommandHistory::UndoCommand();
+        else
+            CommandHistory::RedoCommand();
+        EXPECT_EQ(captions("2"), s.captions);
+        EXPECT_EQ(photo("2", 1), first);
+        EXPECT_EQ(photo("2", 2), second);
+        EXPECT_EQ(photo("2", 3), third);
+        EXPECT_EQ(label("textPhotoNumber"), s.shown);
+    }
+    EXPECT_EQ(photo("2", 4), added);
+    EXPECT_EQ(view.PhotoCount(), 4);
+}
+
 // A refused text edit leaves the field with what the show holds, so the next
 // edit of another field stores that field alone.
 TEST_P(RefusedPanel, ARefusedNotesEditShowsTheStoredNotesAndTheNextEditStoresOnlyItsOwnField)

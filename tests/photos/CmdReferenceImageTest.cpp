@@ -89,14 +89,16 @@ TEST_F(ReferenceCommands, UndoingADeletionBringsBackTheWholeImage)
     EXPECT_TRUE(errors.isEmpty());
 }
 
-TEST_F(ReferenceCommands, UndoingARefusedAddOrTheDeleteOfAGoneRowAddsNoTextOfItsOwn)
+TEST_F(ReferenceCommands, ARefusedAddLeavesNoUndoAndTheDeleteOfAGoneRowAddsNoTextOfItsOwn)
 {
     show.exec("CREATE TRIGGER refuse BEFORE INSERT ON ReferenceImages BEGIN SELECT RAISE(ABORT, 'no room'); END");
-    CommandHistory::ExecuteCommand(std::make_shared<CmdAddReferenceImage>(newImage(3, "Truss"), cache));
+    EXPECT_FALSE(CommandHistory::ExecuteCommand(std::make_shared<CmdAddReferenceImage>(newImage(3, "Truss"), cache)));
     EXPECT_EQ(errors, QStringList{"no room\n"});
+    // Refused whole, the add is not recorded: no undo deletes what it never stored.
+    EXPECT_FALSE(CommandHistory::CanUndo());
     show.exec("DROP TRIGGER refuse");
     CommandHistory::UndoCommand();
-    EXPECT_EQ(errors, QStringList(2, "no room\n")) << "the execution's text again, nothing of the undo's own";
+    EXPECT_EQ(errors, QStringList{"no room\n"});
     EXPECT_EQ(rows(), 0);
 
     // A row already gone is deleted without a word, and its undo stores the image again.
@@ -104,7 +106,7 @@ TEST_F(ReferenceCommands, UndoingARefusedAddOrTheDeleteOfAGoneRowAddsNoTextOfIts
     show.exec("DELETE FROM ReferenceImages");
     CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteReferenceImage>(image, cache));
     CommandHistory::UndoCommand();
-    EXPECT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors.size(), 1);
     ASSERT_TRUE(cache->GetImage(7));
     EXPECT_EQ(cache->GetImage(7)->ImageTitle, "Stage left");
 }
@@ -175,10 +177,12 @@ TEST_F(ReferenceCommands, AnEditOfAVanishedRowStoresItAgainAndNeverABlankOne)
 TEST_F(ReferenceCommands, EachRunShowsTheMessagesOfEveryEarlierRunToo)
 {
     auto image = stored(1, "A");
-    show.exec("CREATE TRIGGER refuse BEFORE UPDATE ON ReferenceImages BEGIN SELECT RAISE(ABORT, 'titles are locked'); END");
     image->ImageTitle = "B";
     CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(image, cache));
+    ASSERT_TRUE(errors.isEmpty());
+    show.exec("CREATE TRIGGER refuse BEFORE UPDATE ON ReferenceImages BEGIN SELECT RAISE(ABORT, 'titles are locked'); END");
     // The refused undo stays the next undo, and is refused again.
+    CommandHistory::UndoCommand();
     CommandHistory::UndoCommand();
     CommandHistory::UndoCommand();
     EXPECT_FALSE(CommandHistory::CanRedo());
@@ -186,15 +190,16 @@ TEST_F(ReferenceCommands, EachRunShowsTheMessagesOfEveryEarlierRunToo)
     for (int run = 0; run < 3; ++run)
         EXPECT_EQ(errors[run].count("titles are locked"), run + 1) << errors[run].toStdString();
 
-    // A delete refused on execution still shows it when its undo succeeds.
+    // A delete refused on execution is told once and leaves the edit the next undo.
     errors.clear();
     show.exec("DROP TRIGGER refuse");
     show.exec("CREATE TRIGGER keep BEFORE DELETE ON ReferenceImages BEGIN SELECT RAISE(ABORT, 'rows are kept'); END");
+    const QString caption = CommandHistory::UndoMenuText();
     CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteReferenceImage>(cache->GetImage(1), cache));
     EXPECT_EQ(rows(), 1);
-    CommandHistory::UndoCommand();
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(errors[1].count("rows are kept"), 1) << errors[1].toStdString();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].count("rows are kept"), 1) << errors[0].toStdString();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), caption);
 }
 
 TEST_F(ReferenceCommands, AnEditWhoseOldStateCannotBeReadIsStillWrittenAndItsUndoWritesNothing)

@@ -1,7 +1,8 @@
 // The preset documentation dialogs whose OK stores through the undo history,
-// when another program's read on the show file holds the commit back: the
-// dialog stays open with what the user entered and nothing is stored or
-// recorded; OK once the file is free stores it as one step, nothing doubled.
+// when another program's read on the show file holds the commit back, or the
+// show refuses every write of the step (a trigger, a locked table): the dialog
+// stays open with what the user entered and nothing is stored or recorded; OK
+// once the show takes it stores it as one step, nothing doubled.
 
 #include "ReconciliationFixture.h"
 
@@ -11,6 +12,7 @@
 #include "presets/documentation/dlogAddUserSort.h"
 #include "presets/documentation/dlogPresetManualSort.h"
 #include "support/HeldRead.h"
+#include "support/RefusedSteps.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,7 +41,8 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class PresetDialogsRefusedSave : public ReconciliationFixture, public ::testing::WithParamInterface<Case> {
+class PresetDialogsRefusedSave : public ReconciliationFixture,
+                                 public ::testing::WithParamInterface<std::tuple<Case, bool /* by a trigger */>> {
 public:
     void SetUp() override
     {
@@ -115,11 +118,18 @@ const Case kCases[] = {
 
 TEST_P(PresetDialogsRefusedSave, OKOnASaveTheShowRefusesKeepsTheDialogOpenForOKAgain)
 {
+    const auto& [c, byTrigger] = GetParam();
     const QStringList before = stored();
-    Opened dialog = GetParam().open(*this);
+    Opened dialog = c.open(*this);
     const QString entry = dialog.entry();
     bool closedByRefusedOK = true;
-    {
+    if (byTrigger) {
+        for (const QString& table : {CPresetData_PresetInfo::kTableName, QStringLiteral("PresetOrder")})
+            for (const char* op : {"INSERT", "UPDATE", "DELETE"})
+                RefusedSteps::Refuse(*show.db, RefusedSteps::Refusal::Write, table, QString::fromLatin1(op));
+        closedByRefusedOK = dialog.ok();
+        RefusedSteps::Lift(*show.db);
+    } else {
         HeldRead reader(*show.db);
         closedByRefusedOK = dialog.ok();
     }
@@ -128,7 +138,7 @@ TEST_P(PresetDialogsRefusedSave, OKOnASaveTheShowRefusesKeepsTheDialogOpenForOKA
     EXPECT_EQ(stored(), before);
     EXPECT_FALSE(CommandHistory::CanUndo());
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith("The change could not be saved.")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith(byTrigger ? "refused" : "The change could not be saved.")) << errors[0].toStdString();
     errors.clear();
 
     EXPECT_TRUE(dialog.ok());
@@ -141,7 +151,10 @@ TEST_P(PresetDialogsRefusedSave, OKOnASaveTheShowRefusesKeepsTheDialogOpenForOKA
     EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDialog, PresetDialogsRefusedSave, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryDialog, PresetDialogsRefusedSave,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()), [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) ? "_ByATrigger" : "_ByAHeldRead");
+                         });
 
 } // namespace

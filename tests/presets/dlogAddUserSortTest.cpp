@@ -65,16 +65,27 @@ TEST_F(AddUserSortTest, StoresEveryPresetInOrderWithTheFilterAndOverwritesAfterA
     EXPECT_EQ(stored.GetPresetCount(), 3);
 }
 
-TEST_F(AddUserSortTest, AStoreTheShowRefusesIsShownAndTheDialogStillClosesWithTheName)
+// The show refusing the whole store leaves the dialog open with the name, and
+// no name of an order the show does not hold goes back to the view; OK stores
+// it once the show takes it.
+TEST_F(AddUserSortTest, AStoreTheShowRefusesIsShownAndTheDialogStaysOpenWithTheName)
 {
     show.exec("CREATE TRIGGER refuse BEFORE INSERT ON PresetOrder BEGIN SELECT RAISE(ABORT, 'refused'); END");
     dlogAddUserSort d;
-    EXPECT_TRUE(ok(d, "Act 2", false));
-    EXPECT_EQ(d.SavedName(), QStringLiteral("Act 2"));
+    EXPECT_FALSE(ok(d, "Act 2", false));
+    EXPECT_EQ(d.SavedName(), QString());
+    EXPECT_EQ(d.findChild<QLineEdit*>("textName")->text(), QStringLiteral("Act 2"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM PresetOrder"), 0);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().contains("refused")) << errors.first().toStdString();
     errors.clear();
+
+    show.exec("DROP TRIGGER refuse");
+    d.findChild<QPushButton*>("pushOK")->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.SavedName(), QStringLiteral("Act 2"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetOrder"), 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
 }
 
 } // namespace

@@ -317,7 +317,7 @@ TEST_F(ProfileLibraryTest, TheEditMenuFollowsTheHistoryAndADeleteIsUndoneWithIts
     MenuHandlerTable::Application().Remove(QStringLiteral("EditUndo"));
 }
 
-TEST_F(ProfileLibraryTest, AReadOnlyLibraryRefusesTheDeleteWholeAndTheCommandStaysWithItsError)
+TEST_F(ProfileLibraryTest, AReadOnlyLibraryRefusesTheDeleteWholeAndLeavesNoStep)
 {
     addStored("Spot A", "Acme", 2);
     WindProfiles* w = WindProfiles::ImplicitInstance();
@@ -332,24 +332,24 @@ TEST_F(ProfileLibraryTest, AReadOnlyLibraryRefusesTheDeleteWholeAndTheCommandSta
     EXPECT_TRUE(commandErrors[0].contains(QStringLiteral("readonly"), Qt::CaseInsensitive)) << commandErrors[0].toStdString();
     EXPECT_EQ(library(), before);
     EXPECT_EQ(listed(w), (QStringList{"Spot A", "Spot B"}));
-    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Delete Profile"));
+    // The library still holds the rows: nothing of the delete is left to undo.
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo"));
 
-    // The library still holds the rows, so the undo writes nothing; the
-    // command still holds the refusal it met and shows it again.
+    // Deleted again once the library takes writes.
     commandErrors.clear();
-    CommandHistory::UndoCommand();
-    ASSERT_EQ(commandErrors.size(), 1);
-    EXPECT_TRUE(commandErrors[0].contains(QStringLiteral("readonly"), Qt::CaseInsensitive)) << commandErrors[0].toStdString();
-    EXPECT_EQ(library(), before);
-    const QList<Row> back = profile("Spot A");
-    ASSERT_EQ(back.size(), 1);
-    for (const Row& r : loads("Spot A"))
-        EXPECT_EQ(r.value("WheelLoad_ProfileRowID"), back[0].value("RowID"));
-
-    CommandHistory::RedoCommand();
+    select(w, "Spot A");
+    prompts.answerDialog(Prompts::Button::Action);
+    w->bevlDelete->click();
+    EXPECT_TRUE(commandErrors.isEmpty()) << commandErrors.join('|').toStdString();
     EXPECT_TRUE(profile("Spot A").isEmpty());
     EXPECT_TRUE(loads("Spot A").isEmpty());
     EXPECT_EQ(listed(w), QStringList{"Spot B"});
+    CommandHistory::UndoCommand();
+    const QList<Row> back = profile("Spot A");
+    ASSERT_EQ(back.size(), 1);
+    ASSERT_EQ(loads("Spot A").size(), 2);
+    for (const Row& r : loads("Spot A"))
+        EXPECT_EQ(r.value("WheelLoad_ProfileRowID"), back[0].value("RowID"));
 }
 
 // A library window whose refreshes fail, or that counts them.
@@ -517,7 +517,7 @@ TEST_F(ProfileLibraryTest, AReadOnlyLibraryRefusesADuplicateAndItsUndoNamingWhat
     EXPECT_TRUE(commandErrors[0].startsWith(QStringLiteral("Cmd Duplicate - Profile Save : Spot A copy Error : ")))
         << commandErrors[0].toStdString();
     EXPECT_EQ(library(), before);
-    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Duplicate Profile"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo"));
 
     readOnly(false);
     select(w, "Spot A");
@@ -604,7 +604,7 @@ TEST_F(ProfileLibraryTest, AFailedProfileWriteInsideAnEditLeavesTheOldLoads)
     EXPECT_TRUE(commandErrors[0].contains(QStringLiteral("Edit Profile (Save) : profile edits refused")))
         << commandErrors[0].toStdString();
     EXPECT_EQ(library(), before);
-    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Profile"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo"));
 }
 
 TEST_F(ProfileLibraryTest, UndoingAnEditWhoseStoredVersionWasGoneRemovesOnlyTheEditedLoads)
@@ -829,16 +829,23 @@ protected:
         return item(undo) + " / " + item(redo);
     }
     // The editor, opened by `button` of the window, edited by `edit` and saved.
-    static void inEditor(QPushButton* button, const std::function<void(windProfileEdit*)>& edit)
+    // A save the library refuses keeps the editor open with the entries: the
+    // user then cancels it. Answers whether it stayed open.
+    static bool inEditor(QPushButton* button, const std::function<void(windProfileEdit*)>& edit)
     {
-        QTimer::singleShot(0, [edit] {
+        bool keptOpen = false;
+        QTimer::singleShot(0, [edit, &keptOpen] {
             auto* editor = qobject_cast<windProfileEdit*>(QApplication::activeModalWidget());
             ASSERT_TRUE(editor);
             edit(editor);
             editor->pushDone->click();
+            keptOpen = editor->isVisible();
+            if (keptOpen)
+                editor->pushCancel->click();
         });
         button->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return keptOpen;
     }
     CWheelLoad newLoad(const QString& name) const
     {
@@ -862,11 +869,14 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
     const char* refusedRun = nullptr;
     const char* refusedUndo = nullptr;
     std::function<void()> run;
+    // Whether the last run's editor stayed open after Done.
+    bool keptOpen = false;
+    const bool inAnEditor = command == "Add Profile" || command == "Edit Profile";
     if (command == "Add Profile") {
         refusedRun = "INSERT ON WheelLoad";
         refusedUndo = "DELETE ON WheelLoad";
         run = [&] {
-            inEditor(w->bevlNew, [&](windProfileEdit* e) {
+            keptOpen = inEditor(w->bevlNew, [&](windProfileEdit* e) {
                 e->editName->setText(QStringLiteral("Spot N"));
                 e->editManufacturer->setText(QStringLiteral("Gamma"));
                 e->mWheelLoadArray = {newLoad(QStringLiteral("Open")), newLoad(QStringLiteral("Gobos"))};
@@ -877,7 +887,7 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
         refusedUndo = "INSERT ON WheelLoad";
         run = [&] {
             select(w, "Spot A");
-            inEditor(w->bevlEdit, [&](windProfileEdit* e) {
+            keptOpen = inEditor(w->bevlEdit, [&](windProfileEdit* e) {
                 // A kept load edited, one removed, one added, and a rename.
                 ASSERT_EQ(e->mWheelLoadArray.size(), 2);
                 e->editName->setText(QStringLiteral("Spot A2"));
@@ -925,24 +935,30 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
         // The window stays on the manufacturer it showed: the manufacturer of a
         // refused add or edit is no choice the library holds.
         EXPECT_EQ(w->popmManufacturer->currentText(), QStringLiteral("Acme"));
+        // The library holds the state before the run: nothing of it is
+        // recorded, to be undone over rows it never wrote or redone later,
+        // and an editor stays open with the entries.
+        EXPECT_EQ(editMenu(w), "Can't Undo (off) / Can't Redo (off)");
+        EXPECT_EQ(keptOpen, inAnEditor);
         if (c.liftsAtOnce)
             lift(c);
-        // The library holds the state before the run: the undo writes nothing.
-        choose(w, "EditUndo", undoText);
-        EXPECT_EQ(changes(before, dump()), "");
-        EXPECT_EQ(editMenu(w), nothingToUndo);
         if (!c.liftsAtOnce) {
-            // A refused redo stays the step to do next.
+            // The same step, refused again, is again not recorded.
             commandErrors.clear();
-            choose(w, "EditRedo", redoText);
+            run();
             refusalShown();
             EXPECT_EQ(changes(before, dump()), "");
-            EXPECT_EQ(editMenu(w), nothingToUndo);
+            EXPECT_EQ(editMenu(w), "Can't Undo (off) / Can't Redo (off)");
             lift(c);
         }
-        choose(w, "EditRedo", redoText);
+        // The same step once the library takes it.
+        commandErrors.clear();
+        run();
+        EXPECT_TRUE(commandErrors.isEmpty()) << commandErrors.join('|').toStdString();
+        EXPECT_FALSE(keptOpen);
         executed = dump();
         EXPECT_NE(changes(before, executed), "");
+        EXPECT_EQ(editMenu(w), nothingToRedo);
     } else {
         run();
         EXPECT_TRUE(commandErrors.isEmpty()) << commandErrors.join('|').toStdString();
@@ -979,10 +995,9 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, ProfileLibraryRefusalTest, ::testing::ValuesIn(everyRefusal()));
 
-// The undo of a refused edit finds the library as it was: it writes nothing,
-// shows the refusal the command holds again and refreshes with the stored
+// A refused edit leaves no step to undo, and its refresh shows the stored
 // version, so the window and the show keep what the library holds.
-TEST_F(ProfileLibraryRefusalTest, AnUndoAfterARefusedEditWritesNothingAndShowsTheStoredVersion)
+TEST_F(ProfileLibraryRefusalTest, ARefusedEditLeavesNoUndoAndShowsTheStoredVersion)
 {
     addStored("Spot A", "Acme", 2);
     WindProfiles* w = WindProfiles::ImplicitInstance();
@@ -991,20 +1006,17 @@ TEST_F(ProfileLibraryRefusalTest, AnUndoAfterARefusedEditWritesNothingAndShowsTh
     const auto before = dump();
     refuse("UPDATE ON FixtureProfiles");
     select(w, "Spot A");
-    inEditor(w->bevlEdit, [](windProfileEdit* e) { e->editManufacturer->setText(QStringLiteral("Beta")); });
+    EXPECT_TRUE(inEditor(w->bevlEdit, [](windProfileEdit* e) { e->editManufacturer->setText(QStringLiteral("Beta")); }));
     ASSERT_EQ(commandErrors.size(), 1);
     EXPECT_TRUE(commandErrors[0].startsWith(QStringLiteral("Edit Profile (Save) : library refused")))
         << commandErrors[0].toStdString();
     EXPECT_EQ(changes(before, dump()), "");
 
-    choose(w, "EditUndo", QStringLiteral("Undo Edit Profile"));
-    EXPECT_EQ(changes(before, dump()), "");
+    EXPECT_EQ(editMenu(w), "Can't Undo (off) / Can't Redo (off)");
     EXPECT_EQ(loads("Spot A").size(), 2);
-    ASSERT_EQ(commandErrors.size(), 2);
-    EXPECT_EQ(commandErrors[1], commandErrors[0]);
     EXPECT_EQ(w->popmManufacturer->currentText(), QStringLiteral("Acme"));
     EXPECT_EQ(listed(w), QStringList{"Spot A"});
-    EXPECT_EQ(show.names, (QStringList{"Spot A", "Spot A"}));
+    EXPECT_EQ(show.names, QStringList{"Spot A"});
     IShowProfileSync::Register(nullptr);
 }
 

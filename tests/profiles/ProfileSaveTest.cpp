@@ -588,7 +588,9 @@ TEST_F(ProfileSaveTest, RenamingAProfileAndUndoingRestoresTheRowAndItsLoads)
     EXPECT_EQ(rows(QStringLiteral("WheelLoad"), QStringLiteral("WheelLoad_ProfileName = 'Spot B'")).size(), 1);
 }
 
-TEST_F(ProfileSaveTest, ASaveIntoAReadOnlyLibraryShowsTheErrorThenClosesTheEditorAndKeepsTheRow)
+// A save the library refuses is shown and records nothing, so the editor
+// stays open with the entries, and Done stores them once the library takes them.
+TEST_F(ProfileSaveTest, ASaveIntoAReadOnlyLibraryShowsTheErrorAndKeepsTheEditorOpenAndTheRow)
 {
     addOpenable(QStringLiteral("Locked"), {{QStringLiteral("Manufacturer"), QStringLiteral("Acme")}});
     const QVariantMap before = profileRow(QStringLiteral("Locked"));
@@ -600,12 +602,19 @@ TEST_F(ProfileSaveTest, ASaveIntoAReadOnlyLibraryShowsTheErrorThenClosesTheEdito
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].contains(QStringLiteral("readonly"), Qt::CaseInsensitive))
         << prompts.messages()[0].toStdString();
-    EXPECT_FALSE(editor->isVisible());
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->editManufacturer->text(), QStringLiteral("Other"));
     EXPECT_EQ(profileRow(QStringLiteral("Locked")), before);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo"));
+
+    pressDone();
+    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(profileRow(QStringLiteral("Locked"))["Manufacturer"], QStringLiteral("Other"));
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Profile"));
 }
 
-TEST_F(ProfileSaveTest, ALoadThatCannotBeStoredRollsTheNewProfileBackAndTheEditorCloses)
+TEST_F(ProfileSaveTest, ALoadThatCannotBeStoredRollsTheNewProfileBackAndTheEditorStaysOpen)
 {
     ASSERT_TRUE(db->SQLExecute(QStringLiteral("CREATE TRIGGER refuse_load BEFORE INSERT ON WheelLoad "
                                               "BEGIN SELECT RAISE(ABORT, 'no loads today'); END")));
@@ -616,17 +625,18 @@ TEST_F(ProfileSaveTest, ALoadThatCannotBeStoredRollsTheNewProfileBackAndTheEdito
     pressDone();
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].contains(QStringLiteral("no loads today"))) << prompts.messages()[0].toStdString();
-    EXPECT_FALSE(editor->isVisible());
+    ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(count("FixtureProfiles"), 0);
     EXPECT_EQ(count("WheelLoad"), 0);
-    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Add Profile"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo"));
 
-    // The kept step is stored once the library takes it again.
+    // The same entries are stored once the library takes them, once each.
     ASSERT_TRUE(db->SQLExecute(QStringLiteral("DROP TRIGGER refuse_load")));
-    CommandHistory::UndoCommand();
-    CommandHistory::RedoCommand();
+    pressDone();
+    EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(count("FixtureProfiles"), 1);
     EXPECT_EQ(rows(QStringLiteral("WheelLoad"), QStringLiteral("WheelLoad_ProfileName = 'New Spot'")).size(), 1);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Add Profile"));
 }
 
 // The library files and an open show, for what an edit does to the show's copy.

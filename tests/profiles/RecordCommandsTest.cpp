@@ -342,8 +342,9 @@ TEST_F(RecordCommands, EditGoboWritesOnlyTheLibraryAndUndoRestoresEveryColumn)
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
-// The error text only grows: once a run was refused, every later undo and redo
-// shows the earlier text again, even when its own writes succeed.
+// The error text only grows: once a run was refused, every later run, undo and
+// redo shows the earlier text again, even when its own writes succeed. The
+// refused run itself is not recorded.
 TEST_F(RecordCommands, ARefusedRunIsToldAgainAfterEveryLaterUndoAndRedo)
 {
     const std::vector<std::pair<const char*, std::function<CommandPtr()>>> cases = {
@@ -387,20 +388,22 @@ TEST_F(RecordCommands, ARefusedRunIsToldAgainAfterEveryLaterUndoAndRedo)
                           .arg(table, op);
                 ASSERT_TRUE((QString(table) == "GoboLib" ? *library : *show.db).SQLExecute(sql));
             }
-        CommandHistory::ExecuteCommand(command);
+        EXPECT_FALSE(CommandHistory::ExecuteCommand(command));
         ASSERT_EQ(shownErrors.size(), 1);
         EXPECT_TRUE(shownErrors[0].contains("refused")) << shownErrors[0].toStdString();
+        EXPECT_FALSE(CommandHistory::CanUndo());
         for (const char* table : {"WheelLoad", "GoboLib"})
             for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
                 const QString sql = QString("DROP TRIGGER refuse_%1_%2").arg(table, op);
                 ASSERT_TRUE((QString(table) == "GoboLib" ? *library : *show.db).SQLExecute(sql));
             }
+        EXPECT_TRUE(CommandHistory::ExecuteCommand(command));
         CommandHistory::UndoCommand();
         CommandHistory::RedoCommand();
         // A record whose insert was refused may report it again on its own undo.
-        ASSERT_EQ(shownErrors.size(), 3);
-        EXPECT_TRUE(shownErrors[1].startsWith(shownErrors[0])) << shownErrors[1].toStdString();
-        EXPECT_TRUE(shownErrors[2].startsWith(shownErrors[0])) << shownErrors[2].toStdString();
+        ASSERT_EQ(shownErrors.size(), 4);
+        for (int run = 1; run < 4; ++run)
+            EXPECT_TRUE(shownErrors[run].startsWith(shownErrors[0])) << shownErrors[run].toStdString();
         EXPECT_EQ(CommandHistory::UndoMenuText(), QString("Undo ") + name);
     }
 }

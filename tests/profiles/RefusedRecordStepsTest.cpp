@@ -193,17 +193,14 @@ TEST_F(RefusedRecordSteps, ARefusedDoOrUndoLosesDoublesAndOverwritesNothing)
             Lock(c.library, true);
             CommandHistory::ExecuteCommand(command);
             EXPECT_EQ(Now(), before);
-            // A refused undo stays the next undo, with nothing to redo; one that
-            // has nothing to write (the add stored no row) goes to Redo.
+            // Refused whole, the step is not recorded: no undo or redo of it
+            // runs, nor tells the refusal again.
+            EXPECT_FALSE(CommandHistory::CanUndo());
+            EXPECT_FALSE(CommandHistory::CanRedo());
             CommandHistory::UndoCommand();
-            EXPECT_EQ(Now(), before);
-            const bool undone = CommandHistory::CanRedo();
-            EXPECT_NE(CommandHistory::CanUndo(), undone);
             CommandHistory::RedoCommand();
             EXPECT_EQ(Now(), before);
-            CommandHistory::UndoCommand();
-            EXPECT_EQ(Now(), before);
-            EXPECT_EQ(shownErrors.size(), 3);
+            EXPECT_EQ(shownErrors.size(), 1);
             Lock(c.library, false);
             Reset();
         }
@@ -215,8 +212,10 @@ TEST_F(RefusedRecordSteps, ARefusedDoOrUndoLosesDoublesAndOverwritesNothing)
             Lock(c.library, false);
             EXPECT_EQ(Now(), before);
             CommandHistory::UndoCommand();
-            EXPECT_EQ(Now(), before);
             CommandHistory::RedoCommand();
+            EXPECT_EQ(Now(), before);
+            // Done again, as its window's OK does.
+            CommandHistory::ExecuteCommand(command);
             EXPECT_EQ(Now(), after);
             CommandHistory::UndoCommand();
             EXPECT_EQ(Now(), before);
@@ -263,7 +262,7 @@ TEST_F(RefusedRecordSteps, ADialogsStepTheStoreRefusesLeavesNoStepBehind)
                     read = std::make_unique<HeldRead>(c.library ? *library : *show.db);
                 else
                     Lock(c.library, true);
-                EXPECT_FALSE(CommandHistory::ExecuteForDialog(command));
+                EXPECT_FALSE(CommandHistory::ExecuteCommand(command));
                 if (!heldRead)
                     Lock(c.library, false);
             }
@@ -272,7 +271,7 @@ TEST_F(RefusedRecordSteps, ADialogsStepTheStoreRefusesLeavesNoStepBehind)
             EXPECT_FALSE(CommandHistory::CanUndo());
             EXPECT_FALSE(CommandHistory::CanRedo());
 
-            EXPECT_TRUE(CommandHistory::ExecuteForDialog(command));
+            EXPECT_TRUE(CommandHistory::ExecuteCommand(command));
             EXPECT_EQ(Now(), after);
             CommandHistory::UndoCommand();
             EXPECT_EQ(Now(), before);

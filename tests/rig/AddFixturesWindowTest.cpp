@@ -12,6 +12,7 @@
 #include "mainwindow/RigWindowLinks.h"
 #include "rig/adding/windAddFixtures.h"
 #include "support/HeldRead.h"
+#include "support/RefusedSteps.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>
@@ -342,9 +343,10 @@ TEST_F(AddFixturesWindow, TheChosenLibraryLoadBecomesTheShowsStandardLoadOnce)
     EXPECT_EQ(rows("SELECT WheelLoad_Name FROM WheelLoad").size(), loads.size()) << "no second copy";
 }
 
-// Add on a batch that another program's read on the show file holds back
-// keeps the window open with its entries and copies no load or profile into
-// the show; Add once the file is free adds the batch once, with its load.
+// Add on a batch whose every write the show refuses, or that another
+// program's read on the show file holds back, keeps the window open with its
+// entries and copies no load or profile into the show; Add once the show takes
+// it adds the batch once, with its load.
 TEST_F(AddFixturesWindow, ABatchTheShowRefusesKeepsTheWindowOpenForAddAgain)
 {
     CommandHistory::SetErrorPresenter({});
@@ -353,18 +355,29 @@ TEST_F(AddFixturesWindow, ABatchTheShowRefusesKeepsTheWindowOpenForAddAgain)
     add->popmLoad->setCurrentIndex(add->popmLoad->findText("Alt"));
     const QString profiles = "SELECT Name FROM FixtureProfiles";
     const QStringList profilesBefore = rows(profiles);
-    {
-        HeldRead reader(show());
-        add->pushAdd->click();
+    // Every write of the batch refused (a trigger), then its commit held back.
+    for (const bool heldRead : {false, true}) {
+        SCOPED_TRACE(heldRead ? "held read" : "trigger");
+        prompts.clear();
+        if (heldRead) {
+            HeldRead reader(show());
+            add->pushAdd->click();
+        } else {
+            RefusedSteps::Refuse(show(), RefusedSteps::Refusal::Write, "Fixtures", "INSERT");
+            add->pushAdd->click();
+            RefusedSteps::Lift(show());
+        }
+        EXPECT_NE(add->result(), QDialog::Accepted);
+        EXPECT_TRUE(fixtures().isEmpty());
+        EXPECT_TRUE(rows("SELECT UUID FROM WheelLoad").isEmpty());
+        EXPECT_EQ(rows(profiles), profilesBefore);
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].startsWith(heldRead ? "The change could not be saved." : "refused"))
+            << prompts.messages()[0].toStdString();
+        EXPECT_EQ(add->editCopies->text(), "2");
     }
-    EXPECT_NE(add->result(), QDialog::Accepted);
-    EXPECT_TRUE(fixtures().isEmpty());
-    EXPECT_TRUE(rows("SELECT UUID FROM WheelLoad").isEmpty());
-    EXPECT_EQ(rows(profiles), profilesBefore);
-    EXPECT_FALSE(CommandHistory::CanUndo());
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
-    EXPECT_EQ(add->editCopies->text(), "2");
+    prompts.clear();
 
     add->pushAdd->click();
     EXPECT_EQ(add->result(), QDialog::Accepted);

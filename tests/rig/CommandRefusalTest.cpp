@@ -73,10 +73,6 @@ struct Case {
     std::function<CommandPtr(RigRefusal&)> build;
     // What the caller does after the history ran its command the first time.
     std::function<void(RigRefusal&)> afterExecute;
-    // A step whose writes the table refuses is taken back whole and not
-    // recorded, rather than going on: its state in memory (the positions
-    // list) would otherwise hold what the show does not.
-    bool refusedWritesTakeTheStepBack = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -461,8 +457,7 @@ const Case kCases[] = {
          g->AppendCommand(rename);
          return g;
      },
-     {},
-     true},
+     {}},
     {"SavePreferences",
      "ShowPreferences",
      [](RigRefusal& t) -> CommandPtr {
@@ -664,9 +659,10 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnRedoLeavesTheRedoToBeDoneAgain)
     EXPECT_EQ(takeShown(), QString());
 }
 
-// A step whose writes are refused goes on and is recorded. Its undo, refused
-// too, stays the next undo (one with nothing to write goes to Redo); once the
-// table takes writes again the undo, redo and undo do the whole step.
+// A step whose every write is refused is told and not recorded: nothing
+// waits on the lists to store later what the user was told was refused, and
+// the views keep what the show holds. Once the tables take writes again the
+// same step runs whole, and its undo and redo give the rows before and after it.
 TEST_P(CommandRefusalTest, WritesRefusedOnExecuteThenUndoRedoUndo)
 {
     const Case& c = GetParam();
@@ -677,37 +673,20 @@ TEST_P(CommandRefusalTest, WritesRefusedOnExecuteThenUndoRedoUndo)
     EXPECT_EQ(dump(), before);
     const std::string held = shown();
     EXPECT_EQ(held, shownFromShow());
-    if (c.refusedWritesTakeTheStepBack) {
-        EXPECT_FALSE(CommandHistory::CanUndo());
-        EXPECT_FALSE(takeShown().isEmpty());
-        allowWrites();
-        prompts.clear();
-        execute(c, command, false);
-        const std::string after = dump();
-        EXPECT_NE(after, before);
-        CommandHistory::UndoCommand();
-        EXPECT_EQ(dump(), before);
-        CommandHistory::RedoCommand();
-        EXPECT_EQ(dump(), after);
-        return;
-    }
-    const QString caption = CommandHistory::UndoMenuText();
-    CommandHistory::UndoCommand();
-    EXPECT_EQ(dump(), before);
-    const std::string heldAfterUndo = shown();
-    EXPECT_EQ(heldAfterUndo, shownFromShow());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_FALSE(CommandHistory::CanRedo());
+    EXPECT_FALSE(takeShown().isEmpty() && prompts.messages().isEmpty());
     allowWrites();
-    takeShown();
     prompts.clear();
-    if (!CommandHistory::CanRedo()) {
-        EXPECT_EQ(CommandHistory::UndoMenuText(), caption);
-        CommandHistory::UndoCommand();
-        EXPECT_EQ(dump(), before);
-    }
-
+    CommandHistory::UndoCommand();
     CommandHistory::RedoCommand();
+    EXPECT_EQ(dump(), before);
+
+    execute(c, command, false);
     const std::string after = dump();
     EXPECT_NE(after, before);
+    const std::string stored = shown();
+    EXPECT_EQ(stored, shownFromShow());
     CommandHistory::UndoCommand();
     EXPECT_EQ(dump(), before);
     CommandHistory::RedoCommand();
@@ -803,7 +782,7 @@ struct SequenceCase {
 };
 
 const SequenceCase kSequenceCases[] = {
-    {{"EditPositions", "Positions", "DELETE", "DELETE", true},
+    {{"EditPositions", "Positions", "DELETE", "DELETE"},
      [](RigRefusal& t) {
          t.sql("INSERT INTO Positions (UUID, PositionName, ListOrderNumber, NormalOutTrim, IsMetric, AdditionalTrims) VALUES "
                "('P0000000000000000000000000000FOH', 'FOH', 0, 7.5, 'true', ''), "

@@ -12,6 +12,7 @@
 #include "rig/adding/dlogDuplicateFixtures.h"
 #include "support/CaptionFit.h"
 #include "support/HeldRead.h"
+#include "support/RefusedSteps.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -109,13 +110,23 @@ TEST_F(DuplicateFixtures, APositionIsCopiedInUnitNumberOrderAsOneUndoStep)
     EXPECT_TRUE(copies("UUID").isEmpty());
 }
 
-// OK on copies that another program's read on the show file holds back keeps
-// the dialog open with its settings and stores nothing; OK once the file is
-// free stores them once.
+// OK on copies whose every write the show refuses (a trigger), or that another
+// program's read on the show file holds back, keeps the dialog open with its
+// settings and stores and records nothing; OK once the show takes them stores
+// them once.
 TEST_F(DuplicateFixtures, CopiesTheShowRefusesKeepTheDialogOpenForOKAgain)
 {
     CommandHistory::SetErrorPresenter({});
     choosePosition("Truss 'A'");
+    RefusedSteps::Refuse(show(), RefusedSteps::Refusal::Write, "Fixtures", "INSERT");
+    dialog->pushOK->click();
+    RefusedSteps::Lift(show());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(copies("UUID").isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].startsWith("refused")) << prompts.messages()[0].toStdString();
+    prompts.clear();
     {
         HeldRead reader(show());
         dialog->pushOK->click();

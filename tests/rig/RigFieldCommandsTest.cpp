@@ -108,9 +108,9 @@ TEST_F(RigFieldCommands, ADMXModeChangeWritesOnlyItsColumnsAndReportsWhatIsMissi
     EXPECT_EQ(system1().occupancy, now);
 }
 
-// A refused write moves no slots; its undo still moves them from the new count
-// to the old one, which the group's reload of the occupancy then puts right.
-TEST_F(RigFieldCommands, ARefusedDMXModeWriteMovesNoSlotsButItsUndoStillDoes)
+// A refused write moves no slots and is not recorded, so no undo moves them
+// from the new count to the old one either.
+TEST_F(RigFieldCommands, ARefusedDMXModeWriteMovesNoSlotsAndLeavesNoUndoThatWould)
 {
     const QString uuid = patchedFixture();
     refuseWrites("Fixtures");
@@ -118,12 +118,10 @@ TEST_F(RigFieldCommands, ARefusedDMXModeWriteMovesNoSlotsButItsUndoStillDoes)
     CommandHistory::ExecuteCommand(std::make_shared<CmdChangeDMXMode>(uuid, "Extended", 32, 1));
     EXPECT_EQ(errors, QStringList{"Unable to set DMX Mode for fixtures. DB Error : refused\n"});
     EXPECT_EQ(system1().occupancy, slots(1, 1, 20));
+    EXPECT_FALSE(CommandHistory::CanUndo());
     show.exec("DROP TRIGGER refuse_Fixtures_UPDATE");
     CommandHistory::UndoCommand();
-    Occupancy moved = slots(1, 1, 20);
-    for (int64_t s = 21; s <= 32; ++s)
-        moved[{1, s}] = -1;
-    EXPECT_EQ(system1().occupancy, moved);
+    EXPECT_EQ(system1().occupancy, slots(1, 1, 20));
     EXPECT_EQ(snapshot(), before);
 }
 

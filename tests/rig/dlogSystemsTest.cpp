@@ -1,6 +1,7 @@
 #include "RigShowFixture.h"
 #include "support/CaptionFit.h"
 #include "support/HeldRead.h"
+#include "support/RefusedSteps.h"
 #include "support/X11Keys.h"
 
 #include "db/RecordSet.h"
@@ -363,13 +364,16 @@ TEST_F(SystemsDialog, TheButtonsRemoveAndAddASystemAndOKStoresBothAsOneStep)
     EXPECT_EQ(stored(), before);
 }
 
-// OK on a save that another program's read on the show file holds back
-// keeps the dialog open with its edits and stores nothing; OK once the file is
-// free stores them as one step, nothing doubled.
+// OK on a save whose every write the show refuses (a trigger), or that
+// another program's read on the show file holds back, keeps the dialog open
+// with its edits and stores and records nothing; OK once the show takes it
+// stores them as one step, nothing doubled.
 TEST_F(SystemsDialog, ASaveTheShowRefusesKeepsTheDialogOpenForOKAgain)
 {
     RigWindowLinks::Install();
     const QStringList before = stored();
+    bool openAfterTrigger = false;
+    QStringList storedAfterTrigger;
     bool openAfterRefusal = false;
     QStringList storedAfterRefusal;
     QTimer::singleShot(0, [&] {
@@ -383,6 +387,14 @@ TEST_F(SystemsDialog, ASaveTheShowRefusesKeepsTheDialogOpenForOKAgain)
         l.ActiveCell()->setText(QStringLiteral("Balcony"));
         l.CloseActiveCell(true);
         const int64_t rowsBefore = l.ListCount();
+        for (const char* op : {"INSERT", "UPDATE", "DELETE"})
+            RefusedSteps::Refuse(show(), RefusedSteps::Refusal::Write, "Systems", op);
+        QTest::mouseClick(d->pushOK, Qt::LeftButton);
+        RefusedSteps::Lift(show());
+        openAfterTrigger = d->isVisible();
+        storedAfterTrigger = stored();
+        EXPECT_EQ(l.ListCount(), rowsBefore);
+        EXPECT_FALSE(CommandHistory::CanUndo());
         {
             HeldRead reader(show());
             QTest::mouseClick(d->pushOK, Qt::LeftButton);
@@ -395,10 +407,13 @@ TEST_F(SystemsDialog, ASaveTheShowRefusesKeepsTheDialogOpenForOKAgain)
         QTest::mouseClick(d->pushOK, Qt::LeftButton);
     });
     window->Menu_ManageSystems();
+    EXPECT_TRUE(openAfterTrigger);
+    EXPECT_EQ(storedAfterTrigger, before);
     EXPECT_TRUE(openAfterRefusal);
     EXPECT_EQ(storedAfterRefusal, before);
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages()[0].startsWith("The change could not be saved.")) << prompts.messages()[0].toStdString();
+    ASSERT_EQ(prompts.messages().size(), 2);
+    EXPECT_TRUE(prompts.messages()[0].contains("refused")) << prompts.messages()[0].toStdString();
+    EXPECT_TRUE(prompts.messages()[1].startsWith("The change could not be saved.")) << prompts.messages()[1].toStdString();
     ASSERT_EQ(stored().size(), 3);
     EXPECT_EQ(QStringList(stored().mid(0, 2)), (QStringList{"1|Main|", "2|Side|U2"}));
     EXPECT_TRUE(stored()[2].startsWith("3|Balcony|")) << stored()[2].toStdString();

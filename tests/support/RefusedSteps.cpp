@@ -144,14 +144,22 @@ void Check(SQLiteDatabase& db, const Step& step, const Seq& run, const std::func
         CommandHistory::ExecuteCommand(make());
         EXPECT_EQ(now(), before);
         EXPECT_GT(shownErrors.size(), shown);
+        // Neither refusal leaves a command behind: one waiting to be undone
+        // would write its old values over later steps, and its redo would store
+        // what the user was told was refused.
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_FALSE(CommandHistory::CanRedo());
         Lift(db);
+        CommandHistory::UndoCommand();
+        CommandHistory::RedoCommand();
+        EXPECT_EQ(now(), before);
+        // Done again once the show takes it, as a dialog's OK does.
+        CommandHistory::ExecuteCommand(make());
+        EXPECT_EQ(now(), after);
         CommandHistory::UndoCommand();
         EXPECT_EQ(now(), before);
         CommandHistory::RedoCommand();
-        // A refused commit keeps no command to redo.
-        EXPECT_EQ(now(), run.refusal == Refusal::Write && !step.refusedWriteTakesTheStepBack ? after : before);
-        CommandHistory::UndoCommand();
-        EXPECT_EQ(now(), before);
+        EXPECT_EQ(now(), after);
         break;
     case Sequence::RefusedUndo:
         CommandHistory::ExecuteCommand(make());

@@ -36,7 +36,8 @@ void Lift(SQLiteDatabase& db);
 std::vector<std::string> Dump(SQLiteDatabase& db, const QString& table);
 
 enum class Sequence {
-    // The execution refused, then Undo, Redo and Undo once the refusal is lifted.
+    // The execution refused (not recorded, so Undo and Redo once the refusal is
+    // lifted find nothing of it to run), then the same command again, Undo and Redo.
     RefusedExecute,
     // A stored execution, its undo refused, Redo, then Undo and Redo once the refusal is lifted.
     RefusedUndo,
@@ -56,9 +57,6 @@ struct Step {
     QString table;
     QString doOp;
     QString undoOp;
-    // An execution whose write the table refuses is taken back whole and not
-    // recorded, as a refused commit is, rather than going on.
-    bool refusedWriteTakesTheStepBack = false;
 };
 
 struct Seq {

@@ -1096,10 +1096,12 @@ bool windProfileEdit::SaveProfile()
         command = std::make_shared<CmdEditProfile>(mFixtureProfile, mWheelLoadArray);
     else
         command = std::make_shared<CmdAddProfile>(mFixtureProfile, mWheelLoadArray);
-    // The save was attempted: a store the library refused is shown in the
-    // command error dialog, and the window closes all the same.
-    CommandHistory::ExecuteCommand(command);
-    return true;
+    // A store the library refused is shown in the command error dialog; the
+    // command takes the whole step back and the history records nothing, so
+    // the window stays open with the entries, for Done to store them once the
+    // library takes them: closed, it would drop the whole edit with no step
+    // left to bring it back.
+    return CommandHistory::ExecuteCommand(command);
 }
 
 void windProfileEdit::saveGeneralFields()

@@ -287,7 +287,7 @@ void windGoboEntry::Action_Done()
     // A store the library refuses is shown in the command error dialog and
     // leaves the window open with the entry, for Done to store it once the
     // library is free; the pane's catalogues stay as the library holds them.
-    if (!CommandHistory::ExecuteForDialog(command))
+    if (!CommandHistory::ExecuteCommand(command))
         return;
     // The open show's copy of an edited gobo follows the library once, here; an
     // undo or redo of the edit leaves that copy alone.

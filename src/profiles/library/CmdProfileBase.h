@@ -20,11 +20,10 @@
 // with its refresh, which shows the library window the profile as the library
 // still holds it, and the history shows its error text. A rolled-back undo or
 // redo stays where it was in the history, to be done again; a rolled-back first
-// run is recorded, so the history's next step for it, its undo, asks for the
-// state the library still holds: such a step writes nothing and only refreshes,
-// since the opposite writes would run on rows the rolled-back step never
-// changed (an edit's undo would delete the stored loads). The error text is
-// never cleared. Main thread only.
+// run is not recorded. A step that asks for the state the library still holds
+// writes nothing and only refreshes, since the opposite writes would run on
+// rows the rolled-back step never changed (an edit's undo would delete the
+// stored loads). The error text is never cleared. Main thread only.
 class CmdProfileBase : public CommandBase {
 public:
     CmdProfileBase(const QString& actionText, std::shared_ptr<CFixtureProfile> profile, QList<CWheelLoad> loads);

@@ -945,7 +945,7 @@ void cntWheelLoad::RenameLoad()
         // Each try renames a copy of the load as read: a refused save leaves
         // its name on the record, and the next try's undo would restore that.
         std::shared_ptr<CWheelLoad> record(static_cast<CWheelLoad*>(load->Clone().release()));
-        return CommandHistory::ExecuteForDialog(std::make_shared<CmdRenameLoad>(record, newName));
+        return CommandHistory::ExecuteCommand(std::make_shared<CmdRenameLoad>(record, newName));
     });
 }
 
@@ -1013,7 +1013,7 @@ std::shared_ptr<CWheelLoad> newCopy(const CWheelLoad& load, const QString& newNa
 
 bool cntWheelLoad::DuplicateLoad(const CWheelLoad& load, const QString& newName)
 {
-    return CommandHistory::ExecuteForDialog(std::make_shared<CmdCopyLoad>(newCopy(load, newName)));
+    return CommandHistory::ExecuteCommand(std::make_shared<CmdCopyLoad>(newCopy(load, newName)));
 }
 
 bool cntWheelLoad::DuplicateLoadChangeFixtureType(const CWheelLoad& load, const QString& newName, const QString& fixtureType)
@@ -1052,5 +1052,5 @@ bool cntWheelLoad::DuplicateLoadChangeFixtureType(const CWheelLoad& load, const 
             ((*copy).*w.clear)(w.number);
         }
     }
-    return CommandHistory::ExecuteForDialog(std::make_shared<CmdCopyLoad>(copy));
+    return CommandHistory::ExecuteCommand(std::make_shared<CmdCopyLoad>(copy));
 }

@@ -154,7 +154,7 @@ void dlogAddLoad::Action_AddLoad()
         load->WheelLoad_Name = name;
         // A load the show refused, by its writes or its commit, leaves the
         // dialog open with its choices, for OK to add it once the show is free.
-        if (!CommandHistory::ExecuteForDialog(std::make_shared<CmdAddLoad>(load)))
+        if (!CommandHistory::ExecuteCommand(std::make_shared<CmdAddLoad>(load)))
             return;
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("dlogAddLoad.Action_AddLoad"));

@@ -345,6 +345,6 @@ bool dlogDuplicateFixtures::DoDuplicate(int64_t count, const std::vector<std::sh
             }
             group->AppendCommand(std::make_shared<CmdAddFixtures>(copy));
         }
-        return CommandHistory::ExecuteForDialog(group, putBack);
+        return CommandHistory::ExecuteCommand(group, putBack);
     });
 }

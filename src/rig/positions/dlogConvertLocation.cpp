@@ -233,7 +233,7 @@ bool dlogConvertLocation::ProcessFixtures()
         // before the refusal is told.
         kept = view->KeepSelection();
     }
-    return group->CommandCount() == 0 || CommandHistory::ExecuteForDialog(group, [view, &kept] {
+    return group->CommandCount() == 0 || CommandHistory::ExecuteCommand(group, [view, &kept] {
                if (view)
                    view->RestoreSelection(kept);
            });
