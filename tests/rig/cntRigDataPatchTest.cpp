@@ -11,9 +11,11 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/widgets/StatusBar.h"
 #include "rig/patch/dlogPatch.h"
+#include "support/HeldRead.h"
 #include "support/ListClicks.h"
 #include "support/X11Keys.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -167,6 +169,118 @@ TEST_F(RigPatch, ChangingUniverseKeepsAddressesAndLeavesUnpatchedFixturesAlone)
     EXPECT_EQ(addresses(), (QStringList{"1", "17", "0"}));
     EXPECT_EQ(addresses("DMXUniverse"), (QStringList{"3", "3", "0"}));
     EXPECT_EQ(value("F3", "ChangedFields"), QString());
+}
+
+// Patch Fixtures on a selection whose change the show refuses, by another
+// program's read of the file or by a trigger on Fixtures, for each operation
+// that writes: the dialog stays open with the typed entries and its choice,
+// the list keeps the selection (already while the refusal is on screen) and
+// shows what the show holds, and nothing is stored or recorded. OK once the
+// file is free stores the change once, and Undo and Redo go over it whole.
+TEST_F(RigPatch, AChangeTheShowRefusesKeepsThePatchDialogOpenForOKOnceTheFileIsFree)
+{
+    struct Case {
+        const char* name;
+        std::function<void(dlogPatch&)> choose;
+        QStringList stored; // universe/address of F1, F2, F3 once stored
+        QString firstCell;  // the Address cell of F1 then
+    };
+    const Case cases[] = {
+        {"patch",
+         [](dlogPatch& d) {
+             d.editDMXUniverse->setText("B");
+             d.editDMXAddress->setText("100");
+         },
+         {"2/100", "2/116", "2/132"},
+         "B/100"},
+        {"reverse",
+         [](dlogPatch& d) {
+             d.ckbxPatchReverse->setChecked(true);
+             d.editDMXUniverse->setText("B");
+             d.editDMXAddress->setText("100");
+         },
+         {"2/132", "2/116", "2/100"},
+         "B/132"},
+        {"unpatch", [](dlogPatch& d) { d.radoUnpatch->setChecked(true); }, {"0/0", "0/0", "0/0"}, "Unpatched"},
+        {"change universe",
+         [](dlogPatch& d) {
+             d.radoChangeUniverse->setChecked(true);
+             d.editDMXUniverse->setText("C");
+         },
+         {"3/1", "3/17", "3/33"},
+         "C/1"},
+    };
+    const QStringList held{"1/1", "1/17", "1/33"};
+    const auto patches = [this] {
+        QStringList out;
+        for (const char* uuid : {"F1", "F2", "F3"})
+            out << value(uuid, "DMXUniverse") + "/" + value(uuid, "DMXAddress");
+        return out;
+    };
+    for (const Case& c : cases) {
+        for (const bool heldRead : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (heldRead ? ", held read" : ", trigger"));
+            sql("DELETE FROM Fixtures");
+            patched("F1", 1, 1, 1, 16, 1);
+            patched("F2", 1, 1, 17, 16, 2);
+            patched("F3", 1, 1, 33, 16, 3);
+            columns("Channel,Address");
+            refresh();
+            CommandHistory::ClearCommandHistory();
+            select("Address");
+            const cntRigData::KeptSelection selection = view().KeepSelection();
+            ASSERT_EQ(selection.size(), 3);
+            QStringList told;
+            std::vector<cntRigData::KeptSelection> selectedWhileTold;
+            CommandHistory::SetErrorPresenter([&](const QString& text) {
+                told << text;
+                selectedWhileTold.push_back(view().KeepSelection());
+            });
+
+            dlogPatch dialog;
+            dialog.show();
+            c.choose(dialog);
+            const QString universe = dialog.editDMXUniverse->text();
+            const QString address = dialog.editDMXAddress->text();
+            {
+                std::unique_ptr<HeldRead> reader;
+                if (heldRead)
+                    reader = std::make_unique<HeldRead>(show());
+                else
+                    sql("CREATE TRIGGER refuse BEFORE UPDATE ON Fixtures BEGIN SELECT RAISE(ABORT, 'refused'); END");
+                dialog.pushOK->click();
+                if (!heldRead)
+                    sql("DROP TRIGGER refuse");
+            }
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_NE(dialog.result(), QDialog::Accepted);
+            ASSERT_GE(told.size(), 1);
+            EXPECT_TRUE(told[0].contains(heldRead ? "The change could not be saved." : "refused")) << told[0].toStdString();
+            EXPECT_EQ(selectedWhileTold, std::vector<cntRigData::KeptSelection>(size_t(told.size()), selection));
+            EXPECT_EQ(patches(), held);
+            EXPECT_EQ(cell(0, "Address"), "A/1");
+            EXPECT_FALSE(CommandHistory::CanUndo());
+            EXPECT_EQ(view().KeepSelection(), selection);
+            EXPECT_EQ(dialog.editDMXUniverse->text(), universe);
+            EXPECT_EQ(dialog.editDMXAddress->text(), address);
+
+            told.clear();
+            dialog.pushOK->click();
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+            EXPECT_EQ(patches(), c.stored);
+            EXPECT_EQ(cell(0, "Address"), c.firstCell);
+            CommandHistory::UndoCommand();
+            EXPECT_EQ(patches(), held);
+            EXPECT_EQ(cell(0, "Address"), "A/1");
+            EXPECT_FALSE(CommandHistory::CanUndo());
+            CommandHistory::RedoCommand();
+            EXPECT_EQ(patches(), c.stored);
+            EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+            CommandHistory::SetErrorPresenter({});
+        }
+    }
 }
 
 // A user column named like another column's tag, through File > Preferences:

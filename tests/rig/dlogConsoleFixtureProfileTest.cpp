@@ -8,6 +8,7 @@
 #include "records/profiles/ProfileCacheTools.h"
 #include "rig/console/cntConsolePatch.h"
 #include "support/CaptionFit.h"
+#include "support/HeldRead.h"
 #include "support/ProfileLibraryFixture.h"
 
 #include <QApplication>
@@ -348,6 +349,96 @@ TEST_F(ViewActions, TheCloseBoxOnAnEditRunsAnEditOfTheUnchangedRecord)
     CommandHistory::UndoCommand();
     EXPECT_EQ(view.listConsoleProfiles()->Cell(0, 0), "Old");
     EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+// An add or an edit whose record the show refuses, by another program's read
+// of the file or by a trigger on the table: the dialog stays open with the
+// entries, nothing is stored or recorded and the list shows the table. OK once
+// the file is free stores the record once, and Undo and Redo go over it whole;
+// the close box after the refusal hands back the record as it was given (none
+// for an add), so what was typed is not stored.
+TEST_F(ViewActions, ARecordTheShowRefusesKeepsTheDialogOpenForOKOnceTheFileIsFree)
+{
+    QStringList told;
+    CommandHistory::SetErrorPresenter([&](const QString& text) { told << text; });
+    const auto titles = [this] {
+        QStringList out;
+        auto rs = show.db->SQLSelect("SELECT Title || '|' || IsCompound FROM Console_FixtureProfiles");
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue();
+        return out;
+    };
+    for (const bool edit : {false, true}) {
+        for (const bool heldRead : {true, false}) {
+            for (const bool closeBox : {false, true}) {
+                SCOPED_TRACE(std::string(edit ? "edit" : "add") + (heldRead ? ", held read" : ", trigger")
+                             + (closeBox ? ", close box" : ", OK"));
+                ASSERT_TRUE(show.db->SQLExecute("DELETE FROM Console_FixtureProfiles"));
+                if (edit)
+                    Stored();
+                CommandHistory::ClearCommandHistory();
+                view.InitView();
+                const QStringList before = titles();
+                told.clear();
+                OnDialog([&](QWidget& d) {
+                    Find<QLineEdit>(d, "textTitle")->setText("Typed");
+                    Find<QLineEdit>(d, "textNumberOfParameters")->setText("4");
+                    Find<QCheckBox>(d, "ckbxIsCompound")->setChecked(false);
+                    {
+                        std::unique_ptr<HeldRead> reader;
+                        if (heldRead) {
+                            reader = std::make_unique<HeldRead>(*show.db);
+                        } else {
+                            ASSERT_TRUE(show.db->SQLExecute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON "
+                                                                           "Console_FixtureProfiles BEGIN SELECT "
+                                                                           "RAISE(ABORT, 'refused'); END")
+                                                                .arg(edit ? "UPDATE" : "INSERT")));
+                        }
+                        Ok(d);
+                        if (!heldRead) {
+                            ASSERT_TRUE(show.db->SQLExecute("DROP TRIGGER refuse"));
+                        }
+                    }
+                    EXPECT_TRUE(d.isVisible());
+                    ASSERT_EQ(told.size(), 1);
+                    EXPECT_TRUE(told[0].contains(heldRead ? "The change could not be saved." : "refused"))
+                        << told[0].toStdString();
+                    EXPECT_EQ(titles(), before);
+                    EXPECT_EQ(view.listConsoleProfiles()->ListCount(), before.size());
+                    EXPECT_FALSE(CommandHistory::CanUndo());
+                    EXPECT_EQ(Find<QLineEdit>(d, "textTitle")->text(), "Typed");
+                    EXPECT_EQ(Find<QLineEdit>(d, "textNumberOfParameters")->text(), "4");
+                    if (closeBox)
+                        d.close();
+                    else
+                        Ok(d);
+                });
+                if (edit)
+                    view.listConsoleProfiles()->ListIndex(0);
+                view.UserActionDispatch(edit ? "Edit Console Profile" : "Add Console Profile");
+                EXPECT_FALSE(QApplication::activeModalWidget());
+                ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+                if (closeBox) {
+                    EXPECT_EQ(titles(), before);
+                    // The close box of an edit stores the record as it was given, as one step.
+                    EXPECT_EQ(CommandHistory::CanUndo(), edit);
+                    continue;
+                }
+                EXPECT_EQ(titles(), QStringList{"Typed|0"});
+                ASSERT_EQ(view.listConsoleProfiles()->ListCount(), 1);
+                EXPECT_EQ(view.listConsoleProfiles()->Cell(0, 0), "Typed");
+                EXPECT_EQ(view.listConsoleProfiles()->Cell(0, 2), "4");
+                CommandHistory::UndoCommand();
+                EXPECT_EQ(titles(), before);
+                EXPECT_FALSE(CommandHistory::CanUndo());
+                CommandHistory::RedoCommand();
+                EXPECT_EQ(titles(), QStringList{"Typed|0"});
+                EXPECT_EQ(view.listConsoleProfiles()->Cell(0, 0), "Typed");
+                EXPECT_EQ(told.size(), 1) << told.join('|').toStdString();
+            }
+        }
+    }
+    CommandHistory::SetErrorPresenter({});
 }
 
 TEST_F(ViewActions, DeleteAsksByConsoleTypeAndOnlyDeleteRemovesTheRow)

@@ -20,16 +20,26 @@ namespace {
 class RecordingRig : public cntRigData {
 public:
     QStringList calls;
-    void PatchSelection(int64_t u, int64_t start, bool byFixture, int64_t offset) override
+    bool PatchSelection(int64_t u, int64_t start, bool byFixture, int64_t offset) override
     {
         calls << QStringLiteral("PatchSelection %1 %2 %3 %4").arg(u).arg(start).arg(int(byFixture)).arg(offset);
+        return true;
     }
-    void PatchSelectionReverse(int64_t u, int64_t start, bool byFixture, int64_t offset) override
+    bool PatchSelectionReverse(int64_t u, int64_t start, bool byFixture, int64_t offset) override
     {
         calls << QStringLiteral("PatchSelectionReverse %1 %2 %3 %4").arg(u).arg(start).arg(int(byFixture)).arg(offset);
+        return true;
     }
-    void UnpatchSelection() override { calls << QStringLiteral("UnpatchSelection"); }
-    void PatchUniverse(int64_t u) override { calls << QStringLiteral("PatchUniverse %1").arg(u); }
+    bool UnpatchSelection() override
+    {
+        calls << QStringLiteral("UnpatchSelection");
+        return true;
+    }
+    bool PatchUniverse(int64_t u) override
+    {
+        calls << QStringLiteral("PatchUniverse %1").arg(u);
+        return true;
+    }
 };
 
 class PatchDialog : public ::testing::Test {

@@ -237,9 +237,12 @@ int64_t cntConsolePatch::consoleDataFormat(const char* who) const
 void cntConsolePatch::Action_AddConsoleFixtureProfile()
 {
     dlogConsoleFixtureProfile dialog(consoleDataFormat("cntConsolePatch.Action_AddConsoleFixtureProfile"), window());
-    auto profile = dialog.ShowDialog(nullptr);
-    if (profile)
-        CommandHistory::ExecuteCommand(std::make_shared<CmdAddConsoleFixtureProfile>(profile, refreshAction()));
+    // The profile is stored while the dialog is still open: one the show
+    // refuses keeps the dialog open with the entries, for OK to store it once
+    // the show is free.
+    dialog.ShowDialog(nullptr, [this](const std::shared_ptr<CConsoleFixtureProfile>& profile) {
+        return CommandHistory::ExecuteCommand(std::make_shared<CmdAddConsoleFixtureProfile>(profile, refreshAction()));
+    });
 }
 
 void cntConsolePatch::Action_EditConsoleFixtureProfile()
@@ -252,8 +255,14 @@ void cntConsolePatch::Action_EditConsoleFixtureProfile()
         uuid, requireShowDB("cntConsolePatch.Action_EditConsoleFixtureProfile"), QString::fromLatin1(kProfileTable));
     profile->Load();
     dlogConsoleFixtureProfile dialog(consoleDataFormat("cntConsolePatch.Action_EditConsoleFixtureProfile"), window());
-    auto edited = dialog.ShowDialog(profile);
-    if (edited)
+    // OK stores the edit while the dialog is still open, as an add does.
+    bool storedByOK = false;
+    auto edited = dialog.ShowDialog(profile, [this, &storedByOK](const std::shared_ptr<CConsoleFixtureProfile>& changed) {
+        storedByOK = CommandHistory::ExecuteCommand(std::make_shared<CmdEditConsoleFixtureProfile>(changed, refreshAction()));
+        return storedByOK;
+    });
+    // The close box hands back the record unchanged, which is an edit all the same.
+    if (edited && !storedByOK)
         CommandHistory::ExecuteCommand(std::make_shared<CmdEditConsoleFixtureProfile>(edited, refreshAction()));
 }
 

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <optional>
+
 namespace {
 
 constexpr int64_t kFormatVx76 = 6;
@@ -166,8 +168,10 @@ void dlogConsoleFixtureProfile::fillDMXModes(const QString& profileName, const Q
     ProfilePopups::FillDMXModePopup(profileName, popmDMXMode, mode);
 }
 
-std::shared_ptr<CConsoleFixtureProfile> dlogConsoleFixtureProfile::ShowDialog(std::shared_ptr<CConsoleFixtureProfile> profile)
+std::shared_ptr<CConsoleFixtureProfile> dlogConsoleFixtureProfile::ShowDialog(std::shared_ptr<CConsoleFixtureProfile> profile,
+                                                                              StoreProfile store)
 {
+    mStore = std::move(store);
     if (profile) {
         mConsoleProfile = std::move(profile);
         PopulateDialog();
@@ -259,8 +263,24 @@ void dlogConsoleFixtureProfile::UserActionDispatch(const QString& action)
 {
     auto is = [&](const char* name) { return fw::TextEquals(action, QString::fromLatin1(name)); };
     if (is("User Clicked OK")) {
+        if (!mStore) {
+            CreateConsoleFixtureProfile();
+            accept();
+            return;
+        }
+        // A record the show refused goes back to what it was before this OK,
+        // none for an add, so the close box still hands back the record as
+        // it was given; the controls keep the entries for OK again.
+        const std::shared_ptr<CConsoleFixtureProfile> given = mConsoleProfile;
+        const std::optional<CConsoleFixtureProfile> before = given ? std::optional<CConsoleFixtureProfile>(*given) : std::nullopt;
         CreateConsoleFixtureProfile();
-        accept();
+        if (mStore(mConsoleProfile)) {
+            accept();
+            return;
+        }
+        if (given)
+            *given = *before;
+        mConsoleProfile = given;
     } else if (is("User Clicked Cancel")) {
         mConsoleProfile.reset();
         QDialog::reject();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CConsoleFixtureProfile;
@@ -17,14 +18,20 @@ class QPushButton;
 // record: for an edit the very object given, changed in place on OK; for an add a new record,
 // not stored. Cancel and Escape cancel: none comes back and a record given is untouched. The
 // close box hands back what it was given: none for an add, the untouched record for an edit. The dialog stores nothing; the
-// caller's command does. Popups show and keep plain names (a combo box shows "&" literally). Main thread only.
+// caller's command does, through the store step OK runs before the dialog closes: a record
+// the show refused keeps the dialog open with the entries, the record as it was given, for OK
+// once the show is free. Popups show and keep plain names (a combo box shows "&" literally).
+// Main thread only.
 class dlogConsoleFixtureProfile : public QDialog {
 public:
     // consoleDataFormat: the open show's; 6 (Vx76) takes list mode out of the user's hands.
     explicit dlogConsoleFixtureProfile(int64_t consoleDataFormat, QWidget* parent = nullptr);
     ~dlogConsoleFixtureProfile() override;
 
-    std::shared_ptr<CConsoleFixtureProfile> ShowDialog(std::shared_ptr<CConsoleFixtureProfile> profile);
+    // The caller's step for the record OK wrote: false when the show refused it.
+    using StoreProfile = std::function<bool(const std::shared_ptr<CConsoleFixtureProfile>&)>;
+    // With a store step, OK closes only once the step has stored the record.
+    std::shared_ptr<CConsoleFixtureProfile> ShowDialog(std::shared_ptr<CConsoleFixtureProfile> profile, StoreProfile store = {});
 
     void UserActionDispatch(const QString& action);
     void PopulateDialog();
@@ -49,6 +56,7 @@ private:
     void fillDMXModes(const QString& profileName, const QString& mode);
 
     int64_t mConsoleDataFormat = 0;
+    StoreProfile mStore;
     bool mClosedByBox = false;
     QLabel* Label11 = nullptr;
     QLineEdit* textTitle = nullptr;

@@ -227,16 +227,19 @@ void dlogPatch::pushOK_Action()
     const int64_t start = fw::ValInt(editDMXAddress->text());
     const int64_t offset = fw::ValInt(editDMXOffset->text());
     cntRigData* rig = currentRig();
+    // A patch the show refused leaves the dialog open with what was typed, for
+    // OK to store it once the show is free.
+    bool stored = true;
     if (rig) {
         if (radoPatch->isChecked()) {
             if (ckbxPatchReverse->isChecked())
-                rig->PatchSelectionReverse(universe, start, radoFixture->isChecked(), offset);
+                stored = rig->PatchSelectionReverse(universe, start, radoFixture->isChecked(), offset);
             else
-                rig->PatchSelection(universe, start, radoFixture->isChecked(), offset);
+                stored = rig->PatchSelection(universe, start, radoFixture->isChecked(), offset);
         } else if (radoUnpatch->isChecked()) {
-            rig->UnpatchSelection();
+            stored = rig->UnpatchSelection();
         } else if (radoChangeUniverse->isChecked()) {
-            rig->PatchUniverse(universe);
+            stored = rig->PatchUniverse(universe);
         } else if (radoClickPatch->isChecked()) {
             rig->mMouseMode = 1;
             if (IDocumentWindow* doc = IDocumentWindow::Current())
@@ -246,7 +249,8 @@ void dlogPatch::pushOK_Action()
             rig->mMousePatchIncrement = radoFixture->isChecked() ? 0 : offset;
         }
     }
-    accept();
+    if (stored)
+        accept();
 }
 
 void dlogPatch::pushCancel_Action() { reject(); }

@@ -14,8 +14,10 @@ class QRadioButton;
 // unpatch, move to another universe, or start click patching. Every setting
 // is the state of a control; OK checks the typed universe, address and offset
 // (each failure with its message, the dialog staying open) and then calls the
-// current show's rig data view, which makes the undoable changes. One shared
-// instance, made anew once closed. Main thread only.
+// current show's rig data view, which makes the undoable changes; a change
+// the show refused keeps the dialog open with its entries, for OK once the
+// show is free. One shared instance, made anew
+// once closed. Main thread only.
 class dlogPatch : public QDialog {
 public:
     explicit dlogPatch(QWidget* parent = nullptr);

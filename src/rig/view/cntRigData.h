@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CFixture;
@@ -160,15 +161,19 @@ public:
     virtual void AppearanceChanged() {}
 
     // ---- Patching the selection (one undoable group each) ----
+    // Each answers false when the show refused the step: nothing of it is
+    // stored or recorded, and the patch dialog stays open with what was typed
+    // (the step's refresh rewrites cells in place, so the selection stays).
+    // True otherwise, also when nothing was selected.
     // Consecutive addresses from `start` in `universe`, top down (reverse:
     // bottom up), stepping by each fixture's footprint or by `offset`; the
     // patch point is the one of the leftmost selected column.
-    virtual void PatchSelection(int64_t universe, int64_t start, bool byFixture, int64_t offset);
-    virtual void PatchSelectionReverse(int64_t universe, int64_t start, bool byFixture, int64_t offset);
-    virtual void UnpatchSelection();
+    virtual bool PatchSelection(int64_t universe, int64_t start, bool byFixture, int64_t offset);
+    virtual bool PatchSelectionReverse(int64_t universe, int64_t start, bool byFixture, int64_t offset);
+    virtual bool UnpatchSelection();
     // Moves the chosen patch point of every patched selected fixture into
     // `universe`, keeping its address.
-    virtual void PatchUniverse(int64_t universe);
+    virtual bool PatchUniverse(int64_t universe);
     // Shows the DIP switch setting of the selected cell's address (one column
     // or one row); reads only, and shows nothing where there is nothing to show.
     virtual void DisplayDIPAddressDialog();
@@ -289,9 +294,6 @@ private:
     // Gives the member command for the k-th selected row (in walking order)
     // or none.
     using RowVisitor = std::function<std::shared_ptr<Command>(int64_t k, const QString& uuid)>;
-    // The walk every selection-wide edit shares: the messages for no selection
-    // and missing rows, one group named by `begin`, one member per row,
-    // executed even when empty. False when no group was made.
     // The editors with nothing to edit: both disabled and emptied.
     void resetEditors();
     // The popup as the cell's editor with these rows, one preselected quietly
@@ -310,15 +312,19 @@ private:
     // (a column name or tag), while `title` names the undo entry.
     void setSelectionText(const QString& value, const QString& field, const QString& title, const QString& column, double step,
                           bool relative);
-    bool editSelection(const std::function<QString(const ListSelection&)>& begin, bool updateDMXColumn, bool fullRefresh,
-                       bool reverse, const RowVisitor& visit);
+    // The walk every selection-wide edit shares: the messages for no selection
+    // and missing rows, one group named by `begin`, one member per row,
+    // executed even when empty. Empty when no group was made; otherwise the
+    // history's answer, false when the show refused the step.
+    std::optional<bool> editSelection(const std::function<QString(const ListSelection&)>& begin, bool updateDMXColumn,
+                                      bool fullRefresh, bool reverse, const RowVisitor& visit);
     using PatchVisitor
         = std::function<std::shared_ptr<Command>(const QString& uuid, RigPatchPoints::Point point, RecordSet& fixture)>;
     int64_t patchPointForColumn(int64_t column);
     // Visits the selected rows' fixtures and executes the group of the members
-    // the visitor makes; false when nothing was selected (no group made).
-    bool editSelectedPatch(const QString& action, bool reverse, const PatchVisitor& visit);
-    void patchFrom(const char* who, int64_t universe, int64_t start, bool byFixture, int64_t offset, bool reverse);
+    // the visitor makes; as editSelection answers.
+    std::optional<bool> editSelectedPatch(const QString& action, bool reverse, const PatchVisitor& visit);
+    bool patchFrom(const char* who, int64_t universe, int64_t start, bool byFixture, int64_t offset, bool reverse);
     void createControls();
     void fillFilterItems(const QString& column);
     void fillFilterValues(const QString& column);

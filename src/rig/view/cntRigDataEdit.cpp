@@ -80,17 +80,17 @@ int64_t storedInteger(DatabaseField* f) { return f ? f->IntegerValue() : 0; }
 
 } // namespace
 
-bool cntRigData::editSelection(const std::function<QString(const ListSelection&)>& begin, bool updateDMXColumn, bool fullRefresh,
-                               bool reverse, const RowVisitor& visit)
+std::optional<bool> cntRigData::editSelection(const std::function<QString(const ListSelection&)>& begin, bool updateDMXColumn,
+                                              bool fullRefresh, bool reverse, const RowVisitor& visit)
 {
     std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
     if (!selection) {
         Prompts::instance().MsgBox(QStringLiteral("DEBUG - currentSelection = nil"));
-        return false;
+        return std::nullopt;
     }
     if (selection->RowCount() <= 0) {
         Prompts::instance().MsgBox(QStringLiteral("No fixtures selected."));
-        return false;
+        return std::nullopt;
     }
     auto group = std::make_shared<CmdGrpModifyFixturesTable>(begin(*selection), fullRefresh);
     if (updateDMXColumn)
@@ -108,8 +108,7 @@ bool cntRigData::editSelection(const std::function<QString(const ListSelection&)
             group->AppendCommand(member);
     }
     // An edit that changed no fixture is still one entry of the history.
-    CommandHistory::ExecuteCommand(group);
-    return true;
+    return CommandHistory::ExecuteCommand(group);
 }
 
 // ---- One column of every selected fixture ----

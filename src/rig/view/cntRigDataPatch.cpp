@@ -82,7 +82,7 @@ int64_t cntRigData::patchPointForColumn(int64_t column)
     return -1;
 }
 
-bool cntRigData::editSelectedPatch(const QString& action, bool reverse, const PatchVisitor& visit)
+std::optional<bool> cntRigData::editSelectedPatch(const QString& action, bool reverse, const PatchVisitor& visit)
 {
     int64_t point = -1;
     return editSelection(
@@ -105,12 +105,12 @@ bool cntRigData::editSelectedPatch(const QString& action, bool reverse, const Pa
         });
 }
 
-void cntRigData::patchFrom(const char* who, int64_t universe, int64_t start, bool byFixture, int64_t offset, bool reverse)
+bool cntRigData::patchFrom(const char* who, int64_t universe, int64_t start, bool byFixture, int64_t offset, bool reverse)
 {
     try {
         int64_t address = start;
         int64_t notPatched = 0;
-        const bool ran = editSelectedPatch(
+        const std::optional<bool> ran = editSelectedPatch(
             QStringLiteral("Edit Fixture Patch"), reverse,
             [&](const QString& uuid, Point point, RecordSet& fixture) -> CommandPtr {
                 const int64_t slots = footprint(point, fixture);
@@ -125,55 +125,60 @@ void cntRigData::patchFrom(const char* who, int64_t universe, int64_t start, boo
                 address += byFixture ? slots : offset;
                 return member;
             });
-        if (ran && notPatched > 0)
+        if (ran.value_or(false) && notPatched > 0)
             Prompts::instance().MsgBox(QString::number(notPatched) + QStringLiteral(" Channels were not patched.")
                                        + fw::EndOfLine() + QStringLiteral("Reached end of chosen DMX512 Universe."));
+        return ran.value_or(true);
     } catch (OrvException& e) {
         e.setMessage(QString::fromLatin1(who));
         throw;
     }
 }
 
-void cntRigData::PatchSelection(int64_t universe, int64_t start, bool byFixture, int64_t offset)
+bool cntRigData::PatchSelection(int64_t universe, int64_t start, bool byFixture, int64_t offset)
 {
-    patchFrom("cntRigData.PatchSelection", universe, start, byFixture, offset, false);
+    return patchFrom("cntRigData.PatchSelection", universe, start, byFixture, offset, false);
 }
 
-void cntRigData::PatchSelectionReverse(int64_t universe, int64_t start, bool byFixture, int64_t offset)
+bool cntRigData::PatchSelectionReverse(int64_t universe, int64_t start, bool byFixture, int64_t offset)
 {
-    patchFrom("cntRigData.PatchSelectionReverse", universe, start, byFixture, offset, true);
+    return patchFrom("cntRigData.PatchSelectionReverse", universe, start, byFixture, offset, true);
 }
 
-void cntRigData::UnpatchSelection()
+bool cntRigData::UnpatchSelection()
 {
     try {
         std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
         const QString action
             = selection && selection->RowCount() == 1 ? QStringLiteral("Unpatch Fixture") : QStringLiteral("Unpatch Fixtures");
-        editSelectedPatch(action, false, [](const QString& uuid, Point point, RecordSet& fixture) -> CommandPtr {
-            if (point != RigPatchPoints::Main && point != RigPatchPoints::Supply && !hasDevice(point, fixture))
-                return nullptr;
-            return std::make_shared<CmdEditPatch>(uuid, 0, 0, int64_t(point), kChangedByUser);
-        });
+        const std::optional<bool> ran
+            = editSelectedPatch(action, false, [](const QString& uuid, Point point, RecordSet& fixture) -> CommandPtr {
+                  if (point != RigPatchPoints::Main && point != RigPatchPoints::Supply && !hasDevice(point, fixture))
+                      return nullptr;
+                  return std::make_shared<CmdEditPatch>(uuid, 0, 0, int64_t(point), kChangedByUser);
+              });
+        return ran.value_or(true);
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("cntRigData.UnpatchSelection"));
         throw;
     }
 }
 
-void cntRigData::PatchUniverse(int64_t universe)
+bool cntRigData::PatchUniverse(int64_t universe)
 {
     try {
-        editSelectedPatch(QStringLiteral("Patch Change Universe"), false,
-                          [universe](const QString& uuid, Point point, RecordSet& fixture) -> CommandPtr {
-                              DatabaseField* f = fixture.Field(QString::fromLatin1(addressField(point)));
-                              const int64_t address = f ? f->IntegerValue() : 0;
-                              if (address <= 0)
-                                  return nullptr;
-                              if (point != RigPatchPoints::Main && point != RigPatchPoints::Supply && !hasDevice(point, fixture))
-                                  return nullptr;
-                              return std::make_shared<CmdEditPatch>(uuid, address, universe, int64_t(point), kChangedByUser);
-                          });
+        const std::optional<bool> ran = editSelectedPatch(
+            QStringLiteral("Patch Change Universe"), false,
+            [universe](const QString& uuid, Point point, RecordSet& fixture) -> CommandPtr {
+                DatabaseField* f = fixture.Field(QString::fromLatin1(addressField(point)));
+                const int64_t address = f ? f->IntegerValue() : 0;
+                if (address <= 0)
+                    return nullptr;
+                if (point != RigPatchPoints::Main && point != RigPatchPoints::Supply && !hasDevice(point, fixture))
+                    return nullptr;
+                return std::make_shared<CmdEditPatch>(uuid, address, universe, int64_t(point), kChangedByUser);
+            });
+        return ran.value_or(true);
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("cntRigData.PatchUniverse"));
         throw;
