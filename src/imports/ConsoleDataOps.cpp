@@ -40,6 +40,16 @@ void tellUser(const DocContext& ctx, const QString& text)
         modAppGlobals::WriteDebugLog(text, true);
 }
 
+// A write the show refused is taken back before it is told: a level left open
+// while the box is up holds the show file locked against every other
+// program's read until the user closes it. Rows a refused commit kept stay
+// kept for the run's next commit.
+void endBeforeTelling(SQLiteTransaction& transaction)
+{
+    if (transaction.IsOpen() && !transaction.Kept())
+        transaction.Rollback();
+}
+
 bool connected(const std::shared_ptr<SQLiteDatabase>& db) { return db && db->IsConnected(); }
 
 bool execute(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
@@ -165,8 +175,10 @@ void SaveImportLog(DocContext& ctx, const QString& logText)
         = transaction.Began()
           && execute(ctx.db, QStringLiteral("UPDATE VersionInfo SET ConsoleDataImportLog = ? WHERE rowid = 1"), {logText})
           && transaction.Commit();
-    if (!saved)
+    if (!saved) {
+        endBeforeTelling(transaction);
         tellUser(ctx, QStringLiteral("Unable to update import log into database."));
+    }
 }
 
 void StoreConsoleWithRows(DocContext& ctx)
@@ -207,8 +219,10 @@ void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileN
             saved = transaction.Commit();
             reason = db->ErrorMessage();
         }
-        if (!saved)
+        if (!saved) {
+            endBeforeTelling(transaction);
             tellUser(ctx, QStringLiteral("Error updating ProductionInfo database.") + fw::EndOfLine() + reason);
+        }
         return;
     }
     const bool inserted

@@ -4,10 +4,12 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/KeptImportRows.h"
 #include "support/HeldRead.h"
+#include "support/HookedPrompts.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 
 #include <functional>
+#include <sqlite3.h>
 #include <thread>
 
 namespace {
@@ -179,6 +181,67 @@ TEST_F(ConsoleDataOpsTest, ARefusedRemovalStepLeavesTheRowsTheRunKeptWaiting)
     EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"7"});
     EXPECT_EQ(rows("SELECT GroupID FROM Groups"), QStringList{"9"});
     EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Whether another program could write the show file now: a level the show
+// still held open would keep it out.
+bool anotherProgramCanWrite(const QString& file)
+{
+    sqlite3* other = nullptr;
+    const QByteArray name = file.toUtf8();
+    bool free = sqlite3_open_v2(name.constData(), &other, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+                && sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (free)
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    return free;
+}
+
+// A write of the main thread that the show refuses is taken back before its
+// box is up: while the user reads it, the show holds no level open and the
+// file is free for every other program; the show keeps what it held.
+TEST_F(ConsoleDataOpsTest, ARefusedWriteIsTakenBackBeforeItsBoxIsShown)
+{
+    show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show.orv")));
+    ImportShowTest::SetUp();
+    sql("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('old.xml')");
+    sql("UPDATE VersionInfo SET ConsoleDataImportLog = 'old log'");
+    struct Case {
+        const char* name;
+        std::function<void(DocContext&)> write;
+        QString message;
+    };
+    const Case cases[] = {
+        {"the last imported file",
+         [](DocContext& c) { ConsoleDataOps::SetProductionInfoLastImportedFileName(c, QStringLiteral("new.xml")); },
+         "Error updating ProductionInfo database.\ndatabase is locked"},
+        {"the import log", [](DocContext& c) { ConsoleDataOps::SaveImportLog(c, QStringLiteral("new log")); },
+         "Unable to update import log into database."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HookedPrompts hooked;
+        HookedPromptsInUse inUse(hooked);
+        int openWhileShown = -1;
+        bool freeWhileShown = false;
+        hooked.onMessage = [&](const QString&) {
+            openWhileShown = show->TransactionDepth();
+            freeWhileShown = anotherProgramCanWrite(show->DatabaseFile());
+        };
+        {
+            HeldRead reader(*show);
+            c.write(ctx);
+        }
+        EXPECT_EQ(hooked.messages(), QStringList{c.message});
+        EXPECT_EQ(openWhileShown, 0);
+        EXPECT_TRUE(freeWhileShown);
+        EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"old.xml"});
+        EXPECT_EQ(rows("SELECT ConsoleDataImportLog FROM VersionInfo"), QStringList{"old log"});
+    }
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/text/FwText.h"
 #include "support/CaptionFit.h"
+#include "support/HeldRead.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <optional>
 
 using modImportHog4XML::Outcome;
 
@@ -291,26 +293,57 @@ TEST_F(Hog4ProgressDialog, TheEndStepsTakeTheLastImportSnapshotOnlyWhenTheShowHa
     EXPECT_EQ(rows("SELECT PresetType, PresetID FROM PresetData_LastImport ORDER BY rowID"), snapshot + QStringList{"Colour|99"});
 }
 
-// A refused file removes nothing and leaves the show's console format and
-// control type as they were, and its run still ends as every finished run does:
-// the show marked changed, the file recorded, the log handed over as one entry that a
-// log of errors only does not take, the tracked cue data rebuilt.
-TEST_F(Hog4ProgressDialog, ARefusedReplaceKeepsTheConsoleDataAndRunsTheEndSteps)
+// A refused file removes nothing and leaves the show as it was: its console
+// format and control type, no change to save, and the last imported file
+// still the one whose rows the show holds, whether the import refused it or
+// the show refused its removals (another program reading the file). Its run
+// still ends as every finished run does: the log handed over as one entry that
+// a log of errors only does not take, the tracked cue data rebuilt.
+TEST_F(Hog4ProgressDialog, ARefusedReplaceLeavesTheShowAsItWasAndRunsTheEndSteps)
 {
+    show = SQLiteDatabase::create(dir.filePath("show.orv"));
+    ImportShowTest::SetUp();
     sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A', '1', '1')");
     sql("INSERT INTO Patch (Channel) VALUES (5)");
+    sql("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('before.xml')");
+    sql("UPDATE VersionInfo SET ConsoleDataFormat = 2, ConsoleDataControlType = 'intensity'");
+    host.format = 2;
+    host.controlType = "intensity";
     ctx.log->SetLogOnlyErrors(true);
-    for (const QByteArray& bytes : {QByteArray("plain text"), QByteArray("<Show/>")}) {
-        dlogConsoleImportProgressHog4 dialog(host);
-        dialog.ProcessFile(writeFile("f.xml", bytes), ctx, true);
-        EXPECT_FALSE(dialog.Stored());
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool heldRead;
+    };
+    const Case cases[] = {
+        {"no XML", "plain text", false},
+        {"another root", "<Show/>", false},
+        {"the removals refused by a held read", kDemo, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.dirty = 0;
+        host.tracked = 0;
+        host.formatWrites = 0;
+        {
+            std::optional<HeldRead> reader;
+            if (c.heldRead)
+                reader.emplace(*show);
+            dlogConsoleImportProgressHog4 dialog(host);
+            dialog.ProcessFile(writeFile("f.xml", c.bytes), ctx, true);
+            EXPECT_FALSE(dialog.Stored());
+        }
+        EXPECT_EQ(rows("SELECT UUID, SequenceID, CueNumber FROM CueList"), QStringList{"A|1|1"});
+        EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"5"});
+        EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"before.xml"});
+        EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"2|intensity"});
+        EXPECT_EQ(host.console(), "2|intensity");
+        EXPECT_EQ(host.formatWrites, 0);
+        EXPECT_EQ(host.dirty, 0);
+        EXPECT_EQ(host.tracked, 1);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+        EXPECT_TRUE(prompts.messages().isEmpty());
     }
-    EXPECT_EQ(rows("SELECT UUID, SequenceID, CueNumber FROM CueList"), QStringList{"A|1|1"});
-    EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"5"});
-    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"f.xml"});
-    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"|"});
-    EXPECT_EQ(host.dirty, 2);
-    EXPECT_EQ(host.tracked, 2);
     EXPECT_FALSE(ctx.log->Text().contains("Hog4 file")) << ctx.log->Text().toStdString();
 }
 

@@ -84,7 +84,8 @@ void dlogConsoleImportProgressHog4::CheckThread()
         return;
     mControls.timrUIUpdate->stop();
     const bool failed = !mImportThread->IsThreadFinished();
-    mStored = !failed && mImportThread->Outcome() == modImportHog4XML::Outcome::Stored;
+    const modImportHog4XML::Outcome outcome = mImportThread->Outcome();
+    mStored = !failed && outcome == modImportHog4XML::Outcome::Stored;
     if (failed) {
         handOverLog();
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
@@ -100,9 +101,16 @@ void dlogConsoleImportProgressHog4::CheckThread()
             mHost.SetConsoleDataFormat(*mCtx, kHog4Format);
             mHost.SetConsoleControlType(*mCtx, mImportThread->Context().doc.consoleControlType);
         }
+        // A run that changed the show: its rows went in, or a replace's
+        // removals did before the show refused every row. A file refused, by
+        // the import or by the show at its removals, leaves the show as it
+        // was, with nothing to save and the last imported file still the one
+        // whose rows the show holds.
+        if (mStored || (outcome == modImportHog4XML::Outcome::NotStored && mImportThread->Context().replace)) {
+            mHost.MakeShowDocumentDirty();
+            mHost.SetProductionInfoLastImportedFileName(*mCtx, mFileName);
+        }
         // Every run that reached its end, a refused file's included.
-        mHost.MakeShowDocumentDirty();
-        mHost.SetProductionInfoLastImportedFileName(*mCtx, mFileName);
         handOverLog();
         ConsoleDataOps::BuildPresetLastImportIfEmpty(*mCtx);
         mHost.CreateTrackedCueDataDB();

@@ -16,8 +16,9 @@ struct DocContext;
 // timer shows it and, once the worker has ended, hands the run's log to the
 // document's import log and runs the end steps: the console data format after
 // a stored or failed run and the control type after a stored one (a refused
-// file leaves both as they were), then, after every run that reached its end,
-// the dirty mark, file name, preset snapshot and tracked cue data. Cancel
+// file leaves both as they were), the dirty mark and file name after a run
+// that changed the show, then, after every run that reached its end, the
+// preset snapshot and tracked cue data. Cancel
 // stays disabled, and the close box is refused while the
 // worker runs; the dialog waits for the worker before it goes.
 class dlogConsoleImportProgressHog4 : public QDialog {

@@ -173,8 +173,11 @@ bool dlogHog2UserNumbers::SaveUserNumbers()
     auto update = mCtx.db->Prepare(QStringLiteral("UPDATE Hog2UserNums SET Channel = ?, IsNew = 0 WHERE rowID = ?"));
     // Row by row, each in a transaction of its own: a commit the show refuses
     // is shown and logged, and the other rows are still written. The refused
-    // row goes in with the next row's commit.
+    // row goes in with the next row's commit. The refusals are shown once the
+    // kept rows have ended: a box up while they wait would hold the show file
+    // locked against every other program's read until it is closed.
     KeptImportRows rows;
+    QStringList refusals;
     for (int64_t row = 0; row < listUserNums->ListCount(); ++row) {
         const QVariant rowID = listUserNums->RowTag(row);
         auto found = find ? find->SQLSelect({rowID}) : nullptr;
@@ -185,15 +188,17 @@ bool dlogHog2UserNumbers::SaveUserNumbers()
         if (update)
             update->SQLExecute({qlonglong(LeadingDecimalWhole(listUserNums->Cell(row, 0))), rowID});
         if (rows.Commit(transaction, *mCtx.db, rowID.toString()) != KeptImportRows::Landed::Stored)
-            ShowDBTools::ReportCommitError(rows.Refusal());
+            refusals << rows.Refusal();
     }
     // What is still kept (the last rows refused) is committed before the
     // dialog closes: the main thread keeps nothing that would hold back the
     // show's other writers. Refused again, none of it is stored.
-    if (rows.End(*mCtx.db))
-        return true;
-    ShowDBTools::ReportCommitError(rows.Refusal());
-    return false;
+    const bool stored = rows.End(*mCtx.db);
+    if (!stored)
+        refusals << rows.Refusal();
+    for (const QString& refusal : refusals)
+        ShowDBTools::ReportCommitError(refusal);
+    return stored;
 }
 
 void dlogHog2UserNumbers::pushDone_Action()

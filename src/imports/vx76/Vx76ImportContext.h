@@ -35,8 +35,9 @@ struct Vx76ImportContext {
     QStringList clearedKinds;
     // Where a long run may be stopped (the worker's checkpoint; it raises); may be empty.
     std::function<void()> checkpoint;
-    // Set once a whole-document run has begun to write to the show, so the
-    // show takes the end steps even when the run then raised.
+    // Set once a run has begun to write to the show (a streaming run: once its
+    // removal step, which stores the show's console format, went in), so the
+    // window takes the run's console even when the run then raised.
     bool showWritten = false;
     // Where the run's committed rows are after the commits the show refused;
     // the run ends what still waits.
@@ -45,6 +46,9 @@ struct Vx76ImportContext {
     // the stack list's check after the stack's commit; empty when none was.
     QString refusedRow;
 
+    // Whether the show holds something the run wrote: it began to write, and
+    // not every write it was told of was refused and taken back.
+    bool ShowChanged() const { return showWritten && !rows.StoredNothing(); }
     QString DeviceTypeOfChannel(const QString& channel) const { return channelDeviceTypes.value(channel); }
     // The run's end: what its refused commits kept goes in now. Refused once
     // more, none of it is stored, and the answer is the line that tells it

@@ -71,10 +71,12 @@ void Vx76ProgressDialogBase::HandOverLog(DocContext& ctx)
         ctx.log->LogText(mState->LogTextSoFar(), false);
 }
 
-void Vx76ProgressDialogBase::RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx)
+void Vx76ProgressDialogBase::RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx, bool showChanged)
 {
-    host.MakeShowDocumentDirty();
-    host.SetProductionInfoLastImportedFileName(ctx, mFileName);
+    if (showChanged) {
+        host.MakeShowDocumentDirty();
+        host.SetProductionInfoLastImportedFileName(ctx, mFileName);
+    }
     HandOverLog(ctx);
     ConsoleDataOps::BuildPresetLastImportIfEmpty(ctx);
     host.CreateTrackedCueDataDB();

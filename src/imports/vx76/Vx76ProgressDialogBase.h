@@ -71,10 +71,13 @@ protected:
     void Finish();
 
     // What both imports do to the show after their worker ended: the show is
-    // marked changed, the file's name recorded, the log handed to the show's
-    // import log (HandOverLog), the preset snapshot built when the show has
-    // none, and the tracked cue data rebuilt.
-    void RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx);
+    // marked changed and the file's name recorded when the run changed it
+    // (`showChanged`), the log handed to the show's import log (HandOverLog),
+    // the preset snapshot built when the show has none, and the tracked cue
+    // data rebuilt. A file the run refused, or one the show took none of,
+    // leaves the show as it was: no change to save, and the last imported
+    // file is still the one whose rows the show holds.
+    void RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx, bool showChanged);
     // Hands the dialog's whole log to the context's sink as one entry that is
     // no error.
     void HandOverLog(DocContext& ctx);

@@ -59,15 +59,18 @@ void dlogConsoleImportProgressVx76::CheckThread()
         LogText(QStringLiteral("ERROR: ") + (message.isEmpty() ? QStringLiteral("Vx76 XML Import stopped.") : message));
     }
     mStored = mImportThread->IsThreadFinished() && mImportThread->Outcome() == modVx76DocumentImport::Outcome::Stored;
-    if (mImportThread->Context().showWritten) {
+    const bool showChanged = mImportThread->Context().ShowChanged();
+    if (showChanged) {
         // The worker wrote the console with the file's rows; the window's
-        // copies follow here. A file the run refused leaves the show's console
-        // as it was, so an empty show stays open to every console's import.
+        // copies follow here. A file the run refused, or one whose every commit
+        // the show refused and took back, the console's included, leaves the
+        // show's console as it was, so an empty show stays open to every
+        // console's import.
         mHost.SetConsoleDataFormat(*mCtx, Vx76ImportContext::kConsoleDataFormat);
         mHost.SetConsoleControlType(*mCtx, mImportThread->Context().controlType);
     }
     // Every run that ended, a refused file's included.
-    RunShowEndSteps(mHost, *mCtx);
+    RunShowEndSteps(mHost, *mCtx, showChanged);
     mImportThread.reset();
     Finish();
 }

@@ -13,10 +13,12 @@ struct DocContext;
 // into the dialog's progress state; each tick shows it and, once the worker
 // has ended, hands the run's log to the show's import log. A run that began
 // to write to the show, whether it went to its end or raised on the way,
-// goes on to the show's end steps (console format and the control type the
-// file named, dirty mark, file name, preset snapshot, tracked cue data); a
-// file refused before that left the show as it was. Cancel stays disabled:
-// the run goes to its end, or is stopped only by closing the show.
+// gives the window the console format and the control type the file named,
+// and one the show holds something of marks the show changed and records the
+// file's name; a file refused before that, or one the show took none of,
+// leaves the show as it was. Every run that ended builds a missing preset
+// snapshot and rebuilds the tracked cue data. Cancel stays disabled: the run
+// goes to its end, or is stopped only by closing the show.
 class dlogConsoleImportProgressVx76 : public Vx76ProgressDialogBase {
     Q_OBJECT
 public:

@@ -60,10 +60,9 @@ TEST_F(Vx76ProgressDialog, AStoredImportRunsTheEndStepsOnce)
     EXPECT_TRUE(ctx.log->Text().contains("Processing Stacks."));
 }
 
-// A refused file writes no console row and leaves the show's console as it
-// was, but the run still takes every end step: the show is marked changed,
-// the file is recorded, the run's log is handed on and the tracked cue data
-// is rebuilt.
+// A refused file writes no console row and leaves the show as it was: its
+// console, no change to save, the last imported file still the one before.
+// The run still hands its log on and rebuilds the tracked cue data.
 TEST_F(Vx76ProgressDialog, ARefusedFileStillRunsTheEndSteps)
 {
     sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 5)");
@@ -74,15 +73,16 @@ TEST_F(Vx76ProgressDialog, ARefusedFileStillRunsTheEndSteps)
     EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"5"});
     EXPECT_EQ(host.formatWrites, 0);
     EXPECT_EQ(rows("SELECT ifnull(ConsoleDataFormat, 0) FROM VersionInfo"), QStringList{"0"});
-    EXPECT_EQ(host.dirty, 1);
+    EXPECT_EQ(host.dirty, 0);
     EXPECT_EQ(host.tracked, 1);
-    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"notvx.xml"});
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{});
     const QStringList lines = ctx.log->Text().split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.mid(1, 2), (QStringList{"Importing Vx76 xml file - notvx.xml", "Replace Import Mode."}));
 }
 
-// A run that raised after it began to write keeps what it committed, so the
-// show takes the end steps as after a stored run, with the failure in its log.
+// A run that raises inside its removal step (the snapshot taken before it)
+// has the removal taken back: the show is as it was, with nothing to save and
+// no file recorded, and the failure is in its log.
 TEST_F(Vx76ProgressDialog, AnImportThatRaisesIsReportedRunsTheEndStepsAndCloses)
 {
     sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 5)");
@@ -98,9 +98,11 @@ TEST_F(Vx76ProgressDialog, AnImportThatRaisesIsReportedRunsTheEndStepsAndCloses)
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.Stored());
-    EXPECT_EQ(host.dirty, 1);
+    EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"5"});
+    EXPECT_EQ(host.formatWrites, 0);
+    EXPECT_EQ(host.dirty, 0);
     EXPECT_EQ(host.tracked, 1);
-    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"f.xml"});
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{});
     EXPECT_TRUE(ctx.log->Text().contains("ERROR: snapshot failed"));
     EXPECT_EQ(show->TransactionDepth(), 0);
 }

@@ -31,6 +31,7 @@ public:
     {}
     std::atomic<bool> running{false};
     std::atomic<bool> finished{false};
+    bool showChanged = true;
     QStringList labelsSeenAtCheck;
 
     void Run(const QString& path)
@@ -46,7 +47,7 @@ public:
         if (!finished)
             return;
         running = false;
-        RunShowEndSteps(mHost, mCtx);
+        RunShowEndSteps(mHost, mCtx, showChanged);
         Finish();
     }
     bool WorkerRunning() const override { return running; }
@@ -126,6 +127,19 @@ TEST_F(Vx76ProgressDialogBaseTest, TheEndStepsRunInOrderAndHandTheLogOverAsOneEn
                   onlyErrors ? QString() : QStringLiteral("Processing Patch.\nERROR: Patch Save Object Error: x\n\n"));
     }
     EXPECT_EQ(snapshots, 2);
+}
+
+// A run the show took nothing of leaves nothing to save and the last imported
+// file as it was; the log and the rebuilds still follow.
+TEST_F(Vx76ProgressDialogBaseTest, AnEndThatLeftTheShowAsItWasNeitherMarksItNorRecordsTheFile)
+{
+    ProbeDialog dialog(host, ctx);
+    dialog.showChanged = false;
+    dialog.LogText("ERROR - File not imported, the rows it replaces could not be deleted.");
+    dialog.finished = true;
+    dialog.Run(dir.filePath("Show.xml"));
+    EXPECT_EQ(host.calls, (QStringList{"create tracked", "build tracked"}));
+    EXPECT_EQ(ctx.log->Text(), "ERROR - File not imported, the rows it replaces could not be deleted.\n\n");
 }
 
 TEST_F(Vx76ProgressDialogBaseTest, AnExistingPresetSnapshotIsKept)

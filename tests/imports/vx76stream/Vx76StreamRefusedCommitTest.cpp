@@ -188,3 +188,40 @@ TEST_F(Vx76StreamRefusedCommit, ARefusedRemovalKeepsTheFileOutAndTheShowAsItWas)
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
 }
+
+// A file whose removal step the show refuses (another program reading the
+// file), in either mode, leaves the show as it was: the console format of the
+// show and of the window, no change to save, and the last imported file still
+// the one whose rows the show holds.
+TEST_F(Vx76StreamRefusedCommit, AFileRefusedAtItsRemovalStepLeavesTheShowAndTheWindowAsTheyWere)
+{
+    const QString path = writeFile(QStringLiteral("show.xml"),
+                                   document("<patch><devices><device channel=\"1\" name=\"Spot\"/></devices></patch>"));
+    sql(QStringLiteral("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('before.xml')"));
+    sql(QStringLiteral("UPDATE VersionInfo SET ConsoleDataFormat = 2, ConsoleDataControlType = 'intensity'"));
+    for (const bool replace : {true, false}) {
+        SCOPED_TRACE(replace ? "replace" : "merge");
+        ConsoleHoldingHost host;
+        host.format = 2;
+        host.controlType = QStringLiteral("intensity");
+        Vx76ImportOptions options = everything();
+        options.ReplaceData = replace;
+        Vx76ImportContext run = runContext(analyse(path));
+        run.replaceData = replace;
+        dlogVx76ImportProgress dialog(host);
+        {
+            HeldRead reader(*show);
+            dialog.ProcessFile(path, options, std::move(run));
+            EXPECT_GT(reader.Refusals(), 0);
+        }
+        EXPECT_FALSE(dialog.Stored());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch")), 0);
+        EXPECT_EQ(rows(QStringLiteral("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo")),
+                  QStringList{"2|intensity"});
+        EXPECT_EQ(host.console(), "2|intensity");
+        EXPECT_EQ(host.formatWrites, 0);
+        EXPECT_EQ(rows(QStringLiteral("SELECT ProductionImportFileName FROM ProductionInfo")), QStringList{"before.xml"});
+        EXPECT_EQ(host.dirty, 0);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}

@@ -38,8 +38,9 @@ Outcome Run(IConsoleDataHost& host, DocContext& ctx, const QString& path, bool r
     // The file's own control type, so a previous import never decides "stop" and "cue".
     run.controlType = result.ControlType();
     run.channelDeviceTypes = result.ChannelDeviceTypes;
-    // Chosen for Vx76 data, the show is a Vx76 show whatever the file holds.
-    host.SetConsoleDataFormat(ctx, Vx76ImportContext::kConsoleDataFormat);
+    // The run stores the show's console format with its first step, and the
+    // progress dialog makes the window's copy follow once that is stored: a
+    // file the show refuses leaves the show a show of the console it was.
     dlogVx76ImportProgress progress(host, parent);
     progress.ProcessFile(path, *options, std::move(run));
     return progress.Stored() ? Outcome::Stored : Outcome::Failed;

@@ -68,10 +68,15 @@ void dlogVx76ImportProgress::CheckThread()
 
 void dlogVx76ImportProgress::finishRun()
 {
-    // The run wrote the control type; the window takes its copy now.
+    // The run stored the console format with its removal step and wrote the
+    // control type with the version record; the window takes its copies of
+    // what went in now, before the tracking pass reads them.
+    const Vx76ImportContext& run = mImportThread->Context();
+    if (run.showWritten)
+        mHost.SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
     if (mImportThread->VersionInfoSaved())
-        mHost.SetConsoleControlType(mCtx.doc, mImportThread->Context().doc.consoleControlType);
-    RunShowEndSteps(mHost, mCtx.doc);
+        mHost.SetConsoleControlType(mCtx.doc, run.doc.consoleControlType);
+    RunShowEndSteps(mHost, mCtx.doc, run.ShowChanged());
 }
 
 void dlogVx76ImportProgress::pushCancel_Action()

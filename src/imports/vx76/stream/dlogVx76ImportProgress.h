@@ -14,8 +14,10 @@ class IConsoleDataHost;
 // taken, any error and the six counts to the show's import log as one normal
 // entry (the writers' lines went there as they were written). Every run is followed by the show's end steps, a
 // failed or stopped one too, since it keeps what it committed: the console
-// format and control type, the dirty mark, the file name, the last-import
-// preset snapshot and the tracked data rebuild. Cancel and the close box stop
+// format and control type the run stored, the dirty mark and the file name
+// when the run changed the show, the last-import preset snapshot and the
+// tracked data rebuild. A file whose removal step the show refused leaves the
+// show, and the window's console, as they were. Cancel and the close box stop
 // the run after the chunk it is reading.
 class dlogVx76ImportProgress : public Vx76ProgressDialogBase {
     Q_OBJECT

@@ -100,6 +100,7 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
         fail(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."));
         return;
     }
+    mCtx.showWritten = true;
     if (mXMLFile.isEmpty()) {
         fail(QStringLiteral("Open file failed."));
         return;
