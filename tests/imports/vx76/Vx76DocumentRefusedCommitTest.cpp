@@ -1,5 +1,7 @@
 #include "common/progress/ImportProgressState.h"
+#include "imports/ConsoleHoldingHost.h"
 #include "imports/ShowFixture.h"
+#include "imports/vx76/dlogConsoleImportProgressVx76.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/modVx76DocumentImport.h"
 #include "support/HeldRead.h"
@@ -116,6 +118,34 @@ TEST_F(Vx76DocumentRefusedCommit, AReplaceTheShowRefusesKeepsTheFileOutAndTheSho
         EXPECT_FALSE(ctx.log->Text().contains("Deleted all")) << ctx.log->Text().toStdString();
         EXPECT_EQ(snapshot(), before);
         EXPECT_FALSE(show->HoldsKeptTransaction());
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}
+
+// The read outlasts the run, so its end takes every kept row back, the
+// console's with them: the progress dialog then leaves the window's console
+// as the show holds it, in Merge as in Replace, with nothing to save and the
+// last imported file as it was.
+TEST_F(Vx76DocumentRefusedCommit, ARunTheShowTookNoneOfLeavesTheWindowsConsoleAsTheShowHoldsIt)
+{
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replace" : "merge");
+        NewRun();
+        modVx76DocumentImport::Options() = run.documentOptions;
+        ConsoleHoldingHost host;
+        dlogConsoleImportProgressVx76 dialog(host);
+        const QString file = writeFile("Held.xml", kShow);
+        {
+            HeldRead reader(*show);
+            dialog.ProcessFile(file, ctx, replace);
+            EXPECT_GE(reader.Refusals(), 1);
+        }
+        EXPECT_FALSE(dialog.Stored());
+        EXPECT_EQ(host.formatWrites, 0);
+        EXPECT_EQ(rows("SELECT ifnull(ConsoleDataFormat, 0) FROM VersionInfo"), QStringList{"0"});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
+        EXPECT_EQ(host.dirty, 0);
+        EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{});
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
 }
