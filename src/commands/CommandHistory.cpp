@@ -141,7 +141,11 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
         CommandGroupBase::RunAsUnit([&] { command->Execute(); }, [&] { command->Unexecute(); });
     } catch (const OrvException& e) {
         busy.release();
-        const bool refused = e.kind() == OrvException::Kind::Database && SQLiteDatabase::IsRefusal(e.errorNumber());
+        // A step that raised was taken back whole; it was refused when the
+        // store refused it (another program's read) or refused one of its
+        // writes on the way (a trigger), not when it failed of itself.
+        const bool refused = (e.kind() == OrvException::Kind::Database && SQLiteDatabase::IsRefusal(e.errorNumber()))
+                             || SQLiteDatabase::ThreadWriteTally().refused > before.refused;
         if (refused && putBack)
             putBack();
         reportException(e);

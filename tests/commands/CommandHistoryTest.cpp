@@ -415,6 +415,52 @@ TEST_P(RefusedExecuteTest, OnlyAStepWithSomethingStoredIsRecorded)
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedExecuteTest, ::testing::ValuesIn(kRefusedExecuteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A step that raises after its writes, with the database's own code (a
+// trigger's constraint error, as a table store passes it on): it was taken
+// back whole, so it answers false when the store refused one of its writes,
+// and true, as a failure of itself, when nothing was refused.
+class CmdStoreThenRaise : public CommandBase {
+public:
+    explicit CmdStoreThenRaise(std::shared_ptr<SQLiteDatabase> db) : CommandBase("Store Then Raise"), mDb(std::move(db)) {}
+    void Execute() override
+    {
+        mDb->SQLExecute("INSERT INTO t(id) VALUES (1)");
+        throw DatabaseException(QStringLiteral("the store failed"), 19);
+    }
+    void Unexecute() override { mDb->SQLExecute("DELETE FROM t WHERE id = 1"); }
+
+private:
+    std::shared_ptr<SQLiteDatabase> mDb;
+};
+
+class RaisingStepTest : public CommandHistoryTest {
+protected:
+    void SetUp() override
+    {
+        CommandHistoryTest::SetUp();
+        ASSERT_TRUE(db->CreateDatabase());
+        ASSERT_TRUE(db->SQLExecute("CREATE TABLE t(id INTEGER)"));
+    }
+    std::shared_ptr<SQLiteDatabase> db = SQLiteDatabase::create();
+};
+
+TEST_F(RaisingStepTest, AnswersFalseOnlyWhenTheStoreRefusedOneOfItsWrites)
+{
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "a write refused" : "nothing refused");
+        CommandHistory::ClearCommandHistory();
+        shownErrors.clear();
+        if (refused)
+            RefusedSteps::Refuse(*db, RefusedSteps::Refusal::Write, "t", "INSERT");
+        const int marks = dirtyMarks;
+        EXPECT_EQ(CommandHistory::ExecuteCommand(std::make_shared<CmdStoreThenRaise>(db)), !refused);
+        EXPECT_EQ(shownErrors, QStringList{"the store failed\n"});
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_EQ(dirtyMarks, marks);
+        RefusedSteps::Lift(*db);
+    }
+}
+
 class CommandGroupTest : public CommandHistoryTest {};
 
 TEST_F(CommandGroupTest, EmptyGroup)

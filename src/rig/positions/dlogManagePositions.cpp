@@ -522,7 +522,6 @@ void dlogManagePositions::Action_SavePositions()
     try {
         IDocumentWindow& doc = IDocumentWindow::Require(QStringLiteral("dlogManagePositions.Action_SavePositions"));
         auto group = std::make_shared<CmdGrpEditPositions>(QStringLiteral("Edit Positions"));
-        std::vector<std::shared_ptr<CPosition>> placed;
         if (auto* positions = doc.PositionsArray())
             for (int64_t i = int64_t(positions->size()) - 1; i >= 0; --i)
                 group->AppendCommand(std::make_shared<CmdRemovePositionFromArray>(i));
@@ -544,7 +543,6 @@ void dlogManagePositions::Action_SavePositions()
                 else if (ShownNumber(p->GetOutTrim(metres)) != listPositions->Cell(r, 3))
                     p->NormalOutTrim = IntoPositionUnit(shownTrim, *p, metres);
                 group->AppendCommand(std::make_shared<CmdAddPositionToArray>(p));
-                placed.push_back(p);
             }
             group->AppendCommand(UpdateFixturePositions());
         }
@@ -552,9 +550,7 @@ void dlogManagePositions::Action_SavePositions()
         // step the show refuses or takes back leaves the window's list as it
         // was and the dialog open with the edited positions, for OK to store
         // them once the show takes them.
-        const bool ran = CommandHistory::ExecuteCommand(group);
-        auto* positions = doc.PositionsArray();
-        if (!ran || !positions || *positions != placed)
+        if (!CommandHistory::ExecuteCommand(group))
             return;
         accept();
     } catch (OrvException& e) {
