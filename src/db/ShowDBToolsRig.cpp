@@ -253,8 +253,16 @@ bool IsProfileInShowDB(const QString& name)
 {
     if (name.isEmpty())
         return false;
+    return Renamed("ShowDBTools.IsProfileInShowDB", [&] { return IsProfileInShowDB(ShowDBQuery::RequireShowDB(), name); });
+}
+
+bool IsProfileInShowDB(const std::shared_ptr<SQLiteDatabase>& db, const QString& name)
+{
+    if (name.isEmpty() || !db)
+        return false;
     return Renamed("ShowDBTools.IsProfileInShowDB", [&] {
-        return HasRows(Select(QStringLiteral("SELECT Name FROM Profile_FixtureProfiles WHERE Name = ?"), {name}, false));
+        auto stmt = db->Prepare(QStringLiteral("SELECT Name FROM Profile_FixtureProfiles WHERE Name = ?"));
+        return HasRows(stmt ? stmt->SQLSelect({name}) : nullptr);
     });
 }
 

@@ -34,6 +34,7 @@ std::shared_ptr<RecordSet> SelectWheelLoads();
 
 // True when the show holds a profile copy of exactly that name.
 bool IsProfileInShowDB(const QString& name);
+bool IsProfileInShowDB(const std::shared_ptr<SQLiteDatabase>& db, const QString& name);
 
 // FixtureTypeID of the first patch row of that channel and fixture; 0 when none.
 int64_t GetFixtureTypeIDForChannel(int64_t channel, int64_t fixture);

@@ -543,8 +543,10 @@ bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QStrin
 }
 
 bool RemoveReplacedRows(const DocContext& ctx, const std::function<bool(QString& error)>& remove, QString& error,
-                        KeptImportRows* rows, const QString& step)
+                        KeptImportRows* rows, const QString& step, bool* refusedAtCommit)
 {
+    if (refusedAtCommit)
+        *refusedAtCommit = false;
     SQLiteTransaction transaction(ctx.db);
     if (remove(error)) {
         if (!transaction.Began())
@@ -554,6 +556,8 @@ bool RemoveReplacedRows(const DocContext& ctx, const std::function<bool(QString&
             return true;
         }
         error = rows ? rows->Refusal() : ctx.db->ErrorMessage();
+        if (refusedAtCommit)
+            *refusedAtCommit = true;
     }
     transaction.Rollback();
     return false;
@@ -564,7 +568,7 @@ bool ReplaceImportedSequence(const DocContext& ctx, const QString& sequenceID,
                              const std::function<bool(const QString& table)>& debugLine, QString& error)
 {
     QString table = QStringLiteral("CueList");
-    bool statementsDone = false;
+    bool atCommit = false;
     const bool replaced = RemoveReplacedRows(
         ctx,
         [&](QString& reason) {
@@ -586,14 +590,13 @@ bool ReplaceImportedSequence(const DocContext& ctx, const QString& sequenceID,
                 if (!remove())
                     return false;
             }
-            statementsDone = true;
             return true;
         },
-        error);
+        error, nullptr, QString(), &atCommit);
     if (replaced)
         return true;
     // The one commit stands in for the cue list's own, the first of the two.
-    if (statementsDone)
+    if (atCommit)
         table = QStringLiteral("CueList");
     // Told, or the old rows would stand beside the new ones unseen.
     tellUser(ctx, error);

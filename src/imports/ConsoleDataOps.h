@@ -135,9 +135,10 @@ void RequireTransaction(const SQLiteTransaction& guard, const DocContext& ctx, c
 // reason in `error`: the import then keeps the file out, so its rows never
 // stand beside the rows they were to replace. With `rows`, the commit is told
 // there as `step`, and rows waiting from earlier refused commits keep waiting
-// when the step is taken back.
+// when the step is taken back. `refusedAtCommit`, when given, tells whether it
+// was the commit the show refused (every statement had gone in).
 bool RemoveReplacedRows(const DocContext& ctx, const std::function<bool(QString& error)>& remove, QString& error,
-                        KeptImportRows* rows = nullptr, const QString& step = QString());
+                        KeptImportRows* rows = nullptr, const QString& step = QString(), bool* refusedAtCommit = nullptr);
 
 // Whether `table` ("CueList" or "CueData") holds rows of that imported sequence.
 bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QString& table, const QString& sequenceID);

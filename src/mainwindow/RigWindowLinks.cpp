@@ -20,7 +20,6 @@
 #include "platform/prompts/Prompts.h"
 #include "presets/data/windDeletingPresetData.h"
 #include "records/profiles/ProfileCacheTools.h"
-#include "rig/textfiles/RigTextFieldCatalogue.h"
 #include "rig/view/cntRigData.h"
 #include "rig/fixturetypes/dlogChangeFixtureType.h"
 #include "rig/positions/dlogConvertLocation.h"
@@ -223,12 +222,9 @@ RigTextExportSource RigTextExportSourceFor(windMain& window)
         source.addressFormat.UniverseStartAtZero = prefs->UniverseStartAtZero;
         metric = prefs->UnitsAreMeters;
     }
-    // Asked of the current show window, as the catalogue is its method.
-    source.fieldKey = [](const QString& name) {
-        if (auto* current = dynamic_cast<windMain*>(IDocumentWindow::Current()))
-            return current->GetDBFieldNameForUserFieldName(name);
-        return RigTextFieldCatalogue::GetDBFieldNameForUserFieldName(name);
-    };
+    // Asked of the show window, as the catalogue is its method; the source
+    // lives only as long as the export that the window runs.
+    source.fieldKey = [&window](const QString& name) { return window.GetDBFieldNameForUserFieldName(name); };
     source.fixturePower = [](const QString& type) { return ProfileCacheTools::GetProfileFixturePowerText(type); };
     source.lampPower = [](const QString& type, const QString& lamp) { return ProfileCacheTools::GetLampPowerText(type, lamp); };
     source.weight = [metric](const QString& type) { return ProfileCacheTools::GetProfileWeightText(type, metric); };

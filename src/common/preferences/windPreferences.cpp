@@ -1,5 +1,6 @@
 #include "common/preferences/windPreferences.h"
 
+#include "common/controls/PopupItems.h"
 #include "common/text/modDMXAddress.h"
 
 #include "common/modAppGlobals.h"
@@ -34,16 +35,6 @@ void setFieldColour(QLineEdit* field, const QColor& colour)
 }
 
 QColor fieldColour(const QLineEdit* field) { return field->palette().color(QPalette::Base); }
-
-// The last row whose text equals `text` ignoring letter case; -1 when none.
-int lastPopupRow(const QComboBox* popup, const QString& text)
-{
-    int found = -1;
-    for (int i = 0; i < popup->count(); ++i)
-        if (fw::TextEquals(popup->itemText(i), text))
-            found = i;
-    return found;
-}
 
 } // namespace
 
@@ -392,7 +383,7 @@ void windPreferences::SetControlValues(const DocumentPreferencesValues& p)
     popmMainSequence->clear();
     popmMainSequence->addItem(QStringLiteral("None"));
     popmMainSequence->addItems(mConsoleSequences);
-    popmMainSequence->setCurrentIndex(lastPopupRow(popmMainSequence, p.MainShowSequence));
+    popmMainSequence->setCurrentIndex(PopupItems::GetPopupItem(popmMainSequence, p.MainShowSequence));
 
     textLowestOnIntensity->setText(fw::Str(p.Console_LowestOnIntensityValue));
     for (int i = 0; i < 6; ++i)

@@ -138,9 +138,7 @@ bool CmdEditCueInfo::writeColumns(bool undo)
 {
     if (mColumns.isEmpty())
         return true;
-    const QString uuid = mNewShown->GetUUID();
-    auto find = mDb->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
-    auto rs = find ? find->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
+    auto rs = storedRow();
     if (!rs) {
         ErrorMsg(mDb->ErrorMessage());
         return false;
@@ -219,10 +217,22 @@ void CmdEditCueInfo::Execute()
     mView->RefreshCueInfo(whole ? whole.get() : mNewShown.get(), mPhotoNumber);
 }
 
-std::shared_ptr<CCueList_CueInfo> CmdEditCueInfo::wholeNewForPanel() const
+bool CmdEditCueInfo::panelHoldsThisCueAlone() const
 {
     const auto& held = mView->mCurrentInfoObjects;
-    if (held.size() != 1 || !held.front() || held.front()->GetUUID().compare(mNewShown->GetUUID(), Qt::CaseInsensitive) != 0)
+    return held.size() == 1 && held.front() && held.front()->GetUUID().compare(mNewShown->GetUUID(), Qt::CaseInsensitive) == 0;
+}
+
+std::shared_ptr<RecordSet> CmdEditCueInfo::storedRow() const
+{
+    auto find = mDb->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
+    const QString uuid = mNewShown->GetUUID();
+    return find ? find->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
+}
+
+std::shared_ptr<CCueList_CueInfo> CmdEditCueInfo::wholeNewForPanel() const
+{
+    if (!panelHoldsThisCueAlone())
         return nullptr;
     if (mWholeNew)
         return cloneOf(*mWholeNew);
@@ -258,14 +268,11 @@ void CmdEditCueInfo::refreshStored()
     if (!mView)
         return;
     const QString uuid = mNewShown->GetUUID();
-    auto find = mDb->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
-    auto rs = find ? find->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
+    auto rs = storedRow();
     // A show that cannot be read tells nothing of the row: what is shown stays.
     if (!rs)
         return;
-    const auto& held = mView->mCurrentInfoObjects;
-    const bool alone = held.size() == 1 && held.front() && held.front()->GetUUID().compare(uuid, Qt::CaseInsensitive) == 0;
-    const auto stored = rs->RecordCount() > 0 ? CueInfoLookup::ByUUID(mDb, uuid, alone) : nullptr;
+    const auto stored = rs->RecordCount() > 0 ? CueInfoLookup::ByUUID(mDb, uuid, panelHoldsThisCueAlone()) : nullptr;
     if (rs->RecordCount() > 0 && !stored)
         return;
     if (stored) {

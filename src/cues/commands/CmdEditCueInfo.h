@@ -11,6 +11,7 @@
 #include <vector>
 
 class CCueList_CueInfo;
+class RecordSet;
 class SQLiteDatabase;
 class cntCueList;
 
@@ -61,6 +62,11 @@ private:
     void refreshStored();
     // The whole new record for a panel that holds this cue alone; null otherwise.
     std::shared_ptr<CCueList_CueInfo> wholeNewForPanel() const;
+    // Whether the view's panel holds this cue and no other.
+    bool panelHoldsThisCueAlone() const;
+    // The rowID of the stored row under the cue's UUID (no record when there is
+    // none); null when the show cannot be read.
+    std::shared_ptr<RecordSet> storedRow() const;
 
     std::shared_ptr<SQLiteDatabase> mDb;
     // The whole record, kept only when there was no stored row to diff with.

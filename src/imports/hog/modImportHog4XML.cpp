@@ -5,7 +5,6 @@
 #include "common/text/modTextTimeUtils.h"
 #include "cues/CCueList_Cue.h"
 #include "db/SQLiteDatabase.h"
-#include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
 #include "common/progress/ImportProgressState.h"
 #include "imports/hog/Hog4ImportContext.h"
@@ -467,18 +466,23 @@ void store(Hog4ImportContext& ctx, const Reading& reading)
 bool replaceConsoleData(Hog4ImportContext& ctx)
 {
     DocContext& doc = ctx.doc;
-    SQLiteTransaction removals(doc.db);
-    if (doc.buildPresetLastImport)
-        doc.buildPresetLastImport(doc.db);
     QStringList done;
-    const bool removed = ConsoleDataOps::DeleteAllConsoleCueDataInTransaction(doc, done)
-                         && ConsoleDataOps::DeleteAllConsolePresetDataInTransaction(doc, done)
-                         && ConsoleDataOps::DeleteAllConsolePatchDataInTransaction(doc, done);
-    if (!removed)
-        return false;
-    if (removals.Began() && !removals.Commit()) {
-        for (const QString& line : ConsoleDataOps::RefusedRemovalLines(done, doc.db->ErrorMessage()))
-            doc.log->LogText(line, true);
+    QString error;
+    bool atCommit = false;
+    const bool removed = ConsoleDataOps::RemoveReplacedRows(
+        doc,
+        [&](QString&) {
+            if (doc.buildPresetLastImport)
+                doc.buildPresetLastImport(doc.db);
+            return ConsoleDataOps::DeleteAllConsoleCueDataInTransaction(doc, done)
+                   && ConsoleDataOps::DeleteAllConsolePresetDataInTransaction(doc, done)
+                   && ConsoleDataOps::DeleteAllConsolePatchDataInTransaction(doc, done);
+        },
+        error, nullptr, QString(), &atCommit);
+    if (!removed) {
+        if (atCommit)
+            for (const QString& line : ConsoleDataOps::RefusedRemovalLines(done, error))
+                doc.log->LogText(line, true);
         return false;
     }
     for (const QString& line : done)

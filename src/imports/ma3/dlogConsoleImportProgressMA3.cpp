@@ -53,11 +53,10 @@ bool removeRows(SQLiteDatabase& db, const QString& sql, const QVariantList& valu
 // rows are all still there.
 bool replaceRows(const DocContext& ctx, const std::function<bool(QString& error)>& remove, QString& error)
 {
-    bool statementsDone = false;
-    const auto removeAll = [&](QString& reason) { return statementsDone = remove(reason); };
-    if (ConsoleDataOps::RemoveReplacedRows(ctx, removeAll, error))
+    bool atCommit = false;
+    if (ConsoleDataOps::RemoveReplacedRows(ctx, remove, error, nullptr, QString(), &atCommit))
         return true;
-    if (statementsDone) {
+    if (atCommit) {
         Prompts::instance().MsgBox(error);
         modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + error, true);
     }

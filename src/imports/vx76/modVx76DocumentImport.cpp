@@ -154,7 +154,7 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
 bool replaceConsoleData(Vx76ImportContext& ctx)
 {
     QStringList done, errors;
-    bool statementsDone = false;
+    bool atCommit = false;
     QString error;
     const bool replaced = ConsoleDataOps::RemoveReplacedRows(
         ctx.doc,
@@ -163,16 +163,16 @@ bool replaceConsoleData(Vx76ImportContext& ctx)
                 ctx.doc.buildPresetLastImport(ctx.doc.db);
             ConsoleDataOps::SetConsoleDataFormat(ctx.doc, Vx76ImportContext::kConsoleDataFormat);
             ConsoleDataOps::SetConsoleControlType(ctx.doc, ctx.controlType);
-            statementsDone = ConsoleDataOps::DeleteAllConsoleCueDataInStep(ctx.doc, done, errors)
-                             && ConsoleDataOps::DeleteAllConsolePresetDataInStep(ctx.doc, done, errors)
-                             && ConsoleDataOps::DeleteAllConsolePatchDataInStep(ctx.doc, done, errors);
+            const bool removed = ConsoleDataOps::DeleteAllConsoleCueDataInStep(ctx.doc, done, errors)
+                                 && ConsoleDataOps::DeleteAllConsolePresetDataInStep(ctx.doc, done, errors)
+                                 && ConsoleDataOps::DeleteAllConsolePatchDataInStep(ctx.doc, done, errors);
             reason = errors.value(0);
-            return statementsDone;
+            return removed;
         },
-        error, &ctx.rows, QStringLiteral("the removal of the console data"));
+        error, &ctx.rows, QStringLiteral("the removal of the console data"), &atCommit);
     for (const QString& line : replaced ? done : errors)
         ctx.doc.log->LogText(line, !replaced);
-    if (!replaced && statementsDone)
+    if (!replaced && atCommit)
         logError(ctx, QStringLiteral("Database Commit Error : ") + error);
     return replaced;
 }

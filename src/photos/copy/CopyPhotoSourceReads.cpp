@@ -1,5 +1,6 @@
 #include "photos/copy/CopyPhotoSourceReads.h"
 
+#include "common/controls/PopupItems.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
@@ -69,11 +70,7 @@ void FillSequencePopup(QComboBox* popup, const CopyPhotoSources& sources)
 {
     const QSignalBlocker quiet(popup);
     popup->addItems(sources.sequences);
-    int row = -1;
-    for (int i = 0; i < popup->count(); ++i)
-        if (popup->itemText(i).compare(sources.mainSequence, Qt::CaseInsensitive) == 0)
-            row = i;
-    popup->setCurrentIndex(row);
+    popup->setCurrentIndex(PopupItems::GetPopupItem(popup, sources.mainSequence));
 }
 
 void FillPresetPopup(QComboBox* popup, const CopyPhotoSources& sources)

@@ -408,9 +408,9 @@ void windReferenceImages::Action_AddImage()
 namespace {
 
 // The picture of a picture file as loaded, or none: a JPEG file keeps its own
-// bytes (once they are known to decode), any other picture is held as loaded
-// and encoded by the record when it is stored. The size is checked before
-// anything is decoded.
+// bytes (once they are known to decode), any other picture is encoded once, as
+// loaded, with nothing laid under its transparent parts. The size is checked
+// before anything is decoded.
 std::optional<FwPicture> pictureOfFile(const QString& path)
 {
     QFile file(path);

@@ -257,7 +257,7 @@ void UpdateProfileInShow(ILibraryExchangeDocument& doc, const QString& name)
     if (name.isEmpty())
         return;
     RenameFailures("windMain.UpdateProfileInShow", [&] {
-        if (ShowDBTools::IsProfileInShowDB(name))
+        if (ShowDBTools::IsProfileInShowDB(doc.ShowDB(), name))
             copyToShow(doc, name);
     });
 }

@@ -266,7 +266,7 @@ void windGoboEntry::Action_Done()
     auto jpeg = [](const QImage& picture) {
         return picture.isNull() ? FwPicture() : FwPicture::fromBytes(ListBoxGraphics::PictureToString(picture));
     };
-    std::shared_ptr<RecordCommand> command;
+    CommandPtr command;
     if (mIsEdit && pGoboObject) {
         fillRecord(*pGoboObject, now);
         if (mPhotoChanged)

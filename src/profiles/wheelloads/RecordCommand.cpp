@@ -13,8 +13,7 @@ bool RecordCommand::RunRecord(KE_ActiveRecord_Base& record, Operation operation)
     case Operation::Save: record.Save(); break;
     case Operation::Delete: record.Delete(); break;
     }
-    mLastRunStored = !record.Error();
-    if (mLastRunStored)
+    if (!record.Error())
         return true;
     ErrorMsg(record.ErrorMessage());
     return false;

@@ -14,10 +14,6 @@ class RecordCommand : public CommandBase {
 public:
     using Refresh = std::function<void()>;
 
-    // Whether the record operation of the last run reported no error: false when
-    // the store refused it, or before any run.
-    bool LastRunStored() const { return mLastRunStored; }
-
 protected:
     // The caller's refresh, or the command's own when the caller gave none.
     RecordCommand(const QString& actionText, Refresh refresh, Refresh ownRefresh);
@@ -30,5 +26,4 @@ protected:
 
 private:
     std::function<void()> mRefresh;
-    bool mLastRunStored = false;
 };

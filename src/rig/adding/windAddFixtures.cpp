@@ -1,5 +1,6 @@
 #include "rig/adding/windAddFixtures.h"
 
+#include "common/controls/PopupItems.h"
 #include "commands/CmdAddFixtures.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "commands/CommandHistory.h"
@@ -84,18 +85,7 @@ void addRows(QComboBox* popup, const QStringList& rows)
     popup->setCurrentIndex(before);
 }
 
-// The index of the last row whose shown text equals the text, letter case
-// ignored; -1 for none.
-int popupItem(const QComboBox* popup, const QString& text)
-{
-    int found = -1;
-    for (int i = 0; i < popup->count(); ++i)
-        if (fw::TextEquals(popup->itemText(i), text))
-            found = i;
-    return found;
-}
-
-void selectText(QComboBox* popup, const QString& text) { popup->setCurrentIndex(popupItem(popup, text)); }
+void selectText(QComboBox* popup, const QString& text) { popup->setCurrentIndex(PopupItems::GetPopupItem(popup, text)); }
 
 class WaitCursor {
 public:

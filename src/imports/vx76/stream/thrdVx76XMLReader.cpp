@@ -85,17 +85,17 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
     // commit the show refuses keeps the file out: its rows would stand beside
     // those they were to replace.
     QString error;
-    bool statementsDone = false;
+    bool atCommit = false;
     const bool replaced = ConsoleDataOps::RemoveReplacedRows(
         mCtx.doc,
         [&](QString& reason) {
             ConsoleDataOps::SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
-            return statementsDone = mWriter->DeleteData(reason);
+            return mWriter->DeleteData(reason);
         },
-        error, &mCtx.rows, QStringLiteral("the removal of the old data"));
+        error, &mCtx.rows, QStringLiteral("the removal of the old data"), &atCommit);
     mWriter->EndDeleteData(replaced);
     if (!replaced) {
-        if (statementsDone)
+        if (atCommit)
             mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + error, true);
         fail(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."));
         return;
