@@ -110,6 +110,16 @@ QByteArray jpeg(Qt::GlobalColor colour)
 
 class ImportTables : public ORVImportTest {
 protected:
+    // A show, a document and a session of their own, for the n-th case of a table.
+    void newShowAndDocument(int n)
+    {
+        show = MakeShowFile(dir.filePath(QStringLiteral("Show%1.orv").arg(n)));
+        source = MakeShowFile(dir.filePath(QStringLiteral("Document%1.orv").arg(n)));
+        ctx = DocContext();
+        ctx.db = show;
+        session = ImportSession();
+        session.mImportTempFile = source->DatabaseFile();
+    }
     void fillRigData(SQLiteDatabase& db, const QString& tag, std::initializer_list<int> rowIDs)
     {
         for (int id : rowIDs)
@@ -238,12 +248,7 @@ TEST_F(ImportTables, EachLaterSectionReplacesItsTablesWithTheDocuments)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ++n;
-        show = MakeShowFile(dir.filePath(QStringLiteral("Show%1.orv").arg(n)));
-        source = MakeShowFile(dir.filePath(QStringLiteral("Document%1.orv").arg(n)));
-        ctx = DocContext();
-        ctx.db = show;
-        session = ImportSession();
-        session.mImportTempFile = source->DatabaseFile();
+        newShowAndDocument(n);
         for (const QString& table : c.copied + c.emptied) {
             Exec(*show, QStringLiteral("INSERT INTO \"%1\" (rowID) VALUES (1)").arg(table));
             Exec(*source, QStringLiteral("INSERT INTO \"%1\" (rowID) VALUES (7)").arg(table));
@@ -626,12 +631,7 @@ TEST_F(ImportTables, ARefusedRemovalKeepsTheFileOutAndTheNextImportCopiesOnce)
         SCOPED_TRACE(c.name);
         // A show and a document of their own for each case.
         ++n;
-        show = MakeShowFile(dir.filePath(QStringLiteral("Show%1.orv").arg(n)));
-        source = MakeShowFile(dir.filePath(QStringLiteral("Document%1.orv").arg(n)));
-        ctx = DocContext();
-        ctx.db = show;
-        session = ImportSession();
-        session.mImportTempFile = source->DatabaseFile();
+        newShowAndDocument(n);
         fillRigData(*source, QStringLiteral("SRC"), {3});
         fillRigData(*show, QStringLiteral("SHOW"), {1});
         for (auto [db, tag] : {std::pair{source.get(), "SRC"}, std::pair{show.get(), "SHOW"}}) {
