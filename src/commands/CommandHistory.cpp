@@ -76,10 +76,7 @@ void reportException(const OrvException& e) { showErrors(e.message() + fw::EndOf
 // errors or by the store's own message (the show preferences' box).
 bool refusedWhole(const Command& command, const SQLiteDatabase::WriteTally& before)
 {
-    if (command.StepRolledBack())
-        return true;
-    const SQLiteDatabase::WriteTally after = SQLiteDatabase::ThreadWriteTally();
-    return after.refused > before.refused && after.rowsChanged == before.rowsChanged;
+    return command.StepRolledBack() || SQLiteDatabase::ThreadWriteTally().RefusedWholeSince(before);
 }
 
 // Moves the newest command of `from` through `run` onto `to`. A command that

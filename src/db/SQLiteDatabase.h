@@ -194,6 +194,12 @@ public:
     struct WriteTally {
         int64_t rowsChanged = 0;
         int64_t refused = 0;
+        // Whether what was written since `before` was refused whole: a write
+        // refused and no row changed, so the stores hold what they held then.
+        bool RefusedWholeSince(const WriteTally& before) const
+        {
+            return refused > before.refused && rowsChanged == before.rowsChanged;
+        }
     };
     static WriteTally ThreadWriteTally();
 

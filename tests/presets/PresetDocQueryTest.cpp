@@ -61,7 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                       QueryCase{"id with two blanks", "Preset ID", "10  20", 0, false, "", {}, {}},
                       QueryCase{"cue is always exact", "Focus Cue", "5", 1, true, " AND Cue = ?", {T}, "5"},
                       QueryCase{"priority", "Priority", "3", 0, true, " AND Priority = ?", {I}, {}},
-                      QueryCase{"focussed", "Focussed", "partial", 0, true, " AND ", {}, {}},
                       QueryCase{"focussed without a word", "Focussed", "", 0, false, "", {}, {}},
                       QueryCase{"unknown type", "Colour", "Red", 0, false, "", {}, {}},
                       QueryCase{"unknown type without a value", "Colour", "", 0, false, "", {}, {}}),
@@ -71,17 +70,27 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST(PresetDocListQueryFocussed, CountsTheChannelEntriesOfTheListedPresets)
+TEST(PresetDocListQueryFocussed, ListsThePresetsOfTheFocusListAndCountsTheirChannelEntries)
 {
     PresetDocListQuery::Filter f;
     f.type = "Focussed";
-    f.value = "Done";
+    f.value = "partial";
     f.hideIgnored = true;
+    f.focusList = "('A''B','C')";
     const PresetDocListQuery::Query q = PresetDocListQuery::Build(f);
-    EXPECT_TRUE(q.presetSql.contains("IsChannelEntry = 0 AND UUID IN (SELECT p.UUID"));
-    EXPECT_TRUE(q.channelSql.contains("IsChannelEntry = 1 AND PresetUUID IN (SELECT p.UUID"));
-    EXPECT_TRUE(q.presetSql.contains("(PresetUnused=0 OR PresetUnused IS NULL) AND "));
-    EXPECT_FALSE(q.presetSql.contains("'"));
+    ASSERT_TRUE(q.valid);
+    EXPECT_TRUE(
+        q.presetSql.endsWith("WHERE (PresetUnused=0 OR PresetUnused IS NULL) AND UUID IN ('A''B','C') ORDER BY PresetOrder"))
+        << q.presetSql.toStdString();
+    EXPECT_TRUE(q.channelSql.endsWith("IsChannelEntry = 1 AND PresetUUID IN ('A''B','C')")) << q.channelSql.toStdString();
+    EXPECT_TRUE(q.binds.empty());
+
+    // No preset in the chosen state, or a word that names no state: nothing is listed.
+    f.focusList.clear();
+    EXPECT_FALSE(PresetDocListQuery::Build(f).valid);
+    f.focusList = "('C')";
+    f.value = "Maybe";
+    EXPECT_FALSE(PresetDocListQuery::Build(f).valid);
 }
 
 TEST(PresetOrderingQueries, FollowThePriorityDirection)

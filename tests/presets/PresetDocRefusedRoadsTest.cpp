@@ -1,5 +1,6 @@
 #include "PresetDocWindowFixture.h"
 
+#include "common/controls/KEPopupMenu.h"
 #include "support/HeldRead.h"
 
 #include <QFocusEvent>
@@ -117,6 +118,73 @@ TEST_P(PresetDocRefusedRoads, ARefusedSplitLeavesEveryChannelListedUnderItsPrese
     EXPECT_EQ(storedOrder(), (QStringList{"Red", "Red", "Blue"}));
     EXPECT_NE(stored(red101, "PresetUUID"), red);
     EXPECT_EQ(stored(red102, "PresetUUID"), stored(red101, "PresetUUID"));
+}
+
+// Each sort puts the three presets in another order: Preset Type Green, Red,
+// Blue; Focus Cue Blue, Green, Red; Preset ID Red, Blue, Green (as stored).
+TEST_P(PresetDocRefusedRoads, ARefusedOrderingPutsTheSortBackSoTheNextOrderingsUndoSelectsTheSortApplied)
+{
+    ASSERT_TRUE(
+        show()->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET Cue = '3', CueAsNumeric = 3 WHERE UUID = '%1'; "
+                                          "UPDATE PresetData_PresetInfo SET Cue = '1', CueAsNumeric = 1 WHERE UUID = '%2'")
+                               .arg(red, blue)));
+    preset("Beam", "20", "Green", 3, 0, {}, "2");
+    refresh();
+    KEPopupMenu* sorts = view().popmPresetSort();
+    // The popup's text, the sort in force and the one before it.
+    auto popupAndSorts = [&] {
+        return QStringList{sorts->currentText(), view().currentPresetSort(), view().previousPresetSort()}.join('|').toStdString();
+    };
+    ASSERT_TRUE(choose(sorts, "Preset Type"));
+    const QStringList typeOrder{"Green", "Red", "Blue"};
+    ASSERT_EQ(storedOrder(), typeOrder);
+    ASSERT_EQ(popupAndSorts(), "Preset Type|Preset Type|Custom");
+
+    {
+        Refused refused(GetParam(), *show(), "UPDATE");
+        choose(sorts, "Focus Cue");
+    }
+    EXPECT_FALSE(prompts.messages().isEmpty()) << "the refusal is told";
+    EXPECT_EQ(storedOrder(), typeOrder);
+    EXPECT_EQ(listedNames(), typeOrder);
+    EXPECT_EQ(popupAndSorts(), "Preset Type|Preset Type|Custom") << "the sort in force is back";
+    {
+        Refused refused(GetParam(), *show(), "UPDATE");
+        view().UserActionDispatch(QStringLiteral("Sort By"), QStringLiteral("Focus Cue"));
+    }
+    EXPECT_EQ(storedOrder(), typeOrder);
+    EXPECT_EQ(popupAndSorts(), "Preset Type|Preset Type|Custom") << "a script's Sort By as well";
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Order by Preset Type");
+    EXPECT_FALSE(CommandHistory::CanRedo());
+
+    // The next ordering records the sort that was applied before it.
+    ASSERT_TRUE(choose(sorts, "Preset ID"));
+    const QStringList idOrder{"Red", "Blue", "Green"};
+    ASSERT_EQ(storedOrder(), idOrder);
+    {
+        // An undo the show refuses leaves the order and the sort that goes with it.
+        Refused refused(GetParam(), *show(), "UPDATE");
+        CommandHistory::UndoCommand();
+    }
+    EXPECT_EQ(storedOrder(), idOrder);
+    EXPECT_EQ(sorts->currentText(), "Preset ID");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Order by Preset ID");
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(storedOrder(), typeOrder);
+    EXPECT_EQ(sorts->currentText(), "Preset Type") << "never the refused Focus Cue";
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(storedOrder(), idOrder) << "the numbers as stored first";
+    EXPECT_EQ(sorts->currentText(), "Custom");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(storedOrder(), typeOrder);
+    EXPECT_EQ(sorts->currentText(), "Preset Type");
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(storedOrder(), idOrder);
+    EXPECT_EQ(listedNames(), idOrder);
+    EXPECT_EQ(sorts->currentText(), "Preset ID");
+    EXPECT_FALSE(CommandHistory::CanRedo());
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, PresetDocRefusedRoads, ::testing::Values(Refusal::Trigger, Refusal::HeldRead),

@@ -258,12 +258,10 @@ std::vector<PresetStep> presetSteps()
              return std::make_shared<CmdAddUserPresetOrder>(order);
          }},
         {{"DeleteUserPresetOrder", orders, "DELETE", "INSERT"},
-         [](PresetDocSteps& t) -> CommandPtr {
-             return std::make_shared<CmdDeleteUserPresetOrder>(PresetOrdering::Find(t.show.db, "Act 1"));
-         }},
+         [](PresetDocSteps&) -> CommandPtr { return std::make_shared<CmdDeleteUserPresetOrder>(PresetOrdering::Find("Act 1")); }},
         {{"EditUserPresetOrder", orders, "UPDATE", "UPDATE"},
-         [](PresetDocSteps& t) -> CommandPtr {
-             auto order = PresetOrdering::Find(t.show.db, "Act 1");
+         [](PresetDocSteps&) -> CommandPtr {
+             auto order = PresetOrdering::Find("Act 1");
              order->SetFilterOptions("Set", "Forest", 1);
              order->Serialise();
              return std::make_shared<CmdEditUserPresetOrder>(order);

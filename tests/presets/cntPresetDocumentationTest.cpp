@@ -516,6 +516,24 @@ TEST_F(cntPresetDocumentationTest, AQuoteInAUUIDDoesNotBreakTheFocussedFilter)
     EXPECT_EQ(label("lablDisplayedPresetCount"), "1 Presets displayed (1 Channel focuses).");
 }
 
+TEST_F(cntPresetDocumentationTest, TheFocusListsQuoteEachPresetOfTheirStateAndAreEmptyWithoutOne)
+{
+    show.exec("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetOrder) VALUES "
+              "('A''B', 0, 'Color', '1', 1), ('P', 0, 'Color', '2', 2), ('N', 0, 'Color', '3', 3), ('E', 0, 'Color', '4', 4)");
+    show.exec("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetUUID, ChannelNumber, IsFocused) VALUES "
+              "('A1', 1, 'A''B', 1, 1), ('P1', 1, 'P', 1, 1), ('P2', 1, 'P', 2, 0), ('N1', 1, 'N', 1, 0)");
+    view->InitView();
+    EXPECT_EQ(view->PresetFilterFocussed_Full(), "('A''B')");
+    EXPECT_EQ(view->PresetFilterFocussed_Partial(), "('P')");
+    EXPECT_EQ(view->PresetFilterFocussed_None(), "('N','E')") << "a preset without channel entries is not focused";
+    EXPECT_FALSE(AppCursor::Current()) << "the pointer is back";
+
+    show.exec("UPDATE PresetData_PresetInfo SET IsFocused = 1");
+    EXPECT_EQ(view->PresetFilterFocussed_Partial(), "");
+    view->SetPresetFilter("Focussed", "Partial", 0);
+    EXPECT_EQ(label("lablDisplayedPresetCount"), "No Presets to display.");
+}
+
 TEST_F(cntPresetDocumentationTest, TheFocussedListsAreReadUnderTheWaitCursor)
 {
     const QString a = preset("Color", "1", "Red", 1);
@@ -655,6 +673,44 @@ TEST_F(cntPresetDocumentationTest, AUserOrderPlacesItsPresetsAndAppliesItsFilter
     CommandHistory::UndoCommand();
     EXPECT_EQ(view->currentPresetFilterType(), "None");
     EXPECT_EQ(listed(), (QStringList{"Color|1|A", "Color|2|B", "Beam|3|C"}));
+}
+
+// The show's lookup of a user order by name finds none for an empty name, so
+// an order stored without one is neither applied nor deleted.
+TEST_F(cntPresetDocumentationTest, AUserOrderWithoutANameIsNeverLookedUp)
+{
+    const QString a = preset("Color", "1", "A", 1);
+    const QString b = preset("Color", "2", "B", 2);
+    show.exec("INSERT INTO PresetOrder (UUID, Name, PresetList, Options) VALUES ('O1', '', '" + b + "\r" + a + "\r', '')");
+    view->InitView();
+    QStringList looked;
+    sqlite3_trace_v2(
+        show.db->Handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void*, void* sql) {
+            const QString text = QString::fromUtf8(static_cast<const char*>(sql));
+            if (text.contains("FROM PresetOrder WHERE Name"))
+                *static_cast<QStringList*>(context) << text;
+            return 0;
+        },
+        &looked);
+    KEPopupMenu* sorts = view->popmPresetSort();
+    ASSERT_EQ(sorts->count(), 9);
+    sorts->setCurrentIndex(8);
+    EXPECT_EQ(view->currentPresetSort(), "");
+    EXPECT_EQ(column(b, "PresetOrder", kPresets), "2") << "nothing renumbered";
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    prompts.answerDialog(Prompts::Button::Action);
+    view->UserActionDispatch("Remove User Sort", {});
+    EXPECT_EQ(column("O1", "UUID", "PresetOrder"), "O1") << "nothing deleted";
+
+    view->UserActionDispatch("Sort By", "Custom");
+    show.exec("UPDATE PresetOrder SET Name = 'Act1'");
+    view->BuildSortPopupMenu("Custom");
+    view->UserActionDispatch("Sort By", "Act1");
+    sqlite3_trace_v2(show.db->Handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(column(b, "PresetOrder", kPresets), "1");
+    EXPECT_EQ(looked.join('\n').toStdString(), "SELECT * FROM PresetOrder WHERE Name = ?")
+        << "the show's own lookup, the name bound, and none for the empty name";
 }
 
 TEST_F(cntPresetDocumentationTest, AUserOrderIsReadAsStoredWhateverItsTextsHold)

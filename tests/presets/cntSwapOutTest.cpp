@@ -490,6 +490,36 @@ TEST_F(cntSwapOutTest, TicksFocusPerEntryOrForEveryListedOneAsOneStep)
         EXPECT_EQ(focusedInShow(uuids[i]), i == 0 || i == 3) << "undo restores exactly the changed ones " << i;
 }
 
+// A flag another program stored as text reads as the loaded entry reads it.
+TEST_F(cntSwapOutTest, AFocusFlagStoredAsTrueIsTickedAsTheListWideActionsReadIt)
+{
+    const QString yes = entry(101, 1, "1")->UUID;
+    const QString no = entry(101, 1, "2")->UUID;
+    show.exec("UPDATE PresetData_PresetInfo SET IsFocused = 'True' WHERE UUID = '" + yes + "'");
+    show.exec("UPDATE PresetData_PresetInfo SET IsFocused = 'False' WHERE UUID = '" + no + "'");
+    ASSERT_TRUE(focusedInShow(yes));
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    ASSERT_EQ(view->Rows().size(), 2u);
+    auto rowOf = [&](const QString& uuid) {
+        for (size_t i = 0; i < view->Rows().size(); ++i)
+            if (view->Rows()[i].uuid == uuid)
+                return int64_t(i);
+        return int64_t(-1);
+    };
+    EXPECT_TRUE(checked(rowOf(yes)));
+    EXPECT_FALSE(checked(rowOf(no)));
+
+    // Clearing unfocuses the one entry the list ticks; its undo writes the stored text back.
+    view->UserActionDispatch("Clear Focussed For Channel", {});
+    EXPECT_FALSE(focusedInShow(yes));
+    EXPECT_FALSE(checked(rowOf(yes)));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(column(yes, "IsFocused", "PresetData_PresetInfo"), "True");
+    EXPECT_TRUE(checked(rowOf(yes))) << "the refresh reads the flag as the list does";
+    EXPECT_FALSE(checked(rowOf(no)));
+}
+
 TEST_F(cntSwapOutTest, ANoteEditWritesEverySelectedEntryAsOneStepNamedByTheSelection)
 {
     for (int i = 0; i < 4; ++i) {

@@ -2,6 +2,7 @@
 
 #include "platform/prompts/ScriptedPrompts.h"
 #include "presets/documentation/dlogAddChannels.h"
+#include "presets/usage/CPresetUseQueries.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -245,6 +248,30 @@ TEST_F(dlogAddChannelsTest, AConsoleGroupAddsItsChannelsAndFixturesWithThePatchs
     auto rs = show.db->SQLSelect("SELECT FixtureType FROM PresetData_PresetInfo WHERE ChannelNumber = 9");
     ASSERT_TRUE(rs && rs->RecordCount() == 1);
     EXPECT_EQ(rs->IdxField(1)->StringValue(), "Wash");
+}
+
+// The preset-use module's rig-check ranges are read as the dialog opens, before any Add.
+TEST_F(dlogAddChannelsTest, OpeningReadsThePresetUseRigChecks)
+{
+    const int owner = 0;
+    CPresetUseQueries::SetOpenShowSource(&owner, [this] {
+        PresetUseContext context;
+        context.showDB = show.db;
+        return context;
+    });
+    int rigCheckReads = 0;
+    sqlite3_trace_v2(
+        show.db->Handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void*, void* sql) {
+            if (QString::fromUtf8(static_cast<const char*>(sql)) == QLatin1String("SELECT * FROM RigCheck"))
+                ++*static_cast<int*>(context);
+            return 0;
+        },
+        &rigCheckReads);
+    open();
+    sqlite3_trace_v2(show.db->Handle(), 0, nullptr, nullptr);
+    CPresetUseQueries::ClearOpenShowSource(&owner);
+    EXPECT_EQ(rigCheckReads, 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "presets/commands/CmdGrpEditPresetOrder.h"
 
 #include "commands/IPresetDocumentationView.h"
+#include "db/SQLiteDatabase.h"
 #include "presets/commands/PresetDocViews.h"
 
 CmdGrpEditPresetOrder::CmdGrpEditPresetOrder(const QString& actionText) : CommandGroupBase(actionText) {}
@@ -19,12 +20,21 @@ void CmdGrpEditPresetOrder::refresh(const QString& sort, const QString& filterTy
     }
 }
 
-void CmdGrpEditPresetOrder::Execute()
+void CmdGrpEditPresetOrder::step(bool forward)
 {
-    RunChildrenThen(true, [this] { refresh(mCurrentSort, mCurrentFilterType, mCurrentFilter, mCurrentFilterMatch); });
+    const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
+    RunChildrenThen(forward, [&] {
+        // Numbers the show refused every one of leave the order as it was: the
+        // popup and the filter stay with the sort the list still follows.
+        if (SQLiteDatabase::ThreadWriteTally().RefusedWholeSince(before))
+            refresh({}, {}, {}, 0);
+        else if (forward)
+            refresh(mCurrentSort, mCurrentFilterType, mCurrentFilter, mCurrentFilterMatch);
+        else
+            refresh(mPreviousSort, mPreviousFilterType, mPreviousFilter, mPreviousFilterMatch);
+    });
 }
 
-void CmdGrpEditPresetOrder::Unexecute()
-{
-    RunChildrenThen(false, [this] { refresh(mPreviousSort, mPreviousFilterType, mPreviousFilter, mPreviousFilterMatch); });
-}
+void CmdGrpEditPresetOrder::Execute() { step(true); }
+
+void CmdGrpEditPresetOrder::Unexecute() { step(false); }

@@ -36,19 +36,15 @@ Bind real(double v)
 
 } // namespace
 
-QString FocusStateCondition(int state)
+int FocusWordState(const QString& word)
 {
-    // One grouped pass over the channel entries gives each preset's count and
-    // focused count; the states are those of GetFocusState.
-    const QString counts = QStringLiteral(
-        "(SELECT p.UUID FROM PresetData_PresetInfo p LEFT JOIN (SELECT PresetUUID, COUNT(*) AS n, "
-        "SUM(CASE WHEN IsFocused <> 0 THEN 1 ELSE 0 END) AS f FROM PresetData_PresetInfo WHERE IsChannelEntry = 1 "
-        "GROUP BY PresetUUID) c ON c.PresetUUID = p.UUID WHERE p.IsChannelEntry = 0 AND %1)");
-    switch (state) {
-    case 2: return counts.arg(QStringLiteral("c.n > 0 AND c.f = c.n"));
-    case 1: return counts.arg(QStringLiteral("c.f > 0 AND c.f < c.n"));
-    default: return counts.arg(QStringLiteral("(c.f IS NULL OR c.f = 0)"));
-    }
+    if (same(word, "Done"))
+        return 2;
+    if (same(word, "Partial"))
+        return 1;
+    if (same(word, "Not"))
+        return 0;
+    return -1;
 }
 
 Query Build(const Filter& filter)
@@ -102,21 +98,14 @@ Query Build(const Filter& filter)
         b.integer = ValInt(filter.value);
         q.binds = {b};
     } else if (same(type, "Focussed")) {
-        int state = -1;
-        if (same(filter.value, "Done"))
-            state = 2;
-        else if (same(filter.value, "Partial"))
-            state = 1;
-        else if (same(filter.value, "Not"))
-            state = 0;
-        if (state < 0)
+        // No preset in the chosen state, or no such state: nothing is listed.
+        if (FocusWordState(filter.value) < 0 || filter.focusList.isEmpty())
             return q;
-        const QString keep = FocusStateCondition(state);
         const QString head = filter.hideIgnored ? kHideIgnored : QString();
         q.valid = true;
-        q.presetSql = kPresetColumns + head + QStringLiteral("IsChannelEntry = 0 AND UUID IN ") + keep + kOrder;
+        q.presetSql = kPresetColumns + head + QStringLiteral("UUID IN ") + filter.focusList + kOrder;
         // The channel entries of the listed presets.
-        q.channelSql = kCount + head + QStringLiteral("IsChannelEntry = 1 AND PresetUUID IN ") + keep;
+        q.channelSql = kCount + head + QStringLiteral("IsChannelEntry = 1 AND PresetUUID IN ") + filter.focusList;
         return q;
     } else {
         return q;

@@ -9,9 +9,9 @@ class SQLiteBinder;
 // The preset documentation list's filter state turned into its two queries:
 // the listed preset entries (only the columns the list shows, never a photo,
 // in PresetOrder) and the count of the matching channel entries. Every value
-// typed by the user reaches SQLite as a bound parameter; the "Focussed"
-// filter works out the focus states inside SQL, so no UUID is pasted into
-// the text. Pure: no database access.
+// typed by the user reaches SQLite as a bound parameter; the only text
+// pasted in is the "Focussed" filter's list of preset UUIDs, which the view's
+// focus list operations write as quoted SQL texts. Pure: no database access.
 namespace PresetDocListQuery {
 
 struct Filter {
@@ -19,6 +19,9 @@ struct Filter {
     QString value;
     int64_t match = 0; // 0 "=", any other "~" (contains)
     bool hideIgnored = false;
+    // Under "Focussed": the list text of the presets in the chosen focus state,
+    // "('uuid','uuid')" with every quote inside doubled; empty when none is.
+    QString focusList;
 };
 
 struct Bind {
@@ -43,8 +46,8 @@ Query Build(const Filter& filter);
 // Binds a query's values in order.
 void BindAll(const Query& query, SQLiteBinder& binder);
 
-// The SQL condition that keeps the preset entries (of table alias-free
-// PresetData_PresetInfo) whose focus state is 0, 1 or 2.
-QString FocusStateCondition(int state);
+// The focus state a "Focussed" filter word chooses ("Done" 2, "Partial" 1,
+// "Not" 0, in any letter case); -1 for any other word.
+int FocusWordState(const QString& word);
 
 } // namespace PresetDocListQuery

@@ -1,9 +1,10 @@
 #include "presets/documentation/PresetOrdering.h"
 
-#include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
+#include "db/ShowDBTools.h"
+#include "db/ShowDBToolsCueData.h"
 #include "platform/text/FwText.h"
 #include "presets/commands/CmdEditPresetOrder.h"
 #include "presets/commands/CmdGrpEditPresetOrder.h"
@@ -108,20 +109,12 @@ std::shared_ptr<CmdGrpEditPresetOrder> Build(const std::shared_ptr<SQLiteDatabas
     return group;
 }
 
-std::shared_ptr<CPresetOrder> Find(const std::shared_ptr<SQLiteDatabase>& db, const QString& name)
+std::shared_ptr<CPresetOrder> Find(const QString& name)
 {
-    if (!db)
-        return nullptr;
-    QString uuid;
-    db->SelectEach(
-        QStringLiteral("SELECT UUID FROM PresetOrder WHERE Name = ?"), [&](SQLiteBinder& b) { b.Text(0, name); },
-        [&](const SQLiteRow& row) {
-            uuid = row.Text(0);
-            return false;
-        });
+    const QString uuid = ShowDBTools::GetPresetOrderUUIDText(name);
     if (uuid.isEmpty())
         return nullptr;
-    auto order = std::make_shared<CPresetOrder>(uuid, db, CPresetOrder::kTableName);
+    auto order = std::make_shared<CPresetOrder>(uuid, ShowDBTools::GetShowDB(), CPresetOrder::kTableName);
     order->Deserialise();
     return order;
 }

@@ -35,9 +35,10 @@ struct Sorts {
 std::shared_ptr<CmdGrpEditPresetOrder> Build(const std::shared_ptr<SQLiteDatabase>& db, Kind kind, bool priorityReverse,
                                              const Sorts& sorts);
 
-// The stored user order of that name (bound), read back with Deserialise; null
-// when there is none.
-std::shared_ptr<CPresetOrder> Find(const std::shared_ptr<SQLiteDatabase>& db, const QString& name);
+// The open show's user order of that name, found by the show's own lookup
+// (the name bound; an empty name finds none) and read back with Deserialise;
+// null when there is none, or when the lookup fails, which it tells nobody.
+std::shared_ptr<CPresetOrder> Find(const QString& name);
 
 struct Filter {
     QString type;

@@ -13,6 +13,8 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "common/preferences/modPreferences.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
@@ -62,6 +64,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -1007,6 +1010,40 @@ int64_t cntPresetDocumentation::GetFocusState(const QString& presetUUID) const
     return relabelled(QStringLiteral("GetFocusState"), [&] { return int64_t(PresetFocus::GetFocusState(db(), presetUUID)); });
 }
 
+QString cntPresetDocumentation::presetFilterFocussed(int64_t state, const QString& name) const
+{
+    return relabelled(name, [&] {
+        const WaitCursor wait;
+        QStringList kept;
+        if (auto rs
+            = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0"))) {
+            for (; !rs->AfterLastRow(); rs->MoveNext()) {
+                const QString uuid = rs->IdxField(1)->StringValue();
+                if (GetFocusState(uuid) == state)
+                    kept << QLatin1Char('\'') + QString(uuid).replace(QLatin1Char('\''), QStringLiteral("''"))
+                                + QLatin1Char('\'');
+            }
+            rs->Close();
+        }
+        return kept.isEmpty() ? QString() : QLatin1Char('(') + kept.join(QLatin1Char(',')) + QLatin1Char(')');
+    });
+}
+
+QString cntPresetDocumentation::PresetFilterFocussed_Full() const
+{
+    return presetFilterFocussed(2, QStringLiteral("PresetFilterFocussed_Full"));
+}
+
+QString cntPresetDocumentation::PresetFilterFocussed_Partial() const
+{
+    return presetFilterFocussed(1, QStringLiteral("PresetFilterFocussed_Partial"));
+}
+
+QString cntPresetDocumentation::PresetFilterFocussed_None() const
+{
+    return presetFilterFocussed(0, QStringLiteral("PresetFilterFocussed_None"));
+}
+
 // One picture each for the whole run: rows tell a focus mark by comparing it with these.
 std::shared_ptr<QImage> cntPresetDocumentation::GreenTick()
 {
@@ -1046,6 +1083,13 @@ void cntPresetDocumentation::UpdatePresetList()
         filter.value = mCurrentPresetFilter;
         filter.match = mCurrentPresetFilterMatch;
         filter.hideIgnored = mCurrentPresetHideIgnored;
+        if (same(mCurrentPresetFilterType, QStringLiteral("Focussed")))
+            switch (PresetDocListQuery::FocusWordState(mCurrentPresetFilter)) {
+            case 2: filter.focusList = PresetFilterFocussed_Full(); break;
+            case 1: filter.focusList = PresetFilterFocussed_Partial(); break;
+            case 0: filter.focusList = PresetFilterFocussed_None(); break;
+            default: break;
+            }
         const PresetDocListQuery::Query query = PresetDocListQuery::Build(filter);
         const std::shared_ptr<SQLiteDatabase> show = db();
 
@@ -1058,10 +1102,6 @@ void cntPresetDocumentation::UpdatePresetList()
         std::vector<Entry> entries;
         int64_t channels = 0;
         if (query.valid && show) {
-            // The focus states of every preset are worked out while the list is read.
-            std::optional<WaitCursor> wait;
-            if (same(mCurrentPresetFilterType, QStringLiteral("Focussed")))
-                wait.emplace();
             const bool listed = show->SelectEach(
                 query.presetSql, [&](SQLiteBinder& b) { PresetDocListQuery::BindAll(query, b); },
                 [&](const SQLiteRow& row) {
@@ -1509,6 +1549,9 @@ void cntPresetDocumentation::BuildSortPopupMenu(const QString& sortName)
 
 void cntPresetDocumentation::sortPopupChanged()
 {
+    // The ordering the choice runs gives these back when the show refuses it.
+    mSortsBeforeChoice = {mPreviousPresetSort, mCurrentPresetSort};
+    const auto done = qScopeGuard([this] { mSortsBeforeChoice.reset(); });
     mPreviousPresetSort = mCurrentPresetSort;
     mCurrentPresetSort = mPopmPresetSort->currentText();
     SortPresetList();
@@ -1545,7 +1588,9 @@ void cntPresetDocumentation::Action_SortBy(const QString& text)
                 mPopmPresetSort->setCurrentIndex(i);
             else
                 sortPopupChanged();
-            mCurrentPresetSort = mPopmPresetSort->itemText(i);
+            // An ordering the show refused has put the sort in force back.
+            if (mPopmPresetSort->currentIndex() == i)
+                mCurrentPresetSort = mPopmPresetSort->itemText(i);
             return;
         }
 }
@@ -1558,7 +1603,22 @@ void cntPresetDocumentation::runOrdering(int kind)
     const auto k = PresetOrdering::Kind(kind);
     const std::unique_ptr<WaitCursor> wait = k == PresetOrdering::Kind::Focussed ? std::make_unique<WaitCursor>() : nullptr;
     if (auto group = PresetOrdering::Build(db(), k, priorityReverse(), {mPreviousPresetSort, mCurrentPresetSort}))
-        CommandHistory::ExecuteCommand(group);
+        executeOrdering(group);
+}
+
+void cntPresetDocumentation::executeOrdering(const std::shared_ptr<CmdGrpEditPresetOrder>& group)
+{
+    // The sorts in force before the choice (or the Re-Sort) that made the group.
+    const PresetOrdering::Sorts before
+        = mSortsBeforeChoice.value_or(PresetOrdering::Sorts{mPreviousPresetSort, mCurrentPresetSort});
+    // A refused ordering leaves the show in the order it had: the popup and
+    // the sorts go back with it, so the next ordering's undo names a sort
+    // that was applied.
+    CommandHistory::ExecuteCommand(group, [this, before] {
+        BuildSortPopupMenu(before.current);
+        mCurrentPresetSort = before.current;
+        mPreviousPresetSort = before.previous;
+    });
 }
 
 void cntPresetDocumentation::Action_OrderBySet()
@@ -1594,13 +1654,13 @@ void cntPresetDocumentation::Action_OrderByPriority()
 void cntPresetDocumentation::Action_OrderByUserSort()
 {
     relabelled(QStringLiteral("Action_OrderByUserSort"), [this] {
-        const auto order = PresetOrdering::Find(db(), mCurrentPresetSort);
+        const auto order = PresetOrdering::Find(mCurrentPresetSort);
         if (!order)
             return;
         if (auto group
             = PresetOrdering::BuildUserSort(db(), *order, priorityReverse(), {mPreviousPresetSort, mCurrentPresetSort},
                                             {mCurrentPresetFilterType, mCurrentPresetFilter, mCurrentPresetFilterMatch}))
-            CommandHistory::ExecuteCommand(group);
+            executeOrdering(group);
     });
 }
 
@@ -1625,7 +1685,7 @@ void cntPresetDocumentation::Action_RemoveUserSort()
     d.cancelVisible = true;
     if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
         return;
-    if (auto order = PresetOrdering::Find(db(), asked))
+    if (auto order = PresetOrdering::Find(asked))
         CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteUserPresetOrder>(order));
 }
 

@@ -4,6 +4,7 @@
 #include "common/observers/IMessageObserver.h"
 #include "presets/reconciliation/CReconcileDialogState.h"
 #include "presets/documentation/PresetDocEdits.h"
+#include "presets/documentation/PresetOrdering.h"
 #include "presets/documentation/PresetPhotoPanel.h"
 
 #include <QColor>
@@ -16,8 +17,10 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class CmdGrpEditPresetOrder;
 class CPresetData_PresetInfo;
 class FirstUsedCueFinder;
 class IPresetDocumentationHost;
@@ -126,6 +129,12 @@ public:
     void BuildFilter_Set();
     void BuildFilter_Focussed();
     void BuildFilter_Priority();
+    // The presets of the show in focus state 2, 1 or 0, under the wait
+    // cursor, as the list text "('uuid','uuid')" (every quote inside
+    // doubled, so the text is safe to paste into a query); empty when none is.
+    QString PresetFilterFocussed_Full() const;
+    QString PresetFilterFocussed_Partial() const;
+    QString PresetFilterFocussed_None() const;
     void SortPresetList();
     void Action_SortBy(const QString& text);
     void Action_FilterBy(const QString& text);
@@ -471,6 +480,9 @@ private:
     void restoreSplitter(WindowSplitter* splitter, int stored);
     std::shared_ptr<SQLiteDatabase> db() const;
     void runOrdering(int kind);
+    QString presetFilterFocussed(int64_t state, const QString& name) const;
+    // Hands a renumbering to the history; a refused one puts the sorts back.
+    void executeOrdering(const std::shared_ptr<CmdGrpEditPresetOrder>& group);
     void filterTypeChanged();
     void filterComboRowChosen();
     void filterTextChanged();
@@ -592,6 +604,8 @@ private:
     // Sort and filter state.
     QString mCurrentPresetSort = QStringLiteral("Preset Type");
     QString mPreviousPresetSort;
+    // While a choice in the sort popup runs: the two sorts as they stood before it.
+    std::optional<PresetOrdering::Sorts> mSortsBeforeChoice;
     QString mCurrentPresetFilterType = QStringLiteral("None");
     QString mCurrentPresetFilter;
     int64_t mCurrentPresetFilterMatch = 0;

@@ -167,6 +167,11 @@ void dlogAddChannels::Event_Open()
     ckbxIgnoreEOSMC->setEnabled(doc.GetConsoleDataFormat() == 3);
     if (!doc.IsTrackedCueDataThreadRunning())
         ckbxOnlyUsed->setEnabled(true);
+    // The preset-use module's rig-check ranges, read as the dialog opens. An
+    // Add that keeps only used channels reads them again, with the tracked
+    // cue data of that moment.
+    if (const std::shared_ptr<modPresetUse> presetUse = modPresetUse::ForOpenShow())
+        presetUse->InitModule();
 }
 
 void dlogAddChannels::BuildFixtureTypeComboBox()

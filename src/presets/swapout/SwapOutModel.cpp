@@ -24,6 +24,13 @@ int64_t integer(RecordSet& rs, const QString& column)
     return f ? f->IntegerValue() : 0;
 }
 
+// A Boolean column as the loaded entry reads it (a stored "True" is true).
+bool boolean(RecordSet& rs, const QString& column)
+{
+    DatabaseField* f = rs.Field(column);
+    return f && f->BooleanValue();
+}
+
 void fillSlots(RecordSet& rs, PhotoSlots& slots)
 {
     for (int k = 1; k <= 4; ++k) {
@@ -98,7 +105,7 @@ PresetList LoadPresetList(int64_t number, bool isChannel, bool hideIgnored, cons
         row.note = text(*rs, QStringLiteral("Notes"));
         row.cue = text(*rs, QStringLiteral("Cue"));
         row.set = text(*rs, QStringLiteral("Scenery"));
-        row.focused = integer(*rs, QStringLiteral("IsFocused")) != 0;
+        row.focused = boolean(*rs, QStringLiteral("IsFocused"));
         row.priority = integer(*rs, QStringLiteral("Priority"));
         row.channel = integer(*rs, QStringLiteral("ChannelNumber"));
         list.rows.push_back(std::move(row));

@@ -12,6 +12,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "common/preferences/modPreferences.h"
+#include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBQuery.h"
 #include "photos/display/PhotoDisplayCanvas.h"
@@ -830,9 +831,11 @@ void cntSwapOut::Action_RefreshFocussedFlags()
     if (!ShowDBQuery::HasRows(rs))
         return;
     QHash<QString, bool> focused;
-    for (; !rs->AfterLastRow(); rs->MoveNext())
-        focused.insert(rs->FieldText(QStringLiteral("UUID")).toUpper(),
-                       rs->FieldText(QStringLiteral("IsFocused")).toLongLong() != 0);
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        // The flag as the loaded entry reads it: a stored "True" is focused.
+        const DatabaseField* flag = rs->Field(QStringLiteral("IsFocused"));
+        focused.insert(rs->FieldText(QStringLiteral("UUID")).toUpper(), flag && flag->BooleanValue());
+    }
     rs->Close();
     for (size_t i = 0; i < mRows.size(); ++i) {
         const auto it = focused.constFind(mRows[i].uuid.toUpper());
