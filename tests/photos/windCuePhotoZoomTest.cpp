@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 
@@ -89,6 +90,25 @@ TEST(windCuePhotoZoom, ArrowsAskTheCueListToPageEscapeIsTakenOtherKeysPassOn)
     QApplication::sendEvent(z.window, &other);
     EXPECT_FALSE(other.isAccepted());
     EXPECT_TRUE(z.sent.isEmpty());
+}
+
+TEST(windCuePhotoZoom, FullScreenOnTheMainScreenHidesTheWindowsMenuBarAndLeavingShowsItAgain)
+{
+    Zoom z;
+    auto* bar = new QMenuBar(z.window);
+    z.window->move(QGuiApplication::primaryScreen()->geometry().topLeft());
+    z.window->show();
+    ASSERT_TRUE(ScreenTools::IsWindowOnMainScreen(z.window));
+    z.window->Action_EnterFullScreen();
+    EXPECT_TRUE(z.window->isFullScreen());
+    EXPECT_TRUE(bar->isHidden());
+    z.window->Action_ExitFullScreen();
+    EXPECT_FALSE(z.window->isFullScreen());
+    EXPECT_FALSE(bar->isHidden());
+    // Leaving while windowed does nothing.
+    bar->hide();
+    z.window->Action_ExitFullScreen();
+    EXPECT_TRUE(bar->isHidden());
 }
 
 TEST(windCuePhotoZoom, ThePanelStartsInTheCornerAndARecordWithoutPhotoShowsThePlaceholder)

@@ -2,11 +2,13 @@
 
 #include "common/controls/ListBoxGraphics.h"
 #include "photos/display/PhotoDisplayCanvasHUD.h"
+#include "platform/desktop/ScreenTools.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/files/AppResources.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -139,8 +141,10 @@ void windCuePhotoZoom::Action_EnterFullScreen()
 {
     if (isFullScreen())
         return;
-    // The menu bar would be hidden first on the main screen, but on this
-    // platform the window has no menu bar of its own.
+    // Only the menu bar depends on the screen: the window goes full screen on
+    // whichever screen it stands.
+    if (ScreenTools::IsWindowOnMainScreen(this))
+        setMenuBarVisible(false);
     showFullScreen();
 }
 
@@ -148,7 +152,17 @@ void windCuePhotoZoom::Action_ExitFullScreen()
 {
     if (!isFullScreen())
         return;
+    // Shown again even when it was never hidden.
+    setMenuBarVisible(true);
     showNormal();
+}
+
+void windCuePhotoZoom::setMenuBarVisible(bool visible)
+{
+    // The program's menus are the main window's, so this window usually has
+    // no menu bar of its own to hide.
+    if (auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+        bar->setVisible(visible);
 }
 
 bool windCuePhotoZoom::Event_KeyDown(int key)

@@ -66,6 +66,7 @@ protected:
 private:
     void send(const char* action);
     void fitPhoto();
+    void setMenuBarVisible(bool visible);
 
     CHUDPhotoZoomInfo mInfo;
     bool mHasInfo = false;
