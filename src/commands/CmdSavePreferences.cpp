@@ -64,6 +64,12 @@ void CmdSavePreferences::Execute()
         presets->RefreshPresetList_PriorityColumn();
 }
 
+bool CmdSavePreferences::TellRefusedCommit(const QString& databaseMessage)
+{
+    IDocumentWindow* doc = IDocumentWindow::Current();
+    return doc && doc->TellShowPreferencesRefused(databaseMessage);
+}
+
 void CmdSavePreferences::Unexecute()
 {
     IDocumentWindow& doc = document();

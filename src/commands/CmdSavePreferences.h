@@ -11,6 +11,9 @@ public:
 
     void Execute() override;
     void Unexecute() override;
+    // The store's own box: one refusal, one text, whether a trigger refused
+    // the write or another program's read the commit around it.
+    bool TellRefusedCommit(const QString& databaseMessage) override;
 
     CDocumentPreferencesPtr mNewObject;
     CDocumentPreferencesPtr mPreviousObject;

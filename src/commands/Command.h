@@ -25,6 +25,16 @@ public:
     // store holds what it held before the step. The history asks it besides
     // watching the writes the step made itself.
     virtual bool StepRolledBack() const { return false; }
+    // Tells the user that the show refused to commit the last Execute or
+    // Unexecute (another program reading the file held the commit back), in
+    // the words the step's own store has for a write it could not make, and
+    // answers true; false leaves the telling to the history's command error
+    // window. `databaseMessage` is the show's own text for the refusal.
+    virtual bool TellRefusedCommit(const QString& databaseMessage)
+    {
+        (void)databaseMessage;
+        return false;
+    }
 };
 
 using CommandPtr = std::shared_ptr<Command>;

@@ -2,6 +2,7 @@
 
 #include "commands/CommandGroupBase.h"
 #include "db/SQLiteDatabase.h"
+#include "db/ShowDBTools.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/text/FwText.h"
@@ -9,6 +10,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QThread>
+#include <optional>
 #include <vector>
 
 namespace CommandHistory {
@@ -70,6 +72,44 @@ void makeDirty()
 // exception would end the program.
 void reportException(const OrvException& e) { showErrors(e.message() + fw::EndOfLine()); }
 
+// The open show's own text for its last refusal; empty without a show.
+QString showErrorMessage()
+{
+    try {
+        const auto db = ShowDBTools::GetShowDB();
+        return db ? db->ErrorMessage() : QString();
+    } catch (const OrvException&) {
+        return QString();
+    }
+}
+
+// Runs one direction of `command` as one unit, its other direction as the
+// revert. When the show refused the unit's commit, `refusedCommit` holds the
+// show's text for it, read before the revert ran inside the refused transaction.
+void runUnit(Command& command, bool forward, std::optional<QString>& refusedCommit)
+{
+    const auto run = [&command](bool execute) {
+        if (execute)
+            command.Execute();
+        else
+            command.Unexecute();
+    };
+    CommandGroupBase::RunAsUnit([&] { run(forward); },
+                                [&] {
+                                    refusedCommit = showErrorMessage();
+                                    run(!forward);
+                                });
+}
+
+// A raised run is told as a command error, unless the show refused its
+// commit and the command tells that in its own words (the store's box).
+void tellFailure(Command& command, const OrvException& e, const std::optional<QString>& refusedCommit)
+{
+    if (refusedCommit && SQLiteDatabase::IsRefusal(e.errorNumber()) && command.TellRefusedCommit(*refusedCommit))
+        return;
+    reportException(e);
+}
+
 // Whether the store refused the step whole: every write of it was refused (a
 // locked table, a trigger) or taken back by the command's own transaction, so
 // the store holds what it held before. The refusal was told, by the command's
@@ -92,17 +132,12 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     CommandPtr command = from.back();
     from.pop_back();
     const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
+    std::optional<QString> refusedCommit;
     try {
-        const auto run = [&](bool forward) {
-            if (forward)
-                command->Execute();
-            else
-                command->Unexecute();
-        };
-        CommandGroupBase::RunAsUnit([&] { run(execute); }, [&] { run(!execute); });
+        runUnit(*command, execute, refusedCommit);
     } catch (const OrvException& e) {
         from.push_back(command);
-        reportException(e);
+        tellFailure(*command, e, refusedCommit);
         return;
     } catch (...) {
         from.push_back(command);
@@ -134,8 +169,9 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
         throw NilObjectException(QStringLiteral("CommandHistory.ExecuteCommand - no command"));
     BusyCursor busy;
     const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
+    std::optional<QString> refusedCommit;
     try {
-        CommandGroupBase::RunAsUnit([&] { command->Execute(); }, [&] { command->Unexecute(); });
+        runUnit(*command, true, refusedCommit);
     } catch (const OrvException& e) {
         busy.release();
         // A step that raised was taken back whole; it was refused when the
@@ -145,7 +181,7 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
                              || SQLiteDatabase::ThreadWriteTally().refused > before.refused;
         if (refused && putBack)
             putBack();
-        reportException(e);
+        tellFailure(*command, e, refusedCommit);
         return !refused;
     }
     // A step the store refused whole never happened: recorded, its undo would

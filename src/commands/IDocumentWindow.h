@@ -31,6 +31,14 @@ public:
     virtual void SetDocumentPreferences(const CDocumentPreferencesPtr& preferences) = 0;
     // Writes the current preferences into the show and, on success, marks it changed.
     virtual void SaveShowPreferences() = 0;
+    // Tells the user that the show refused to store the preferences, as
+    // SaveShowPreferences tells a write of them that failed; false when the
+    // window has no store of its own to tell it.
+    virtual bool TellShowPreferencesRefused(const QString& databaseMessage)
+    {
+        (void)databaseMessage;
+        return false;
+    }
     // Marks the show changed, so closing it asks to save.
     virtual void MakeShowDocumentDirty() {}
     // The photo canvases and the ribbon icon keep their own copy of the

@@ -111,6 +111,20 @@ const std::vector<Column>& columns()
 
 const QString kSelectRow1 = QStringLiteral("SELECT * FROM ShowPreferences WHERE rowID = 1");
 
+// A failed save of row 1 is told the same way whatever refused it: the
+// update's own text, or the database's message for the insert of a missing row.
+void tellNotSaved(bool updating, const QString& databaseMessage)
+{
+    Prompts::instance().MsgBox(updating ? QStringLiteral("Unable to save Show Prefereces.") : databaseMessage);
+}
+
+// A failed read counts as no row.
+bool hasRow1(SQLiteDatabase& db)
+{
+    auto rs = db.SQLSelect(kSelectRow1);
+    return rs && rs->RecordCount() > 0;
+}
+
 QVariantList values(const CDocumentPreferences& p)
 {
     QVariantList v;
@@ -147,8 +161,7 @@ bool Save(SQLiteDatabase& db, const CDocumentPreferences& preferences)
     for (const Column& c : columns())
         names << SQLiteDatabase::QuoteIdentifier(QString::fromLatin1(c.name));
 
-    auto rs = db.SQLSelect(kSelectRow1);
-    if (rs && rs->RecordCount() > 0) {
+    if (hasRow1(db)) {
         SQLiteTransaction tx(db.shared_from_this());
         bool ok = tx.Began();
         if (ok) {
@@ -161,7 +174,7 @@ bool Save(SQLiteDatabase& db, const CDocumentPreferences& preferences)
             ok = ok && tx.Commit();
         }
         if (!ok) {
-            Prompts::instance().MsgBox(QStringLiteral("Unable to save Show Prefereces."));
+            tellNotSaved(true, db.ErrorMessage());
             return false;
         }
         return true;
@@ -175,10 +188,12 @@ bool Save(SQLiteDatabase& db, const CDocumentPreferences& preferences)
     auto stmt = db.Prepare(QStringLiteral("INSERT INTO ShowPreferences (rowID, ") + names.join(QStringLiteral(", "))
                            + QStringLiteral(") VALUES (1, ") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
     if (!stmt || !stmt->SQLExecute(values(preferences))) {
-        Prompts::instance().MsgBox(db.ErrorMessage());
+        tellNotSaved(false, db.ErrorMessage());
         return false;
     }
     return true;
 }
+
+void TellRefused(SQLiteDatabase& db, const QString& databaseMessage) { tellNotSaved(hasRow1(db), databaseMessage); }
 
 } // namespace ShowPreferencesStore

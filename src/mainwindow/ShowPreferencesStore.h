@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class CDocumentPreferences;
 class SQLiteDatabase;
 
@@ -15,5 +17,11 @@ void Load(SQLiteDatabase& db, CDocumentPreferences& preferences);
 // true when the row was written (the caller then marks the show changed);
 // a failure is shown to the user and leaves the stored row as it was.
 bool Save(SQLiteDatabase& db, const CDocumentPreferences& preferences);
+
+// Tells the user that a write of the record was refused at the commit of the
+// step around it (another program reading the file), once the step is taken
+// back: as Save tells a failed write, the update's text while the show holds
+// row 1, else `databaseMessage` (the insert's).
+void TellRefused(SQLiteDatabase& db, const QString& databaseMessage);
 
 } // namespace ShowPreferencesStore

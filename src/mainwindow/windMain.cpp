@@ -2584,6 +2584,14 @@ void windMain::SaveShowPreferences()
         MakeShowDocumentDirty();
 }
 
+bool windMain::TellShowPreferencesRefused(const QString& databaseMessage)
+{
+    if (!showDB || !showDB->IsConnected())
+        return false;
+    ShowPreferencesStore::TellRefused(*showDB, databaseMessage);
+    return true;
+}
+
 void windMain::LoadShowPreferences()
 {
     mDocPreferences = std::make_shared<CDocumentPreferences>();

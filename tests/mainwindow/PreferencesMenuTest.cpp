@@ -96,11 +96,9 @@ TEST_F(PreferencesMenu, ASaveTheShowRefusesKeepsTheDialogOpenForOKAgain)
     window->ChooseMenuItem(QStringLiteral("FilePreferences"));
     EXPECT_TRUE(openWithEdit);
     EXPECT_EQ(storedMeanwhile, before);
-    // The store's own box comes from the step taken back inside the refused
-    // transaction; the history then tells the refusal.
-    ASSERT_FALSE(prompts.messages().isEmpty());
-    EXPECT_TRUE(prompts.messages().last().startsWith("The change could not be saved."))
-        << prompts.messages().join("|").toStdString();
+    // One box, the store's own: the new show had no preferences row yet, so
+    // the save was the insert, told by the database's message.
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("database is locked")});
     EXPECT_EQ(storedSeparator(), QStringLiteral("."));
     CommandHistory::UndoCommand();
     EXPECT_EQ(storedSeparator(), QStringLiteral("/"));

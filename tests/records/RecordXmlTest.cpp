@@ -38,12 +38,25 @@ TEST(RecordXml, WritesTheDocumentedForm)
                                "<UUID type=\"String\">0F3A9C61B2D84E57A1C6D0E9F2B47A38</UUID></instance></RigCheck>");
 }
 
+// XML cannot carry the other control characters, not even as references:
+// they are left out of the text, the rest of the value stays.
+TEST(RecordXml, AControlCharacterIsLeftOutOfTheText)
+{
+    auto db = MakeTestDatabase();
+    CTestRecord r(db, "Items");
+    r.Title = "bell\x07 here";
+    const QString xml = r.ToXMLString();
+    EXPECT_TRUE(xml.contains("<Title type=\"String\">bell here</Title>")) << xml.toStdString();
+    CTestRecord back(db, "Items");
+    ASSERT_TRUE(back.FromXMLString(xml));
+    EXPECT_EQ(back.Title, "bell here");
+}
+
 TEST(RecordXml, AllKindsRoundTrip)
 {
     auto db = MakeTestDatabase();
     CTestRecord r(db, "Items");
-    r.Title = "A&B \"quoted\" 'single'\r\nline\ttab\x01"
-              "end";
+    r.Title = "A&B \"quoted\" 'single'\r\nline\ttab end";
     r.Count = -12;
     r.Big = 9007199254740993LL;
     r.Level = 0.1;
@@ -54,7 +67,8 @@ TEST(RecordXml, AllKindsRoundTrip)
     r.Slots[3].Name = "Zoom";
     r.Slots[3].Level = 4;
     const QString xml = r.ToXMLString();
-    EXPECT_TRUE(xml.contains("A&amp;amp;B"));
+    // XMLEscape's five entities, escaped once more by the serialiser.
+    EXPECT_TRUE(xml.contains("A&amp;amp;B &amp;quot;quoted&amp;quot; &amp;apos;single&amp;apos;"));
     EXPECT_TRUE(xml.contains("&#13;&#10;"));
     EXPECT_FALSE(xml.contains("mNonDB_Scratch"));
     EXPECT_FALSE(xml.contains("PartmBaseName"));

@@ -73,6 +73,9 @@ struct Case {
     std::function<CommandPtr(RigRefusal&)> build;
     // What the caller does after the history ran its command the first time.
     std::function<void(RigRefusal&)> afterExecute;
+    // The box in which the step tells a commit the show refused, in place of
+    // the command error window.
+    const char* refusedCommitBox = nullptr;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -258,6 +261,18 @@ public:
                 CommandHistory::RedoCommand();
             EXPECT_EQ(dump(), undo == (i % 2 == 0) ? before : after) << "step " << i;
         }
+    }
+    // What told the user that the show refused the step's commit: the
+    // command error window, or the step's own box.
+    void expectRefusedCommitTold(const Case& c)
+    {
+        if (!c.refusedCommitBox) {
+            EXPECT_TRUE(takeShown().startsWith("The change could not be saved."));
+            return;
+        }
+        EXPECT_EQ(takeShown(), QString());
+        EXPECT_EQ(prompts.messages(), QStringList{QString::fromLatin1(c.refusedCommitBox)});
+        prompts.clear();
     }
     // The box of the last refused step, then forgets it.
     QString takeShown()
@@ -467,7 +482,8 @@ const Case kCases[] = {
          next->UnitsAreMeters = !next->UnitsAreMeters;
          return std::make_shared<CmdSavePreferences>(next);
      },
-     {}},
+     {},
+     "Unable to save Show Prefereces."},
     {"AddConsoleProfile",
      "Console_FixtureProfiles",
      [](RigRefusal& t) -> CommandPtr {
@@ -546,7 +562,7 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnExecuteLeavesTheShowAndTheCommandAsBe
         HeldRead reader(db());
         execute(c, command, true);
     }
-    EXPECT_TRUE(takeShown().startsWith("The change could not be saved."));
+    expectRefusedCommitTold(c);
     prompts.clear();
     EXPECT_EQ(CommandHistory::UndoMenuText(), undoCaption);
     ASSERT_EQ(dump(), before);
@@ -581,7 +597,7 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnUndoLeavesTheUndoToBeDoneAgain)
         HeldRead reader(db());
         CommandHistory::UndoCommand();
     }
-    EXPECT_TRUE(takeShown().startsWith("The change could not be saved."));
+    expectRefusedCommitTold(c);
     EXPECT_EQ(CommandHistory::UndoMenuText(), caption);
     ASSERT_EQ(dump(), after);
     const std::string held = shown();
@@ -645,7 +661,7 @@ TEST_P(CommandRefusalTest, ACommitRefusedOnRedoLeavesTheRedoToBeDoneAgain)
         HeldRead reader(db());
         CommandHistory::RedoCommand();
     }
-    EXPECT_TRUE(takeShown().startsWith("The change could not be saved."));
+    expectRefusedCommitTold(c);
     ASSERT_EQ(dump(), before);
     const std::string held = shown();
     EXPECT_EQ(held, shownFromShow());
@@ -764,6 +780,26 @@ TEST_P(CommandRefusalTest, AStepTheShowRolledBackItselfIsDoneAgainWhole)
         alternate(undo, before, after);
         EXPECT_EQ(takeShown(), QString());
     }
+}
+
+// A show that has no preferences row yet takes the insert: its refused
+// commit is told in the one box a failed insert gives, the database's own
+// message, and the window keeps the record the show holds.
+TEST_F(RigRefusal, TheFirstPreferencesSaveRefusedAtTheCommitShowsTheDatabasesMessage)
+{
+    sql(QStringLiteral("DELETE FROM ShowPreferences"));
+    const CDocumentPreferencesPtr held = window->mDocumentPreferences();
+    auto next = CDocumentPreferences::CopyOf(held);
+    next->User1ColumnName = QStringLiteral("Stage Left");
+    {
+        HeldRead reader(db());
+        EXPECT_FALSE(CommandHistory::ExecuteCommand(std::make_shared<CmdSavePreferences>(next)));
+    }
+    EXPECT_EQ(takeShown(), QString());
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("database is locked")});
+    EXPECT_EQ(window->mDocumentPreferences(), held);
+    EXPECT_TRUE(RefusedSteps::Dump(db(), QStringLiteral("ShowPreferences")).empty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandRefusalTest, ::testing::ValuesIn(kCases),

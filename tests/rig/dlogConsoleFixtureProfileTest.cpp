@@ -169,7 +169,66 @@ TEST_F(ConsoleFixtureProfileDialog, AnEditShowsTheRecordAndStoresPlainNamesAsThe
     EXPECT_EQ(stored->ConsoleFixtureType, "LED Par");
     EXPECT_EQ(stored->RigDataFixtureType, "Spot 1");
     EXPECT_EQ(stored->RigDataFixtureMode, "Mode & More");
-    EXPECT_EQ(stored->CompoundIntensity, 0); // shown empty, confirmed as 0
+    EXPECT_EQ(stored->CompoundIntensity, -1); // shown empty, kept
+}
+
+// What the controls cannot show (a type the patch lacks, a profile or mode
+// the library lacks, a position of 0 or less) stays stored through an OK that
+// changes nothing; a new choice or entry in the same control is stored.
+TEST_F(ConsoleFixtureProfileDialog, AnUnchangedOKKeepsWhatTheControlsCannotShow)
+{
+    auto stored = std::make_shared<CConsoleFixtureProfile>(show.db, kTable);
+    stored->ConsoleFixtureType = "Gone Type";
+    stored->RigDataFixtureType = "Gone Profile";
+    stored->RigDataFixtureMode = "Gone Mode";
+    stored->IsCompound = true;
+    stored->CompoundFixture = 3;
+    stored->CompoundIntensity = -1;
+    stored->CompoundColour = 0;
+    stored->Save();
+    ASSERT_FALSE(stored->Error());
+    Run(1, stored, [&](dlogConsoleFixtureProfile& d) {
+        EXPECT_EQ(Find<QComboBox>(d, "popmConsoleFixtureProfile")->currentIndex(), -1);
+        EXPECT_EQ(Find<QComboBox>(d, "popmFixture")->currentIndex(), -1);
+        EXPECT_EQ(Find<QLineEdit>(d, "textIntenAddrPos")->text(), "");
+        // Unticked and ticked again, the box still shows what it was filled with.
+        Find<QCheckBox>(d, "ckbxIsCompound")->setChecked(false);
+        Find<QCheckBox>(d, "ckbxIsCompound")->setChecked(true);
+        Ok(d);
+    });
+    EXPECT_EQ(stored->ConsoleFixtureType, "Gone Type");
+    EXPECT_EQ(stored->RigDataFixtureType, "Gone Profile");
+    EXPECT_EQ(stored->RigDataFixtureMode, "Gone Mode");
+    EXPECT_EQ(stored->CompoundFixture, 3);
+    EXPECT_EQ(stored->CompoundIntensity, -1);
+    EXPECT_EQ(stored->CompoundColour, 0);
+
+    // A mode its profile lacks stays too, while the profile is left as it was.
+    stored->RigDataFixtureType = "Spot 1";
+    Run(1, stored, [&](dlogConsoleFixtureProfile& d) {
+        EXPECT_EQ(Find<QComboBox>(d, "popmFixture")->currentText(), "Spot 1");
+        EXPECT_EQ(Find<QComboBox>(d, "popmDMXMode")->currentIndex(), -1);
+        Ok(d);
+    });
+    EXPECT_EQ(stored->RigDataFixtureType, "Spot 1");
+    EXPECT_EQ(stored->RigDataFixtureMode, "Gone Mode");
+
+    // Chosen anew, each is stored as the controls show it.
+    Run(1, stored, [&](dlogConsoleFixtureProfile& d) {
+        Find<QComboBox>(d, "popmConsoleFixtureProfile")->setCurrentIndex(1);
+        auto* manufacturers = Find<QComboBox>(d, "popmManufacturer");
+        manufacturers->setCurrentIndex(manufacturers->findText("Other"));
+        Find<QComboBox>(d, "popmFixture")->setCurrentIndex(0);
+        Find<QLineEdit>(d, "textIntenAddrPos")->setText("4");
+        Find<QLineEdit>(d, "textFixtureAddrPos")->clear();
+        Ok(d);
+    });
+    EXPECT_EQ(stored->ConsoleFixtureType, "Spot");
+    EXPECT_EQ(stored->RigDataFixtureType, "Wash 2");
+    EXPECT_EQ(stored->RigDataFixtureMode, "Std");
+    EXPECT_EQ(stored->CompoundIntensity, 4);
+    EXPECT_EQ(stored->CompoundFixture, 0);
+    EXPECT_EQ(stored->CompoundColour, 0);
 }
 
 TEST_F(ConsoleFixtureProfileDialog, ChoosingAManufacturerWithAnAmpersandListsItsProfilesAndTheDefaultMode)

@@ -120,16 +120,19 @@ void onCameraAdded()
 
 void onStateChanged(CameraHandle camera, uint32_t stateEvent)
 {
-    log(QStringLiteral("Canon - stateEventHandler"));
-    const bool connected = canon().StateHandlerCamera == camera;
-    if (stateEvent == ICanonSdk::kStateEvent_Shutdown) {
-        log(QStringLiteral("Canon_EDSDK - Camera Shutdown"));
-        Canon_AddEventToQueue(
-            {connected ? QStringLiteral("CANON_CONNECTED_CAMERA_SHUTDOWN") : QStringLiteral("CANON_CAMERA_SHUTDOWN"), QString()});
-    } else if (stateEvent == ICanonSdk::kStateEvent_WillSoonShutDown && connected) {
-        log(QStringLiteral("Canon_EDSDK - Camera Will Soon Shutdown"));
-        Canon_AddEventToQueue({QStringLiteral("CANON_CAMERA_WILL_SOON_SHUTDOWN"), QString()});
-    }
+    RenameFailures("MyEdsCameraStateEventHandlerMBS.StateChanged", [&] {
+        log(QStringLiteral("Canon - stateEventHandler"));
+        const bool connected = canon().StateHandlerCamera == camera;
+        if (stateEvent == ICanonSdk::kStateEvent_Shutdown) {
+            log(QStringLiteral("Canon_EDSDK - Camera Shutdown"));
+            Canon_AddEventToQueue(
+                {connected ? QStringLiteral("CANON_CONNECTED_CAMERA_SHUTDOWN") : QStringLiteral("CANON_CAMERA_SHUTDOWN"),
+                 QString()});
+        } else if (stateEvent == ICanonSdk::kStateEvent_WillSoonShutDown && connected) {
+            log(QStringLiteral("Canon_EDSDK - Camera Will Soon Shutdown"));
+            Canon_AddEventToQueue({QStringLiteral("CANON_CAMERA_WILL_SOON_SHUTDOWN"), QString()});
+        }
+    });
 }
 
 void onObjectChanged(CameraHandle camera, const ICanonSdk::DirectoryItem& item)

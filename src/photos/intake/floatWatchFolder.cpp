@@ -64,6 +64,7 @@ floatWatchFolder::floatWatchFolder(Dispatch dispatch) : QWidget(nullptr), mDispa
     // It has no parent to float above: it stays in front of every window.
     setWindowFlag(Qt::WindowStaysOnTopHint);
     WindowFrame::Resizable(this, QSize(394, 225));
+    WindowFrame::PlaceStaggered(this);
     acceptedTypeNames();
     auto* group1 = new QGroupBox(QStringLiteral("Folder"), this);
     group1->setObjectName(QStringLiteral("GroupBox1"));

@@ -3,6 +3,7 @@
 #include "common/KE_UUID.h"
 
 #include "common/modAppGlobals.h"
+#include "common/text/modTextParsing.h"
 #include "db/RecordSet.h"
 #include "platform/graphics/FwPicture.h"
 
@@ -14,50 +15,9 @@ namespace {
 
 QString newUUID() { return KE_UUID::GetUUID(); }
 
-// The first escaping of a String value, undone by unescapeValue: the five entities,
-// and control characters (which XML cannot carry, not even as references) as "&#N;".
-QString escapeValue(const QString& s)
-{
-    QString out;
-    out.reserve(s.size() + 8);
-    for (QChar c : s) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '\'': out += QLatin1String("&apos;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        default:
-            if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-                out += QStringLiteral("&#%1;").arg(c.unicode());
-            else
-                out += c;
-        }
-    }
-    return out;
-}
-
-QString unescapeValue(QString s)
-{
-    if (s.isEmpty())
-        return s;
-    s.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    s.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    s.replace(QLatin1String("&apos;"), QLatin1String("'"));
-    s.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    for (int i = s.indexOf(QLatin1String("&#")); i >= 0; i = s.indexOf(QLatin1String("&#"), i + 1)) {
-        const int end = s.indexOf(QLatin1Char(';'), i);
-        bool ok = false;
-        const int code = end > i + 2 && end - i <= 4 ? s.mid(i + 2, end - i - 2).toInt(&ok) : -1;
-        if (ok && code >= 0 && code < 0x20)
-            s.replace(i, end - i + 1, QChar(code));
-    }
-    s.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return s;
-}
-
 // The serialiser's escaping of element text: what XML needs, plus CR, LF and TAB as
-// character references so no parser normalises them away.
+// character references so no parser normalises them away. The other control
+// characters XML cannot carry at all, not even as references, so they are left out.
 void appendText(QString& out, const QString& s)
 {
     for (QChar c : s) {
@@ -187,7 +147,7 @@ QString KE_ActiveRecord_Base::ToXMLString() const
                 continue;
             QString value;
             switch (f.kind) {
-            case KE_FieldKind::String: value = escapeValue(f.text(*this)); break;
+            case KE_FieldKind::String: value = XMLEscape(f.text(*this)); break;
             case KE_FieldKind::Int32:
             case KE_FieldKind::Int64: value = QString::number(f.integer(*this)); break;
             case KE_FieldKind::Double: value = QString::number(f.real(*this), 'g', QLocale::FloatingPointShortest); break;
@@ -241,7 +201,7 @@ bool KE_ActiveRecord_Base::FromXMLString(const QString& xml)
         const KE_FieldInfo* f = table.Find(item.name);
         if (!f)
             continue;
-        const QString text = type == KE_FieldKind::String ? unescapeValue(item.text) : item.text;
+        const QString text = type == KE_FieldKind::String ? XMLUnescape(item.text) : item.text;
         switch (f->kind) {
         case KE_FieldKind::String: f->setText(*this, text); break;
         case KE_FieldKind::Int32:

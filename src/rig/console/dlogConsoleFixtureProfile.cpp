@@ -220,6 +220,14 @@ void dlogConsoleFixtureProfile::PopulateDialog()
     } else {
         EnableTextFields(false);
     }
+    Filled filled;
+    filled.manufacturer = popmManufacturer->currentIndex();
+    filled.fixture = popmFixture->currentIndex();
+    filled.mode = popmDMXMode->currentIndex();
+    filled.listMode = p.IsCompound;
+    for (int i = 0; i < 5; ++i)
+        filled.positions[i] = textPositions[i]->text();
+    mFilled = filled;
 }
 
 void dlogConsoleFixtureProfile::BuildConsoleProfilesMenu(QComboBox* popup, const QString& toSelect)
@@ -326,18 +334,30 @@ void dlogConsoleFixtureProfile::CreateConsoleFixtureProfile()
         mConsoleProfile = std::make_shared<CConsoleFixtureProfile>(db, QString::fromLatin1(CConsoleFixtureProfile::kTable));
     }
     CConsoleFixtureProfile& p = *mConsoleProfile;
+    // An edit's OK without a new choice keeps what its controls could not
+    // show: read back, an empty popup or field would store an empty type,
+    // profile or mode, or 0 for a negative position, in place of the stored one.
+    const bool rigDataAsFilled = mFilled && popmManufacturer->currentIndex() == mFilled->manufacturer
+                                 && popmFixture->currentIndex() == mFilled->fixture
+                                 && popmDMXMode->currentIndex() == mFilled->mode;
     p.Title = textTitle->text();
-    p.ConsoleFixtureType = SelectedText(popmConsoleFixtureProfile);
+    if (!mFilled || popmConsoleFixtureProfile->currentIndex() >= 0)
+        p.ConsoleFixtureType = SelectedText(popmConsoleFixtureProfile);
     p.NumberOfParameters = fw::ValInt(textNumberOfParameters->text());
     if (ckbxAssignRigDataProfile->isChecked()) {
-        p.RigDataFixtureType = SelectedText(popmFixture);
-        p.RigDataFixtureMode = SelectedText(popmDMXMode);
+        if (!rigDataAsFilled || popmFixture->currentIndex() >= 0)
+            p.RigDataFixtureType = SelectedText(popmFixture);
+        if (!rigDataAsFilled || popmDMXMode->currentIndex() >= 0)
+            p.RigDataFixtureMode = SelectedText(popmDMXMode);
     } else {
         p.RigDataFixtureType.clear();
         p.RigDataFixtureMode.clear();
     }
     p.IsCompound = ckbxIsCompound->isChecked();
     if (p.IsCompound)
-        for (int i = 0; i < 5; ++i)
-            p.*kPositions[i] = fw::ValInt(textPositions[i]->text());
+        for (int i = 0; i < 5; ++i) {
+            const QString text = textPositions[i]->text();
+            if (!(mFilled && mFilled->listMode && text.isEmpty() && text == mFilled->positions[i]))
+                p.*kPositions[i] = fw::ValInt(text);
+        }
 }

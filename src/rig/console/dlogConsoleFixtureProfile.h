@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CConsoleFixtureProfile;
 class QCheckBox;
@@ -54,6 +55,19 @@ private:
     void fillManufacturers(const QString& manufacturer);
     void fillFixtures(const QString& manufacturer, const QString& profileName);
     void fillDMXModes(const QString& profileName, const QString& mode);
+
+    // What PopulateDialog left in the controls. Some stored values have no
+    // place there (a type the patch lacks, a profile or mode the library
+    // lacks, a list position of 0 or less): a control still showing them as
+    // it was filled, empty, keeps the stored value on OK.
+    struct Filled {
+        int manufacturer = -1;
+        int fixture = -1;
+        int mode = -1;
+        bool listMode = false;
+        QString positions[5];
+    };
+    std::optional<Filled> mFilled;
 
     int64_t mConsoleDataFormat = 0;
     StoreProfile mStore;

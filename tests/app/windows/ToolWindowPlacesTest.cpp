@@ -7,6 +7,7 @@
 #include "common/diagnostics/floatSystemInfo.h"
 #include "common/webserver/dlogWebServer.h"
 #include "devices/osc/floatEOSConsole.h"
+#include "photos/intake/floatWatchFolder.h"
 #include "photos/zoom/windCuePhotoZoom.h"
 #include "production/windCountOutput.h"
 #include "rig/console/windConsoleProfiles.h"
@@ -67,6 +68,7 @@ const PlaceRow kRows[] = {
     {"windSystems", make<windSystems>()},
     {"windConsoleProfiles", shared<windConsoleProfiles>()},
     {"windCountOutput", make<windCountOutput>()},
+    {"floatWatchFolder", [] { return std::unique_ptr<QWidget>(floatWatchFolder::ImplicitInstance({})); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, ToolWindowPlaces, ::testing::ValuesIn(kRows),

@@ -49,9 +49,21 @@ public:
     void SystemActionDispatch(const QString& action, const QString&) override { heard << action; }
 };
 
+// The simulator with the handlers it was given in reach, to call one the way
+// the SDK calls it.
+class TappedCanonSdk : public SimCanonSdk {
+public:
+    Handlers handlers;
+    void SetHandlers(Handlers h) override
+    {
+        handlers = h;
+        SimCanonSdk::SetHandlers(std::move(h));
+    }
+};
+
 class Canon : public ::testing::Test {
 protected:
-    std::shared_ptr<SimCanonSdk> sim = std::make_shared<SimCanonSdk>();
+    std::shared_ptr<TappedCanonSdk> sim = std::make_shared<TappedCanonSdk>();
     FilingHost host;
     RecordingDialog dialog;
     ScriptedPrompts prompts;
@@ -152,6 +164,28 @@ TEST_F(Canon, AFailureFilingADownloadBearsTheEventTimersName)
         message = e.message();
     }
     EXPECT_EQ(message, "modCanon.Action_EventTimer");
+}
+
+// A failure inside the state handler (its log line, the queue) reaches the
+// SDK's caller under the handler's name.
+TEST_F(Canon, AFailureInTheStateHandlerBearsTheHandlersName)
+{
+    modCanon::Canon_Connect(camera);
+    ASSERT_TRUE(sim->handlers.StateChanged);
+    const int queued = modCanon::QueuedEventCount();
+    const DebugLog::Sink previous = DebugLog::setSink([](const QString& line) {
+        if (line == QLatin1String("Canon_EDSDK - Camera Shutdown"))
+            throw IOException(QStringLiteral("log full"));
+    });
+    QString message;
+    try {
+        sim->handlers.StateChanged(camera, ICanonSdk::kStateEvent_Shutdown);
+    } catch (const OrvException& e) {
+        message = e.message();
+    }
+    DebugLog::setSink(previous);
+    EXPECT_EQ(message, "MyEdsCameraStateEventHandlerMBS.StateChanged");
+    EXPECT_EQ(modCanon::QueuedEventCount(), queued);
 }
 
 TEST_F(Canon, AnExistingFileKeepsItsBytesAndTheNewShotGetsANewName)
