@@ -1,6 +1,7 @@
 #include "common/preferences/modPreferences.h"
 
 #include "common/modAppGlobals.h"
+#include "common/text/modTextParsing.h"
 #include "platform/desktop/CredentialStore.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -232,14 +233,8 @@ void writePasswordToStore()
 // whole file unreadable at the next start.
 QString xmlSafe(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x20 || u == 0x09 || u == 0x0A || u == 0x0D)
-            out.append(c);
-    }
-    return out;
+    // The stripping the XML readers share keeps NUL, which XML cannot carry either.
+    return StripControlCharacters(text).remove(QChar(u'\0'));
 }
 
 QString writtenForm(const Key& key)
