@@ -317,10 +317,6 @@ int64_t DesignCanvas::GetTextHeight(PrintText& item)
     FwGraphics& g = MeasureContext();
     g.TextFont(item.TextFont);
     g.TextSize(double(item.TextSize));
-    // The height is the plain face's: the shared measurer may still be bold or
-    // italic from the last width measured.
-    g.Bold(false);
-    g.Italic(false);
     return int64_t(std::trunc(g.TextHeight()));
 }
 
