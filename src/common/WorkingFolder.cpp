@@ -10,6 +10,27 @@ QString WorkingFolder::SharedPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane");
 }
 
+QString WorkingFolder::ReportsPath()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/Orvane");
+}
+
+namespace {
+
+// Whether a program other than this one works in a private folder of the
+// shared one.
+bool otherInstanceRunning(const QString& shared)
+{
+    const QStringList folders = QDir(shared).entryList({QStringLiteral("Instance *")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& folder : folders)
+        if (!WorkingFolder::IsAbandoned(shared + QLatin1Char('/') + folder))
+            return true;
+    return false;
+}
+
+} // namespace
+
 WorkingFolder& WorkingFolder::instance()
 {
     static WorkingFolder* folder = new WorkingFolder();
@@ -46,9 +67,14 @@ void WorkingFolder::ensure()
         mPrivateLock->setStaleLockTime(0);
         mPrivateLock->tryLock(0);
     }
-    // Only this program reaches its own folder, so no report it still shows
-    // can lie there yet.
-    QDir(mPath + QLatin1Char('/') + ReportsFolderName()).removeRecursively();
+    // Every program keeps its report databases in the one reports folder, so
+    // leftovers go only while no other program runs; this one shows no report yet.
+    if (mOwner && !otherInstanceRunning(shared)) {
+        QDir reports(ReportsPath());
+        for (const QString& left :
+             reports.entryList({QStringLiteral("ReportDB-*"), QStringLiteral("ReportDB_Designer-*")}, QDir::Files))
+            reports.remove(left);
+    }
 }
 
 void WorkingFolder::Release()

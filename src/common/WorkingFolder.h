@@ -21,10 +21,12 @@ public:
     bool OwnsSharedFolder();
     // Name of the lock file inside the shared folder (never a working copy).
     static QString LockFileName() { return QStringLiteral(".orvane.lock"); }
-    // The sub-folder of Path() where report databases live while their reports
-    // are shown. What a program that ended without releasing them left there is
-    // removed when the folder is first taken.
-    static QString ReportsFolderName() { return QStringLiteral("Reports"); }
+    // The folder where report databases live while their reports are shown:
+    // "Orvane" in the per-user data location, beside the working folder and
+    // never inside it. What a program that ended without releasing them left
+    // there is removed when the shared folder is taken while no other instance
+    // runs. Empty when the platform gives no data location.
+    static QString ReportsPath();
 
     // Gives the folder up at a clean quit: the lock file goes, and a private
     // folder left empty goes with it. A later Path() takes the lock again.

@@ -14,8 +14,6 @@
 #include "reports/kit/document/TextItem.h"
 #include "reports/kit/thread/RKT_Thread.h"
 
-#include <QHash>
-
 namespace {
 
 constexpr double kGap = 5.0;
@@ -44,9 +42,6 @@ RKT_Doriza::StyleSetPtr tokenStyle(FwColor colour)
     style->TextAlign(kRight);
     return style;
 }
-
-// A cue or cue part as its level rows name it: NULL and empty parts alike.
-QString cueKey(const QString& cueNumber, const QString& part) { return cueNumber + QChar(0x1F) + part; }
 
 QString columnText(RecordSet* row, const char* name)
 {
@@ -127,10 +122,8 @@ void rptIntenCueMoves::CreateReport()
         return;
 
     mTrackedLevelDictonary.clear();
-    // Every cue's level rows in one pass over the sequence, in channel order
-    // within each cue: a query per cue would walk the whole sequence each time.
-    QHash<QString, std::vector<LevelRow>> levelRows;
-    if (const std::shared_ptr<SQLiteDatabase>& tracked = mInput.trackedCueData) {
+    const std::shared_ptr<SQLiteDatabase>& tracked = mInput.trackedCueData;
+    if (tracked) {
         const QString channelSQL = mReportChannelsOnlyWithIntensity
                                        ? QStringLiteral("SELECT DISTINCT Channel FROM ChannelData WHERE SequenceID = ? "
                                                         "AND DimmerLevelTracked > 0.0 ORDER BY Channel")
@@ -143,29 +136,18 @@ void rptIntenCueMoves::CreateReport()
                 mTrackedLevelDictonary[channels->IdxField(1)->IntegerValue()] = CChannelCueMoves{-1, true};
             channels->Close();
         }
-        auto levelQuery = RKT_Doriza::Required(
-            tracked->Prepare(QStringLiteral("SELECT CueNumber, Part, Channel, DimmerLevelTracked FROM ChannelData "
-                                            "WHERE SequenceID = ? ORDER BY Channel, rowID")));
-        levelQuery->BindType(0, SQLitePreparedStatement::Type::Text);
-        if (std::shared_ptr<RecordSet> levels = levelQuery->SQLSelect({sequence})) {
-            for (levels->MoveFirst(); !levels->AfterLastRow(); levels->MoveNext())
-                levelRows[cueKey(levels->IdxField(1)->StringValue(), levels->IdxField(2)->StringValue())].push_back(
-                    LevelRow{levels->IdxField(3)->IntegerValue(), levels->IdxField(4)->DoubleValue()});
-            levels->Close();
-        }
     }
 
     walk.page = CreatePage(walk.topEdge, walk.leftEdge, walk.y);
     walk.y += kGap;
     walk.blockX = double(walk.leftEdge);
 
-    static const std::vector<LevelRow> kNoRows;
     for (cues->MoveFirst(); !cues->AfterLastRow(); cues->MoveNext()) {
         RKT_Thread::CurrentCheckpoint();
         RecordSet* cue = cues.get();
         const QString part = columnText(cue, "Part");
-        const auto found = levelRows.constFind(cueKey(columnText(cue, "CueNumber"), part));
-        const std::vector<LevelRow>& rows = found == levelRows.constEnd() ? kNoRows : found.value();
+        const std::vector<LevelRow> rows
+            = tracked ? levelRows(*tracked, sequence, columnText(cue, "CueNumber"), part) : std::vector<LevelRow>();
 
         RKT_Doriza::GroupItemPtr header = CreateCueHeader(cue, false);
         const double headerHeight = header->Bounds().Height();
@@ -203,6 +185,26 @@ void rptIntenCueMoves::CreateReport()
         footer->Left(double(walk.leftEdge) + double(GetPrintableWidth()) / 2 - footer->Bounds().Width() / 2);
         oDorizaDocument->Page(i)->Append(footer);
     }
+}
+
+std::vector<rptIntenCueMoves::LevelRow> rptIntenCueMoves::levelRows(SQLiteDatabase& tracked, const QString& sequence,
+                                                                    const QString& cueNumber, const QString& part)
+{
+    // The cue row's part is read as text, so a NULL part reads as the empty
+    // one: the level rows of either match it (with "Part IS ?" a cue whose
+    // part is NULL would lose all its level rows).
+    auto query = RKT_Doriza::Required(tracked.Prepare(QStringLiteral(
+        "SELECT * FROM ChannelData WHERE SequenceID = ? AND CueNumber = ? AND IFNULL(Part, '') = ? ORDER BY Channel, rowID")));
+    for (int i = 0; i < 3; ++i)
+        query->BindType(i, SQLitePreparedStatement::Type::Text);
+    std::vector<LevelRow> rows;
+    if (std::shared_ptr<RecordSet> levels = query->SQLSelect({sequence, cueNumber, part})) {
+        for (levels->MoveFirst(); !levels->AfterLastRow(); levels->MoveNext())
+            rows.push_back(LevelRow{levels->Field(QStringLiteral("Channel"))->IntegerValue(),
+                                    levels->Field(QStringLiteral("DimmerLevelTracked"))->DoubleValue()});
+        levels->Close();
+    }
+    return rows;
 }
 
 void rptIntenCueMoves::breakPage(Walk& walk)

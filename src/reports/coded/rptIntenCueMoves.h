@@ -8,6 +8,7 @@
 #include <vector>
 
 class RecordSet;
+class SQLiteDatabase;
 
 // The "Intensity Cue Moves" report of one sequence (the cue moves option of
 // the report's input): for every cue and cue part in cue order a caption,
@@ -49,6 +50,9 @@ private:
     enum class Section { Up, Down, Track };
     struct Walk;
 
+    // One cue's (or cue part's) level rows, in channel order, from the tracked cue data.
+    static std::vector<LevelRow> levelRows(SQLiteDatabase& tracked, const QString& sequence, const QString& cueNumber,
+                                           const QString& part);
     void drawSection(Walk& walk, Section section, RecordSet* cue, const std::vector<LevelRow>& rows);
     void breakPage(Walk& walk);
 

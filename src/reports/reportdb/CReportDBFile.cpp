@@ -117,10 +117,12 @@ CReportDBFile::CReportDBFile(ReportDBContext context, bool forDesigner) : mConte
 {
     mSourceDatabase = mContext.showDB;
 
-    const QString working = WorkingFolder::instance().Path();
-    if (working.isEmpty())
+    // Taken first, so that the files an ended program left are gone before this one's is made.
+    WorkingFolder::instance().Path();
+    const QString reports = WorkingFolder::ReportsPath();
+    if (reports.isEmpty())
         throw NilObjectException(QStringLiteral("CReportDBFile.Constructor"));
-    FolderItem folder = FolderItem(working).Child(WorkingFolder::ReportsFolderName());
+    FolderItem folder(reports);
     if (!folder.IsFolder() && !folder.CreateFolder())
         WriteLog(QStringLiteral("CReportDBFile.Constructor - dbFolder.CreateAsFolder() failed error : ")
                  + QString::number(folder.LastErrorCode()));

@@ -1,14 +1,11 @@
 #include "CanvasFixture.h"
 
-#include "platform/graphics/QPainterGraphics.h"
 #include "reports/kit/layout/PrintBarcode.h"
 #include "reports/kit/layout/PrintImage.h"
 #include "reports/kit/layout/PrintOval.h"
 
 #include <QFile>
-#include <QFontDatabase>
 #include <QImage>
-#include <QPainter>
 #include <QTest>
 
 namespace canvastest {
@@ -329,27 +326,22 @@ TEST_F(CanvasEditTest, DroppedPicturesAreStoredAndOnlyTheFirstOfSeveralIsPlaced)
 
 // ---- names and labels ----
 
-// The minimum height of a text is its plain face's, whatever was measured last
-// (several installed families have bold italic faces of another height).
-TEST_F(CanvasEditTest, TextHeightsAreMeasuredPlainAfterABoldItalicWidth)
+// A height is measured with the item's font name and size only: bold and
+// italic stay as the measurer had them, as the last width left them.
+TEST_F(CanvasEditTest, TextHeightsSetOnlyTheFontNameAndSize)
 {
-    QImage surface(10, 10, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&surface);
-    QPainterGraphics fonts(painter);
-    canvas->MeasureWith(&fonts);
     PrintText plain(canvas.get()), heavy(canvas.get());
     heavy.Bold = true;
     heavy.Italic = true;
     heavy.Data = "Total";
-    for (const QString& family : QFontDatabase::families()) {
-        plain.TextFont = heavy.TextFont = family;
-        plain.TextSize = heavy.TextSize = 30;
-        canvas->GetStringWidth(plain);
-        const int64_t expected = canvas->GetTextHeight(plain);
-        canvas->GetStringWidth(heavy);
-        EXPECT_EQ(canvas->GetTextHeight(plain), expected) << family.toStdString();
-    }
-    canvas->MeasureWith(&metrics);
+    plain.TextFont = "Courier";
+    plain.TextSize = 30;
+    canvas->GetStringWidth(heavy);
+    EXPECT_EQ(canvas->GetTextHeight(plain), 16);
+    EXPECT_EQ(metrics.TextFont(), "Courier");
+    EXPECT_EQ(metrics.TextSize(), 30);
+    EXPECT_TRUE(metrics.Bold());
+    EXPECT_TRUE(metrics.Italic());
 }
 
 TEST_F(CanvasEditTest, UniqueNamesTakeTheFirstFreeNumberAfterTheStem)

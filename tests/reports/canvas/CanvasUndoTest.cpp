@@ -132,14 +132,16 @@ TEST_F(CanvasUndoTest, PageOperationsRecordTheirStepWidenEveryBandAndConfineItem
     EXPECT_EQ(UndoActions(), QStringList{"Page Size"});
     EXPECT_EQ(canvas->aroUndo.back()->PageWidth, 612);
     EXPECT_EQ(canvas->aroUndo.back()->PageHeight, 792);
-    EXPECT_EQ(header->Width, 792);
-    EXPECT_EQ(body->Width, 792);
+    // Every band spans the page between the margins, as it is drawn.
+    EXPECT_EQ(header->Width, 792 - 72);
+    EXPECT_EQ(body->Width, 792 - 72);
+    EXPECT_EQ(body->Left, 36);
     EXPECT_TRUE(canvas->IsLandscape());
     EXPECT_EQ(canvas->extentWidth, 792);
 
     auto wide = Put<PrintRect>(body, 700, 10, 60, 20, "Rect1");
     canvas->SetNewPageSize(612, 792, true);
-    EXPECT_EQ(wide->Left, 612 - 60);
+    EXPECT_EQ(wide->Left, 540 - 60);
     EXPECT_EQ(prompts.messages(), QStringList{"Items have been moved to fit the new orientation"});
     EXPECT_EQ(UndoActions(), QStringList{"Page Size"});
 
@@ -165,21 +167,41 @@ TEST_F(CanvasUndoTest, UndoingAPageStepAlsoUndoesItsConfiningWithoutTellingAgain
         prompts.clear();
         auto field = Put<PrintRect>(body, 700, 10, 90, 20, "Rect1");
         canvas->SetNewPageSize(612, 792, false); // Portrait
-        ASSERT_EQ(field->Left, 522);
+        ASSERT_EQ(field->Left, 450);
         ASSERT_EQ(prompts.messages(), QStringList{"Items have been moved to fit the new orientation"});
 
         prompts.clear();
         Undo();
         EXPECT_EQ(canvas->dPageWidth(), startWidth);
-        EXPECT_EQ(canvas->aroBands[0]->Width, startWidth);
+        EXPECT_EQ(canvas->aroBands[0]->Width, startWidth - 72);
         EXPECT_EQ(canvas->aroBands[0]->Items()->at(0)->Left, 700);
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
 
         Redo();
         EXPECT_EQ(canvas->dPageWidth(), 612);
-        EXPECT_EQ(canvas->aroBands[0]->Items()->at(0)->Left, 522);
+        EXPECT_EQ(canvas->aroBands[0]->Items()->at(0)->Left, 450);
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
     }
+}
+
+// A page step confines the items into the band as it is drawn and printed,
+// between the margins, so a later Add has nothing more to move.
+TEST_F(CanvasUndoTest, APageStepFitsItemsBetweenTheMarginsSoTheNextAddMovesNothing)
+{
+    auto body = AddBand("Body", 100);
+    canvas->SetNewPageSize(792, 612, true);
+    auto rect = Put<PrintRect>(body, 620, 10, 100, 20, "Rect1"); // ends at the landscape band's edge
+    canvas->SetNewPageSize(612, 792, false);                     // Portrait
+    EXPECT_EQ(rect->Left, 440);
+    EXPECT_EQ(prompts.messages(), QStringList{"Items have been moved to fit the new orientation"});
+
+    RecordingGraphics page(612, 792);
+    canvas->Draw(page);
+    EXPECT_EQ(body->Width, 540);
+    prompts.clear();
+    canvas->AddRect();
+    EXPECT_EQ(rect->Left, 440);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
 }
 
 TEST_F(CanvasUndoTest, TheBandEditorRecordsOneStepWhenConfirmedAndNoneWhenCancelled)

@@ -164,8 +164,17 @@ TEST_F(DataSourceTest, LoadingATemplateConvertsTheOldestFormAndReadsTheStoredSch
 
 TEST_F(DataSourceTest, StoredRecordsReadTheirMembersByName)
 {
-    // A field needs all four members.
-    EXPECT_THROW(FieldInfo(parse(R"({"TableName":"T","FieldName":"a","LumoType":"String"})")), KeyNotFoundException);
+    // A field needs all four members; a missing one is named in the framework's words.
+    for (const QString key : {"TableName", "FieldName", "LumoType", "DBMSType"}) {
+        QJsonObject field = parse(R"({"TableName":"T","FieldName":"a","LumoType":"String","DBMSType":"TEXT"})");
+        field.remove(key);
+        try {
+            FieldInfo{field};
+            ADD_FAILURE() << "no failure without " << key.toStdString();
+        } catch (const KeyNotFoundException& e) {
+            EXPECT_EQ(e.message(), "The key \"" + key + "\" does not exist.");
+        }
+    }
     DBInfo schema;
     EXPECT_THROW(schema.FromJSON(parse(R"({"aroTablesViews":[{"Name":"T","aroFields":[{"TableName":"T"}]}]})")),
                  KeyNotFoundException);

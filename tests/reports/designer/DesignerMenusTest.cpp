@@ -237,9 +237,10 @@ TEST_F(DesignerToolbar, ButtonsShowNoToolTip)
     }
 }
 
+// A new window is up to date from the start: the designer's own update, made
+// while it opened, is not lost before the first Open or Connect.
 TEST_F(DesignerToolbar, WithoutConnectionOnlyConnectOpenStylesAndDesignStayOn)
 {
-    window->UpdateToolbar();
     QStringList enabled;
     for (int i = 0; i < window->tbMain1()->Count(); ++i) {
         QAction* item = window->tbMain1()->Item(i);

@@ -85,10 +85,21 @@ TEST_F(QueryRunTest, AnUnansweredOptionalConditionFiltersNothingAndAnAnswerFilte
     };
     for (const auto& [conditions, count] : selects)
         EXPECT_EQ(run(conditions).count(',') + 1, count);
-    // A run-time condition that must be answered stays in.
+    // The first term opening a group keeps its bracket.
+    EXPECT_EQ(run({optional("Rig.Type", "=", "", 1, 0), condition("Rig.Channel", "<=", "2", "OR", 0, 1),
+                   condition("Rig.Channel", "<=", "3", "AND")})
+                      .count(',')
+                  + 1,
+              3);
+    // A run-time condition that must be answered stays in, and so does an
+    // optional one answered with an emptied text: it compares with its stored
+    // value.
     auto required = optional("Rig.Type", "=");
     required->bOptionalSelect = false;
     EXPECT_EQ(run({required}).toStdString(), "");
+    auto emptied = optional("Rig.Type", "=");
+    emptied->Tag = QString("");
+    EXPECT_EQ(run({emptied}).toStdString(), "");
     EXPECT_TRUE(mThread->Messages("error").isEmpty());
 }
 

@@ -161,6 +161,13 @@ TEST(TemplateSetupTest, ScrubbingReplacesTheFirstPlaceholderTermOfLinesNamingThe
         = {"and (Items.Price = ?)", "Items.Price = '?'", "Price > 5", "Other = ?", "a = ? OR Price = ?", "UnitPrice = ?\r\nx"};
     report.ScrubSQLArray(lines, condition);
     EXPECT_EQ(lines, (QStringList{"and (1 = 1)", "(1 = 1)", "Price > 5", "Other = ?", "(1 = 1) OR Price = ?", "(1 = 1)\r\nx"}));
+
+    // The generator's quoted names are taken whole, and a bracket only with its
+    // partner: the one opening a group before the term stays.
+    QStringList quoted = {R"(WHERE "Items"."Price" = '?')", R"(AND ("Items"."Price" = '?'))",
+                          R"(WHERE (("Items"."Unit Price" = '?')", R"(OR ("Items"."Price" = '?')))"};
+    report.ScrubSQLArray(quoted, condition);
+    EXPECT_EQ(quoted, (QStringList{"WHERE (1 = 1)", "AND (1 = 1)", "WHERE (((1 = 1)", "OR (1 = 1))"}));
 }
 
 TEST(TemplateSetupTest, BandsReadFromTheTemplateAsTheDesignerReadsThem)

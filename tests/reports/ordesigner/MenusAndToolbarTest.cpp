@@ -255,19 +255,19 @@ TEST_F(OrvToolbar, ThirteenItemsInOrderWithTheirKindsCaptionsAndPictures)
     delete w;
 }
 
-TEST_F(OrvToolbar, AfterOpeningPrintAndSaveAreOffAndAnUnconnectedUpdateTurnsTheConnectionButtonsOff)
+// The designer's own opening brings the toolbar up to date: unconnected, the
+// connection buttons are off from the start, beside Print and Save.
+TEST_F(OrvToolbar, AfterOpeningPrintAndSaveAreOffAndUnconnectedSoAreTheConnectionButtons)
 {
     auto* w = new winReportDesignerORV();
     const auto enabled = [w](const char* name) { return FindToolItemByName(w->tbMain1(), name)->isEnabled(); };
-    EXPECT_FALSE(enabled("Print"));
-    EXPECT_FALSE(enabled("SaveReport"));
-    for (const char* name : {"Run", "Relations", "Bands", "PageSetup", "FilterData", "Styles", "Design"})
-        EXPECT_TRUE(enabled(name)) << name;
-    w->UpdateToolbar();
-    for (const char* name : {"Run", "Relations", "Bands", "PageSetup", "FilterData", "SaveReport"})
+    for (const char* name : {"Print", "SaveReport", "Run", "Relations", "Bands", "PageSetup", "FilterData"})
         EXPECT_FALSE(enabled(name)) << name;
     EXPECT_TRUE(enabled("Styles"));
     EXPECT_TRUE(enabled("Design"));
+    w->UpdateToolbar();
+    for (const char* name : {"Run", "Relations", "Bands", "PageSetup", "FilterData", "SaveReport"})
+        EXPECT_FALSE(enabled(name)) << name;
     delete w;
 }
 

@@ -222,6 +222,15 @@ TEST_F(PreviewTest, ANewRunLeavesTheDoneTimerOfARunThatDeliveredRunning)
     ASSERT_TRUE(runToEnd());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
     ASSERT_TRUE(preview.ctlViewer->Document());
+
+    // The run without a database starts the same way.
+    const auto rows = Array({"Name"}, {{"Spot 1"}});
+    preview.MakeNoDBReport(rows, Template({Band("Body", 0, {Field("n", "Name")})}));
+    ASSERT_TRUE(WaitFor([&] { return preview.tmrReportDone->isActive(); }, 5000));
+    preview.MakeNoDBReport(rows, Template({Band("Body", 0, {Field("n", "Name")})}));
+    EXPECT_TRUE(preview.tmrReportDone->isActive());
+    ASSERT_TRUE(runToEnd());
+    ASSERT_TRUE(preview.ctlViewer->Document());
 }
 
 TEST_F(PreviewTest, KillThreadStopsTheRunSilently)

@@ -5,6 +5,8 @@
 #include "reports/reportdb/CReportDBFile.h"
 
 #include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <thread>
 
 using namespace ORV_ReportDB;
@@ -13,7 +15,7 @@ namespace {
 
 class ReportDBFileTest : public ReportDBTest {};
 
-QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
+QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
 } // namespace
 
@@ -29,7 +31,10 @@ TEST_F(ReportDBFileTest, EveryObjectMakesItsOwnFileAndDeletesOnlyThatOne)
     EXPECT_TRUE(QFileInfo(a).fileName().startsWith("ReportDB-"));
     EXPECT_EQ(QFileInfo(a).fileName().size(), QString("ReportDB-").size() + 32);
     EXPECT_TRUE(QFileInfo(d).fileName().startsWith("ReportDB_Designer-"));
-    EXPECT_EQ(QFileInfo(a).absolutePath(), QFileInfo(ReportsFolder()).absoluteFilePath());
+    // In "Orvane" of the per-user data folder, not in the folder of the show's working copies.
+    EXPECT_EQ(QFileInfo(a).absolutePath(),
+              QFileInfo(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Orvane").absoluteFilePath());
+    EXPECT_FALSE(QFileInfo(a).absoluteFilePath().startsWith(QFileInfo(WorkingFolder::instance().Path()).absoluteFilePath()));
     EXPECT_EQ(Files(ReportsFolder()).size(), 3);
     EXPECT_TRUE(log.contains("CReportDBFile.Constructor - Report File: " + a));
 
@@ -142,17 +147,32 @@ TEST_F(ReportDBFileTest, TheHandedOptionsAreEmptiedWhenTheObjectEnds)
     EXPECT_EQ(options->Count(), 0);
 }
 
-TEST_F(ReportDBFileTest, TheWorkingFolderRemovesLeftReportFilesWhenItIsFirstTaken)
+TEST_F(ReportDBFileTest, TheWorkingFolderRemovesLeftReportFilesWhenItIsFirstTakenAndNoOtherProgramRuns)
 {
     {
         CReportDBFile kept(context);
         ASSERT_EQ(Files(ReportsFolder()).size(), 1);
         QFile::copy(kept.GetDatabaseFile().NativePath(), ReportsFolder() + "/ReportDB-LEFTBYACRASH");
     }
-    ASSERT_EQ(Files(ReportsFolder()), QStringList{"ReportDB-LEFTBYACRASH"});
+    QFile other(ReportsFolder() + "/notes.txt");
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    ASSERT_EQ(Files(ReportsFolder()), (QStringList{"ReportDB-LEFTBYACRASH", "notes.txt"}));
+
+    // Another program working in a private folder may still show that report.
+    const QString instance = WorkingFolder::SharedPath() + "/Instance 999999";
+    QDir().mkpath(instance);
+    {
+        QLockFile running(instance + "/" + WorkingFolder::LockFileName());
+        ASSERT_TRUE(running.tryLock(0));
+        WorkingFolder::ResetForTests();
+        WorkingFolder::instance().Path();
+        EXPECT_EQ(Files(ReportsFolder()), (QStringList{"ReportDB-LEFTBYACRASH", "notes.txt"}));
+    }
+
     WorkingFolder::ResetForTests();
     WorkingFolder::instance().Path();
-    EXPECT_FALSE(QFileInfo::exists(ReportsFolder()));
+    EXPECT_EQ(Files(ReportsFolder()), QStringList{"notes.txt"});
     CReportDBFile next(context);
-    EXPECT_EQ(Files(ReportsFolder()).size(), 1);
+    EXPECT_EQ(Files(ReportsFolder()).size(), 2);
 }

@@ -186,7 +186,7 @@ protected:
     }
     static QImage Decoded(const QVariant& bytes) { return QImage::fromData(bytes.toByteArray()); }
 
-    QString ReportsFolder() const { return WorkingFolder::instance().Path() + "/" + WorkingFolder::ReportsFolderName(); }
+    QString ReportsFolder() const { return WorkingFolder::ReportsPath(); }
 
     QTemporaryDir dir;
     std::shared_ptr<SQLiteDatabase> show;

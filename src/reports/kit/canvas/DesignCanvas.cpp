@@ -142,8 +142,11 @@ void DesignCanvas::SetMargins(double left, double right, double top, double bott
 void DesignCanvas::ApplyPage(bool confine)
 {
     SetExtent(int64_t(std::trunc(mdPageWidth)), int64_t(std::trunc(mdPageHeight)));
+    // Each band gets the span its drawing gives it, between the margins, so
+    // the confining below fits items into the band that is shown and printed,
+    // and a later Add confines against the same width.
     for (const auto& band : aroBands)
-        band->Width = mdPageWidth;
+        band->SpanMargins(*this);
     if (confine)
         FindOrphanedItems(mStrings::Items_have_been_moved_to());
     RaiseSelectionChanged();
@@ -314,10 +317,6 @@ int64_t DesignCanvas::GetTextHeight(PrintText& item)
     FwGraphics& g = MeasureContext();
     g.TextFont(item.TextFont);
     g.TextSize(double(item.TextSize));
-    // The height is the plain face's: the shared measurer may still be bold or
-    // italic from the last width measured.
-    g.Bold(false);
-    g.Italic(false);
     return int64_t(std::trunc(g.TextHeight()));
 }
 

@@ -1,18 +1,12 @@
 #include "reports/kit/datasource/FieldInfo.h"
 
-#include "platform/runtime/OrvException.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 
 namespace PAF_DatabaseKit {
 
 namespace {
 
-QString required(const QJsonObject& stored, const QString& key)
-{
-    if (!stored.contains(key))
-        throw KeyNotFoundException(QStringLiteral("PAF_DatabaseKit.FieldInfo: the stored field has no \"%1\".").arg(key));
-    return JsonText(stored.value(key));
-}
+QString required(const QJsonObject& stored, const QString& key) { return JsonText(RequiredMember(stored, key)); }
 
 } // namespace
 

@@ -52,6 +52,14 @@ QString RuntimeValueText(const QVariant& value)
     }
 }
 
+QJsonValue RequiredMember(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        throw KeyNotFoundException(QStringLiteral("The key \"") + key + QStringLiteral("\" does not exist."));
+    return value;
+}
+
 QString JsonText(const QJsonValue& value)
 {
     switch (value.type()) {

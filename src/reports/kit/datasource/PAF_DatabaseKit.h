@@ -34,6 +34,9 @@ int FindPopupRow(const QComboBox* popup, const QString& text);
 QString RuntimeValueText(const QVariant& value);
 
 // Stored-form helpers of the records.
+// A member that must be there; a missing one raises KeyNotFoundException with
+// the framework's text: The key "<key>" does not exist.
+QJsonValue RequiredMember(const QJsonObject& object, const QString& key);
 // A JSON value as text: a string as it is, a number in decimal digits, true
 // and false as "True" and "False", anything else the empty text.
 QString JsonText(const QJsonValue& value);

@@ -42,14 +42,6 @@ QJsonArray requiredArray(const QJsonValue& value, const QString& name)
     return value.toArray();
 }
 
-QJsonValue requiredKey(const QJsonObject& object, const QString& key)
-{
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined())
-        throw KeyNotFoundException(QStringLiteral("The key \"") + key + QStringLiteral("\" does not exist."));
-    return value;
-}
-
 bool missing(const QJsonValue& value) { return value.isUndefined() || value.isNull(); }
 
 } // namespace
@@ -287,11 +279,11 @@ void DesignerCC::ReportHeaderFix(QJsonObject& reportTemplate)
     double top = 0;
     for (const QJsonValue& entry : bands) {
         QJsonObject band = requiredObject(entry, QStringLiteral("Bands"));
-        const QString type = requiredKey(band, QStringLiteral("type")).toString();
+        const QString type = PAF_DatabaseKit::RequiredMember(band, QStringLiteral("type")).toString();
         if (fw::TextEquals(type, QStringLiteral("ReportHeader"))
-            && PAF_DatabaseKit::JsonInteger(requiredKey(band, QStringLiteral("index"))) != 0)
+            && PAF_DatabaseKit::JsonInteger(PAF_DatabaseKit::RequiredMember(band, QStringLiteral("index"))) != 0)
             continue;
-        const double height = requiredKey(band, QStringLiteral("height")).toDouble();
+        const double height = PAF_DatabaseKit::RequiredMember(band, QStringLiteral("height")).toDouble();
         band.insert(QStringLiteral("top"), top);
         fixed.append(band);
         top += height;

@@ -49,10 +49,7 @@ Kind kindOf(const QString& db)
 // A required key of the connection, as text (a number in its decimal form).
 QString requiredText(const QJsonObject& section, const char* key)
 {
-    const QJsonValue value = section.value(QLatin1String(key));
-    if (value.isUndefined())
-        throw KeyNotFoundException(QStringLiteral("The key \"") + QLatin1String(key) + QStringLiteral("\" does not exist."));
-    return PAF_DatabaseKit::JsonText(value);
+    return PAF_DatabaseKit::JsonText(PAF_DatabaseKit::RequiredMember(section, QLatin1String(key)));
 }
 
 } // namespace

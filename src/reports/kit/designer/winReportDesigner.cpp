@@ -88,6 +88,10 @@ winReportDesigner::winReportDesigner(QWidget* parent, const Controls& controls) 
     const int chrome = menuBar()->sizeHint().height() + mtbMain1->sizeHint().height();
     WindowFrame::Resizable(this, QSize(kWidth, kHeight + chrome), QSize(500, 400 + chrome));
     InstallMenuHandlers();
+    // The designer opened, and asked for the toolbar to be brought up to date,
+    // while it was built, before this window listened to it: that update is
+    // made here, so an unconnected window starts with its connection items off.
+    UpdateToolbar();
     tbMain1_Open();
     // Built centred on the screen of the window it is opened from; a template
     // opened into it may then move it to the template's own bounds.

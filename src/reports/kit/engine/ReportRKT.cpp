@@ -183,7 +183,12 @@ void ReportRKT::LoadReportLayout(const QJsonValue& value)
 void ReportRKT::ScrubSQLArray(QStringList& lines, const PAF_DatabaseKit::QueryCondition& condition) const
 {
     const QString column = condition.Field.section(QLatin1Char('.'), -1);
-    static const QRegularExpression term(QStringLiteral("\\(?([a-zA-Z0-9\\.'`_]*\\s=\\s\\'?\\?\\'?)\\)?"));
+    // A column compared with the placeholder, bracketed or not. The generator
+    // writes every name in double quotes, so a name is a run of quoted parts as
+    // well as of plain characters; and a bracket is taken only with its
+    // partner, so that the bracket opening a group before the term stays.
+    static const QString comparison = QStringLiteral("(?:\"[^\"]*\"|[a-zA-Z0-9\\.'`_])*\\s=\\s'?\\?'?");
+    static const QRegularExpression term(QStringLiteral("\\(") + comparison + QStringLiteral("\\)|") + comparison);
     for (QString& element : lines) {
         QStringList parts = element.split(QStringLiteral("\r\n"));
         for (QString& line : parts) {

@@ -4,6 +4,7 @@
 #include "db/SQLiteDatabase.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
+#include "reports/kit/ReportValues.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 #include "reports/kit/engine/DataArrayRKT.h"
@@ -11,8 +12,7 @@
 #include "reports/kit/engine/ReportPictures.h"
 #include "reports/kit/engine/ReportWalkData.h"
 #include "reports/kit/layout/PrintField.h"
-
-#include <QUuid>
+#include "reports/kit/sqlgen/SQLGeneratorRKT.h"
 
 using namespace PAF_PrintKit;
 using PAF_DatabaseKit::QueryCondition;
@@ -20,17 +20,20 @@ using PAF_DatabaseKit::QueryConditionList;
 
 namespace {
 
-// Whether an optional run-time condition was left without an answer.
+// Whether an optional run-time condition was left without an answer: its
+// chosen value is nil, as the query list's "ALL" leaves it. An emptied text
+// is an answer.
 bool unanswered(const QueryCondition& condition)
 {
-    return condition.bIsRuntime && condition.bOptionalSelect && PAF_DatabaseKit::RuntimeValueText(condition.Tag).isEmpty();
+    return condition.bIsRuntime && condition.bOptionalSelect && ReportValues::IsNothing(condition.Tag);
 }
 
-// The conditions the query filters by: copies of all, each unanswered optional
-// one standing in its place (brackets and joining word kept) as a comparison
-// that names no column of the show and matches `marker`, for the caller to
-// turn into the always-true term.
-QueryConditionList conditionsForQuery(const QueryConditionList& all, const QString& marker)
+// The conditions the query filters by: copies of all, each unanswered
+// optional one written as a comparison of its column with the placeholder,
+// whatever its operator, so that the scrub finds its term ("Contains" or "In"
+// written with the placeholder would never match the scrub's pattern and would
+// filter by the text "?").
+QueryConditionList conditionsForQuery(const QueryConditionList& all)
 {
     QueryConditionList kept;
     for (const auto& condition : all) {
@@ -38,9 +41,8 @@ QueryConditionList conditionsForQuery(const QueryConditionList& all, const QStri
             throw NilObjectException(QStringLiteral("ReportRKT.CreateReport"));
         auto copy = condition->Clone();
         if (unanswered(*condition)) {
-            copy->Field = QStringLiteral("1");
             copy->Operator = QStringLiteral("=");
-            copy->Value = marker;
+            copy->Value = QStringLiteral("?");
         }
         kept.push_back(std::move(copy));
     }
@@ -120,19 +122,21 @@ QString ReportRKT::buildQuery()
     if (!oDBWrapper->oDBInfo)
         throw NilObjectException(QStringLiteral("ReportRKT.CreateReport"));
     auto& info = *oDBWrapper->oDBInfo;
-    // An optional condition left unanswered selects every record: its term
-    // becomes "(1 = 1)". The run keeps the conditions as they were for its
-    // parameter texts.
-    const QString marker = QStringLiteral("orv-unanswered-") + QUuid::createUuid().toString(QUuid::Id128);
+    // The run keeps the conditions as they were for its parameter texts.
     const QueryConditionList all = info.aroQueryConditions;
-    info.aroQueryConditions = conditionsForQuery(all, marker);
+    info.aroQueryConditions = conditionsForQuery(all);
     struct Restore {
         QueryConditionList& target;
         const QueryConditionList& all;
         ~Restore() { target = all; }
     } restore{info.aroQueryConditions, all};
-    return info.UpdateSQL(AllBands())
-        .replace(QStringLiteral("\"1\" = '") + marker + QLatin1Char('\''), QStringLiteral("(1 = 1)"));
+    QStringList lines = info.UpdateSQL(AllBands()).split(SQLGeneratorRKT::kLineEnd);
+    // An optional condition left unanswered selects every record: its term
+    // becomes "(1 = 1)".
+    for (const auto& condition : all)
+        if (unanswered(*condition))
+            ScrubSQLArray(lines, *condition);
+    return lines.join(SQLGeneratorRKT::kLineEnd);
 }
 
 QHash<QString, QSize> ReportRKT::pictureColumns() const

@@ -317,8 +317,7 @@ void PrintBand::DrawPass1(FwGraphics& g, double scale, bool notFirst)
     PrintItem::Draw(g, scale);
     if (!Designer)
         throw NilObjectException(QStringLiteral("PAF_PrintKit.PrintBand.DrawPass1"));
-    Left = Designer->dLeftMargin();
-    Width = Designer->GetWidth() - Designer->dLeftMargin() - Designer->dRightMargin();
+    SpanMargins(*Designer);
     const std::unique_ptr<FwGraphics> c = passClip(g, notFirst);
     const double area = c->Height() - 10;
     if (Visible) {
@@ -337,6 +336,12 @@ void PrintBand::DrawPass1(FwGraphics& g, double scale, bool notFirst)
         c->DrawLine(x, 0, x + 20, area);
     for (double x = 20; x <= c->Width() + 20; x += 20)
         c->DrawLine(x, 0, x - 20, area);
+}
+
+void PrintBand::SpanMargins(const IDesignCanvas& canvas)
+{
+    Left = canvas.dLeftMargin();
+    Width = canvas.GetWidth() - canvas.dLeftMargin() - canvas.dRightMargin();
 }
 
 void PrintBand::DrawPass2(FwGraphics& g, double scale, bool notFirst)

@@ -146,6 +146,9 @@ public:
     // clip 10 × Index below Top when `notFirst`. Raises NilObjectException
     // without a canvas.
     void DrawPass1(FwGraphics& g, double scale, bool notFirst);
+    // Spans the band over the canvas's page between its left and right
+    // margins: Left the left margin, Width the page less both margins.
+    void SpanMargins(const IDesignCanvas& canvas);
     // The title strip (label, script marker), the border rules and the items
     // that are visible (all while the canvas shows invisible items), on the
     // same clip as DrawPass1.

@@ -584,7 +584,6 @@ void PreviewCC::MakeNoDBReport(std::shared_ptr<DataArrayRKT> data, const QJsonOb
     cvsMessage->repaint();
     repaint();
     selectDefaultZoom();
-    tmrReportDone->stop();
     rptThreadNoDatabase->KillAndWait();
     {
         std::lock_guard g(mRunLock);
