@@ -563,46 +563,26 @@ bool RemoveReplacedRows(const DocContext& ctx, const std::function<bool(QString&
     return false;
 }
 
-bool ReplaceImportedSequence(const DocContext& ctx, const QString& sequenceID,
-                             const std::function<void(const QString& table)>& announce,
-                             const std::function<bool(const QString& table)>& debugLine, QString& error)
+QStringList ImportedSequenceTables(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID)
 {
-    QString table = QStringLiteral("CueList");
-    bool atCommit = false;
-    const bool replaced = RemoveReplacedRows(
-        ctx,
-        [&](QString& reason) {
-            auto remove = [&] {
-                announce(table);
-                auto statement = ctx.db->Prepare(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table)
-                                                 + QStringLiteral(" WHERE SequenceID = ?"));
-                if (statement && statement->SQLExecute({sequenceID}))
-                    return true;
-                reason = ctx.db->ErrorMessage();
-                return false;
-            };
-            // Both tables go in one transaction: a refusal of the second would
-            // leave the old cue data for the new import's rows to stand beside.
-            if (!remove())
-                return false;
-            if (HasImportedSequence(ctx.db, QStringLiteral("CueData"), sequenceID)) {
-                table = QStringLiteral("CueData");
-                if (!remove())
-                    return false;
-            }
-            return true;
-        },
-        error, nullptr, QString(), &atCommit);
-    if (replaced)
-        return true;
-    // The one commit stands in for the cue list's own, the first of the two.
-    if (atCommit)
-        table = QStringLiteral("CueList");
-    // Told, or the old rows would stand beside the new ones unseen.
-    tellUser(ctx, error);
-    if (debugLine(table))
-        modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + error, true);
-    return false;
+    QStringList tables;
+    for (const QString& table : {QStringLiteral("CueList"), QStringLiteral("CueData")})
+        if (HasImportedSequence(db, table, sequenceID))
+            tables << table;
+    return tables;
+}
+
+bool RemoveImportedSequence(const DocContext& ctx, const QString& sequenceID, QString& error)
+{
+    for (const QString& table : ImportedSequenceTables(ctx.db, sequenceID)) {
+        auto statement = ctx.db->Prepare(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table)
+                                         + QStringLiteral(" WHERE SequenceID = ?"));
+        if (!statement || !statement->SQLExecute({sequenceID})) {
+            error = ctx.db->ErrorMessage();
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace ConsoleDataOps

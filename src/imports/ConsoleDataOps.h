@@ -142,17 +142,13 @@ bool RemoveReplacedRows(const DocContext& ctx, const std::function<bool(QString&
 
 // Whether `table` ("CueList" or "CueData") holds rows of that imported sequence.
 bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QString& table, const QString& sequenceID);
-// Removes the rows of one imported sequence from CueList and, when it has any
-// there, from CueData, as the replace question does before the sequence's
-// file is imported; `announce` logs each table's line before its rows go.
-// Both tables go in one transaction: a refusal of the second would leave the
-// old cue data for the new import's rows to stand beside. A refused delete or
-// commit takes both back and is shown to the user (with `debugLine` of the
-// table whose delete was refused, or of CueList for a refused commit, also
-// "Database Commit Error : " and the reason in the debug log); the answer is
-// then false, with the reason in `error`, and the old rows all stand.
-bool ReplaceImportedSequence(const DocContext& ctx, const QString& sequenceID,
-                             const std::function<void(const QString& table)>& announce,
-                             const std::function<bool(const QString& table)>& debugLine, QString& error);
+// The tables of an imported sequence's rows that its replacement removes, in
+// the order it removes them: "CueList" and "CueData", each only when it holds
+// rows of the sequence.
+QStringList ImportedSequenceTables(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID);
+// Removes those rows, inside the transaction the import writes the
+// sequence's new rows in (CueRowsUnit), so that the old rows go only with the
+// new ones. False, with the reason, when the show refused a delete.
+bool RemoveImportedSequence(const DocContext& ctx, const QString& sequenceID, QString& error);
 
 } // namespace ConsoleDataOps

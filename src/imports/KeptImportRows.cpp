@@ -54,6 +54,8 @@ void KeptImportRows::Wrote(const SQLiteDatabase& db, const QString& step, bool w
         mStoredSome = true;
 }
 
+void KeptImportRows::TookBack(const QString& step) { note(mLost, step); }
+
 bool KeptImportRows::End(SQLiteDatabase& db)
 {
     if (!db.HoldsKeptTransaction()) {

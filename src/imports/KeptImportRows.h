@@ -28,6 +28,9 @@ public:
     // wait, they join them; else they went in. `written` false: the show
     // refused them (lost), or they failed for a reason the import tells itself.
     void Wrote(const SQLiteDatabase& db, const QString& step, bool written = true);
+    // Rows of `step` the import took back itself, none of them stored: lost,
+    // with no refusal of the show to tell.
+    void TookBack(const QString& step);
     // The job's end: what waits goes in now, or, refused again, is rolled back;
     // false then, with the refusal as the reason.
     bool End(SQLiteDatabase& db);

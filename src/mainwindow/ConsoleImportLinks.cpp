@@ -67,7 +67,7 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
     LogHandOver handOver{window, *ctx.log};
     try {
         Hog2CueListImporter importer(ctx, hog2Progress());
-        const auto outcome = importer.Import(path);
+        const auto outcome = importer.Import(path, args.value(1).toBool());
         if (outcome == Hog2CueListImporter::Outcome::NoFile)
             return {};
         // Every row refused: the show stays as it was, its console included.
@@ -87,13 +87,15 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
     return true;
 }
 
-// The Whole Hog 2 command's run (argument: path): the user numbers of the
-// file's channels, then, on Done, the cue list import. True when the cue list
-// is stored; false when it ran and the show holds nothing of it, or the file
-// could not be read; nothing when no cue list import ran.
+// The Whole Hog 2 command's run (arguments: path, and whether the cue list
+// import replaces the show's rows of the file's sequence): the user numbers
+// of the file's channels, then, on Done, the cue list import. True when the
+// cue list is stored; false when it ran and the show holds nothing of it, or
+// the file could not be read; nothing when no cue list import ran.
 QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
 {
     const QString path = args.value(0).toString();
+    const bool replacesSequence = args.value(1).toBool();
     DocContext ctx = window.MakeDocContext();
     LogHandOver handOver{window, *ctx.log};
     QVariant stored;
@@ -132,7 +134,7 @@ QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
             },
             [&] {
                 window.TakeImportLog(*ctx.log);
-                stored = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), window, {path});
+                stored = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), window, {path, replacesSequence});
             });
     } catch (const IOException& e) {
         Prompts::instance().MsgBox(e.message());

@@ -322,6 +322,7 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
     if (at >= 0)
         sequence.remove(at, 4);
 
+    bool replacesSequence = false;
     if (showDB) {
         auto stmt = showDB->Prepare(QStringLiteral("SELECT SequenceID FROM CueList WHERE SequenceID = ?"));
         auto rows = stmt ? stmt->SQLSelect({sequence}) : nullptr;
@@ -333,17 +334,10 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
                 RefreshConsoleDataViews(false);
                 return;
             }
-            // The old rows go first, committed before the import runs: they
-            // stay gone whether or not it then runs. Rows the show will not
-            // give up keep the file out, as Cancel does: imported beside them,
-            // the sequence would be there twice.
-            DocContext ctx = MakeDocContext();
-            QString error;
-            if (!ConsoleDataOps::ReplaceImportedSequence(
-                    ctx, sequence, [](const QString&) {}, [](const QString&) { return true; }, error)) {
-                RefreshConsoleDataViews(false);
-                return;
-            }
+            // The cue list import removes the old rows with the file's own:
+            // removed here, they would be gone when the show then took none
+            // of the file's cue data, or the import never ran.
+            replacesSequence = true;
         }
     }
 
@@ -352,7 +346,8 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
     // it ran and the show holds nothing of the file, which leaves the show as
     // it was, and nothing when no cue list import ran (no channels, or the
     // user numbers not confirmed).
-    const QVariant answer = MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path});
+    const QVariant answer
+        = MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path, replacesSequence});
     BuildSequenceArray();
     windImportLog::ImplicitInstance()->DisplayLog();
     if (!answer.isValid()) {

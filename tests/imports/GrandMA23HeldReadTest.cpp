@@ -80,12 +80,13 @@ const std::vector<HeldReadCase>& cases()
          {{"SELECT group_concat(Name, ',') FROM Patch", "old"}, {kConsole, "|"}},
          {"Patch Import Error - Deleting conflicted Patch layer. Error : database is locked", kNotImported},
          {"Nothing of this file is stored", "Added :"}},
-        // The console, the production information and the cue lists wait; the cue data takes them along.
+        // The production information waits; the console and the cue lists go
+        // with the cue data, whose refused commit the end of the file takes along.
         {"RefusedCueListsGoInWithTheCueData",
          Road::MA2Sequence,
-         3,
+         2,
          {{kMA2Cues, "2"}, {kMA2CueData, "1,2"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
-         {"Cue List Commit Error : database is locked", "Cues Added : 1", "Channel Cues Added : 2"},
+         {"Cue Data Commit Error : database is locked", "Cues Added : 1", "Channel Cues Added : 2"},
          {"ERROR - Database Commit Error", "Error updating ProductionInfo database."}},
         {"AGrandMA2SequenceHeldToItsEndIsToldNotStored",
          Road::MA2Sequence,
@@ -102,13 +103,22 @@ const std::vector<HeldReadCase>& cases()
          {{kGroupNames, "New A,New B"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
          {"Groups Added : 2"},
          {"ERROR"}},
-        // The production information the file names is refused first.
-        {"ARefusedGrandMA2ReplacementKeepsTheFileOut",
+        // The old sequence goes with the file's rows: held to the end, the
+        // show keeps it, and its console.
+        {"ARefusedGrandMA2ReplacementKeepsTheOldSequenceAndTheFileOut",
+         Road::MA2Replace,
+         0,
+         {{kMA2Cues, "9"}, {kMA2CueData, "99"}, {kConsole, "|"}, {kProduction, "before"}},
+         {"Cue Data Commit Error : database is locked",
+          "              Nothing of this file is stored from the production information on."},
+         {}},
+        // Let go once the dialog's own writes were refused: the file replaces the old sequence whole.
+        {"AGrandMA2ReplacementRefusedBeforeItsThreadGoesInWhole",
          Road::MA2Replace,
          2,
-         {{kMA2Cues, "9"}, {kMA2CueData, "99"}, {kConsole, "|"}},
-         {"Import conflict - Delete Error: database is locked"},
-         {"Importing Sequence file"}},
+         {{kMA2Cues, "2"}, {kMA2CueData, "1,2"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
+         {"Cues Added : 1", "Channel Cues Added : 2"},
+         {"ERROR - Database Commit Error", "Delete Error"}},
         {"ARefusedGrandMA3SequenceGoesInAtTheEnd",
          Road::MA3Sequence,
          2,
@@ -222,7 +232,7 @@ TEST_P(GrandMA23HeldRead, TheImportEndsSoundAndTellsTheRefusal)
         EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << log.toStdString();
     for (const QString& text : c.logHasNot)
         EXPECT_FALSE(log.contains(text)) << text.toStdString() << "\n" << log.toStdString();
-    if (replacing) {
+    if (c.road == Road::MA3Replace) {
         EXPECT_EQ(prompts.messages().last(), "database is locked");
     }
 }

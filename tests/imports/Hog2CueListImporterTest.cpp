@@ -1,6 +1,7 @@
 #include "ShowFixture.h"
 
 #include "imports/IImportProgress.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/hog/Hog2CueListImporter.h"
 #include "platform/runtime/OrvException.h"
 
@@ -204,21 +205,26 @@ TEST_F(Hog2Import, ARefusedRowIsShownAndTheImportGoesOn)
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(Hog2Import, ATableTheShowCannotWriteGivesOneMessagePerRow)
+// Every cue data row refused, each in its box: the cue list is not stored
+// without its cue data either, and the file is not recorded as imported.
+TEST_F(Hog2Import, ATableTheShowCannotWriteGivesOneMessagePerRowAndStoresNothing)
 {
     sql("ALTER TABLE CueData RENAME TO CueDataAway");
-    ASSERT_EQ(import("Show.txt", kShow), Outcome::Stored);
+    ASSERT_EQ(import("Show.txt", kShow), Outcome::NotStored);
     sql("ALTER TABLE CueDataAway RENAME TO CueData");
     ASSERT_EQ(prompts.messages().size(), 3);
     for (const QString& message : prompts.messages())
         EXPECT_EQ(message, "no such table: CueData");
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ProductionInfo"), 0);
+    EXPECT_TRUE(ctx.log->Text().endsWith("ERROR - " + CueRowsUnit::TakenBackText() + "\n")) << ctx.log->Text().toStdString();
+    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-// The import neither begins nor rolls back a transaction: a failure midway
-// keeps the rows stored before it and leaves under the import's name.
-TEST_F(Hog2Import, AFailureMidwayKeepsTheRowsStoredBeforeIt)
+// A failure midway takes back what the file wrote, so no cue data stands
+// without its cue list; it leaves under the import's name.
+TEST_F(Hog2Import, AFailureMidwayTakesTheFileBack)
 {
     struct FailsAtTheEnd : IImportProgress {
         void SetLine3(const QString& text) override
@@ -238,9 +244,34 @@ TEST_F(Hog2Import, AFailureMidwayKeepsTheRowsStoredBeforeIt)
         EXPECT_EQ(e.message(), QStringLiteral("windMain.ImportHog2CueList"));
         EXPECT_EQ(e.kind(), OrvException::Kind::NilObject);
     }
-    EXPECT_EQ(cueData("Channel, CueNumber"), (QStringList{"20|1", "20|2", "20|3", "21|1", "21|2"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ProductionInfo"), 0);
+    EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
+// The replaced sequence goes with the file's rows, in one commit; its removal
+// refused is shown, keeps the file out, and leaves every old row.
+TEST_F(Hog2Import, AReplacedSequenceGoesWithTheFilesRowsOrKeepsTheFileOut)
+{
+    sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('12', '9', 'C1'), ('13', '9', 'C2')");
+    sql("INSERT INTO CueData (SequenceID, CueNumber, Channel) VALUES ('12', '9', 99), ('13', '9', 99)");
+    Hog2CueListImporter importer(ctx);
+    ASSERT_EQ(importer.Import(writeFile("12.txt", kShow), true), Outcome::Stored);
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY rowid"),
+              (QStringList{"13|9", "12|1", "12|2", "12|3", "12|4"}));
+    EXPECT_EQ(cueData("SequenceID, CueNumber"), (QStringList{"13|9", "12|1", "12|2", "12|3"}));
+
+    sql("CREATE TRIGGER keep BEFORE DELETE ON CueData BEGIN SELECT RAISE(ABORT, 'removal refused'); END");
+    const QStringList before
+        = rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY rowid") + cueData("SequenceID, CueNumber");
+    ctx.log->TakeText();
+    Hog2CueListImporter again(ctx);
+    EXPECT_EQ(again.Import(writeFile("12.txt", kShow), true), Outcome::NotStored);
+    EXPECT_EQ(prompts.messages(), QStringList{"removal refused"});
+    EXPECT_EQ(logLines().last(), "ERROR - File not imported, the rows it replaces could not be deleted.");
+    EXPECT_FALSE(ctx.log->Text().contains("Cue List has"));
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY rowid") + cueData("SequenceID, CueNumber"), before);
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 

@@ -15,8 +15,9 @@
 #include <optional>
 
 // Another program reads the show file while a Hog import writes to it. A
-// user number whose commit is refused goes in with the next one; a cue or
-// fixture row written on its own is left out, told and not counted.
+// user number whose commit is refused goes in with the next one; a Hog 2 cue
+// list goes in whole or not at all; a Hog 4 cue or fixture row written on its
+// own is left out, told and not counted.
 
 namespace {
 
@@ -78,21 +79,23 @@ TEST_F(HogRefusedCommit, UserNumbersOfARefusedCommitGoInWithTheNextOrKeepTheDial
     }
 }
 
-TEST_F(HogRefusedCommit, Hog2CueRowsTheShowRefusesAreToldAndNotCounted)
+// The Hog 2 rows go in with one commit at the end: refused, it is tried once
+// more, and refused again the file is taken back whole, told in one box and
+// in the log. The count lines tell what the file brought.
+TEST_F(HogRefusedCommit, Hog2RowsOfARefusedCommitGoInWholeOrNotAtAll)
 {
     const QByteArray file = ",,,1,2,3,4\n,,,a,b,c,d\n,,,0,0,0,0\nWash A\n,4,Intensity,100,,0,\n,,Pan,10,20,30,\n";
     struct Case {
         const char* name;
         int releaseAfter; // 0: for the whole import
-        QStringList counts;
-        int cueData, cueList;
+        bool stored;
     };
-    const QStringList noneStored{"Channel : 4(20) Type: Wash A - Cues : 0 Parameters : 2", "Cue List has : 0 - Cues"};
     const Case cases[] = {
-        {"the first row refused", 1, {"Channel : 4(20) Type: Wash A - Cues : 2 Parameters : 2", "Cue List has : 4 - Cues"}, 2, 4},
-        {"every row refused", 0, noneStored, 0, 0},
-        {"every row refused, the read ends after the last", 7, noneStored, 0, 0},
+        {"the commit refused once", 1, true},
+        {"every commit refused", 0, false},
+        {"the read ends after the second refusal", 2, false},
     };
+    const QStringList counts{"Channel : 4(20) Type: Wash A - Cues : 3 Parameters : 2", "Cue List has : 4 - Cues"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewShow();
@@ -106,15 +109,17 @@ TEST_F(HogRefusedCommit, Hog2CueRowsTheShowRefusesAreToldAndNotCounted)
                 reader.EndAfterRefusals(c.releaseAfter);
             Hog2CueListImporter importer(ctx);
             EXPECT_EQ(importer.Import(path),
-                      c.cueList > 0 ? Hog2CueListImporter::Outcome::Stored : Hog2CueListImporter::Outcome::NotStored);
+                      c.stored ? Hog2CueListImporter::Outcome::Stored : Hog2CueListImporter::Outcome::NotStored);
         }
         // Only a file the show holds rows of is recorded as the one imported.
         EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"),
-                  c.cueList > 0 ? QStringList{"Show.txt"} : QStringList());
-        EXPECT_EQ(logLines().mid(2), c.counts);
-        EXPECT_EQ(prompts.messages().count(kLocked), 7 - c.cueData - c.cueList);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), c.cueData);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), c.cueList);
+                  c.stored ? QStringList{"Show.txt"} : QStringList());
+        const QStringList notStored{"ERROR - Database Commit Error : " + kLocked,
+                                    "              Nothing of this file is stored."};
+        EXPECT_EQ(logLines().mid(2), c.stored ? counts : counts + notStored);
+        EXPECT_EQ(prompts.messages(), c.stored ? QStringList() : QStringList{kLocked});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), c.stored ? 3 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), c.stored ? 4 : 0);
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
 }

@@ -265,7 +265,7 @@ TEST_F(MA2ImportDialog, TheReplaceQuestionDecidesOverAnImportedSequence)
         EXPECT_EQ(rows("SELECT CueNumber FROM CueList"), QStringList{"9"});
     }
     {
-        // The old rows go before the file's thread starts, each table on its own.
+        // The answer is logged before the file's thread starts, which removes the old rows with its own.
         sql("INSERT INTO CueData (SequenceID, CueNumber, Channel) VALUES ('(1) Main', '9', 99)");
         prompts.answerDialog(Prompts::Button::Alternate);
         dlogConsoleImportProgressMA2 dialog(host, ctx);
@@ -284,18 +284,20 @@ TEST_F(MA2ImportDialog, TheReplaceQuestionDecidesOverAnImportedSequence)
         EXPECT_EQ(lines.mid(first - 1, conflicts.size()), conflicts);
     }
     {
-        // A removal the show refuses is shown and keeps the file out, or the
-        // sequence would be there twice.
+        // A removal the show refuses keeps the file out, or the sequence
+        // would be there twice.
         sql("CREATE TRIGGER keep BEFORE DELETE ON CueList BEGIN SELECT RAISE(ABORT, 'removal refused'); END");
         prompts.answerDialog(Prompts::Button::Action);
         dlogConsoleImportProgressMA2 dialog(host, ctx);
         const qsizetype before = log().size();
         dialog.ProcessFileList({path});
-        EXPECT_EQ(prompts.messages().last(), "removal refused");
         EXPECT_EQ(rows("SELECT CueNumber FROM CueList"), QStringList{"2"});
         const QStringList lines = log().mid(before);
-        EXPECT_TRUE(lines.contains("Import conflict - Delete Error: removal refused"));
-        EXPECT_FALSE(lines.contains("Importing Sequence file: seq.xml"));
+        const QStringList refused{"Importing Sequence file: seq.xml", "Import conflict - Delete Error: removal refused",
+                                  "ERROR - File not imported, the rows it replaces could not be deleted."};
+        const qsizetype at = lines.indexOf(refused[0]);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(lines.mid(at), refused);
         sql("DROP TRIGGER keep");
     }
 }

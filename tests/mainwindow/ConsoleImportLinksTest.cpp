@@ -99,23 +99,25 @@ TEST_F(ConsoleImportLinksTest, AFailedImportKeepsItsLogAndLeavesTheShowUnchanged
     EXPECT_NE(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("gone.txt"));
 }
 
-TEST_F(ConsoleImportLinksTest, RefusedRowsAreShownAndTheRestIsStoredAndAMissingPathAnswersNothing)
+// Every cue data row refused, each in its box: the cue list does not go in
+// without them, and the show stays as it was.
+TEST_F(ConsoleImportLinksTest, RefusedRowsAreShownAndACueListWithoutCueDataIsNotStored)
 {
     window->SetContentsChanged(false);
     sql("ALTER TABLE CueData RENAME TO CueDataAway");
     const QVariant answer = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {file("Show.txt", kShow)});
     sql("ALTER TABLE CueDataAway RENAME TO CueData");
-    EXPECT_TRUE(answer.toBool());
+    EXPECT_FALSE(answer.toBool());
     EXPECT_EQ(prompts.messages(), QStringList(3, QStringLiteral("no such table: CueData")));
-    EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("4"));
-    EXPECT_EQ(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("Show.txt"));
-    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
+    EXPECT_NE(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("Show.txt"));
+    EXPECT_FALSE(window->ContentsChanged());
     EXPECT_FALSE(MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {QString()}).isValid());
 }
 
-// Another program reads the show file while every row is written and lets go
-// right after the last refusal: the show holds nothing of the file, so it stays
-// as it was, its console and last imported file name included.
+// Another program reads the show file while the import commits and lets go
+// right after the second refusal: the show holds nothing of the file, so it
+// stays as it was, its console and last imported file name included.
 TEST_F(ConsoleImportLinksTest, AnImportTheShowRefusedWholeLeavesTheShowAsItWas)
 {
     window->SetContentsChanged(false);
@@ -123,12 +125,12 @@ TEST_F(ConsoleImportLinksTest, AnImportTheShowRefusedWholeLeavesTheShowAsItWas)
     QVariant answer;
     {
         HeldRead reader(*window->ShowDB());
-        reader.EndAfterRefusals(7); // three cue data rows and four cues
+        reader.EndAfterRefusals(2); // the commit, and the one try after it
         answer = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {file("Show.txt", kShow)});
-        EXPECT_EQ(reader.Refusals(), 7);
+        EXPECT_EQ(reader.Refusals(), 2);
     }
     EXPECT_FALSE(answer.toBool());
-    EXPECT_EQ(prompts.messages(), QStringList(7, QStringLiteral("database is locked")));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("database is locked")});
     EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
     EXPECT_NE(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("Show.txt"));
     EXPECT_EQ(window->GetConsoleDataFormat(), format);
@@ -276,18 +278,20 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesOnlyItsOwnSequenceAndMarksTheSho
     windImportLog::ImplicitInstance()->close();
 }
 
-// Another program reads the show file across the replace question's delete,
-// for the whole import or letting go right after the refusal (so that the
-// import would go through): the refusal is shown, the file is kept out as by
-// Cancel, and the sequence stands once, as it was, the show's console
-// included.
-TEST_F(ConsoleImportLinksTest, WholeHog2KeepsTheFileOutWhenTheShowRefusesTheReplacedRows)
+// Another program reads the show file while a Whole Hog 2 file replaces a
+// sequence: the old rows go only with the file's own. Held across the
+// import, the user numbers' Done is refused and the user leaves the dialog:
+// nothing of the file goes in and the sequence stands once, as it was, the
+// show's console included. Let go after that refusal, the user numbers go in
+// at Done and the file replaces the sequence whole.
+TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesASequenceWholeOrNotAtAllUnderAHeldRead)
 {
     prompts.answerFile(file("12.txt", kShow));
     confirmUserNumbers();
     window->Menu_ImportConsoleDataWholeHog2();
     window->SetConsoleDataFormat(3);
     window->SetConsoleControlType(QStringLiteral("intensity"));
+    sql("UPDATE CueData SET ParameterValue2 = 'old'");
     const QStringList before = table("CueList") + table("CueData");
     ASSERT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("4"));
     windImportLog::ImplicitInstance()->close();
@@ -296,16 +300,12 @@ TEST_F(ConsoleImportLinksTest, WholeHog2KeepsTheFileOutWhenTheShowRefusesTheRepl
         prompts.clear();
         prompts.answerFile(file("12.txt", kShow));
         prompts.answerDialog(Prompts::Button::Action);
-        bool userNumbersShown = false;
-        // The dialog is not expected to come up, so the timer may never fire in
-        // this pass: its context ends with the pass, or a later test's event
-        // loop would run it on this pass's gone locals.
-        QObject pass;
-        QTimer::singleShot(0, &pass, [&] {
+        QTimer::singleShot(0, [] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<dlogHog2UserNumbers*>(w); dialog && dialog->isVisible()) {
-                    userNumbersShown = true;
-                    dialog->pushCancel->click();
+                    dialog->pushDone->click();
+                    if (dialog->isVisible())
+                        dialog->pushCancel->click();
                 }
         });
         {
@@ -314,22 +314,27 @@ TEST_F(ConsoleImportLinksTest, WholeHog2KeepsTheFileOutWhenTheShowRefusesTheRepl
                 reader.EndAfterRefusals(releaseAfter);
             window->Menu_ImportConsoleDataWholeHog2();
         }
-        EXPECT_EQ(prompts.messages(),
+        EXPECT_EQ(prompts.messages().mid(0, 2),
                   (QStringList{"Sequence '12' is already in the database. It will be replaced with this import.",
-                               "database is locked"}));
-        EXPECT_FALSE(userNumbersShown);
-        EXPECT_EQ(table("CueList") + table("CueData"), before);
-        EXPECT_EQ(window->GetConsoleDataFormat(), 3);
-        EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("intensity"));
-        EXPECT_FALSE(windImportLog::ImplicitInstance()->isVisible());
+                               "database is locked"}))
+            << prompts.messages().join('|').toStdString();
+        if (releaseAfter == 0) {
+            EXPECT_EQ(table("CueList") + table("CueData"), before);
+        } else {
+            EXPECT_EQ(table("(SELECT COUNT(*), MIN(ParameterValue2) FROM CueData WHERE SequenceID = '12')"),
+                      (QStringList{"3", "10"}));
+            EXPECT_EQ(first("SELECT COUNT(*) FROM CueList WHERE SequenceID = '12'"), QStringLiteral("4"));
+        }
         EXPECT_EQ(window->ShowDB()->TransactionDepth(), 0);
+        windImportLog::ImplicitInstance()->close();
+        window->SetConsoleDataFormat(3);
     }
 }
 
-// The replaced sequence's rows are removed before the user numbers come up,
-// so they stay removed when the user leaves that dialog without Done; the
-// show is a Whole Hog 2 show all the same.
-TEST_F(ConsoleImportLinksTest, AReplacedSequenceStaysRemovedWhenTheUserNumbersAreCancelled)
+// The replaced sequence's rows go with the cue list import, after the user
+// numbers: left without Done, that dialog leaves them; the show is a Whole
+// Hog 2 show all the same.
+TEST_F(ConsoleImportLinksTest, AReplacedSequenceStaysWhenTheUserNumbersAreCancelled)
 {
     prompts.answerFile(file("12.txt", kShow));
     confirmUserNumbers();
@@ -347,8 +352,8 @@ TEST_F(ConsoleImportLinksTest, AReplacedSequenceStaysRemovedWhenTheUserNumbersAr
                 dialog->pushCancel->click();
     });
     window->Menu_ImportConsoleDataWholeHog2();
-    EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID)"), (QStringList{"13", "4"}));
-    EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueData GROUP BY SequenceID)"), (QStringList{"13", "3"}));
+    EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID)"), (QStringList{"12", "4", "13", "4"}));
+    EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueData GROUP BY SequenceID)"), (QStringList{"12", "3", "13", "3"}));
     EXPECT_EQ(first("SELECT ConsoleDataFormat || '|' || ConsoleDataControlType FROM VersionInfo"), "2|tracking");
     EXPECT_EQ(window->GetConsoleDataFormat(), 2);
     EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());

@@ -677,7 +677,7 @@ TEST_F(WindMainLinks, WholeHog2SequenceIsNamedAfterTheFile)
     EXPECT_TRUE(opened.isEmpty());
     prompts.answerFile(QStringLiteral("/tmp/New.TXT"));
     window->Menu_ImportConsoleDataWholeHog2();
-    EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/New.TXT"});
+    EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/New.TXT|false"});
     EXPECT_EQ(prompts.shown().first().text, QStringLiteral("Select a Whole Hog 2 .TXT file"));
     // No cue list import ran (the stand-in answers nothing): the show is a
     // Whole Hog 2 show all the same.
@@ -685,11 +685,11 @@ TEST_F(WindMainLinks, WholeHog2SequenceIsNamedAfterTheFile)
     EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("tracking"));
 }
 
-// OK removes the sequence's cue list and cue data rows, committed before the
-// import runs, so they stay gone whatever the import then does; a removal
-// the show refuses is shown and keeps the file out, as Cancel does, with
-// every old row in place.
-TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesItsRowsFirst)
+// OK hands the replacement to the cue list import, which removes the
+// sequence's cue list and cue data rows with the file's own: the menu action
+// removes nothing itself, so a file the show takes none of leaves them. Cancel
+// keeps the file out.
+TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndLeavesItsRowsToTheImport)
 {
     const QString seed
         = QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('12', '1'), ('12', '2'), ('13', '1');"
@@ -721,9 +721,9 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesItsRowsFirs
     prompts.answerFile(QStringLiteral("/tmp/12.TXT"));
     prompts.answerDialog(Prompts::Button::Action);
     window->Menu_ImportConsoleDataWholeHog2();
-    EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/12.TXT"});
-    EXPECT_EQ(sequences("CueList"), QStringList{"13"});
-    EXPECT_EQ(sequences("CueData"), QStringList{"13"});
+    EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/12.TXT|true"});
+    EXPECT_EQ(sequences("CueList"), (QStringList{"12", "12", "13"}));
+    EXPECT_EQ(sequences("CueData"), (QStringList{"12", "13"}));
     EXPECT_EQ(window->ShowDB()->TransactionDepth(), 0);
     // The stand-in import stored nothing of its own: the cue list import marks
     // the show, not the menu action.
@@ -731,30 +731,6 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesItsRowsFirs
     // The import's log is shown in the import log window.
     EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
     windImportLog::ImplicitInstance()->close();
-
-    // A removal whose commit the show refuses keeps its rows, tells the reason
-    // and keeps the file out.
-    ASSERT_TRUE(exec(seed));
-    ASSERT_TRUE(exec(QStringLiteral("CREATE TABLE Parent (id INTEGER PRIMARY KEY);"
-                                    "CREATE TABLE Child (parent INTEGER REFERENCES Parent(id) DEFERRABLE INITIALLY DEFERRED);"
-                                    "PRAGMA foreign_keys = ON;"
-                                    "CREATE TRIGGER orphan AFTER DELETE ON CueList BEGIN INSERT INTO Child VALUES (99); END")));
-    opened.clear();
-    prompts.clear();
-    DebugLog::Capture debug;
-    prompts.answerFile(QStringLiteral("/tmp/12.TXT"));
-    prompts.answerDialog(Prompts::Button::Action);
-    window->Menu_ImportConsoleDataWholeHog2();
-    EXPECT_EQ(prompts.messages(), (QStringList{"Sequence '12' is already in the database. It will be replaced with this "
-                                               "import.",
-                                               "FOREIGN KEY constraint failed"}));
-    EXPECT_TRUE(debug.contains("Database Commit Error : FOREIGN KEY constraint failed"));
-    EXPECT_EQ(sequences("CueList"), (QStringList{"13", "12", "12", "13"}));
-    EXPECT_EQ(sequences("CueData"), (QStringList{"13", "12", "13"}));
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(window->GetConsoleDataFormat(), 3);
-    EXPECT_FALSE(windImportLog::ImplicitInstance()->isVisible());
-    EXPECT_EQ(window->ShowDB()->TransactionDepth(), 0);
 }
 
 TEST_F(WindMainLinks, LightwrightImportUsesTheFixedFieldList)

@@ -392,6 +392,14 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
                     LogImportError(QStringLiteral("LEVELS can not be imported unless the TARGETS data is imported."));
             }
         }
+        // None of the file's cue data went in: neither do its cue lists, and
+        // the show keeps the rows they replace. Its groups, effects and show
+        // control follow them out, as when the show takes the unit back.
+        const bool noCueData = mCueSpan && mCueData.NoneStored();
+        if (noCueData) {
+            LogImportError(CueRowsUnit::TakenBackText());
+            takeBackCueSpan(QStringLiteral("Import : not stored: "));
+        }
         endCueSpan();
         if (!closeUnit()) {
             // The show took back the file's patch, cue lists and cue data with
@@ -402,6 +410,13 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
             if (!endKeptRows())
                 LogImportText(QStringLiteral("Nothing of this file is stored."));
             return Outcome::NotStored;
+        }
+        if (noCueData) {
+            // A merge keeps the patch that CHANNELS read, as the unit committed it.
+            mFile.close();
+            if (!endKeptRows() && !mStoredSome)
+                LogImportText(QStringLiteral("Nothing of this file is stored."));
+            return mStoredSome ? Outcome::Stored : Outcome::NotStored;
         }
     } catch (const KeptOut& refused) {
         // Everything of the run so far was in the unit: the show is as it was.
@@ -532,6 +547,7 @@ bool EosCsvImport::closeUnit()
 
 void EosCsvImport::beginCueSpan()
 {
+    mCueData = CueDataTally();
     mCueSpan.emplace(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     if (!mCueSpan->Began()) {
         mCueSpan.reset();
@@ -552,7 +568,7 @@ void EosCsvImport::endCueSpan()
     mCueSpan.reset();
 }
 
-void EosCsvImport::takeBackCueSpan()
+void EosCsvImport::takeBackCueSpan(const QString& told)
 {
     if (!mCueSpan)
         return;
@@ -567,7 +583,7 @@ void EosCsvImport::takeBackCueSpan()
     mUnitCommitError = mCueSpanCommitError;
     // Their counts are in the log above, as read.
     if (!steps.isEmpty())
-        LogImportError(QStringLiteral("Import : Failure - not stored: ") + steps.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        LogImportError(told + steps.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }
 
 void EosCsvImport::joinedKept(const QString& part, int64_t rows)
@@ -1140,7 +1156,10 @@ void EosCsvImport::saveCueRow(bool submaster)
            << (submaster ? QStringLiteral("SUBS") : QString::number(list)) << QVariant::fromValue<qlonglong>(list);
     if (tracked)
         values << s.mTrackedDimmerLevel.value(s.mChannel, 0.0);
-    if (!insert || !insert->SQLExecute(values))
+    const bool saved = insert && insert->SQLExecute(values);
+    if (mCueSpan)
+        mCueData.Row(saved);
+    if (!saved)
         refusedWrite(mCtx.db->ErrorMessage());
 }
 

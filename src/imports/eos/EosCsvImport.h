@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/SQLiteTransaction.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/KeptImportRows.h"
 #include "imports/eos/EosImportContext.h"
 
@@ -191,12 +192,14 @@ private:
     bool closeUnit();
     // The span of the unit from the removal of the cue data the file replaces
     // (Replace: the removals; merge: TARGETS) to the end of LEVELS, as one
-    // level: released after LEVELS, or, when a failure breaks the run off,
-    // taken back whole, so that the show keeps its own cue lists and cue data
-    // rather than the file's cue lists without theirs.
+    // level: released after LEVELS, or, when a failure breaks the run off or
+    // the show took none of the cue data LEVELS brought, taken back whole, so
+    // that the show keeps its own cue lists and cue data rather than the
+    // file's cue lists without theirs. The sections taken back are logged
+    // after `told`.
     void beginCueSpan();
     void endCueSpan();
-    void takeBackCueSpan();
+    void takeBackCueSpan(const QString& told = QStringLiteral("Import : Failure - not stored: "));
     // Rows written outside a transaction of their own while the connection
     // keeps a refused commit's rows join them.
     void joinedKept(const QString& part, int64_t rows);
@@ -225,6 +228,8 @@ private:
     std::optional<SQLiteTransaction> mCueSpan;
     qsizetype mCueSpanSteps = 0, mCueSpanRemovalLines = 0;
     std::optional<QString> mCueSpanCommitError;
+    // The cue data rows written in the cue span.
+    CueDataTally mCueData;
     // The removal lines that wait with the kept rows, those of the sections
     // read in the unit, and those of the open transaction.
     QList<RemovalLine> mKeptRemovalLines, mUnitRemovalLines, mRemovalLines;

@@ -8,6 +8,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/DocContext.h"
 #include "imports/IImportProgress.h"
 #include "platform/text/FwText.h"
@@ -17,6 +18,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -73,10 +75,10 @@ QString Hog2CueListImporter::SequenceIDForFileName(const QString& displayName)
     return id;
 }
 
-Hog2CueListImporter::Outcome Hog2CueListImporter::Import(const QString& path)
+Hog2CueListImporter::Outcome Hog2CueListImporter::Import(const QString& path, bool replacesSequence)
 {
     try {
-        return run(path);
+        return run(path, replacesSequence);
     } catch (OrvException& e) {
         e.setMessage(kFailureName);
         throw;
@@ -85,7 +87,7 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::Import(const QString& path)
     }
 }
 
-Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path)
+Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool replacesSequence)
 {
     if (path.isEmpty())
         return Outcome::NoFile;
@@ -105,15 +107,45 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path)
 
     if (!mCtx.db || !mCtx.db->IsConnected())
         throw NilObjectException(QStringLiteral("The show document holds no database connection"));
-    // Each row is inserted on its own: a failure midway keeps the rows before it.
+    // The old sequence goes only with the file's rows: removed before them, it
+    // would be gone when the show then took none of the file's cue data.
+    CueRowsUnit unit(mCtx.db, mRows,
+                     replacesSequence ? QStringLiteral("the removal of the old rows") : QStringLiteral("the cue data"));
+    mUnit = &unit;
+    const auto leave = qScopeGuard([this] { mUnit = nullptr; });
+    if (replacesSequence) {
+        QString error;
+        if (!ConsoleDataOps::RemoveImportedSequence(mCtx, mSequenceID, error)) {
+            unit.TakeBack();
+            refused(error);
+            mCtx.log->LogText(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."), true);
+            return Outcome::NotStored;
+        }
+    }
     readLines(lines);
     mProgress->SetLine3(QStringLiteral("Adding to database."));
     finishBlock();
     storeCueList();
-    // Every row refused by another program's read: the show holds nothing of
-    // the file, and it is not recorded as the one imported.
-    if (mRows.StoredNothing())
+    auto notStored = [&] {
+        refused(mRows.Refusal());
+        mCtx.log->LogText(QStringLiteral("ERROR - Database Commit Error : ") + mRows.Refusal(), true);
+        mCtx.log->LogText(QString(14, QLatin1Char(' ')) + QStringLiteral("Nothing of this file is stored."), true);
         return Outcome::NotStored;
+    };
+    if (unit.End() == CueRowsUnit::Ended::TakenBack) {
+        mCtx.log->LogText(QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText(), true);
+        return Outcome::NotStored;
+    }
+    switch (unit.Landed()) {
+    case KeptImportRows::Landed::Stored: break;
+    case KeptImportRows::Landed::Kept:
+        // Refused by another program's read: once more now, then taken back,
+        // so nothing waits on the window's connection for its next commit.
+        if (mRows.End(*mCtx.db))
+            break;
+        return notStored();
+    case KeptImportRows::Landed::Lost: return notStored();
+    }
     ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, displayName);
     return Outcome::Stored;
 }
@@ -304,7 +336,9 @@ void Hog2CueListImporter::storeChannel()
             b.Text(i++, mSequenceID);
             b.Double(i++, level);
         });
-        if (wroteRow(QStringLiteral("CueData"), ok, insert != nullptr, prepareError))
+        if (mUnit)
+            mUnit->CueDataRow(ok);
+        if (wroteRow(ok, insert != nullptr, prepareError))
             ++stored;
         checkpoint();
     }
@@ -344,7 +378,7 @@ void Hog2CueListImporter::storeCueList()
             b.Text(4, wait);
             b.Text(5, uuid);
         });
-        if (wroteRow(QStringLiteral("CueList"), ok, insert != nullptr, prepareError))
+        if (wroteRow(ok, insert != nullptr, prepareError))
             ++stored;
         checkpoint();
     }
@@ -358,13 +392,12 @@ void Hog2CueListImporter::storeCueList()
     }
 }
 
-bool Hog2CueListImporter::wroteRow(const QString& table, bool ok, bool prepared, const QString& prepareError)
+bool Hog2CueListImporter::wroteRow(bool ok, bool prepared, const QString& prepareError)
 {
     // A row the database refuses counts among the cues all the same; one the
     // show refused while another program read the file is not stored, and is
     // not counted as stored.
     const bool counts = ok || !mCtx.db->Refused();
-    mRows.Wrote(*mCtx.db, table, ok);
     if (!ok)
         refused(prepared ? mCtx.db->ErrorMessage() : prepareError);
     return counts;

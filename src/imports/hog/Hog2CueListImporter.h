@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CueRowsUnit;
 struct DocContext;
 class IImportProgress;
 class SQLitePreparedStatement;
@@ -23,14 +24,20 @@ class SQLitePreparedStatement;
 // through Hog2UserNums.
 //
 // Runs on the thread that owns the context's connection for its duration
-// (the main thread in the program). Each row is inserted on its own: a row
-// the show refuses is shown in a message box with the database's message and
-// the import goes on, and a failure midway keeps the rows stored before it;
-// it is raised again as an OrvException of its own kind with the message
-// "windMain.ImportHog2CueList". Log lines go to the context's sink.
+// (the main thread in the program). The removal of the sequence the file
+// replaces (when the user agreed to replace it) and every row of the file are
+// one unit (CueRowsUnit), committed once at the end: a row the show refuses
+// is shown in a message box with the database's message and the import goes
+// on; when the file brought cue data and the show took none of it, the unit
+// is taken back and the old sequence stays. A commit the show refuses
+// (another program reading the file) is tried once more, then taken back and
+// told. A failure midway takes the unit back and is raised again as an
+// OrvException of its own kind with the message "windMain.ImportHog2CueList".
+// Log lines go to the context's sink.
 class Hog2CueListImporter {
 public:
-    // NotStored: the show refused every row (another program reading the file).
+    // NotStored: the show holds nothing of the file (a removal or a commit
+    // it refused, or none of the file's cue data it took).
     enum class Outcome { NoFile, Stored, NotStored };
 
     static constexpr int kMaxCues = 2000;
@@ -41,9 +48,10 @@ public:
     Hog2CueListImporter(const Hog2CueListImporter&) = delete;
     Hog2CueListImporter& operator=(const Hog2CueListImporter&) = delete;
 
-    // Imports the file. Stored: the file name is recorded in ProductionInfo;
-    // the caller rebuilds tracking.
-    Outcome Import(const QString& path);
+    // Imports the file, first removing the CueList and CueData rows of its
+    // sequence when `replacesSequence`. Stored: the file name is recorded in
+    // ProductionInfo; the caller rebuilds tracking.
+    Outcome Import(const QString& path, bool replacesSequence = false);
 
     // "Show.TXT" -> "Show": the first ".TXT" (any case) removed.
     static QString SequenceIDForFileName(const QString& displayName);
@@ -54,7 +62,7 @@ private:
         std::vector<QString> cells; // by cue column; columns past the end hold nothing
     };
 
-    Outcome run(const QString& path);
+    Outcome run(const QString& path, bool replacesSequence);
     void readLines(const QStringList& lines);
     void dataRow(const QStringList& fields);
     void takeOver(const QString& channelText);
@@ -63,10 +71,10 @@ private:
     void finishBlock();
     void storeChannel();
     void storeCueList();
-    // One row's insert into `table` told: a refused one to the user (the
-    // database's message, or `prepareError` when its statement could not be
-    // made) and to the rows' tally. True when it counts among the stored rows.
-    bool wroteRow(const QString& table, bool ok, bool prepared, const QString& prepareError);
+    // One row's insert told: a refused one to the user (the database's
+    // message, or `prepareError` when its statement could not be made). True
+    // when it counts among the stored rows.
+    bool wroteRow(bool ok, bool prepared, const QString& prepareError);
     // A row the show refused: its message in a message box.
     void refused(const QString& reason);
     std::shared_ptr<SQLitePreparedStatement> cueDataInsert(int parameters);
@@ -91,4 +99,5 @@ private:
     std::vector<Parameter> mParameters; // parameter n at index n - 1, at most kMaxParameters
     std::unordered_map<int64_t, double> mTrackedDimmerLevels;
     KeptImportRows mRows;
+    CueRowsUnit* mUnit = nullptr; // while the file's rows are written
 };

@@ -8,6 +8,7 @@
 #include "db/ShowDBQuery.h"
 #include "common/progress/ImportProgressState.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/ma1/MA1ParameterGrid.h"
 #include "imports/ma1/MA1Text.h"
 #include "platform/runtime/OrvException.h"
@@ -42,6 +43,9 @@ void MA1ImportThread::endKeptRows()
 {
     for (const QString& text : EndGrandMAKeptRows(mKept, *mCtx.db))
         LogText(text);
+    // Every commit of the file refused and taken back: none of it went in.
+    if (mKept.StoredNothing())
+        mKeptOut = true;
 }
 
 void MA1ImportThread::SetProgressTextLine1(const QString& text)
@@ -132,11 +136,12 @@ bool MA1ImportThread::InsertRow(SQLitePreparedStatement* insert, const QString& 
     return false;
 }
 
-void MA1ImportThread::CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step)
+void MA1ImportThread::CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
+                                  CueRowsUnit* unit)
 {
     if (!transaction.Began())
         return;
-    if (mKept.Commit(transaction, *mCtx.db, step) != KeptImportRows::Landed::Stored)
+    if ((unit ? unit->Commit(transaction, step) : mKept.Commit(transaction, *mCtx.db, step)) != KeptImportRows::Landed::Stored)
         LogText(errorPrefix + mKept.Refusal());
 }
 

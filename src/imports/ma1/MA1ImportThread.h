@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+class CueRowsUnit;
 class ImportProgressState;
 class SQLiteBinder;
 class SQLitePreparedStatement;
@@ -45,7 +46,8 @@ public:
     bool EndedWithError() const { return GetState() == State::EndedWithError; }
     // The run reached its end, after the whole file or after a cancel.
     bool Stored() const { return mStored; }
-    // The show refused to remove the rows the file replaces: none of it went in.
+    // None of the file went in: the show refused to remove the rows it
+    // replaces, or (a sequence) took none of its cue data.
     bool KeptOut() const { return mKeptOut; }
 
 protected:
@@ -80,9 +82,12 @@ protected:
     bool InsertRow(SQLitePreparedStatement* insert, const QString& prepareError, const std::function<void(SQLiteBinder&)>& bind,
                    const QString& errorPrefix);
     // Commits a block's transaction (made to keep its rows when the commit is
-    // refused); a refused commit logs `errorPrefix` and the reason, and its
-    // rows wait from `step` on (as the log names the block).
-    void CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step);
+    // refused; through `unit`, when the block is written in one); a refused
+    // commit logs `errorPrefix` and the reason, and its rows wait from `step`
+    // on (as the log names the block).
+    void CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
+                     CueRowsUnit* unit = nullptr);
+    KeptImportRows& KeptRows() { return mKept; }
     // A block as the log names it ("Channel : 5"), for CommitBlock.
     static QString BlockStep(const MA1::BlockIdentity& block);
     // One parameter line (field 1 the channel or fixture, 2 the fixture name,

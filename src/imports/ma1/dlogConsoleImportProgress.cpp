@@ -56,7 +56,8 @@ void dlogConsoleImportProgress::StartNextThread()
     const MA1::FileKind kind = MA1::KindOfName(name);
     if (kind == MA1::FileKind::None)
         return;
-    if (kind == MA1::FileKind::Sequence && mSequenceCheck && mSequenceCheck(name))
+    QString replaced;
+    if (kind == MA1::FileKind::Sequence && mSequenceCheck && mSequenceCheck(name, replaced))
         return;
 
     static const char* const kLine1[] = {"", "GrandMA Sequence file ", "GrandMA Preset file ", "GrandMA Device file "};
@@ -76,6 +77,7 @@ void dlogConsoleImportProgress::StartNextThread()
     switch (kind) {
     case MA1::FileKind::Sequence:
         mSequenceThread = std::make_unique<thrdImportMA1Sequence>(&mState);
+        mSequenceThread->ReplaceSequence(replaced);
         started = mSequenceThread->ProcessFile(file, ctx);
         if (!started)
             mSequenceThread.reset();

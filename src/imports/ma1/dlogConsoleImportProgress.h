@@ -22,9 +22,10 @@ class thrdImportMA1Sequence;
 class dlogConsoleImportProgress : public QDialog {
     Q_OBJECT
 public:
-    // Asked before a sequence file: true skips the file. It removes the show's
-    // rows of a sequence the user agrees to replace.
-    using SequenceCheck = std::function<bool(const QString& displayName)>;
+    // Asked before a sequence file: true skips the file. For a sequence the
+    // user agrees to replace it sets `replaced` to its SequenceID: the file's
+    // thread removes those rows with its own.
+    using SequenceCheck = std::function<bool(const QString& displayName, QString& replaced)>;
 
     dlogConsoleImportProgress(IConsoleDataHost& host, DocContext& ctx, SequenceCheck sequenceCheck, QWidget* parent = nullptr);
     ~dlogConsoleImportProgress() override;

@@ -2,7 +2,6 @@
 
 #include "common/FileChoosers.h"
 #include "common/progress/dlogUnarchiveProgress.h"
-#include "common/progress/windDeletingSeqData.h"
 #include "common/modMessages.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
@@ -383,36 +382,27 @@ void dlogImportGrandMA::bevlRemoveAll_Action()
         listAvailableFiles->CellTag(row, 0, false);
 }
 
-bool dlogImportGrandMA::SequenceIsInDatabase(const QString& name)
+bool dlogImportGrandMA::SequenceIsInDatabase(const QString& name, QString& replaced)
 {
     const QString sequence = MA1::SequenceIDFromName(name);
     if (!ConsoleDataOps::HasImportedSequence(mCtx.db, QStringLiteral("CueList"), sequence))
         return false;
-    // Which of the two tables' refusals also goes to the debug log depends on
-    // how the replacement was reached. Old rows the show will not give up keep
-    // the file out (true): imported beside them, the sequence would be there
-    // twice.
-    auto replace = [&](bool cueListDebugLine, bool cueDataDebugLine) {
-        windDeletingSeqData::ShowPainted();
-        QString error;
-        const bool replaced = ConsoleDataOps::ReplaceImportedSequence(
-            mCtx, sequence,
-            [&](const QString& table) {
-                mCtx.log->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ")
-                                      + sequence,
-                                  false);
-            },
-            [&](const QString& table) { return table == QLatin1String("CueList") ? cueListDebugLine : cueDataDebugLine; }, error);
-        windDeletingSeqData::CloseInstance();
-        if (!replaced)
-            mCtx.log->LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
-        return !replaced;
+    // The file's thread removes the old rows with its own, in one unit:
+    // removed here, they would be gone when the show then took none of the
+    // file's cue data.
+    auto replace = [&] {
+        for (const QString& table : ConsoleDataOps::ImportedSequenceTables(mCtx.db, sequence))
+            mCtx.log->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ")
+                                  + sequence,
+                              false);
+        replaced = sequence;
+        return false;
     };
     if (mYesToAllSequenceReplace)
-        return replace(true, true);
+        return replace();
     switch (ImportPrompts::AskToReplaceSequence(sequence, this, true)) {
-    case Prompts::Button::Action: return replace(true, false);
-    case Prompts::Button::Alternate: mYesToAllSequenceReplace = true; return replace(false, false);
+    case Prompts::Button::Action: return replace();
+    case Prompts::Button::Alternate: mYesToAllSequenceReplace = true; return replace();
     case Prompts::Button::Cancel: return true;
     }
     return false;
@@ -432,7 +422,8 @@ void dlogImportGrandMA::Action_DoImport()
         mYesToAllSequenceReplace = false;
         auto run = [&](int64_t maximum) {
             dlogConsoleImportProgress progress(
-                mHost, mCtx, [this](const QString& name) { return SequenceIsInDatabase(name); }, this);
+                mHost, mCtx, [this](const QString& name, QString& replaced) { return SequenceIsInDatabase(name, replaced); },
+                this);
             progress.SetProgressMaximum(maximum);
             rebuild = progress.ProcessFileList(files);
         };

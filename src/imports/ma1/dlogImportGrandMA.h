@@ -61,9 +61,9 @@ public:
     void Action_DoImport();
     void Action_CancelImport();
     // Asked before a sequence file: true skips it. A sequence the show holds
-    // that the user agrees to replace has its CueList and CueData rows
-    // removed here, before the file's thread starts.
-    bool SequenceIsInDatabase(const QString& name);
+    // that the user agrees to replace is named in `replaced`: the file's
+    // thread removes its CueList and CueData rows with its own.
+    bool SequenceIsInDatabase(const QString& name, QString& replaced);
     void SelectArchive();
     // Starts unpacking an archive already chosen (what SelectArchive does after its chooser).
     void SelectArchive(const QString& path);

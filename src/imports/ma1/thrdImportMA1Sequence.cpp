@@ -7,6 +7,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/ma1/MA1ParameterGrid.h"
 #include "imports/TextLineReader.h"
 #include "imports/ma1/MA1Text.h"
@@ -86,7 +88,17 @@ void thrdImportMA1Sequence::Event_Run()
     const QString sequenceID = MA1::SequenceIDFromName(displayName);
     const int64_t sequenceIndex = MA1::SequenceIndexFromName(displayName);
     LogFileStart(QStringLiteral("Sequence"), displayName);
-    // The replace question removed the old rows before the thread started.
+    CueRowsUnit unit(mCtx.db, KeptRows(), mReplaced.isEmpty() ? QString() : QStringLiteral("the removal of the old rows"));
+    if (!mReplaced.isEmpty()) {
+        QString error;
+        if (!ConsoleDataOps::RemoveImportedSequence(mCtx, mReplaced, error)) {
+            unit.TakeBack();
+            LogText(QStringLiteral("Import conflict - Delete Error: ") + error);
+            LogText(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."));
+            mKeptOut = true;
+            return;
+        }
+    }
     StoreConsole();
 
     SetProgressMaximum(TextLineReader::CountLines(mFile));
@@ -137,7 +149,7 @@ void thrdImportMA1Sequence::Event_Run()
             if (level && dimmer > 0 && !grid.Preset(c, dimmer).isEmpty())
                 *level = fw::Val(grid.Value(c, dimmer));
             const SequenceCue& cue = cues[size_t(c)];
-            InsertRow(
+            const bool inserted = InsertRow(
                 insert.get(), prepareError,
                 [&](SQLiteBinder& b) {
                     int at = 0;
@@ -161,9 +173,10 @@ void thrdImportMA1Sequence::Event_Run()
                         b.Double(at++, *level);
                 },
                 QStringLiteral("CueData Insert Error: "));
+            unit.CueDataRow(inserted);
             ++rows;
         }
-        CommitBlock(transaction, QStringLiteral("CueData Commit Error: "), BlockStep(block));
+        CommitBlock(transaction, QStringLiteral("CueData Commit Error: "), BlockStep(block), &unit);
         LogBlockSummary(*lines, QStringLiteral(" - Cues : ") + QString::number(rows) + QStringLiteral(" Parameters : ")
                                     + QString::number(stored));
     };
@@ -261,8 +274,12 @@ void thrdImportMA1Sequence::Event_Run()
                 },
                 QStringLiteral("CueList Insert Error: "));
         }
-        CommitBlock(transaction, QStringLiteral("CueList Commit Error: "), QStringLiteral("the cue list"));
+        CommitBlock(transaction, QStringLiteral("CueList Commit Error: "), QStringLiteral("the cue list"), &unit);
     }
+    // A file without cue data commits its cue list here.
+    const CueRowsUnit::Ended ended = unit.End();
+    if (ended == CueRowsUnit::Ended::Committed && unit.Landed() != KeptImportRows::Landed::Stored)
+        LogText(QStringLiteral("CueList Commit Error: ") + KeptRows().Refusal());
     // The count is the file's cues, also when the show refused some of their rows.
     LogText(QStringLiteral("Cue List has : ") + QString::number(cues.size()) + QStringLiteral(" - Cues"));
     if (cueLimitExceeded) {
@@ -274,6 +291,10 @@ void thrdImportMA1Sequence::Event_Run()
     if (repeatedCueList) {
         LogText(QStringLiteral("ERROR - There are multiple copies of the cue list in this file."));
         LogText(QStringLiteral("              Only the first instance of cues will be stored for this sequence."));
+    }
+    if (ended == CueRowsUnit::Ended::TakenBack) {
+        LogText(QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText());
+        mKeptOut = true;
     }
     mStored = true;
 }

@@ -1,6 +1,5 @@
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
 
-#include "common/progress/windDeletingSeqData.h"
 #include "imports/ImportPrompts.h"
 
 #include "imports/ConsoleDataOps.h"
@@ -93,24 +92,16 @@ bool dlogConsoleImportProgressMA2::SequenceIsInDatabase(const QString& sequenceI
         if (answer == Prompts::Button::Alternate)
             mYesToAllSequenceReplace = true;
     }
-    // The old rows go before the sequence's thread starts. Old rows the show
-    // will not give up keep the file out (true): imported beside them, the
-    // sequence would be there twice.
-    windDeletingSeqData::ShowPainted();
-    QString error;
-    const bool replaced = ConsoleDataOps::ReplaceImportedSequence(
-        mCtx, sequenceID,
-        [&](const QString& table) {
-            mProgress.LogText(QStringLiteral("----------------------------------"), false);
-            mProgress.LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ")
-                                  + sequenceID,
-                              false);
-        },
-        [](const QString&) { return true; }, error);
-    windDeletingSeqData::CloseInstance();
-    if (!replaced)
-        mProgress.LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
-    return !replaced;
+    // The sequence's thread removes the old rows with the file's own, in one
+    // unit: removed here, they would be gone when the show then took none of
+    // the file's cue data.
+    for (const QString& table : ConsoleDataOps::ImportedSequenceTables(mCtx.db, sequenceID)) {
+        mProgress.LogText(QStringLiteral("----------------------------------"), false);
+        mProgress.LogText(
+            QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ") + sequenceID, false);
+    }
+    mReplacedSequence = sequenceID;
+    return false;
 }
 
 void dlogConsoleImportProgressMA2::StartNextThread()
@@ -132,6 +123,7 @@ void dlogConsoleImportProgressMA2::StartNextThread()
             if (type != QLatin1String(kind.type))
                 continue;
             const bool sequence = type == QLatin1String("Sequence");
+            mReplacedSequence.clear();
             if (sequence && !label.isEmpty() && SequenceIsInDatabase(label))
                 break;
             mProgress.state.SetLine1(QLatin1String(kind.prefix) + QFileInfo(path).fileName() + QStringLiteral(" Import"));
@@ -142,6 +134,8 @@ void dlogConsoleImportProgressMA2::StartNextThread()
             workerCtx.consoleDataFormat = 4;
             workerCtx.consoleControlType = QStringLiteral("tracking");
             mThread = kind.make(*mSession, workerCtx, &mProgress);
+            if (sequence)
+                static_cast<thrdImportMA2Sequence&>(*mThread).ReplaceSequence(mReplacedSequence);
             mThreadIsSequence = sequence;
             // Through the host, so the window holds them too. Every started file
             // writes them, so the show is the console's from the first thread on;

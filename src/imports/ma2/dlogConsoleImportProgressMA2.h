@@ -29,7 +29,8 @@ public:
     bool ProcessFileList(const QStringList& files);
 
     // The sequence's rows are in the show: asks whether this import replaces them.
-    // False: import (replacing them); true: the user chose Cancel, skip the file.
+    // False: import (the sequence's thread replacing them); true: the user
+    // chose Cancel, skip the file.
     bool SequenceIsInDatabase(const QString& sequenceID);
 
     void StartNextThread() override;
@@ -50,6 +51,8 @@ private:
     std::unique_ptr<modMA2::MA2ParseSession> mSession;
     std::unique_ptr<thrdImportMA2Frame> mThread;
     bool mThreadIsSequence = false;
+    // The sequence the next file's thread replaces, as the question agreed.
+    QString mReplacedSequence;
     // The show's console before the running file marked it, written back
     // when the file's thread kept it out.
     IConsoleDataHost::Console mConsoleBefore;

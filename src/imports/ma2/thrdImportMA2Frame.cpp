@@ -8,6 +8,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/ma2/MA2ImportProgress.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "platform/files/XmlDoc.h"
@@ -107,6 +108,8 @@ void thrdImportMA2Frame::removeConflicting(const QString& table, const QString& 
 
 bool thrdImportMA2Frame::replaceStep()
 {
+    if (ReplacesInSave())
+        return true;
     QString error;
     const bool removed = ConsoleDataOps::RemoveReplacedRows(
         mCtx,
@@ -128,11 +131,11 @@ bool thrdImportMA2Frame::replaceStep()
 }
 
 void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
-                                     QStringList* errors)
+                                     QStringList* errors, CueRowsUnit* unit)
 {
     if (!transaction.Began())
         return;
-    if (mKept.Commit(transaction, *mCtx.db, step) == KeptImportRows::Landed::Stored)
+    if ((unit ? unit->Commit(transaction, step) : mKept.Commit(transaction, *mCtx.db, step)) == KeptImportRows::Landed::Stored)
         return;
     if (errors)
         *errors << errorPrefix + mKept.Refusal();
@@ -188,5 +191,8 @@ void thrdImportMA2Frame::Run()
     mSession.SetKeptRows(nullptr);
     for (const QString& text : EndGrandMAKeptRows(mKept, *mCtx.db))
         LogText(text, true);
+    // Every commit of the file refused and taken back: none of it went in.
+    if (mKept.StoredNothing())
+        mKeptOut.store(true);
     mThreadFinished.store(true);
 }

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 
+class CueRowsUnit;
 class SQLiteTransaction;
 
 namespace modMA2 {
@@ -56,7 +57,8 @@ public:
     bool Failed() const { return mFailed.load(); }
     // True once the run has saved the file (some rows may have been refused).
     bool Stored() const { return mStored.load(); }
-    // The show refused to remove the rows the file replaces: none of it went in.
+    // None of the file went in: the show refused to remove the rows it
+    // replaces, or (a sequence) took none of its cue data.
     bool KeptOut() const { return mKeptOut.load(); }
     void CancelThread() { mCancelThread.store(true); }
     // The export's name as the file list shows it.
@@ -87,6 +89,10 @@ protected:
     // that cannot be opened still removes what it would replace; otherwise it
     // comes after the reading, before the parse.
     virtual bool RemovesBeforeOpening() const { return false; }
+    // Whether the class removes what the file replaces, and writes the show's
+    // console, in its Save, with the rows (a sequence: CueRowsUnit); the
+    // frame's conflict step then does nothing.
+    virtual bool ReplacesInSave() const { return false; }
     // The inserts, each table in a transaction of its own, made to keep its
     // rows when the commit is refused. Answers the count of rows saved; a
     // refused row or commit is logged and the save goes on.
@@ -112,11 +118,15 @@ protected:
     // probe.
     void removeConflicting(const QString& table, const QString& conflictLine, const QString& errorPrefix,
                            const QString& where = QString(), const QVariantList& values = {}, const QString& select = QString());
-    // Commits a table's transaction; a refusal logs `errorPrefix` and the
-    // reason (or adds them to `errors`, when given), and its rows wait from
-    // `step` on (as the error lines name it).
+    // Commits a table's transaction (through `unit`, when its rows are
+    // written in one); a refusal logs `errorPrefix` and the reason (or adds
+    // them to `errors`, when given), and its rows wait from `step` on (as the
+    // error lines name it).
     void commitTable(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
-                     QStringList* errors = nullptr);
+                     QStringList* errors = nullptr, CueRowsUnit* unit = nullptr);
+    KeptImportRows& KeptRows() { return mKept; }
+    // None of the file went in (see KeptOut).
+    void KeepOut() { mKeptOut.store(true); }
     // Saves a record already bound to the show. A refusal logs `errorPrefix` and
     // the record's reason (or adds it to `errors`, when given) and answers false.
     template <class Record>

@@ -4,6 +4,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "records/cues/CCueData.h"
 
@@ -37,6 +39,21 @@ bool thrdImportMA2Sequence::saveCueData(CCueData& record)
 int64_t thrdImportMA2Sequence::Save()
 {
     mCueListCount = 0;
+    mRemovalRefused = false;
+    mTakenBack = false;
+    CueRowsUnit unit(mCtx.db, KeptRows(), mReplaced.isEmpty() ? QString() : QStringLiteral("the removal of the old rows"));
+    if (!mReplaced.isEmpty()) {
+        QString error;
+        if (!ConsoleDataOps::RemoveImportedSequence(mCtx, mReplaced, error)) {
+            unit.TakeBack();
+            mRemovalRefused = true;
+            KeepOut();
+            LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
+            LogText(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."), true);
+            return 0;
+        }
+    }
+    ConsoleDataOps::StoreConsoleWithRows(mCtx);
     if (!mSession.mCueListItems.empty()) {
         SetProgressTextLine2(QStringLiteral("Saving Cue Lists..."));
         SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
@@ -47,32 +64,50 @@ int64_t thrdImportMA2Sequence::Save()
             if (saveRecord(*cue, QStringLiteral("Cue List Save Object Error: ")))
                 ++mCueListCount;
         }
-        commitTable(transaction, QStringLiteral("Cue List Commit Error : "), QStringLiteral("the cue lists"));
+        commitTable(transaction, QStringLiteral("Cue List Commit Error : "), QStringLiteral("the cue lists"), nullptr, &unit);
     }
     const auto& data = mSession.mCueDataItems;
     int64_t count = 0;
-    if (data.empty())
-        return count;
-    SetProgressTextLine2(QStringLiteral("Saving Cue Data..."));
-    SetProgressMaximum(int64_t(data.size()) - 1);
-    SetProgressValue(0);
-    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
-    for (size_t i = 0; i < data.size(); ++i) {
-        if (data[i] && saveCueData(*data[i]))
-            ++count;
-        SetProgressValue(int64_t(i));
+    if (!data.empty()) {
+        SetProgressTextLine2(QStringLiteral("Saving Cue Data..."));
+        SetProgressMaximum(int64_t(data.size()) - 1);
+        SetProgressValue(0);
+        SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
+        for (size_t i = 0; i < data.size(); ++i) {
+            if (data[i]) {
+                const bool saved = saveCueData(*data[i]);
+                unit.CueDataRow(saved);
+                if (saved)
+                    ++count;
+            }
+            SetProgressValue(int64_t(i));
+        }
+        // Its line follows the cue lists' count line with the rows' own.
+        commitTable(transaction, QStringLiteral("Cue Data Commit Error : "), QStringLiteral("the cue data"), &mCueDataErrors,
+                    &unit);
     }
-    // Its line follows the cue lists' count line with the rows' own.
-    commitTable(transaction, QStringLiteral("Cue Data Commit Error : "), QStringLiteral("the cue data"), &mCueDataErrors);
+    // A file without cue data commits its cue lists here.
+    const CueRowsUnit::Ended ended = unit.End();
+    if (ended == CueRowsUnit::Ended::TakenBack) {
+        mTakenBack = true;
+        mCueListCount = 0;
+        KeepOut();
+    } else if (ended == CueRowsUnit::Ended::Committed && unit.Landed() != KeptImportRows::Landed::Stored) {
+        LogText(QStringLiteral("Cue List Commit Error : ") + KeptRows().Refusal(), true);
+    }
     return count;
 }
 
 void thrdImportMA2Sequence::LogCountLines(int64_t count)
 {
+    if (mRemovalRefused)
+        return;
     LogText(QStringLiteral("Cues Added : ") + QString::number(mCueListCount));
     for (const QString& line : std::exchange(mCueDataErrors, {}))
         LogText(line, true);
     LogText(CountLine(count));
+    if (mTakenBack)
+        LogText(QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText(), true);
 }
 
 QString thrdImportMA2Sequence::CountLine(int64_t count) const

@@ -7,13 +7,20 @@
 class CCueData;
 
 // Imports a sequence export: the whole file is read, then its cue-list rows
-// and its cue data rows are added, each table in a transaction of its own. A
-// sequence the show held is removed by the replace question before the thread
-// starts.
+// and its cue data rows are added, each table in a level of its own. A
+// sequence the show holds that the replace question agreed to replace is
+// removed here, before them. The removal, the show's console and the two
+// tables are one unit (CueRowsUnit): when the file brought cue data and the
+// show took none of it (every row logged and skipped), the unit is taken back
+// and the old sequence stays; otherwise it is committed with the cue data.
 class thrdImportMA2Sequence : public thrdImportMA2Frame {
 public:
     using thrdImportMA2Frame::thrdImportMA2Frame;
     ~thrdImportMA2Sequence() override { StopAndWait(); }
+
+    // The sequence (its SequenceID) whose CueList and CueData rows the file
+    // replaces; empty: none. Set before ProcessFile.
+    void ReplaceSequence(const QString& sequenceID) { mReplaced = sequenceID; }
 
 protected:
     QString ClassName() const override { return QStringLiteral("thrdImportMA2Sequence"); }
@@ -25,10 +32,15 @@ protected:
     void Clear() override;
     void LogCountLines(int64_t count) override;
     QString FailureLine() const override { return QStringLiteral("An Exception occured during the Cue List/Data Import."); }
+    bool ReplacesInSave() const override { return true; }
 
 private:
     bool saveCueData(CCueData& record);
 
+    QString mReplaced;
     int64_t mCueListCount = 0;
     QStringList mCueDataErrors; // the cue data's error lines, logged after the cue lists' count
+    // The show refused the removal (nothing was saved), or the unit was taken back.
+    bool mRemovalRefused = false;
+    bool mTakenBack = false;
 };

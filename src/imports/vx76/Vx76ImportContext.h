@@ -20,6 +20,8 @@
 // run has not seen reads "". A streaming run takes it from its analysis; a
 // whole-document run starts from what the earlier runs' patches recorded
 // (modVx76DocumentImport::ChannelDeviceTypes).
+class CueRowsUnit;
+
 struct Vx76ImportContext {
     static constexpr int64_t kConsoleDataFormat = 6;
 
@@ -45,6 +47,17 @@ struct Vx76ImportContext {
     // The reason the show refused a cue row of the stack being written, for
     // the stack list's check after the stack's commit; empty when none was.
     QString refusedRow;
+    // While a run that brings cue data writes: the unit its rows are held in
+    // until the show took cue data of the file (the run's commits go through
+    // it, and its cue data rows are told to it), and, for a whole-document
+    // run, the lines that tell its removals, which wait for the commit that
+    // stores them.
+    CueRowsUnit* cueRows = nullptr;
+    QStringList removalLines;
+
+    // The run's kept rows, for a step committed on its own; none inside the
+    // unit, whose commit tells them.
+    KeptImportRows* RowsOfAStep() { return cueRows ? nullptr : &rows; }
 
     // Whether the show holds something the run wrote: it began to write, and
     // not every write it was told of was refused and taken back.

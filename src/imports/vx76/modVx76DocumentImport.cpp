@@ -8,6 +8,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "platform/text/FwText.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QXmlStreamReader>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -59,8 +61,27 @@ void logError(const Vx76ImportContext& ctx, const QString& text) { ctx.LogText(Q
 // refused once more, none of it is stored, and the log says so.
 void endKeptRows(Vx76ImportContext& ctx)
 {
-    if (const QString lost = ctx.EndKeptRows(); !lost.isEmpty())
+    const QString lost = ctx.EndKeptRows();
+    // The removals that waited with the kept rows went in with them, or not at all.
+    if (lost.isEmpty())
+        for (const QString& line : std::as_const(ctx.removalLines))
+            ctx.doc.log->LogText(line, false);
+    ctx.removalLines.clear();
+    if (!lost.isEmpty())
         logError(ctx, lost);
+}
+
+// The unit of the run's cue rows has been committed: the lines of its
+// removals are logged once they are stored, kept while its rows wait for the
+// run's next commit, and dropped when the show took them back.
+void cueRowsCommitted(Vx76ImportContext& ctx, KeptImportRows::Landed landed)
+{
+    if (landed == KeptImportRows::Landed::Kept)
+        return;
+    if (landed == KeptImportRows::Landed::Stored)
+        for (const QString& line : std::as_const(ctx.removalLines))
+            ctx.doc.log->LogText(line, false);
+    ctx.removalLines.clear();
 }
 
 // A select that fails writes its line to the debug log and counts as no rows.
@@ -139,7 +160,7 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
             reason = db.ErrorMessage();
             return false;
         },
-        error, &ctx.rows, QString::fromLatin1(kind.table));
+        error, ctx.RowsOfAStep(), QString::fromLatin1(kind.table));
     if (removed)
         return;
     ctx.LogText(QString::fromLatin1(kind.deleteError) + error);
@@ -169,9 +190,12 @@ bool replaceConsoleData(Vx76ImportContext& ctx)
             reason = errors.value(0);
             return removed;
         },
-        error, &ctx.rows, QStringLiteral("the removal of the console data"), &atCommit);
-    for (const QString& line : replaced ? done : errors)
-        ctx.doc.log->LogText(line, !replaced);
+        error, ctx.RowsOfAStep(), QStringLiteral("the removal of the console data"), &atCommit);
+    if (replaced && ctx.cueRows)
+        ctx.removalLines = done;
+    else
+        for (const QString& line : replaced ? done : errors)
+            ctx.doc.log->LogText(line, !replaced);
     if (!replaced && atCommit)
         logError(ctx, QStringLiteral("Database Commit Error : ") + error);
     return replaced;
@@ -190,14 +214,47 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
     QString failure = tx.Began() ? QString() : ctx.doc.db->ErrorMessage();
     ctx.refusedRow.clear();
     body();
-    if (failure.isEmpty() && ctx.rows.Commit(tx, *ctx.doc.db, QString::fromLatin1(kind.table)) != KeptImportRows::Landed::Stored)
-        failure = ctx.rows.Refusal();
+    const QString step = QString::fromLatin1(kind.table);
+    if (failure.isEmpty()) {
+        KeptImportRows::Landed landed = KeptImportRows::Landed::Stored;
+        if (ctx.cueRows) {
+            const bool held = ctx.cueRows->Holding();
+            landed = ctx.cueRows->Commit(tx, step);
+            if (held && !ctx.cueRows->Holding())
+                cueRowsCommitted(ctx, landed);
+        } else {
+            landed = ctx.rows.Commit(tx, *ctx.doc.db, step);
+        }
+        if (landed != KeptImportRows::Landed::Stored)
+            failure = ctx.rows.Refusal();
+    }
     // The check after the commit also reports a row the show refused inside
     // it (a stack's cue row), which tells no line of its own.
     if (failure.isEmpty())
         failure = std::exchange(ctx.refusedRow, QString());
     if (!failure.isEmpty())
         ctx.LogText(QString::fromLatin1(kind.saveError) + failure);
+}
+
+// The end of the run's cue rows: the unit that held them is committed, or,
+// when the file brought cue data and the show took none of it, taken back
+// whole with the removals it held, and the file's other rows.
+void endCueRows(Vx76ImportContext& ctx)
+{
+    CueRowsUnit* unit = std::exchange(ctx.cueRows, nullptr);
+    if (!unit)
+        return;
+    switch (unit->End()) {
+    case CueRowsUnit::Ended::Earlier: return;
+    case CueRowsUnit::Ended::TakenBack:
+        ctx.removalLines.clear();
+        logError(ctx, CueRowsUnit::TakenBackText());
+        return;
+    case CueRowsUnit::Ended::Committed: break;
+    }
+    cueRowsCommitted(ctx, unit->Landed());
+    if (unit->Landed() != KeptImportRows::Landed::Stored)
+        logError(ctx, QStringLiteral("Database Commit Error : ") + ctx.rows.Refusal());
 }
 
 void importEntries(Vx76ImportContext& ctx, const XmlNode* section, const ListKind& kind, const char* entryName,
@@ -592,8 +649,21 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
         = fw::TextEquals(controlType, QStringLiteral("Tracking")) ? QStringLiteral("tracking") : QStringLiteral("intensity");
     ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
     ctx.doc.consoleControlType = ctx.controlType;
+    // A file that brings cue data is held whole, its removals and its console
+    // included, until the show took cue data of it: committed list by list, the
+    // file's cue lists would stand without their cue data when the show then
+    // refused every cue data row, and the rows they replace would be gone.
+    std::optional<CueRowsUnit> cueRows;
+    if (ctx.documentOptions.ImportCueData && sectionCount(listing, "stacks") > 0) {
+        cueRows.emplace(ctx.doc.db, ctx.rows,
+                        ctx.replaceData ? QStringLiteral("the removal of the console data") : QStringLiteral("the console"));
+        ctx.cueRows = &*cueRows;
+    }
+    const auto leaveCueRows = qScopeGuard([&ctx] { ctx.cueRows = nullptr; });
     if (ctx.replaceData) {
         if (!replaceConsoleData(ctx)) {
+            if (cueRows)
+                cueRows->TakeBack();
             logError(ctx, kNotImported);
             logTime();
             return Outcome::KeptOut;
@@ -606,10 +676,15 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
         walk(ctx, file, listing);
     } catch (const ReplaceRefused&) {
         logError(ctx, kRestNotImported);
+        endCueRows(ctx);
     } catch (...) {
+        // What the walk wrote before the failure stays, as each list's commit
+        // would have kept it.
+        endCueRows(ctx);
         endKeptRows(ctx);
         throw;
     }
+    endCueRows(ctx);
     endKeptRows(ctx);
     logTime();
     return ctx.rows.StoredNothing() ? Outcome::NotStored : Outcome::Stored;

@@ -3,6 +3,7 @@
 
 #include "common/modAppGlobals.h"
 #include "cues/CCueList_Cue.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/modVx76DocumentImport.h"
@@ -571,6 +572,8 @@ void saveCueDataRow(Vx76ImportContext& ctx, const std::shared_ptr<CueDataConsole
     }
     row.OptimiseProperties();
     row.Save();
+    if (ctx.cueRows)
+        ctx.cueRows->CueDataRow(!row.Error());
     if (row.Error())
         ctx.LogText(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
 }

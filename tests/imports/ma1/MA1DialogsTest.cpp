@@ -316,10 +316,10 @@ TEST_F(MA1Dialogs, ASequenceTheShowHoldsIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 4);
 }
 
-// The answer removes the old rows before the file's thread starts, each table
-// in a transaction of its own; a removal the show refuses is shown, and the
-// file is imported all the same.
-TEST_F(MA1Dialogs, AReplacedSequenceGoesBeforeItsFileAndARefusedRemovalKeepsTheFileOut)
+// The answer is logged before the file's thread starts; the thread removes the
+// old rows with its own. A removal the show refuses is logged, and keeps the
+// file out.
+TEST_F(MA1Dialogs, AReplacedSequenceGoesWithItsFileAndARefusedRemovalKeepsTheFileOut)
 {
     sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 1', '9')");
     sql("INSERT INTO CueData (SequenceID, CueNumber, Channel) VALUES ('Seq 1', '9', 99)");
@@ -342,12 +342,13 @@ TEST_F(MA1Dialogs, AReplacedSequenceGoesBeforeItsFileAndARefusedRemovalKeepsTheF
     chooseSingleFile(writeFile("Seq 1.csv", kSequence));
     prompts.answerDialog(Prompts::Button::Action);
     dialog->Action_DoImport();
-    EXPECT_EQ(prompts.messages().last(), "removal refused");
     EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowid"), (QStringList{"1", "2"}));
     EXPECT_EQ(rows("SELECT CueNumber, Channel FROM CueData ORDER BY rowid"), (QStringList{"1|1", "2|1"}));
     log = ctx.log->Text().mid(before);
-    EXPECT_TRUE(log.contains("Import conflict - Delete Error: removal refused\n"));
-    EXPECT_FALSE(log.contains("Importing Sequence file - Seq 1.csv"));
+    EXPECT_TRUE(log.contains("Importing Sequence file - Seq 1.csv\nImport conflict - Delete Error: removal refused\n"
+                             "ERROR - File not imported, the rows it replaces could not be deleted.\n"))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("Cue List has"));
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
@@ -423,7 +424,7 @@ TEST_F(MA1ShowTest, ACancelMidFileKeepsWhatWasReadAndLogsOnlyItsLine)
         big += "Ch " + QByteArray::number(i) + ";F;Dim" + QByteArray(";5").repeated(300) + "\n";
     const QStringList files{writeFile("Devices 1 Spots.csv", kDevices), writeFile("Seq 1.csv", big),
                             writeFile("Presets 1 Dim.csv", kPresets)};
-    dlogConsoleImportProgress progress(host, ctx, [](const QString&) { return false; });
+    dlogConsoleImportProgress progress(host, ctx, [](const QString&, QString&) { return false; });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
         // Cancel once the sequence file has written a block of its own.

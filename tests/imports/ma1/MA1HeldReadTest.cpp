@@ -101,20 +101,29 @@ const std::vector<HeldReadCase>& cases()
          {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}, {kConsole, "1|tracking"}},
          {"Cue List has : 2 - Cues"},
          {"ERROR"}},
-        {"ARefusedReplacementKeepsTheFileOut",
+        // The old sequence goes with the file's rows: held to the end, the show keeps it.
+        {"AReplacementHeldToItsEndKeepsTheOldSequence",
          Road::Replace,
-         1,
+         0,
          false,
          {{kSequenceData, "99/9"}, {kSequenceCues, "9"}, {kConsole, "|"}},
-         {"Import Sequence conflict - Deleting sequence (CueData) Seq 1", "Import conflict - Delete Error: database is locked"},
-         {"Importing Sequence file"}},
-        {"AReplacementWhoseFileIsHeldToItsEndIsTold",
+         {"Import Sequence conflict - Deleting sequence (CueData) Seq 1",
+          "              Nothing of this file is stored from the removal of the old rows on."},
+         {"Import conflict - Delete Error"}},
+        {"AReplacementWhoseFileIsHeldToItsEndKeepsTheOldSequence",
          Road::Replace,
          0,
          true,
-         {{kSequenceData, ""}, {kSequenceCues, ""}},
-         {"              Nothing of this file is stored from Channel : 1 on."},
+         {{kSequenceData, "99/9"}, {kSequenceCues, "9"}},
+         {"              Nothing of this file is stored from the removal of the old rows on."},
          {"Import conflict - Delete Error"}},
+        {"AReplacementRefusedOnceGoesInWhole",
+         Road::Replace,
+         3,
+         true,
+         {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}, {kConsole, "1|tracking"}},
+         {"CueData Commit Error: database is locked", "Cue List has : 2 - Cues"},
+         {"ERROR - Database Commit Error", "Delete Error"}},
     };
     return all;
 }
@@ -198,11 +207,6 @@ TEST_P(MA1HeldRead, TheImportEndsSoundAndTellsTheRefusal)
         EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << log.toStdString();
     for (const QString& text : c.logHasNot)
         EXPECT_FALSE(log.contains(text)) << text.toStdString() << "\n" << log.toStdString();
-    if (c.road == Road::Replace && !c.readFromThreadStart) {
-        // Refused in place of the cue list's commit, which after OK also goes to the debug log.
-        EXPECT_EQ(prompts.messages().last(), "database is locked");
-        EXPECT_TRUE(debugLog.contains(QStringLiteral("Database Commit Error : database is locked")));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MA1HeldRead, ::testing::ValuesIn(cases()),

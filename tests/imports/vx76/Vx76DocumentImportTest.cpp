@@ -590,14 +590,16 @@ TEST_F(Vx76DocumentImport, ARefusedRowIsLeftOutWithItsLineAndTheRestOfTheFileIsS
 // A stack whose commit fails is logged, rolled back, and the other stacks stay.
 TEST_F(Vx76DocumentImport, AStackWhoseCommitFailsIsLoggedAndTheRunGoesOn)
 {
-    // A deferred constraint that stack 2's rows break makes its commit fail.
+    // A deferred constraint that stack 2's rows break makes its commit fail;
+    // stack 1's cue data has committed what the run held before it.
     sql("PRAGMA foreign_keys = ON");
     sql("CREATE TABLE test_parent (id integer PRIMARY KEY)");
     sql("CREATE TABLE test_child (parent integer REFERENCES test_parent(id) DEFERRABLE INITIALLY DEFERRED)");
     sql("CREATE TRIGGER break_commit AFTER INSERT ON CueList WHEN NEW.SequenceIndex = 2 BEGIN INSERT INTO test_child "
         "VALUES (42); END");
     const QByteArray xml = R"(<vx76><referenced_data><groups><group num="1"/></groups></referenced_data>
-      <stacks><stack num="1"><cue num="1"/></stack><stack num="2"><cue num="1"/></stack><stack num="3"><cue num="1"/></stack></stacks>
+      <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"/></cue_data></cue></stack>
+      <stack num="2"><cue num="1"/></stack><stack num="3"><cue num="1"/></stack></stacks>
     </vx76>)";
     EXPECT_EQ(import(xml), Outcome::Stored);
     sql("PRAGMA foreign_keys = OFF");
@@ -610,11 +612,13 @@ TEST_F(Vx76DocumentImport, AStackWhoseCommitFailsIsLoggedAndTheRunGoesOn)
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-// Old rows the show will not give up (a refused delete, or a commit of the
-// removal that fails) keep the file out from there on, so its rows never
-// stand beside them: Replace mode's removal keeps the whole file out and the
-// show as it was, its console included; a list's removal its own kind and
-// what follows, while the kinds before it stay stored.
+// Old rows the show will not give up keep the file out from there on, so its
+// rows never stand beside them: a refused delete of Replace mode's removal
+// keeps the whole file out and the show as it was, its console included; of a
+// list's removal, its own kind and what follows, while the kinds before it
+// stay stored. A file that brings cue data holds its removals with its rows
+// until the show took cue data of it: a commit that fails there takes the
+// whole back, and the show is as it was.
 TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
 {
     struct Case {
@@ -644,9 +648,9 @@ TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
          false,
          RefusedSteps::Refusal::Commit,
          "Groups",
-         Outcome::Stored,
-         {"Group Import Error - Deleting conflicted Group Data. Error : FOREIGN KEY constraint failed", rest},
-         "7",
+         Outcome::NotStored,
+         {"Stack Import Error - Saving Stack. Error : FOREIGN KEY constraint failed"},
+         "1",
          "9",
          "1"},
         {"Replace mode's removal refused",
@@ -662,8 +666,8 @@ TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
          true,
          RefusedSteps::Refusal::Commit,
          "PresetData",
-         Outcome::KeptOut,
-         {"ERROR: Database Commit Error : FOREIGN KEY constraint failed", whole},
+         Outcome::NotStored,
+         {"Stack Import Error - Saving Stack. Error : FOREIGN KEY constraint failed"},
          "1",
          "9",
          "1"},
@@ -698,7 +702,7 @@ TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
         EXPECT_EQ(table("SELECT CueNumber FROM CueList"), c.cues);
         if (c.replace) {
             EXPECT_EQ(consoleTables(), before);
-            EXPECT_FALSE(run.showWritten);
+            EXPECT_FALSE(run.ShowChanged());
         }
         EXPECT_EQ(show->TransactionDepth(), 0);
     }

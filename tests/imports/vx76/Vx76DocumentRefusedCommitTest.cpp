@@ -31,8 +31,9 @@ protected:
     QStringList log() const { return progress->LogTextSoFar().split('\n', Qt::SkipEmptyParts); }
 };
 
-// The run's commits, in order: the control type (a statement of its own), the
-// patch's "devices", the preset list, then one per stack.
+// The run's commits, in order: everything up to the first stack, whose cue
+// data the show takes (the console, the patch's "devices", the preset list and
+// the stack), then the second stack.
 const QByteArray kShow = R"(<vx76 control_type="Tracking">
   <patch><devices><device channel="1" name="Spot"/><device channel="2" name="Wash"/></devices></patch>
   <referenced_data><presets><preset num="4" _label="Red"><fixture chan="1"/></preset></presets></referenced_data>
@@ -46,8 +47,6 @@ const QByteArray kShow = R"(<vx76 control_type="Tracking">
 
 TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotStoredWhenTheRunEnds)
 {
-    const QString patchRefused = "Patch Import Error - Saving Patch. Error : database is locked";
-    const QString presetsRefused = "Presets Import Error - Saving Presets. Error : database is locked";
     const QString stackRefused = "Stack Import Error - Saving Stack. Error : database is locked";
     const QString notStored = "ERROR: The rows kept from a refused commit are not stored: the show refused them again. "
                               "Error : database is locked";
@@ -59,13 +58,9 @@ TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotSto
         bool stored;
     };
     const Case cases[] = {
-        {"the patch's commit refused, the presets' commit takes it along", 2, 2, {patchRefused}, true},
-        {"every commit refused, the read ends after the last stack's",
-         5,
-         5,
-         {patchRefused, presetsRefused, stackRefused, stackRefused},
-         true},
-        {"the read outlasts the run", 0, 6, {patchRefused, presetsRefused, stackRefused, stackRefused, notStored}, false},
+        {"the first commit refused, the second stack's takes it along", 1, 1, {stackRefused}, true},
+        {"every commit refused, the read ends after the last stack's", 2, 2, {stackRefused, stackRefused}, true},
+        {"the read outlasts the run", 0, 3, {stackRefused, stackRefused, notStored}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,10 +86,12 @@ TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotSto
     }
 }
 
-// Replace mode's removal goes in one commit with the show's console: held
-// back by the read, it is taken back whole and the file kept out, whether the
-// read then ends or outlasts the run; the show is as it was.
-TEST_F(Vx76DocumentRefusedCommit, AReplaceTheShowRefusesKeepsTheFileOutAndTheShowAsItWas)
+// Replace mode's removal goes in with the file's rows and the show's console,
+// in the commit of the first stack whose cue data the show took: held back by
+// the read, it goes in whole with the run's next commit, or, the read
+// outlasting the run, not at all, and the show is as it was. The lines that
+// tell the removals wait for the commit that stores them.
+TEST_F(Vx76DocumentRefusedCommit, AReplaceTheShowRefusesGoesInWholeOrLeavesTheShowAsItWas)
 {
     for (const int releaseAfter : {1, 0}) {
         SCOPED_TRACE(releaseAfter);
@@ -105,18 +102,25 @@ TEST_F(Vx76DocumentRefusedCommit, AReplaceTheShowRefusesKeepsTheFileOutAndTheSho
         run.replaceData = true;
         const QStringList before = snapshot();
         const QString file = writeFile("show.xml", kShow);
+        const bool stored = releaseAfter > 0;
         {
             HeldRead reader(*show);
             if (releaseAfter > 0)
                 reader.EndAfterRefusals(releaseAfter);
-            EXPECT_EQ(modVx76DocumentImport::ImportVx76XMLFile(run, file), Outcome::KeptOut);
-            EXPECT_EQ(reader.Refusals(), 1);
+            EXPECT_EQ(modVx76DocumentImport::ImportVx76XMLFile(run, file), stored ? Outcome::Stored : Outcome::NotStored);
         }
-        EXPECT_EQ(log().filter("ERROR"), (QStringList{"ERROR: Database Commit Error : database is locked",
-                                                      "ERROR: File not imported, the rows it replaces could not be deleted."}))
-            << progress->LogTextSoFar().toStdString();
-        EXPECT_FALSE(ctx.log->Text().contains("Deleted all")) << ctx.log->Text().toStdString();
-        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(ctx.log->Text().contains("Deleted all console Cue data."), stored) << ctx.log->Text().toStdString();
+        if (stored) {
+            EXPECT_EQ(rows("SELECT Type FROM Patch ORDER BY Channel"), (QStringList{"Spot", "Wash"}));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = 'Old'"), 0);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 2);
+        } else {
+            EXPECT_EQ(log().filter("ERROR"),
+                      QStringList{"ERROR: The rows kept from a refused commit are not stored: the show refused them again. "
+                                  "Error : database is locked"})
+                << progress->LogTextSoFar().toStdString();
+            EXPECT_EQ(snapshot(), before);
+        }
         EXPECT_FALSE(show->HoldsKeptTransaction());
         EXPECT_EQ(show->TransactionDepth(), 0);
     }

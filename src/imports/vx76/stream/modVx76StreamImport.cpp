@@ -7,6 +7,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/DocContext.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/Vx76AnalysisResult.h"
@@ -431,6 +432,8 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
         row.NumParameters = count;
         row.OptimiseProperties();
         row.Save();
+        if (mCtx.cueRows)
+            mCtx.cueRows->CueDataRow(!row.Error());
         if (row.Error())
             WriteImportLog(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
     }

@@ -18,12 +18,12 @@ struct Vx76ImportContext;
 // in the context's show as new rows, never merging with existing ones. Each
 // kind is gated by the run's options; a save the database refuses leaves that
 // row out and is not counted, with a line in the system debug log (a cue's
-// rows: in the import log), and the run goes on. The removal of what the run
-// replaces is one step the thread commits on its own: a removal the show
-// refuses ends the step, and the thread keeps the file out. Exceptions pass to
-// the caller. The writers open no transaction of their own: the run's thread
-// holds one around the removal and around each chunk of the file. They run on
-// that thread; the counters may be read from any thread.
+// rows: in the import log), and the run goes on; a cue's cue data rows are
+// told to the run's cue rows unit, when it has one. The removal of what the
+// run replaces is one step of the thread's: a removal the show refuses ends
+// the step, and the thread keeps the file out. Exceptions pass to the caller. The writers open no transaction of their own: the
+// run's thread holds one around the removal and around each chunk of the file. They run on that thread; the counters may be read
+// from any thread.
 class modVx76StreamImport {
 public:
     modVx76StreamImport(Vx76ImportContext& ctx, Vx76ImportOptions options);

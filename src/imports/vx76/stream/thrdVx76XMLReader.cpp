@@ -3,13 +3,16 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/stream/Vx76StreamFile.h"
 #include "imports/vx76/stream/Vx76XML_Handlers.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <optional>
+#include <utility>
 
 thrdVx76XMLReader::thrdVx76XMLReader(Vx76ImportContext ctx, WriterFactory factory)
     : mCtx(std::move(ctx)), mFactory(std::move(factory))
@@ -63,6 +66,9 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
     const auto endKept = [&] {
         mVersionInfoSaved.store(mWriter->VersionInfoSaved());
         const QString lost = mCtx.EndKeptRows();
+        // A removal that waited with the kept rows went in with them, or not at all.
+        if (std::exchange(mRemovalWaits, false))
+            removalLanded(lost.isEmpty() ? KeptImportRows::Landed::Stored : KeptImportRows::Landed::Lost);
         if (lost.isEmpty())
             return;
         mWriter->WriteImportLog(QStringLiteral("ERROR: ") + lost, true);
@@ -77,13 +83,36 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
     endKept();
 }
 
+void thrdVx76XMLReader::removalLanded(KeptImportRows::Landed landed)
+{
+    if (landed == KeptImportRows::Landed::Kept) {
+        mRemovalWaits = true;
+        return;
+    }
+    const bool stored = landed == KeptImportRows::Landed::Stored;
+    if (stored)
+        mCtx.showWritten = true;
+    mWriter->EndDeleteData(stored);
+}
+
 void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, const std::function<void()>& lostSinceCommit)
 {
+    // A run that imports cue data holds its removal, the show's console and
+    // its rows in one unit until the show took cue data of the file: committed
+    // on its own, the removal of the old cue data would stand when the show
+    // then refused every cue data row of the file. Otherwise the removal is
+    // committed on its own.
+    std::optional<CueRowsUnit> unit;
+    if (mOptions.ImportCueData && !mOptions.StackNumberArray.isEmpty()) {
+        unit.emplace(mCtx.doc.db, mCtx.rows, QStringLiteral("the removal of the old data"));
+        mCtx.cueRows = &*unit;
+    }
+    const auto leaveUnit = qScopeGuard([this] { mCtx.cueRows = nullptr; });
     // The old data of the kinds the run replaces go first, before the file is
-    // looked at, in one transaction of their own with the show's console
-    // format, so the format is stored with the run's rows. A removal or a
-    // commit the show refuses keeps the file out: its rows would stand beside
-    // those they were to replace.
+    // looked at, in one step with the show's console format, so the format is
+    // stored with the run's rows. A removal the show refuses keeps the file
+    // out, and so does a refused commit of a step committed on its own: its
+    // rows would stand beside those they were to replace.
     QString error;
     bool atCommit = false;
     const bool replaced = ConsoleDataOps::RemoveReplacedRows(
@@ -92,40 +121,75 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
             ConsoleDataOps::SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
             return mWriter->DeleteData(reason);
         },
-        error, &mCtx.rows, QStringLiteral("the removal of the old data"), &atCommit);
-    mWriter->EndDeleteData(replaced);
+        error, mCtx.RowsOfAStep(), QStringLiteral("the removal of the old data"), &atCommit);
+    if (!replaced && unit)
+        unit->TakeBack();
+    if (!replaced || !unit)
+        removalLanded(replaced ? KeptImportRows::Landed::Stored : KeptImportRows::Landed::Lost);
     if (!replaced) {
         if (atCommit)
             mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + error, true);
         fail(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."));
         return;
     }
-    mCtx.showWritten = true;
+    // What a commit that went to the file (not a level released into the
+    // unit) stored: the counts as of now, or the refusal told.
+    const auto committed = [&](KeptImportRows::Landed landed) {
+        if (landed == KeptImportRows::Landed::Stored) {
+            tookCommit();
+            return;
+        }
+        mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + mCtx.rows.Refusal(), true);
+        if (!mCtx.doc.db->HoldsKeptTransaction())
+            lostSinceCommit();
+    };
+    // The end of the file's rows: the unit is committed, or, when the show
+    // took none of the file's cue data, taken back whole.
+    const auto endUnit = [&] {
+        if (!unit)
+            return;
+        mCtx.cueRows = nullptr;
+        switch (unit->End()) {
+        case CueRowsUnit::Ended::Earlier: return;
+        case CueRowsUnit::Ended::TakenBack:
+            removalLanded(KeptImportRows::Landed::Lost);
+            mWriter->WriteImportLog(QStringLiteral("ERROR: ") + CueRowsUnit::TakenBackText(), true);
+            lostSinceCommit();
+            return;
+        case CueRowsUnit::Ended::Committed: break;
+        }
+        removalLanded(unit->Landed());
+        committed(unit->Landed());
+    };
     if (mXMLFile.isEmpty()) {
+        endUnit();
         fail(QStringLiteral("Open file failed."));
         return;
     }
     QFile file(mXMLFile);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        endUnit();
         throw IOException(file.errorString(), int(file.error()));
+    }
     mFileSize.store(uint64_t(std::max<qint64>(0, file.size())));
 
-    // Each chunk is parsed in a transaction of its own and committed after it,
-    // so a cancel, a failure or a cut file keeps every record whose end tag
-    // was read. The chunk a failure meets is committed too: its records before
-    // the failure were complete, and the counts have counted them. A commit
-    // the show refuses is logged and keeps its rows for the next chunk's
-    // commit.
+    // Each chunk is parsed in a transaction of its own and committed after it
+    // (inside the unit while it holds, released into it), so a cancel, a
+    // failure or a cut file keeps every record whose end tag was read. The
+    // chunk a failure meets is committed too: its records before the failure
+    // were complete, and the counts have counted them. A commit the show
+    // refuses is logged and keeps its rows for the next chunk's commit.
     std::optional<SQLiteTransaction> chunk;
     const auto commit = [&] {
         if (chunk && chunk->Began()) {
-            if (mCtx.rows.Commit(*chunk, *mCtx.doc.db, QStringLiteral("chunk")) == KeptImportRows::Landed::Stored) {
-                tookCommit();
-            } else {
-                mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + mCtx.rows.Refusal(), true);
-                if (!mCtx.doc.db->HoldsKeptTransaction())
-                    lostSinceCommit();
-            }
+            const bool held = unit && unit->Holding();
+            const KeptImportRows::Landed landed = held ? unit->Commit(*chunk, QStringLiteral("chunk"))
+                                                       : mCtx.rows.Commit(*chunk, *mCtx.doc.db, QStringLiteral("chunk"));
+            const bool stillHeld = held && unit->Holding();
+            if (held && !stillHeld)
+                removalLanded(landed);
+            if (!stillHeld)
+                committed(landed);
         }
         chunk.reset();
     };
@@ -140,8 +204,10 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
         Vx76StreamFile::Feed(file, reader, true, mCancelImport, mBytePosition, beginChunk, endChunk);
     } catch (...) {
         commit();
+        endUnit();
         reader.Handler.reset();
         throw;
     }
+    endUnit();
     reader.Handler.reset();
 }

@@ -14,10 +14,14 @@
 
 // One streaming import of a Vx76 export into the context's show. The data the
 // run replaces are removed first, with the show's console format, in one
-// transaction committed on its own: when the show refuses any of it, the run
-// ends with its error and the file is kept out. Then the file is read
-// in chunks of 100,000 bytes, each parsed in a transaction of its own and
-// committed after it. A cancel stops after the chunk being parsed; a
+// step: when the show refuses any of it, the run ends with its error and the
+// file is kept out. Then the file is read in chunks of 100,000 bytes, each
+// parsed in a transaction of its own and committed after it. A run that
+// imports the cues of chosen stacks holds the removal and its chunks in one
+// unit (CueRowsUnit) until a chunk brings cue data the show took, and commits
+// them with it; when the file brought cue data and the show took none of it,
+// the unit is taken back whole at the run's end, and the show keeps the rows
+// it held. Without cue data the removal is committed on its own. A cancel stops after the chunk being parsed; a
 // malformed chunk, a writer's exception or a file that ends inside an element
 // ends the run with its error. Either way the chunks committed before stay. A
 // commit the show refuses is logged and keeps its rows for the next chunk's
@@ -53,6 +57,10 @@ private:
     // The removals and the chunks; `tookCommit` after each commit that went
     // through, `lostSinceCommit` when SQLite took a chunk's transaction back.
     void readChunks(const std::function<void()>& tookCommit, const std::function<void()>& lostSinceCommit);
+    // What became of the removal step: its lines, and the show's console
+    // for the window once it went in; a step kept with refused rows waits
+    // for the run's end.
+    void removalLanded(KeptImportRows::Landed landed);
 
     Vx76ImportContext mCtx;
     WriterFactory mFactory;
@@ -60,4 +68,5 @@ private:
     std::unique_ptr<modVx76StreamImport> mWriter;
     std::atomic<bool> mCancelImport{false};
     std::atomic<bool> mVersionInfoSaved{false};
+    bool mRemovalWaits = false;
 };
