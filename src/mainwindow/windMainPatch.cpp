@@ -76,16 +76,16 @@ QStringList windMain::PositionNames(bool update)
 
 std::function<void()> windMain::ListsBeforeStep()
 {
-    // The positions only ever grow by what the fixtures name, so a step's
-    // refresh may have added one the show never took: the list goes back to
-    // its entries before the step. The systems, their occupancy and the patch
-    // cache are read anew from the show, and the views that show them are
-    // refreshed, the rig view's popup of the selected cell with them.
+    // The systems, their occupancy and the patch cache are read anew from
+    // the show, and the views that show them are refreshed. The positions
+    // only ever grow by what the fixtures name, so a step's refresh may have
+    // added one the show never took: the list goes back to its entries before
+    // the step, and the rig view's popup of the selected cell, which the
+    // refresh filled from it, is filled again.
     return [window = QPointer<windMain>(this), positions = mPositionsArray()] {
         if (!window)
             return;
         try {
-            window->mPositionsArray() = positions;
             // Another task holding the show refused the step before it ran,
             // and the show shows that task's rows in progress.
             if (window->showDB && !ShowDocumentFiles::BusyWithAnotherTask(*window->showDB)) {
@@ -93,9 +93,12 @@ std::function<void()> windMain::ListsBeforeStep()
                 window->LoadPatchedUniverseArray();
             }
             window->PopulateSystemsWindow();
-            if (window->mViewRigData) {
+            if (window->mViewRigData)
                 window->mViewRigData->UpdateDMXAddressColumn();
-                window->mViewRigData->RefreshFixtureList();
+            if (window->mPositionsArray() != positions) {
+                window->mPositionsArray() = positions;
+                if (window->mViewRigData)
+                    window->mViewRigData->RefreshFixtureList();
             }
         } catch (const OrvException& e) {
             // The refusal is the failure the user is told of.
