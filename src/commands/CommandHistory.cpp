@@ -1,6 +1,7 @@
 #include "commands/CommandHistory.h"
 
 #include "commands/CommandGroupBase.h"
+#include "commands/IDocumentWindow.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "platform/runtime/OrvException.h"
@@ -110,6 +111,28 @@ void tellFailure(Command& command, const OrvException& e, const std::optional<QS
     reportException(e);
 }
 
+// The open show window's lists as they stand before a step. A step's refresh
+// fills them inside its transaction, so a step the show refused or rolled
+// back would leave in them what the show never took (a position named only
+// by a refused cell edit, which a later save would store); `Restore` gives
+// them back as the show holds them, before the refusal is told.
+class ListsBeforeStep {
+public:
+    ListsBeforeStep()
+    {
+        if (IDocumentWindow* doc = IDocumentWindow::Current())
+            mRestore = doc->ListsBeforeStep();
+    }
+    void Restore() const
+    {
+        if (mRestore)
+            mRestore();
+    }
+
+private:
+    std::function<void()> mRestore;
+};
+
 // Whether the store refused the step whole: every write of it was refused (a
 // locked table, a trigger) or taken back by the command's own transaction, so
 // the store holds what it held before. The refusal was told, by the command's
@@ -133,18 +156,22 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     from.pop_back();
     const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
     std::optional<QString> refusedCommit;
+    const ListsBeforeStep lists;
     try {
         runUnit(*command, execute, refusedCommit);
     } catch (const OrvException& e) {
         from.push_back(command);
+        lists.Restore();
         tellFailure(*command, e, refusedCommit);
         return;
     } catch (...) {
         from.push_back(command);
+        lists.Restore();
         throw;
     }
     if (refusedWhole(*command, before)) {
         from.push_back(command);
+        lists.Restore();
         if (command->DidErrorOccur())
             showErrors(command->GetErrorMsg());
         return;
@@ -170,10 +197,12 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
     BusyCursor busy;
     const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
     std::optional<QString> refusedCommit;
+    const ListsBeforeStep lists;
     try {
         runUnit(*command, true, refusedCommit);
     } catch (const OrvException& e) {
         busy.release();
+        lists.Restore();
         // A step that raised was taken back whole; it was refused when the
         // store refused it (another program's read) or refused one of its
         // writes on the way (a trigger), not when it failed of itself.
@@ -183,6 +212,9 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
             putBack();
         tellFailure(*command, e, refusedCommit);
         return !refused;
+    } catch (...) {
+        lists.Restore();
+        throw;
     }
     // A step the store refused whole never happened: recorded, its undo would
     // write the old values over steps made after it, and its redo would store
@@ -191,6 +223,7 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
     // states). The redo list stays, as for a step that raised.
     if (refusedWhole(*command, before)) {
         busy.release();
+        lists.Restore();
         if (putBack)
             putBack();
         if (command->DidErrorOccur())

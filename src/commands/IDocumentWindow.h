@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,8 +93,10 @@ public:
     // Adds the positions that fixtures name and the list lacks; unless
     // skipCounts, recounts each position's fixtures and their weight.
     virtual void UpdatePositionsArray(bool skipCounts) { (void)skipCounts; }
-    // Replaces the rows of Positions by the list.
-    virtual void SavePositionsArray() {}
+    // Replaces the rows of Positions by the list. A write the show refuses is
+    // shown in a box, or, given `refusals`, added to them untold: a step
+    // writing the table tells it once the show has taken the step back.
+    virtual void SavePositionsArray(QStringList* refusals = nullptr) { (void)refusals; }
     // The main window's popups of a rig cell (rows without tags, the current
     // value preselected quietly); a window without them leaves the popup as it is.
     virtual void BuildPositionsPopup(KEPopupMenu* popup, const QString& current) { (void)popup, (void)current; }
@@ -159,6 +162,16 @@ public:
         (void)channel;
         return {};
     }
+
+    // The lists the window keeps in memory of the show, which a step's refresh
+    // fills while the step's transaction is open (the positions list, which
+    // only ever grows; the DMX systems, their slot occupancy and the patch
+    // cache; the systems window and the rig view's cell popups), as they stand
+    // before a step. The answer, run once the show refused the step or rolled
+    // it back, gives them back as the show holds them, so no later edit or
+    // save stores what the step meant to write. A window without such lists
+    // answers nothing to run.
+    virtual std::function<void()> ListsBeforeStep() { return {}; }
 
     // The document's patch cache; null when it has none.
     virtual IPatchCache* GetPatchCache() { return nullptr; }

@@ -660,15 +660,17 @@ public:
     IPatchSystem* GetPatchSystem(int64_t system) override;
     IPatchCache* GetPatchCache() override;
     QStringList PositionNames(bool update) override;
+    std::function<void()> ListsBeforeStep() override;
     // Adds the positions that fixtures name and the list lacks; unless
     // skipCounts, recounts each position's fixtures and their weight.
     void UpdatePositionsArray(bool skipCounts) override;
     std::vector<std::shared_ptr<CPosition>>* PositionsArray() override { return &mPositionsArray(); }
     // The Positions table in list order, then the positions of the fixtures.
     void BuildPositionsArray();
-    // Replaces the rows of Positions by the list, in one transaction: when a
-    // position cannot be written the table keeps what it held.
-    void SavePositionsArray() override;
+    // Replaces the rows of Positions by the list: the old rows go in one
+    // transaction, then each position is saved on its own; a refused write is
+    // told in a box, or, given `refusals`, added to them.
+    void SavePositionsArray(QStringList* refusals = nullptr) override;
 
     // ---- Popup builders ----
     // Each fills the popup and selects the row equal to the current value

@@ -3,11 +3,17 @@
 // the window hands it the show and names its failures.
 #include "mainwindow/windMain.h"
 
+#include "common/modAppGlobals.h"
 #include "db/ShowDBQuery.h"
+#include "mainwindow/ShowDocumentFiles.h"
+#include "platform/runtime/OrvException.h"
 #include "records/rig/CPosition.h"
 #include "rig/patch/CPatchCache.h"
 #include "rig/patch/CPatchSystem.h"
 #include "rig/patch/CRigPatchController.h"
+#include "rig/view/cntRigData.h"
+
+#include <QPointer>
 
 // ---- Forwarders ---------------------------------------------------------------------
 
@@ -68,6 +74,39 @@ QStringList windMain::PositionNames(bool update)
     return names;
 }
 
+std::function<void()> windMain::ListsBeforeStep()
+{
+    // The systems, their occupancy and the patch cache are read anew from
+    // the show, and the views that show them are refreshed. The positions
+    // only ever grow by what the fixtures name, so a step's refresh may have
+    // added one the show never took: the list goes back to its entries before
+    // the step, and the rig view's popup of the selected cell, which the
+    // refresh filled from it, is filled again.
+    return [window = QPointer<windMain>(this), positions = mPositionsArray()] {
+        if (!window)
+            return;
+        try {
+            // Another task holding the show refused the step before it ran,
+            // and the show shows that task's rows in progress.
+            if (window->showDB && !ShowDocumentFiles::BusyWithAnotherTask(*window->showDB)) {
+                window->BuildDMXSystemArray();
+                window->LoadPatchedUniverseArray();
+            }
+            window->PopulateSystemsWindow();
+            if (window->mViewRigData)
+                window->mViewRigData->UpdateDMXAddressColumn();
+            if (window->mPositionsArray() != positions) {
+                window->mPositionsArray() = positions;
+                if (window->mViewRigData)
+                    window->mViewRigData->RefreshFixtureList();
+            }
+        } catch (const OrvException& e) {
+            // The refusal is the failure the user is told of.
+            modAppGlobals::WriteDebugLog(QStringLiteral("windMain.ListsBeforeStep: ") + e.message(), true);
+        }
+    };
+}
+
 void windMain::SetSystemInPatchedFixtureArray(const QString& uuid, int64_t system)
 {
     mRigPatchController->SetSystemInPatchedFixtureArray(uuid, system);
@@ -94,10 +133,10 @@ void windMain::BuildPositionsArray()
                          [&] { mRigPatchController->BuildPositionsArray(showDB, metricUnits(mDocPreferences)); });
 }
 
-void windMain::SavePositionsArray()
+void windMain::SavePositionsArray(QStringList* refusals)
 {
     ShowDBQuery::Renamed("windMain.SavePositionsArray", [&] {
-        if (mRigPatchController->SavePositionsArray(showDB))
+        if (mRigPatchController->SavePositionsArray(showDB, refusals))
             MakeShowDocumentDirty();
     });
 }

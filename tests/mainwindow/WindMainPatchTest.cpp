@@ -20,6 +20,8 @@
 #include "rig/patch/CPatchCache.h"
 #include "rig/patch/CPatchSystem.h"
 #include "rig/patch/DMXPatchEntry.h"
+#include "support/HeldRead.h"
+#include "support/HookedPrompts.h"
 
 #include <QPointer>
 #include <QSignalBlocker>
@@ -336,6 +338,39 @@ TEST_F(WindMainPatch, ARefusedPositionIsToldAndTheOthersAreStillSaved)
     sql(QStringLiteral("DROP TRIGGER refuse"));
     window->SavePositionsArray();
     EXPECT_EQ(storedPositions().size(), 3);
+}
+
+// The delete of the old rows refused by another program's read, lasting or
+// ending right after the refusal: told once, after the delete is taken back
+// (no box waits with the show file locked), and nothing is saved after it, so
+// the table keeps its rows. The next save stores the list.
+TEST_F(WindMainPatch, ASaveWhoseDeleteTheShowRefusesIsToldOnceAndStoresNothing)
+{
+    storedPosition("POS1", "Truss 1", 0, 6);
+    storedPosition("POS2", "Boom", 1);
+    window->BuildPositionsArray();
+    window->mPositionsArray()[0]->NormalOutTrim = 8;
+    const QStringList before = storedPositions();
+    for (const bool readEnds : {false, true}) {
+        SCOPED_TRACE(readEnds ? "the read ends after the refusal" : "the read lasts");
+        HookedPrompts told;
+        const HookedPromptsInUse inUse(told);
+        QList<int64_t> openLevels;
+        told.onMessage = [&](const QString&) { openLevels << show().TransactionDepth(); };
+        {
+            HeldRead reader(show());
+            if (readEnds)
+                reader.EndAfterRefusals(1);
+            window->SavePositionsArray();
+        }
+        EXPECT_EQ(told.messages(), QStringList{QStringLiteral("database is locked")});
+        EXPECT_EQ(openLevels, QList<int64_t>{0});
+        EXPECT_EQ(storedPositions(), before);
+        EXPECT_FALSE(window->ContentsChanged());
+    }
+    window->SavePositionsArray();
+    EXPECT_EQ(storedPositions(), (QStringList{"POS2:Boom:1:0:Boom notes", "POS1:Truss 1:0:8:Truss 1 notes"}));
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 // Saved without a key it would be refused after its row was deleted: it gets one.

@@ -32,6 +32,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteTransaction.h"
 #include "commands/CommandGroupBase.h"
+#include "common/controls/KEPopupMenu.h"
 #include "platform/graphics/FwPicture.h"
 #include "records/console/CConsoleFixtureProfile.h"
 #include "records/presets/CPresetData_PresetInfo.h"
@@ -56,6 +57,7 @@
 #include "support/HeldRead.h"
 #include "support/RefusedSteps.h"
 
+#include <chrono>
 #include <future>
 #include <thread>
 #include <QImage>
@@ -84,6 +86,7 @@ class RigRefusal : public RigShowTest {
 public:
     using RigShowTest::refresh;
     using RigShowTest::sql;
+    using RigShowTest::view;
     using RigShowTest::window;
     SQLiteDatabase& db() { return show(); }
     std::shared_ptr<SQLiteDatabase> dbPtr() { return window->ShowDB(); }
@@ -101,19 +104,26 @@ public:
     }
 
     // What the window shows and keeps of the rig: the rig list's cells, a
-    // line per fixture; the positions list; the systems' names; the patch
-    // cache and the slot occupancy; the show preferences in use.
-    std::string shown()
+    // line per fixture, and the show preferences in use (unless only the
+    // lists are asked for); the positions list; the systems' names; the patch
+    // cache and the slot occupancy; the rows of the selected cell's popup and
+    // of the filter's value box.
+    std::string shown(bool views = true)
     {
-        QStringList rows;
-        for (int64_t r = 0; r < grid().Rows(); ++r) {
-            QStringList cells;
-            for (int64_t c = 0; c < grid().Cols(); ++c)
-                cells << grid().CellText(r, c);
-            rows << cells.join(QLatin1Char('|'));
+        QStringList out;
+        if (views) {
+            QStringList rows;
+            for (int64_t r = 0; r < grid().Rows(); ++r) {
+                QStringList cells;
+                for (int64_t c = 0; c < grid().Cols(); ++c)
+                    cells << grid().CellText(r, c);
+                rows << cells.join(QLatin1Char('|'));
+            }
+            rows.sort();
+            out << QStringLiteral("grid:") << rows.join(QLatin1Char('\n'));
+            if (const CDocumentPreferencesPtr prefs = window->mDocumentPreferences())
+                out << QStringLiteral("preferences: %1 %2").arg(prefs->User1ColumnName).arg(prefs->UnitsAreMeters);
         }
-        rows.sort();
-        QStringList out{QStringLiteral("grid:"), rows.join(QLatin1Char('\n'))};
         out << QStringLiteral("positions:");
         for (const auto& p : *window->PositionsArray())
             out << QStringLiteral("%1|%2|%3").arg(p->PositionName).arg(p->ListOrderNumber).arg(p->NormalOutTrim);
@@ -146,18 +156,32 @@ public:
                         if (universe->Count(slot) != 0)
                             out << QStringLiteral("%1/%2.%3=%4").arg(n).arg(u).arg(slot).arg(universe->Count(slot));
         }
-        if (const CDocumentPreferencesPtr prefs = window->mDocumentPreferences())
-            out << QStringLiteral("preferences: %1 %2").arg(prefs->User1ColumnName).arg(prefs->UnitsAreMeters);
+        for (QComboBox* popup : {static_cast<QComboBox*>(view().popmEditPopup()), view().combFilterItem()}) {
+            out << QStringLiteral("popup:");
+            for (int i = 0; i < popup->count(); ++i)
+                out << popup->itemText(i);
+        }
         return out.join(QLatin1Char('\n')).toStdString();
     }
-    // The same once built again from the show.
-    std::string shownFromShow()
+    // The same once built again from the show, the same cells selected.
+    std::string shownFromShow(bool views = true)
     {
+        std::vector<std::pair<QString, int64_t>> selected;
+        for (int64_t r = 0; r < grid().Rows(); ++r)
+            for (int64_t c = 0; c < grid().Cols(); ++c)
+                if (grid().CellSelected(r, c))
+                    selected.emplace_back(grid().RowTag(r).toString(), c);
         window->LoadShowPreferences();
         window->BuildDMXSystemArray();
         window->BuildPositionsArray();
         refresh();
-        return shown();
+        grid().SelectNone();
+        for (const auto& [uuid, c] : selected)
+            for (int64_t r = 0; r < grid().Rows(); ++r)
+                if (grid().RowTag(r).toString() == uuid)
+                    grid().CellSelected(r, c, true);
+        view().UserActionDispatch(QStringLiteral("List Selection Changed"));
+        return shown(views);
     }
 
     // Every write of the tables (a list) fails with "refused".
@@ -776,6 +800,9 @@ TEST_P(CommandRefusalTest, AStepTheShowRolledBackItselfIsDoneAgainWhole)
         CommandGroupBase::SetTransactionRunner(nullptr);
         EXPECT_EQ(takeShown(), "database or disk is full\n");
         ASSERT_EQ(dump(), undo ? after : before);
+        // No direction of the step ran inside it to put the lists back.
+        const std::string kept = shown(false);
+        EXPECT_EQ(kept, shownFromShow(false));
 
         alternate(undo, before, after);
         EXPECT_EQ(takeShown(), QString());
@@ -804,6 +831,108 @@ TEST_F(RigRefusal, TheFirstPreferencesSaveRefusedAtTheCommitShowsTheDatabasesMes
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandRefusalTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An edit in the rig view whose step refreshes a list the window keeps while
+// its transaction is still open: the positions the popup of the next cell
+// finds in the fixtures, the patch occupancy and cache, the systems, the
+// cell's popup. Refused by another program's read (the commit held back, the
+// step's own writes seen inside it) and by a table that takes no writes, the
+// window keeps each list as the show holds it, and the next save of the
+// positions, as Save does, stores no name the show refused.
+struct ListCase {
+    const char* name;
+    const char* column; // the grid column of the cell the user edits
+    std::function<void(RigRefusal&)> edit;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
+void typeIntoCell(RigRefusal& t, const char* text)
+{
+    t.view().editEditField()->setText(QString::fromLatin1(text));
+    t.view().Action_Key_Edit(QString(QChar(13)));
+}
+
+const ListCase kListCases[] = {
+    {"PositionTyped", "Position",
+     [](RigRefusal& t) {
+         // Typed a moment after the cell was entered, as a user types: the
+         // popup of the next cell, which the step's refresh fills, looks the
+         // fixtures' positions up again.
+         std::this_thread::sleep_for(std::chrono::milliseconds(400));
+         typeIntoCell(t, "HR");
+     }},
+    {"PatchLayerTyped", "Console Patch Layer", [](RigRefusal& t) { typeIntoCell(t, "L9"); }},
+    {"SystemPicked", "System", [](RigRefusal& t) { t.view().popmEditPopup()->setCurrentIndex(1); }},
+    {"Patched", "Address", [](RigRefusal& t) { t.view().PatchSelection(3, 101, true, 0); }},
+};
+
+class RefusedListsTest : public RigRefusal, public ::testing::WithParamInterface<std::tuple<ListCase, bool>> {
+protected:
+    QStringList positionNames()
+    {
+        QStringList out;
+        for (const auto& p : *window->PositionsArray())
+            out << p->PositionName;
+        return out;
+    }
+    QStringList storedPositionNames()
+    {
+        QStringList out;
+        auto rs = db().SQLSelect(QStringLiteral("SELECT PositionName FROM Positions ORDER BY ListOrderNumber"));
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue();
+        return out;
+    }
+};
+
+TEST_P(RefusedListsTest, AnEditTheShowRefusesLeavesNoListHoldingWhatItMeantToWrite)
+{
+    const auto& [c, held] = GetParam();
+    storedSystem(2, QStringLiteral("Stage"));
+    sql("INSERT INTO Positions (UUID, PositionName, ListOrderNumber, NormalOutTrim, IsMetric, AdditionalTrims) VALUES "
+        "('P0000000000000000000000000000FOH', 'FOH', 0, 7.5, 'true', '')");
+    // Two fixtures on the stored FOH, one on LX1, which only the fixtures name.
+    const QString first = storedFixture(31)->UUID;
+    const QString second = storedFixture(32)->UUID;
+    const QString third = storedFixture(33)->UUID;
+    sql(QStringLiteral("UPDATE Fixtures SET Position = 'FOH', ConsolePatchLayer = 'L1' WHERE UUID IN ('%1', '%2')")
+            .arg(first, second));
+    sql(QStringLiteral("UPDATE Fixtures SET Position = 'LX1' WHERE UUID = '%1'").arg(third));
+    columns("Channel,Position,Console Patch Layer,System,Address");
+    window->BuildDMXSystemArray();
+    window->BuildPositionsArray();
+    refresh();
+    grid().SelectNone();
+    grid().CellSelected(0, view().GetFixturesListColumnByName(QString::fromLatin1(c.column)), true);
+    view().UserActionDispatch(QStringLiteral("List Selection Changed"));
+    ASSERT_EQ(positionNames(), (QStringList{"FOH", "LX1"}));
+    const std::string before = dump();
+
+    if (held) {
+        HeldRead reader(db());
+        c.edit(*this);
+    } else {
+        refuseWrites(QStringLiteral("Fixtures"));
+        c.edit(*this);
+        allowWrites();
+    }
+    EXPECT_FALSE(takeShown().isEmpty() && prompts.messages().isEmpty());
+    prompts.clear();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    ASSERT_EQ(dump(), before);
+    EXPECT_EQ(positionNames(), (QStringList{"FOH", "LX1"}));
+    const std::string kept = shown();
+    window->SavePositionsArray();
+    EXPECT_EQ(storedPositionNames(), (QStringList{"FOH", "LX1"}));
+    EXPECT_EQ(kept, shownFromShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, RefusedListsTest, ::testing::Combine(::testing::ValuesIn(kListCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) ? "_HeldRead" : "_RefusedWrites");
+                         });
 
 // The commands whose state lives beside the show (the positions list, the
 // preferences in use) through every refusal sequence: after each the tables

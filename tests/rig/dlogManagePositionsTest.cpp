@@ -1,5 +1,6 @@
 #include "RigShowFixture.h"
 #include "support/HeldRead.h"
+#include "support/HookedPrompts.h"
 #include "support/CaptionFit.h"
 #include "support/X11Keys.h"
 
@@ -237,17 +238,24 @@ TEST_F(PositionsDialog, ASaveTheShowRefusesKeepsTheDialogOpenForOKAgain)
 
 // A save that renames no fixture, so the positions table is its only write,
 // refused by another program's read or by a table that takes no writes: the
-// window's list keeps the positions the show holds (a later write of the
-// list, as closing the show does, stores nothing refused), the dialog stays
-// open with its rows, and a reopened dialog lists the show's positions. OK
-// once the show takes writes stores the new list as one step.
+// refusal is told in one box, once the show has taken the step back (so no
+// box waits with the show file locked against other programs); the window's
+// list keeps the positions the show holds (a later write of the list, as
+// closing the show does, stores nothing refused), the dialog stays open with
+// its rows, and a reopened dialog lists the show's positions. OK once the show
+// takes writes stores the new list as one step.
 TEST_F(PositionsDialog, ASaveWhosePositionsTheShowRefusesLeavesTheListAsTheShowHoldsIt)
 {
+    HookedPrompts told;
+    const HookedPromptsInUse inUse(told);
+    QList<int64_t> openLevels;
+    told.onMessage = [&](const QString&) { openLevels << show().TransactionDepth(); };
     for (const bool held : {true, false}) {
         SCOPED_TRACE(held ? "held read" : "table refusing writes");
         CommandHistory::ClearCommandHistory();
         open();
-        prompts.clear();
+        told.clear();
+        openLevels.clear();
         const QStringList storedBefore = stored();
         list().MoveRow(1, 2);
         dialog->mDataChanged = true;
@@ -263,9 +271,9 @@ TEST_F(PositionsDialog, ASaveWhosePositionsTheShowRefusesLeavesTheListAsTheShowH
                 sql(QStringLiteral("DROP TRIGGER refuse_%1").arg(QLatin1String(op)));
         }
         EXPECT_NE(dialog->result(), QDialog::Accepted);
-        ASSERT_FALSE(prompts.messages().isEmpty());
-        EXPECT_TRUE(prompts.messages().last().startsWith("The change could not be saved."))
-            << prompts.messages().join('|').toStdString();
+        EXPECT_EQ(told.messages().join('|').toStdString(),
+                  std::string("The change could not be saved. DB error : ") + (held ? "database is locked" : "refused") + "\n");
+        EXPECT_EQ(openLevels, QList<int64_t>{0});
         EXPECT_FALSE(CommandHistory::CanUndo());
         EXPECT_EQ(stored(), storedBefore);
         EXPECT_EQ(names(), (QStringList{"FOH", "Boom", "Tower"}));

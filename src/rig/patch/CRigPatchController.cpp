@@ -295,7 +295,7 @@ void CRigPatchController::BuildPositionsArray(const std::shared_ptr<SQLiteDataba
     UpdatePositionsArray(showDB, metric, false);
 }
 
-bool CRigPatchController::SavePositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB)
+bool CRigPatchController::SavePositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB, QStringList* refusals)
 {
     if (!connected(showDB))
         return false;
@@ -310,15 +310,32 @@ bool CRigPatchController::SavePositionsArray(const std::shared_ptr<SQLiteDatabas
 
     if (hadRows) {
         SQLiteTransaction tx(showDB);
-        showDB->SQLExecute(QStringLiteral("DELETE FROM Positions"));
-        ShowDBTools::CommitShowDBTransaction(tx, *showDB, true);
+        if (!showDB->SQLExecute(QStringLiteral("DELETE FROM Positions")) || !tx.Commit()) {
+            // Taken back before it is told, once: a box waiting on the open
+            // transaction would hold the show file locked against every other
+            // program, and each save after it would wait for the same read and
+            // tell the same refusal again. The table keeps its rows; the next
+            // save writes the list.
+            const QString reason = showDB->ErrorMessage();
+            if (tx.IsOpen())
+                tx.Rollback();
+            if (refusals)
+                *refusals << reason;
+            else
+                ShowDBTools::ReportCommitError(reason);
+            return false;
+        }
     }
     // Each position on its own: a refused one is told, the others are still saved.
     for (const auto& p : mPositionsArray) {
         if (!p)
             continue;
         p->Save();
-        if (p->Error())
+        if (!p->Error())
+            continue;
+        if (refusals)
+            *refusals << p->ErrorMessage();
+        else
             Prompts::instance().MsgBox(p->ErrorMessage());
     }
     return hadRows;

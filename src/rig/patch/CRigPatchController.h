@@ -72,7 +72,9 @@ public:
     // Replaces the rows of Positions by the list: the old rows are deleted in a
     // transaction, then each entry is saved on its own. Answers
     // whether rows that were stored before were replaced (the show changed).
-    bool SavePositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB);
+    // A refused write is told in a box, or, given `refusals`, added to them; a
+    // refused delete is taken back and told once, and nothing is saved.
+    bool SavePositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB, QStringList* refusals = nullptr);
 
     // Empties every list (the window closing); the loaded state of the
     // positions stays.

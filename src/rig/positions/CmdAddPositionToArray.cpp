@@ -9,8 +9,6 @@ CmdAddPositionToArray::CmdAddPositionToArray(std::shared_ptr<CPosition> position
 void CmdAddPositionToArray::Execute()
 {
     ClearErrorState();
-    if (!mRun.Begin(true))
-        return;
     auto* positions = IDocumentWindow::Require(QStringLiteral("CmdAddPositionToArray")).PositionsArray();
     if (!mPositionItem || !positions) {
         ErrorMsg(QStringLiteral("Nil position item pointer passed to command."));
@@ -23,8 +21,6 @@ void CmdAddPositionToArray::Execute()
 void CmdAddPositionToArray::Unexecute()
 {
     ClearErrorState();
-    if (!mRun.Begin(false))
-        return;
     auto* positions = IDocumentWindow::Require(QStringLiteral("CmdAddPositionToArray")).PositionsArray();
     if (!positions || mArrayIndex < 0 || mArrayIndex >= int64_t(positions->size())) {
         ErrorMsg(QStringLiteral("Out of bounds array index : ") + QString::number(mArrayIndex));

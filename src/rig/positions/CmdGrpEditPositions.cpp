@@ -11,12 +11,17 @@ CmdGrpEditPositions::CmdGrpEditPositions(const QString& action) : CommandGroupBa
 void CmdGrpEditPositions::StorePositions(IDocumentWindow& doc)
 {
     const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
-    doc.SavePositionsArray();
-    if (SQLiteDatabase::ThreadWriteTally().refused > before.refused) {
-        // The table's own boxes have named the refused positions.
+    // A box per refused position would wait inside the step, the show locked
+    // against every other program until it is closed; the refusal is told
+    // once, by the history, when the step has been taken back.
+    QStringList refusals;
+    doc.SavePositionsArray(&refusals);
+    if (!refusals.isEmpty() || SQLiteDatabase::ThreadWriteTally().refused > before.refused) {
         auto db = ShowDBTools::GetShowDB();
-        throw DatabaseException(QStringLiteral("The change could not be saved. DB error : ")
-                                    + (db && db->Error() ? db->ErrorMessage() : QStringLiteral("Positions")),
+        const QString reason = !refusals.isEmpty() ? refusals.first()
+                               : db && db->Error() ? db->ErrorMessage()
+                                                   : QStringLiteral("Positions");
+        throw DatabaseException(QStringLiteral("The change could not be saved. DB error : ") + reason,
                                 db ? int(db->ErrorCode()) : 0);
     }
     if (IRigDataView* rig = doc.viewRigData())

@@ -9,8 +9,6 @@ CmdRemovePositionFromArray::CmdRemovePositionFromArray(int64_t index)
 void CmdRemovePositionFromArray::Execute()
 {
     ClearErrorState();
-    if (!mRun.Begin(true))
-        return;
     auto* positions = IDocumentWindow::Require(QStringLiteral("CmdRemovePositionFromArray")).PositionsArray();
     if (!positions || mArrayIndex < 0 || mArrayIndex >= int64_t(positions->size())) {
         ErrorMsg(QStringLiteral("Out of bounds array index : ") + QString::number(mArrayIndex));
@@ -23,8 +21,6 @@ void CmdRemovePositionFromArray::Execute()
 void CmdRemovePositionFromArray::Unexecute()
 {
     ClearErrorState();
-    if (!mRun.Begin(false))
-        return;
     auto* positions = IDocumentWindow::Require(QStringLiteral("CmdRemovePositionFromArray")).PositionsArray();
     if (!mPositionItem || !positions) {
         ErrorMsg(QStringLiteral("Undo position item was nil."));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "commands/CommandBase.h"
-#include "rig/positions/PositionArrayRun.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +19,4 @@ public:
 
     std::shared_ptr<CPosition> mPositionItem;
     int64_t mArrayIndex = -1;
-
-private:
-    PositionArrayRun mRun;
 };
