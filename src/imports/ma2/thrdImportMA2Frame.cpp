@@ -166,7 +166,6 @@ void thrdImportMA2Frame::Run()
         }
         mKeptOut.store(keptOut);
         if (!keptOut) {
-            mSession.BeginParse();
             // A text that is no XML even without its control characters parses
             // to nothing: what it replaces is gone all the same, and nothing is saved.
             ParseFile(bytes);
