@@ -565,9 +565,21 @@ void EosCsvImport::takeBackCueSpan()
     mUnitSteps.resize(mCueSpanSteps);
     mUnitRemovalLines.resize(mCueSpanRemovalLines);
     mUnitCommitError = mCueSpanCommitError;
-    // Their counts are in the log above, as read.
+    // Their counts went with them, untold.
     if (!steps.isEmpty())
         LogImportError(QStringLiteral("Import : Failure - not stored: ") + steps.join(QStringLiteral(", ")) + QLatin1Char('.'));
+}
+
+void EosCsvImport::logWritten(const QString& text)
+{
+    if (mUnit)
+        mUnitRemovalLines.append({text, true});
+    else if (mSection)
+        mRemovalLines.append({text, true});
+    else if (mCtx.db && mCtx.db->HoldsKeptTransaction())
+        mKeptRemovalLines.append({text, true});
+    else
+        LogImportText(text);
 }
 
 void EosCsvImport::joinedKept(const QString& part, int64_t rows)
@@ -594,7 +606,6 @@ bool EosCsvImport::endKeptRows()
                       + mRows.StoredLater().join(QStringLiteral(", ")) + QLatin1Char('.'));
     const bool storedNothing = mRows.StoredNothing();
     mStoredSome = mRows.StoredSome();
-    // The lines above tell what was read and counted, stored or not.
     if (storedNothing)
         LogImportText(QStringLiteral("Nothing of this file is stored."));
     mRows = KeptImportRows();
@@ -758,7 +769,7 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
     commitInUnit(transaction, QStringLiteral("CHANNELS"), QStringLiteral("Channels :Commit Error - "));
     if (!read.sawStart || !read.sawEnd || stored <= 0)
         return false;
-    LogImportText(QStringLiteral("CHANNELS data has processed ") + QString::number(stored) + QStringLiteral(" records."));
+    logWritten(QStringLiteral("CHANNELS data has processed ") + QString::number(stored) + QStringLiteral(" records."));
     return true;
 }
 
@@ -917,9 +928,9 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
     commitInUnit(transaction, QStringLiteral("TARGETS"), QStringLiteral("Targets/Cue : Commit Error - "));
     if (!read.sawStart || !read.sawEnd)
         return false;
+    // The section's counts go with its cue rows.
     auto summary = [&](int64_t n, const char* what) {
-        LogImportText(QStringLiteral("TARGETS data has processed ") + QString::number(n) + QLatin1Char(' ')
-                      + QLatin1String(what));
+        logWritten(QStringLiteral("TARGETS data has processed ") + QString::number(n) + QLatin1Char(' ') + QLatin1String(what));
     };
     summary(cues, "cue records.");
     summary(presets, "preset entries.");
@@ -1373,7 +1384,7 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
                                      + mCtx.db->ErrorMessage(),
                                  false);
                 else
-                    LogImportText(QStringLiteral("Assigned Timecode to Cue: ") + cueText);
+                    logWritten(QStringLiteral("Assigned Timecode to Cue: ") + cueText);
             } else {
                 LogImportText(QStringLiteral("Unable to find Cue: ") + cueText + QStringLiteral(" to assign timecode to."));
             }
@@ -1442,14 +1453,17 @@ void EosCsvImport::SaveShowControlLists()
                 refusedWrite(QStringLiteral("Show Control List Save Object Error: ") + list->ErrorMessage(), false);
                 continue;
             }
-            LogImportText(QStringLiteral("Show Control List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ")
-                          + list->TCName);
+            logWritten(QStringLiteral("Show Control List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ")
+                       + list->TCName);
             ++added;
         }
+        if (added > 0)
+            logWritten(QStringLiteral("Show Control Lists Added : ") + QString::number(added));
         if (!commitPart(transaction, QStringLiteral("Show Control Lists")))
             LogImportText(QStringLiteral("Show Control List Data Commit Error : ") + mRows.Refusal());
     }
-    LogImportText(QStringLiteral("Show Control Lists Added : ") + QString::number(added));
+    if (added == 0)
+        LogImportText(QStringLiteral("Show Control Lists Added : 0"));
     s.mShowControlLists.clear();
 }
 
@@ -1510,7 +1524,7 @@ void EosCsvImport::ReadFixturesData(const QString& typeName, const QString& para
         target = mState.mNextFixtureTypeIndex++;
         mState.mFixtureTypeNames[target] = typeName;
         mState.mFixtureTypeParameterCounts[target] = 0;
-        LogImportText(QStringLiteral("Fixtue_Type_Name - ") + typeName + QStringLiteral(" Added."));
+        logWritten(QStringLiteral("Fixtue_Type_Name - ") + typeName + QStringLiteral(" Added."));
     }
     const int64_t count = mState.mFixtureTypeParameterCounts[target];
     if (count + 1 > kMAX_CUE_PARAMETERS) {
@@ -1741,12 +1755,16 @@ void EosCsvImport::SaveEOSGroups()
                 LogImportText(QStringLiteral("Group Save Object Error: ") + group->ErrorMessage());
                 continue;
             }
-            LogImportText(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
+            logWritten(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
             ++added;
         }
     }
     joinedKept(QStringLiteral("Groups"), added);
-    LogImportText(QStringLiteral("Groups Added : ") + QString::number(added));
+    const QString groupsAdded = QStringLiteral("Groups Added : ") + QString::number(added);
+    if (added > 0)
+        logWritten(groupsAdded);
+    else
+        LogImportText(groupsAdded);
 }
 
 void EosCsvImport::SaveEOSEffects()
@@ -1763,12 +1781,16 @@ void EosCsvImport::SaveEOSEffects()
                 LogImportText(QStringLiteral("Effect Save Object Error: ") + effect->ErrorMessage());
                 continue;
             }
-            LogImportText(QStringLiteral("Effect : (ID: ") + effect->Effect_Number + QStringLiteral(") ") + effect->Effect_Name);
+            logWritten(QStringLiteral("Effect : (ID: ") + effect->Effect_Number + QStringLiteral(") ") + effect->Effect_Name);
             ++added;
         }
     }
     joinedKept(QStringLiteral("Effects"), added);
-    LogImportText(QStringLiteral("Effects Added : ") + QString::number(added));
+    const QString effectsAdded = QStringLiteral("Effects Added : ") + QString::number(added);
+    if (added > 0)
+        logWritten(effectsAdded);
+    else
+        LogImportText(effectsAdded);
 }
 
 } // namespace EOS_CONSOLE
