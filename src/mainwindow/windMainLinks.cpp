@@ -6,7 +6,9 @@
 
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
+#include "imports/ImportLogSink.h"
 #include "imports/ImportPrompts.h"
+#include "imports/hog/modHog2Import.h"
 
 #include "common/webserver/CIPCCommand.h"
 #include "mainwindow/IApplication.h"
@@ -336,29 +338,32 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
             // The old rows go first, committed before the import runs: they
             // stay gone whether or not it then runs. Rows the show will not
             // give up keep the file out, as Cancel does: imported beside them,
-            // the sequence would be there twice.
+            // the sequence would be there twice. Their refusal is shown as the
+            // show's refused commits are, and the import log, brought up as
+            // after a run, names the file kept out.
             DocContext ctx = MakeDocContext();
             QString error;
             if (!ConsoleDataOps::ReplaceImportedSequence(
                     ctx, sequence, [](const QString&) {}, [](const QString&) { return true; }, error)) {
+                modHog2Import::LogFileStart(ctx, path);
+                ctx.log->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
+                TakeImportLog(*ctx.log);
+                windImportLog::ImplicitInstance()->DisplayLog();
                 RefreshConsoleDataViews(false);
                 return;
             }
         }
     }
 
-    // The run answers true once the cue list is stored (the import made the
-    // show a Whole Hog 2 show before its tracking pass started), false when
-    // it ran and the show holds nothing of the file, which leaves the show as
-    // it was, and nothing when no cue list import ran (no channels, or the
-    // user numbers not confirmed).
-    const QVariant answer = MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path});
+    // Once the cue list is stored, the import has made the show a Whole Hog 2
+    // show, before its tracking pass started. A run the show took none of
+    // leaves the show's console as it was: no cue list import ran (no
+    // channels in the file, or the user numbers not confirmed), or the show
+    // refused every row; the rows the show holds are still another
+    // console's, or no console's.
+    MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path});
     BuildSequenceArray();
     windImportLog::ImplicitInstance()->DisplayLog();
-    if (!answer.isValid()) {
-        SetConsoleDataFormat(2);
-        SetConsoleControlType(QStringLiteral("tracking"));
-    }
     RefreshConsoleDataViews(false);
 }
 

@@ -679,16 +679,16 @@ TEST_F(WindMainLinks, WholeHog2SequenceIsNamedAfterTheFile)
     window->Menu_ImportConsoleDataWholeHog2();
     EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/New.TXT"});
     EXPECT_EQ(prompts.shown().first().text, QStringLiteral("Select a Whole Hog 2 .TXT file"));
-    // No cue list import ran (the stand-in answers nothing): the show is a
-    // Whole Hog 2 show all the same.
-    EXPECT_EQ(window->GetConsoleDataFormat(), 2);
-    EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("tracking"));
+    // No cue list import ran (the stand-in answers nothing): the show took
+    // nothing of the file and keeps its console, none.
+    EXPECT_EQ(window->GetConsoleDataFormat(), 0);
+    EXPECT_EQ(window->GetConsoleControlType(), QString());
 }
 
 // OK removes the sequence's cue list and cue data rows, committed before the
 // import runs, so they stay gone whatever the import then does; a removal
 // the show refuses is shown and keeps the file out, as Cancel does, with
-// every old row in place.
+// every old row in place, and the import log comes up naming the file.
 TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesItsRowsFirst)
 {
     const QString seed
@@ -753,7 +753,11 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesItsRowsFirs
     EXPECT_EQ(sequences("CueData"), (QStringList{"13", "12", "13"}));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(window->GetConsoleDataFormat(), 3);
-    EXPECT_FALSE(windImportLog::ImplicitInstance()->isVisible());
+    EXPECT_TRUE(window->ImportLogText().endsWith("Importing Hog 2 Cue List file - 12.TXT\n"
+                                                 "ERROR - File not imported, the rows it replaces could not be deleted.\n"))
+        << window->ImportLogText().toStdString();
+    EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
+    windImportLog::ImplicitInstance()->close();
     EXPECT_EQ(window->ShowDB()->TransactionDepth(), 0);
 }
 

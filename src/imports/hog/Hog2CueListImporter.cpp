@@ -92,8 +92,7 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path)
     const QString displayName = QFileInfo(path).fileName();
     mSequenceID = SequenceIDForFileName(displayName);
     mProgress->SetLine2(QStringLiteral("Analyising file..."));
-    mCtx.log->LogText(QString(34, QLatin1Char('-')), true);
-    mCtx.log->LogText(QStringLiteral("Importing Hog 2 Cue List file - ") + displayName, true);
+    modHog2Import::LogFileStart(mCtx, path);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -110,9 +109,10 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path)
     mProgress->SetLine3(QStringLiteral("Adding to database."));
     finishBlock();
     storeCueList();
-    // Every row refused by another program's read: the show holds nothing of
-    // the file, and it is not recorded as the one imported.
-    if (mRows.StoredNothing())
+    // No row went in (every one refused, by another program's read or by the
+    // database): the show holds nothing of the file, and it is not recorded
+    // as the one imported.
+    if (!mRows.StoredSome())
         return Outcome::NotStored;
     ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, displayName);
     return Outcome::Stored;

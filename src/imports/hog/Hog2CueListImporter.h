@@ -30,7 +30,7 @@ class SQLitePreparedStatement;
 // "windMain.ImportHog2CueList". Log lines go to the context's sink.
 class Hog2CueListImporter {
 public:
-    // NotStored: the show refused every row (another program reading the file).
+    // NotStored: no row went in (the show refused every one, or the file brought none).
     enum class Outcome { NoFile, Stored, NotStored };
 
     static constexpr int kMaxCues = 2000;

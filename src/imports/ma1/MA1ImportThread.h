@@ -47,6 +47,9 @@ public:
     bool Stored() const { return mStored; }
     // The show refused to remove the rows the file replaces: none of it went in.
     bool KeptOut() const { return mKeptOut; }
+    // Whether the run wrote rows of the file (their commits may yet have been
+    // refused). Read once the run has finished.
+    bool SavedRows() const { return mRowsWritten > 0; }
 
 protected:
     void Run() final;
@@ -105,4 +108,5 @@ private:
 
     ImportProgressState* mDialogImportProgress;
     KeptImportRows mKept;
+    int64_t mRowsWritten = 0;
 };

@@ -120,7 +120,7 @@ bool thrdImportMA2Frame::replaceStep()
     // no old rows for the file's to stand beside.
     if (!removed && !mRemovalErrorPrefix.isEmpty()) {
         LogText(mRemovalErrorPrefix + error, true);
-        LogText(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."), true);
+        LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
         return false;
     }
     ConsoleDataOps::StoreConsoleWithRows(mCtx);
@@ -187,5 +187,6 @@ void thrdImportMA2Frame::Run()
     mSession.SetKeptRows(nullptr);
     for (const QString& text : EndGrandMAKeptRows(mKept, *mCtx.db))
         LogText(text, true);
+    mSavedRows.store(mRowsSaved > 0);
     mThreadFinished.store(true);
 }

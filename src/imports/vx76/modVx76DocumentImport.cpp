@@ -27,7 +27,6 @@ namespace modVx76DocumentImport {
 namespace {
 
 const QString kSeparator = QString(34, QLatin1Char('-'));
-const QString kNotImported = QStringLiteral("File not imported, the rows it replaces could not be deleted.");
 const QString kRestNotImported
     = QStringLiteral("The rest of the file is not imported, the rows it replaces could not be deleted.");
 
@@ -594,7 +593,7 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     ctx.doc.consoleControlType = ctx.controlType;
     if (ctx.replaceData) {
         if (!replaceConsoleData(ctx)) {
-            logError(ctx, kNotImported);
+            logError(ctx, ConsoleDataOps::FileKeptOutText());
             logTime();
             return Outcome::KeptOut;
         }
