@@ -552,6 +552,8 @@ bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QStrin
 
 QString FileKeptOutText() { return QStringLiteral("File not imported, the rows it replaces could not be deleted."); }
 
+QString NothingStoredText() { return QStringLiteral("Nothing of this file is stored."); }
+
 bool RemoveReplacedRows(const DocContext& ctx, const std::function<bool(QString& error)>& remove, QString& error,
                         KeptImportRows* rows, const QString& step, bool* refusedAtCommit)
 {

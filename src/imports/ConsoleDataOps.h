@@ -30,6 +30,8 @@ void TellUser(const DocContext& ctx, const QString& text);
 // What an import logs, after its own error prefix, when the show would not
 // give up the rows a file replaces and the file is kept out.
 QString FileKeptOutText();
+// What an import logs at the end of a file the show holds nothing of.
+QString NothingStoredText();
 
 // The context's copy changes first and stays so, whatever the write does.
 // False when the version record could not be read or written (the user has

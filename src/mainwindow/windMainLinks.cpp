@@ -357,11 +357,15 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
 
     // Once the cue list is stored, the import has made the show a Whole Hog 2
     // show, before its tracking pass started. A run the show took none of
-    // leaves the show's console as it was: no cue list import ran (no
-    // channels in the file, or the user numbers not confirmed), or the show
-    // refused every row; the rows the show holds are still another
-    // console's, or no console's.
-    MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path});
+    // leaves the show's console as it was, and the log says so: no cue list
+    // import ran (no channels in the file, or the user numbers not
+    // confirmed), the file could not be read, or the show refused every row;
+    // the rows the show holds are still another console's, or no console's.
+    if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path}).toBool()) {
+        DocContext ctx = MakeDocContext();
+        ctx.log->LogText(ConsoleDataOps::NothingStoredText(), true);
+        TakeImportLog(*ctx.log);
+    }
     BuildSequenceArray();
     windImportLog::ImplicitInstance()->DisplayLog();
     RefreshConsoleDataViews(false);

@@ -366,7 +366,8 @@ TEST_F(ConsoleImportLinksTest, AReplacedSequenceStaysRemovedWhenTheUserNumbersAr
 // A Whole Hog 2 run the show takes none of leaves an Eos show an Eos show,
 // its rows and its console, in the show and in the window: an empty file, one
 // that names no channel, user numbers left without Done, and a file whose
-// every row the show refuses. The import log comes up after each.
+// every row the show refuses. The import log comes up after each and says
+// that nothing of the file is stored, also while only errors are logged.
 TEST_F(ConsoleImportLinksTest, AWholeHog2RunTheShowTookNoneOfLeavesTheShowsConsole)
 {
     sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('1', '1')");
@@ -374,6 +375,7 @@ TEST_F(ConsoleImportLinksTest, AWholeHog2RunTheShowTookNoneOfLeavesTheShowsConso
     window->SetConsoleDataFormat(3);
     window->SetConsoleControlType(QStringLiteral("intensity"));
     const QStringList before = table("CueList") + table("CueData") + table("Patch");
+    window->SetLogOnlyImportErrors(true);
     enum class Then { Nothing, Cancel, Done };
     struct Case {
         const char* name;
@@ -403,6 +405,7 @@ TEST_F(ConsoleImportLinksTest, AWholeHog2RunTheShowTookNoneOfLeavesTheShowsConso
                     (c.userNumbers == Then::Done ? dialog->pushDone : dialog->pushCancel)->click();
         });
         prompts.answerFile(file("7.TXT", c.bytes));
+        window->SetImportLogText(QString());
         window->Menu_ImportConsoleDataWholeHog2();
         if (c.refuseRows)
             for (const char* t : {"CueList", "CueData"})
@@ -411,6 +414,11 @@ TEST_F(ConsoleImportLinksTest, AWholeHog2RunTheShowTookNoneOfLeavesTheShowsConso
         EXPECT_EQ(first("SELECT ConsoleDataFormat || '|' || ConsoleDataControlType FROM VersionInfo"), "3|intensity");
         EXPECT_EQ(window->GetConsoleDataFormat(), 3);
         EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("intensity"));
+        EXPECT_TRUE(window->ImportLogText().startsWith("----------------------------------\n"
+                                                       "Importing Hog 2 Cue List file - 7.TXT\n"))
+            << window->ImportLogText().toStdString();
+        EXPECT_TRUE(window->ImportLogText().endsWith("\nNothing of this file is stored.\n"))
+            << window->ImportLogText().toStdString();
         EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
         windImportLog::ImplicitInstance()->close();
     }

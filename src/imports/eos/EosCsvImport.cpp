@@ -400,7 +400,7 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
             // its timecodes go onto cues it does not bring.
             mFile.close();
             if (!endKeptRows())
-                LogImportText(QStringLiteral("Nothing of this file is stored."));
+                LogImportText(ConsoleDataOps::NothingStoredText());
             return Outcome::NotStored;
         }
     } catch (const KeptOut& refused) {
@@ -607,7 +607,7 @@ bool EosCsvImport::endKeptRows()
     const bool storedNothing = mRows.StoredNothing();
     mStoredSome = mRows.StoredSome();
     if (storedNothing)
-        LogImportText(QStringLiteral("Nothing of this file is stored."));
+        LogImportText(ConsoleDataOps::NothingStoredText());
     mRows = KeptImportRows();
     return storedNothing;
 }
