@@ -255,9 +255,10 @@ void showImportedConsoleData(windMain& window)
 } // namespace
 
 // Each import shows its own options and progress and answers once it ran:
-// true when it stored data, false when it failed or was cancelled. Once an
-// import ran, whatever it came to (but an Eos file refused unread), the show
-// holds that console's data format, and the lists, views, import log page and
+// true when it stored data, false when it failed or was cancelled. Once rows
+// of the file are in the show, before a failure too, the show holds that
+// console's data format; a file the import refused, or one the show took none
+// of, leaves the format as it was. The lists, views, import log page and
 // console data tab follow.
 void windMain::Menu_ImportConsoleDataEOSCSV()
 {
@@ -271,7 +272,7 @@ void windMain::Menu_ImportConsoleDataEOSCSV()
         return;
     rebuildConsoleDataLists(*this);
     // The progress dialog has written the console format and control type,
-    // before its tracking pass; a file the import refused left them as they were.
+    // before its tracking pass, for a run that stored rows.
     showImportedConsoleData(*this);
 }
 
@@ -295,8 +296,9 @@ void windMain::Menu_ImportConsoleDataVx76XML(bool streaming)
 
 // The Hog 4 import has no options: once the guard and the question were
 // passed the import runs, and the views follow whatever it answered. Its
-// progress dialog makes the show a Hog 4 show once the import ran, before its
-// tracking pass; a file the import refused leaves the format as it was.
+// progress dialog makes the show a Hog 4 show once rows of the file are in
+// it, before its tracking pass; a file the import refused, or one the show
+// took none of, leaves the format as it was.
 void windMain::Menu_ImportConsoleDataHog4XML()
 {
     bool replace = false;
