@@ -74,7 +74,6 @@ void BM_MA2ParseSequence200MB(benchmark::State& state)
         modMA2::MA2ImportProgress progress;
         modMA2::MA2ParseSession session(db, &progress);
         session.MA2_ModuleInitilse(&progress);
-        session.BeginParse();
         // As the import thread reads it: the file's bytes.
         if (modMA2::MA2_ProcessSequence(session, data) != modMA2::ParseStatus::Parsed)
             state.SkipWithError("not parsed");

@@ -191,6 +191,14 @@ void StoreConsoleWithRows(DocContext& ctx)
     transaction.Commit();
 }
 
+bool HoldsConsoleDataFormat(const DocContext& ctx, int64_t format)
+{
+    if (!connected(ctx.db))
+        return false;
+    auto rs = ctx.db->SQLSelect(QStringLiteral("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"));
+    return rs && rs->RecordCount() > 0 && rs->IdxField(1)->IntegerValue() == format;
+}
+
 void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileName, KeptImportRows* rows)
 {
     if (!connected(ctx.db))
@@ -541,6 +549,10 @@ bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QStrin
     auto rs = query ? query->SQLSelect({sequenceID}) : nullptr;
     return rs && rs->RecordCount() > 0;
 }
+
+QString FileKeptOutText() { return QStringLiteral("File not imported, the rows it replaces could not be deleted."); }
+
+QString NothingStoredText() { return QStringLiteral("Nothing of this file is stored."); }
 
 bool RemoveReplacedRows(const DocContext& ctx, const std::function<bool(QString& error)>& remove, QString& error,
                         KeptImportRows* rows, const QString& step, bool* refusedAtCommit)

@@ -27,6 +27,12 @@ namespace ConsoleDataOps {
 // the context's log on any other.
 void TellUser(const DocContext& ctx, const QString& text);
 
+// What an import logs, after its own error prefix, when the show would not
+// give up the rows a file replaces and the file is kept out.
+QString FileKeptOutText();
+// What an import logs at the end of a file the show holds nothing of.
+QString NothingStoredText();
+
 // The context's copy changes first and stays so, whatever the write does.
 // False when the version record could not be read or written (the user has
 // been told). Without a connection: NilObjectException.
@@ -40,6 +46,10 @@ bool SetConsoleControlType(DocContext& ctx, const QString& controlType);
 // console's. A context without a console (format 0) writes nothing; a write
 // that fails is told as the setters tell it.
 void StoreConsoleWithRows(DocContext& ctx);
+// Whether the show's version record holds that console data format; false
+// when it cannot be read. A grandMA import's console goes in with the file's
+// rows: a show that does not hold it holds none of them.
+bool HoldsConsoleDataFormat(const DocContext& ctx, int64_t format);
 // Replaces the stored import log with `logText`. Without a connection: nothing.
 void SaveImportLog(DocContext& ctx, const QString& logText);
 // Into the first ProductionInfo row, or a new row when there is none.

@@ -4,6 +4,7 @@
 #include "imports/cuetext/modCueListTextImport.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/text/FwText.h"
@@ -222,9 +223,18 @@ bool dlogImportCueListCSV::ProcessFirstRecord(const QString& path)
     QString line;
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        // One box names the file and the reason; the lists stay as they were.
+        auto unreadable = [&] {
+            Prompts::instance().MsgBox(QStringLiteral("Unable to read the cue list text file - ") + QFileInfo(path).fileName()
+                                       + QStringLiteral(" : ") + file.errorString());
             return false;
-        const QString head = QString::fromUtf8(file.read(kFirstRecordLimit));
+        };
+        if (!file.open(QIODevice::ReadOnly))
+            return unreadable();
+        const QByteArray bytes = file.read(kFirstRecordLimit);
+        if (file.error() != QFileDevice::NoError)
+            return unreadable();
+        const QString head = QString::fromUtf8(bytes);
         const qsizetype end = head.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
         line = end < 0 ? head : head.left(end);
     }

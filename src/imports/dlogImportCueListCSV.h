@@ -19,7 +19,8 @@ class QPushButton;
 // drags keys onto fields (or lets Suggested or a preset fill them), sets the
 // options and presses Import, which leaves the mapping in the show window's
 // field array, hands a copy of everything to the import runner and closes.
-// The dialog itself shows no message and refuses nothing. Main thread only.
+// The dialog refuses nothing; its one message is a file it cannot read.
+// Main thread only.
 class dlogImportCueListCSV : public QDialog {
 public:
     // Runs the threaded import of the file with the options; returns when it ended.
@@ -30,10 +31,12 @@ public:
     ~dlogImportCueListCSV() override;
 
     // Reads the file's first record into the lists and shows the dialog
-    // modally; false (nothing shown) when the file exists but cannot be read.
+    // modally; false (the dialog not shown) when the file exists but cannot
+    // be read.
     bool ProcessTextFile(const QString& path);
     // Makes `path` the dialog's file and reads its first record; false, lists
-    // unchanged, when the file exists but cannot be read.
+    // unchanged, when the file exists but cannot be read, which one message
+    // box tells, naming the file.
     bool ProcessFirstRecord(const QString& path);
     void PopulateDatabaseFieldsListBox();
     void Action_SuggestFields();

@@ -70,7 +70,7 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
         const auto outcome = importer.Import(path, args.value(1).toBool());
         if (outcome == Hog2CueListImporter::Outcome::NoFile)
             return {};
-        // Every row refused: the show stays as it was, its console included.
+        // No row went in: the show stays as it was, its console included.
         if (outcome == Hog2CueListImporter::Outcome::NotStored)
             return false;
         // Whatever console the show held before, its data are Whole Hog 2's

@@ -6,7 +6,9 @@
 
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
+#include "imports/ImportLogSink.h"
 #include "imports/ImportPrompts.h"
+#include "imports/hog/modHog2Import.h"
 
 #include "common/webserver/CIPCCommand.h"
 #include "mainwindow/IApplication.h"
@@ -253,9 +255,10 @@ void showImportedConsoleData(windMain& window)
 } // namespace
 
 // Each import shows its own options and progress and answers once it ran:
-// true when it stored data, false when it failed or was cancelled. Once an
-// import ran, whatever it came to (but an Eos file refused unread), the show
-// holds that console's data format, and the lists, views, import log page and
+// true when it stored data, false when it failed or was cancelled. Once rows
+// of the file are in the show, before a failure too, the show holds that
+// console's data format; a file the import refused, or one the show took none
+// of, leaves the format as it was. The lists, views, import log page and
 // console data tab follow.
 void windMain::Menu_ImportConsoleDataEOSCSV()
 {
@@ -269,7 +272,7 @@ void windMain::Menu_ImportConsoleDataEOSCSV()
         return;
     rebuildConsoleDataLists(*this);
     // The progress dialog has written the console format and control type,
-    // before its tracking pass; a file the import refused left them as they were.
+    // before its tracking pass, for a run that stored rows.
     showImportedConsoleData(*this);
 }
 
@@ -293,8 +296,9 @@ void windMain::Menu_ImportConsoleDataVx76XML(bool streaming)
 
 // The Hog 4 import has no options: once the guard and the question were
 // passed the import runs, and the views follow whatever it answered. Its
-// progress dialog makes the show a Hog 4 show once the import ran, before its
-// tracking pass; a file the import refused leaves the format as it was.
+// progress dialog makes the show a Hog 4 show once rows of the file are in
+// it, before its tracking pass; a file the import refused, or one the show
+// took none of, leaves the format as it was.
 void windMain::Menu_ImportConsoleDataHog4XML()
 {
     bool replace = false;
@@ -336,24 +340,26 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
             }
             // The cue list import removes the old rows with the file's own:
             // removed here, they would be gone when the show then took none
-            // of the file's cue data, or the import never ran.
+            // of the file's cue data, or the import never ran. Rows the show
+            // will not give up keep the file out, and the import says so.
             replacesSequence = true;
         }
     }
 
-    // The run answers true once the cue list is stored (the import made the
-    // show a Whole Hog 2 show before its tracking pass started), false when
-    // it ran and the show holds nothing of the file, which leaves the show as
-    // it was, and nothing when no cue list import ran (no channels, or the
-    // user numbers not confirmed).
-    const QVariant answer
-        = MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path, replacesSequence});
+    // Once the cue list is stored, the import has made the show a Whole Hog 2
+    // show, before its tracking pass started. A run the show took none of
+    // leaves the show's console as it was, and the log says so: no cue list
+    // import ran (no channels in the file, or the user numbers not
+    // confirmed), the file could not be read, the rows it replaces could not
+    // be removed, or the show took none of its rows; the rows the show holds
+    // are still another console's, or no console's.
+    if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path, replacesSequence}).toBool()) {
+        DocContext ctx = MakeDocContext();
+        ctx.log->LogText(ConsoleDataOps::NothingStoredText(), true);
+        TakeImportLog(*ctx.log);
+    }
     BuildSequenceArray();
     windImportLog::ImplicitInstance()->DisplayLog();
-    if (!answer.isValid()) {
-        SetConsoleDataFormat(2);
-        SetConsoleControlType(QStringLiteral("tracking"));
-    }
     RefreshConsoleDataViews(false);
 }
 

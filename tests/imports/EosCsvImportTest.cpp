@@ -1365,13 +1365,25 @@ TEST_F(EosImportHeldRead, ARefusedCommitStoresTheFileWholeOrTellsWhatWasNotStore
         QStringList data;
         QString removalLines;
         QStringList runRemovalLines;
+        QStringList writtenLines;
     } reference[2];
+    // The run's lines that tell rows it added or changed, in no set order:
+    // those of refused commits come once their rows are stored.
+    auto writtenLines = [](const QString& log) {
+        static const QRegularExpression told(
+            "data has processed .* (records|entries)\\.$|^Fixtue_Type_Name - |^(Group|Effect|Show Control List) : "
+            "|^(Groups|Effects|Show Control Lists) Added : |^Assigned Timecode to Cue: ");
+        QStringList lines = log.split('\n').filter(told).filter(QRegularExpression("^(?!SHOWCONTROL)"));
+        lines.sort();
+        return lines;
+    };
     for (const bool replace : {false, true}) {
         reseed();
         ImportProgressState state;
         EosCsvImport importer(ctx, &state);
         ASSERT_EQ(importer.ImportEOScsvFile(writeFile("show.csv", kWholeShow), replace), Outcome::Stored);
-        reference[replace] = {consoleData(), ctx.log->Text(), state.LogTextSoFar().split('\n').filter("Deleted all")};
+        reference[replace] = {consoleData(), ctx.log->Text(), state.LogTextSoFar().split('\n').filter("Deleted all"),
+                              writtenLines(state.LogTextSoFar())};
         EXPECT_FALSE(state.LogTextSoFar().contains(QLatin1String(kStoredLater)));
     }
     ASSERT_TRUE(reference[0].removalLines.contains("Deleted all console Patch data."));
@@ -1379,6 +1391,10 @@ TEST_F(EosImportHeldRead, ARefusedCommitStoresTheFileWholeOrTellsWhatWasNotStore
     ASSERT_EQ(reference[0].runRemovalLines, QStringList{"Deleted all EOS console preset data."});
     ASSERT_EQ(reference[1].runRemovalLines,
               (QStringList{"Deleted all EOS console group data.", "Deleted all EOS console effect data."}));
+    ASSERT_TRUE(reference[0].writtenLines.contains("CHANNELS data has processed 2 records."));
+    ASSERT_TRUE(reference[0].writtenLines.contains("Fixtue_Type_Name - Spot Added."));
+    ASSERT_TRUE(reference[0].writtenLines.contains("Groups Added : 1"));
+    ASSERT_TRUE(reference[0].writtenLines.contains("Assigned Timecode to Cue: 1/1"));
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1427,16 +1443,17 @@ TEST_F(EosImportHeldRead, ARefusedCommitStoresTheFileWholeOrTellsWhatWasNotStore
             // The removals were stored, and their lines tell so.
             EXPECT_EQ(ctx.log->Text(), reference[c.replace].removalLines);
             EXPECT_EQ(log.split('\n').filter("Deleted all"), reference[c.replace].runRemovalLines);
+            EXPECT_EQ(writtenLines(log), reference[c.replace].writtenLines) << log.toStdString();
             EXPECT_FALSE(log.contains("not stored")) << log.toStdString();
             EXPECT_FALSE(log.contains("Nothing of this file is stored.")) << log.toStdString();
             break;
         case Ends::AsBefore:
             EXPECT_EQ(snapshot().join('\n'), shown);
-            // No line tells a removal the show does not hold, and the end of
-            // the log says that the counts above it were not stored.
+            // No line tells a removal or a row the show does not hold, and the
+            // end of the log says that nothing of the file was stored.
             EXPECT_FALSE((ctx.log->Text() + log).contains("Deleted all")) << (ctx.log->Text() + log).toStdString();
             EXPECT_FALSE(log.contains(QLatin1String(kStoredLater))) << log.toStdString();
-            EXPECT_TRUE(log.contains("CHANNELS data has processed 2 records.\n")) << log.toStdString();
+            EXPECT_EQ(writtenLines(log), QStringList()) << log.toStdString();
             EXPECT_TRUE(log.contains(QLatin1String(c.told) + QStringLiteral("\nNothing of this file is stored.\n")))
                 << log.toStdString();
             break;

@@ -216,7 +216,7 @@ TEST_F(Hog4Import, ARefusedWriteIsLeftOutAndTheRestIsStored)
          {"7"},
          {},
          "ERROR Deleting console Patch data - ",
-         Outcome::Refused},
+         Outcome::KeptOut},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM CueList");
@@ -298,7 +298,9 @@ TEST_F(Hog4ProgressDialog, TheEndStepsTakeTheLastImportSnapshotOnlyWhenTheShowHa
 // still the one whose rows the show holds, whether the import refused it or
 // the show refused its removals (another program reading the file). Its run
 // still ends as every finished run does: the log handed over as one entry that
-// a log of errors only does not take, the tracked cue data rebuilt.
+// a log of errors only does not take, the tracked cue data rebuilt. Removals
+// the show refused are told as its refused commits are, in a box, and the log
+// of errors only keeps the line that the file was kept out.
 TEST_F(Hog4ProgressDialog, ARefusedReplaceLeavesTheShowAsItWasAndRunsTheEndSteps)
 {
     show = SQLiteDatabase::create(dir.filePath("show.orv"));
@@ -314,17 +316,20 @@ TEST_F(Hog4ProgressDialog, ARefusedReplaceLeavesTheShowAsItWasAndRunsTheEndSteps
         const char* name;
         QByteArray bytes;
         bool heldRead;
+        QStringList shown;
     };
     const Case cases[] = {
-        {"no XML", "plain text", false},
-        {"another root", "<Show/>", false},
-        {"the removals refused by a held read", kDemo, true},
+        {"no XML", "plain text", false, {}},
+        {"another root", "<Show/>", false, {}},
+        {"the removals refused by a held read", kDemo, true, {"database is locked"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.dirty = 0;
         host.tracked = 0;
         host.formatWrites = 0;
+        prompts.clear();
+        ctx.log->TakeText();
         {
             std::optional<HeldRead> reader;
             if (c.heldRead)
@@ -342,9 +347,11 @@ TEST_F(Hog4ProgressDialog, ARefusedReplaceLeavesTheShowAsItWasAndRunsTheEndSteps
         EXPECT_EQ(host.dirty, 0);
         EXPECT_EQ(host.tracked, 1);
         EXPECT_EQ(show->TransactionDepth(), 0);
-        EXPECT_TRUE(prompts.messages().isEmpty());
+        EXPECT_EQ(prompts.messages(), c.shown);
+        EXPECT_EQ(ctx.log->Text().contains("ERROR - File not imported, the rows it replaces could not be deleted.\n"), c.heldRead)
+            << ctx.log->Text().toStdString();
+        EXPECT_FALSE(ctx.log->Text().contains("Hog4 file")) << ctx.log->Text().toStdString();
     }
-    EXPECT_FALSE(ctx.log->Text().contains("Hog4 file")) << ctx.log->Text().toStdString();
 }
 
 TEST_F(Hog4ProgressDialog, ARefusedRowStillEndsAsAStoredImport)
@@ -373,11 +380,10 @@ TEST_F(Hog4ProgressDialog, AnImportThatRaisesIsReported)
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.Stored());
-    // The snapshot comes first, so nothing of the file had been written; as
-    // after any failed run, the show is a Hog 4 show.
-    EXPECT_EQ(rows("SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{"5"});
-    sql("UPDATE VersionInfo SET ConsoleDataFormat = NULL");
+    // The snapshot comes first, so nothing of the file had been written: the
+    // show keeps its console, as after a file the import refused.
     EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(host.formatWrites, 0);
     EXPECT_EQ(prompts.messages(), QStringList{"The Hog4 XML import failed." + fw::EndOfLine() + "snapshot failed"});
     EXPECT_EQ(host.dirty, 0);
     EXPECT_EQ(show->TransactionDepth(), 0);

@@ -169,9 +169,9 @@ TEST_F(HogRefusedCommit, Hog4RowsTheShowRefusesAreLeftOutAndToldInTheLog)
 // A replace import whose removals the show refuses, by a trigger (the
 // statement) or by another program's read (the commit; held across the whole
 // import, or let go right after the refusal, so that the rows would go in):
-// the removals' lines tell why, the file is kept out and the show keeps its
-// console data and control type. Once the show takes writes again, the file
-// replaces them.
+// the removals' lines tell why, one more that the file is kept out, and the
+// show keeps its console data and control type. Once the show takes writes
+// again, the file replaces them.
 TEST_F(HogRefusedCommit, Hog4RemovalsTheShowRefusesKeepTheFileOut)
 {
     const QByteArray xml = R"(<Hog><Show name="S">
@@ -180,6 +180,7 @@ TEST_F(HogRefusedCommit, Hog4RemovalsTheShowRefusesKeepTheFileOut)
     </Show></Hog>)";
     enum class By { Trigger, HeldRead, ReadEndingAfterIt };
     const QString locked = QStringLiteral(" - ") + kLocked;
+    const QString kKeptOut = QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted.");
     struct Case {
         const char* name;
         By by;
@@ -188,15 +189,15 @@ TEST_F(HogRefusedCommit, Hog4RemovalsTheShowRefusesKeepTheFileOut)
     const Case cases[] = {
         {"a trigger refusing the cue data delete",
          By::Trigger,
-         {"ERROR Deleting console Cue data - ERROR - DELETE FROM CueData Code: "}},
+         {"ERROR Deleting console Cue data - ERROR - DELETE FROM CueData Code: ", kKeptOut}},
         {"a read held across the import",
          By::HeldRead,
          {"ERROR Deleting console Cue List data" + locked, "ERROR Deleting console Cue data" + locked,
-          "ERROR Deleting console Preset data" + locked, "ERROR Deleting console Patch data" + locked}},
+          "ERROR Deleting console Preset data" + locked, "ERROR Deleting console Patch data" + locked, kKeptOut}},
         {"a read that ends after the refused commit",
          By::ReadEndingAfterIt,
          {"ERROR Deleting console Cue List data" + locked, "ERROR Deleting console Cue data" + locked,
-          "ERROR Deleting console Preset data" + locked, "ERROR Deleting console Patch data" + locked}},
+          "ERROR Deleting console Preset data" + locked, "ERROR Deleting console Patch data" + locked, kKeptOut}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,7 +227,7 @@ TEST_F(HogRefusedCommit, Hog4RemovalsTheShowRefusesKeepTheFileOut)
                 if (c.by == By::ReadEndingAfterIt)
                     reader->EndAfterRefusals(1);
             }
-            EXPECT_EQ(runImport(), modImportHog4XML::Outcome::Refused);
+            EXPECT_EQ(runImport(), modImportHog4XML::Outcome::KeptOut);
         }
         RefusedSteps::Lift(*show);
         const QStringList lines = logLines();

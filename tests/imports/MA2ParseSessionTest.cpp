@@ -33,6 +33,12 @@ TEST_F(MA2Session, FixtureTypesAreLoadedOnceAndFoundOnceSaved)
     EXPECT_FALSE(session->MA2_GetFixtureTypeForChannel(12, 0));
     EXPECT_EQ(progress.errors, QStringList{QStringLiteral("ERROR ! Could not get fixture type for channel/fixture : 12/0")});
 
+    // The patch entry is read at every lookup: one patched anew on the way
+    // gives its new type at once.
+    sql("UPDATE Patch SET FixtureTypeID = 7 WHERE Channel = 2");
+    ASSERT_TRUE(session->MA2_GetFixtureTypeForChannel(2, 0));
+    EXPECT_EQ(session->MA2_GetFixtureTypeForChannel(2, 0)->FixtureTypeName, QStringLiteral("Wash"));
+
     // A second start of a run begins with a new, empty cache: the type is loaded again.
     session->MA2_ModuleInitilse(nullptr);
     EXPECT_EQ(session->mFixtureTypeCache->CachedCount(), 0u);

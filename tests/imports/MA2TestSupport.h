@@ -33,7 +33,6 @@ protected:
         ImportShowTest::SetUp();
         session = std::make_unique<modMA2::MA2ParseSession>(show, &progress, std::make_shared<modMA2::ProductionInfoWriter>(ctx));
         session->MA2_ModuleInitilse(&progress);
-        session->BeginParse();
     }
     // A console fixture type of that index with those parameter names, patched on the pairs.
     void addFixtureType(int64_t index, const QString& name, const QString& mode, const QStringList& parameters,

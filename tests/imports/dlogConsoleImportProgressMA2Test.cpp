@@ -169,24 +169,23 @@ TEST_F(MA2ImportDialog, ARunThatImportsNothingKeepsTheConsoleFormat)
     EXPECT_EQ(host.console(), "0|");
 }
 
-// Every file whose thread starts makes the show a grandMA2 show, however its
-// run ends, but for a file its thread keeps out; a run that starts no thread
-// leaves the console as it was.
-TEST_F(MA2ImportDialog, EveryStartedFileWritesTheConsoleFormat)
+// A file whose rows are in the show makes it a grandMA2 show. One its thread
+// keeps out, or whose every row the show refused, leaves the console as it
+// was, as a run that starts no thread does.
+TEST_F(MA2ImportDialog, OnlyAFileWhoseRowsGoInMarksTheShow)
 {
     sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(1) Main', '9', 'C1')");
     struct Case {
         const char* name;
         const char* trigger; // refuses the file's writes when set
         QString file;
-        bool marksTheShow;
     };
     const Case cases[] = {
         {"malformed group file", nullptr,
-         writeFile("bad.xml", "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/><Group"), false},
-        {"sequence kept by the replace question", nullptr, sequence("seq.xml"), false},
+         writeFile("bad.xml", "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/><Group")},
+        {"sequence kept by the replace question", nullptr, sequence("seq.xml")},
         {"refused group inserts", "CREATE TRIGGER refuse BEFORE INSERT ON Groups BEGIN SELECT RAISE(ABORT, 'refused'); END",
-         groups("groups.xml", "New"), true},
+         groups("groups.xml", "New")},
     };
     prompts.answerDialog(Prompts::Button::Cancel);
     for (const Case& c : cases) {
@@ -198,9 +197,10 @@ TEST_F(MA2ImportDialog, EveryStartedFileWritesTheConsoleFormat)
         dlogConsoleImportProgressMA2 dialog(host, ctx);
         dialog.ProcessFileList({c.file});
         EXPECT_EQ(count("SELECT COUNT(*) FROM Groups"), 0);
-        EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"),
-                  QStringList{c.marksTheShow ? "4|tracking" : "|"});
-        EXPECT_EQ(host.console(), c.marksTheShow ? "4|tracking" : "0|");
+        // A console put back is written as no console's: format 0.
+        EXPECT_EQ(rows("SELECT ifnull(ConsoleDataFormat, 0), ifnull(ConsoleDataControlType, '') FROM VersionInfo"),
+                  QStringList{"0|"});
+        EXPECT_EQ(host.console(), "0|");
     }
     sql("DROP TRIGGER refuse");
 

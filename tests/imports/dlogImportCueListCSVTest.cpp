@@ -1,9 +1,11 @@
 #include "imports/dlogImportCueListCSV.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/widgets/FwListBox.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -235,6 +237,41 @@ TEST_F(CueListCSV, AVanishedFileRereadsAsNoFields)
     child<QPushButton>("bevlResetFields")->click();
     EXPECT_EQ(dialog.listImportFields()->ListCount(), 0);
     EXPECT_EQ(dialog.listDBFields()->ListCount(), 50);
+}
+
+// A file that exists but cannot be opened, or cannot be read, is told in one
+// box that names it: the lists keep what they held, and the dialog does not
+// come up for it.
+TEST_F(CueListCSV, AFileThatCannotBeReadIsToldOnceAndChangesNothing)
+{
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    const QString folder = dir.filePath(QStringLiteral("folder.csv"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    struct Case {
+        QString path;
+        const char* told;
+    };
+    // The kernel's memory file opens and then fails every read.
+    const Case cases[] = {
+        {folder, "Unable to read the cue list text file - folder.csv : file to open is a directory"},
+        {QStringLiteral("/proc/self/mem"), "Unable to read the cue list text file - mem : Input/output error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        load("a,b\n");
+        prompts.clear();
+        EXPECT_FALSE(dialog.ProcessFirstRecord(c.path));
+        EXPECT_EQ(prompts.messages(), QStringList{QString::fromLatin1(c.told)});
+        EXPECT_EQ(column(0), (QStringList{"a", "b"}));
+        prompts.clear();
+        bool shown = false;
+        QTimer::singleShot(0, &dialog, [&] { shown = dialog.isVisible(); });
+        EXPECT_FALSE(dialog.ProcessTextFile(c.path));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(prompts.messages().size(), 1);
+    }
 }
 
 TEST_F(CueListCSV, ProcessTextFileShowsTheDialogUntilItIsClosed)

@@ -295,6 +295,7 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesASequenceWholeOrNotAtAllUnderAHe
     const QStringList before = table("CueList") + table("CueData");
     ASSERT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("4"));
     windImportLog::ImplicitInstance()->close();
+    window->SetLogOnlyImportErrors(true);
     for (int releaseAfter : {0, 1}) {
         SCOPED_TRACE(releaseAfter == 0 ? "the read lasts the whole import" : "the read ends after the refusal");
         prompts.clear();
@@ -308,6 +309,7 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesASequenceWholeOrNotAtAllUnderAHe
                         dialog->pushCancel->click();
                 }
         });
+        window->SetImportLogText(QString());
         {
             HeldRead reader(*window->ShowDB());
             if (releaseAfter > 0)
@@ -320,6 +322,10 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesASequenceWholeOrNotAtAllUnderAHe
             << prompts.messages().join('|').toStdString();
         if (releaseAfter == 0) {
             EXPECT_EQ(table("CueList") + table("CueData"), before);
+            EXPECT_EQ(window->GetConsoleDataFormat(), 3);
+            EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("intensity"));
+            EXPECT_TRUE(window->ImportLogText().endsWith("Nothing of this file is stored.\n"))
+                << window->ImportLogText().toStdString();
         } else {
             EXPECT_EQ(table("(SELECT COUNT(*), MIN(ParameterValue2) FROM CueData WHERE SequenceID = '12')"),
                       (QStringList{"3", "10"}));
@@ -332,8 +338,8 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesASequenceWholeOrNotAtAllUnderAHe
 }
 
 // The replaced sequence's rows go with the cue list import, after the user
-// numbers: left without Done, that dialog leaves them; the show is a Whole
-// Hog 2 show all the same.
+// numbers: left without Done, that dialog leaves them, and the show, which
+// took nothing of the file, keeps its console.
 TEST_F(ConsoleImportLinksTest, AReplacedSequenceStaysWhenTheUserNumbersAreCancelled)
 {
     prompts.answerFile(file("12.txt", kShow));
@@ -354,10 +360,71 @@ TEST_F(ConsoleImportLinksTest, AReplacedSequenceStaysWhenTheUserNumbersAreCancel
     window->Menu_ImportConsoleDataWholeHog2();
     EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID)"), (QStringList{"12", "4", "13", "4"}));
     EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueData GROUP BY SequenceID)"), (QStringList{"12", "3", "13", "3"}));
-    EXPECT_EQ(first("SELECT ConsoleDataFormat || '|' || ConsoleDataControlType FROM VersionInfo"), "2|tracking");
-    EXPECT_EQ(window->GetConsoleDataFormat(), 2);
+    EXPECT_EQ(first("SELECT ConsoleDataFormat || '|' || ConsoleDataControlType FROM VersionInfo"), "3|intensity");
+    EXPECT_EQ(window->GetConsoleDataFormat(), 3);
     EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
     windImportLog::ImplicitInstance()->close();
+}
+
+// A Whole Hog 2 run the show takes none of leaves an Eos show an Eos show,
+// its rows and its console, in the show and in the window: an empty file, one
+// that names no channel, user numbers left without Done, and a file whose
+// every row the show refuses. The import log comes up after each and says
+// that nothing of the file is stored, also while only errors are logged.
+TEST_F(ConsoleImportLinksTest, AWholeHog2RunTheShowTookNoneOfLeavesTheShowsConsole)
+{
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('1', '1')");
+    sql("INSERT INTO Patch (Channel, Type) VALUES (1, 'Spot')");
+    window->SetConsoleDataFormat(3);
+    window->SetConsoleControlType(QStringLiteral("intensity"));
+    const QStringList before = table("CueList") + table("CueData") + table("Patch");
+    window->SetLogOnlyImportErrors(true);
+    enum class Then { Nothing, Cancel, Done };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Then userNumbers;
+        bool refuseRows;
+    };
+    const Case cases[] = {
+        {"an empty file", QByteArray(), Then::Nothing, false},
+        {"the header lines alone", ",,,1,2\n,,,a,b\n,,,0,0\n", Then::Nothing, false},
+        {"user numbers left without Done", kShow, Then::Cancel, false},
+        {"every row refused", kShow, Then::Done, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        if (c.refuseRows)
+            for (const char* t : {"CueList", "CueData"})
+                sql(QStringLiteral("CREATE TRIGGER refuse%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                        .arg(QLatin1String(t))
+                        .toLatin1()
+                        .constData());
+        QObject pass;
+        QTimer::singleShot(0, &pass, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<dlogHog2UserNumbers*>(w); dialog && dialog->isVisible())
+                    (c.userNumbers == Then::Done ? dialog->pushDone : dialog->pushCancel)->click();
+        });
+        prompts.answerFile(file("7.TXT", c.bytes));
+        window->SetImportLogText(QString());
+        window->Menu_ImportConsoleDataWholeHog2();
+        if (c.refuseRows)
+            for (const char* t : {"CueList", "CueData"})
+                sql(QStringLiteral("DROP TRIGGER refuse%1").arg(QLatin1String(t)).toLatin1().constData());
+        EXPECT_EQ(table("CueList") + table("CueData") + table("Patch"), before);
+        EXPECT_EQ(first("SELECT ConsoleDataFormat || '|' || ConsoleDataControlType FROM VersionInfo"), "3|intensity");
+        EXPECT_EQ(window->GetConsoleDataFormat(), 3);
+        EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("intensity"));
+        EXPECT_TRUE(window->ImportLogText().startsWith("----------------------------------\n"
+                                                       "Importing Hog 2 Cue List file - 7.TXT\n"))
+            << window->ImportLogText().toStdString();
+        EXPECT_TRUE(window->ImportLogText().endsWith("\nNothing of this file is stored.\n"))
+            << window->ImportLogText().toStdString();
+        EXPECT_TRUE(windImportLog::ImplicitInstance()->isVisible());
+        windImportLog::ImplicitInstance()->close();
+    }
 }
 
 TEST_F(ConsoleImportLinksTest, WholeHog2ShowsItsReadingInTheSharedProgressWindowAndClosesItAfter)

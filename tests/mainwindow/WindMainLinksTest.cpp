@@ -679,10 +679,10 @@ TEST_F(WindMainLinks, WholeHog2SequenceIsNamedAfterTheFile)
     window->Menu_ImportConsoleDataWholeHog2();
     EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/New.TXT|false"});
     EXPECT_EQ(prompts.shown().first().text, QStringLiteral("Select a Whole Hog 2 .TXT file"));
-    // No cue list import ran (the stand-in answers nothing): the show is a
-    // Whole Hog 2 show all the same.
-    EXPECT_EQ(window->GetConsoleDataFormat(), 2);
-    EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("tracking"));
+    // No cue list import ran (the stand-in answers nothing): the show took
+    // nothing of the file and keeps its console, none.
+    EXPECT_EQ(window->GetConsoleDataFormat(), 0);
+    EXPECT_EQ(window->GetConsoleControlType(), QString());
 }
 
 // OK hands the replacement to the cue list import, which removes the

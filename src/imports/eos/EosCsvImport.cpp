@@ -408,7 +408,7 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
             // its timecodes go onto cues it does not bring.
             mFile.close();
             if (!endKeptRows())
-                LogImportText(QStringLiteral("Nothing of this file is stored."));
+                LogImportText(ConsoleDataOps::NothingStoredText());
             return Outcome::NotStored;
         }
         if (noCueData) {
@@ -581,9 +581,21 @@ void EosCsvImport::takeBackCueSpan(const QString& told)
     mUnitSteps.resize(mCueSpanSteps);
     mUnitRemovalLines.resize(mCueSpanRemovalLines);
     mUnitCommitError = mCueSpanCommitError;
-    // Their counts are in the log above, as read.
+    // Their counts went with them, untold.
     if (!steps.isEmpty())
         LogImportError(told + steps.join(QStringLiteral(", ")) + QLatin1Char('.'));
+}
+
+void EosCsvImport::logWritten(const QString& text)
+{
+    if (mUnit)
+        mUnitRemovalLines.append({text, true});
+    else if (mSection)
+        mRemovalLines.append({text, true});
+    else if (mCtx.db && mCtx.db->HoldsKeptTransaction())
+        mKeptRemovalLines.append({text, true});
+    else
+        LogImportText(text);
 }
 
 void EosCsvImport::joinedKept(const QString& part, int64_t rows)
@@ -610,9 +622,8 @@ bool EosCsvImport::endKeptRows()
                       + mRows.StoredLater().join(QStringLiteral(", ")) + QLatin1Char('.'));
     const bool storedNothing = mRows.StoredNothing();
     mStoredSome = mRows.StoredSome();
-    // The lines above tell what was read and counted, stored or not.
     if (storedNothing)
-        LogImportText(QStringLiteral("Nothing of this file is stored."));
+        LogImportText(ConsoleDataOps::NothingStoredText());
     mRows = KeptImportRows();
     return storedNothing;
 }
@@ -774,7 +785,7 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
     commitInUnit(transaction, QStringLiteral("CHANNELS"), QStringLiteral("Channels :Commit Error - "));
     if (!read.sawStart || !read.sawEnd || stored <= 0)
         return false;
-    LogImportText(QStringLiteral("CHANNELS data has processed ") + QString::number(stored) + QStringLiteral(" records."));
+    logWritten(QStringLiteral("CHANNELS data has processed ") + QString::number(stored) + QStringLiteral(" records."));
     return true;
 }
 
@@ -933,9 +944,9 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
     commitInUnit(transaction, QStringLiteral("TARGETS"), QStringLiteral("Targets/Cue : Commit Error - "));
     if (!read.sawStart || !read.sawEnd)
         return false;
+    // The section's counts go with its cue rows.
     auto summary = [&](int64_t n, const char* what) {
-        LogImportText(QStringLiteral("TARGETS data has processed ") + QString::number(n) + QLatin1Char(' ')
-                      + QLatin1String(what));
+        logWritten(QStringLiteral("TARGETS data has processed ") + QString::number(n) + QLatin1Char(' ') + QLatin1String(what));
     };
     summary(cues, "cue records.");
     summary(presets, "preset entries.");
@@ -1392,7 +1403,7 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
                                      + mCtx.db->ErrorMessage(),
                                  false);
                 else
-                    LogImportText(QStringLiteral("Assigned Timecode to Cue: ") + cueText);
+                    logWritten(QStringLiteral("Assigned Timecode to Cue: ") + cueText);
             } else {
                 LogImportText(QStringLiteral("Unable to find Cue: ") + cueText + QStringLiteral(" to assign timecode to."));
             }
@@ -1461,14 +1472,17 @@ void EosCsvImport::SaveShowControlLists()
                 refusedWrite(QStringLiteral("Show Control List Save Object Error: ") + list->ErrorMessage(), false);
                 continue;
             }
-            LogImportText(QStringLiteral("Show Control List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ")
-                          + list->TCName);
+            logWritten(QStringLiteral("Show Control List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ")
+                       + list->TCName);
             ++added;
         }
+        if (added > 0)
+            logWritten(QStringLiteral("Show Control Lists Added : ") + QString::number(added));
         if (!commitPart(transaction, QStringLiteral("Show Control Lists")))
             LogImportText(QStringLiteral("Show Control List Data Commit Error : ") + mRows.Refusal());
     }
-    LogImportText(QStringLiteral("Show Control Lists Added : ") + QString::number(added));
+    if (added == 0)
+        LogImportText(QStringLiteral("Show Control Lists Added : 0"));
     s.mShowControlLists.clear();
 }
 
@@ -1529,7 +1543,7 @@ void EosCsvImport::ReadFixturesData(const QString& typeName, const QString& para
         target = mState.mNextFixtureTypeIndex++;
         mState.mFixtureTypeNames[target] = typeName;
         mState.mFixtureTypeParameterCounts[target] = 0;
-        LogImportText(QStringLiteral("Fixtue_Type_Name - ") + typeName + QStringLiteral(" Added."));
+        logWritten(QStringLiteral("Fixtue_Type_Name - ") + typeName + QStringLiteral(" Added."));
     }
     const int64_t count = mState.mFixtureTypeParameterCounts[target];
     if (count + 1 > kMAX_CUE_PARAMETERS) {
@@ -1760,12 +1774,16 @@ void EosCsvImport::SaveEOSGroups()
                 LogImportText(QStringLiteral("Group Save Object Error: ") + group->ErrorMessage());
                 continue;
             }
-            LogImportText(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
+            logWritten(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
             ++added;
         }
     }
     joinedKept(QStringLiteral("Groups"), added);
-    LogImportText(QStringLiteral("Groups Added : ") + QString::number(added));
+    const QString groupsAdded = QStringLiteral("Groups Added : ") + QString::number(added);
+    if (added > 0)
+        logWritten(groupsAdded);
+    else
+        LogImportText(groupsAdded);
 }
 
 void EosCsvImport::SaveEOSEffects()
@@ -1782,12 +1800,16 @@ void EosCsvImport::SaveEOSEffects()
                 LogImportText(QStringLiteral("Effect Save Object Error: ") + effect->ErrorMessage());
                 continue;
             }
-            LogImportText(QStringLiteral("Effect : (ID: ") + effect->Effect_Number + QStringLiteral(") ") + effect->Effect_Name);
+            logWritten(QStringLiteral("Effect : (ID: ") + effect->Effect_Number + QStringLiteral(") ") + effect->Effect_Name);
             ++added;
         }
     }
     joinedKept(QStringLiteral("Effects"), added);
-    LogImportText(QStringLiteral("Effects Added : ") + QString::number(added));
+    const QString effectsAdded = QStringLiteral("Effects Added : ") + QString::number(added);
+    if (added > 0)
+        logWritten(effectsAdded);
+    else
+        LogImportText(effectsAdded);
 }
 
 } // namespace EOS_CONSOLE

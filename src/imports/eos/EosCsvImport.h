@@ -125,9 +125,10 @@ private:
     };
 
     enum class Scan { Read, Unreadable, Damaged };
-    // A removal's line, told once the commit that stores the removal has
-    // succeeded: in the document's log (the console data removals) or in the
-    // run's log (the Eos presets, palettes, groups and effects).
+    // A removal's line, or one that tells rows the run wrote, told once the
+    // commit that stores them has succeeded: in the document's log (the
+    // console data removals) or in the run's log (the Eos presets, palettes,
+    // groups and effects removed, and every written row's line).
     struct RemovalLine {
         QString text;
         bool runLog = false;
@@ -203,6 +204,12 @@ private:
     // Rows written outside a transaction of their own while the connection
     // keeps a refused commit's rows join them.
     void joinedKept(const QString& part, int64_t rows);
+    // A line that tells rows the run added or changed (or the fixture types
+    // of the rows it adds): it waits for the commit that stores them, the
+    // unit's, an open section's, or that of the kept rows they joined, and
+    // goes with them when the show takes them back; told at once where
+    // nothing waits.
+    void logWritten(const QString& text);
     // The run's end for refused commits: what is still kept goes in now, or is
     // taken back; then one line tells what a refusal left unstored, and one
     // what a later commit stored. Answers whether the show holds none of the
@@ -230,8 +237,8 @@ private:
     std::optional<QString> mCueSpanCommitError;
     // The cue data rows written in the cue span.
     CueDataTally mCueData;
-    // The removal lines that wait with the kept rows, those of the sections
-    // read in the unit, and those of the open transaction.
+    // The removal and written-row lines that wait with the kept rows, those
+    // of the sections read in the unit, and those of the open transaction.
     QList<RemovalLine> mKeptRemovalLines, mUnitRemovalLines, mRemovalLines;
     bool mStoredSome = false;
 };

@@ -94,8 +94,7 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
     const QString displayName = QFileInfo(path).fileName();
     mSequenceID = SequenceIDForFileName(displayName);
     mProgress->SetLine2(QStringLiteral("Analyising file..."));
-    mCtx.log->LogText(QString(34, QLatin1Char('-')), true);
-    mCtx.log->LogText(QStringLiteral("Importing Hog 2 Cue List file - ") + displayName, true);
+    modHog2Import::LogFileStart(mCtx, path);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -118,7 +117,7 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
         if (!ConsoleDataOps::RemoveImportedSequence(mCtx, mSequenceID, error)) {
             unit.TakeBack();
             refused(error);
-            mCtx.log->LogText(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."), true);
+            mCtx.log->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
             return Outcome::NotStored;
         }
     }
@@ -129,7 +128,6 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
     auto notStored = [&] {
         refused(mRows.Refusal());
         mCtx.log->LogText(QStringLiteral("ERROR - Database Commit Error : ") + mRows.Refusal(), true);
-        mCtx.log->LogText(QString(14, QLatin1Char(' ')) + QStringLiteral("Nothing of this file is stored."), true);
         return Outcome::NotStored;
     };
     if (unit.End() == CueRowsUnit::Ended::TakenBack) {
@@ -146,6 +144,11 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
         return notStored();
     case KeptImportRows::Landed::Lost: return notStored();
     }
+    // No row of the file went in (the file brought none, or the database
+    // refused every one): the show holds nothing of it, and it is not recorded
+    // as the one imported.
+    if (!mWroteRow)
+        return Outcome::NotStored;
     ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, displayName);
     return Outcome::Stored;
 }
@@ -398,6 +401,7 @@ bool Hog2CueListImporter::wroteRow(bool ok, bool prepared, const QString& prepar
     // show refused while another program read the file is not stored, and is
     // not counted as stored.
     const bool counts = ok || !mCtx.db->Refused();
+    mWroteRow = mWroteRow || ok;
     if (!ok)
         refused(prepared ? mCtx.db->ErrorMessage() : prepareError);
     return counts;

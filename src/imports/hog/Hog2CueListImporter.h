@@ -36,8 +36,8 @@ class SQLitePreparedStatement;
 // Log lines go to the context's sink.
 class Hog2CueListImporter {
 public:
-    // NotStored: the show holds nothing of the file (a removal or a commit
-    // it refused, or none of the file's cue data it took).
+    // NotStored: the show holds nothing of the file (a removal or a commit it
+    // refused, none of the file's cue data it took, or no row at all).
     enum class Outcome { NoFile, Stored, NotStored };
 
     static constexpr int kMaxCues = 2000;
@@ -100,4 +100,5 @@ private:
     std::unordered_map<int64_t, double> mTrackedDimmerLevels;
     KeptImportRows mRows;
     CueRowsUnit* mUnit = nullptr; // while the file's rows are written
+    bool mWroteRow = false;       // a row of the file the database took
 };

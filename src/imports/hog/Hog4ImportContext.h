@@ -3,6 +3,7 @@
 #include "imports/DocContext.h"
 #include "imports/KeptImportRows.h"
 
+#include <QString>
 #include <functional>
 
 class ImportProgressState;
@@ -18,4 +19,8 @@ struct Hog4ImportContext {
     std::function<void()> checkpoint;
     // Which rows the show took; read once the run has ended.
     KeptImportRows rows;
+    // Whether the show took the run's control type, and why the show would
+    // not give up the rows a replace removes (the file then kept out).
+    bool controlTypeWritten = false;
+    QString keptOutReason;
 };

@@ -85,28 +85,31 @@ void dlogConsoleImportProgressHog4::CheckThread()
     mControls.timrUIUpdate->stop();
     const bool failed = !mImportThread->IsThreadFinished();
     const modImportHog4XML::Outcome outcome = mImportThread->Outcome();
+    const Hog4ImportContext& run = mImportThread->Context();
     mStored = !failed && outcome == modImportHog4XML::Outcome::Stored;
+    // A file the import refused, or one the show took none of (no row, or
+    // every row refused), leaves the show's console as it was, also after a
+    // failure: an empty show stays open to every console's import. What a run
+    // stored, before a failure too, makes the show's console data Hog 4
+    // data; the worker wrote the control type, and the window's copies follow
+    // here, before the tracking pass reads both.
+    if (mStored || (failed && run.rows.StoredSome())) {
+        mHost.SetConsoleDataFormat(*mCtx, kHog4Format);
+        mHost.SetConsoleControlType(*mCtx, run.doc.consoleControlType);
+    } else if (run.controlTypeWritten && run.doc.consoleControlType != mHost.GetConsoleControlType()) {
+        // The show took the control type, but nothing it goes with.
+        mHost.SetConsoleControlType(*mCtx, mHost.GetConsoleControlType());
+    }
     if (failed) {
         handOverLog();
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
-        // What the run stored before its failure stays: the show's console
-        // data are Hog 4 data now.
-        mHost.SetConsoleDataFormat(*mCtx, kHog4Format);
     } else {
-        // A file the import refused, or one the show took none of, leaves the
-        // show's console format as it was: an empty show stays open to every
-        // console's import. The worker wrote the control type; the window's
-        // copy follows here, before the tracking pass reads both.
-        if (mStored) {
-            mHost.SetConsoleDataFormat(*mCtx, kHog4Format);
-            mHost.SetConsoleControlType(*mCtx, mImportThread->Context().doc.consoleControlType);
-        }
         // A run that changed the show: its rows went in, or a replace's
         // removals did before the show refused every row. A file refused, by
         // the import or by the show at its removals, leaves the show as it
         // was, with nothing to save and the last imported file still the one
         // whose rows the show holds.
-        if (mStored || (outcome == modImportHog4XML::Outcome::NotStored && mImportThread->Context().replace)) {
+        if (mStored || (outcome == modImportHog4XML::Outcome::NotStored && run.replace)) {
             mHost.MakeShowDocumentDirty();
             mHost.SetProductionInfoLastImportedFileName(*mCtx, mFileName);
         }
@@ -117,11 +120,15 @@ void dlogConsoleImportProgressHog4::CheckThread()
         mHost.BuildTrackedCueDataDB();
     }
     const QString error = failed ? mImportThread->ErrorMessage() : QString();
+    // Told as the show's refused commits are, once the removals were taken back.
+    const QString keptOut = outcome == modImportHog4XML::Outcome::KeptOut ? run.keptOutReason : QString();
     // The worker is done; the close box may close the dialog from now on.
     mImportThread.reset();
     accept();
     if (failed)
         Prompts::instance().MsgBox(QStringLiteral("The Hog4 XML import failed.") + fw::EndOfLine() + error);
+    else if (!keptOut.isEmpty())
+        Prompts::instance().MsgBox(keptOut);
 }
 
 void dlogConsoleImportProgressHog4::handOverLog()

@@ -14,13 +14,15 @@ struct DocContext;
 // The modal progress of one Hog 4 XML import, laid out as every console
 // import's progress dialog. The worker fills the progress state; the 500 ms
 // timer shows it and, once the worker has ended, hands the run's log to the
-// document's import log and runs the end steps: the console data format after
-// a stored or failed run and the control type after a stored one (a refused
-// file leaves both as they were), the dirty mark and file name after a run
-// that changed the show, then, after every run that reached its end, the
-// preset snapshot and tracked cue data. Cancel
-// stays disabled, and the close box is refused while the
-// worker runs; the dialog waits for the worker before it goes.
+// document's import log and runs the end steps: the console data format and
+// control type after a run whose rows are in the show, before a failure too
+// (a refused file, or one the show took none of, leaves both as they were),
+// the dirty mark and file name after a run that changed the show, then, after
+// every run that reached its end, the preset snapshot and tracked cue data. A
+// file kept out because the show would not give up the rows it replaces is
+// told in a box with the show's reason. Cancel stays disabled, and the close
+// box is refused while the worker runs; the dialog waits for the worker
+// before it goes.
 class dlogConsoleImportProgressHog4 : public QDialog {
     Q_OBJECT
 public:

@@ -56,6 +56,12 @@ int64_t GetHog2Channel(DocContext& ctx, int64_t typeChannel, const QString& fixt
     return ShowDBQuery::HasRows(rs) ? rs->IdxField(1)->IntegerValue() : 0;
 }
 
+void LogFileStart(DocContext& ctx, const QString& path)
+{
+    ctx.log->LogText(QStringLiteral("----------------------------------"), true);
+    ctx.log->LogText(QStringLiteral("Importing Hog 2 Cue List file - ") + QFileInfo(path).fileName(), true);
+}
+
 Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgress* progress,
                             const std::function<bool(DocContext&)>& runDialog, const std::function<void()>& runCueImport)
 {
@@ -64,8 +70,7 @@ Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgres
     IImportProgress silent;
     IImportProgress& show = progress ? *progress : silent;
     show.SetLine2(QStringLiteral("Analyising file..."));
-    ctx.log->LogText(QStringLiteral("----------------------------------"), true);
-    ctx.log->LogText(QStringLiteral("Importing Hog 2 Cue List file - ") + QFileInfo(path).fileName(), true);
+    LogFileStart(ctx, path);
     show.SetMaximum(TextLineReader::CountLines(path));
     show.SetLine2(QStringLiteral("Loading Channel Numbers."));
     show.SetLine3(QStringLiteral("Loading Channel Numbers."));

@@ -22,6 +22,9 @@ enum class Outcome {
 // "12.7". Neither "1e3" nor " 12" nor "" is one.
 bool IsWholeNumber(const QString& text);
 
+// The two lines that open a Hog 2 cue list file's part of the import log,
+// written whatever the log keeps: 34 hyphens, then the file's display name.
+void LogFileStart(DocContext& ctx, const QString& path);
 // Reads the cue list file's fixture types and channel numbers into
 // Hog2UserNums (the missing pairs only, each inserted on its own), lets
 // `runDialog` have the user number them, and on Done runs `runCueImport`. An

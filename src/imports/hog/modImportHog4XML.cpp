@@ -471,18 +471,21 @@ bool replaceConsoleData(Hog4ImportContext& ctx)
     bool atCommit = false;
     const bool removed = ConsoleDataOps::RemoveReplacedRows(
         doc,
-        [&](QString&) {
+        [&](QString& reason) {
             if (doc.buildPresetLastImport)
                 doc.buildPresetLastImport(doc.db);
-            return ConsoleDataOps::DeleteAllConsoleCueDataInTransaction(doc, done)
-                   && ConsoleDataOps::DeleteAllConsolePresetDataInTransaction(doc, done)
-                   && ConsoleDataOps::DeleteAllConsolePatchDataInTransaction(doc, done);
+            return ConsoleDataOps::DeleteAllConsoleCueDataInTransaction(doc, done, &reason)
+                   && ConsoleDataOps::DeleteAllConsolePresetDataInTransaction(doc, done, &reason)
+                   && ConsoleDataOps::DeleteAllConsolePatchDataInTransaction(doc, done, &reason);
         },
         error, nullptr, QString(), &atCommit);
     if (!removed) {
         if (atCommit)
             for (const QString& line : ConsoleDataOps::RefusedRemovalLines(done, error))
                 doc.log->LogText(line, true);
+        // Beside the removals' own lines, kept by a log of errors only.
+        doc.log->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
+        ctx.keptOutReason = error;
         return false;
     }
     for (const QString& line : done)
@@ -556,18 +559,19 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
 
     if (ctx.replace && !replaceConsoleData(ctx)) {
         logDuration(ctx, clock);
-        return Outcome::Refused;
+        return Outcome::KeptOut;
     }
     // Each row is stored on its own: a row the show refuses is left out, the
     // others still go in, and a failure raised midway keeps the rows before it.
-    ConsoleDataOps::SetConsoleControlType(ctx.doc, QStringLiteral("tracking"));
+    ctx.controlTypeWritten = ConsoleDataOps::SetConsoleControlType(ctx.doc, QStringLiteral("tracking"));
     LogText(ctx, QStringLiteral("XML Nodes in file."));
     for (const QString& node : found.rootChildren)
         LogText(ctx, QStringLiteral("Node: ") + node);
     LogText(ctx, kSeparator);
     store(ctx, found);
     logDuration(ctx, clock);
-    return ctx.rows.StoredNothing() ? Outcome::NotStored : Outcome::Stored;
+    // A file that brought no row, or whose every row the show refused.
+    return ctx.rows.StoredSome() ? Outcome::Stored : Outcome::NotStored;
 }
 
 } // namespace modImportHog4XML

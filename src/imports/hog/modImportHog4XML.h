@@ -18,7 +18,8 @@ struct Hog4ImportContext;
 // others still go in; a row the show refused while another program read the
 // file also gets an "ERROR: " line in the log. The replace removals are one
 // transaction: one the show refuses, statement or commit, is told by the
-// removals' own lines, takes them all back and keeps the file out (Refused);
+// removals' own lines and the kept-out line, takes them all back and keeps
+// the file out (KeptOut);
 // a control type the show refuses is told by its own operation and the
 // import goes on. Notes go
 // to the context's progress log ("ERROR: " lines for a file it refused); a failure raised
@@ -26,10 +27,11 @@ struct Hog4ImportContext;
 // Runs on the import's worker thread; touches no window.
 namespace modImportHog4XML {
 
-// Refused: the file was kept out (unreadable, not a Hog 4 show, or the show
-// refused its replace removals). NotStored: the file was read, but the show
+// Refused: the import refused the file (unreadable, not a Hog 4 show).
+// KeptOut: the show refused the replace removals, so the file was kept out,
+// with the reason in the context. NotStored: the file was read, but the show
 // refused every row (another program reading the file).
-enum class Outcome { NilDatabase, NoFile, Refused, Stored, NotStored };
+enum class Outcome { NilDatabase, NoFile, Refused, KeptOut, Stored, NotStored };
 
 Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path);
 

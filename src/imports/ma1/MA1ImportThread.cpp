@@ -28,6 +28,7 @@ void MA1ImportThread::Run()
 {
     mStored = false;
     mKeptOut = false;
+    mRowsWritten = 0;
     Event_Run();
     endKeptRows();
 }
@@ -116,7 +117,7 @@ bool MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, 
             error, &mKept, QStringLiteral("the removal of the old rows"));
         if (!removed) {
             LogText(errorPrefix + error);
-            LogText(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."));
+            LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
             mKeptOut = true;
             return false;
         }
@@ -130,8 +131,10 @@ void MA1ImportThread::StoreConsole() { ConsoleDataOps::StoreConsoleWithRows(mCtx
 bool MA1ImportThread::InsertRow(SQLitePreparedStatement* insert, const QString& prepareError,
                                 const std::function<void(SQLiteBinder&)>& bind, const QString& errorPrefix)
 {
-    if (insert && insert->Execute(bind))
+    if (insert && insert->Execute(bind)) {
+        ++mRowsWritten;
         return true;
+    }
     LogText(errorPrefix + (insert ? mCtx.db->ErrorMessage() : prepareError));
     return false;
 }

@@ -49,6 +49,9 @@ public:
     // None of the file went in: the show refused to remove the rows it
     // replaces, or (a sequence) took none of its cue data.
     bool KeptOut() const { return mKeptOut; }
+    // Whether the run wrote rows of the file (their commits may yet have been
+    // refused). Read once the run has finished.
+    bool SavedRows() const { return mRowsWritten > 0; }
 
 protected:
     void Run() final;
@@ -110,4 +113,5 @@ private:
 
     ImportProgressState* mDialogImportProgress;
     KeptImportRows mKept;
+    int64_t mRowsWritten = 0;
 };

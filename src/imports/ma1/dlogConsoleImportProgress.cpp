@@ -1,5 +1,6 @@
 #include "imports/ma1/dlogConsoleImportProgress.h"
 
+#include "imports/ConsoleDataOps.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
 #include "imports/ma1/MA1Text.h"
@@ -113,8 +114,10 @@ void dlogConsoleImportProgress::timrUIUpdate_Action()
 void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool presets)
 {
     thread.Wait();
-    // None of the file went in: another console's rows stay under their own.
-    if (thread.KeptOut())
+    // None of the file went in (kept out, no row, or its console, which goes
+    // in with its rows, refused to the end): the show's rows stay under the
+    // console they were, or none.
+    if (thread.KeptOut() || !thread.SavedRows() || !ConsoleDataOps::HoldsConsoleDataFormat(mCtx, 1))
         mHost.PutConsoleBack(mCtx, mConsoleBefore);
     if (!thread.Stored())
         return;

@@ -14,8 +14,6 @@
 #include "records/presets/CPresetData.h"
 #include "records/console/CTimecodeList.h"
 
-#include <exception>
-
 namespace modMA2 {
 
 void ProductionInfoWriter::Write(const QString& showFileName, KeptImportRows* rows)
@@ -38,33 +36,21 @@ void MA2ParseSession::MA2_ModuleInitilse(IMA2ProgressTarget* target)
 
 void MA2ParseSession::MA2_ClearAllData()
 {
-    std::exception_ptr first;
-    auto step = [&first](auto&& body) {
-        try {
-            body();
-        } catch (...) {
-            if (!first)
-                first = std::current_exception();
-        }
-    };
-    step([this] { MA2_ClearCueDataItems(); });
-    step([this] { MA2_ClearCueListItems(); });
-    step([this] { MA2_ClearPresetItems(); });
-    step([this] { MA2_ClearPatchItems(); });
-    step([this] { MA2_ClearFixtureTypes(); });
-    step([this] { MA2_ClearGroups(); });
-    step([this] { MA2_ClearEffects(); });
-    step([this] { MA2_ClearForms(); });
-    step([this] { MA2_ClearTimecodeLists(); });
-    step([this] { mMA2CueItems.clear(); });
-    step([this] { mMA2PresetItems.clear(); });
-    step([this] { mMA2FixtureTypes.clear(); });
-    step([this] { mTrackedIntensityObject.reset(); });
-    step([this] { mFixtureTypeCache.reset(); });
+    MA2_ClearCueDataItems();
+    MA2_ClearCueListItems();
+    MA2_ClearPresetItems();
+    MA2_ClearPatchItems();
+    MA2_ClearFixtureTypes();
+    MA2_ClearGroups();
+    MA2_ClearEffects();
+    MA2_ClearForms();
+    MA2_ClearTimecodeLists();
+    mMA2CueItems.clear();
+    mMA2PresetItems.clear();
+    mMA2FixtureTypes.clear();
+    mTrackedIntensityObject.reset();
+    mFixtureTypeCache.reset();
     mProgressTarget = nullptr;
-    mPatchTypeIDs.clear();
-    if (first)
-        std::rethrow_exception(first);
 }
 
 void MA2ParseSession::MA2_ClearPatchItems() { mMA2PatchItems.clear(); }
@@ -107,22 +93,10 @@ void MA2ParseSession::WriteProductionInfo(const QString& showFileName)
         mProductionInfo->Write(showFileName, mKeptRows);
 }
 
-void MA2ParseSession::BeginParse() { mPatchTypeIDs.clear(); }
-
-int64_t MA2ParseSession::fixtureTypeIDForChannel(int64_t channel, int64_t fixture)
-{
-    const auto key = std::make_pair(channel, fixture);
-    if (auto it = mPatchTypeIDs.constFind(key); it != mPatchTypeIDs.constEnd())
-        return it.value();
-    // A patch that cannot be read gives 0, as an unpatched pair does.
-    const int64_t id = mDb ? ShowDBTools::GetFixtureTypeIDForChannel(mDb, channel, fixture) : 0;
-    mPatchTypeIDs.insert(key, id);
-    return id;
-}
-
 std::shared_ptr<const CFixtureType> MA2ParseSession::MA2_GetFixtureTypeForChannel(int64_t channel, int64_t fixture)
 {
-    const int64_t id = fixtureTypeIDForChannel(channel, fixture);
+    // A patch that cannot be read gives 0, as an unpatched pair does.
+    const int64_t id = mDb ? ShowDBTools::GetFixtureTypeIDForChannel(mDb, channel, fixture) : 0;
     if (id > 0) {
         if (!mFixtureTypeCache) {
             MA2_LogText(QStringLiteral("Fixture Type Cache Error : mFixtureTypeCache = nil"), true);

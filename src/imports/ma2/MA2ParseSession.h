@@ -2,7 +2,6 @@
 
 #include "imports/DocContext.h"
 
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -73,9 +72,8 @@ public:
 
     // The start of a run: the progress target and a new, empty fixture type cache.
     void MA2_ModuleInitilse(IMA2ProgressTarget* target);
-    // Empties every list and drops the tracked intensity, the cache and the target.
-    // Every step runs even when an earlier one raised; the first failure is raised
-    // again at the end.
+    // Empties every list and drops the tracked intensity, the cache and the target,
+    // in that order; a step that raised would end it there.
     void MA2_ClearAllData();
     void MA2_ClearPatchItems();
     void MA2_ClearCueListItems();
@@ -97,11 +95,9 @@ public:
     void SetKeptRows(KeptImportRows* rows) { mKeptRows = rows; }
 
     // The fixture type patched on that channel/fixture, or none (with a log line when
-    // the patch has no type for it). Patch rows are read once per parse.
+    // the patch has no type for it). The patch entry is read at every lookup, the
+    // fixture type once per run (the cache).
     std::shared_ptr<const CFixtureType> MA2_GetFixtureTypeForChannel(int64_t channel, int64_t fixture);
-    // Called at the start of every parse: forgets what the last one read of the
-    // patch, the file may differ.
-    void BeginParse();
     // The import thread's cancel point; the parses call it once per element they
     // hand on, so a cancelled run stops within one cue.
     void SetCheckpoint(std::function<void()> checkpoint) { mCheckpoint = std::move(checkpoint); }
@@ -133,12 +129,9 @@ public:
     IMA2ProgressTarget* mProgressTarget = nullptr;
 
 private:
-    int64_t fixtureTypeIDForChannel(int64_t channel, int64_t fixture);
-
     std::shared_ptr<SQLiteDatabase> mDb;
     std::shared_ptr<ProductionInfoWriter> mProductionInfo;
     KeptImportRows* mKeptRows = nullptr;
-    QHash<std::pair<int64_t, int64_t>, int64_t> mPatchTypeIDs; // one parse's patch rows read so far
     std::function<void()> mCheckpoint;
 };
 

@@ -163,8 +163,10 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
     if (!mThread || !mThread->IsThreadFinished())
         return;
     mThread->Wait();
-    // None of the file went in: another console's rows stay under their own.
-    if (mThread->KeptOut())
+    // None of the file went in (kept out, no row, or its console, which goes
+    // in with its rows, refused to the end): the show's rows stay under the
+    // console they were, or none.
+    if (mThread->KeptOut() || !mThread->SavedRows() || !ConsoleDataOps::HoldsConsoleDataFormat(mCtx, 4))
         mHost.PutConsoleBack(mCtx, mConsoleBefore);
     if (mThreadIsSequence)
         mBuildTrackedCueData = true;

@@ -123,7 +123,7 @@ bool thrdImportMA2Frame::replaceStep()
     // no old rows for the file's to stand beside.
     if (!removed && !mRemovalErrorPrefix.isEmpty()) {
         LogText(mRemovalErrorPrefix + error, true);
-        LogText(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."), true);
+        LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
         return false;
     }
     ConsoleDataOps::StoreConsoleWithRows(mCtx);
@@ -169,7 +169,6 @@ void thrdImportMA2Frame::Run()
         }
         mKeptOut.store(keptOut);
         if (!keptOut) {
-            mSession.BeginParse();
             // A text that is no XML even without its control characters parses
             // to nothing: what it replaces is gone all the same, and nothing is saved.
             ParseFile(bytes);
@@ -194,5 +193,7 @@ void thrdImportMA2Frame::Run()
     // Every commit of the file refused and taken back: none of it went in.
     if (mKept.StoredNothing())
         mKeptOut.store(true);
+    // A row saved in a commit that was then taken back is not in the show.
+    mSavedRows.store(mRowsSaved > 0 && !mKept.StoredNothing());
     mThreadFinished.store(true);
 }

@@ -60,6 +60,9 @@ public:
     // None of the file went in: the show refused to remove the rows it
     // replaces, or (a sequence) took none of its cue data.
     bool KeptOut() const { return mKeptOut.load(); }
+    // Whether the run saved rows of the file (their commits may yet have been
+    // refused). Read once the run has finished.
+    bool SavedRows() const { return mSavedRows.load(); }
     void CancelThread() { mCancelThread.store(true); }
     // The export's name as the file list shows it.
     QString DisplayName() const;
@@ -147,7 +150,9 @@ private:
     std::atomic<bool> mFailed{false};
     std::atomic<bool> mStored{false};
     std::atomic<bool> mKeptOut{false};
+    std::atomic<bool> mSavedRows{false};
     KeptImportRows mKept;
+    int64_t mRowsSaved = 0; // the worker's own
     // The conflict step's first removal and its error line, or the one the show refused.
     QString mRemovalErrorPrefix;
     QString mRemovalRefusal;
@@ -158,8 +163,10 @@ template <class Record>
 bool thrdImportMA2Frame::saveRecord(Record& record, const QString& errorPrefix, QStringList* errors)
 {
     record.Save();
-    if (!record.Error())
+    if (!record.Error()) {
+        ++mRowsSaved;
         return true;
+    }
     if (errors)
         *errors << errorPrefix + record.ErrorMessage();
     else

@@ -258,10 +258,12 @@ void dlogConsoleImportProgressMA3::importFile(const QString& path, const QString
     mImportThread = std::make_unique<thrdImportMA3>(std::move(ctx));
     mThreadFile = name;
     mThreadType = type;
-    // Every imported file makes the show a grandMA3 show, whatever its thread
-    // reports. Written just before the thread starts, not just after: a write
-    // beside the running thread fails while the thread holds the connection's
-    // transaction, and the show would stay unmarked behind a failure box.
+    // Every imported file makes the show a grandMA3 show, once rows of it are
+    // in the show. Written just before the thread starts, not just after: a
+    // write beside the running thread fails while the thread holds the
+    // connection's transaction, and the show would stay unmarked behind a
+    // failure box; a file the show took none of puts the console back.
+    mConsoleBefore = mHost.GetConsole();
     mHost.SetConsoleDataFormat(mCtx, 7);
     mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
     mImportThread->ProcessFile(path);
@@ -355,6 +357,11 @@ void dlogConsoleImportProgressMA3::TakeFinishedWorker()
         mCtx.log->LogText(QStringLiteral("File: ") + mThreadFile + QStringLiteral(" - ") + mImportThread->ErrorMessage(), true);
     if (mThreadType == QLatin1String("Sequence") && mImportThread->StoredRows())
         mBuildTrackedCueData = true;
+    // None of the file went in (no row, or its console, which goes in with
+    // its rows, refused to the end): the show's rows stay under the console
+    // they were, or none.
+    if (!mImportThread->StoredRows() || !ConsoleDataOps::HoldsConsoleDataFormat(mCtx, 7))
+        mHost.PutConsoleBack(mCtx, mConsoleBefore);
     mImportThread.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imports/IConsoleDataHost.h"
 #include "imports/MultiFileImportProgressDialog.h"
 #include "imports/ma3/CMA3XMLAnalysisInfo.h"
 #include "imports/ma3/MA3ImportProgress.h"
@@ -64,6 +65,8 @@ private:
     std::unique_ptr<thrdImportMA3> mImportThread;
     QString mThreadFile;
     QString mThreadType;
+    // The window's console before the running file marked the show grandMA3's.
+    IConsoleDataHost::Console mConsoleBefore;
     // The current file's replace check could not remove the old rows.
     bool mReplaceFailed = false;
     bool mYesToAllStageReplace = false;

@@ -35,8 +35,9 @@ public:
     // Whether the run ended in a failure it has no handling for; read once ThreadFinished is set.
     bool FailedUncaught() const { return mUncaught.load(); }
     // Whether rows of the file reached the show (also before a failure ended the
-    // run); read once ThreadFinished is set.
-    bool StoredRows() const { return mCtx.storedObjects > 0; }
+    // run), not all of them taken back with refused commits at its end; read
+    // once ThreadFinished is set.
+    bool StoredRows() const { return mCtx.storedObjects > 0 && !mCtx.kept.StoredNothing(); }
 
 protected:
     void Run() override;

@@ -29,7 +29,6 @@ namespace modVx76DocumentImport {
 namespace {
 
 const QString kSeparator = QString(34, QLatin1Char('-'));
-const QString kNotImported = QStringLiteral("File not imported, the rows it replaces could not be deleted.");
 const QString kRestNotImported
     = QStringLiteral("The rest of the file is not imported, the rows it replaces could not be deleted.");
 
@@ -664,7 +663,7 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
         if (!replaceConsoleData(ctx)) {
             if (cueRows)
                 cueRows->TakeBack();
-            logError(ctx, kNotImported);
+            logError(ctx, ConsoleDataOps::FileKeptOutText());
             logTime();
             return Outcome::KeptOut;
         }

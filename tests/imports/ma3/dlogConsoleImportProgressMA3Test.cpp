@@ -110,8 +110,8 @@ TEST_F(MA3ImportRunTest, ALogOfErrorsOnlyTakesNoneOfTheCollectedTextButTheCancel
     }
 }
 
-// Every file that is imported makes the show a grandMA3 show, whatever its
-// thread stores; a file that is not imported leaves the format as it was.
+// A file whose rows are in the show makes it a grandMA3 show; one that is not
+// imported, or whose thread stores no row, leaves the format as it was.
 TEST_F(MA3ImportRunTest, EveryImportedFileMakesTheShowAgrandMA3Show)
 {
     sql("INSERT INTO Patch (UUID, DeviceGroup, Fixture) VALUES ('A', 'Main', 1)");
@@ -127,12 +127,13 @@ TEST_F(MA3ImportRunTest, EveryImportedFileMakesTheShowAgrandMA3Show)
         const char* format;
         bool rebuildTracking;
     };
-    // In this order: once an imported file has written the format it stays.
+    // In this order: once a file's rows are in, the format stays.
     const Case cases[] = {
         {"a sequence cut short", "orv_sequence_1_Cut.xml", false, "|", false},
         {"a stage whose old rows the show will not give up", "orv_stage_1_Main.xml", true, "|", false},
-        {"a sequence whose cues hold no part", "orv_sequence_1_Empty.xml", false, "7|tracking", false},
+        {"a sequence whose cues hold no part", "orv_sequence_1_Empty.xml", false, "0|", false},
         {"a sequence that stores its cue", "orv_sequence_2_Main.xml", false, "7|tracking", true},
+        {"then a sequence whose cues hold no part", "orv_sequence_1_Empty.xml", false, "7|tracking", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

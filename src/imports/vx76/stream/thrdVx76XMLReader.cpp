@@ -129,7 +129,7 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
     if (!replaced) {
         if (atCommit)
             mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + error, true);
-        fail(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."));
+        fail(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
         return;
     }
     // What a commit that went to the file (not a level released into the
