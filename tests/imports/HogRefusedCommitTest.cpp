@@ -114,8 +114,8 @@ TEST_F(HogRefusedCommit, Hog2RowsOfARefusedCommitGoInWholeOrNotAtAll)
         // Only a file the show holds rows of is recorded as the one imported.
         EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"),
                   c.stored ? QStringList{"Show.txt"} : QStringList());
-        const QStringList notStored{"ERROR - Database Commit Error : " + kLocked,
-                                    "              Nothing of this file is stored."};
+        // The window's import action says that nothing of the file is stored.
+        const QStringList notStored{"ERROR - Database Commit Error : " + kLocked};
         EXPECT_EQ(logLines().mid(2), c.stored ? counts : counts + notStored);
         EXPECT_EQ(prompts.messages(), c.stored ? QStringList() : QStringList{kLocked});
         EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), c.stored ? 3 : 0);
