@@ -49,7 +49,7 @@ int64_t thrdImportMA2Sequence::Save()
             mRemovalRefused = true;
             KeepOut();
             LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
-            LogText(QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted."), true);
+            LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
             return 0;
         }
     }
