@@ -18,6 +18,7 @@
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 #include "platform/widgets/FwListBox.h"
 #include "support/HeldRead.h"
+#include "support/Vx76Options.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -123,25 +124,6 @@ protected:
         return rows("SELECT ifnull(ConsoleDataFormat, 0) || '|' || ifnull(ConsoleDataControlType, '') FROM VersionInfo").value(0);
     }
 
-    // Ticks every stack the analysis found and confirms the streaming options once they show.
-    static void confirmStreamingOptions()
-    {
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* d = qobject_cast<dlogVx76ImportOptions*>(w); d && d->isVisible()) {
-                    timer->stop();
-                    timer->deleteLater();
-                    for (int64_t row = 0; row < d->listStacks->ListCount(); ++row)
-                        d->listStacks->CellCheck(row, 0, true);
-                    d->pushOK->click();
-                    return;
-                }
-            }
-        });
-        timer->start(10);
-    }
-
     // The show document an import from another show reads: a show holding
     // Eos data, copied whole as console data.
     void importShow(const QString& path, bool empty)
@@ -206,7 +188,7 @@ protected:
         }
         case Road::Vx76Stream:
             if (!empty)
-                confirmStreamingOptions();
+                ConfirmVx76OptionsWithEveryStack();
             EXPECT_NE(Vx76StreamImportCommand::Run(host, ctx, path, false, nullptr), Vx76StreamImportCommand::Outcome::Stored);
             break;
         case Road::Vx76Document: {

@@ -7,6 +7,7 @@
 #include "mainwindow/ConsoleImportLinks.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/widgets/RibbonCanvas.h"
+#include "support/Vx76Options.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,31 +41,13 @@ protected:
                   "<int val=\"50\"/></fixture></cue_data></cue></stack></stacks></vx76>");
         return f.fileName();
     }
-    // Ticks the stacks the analysis found and confirms the options once they show.
-    static void confirmOptionsWithEveryStack()
-    {
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* d = qobject_cast<dlogVx76ImportOptions*>(w); d && d->isVisible()) {
-                    timer->stop();
-                    timer->deleteLater();
-                    for (int64_t row = 0; row < d->listStacks->ListCount(); ++row)
-                        d->listStacks->CellCheck(row, 0, true);
-                    d->pushOK->click();
-                    return;
-                }
-            }
-        });
-        timer->start(10);
-    }
 };
 
 TEST_F(Vx76StreamImportLinkTest, TheStreamingCommandImportsTheFileIntoTheWindowsShow)
 {
     window->SetContentsChanged(false);
     prompts.answerFile(writeExport("Tracking"));
-    confirmOptionsWithEveryStack();
+    ConfirmVx76OptionsWithEveryStack();
     window->Menu_ImportConsoleDataVx76XML(true);
     EXPECT_EQ(first("SELECT Type FROM Patch WHERE Channel = 7"), QStringLiteral("Spot"));
     EXPECT_EQ(first("SELECT FixtureType FROM CueData WHERE Channel = 7"), QStringLiteral("Spot"));
