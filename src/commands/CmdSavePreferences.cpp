@@ -6,6 +6,8 @@
 #include "db/SQLiteDatabase.h"
 #include "platform/runtime/OrvException.h"
 
+#include <utility>
+
 namespace {
 
 IDocumentWindow& document()
@@ -19,12 +21,13 @@ IDocumentWindow& document()
 // Installs and stores `record`. A store the show refuses (a table that takes
 // no writes) leaves the show holding the record the window had, so the window
 // takes that one back: it never uses, nor later stores, what was refused.
-void install(IDocumentWindow& doc, const CDocumentPreferencesPtr& record)
+void install(IDocumentWindow& doc, const CDocumentPreferencesPtr& record, QString& refusal)
 {
     const CDocumentPreferencesPtr held = doc.mDocumentPreferences();
     const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
     doc.SetDocumentPreferences(record);
-    doc.SaveShowPreferences();
+    refusal.clear();
+    doc.SaveShowPreferencesInStep(refusal);
     if (SQLiteDatabase::ThreadWriteTally().refused > before.refused)
         doc.SetDocumentPreferences(held);
 }
@@ -57,11 +60,20 @@ void CmdSavePreferences::Execute()
     if (!mPreviousObject || !mNewObject || doc.mDocumentPreferences() != mNewObject)
         mPreviousObject = doc.mDocumentPreferences();
     if (mNewObject) {
-        install(doc, mNewObject);
+        install(doc, mNewObject, mRefusal);
         refreshViews();
     }
     if (IPresetDocumentationView* presets = doc.viewPresetDocumentation())
         presets->RefreshPresetList_PriorityColumn();
+}
+
+bool CmdSavePreferences::TellRefusedStep()
+{
+    if (mRefusal.isEmpty())
+        return false;
+    IDocumentWindow* doc = IDocumentWindow::Current();
+    const QString refusal = std::exchange(mRefusal, QString());
+    return doc && doc->TellShowPreferencesRefused(refusal);
 }
 
 bool CmdSavePreferences::TellRefusedCommit(const QString& databaseMessage)
@@ -74,7 +86,7 @@ void CmdSavePreferences::Unexecute()
 {
     IDocumentWindow& doc = document();
     if (mNewObject) {
-        install(doc, mPreviousObject);
+        install(doc, mPreviousObject, mRefusal);
         refreshViews();
     }
     if (IPresetDocumentationView* presets = doc.viewPresetDocumentation())

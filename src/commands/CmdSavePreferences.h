@@ -14,10 +14,15 @@ public:
     // The store's own box: one refusal, one text, whether a trigger refused
     // the write or another program's read the commit around it.
     bool TellRefusedCommit(const QString& databaseMessage) override;
+    bool TellRefusedStep() override;
 
     CDocumentPreferencesPtr mNewObject;
     CDocumentPreferencesPtr mPreviousObject;
 
 private:
     void refreshViews();
+
+    // The database's message for a write of the last run that failed, told
+    // once the history has taken the step back.
+    QString mRefusal;
 };

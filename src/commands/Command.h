@@ -35,6 +35,10 @@ public:
         (void)databaseMessage;
         return false;
     }
+    // Tells, once the step the store refused whole is taken back, a refusal
+    // the step's own store kept for then instead of telling it with the
+    // step's transaction still open; false when it kept none.
+    virtual bool TellRefusedStep() { return false; }
 };
 
 using CommandPtr = std::shared_ptr<Command>;

@@ -172,6 +172,7 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     if (refusedWhole(*command, before)) {
         from.push_back(command);
         lists.Restore();
+        command->TellRefusedStep();
         if (command->DidErrorOccur())
             showErrors(command->GetErrorMsg());
         return;
@@ -226,6 +227,7 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
         lists.Restore();
         if (putBack)
             putBack();
+        command->TellRefusedStep();
         if (command->DidErrorOccur())
             showErrors(command->GetErrorMsg());
         return false;

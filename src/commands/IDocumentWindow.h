@@ -32,6 +32,15 @@ public:
     virtual void SetDocumentPreferences(const CDocumentPreferencesPtr& preferences) = 0;
     // Writes the current preferences into the show and, on success, marks it changed.
     virtual void SaveShowPreferences() = 0;
+    // SaveShowPreferences run inside a step: a write that failed is not told
+    // while the step's transaction is open (the show file would stay locked
+    // while the box waits); its database message is put in `refusal`, for
+    // TellShowPreferencesRefused once the step is taken back.
+    virtual void SaveShowPreferencesInStep(QString& refusal)
+    {
+        (void)refusal;
+        SaveShowPreferences();
+    }
     // Tells the user that the show refused to store the preferences, as
     // SaveShowPreferences tells a write of them that failed; false when the
     // window has no store of its own to tell it.

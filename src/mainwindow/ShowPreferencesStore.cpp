@@ -153,8 +153,15 @@ void Load(SQLiteDatabase& db, CDocumentPreferences& preferences)
     }
 }
 
-bool Save(SQLiteDatabase& db, const CDocumentPreferences& preferences)
+bool Save(SQLiteDatabase& db, const CDocumentPreferences& preferences, QString* refusal)
 {
+    const auto notSaved = [&db, refusal](bool updating) {
+        if (refusal)
+            *refusal = db.ErrorMessage();
+        else
+            tellNotSaved(updating, db.ErrorMessage());
+        return false;
+    };
     if (!db.IsConnected())
         return false;
     QStringList names;
@@ -173,10 +180,8 @@ bool Save(SQLiteDatabase& db, const CDocumentPreferences& preferences)
             ok = stmt && stmt->SQLExecute(values(preferences));
             ok = ok && tx.Commit();
         }
-        if (!ok) {
-            tellNotSaved(true, db.ErrorMessage());
-            return false;
-        }
+        if (!ok)
+            return notSaved(true);
         return true;
     }
 
@@ -187,10 +192,8 @@ bool Save(SQLiteDatabase& db, const CDocumentPreferences& preferences)
         marks << QStringLiteral("?");
     auto stmt = db.Prepare(QStringLiteral("INSERT INTO ShowPreferences (rowID, ") + names.join(QStringLiteral(", "))
                            + QStringLiteral(") VALUES (1, ") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"));
-    if (!stmt || !stmt->SQLExecute(values(preferences))) {
-        tellNotSaved(false, db.ErrorMessage());
-        return false;
-    }
+    if (!stmt || !stmt->SQLExecute(values(preferences)))
+        return notSaved(false);
     return true;
 }
 

@@ -15,8 +15,11 @@ void Load(SQLiteDatabase& db, CDocumentPreferences& preferences);
 
 // Writes the record into row 1, updating it or inserting it as row 1. Answers
 // true when the row was written (the caller then marks the show changed);
-// a failure is shown to the user and leaves the stored row as it was.
-bool Save(SQLiteDatabase& db, const CDocumentPreferences& preferences);
+// a failure is shown to the user and leaves the stored row as it was. With
+// `refusal`, a write run inside a step is not told while the step's
+// transaction is open: the database's message is put there instead, for
+// TellRefused once the step is taken back.
+bool Save(SQLiteDatabase& db, const CDocumentPreferences& preferences, QString* refusal = nullptr);
 
 // Tells the user that a write of the record was refused at the commit of the
 // step around it (another program reading the file), once the step is taken

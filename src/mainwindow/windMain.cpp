@@ -2584,6 +2584,14 @@ void windMain::SaveShowPreferences()
         MakeShowDocumentDirty();
 }
 
+void windMain::SaveShowPreferencesInStep(QString& refusal)
+{
+    if (!showDB || !showDB->IsConnected() || !mDocPreferences)
+        return;
+    if (ShowPreferencesStore::Save(*showDB, *mDocPreferences, &refusal))
+        MakeShowDocumentDirty();
+}
+
 bool windMain::TellShowPreferencesRefused(const QString& databaseMessage)
 {
     if (!showDB || !showDB->IsConnected())

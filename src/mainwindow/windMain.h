@@ -296,6 +296,7 @@ public:
     void SetDocumentPreferences(const CDocumentPreferencesPtr& preferences) override { mDocPreferences = preferences; }
     // Writes the preferences into row 1 of ShowPreferences; marks the show changed.
     void SaveShowPreferences() override;
+    void SaveShowPreferencesInStep(QString& refusal) override;
     bool TellShowPreferencesRefused(const QString& databaseMessage) override;
     std::shared_ptr<SQLiteDatabase> ShowDB() const override { return showDB; }
     QString DMXSystemName(int64_t system) const override { return GetDMXSystemName(system); }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -154,6 +156,26 @@ TEST(WindowFrame, AStaggeredWindowOpensAStepFromTheActiveOneAndFromItsKind)
         WindowFrame::PlaceStaggered(&window);
         EXPECT_EQ(window.pos(), c.expected);
     }
+}
+
+// With a window manager the step from the opener's corner would put the new
+// window's title bar on the opener's menu bar, and the next menu click would
+// hit it: the window starts below the menu bar.
+TEST(WindowFrame, AStaggeredWindowStartsBelowTheMenuBarOfTheWindowWorkedIn)
+{
+    DialogOwner::Install();
+    QMainWindow opener;
+    opener.menuBar()->addMenu(QStringLiteral("File"));
+    opener.menuBar()->setFixedHeight(60);
+    opener.resize(400, 300);
+    opener.move(100, 80);
+    opener.show();
+    QApplication::setActiveWindow(&opener);
+    QDialog window;
+    window.resize(200, 150);
+    WindowFrame::PlaceStaggered(&window);
+    const int menuBottom = opener.menuBar()->mapToGlobal(QPoint(0, opener.menuBar()->height())).y();
+    EXPECT_EQ(window.pos(), QPoint(opener.frameGeometry().left() + 24, menuBottom));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // doubled or overwritten.
 
 #include "RigShowFixture.h"
+#include "support/HookedPrompts.h"
 
 #include "commands/CDocumentPreferences.h"
 #include "commands/CmdAddConsoleFixtureProfile.h"
@@ -827,6 +828,47 @@ TEST_F(RigRefusal, TheFirstPreferencesSaveRefusedAtTheCommitShowsTheDatabasesMes
     EXPECT_EQ(window->mDocumentPreferences(), held);
     EXPECT_TRUE(RefusedSteps::Dump(db(), QStringLiteral("ShowPreferences")).empty());
     EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+// A save a trigger refuses, updating row 1 or inserting it: one box, in the
+// store's words, once the step is taken back, so no box waits with the show
+// file locked against other programs; the window keeps the record the show
+// holds and nothing is recorded.
+TEST_F(RigRefusal, APreferencesSaveATriggerRefusesIsToldOnceTheStepIsTakenBack)
+{
+    HookedPrompts told;
+    const HookedPromptsInUse inUse(told);
+    QList<int64_t> openLevels;
+    told.onMessage = [&](const QString&) { openLevels << db().TransactionDepth(); };
+    struct Case {
+        const char* what;
+        bool rowHeld;
+        const char* box;
+    };
+    for (const Case& c : {Case{"update", true, "Unable to save Show Prefereces."}, Case{"insert", false, "refused"}}) {
+        SCOPED_TRACE(c.what);
+        CommandHistory::ClearCommandHistory();
+        told.clear();
+        openLevels.clear();
+        if (c.rowHeld)
+            window->SaveShowPreferences();
+        else
+            sql(QStringLiteral("DELETE FROM ShowPreferences"));
+        const std::vector<std::string> before = RefusedSteps::Dump(db(), QStringLiteral("ShowPreferences"));
+        sql(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON ShowPreferences BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(c.rowHeld ? QStringLiteral("UPDATE") : QStringLiteral("INSERT")));
+        const CDocumentPreferencesPtr held = window->mDocumentPreferences();
+        auto next = CDocumentPreferences::CopyOf(held);
+        next->User1ColumnName = QStringLiteral("Stage Left");
+        EXPECT_FALSE(CommandHistory::ExecuteCommand(std::make_shared<CmdSavePreferences>(next)));
+        sql(QStringLiteral("DROP TRIGGER refuse"));
+        EXPECT_EQ(told.messages(), QStringList{QString::fromLatin1(c.box)});
+        EXPECT_EQ(openLevels, QList<int64_t>{0});
+        EXPECT_EQ(takeShown(), QString());
+        EXPECT_EQ(window->mDocumentPreferences(), held);
+        EXPECT_EQ(RefusedSteps::Dump(db(), QStringLiteral("ShowPreferences")), before);
+        EXPECT_FALSE(CommandHistory::CanUndo());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandRefusalTest, ::testing::ValuesIn(kCases),

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -158,7 +159,14 @@ void PlaceStaggered(QWidget* window)
 {
     QWidget* opener = openerOf(window);
     const QRect room = roomOf(opener);
-    placeFrom(window, (opener ? opener->frameGeometry().topLeft() : room.topLeft()) + QPoint(kStaggerStep, kStaggerStep), room);
+    QPoint start = (opener ? opener->frameGeometry().topLeft() : room.topLeft()) + QPoint(kStaggerStep, kStaggerStep);
+    // A window manager puts the new window's title bar at that point, a step
+    // below the opener's own title bar: on the opener's menu bar, where the
+    // next menu click would hit the new window. It starts below the menu bar.
+    if (const auto* bar = opener ? opener->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        bar && bar->isVisible())
+        start.setY(std::max(start.y(), bar->mapToGlobal(QPoint(0, bar->height())).y()));
+    placeFrom(window, start, room);
 }
 
 void PlaceBeside(QWidget* window)
