@@ -94,7 +94,7 @@ const std::vector<HeldReadCase>& cases()
          {{kMA2Cues, ""}, {kMA2CueData, ""}, {kConsole, "|"}, {kProduction, "before"}},
          {"Cue Data Commit Error : database is locked",
           "              Nothing of this file is stored from the production information on."},
-         {"Error updating ProductionInfo database."}},
+         {"Error updating ProductionInfo database.", "Added :"}},
         // The dialog's own writes (the production information, the format and
         // the control type) are refused; the file's thread stores them with its rows.
         {"TheConsoleTheDialogCouldNotWriteGoesInWithTheRows",
@@ -111,7 +111,7 @@ const std::vector<HeldReadCase>& cases()
          {{kMA2Cues, "9"}, {kMA2CueData, "99"}, {kConsole, "|"}, {kProduction, "before"}},
          {"Cue Data Commit Error : database is locked",
           "              Nothing of this file is stored from the production information on."},
-         {}},
+         {"Added :"}},
         // Let go once the dialog's own writes were refused: the file replaces the old sequence whole.
         {"AGrandMA2ReplacementRefusedBeforeItsThreadGoesInWhole",
          Road::MA2Replace,
@@ -131,7 +131,7 @@ const std::vector<HeldReadCase>& cases()
          {{kMA3Cues, ""}, {kConsole, "|"}},
          {"ERROR - Database Commit Error : database is locked",
           "              Nothing of this file is stored from the sequence Main on."},
-         {}},
+         {"Cues Saved"}},
         {"ARefusedGrandMA3ReplacementKeepsTheFileOut",
          Road::MA3Replace,
          1,

@@ -1,6 +1,7 @@
 #include "ShowFixture.h"
 
 #include "common/progress/ImportProgressState.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/CueRowsUnit.h"
 #include "imports/eos/EosCsvImport.h"
 #include "imports/hog/Hog2CueListImporter.h"
@@ -196,6 +197,12 @@ TEST_P(ReplacedCueData, TheOldSequenceGoesOnlyWithCueDataTheShowTook)
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CueData WHERE Channel = %1").arg(file.refusedChannel)), 0);
     }
     EXPECT_EQ(log.contains(CueRowsUnit::TakenBackText()), c.refusal == Refusal::EveryCueDataRow) << log.toStdString();
+    // A Vx76 file is held whole from its first write: taken back, none of it is stored, and the log says so.
+    const bool vx76 = c.road == Road::Vx76Merge || c.road == Road::Vx76Replace || c.road == Road::Vx76Stream;
+    if (vx76 && c.refusal == Refusal::EveryCueDataRow) {
+        EXPECT_GT(log.indexOf(ConsoleDataOps::NothingStoredText()), log.indexOf(CueRowsUnit::TakenBackText()))
+            << log.toStdString();
+    }
     // Each refused row is told (Hog 2 shows it in a box); so is the held read.
     const QString told = log + prompts.messages().join(QLatin1Char('\n'));
     EXPECT_TRUE(told.contains(c.refusal == Refusal::HeldRead ? QLatin1String("database is locked") : QLatin1String("refused")))

@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <atomic>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class CueRowsUnit;
 class SQLiteTransaction;
@@ -153,6 +155,8 @@ private:
     std::atomic<bool> mSavedRows{false};
     KeptImportRows mKept;
     int64_t mRowsSaved = 0; // the worker's own
+    // Where LogText puts its lines while the count lines wait (the worker's own).
+    std::vector<std::pair<QString, bool>>* mHeldLines = nullptr;
     // The conflict step's first removal and its error line, or the one the show refused.
     QString mRemovalErrorPrefix;
     QString mRemovalRefusal;

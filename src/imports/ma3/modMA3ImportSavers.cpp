@@ -144,7 +144,7 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
         }
     }
     saved = commitObject(ctx, guard, QStringLiteral("Cue List"), QStringLiteral("the sequence ") + sequence->Name, saved, rows);
-    ctx.LogText(QStringLiteral("Sequence: ") + sequence->Name + QStringLiteral(" Cues Saved: ") + QString::number(saved));
+    ctx.LogCountText(QStringLiteral("Sequence: ") + sequence->Name + QStringLiteral(" Cues Saved: ") + QString::number(saved));
 }
 
 void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
@@ -192,7 +192,7 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
         ++saved;
     }
     saved = commitObject(ctx, guard, QStringLiteral("Stage Fixture"), QStringLiteral("the stage ") + stage->Name, saved, saved);
-    ctx.LogText(QStringLiteral("Stage: ") + stage->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
+    ctx.LogCountText(QStringLiteral("Stage: ") + stage->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 
 void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
@@ -251,7 +251,7 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         ++saved;
     }
     saved = commitObject(ctx, guard, QStringLiteral("Preset"), QStringLiteral("the preset ") + preset->Name, saved, saved);
-    ctx.LogText(QStringLiteral("Preset: ") + preset->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
+    ctx.LogCountText(QStringLiteral("Preset: ") + preset->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 
 } // namespace modMA3Import

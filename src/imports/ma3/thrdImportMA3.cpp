@@ -61,9 +61,12 @@ void thrdImportMA3::Run()
         fail(QStringLiteral("Unknown failure"));
     }
     // What still waits of refused commits goes in now, or is told as lost.
-    if (mCtx.doc.db)
-        for (const QString& text : EndGrandMAKeptRows(mCtx.kept, *mCtx.doc.db))
+    if (mCtx.doc.db) {
+        const QStringList refused = EndGrandMAKeptRows(mCtx.kept, *mCtx.doc.db);
+        mCtx.TellHeldCounts(refused.isEmpty());
+        for (const QString& text : refused)
             mCtx.LogText(text);
+    }
     mThreadFinished.store(true, std::memory_order_release);
 }
 

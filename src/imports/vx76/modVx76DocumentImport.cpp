@@ -248,6 +248,9 @@ void endCueRows(Vx76ImportContext& ctx)
     case CueRowsUnit::Ended::TakenBack:
         ctx.removalLines.clear();
         logError(ctx, CueRowsUnit::TakenBackText());
+        // The unit began before the file's first write: the lists read before
+        // its stacks went with it.
+        ctx.LogText(ConsoleDataOps::NothingStoredText());
         return;
     case CueRowsUnit::Ended::Committed: break;
     }

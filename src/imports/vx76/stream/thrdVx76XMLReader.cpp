@@ -154,6 +154,9 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
         case CueRowsUnit::Ended::TakenBack:
             removalLanded(KeptImportRows::Landed::Lost);
             mWriter->WriteImportLog(QStringLiteral("ERROR: ") + CueRowsUnit::TakenBackText(), true);
+            // The unit began before the removal: the patch, groups and presets
+            // read before the stacks went with it.
+            mWriter->WriteImportLog(ConsoleDataOps::NothingStoredText(), true);
             lostSinceCommit();
             return;
         case CueRowsUnit::Ended::Committed: break;
