@@ -3,6 +3,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
 
+#include <utility>
+
 namespace {
 
 // A step met again right after itself (rows written one by one) is named once.
@@ -24,7 +26,7 @@ void moveAll(QStringList& from, QStringList& to)
 KeptImportRows::Landed KeptImportRows::Commit(SQLiteTransaction& transaction, const SQLiteDatabase& db, const QString& step)
 {
     if (transaction.Commit()) {
-        moveAll(mWaiting, mStoredLater);
+        waitingStored();
         mStoredSome = true;
         return Landed::Stored;
     }
@@ -34,7 +36,7 @@ KeptImportRows::Landed KeptImportRows::Commit(SQLiteTransaction& transaction, co
         return Landed::Kept;
     }
     if (!db.TransactionOwnedByThisThread())
-        moveAll(mWaiting, mLost);
+        waitingLost();
     note(mLost, step);
     return Landed::Lost;
 }
@@ -56,20 +58,43 @@ void KeptImportRows::Wrote(const SQLiteDatabase& db, const QString& step, bool w
 
 void KeptImportRows::TookBack(const QString& step) { note(mLost, step); }
 
+QStringList KeptImportRows::CountLine(const QString& line)
+{
+    if (!mWaiting.isEmpty()) {
+        mHeldLines << line;
+        return {};
+    }
+    return std::exchange(mStoredLines, {}) << line;
+}
+
+QStringList KeptImportRows::TakeStoredLines() { return std::exchange(mStoredLines, {}); }
+
+void KeptImportRows::waitingStored()
+{
+    moveAll(mWaiting, mStoredLater);
+    mStoredLines += std::exchange(mHeldLines, {});
+}
+
+void KeptImportRows::waitingLost()
+{
+    moveAll(mWaiting, mLost);
+    mHeldLines.clear();
+}
+
 bool KeptImportRows::End(SQLiteDatabase& db)
 {
     if (!db.HoldsKeptTransaction()) {
         // SQLite ended the transaction itself, and what waited went with it.
-        moveAll(mWaiting, mLost);
+        waitingLost();
         return true;
     }
     if (db.EndKeptTransaction()) {
-        moveAll(mWaiting, mStoredLater);
+        waitingStored();
         mStoredSome = true;
         return true;
     }
     mRefusal = db.ErrorMessage();
-    moveAll(mWaiting, mLost);
+    waitingLost();
     return false;
 }
 

@@ -34,6 +34,14 @@ public:
     // The job's end: what waits goes in now, or, refused again, is rolled back;
     // false then, with the refusal as the reason.
     bool End(SQLiteDatabase& db);
+    // A line counting saved rows, told while rows wait, would count rows the
+    // show may never take: it waits with them, is told once they went in with
+    // a later commit, and is dropped when they are taken back. Answers the
+    // lines to tell now: those that went in since, then this one when nothing
+    // waits.
+    QStringList CountLine(const QString& line);
+    // The held count lines that went in with the job's end (or a later commit).
+    QStringList TakeStoredLines();
 
     const QStringList& Waiting() const { return mWaiting; }
     const QStringList& StoredLater() const { return mStoredLater; }
@@ -47,7 +55,11 @@ public:
     bool StoredSome() const { return mStoredSome; }
 
 private:
+    void waitingStored();
+    void waitingLost();
+
     QStringList mWaiting, mStoredLater, mLost;
+    QStringList mHeldLines, mStoredLines;
     QString mRefusal;
     bool mStoredSome = false;
 };

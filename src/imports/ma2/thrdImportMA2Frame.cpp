@@ -71,12 +71,15 @@ void thrdImportMA2Frame::SetProgressValue(int64_t value)
         mProgress->SetProgressValue(value);
 }
 
+void thrdImportMA2Frame::LogCountText(const QString& text)
+{
+    // A count waits with rows a refused commit of the file kept.
+    for (const QString& line : mKept.CountLine(text))
+        LogText(line);
+}
+
 void thrdImportMA2Frame::LogText(const QString& text, bool isError)
 {
-    if (mHeldLines) {
-        mHeldLines->push_back({text, isError});
-        return;
-    }
     if (mProgress)
         mProgress->LogText(text, isError);
 }
@@ -149,7 +152,6 @@ void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QStri
 
 void thrdImportMA2Frame::Run()
 {
-    std::vector<std::pair<QString, bool>> heldCounts;
     // The production information the file's "Info" writes waits with the run's rows.
     mSession.SetKeptRows(&mKept);
     try {
@@ -179,17 +181,8 @@ void thrdImportMA2Frame::Run()
             ParseFile(bytes);
             const int64_t count = Save();
             mStored.store(true);
-            if (!mCancelThread.load() || LogsCountWhenCancelled()) {
-                // While a refused commit of the file waits, its counts would
-                // tell rows the show may never take: they wait with them.
-                if (!mKept.Waiting().isEmpty()) {
-                    mHeldLines = &heldCounts;
-                    LogCountLines(count);
-                    mHeldLines = nullptr;
-                } else {
-                    LogCountLines(count);
-                }
-            }
+            if (!mCancelThread.load() || LogsCountWhenCancelled())
+                LogCountLines(count);
         }
         Clear();
     } catch (const std::exception& e) {
@@ -201,14 +194,10 @@ void thrdImportMA2Frame::Run()
         } catch (...) {
         }
     }
-    mHeldLines = nullptr;
     mSession.SetKeptRows(nullptr);
     const QStringList refused = EndGrandMAKeptRows(mKept, *mCtx.db);
-    // Stored with a later commit, the counts stand; refused again, only the
-    // rows they told refused one by one are still worth telling.
-    for (const auto& [text, isError] : heldCounts)
-        if (refused.isEmpty() || isError)
-            LogText(text, isError);
+    for (const QString& text : mKept.TakeStoredLines())
+        LogText(text);
     for (const QString& text : refused)
         LogText(text, true);
     // Every commit of the file refused and taken back: none of it went in.

@@ -11,8 +11,6 @@
 #include <QVariantList>
 #include <atomic>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 class CueRowsUnit;
 class SQLiteTransaction;
@@ -107,7 +105,10 @@ protected:
     // Empties what the parse filled.
     virtual void Clear() = 0;
     // Logs the count line(s) after the save.
-    virtual void LogCountLines(int64_t count) { LogText(CountLine(count)); }
+    virtual void LogCountLines(int64_t count) { LogCountText(CountLine(count)); }
+    // A line counting saved rows: told now, or with the rows a refused commit
+    // kept once they go in, or dropped with them.
+    void LogCountText(const QString& text);
     // Whether a cancel requested during the run still lets the count line through.
     virtual bool LogsCountWhenCancelled() const { return true; }
     // The line logged when the run raised; the class's run name by default.
@@ -155,8 +156,6 @@ private:
     std::atomic<bool> mSavedRows{false};
     KeptImportRows mKept;
     int64_t mRowsSaved = 0; // the worker's own
-    // Where LogText puts its lines while the count lines wait (the worker's own).
-    std::vector<std::pair<QString, bool>>* mHeldLines = nullptr;
     // The conflict step's first removal and its error line, or the one the show refused.
     QString mRemovalErrorPrefix;
     QString mRemovalRefusal;

@@ -102,10 +102,10 @@ void thrdImportMA2Sequence::LogCountLines(int64_t count)
 {
     if (mRemovalRefused)
         return;
-    LogText(QStringLiteral("Cues Added : ") + QString::number(mCueListCount));
+    LogCountText(QStringLiteral("Cues Added : ") + QString::number(mCueListCount));
     for (const QString& line : std::exchange(mCueDataErrors, {}))
         LogText(line, true);
-    LogText(CountLine(count));
+    LogCountText(CountLine(count));
     if (mTakenBack)
         LogText(QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText(), true);
 }

@@ -6,9 +6,7 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringList>
 #include <memory>
-#include <utility>
 
 // What the import of one grandMA3 export file needs, built on the main thread
 // before its thread starts: the show (its console format set to grandMA3, 7),
@@ -35,22 +33,12 @@ struct MA3ImportContext {
         if (progress)
             progress->LogText(text);
     }
-    // A count of saved rows told while refused commits wait would tell rows
-    // the show may never take: it waits until they are stored with a later
-    // commit, and is dropped with them when the show refuses them to the end.
+    // A count of saved rows waits with rows a refused commit kept.
     void LogCountText(const QString& text)
     {
-        heldCounts << text;
-        if (kept.Waiting().isEmpty())
-            TellHeldCounts(true);
+        for (const QString& line : kept.CountLine(text))
+            LogText(line);
     }
-    void TellHeldCounts(bool stored)
-    {
-        for (const QString& text : std::exchange(heldCounts, {}))
-            if (stored)
-                LogText(text);
-    }
-    QStringList heldCounts;
     // The run's name for a fixture type number; "Unknown" for one it lacks,
     // empty when the run holds no names at all.
     QString GetFixtureTypeName(const QString& number) const

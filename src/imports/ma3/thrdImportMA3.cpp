@@ -63,8 +63,7 @@ void thrdImportMA3::Run()
     // What still waits of refused commits goes in now, or is told as lost.
     if (mCtx.doc.db) {
         const QStringList refused = EndGrandMAKeptRows(mCtx.kept, *mCtx.doc.db);
-        mCtx.TellHeldCounts(refused.isEmpty());
-        for (const QString& text : refused)
+        for (const QString& text : mCtx.kept.TakeStoredLines() + refused)
             mCtx.LogText(text);
     }
     mThreadFinished.store(true, std::memory_order_release);
