@@ -1108,10 +1108,18 @@ windMain* App::CreateNewDocument()
         window->SetShowDB(SQLiteDatabase::create(temp->NativePath()));
         window->MakeCurrentDocument();
         modAppGlobals::WriteDebugLog(QStringLiteral("CreateNewDocument - File based database."), true);
-        if (!ShowDBTools::CreateShowDatabaseFile()) {
+        switch (ShowDBTools::CreateShowDatabaseFile()) {
+        case ShowDBTools::Creation::Made: break;
+        case ShowDBTools::Creation::FileNotMade:
             // The file could not be made or connected: the program ends.
             abandon();
             Quit();
+            return nullptr;
+        case ShowDBTools::Creation::NotWritten:
+            // The working folder is full: its one box said so, and the
+            // half-made working copy goes with the window, as an open that
+            // fails there goes back to the launch window.
+            abandon();
             return nullptr;
         }
         window->ShowDB()->SQLExecute(QStringLiteral("PRAGMA cache_size = -2000000"));

@@ -9,6 +9,8 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 
+#include <sqlite3.h>
+
 namespace ShowDBTools {
 
 namespace {
@@ -58,27 +60,32 @@ QString DefaultCreationStatement(const ShowDBSchema::Step& step)
     return {};
 }
 
-bool CreateShowDatabaseFile() { return CreateShowDatabaseFile(DefaultCreationStatement); }
+Creation CreateShowDatabaseFile() { return CreateShowDatabaseFile(DefaultCreationStatement); }
 
-bool CreateShowDatabaseFile(const CreationStatement& statementFor)
+Creation CreateShowDatabaseFile(const CreationStatement& statementFor)
 {
     try {
         auto db = RequireShowDB();
         if (!db->CreateDatabase()) {
             ShowCreationFailure(QStringLiteral("There was an error when creating the database."));
-            return false;
+            return Creation::FileNotMade;
         }
         if (!db->Connect()) {
             ShowCreationFailure(QStringLiteral("There was an error connecting to the database."));
-            return false;
+            return Creation::FileNotMade;
         }
         // Every step runs, each in the connection's own transaction state: a failed
-        // one is shown with the engine's message and the next step follows.
+        // one is shown with the engine's message and the next step follows. A file
+        // that refuses the write itself (a full disk) would refuse every later
+        // step too, one box each, for a show without tables: that ends it.
         for (const ShowDBSchema::Step& step : ShowDBSchema::CreationSteps()) {
-            if (!db->SQLExecute(statementFor(step)))
-                Prompts::instance().MsgBox(step.errorTitle + fw::EndOfLine() + db->ErrorMessage());
+            if (db->SQLExecute(statementFor(step)))
+                continue;
+            Prompts::instance().MsgBox(step.errorTitle + fw::EndOfLine() + db->ErrorMessage());
+            if (const int64_t code = db->ErrorCode(); code == SQLITE_FULL || code == SQLITE_IOERR)
+                return Creation::NotWritten;
         }
-        return true;
+        return Creation::Made;
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("ShowDBTools.CreateShowDatabaseFile"));
         throw;

@@ -21,14 +21,25 @@ namespace ShowDBTools {
 using CreationStatement = std::function<QString(const ShowDBSchema::Step&)>;
 QString DefaultCreationStatement(const ShowDBSchema::Step& step);
 
+enum class Creation {
+    // Every step ran; one that failed was shown with its title and the next ran.
+    Made,
+    // The file could not be created or connected (its message shown): the
+    // program then quits.
+    FileNotMade,
+    // The file takes no more writes (its disk is full, or it fails to write):
+    // that step was shown and none after it ran, since each would fail the same
+    // way and leave a show without its tables.
+    NotWritten,
+};
+
 // Builds the complete schema (version 13) with its version row on the current
 // document's connection, which names the file to create and is not connected yet.
 // No transaction of its own: every step runs, and a failed one shows its title and
-// the engine's message. False only when the file could not be created or connected
-// (its message shown): the program then quits. An exception gets the message
-// "ShowDBTools.CreateShowDatabaseFile" and is raised again.
-bool CreateShowDatabaseFile();
-bool CreateShowDatabaseFile(const CreationStatement& statementFor);
+// the engine's message, unless the file takes no more writes. An exception gets
+// the message "ShowDBTools.CreateShowDatabaseFile" and is raised again.
+Creation CreateShowDatabaseFile();
+Creation CreateShowDatabaseFile(const CreationStatement& statementFor);
 
 // ShowDatabaseVersion of row 1 of VersionInfo, read afresh; 0 when it cannot be read.
 int64_t GetShowDatabaseVersion();

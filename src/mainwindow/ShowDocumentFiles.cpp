@@ -54,7 +54,10 @@ QString BusyReason() { return QStringLiteral("The show is busy with another task
 
 bool BusyWithAnotherTask(const SQLiteDatabase& db) { return db.TransactionDepth() > 0 && !db.TransactionOwnedByThisThread(); }
 
-QString CopyRefusal(const SQLiteDatabase& db, const QString& target)
+namespace {
+
+// Why `target` may not receive a copy of the open show, empty when it may.
+QString copyRefusal(const SQLiteDatabase& db, const QString& target)
 {
     if (target.isEmpty())
         return QStringLiteral("No file was chosen.");
@@ -66,14 +69,16 @@ QString CopyRefusal(const SQLiteDatabase& db, const QString& target)
     return {};
 }
 
+} // namespace
+
 bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason, int64_t* copyError)
 {
     if (copyError)
         *copyError = 0;
-    reason = CopyRefusal(db, target);
+    reason = copyRefusal(db, target);
     if (!reason.isEmpty())
         return false;
-    if (!db.CopyToNewFile(target)) {
+    if (!db.BackupTo(target)) {
         reason = db.ErrorMessage();
         if (copyError)
             *copyError = db.FileErrorCode();

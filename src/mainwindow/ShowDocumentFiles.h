@@ -27,17 +27,14 @@ QString BusyReason();
 // first would be refused, so a save asks this before it writes anything.
 bool BusyWithAnotherTask(const SQLiteDatabase& db);
 
-// Why `target` may not receive a copy of the open show, empty when it may: a
-// target inside the working folder (links followed), or a transaction open on
-// the show. Asked before a save deletes the file it replaces.
-QString CopyRefusal(const SQLiteDatabase& db, const QString& target);
-
-// Writes a complete, consistent copy of the open show's committed data into
-// `target` as a plain file copy does (SQLiteBackup::WriteNewCopy): `target`
-// must not be there (the caller deletes a file it replaces), and a copy that
-// fails part-way leaves no file. Refuses what CopyRefusal refuses. On failure
-// `reason` says why; `copyError`, when given, gets the code of a copy that was
-// tried and failed (SQLite's result code), and 0 for a refusal before it.
+// Writes a complete, consistent copy of the open show's committed data to
+// `target` through SQLite's backup API into a hidden temporary file beside the
+// target that replaces it only once whole (SQLiteBackup::WriteCopy), so a copy
+// that fails, as on a full disk, leaves a file already there as it was and no
+// temporary file. Refuses a target inside the working folder (links followed)
+// or while the show has a transaction open. On failure `reason` says why;
+// `copyError`, when given, gets the code of a copy that was tried and failed
+// (SQLite's result code), and 0 for a refusal before it.
 bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason, int64_t* copyError = nullptr);
 
 } // namespace ShowDocumentFiles

@@ -2675,7 +2675,7 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
     if (!showDB || !showDB->IsConnected())
         throw NilObjectException(QStringLiteral("windMain.saveTo - showDB = nil"));
     // A file the user locked is never replaced (the permission bits count,
-    // whoever runs the program): reported as the delete a save begins with.
+    // whoever runs the program): told as the delete of the old file failing.
     if (target.Exists() && !(QFile::permissions(target.NativePath()) & QFileDevice::WriteOwner))
         return deleteFailed(FolderItem::AccessDenied);
     // Each write below would meet the busy show with a message of its own; say it once.
@@ -2688,15 +2688,10 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
     while (showDB->TransactionDepth() > 0 && showDB->TransactionOwnedByThisThread())
         if (!showDB->Commit())
             return fail(showDB->ErrorMessage());
-    // Refused before the delete: the working copy itself must never go.
-    if (const QString refusal = ShowDocumentFiles::CopyRefusal(*showDB, target.NativePath()); !refusal.isEmpty())
-        return fail(refusal);
+    // The old file is not deleted first: the copy is written beside it and
+    // takes its place only once whole, so a copy that fails (a full disk) leaves
+    // the user's saved show as it was. A file there before is "exists".
     const bool existed = target.Exists();
-    if (existed) {
-        FolderItem old = target;
-        if (!old.Remove())
-            return deleteFailed(old.LastErrorCode());
-    }
     QString reason;
     int64_t copyError = 0;
     if (!ShowDocumentFiles::WriteShowCopy(*showDB, target.NativePath(), reason, &copyError)) {
@@ -2835,13 +2830,7 @@ void windMain::Menu_FileSaveBackupCopy()
         // A file the user locked is never replaced, as with Save.
         if (QFileInfo::exists(path) && !(QFile::permissions(path) & QFileDevice::WriteOwner))
             return deleteFailed(FolderItem::AccessDenied);
-        // Refused before the delete: the working copy itself must never go.
-        if (const QString refusal = ShowDocumentFiles::CopyRefusal(*showDB, path); !refusal.isEmpty()) {
-            Prompts::instance().MsgBox(QStringLiteral("Save a Copy File error : ") + refusal);
-            return;
-        }
-        if (FolderItem old(path); old.Exists() && !old.Remove())
-            return deleteFailed(old.LastErrorCode());
+        // As with Save, a file already there is replaced only by a whole copy.
         QString reason;
         int64_t copyError = 0;
         if (!ShowDocumentFiles::WriteShowCopy(*showDB, path, reason, &copyError))

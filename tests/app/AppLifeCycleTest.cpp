@@ -45,6 +45,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -427,34 +428,42 @@ TEST_F(AppLifeCycleTest, AFailingSaveKeepsTheOldFileAndTheChangedMark)
     EXPECT_TRUE(QDir(home.path() + "/shows").entryList({"*.part-*"}, QDir::Files).isEmpty());
 }
 
-// A copy that fails part-way, as onto a full disk. A file that was there has
-// been deleted first and stays gone; the failed copy leaves nothing in its
-// place. The box gives the copy's code right after the colon, and the log line
-// says whether a file was there.
+// A copy that fails part-way, as onto a full disk: every file in the folder is
+// left byte for byte as it was, with nothing beside it, and the show stays
+// changed. The box gives the copy's code right after the colon, and the log
+// line says whether a file was there. With room again the same save stores
+// the whole show.
 struct FailedCopyCase {
     const char* name;
     bool saveAs;
     bool userFileGone;    // the user's file deleted outside the program first
     const char* saveAsTo; // the file chosen in the Save As dialog
+    bool saveAsToThere;   // that file is an older show already there
     const char* message;
     const char* logLine;
-    QStringList leftInShows;
 };
 
 void PrintTo(const FailedCopyCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedCopyTest : public AppTestFixture, public ::testing::WithParamInterface<FailedCopyCase> {};
 
-TEST_P(FailedCopyTest, ASaveWhoseCopyFailsLeavesNoFileThereAndTheShowChanged)
+TEST_P(FailedCopyTest, ASaveWhoseCopyFailsKeepsEveryFileAsItWasAndTheShowChanged)
 {
     const FailedCopyCase& c = GetParam();
     start();
+    if (c.saveAsToThere)
+        makeSavedShow(c.saveAsTo);
     const QString path = makeSavedShow("Guarded.orv");
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
     if (c.userFileGone) {
         ASSERT_TRUE(QFile::remove(path));
     }
+    const QDir shows(home.path() + "/shows");
+    const QStringList filesBefore = shows.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QMap<QString, QByteArray> bytesBefore;
+    for (const QString& name : filesBefore)
+        bytesBefore[name] = TestFiles::Bytes(shows.filePath(name));
     auto db = app.mDocument->ShowDB();
     // The show grows far past the limit below; what a save writes into the
     // working copy first stays in its earlier pages, below the limit.
@@ -465,10 +474,11 @@ TEST_P(FailedCopyTest, ASaveWhoseCopyFailsLeavesNoFileThereAndTheShowChanged)
     app.mDocument->MakeShowDocumentDirty();
     prompts.clear();
     DebugLog::Capture log;
+    const QString target = c.saveAs ? showPath(c.saveAsTo) : path;
     auto save = [&] {
         if (!c.saveAs)
             return app.mDocument->DoFileSave();
-        prompts.answerFile(showPath(c.saveAsTo));
+        prompts.answerFile(target);
         return app.mDocument->DoFileSaveAs();
     };
     {
@@ -483,45 +493,36 @@ TEST_P(FailedCopyTest, ASaveWhoseCopyFailsLeavesNoFileThereAndTheShowChanged)
     EXPECT_TRUE(log.contains(c.logLine + QString::number(code))) << log.lines().join('\n').toStdString();
     EXPECT_TRUE(app.mDocument->ContentsChanged());
     EXPECT_EQ(app.mDocument->OriginalShowFile()->NativePath(), path);
-    EXPECT_EQ(QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden | QDir::System), c.leftInShows);
-    // With the user's file gone, the Save menu command asks for a place anew.
-    if (c.leftInShows.isEmpty()) {
-        prompts.clear();
-        app.mDocument->_FileSaveShow_Action();
-        ASSERT_FALSE(prompts.shown().isEmpty());
-        EXPECT_EQ(prompts.shown().first().kind, ScriptedPrompts::Shown::Kind::SaveFile);
-    }
-    // With room again the same save goes through.
+    EXPECT_EQ(shows.entryList(QDir::Files | QDir::Hidden | QDir::System), filesBefore);
+    for (const QString& name : filesBefore)
+        EXPECT_EQ(TestFiles::Bytes(shows.filePath(name)), bytesBefore[name]) << name.toStdString();
+
+    // With room again the same save stores the whole show, and only the show.
     EXPECT_TRUE(save());
     EXPECT_FALSE(app.mDocument->ContentsChanged());
+    auto saved = connect(target);
+    EXPECT_EQ(integerOf(*saved, "SELECT count(*) FROM Ballast"), 16);
+    EXPECT_EQ(saved->SQLSelect("PRAGMA integrity_check")->IdxField(1)->StringValue(), "ok");
+    saved->Close();
+    QStringList filesAfter = filesBefore;
+    if (!filesAfter.contains(QFileInfo(target).fileName()))
+        filesAfter << QFileInfo(target).fileName();
+    filesAfter.sort();
+    EXPECT_EQ(shows.entryList(QDir::Files | QDir::Hidden | QDir::System), filesAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AppLifeCycle, FailedCopyTest,
-    ::testing::Values(
-        FailedCopyCase{
-            "SaveOverTheUsersFile", false, false, "", "Save File error :", "DoFileSave - file exists CopyFileTo error: ", {}},
-        FailedCopyCase{"SaveWhereTheUsersFileWasDeleted",
-                       false,
-                       true,
-                       "",
-                       "Save File error :",
-                       "DoFileSave - file does not exist CopyFileTo error: ",
-                       {}},
-        FailedCopyCase{"SaveAsOverAnExistingFile",
-                       true,
-                       false,
-                       "Guarded.orv",
-                       "Save As File error :",
-                       "DoFileSaveAs - file exists CopyFileTo error: ",
-                       {}},
-        FailedCopyCase{"SaveAsToANewFile",
-                       true,
-                       false,
-                       "New.orv",
-                       "Save As File error :",
-                       "DoFileSaveAs - file does not exist CopyFileTo error: ",
-                       {"Guarded.orv"}}),
+    ::testing::Values(FailedCopyCase{"SaveOverTheUsersFile", false, false, "", false,
+                                     "Save File error :", "DoFileSave - file exists CopyFileTo error: "},
+                      FailedCopyCase{"SaveWhereTheUsersFileWasDeleted", false, true, "", false,
+                                     "Save File error :", "DoFileSave - file does not exist CopyFileTo error: "},
+                      FailedCopyCase{"SaveAsOverTheShowsOwnFile", true, false, "Guarded.orv", false,
+                                     "Save As File error :", "DoFileSaveAs - file exists CopyFileTo error: "},
+                      FailedCopyCase{"SaveAsOverAnotherShow", true, false, "Older.orv", true,
+                                     "Save As File error :", "DoFileSaveAs - file exists CopyFileTo error: "},
+                      FailedCopyCase{"SaveAsToANewFile", true, false, "New.orv", false,
+                                     "Save As File error :", "DoFileSaveAs - file does not exist CopyFileTo error: "}),
     [](const ::testing::TestParamInfo<FailedCopyCase>& info) { return std::string(info.param.name); });
 
 // ---- rebuild ----
@@ -913,6 +914,35 @@ TEST_F(AppLifeCycleTest, ANewShowWhoseFileCannotBeCreatedQuitsTheProgram)
     EXPECT_EQ(prompts.messages(), QStringList{"Show Database Error\n\nThere was an error when creating the database."});
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(app.mDocument, nullptr);
+}
+
+// A working folder with no room left, as a full disk: one box, no window, no
+// empty working copy, and the program goes on with the launch window, as an
+// open on that disk does.
+TEST_F(AppLifeCycleTest, ANewShowOnAFullWorkingFolderOpensNothingAndGoesBackToTheLaunchWindow)
+{
+    start();
+    ASSERT_NE(launchWindow(), nullptr);
+    launchWindow()->close();
+    prompts.clear();
+    {
+        FileSizeLimit full(0);
+        ASSERT_TRUE(full.Active());
+        EXPECT_EQ(app.CreateNewDocument(), nullptr);
+    }
+    ASSERT_EQ(prompts.messages().size(), 1) << prompts.messages().join('|').toStdString();
+    EXPECT_TRUE(prompts.messages().first().startsWith("Show VersionInfo Database Error\n"))
+        << prompts.messages().first().toStdString();
+    EXPECT_EQ(app.mDocument, nullptr);
+    EXPECT_EQ(QDir(workingFolder()).entryList({"Untitled*"}, QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    EXPECT_NE(launchWindow(), nullptr);
+    EXPECT_EQ(quits, 0);
+
+    // With room again New Show makes the show.
+    prompts.clear();
+    ASSERT_NE(app.CreateNewDocument(), nullptr);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(integerOf(*app.mDocument->ShowDB(), "SELECT count(*) FROM Systems"), 1);
 }
 
 TEST_F(AppLifeCycleTest, TheMenuFlagKeepsTheNextNewDocumentEventFromOpeningALaunchWindow)

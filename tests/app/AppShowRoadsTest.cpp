@@ -384,7 +384,7 @@ TEST_F(AppShowRoads, ABackupCopyNeverReplacesALockedFile)
     EXPECT_EQ(TestFiles::Bytes(locked), "the user's older backup");
 }
 
-TEST_F(AppShowRoads, ABackupCopyReplacesAFileThereAndAFailedCopyGivesItsCode)
+TEST_F(AppShowRoads, ABackupCopyReplacesAFileThereOnlyWithAWholeCopy)
 {
     start();
     windMain* w = openSavedShow("Hamlet.orv");
@@ -396,13 +396,16 @@ TEST_F(AppShowRoads, ABackupCopyReplacesAFileThereAndAFailedCopyGivesItsCode)
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
     EXPECT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 1);
 
-    // Out of room part-way, as on a full disk: the file chosen was deleted and
-    // the failed copy leaves nothing there.
+    // Out of room part-way, as on a full disk: the backup already there and the
+    // show's own file stay byte for byte, with nothing beside them.
+    const QByteArray backupBefore = TestFiles::Bytes(backup);
+    const QByteArray ownBefore = TestFiles::Bytes(showPath("Hamlet.orv"));
     auto db = w->ShowDB();
     const qint64 limit = QFileInfo(db->DatabaseFile()).size() + 64 * 1024;
     ASSERT_TRUE(db->SQLExecute("CREATE TABLE Ballast (b BLOB)"));
     for (int i = 0; i < 8; ++i)
         ASSERT_TRUE(db->SQLExecute("INSERT INTO Ballast VALUES (zeroblob(65536))"));
+    w->MakeShowDocumentDirty();
     prompts.answerFile(backup);
     {
         FileSizeLimit full(static_cast<rlim_t>(limit));
@@ -411,8 +414,19 @@ TEST_F(AppShowRoads, ABackupCopyReplacesAFileThereAndAFailedCopyGivesItsCode)
     }
     EXPECT_NE(db->FileErrorCode(), 0);
     EXPECT_EQ(prompts.messages(), QStringList{"Save a Copy File error :" + QString::number(db->FileErrorCode())});
-    EXPECT_FALSE(QFile::exists(backup));
-    EXPECT_TRUE(QFile::exists(showPath("Hamlet.orv")));
+    EXPECT_EQ(TestFiles::Bytes(backup), backupBefore);
+    EXPECT_EQ(TestFiles::Bytes(showPath("Hamlet.orv")), ownBefore);
+    const QStringList files{"Hamlet backup.orv", "Hamlet.orv"};
+    EXPECT_EQ(QDir(showPath("")).entryList(QDir::Files | QDir::Hidden | QDir::System), files);
+    EXPECT_TRUE(w->ContentsChanged());
+
+    // With room again the backup holds the whole show.
+    prompts.clear();
+    prompts.answerFile(backup);
+    w->Menu_FileSaveBackupCopy();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(integerOf(backup, "SELECT count(*) FROM Ballast"), 8);
+    EXPECT_EQ(QDir(showPath("")).entryList(QDir::Files | QDir::Hidden | QDir::System), files);
 }
 
 TEST_F(AppShowRoads, AnAutomaticBackupLiesBesideTheShowAndASecondOneTrashesTheFirst)

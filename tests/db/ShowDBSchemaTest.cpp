@@ -153,7 +153,7 @@ void BuildFromDescription(const QString& path)
     doc.db->SetDatabaseFile(path);
     ScriptedPrompts prompts;
     ScopedPrompts scoped(prompts);
-    ASSERT_TRUE(ShowDBTools::CreateShowDatabaseFile());
+    ASSERT_EQ(ShowDBTools::CreateShowDatabaseFile(), ShowDBTools::Creation::Made);
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "db/ShowDBToolsSchema.h"
 #include "platform/runtime/OrvException.h"
 #include "records/CVersionInfo.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,12 +55,12 @@ TEST_P(CreateWithFailingStep, ShowsEachFailedStepAndGoesOn)
     int stepsRun = 0;
     ScriptedPrompts prompts;
     ScopedPrompts scoped(prompts);
-    const bool ok = ShowDBTools::CreateShowDatabaseFile([&](const ShowDBSchema::Step& s) {
+    const ShowDBTools::Creation made = ShowDBTools::CreateShowDatabaseFile([&](const ShowDBSchema::Step& s) {
         ++stepsRun;
-        // A statement the engine refuses, as a damaged disk or a clash would make it.
+        // A statement the engine refuses, as a clash would make it.
         return &s == &failing ? QStringLiteral("CREATE TABLE broken (") : ShowDBTools::DefaultCreationStatement(s);
     });
-    EXPECT_TRUE(ok);
+    EXPECT_EQ(made, ShowDBTools::Creation::Made);
     EXPECT_EQ(stepsRun, 42);
     EXPECT_TRUE(doc.db->IsConnected());
     EXPECT_EQ(doc.db->TransactionDepth(), 0) << "nothing to commit or roll back";
@@ -92,7 +93,7 @@ TEST(CreateShowDatabaseFile, AFileThatIsNoDatabaseEndsTheCreationAndIsLeftAlone)
     f.close();
     ScriptedPrompts prompts;
     ScopedPrompts scoped(prompts);
-    EXPECT_FALSE(ShowDBTools::CreateShowDatabaseFile());
+    EXPECT_EQ(ShowDBTools::CreateShowDatabaseFile(), ShowDBTools::Creation::FileNotMade);
     EXPECT_EQ(prompts.messages(), QStringList{"Show Database Error\n\nThere was an error when creating the database."});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), content);
@@ -105,7 +106,7 @@ TEST(CreateShowDatabaseFile, OnAShowThatIsThereEveryCreateIsRefusedAndTheRestRun
     TestShowDocument doc;
     ScriptedPrompts prompts;
     ScopedPrompts scoped(prompts);
-    EXPECT_TRUE(ShowDBTools::CreateShowDatabaseFile());
+    EXPECT_EQ(ShowDBTools::CreateShowDatabaseFile(), ShowDBTools::Creation::Made);
     const QStringList messages = prompts.messages();
     ASSERT_EQ(messages.size(), 41);
     EXPECT_EQ(messages.first(), "Show VersionInfo Database Error\ntable VersionInfo already exists");
@@ -113,6 +114,33 @@ TEST(CreateShowDatabaseFile, OnAShowThatIsThereEveryCreateIsRefusedAndTheRestRun
     for (const QString& m : messages)
         EXPECT_TRUE(m.endsWith("already exists")) << m.toStdString();
     EXPECT_EQ(doc.db->SQLSelect("SELECT count(*) FROM VersionInfo")->IdxField(1)->IntegerValue(), 2);
+}
+
+// A file that stops taking writes part-way, as on a full disk, refuses every
+// step from there on: the first refusal is shown and the creation ends there.
+TEST(CreateShowDatabaseFile, AFileOutOfRoomEndsTheCreationAtItsFirstRefusedStep)
+{
+    TestShowDocument doc(false);
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    QStringList tried;
+    ShowDBTools::Creation made = ShowDBTools::Creation::Made;
+    {
+        // Room for the first few tables only.
+        FileSizeLimit full(4 * 4096);
+        ASSERT_TRUE(full.Active());
+        made = ShowDBTools::CreateShowDatabaseFile([&](const ShowDBSchema::Step& s) {
+            tried << s.errorTitle;
+            return ShowDBTools::DefaultCreationStatement(s);
+        });
+    }
+    EXPECT_EQ(made, ShowDBTools::Creation::NotWritten);
+    ASSERT_GT(tried.size(), 1) << "the first steps fit";
+    ASSERT_LT(tried.size(), 42);
+    ASSERT_EQ(prompts.messages().size(), 1) << prompts.messages().join("|").toStdString();
+    EXPECT_TRUE(prompts.messages().first().startsWith(tried.last() + "\n")) << prompts.messages().first().toStdString();
+    EXPECT_TRUE(doc.db->IsConnected());
+    EXPECT_EQ(doc.db->TransactionDepth(), 0);
 }
 
 TEST(CreateShowDatabaseFile, NoShowOpenRaisesWithTheOperationsName)

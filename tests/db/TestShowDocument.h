@@ -23,7 +23,7 @@ public:
         if (create) {
             ScriptedPrompts prompts;
             ScopedPrompts scoped(prompts);
-            created = ShowDBTools::CreateShowDatabaseFile();
+            created = ShowDBTools::CreateShowDatabaseFile() == ShowDBTools::Creation::Made;
             EXPECT_TRUE(created);
             EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.messages().join("|").toStdString();
         }

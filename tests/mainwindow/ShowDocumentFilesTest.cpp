@@ -60,9 +60,13 @@ protected:
     std::shared_ptr<SQLiteDatabase> db;
 };
 
-TEST_F(WriteShowCopyTest, CopyHoldsTheShowInTheFileItMakes)
+TEST_F(WriteShowCopyTest, CopyHoldsTheShowAndReplacesTheOldFile)
 {
     const QString target = dir.path() + "/Show.orv";
+    QFile old(target);
+    old.open(QIODevice::WriteOnly);
+    old.write("previous");
+    old.close();
     QString reason;
     ASSERT_TRUE(ShowDocumentFiles::WriteShowCopy(*db, target, reason)) << reason.toStdString();
     auto copy = SQLiteDatabase::create(target);
@@ -73,7 +77,7 @@ TEST_F(WriteShowCopyTest, CopyHoldsTheShowInTheFileItMakes)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"Show.orv", "work.orv"}));
 }
 
-TEST_F(WriteShowCopyTest, AFileStillThereIsNotWrittenOver)
+TEST_F(WriteShowCopyTest, RefusedTargetsAreNeverWrittenAndAFailedCopyKeepsTheOldFile)
 {
     const QString target = dir.path() + "/Show.orv";
     QFile old(target);
@@ -81,34 +85,25 @@ TEST_F(WriteShowCopyTest, AFileStillThereIsNotWrittenOver)
     old.write("previous bytes");
     old.close();
     QString reason;
-    int64_t code = 0;
-    EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, target, reason, &code));
-    EXPECT_NE(code, 0);
-    EXPECT_EQ(bytesOf(target), "previous bytes");
-}
-
-TEST_F(WriteShowCopyTest, RefusedTargetsAreNeverWrittenAndAFailedCopyLeavesNoFile)
-{
-    QString reason;
     int64_t code = -1;
     // The working copy itself and the working folder are never targets.
     EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, db->DatabaseFile(), reason, &code));
     EXPECT_EQ(code, 0) << "refused before any copy";
     EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, WorkingFolder::SharedPath() + "/x.orv", reason));
-    EXPECT_EQ(ShowDocumentFiles::CopyRefusal(*db, WorkingFolder::SharedPath() + "/x.orv"), reason);
+    EXPECT_EQ(reason, "A show cannot be saved into the program's working folder.");
     EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, dir.path() + "/missing/Show.orv", reason));
     // Nor is a link that leads to either of them.
     for (const QString& to : {db->DatabaseFile(), WorkingFolder::SharedPath() + "/x.orv"}) {
         const QString link = dir.path() + "/Link.orv";
         QFile::remove(link);
         ASSERT_TRUE(QFile::link(to, link));
-        EXPECT_EQ(ShowDocumentFiles::CopyRefusal(*db, link), "A show cannot be saved into the program's working folder.")
-            << to.toStdString();
+        reason.clear();
+        EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, link, reason)) << to.toStdString();
+        EXPECT_EQ(reason, "A show cannot be saved into the program's working folder.");
         QFile::remove(link);
     }
-    EXPECT_TRUE(ShowDocumentFiles::CopyRefusal(*db, dir.path() + "/Show.orv").isEmpty());
-    // A copy that runs out of room part-way, as on a full disk, takes what it wrote away again.
-    const QString target = dir.path() + "/Show.orv";
+    // A copy that runs out of room part-way, as on a full disk, leaves the old
+    // file as it was and nothing beside it.
     ASSERT_TRUE(db->SQLExecute("CREATE TABLE Ballast (b BLOB)"));
     for (int i = 0; i < 8; ++i)
         ASSERT_TRUE(db->SQLExecute("INSERT INTO Ballast VALUES (zeroblob(65536))"));
@@ -119,8 +114,8 @@ TEST_F(WriteShowCopyTest, RefusedTargetsAreNeverWrittenAndAFailedCopyLeavesNoFil
     }
     EXPECT_NE(code, 0);
     EXPECT_FALSE(reason.isEmpty());
-    EXPECT_FALSE(QFile::exists(target));
-    EXPECT_FALSE(QFile::exists(target + "-journal"));
+    EXPECT_EQ(bytesOf(target), "previous bytes");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"Show.orv", "work.orv"}));
 }
 
 TEST_F(WriteShowCopyTest, OpenTransactionIsNeverSaved)
