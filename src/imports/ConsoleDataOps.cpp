@@ -142,6 +142,12 @@ bool removeTables(DocContext& ctx, const Removal& removal, QStringList* done = n
     return deleteTableGroup(ctx, removal.operation, removal.tables, error, done);
 }
 
+QString sentenceAndReason(const QString& sentence, const QString& reason)
+{
+    const QString told = reason.trimmed();
+    return told.isEmpty() ? sentence : sentence + fw::EndOfLine() + told;
+}
+
 } // namespace
 
 namespace ConsoleDataOps {
@@ -553,6 +559,21 @@ bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QStrin
 QString FileKeptOutText() { return QStringLiteral("File not imported, the rows it replaces could not be deleted."); }
 
 QString NothingStoredText() { return QStringLiteral("Nothing of this file is stored."); }
+
+QString FileKeptOutMessage(const QString& reason) { return sentenceAndReason(FileKeptOutText(), reason); }
+
+QString NothingStoredMessage(const QString& reason) { return sentenceAndReason(NothingStoredText(), reason); }
+
+void TellFileKeptOut(const QString& reason) { Prompts::instance().MsgBox(FileKeptOutMessage(reason)); }
+
+void TellImportCancelled(ImportLogSink& log, const std::function<void()>& handOverLog)
+{
+    Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()
+                               + QStringLiteral("The show document is likely to contain incomplete console data."));
+    if (handOverLog)
+        handOverLog();
+    log.LogText(QStringLiteral("IMPORT CANCELLED."), true);
+}
 
 bool RemoveReplacedRows(const DocContext& ctx, const std::function<bool(QString& error)>& remove, QString& error,
                         KeptImportRows* rows, const QString& step, bool* refusedAtCommit)

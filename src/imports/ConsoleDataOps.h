@@ -7,6 +7,7 @@
 #include <memory>
 
 struct DocContext;
+class ImportLogSink;
 class KeptImportRows;
 class SQLiteDatabase;
 class SQLiteTransaction;
@@ -32,6 +33,20 @@ void TellUser(const DocContext& ctx, const QString& text);
 QString FileKeptOutText();
 // What an import logs at the end of a file the show holds nothing of.
 QString NothingStoredText();
+// The box that tells such a file: its sentence first, so the user reads
+// whether the file went in, and the show's reason below it (the database's
+// message, which a refused commit's box gives alone). An empty reason leaves
+// the sentence alone.
+QString FileKeptOutMessage(const QString& reason);
+QString NothingStoredMessage(const QString& reason);
+// That box, shown once the refused step has been taken back.
+void TellFileKeptOut(const QString& reason);
+// What a cancelled import tells: "You have cancelled the import." and that
+// the show is likely to hold incomplete console data, in a box; once the
+// user has closed it, `handOverLog` (the run's own lines, for an import that
+// hands them on) and then "IMPORT CANCELLED." as an entry a log of errors
+// only keeps.
+void TellImportCancelled(ImportLogSink& log, const std::function<void()>& handOverLog = {});
 
 // The context's copy changes first and stays so, whatever the write does.
 // False when the version record could not be read or written (the user has

@@ -1,6 +1,7 @@
 #include "imports/ImportProgressControls.h"
 
 #include "common/progress/ImportProgressState.h"
+#include "imports/ConsoleDataOps.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
@@ -54,4 +55,13 @@ void ImportProgressControls::Show(const ImportProgressState& state) const
     textLine1->setText(state.Line1());
     textLine2->setText(state.Line2());
     textLine3->setText(state.Line3());
+}
+
+void ImportProgressControls::TellFileKeptOut(const QString& reason) const
+{
+    const bool ticking = timrUIUpdate->isActive();
+    timrUIUpdate->stop();
+    ConsoleDataOps::TellFileKeptOut(reason);
+    if (ticking)
+        timrUIUpdate->start();
 }

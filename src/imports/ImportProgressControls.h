@@ -5,6 +5,7 @@ class ImportProgressState;
 class QDialog;
 class QLabel;
 class QPushButton;
+class QString;
 class QTimer;
 
 // The controls every console import's progress dialog shows: three centred
@@ -24,4 +25,8 @@ struct ImportProgressControls {
     static ImportProgressControls Create(QDialog& dialog, int timerIntervalMs);
     // Copies what the worker reported into the bars and lines.
     void Show(const ImportProgressState& state) const;
+    // Tells a file kept out (ConsoleDataOps::TellFileKeptOut) while a run of
+    // several files goes on: the timer waits for the box, so no tick takes
+    // the next file behind it.
+    void TellFileKeptOut(const QString& reason) const;
 };

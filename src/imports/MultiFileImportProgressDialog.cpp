@@ -1,10 +1,9 @@
 #include "imports/MultiFileImportProgressDialog.h"
 
+#include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "imports/ImportLogSink.h"
 #include "platform/desktop/WindowFrame.h"
-#include "platform/text/FwText.h"
-#include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -36,10 +35,7 @@ void MultiFileImportProgressDialog::CheckThreads()
         return;
     if (mUserCancelled) {
         mControls.timrUIUpdate->stop();
-        Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()
-                                   + QStringLiteral("The show document is likely to contain incomplete console data."));
-        WriteLog();
-        mCtx.log->LogText(QStringLiteral("IMPORT CANCELLED."), true);
+        ConsoleDataOps::TellImportCancelled(*mCtx.log, [this] { WriteLog(); });
         Finish();
         return;
     }

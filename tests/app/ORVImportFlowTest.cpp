@@ -3,6 +3,7 @@
 
 #include "AppTestFixture.h"
 
+#include "imports/ConsoleDataOps.h"
 #include "imports/orv/ORVImportFixture.h"
 #include "imports/orv/dlogImportORVDocument.h"
 #include "mainwindow/MainWindowDialogs.h"
@@ -300,8 +301,14 @@ TEST_F(ORVImportFlow, ARefusedRemovalIsToldOnceAndLeavesTheShowAndItsWindowAsThe
 
     window->Menu_FileImportShow();
     EXPECT_TRUE(pass->IsDone());
-    EXPECT_EQ(prompts.messages(), QStringList{"Import failed due to an error. It is advisable to close this document "
-                                              "and open the version you saved before."});
+    // The box says first that the file is kept out, with the show's reason.
+    ASSERT_EQ(prompts.messages().size(), 1);
+    const QStringList box = prompts.messages().first().split('\n');
+    ASSERT_EQ(box.size(), 3) << prompts.messages().first().toStdString();
+    EXPECT_EQ(box[0], ConsoleDataOps::FileKeptOutText());
+    EXPECT_TRUE(box[1].endsWith("Message: refused")) << box[1].toStdString();
+    EXPECT_EQ(box[2], "Import failed due to an error. It is advisable to close this document and open the version you saved "
+                      "before.");
     ASSERT_EQ(app.mDocument, window);
     EXPECT_TRUE(window->property("orvTestOldWindow").toBool()) << "the window stays";
     EXPECT_EQ(Snapshot(db), before);

@@ -1,6 +1,7 @@
 #include "ShowFixture.h"
 
 #include "ConsoleHoldingHost.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/eos/dlogConsoleImportProgressEOS.h"
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "platform/runtime/OrvException.h"
@@ -30,12 +31,18 @@ class EosProgressDialogOn : public ShowTest {
 protected:
     ConsoleHoldingHost host;
 
-    void expectToldNothingImported(const QString& error)
+    // A file kept out is told by the kept-out box, with the show's reason
+    // (`reason`) below its sentence; any other by the box of a failed import.
+    void expectToldNothingImported(const QString& error, const QString& reason = QString())
     {
         EXPECT_TRUE(this->ctx.log->Text().contains(error)) << this->ctx.log->Text().toStdString();
         ASSERT_EQ(this->prompts.messages().size(), 1);
-        EXPECT_TRUE(this->prompts.messages().first().startsWith("The EOS CSV import failed and nothing was imported.\n"));
-        EXPECT_TRUE(this->prompts.messages().first().contains(error));
+        if (reason.isEmpty()) {
+            EXPECT_TRUE(this->prompts.messages().first().startsWith("The EOS CSV import failed and nothing was imported.\n"));
+            EXPECT_TRUE(this->prompts.messages().first().contains(error));
+        } else {
+            EXPECT_EQ(this->prompts.messages().first(), ConsoleDataOps::FileKeptOutMessage(reason));
+        }
         EXPECT_EQ(host.dirty, 0);
         EXPECT_EQ(host.tracked, 0);
         EXPECT_EQ(host.console(), "0|");
@@ -174,6 +181,7 @@ TEST_F(EosProgressDialog, ARefusedFileIsToldAndLeavesTheShowAsItWas)
         QByteArray bytes;
         const char* refuse; // the table whose removal a trigger refuses, or none
         const char* told;
+        const char* reason = ""; // the kept-out box's, below its sentence
     } cases[] = {
         {"cut.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\nSTART_LEVELS\nTARGET_TYPE\n1\n", nullptr,
          "ERROR: The EOS csv file is damaged and was not imported - cut.csv, LEVELS section, line 7: the file ends "
@@ -184,7 +192,8 @@ TEST_F(EosProgressDialog, ARefusedFileIsToldAndLeavesTheShowAsItWas)
          "ERROR: The EOS csv file is damaged and was not imported - rig.csv, the file holds no EOS csv sections."},
         {"patch.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\n", "Patch",
          "ERROR: The EOS csv file was not imported - patch.csv, the show refused to remove the console Patch data it "
-         "replaces: "},
+         "replaces: ",
+         "ERROR - DELETE FROM Patch Code: 19 Message: locked"},
     };
     for (const auto& c : cases) {
         for (const bool replace : {true, false}) {
@@ -201,7 +210,7 @@ TEST_F(EosProgressDialog, ARefusedFileIsToldAndLeavesTheShowAsItWas)
                 sql("DROP TRIGGER refuse");
             EXPECT_FALSE(dialog.Stored());
             EXPECT_EQ(snapshot(), before);
-            expectToldNothingImported(QLatin1String(c.told));
+            expectToldNothingImported(QLatin1String(c.told), QLatin1String(c.reason));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "ShowFixture.h"
 
 #include "ConsoleHoldingHost.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/ma2/MA2ImportProgress.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
@@ -233,7 +234,7 @@ TEST_P(GrandMA23HeldRead, TheImportEndsSoundAndTellsTheRefusal)
     for (const QString& text : c.logHasNot)
         EXPECT_FALSE(log.contains(text)) << text.toStdString() << "\n" << log.toStdString();
     if (c.road == Road::MA3Replace) {
-        EXPECT_EQ(prompts.messages().last(), "database is locked");
+        EXPECT_EQ(prompts.messages().last(), ConsoleDataOps::FileKeptOutMessage("database is locked"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ShowFixture.h"
 
+#include "imports/ConsoleDataOps.h"
 #include "imports/IImportProgress.h"
 #include "imports/CueRowsUnit.h"
 #include "imports/hog/Hog2CueListImporter.h"
@@ -268,7 +269,7 @@ TEST_F(Hog2Import, AReplacedSequenceGoesWithTheFilesRowsOrKeepsTheFileOut)
     ctx.log->TakeText();
     Hog2CueListImporter again(ctx);
     EXPECT_EQ(again.Import(writeFile("12.txt", kShow), true), Outcome::NotStored);
-    EXPECT_EQ(prompts.messages(), QStringList{"removal refused"});
+    EXPECT_EQ(prompts.messages(), QStringList{ConsoleDataOps::FileKeptOutMessage("removal refused")});
     EXPECT_EQ(logLines().last(), "ERROR - File not imported, the rows it replaces could not be deleted.");
     EXPECT_FALSE(ctx.log->Text().contains("Cue List has"));
     EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY rowid") + cueData("SequenceID, CueNumber"), before);

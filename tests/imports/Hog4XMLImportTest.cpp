@@ -299,7 +299,8 @@ TEST_F(Hog4ProgressDialog, TheEndStepsTakeTheLastImportSnapshotOnlyWhenTheShowHa
 // the show refused its removals (another program reading the file). Its run
 // still ends as every finished run does: the log handed over as one entry that
 // a log of errors only does not take, the tracked cue data rebuilt. Removals
-// the show refused are told as its refused commits are, in a box, and the log
+// the show refused are told in a box that opens with the file kept out, the
+// show's reason below, and the log
 // of errors only keeps the line that the file was kept out.
 TEST_F(Hog4ProgressDialog, ARefusedReplaceLeavesTheShowAsItWasAndRunsTheEndSteps)
 {
@@ -321,7 +322,10 @@ TEST_F(Hog4ProgressDialog, ARefusedReplaceLeavesTheShowAsItWasAndRunsTheEndSteps
     const Case cases[] = {
         {"no XML", "plain text", false, {}},
         {"another root", "<Show/>", false, {}},
-        {"the removals refused by a held read", kDemo, true, {"database is locked"}},
+        {"the removals refused by a held read",
+         kDemo,
+         true,
+         {"File not imported, the rows it replaces could not be deleted.\ndatabase is locked"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "ShowFixture.h"
 
+#include "imports/ConsoleDataOps.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/progress/ImportProgressState.h"
 #include "imports/hog/Hog2CueListImporter.h"
@@ -117,7 +118,7 @@ TEST_F(HogRefusedCommit, Hog2RowsOfARefusedCommitGoInWholeOrNotAtAll)
         // The window's import action says that nothing of the file is stored.
         const QStringList notStored{"ERROR - Database Commit Error : " + kLocked};
         EXPECT_EQ(logLines().mid(2), c.stored ? counts : counts + notStored);
-        EXPECT_EQ(prompts.messages(), c.stored ? QStringList() : QStringList{kLocked});
+        EXPECT_EQ(prompts.messages(), c.stored ? QStringList() : QStringList{ConsoleDataOps::NothingStoredMessage(kLocked)});
         EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), c.stored ? 3 : 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), c.stored ? 4 : 0);
         EXPECT_EQ(show->TransactionDepth(), 0);

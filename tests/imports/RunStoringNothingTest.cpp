@@ -1,20 +1,14 @@
 #include "ShowFixture.h"
 
 #include "ConsoleHoldingHost.h"
+#include "ConsoleImportRoads.h"
 #include "commands/CommandHistory.h"
 #include "db/IShowDBProvider.h"
 #include "db/ShowDBTools.h"
 #include "imports/CCueListImportOptions.h"
 #include "imports/cuetext/dlogImportThreaded.h"
-#include "imports/eos/dlogConsoleImportProgressEOS.h"
-#include "imports/hog/dlogConsoleImportProgressHog4.h"
-#include "imports/ma1/dlogConsoleImportProgress.h"
-#include "imports/ma2/dlogConsoleImportProgressMA2.h"
-#include "imports/ma3/dlogConsoleImportProgressMA3.h"
 #include "imports/orv/modORVImport.h"
-#include "imports/vx76/dlogConsoleImportProgressVx76.h"
 #include "imports/vx76/modVx76DocumentImport.h"
-#include "imports/vx76/stream/Vx76StreamImportCommand.h"
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 #include "platform/widgets/FwListBox.h"
 #include "support/HeldRead.h"
@@ -33,7 +27,7 @@
 // console's import.
 namespace {
 
-enum class Road { Eos, GrandMA1, GrandMA2, GrandMA3, Hog4, Vx76Stream, Vx76Document, CueListText, ImportShow };
+using ConsoleImportRoads::Road;
 enum class File { Empty, WhollyRefused };
 
 struct Case {
@@ -41,59 +35,12 @@ struct Case {
     File file;
 };
 
-const char* roadName(Road road)
-{
-    switch (road) {
-    case Road::Eos: return "Eos";
-    case Road::GrandMA1: return "GrandMA1";
-    case Road::GrandMA2: return "GrandMA2";
-    case Road::GrandMA3: return "GrandMA3";
-    case Road::Hog4: return "Hog4";
-    case Road::Vx76Stream: return "Vx76Stream";
-    case Road::Vx76Document: return "Vx76Document";
-    case Road::CueListText: return "CueListText";
-    case Road::ImportShow: return "ImportShow";
-    }
-    return "?";
-}
-
 std::string caseName(const Case& c)
 {
-    return std::string(roadName(c.road)) + (c.file == File::Empty ? "EmptyFile" : "WhollyRefused");
+    return std::string(ConsoleImportRoads::Name(c.road)) + (c.file == File::Empty ? "EmptyFile" : "WhollyRefused");
 }
 
 void PrintTo(const Case& c, std::ostream* os) { *os << caseName(c); }
-
-// A file of each import that the show would take whole, and its name.
-struct Export {
-    const char* name;
-    QByteArray bytes;
-};
-
-Export exportOf(Road road)
-{
-    switch (road) {
-    case Road::Eos: return {"show.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\n"};
-    case Road::GrandMA1: return {"Devices 1 Spots.csv", "Name;Type;Channel;Fixture;DMX\nSpot 1;Spot;1;1;1.001\n"};
-    case Road::GrandMA2: return {"groups.xml", "<MA><Info showfile=\"Show\"/><Group index=\"0\" name=\"New A\"/></MA>"};
-    case Road::GrandMA3:
-        return {
-            "orv_sequence_1_Main.xml",
-            "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"Main\" Guid=\"S1\"><Cue No=\"1\"><Part/></Cue></Sequence></GMA3>"};
-    case Road::Hog4:
-        return {"show.xml", R"(<Hog><Show name="S"><Cuelist number="1" name="Main"><Cue number="1"/></Cuelist>
-                <Schedule><Fixture product="Spot" number="101"/></Schedule></Show></Hog>)"};
-    case Road::Vx76Stream:
-    case Road::Vx76Document:
-        return {"export.xml", "<?xml version=\"1.0\"?>\n<vx76 control_type=\"Tracking\"><patch><devices><device channel=\"7\" "
-                              "name=\"Spot\"/></devices></patch><stacks><stack num=\"1\" label1=\"Main\"><cue num=\"1\">"
-                              "<cue_data><fixture chan=\"7\"><int val=\"50\"/></fixture></cue_data></cue></stack></stacks>"
-                              "</vx76>"};
-    case Road::CueListText: return {"cues.txt", "1,5,3\n1,6,4\n"};
-    case Road::ImportShow: return {"other.orv", {}};
-    }
-    return {"", {}};
-}
 
 class RunStoringNothing : public ImportShowFileTest, public IShowDBProvider, public ::testing::WithParamInterface<Case> {
 protected:
@@ -159,44 +106,6 @@ protected:
     void run(Road road, const QString& path, bool empty)
     {
         switch (road) {
-        case Road::Eos: {
-            dlogConsoleImportProgressEOS dialog(host);
-            dialog.ProcessFile(path, ctx, false, false);
-            EXPECT_FALSE(dialog.Stored());
-            break;
-        }
-        case Road::GrandMA1: {
-            dlogConsoleImportProgress dialog(host, ctx, {});
-            dialog.ProcessFileList({path});
-            break;
-        }
-        case Road::GrandMA2: {
-            dlogConsoleImportProgressMA2 dialog(host, ctx);
-            dialog.ProcessFileList({path});
-            break;
-        }
-        case Road::GrandMA3: {
-            dlogConsoleImportProgressMA3 dialog(host, ctx);
-            EXPECT_FALSE(dialog.ProcessFileList({path}));
-            break;
-        }
-        case Road::Hog4: {
-            dlogConsoleImportProgressHog4 dialog(host);
-            dialog.ProcessFile(path, ctx, false);
-            EXPECT_FALSE(dialog.Stored());
-            break;
-        }
-        case Road::Vx76Stream:
-            if (!empty)
-                ConfirmVx76OptionsWithEveryStack();
-            EXPECT_NE(Vx76StreamImportCommand::Run(host, ctx, path, false, nullptr), Vx76StreamImportCommand::Outcome::Stored);
-            break;
-        case Road::Vx76Document: {
-            dlogConsoleImportProgressVx76 dialog(host);
-            dialog.ProcessFile(path, ctx, false);
-            EXPECT_FALSE(dialog.Stored());
-            break;
-        }
         case Road::CueListText: {
             CCueListImportOptions options;
             options.DelimiterCharacter = QStringLiteral(",");
@@ -207,6 +116,11 @@ protected:
             break;
         }
         case Road::ImportShow: importShow(path, empty); break;
+        default:
+            if (road == Road::Vx76Stream && !empty)
+                ConfirmVx76OptionsWithEveryStack();
+            EXPECT_FALSE(ConsoleImportRoads::Run(road, host, ctx, path, false));
+            break;
         }
     }
 };
@@ -215,7 +129,7 @@ TEST_P(RunStoringNothing, LeavesTheShowsConsoleAsItWas)
 {
     const Case c = GetParam();
     sql("UPDATE VersionInfo SET ConsoleDataFormat = 0, ConsoleDataControlType = ''");
-    const Export file = exportOf(c.road);
+    const ConsoleImportRoads::Export file = ConsoleImportRoads::SmallExport(c.road);
     const bool empty = c.file == File::Empty;
     const QString path = writeFile(QString::fromLatin1(file.name), empty ? QByteArray() : file.bytes);
     const int64_t cues = count("SELECT COUNT(*) FROM CueList");

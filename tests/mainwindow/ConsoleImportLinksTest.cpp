@@ -130,7 +130,7 @@ TEST_F(ConsoleImportLinksTest, AnImportTheShowRefusedWholeLeavesTheShowAsItWas)
         EXPECT_EQ(reader.Refusals(), 2);
     }
     EXPECT_FALSE(answer.toBool());
-    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("database is locked")});
+    EXPECT_EQ(prompts.messages(), QStringList{ConsoleDataOps::NothingStoredMessage(QStringLiteral("database is locked"))});
     EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
     EXPECT_NE(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("Show.txt"));
     EXPECT_EQ(window->GetConsoleDataFormat(), format);

@@ -432,6 +432,7 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
         }
         CSVClearFields();
         mFile.close();
+        mKeptOutReason = refused.reason;
         LogImportError(QStringLiteral("The EOS csv file was not imported - ") + displayName
                        + QStringLiteral(", the show refused to remove the ") + refused.what + QStringLiteral(" it replaces: ")
                        + refused.reason + QLatin1Char('.'));

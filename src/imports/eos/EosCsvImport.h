@@ -60,6 +60,9 @@ public:
     // Whether the show holds rows of the run, once it has ended, also by a
     // failure it passed on.
     bool StoredSome() const { return mStoredSome; }
+    // The show's reason when it refused to remove the rows the file replaces
+    // and the file was kept out; empty otherwise.
+    const QString& KeptOutReason() const { return mKeptOutReason; }
 
     // Each fills its column map from a header line and answers the line's
     // field count; an unknown field name is logged.
@@ -241,6 +244,7 @@ private:
     // of the sections read in the unit, and those of the open transaction.
     QList<RemovalLine> mKeptRemovalLines, mUnitRemovalLines, mRemovalLines;
     bool mStoredSome = false;
+    QString mKeptOutReason;
 };
 
 } // namespace EOS_CONSOLE

@@ -102,11 +102,14 @@ void dlogConsoleImportProgressEOS::CheckThread()
         // every console's import.
         mCtx->log->LogText(mState.LogTextSoFar(), false);
     }
+    const QString keptOut = failed ? QString() : mImportThread->KeptOutReason();
     // The worker is done; the close box may close the dialog from now on.
     mImportThread.reset();
     accept();
     // A failure ends the import where it happened: what was stored before it stays.
-    if (failed || refused)
+    if (!keptOut.isEmpty())
+        ConsoleDataOps::TellFileKeptOut(keptOut);
+    else if (failed || refused)
         Prompts::instance().MsgBox((failed ? QStringLiteral("The EOS CSV import failed.")
                                            : QStringLiteral("The EOS CSV import failed and nothing was imported."))
                                    + fw::EndOfLine()

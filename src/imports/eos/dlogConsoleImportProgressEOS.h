@@ -13,8 +13,10 @@ struct DocContext;
 
 // The modal progress of one Eos CSV import. The worker fills the progress
 // state; the timer shows it and, once the worker has finished, runs the
-// completion steps of a stored import and closes. An import cannot be
-// cancelled, and the close box is refused while the worker runs.
+// completion steps of a stored import and closes; a run that failed or stored
+// nothing is told in a box, a file kept out in the box that says so. An
+// import cannot be cancelled, and the close box is refused while the worker
+// runs.
 class dlogConsoleImportProgressEOS : public QDialog {
     Q_OBJECT
 public:

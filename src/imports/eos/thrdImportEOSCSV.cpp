@@ -25,6 +25,7 @@ void thrdImportEOSCSV::Run()
     EOS_CONSOLE::EosCsvImport importer(mCtx, mProgress, mImportSubmastersAsCues);
     try {
         mOutcome.store(importer.ImportEOScsvFile(mFile, mReplaceData));
+        mKeptOutReason = importer.KeptOutReason();
     } catch (...) {
         mStoredBeforeFailure.store(importer.StoredSome());
         throw;

@@ -24,6 +24,8 @@ public:
     EOS_CONSOLE::EosCsvImport::Outcome Outcome() const { return mOutcome.load(); }
     // For a run that raised: whether the show holds what it stored before.
     bool StoredBeforeFailure() const { return mStoredBeforeFailure.load(); }
+    // Read once the run is finished: see EosCsvImport::KeptOutReason.
+    const QString& KeptOutReason() const { return mKeptOutReason; }
 
 protected:
     void Run() override;
@@ -38,4 +40,5 @@ private:
     bool mImportSubmastersAsCues = false;
     std::atomic<EOS_CONSOLE::EosCsvImport::Outcome> mOutcome{EOS_CONSOLE::EosCsvImport::Outcome::NoFile};
     std::atomic<bool> mStoredBeforeFailure{false};
+    QString mKeptOutReason;
 };

@@ -116,7 +116,7 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
         QString error;
         if (!ConsoleDataOps::RemoveImportedSequence(mCtx, mSequenceID, error)) {
             unit.TakeBack();
-            refused(error);
+            ConsoleDataOps::TellFileKeptOut(error);
             mCtx.log->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
             return Outcome::NotStored;
         }
@@ -125,8 +125,13 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
     mProgress->SetLine3(QStringLiteral("Adding to database."));
     finishBlock();
     storeCueList();
+    // Told in words first: the database's message alone does not say that
+    // the file is not in the show.
     auto notStored = [&] {
-        refused(mRows.Refusal());
+        if (replacesSequence)
+            ConsoleDataOps::TellFileKeptOut(mRows.Refusal());
+        else
+            Prompts::instance().MsgBox(ConsoleDataOps::NothingStoredMessage(mRows.Refusal()));
         mCtx.log->LogText(QStringLiteral("ERROR - Database Commit Error : ") + mRows.Refusal(), true);
         return Outcome::NotStored;
     };

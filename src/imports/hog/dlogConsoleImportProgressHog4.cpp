@@ -128,7 +128,7 @@ void dlogConsoleImportProgressHog4::CheckThread()
     if (failed)
         Prompts::instance().MsgBox(QStringLiteral("The Hog4 XML import failed.") + fw::EndOfLine() + error);
     else if (!keptOut.isEmpty())
-        Prompts::instance().MsgBox(keptOut);
+        ConsoleDataOps::TellFileKeptOut(keptOut);
 }
 
 void dlogConsoleImportProgressHog4::handOverLog()

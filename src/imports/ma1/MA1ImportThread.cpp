@@ -28,6 +28,7 @@ void MA1ImportThread::Run()
 {
     mStored = false;
     mKeptOut = false;
+    mKeptOutReason.clear();
     mRowsWritten = 0;
     Event_Run();
     endKeptRows();
@@ -117,13 +118,19 @@ bool MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, 
             error, &mKept, QStringLiteral("the removal of the old rows"));
         if (!removed) {
             LogText(errorPrefix + error);
-            LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
-            mKeptOut = true;
+            KeepFileOut(error);
             return false;
         }
     }
     StoreConsole();
     return true;
+}
+
+void MA1ImportThread::KeepFileOut(const QString& reason)
+{
+    LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
+    mKeptOut = true;
+    mKeptOutReason = reason;
 }
 
 void MA1ImportThread::StoreConsole() { ConsoleDataOps::StoreConsoleWithRows(mCtx); }

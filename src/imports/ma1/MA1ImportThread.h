@@ -49,6 +49,9 @@ public:
     // None of the file went in: the show refused to remove the rows it
     // replaces, or (a sequence) took none of its cue data.
     bool KeptOut() const { return mKeptOut; }
+    // The show's reason when it refused to remove the rows the file replaces;
+    // empty otherwise. Read once the run has finished.
+    const QString& KeptOutReason() const { return mKeptOutReason; }
     // Whether the run wrote rows of the file (their commits may yet have been
     // refused). Read once the run has finished.
     bool SavedRows() const { return mRowsWritten > 0; }
@@ -76,6 +79,10 @@ protected:
     // written to the debug log).
     bool RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
                       const QString& errorPrefix, bool logFailedSelect = false);
+    // The removal of the rows the file replaces was refused for `reason`
+    // (and taken back): the file's line that it is kept out, and the reason
+    // for the dialog's box.
+    void KeepFileOut(const QString& reason);
     // The context's console format and control type, written before the file's
     // rows so that its refused commits keep them with the rows.
     void StoreConsole();
@@ -108,6 +115,7 @@ protected:
     bool mKeptOut = false;
 
 private:
+    QString mKeptOutReason;
     // Commits what still waits of refused commits, telling it when refused again.
     void endKeptRows();
 

@@ -8,8 +8,6 @@
 #include "imports/ma1/thrdImportMA1Presets.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
 #include "platform/desktop/WindowFrame.h"
-#include "platform/text/FwText.h"
-#include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -119,6 +117,8 @@ void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool prese
     // console they were, or none.
     if (thread.KeptOut() || !thread.SavedRows() || !ConsoleDataOps::HoldsConsoleDataFormat(mCtx, 1))
         mHost.PutConsoleBack(mCtx, mConsoleBefore);
+    if (!thread.KeptOutReason().isEmpty())
+        mControls.TellFileKeptOut(thread.KeptOutReason());
     if (!thread.Stored())
         return;
     if (presets)
@@ -154,9 +154,7 @@ void dlogConsoleImportProgress::CheckThreads()
         mClosing = true;
         mControls.timrUIUpdate->stop();
         // A cancelled import hands the import log only its cancel line.
-        Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()
-                                   + QStringLiteral("The show document is likely to contain incomplete console data."));
-        mCtx.log->LogText(QStringLiteral("IMPORT CANCELLED."), true);
+        ConsoleDataOps::TellImportCancelled(*mCtx.log);
         finish();
         return;
     }

@@ -55,7 +55,8 @@ protected:
 private:
     void timrUIUpdate_Action();
     // A finished thread's file: the console the show held before it, when the
-    // file was kept out; the preset types after a presets file.
+    // file was kept out (told in a box when the show would not give up the
+    // rows it replaces); the preset types after a presets file.
     void fileFinished(MA1ImportThread& thread, bool presets);
     // The run's log to the import log.
     void handOverLog();

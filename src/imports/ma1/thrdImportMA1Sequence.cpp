@@ -94,8 +94,7 @@ void thrdImportMA1Sequence::Event_Run()
         if (!ConsoleDataOps::RemoveImportedSequence(mCtx, mReplaced, error)) {
             unit.TakeBack();
             LogText(QStringLiteral("Import conflict - Delete Error: ") + error);
-            LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
-            mKeptOut = true;
+            KeepFileOut(error);
             return;
         }
     }

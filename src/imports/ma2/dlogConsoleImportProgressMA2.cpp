@@ -168,6 +168,8 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
     // console they were, or none.
     if (mThread->KeptOut() || !mThread->SavedRows() || !ConsoleDataOps::HoldsConsoleDataFormat(mCtx, 4))
         mHost.PutConsoleBack(mCtx, mConsoleBefore);
+    if (!mThread->KeptOutReason().isEmpty())
+        mControls.TellFileKeptOut(mThread->KeptOutReason());
     if (mThreadIsSequence)
         mBuildTrackedCueData = true;
     mThread.reset();

@@ -130,11 +130,18 @@ bool thrdImportMA2Frame::replaceStep()
     // no old rows for the file's to stand beside.
     if (!removed && !mRemovalErrorPrefix.isEmpty()) {
         LogText(mRemovalErrorPrefix + error, true);
-        LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
+        KeepFileOut(error);
         return false;
     }
     ConsoleDataOps::StoreConsoleWithRows(mCtx);
     return true;
+}
+
+void thrdImportMA2Frame::KeepFileOut(const QString& reason)
+{
+    LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
+    mKeptOutReason = reason;
+    KeepOut();
 }
 
 void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,

@@ -60,6 +60,9 @@ public:
     // None of the file went in: the show refused to remove the rows it
     // replaces, or (a sequence) took none of its cue data.
     bool KeptOut() const { return mKeptOut.load(); }
+    // The show's reason when it refused to remove the rows the file replaces;
+    // empty otherwise. Read once the run has finished.
+    const QString& KeptOutReason() const { return mKeptOutReason; }
     // Whether the run saved rows of the file (their commits may yet have been
     // refused). Read once the run has finished.
     bool SavedRows() const { return mSavedRows.load(); }
@@ -133,6 +136,10 @@ protected:
     KeptImportRows& KeptRows() { return mKept; }
     // None of the file went in (see KeptOut).
     void KeepOut() { mKeptOut.store(true); }
+    // The show refused, for `reason`, to remove the rows the file replaces
+    // (taken back): the file's line that it is kept out, and the reason for
+    // the dialog's box.
+    void KeepFileOut(const QString& reason);
     // Saves a record already bound to the show. A refusal logs `errorPrefix` and
     // the record's reason (or adds it to `errors`, when given) and answers false.
     template <class Record>
@@ -153,6 +160,7 @@ private:
     std::atomic<bool> mFailed{false};
     std::atomic<bool> mStored{false};
     std::atomic<bool> mKeptOut{false};
+    QString mKeptOutReason;
     std::atomic<bool> mSavedRows{false};
     KeptImportRows mKept;
     int64_t mRowsSaved = 0; // the worker's own

@@ -47,9 +47,8 @@ int64_t thrdImportMA2Sequence::Save()
         if (!ConsoleDataOps::RemoveImportedSequence(mCtx, mReplaced, error)) {
             unit.TakeBack();
             mRemovalRefused = true;
-            KeepOut();
             LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
-            LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
+            KeepFileOut(error);
             return 0;
         }
     }

@@ -47,22 +47,6 @@ bool removeRows(SQLiteDatabase& db, const QString& sql, const QVariantList& valu
     return false;
 }
 
-// The rows an object the user agreed to replace, removed by `remove` in one
-// transaction of their own; a refused commit is shown and written to the
-// debug log as the show's other commits are. False, with the reason, when the
-// rows are all still there.
-bool replaceRows(const DocContext& ctx, const std::function<bool(QString& error)>& remove, QString& error)
-{
-    bool atCommit = false;
-    if (ConsoleDataOps::RemoveReplacedRows(ctx, remove, error, nullptr, QString(), &atCommit))
-        return true;
-    if (atCommit) {
-        Prompts::instance().MsgBox(error);
-        modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + error, true);
-    }
-    return false;
-}
-
 } // namespace
 
 dlogConsoleImportProgressMA3::dlogConsoleImportProgressMA3(IConsoleDataHost& host, DocContext& ctx, QWidget* parent)
@@ -150,33 +134,37 @@ bool dlogConsoleImportProgressMA3::SequenceIsInDatabase(const CMA3XMLAnalysisInf
     } notice;
     // Both tables in one step: the file's saver writes no cue data, so old cue
     // data left beside its cue list would be read as the new cues'.
-    QString error;
-    const bool replaced = replaceRows(
-        mCtx,
-        [&](QString& reason) {
-            mProgress->LogText(kSeparator);
-            mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + name);
-            if (!removeRows(*mCtx.db, QStringLiteral("DELETE FROM CueList WHERE SequenceID = ?"), {label}, reason))
-                return false;
-            const QVariantList cueData{name, guid};
-            if (!hasRows(*mCtx.db, QStringLiteral("SELECT 1 FROM CueData WHERE SequenceID = ? AND Console_UID = ? LIMIT 1"),
-                         cueData))
-                return true;
-            mProgress->LogText(kSeparator);
-            mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + name);
-            return removeRows(*mCtx.db, QStringLiteral("DELETE FROM CueData WHERE SequenceID = ? AND Console_UID = ?"), cueData,
-                              reason);
-        },
-        error);
-    if (!replaced)
-        keepFileOut(error);
+    replaceRows([&](QString& reason) {
+        mProgress->LogText(kSeparator);
+        mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + name);
+        if (!removeRows(*mCtx.db, QStringLiteral("DELETE FROM CueList WHERE SequenceID = ?"), {label}, reason))
+            return false;
+        const QVariantList cueData{name, guid};
+        if (!hasRows(*mCtx.db, QStringLiteral("SELECT 1 FROM CueData WHERE SequenceID = ? AND Console_UID = ? LIMIT 1"), cueData))
+            return true;
+        mProgress->LogText(kSeparator);
+        mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + name);
+        return removeRows(*mCtx.db, QStringLiteral("DELETE FROM CueData WHERE SequenceID = ? AND Console_UID = ?"), cueData,
+                          reason);
+    });
     return false;
 }
 
-void dlogConsoleImportProgressMA3::keepFileOut(const QString& error)
+bool dlogConsoleImportProgressMA3::replaceRows(const std::function<bool(QString& error)>& remove)
 {
+    QString error;
+    bool atCommit = false;
+    if (ConsoleDataOps::RemoveReplacedRows(mCtx, remove, error, nullptr, QString(), &atCommit))
+        return true;
     mProgress->LogText(QStringLiteral("Import conflict - Delete Error: ") + error);
+    mProgress->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
     mReplaceFailed = true;
+    // The show's box of a refused commit gives its reason alone, a refused
+    // statement none: either way the file is kept out, which the box says first.
+    mControls.TellFileKeptOut(error);
+    if (atCommit)
+        modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + error, true);
+    return false;
 }
 
 bool dlogConsoleImportProgressMA3::StageIsInDatabase(const CMA3XMLAnalysisInfo* info)
@@ -198,14 +186,9 @@ bool dlogConsoleImportProgressMA3::StageIsInDatabase(const CMA3XMLAnalysisInfo* 
     }
     mProgress->LogText(kSeparator);
     mProgress->LogText(QStringLiteral("Import Stage conflict - Deleting Stage (Patch) ") + name);
-    QString error;
-    if (!replaceRows(
-            mCtx,
-            [&](QString& reason) {
-                return removeRows(*mCtx.db, QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"), {name}, reason);
-            },
-            error))
-        keepFileOut(error);
+    replaceRows([&](QString& reason) {
+        return removeRows(*mCtx.db, QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"), {name}, reason);
+    });
     return false;
 }
 
@@ -229,14 +212,9 @@ bool dlogConsoleImportProgressMA3::PresetIsInDatabase(const CMA3XMLAnalysisInfo*
     }
     mProgress->LogText(kSeparator);
     mProgress->LogText(QStringLiteral("Import Preset conflict - Deleting Preset ") + name);
-    QString error;
-    if (!replaceRows(
-            mCtx,
-            [&](QString& reason) {
-                return removeRows(*mCtx.db, QStringLiteral("DELETE FROM PresetData WHERE Console_UID = ?"), {guid}, reason);
-            },
-            error))
-        keepFileOut(error);
+    replaceRows([&](QString& reason) {
+        return removeRows(*mCtx.db, QStringLiteral("DELETE FROM PresetData WHERE Console_UID = ?"), {guid}, reason);
+    });
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "imports/ma3/MA3ImportRun.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class IConsoleDataHost;
@@ -40,7 +41,8 @@ public:
     // The replace checks: true when the show holds the object and the user
     // keeps it (the file is skipped); false to import, once the old rows the
     // user agreed to replace are removed. A removal the show refused is
-    // logged as an error and keeps the file out.
+    // logged as an error, keeps the file out and is told in a box that says
+    // so, with the show's reason.
     bool SequenceIsInDatabase(const CMA3XMLAnalysisInfo* info);
     bool StageIsInDatabase(const CMA3XMLAnalysisInfo* info);
     bool PresetIsInDatabase(const CMA3XMLAnalysisInfo* info);
@@ -58,7 +60,10 @@ private:
     enum class Answer { Keep, Replace, ReplaceAll };
     Answer askReplace(const QString& message, const QString& explanation);
     void importFile(const QString& path, const QString& prefix, const QString& type);
-    void keepFileOut(const QString& error);
+    // Removes the rows an object the user agreed to replace, in one
+    // transaction of their own. Refused (a statement, or the commit): logged,
+    // the file kept out and told in a box; false.
+    bool replaceRows(const std::function<bool(QString& error)>& remove);
 
     std::shared_ptr<MA3ImportProgress> mProgress;
     MA3ImportRun mRun;

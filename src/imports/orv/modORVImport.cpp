@@ -17,6 +17,7 @@
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/text/FwText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -126,9 +127,15 @@ Outcome runImport(ImportHost& host)
     if (host.stopWorkers)
         host.stopWorkers();
     if (ImportTables(session, ctx, host.priorityReverse && host.priorityReverse())) {
-        tell(QStringLiteral("Import failed due to an error. It is advisable to close this document and open the version "
-                            "you saved before."));
-        return session.mImportKeptOut ? Outcome::KeptOut : Outcome::Failed;
+        const QString failed = QStringLiteral("Import failed due to an error. It is advisable to close this document and "
+                                              "open the version you saved before.");
+        if (!session.mImportKeptOut) {
+            tell(failed);
+            return Outcome::Failed;
+        }
+        // The box opens with what became of the file: nothing of it went in.
+        tell(ConsoleDataOps::FileKeptOutMessage(session.mImportKeptOutReason) + fw::EndOfLine() + failed);
+        return Outcome::KeptOut;
     }
     if (session.mImportConsoleData && host.keepConsoleData)
         host.keepConsoleData(ctx.consoleDataFormat, ctx.consoleControlType);

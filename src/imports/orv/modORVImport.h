@@ -62,8 +62,9 @@ struct ImportSession {
     bool mImportConsoleData = false;
 
     // Set by the copy when the show refused the removals: the file was kept
-    // out and the show is as it was.
+    // out and the show is as it was; with the show's reason.
     bool mImportKeptOut = false;
+    QString mImportKeptOutReason;
 };
 
 // What the shell needs of the show window above it; every member may be empty.

@@ -252,7 +252,7 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
             if (!(session.*section.choice) || (section.presetDocumentation && session.mImportPresetDocumentationMerge))
                 continue;
             for (DeleteOp deletion : section.deletions) {
-                if (!deletion(ctx, done, nullptr)) {
+                if (!deletion(ctx, done, &session.mImportKeptOutReason)) {
                     removed = false;
                     break;
                 }
@@ -260,7 +260,8 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
         }
         if (removed && removals.Began() && !removals.Commit()) {
             removed = false;
-            for (const QString& line : ConsoleDataOps::RefusedRemovalLines(done, db->ErrorMessage()))
+            session.mImportKeptOutReason = db->ErrorMessage();
+            for (const QString& line : ConsoleDataOps::RefusedRemovalLines(done, session.mImportKeptOutReason))
                 log.LogText(line, true);
         }
         if (!removed) {

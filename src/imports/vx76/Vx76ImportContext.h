@@ -54,6 +54,9 @@ struct Vx76ImportContext {
     // stores them.
     CueRowsUnit* cueRows = nullptr;
     QStringList removalLines;
+    // The show's reason when it would not give up the rows the file replaces
+    // and the file was kept out, for the window's box; empty otherwise.
+    QString keptOutReason;
 
     // The run's kept rows, for a step committed on its own; none inside the
     // unit, whose commit tells them.

@@ -1,5 +1,6 @@
 #include "imports/vx76/dlogConsoleImportProgressVx76.h"
 
+#include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/vx76/thrdImportVx76XML.h"
@@ -71,6 +72,9 @@ void dlogConsoleImportProgressVx76::CheckThread()
     }
     // Every run that ended, a refused file's included.
     RunShowEndSteps(mHost, *mCtx, showChanged);
+    const QString keptOut = mImportThread->IsThreadFinished() ? mImportThread->Context().keptOutReason : QString();
     mImportThread.reset();
     Finish();
+    if (!keptOut.isEmpty())
+        ConsoleDataOps::TellFileKeptOut(keptOut);
 }

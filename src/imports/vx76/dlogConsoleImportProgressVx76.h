@@ -16,7 +16,9 @@ struct DocContext;
 // gives the window the console format and the control type the file named,
 // and one the show holds something of marks the show changed and records the
 // file's name; a file refused before that, or one the show took none of,
-// leaves the show as it was. Every run that ended builds a missing preset
+// leaves the show as it was; one kept out because the show would not give up
+// the rows it replaces is told in a box that says so, with the show's
+// reason. Every run that ended builds a missing preset
 // snapshot and rebuilds the tracked cue data. Cancel stays disabled: the run
 // goes to its end, or is stopped only by closing the show.
 class dlogConsoleImportProgressVx76 : public Vx76ProgressDialogBase {

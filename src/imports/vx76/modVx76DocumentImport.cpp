@@ -197,6 +197,8 @@ bool replaceConsoleData(Vx76ImportContext& ctx)
             ctx.doc.log->LogText(line, !replaced);
     if (!replaced && atCommit)
         logError(ctx, QStringLiteral("Database Commit Error : ") + error);
+    if (!replaced)
+        ctx.keptOutReason = error;
     return replaced;
 }
 

@@ -2,6 +2,7 @@
 
 #include "../ConsoleHoldingHost.h"
 #include "common/progress/windDeletingSeqData.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/dlogConsoleImportProgressMA3.h"
 #include "imports/ma3/dlogMA3ChooseFiles.h"
@@ -261,11 +262,13 @@ TEST_F(MA3ImportRunTest, OldRowsTheShowWillNotGiveUpKeepTheFileOut)
         EXPECT_EQ(show->TransactionDepth(), 0);
         const QStringList log = importLog();
         EXPECT_TRUE(log.contains(QStringLiteral("Import conflict - Delete Error: ") + c.reason)) << log.join('\n').toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText()));
         EXPECT_TRUE(log.filter("Reading File: ").isEmpty()) << log.join('\n').toStdString();
+        // Told in the box that says the file is kept out, the show's reason below.
+        EXPECT_EQ(prompts.messages().last(), ConsoleDataOps::FileKeptOutMessage(QLatin1String(c.reason)));
     }
     sql("PRAGMA foreign_keys = OFF");
-    // The refused commit is shown and written to the debug log as every show commit is.
-    EXPECT_TRUE(prompts.messages().contains("FOREIGN KEY constraint failed"));
+    // The refused commit is written to the debug log as every show commit is.
     EXPECT_TRUE(debugLog.contains("Database Commit Error : FOREIGN KEY constraint failed"));
 }
 

@@ -265,6 +265,7 @@ TEST_F(Vx76StreamTest, ImportDialogLogsTheSummaryAndRunsTheShowsEndSteps)
     EXPECT_TRUE(ctx.log->Text().endsWith(QStringLiteral("Cues imported : 1\n\n"))) << ctx.log->Text().toStdString();
     EXPECT_EQ(host.calls, (QStringList{"dirty", "file show.xml", "create tracked", "build tracked"}));
     EXPECT_EQ(one(QStringLiteral("SELECT ProductionImportFileName FROM ProductionInfo")), QStringLiteral("show.xml"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 // The summary of a failed run, its error text between the time and the
@@ -343,6 +344,8 @@ TEST_F(Vx76StreamTest, RefusedRowsAreLeftOutWithTheirLinesAndTheRunGoesOn)
 
 // Cancel stops the run after the chunk it is reading: what that chunk and the
 // ones before it held stays, the run is no failure and the end steps follow.
+// A Replace has removed the old rows and stored only part of the file, which
+// the user is told in a box, and the show's log after the summary.
 TEST_F(Vx76StreamTest, ACancelledImportKeepsTheChunksReadAndRunsTheEndSteps)
 {
     sql(QStringLiteral("INSERT INTO Patch (UUID, Channel) VALUES ('P1', 1)"));
@@ -368,7 +371,10 @@ TEST_F(Vx76StreamTest, ACancelledImportKeepsTheChunksReadAndRunsTheEndSteps)
     EXPECT_EQ(host.calls, (QStringList{"dirty", "file big.xml", "create tracked", "build tracked"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM Patch")), QStringList{"2"});
     EXPECT_TRUE(ctx.log->Text().contains(QStringLiteral("Patch Devices imported : 1")));
-    EXPECT_FALSE(ctx.log->Text().contains(QStringLiteral("Cancelled")));
+    EXPECT_TRUE(ctx.log->Text().endsWith(QStringLiteral("Cues imported : 0\n\nIMPORT CANCELLED.\n")))
+        << ctx.log->Text().toStdString();
+    EXPECT_EQ(prompts.messages(), QStringList{"You have cancelled the import.\nThe show document is likely to contain "
+                                              "incomplete console data."});
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
@@ -400,4 +406,6 @@ TEST_F(Vx76StreamTest, ClosingTheImportMidRunCancelsItAndWaits)
     EXPECT_EQ(dialog.ImportThread(), nullptr);
     EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM Patch")), QStringList{"2"});
     EXPECT_EQ(host.calls, (QStringList{"dirty", "file big.xml", "create tracked", "build tracked"}));
+    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(ctx.log->Text().endsWith(QStringLiteral("IMPORT CANCELLED.\n"))) << ctx.log->Text().toStdString();
 }

@@ -1,6 +1,7 @@
 #include "Vx76StreamFixture.h"
 
 #include "db/SQLiteDatabase.h"
+#include "imports/vx76/stream/Vx76StreamFile.h"
 #include "imports/vx76/stream/modVx76StreamImport.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
@@ -25,7 +26,31 @@ QByteArray paddedDocument(int size)
     return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
 }
 
+// Asks the run to stop once its first chunk has parsed.
+class CancelAfterFirstChunk : public thrdVx76XMLReader {
+public:
+    using thrdVx76XMLReader::thrdVx76XMLReader;
+
+protected:
+    void chunkParsed() override { CancelImport(); }
+};
+
 } // namespace
+
+// Only a cancel that left chunks of the file unread stopped the run: one
+// that came after the last chunk has the whole file stored.
+TEST_F(Vx76StreamTest, ACancelStopsTheRunOnlyWhenChunksAreLeft)
+{
+    for (const int size : {50000, 250000}) {
+        SCOPED_TRACE(size);
+        const QString path = writeFile(QStringLiteral("big.xml"), paddedDocument(size));
+        CancelAfterFirstChunk thread(runContext(analyse(path)));
+        thread.ProcessFile(path, everything());
+        thread.Wait();
+        EXPECT_FALSE(thread.Error()) << thread.ErrorMessage().toStdString();
+        EXPECT_EQ(thread.StoppedByCancel(), size > Vx76StreamFile::kChunkBytes);
+    }
+}
 
 TEST_F(Vx76StreamTest, ProgressClimbsByChunkToOneHundred)
 {

@@ -3,6 +3,7 @@
 #include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
 #include "platform/text/FwTicks.h"
@@ -62,8 +63,17 @@ void dlogVx76ImportProgress::CheckThread()
     // took back stored nothing.
     mStored = !mImportThread->Error() && !mImportThread->Context().rows.StoredNothing();
     finishRun();
+    // A cancel keeps only the chunks read before it, after a Replace without
+    // the old data the file was to replace: the show is likely incomplete,
+    // which the user is told as after a cancelled grandMA import.
+    const bool cancelled = mImportThread->StoppedByCancel() && !mImportThread->Error();
+    const QString keptOut = mImportThread->Context().keptOutReason;
     mImportThread.reset();
+    if (cancelled)
+        ConsoleDataOps::TellImportCancelled(*mCtx.doc.log);
     Finish();
+    if (!keptOut.isEmpty())
+        ConsoleDataOps::TellFileKeptOut(keptOut);
 }
 
 void dlogVx76ImportProgress::finishRun()

@@ -17,8 +17,11 @@ class IConsoleDataHost;
 // format and control type the run stored, the dirty mark and the file name
 // when the run changed the show, the last-import preset snapshot and the
 // tracked data rebuild. A file whose removal step the show refused leaves the
-// show, and the window's console, as they were. Cancel and the close box stop
-// the run after the chunk it is reading.
+// show, and the window's console, as they were, and is told in the box of a
+// file kept out. Cancel and the close box stop the run after the chunk it is
+// reading; a run they stopped before the end of its file is told in a box
+// that the show is likely to hold incomplete console data, and in the show's
+// log after the summary.
 class dlogVx76ImportProgress : public Vx76ProgressDialogBase {
     Q_OBJECT
 public:

@@ -30,6 +30,7 @@ void thrdVx76XMLReader::ProcessFile(const QString& path, const Vx76ImportOptions
     prepare(path);
     mOptions = options;
     mCancelImport.store(false);
+    mStoppedByCancel.store(false);
     mWriter = mFactory ? mFactory(mCtx, mOptions) : std::make_unique<modVx76StreamImport>(mCtx, mOptions);
     Start();
 }
@@ -129,6 +130,7 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
     if (!replaced) {
         if (atCommit)
             mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + error, true);
+        mCtx.keptOutReason = error;
         fail(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
         return;
     }
@@ -204,7 +206,7 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
     XMLReaderPlus reader;
     reader.Handler = std::make_shared<Vx76XML_DefaultHandler>(*mWriter);
     try {
-        Vx76StreamFile::Feed(file, reader, true, mCancelImport, mBytePosition, beginChunk, endChunk);
+        mStoppedByCancel.store(!Vx76StreamFile::Feed(file, reader, true, mCancelImport, mBytePosition, beginChunk, endChunk));
     } catch (...) {
         commit();
         endUnit();

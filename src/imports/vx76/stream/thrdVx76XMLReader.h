@@ -40,6 +40,9 @@ public:
     void ProcessFile(const QString& path, const Vx76ImportOptions& options);
     // The run stops before its next chunk; what it committed stays.
     void CancelImport() { mCancelImport.store(true); }
+    // Whether a cancel stopped the run before the end of its file (a cancel
+    // that came after the last chunk stopped nothing).
+    bool StoppedByCancel() const { return mStoppedByCancel.load(); }
 
     // Read once ThreadFinished is set.
     modVx76StreamImport::Counts ImportCounts() const;
@@ -67,6 +70,7 @@ private:
     Vx76ImportOptions mOptions;
     std::unique_ptr<modVx76StreamImport> mWriter;
     std::atomic<bool> mCancelImport{false};
+    std::atomic<bool> mStoppedByCancel{false};
     std::atomic<bool> mVersionInfoSaved{false};
     bool mRemovalWaits = false;
 };
