@@ -1,27 +1,33 @@
 #include "common/TextFileSave.h"
 
 #include "platform/files/FolderItem.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/text/FwText.h"
 
-#include <QFile>
+#include <QFileInfo>
 
-bool TextFileSave::ReplaceInPlace(const QString& path, const QByteArray& bytes, const QString& overwriteError)
+TextFileSave::Result TextFileSave::Replace(const QString& path, const QByteArray& bytes, const QString& overwriteError)
+{
+    int code = RemoveFolderInTheWay(path);
+    if (code == FolderItem::NoError) {
+        const WholeFileWriter::Outcome written = WholeFileWriter::Write(path, bytes);
+        if (written.Ok())
+            return Result::Saved;
+        code = written.ReplaceRefusedCode();
+        if (code == FolderItem::NoError) {
+            Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + fw::EndOfLine() + written.errorText);
+            return Result::Failed;
+        }
+    }
+    Prompts::instance().MsgBox(overwriteError + QString::number(code));
+    return Result::OverwriteRefused;
+}
+
+int TextFileSave::RemoveFolderInTheWay(const QString& path)
 {
     FolderItem target(path);
-    if (target.Exists() && !target.Remove()) {
-        Prompts::instance().MsgBox(overwriteError + QString::number(target.LastErrorCode()));
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
-        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + fw::EndOfLine() + file.errorString());
-        return false;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + fw::EndOfLine() + file.errorString());
-        return false;
-    }
-    return true;
+    if (!QFileInfo(path).isDir() || QFileInfo(path).isSymLink() || target.Remove())
+        return FolderItem::NoError;
+    return target.LastErrorCode();
 }

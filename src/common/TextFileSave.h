@@ -3,14 +3,22 @@
 #include <QByteArray>
 #include <QString>
 
-// The output windows' save of a chosen file, done in place: a file already
-// there is deleted first, and one that cannot be deleted stays as it was, with
-// `overwriteError` and the framework's error code shown. The bytes are then
-// written unbuffered, so a write the disk cuts short fails at once and what it
-// wrote stays; a failed create or write shows "Exception occured during save."
-// and the reason. True when the whole text was written. Main thread only.
+// The save of a text file the user chose (script and count output, scripts).
+// The text replaces a file already there only once it is whole, so a failed
+// save leaves that file as it was: when the folder refuses to replace it,
+// `overwriteError` and the framework's error code are shown; a failed create
+// or write (a full disk) shows "Exception occured during save." and the
+// reason. Main thread only.
 namespace TextFileSave {
 
-bool ReplaceInPlace(const QString& path, const QByteArray& bytes, const QString& overwriteError);
+enum class Result { Saved, OverwriteRefused, Failed };
+
+Result Replace(const QString& path, const QByteArray& bytes, const QString& overwriteError);
+
+// A folder where the file is to go is deleted first, as these saves delete
+// whatever is there: 0 when nothing stands in the way any more, else the
+// framework's error code of the failed deletion (a folder with something in
+// it). A file there is left for the write to replace.
+int RemoveFolderInTheWay(const QString& path);
 
 } // namespace TextFileSave

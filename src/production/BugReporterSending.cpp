@@ -2,6 +2,7 @@
 
 #include "production/BugReporter.h"
 
+#include "platform/files/WholeFileWriter.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/network/SocketErrors.h"
 
@@ -13,7 +14,6 @@
 #include <QNetworkRequest>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QSslConfiguration>
 #include <QUrl>
@@ -254,8 +254,7 @@ void BugReporter::DoSave()
         text += line.toUtf8() + "\r\n";
     // Written beside the chosen name and put in its place whole: a failed
     // write never leaves a cut report or an earlier file damaged.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!WholeFileWriter::Write(path, text).Ok()) {
         Prompts::instance().MsgBox(kFailedToCreateTextFile());
         return;
     }

@@ -186,5 +186,5 @@ void windCountOutput::SaveOutput(const QString& text)
                                                       suggested, {{QStringLiteral("TextFile"), {QStringLiteral("*.txt")}}});
     if (path.isEmpty())
         return;
-    TextFileSave::ReplaceInPlace(path, bytes, QStringLiteral("Save Text File - Overwrite File error :"));
+    TextFileSave::Replace(path, bytes, QStringLiteral("Save Text File - Overwrite File error :"));
 }

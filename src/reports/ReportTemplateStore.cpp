@@ -5,6 +5,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/CReportTemplate.h"
@@ -275,13 +276,9 @@ bool ReportTemplateStore::DBToFile(const CReportTemplate& reportTemplate)
         return false;
     }
 
-    // The folder is never made here: without it the write fails.
-    const QByteArray bytes = reportTemplate.Template_Data.toUtf8();
-    QFile file(path);
-    const bool written
-        = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written)
+    // The folder is never made here: without it the write fails. A write the
+    // disk cuts short leaves no half template to be listed.
+    if (!WholeFileWriter::Write(path, reportTemplate.Template_Data.toUtf8(), QIODevice::WriteOnly | QIODevice::NewOnly).Ok())
         prompts().MsgBox(kUnableToWrite);
     return true;
 }

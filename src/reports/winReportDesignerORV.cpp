@@ -288,9 +288,9 @@ void winReportDesignerORV::SwitchView(int view)
 
 bool winReportDesignerORV::WriteHTMLPages(const RKT_Doriza::DocumentPtr& document, const FolderItem& folder)
 {
-    // Each page deletes any older page of its name and is written in its
-    // place; the first page that cannot be deleted or written is told once
-    // and ends the export, the pages before it stay.
+    // Each page replaces any older page of its name once it is whole; the
+    // first page that cannot be written is told once and ends the export, the
+    // pages before it stay and so does the older page in its place.
     return ExportHTMLPages(document, folder, [](const IOException&) {
         Prompts::instance().MsgBox(QStringLiteral("Unable to write file."));
         return false;

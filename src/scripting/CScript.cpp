@@ -1,5 +1,6 @@
 #include "scripting/CScript.h"
 
+#include "common/TextFileSave.h"
 #include "platform/files/FolderItem.h"
 #include "platform/prompts/Prompts.h"
 #include "scripting/CScriptRuntime.h"
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -181,15 +181,7 @@ void CScript::SaveScript()
 
     if (RefusesOverwrite(mNonDB_File))
         return;
-    // Unbuffered: a buffered write that the disk cuts short is flushed by
-    // commit, which then keeps the shortened file as a good one.
-    QSaveFile file(mNonDB_File);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + QLatin1Char('\n') + reason);
-        return;
-    }
+    TextFileSave::Replace(mNonDB_File, bytes, OverwriteError());
     // Still dirty: each later save writes the file again.
 }
 
@@ -197,8 +189,7 @@ bool CScript::RefusesOverwrite(const QString& path)
 {
     if (!QFileInfo::exists(path) || (QFile::permissions(path) & QFileDevice::WriteOwner))
         return false;
-    Prompts::instance().MsgBox(QStringLiteral("Save Script File - Overwrite File error :")
-                               + QString::number(int(FolderItem::AccessDenied)));
+    Prompts::instance().MsgBox(OverwriteError() + QString::number(int(FolderItem::AccessDenied)));
     return true;
 }
 

@@ -64,6 +64,8 @@ public:
     // overwrite error has been shown, when the file at path exists and may
     // not be written.
     static bool RefusesOverwrite(const QString& path);
+    // "Save Script File - Overwrite File error :", which the error code follows.
+    static QString OverwriteError() { return QStringLiteral("Save Script File - Overwrite File error :"); }
     // Starts one run unless one is still going on (quiet: no message then).
     // With DisplayOutputWindow each run opens an output window of its own
     // (for a record held by shared_ptr) whose text area gets the output.

@@ -2,6 +2,7 @@
 
 #include "common/modMessages.h"
 #include "common/FileTypes.h"
+#include "common/TextFileSave.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/files/FileType.h"
@@ -18,7 +19,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -169,20 +169,12 @@ void dlogScriptEditor::OpenScript()
     SetScriptDirty(false);
 }
 
-QString dlogScriptEditor::writeText(const QString& path) const
+TextFileSave::Result dlogScriptEditor::writeText(const QString& path) const
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QString text = textScript->toPlainText();
     text.replace(lineEnd, QString::fromLatin1(kLineEnd));
-    const QByteArray bytes = text.toUtf8();
-    // Written beside the target and renamed over it: a failed save keeps
-    // the file that was there. Unbuffered, so a short write is seen here.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
-        return QString();
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
+    return TextFileSave::Replace(path, text.toUtf8(), CScript::OverwriteError());
 }
 
 void dlogScriptEditor::SaveScript()
@@ -193,12 +185,8 @@ void dlogScriptEditor::SaveScript()
     }
     if (CScript::RefusesOverwrite(mCurrentScriptFile))
         return;
-    const QString error = writeText(mCurrentScriptFile);
-    if (!error.isEmpty()) {
-        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + QLatin1Char('\n') + error);
-        return;
-    }
-    SetScriptDirty(false);
+    if (writeText(mCurrentScriptFile) == TextFileSave::Result::Saved)
+        SetScriptDirty(false);
 }
 
 void dlogScriptEditor::SaveAsScript()
@@ -210,14 +198,15 @@ void dlogScriptEditor::SaveAsScript()
                                                       suggested, {{QStringLiteral("Text File"), {QStringLiteral("*.txt")}}});
     if (path.isEmpty() || CScript::RefusesOverwrite(path))
         return;
-    const QString error = writeText(path);
-    if (!error.isEmpty()) {
-        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + QLatin1Char('\n') + error);
-        mCurrentScriptFile.clear();
-        return;
+    switch (writeText(path)) {
+    case TextFileSave::Result::Saved:
+        mCurrentScriptFile = path;
+        SetScriptDirty(false);
+        break;
+    case TextFileSave::Result::Failed: mCurrentScriptFile.clear(); break;
+    // The file that could not be replaced is still there: nothing changes.
+    case TextFileSave::Result::OverwriteRefused: break;
     }
-    mCurrentScriptFile = path;
-    SetScriptDirty(false);
 }
 
 bool dlogScriptEditor::CancelScriptClose()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TextFileSave.h"
+
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -65,8 +67,8 @@ protected:
 
 private:
     void Event_Open();
-    // Writes the text with the platform's line ends; the error, or empty.
-    QString writeText(const QString& path) const;
+    // Writes the text with the platform's line ends; a failure is shown.
+    TextFileSave::Result writeText(const QString& path) const;
 
     QString mCurrentScriptFile;
     std::shared_ptr<CScript> mRunEntry;

@@ -111,7 +111,7 @@ void windScriptOutput::SaveOutput(const QString& text, const QString& fileType)
         windowTitle() + extension, {{filterName, {QStringLiteral("*") + extension}}});
     if (path.isEmpty())
         return;
-    TextFileSave::ReplaceInPlace(path, content.toUtf8(), QStringLiteral("Save Script Output File - Overwrite File error :"));
+    TextFileSave::Replace(path, content.toUtf8(), QStringLiteral("Save Script Output File - Overwrite File error :"));
 }
 
 bool windScriptOutput::Event_CancelClose(bool appQuitting)

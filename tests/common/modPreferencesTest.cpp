@@ -3,10 +3,12 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/desktop/MemoryCredentialStore.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <cerrno>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -422,6 +424,56 @@ TEST_F(Preferences, SaveFailureGoesToTheCallerAndWritesNothing)
     EXPECT_THROW(mp::SavePreferences(), IOException);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("blocker/config/com.kelm.orvane.xml")));
     EXPECT_EQ(QFileInfo(dir.filePath("blocker")).size(), 0);
+}
+
+// A disk that fills while the file is written (at its first write, or only at
+// the last flush): the save raises with the system's words, the old file keeps
+// every byte, nothing is left beside it, and the next start reads it without a
+// message. The next save with room stores every value.
+TEST_F(Preferences, AFullDiskLeavesTheOldFileAsItWasAndTheNextSaveStoresEverything)
+{
+    mp::pEULAVersion = 4;
+    mp::pRecentShowFile = QStringLiteral("/shows/Gala.orv");
+    mp::SavePreferences();
+    const QString path = mp::PreferencesFilePath();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray old = f.readAll();
+    f.close();
+    const QStringList beside = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+
+    mp::pEULAVersion = 5;
+    mp::pRecentShowFile = QStringLiteral("/shows/Tour.orv");
+    for (const rlim_t room : {rlim_t(0), rlim_t(old.size() - 1)}) {
+        {
+            FileSizeLimit full(room);
+            ASSERT_TRUE(full.Active());
+            try {
+                mp::SavePreferences();
+                ADD_FAILURE() << "a save the disk cut short raised nothing";
+            } catch (const IOException& e) {
+                EXPECT_TRUE(e.message().endsWith(": " + qt_error_string(EFBIG))) << e.message().toStdString();
+            }
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old) << room;
+        f.close();
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), beside);
+    }
+
+    mp::ResetToDefaults();
+    mp::LoadPreferences();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(mp::pEULAVersion, 4);
+    EXPECT_EQ(mp::pRecentShowFile, "/shows/Gala.orv");
+
+    mp::pEULAVersion = 5;
+    mp::pRecentShowFile = QStringLiteral("/shows/Tour.orv");
+    mp::SavePreferences();
+    mp::ResetToDefaults();
+    mp::LoadPreferences();
+    EXPECT_EQ(mp::pEULAVersion, 5);
+    EXPECT_EQ(mp::pRecentShowFile, "/shows/Tour.orv");
 }
 
 // --- main window placement ---

@@ -8,6 +8,7 @@
 #include "records/cues/CCueList_CueInfo.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
+#include "support/FileSizeLimit.h"
 #include "support/PictureChecks.h"
 
 #include <QApplication>
@@ -419,6 +420,32 @@ TEST_F(ExportPhotos, AnUnreadablePhotoIsSkippedSilentlyAndARefusedFileIsTold)
         }
         EXPECT_EQ(prompts.messages(), c.messages);
     }
+}
+
+// A disk that fills during the export: each photo it cuts short is counted as
+// not written and leaves the earlier export's file of its name as it was.
+TEST_F(ExportPhotos, APhotoTheDiskCutsShortLeavesTheEarlierFileOfItsName)
+{
+    cue("1", "1", 1, "", {{1, jpeg(64, 48)}, {3, jpeg(64, 48)}});
+    const QStringList names{"Seq_1_Cue_1_Image_1.jpg", "Seq_1_Cue_1_Image_3.jpg"};
+    for (const QString& name : names) {
+        QFile old(folder.filePath(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an earlier export");
+    }
+    auto d = dialog();
+    chooseSequence(*d, "1");
+    tickAll(*d);
+    prompts.answerFile(folder.path());
+    {
+        FileSizeLimit full(100);
+        ASSERT_TRUE(full.Active());
+        d->UserActionDispatch("Clicked Export");
+    }
+    EXPECT_EQ(prompts.messages(), QStringList{"0 photos exported, 2 could not be written."});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+    for (const QString& name : names)
+        EXPECT_EQ(contentOf(folder.filePath(name)), "an earlier export") << name.toStdString();
 }
 
 // The box about refused files comes once the progress window has closed, and

@@ -5,6 +5,9 @@
 
 #include "platform/desktop/KeyboardState.h"
 #include "support/CaptionFit.h"
+#include "support/FileSizeLimit.h"
+#include <QDir>
+#include <QFile>
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -433,6 +436,39 @@ TEST_F(BugReporterTest, HoldingAltTurnsTheCaptionToSaveWithinHalfASecondAndSaves
     EXPECT_EQ(prompts.savesAsked().first().suggestedName, "Report.txt");
     alt = false;
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.SendButton()->text() == "Send"; }, 1000));
+}
+
+// A report saved over an earlier one on a disk that fills part-way: the
+// failure is told, the earlier file keeps its bytes and the window stays for
+// another try, which with room saves the whole report.
+TEST_F(BugReporterTest, ASaveTheDiskCutsShortIsToldAndLeavesTheEarlierFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Report.txt");
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier report");
+    earlier.close();
+    BugReporter w;
+    w.show();
+    prompts.answerFile(path);
+    {
+        FileSizeLimit full(8);
+        ASSERT_TRUE(full.Active());
+        w.DoSave();
+    }
+    EXPECT_EQ(prompts.messages(), QStringList{BugReporter::kFailedToCreateTextFile()});
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "an earlier report");
+    earlier.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Report.txt"});
+
+    prompts.clear();
+    prompts.answerFile(path);
+    w.DoSave();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(earlier.readAll()), w.MakeReport().join("\r\n") + "\r\n");
 }
 
 } // namespace

@@ -236,10 +236,9 @@ TEST_F(CountWindowTest, AFileThatCannotBeDeletedKeepsItsContent)
     EXPECT_TRUE(QFileInfo(taken + "/inside").isDir());
 }
 
-// The file there is deleted first and the new one written in its place: a
-// read-only file in a folder that allows it is replaced, and so is an empty
-// folder of that name.
-TEST_F(CountWindowTest, SaveDeletesTheFileThereAndWritesANewOne)
+// The new file takes the place of what is there: a read-only file in a folder
+// that allows it is replaced, and so is an empty folder of that name.
+TEST_F(CountWindowTest, SaveReplacesTheFileThere)
 {
     const QString readOnly = files.filePath("read-only.txt");
     writeFile(readOnly, "old");
@@ -259,8 +258,9 @@ TEST_F(CountWindowTest, SaveDeletesTheFileThereAndWritesANewOne)
     EXPECT_EQ(contents(folder), "new");
 }
 
-// A write that fails is told; what it wrote before the failure stays on disk.
-TEST_F(CountWindowTest, AFailedWriteIsToldAndLeavesWhatItWrote)
+// A write that fails (a full disk) is told and leaves the file that was there;
+// the same save with room stores the whole text.
+TEST_F(CountWindowTest, AFailedWriteIsToldAndLeavesTheOldFile)
 {
     const QString path = files.filePath("count.txt");
     writeFile(path, "old");
@@ -273,7 +273,13 @@ TEST_F(CountWindowTest, AFailedWriteIsToldAndLeavesWhatItWrote)
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().first().startsWith("Exception occured during save.\n"))
         << prompts.messages().first().toStdString();
-    EXPECT_EQ(contents(path), QByteArray(1024, 'x'));
+    EXPECT_EQ(contents(path), "old");
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"count.txt"});
+    prompts.clear();
+    prompts.answerFile(path);
+    count->SaveOutput(QString(100000, QLatin1Char('x')));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(contents(path), QByteArray(100000, 'x'));
 
     // A folder that is not there: the file cannot be made.
     prompts.clear();

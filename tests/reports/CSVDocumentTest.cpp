@@ -5,7 +5,9 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/runtime/OrvException.h"
+#include "support/FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,6 +25,11 @@ struct CSVFixture : ::testing::Test {
         QFile in(file(name).NativePath());
         EXPECT_TRUE(in.open(QIODevice::ReadOnly));
         return in.readAll();
+    }
+    QByteArray contents() const
+    {
+        QFile in(file().NativePath());
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
     }
     RKT_CSVDocument read(const QByteArray& bytes, bool header = false)
     {
@@ -119,25 +126,31 @@ TEST_F(CSVFixture, HeaderRowsNameColumnsAndShiftDataRows)
     EXPECT_EQ(RKT_CSVDocument().RowCount(), 0);
 }
 
-TEST_F(CSVFixture, ReplacingWritesTheFileInPlaceAndAppendingAddsToIt)
+TEST_F(CSVFixture, ReplacingOrAppendingChangesTheFileOnlyWhenTheWholeTextIsStored)
 {
     QFile earlier(file().NativePath());
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("old,longer,content\r\n");
     earlier.close();
-    // A reader holding the old file sees the new rows: the file itself is
-    // truncated and rewritten, not replaced by another one.
-    QFile held(file().NativePath());
-    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
 
     RKT_CSVDocument document;
     document.Cell(0, 0, QStringLiteral("new"));
     ASSERT_EQ(written(document), QByteArray("new\r\n"));
-    EXPECT_EQ(held.readAll(), QByteArray("new\r\n"));
     EXPECT_TRUE(document.ExportFile(file(), false));
-    QFile in(file().NativePath());
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    EXPECT_EQ(in.readAll(), QByteArray("new\r\nnew\r\n"));
+    EXPECT_EQ(contents(), QByteArray("new\r\nnew\r\n"));
+
+    // A disk that fills part-way: the replace answers false, the append
+    // raises, and either way the file keeps every byte it had.
+    for (int row = 1; row < 400; ++row)
+        document.Cell(row, 0, QStringLiteral("row %1").arg(row));
+    {
+        FileSizeLimit full(64);
+        ASSERT_TRUE(full.Active());
+        EXPECT_FALSE(document.ExportFile(file(), true));
+        EXPECT_THROW(document.ExportFile(file(), false), IOException);
+    }
+    EXPECT_EQ(contents(), QByteArray("new\r\nnew\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.csv"});
 
     EXPECT_FALSE(document.ExportFile(UnwritableFile(), true));
     EXPECT_FALSE(document.ExportFile(FolderItem(), true)); // no file and no CSVFile

@@ -16,6 +16,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/graphics/FwPicture.h"
 #include "platform/runtime/OrvException.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,23 +243,27 @@ TEST_F(HTMLFixture, BarcodesWriteNothingRaiseNothingAndLogNothing)
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
-TEST_F(HTMLFixture, AnEarlierPageFileIsOverwrittenInPlace)
+TEST_F(HTMLFixture, AnEarlierPageFileIsReplacedOnlyByAWholePage)
 {
-    const QString path = dir.filePath(QStringLiteral("page_1.html"));
-    QFile earlier(path);
+    QFile earlier(path());
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write(QByteArray(20000, 'x'));
     earlier.close();
-    // A reader holding the old file sees the new page: the file itself is
-    // truncated and rewritten, not replaced by another one.
-    QFile held(path);
-    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
-    HTMLRenderer renderer{FolderItem(path)};
-    std::make_shared<Page>(100, 100)->Render(&renderer, pointView());
-    const QByteArray seen = held.readAll();
-    EXPECT_TRUE(seen.endsWith("</html>"));
-    EXPECT_FALSE(seen.contains('x' + QByteArray(100, 'x')));
-    EXPECT_EQ(seen, renderer.GetHTML().toUtf8());
+    {
+        // The disk fills part-way through the page.
+        FileSizeLimit full(100);
+        ASSERT_TRUE(full.Active());
+        HTMLRenderer renderer{FolderItem(path())};
+        EXPECT_THROW(std::make_shared<Page>(100, 100)->Render(&renderer, pointView()), IOException);
+    }
+    QFile kept(path());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(20000, 'x'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page_1.html"});
+
+    const QString html = render(std::make_shared<Page>(100, 100));
+    EXPECT_TRUE(html.endsWith("</html>"));
+    EXPECT_FALSE(html.contains('x' + QString(100, 'x')));
 }
 
 TEST_F(HTMLFixture, AFileThatCannotBeWrittenRaisesAndTheOldPageStays)

@@ -20,6 +20,7 @@
 #include "platform/graphics/QPainterGraphics.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -155,6 +157,21 @@ TEST_F(PdfFixture, EngineFailuresAreAskedAsFileErrorsAndKeepTheOldFile)
     EXPECT_EQ(explanations(), QStringList({"File Error. ErrorCode: 5\nThe PDF document has no pages."}));
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), QByteArray("old"));
+    existing.close();
+
+    // A disk that fills while the document is written: a write error in the
+    // system's words, and the old file stays whole with nothing beside it.
+    prompts.clear();
+    {
+        FileSizeLimit full(200);
+        ASSERT_TRUE(full.Active());
+        Renderer cut{FolderItem(file())};
+        EXPECT_NO_THROW(documentOf({{612, 792}, {612, 792}})->Render(&cut, pointView()));
+    }
+    EXPECT_EQ(explanations(), QStringList({"File Error. ErrorCode: 2\n" + qt_error_string(EFBIG)}));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
 }
 
 TEST_F(PdfFixture, ShapesAreFilledAndOutlinedInTheirStylesColoursAtGroupOffsets)

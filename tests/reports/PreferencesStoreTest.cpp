@@ -1,10 +1,13 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/desktop/MemoryCredentialStore.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/runtime/OrvException.h"
+#include "support/FileSizeLimit.h"
 #include "reports/kit/PreferencesModule.h"
 
 #include "ReportKitFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -78,6 +81,25 @@ TEST_F(PreferencesStoreTest, TheFileKeepsEachEntrysTypeAndValueAcrossARun)
     PreferencesModule::SavePrefs();
     EXPECT_EQ(element("EMailSecureConnection").value("data"), QJsonValue("True"));
     EXPECT_EQ(element("Odd").value("type").toString(), "Colour");
+}
+
+TEST_F(PreferencesStoreTest, AFullDiskRaisesAndLeavesTheFileAsItWas)
+{
+    PreferencesModule::SetPref("ServerAddress", "String", "mail.example.org");
+    PreferencesModule::SavePrefs();
+    const QByteArray old = fileText();
+    PreferencesModule::SetPref("ServerAddress", "String", "smtp.example.org");
+    {
+        FileSizeLimit full(old.size() - 1);
+        ASSERT_TRUE(full.Active());
+        EXPECT_THROW(PreferencesModule::SavePrefs(), IOException);
+    }
+    EXPECT_EQ(fileText(), old);
+    const QFileInfo file(PreferencesModule::PrefsFile().NativePath());
+    EXPECT_EQ(file.dir().entryList(QDir::Files | QDir::Hidden), QStringList{file.fileName()});
+
+    PreferencesModule::SavePrefs();
+    EXPECT_EQ(element("ServerAddress").value("data"), QJsonValue("smtp.example.org"));
 }
 
 TEST_F(PreferencesStoreTest, AnEmptyTableIsSavedAsAnEmptyObjectAndABrokenFileReadsAsEmpty)

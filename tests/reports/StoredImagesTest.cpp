@@ -212,7 +212,7 @@ TEST_F(StoredImagesTest, ABadTypedNameWritesNothingAnywhere)
     EXPECT_EQ(mPrompts.textsAsked().size(), asked);
 }
 
-TEST_F(StoredImagesTest, AReplaceDeletesTheOldImageFirstAndAFailureRaises)
+TEST_F(StoredImagesTest, AReplaceKeepsTheOldImageUntilTheNewOneIsWholeAndAFailureRaises)
 {
     const QImage big = picture(400, 400, Qt::red);
     big.save(Images() + "/logo.png");
@@ -241,15 +241,15 @@ TEST_F(StoredImagesTest, AReplaceDeletesTheOldImageFirstAndAFailureRaises)
     EXPECT_EQ(TestFiles::Bytes(Images() + "/logo.png"), old);
 
     // Replace answered, then the write fails part-way (the disk is full): the
-    // old image was deleted before the write, and the failure raises.
+    // failure raises and the old image stays as it was.
     mPrompts.answerDialog(Prompts::Button::Action);
     {
         FileSizeLimit limit(1024);
         ASSERT_TRUE(limit.Active());
         EXPECT_THROW(StoreDroppedImage(FolderItem(jpeg), noise), IOException);
     }
-    EXPECT_NE(TestFiles::Bytes(Images() + "/logo.png"), old);
-    EXPECT_TRUE(LoadStoredImage("logo").isNull());
+    EXPECT_EQ(TestFiles::Bytes(Images() + "/logo.png"), old);
+    EXPECT_EQ(StoredFiles(), QStringList{"logo.png"});
 }
 
 TEST_F(StoredImagesTest, LoadingFindsOnlyFilesInsideTheImagesFolder)

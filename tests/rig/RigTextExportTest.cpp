@@ -10,6 +10,7 @@
 #include "platform/runtime/OrvException.h"
 #include "rig/textfiles/RigTextExportWriter.h"
 #include "rig/textfiles/RigTextImporter.h"
+#include "support/FileSizeLimit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -164,7 +165,7 @@ TEST_F(RigTextExportTest, TheSuggestedNameFollowsTheSeparator)
     EXPECT_EQ(RigTextExportWriter::SuggestedFileName(QStringLiteral("Show"), QString()), QStringLiteral("Show.txt"));
 }
 
-TEST_F(RigTextExportTest, TheChosenFileIsReplacedInPlaceAndAFailedWriteKeepsWhatWasWritten)
+TEST_F(RigTextExportTest, TheChosenFileIsReplacedOnlyByAWholeExport)
 {
     fixture({"UUID", "Channel", "FixtureType"}, {"A1", 1, "Spot"});
     const QString path = oldFile();
@@ -179,14 +180,27 @@ TEST_F(RigTextExportTest, TheChosenFileIsReplacedInPlaceAndAFailedWriteKeepsWhat
     EXPECT_EQ(read(path), QByteArray("1\n"));
     EXPECT_TRUE(prompts.messages().isEmpty());
 
-    // A lookup that fails stops the export: the old file is gone already and the
-    // new one holds the header written before the failure.
+    // A lookup that fails stops the export: the file from before stays, and
+    // nothing half-written is left beside it.
     RigTextExportSource source = RigWindowLinks::RigTextExportSourceFor(*window);
     source.fixturePower = [](const QString&) -> QString { throw DatabaseException(QStringLiteral("gone")); };
     EXPECT_THROW(
         RigTextExportWriter::WriteFile(path, source, options(QStringLiteral(","), QStringLiteral("Channel,Fixture Power"), true)),
         DatabaseException);
-    EXPECT_EQ(read(path), QByteArray("Channel,Fixture Power\r\n"));
+    EXPECT_EQ(read(path), QByteArray("1\n"));
+
+    // A disk that fills part-way: told with the system's words, the old file kept.
+    for (int i = 2; i < 500; ++i)
+        fixture({"UUID", "Channel", "FixtureType"}, {QStringLiteral("A%1").arg(i), i, "Spot"});
+    prompts.answerFile(path);
+    {
+        FileSizeLimit full(1024);
+        ASSERT_TRUE(full.Active());
+        RigWindowLinks::RunRigTextExport(*window, options(QStringLiteral(","), QStringLiteral("Channel")));
+    }
+    EXPECT_EQ(prompts.messages(), QStringList{"The text export could not be written: " + qt_error_string(EFBIG)});
+    EXPECT_EQ(read(path), QByteArray("1\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
 
 TEST_F(RigTextExportTest, ATargetThatCannotBeDeletedOrCreatedIsReported)

@@ -3,6 +3,7 @@
 #include "common/modAppGlobals.h"
 #include "common/text/modTextParsing.h"
 #include "platform/desktop/CredentialStore.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
@@ -255,9 +255,13 @@ void writeFile()
     const QString folder = preferencesFolder();
     if (!QDir().mkpath(folder))
         throw IOException(QStringLiteral("Cannot create the preferences folder %1").arg(folder));
-    QSaveFile file(QDir(folder).filePath(kFileName));
+    // The old file stays until the new one is whole: on a full disk the next
+    // start still reads every setting.
+    WholeFileWriter file(QDir(folder).filePath(kFileName));
+    const auto failed
+        = [&file] { return IOException(QStringLiteral("Cannot write %1: %2").arg(file.Target(), file.ErrorText())); };
     if (!file.open(QIODevice::WriteOnly))
-        throw IOException(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        throw failed();
     QXmlStreamWriter w(&file);
     w.setAutoFormatting(true);
     w.writeStartDocument();
@@ -272,9 +276,9 @@ void writeFile()
     w.writeEndElement();
     w.writeEndDocument();
     if (w.hasError())
-        throw IOException(QStringLiteral("Cannot write %1").arg(file.fileName()));
-    if (!file.commit())
-        throw IOException(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        file.Cancel();
+    if (!file.Commit())
+        throw failed();
 }
 
 QList<QRect> systemScreens()

@@ -2,6 +2,7 @@
 
 #include "common/modAppGlobals.h"
 #include "devices/camera/modCameraControl.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/runtime/OrvException.h"
@@ -9,7 +10,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <cerrno>
 #include <deque>
 #include <mutex>
 
@@ -153,21 +154,19 @@ void onObjectChanged(CameraHandle camera, const ICanonSdk::DirectoryItem& item)
     }
     const QDir folder(folderPath);
     const QString name = uniqueName(folder, cameraName);
-    QFile file(folder.filePath(name));
     // A file that cannot be made or written is a download error like the
-    // camera's own: logged and shown, under the SDK's code for it.
-    int fileError = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        fileError = kFileOpenError;
-    else if (file.write(bytes) != bytes.size())
-        fileError = file.error() == QFileDevice::ResourceError ? kDiskFullError : kFileWriteError;
-    if (fileError != 0) {
-        reportFromHandler(fileError);
-        file.remove();
+    // camera's own: logged and shown, under the SDK's code for it. What a
+    // failed write made is removed.
+    const WholeFileWriter::Outcome written
+        = WholeFileWriter::Write(folder.filePath(name), bytes, QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (!written.Ok()) {
+        const bool full = written.errorNumber == ENOSPC || written.errorNumber == EDQUOT;
+        reportFromHandler(written.failedStep == WholeFileWriter::Step::Create ? kFileOpenError
+                          : full                                              ? kDiskFullError
+                                                                              : kFileWriteError);
         Canon_AddEventToQueue({kCAPTURE_FAILED, cameraName});
         return;
     }
-    file.close();
     // The RAW half of a RAW+JPEG pair stays on disk but takes no request.
     if (decodable(bytes))
         Canon_AddEventToQueue({QStringLiteral("CANON_FILE_DOWNLOADED"), name});

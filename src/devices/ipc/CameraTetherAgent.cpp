@@ -2,6 +2,7 @@
 
 #include "common/modAppGlobals.h"
 #include "platform/files/FolderItem.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/desktop/ILaunchAgentService.h"
 
 #include <QCoreApplication>
@@ -111,15 +112,7 @@ bool InstallLaunchAgentFile()
 
 bool WriteLaunchAgentFile(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = kLaunchAgentPlist().toUtf8();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return !path.isEmpty() && WholeFileWriter::Write(path, kLaunchAgentPlist().toUtf8()).Ok();
 }
 
 bool IsLaunchAgentFileCurrent()

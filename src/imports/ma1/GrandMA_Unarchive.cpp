@@ -2,6 +2,7 @@
 
 #include "common/modAppGlobals.h"
 #include "imports/ImportLogSink.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -304,7 +305,7 @@ void GrandMA_Unarchive::Run()
     QStringList firstFolder; // the first directory entry's name, which the root stands for
     bool rootIsArchiveFolder = false;
     int64_t remaining = 0;
-    std::unique_ptr<QFile> output;
+    std::unique_ptr<WholeFileWriter> output;
     // What an extension header's data are for: a GNU long name ('L'), a pax
     // header ('x', or 'g' for every later entry), or nothing to keep.
     char collecting = 0;
@@ -323,13 +324,18 @@ void GrandMA_Unarchive::Run()
         if (inEntry) {
             const int64_t take = std::min<int64_t>(remaining, n);
             if (output && output->write(reinterpret_cast<const char*>(block), take) != take)
-                throw IOException(QStringLiteral("Unable to write ") + output->fileName() + QStringLiteral(": ")
-                                  + output->errorString());
+                throw IOException(QStringLiteral("Unable to write ") + output->Target() + QStringLiteral(": ")
+                                  + output->ErrorText());
             if (collecting)
                 collected.append(reinterpret_cast<const char*>(block), int(take));
             remaining -= take;
             if (remaining == 0) {
                 inEntry = false;
+                // The entry's last bytes reach the disk here: a full disk
+                // must not leave a shortened file to be imported as whole.
+                if (output && !output->Commit())
+                    throw IOException(QStringLiteral("Unable to write ") + output->Target() + QStringLiteral(": ")
+                                      + output->ErrorText());
                 output.reset();
                 if (collecting == 'L') {
                     longName = collected.left(int(qstrnlen(collected.constData(), size_t(collected.size()))));
@@ -425,9 +431,10 @@ void GrandMA_Unarchive::Run()
         const QString folder = QFileInfo(target).path();
         if (!QDir().mkpath(folder) || !insideFolder(folder, extraction))
             throw IOException(QStringLiteral("Unable to create ") + folder);
-        output = std::make_unique<QFile>(target);
-        if (!output->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw IOException(QStringLiteral("Unable to write ") + target + QStringLiteral(": ") + output->errorString());
+        // A private copy for this run only: nothing needs it after a power cut.
+        output = std::make_unique<WholeFileWriter>(target, WholeFileWriter::Sync::None);
+        if (!output->open(QIODevice::WriteOnly))
+            throw IOException(QStringLiteral("Unable to write ") + target + QStringLiteral(": ") + output->ErrorText());
         mEntryCount.fetch_add(1);
     }
     if (inEntry)

@@ -12,6 +12,7 @@
 #include "photos/export/PhotoExportNames.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/graphics/FwGraphics.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/runtime/OrvException.h"
@@ -21,12 +22,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHash>
-#include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -120,14 +119,8 @@ QImage thumbnail(const SlotPhoto& photo, bool drawings)
 
 bool writeJpeg(const QString& path, const QImage& image)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "jpg");
-    writer.setQuality(100);
-    if (!writer.write(image))
-        return false;
-    return file.commit();
+    // A picture the disk cuts short leaves the file that was there.
+    return WholeFileWriter::WriteImage(path, image, "jpg", 100).Ok();
 }
 
 // A slot that gives no picture writes no file, as the export skips it; only a

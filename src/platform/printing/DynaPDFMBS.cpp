@@ -1,5 +1,6 @@
 #include "platform/printing/DynaPDFMBS.h"
 
+#include "platform/files/WholeFileWriter.h"
 #include "platform/graphics/AppFonts.h"
 #include "platform/graphics/FwGraphics.h"
 
@@ -11,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 #include <cmath>
@@ -56,9 +56,9 @@ bool DynaPDFMBS::CreateNewPDF(const FolderItem& outPDF)
     mPageOpen = false;
     QIODevice* device = nullptr;
     if (outPDF.IsValid()) {
-        mFile = std::make_unique<QSaveFile>(outPDF.NativePath());
+        mFile = std::make_unique<WholeFileWriter>(outPDF.NativePath());
         if (!mFile->open(QIODevice::WriteOnly)) {
-            fileError(kCreateFileError, mFile->errorString());
+            fileError(kCreateFileError, mFile->ErrorText());
             mFile.reset();
             return false;
         }
@@ -178,9 +178,9 @@ bool DynaPDFMBS::CloseFile()
         return false;
     }
     if (mFile) {
-        const bool committed = mFile->commit();
+        const bool committed = mFile->Commit();
         if (!committed)
-            fileError(kWriteFileError, mFile->errorString());
+            fileError(kWriteFileError, mFile->ErrorText());
         mFile.reset();
         return committed;
     }

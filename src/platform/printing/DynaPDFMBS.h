@@ -14,7 +14,7 @@
 class QBuffer;
 class QPainter;
 class QPdfWriter;
-class QSaveFile;
+class WholeFileWriter;
 
 // The PDF engine the report kit writes PDF through, with the calls and events
 // of the plugin kit's engine class that the report kit uses, over Qt's PDF
@@ -143,7 +143,7 @@ private:
     // Error event with the file-error bit.
     void fileError(int code, const QString& message);
 
-    std::unique_ptr<QSaveFile> mFile;
+    std::unique_ptr<WholeFileWriter> mFile;
     std::unique_ptr<QBuffer> mMemory;
     std::unique_ptr<QPdfWriter> mWriter;
     std::unique_ptr<QPainter> mPainter;

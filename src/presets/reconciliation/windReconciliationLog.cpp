@@ -2,6 +2,7 @@
 
 #include "platform/desktop/WindowFrame.h"
 #include "common/FileTypes.h"
+#include "common/TextFileSave.h"
 #include "platform/files/FileType.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
@@ -9,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 windReconciliationLog::windReconciliationLog(const QString& text, QWidget* parent)
@@ -61,15 +61,7 @@ void windReconciliationLog::SaveOutput(const QString& text)
                                                       windowTitle() + extension, {{typeName, {QStringLiteral("*") + extension}}});
     if (path.isEmpty())
         return;
-    // Unbuffered, so a short write (a full disk) is seen here and not lost
-    // in the commit's flush.
-    QSaveFile file(path);
-    const QByteArray bytes = content.toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + fw::EndOfLine() + reason);
-    }
+    TextFileSave::Replace(path, content.toUtf8(), QStringLiteral("Save log File - Overwrite File error :"));
 }
 
 void windReconciliationLog::resizeEvent(QResizeEvent* event)

@@ -10,6 +10,7 @@
 #include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/DragData.h"
 #include "platform/files/FileType.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/graphics/FwPicture.h"
 #include "platform/widgets/ImageWell.h"
 #include "platform/prompts/Prompts.h"
@@ -30,7 +31,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -352,8 +352,7 @@ QString windGoboEntry::imgeGobo_MouseDown(bool runDrag)
         return QString();
     const QString name = DragData::DragFileName(cmboManufacturer->currentText() + QLatin1Char('-') + editTitle->text());
     const QString path = folder + QLatin1Char('/') + name;
-    QImageWriter writer(path, "JPG");
-    if (!writer.write(mGoboImage))
+    if (!WholeFileWriter::WriteImage(path, mGoboImage, "JPG").Ok())
         return QString();
     if (runDrag) {
         auto* drag = new QDrag(this);

@@ -1,5 +1,6 @@
 #include "profiles/wheelloads/WheelCanvas.h"
 
+#include "platform/files/WholeFileWriter.h"
 #include "platform/widgets/DragData.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QImageWriter>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,8 +52,7 @@ QString WheelCanvas::WriteWheelFile(const QString& loadName, int kind, int wheel
         return QString();
     const QString path = folder + QLatin1Char('/')
                          + DragData::DragFileName(WheelFileName(loadName, kind, wheel, renderer.description.isAnimationWheel));
-    QImageWriter writer(path, "JPG");
-    return writer.write(GetWheelAsPicture()) ? path : QString();
+    return WholeFileWriter::WriteImage(path, GetWheelAsPicture(), "JPG").Ok() ? path : QString();
 }
 
 bool WheelCanvas::DragOverAt(const QMimeData* data, const QPoint& point)

@@ -2,6 +2,7 @@
 
 #include "common/WorkingFolder.h"
 #include "platform/files/AppResources.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/desktop/CredentialStore.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <mutex>
@@ -81,10 +81,10 @@ QJsonObject elementOf(const Pref& pref)
 void writePrefsFile(const FolderItem& target, const QJsonArray& entries)
 {
     const QByteArray text = entries.isEmpty() ? QByteArray("{}") : QJsonDocument(entries).toJson(QJsonDocument::Indented);
-    QSaveFile file(target.NativePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    const WholeFileWriter::Outcome written = WholeFileWriter::Write(target.NativePath(), text);
+    if (!written.Ok())
         throw IOException(QStringLiteral("PreferencesModule.SavePrefs - the file \"%1\" could not be written: %2")
-                              .arg(target.NativePath(), file.errorString()));
+                              .arg(target.NativePath(), written.errorText));
 }
 
 } // namespace

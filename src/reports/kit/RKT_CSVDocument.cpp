@@ -1,12 +1,14 @@
 #include "reports/kit/RKT_CSVDocument.h"
 
+#include "platform/files/WholeFileWriter.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QFile>
 
 namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
-}
+constexpr qint64 kCopyChunk = 1 << 20;
+} // namespace
 
 void RKT_CSVDocument::Row::SetValue(int64_t column, const QString& text)
 {
@@ -118,29 +120,43 @@ bool RKT_CSVDocument::ExportFile(const FolderItem& file, bool overwrite)
     if (!target.IsValid())
         return false;
     const bool append = !overwrite && target.Exists();
-    // Written in place: on a failure what was written so far stays.
-    QFile out(target.NativePath());
-    if (!out.open(QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate)))
+    // The old file is replaced only by a whole new one, so an append too is
+    // written as the old text followed by the rows: a failure leaves the file
+    // as it was.
+    WholeFileWriter out(target.NativePath());
+    if (!out.open(QIODevice::WriteOnly))
         return false;
+    bool written = true;
+    QString readFailure;
+    if (append) {
+        QFile old(target.NativePath());
+        written = old.open(QIODevice::ReadOnly);
+        while (written && !old.atEnd()) {
+            const QByteArray chunk = old.read(kCopyChunk);
+            written = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+        }
+        if (old.error() != QFileDevice::NoError)
+            readFailure = old.errorString();
+    }
     // Stored rows are written, the header row with them.
     const bool hadHeader = bHasHeaderRow;
     bHasHeaderRow = false;
-    bool written = true;
     for (const int64_t index : mRowOrder) {
+        if (!written)
+            break;
         const QString line = GetDelimitedRow(index);
         if (line.isEmpty())
             continue;
         const QByteArray bytes = (line + kLineEnd).toUtf8();
-        if (out.write(bytes) != bytes.size()) {
-            written = false;
-            break;
-        }
+        written = out.write(bytes) == bytes.size();
     }
     bHasHeaderRow = hadHeader;
-    written = written && out.flush();
-    out.close();
+    if (!written)
+        out.Cancel();
+    written = out.Commit();
     if (append && !written)
-        throw IOException(QStringLiteral("The CSV file %1 could not be written: %2").arg(target.NativePath(), out.errorString()));
+        throw IOException(QStringLiteral("The CSV file %1 could not be written: %2")
+                              .arg(target.NativePath(), readFailure.isEmpty() ? out.ErrorText() : readFailure));
     return written;
 }
 

@@ -50,8 +50,9 @@ public:
     bool ImportFile(const FolderItem& file, bool hasHeaderRow);
     // Writes every stored row (the header row too) to the file, or to CSVFile
     // when `file` is not valid; appends to an existing file unless
-    // `overwrite`. False for no target or a target that cannot be written;
-    // an append that fails midway raises IOException.
+    // `overwrite`. The file changes only once the whole new text is stored.
+    // False for no target or a target that cannot be written; an append that
+    // fails raises IOException.
     bool ExportFile(const FolderItem& file, bool overwrite);
 
     // The text of a cell of a data row; empty for an absent row or cell.

@@ -1,17 +1,18 @@
 #include "rig/textfiles/RigTextExportWriter.h"
 
+#include "common/TextFileSave.h"
 #include "common/text/modDMXAddress.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/files/FolderItem.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QHash>
 #include <QIODevice>
 #include <QLocale>
-#include <QFile>
 #include <vector>
 
 namespace RigTextExportWriter {
@@ -232,18 +233,21 @@ void write(QIODevice& out, const RigTextExportSource& source, const RigTextExpor
 
 int WriteFile(const QString& path, const RigTextExportSource& source, const RigTextExportOptions& options)
 {
-    FolderItem target(path);
-    if (target.Exists()) {
-        target.Remove();
-        if (target.LastErrorCode() != FolderItem::NoError)
-            return target.LastErrorCode();
+    if (const int code = TextFileSave::RemoveFolderInTheWay(path))
+        return code;
+    // The old file goes only when the new one is whole: a full disk leaves it.
+    WholeFileWriter out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (const int code = out.Result().ReplaceRefusedCode())
+            return code;
+        throw IOException(QStringLiteral("The text export could not be created: ") + out.ErrorText());
     }
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw IOException(QStringLiteral("The text export could not be created: ") + out.errorString());
     write(out, source, options);
-    if (!out.flush())
-        throw IOException(QStringLiteral("The text export could not be written: ") + out.errorString());
+    if (!out.Commit()) {
+        if (const int code = out.Result().ReplaceRefusedCode())
+            return code;
+        throw IOException(QStringLiteral("The text export could not be written: ") + out.ErrorText());
+    }
     return FolderItem::NoError;
 }
 

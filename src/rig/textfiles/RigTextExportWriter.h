@@ -44,11 +44,11 @@ namespace RigTextExportWriter {
 // empty field list.
 void write(QIODevice& out, const RigTextExportSource& source, const RigTextExportOptions& options);
 
-// Writes the export to `path` in place: an existing file is deleted, then
-// the new one is created and written. Answers the framework's error code of
-// a deletion that failed (FolderItem's codes; nothing is written then), else
-// 0. A file that cannot be created or written, or a failure of write(),
-// raises on; the file keeps what was written so far.
+// Writes the export to `path`, replacing a file there only once the new one
+// is whole. Answers the framework's error code (FolderItem's) when the folder
+// refuses to replace an existing file, else 0. A file that cannot be created
+// or written, or a failure of write(), raises on; an old file stays as it was
+// and nothing half-written is left.
 int WriteFile(const QString& path, const RigTextExportSource& source, const RigTextExportOptions& options);
 
 // The file name the save dialog suggests: the window title without its first

@@ -1,10 +1,12 @@
 #include "imports/ImportLogSink.h"
 #include "imports/ma1/GrandMA_Unarchive.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -281,6 +283,30 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
+
+// A disk that fills while an entry is unpacked, also only at the entry's last
+// bytes: the run ends with the system's words and offers no folder, so no
+// shortened file is imported as whole.
+TEST_F(GrandMAUnarchive, AnEntryTheDiskCutsShortEndsTheRunWithItsError)
+{
+    for (const qsizetype size : {qsizetype(200000), qsizetype(3000)}) {
+        SCOPED_TRACE(size);
+        const QString path = dir.filePath("show.tar.gz");
+        writeGzip(path, tar({{"Seq 1.csv", QByteArray(size, 'c')}}));
+        unpacker = std::make_unique<Unpacker>();
+        unpacker->SetImportLog(log);
+        {
+            FileSizeLimit full(1000);
+            ASSERT_TRUE(full.Active());
+            ASSERT_FALSE(unpacker->UnarchiveFile(path));
+            unpacker->Deliver();
+        }
+        EXPECT_EQ(unpacker->GetState(), WorkerThread::State::EndedWithError);
+        EXPECT_TRUE(unpacker->failure.endsWith(qt_error_string(EFBIG))) << unpacker->failure.toStdString();
+        EXPECT_TRUE(unpacker->completedFolder.isEmpty());
+        unpacker->RemoveTempFiles();
+    }
+}
 
 // No size or count bounds an archive: a large entry and many entries are
 // written whole and offered.

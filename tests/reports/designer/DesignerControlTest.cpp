@@ -9,10 +9,13 @@
 #include "platform/graphics/MeasureGraphics.h"
 #include "reports/kit/layout/PrintText.h"
 #include "support/CaptionFit.h"
+#include "support/FileSizeLimit.h"
 #include "../UnwritableFile.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <cerrno>
 
 using namespace designertest;
 using PAF_PrintKit::PrintText;
@@ -767,6 +770,31 @@ TEST_F(DesignerControl, AFailedSaveAsIsReportedKeepsTheHistoriesAndMakesTheChose
     EXPECT_TRUE(designer->HasUnsavedEdits());
     EXPECT_EQ(Canvas().ReportName, target.Name());
     EXPECT_EQ(designer->ResolveFileReference(Canvas().ReportPath).NativePath(), target.NativePath());
+}
+
+TEST_F(DesignerControl, ASaveTheDiskCutsShortIsReportedAndKeepsTheSavedTemplate)
+{
+    ConnectTo(MakeShowData());
+    const QString target = dir.filePath("saved.json");
+    designer->AskSaveFileName = [&](const QString&) { return FolderItem(target); };
+    ASSERT_TRUE(designer->SaveReport());
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray old = saved.readAll();
+    saved.close();
+
+    designer->GetDesigner()->UndoAdd(QStringLiteral("Add Text"));
+    {
+        FileSizeLimit full(old.size() / 2);
+        ASSERT_TRUE(full.Active());
+        EXPECT_FALSE(designer->SaveReport());
+    }
+    EXPECT_EQ(prompts.lastDialog().message, "The report template could not be saved.");
+    EXPECT_EQ(prompts.lastDialog().explanation, qt_error_string(EFBIG));
+    EXPECT_TRUE(designer->HasUnsavedEdits());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*saved.json*"}, QDir::Files | QDir::Hidden), QStringList{"saved.json"});
 }
 
 TEST_F(DesignerControl, SavingWritesTheTemplateClearsTheHistoriesAndReadsBackTheSameBands)

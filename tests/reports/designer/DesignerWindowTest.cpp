@@ -12,6 +12,7 @@
 #include "reports/kit/document/RKT_DorizaViewer.h"
 #include "reports/kit/preview/PreviewCC.h"
 #include "support/CaptionFit.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -316,6 +317,17 @@ TEST_F(DesignerWindow, TheSchemaZapperEmptiesOnlyDBInfo)
     WriteAll(without, original);
     EXPECT_FALSE(winReportDesigner::ZapSchema(without));
     EXPECT_EQ(ReadAll(without), original);
+
+    // A disk that fills part-way leaves the template whole.
+    const QString large = dir.filePath("large.doriza_report");
+    const QByteArray big = "{\"DBInfo\": {\"Tables\": [1]}, \"Name\": \"" + QByteArray(4000, 'r') + "\"}";
+    WriteAll(large, big);
+    {
+        FileSizeLimit full(1000);
+        ASSERT_TRUE(full.Active());
+        EXPECT_FALSE(winReportDesigner::ZapSchema(large));
+    }
+    EXPECT_EQ(ReadAll(large), big);
 
     const QString notJson = dir.filePath("text.doriza_report");
     WriteAll(notJson, "DBInfo, but not JSON");

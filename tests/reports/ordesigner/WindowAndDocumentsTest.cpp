@@ -602,7 +602,7 @@ TEST_F(OrvHTMLExport, AnExportReplacesItsPagesLeavesOthersAndOpensTheFolder)
     delete w;
 }
 
-TEST_F(OrvHTMLExport, AnEarlierExportsPageIsGoneWhenTheNewPageOfItsNameFails)
+TEST_F(OrvHTMLExport, AnEarlierExportsPageStaysWhenTheNewPageOfItsNameFails)
 {
     auto* w = new winReportDesignerORV();
     const QString out = dir.filePath("html");
@@ -620,12 +620,13 @@ TEST_F(OrvHTMLExport, AnEarlierExportsPageIsGoneWhenTheNewPageOfItsNameFails)
     prompts.answerFile(out);
     EXPECT_THROW(w->HandleExportHTML(), NilObjectException);
     EXPECT_NE(Bytes(out + "/page_1.html"), "old");
-    EXPECT_FALSE(QFileInfo::exists(out + "/page_2.html")) << "no old page passes for the failed one";
+    EXPECT_EQ(Bytes(out + "/page_2.html"), "old") << "a page that fails leaves the file it was to replace";
     EXPECT_EQ(Bytes(out + "/page_3.html"), "old") << "the export ends at the failing page";
     EXPECT_TRUE(opened.isEmpty());
 
-    // A page whose old file cannot be deleted (a folder of that name holding a
-    // file) is told once as a failed write and ends the export there.
+    // A page whose old file cannot be replaced (a folder of that name holding
+    // a file) is told once as a failed write and ends the export there.
+    QFile::remove(out + "/page_2.html");
     QDir().mkpath(out + "/page_2.html/kept");
     w->ctlPreview()->ctlViewer->Document(Pages(3));
     prompts.answerFile(out);

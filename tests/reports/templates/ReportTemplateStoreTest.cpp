@@ -1,5 +1,6 @@
 #include "reports/ReportTemplateStore.h"
 #include "support/FilePermissions.h"
+#include "support/FileSizeLimit.h"
 #include "support/HeldRead.h"
 #include "reports/templates/TemplateSupport.h"
 
@@ -491,6 +492,17 @@ TEST_F(StoreTest, AFolderThatCannotTakeTheFileGetsNoneAndIsNotMade)
     });
     ::chmod(folder.toLocal8Bit().constData(), 0755);
     EXPECT_EQ(result, "1|Unable to write file.|");
+
+    // A disk that fills part-way leaves no half template to be listed.
+    prompts.clear();
+    const QString large = AddTemplate("Large", QString(5000, QLatin1Char('t')));
+    {
+        FileSizeLimit full(1000);
+        ASSERT_TRUE(full.Active());
+        EXPECT_TRUE(Store().CopyToFile(large));
+    }
+    EXPECT_EQ(prompts.messages(), QStringList{"Unable to write file."});
+    EXPECT_EQ(FolderEntries(), QStringList());
 }
 
 } // namespace

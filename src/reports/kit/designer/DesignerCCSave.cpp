@@ -1,6 +1,7 @@
 // DesignerCC: the template writer, the report schema dictionary and saving.
 #include "reports/kit/designer/DesignerCC.h"
 
+#include "platform/files/WholeFileWriter.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -18,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using PAF_PrintKit::DesignCanvas;
 
@@ -180,20 +180,11 @@ OrderedJsonObject DesignerCC::BuildReportPrinterSetup() const
 
 bool DesignerCC::WriteTemplate(const FolderItem& target, const QByteArray& text)
 {
-    // The whole text goes to a temporary file beside the target, which replaces
-    // the target only once it is complete: a failed write leaves the old file.
-    QSaveFile out(target.NativePath());
-    QString reason;
-    if (!out.open(QIODevice::WriteOnly))
-        reason = out.errorString();
-    else if (out.write(text) != text.size())
-        reason = out.errorString();
-    else if (!out.commit())
-        reason = out.errorString();
-    if (reason.isEmpty())
+    // A failed write leaves the old template.
+    const WholeFileWriter::Outcome written = WholeFileWriter::Write(target.NativePath(), text);
+    if (written.Ok())
         return true;
-    out.cancelWriting();
-    ShowMessageBox(kTemplateNotSaved, reason);
+    ShowMessageBox(kTemplateNotSaved, written.errorText);
     return false;
 }
 

@@ -141,9 +141,9 @@ public:
     virtual void HandleExportHTML();
     // Writes one HTML file per page into the folder, numbered with as many
     // digits as the page count has. An existing file of a page's name is
-    // deleted first, so a page that fails before its end leaves no file of
-    // its name; the folder's other files stay. `onWriteFailure`, when given,
-    // answers a page that cannot be deleted or written: false stops the
+    // replaced only by the whole new page, so a page that fails leaves it as
+    // it was; the folder's other files stay. `onWriteFailure`, when given,
+    // answers a page that cannot be written: false stops the
     // export (the result is then false); without one the failure goes on to
     // the caller.
     static bool ExportHTMLPages(const RKT_Doriza::DocumentPtr& document, const FolderItem& folder,

@@ -3,6 +3,7 @@
 #include "reports/kit/designer/winReportDesigner.h"
 
 #include "common/FileTypes.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/printing/PrinterSetup.h"
 #include "platform/prompts/Prompts.h"
@@ -29,7 +30,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -148,8 +148,7 @@ bool winReportDesigner::ZapSchema(const QString& path)
     object.insert(QStringLiteral("DBInfo"), QJsonObject());
     const QByteArray out = QJsonDocument(object).toJson(QJsonDocument::Indented);
     // A failed write leaves the template as it was.
-    QSaveFile target(path);
-    return target.open(QIODevice::WriteOnly) && target.write(out) == out.size() && target.commit();
+    return WholeFileWriter::Write(path, out).Ok();
 }
 
 void winReportDesigner::HandleSchemaZapper()
@@ -272,10 +271,7 @@ void winReportDesigner::HandleRun()
     try {
         const FolderItem item = PreferencesModule::AppDataFolder().Child(QStringLiteral("LastReportRun.txt"));
         if (item.IsValid() && description) {
-            const QByteArray text = description->toJson();
-            QFile file(item.NativePath());
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                file.write(text);
+            WholeFileWriter::Write(item.NativePath(), description->toJson());
         }
     } catch (...) {
     }
@@ -309,13 +305,8 @@ bool winReportDesigner::ExportHTMLPages(const RKT_Doriza::DocumentPtr& document,
         if (!item.IsValid())
             continue;
         try {
-            // An earlier export's page of this name goes first, so a page that
-            // fails before its end leaves no old page to pass for it.
-            if (FolderItem old = item; old.Exists() && !old.Remove())
-                throw IOException(QStringLiteral("The HTML page %1 could not be deleted: error %2")
-                                      .arg(old.NativePath())
-                                      .arg(old.LastErrorCode()),
-                                  old.LastErrorCode());
+            // The renderer replaces an earlier export's page of this name only
+            // with a whole new one: a page the disk cuts short leaves it.
             RKT_Doriza::HTMLRenderer renderer(item);
             page->Render(&renderer, view);
         } catch (const IOException& failure) {

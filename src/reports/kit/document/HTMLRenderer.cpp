@@ -6,6 +6,7 @@
 #include "reports/kit/document/IPage.h"
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/View.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QBuffer>
@@ -260,12 +261,11 @@ void HTMLRenderer::EndPage(const IPagePtr& page, const ViewPtr& view)
     m_arsHTML.append(QStringLiteral("</body>"));
     m_arsHTML.append(QStringLiteral("</html>"));
     const QByteArray bytes = m_arsHTML.join(kEndOfLine).toUtf8();
-    // The page is written in place: on a failure what was written so far stays.
-    QFile file(m_fOut.NativePath());
-    if (!m_fOut.IsValid() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-        || !file.flush())
-        throw IOException(
-            QStringLiteral("The HTML page %1 could not be written: %2").arg(m_fOut.NativePath(), file.errorString()));
+    // A page the disk cuts short leaves the page that was there.
+    const QString failure = m_fOut.IsValid() ? WholeFileWriter::Write(m_fOut.NativePath(), bytes).errorText
+                                             : QStringLiteral("No file name specified");
+    if (!failure.isEmpty())
+        throw IOException(QStringLiteral("The HTML page %1 could not be written: %2").arg(m_fOut.NativePath(), failure));
 }
 
 QString HTMLRenderer::GetHTML() const

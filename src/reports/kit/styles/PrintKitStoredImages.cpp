@@ -1,5 +1,6 @@
 #include "reports/kit/styles/PrintKitStoredImages.h"
 
+#include "platform/files/WholeFileWriter.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -74,8 +75,8 @@ FwPicture loadStoredImage(const QString& name)
 }
 
 // Writes the picture as "<name>.png" in the images folder; an existing file is
-// deleted first, after the replace question. False when the user kept the old
-// image.
+// replaced, after the replace question, once the new one is whole. False when
+// the user kept the old image.
 bool storePicture(const QString& name, const QImage& picture)
 {
     const FolderItem folder = PreferencesModule::ImagesFolder();
@@ -86,9 +87,6 @@ bool storePicture(const QString& name, const QImage& picture)
         if (answer == 2)
             return false;
     }
-    QFile out(path);
-    if (out.exists() && !out.remove())
-        failStore(name, out.errorString());
     // Encoded in memory first: Qt's PNG writer leaks its row table when the
     // device refuses a write (a full disk), and the file's error is the clearer one.
     QByteArray encoded;
@@ -97,8 +95,10 @@ bool storePicture(const QString& name, const QImage& picture)
     QImageWriter writer(&buffer, "png");
     if (!writer.write(picture))
         failStore(name, writer.errorString());
-    if (!out.open(QIODevice::WriteOnly) || out.write(encoded) != encoded.size() || !out.flush())
-        failStore(name, out.errorString());
+    // The replaced image goes only once the new one is whole.
+    const WholeFileWriter::Outcome written = WholeFileWriter::Write(path, encoded);
+    if (!written.Ok())
+        failStore(name, written.errorText);
     return true;
 }
 
