@@ -16,6 +16,7 @@
 #include "app/dlogEULA.h"
 #include "app/dlogLoadShowProgress.h"
 #include "app/windLaunch.h"
+#include "platform/files/WholeFileWriter.h"
 #include "commands/CommandHistory.h"
 #include "cues/dataviews/cntChannelData.h"
 #include "cues/dataviews/cntCueData.h"
@@ -116,6 +117,8 @@
 #include <QTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
 
 App& App::instance()
 {
@@ -229,14 +232,24 @@ namespace {
 // played back into the wrong file. Answers the framework error code (0: success).
 int moveRecoveredCopy(const FolderItem& copy, const QString& destination)
 {
-    FolderItem replaced(destination);
-    if (replaced.Exists() && !replaced.Remove())
-        return replaced.LastErrorCode();
+    const FolderItem replaced(destination);
+    // A file already there goes only once the copy is whole beside it: a move
+    // to another disk that fails part-way (a full one) must not have cost the
+    // user that file too.
+    const bool replacing = replaced.Exists();
+    const FolderItem arriving = replacing ? FolderItem(WholeFileWriter::TempNameBeside(destination)) : replaced;
     if (!ShowFileCheck::RemoveCompanionFiles(destination))
         return FolderItem::AccessDenied;
     FolderItem moving = copy;
-    if (!moving.MoveFileTo(replaced))
+    if (!moving.MoveFileTo(arriving))
         return moving.LastErrorCode();
+    if (replacing
+        && ::rename(QFile::encodeName(arriving.NativePath()).constData(), QFile::encodeName(destination).constData()) != 0) {
+        const int code = FolderItem::ErrorCodeFromErrno(errno);
+        // Back where it was found, so the next start offers it again.
+        moving.MoveFileTo(copy);
+        return code;
+    }
     const QStringList from = ShowFileCheck::CompanionFiles(copy.NativePath());
     const QStringList to = ShowFileCheck::CompanionFiles(destination);
     for (qsizetype i = 0; i < from.size(); ++i) {

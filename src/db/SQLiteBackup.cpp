@@ -1,9 +1,10 @@
 #include "db/SQLiteBackup.h"
 
+#include "platform/files/WholeFileWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUuid>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -46,13 +47,6 @@ fs::path resolve(const QString& destination)
         p = withResolvedFolder(next.is_absolute() ? next : p.parent_path() / next);
     }
     return p;
-}
-
-QString tempName(const fs::path& target)
-{
-    const QString name = fromPath(target.filename());
-    const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(kTempTagLength);
-    return fromPath(target.parent_path()) + QStringLiteral("/.") + name + QStringLiteral(".part-") + tag;
 }
 
 void removeTemp(const QString& temp)
@@ -134,7 +128,7 @@ Outcome WriteCopy(sqlite3* source, const QString& destination)
     const QString targetName = fromPath(target);
     SweepStaleTemps(targetName);
 
-    const QString temp = tempName(target);
+    const QString temp = WholeFileWriter::TempNameBeside(targetName);
     Outcome out = copyInto(source, temp);
     if (!out.Ok()) {
         removeTemp(temp);

@@ -3,6 +3,7 @@
 #include "platform/runtime/CrashFile.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -202,6 +204,54 @@ TEST_F(RecoveryTest, SaveMovesTheCopyAndReplacesAnAgreedDestination)
     EXPECT_EQ(f.readAll(), "recovered show");
     EXPECT_EQ(QDir(home.path() + "/rescued").entryList(QDir::Files | QDir::Hidden), QStringList{"Recovered_Untitled.orv"});
     EXPECT_EQ(prompts.shown().last().kind, ScriptedPrompts::Shown::Kind::SaveFile);
+}
+
+// Saved onto another disk that fills up part-way: the file chosen there is
+// kept as it was, and the copy stays in the working folder for the next start.
+TEST_F(RecoveryTest, ASaveToAnotherDiskThatRunsOutOfRoomKeepsTheFileItReplaces)
+{
+    QTemporaryDir otherDisk(QStringLiteral("/dev/shm/orvane-recovery-XXXXXX"));
+    ASSERT_TRUE(otherDisk.isValid());
+    struct stat here {
+    }, there{};
+    ASSERT_EQ(::stat(QFile::encodeName(home.path()).constData(), &here), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(otherDisk.path()).constData(), &there), 0);
+    ASSERT_NE(here.st_dev, there.st_dev) << "the copy must cross to another file system";
+    const QByteArray recovered(256 * 1024, 'r');
+    const QString copy = leaveCopy("Untitled.orv", recovered);
+    const QString dest = otherDisk.path() + "/Recovered_Untitled.orv";
+    {
+        QFile old(dest);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the user's older show");
+    }
+    prompts.answerDialog(Prompts::Button::Action);
+    prompts.answerFile(dest);
+    {
+        FileSizeLimit full(64 * 1024);
+        ASSERT_TRUE(full.Active());
+        App::instance().CheckForTempFile();
+    }
+    QFile kept(dest);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the user's older show");
+    EXPECT_EQ(QDir(otherDisk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Recovered_Untitled.orv"});
+    QFile left(copy);
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    EXPECT_EQ(left.readAll(), recovered);
+    EXPECT_TRUE(prompts.messages().last().startsWith("File Error : ")) << prompts.messages().join('|').toStdString();
+    EXPECT_TRUE(log.contains("CheckForTempFile - MoveFileTo Error : ")) << log.lines().join('|').toStdString();
+
+    // With room the same save replaces it with the whole copy.
+    prompts.clear();
+    prompts.answerDialog(Prompts::Button::Action);
+    prompts.answerFile(dest);
+    App::instance().CheckForTempFile();
+    kept.close();
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), recovered);
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(QDir(otherDisk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Recovered_Untitled.orv"});
 }
 
 TEST_F(RecoveryTest, SaveWithTheSaveDialogCancelledTrashes)

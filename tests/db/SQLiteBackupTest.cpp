@@ -84,6 +84,16 @@ TEST_F(SQLiteBackupTest, TheCopyReplacesTheOldFileAndNothingIsLeftBesideIt)
     EXPECT_EQ(entries(shows()), QStringList{"Show.orv"});
 }
 
+// A show whose name is as long as a name may be still gets its hidden file.
+TEST_F(SQLiteBackupTest, AShowWithTheLongestNameAFolderTakesIsReplacedToo)
+{
+    const QString name = QString(251, QLatin1Char('L')) + ".orv";
+    write(show(name), "previous");
+    ASSERT_TRUE(db->BackupTo(show(name))) << db->ErrorMessage().toStdString();
+    EXPECT_EQ(valueIn(show(name)), "new");
+    EXPECT_EQ(entries(shows()), QStringList{name});
+}
+
 // Names created in a folder while it is watched (files made or moved in).
 class FolderWatch {
 public:

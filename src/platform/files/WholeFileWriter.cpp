@@ -32,7 +32,20 @@ QString replacedFile(const QString& target)
     return resolved.isEmpty() ? info.symLinkTarget() : resolved;
 }
 
-QString tempBeside(const QString& file)
+void syncFolder(const QString& file)
+{
+    // Only the rename's survival of a power cut depends on it: the new file
+    // is already in place, so a folder that cannot be synced fails nothing.
+    const int fd = ::open(native(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+QString WholeFileWriter::TempNameBeside(const QString& file)
 {
     const QFileInfo info(file);
     const QString tag = QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, QLatin1Char('0'));
@@ -47,19 +60,6 @@ QString tempBeside(const QString& file)
     }
     return info.absolutePath() + QLatin1Char('/') + name + suffix;
 }
-
-void syncFolder(const QString& file)
-{
-    // Only the rename's survival of a power cut depends on it: the new file
-    // is already in place, so a folder that cannot be synced fails nothing.
-    const int fd = ::open(native(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-} // namespace
 
 int WholeFileWriter::Outcome::ReplaceRefusedCode() const
 {
@@ -113,7 +113,7 @@ bool WholeFileWriter::open(OpenMode mode)
     struct stat old {};
     mOutcome.replacing = ::stat(native(mReplaced).constData(), &old) == 0;
     for (int attempt = 0; attempt < kTempAttempts && mFd < 0; ++attempt) {
-        mTemp = tempBeside(mReplaced);
+        mTemp = TempNameBeside(mReplaced);
         mFd = ::open(native(mTemp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (mFd < 0 && errno != EEXIST) {
             const int err = errno;

@@ -51,6 +51,12 @@ public:
     WholeFileWriter(const WholeFileWriter&) = delete;
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;
 
+    // A free-to-try name for the hidden temporary file that replaces `file`:
+    // ".<name>.part-<8 hex digits>" in the same folder, the name shortened
+    // when `file`'s own is as long as a name may be. Every whole-file
+    // replacement (show saves included) names its temporary file so.
+    static QString TempNameBeside(const QString& file);
+
     // Writes `bytes` as the whole new content of `target` (`mode` as open takes it).
     static Outcome Write(const QString& target, const QByteArray& bytes, OpenMode mode = WriteOnly);
 
