@@ -1,5 +1,7 @@
 #include "db/SQLiteRow.h"
 
+#include "platform/text/FwText.h"
+
 #include <sqlite3.h>
 
 SQLiteRow::SQLiteRow(sqlite3_stmt* stmt) : mStmt(stmt)
@@ -57,5 +59,27 @@ QVariant SQLiteRow::Value(int index) const
     case SQLITE_TEXT: return Text(index);
     case SQLITE_BLOB: return Blob(index);
     default: return {};
+    }
+}
+
+int64_t SQLiteRow::FieldInteger(int index) const
+{
+    const QVariant v = Value(index);
+    switch (v.typeId()) {
+    case QMetaType::LongLong: return v.toLongLong();
+    case QMetaType::Double: return int64_t(v.toDouble());
+    case QMetaType::QString: return fw::ValInt(v.toString());
+    default: return 0;
+    }
+}
+
+double SQLiteRow::FieldDouble(int index) const
+{
+    const QVariant v = Value(index);
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Double: return v.toDouble();
+    case QMetaType::QString: return fw::Val(v.toString());
+    default: return 0;
     }
 }

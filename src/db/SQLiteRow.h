@@ -33,6 +33,10 @@ public:
     QByteArray Blob(int index) const;
     // By the stored type: integer, double, text, blob; NULL is an invalid variant.
     QVariant Value(int index) const;
+    // As a record set's field reads the value: a text through the platform's
+    // number reading, a NULL or a blob as 0.
+    int64_t FieldInteger(int index) const;
+    double FieldDouble(int index) const;
 
     bool IsNull(const QString& name) const { return IsNull(ColumnIndex(name)); }
     int64_t Integer(const QString& name) const { return Integer(ColumnIndex(name)); }

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <thread>
 
 using namespace TrackingRules;
@@ -416,23 +417,78 @@ public:
     QStringList errors;
 };
 
+// A pass of the show into the tracked data through that document, ended.
+struct FailingRun {
+    std::shared_ptr<FailingLookupDocument> doc = std::make_shared<FailingLookupDocument>();
+    std::unique_ptr<CTrackedCueDataThread> pass;
+};
+FailingRun runFailing(const std::shared_ptr<SQLiteDatabase>& show, const std::shared_ptr<SQLiteDatabase>& tracked)
+{
+    FailingRun run;
+    run.doc->show = show;
+    run.doc->tracked = tracked;
+    run.pass = std::make_unique<CTrackedCueDataThread>(run.doc);
+    run.pass->ProcessTrackedCueData();
+    EXPECT_TRUE(run.pass->Wait(5000));
+    return run;
+}
+
 TEST_F(TrackingPassShow, APassThatThrowsAfterWritingRowsLeavesNone)
 {
     row("1", "NULL", "1", 1, "P 1", "1");
     row("1", "NULL", "1", 2);
     row("2", "NULL", "boom", 1);
-    auto doc = std::make_shared<FailingLookupDocument>();
-    doc->show = show;
-    doc->tracked = controller.Database();
-    CTrackedCueDataThread pass(doc);
-    pass.ProcessTrackedCueData();
-    ASSERT_TRUE(pass.Wait(5000));
-    EXPECT_EQ(pass.GetState(), WorkerThread::State::EndedWithError);
-    EXPECT_EQ(pass.ErrorMessage(), QStringLiteral("CTrackedCueDataThread.ThreadRun"));
-    EXPECT_FALSE(pass.IsThreadFinished());
+    const FailingRun failing = runFailing(show, controller.Database());
+    EXPECT_EQ(failing.pass->GetState(), WorkerThread::State::EndedWithError);
+    EXPECT_EQ(failing.pass->ErrorMessage(), QStringLiteral("CTrackedCueDataThread.ThreadRun"));
+    EXPECT_FALSE(failing.pass->IsThreadFinished());
     EXPECT_TRUE(rows(QStringLiteral("Channel")).isEmpty());
     EXPECT_EQ(controller.Database()->TransactionDepth(), 0);
-    EXPECT_TRUE(doc->errors.isEmpty()); // a failure is no database error report
+    EXPECT_TRUE(failing.doc->errors.isEmpty()); // a failure is no database error report
+}
+
+// The pass builds the cue index again from its finished rows; whatever way it
+// ends, the tracked data keep the index, or the reports read the whole table
+// once per cue.
+TEST_F(TrackingPassShow, APassLeavesTheCueIndexInPlace)
+{
+    auto indexColumns = [&] {
+        QStringList names;
+        auto rs = controller.Database()->SQLSelect(QStringLiteral("PRAGMA index_info(TrackedData_Cue_Index)"));
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            names << rs->Field(QStringLiteral("name"))->StringValue();
+        return names;
+    };
+    const QStringList columns{"CueNumber", "SequenceID", "Channel"};
+    cueList(QStringLiteral("1"), {1, 2});
+    row("1", "NULL", "1", 1);
+    row("2", "NULL", "1", 2);
+
+    run(GrandMA1);
+    EXPECT_EQ(indexColumns(), columns);
+    EXPECT_EQ(rows(QStringLiteral("Channel,CueNumber")), (QStringList{"1|1", "2|2"}));
+    EXPECT_TRUE(controller.ProgressErrorMsg().isEmpty());
+
+    // A pass that fails takes its rows back, and the index with them as it was.
+    controller.CreateDatabase();
+    row("3", "NULL", "boom", 1);
+    ASSERT_EQ(runFailing(show, controller.Database()).pass->GetState(), WorkerThread::State::EndedWithError);
+    EXPECT_EQ(indexColumns(), columns);
+
+    // An index that cannot be built is told once the rows are in, and they stay.
+    controller.CreateDatabase();
+    sql(QStringLiteral("DELETE FROM CueData WHERE SequenceID = 'boom'"));
+    sqlite3_set_authorizer(
+        controller.Database()->Handle(),
+        [](void*, int action, const char*, const char*, const char*, const char*) {
+            return action == SQLITE_CREATE_INDEX ? SQLITE_DENY : SQLITE_OK;
+        },
+        nullptr);
+    run(GrandMA1);
+    sqlite3_set_authorizer(controller.Database()->Handle(), nullptr, nullptr);
+    EXPECT_EQ(rows(QStringLiteral("Channel,CueNumber")), (QStringList{"1|1", "2|2"}));
+    EXPECT_TRUE(indexColumns().isEmpty());
+    EXPECT_EQ(controller.ProgressErrorMsg(), QStringLiteral("Tracked Cue Data Index Database Error\nnot authorized"));
 }
 
 } // namespace

@@ -76,6 +76,25 @@ TEST(SelectEach, ValuesKeepTheirStoredTypeAndAbsentColumnsReadAsNull)
     }));
 }
 
+TEST(SelectEach, FieldReadsGiveWhatARecordSetsFieldGives)
+{
+    auto db = SQLiteDatabase::create();
+    ASSERT_TRUE(db->CreateDatabase());
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE T (rowID integer PRIMARY KEY, V)"));
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO T (V) VALUES (7), (-2.75), ('12.5abc'), (' 3'), ('&H1F'), ('x'), (NULL), "
+                               "(x'3132')"));
+    auto records = db->SQLSelect("SELECT V FROM T ORDER BY rowID");
+    ASSERT_TRUE(records);
+    ASSERT_TRUE(db->SelectEach("SELECT V FROM T ORDER BY rowID", {}, [&](const SQLiteRow& row) {
+        const QString stored = records->IdxField(1)->StringValue();
+        EXPECT_EQ(row.FieldInteger(0), records->IdxField(1)->IntegerValue()) << stored.toStdString();
+        EXPECT_EQ(row.FieldDouble(0), records->IdxField(1)->DoubleValue()) << stored.toStdString();
+        records->MoveNext();
+        return true;
+    }));
+    EXPECT_TRUE(records->AfterLastRow());
+}
+
 TEST(SelectEach, TheCallbackEndsTheWalkEarly)
 {
     auto db = walkDb();

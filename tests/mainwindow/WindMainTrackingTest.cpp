@@ -161,7 +161,12 @@ TEST_F(Tracking, CreatedDatabaseHoldsTheTableIndexAndSettings)
 
     EXPECT_EQ(column(db, QStringLiteral("PRAGMA index_info(TrackedData_Index)"), "name"),
               (QStringList{"Channel", "Fixture", "SequenceID", "CueNumberAsNumeric"}));
-    EXPECT_EQ(column(db, QStringLiteral("PRAGMA index_list(ChannelData)"), "name"), QStringList{"TrackedData_Index"});
+    // A second index finds one cue of a sequence across its channels.
+    EXPECT_EQ(column(db, QStringLiteral("PRAGMA index_info(TrackedData_Cue_Index)"), "name"),
+              (QStringList{"CueNumber", "SequenceID", "Channel"}));
+    QStringList indexes = column(db, QStringLiteral("PRAGMA index_list(ChannelData)"), "name");
+    indexes.sort();
+    EXPECT_EQ(indexes, (QStringList{"TrackedData_Cue_Index", "TrackedData_Index"}));
     // An in-memory database keeps its journal in memory too: nothing goes to a file.
     EXPECT_EQ(column(db, QStringLiteral("PRAGMA journal_mode"), "journal_mode"), QStringList{"memory"});
     EXPECT_EQ(column(db, QStringLiteral("PRAGMA synchronous"), "synchronous"), QStringList{"0"});

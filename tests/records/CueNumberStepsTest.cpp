@@ -1,4 +1,5 @@
 #include "common/modAppGlobals.h"
+#include "cues/tracking/CTrackedCueData.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -6,6 +7,7 @@
 #include "records/cues/CueNumberSteps.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -49,6 +51,42 @@ TEST(CueNumberSteps, TrackedCueNumbersListEachNumberOfTheSequenceOnceLowestFirst
         EXPECT_EQ(CueNumberSteps::TrackedCueNumbers(db, "1"), distinctCues(*db, "1")) << c.name;
     }
     EXPECT_TRUE(CueNumberSteps::TrackedCueNumbers(nullptr, "1").empty());
+}
+
+// The work SQLite does to list the cue numbers of a tracked table of `cues`
+// cues with 20 channels each, counted in virtual machine steps.
+int64_t cueNumberSteps(int cues)
+{
+    auto data = CTrackedCueData::Create();
+    std::shared_ptr<SQLiteDatabase> db = data->Connection();
+    EXPECT_TRUE(
+        db->SQLExecute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1 * 20) "
+                                      "INSERT INTO ChannelData (Channel, Fixture, SequenceID, CueNumberAsNumeric) "
+                                      "SELECT i % 20 + 1, 0, '1', i / 20 + 1 FROM n")
+                           .arg(cues)));
+    int64_t steps = 0;
+    sqlite3_trace_v2(
+        db->Handle(), SQLITE_TRACE_PROFILE,
+        [](unsigned, void* context, void* statement, void*) {
+            *static_cast<int64_t*>(context)
+                += sqlite3_stmt_status(static_cast<sqlite3_stmt*>(statement), SQLITE_STMTSTATUS_VM_STEP, 1);
+            return 0;
+        },
+        &steps);
+    EXPECT_EQ(CueNumberSteps::TrackedCueNumbers(db, "1").size(), size_t(cues));
+    sqlite3_trace_v2(db->Handle(), 0, nullptr, nullptr);
+    data->Close();
+    return steps;
+}
+
+TEST(CueNumberSteps, TheCueNumbersOfTwiceTheCuesTakeAboutTwiceTheWork)
+{
+    // A look-up per cue through the tracked data's own indexes walked every
+    // row of the sequence once per cue: four times the work for twice the
+    // cues, close to a minute per step through a large show.
+    const int64_t few = cueNumberSteps(100);
+    const int64_t many = cueNumberSteps(200);
+    EXPECT_LT(double(many), 2.5 * double(few)) << few << " then " << many;
 }
 
 TEST(CueNumberSteps, TrackedDataThatCannotBeReadGivesNoCuesAndLogsNothing)

@@ -4,6 +4,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteRow.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 
@@ -122,7 +123,36 @@ std::shared_ptr<CTrackedCueData> CTrackedCueData::Create()
             QStringLiteral("CREATE INDEX TrackedData_Index ON ChannelData (Channel,Fixture,SequenceID,CueNumberAsNumeric)")))
         Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Index Database Error") + QLatin1Char('\n')
                                    + db->ErrorMessage());
+    if (!CreateCueIndex(*db))
+        Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Index Database Error") + QLatin1Char('\n')
+                                   + db->ErrorMessage());
     return data;
+}
+
+bool CTrackedCueData::CreateCueIndex(SQLiteDatabase& db)
+{
+    // One cue of a sequence across every channel, as a report that walks a
+    // sequence cue by cue reads it: the index above leads with the channel, so
+    // without this each cue reads the whole table. The cue number leads, not
+    // the sequence: a query that names only the sequence (one channel's cues,
+    // a sequence's channels) would otherwise be planned through this index and
+    // walk the whole sequence. The channel ends it, so a cue's rows come in
+    // channel order, then as written, which is the order the reports ask for:
+    // sorting them instead would read every column of every row. The part is
+    // left to the rows found; a cue has a few parts at most.
+    return db.SQLExecute(QStringLiteral("CREATE INDEX TrackedData_Cue_Index ON ChannelData (CueNumber,SequenceID,Channel)"));
+}
+
+bool CTrackedCueData::DropCueIndex(SQLiteDatabase& db)
+{
+    // Only an index that is there is dropped, so only that one is built again.
+    bool there = false;
+    db.SelectEach(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'TrackedData_Cue_Index'"), {},
+                  [&](const SQLiteRow&) {
+                      there = true;
+                      return false;
+                  });
+    return there && db.SQLExecute(QStringLiteral("DROP INDEX TrackedData_Cue_Index"));
 }
 
 void CTrackedCueData::Close()

@@ -22,6 +22,13 @@ public:
     CTrackedCueData(const CTrackedCueData&) = delete;
     CTrackedCueData& operator=(const CTrackedCueData&) = delete;
 
+    // The index that finds one cue (or part) of a sequence across its
+    // channels. A bulk insert may drop it first and build it once the rows
+    // are in, which costs less than keeping it up row by row; the drop
+    // answers whether there was one to drop, and so one to build again.
+    static bool CreateCueIndex(SQLiteDatabase& db);
+    static bool DropCueIndex(SQLiteDatabase& db);
+
     std::shared_ptr<SQLiteDatabase> Connection() const { return mDatabase; }
     void Close();
 

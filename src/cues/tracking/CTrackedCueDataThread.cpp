@@ -1,6 +1,7 @@
 #include "cues/tracking/CTrackedCueDataThread.h"
 
 #include "common/modAppGlobals.h"
+#include "cues/tracking/CTrackedCueData.h"
 #include "cues/tracking/CTrackedCueList.h"
 #include "cues/tracking/ITrackedCueDataDocument.h"
 #include "cues/tracking/ProgressReport.h"
@@ -213,6 +214,10 @@ void CTrackedCueDataThread::ThreadRun()
                 = mProgressDocument->GetConsoleControlType().compare(QLatin1String("tracking"), Qt::CaseInsensitive) == 0;
             const bool effects = format == GrandMA2;
             mTrackedCueData->BeginTransaction();
+            // Built again from the finished rows, before the commit. A reader
+            // walking the table now keeps the drop from running; the index is
+            // then kept up row by row, to the same rows.
+            const bool cueIndexDropped = CTrackedCueData::DropCueIndex(*mTrackedCueData);
 
             bool insertFailed = false;
             QString lastError;
@@ -319,6 +324,9 @@ void CTrackedCueDataThread::ThreadRun()
             // A failed insert is told once, at the end, with the latest message.
             if (insertFailed)
                 SetDatabaseError(QStringLiteral("Tracked Cue Data Insert error.") + QLatin1Char('\n') + lastError);
+            if (cueIndexDropped && !CTrackedCueData::CreateCueIndex(*mTrackedCueData))
+                SetDatabaseError(QStringLiteral("Tracked Cue Data Index Database Error") + QLatin1Char('\n')
+                                 + mTrackedCueData->ErrorMessage());
             if (!mTrackedCueData->Commit())
                 SetDatabaseError(QStringLiteral("Tracked Cue Data Commit error.") + QLatin1Char('\n')
                                  + mTrackedCueData->ErrorMessage());

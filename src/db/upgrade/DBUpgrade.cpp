@@ -120,16 +120,7 @@ QStringList WriteNewUUIDs(SQLiteDatabase& db, const QString& table, const std::v
 
 QString RowText(const SQLiteRow& row, int index) { return row.Text(index); }
 
-int64_t RowInteger(const SQLiteRow& row, int index)
-{
-    const QVariant v = row.Value(index);
-    switch (v.typeId()) {
-    case QMetaType::LongLong: return v.toLongLong();
-    case QMetaType::Double: return int64_t(v.toDouble());
-    case QMetaType::QString: return fw::ValInt(v.toString());
-    default: return 0;
-    }
-}
+int64_t RowInteger(const SQLiteRow& row, int index) { return row.FieldInteger(index); }
 
 bool RowBoolean(const SQLiteRow& row, int index)
 {

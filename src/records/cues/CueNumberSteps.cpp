@@ -12,17 +12,11 @@ std::vector<double> TrackedCueNumbers(const std::shared_ptr<SQLiteDatabase>& tra
     std::vector<double> cues;
     if (!tracked)
         return cues;
-    // One index seek per cue rather than a walk over every channel's row of
-    // the sequence: a step through a large show reads a few hundred entries
-    // of the sequence-and-cue index, not hundreds of thousands. A row without
-    // a number still counts once, first, as a plain DISTINCT lists it.
-    auto statement = tracked->Prepare(QStringLiteral(
-        "WITH RECURSIVE steps(n) AS ("
-        "SELECT min(CueNumberAsNumeric) FROM ChannelData WHERE SequenceID = ?1 "
-        "UNION ALL SELECT (SELECT min(CueNumberAsNumeric) FROM ChannelData "
-        "WHERE SequenceID = ?1 AND CueNumberAsNumeric > steps.n) FROM steps WHERE steps.n IS NOT NULL) "
-        "SELECT NULL WHERE EXISTS (SELECT 1 FROM ChannelData WHERE SequenceID = ?1 AND CueNumberAsNumeric IS NULL) "
-        "UNION ALL SELECT n FROM steps WHERE n IS NOT NULL ORDER BY 1"));
+    // One walk over the sequence's rows. A seek per cue would need an index
+    // that leads with the sequence and the cue number, which the tracked data
+    // do not have: each seek walked every row, once per cue.
+    auto statement = tracked->Prepare(
+        QStringLiteral("SELECT DISTINCT CueNumberAsNumeric FROM ChannelData WHERE SequenceID = ? ORDER BY CueNumberAsNumeric"));
     if (!statement)
         return cues;
     auto rs = statement->SQLSelect({QVariant(sequence)});

@@ -2,8 +2,10 @@
 
 #include "db/CProductionInfo.h"
 #include "db/RecordSet.h"
+#include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteRow.h"
 #include "records/CShowDatabase.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/GroupItem.h"
@@ -193,16 +195,34 @@ std::vector<rptIntenCueMoves::LevelRow> rptIntenCueMoves::levelRows(SQLiteDataba
     // The cue row's part is read as text, so a NULL part reads as the empty
     // one: the level rows of either match it (with "Part IS ?" a cue whose
     // part is NULL would lose all its level rows).
-    auto query = RKT_Doriza::Required(tracked.Prepare(QStringLiteral(
-        "SELECT * FROM ChannelData WHERE SequenceID = ? AND CueNumber = ? AND IFNULL(Part, '') = ? ORDER BY Channel, rowID")));
-    for (int i = 0; i < 3; ++i)
-        query->BindType(i, SQLitePreparedStatement::Type::Text);
+    const QString sql = QStringLiteral(
+        "SELECT * FROM ChannelData WHERE SequenceID = ? AND CueNumber = ? AND IFNULL(Part, '') = ? ORDER BY Channel, rowID");
+    // The rows are walked, not read into a record set, which would copy all
+    // 1,012 columns of every row: the walk takes the two the report uses.
     std::vector<LevelRow> rows;
-    if (std::shared_ptr<RecordSet> levels = query->SQLSelect({sequence, cueNumber, part})) {
-        for (levels->MoveFirst(); !levels->AfterLastRow(); levels->MoveNext())
-            rows.push_back(LevelRow{levels->Field(QStringLiteral("Channel"))->IntegerValue(),
-                                    levels->Field(QStringLiteral("DimmerLevelTracked"))->DoubleValue()});
-        levels->Close();
+    int channelColumn = -1;
+    int levelColumn = -1;
+    const bool walked = tracked.SelectEach(
+        sql,
+        [&](SQLiteBinder& b) {
+            b.Text(0, sequence);
+            b.Text(1, cueNumber);
+            b.Text(2, part);
+        },
+        [&](const SQLiteRow& row) {
+            if (channelColumn < 0) {
+                channelColumn = row.ColumnIndex(QStringLiteral("Channel"));
+                levelColumn = row.ColumnIndex(QStringLiteral("DimmerLevelTracked"));
+            }
+            rows.push_back(LevelRow{row.FieldInteger(channelColumn), row.FieldDouble(levelColumn)});
+            return true;
+        });
+    if (!walked) {
+        // A closed database cannot be asked at all, which ends the run; a read
+        // that fails on the way gives the cue no level rows.
+        if (!tracked.IsConnected())
+            RKT_Doriza::ThrowNilObject();
+        rows.clear();
     }
     return rows;
 }
