@@ -27,6 +27,11 @@ Stacks gStacks;
 std::function<void()> gMakeDirty;
 std::function<void(const QString&)> gPresenter;
 
+// The steps under way (a step's refresh may run one of its own) and the work
+// their refreshes left for the end of the outermost.
+int gStepDepth = 0;
+std::vector<std::pair<const void*, std::function<void()>>> gAfterStep;
+
 void assertMainThread() { Q_ASSERT(!qGuiApp || QThread::currentThread() == qGuiApp->thread()); }
 
 // Busy cursor for the length of a run, restored on every path.
@@ -111,11 +116,55 @@ void tellFailure(Command& command, const OrvException& e, const std::optional<QS
     reportException(e);
 }
 
+// One step under way, from before its unit runs until the history has
+// decided whether the show kept it. Only the outermost step runs or drops the
+// work left for its end; a step left without a decision (a raise) was refused.
+class RunningStep {
+public:
+    RunningStep() { ++gStepDepth; }
+    ~RunningStep() { Refused(); }
+    RunningStep(const RunningStep&) = delete;
+    RunningStep& operator=(const RunningStep&) = delete;
+
+    void Refused()
+    {
+        if (finish())
+            gAfterStep.clear();
+    }
+    void Kept()
+    {
+        if (!finish())
+            return;
+        // The work may run steps or leave work of its own: it runs on what
+        // was left so far, and anything it adds runs at once.
+        auto work = std::move(gAfterStep);
+        gAfterStep.clear();
+        for (auto& [key, run] : work) {
+            try {
+                run();
+            } catch (const OrvException& e) {
+                reportException(e);
+            }
+        }
+    }
+
+private:
+    // Ends this step once; answers whether it was the outermost.
+    bool finish()
+    {
+        if (mDone)
+            return false;
+        mDone = true;
+        return --gStepDepth == 0;
+    }
+    bool mDone = false;
+};
+
 // The open show window's lists as they stand before a step. A step's refresh
 // fills them inside its transaction, so a step the show refused or rolled
-// back would leave in them what the show never took (a position named only
-// by a refused cell edit, which a later save would store); `Restore` gives
-// them back as the show holds them, before the refusal is told.
+// back would leave in them what the show never took (the systems and slot
+// occupancy read inside the refused transaction); `Restore` gives them back
+// as the show holds them, before the refusal is told.
 class ListsBeforeStep {
 public:
     ListsBeforeStep()
@@ -157,19 +206,23 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
     std::optional<QString> refusedCommit;
     const ListsBeforeStep lists;
+    RunningStep running;
     try {
         runUnit(*command, execute, refusedCommit);
     } catch (const OrvException& e) {
+        running.Refused();
         from.push_back(command);
         lists.Restore();
         tellFailure(*command, e, refusedCommit);
         return;
     } catch (...) {
+        running.Refused();
         from.push_back(command);
         lists.Restore();
         throw;
     }
     if (refusedWhole(*command, before)) {
+        running.Refused();
         from.push_back(command);
         lists.Restore();
         command->TellRefusedStep();
@@ -183,6 +236,7 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     // meanwhile must find this one already moved, or an undone one would wait
     // on the redo list above that newer change.
     to.push_back(command);
+    running.Kept();
     if (command->DidErrorOccur())
         showErrors(command->GetErrorMsg());
     makeDirty();
@@ -199,9 +253,11 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
     const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
     std::optional<QString> refusedCommit;
     const ListsBeforeStep lists;
+    RunningStep running;
     try {
         runUnit(*command, true, refusedCommit);
     } catch (const OrvException& e) {
+        running.Refused();
         busy.release();
         lists.Restore();
         // A step that raised was taken back whole; it was refused when the
@@ -214,6 +270,7 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
         tellFailure(*command, e, refusedCommit);
         return !refused;
     } catch (...) {
+        running.Refused();
         lists.Restore();
         throw;
     }
@@ -223,6 +280,7 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
     // (a command writes only the columns it changed, so the row would mix the
     // states). The redo list stays, as for a step that raised.
     if (refusedWhole(*command, before)) {
+        running.Refused();
         busy.release();
         lists.Restore();
         if (putBack)
@@ -237,6 +295,7 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
     // it), and undoing that delete would then insert a second row of the same UUID.
     gStacks.Redo.clear();
     gStacks.Undo.push_back(command);
+    running.Kept();
     if (command->DidErrorOccur()) {
         busy.release();
         showErrors(command->GetErrorMsg());
@@ -275,6 +334,22 @@ void ClearCommandHistory()
 
 void PushUndoCommand(const CommandPtr& command) { gStacks.Undo.push_back(command); }
 void PushRedoCommand(const CommandPtr& command) { gStacks.Redo.push_back(command); }
+
+bool StepRunning() { return gStepDepth > 0 && (!qGuiApp || QThread::currentThread() == qGuiApp->thread()); }
+
+void AfterStep(const void* key, std::function<void()> work)
+{
+    if (!work)
+        return;
+    if (!StepRunning()) {
+        work();
+        return;
+    }
+    for (const auto& pending : gAfterStep)
+        if (pending.first == key)
+            return;
+    gAfterStep.emplace_back(key, std::move(work));
+}
 
 void SetMakeDocumentDirtyHandler(std::function<void()> handler) { gMakeDirty = std::move(handler); }
 void SetErrorPresenter(std::function<void(const QString&)> presenter) { gPresenter = std::move(presenter); }

@@ -33,6 +33,16 @@ void ClearCommandHistory();
 void PushUndoCommand(const CommandPtr& command);
 void PushRedoCommand(const CommandPtr& command);
 
+// Whether the history is running a step: an Execute, Undo or Redo of a
+// command or group, with every refresh its commands make on the way. False
+// on any thread but the main one.
+bool StepRunning();
+// Leaves `work` until the running step is done: it runs once the show kept
+// the step (before the step's errors are shown), and is dropped when the
+// show refused the step or took it back. Work given again under the same key
+// within one step runs once. Outside a step it runs at once.
+void AfterStep(const void* key, std::function<void()> work);
+
 // Marks the open show document changed (the main window installs it).
 void SetMakeDocumentDirtyHandler(std::function<void()> handler);
 // Shows a command's error text. The window layer installs its command error

@@ -172,11 +172,11 @@ public:
         return {};
     }
 
-    // The lists the window keeps in memory of the show, which a step's refresh
-    // fills while the step's transaction is open (the positions list, which
-    // only ever grows; the DMX systems, their slot occupancy and the patch
-    // cache; the systems window and the rig view's cell popups), as they stand
-    // before a step. The answer, run once the show refused the step or rolled
+    // The lists the window keeps in memory of the show, which a step changes
+    // or its refresh fills while the step's transaction is open (the positions
+    // list; the DMX systems, their slot occupancy and the patch cache; the
+    // systems window and the rig view's cell popups), as they stand before a
+    // step. The answer, run once the show refused the step or rolled
     // it back, gives them back as the show holds them, so no later edit or
     // save stores what the step meant to write. A window without such lists
     // answers nothing to run.

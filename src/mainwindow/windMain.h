@@ -663,7 +663,8 @@ public:
     QStringList PositionNames(bool update) override;
     std::function<void()> ListsBeforeStep() override;
     // Adds the positions that fixtures name and the list lacks; unless
-    // skipCounts, recounts each position's fixtures and their weight.
+    // skipCounts, recounts each position's fixtures and their weight. Inside
+    // a step the names are added once the step is done.
     void UpdatePositionsArray(bool skipCounts) override;
     std::vector<std::shared_ptr<CPosition>>* PositionsArray() override { return &mPositionsArray(); }
     // The Positions table in list order, then the positions of the fixtures.
@@ -823,6 +824,9 @@ private:
     bool selectAllOrNone(const QString& action);
     bool offerToFocus(const QString& itemName);
     void appendImportLogLine(const QString& text, bool isError);
+    // Adds the positions the fixtures name once a step is done, and fills the
+    // rig view's cell popup again when the list grew.
+    void addNamedPositionsAfterStep();
     // Brings the import log page up to date at the next event-loop turn when
     // it is the page on show; any thread may call it, many lines give one refresh.
     void importLogChanged();

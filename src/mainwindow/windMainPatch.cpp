@@ -3,6 +3,7 @@
 // the window hands it the show and names its failures.
 #include "mainwindow/windMain.h"
 
+#include "commands/CommandHistory.h"
 #include "common/modAppGlobals.h"
 #include "db/ShowDBQuery.h"
 #include "mainwindow/ShowDocumentFiles.h"
@@ -77,11 +78,10 @@ QStringList windMain::PositionNames(bool update)
 std::function<void()> windMain::ListsBeforeStep()
 {
     // The systems, their occupancy and the patch cache are read anew from
-    // the show, and the views that show them are refreshed. The positions
-    // only ever grow by what the fixtures name, so a step's refresh may have
-    // added one the show never took: the list goes back to its entries before
-    // the step, and the rig view's popup of the selected cell, which the
-    // refresh filled from it, is filled again.
+    // the show, and the views that show them are refreshed. The positions go
+    // back to their entries before the step, and the rig view's popup of the
+    // selected cell, which the step's refresh filled from them, is filled
+    // again.
     return [window = QPointer<windMain>(this), positions = mPositionsArray()] {
         if (!window)
             return;
@@ -124,7 +124,31 @@ bool metricUnits(const CDocumentPreferencesPtr& preferences) { return preference
 
 void windMain::UpdatePositionsArray(bool skipCounts)
 {
-    mRigPatchController->UpdatePositionsArray(showDB, metricUnits(mDocPreferences), skipCounts);
+    const bool metric = metricUnits(mDocPreferences);
+    if (!CommandHistory::StepRunning()) {
+        mRigPatchController->UpdatePositionsArray(showDB, metric, skipCounts);
+        return;
+    }
+    // A refresh inside a step reads a show the step may have half written: a
+    // group that renames a position puts its fixtures back before the list,
+    // so the old name would be taken for a new position, and the undo that
+    // then gives the list its own entry back would hold it twice. The names
+    // are looked up once the show kept the whole step.
+    CommandHistory::AfterStep(this, [window = QPointer<windMain>(this)] {
+        if (window)
+            window->addNamedPositionsAfterStep();
+    });
+    if (!skipCounts)
+        mRigPatchController->CountPositions(showDB, metric);
+}
+
+void windMain::addNamedPositionsAfterStep()
+{
+    const size_t before = mPositionsArray().size();
+    mRigPatchController->AddNamedPositions(showDB, metricUnits(mDocPreferences));
+    // The popup of the selected cell was filled inside the step.
+    if (mPositionsArray().size() != before && mViewRigData)
+        mViewRigData->RefreshFixtureList();
 }
 
 void windMain::BuildPositionsArray()

@@ -461,6 +461,61 @@ TEST_F(RaisingStepTest, AnswersFalseOnlyWhenTheStoreRefusedOneOfItsWrites)
     }
 }
 
+// A command whose refresh leaves work for the end of its step, twice under
+// one key, as a refresh run for each of its rows would.
+class CmdLeavesWork : public CommandBase {
+public:
+    CmdLeavesWork(std::shared_ptr<SQLiteDatabase> db, QStringList& ran) : CommandBase("Leave Work"), mDb(std::move(db)), mRan(ran)
+    {}
+    void Execute() override { run("INSERT INTO t(id) VALUES (1)", "done"); }
+    void Unexecute() override { run("DELETE FROM t WHERE id = 1", "undone"); }
+    bool mRaise = false;
+
+private:
+    void run(const char* sql, const char* what)
+    {
+        EXPECT_TRUE(CommandHistory::StepRunning());
+        for (int i = 0; i < 2; ++i)
+            CommandHistory::AfterStep(&mRan, [this, what] {
+                mRan << QString::fromLatin1(what) + (CommandHistory::StepRunning() ? " inside the step" : "");
+            });
+        if (!mDb->SQLExecute(QString::fromLatin1(sql)))
+            ErrorMsg(mDb->ErrorMessage());
+        if (mRaise)
+            throw DatabaseException(QStringLiteral("failed"));
+    }
+    std::shared_ptr<SQLiteDatabase> mDb;
+    QStringList& mRan;
+};
+
+// The work runs once per step the store kept, after the step; a step the store
+// refused whole or that raised drops it, and outside a step it runs at once.
+TEST_F(RaisingStepTest, WorkLeftForTheEndOfAStepRunsOnceTheStepIsKept)
+{
+    QStringList ran;
+    auto command = std::make_shared<CmdLeavesWork>(db, ran);
+    EXPECT_FALSE(CommandHistory::StepRunning());
+    CommandHistory::ExecuteCommand(command);
+    CommandHistory::UndoCommand();
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(ran, (QStringList{"done", "undone", "done"}));
+
+    ran.clear();
+    RefusedSteps::Refuse(*db, RefusedSteps::Refusal::Write, "t", "DELETE");
+    CommandHistory::UndoCommand();
+    RefusedSteps::Lift(*db);
+    command->mRaise = true;
+    CommandHistory::UndoCommand();
+    command->mRaise = false;
+    EXPECT_EQ(ran, QStringList{});
+    EXPECT_EQ(shownErrors, (QStringList{"refused\n", "failed\n"}));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(ran, QStringList{"undone"});
+
+    CommandHistory::AfterStep(&ran, [&ran] { ran << "outside"; });
+    EXPECT_EQ(ran, (QStringList{"undone", "outside"}));
+}
+
 class CommandGroupTest : public CommandHistoryTest {};
 
 TEST_F(CommandGroupTest, EmptyGroup)

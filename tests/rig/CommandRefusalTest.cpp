@@ -35,6 +35,7 @@
 #include "commands/CommandGroupBase.h"
 #include "common/controls/KEPopupMenu.h"
 #include "platform/graphics/FwPicture.h"
+#include "platform/widgets/FwListBox.h"
 #include "records/console/CConsoleFixtureProfile.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 #include "records/rig/CFixture.h"
@@ -50,10 +51,12 @@
 #include "rig/positions/CmdAddPositionToArray.h"
 #include "rig/positions/CmdGrpEditPositions.h"
 #include "rig/positions/CmdRemovePositionFromArray.h"
+#include "rig/positions/dlogManagePositions.h"
 #include "rig/systems/CmdAddSystem.h"
 #include "rig/systems/CmdDeleteSystem.h"
 #include "rig/systems/CmdGrpModifySystems.h"
 #include "rig/systems/CmdModifySystem.h"
+#include "rig/systems/dlogSystems.h"
 #include "rig/view/CmdEditDoubleField.h"
 #include "support/HeldRead.h"
 #include "support/RefusedSteps.h"
@@ -62,6 +65,7 @@
 #include <future>
 #include <thread>
 #include <QImage>
+#include <QLineEdit>
 
 namespace {
 
@@ -85,10 +89,12 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class RigRefusal : public RigShowTest {
 public:
+    using RigShowTest::grid;
     using RigShowTest::refresh;
     using RigShowTest::sql;
     using RigShowTest::view;
     using RigShowTest::window;
+    using ShowWindowTest::prompts;
     SQLiteDatabase& db() { return show(); }
     std::shared_ptr<SQLiteDatabase> dbPtr() { return window->ShowDB(); }
 
@@ -161,7 +167,9 @@ public:
             out << QStringLiteral("popup:");
             for (int i = 0; i < popup->count(); ++i)
                 out << popup->itemText(i);
+            out << QStringLiteral("chosen: ") + popup->currentText();
         }
+        out << QStringLiteral("field: %1 %2").arg(view().editEditField()->text()).arg(view().editEditField()->isEnabled());
         return out.join(QLatin1Char('\n')).toStdString();
     }
     // The same once built again from the show, the same cells selected.
@@ -906,6 +914,8 @@ const ListCase kListCases[] = {
      }},
     {"PatchLayerTyped", "Console Patch Layer", [](RigRefusal& t) { typeIntoCell(t, "L9"); }},
     {"SystemPicked", "System", [](RigRefusal& t) { t.view().popmEditPopup()->setCurrentIndex(1); }},
+    {"MountingPicked", "Mounting",
+     [](RigRefusal& t) { t.view().popmEditPopup()->setCurrentIndex(t.view().popmEditPopup()->findText("Floor")); }},
     {"Patched", "Address", [](RigRefusal& t) { t.view().PatchSelection(3, 101, true, 0); }},
 };
 
@@ -941,7 +951,8 @@ TEST_P(RefusedListsTest, AnEditTheShowRefusesLeavesNoListHoldingWhatItMeantToWri
     sql(QStringLiteral("UPDATE Fixtures SET Position = 'FOH', ConsolePatchLayer = 'L1' WHERE UUID IN ('%1', '%2')")
             .arg(first, second));
     sql(QStringLiteral("UPDATE Fixtures SET Position = 'LX1' WHERE UUID = '%1'").arg(third));
-    columns("Channel,Position,Console Patch Layer,System,Address");
+    sql(QStringLiteral("UPDATE Fixtures SET Mounting = 'Hanging'"));
+    columns("Channel,Position,Console Patch Layer,System,Mounting,Address");
     window->BuildDMXSystemArray();
     window->BuildPositionsArray();
     refresh();
@@ -1075,5 +1086,270 @@ INSTANTIATE_TEST_SUITE_P(Sequences, RigRefusedSteps,
                          [](const auto& info) {
                              return RefusedSteps::Name(std::get<0>(info.param).step, std::get<1>(info.param));
                          });
+
+// The groups that rename or remove a name the window's lists hold, made as
+// their dialog or editor makes them, with the cell of the column the step
+// changes selected, so that every refresh of the step fills that cell's
+// popup while the group is half done, and with a Channel cell selected. After
+// the step and each of Undo, Redo and Undo, the tables hold the rows before or
+// after it, and every list the window keeps is what the show holds: no
+// refresh inside a step added a name that only the half-done group showed.
+struct UndoListCase {
+    const char* name;
+    const char* column; // the grid column of the selected cell
+    std::function<void(RigRefusal&)> change;
+};
+
+void PrintTo(const UndoListCase& c, std::ostream* os) { *os << c.name; }
+
+// As the positions dialog saves: rows renamed, the unused one removed, one added.
+void savePositions(RigRefusal& t, const std::function<void(dlogManagePositions&)>& edit)
+{
+    dlogManagePositions dialog(t.window);
+    dialog.BuildPositionArray();
+    dialog.PopulateListBox();
+    edit(dialog);
+    dialog.mDataChanged = true;
+    dialog.UserActionDispatch(QStringLiteral("User Committed"));
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+}
+void renamePosition(dlogManagePositions& dialog, int64_t row, const QString& name)
+{
+    dialog.listPositions->EditCell(row, 0);
+    dialog.listPositions->ActiveCell()->setText(name);
+    dialog.listPositions->CloseActiveCell(true);
+}
+// As the systems dialog saves: the number's name typed, or the number deleted.
+void saveSystems(RigRefusal& t, const std::function<void(dlogSystems&)>& edit)
+{
+    dlogSystems dialog(t.window);
+    dialog.PopulateListBox();
+    edit(dialog);
+    // As a double-click on a name does.
+    dialog.mDataChanged = true;
+    dialog.UserActionDispatch(QStringLiteral("User Clicked OK"));
+    ASSERT_TRUE(CommandHistory::CanUndo());
+}
+int64_t systemRow(dlogSystems& dialog, const char* number)
+{
+    for (int64_t r = 0; r < dialog.listSystems->ListCount(); ++r)
+        if (dialog.listSystems->Cell(r, 0) == QLatin1String(number))
+            return r;
+    return -1;
+}
+
+void renameStage(RigRefusal& t)
+{
+    saveSystems(t, [](dlogSystems& d) {
+        d.listSystems->EditCell(systemRow(d, "2"), 1);
+        d.listSystems->ActiveCell()->setText(QStringLiteral("Stage Left"));
+        d.listSystems->CloseActiveCell(true);
+    });
+}
+
+const UndoListCase kUndoListCases[] = {
+    {"PositionRenamed_PositionCell", "Position",
+     [](RigRefusal& t) { savePositions(t, [](dlogManagePositions& d) { renamePosition(d, 1, "NEWPOS"); }); }},
+    {"PositionRenamed_ChannelCell", "Channel",
+     [](RigRefusal& t) { savePositions(t, [](dlogManagePositions& d) { renamePosition(d, 1, "NEWPOS"); }); }},
+    {"PositionsRenamedRemovedAndAdded_PositionCell", "Position",
+     [](RigRefusal& t) {
+         savePositions(t, [&t](dlogManagePositions& d) {
+             renamePosition(d, 0, "TRUSS A");
+             renamePosition(d, 1, "TRUSS B");
+             d.listPositions->ListIndex(2);
+             t.prompts.answerDialog(Prompts::Button::Action);
+             d.UserActionDispatch(QStringLiteral("User Remove Position"));
+             t.prompts.clear();
+             d.listPositions->ListIndex(0);
+             d.UserActionDispatch(QStringLiteral("User Add Position"));
+             d.listPositions->CloseActiveCell(true);
+         });
+     }},
+    {"SystemRenamed_SystemCell", "System", renameStage},
+    {"SystemRenamed_ChannelCell", "Channel", renameStage},
+    {"SystemDeleted_SystemCell", "System",
+     [](RigRefusal& t) {
+         saveSystems(t, [](dlogSystems& d) {
+             d.listSystems->ListIndex(systemRow(d, "3"));
+             d.UserActionDispatch(QStringLiteral("Delete System"));
+         });
+     }},
+    {"SystemPicked_SystemCell", "System",
+     [](RigRefusal& t) { t.view().popmEditPopup()->setCurrentIndex(t.view().popmEditPopup()->findText("Spare")); }},
+    {"MountingPicked_MountingCell", "Mounting",
+     [](RigRefusal& t) { t.view().popmEditPopup()->setCurrentIndex(t.view().popmEditPopup()->findText("Floor")); }},
+    {"PositionPicked_PositionCell", "Position",
+     [](RigRefusal& t) { t.view().popmEditPopup()->setCurrentIndex(t.view().popmEditPopup()->findText("SPARE")); }},
+    {"FixtureTypeChanged_FixtureTypeCell", "Fixture Type",
+     [](RigRefusal& t) {
+         auto changed = std::make_unique<CFixture>(t.grid().RowTag(0).toString(), t.dbPtr(), QStringLiteral("Fixtures"));
+         changed->FixtureType = QStringLiteral("Wash 1200");
+         changed->NumDMXChans = 16;
+         auto g = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Change Fixture Type"), true);
+         g->AppendCommand(std::make_shared<CmdChangeFixtureType>(std::move(changed)));
+         ASSERT_TRUE(CommandHistory::ExecuteCommand(g));
+     }},
+};
+
+class UndoListsTest : public RigRefusal, public ::testing::WithParamInterface<UndoListCase> {
+protected:
+    // A moment after the cell was entered, as a user's next click comes: the
+    // positions popup that the step's refresh fills looks the fixtures' positions
+    // up again (at most once per 20 ticks, a clock every test of the program shares).
+    static void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
+};
+
+TEST_P(UndoListsTest, UndoRedoUndoLeaveTheTablesAndEveryListAsTheShowHoldsThem)
+{
+    const UndoListCase& c = GetParam();
+    storedSystem(2, QStringLiteral("Stage"));
+    storedSystem(3, QStringLiteral("Spare"));
+    sql("INSERT INTO Positions (UUID, PositionName, ListOrderNumber, NormalOutTrim, IsMetric, AdditionalTrims) VALUES "
+        "('P000000000000000000000000TRUSS1', 'TRUSS1', 0, 6, 'true', ''), "
+        "('P000000000000000000000000TRUSS2', 'TRUSS2', 1, 7.5, 'true', ''), "
+        "('P0000000000000000000000000SPARE', 'SPARE', 2, 0, 'true', '')");
+    const QString first = storedFixture(51)->UUID;
+    const QString second = storedFixture(52)->UUID;
+    const QString third = storedFixture(53)->UUID;
+    sql(QStringLiteral("UPDATE Fixtures SET Mounting = 'Hanging', Position = 'TRUSS2'"));
+    sql(QStringLiteral("UPDATE Fixtures SET Position = 'TRUSS1', DMXSystem = 2 WHERE UUID = '%1'").arg(second));
+    columns("Channel,Position,System,Fixture Type,Mounting,Address");
+    window->BuildDMXSystemArray();
+    window->BuildPositionsArray();
+    // The rows as the records store them, so that a step's store of unchanged
+    // positions changes nothing the dump shows.
+    window->SavePositionsArray();
+    // The new show's system has no key, which the systems dialog's save
+    // stores as an empty one.
+    sql(QStringLiteral("UPDATE Systems SET UUID = '' WHERE UUID IS NULL"));
+    refresh();
+    // The user clicks the cell before each step: a step's full refresh of
+    // the list leaves nothing selected.
+    const auto select = [&] {
+        grid().SelectNone();
+        for (int64_t r = 0; r < grid().Rows(); ++r)
+            if (grid().RowTag(r).toString() == first)
+                grid().CellSelected(r, view().GetFixturesListColumnByName(QString::fromLatin1(c.column)), true);
+        view().UserActionDispatch(QStringLiteral("List Selection Changed"));
+    };
+    select();
+    const std::string before = dump();
+    const bool positionsPopup = QLatin1String(c.column) == QLatin1String("Position");
+
+    if (positionsPopup)
+        pause();
+    c.change(*this);
+    ASSERT_TRUE(CommandHistory::CanUndo());
+    const std::string after = dump();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(shown(), shownFromShow()) << "after the step";
+    for (int i = 0; i < 3; ++i) {
+        const bool undo = i % 2 == 0;
+        select();
+        if (positionsPopup)
+            pause();
+        if (undo)
+            CommandHistory::UndoCommand();
+        else
+            CommandHistory::RedoCommand();
+        EXPECT_EQ(dump(), undo ? before : after) << "step " << i;
+        EXPECT_EQ(shown(), shownFromShow()) << "step " << i;
+    }
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join('|').toStdString();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    // A later save of the positions, as closing the show does, stores the same rows.
+    window->SavePositionsArray();
+    EXPECT_EQ(dump(), before);
+}
+
+// A position the user gives the selected fixtures is one the user named: it
+// is listed once the step is done, and the cell's popup, which the step's
+// refresh filled before, is filled again with it chosen; it stays listed
+// after the undo that takes it off the fixture (the list only grows), and the
+// next save of the positions stores it once.
+TEST_F(UndoListsTest, APositionNamedInACellIsListedOnceTheStepIsDone)
+{
+    sql("INSERT INTO Positions (UUID, PositionName, ListOrderNumber, NormalOutTrim, IsMetric, AdditionalTrims) VALUES "
+        "('P0000000000000000000000000000FOH', 'FOH', 0, 7.5, 'true', '')");
+    const QString uuid = storedFixture(61)->UUID;
+    storedFixture(62);
+    columns("Channel,Position");
+    window->BuildPositionsArray();
+    refresh();
+    const auto names = [this] {
+        QStringList out;
+        for (const auto& p : *window->PositionsArray())
+            out << p->PositionName;
+        return out;
+    };
+    grid().SelectNone();
+    grid().CellSelected(0, view().GetFixturesListColumnByName(QStringLiteral("Position")), true);
+    ASSERT_EQ(grid().RowTag(0).toString(), uuid);
+    view().UserActionDispatch(QStringLiteral("List Selection Changed"));
+    pause();
+    ASSERT_TRUE(
+        view().SetSelectionToStringData(QStringLiteral("HR"), QStringLiteral("Position"), QStringLiteral("Position"), 0, false));
+
+    EXPECT_EQ(names(), (QStringList{"FOH", "HR"}));
+    QStringList rows;
+    for (int i = 0; i < view().popmEditPopup()->count(); ++i)
+        rows << view().popmEditPopup()->itemText(i);
+    EXPECT_EQ(rows, (QStringList{"FOH", "HR"}));
+    EXPECT_EQ(view().popmEditPopup()->currentText(), QStringLiteral("HR"));
+    CommandHistory::UndoCommand();
+    CommandHistory::RedoCommand();
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(cell(0, QStringLiteral("Position")), QString());
+    EXPECT_EQ(names(), (QStringList{"FOH", "HR"}));
+    window->SavePositionsArray();
+    QStringList stored;
+    auto rs = db().SQLSelect(QStringLiteral("SELECT PositionName FROM Positions ORDER BY ListOrderNumber"));
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+        stored << rs->IdxField(1)->StringValue();
+    EXPECT_EQ(stored, (QStringList{"FOH", "HR"}));
+}
+
+// A position named in a cell after a rename grows the list between the
+// rename's steps (Undo appends the positions it gives back behind it): the
+// rename's redo takes out the positions its first run took, so the old name
+// is not left listed beside the new one.
+TEST_F(UndoListsTest, ARenamesRedoAfterTheListGrewTakesOutThePositionsItRenamed)
+{
+    sql("INSERT INTO Positions (UUID, PositionName, ListOrderNumber, NormalOutTrim, IsMetric, AdditionalTrims) VALUES "
+        "('P000000000000000000000000TRUSS1', 'TRUSS1', 0, 6, 'true', ''), "
+        "('P000000000000000000000000TRUSS2', 'TRUSS2', 1, 7.5, 'true', '')");
+    storedFixture(71);
+    storedFixture(72);
+    sql(QStringLiteral("UPDATE Fixtures SET Position = 'TRUSS2'"));
+    columns("Channel,Position");
+    window->BuildPositionsArray();
+    window->SavePositionsArray();
+    refresh();
+    savePositions(*this, [](dlogManagePositions& d) { renamePosition(d, 1, "NEWPOS"); });
+    grid().SelectNone();
+    grid().CellSelected(0, view().GetFixturesListColumnByName(QStringLiteral("Position")), true);
+    view().UserActionDispatch(QStringLiteral("List Selection Changed"));
+    pause();
+    ASSERT_TRUE(
+        view().SetSelectionToStringData(QStringLiteral("HR"), QStringLiteral("Position"), QStringLiteral("Position"), 0, false));
+    CommandHistory::UndoCommand();
+    CommandHistory::UndoCommand();
+    CommandHistory::RedoCommand();
+
+    QStringList listed;
+    for (const auto& p : *window->PositionsArray())
+        listed << p->PositionName;
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"HR", "NEWPOS", "TRUSS1"}));
+    QStringList stored;
+    auto rs = db().SQLSelect(QStringLiteral("SELECT PositionName FROM Positions ORDER BY ListOrderNumber"));
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+        stored << rs->IdxField(1)->StringValue();
+    EXPECT_EQ(stored, (QStringList{"TRUSS1", "NEWPOS", "HR"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, UndoListsTest, ::testing::ValuesIn(kUndoListCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -233,35 +233,37 @@ bool CRigPatchController::ensurePositionsLoaded(const std::shared_ptr<SQLiteData
     return true;
 }
 
-void CRigPatchController::UpdatePositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric, bool skipCounts)
+void CRigPatchController::AddNamedPositions(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric)
 {
     if (!connected(showDB))
         return;
     ensurePositionsLoaded(showDB);
-
-    if (auto rs = showDB->SQLSelect(QStringLiteral("SELECT DISTINCT Position FROM Fixtures"))) {
-        for (; !rs->AfterLastRow(); rs->MoveNext()) {
-            const QString name = rs->IdxField(1)->StringValue();
-            if (name.isEmpty())
-                continue;
-            bool known = false;
-            for (const auto& p : mPositionsArray)
-                if (p && p->PositionName.compare(name, Qt::CaseInsensitive) == 0) {
-                    known = true;
-                    break;
-                }
-            if (known)
-                continue;
-            auto position = std::make_shared<CPosition>(showDB, kPositions);
-            position->PositionName = name;
-            position->ListOrderNumber = int64_t(mPositionsArray.size());
-            position->IsMetric = metric;
-            mPositionsArray.push_back(std::move(position));
-        }
+    auto rs = showDB->SQLSelect(QStringLiteral("SELECT DISTINCT Position FROM Fixtures"));
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
+        const QString name = rs->IdxField(1)->StringValue();
+        if (name.isEmpty())
+            continue;
+        bool known = false;
+        for (const auto& p : mPositionsArray)
+            if (p && p->PositionName.compare(name, Qt::CaseInsensitive) == 0) {
+                known = true;
+                break;
+            }
+        if (known)
+            continue;
+        auto position = std::make_shared<CPosition>(showDB, kPositions);
+        position->PositionName = name;
+        position->ListOrderNumber = int64_t(mPositionsArray.size());
+        position->IsMetric = metric;
+        mPositionsArray.push_back(std::move(position));
     }
-    if (skipCounts)
-        return;
+}
 
+void CRigPatchController::CountPositions(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric)
+{
+    if (!connected(showDB))
+        return;
+    ensurePositionsLoaded(showDB);
     // A fixture counts at the position the list knows it by, which ignores
     // letter case: a truss's load must include every fixture hung on it.
     auto byPosition = showDB->Prepare(QStringLiteral("SELECT FixtureType FROM Fixtures WHERE Position = ? COLLATE NOCASE"));
@@ -285,6 +287,13 @@ void CRigPatchController::UpdatePositionsArray(const std::shared_ptr<SQLiteDatab
         }
         p->mNonDB_PositionWeight = sum;
     }
+}
+
+void CRigPatchController::UpdatePositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric, bool skipCounts)
+{
+    AddNamedPositions(showDB, metric);
+    if (!skipCounts)
+        CountPositions(showDB, metric);
 }
 
 void CRigPatchController::BuildPositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric)

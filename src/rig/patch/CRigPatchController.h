@@ -64,8 +64,12 @@ public:
     std::vector<std::shared_ptr<CPosition>>& PositionsArray() { return mPositionsArray; }
     const std::vector<std::shared_ptr<CPosition>>& PositionsArray() const { return mPositionsArray; }
     // Adds the positions that fixtures name and the list lacks (new ones in
-    // metres when `metric`); unless skipCounts, recounts each position's
-    // fixtures and their weight in the same units.
+    // metres when `metric`).
+    void AddNamedPositions(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric);
+    // Recounts each position's fixtures and their weight (in metric units
+    // when `metric`).
+    void CountPositions(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric);
+    // Both, the counts left out with skipCounts.
     void UpdatePositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric, bool skipCounts);
     // The Positions table in list order, then the positions of the fixtures.
     void BuildPositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric);

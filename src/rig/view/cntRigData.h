@@ -120,10 +120,11 @@ public:
     // One column of every selected fixture: the value on each (step 0), a
     // series from the value by the step in grid order, or (relative) each
     // fixture's stored value plus the step. Nothing at all happens for an
-    // empty field or title; the title names the undo entry.
-    virtual void SetSelectionToStringData(const QString& value, const QString& field, const QString& title, double step,
+    // empty field or title; the title names the undo entry. The string and
+    // integer edits answer false only when the show refused the step.
+    virtual bool SetSelectionToStringData(const QString& value, const QString& field, const QString& title, double step,
                                           bool relative);
-    virtual void SetSelectionToIntegerData(int64_t value, const QString& field, const QString& title, int64_t step,
+    virtual bool SetSelectionToIntegerData(int64_t value, const QString& field, const QString& title, int64_t step,
                                            bool relative);
     virtual void SetSelectionToDoubleData(double value, const QString& field, const QString& title, double step, bool relative);
     // Typed entries for number columns: "12", "101+", "101-2", "++5", "--5".
@@ -148,7 +149,8 @@ public:
     virtual void UpdateSelectionFixtureOptions();
     // Gives every selected fixture the DMX mode of that name, with the slot
     // count its own profile gives the mode (0 when it has none of the name).
-    virtual void SetSelectionToDMXProfile(const QString& mode);
+    // False only when the show refused the step.
+    virtual bool SetSelectionToDMXProfile(const QString& mode);
     // Gives every selected fixture the library profile of that maker and name
     // with the mode of that name: its slot count (0 for none of the name), the
     // profile's device type, default lamp and lenses and bay items, and no
@@ -310,7 +312,7 @@ private:
     bool commitEditText(const QString& key);
     // SetSelectionToStringData whose members rewrite the cells of `column`
     // (a column name or tag), while `title` names the undo entry.
-    void setSelectionText(const QString& value, const QString& field, const QString& title, const QString& column, double step,
+    bool setSelectionText(const QString& value, const QString& field, const QString& title, const QString& column, double step,
                           bool relative);
     // The walk every selection-wide edit shares: the messages for no selection
     // and missing rows, one group named by `begin`, one member per row,

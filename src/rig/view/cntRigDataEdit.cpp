@@ -113,56 +113,58 @@ std::optional<bool> cntRigData::editSelection(const std::function<QString(const 
 
 // ---- One column of every selected fixture ----
 
-void cntRigData::SetSelectionToStringData(const QString& value, const QString& field, const QString& title, double step,
+bool cntRigData::SetSelectionToStringData(const QString& value, const QString& field, const QString& title, double step,
                                           bool relative)
 {
-    setSelectionText(value, field, title, title, step, relative);
+    return setSelectionText(value, field, title, title, step, relative);
 }
 
-void cntRigData::setSelectionText(const QString& value, const QString& field, const QString& title, const QString& column,
+bool cntRigData::setSelectionText(const QString& value, const QString& field, const QString& title, const QString& column,
                                   double step, bool relative)
 {
     if (field.isEmpty() || title.isEmpty())
-        return;
+        return true;
     const double start = RigEditEntry::DecimalNumber(value);
-    editSelection([&](const ListSelection& s) { return cellsAction(title, s.RowCount()); },
-                  fw::TextEquals(title, QStringLiteral("DMX Mode")), false, false,
-                  [&](int64_t i, const QString& uuid) -> CommandPtr {
-                      QString text;
-                      if (relative) {
-                          DatabaseField* stored = nullptr;
-                          std::shared_ptr<RecordSet> rs;
-                          if (!storedField(uuid, field, stored, rs))
-                              return nullptr;
-                          text = localNumberText(storedDouble(stored) + step);
-                          rs->Close();
-                      } else if (step == 0.0) {
-                          text = value;
-                      } else {
-                          text = localNumberText(start + double(i) * step);
-                      }
-                      return std::make_shared<CmdEditStringField>(uuid, text, field, column, kChangedByUser);
-                  });
+    return editSelection([&](const ListSelection& s) { return cellsAction(title, s.RowCount()); },
+                         fw::TextEquals(title, QStringLiteral("DMX Mode")), false, false,
+                         [&](int64_t i, const QString& uuid) -> CommandPtr {
+                             QString text;
+                             if (relative) {
+                                 DatabaseField* stored = nullptr;
+                                 std::shared_ptr<RecordSet> rs;
+                                 if (!storedField(uuid, field, stored, rs))
+                                     return nullptr;
+                                 text = localNumberText(storedDouble(stored) + step);
+                                 rs->Close();
+                             } else if (step == 0.0) {
+                                 text = value;
+                             } else {
+                                 text = localNumberText(start + double(i) * step);
+                             }
+                             return std::make_shared<CmdEditStringField>(uuid, text, field, column, kChangedByUser);
+                         })
+        .value_or(true);
 }
 
-void cntRigData::SetSelectionToIntegerData(int64_t value, const QString& field, const QString& title, int64_t step, bool relative)
+bool cntRigData::SetSelectionToIntegerData(int64_t value, const QString& field, const QString& title, int64_t step, bool relative)
 {
     if (field.isEmpty() || title.isEmpty())
-        return;
-    editSelection([&](const ListSelection& s) { return cellsAction(title, s.RowCount()); },
-                  fw::TextEquals(title, QStringLiteral("System")), false, false,
-                  [&](int64_t i, const QString& uuid) -> CommandPtr {
-                      int64_t n = value + i * step;
-                      if (relative) {
-                          DatabaseField* stored = nullptr;
-                          std::shared_ptr<RecordSet> rs;
-                          if (!storedField(uuid, field, stored, rs))
-                              return nullptr;
-                          n = storedInteger(stored) + step;
-                          rs->Close();
-                      }
-                      return std::make_shared<CmdEditIntegerField>(uuid, n, field, title, kChangedByUser);
-                  });
+        return true;
+    return editSelection([&](const ListSelection& s) { return cellsAction(title, s.RowCount()); },
+                         fw::TextEquals(title, QStringLiteral("System")), false, false,
+                         [&](int64_t i, const QString& uuid) -> CommandPtr {
+                             int64_t n = value + i * step;
+                             if (relative) {
+                                 DatabaseField* stored = nullptr;
+                                 std::shared_ptr<RecordSet> rs;
+                                 if (!storedField(uuid, field, stored, rs))
+                                     return nullptr;
+                                 n = storedInteger(stored) + step;
+                                 rs->Close();
+                             }
+                             return std::make_shared<CmdEditIntegerField>(uuid, n, field, title, kChangedByUser);
+                         })
+        .value_or(true);
 }
 
 void cntRigData::SetSelectionToDoubleData(double value, const QString& field, const QString& title, double step, bool relative)

@@ -338,22 +338,25 @@ void cntRigData::Action_EditByPopupMenu()
     const QString title = mListFixture->ColumnTag(column).toString();
     selection.reset();
     const QString picked = mPopmEditPopup->currentText();
+    bool stored = true;
     if (fw::TextEquals(title, QStringLiteral("System"))) {
-        SetSelectionToIntegerData(mPopmEditPopup->currentData().toLongLong(), QStringLiteral("DMXSystem"),
-                                  QStringLiteral("System"), 0, false);
+        stored = SetSelectionToIntegerData(mPopmEditPopup->currentData().toLongLong(), QStringLiteral("DMXSystem"),
+                                           QStringLiteral("System"), 0, false);
     } else if (fw::TextEquals(title, QStringLiteral("DMX Mode"))) {
-        SetSelectionToDMXProfile(mPopmEditPopup->currentData().toString());
+        stored = SetSelectionToDMXProfile(mPopmEditPopup->currentData().toString());
     } else if (fw::TextEquals(title, QStringLiteral("Mounting"))) {
-        SetSelectionToStringData(picked, QStringLiteral("Mounting"), QStringLiteral("Mounting"), 0, false);
+        stored = SetSelectionToStringData(picked, QStringLiteral("Mounting"), QStringLiteral("Mounting"), 0, false);
     } else if (const EditorColumn* editor = findEditor(title);
                editor
                && (editor->editor == Editor::Profile || editor->editor == Editor::WheelLoad
                    || editor->editor == Editor::PatchLayer || editor->editor == Editor::Typed)) {
-        SetSelectionToStringData(picked, editor->field, editor->title, 0, false);
-        mEditEditField->setText(picked);
-        if (editor->editor == Editor::PatchLayer || editor->editor == Editor::Typed)
-            mEditEditField->selectAll();
-        return;
+        stored = SetSelectionToStringData(picked, editor->field, editor->title, 0, false);
+        if (stored) {
+            mEditEditField->setText(picked);
+            if (editor->editor == Editor::PatchLayer || editor->editor == Editor::Typed)
+                mEditEditField->selectAll();
+            return;
+        }
     } else if (fw::TextEquals(title, QStringLiteral("Fixture Type"))) {
         if (IDocumentWindow* doc = IDocumentWindow::Current())
             doc->OpenDialog(QStringLiteral("dlogChangeFixtureType"), {});
@@ -363,36 +366,43 @@ void cntRigData::Action_EditByPopupMenu()
     } else {
         return;
     }
+    // A pick the show refused is not what the cell holds: the cell's editors
+    // are readied again from the show, as for a cell just selected.
+    if (!stored) {
+        ListSelectionChange();
+        return;
+    }
     mEditEditField->setText(picked);
 }
 
-void cntRigData::SetSelectionToDMXProfile(const QString& mode)
+bool cntRigData::SetSelectionToDMXProfile(const QString& mode)
 {
     try {
-        editSelection(
-            [](const ListSelection&) { return QStringLiteral("Edit DMX Mode"); }, false, true, false,
-            [&](int64_t, const QString& uuid) -> std::shared_ptr<Command> {
-                std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
-                if (!fixture) {
-                    Prompts::instance().MsgBox(QStringLiteral("DEBUG - fixtureRS = nil"));
-                    return nullptr;
-                }
-                if (fixture->RecordCount() <= 0)
-                    return nullptr;
-                int64_t slots = 0;
-                const QString type = fixture->FieldText(QStringLiteral("FixtureType"));
-                fixture->Close();
-                if (std::shared_ptr<RecordSet> profile = ProfileDBTools::SelectProfileByName(type)) {
-                    // The last mode of that name wins.
-                    if (profile->RecordCount() > 0)
-                        for (int j = 1; j <= kModes; ++j)
-                            if (fw::TextEquals(profile->FieldText(QStringLiteral("Control_DMXModeName%1").arg(j)), mode))
-                                if (DatabaseField* f = profile->Field(QStringLiteral("Control_DMXModeChans%1").arg(j)))
-                                    slots = f->IntegerValue();
-                    profile->Close();
-                }
-                return std::make_shared<CmdChangeDMXMode>(uuid, mode, slots, kChangedByUser);
-            });
+        return editSelection(
+                   [](const ListSelection&) { return QStringLiteral("Edit DMX Mode"); }, false, true, false,
+                   [&](int64_t, const QString& uuid) -> std::shared_ptr<Command> {
+                       std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
+                       if (!fixture) {
+                           Prompts::instance().MsgBox(QStringLiteral("DEBUG - fixtureRS = nil"));
+                           return nullptr;
+                       }
+                       if (fixture->RecordCount() <= 0)
+                           return nullptr;
+                       int64_t slots = 0;
+                       const QString type = fixture->FieldText(QStringLiteral("FixtureType"));
+                       fixture->Close();
+                       if (std::shared_ptr<RecordSet> profile = ProfileDBTools::SelectProfileByName(type)) {
+                           // The last mode of that name wins.
+                           if (profile->RecordCount() > 0)
+                               for (int j = 1; j <= kModes; ++j)
+                                   if (fw::TextEquals(profile->FieldText(QStringLiteral("Control_DMXModeName%1").arg(j)), mode))
+                                       if (DatabaseField* f = profile->Field(QStringLiteral("Control_DMXModeChans%1").arg(j)))
+                                           slots = f->IntegerValue();
+                           profile->Close();
+                       }
+                       return std::make_shared<CmdChangeDMXMode>(uuid, mode, slots, kChangedByUser);
+                   })
+            .value_or(true);
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("cntRigData.SetSelectionToDMXProfile"));
         throw;
