@@ -1054,6 +1054,12 @@ int SQLiteDatabase::TransactionDepth() const
     return mTxDepth;
 }
 
+int64_t SQLiteDatabase::TotalChanges() const
+{
+    std::lock_guard g(mMutex);
+    return mDb ? int64_t(sqlite3_total_changes64(mDb)) : 0;
+}
+
 bool SQLiteDatabase::TransactionOwnedByThisThread() const
 {
     std::lock_guard g(mMutex);

@@ -161,6 +161,11 @@ public:
     bool Rollback();
     // Open nesting depth (0: none) and whether the calling thread owns it.
     int TransactionDepth() const;
+    // The rows every insert, update and delete on the connection has changed
+    // since it opened (sqlite3_total_changes64): while a thread's transaction
+    // is open no other thread writes, so its levels tell from it whether they
+    // hold a change.
+    int64_t TotalChanges() const;
     bool TransactionOwnedByThisThread() const;
     // Whether the calling thread holds a transaction that is open only because its
     // commit was refused, with no level begun on it now.

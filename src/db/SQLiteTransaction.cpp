@@ -8,9 +8,13 @@ SQLiteTransaction::SQLiteTransaction(std::shared_ptr<SQLiteDatabase> db, Refused
 {
     mBegan = mDb && mDb->BeginTransaction();
     mDone = !mBegan;
-    if (mBegan)
+    if (mBegan) {
         mLevel = mDb->TransactionDepth();
+        mChangesAtBegin = mDb->TotalChanges();
+    }
 }
+
+bool SQLiteTransaction::Changed() const { return mBegan && mDb->TotalChanges() != mChangesAtBegin; }
 
 bool SQLiteTransaction::IsOpen() const
 {

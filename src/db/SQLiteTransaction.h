@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 class SQLiteDatabase;
@@ -37,6 +38,9 @@ public:
     bool Commit();
     // Whether the last Commit was refused and its rows were kept for a later commit.
     bool Kept() const { return mKept; }
+    // Whether a statement has changed a row since this level began (also one
+    // of an inner level taken back since).
+    bool Changed() const;
     bool Rollback();
 
 private:
@@ -47,4 +51,5 @@ private:
     bool mKept = false;
     RefusedCommit mRefused;
     int mLevel = 0; // the connection's depth once this level had begun
+    int64_t mChangesAtBegin = 0;
 };

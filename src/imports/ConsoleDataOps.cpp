@@ -85,6 +85,51 @@ bool writeVersionColumn(const DocContext& ctx, const QString& column, const QVar
     return true;
 }
 
+// One column of the version record, in the level open on the connection;
+// nothing told: false with the setter's message and the show's reason, on one
+// line, as an import logs it.
+bool writeQuietly(const std::shared_ptr<SQLiteDatabase>& db, const QString& column, const QVariant& value, const QString& failure,
+                  QString& reason)
+{
+    if (execute(db,
+                QStringLiteral("UPDATE VersionInfo SET ") + SQLiteDatabase::QuoteIdentifier(column)
+                    + QStringLiteral(" = ? WHERE rowid = 1"),
+                {value}))
+        return true;
+    reason = failure + QStringLiteral(" - ") + db->ErrorMessage();
+    return false;
+}
+
+// The production's row: only the first ProductionInfo row is the
+// production's, and a show may have none yet (a select that fails finds none).
+std::optional<int64_t> productionRow(SQLiteDatabase& db)
+{
+    const QString sql = QStringLiteral("SELECT * FROM ProductionInfo");
+    auto rs = db.SQLSelect(sql);
+    if (!rs)
+        ShowDBQuery::LogSelectError(db, sql);
+    if (!ShowDBQuery::HasRows(rs))
+        return std::nullopt;
+    return rs->Field(QStringLiteral("rowID"))->IntegerValue();
+}
+
+// The production's imported file name: into its row, or a new row when there
+// is none; nothing told, false with the message and the show's reason.
+bool writeImportFileName(const std::shared_ptr<SQLiteDatabase>& db, const QString& fileName, QString& reason)
+{
+    if (const auto row = productionRow(*db)) {
+        if (execute(db, QStringLiteral("UPDATE ProductionInfo SET ProductionImportFileName = ? WHERE rowid = ?"),
+                    {fileName, qint64(*row)}))
+            return true;
+        reason = QStringLiteral("Error updating ProductionInfo database. - ") + db->ErrorMessage();
+        return false;
+    }
+    if (execute(db, QStringLiteral("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES (?)"), {fileName}))
+        return true;
+    reason = QStringLiteral("Error inserting into ProductionInfo database. - ") + db->ErrorMessage();
+    return false;
+}
+
 // A table and the words of its log lines: "Deleted all <words>." or
 // "ERROR Deleting <words> - " followed by the reason.
 struct TableGroupEntry {
@@ -187,22 +232,50 @@ void SaveImportLog(DocContext& ctx, const QString& logText)
     }
 }
 
-void StoreConsoleWithRows(DocContext& ctx)
-{
-    if (ctx.consoleDataFormat == 0)
-        return;
-    SQLiteTransaction transaction(ctx.db, SQLiteTransaction::RefusedCommit::Keep);
-    SetConsoleDataFormat(ctx, ctx.consoleDataFormat);
-    SetConsoleControlType(ctx, ctx.consoleControlType);
-    transaction.Commit();
-}
-
-bool HoldsConsoleDataFormat(const DocContext& ctx, int64_t format)
+bool WriteConsoleInLevel(const DocContext& ctx, const std::optional<QString>& fileName, QString& reason)
 {
     if (!connected(ctx.db))
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    if (!hasVersionRow(ctx.db)) {
+        reason = kVersionRowMissing;
         return false;
-    auto rs = ctx.db->SQLSelect(QStringLiteral("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"));
-    return rs && rs->RecordCount() > 0 && rs->IdxField(1)->IntegerValue() == format;
+    }
+    return writeQuietly(ctx.db, QStringLiteral("ConsoleDataFormat"), QVariant(qint64(ctx.consoleDataFormat)),
+                        QStringLiteral("Unable to change console format."), reason)
+           && writeQuietly(ctx.db, QStringLiteral("ConsoleDataControlType"), QVariant(ctx.consoleControlType),
+                           QStringLiteral("Unable to change console control type."), reason)
+           && (!fileName || writeImportFileName(ctx.db, *fileName, reason));
+}
+
+bool StoreConsoleWithRows(const DocContext& ctx, KeptImportRows& rows, const std::optional<QString>& fileName, QString& refusal)
+{
+    if (ctx.consoleDataFormat == 0)
+        return true;
+    if (!connected(ctx.db))
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    DocContext console;
+    console.db = ctx.db;
+    console.consoleDataFormat = ctx.consoleDataFormat;
+    console.consoleControlType = ctx.consoleControlType;
+    auto mark = [console, fileName](QString& reason) { return WriteConsoleInLevel(console, fileName, reason); };
+    return rows.MarkShowWith(ctx.db, std::move(mark), refusal);
+}
+
+bool ShowTakesConsole(const DocContext& ctx, QString& refusal)
+{
+    KeptImportRows trial;
+    return StoreConsoleWithRows(ctx, trial, std::nullopt, refusal);
+}
+
+std::optional<std::pair<int64_t, QString>> ReadShowConsole(const DocContext& ctx)
+{
+    if (!connected(ctx.db))
+        return std::nullopt;
+    auto rs
+        = ctx.db->SQLSelect(QStringLiteral("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo WHERE rowid = 1"));
+    if (!rs || rs->RecordCount() == 0)
+        return std::nullopt;
+    return std::pair{rs->IdxField(1)->IntegerValue(), rs->IdxField(2)->StringValue()};
 }
 
 void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileName, KeptImportRows* rows)
@@ -211,20 +284,14 @@ void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileN
         throw NilObjectException(QStringLiteral("The show document holds no database connection"));
     const auto& db = ctx.db;
     const QString step = QStringLiteral("the production information");
-    // Only the first row is the production's; a show may have none yet.
-    const QString sql = QStringLiteral("SELECT * FROM ProductionInfo");
-    auto rs = db->SQLSelect(sql);
-    if (!rs)
-        ShowDBQuery::LogSelectError(*db, sql);
-    if (ShowDBQuery::HasRows(rs)) {
-        const int64_t row = rs->Field(QStringLiteral("rowID"))->IntegerValue();
+    if (const auto row = productionRow(*db)) {
         // A worker's write waits with the rows its refused commits keep: as a
         // level of its own it would be refused with them, and taken back.
         SQLiteTransaction transaction(db,
                                       rows ? SQLiteTransaction::RefusedCommit::Keep : SQLiteTransaction::RefusedCommit::RollBack);
         bool saved = transaction.Began()
                      && execute(db, QStringLiteral("UPDATE ProductionInfo SET ProductionImportFileName = ? WHERE rowid = ?"),
-                                {fileName, qint64(row)});
+                                {fileName, qint64(*row)});
         QString reason = saved ? QString() : db->ErrorMessage();
         if (saved && rows) {
             saved = rows->Commit(transaction, *db, step) != KeptImportRows::Landed::Lost;
@@ -558,13 +625,22 @@ bool HasImportedSequence(const std::shared_ptr<SQLiteDatabase>& db, const QStrin
 
 QString FileKeptOutText() { return QStringLiteral("File not imported, the rows it replaces could not be deleted."); }
 
+QString ConsoleKeptOutText()
+{
+    return QStringLiteral("File not imported, the show refused the console format and control type it goes in with.");
+}
+
 QString NothingStoredText() { return QStringLiteral("Nothing of this file is stored."); }
 
 QString FileKeptOutMessage(const QString& reason) { return sentenceAndReason(FileKeptOutText(), reason); }
 
+QString ConsoleKeptOutMessage(const QString& reason) { return sentenceAndReason(ConsoleKeptOutText(), reason); }
+
 QString NothingStoredMessage(const QString& reason) { return sentenceAndReason(NothingStoredText(), reason); }
 
 void TellFileKeptOut(const QString& reason) { Prompts::instance().MsgBox(FileKeptOutMessage(reason)); }
+
+void TellConsoleKeptOut(const QString& reason) { Prompts::instance().MsgBox(ConsoleKeptOutMessage(reason)); }
 
 void TellImportCancelled(ImportLogSink& log, const std::function<void()>& handOverLog)
 {

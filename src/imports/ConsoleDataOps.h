@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 struct DocContext;
 class ImportLogSink;
@@ -31,6 +33,9 @@ void TellUser(const DocContext& ctx, const QString& text);
 // What an import logs, after its own error prefix, when the show would not
 // give up the rows a file replaces and the file is kept out.
 QString FileKeptOutText();
+// What an import logs, after its own error prefix, when the show refused the
+// console the file's rows go in with, and the file is kept out.
+QString ConsoleKeptOutText();
 // What an import logs at the end of a file the show holds nothing of.
 QString NothingStoredText();
 // The box that tells such a file: its sentence first, so the user reads
@@ -38,9 +43,11 @@ QString NothingStoredText();
 // message, which a refused commit's box gives alone). An empty reason leaves
 // the sentence alone.
 QString FileKeptOutMessage(const QString& reason);
+QString ConsoleKeptOutMessage(const QString& reason);
 QString NothingStoredMessage(const QString& reason);
-// That box, shown once the refused step has been taken back.
+// Those boxes, shown once the refused step has been taken back.
 void TellFileKeptOut(const QString& reason);
+void TellConsoleKeptOut(const QString& reason);
 // What a cancelled import tells: "You have cancelled the import." and that
 // the show is likely to hold incomplete console data, in a box; once the
 // user has closed it, `handOverLog` (the run's own lines, for an import that
@@ -53,18 +60,29 @@ void TellImportCancelled(ImportLogSink& log, const std::function<void()>& handOv
 // been told). Without a connection: NilObjectException.
 bool SetConsoleDataFormat(DocContext& ctx, int64_t format);
 bool SetConsoleControlType(DocContext& ctx, const QString& controlType);
-// Writes the context's console format and control type (the console the
-// import makes the show's) once more, on the import's worker before its rows,
-// in a level that a refused commit keeps on the connection for the run's next
-// commit: the dialog's own write before the worker started may have been
-// refused, and rows stored under no console's format would be read as no
-// console's. A context without a console (format 0) writes nothing; a write
-// that fails is told as the setters tell it.
-void StoreConsoleWithRows(DocContext& ctx);
-// Whether the show's version record holds that console data format; false
-// when it cannot be read. A grandMA import's console goes in with the file's
-// rows: a show that does not hold it holds none of them.
-bool HoldsConsoleDataFormat(const DocContext& ctx, int64_t format);
+// Writes the context's console format and control type and, when given, the
+// last imported file name into the level open on the connection, telling
+// nothing: false, with the setter's message and the show's reason, when the
+// show refuses one of them. For a run whose rows and console are one commit.
+bool WriteConsoleInLevel(const DocContext& ctx, const std::optional<QString>& fileName, QString& reason);
+// What an import's console goes in with: the context's console format and
+// control type and, when given, the file name the import records as the last
+// imported one. They are the run's mark on the show (KeptImportRows), written
+// into the level of the run's first commit that changes rows, so they go in
+// with the file's rows or not at all; before that they are tried once, and a
+// show that refuses them (false, with the reason in `refusal`) keeps the whole
+// file out before anything is removed or written. Nothing is told here: the
+// import logs the refusal with ConsoleKeptOutText and tells it once, as it
+// tells its other kept-out files. A context without a console (format 0)
+// marks nothing and answers true.
+bool StoreConsoleWithRows(const DocContext& ctx, KeptImportRows& rows, const std::optional<QString>& fileName, QString& refusal);
+// StoreConsoleWithRows' trial alone, for an import whose conflict step runs
+// before the run that stores its rows: false, with the reason, when the show
+// will not take the context's console, and the file is kept out before it.
+bool ShowTakesConsole(const DocContext& ctx, QString& refusal);
+// The console format and control type the show's version record holds;
+// nothing when it cannot be read.
+std::optional<std::pair<int64_t, QString>> ReadShowConsole(const DocContext& ctx);
 // Replaces the stored import log with `logText`. Without a connection: nothing.
 void SaveImportLog(DocContext& ctx, const QString& logText);
 // Into the first ProductionInfo row, or a new row when there is none.

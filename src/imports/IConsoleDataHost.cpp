@@ -3,25 +3,12 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 
-void IConsoleDataHost::SetConsoleDataFormat(DocContext& ctx, int64_t format)
+void IConsoleDataHost::TakeShowsConsole(DocContext& ctx)
 {
-    ConsoleDataOps::SetConsoleDataFormat(ctx, format);
-}
-
-void IConsoleDataHost::SetConsoleControlType(DocContext& ctx, const QString& controlType)
-{
-    ConsoleDataOps::SetConsoleControlType(ctx, controlType);
-}
-
-void IConsoleDataHost::PutConsoleBack(DocContext& ctx, const Console& console)
-{
-    if (GetConsoleDataFormat() != console.format)
-        SetConsoleDataFormat(ctx, console.format);
-    if (GetConsoleControlType() != console.controlType)
-        SetConsoleControlType(ctx, console.controlType);
-}
-
-void IConsoleDataHost::SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileName)
-{
-    ConsoleDataOps::SetProductionInfoLastImportedFileName(ctx, fileName);
+    const auto console = ConsoleDataOps::ReadShowConsole(ctx);
+    if (!console)
+        return;
+    ctx.consoleDataFormat = console->first;
+    ctx.consoleControlType = console->second;
+    KeepConsole({console->first, console->second});
 }

@@ -8,8 +8,9 @@ struct DocContext;
 
 // What the console data dialogs need of the open show's document window after
 // they changed its console data. The main window implements it through an
-// adapter; the default bodies are a window without those parts (the version
-// record and production info are still written through the context).
+// adapter; the default bodies are a window without those parts. The imports
+// store the console format, the control type and the last imported file name
+// with the file's rows themselves; the window only takes what the show holds.
 class IConsoleDataHost {
 public:
     virtual ~IConsoleDataHost() = default;
@@ -21,10 +22,13 @@ public:
         QString controlType;
     };
     Console GetConsole() const { return {GetConsoleDataFormat(), GetConsoleControlType()}; }
-    // Writes `console` back through the two setters below, where the window
-    // holds another: after a file an import marked the show for and then kept
-    // out, the show's rows stay under their own console.
-    void PutConsoleBack(DocContext& ctx, const Console& console);
+    // After an import: the window takes the console format and control type
+    // the show holds, as they went in with the file's rows or stayed, and the
+    // context the same; nothing is written. A show whose version record cannot
+    // be read leaves both as they were.
+    void TakeShowsConsole(DocContext& ctx);
+    // The window's copies only (the show holds them already).
+    virtual void KeepConsole(const Console& console) { (void)console; }
     // The window's sequence list and the cue list view's sequence chooser.
     virtual void BuildSequenceArray() {}
     virtual void UpdateCueListList() {}
@@ -35,11 +39,6 @@ public:
     virtual void MakeShowDocumentDirty() {}
     // The window's list of imported preset types.
     virtual void BuildPresetTypeArray() {}
-    // The version record's console data format and control type, in the show
-    // and on the window.
-    virtual void SetConsoleDataFormat(DocContext& ctx, int64_t format);
-    virtual void SetConsoleControlType(DocContext& ctx, const QString& controlType);
-    virtual void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileName);
     // The two log choices an import dialog was started with, kept on the window.
     virtual void SetImportLogOptions(bool logOnlyErrors, bool openLogAfterImport)
     {

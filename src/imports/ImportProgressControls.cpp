@@ -59,9 +59,19 @@ void ImportProgressControls::Show(const ImportProgressState& state) const
 
 void ImportProgressControls::TellFileKeptOut(const QString& reason) const
 {
+    tellWithTimerHeld([&reason] { ConsoleDataOps::TellFileKeptOut(reason); });
+}
+
+void ImportProgressControls::TellConsoleKeptOut(const QString& reason) const
+{
+    tellWithTimerHeld([&reason] { ConsoleDataOps::TellConsoleKeptOut(reason); });
+}
+
+void ImportProgressControls::tellWithTimerHeld(const std::function<void()>& tell) const
+{
     const bool ticking = timrUIUpdate->isActive();
     timrUIUpdate->stop();
-    ConsoleDataOps::TellFileKeptOut(reason);
+    tell();
     if (ticking)
         timrUIUpdate->start();
 }

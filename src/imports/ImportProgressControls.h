@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class FwProgressBar;
 class ImportProgressState;
 class QDialog;
@@ -25,8 +27,12 @@ struct ImportProgressControls {
     static ImportProgressControls Create(QDialog& dialog, int timerIntervalMs);
     // Copies what the worker reported into the bars and lines.
     void Show(const ImportProgressState& state) const;
-    // Tells a file kept out (ConsoleDataOps::TellFileKeptOut) while a run of
-    // several files goes on: the timer waits for the box, so no tick takes
-    // the next file behind it.
+    // Tells a file kept out (ConsoleDataOps::TellFileKeptOut, TellConsoleKeptOut)
+    // while a run of several files goes on: the timer waits for the box, so no
+    // tick takes the next file behind it.
     void TellFileKeptOut(const QString& reason) const;
+    void TellConsoleKeptOut(const QString& reason) const;
+
+private:
+    void tellWithTimerHeld(const std::function<void()>& tell) const;
 };

@@ -25,14 +25,30 @@ void moveAll(QStringList& from, QStringList& to)
 
 KeptImportRows::Landed KeptImportRows::Commit(SQLiteTransaction& transaction, const SQLiteDatabase& db, const QString& step)
 {
+    // A level with no changed row carries no mark: the show would be marked
+    // for a run of which it holds nothing.
+    const bool marking = mMarkState == MarkState::Pending && transaction.IsOpen() && transaction.Changed();
+    if (marking) {
+        QString reason;
+        if (!mMark(reason)) {
+            transaction.Rollback();
+            mRefusal = reason;
+            note(mLost, step);
+            return Landed::Lost;
+        }
+    }
     if (transaction.Commit()) {
         waitingStored();
         mStoredSome = true;
+        if (marking)
+            mMarkState = MarkState::Stored;
         return Landed::Stored;
     }
     mRefusal = db.ErrorMessage();
     if (transaction.Kept()) {
         note(mWaiting, step);
+        if (marking)
+            mMarkState = MarkState::Waiting;
         return Landed::Kept;
     }
     if (!db.TransactionOwnedByThisThread())
@@ -58,6 +74,46 @@ void KeptImportRows::Wrote(const SQLiteDatabase& db, const QString& step, bool w
 
 void KeptImportRows::TookBack(const QString& step) { note(mLost, step); }
 
+KeptImportRows::Landed KeptImportRows::WriteRow(const std::shared_ptr<SQLiteDatabase>& db, const QString& step,
+                                                const std::function<bool()>& write)
+{
+    if (!MarkPending()) {
+        const bool written = write();
+        Wrote(*db, step, written);
+        if (!written)
+            return Landed::Lost;
+        return db->HoldsKeptTransaction() ? Landed::Kept : Landed::Stored;
+    }
+    // Refused, the row is lost as its own statement would have been.
+    SQLiteTransaction level(db);
+    if (!write()) {
+        level.Rollback();
+        return Landed::Lost;
+    }
+    return Commit(level, *db, step);
+}
+
+bool KeptImportRows::MarkShowWith(const std::shared_ptr<SQLiteDatabase>& db, std::function<bool(QString& reason)> mark,
+                                  QString& refusal)
+{
+    if (mMarkState != MarkState::None && mMarkState != MarkState::Pending)
+        return true;
+    {
+        // Tried first, so that a show that will not take it keeps the whole
+        // file out, with nothing removed or written.
+        SQLiteTransaction trial(db);
+        if (!trial.Began()) {
+            refusal = db->ErrorMessage();
+            return false;
+        }
+        if (!mark(refusal))
+            return false;
+    }
+    mMark = std::move(mark);
+    mMarkState = MarkState::Pending;
+    return true;
+}
+
 QStringList KeptImportRows::CountLine(const QString& line)
 {
     if (!mWaiting.isEmpty()) {
@@ -73,12 +129,16 @@ void KeptImportRows::waitingStored()
 {
     moveAll(mWaiting, mStoredLater);
     mStoredLines += std::exchange(mHeldLines, {});
+    if (mMarkState == MarkState::Waiting)
+        mMarkState = MarkState::Stored;
 }
 
 void KeptImportRows::waitingLost()
 {
     moveAll(mWaiting, mLost);
     mHeldLines.clear();
+    if (mMarkState == MarkState::Waiting)
+        mMarkState = MarkState::Pending;
 }
 
 bool KeptImportRows::End(SQLiteDatabase& db)

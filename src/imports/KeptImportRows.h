@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 class SQLiteDatabase;
 class SQLiteTransaction;
@@ -27,7 +29,34 @@ public:
     // Rows of `step` written outside a transaction of their own: while rows
     // wait, they join them; else they went in. `written` false: the show
     // refused them (lost), or they failed for a reason the import tells itself.
+    // An import writes so only once the mark below is no longer pending.
     void Wrote(const SQLiteDatabase& db, const QString& step, bool written = true);
+
+    // What the run marks the show with (its console format and control type,
+    // the last imported file name): `mark` writes it into the level that is
+    // being committed. It goes in with the first commit of a level that
+    // changed rows, so the show never holds rows of the run without it, nor it
+    // without them: it waits with them when that commit is refused and is
+    // written into the next commit when they are lost. Before anything is
+    // registered the mark is tried in a level of its own on `db`, taken back
+    // at once: false, with the show's reason in `refusal`, when the show
+    // refuses it, and the import keeps the file out before it writes a row.
+    // Called again while the mark is pending, it replaces it. Once the mark
+    // went in, a mark that fails in a commit takes that level back (lost).
+    bool MarkShowWith(const std::shared_ptr<SQLiteDatabase>& db, std::function<bool(QString& reason)> mark, QString& refusal);
+    // Whether a mark was given that has not gone in or waits: rows an import
+    // writes outside a level meanwhile would go in without it.
+    bool MarkPending() const { return mMarkState == MarkState::Pending; }
+    // Whether the mark went in with rows of the run.
+    bool MarkStored() const { return mMarkState == MarkState::Stored; }
+    // A row of `step` an import writes outside a transaction of its own, one
+    // statement (`write`, true when it went in): as Wrote says, but while the
+    // mark is pending `write` runs in a level committed with the mark, and a
+    // commit the show refuses loses the row as its own statement's refusal
+    // would (Lost, the reason in Refusal). A failed `write` takes the level
+    // back, Lost, and the connection's error of `write` goes with it: `write`
+    // reads what it needs of it itself.
+    Landed WriteRow(const std::shared_ptr<SQLiteDatabase>& db, const QString& step, const std::function<bool()>& write);
     // Rows of `step` the import took back itself, none of them stored: lost,
     // with no refusal of the show to tell.
     void TookBack(const QString& step);
@@ -55,6 +84,8 @@ public:
     bool StoredSome() const { return mStoredSome; }
 
 private:
+    enum class MarkState { None, Pending, Waiting, Stored };
+
     void waitingStored();
     void waitingLost();
 
@@ -62,6 +93,8 @@ private:
     QStringList mHeldLines, mStoredLines;
     QString mRefusal;
     bool mStoredSome = false;
+    std::function<bool(QString& reason)> mMark;
+    MarkState mMarkState = MarkState::None;
 };
 
 // The grandMA imports' end of a file: what still waits goes in, or, refused

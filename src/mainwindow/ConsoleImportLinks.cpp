@@ -43,6 +43,39 @@ namespace ConsoleImportLinks {
 
 namespace {
 
+// The window as the console data dialogs see it.
+class WindowHost : public IConsoleDataHost {
+public:
+    explicit WindowHost(windMain& window) : mWindow(window) {}
+    int64_t GetConsoleDataFormat() const override { return mWindow.GetConsoleDataFormat(); }
+    QString GetConsoleControlType() const override { return mWindow.GetConsoleControlType(); }
+    void BuildSequenceArray() override { mWindow.BuildSequenceArray(); }
+    // The cue list view reads the window's sequence list whenever it reloads.
+    void UpdateCueListList() override {}
+    void CreateTrackedCueDataDB() override { mWindow.CreateTrackedCueDataDB(); }
+    void BuildTrackedCueDataDB() override { mWindow.BuildTrackedCueDataDB(); }
+    void RefreshConsoleDataViews(bool showProgress) override { mWindow.RefreshConsoleDataViews(showProgress); }
+    void MakeShowDocumentDirty() override { mWindow.MakeShowDocumentDirty(); }
+    void BuildPresetTypeArray() override { mWindow.BuildPresetTypeArray(); }
+    void KeepConsole(const Console& console) override { mWindow.TakeStoredConsole(console.format, console.controlType); }
+    void SetImportLogOptions(bool logOnlyErrors, bool openLogAfterImport) override
+    {
+        mWindow.SetLogOnlyImportErrors(logOnlyErrors);
+        mWindow.SetOpenLogAfterImport(openLogAfterImport);
+    }
+    void TakeImportLog(ImportLogSink& sink) override { mWindow.TakeImportLog(sink); }
+    void ShowImportLog() override
+    {
+        mWindow.UserActionDispatch(QStringLiteral("Toolbutton ImportLog"));
+        // The console data tab holds the import log's button.
+        if (mWindow.ribbMain())
+            mWindow.ribbMain()->SetValue(4);
+    }
+
+private:
+    windMain& mWindow;
+};
+
 // The log reaches the window on every way out, a failure's lines included.
 struct LogHandOver {
     windMain& window;
@@ -74,9 +107,9 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
         if (outcome == Hog2CueListImporter::Outcome::NotStored)
             return false;
         // Whatever console the show held before, its data are Whole Hog 2's
-        // now; the window holds that before the tracking pass asks it.
-        window.SetConsoleDataFormat(2);
-        window.SetConsoleControlType(QStringLiteral("tracking"));
+        // now, stored with the file's rows; the window takes them before the
+        // tracking pass asks it.
+        WindowHost(window).TakeShowsConsole(ctx);
         window.CreateTrackedCueDataDB();
         window.BuildTrackedCueDataDB();
         window.MakeShowDocumentDirty();
@@ -142,52 +175,6 @@ QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
     }
     return stored;
 }
-
-// The window as the console data dialogs see it.
-class WindowHost : public IConsoleDataHost {
-public:
-    explicit WindowHost(windMain& window) : mWindow(window) {}
-    int64_t GetConsoleDataFormat() const override { return mWindow.GetConsoleDataFormat(); }
-    QString GetConsoleControlType() const override { return mWindow.GetConsoleControlType(); }
-    void BuildSequenceArray() override { mWindow.BuildSequenceArray(); }
-    // The cue list view reads the window's sequence list whenever it reloads.
-    void UpdateCueListList() override {}
-    void CreateTrackedCueDataDB() override { mWindow.CreateTrackedCueDataDB(); }
-    void BuildTrackedCueDataDB() override { mWindow.BuildTrackedCueDataDB(); }
-    void RefreshConsoleDataViews(bool showProgress) override { mWindow.RefreshConsoleDataViews(showProgress); }
-    void MakeShowDocumentDirty() override { mWindow.MakeShowDocumentDirty(); }
-    void BuildPresetTypeArray() override { mWindow.BuildPresetTypeArray(); }
-    void SetConsoleDataFormat(DocContext& ctx, int64_t format) override
-    {
-        mWindow.SetConsoleDataFormat(format);
-        ctx.consoleDataFormat = format;
-    }
-    void SetConsoleControlType(DocContext& ctx, const QString& controlType) override
-    {
-        mWindow.SetConsoleControlType(controlType);
-        ctx.consoleControlType = controlType;
-    }
-    void SetProductionInfoLastImportedFileName(DocContext&, const QString& fileName) override
-    {
-        mWindow.SetProductionInfoLastImportedFileName(fileName);
-    }
-    void SetImportLogOptions(bool logOnlyErrors, bool openLogAfterImport) override
-    {
-        mWindow.SetLogOnlyImportErrors(logOnlyErrors);
-        mWindow.SetOpenLogAfterImport(openLogAfterImport);
-    }
-    void TakeImportLog(ImportLogSink& sink) override { mWindow.TakeImportLog(sink); }
-    void ShowImportLog() override
-    {
-        mWindow.UserActionDispatch(QStringLiteral("Toolbutton ImportLog"));
-        // The console data tab holds the import log's button.
-        if (mWindow.ribbMain())
-            mWindow.ribbMain()->SetValue(4);
-    }
-
-private:
-    windMain& mWindow;
-};
 
 // The Eos CSV command's run (arguments: path, replace): the options, then the
 // import under its progress dialog. No answer when the options were cancelled.

@@ -526,6 +526,9 @@ public:
     // them (an opened show, a committed import): kept here, not written back.
     void SetLoadedConsoleDataFormat(int64_t format);
     void SetLoadedConsoleControlType(const QString& controlType);
+    // Both, once an import's rows went in with them (or the show kept its
+    // own): the views that follow the console follow a change.
+    void TakeStoredConsole(int64_t format, const QString& controlType);
     // The same values for a worker that reads them at use, from any thread.
     std::shared_ptr<const ConsoleDataIdentity> ConsoleIdentity() const { return mConsoleDataIdentity; }
     void LoadShowPreferences();
@@ -827,6 +830,8 @@ private:
     // Adds the positions the fixtures name once a step is done, and fills the
     // rig view's cell popup again when the list grew.
     void addNamedPositionsAfterStep();
+    // The virtual console and the views that hold it, after the console changed.
+    void consoleReplaced();
     // Brings the import log page up to date at the next event-loop turn when
     // it is the page on show; any thread may call it, many lines give one refresh.
     void importLogChanged();

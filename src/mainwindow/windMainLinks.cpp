@@ -271,8 +271,9 @@ void windMain::Menu_ImportConsoleDataEOSCSV()
     if (!answer.isValid())
         return;
     rebuildConsoleDataLists(*this);
-    // The progress dialog has written the console format and control type,
-    // before its tracking pass, for a run that stored rows.
+    // The run stored the console format and control type with the file's
+    // rows, and the progress dialog handed them to the window before its
+    // tracking pass.
     showImportedConsoleData(*this);
 }
 
@@ -295,10 +296,10 @@ void windMain::Menu_ImportConsoleDataVx76XML(bool streaming)
 }
 
 // The Hog 4 import has no options: once the guard and the question were
-// passed the import runs, and the views follow whatever it answered. Its
-// progress dialog makes the show a Hog 4 show once rows of the file are in
-// it, before its tracking pass; a file the import refused, or one the show
-// took none of, leaves the format as it was.
+// passed the import runs, and the views follow whatever it answered. The run
+// makes the show a Hog 4 show with the file's first stored row, and its
+// progress dialog hands that to the window before its tracking pass; a file
+// the import refused, or one the show took none of, leaves the format as it was.
 void windMain::Menu_ImportConsoleDataHog4XML()
 {
     bool replace = false;
@@ -346,8 +347,8 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
         }
     }
 
-    // Once the cue list is stored, the import has made the show a Whole Hog 2
-    // show, before its tracking pass started. A run the show took none of
+    // The cue list goes in with the show's Whole Hog 2 console, and the window
+    // takes it before the tracking pass starts. A run the show took none of
     // leaves the show's console as it was, and the log says so: no cue list
     // import ran (no channels in the file, or the user numbers not
     // confirmed), the file could not be read, the rows it replaces could not

@@ -169,16 +169,29 @@ void windMain::SetConsoleDataFormat(int64_t format)
     const bool changed = mConsoleDataIdentity->Format() != format;
     mConsoleDataIdentity->SetFormat(format);
     runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SetConsoleDataFormat(ctx, format); });
+    if (changed)
+        consoleReplaced();
+}
+
+void windMain::TakeStoredConsole(int64_t format, const QString& controlType)
+{
+    const bool changed = mConsoleDataIdentity->Format() != format;
+    mConsoleDataIdentity->SetFormat(format);
+    mConsoleDataIdentity->SetControlType(controlType);
+    if (changed)
+        consoleReplaced();
+}
+
+void windMain::consoleReplaced()
+{
     // The virtual console is made for the show's console when the show is
     // opened; an import that changes the console makes it anew, as a reopen would.
-    if (changed) {
-        mRemoteLinksController->ReleaseVirtualConsole();
-        CreateVirtualConsole();
-        // The views that took the old console when the show opened follow the
-        // new one from now on; a view that found no console then stays without.
-        mViewPresetDocumentation->ConsoleReplaced(mVirtualConsole().get());
-        mViewSwapOut->ConsoleReplaced(mVirtualConsole());
-    }
+    mRemoteLinksController->ReleaseVirtualConsole();
+    CreateVirtualConsole();
+    // The views that took the old console when the show opened follow the
+    // new one from now on; a view that found no console then stays without.
+    mViewPresetDocumentation->ConsoleReplaced(mVirtualConsole().get());
+    mViewSwapOut->ConsoleReplaced(mVirtualConsole());
 }
 
 void windMain::SetConsoleControlType(const QString& controlType)

@@ -6,14 +6,14 @@
 #include <cstdint>
 
 // The console data host of an import dialog, keeping the show's console as
-// the main window does (beside the version record the base writes), and what
-// it held when the tracking pass was started: an import must hand the window
-// its console before the pass asks for it.
+// the main window does, and what it held when the tracking pass was started:
+// an import must hand the window its console before the pass asks for it.
 struct ConsoleHoldingHost : IConsoleDataHost {
     int dirty = 0;
     int tracked = 0;
     int64_t format = 0;
-    int formatWrites = 0;
+    // How often the window's format changed.
+    int formatChanges = 0;
     QString controlType;
     QString consoleAtTracking;
 
@@ -26,15 +26,11 @@ struct ConsoleHoldingHost : IConsoleDataHost {
     }
     int64_t GetConsoleDataFormat() const override { return format; }
     QString GetConsoleControlType() const override { return controlType; }
-    void SetConsoleDataFormat(DocContext& ctx, int64_t value) override
+    void KeepConsole(const Console& console) override
     {
-        format = value;
-        ++formatWrites;
-        IConsoleDataHost::SetConsoleDataFormat(ctx, value);
-    }
-    void SetConsoleControlType(DocContext& ctx, const QString& value) override
-    {
-        controlType = value;
-        IConsoleDataHost::SetConsoleControlType(ctx, value);
+        if (console.format != format)
+            ++formatChanges;
+        format = console.format;
+        controlType = console.controlType;
     }
 };

@@ -1128,12 +1128,17 @@ TEST_F(EosImport, AFailureInsideLevelsKeepsTheShowsCueListsAndCueData)
 
             const bool keepsPatch = !replace && c.mergeKeepsPatch;
             QStringList after = snapshot();
+            // The patch kept went in with the show's console and the file's name.
+            const QRegularExpression withoutKept(keepsPatch ? "^(?!Patch:|VersionInfo:|ProductionInfo:)" : "");
             if (keepsPatch) {
                 EXPECT_EQ(rows("SELECT Channel, Type, DMXAddress, Name FROM Patch ORDER BY Channel"),
                           (QStringList{"1|Spot|1/1|Left", "2|Spot|1/21|Right"}));
-                after = after.filter(QRegularExpression("^(?!Patch:)"));
+                EXPECT_EQ(rows("SELECT ConsoleDataFormat || '|' || ConsoleDataControlType FROM VersionInfo"),
+                          QStringList{"3|tracking"});
+                EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"show.csv"});
+                after = after.filter(withoutKept);
             }
-            EXPECT_EQ(after.join('\n'), before.filter(QRegularExpression(keepsPatch ? "^(?!Patch:)" : "")).join('\n'));
+            EXPECT_EQ(after.join('\n'), before.filter(withoutKept).join('\n'));
             QStringList notStored;
             if (replace)
                 notStored << "the console data removal of Replace Import Mode";

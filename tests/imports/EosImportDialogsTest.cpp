@@ -46,7 +46,7 @@ protected:
         EXPECT_EQ(host.dirty, 0);
         EXPECT_EQ(host.tracked, 0);
         EXPECT_EQ(host.console(), "0|");
-        EXPECT_EQ(host.formatWrites, 0);
+        EXPECT_EQ(host.formatChanges, 0);
     }
 };
 
@@ -112,7 +112,7 @@ TEST_F(EosProgressDialog, AStoredImportMarksTheShowAndClosesSoon)
     EXPECT_EQ(host.tracked, 1);
     // The window is an Eos tracking show before its tracking pass starts.
     EXPECT_EQ(host.consoleAtTracking, "3|tracking");
-    EXPECT_EQ(host.formatWrites, 1);
+    EXPECT_EQ(host.formatChanges, 1);
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"3|tracking"});
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show A.csv"});
     EXPECT_TRUE(ctx.log->Text().contains("Import took : "));
@@ -275,7 +275,7 @@ TEST_F(EosProgressDialog, AnImportThatThrowsKeepsWhatWasStoredAndIsReported)
         if (replace) {
             EXPECT_EQ(snapshot(), before);
             EXPECT_EQ(host.console(), "0|");
-            EXPECT_EQ(host.formatWrites, 0);
+            EXPECT_EQ(host.formatChanges, 0);
         } else {
             EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"1"});
             EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);

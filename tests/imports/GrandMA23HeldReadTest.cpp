@@ -81,11 +81,11 @@ const std::vector<HeldReadCase>& cases()
          {{"SELECT group_concat(Name, ',') FROM Patch", "old"}, {kConsole, "|"}},
          {"Patch Import Error - Deleting conflicted Patch layer. Error : database is locked", kNotImported},
          {"Nothing of this file is stored", "Added :"}},
-        // The production information waits; the console and the cue lists go
-        // with the cue data, whose refused commit the end of the file takes along.
+        // The production information, the console and the cue lists go with
+        // the cue data, whose refused commit the end of the file takes along.
         {"RefusedCueListsGoInWithTheCueData",
          Road::MA2Sequence,
-         2,
+         1,
          {{kMA2Cues, "2"}, {kMA2CueData, "1,2"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
          {"Cue Data Commit Error : database is locked", "Cues Added : 1", "Channel Cues Added : 2"},
          {"ERROR - Database Commit Error", "Error updating ProductionInfo database."}},
@@ -93,17 +93,16 @@ const std::vector<HeldReadCase>& cases()
          Road::MA2Sequence,
          0,
          {{kMA2Cues, ""}, {kMA2CueData, ""}, {kConsole, "|"}, {kProduction, "before"}},
-         {"Cue Data Commit Error : database is locked",
-          "              Nothing of this file is stored from the production information on."},
+         {"Cue Data Commit Error : database is locked", "              Nothing of this file is stored from the cue lists on."},
          {"Error updating ProductionInfo database.", "Added :"}},
-        // The dialog's own writes (the production information, the format and
-        // the control type) are refused; the file's thread stores them with its rows.
-        {"TheConsoleTheDialogCouldNotWriteGoesInWithTheRows",
+        // The dialog writes nothing of its own: a file kept out leaves the
+        // show's console and the last imported file as they were.
+        {"ADialogsFileKeptOutLeavesTheConsoleAndTheLastImportedFile",
          Road::MA2Dialog,
-         3,
-         {{kGroupNames, "New A,New B"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
-         {"Groups Added : 2"},
-         {"ERROR"}},
+         0,
+         {{kGroupNames, "old"}, {kConsole, "|"}, {kProduction, "before"}},
+         {kNotImported},
+         {"Groups Added"}},
         // The old sequence goes with the file's rows: held to the end, the
         // show keeps it, and its console.
         {"ARefusedGrandMA2ReplacementKeepsTheOldSequenceAndTheFileOut",
@@ -111,18 +110,18 @@ const std::vector<HeldReadCase>& cases()
          0,
          {{kMA2Cues, "9"}, {kMA2CueData, "99"}, {kConsole, "|"}, {kProduction, "before"}},
          {"Cue Data Commit Error : database is locked",
-          "              Nothing of this file is stored from the production information on."},
+          "              Nothing of this file is stored from the removal of the old rows on."},
          {"Added :"}},
-        // Let go once the dialog's own writes were refused: the file replaces the old sequence whole.
-        {"AGrandMA2ReplacementRefusedBeforeItsThreadGoesInWhole",
+        // Let go once the file's commit was refused: the file replaces the old sequence whole.
+        {"AGrandMA2ReplacementRefusedOnceGoesInWhole",
          Road::MA2Replace,
-         2,
+         1,
          {{kMA2Cues, "2"}, {kMA2CueData, "1,2"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
          {"Cues Added : 1", "Channel Cues Added : 2"},
          {"ERROR - Database Commit Error", "Delete Error"}},
         {"ARefusedGrandMA3SequenceGoesInAtTheEnd",
          Road::MA3Sequence,
-         2,
+         1,
          {{kMA3Cues, "1,2"}, {kConsole, "7|tracking"}},
          {"Cue List Commit Error: database is locked", "Sequence: Main Cues Saved: 2"},
          {"ERROR - Database Commit Error"}},

@@ -331,7 +331,7 @@ TEST_F(Hog4ProgressDialog, ARefusedReplaceLeavesTheShowAsItWasAndRunsTheEndSteps
         SCOPED_TRACE(c.name);
         host.dirty = 0;
         host.tracked = 0;
-        host.formatWrites = 0;
+        host.formatChanges = 0;
         prompts.clear();
         ctx.log->TakeText();
         {
@@ -347,7 +347,7 @@ TEST_F(Hog4ProgressDialog, ARefusedReplaceLeavesTheShowAsItWasAndRunsTheEndSteps
         EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"before.xml"});
         EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"2|intensity"});
         EXPECT_EQ(host.console(), "2|intensity");
-        EXPECT_EQ(host.formatWrites, 0);
+        EXPECT_EQ(host.formatChanges, 0);
         EXPECT_EQ(host.dirty, 0);
         EXPECT_EQ(host.tracked, 1);
         EXPECT_EQ(show->TransactionDepth(), 0);
@@ -387,7 +387,7 @@ TEST_F(Hog4ProgressDialog, AnImportThatRaisesIsReported)
     // The snapshot comes first, so nothing of the file had been written: the
     // show keeps its console, as after a file the import refused.
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(host.formatWrites, 0);
+    EXPECT_EQ(host.formatChanges, 0);
     EXPECT_EQ(prompts.messages(), QStringList{"The Hog4 XML import failed." + fw::EndOfLine() + "snapshot failed"});
     EXPECT_EQ(host.dirty, 0);
     EXPECT_EQ(show->TransactionDepth(), 0);

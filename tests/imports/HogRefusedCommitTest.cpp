@@ -135,12 +135,12 @@ TEST_F(HogRefusedCommit, Hog4RowsTheShowRefusesAreLeftOutAndToldInTheLog)
     const QString patchRefused = "ERROR: Patch Save Object Error: " + kLocked;
     struct Case {
         const char* name;
-        int releaseAfter; // the control type is the first write; 0: for the whole import
+        int releaseAfter; // 0: for the whole import
         QStringList lines;
         QStringList cues, patch;
     };
     const Case cases[] = {
-        {"the first cue refused", 2, {cueRefused}, {"2"}, {"101", "102"}},
+        {"the first cue refused", 1, {cueRefused}, {"2"}, {"101", "102"}},
         {"every row refused", 0, {cueRefused, cueRefused, patchRefused, patchRefused}, {}, {}},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include "db/IShowDBProvider.h"
 #include "db/ShowDBTools.h"
 #include "imports/CCueListImportOptions.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/cuetext/dlogImportThreaded.h"
 #include "imports/orv/modORVImport.h"
 #include "imports/vx76/modVx76DocumentImport.h"
@@ -19,12 +20,12 @@
 #include <QTimer>
 #include <optional>
 #include <ostream>
+#include <sqlite3.h>
 
-// Every console import, run to its end on a file the show takes none of: an
-// empty file, or a file whose every write another program's read of the show
-// file refuses until the run has ended. The show keeps the console it had, in
-// its version record and in the window, so an empty show stays open to every
-// console's import.
+// Every console import, run to its end on a file the show takes none of, or
+// whose console the show refuses: the show never holds rows of the file under
+// another console's format or none, and keeps the console it had, in its
+// version record and in the window, when it holds none of them.
 namespace {
 
 using ConsoleImportRoads::Road;
@@ -42,7 +43,8 @@ std::string caseName(const Case& c)
 
 void PrintTo(const Case& c, std::ostream* os) { *os << caseName(c); }
 
-class RunStoringNothing : public ImportShowFileTest, public IShowDBProvider, public ::testing::WithParamInterface<Case> {
+// The imports as the window runs them, on a show file.
+class ImportRoadsOnAShowFile : public ImportShowFileTest, public IShowDBProvider {
 protected:
     ConsoleHoldingHost host;
     Vx76DocumentImportOptions savedVx76 = modVx76DocumentImport::Options();
@@ -53,7 +55,7 @@ protected:
         // The cue list text import writes through the history, on the open show.
         ShowDBTools::SetShowDBProvider(this);
         CommandHistory::ClearCommandHistory();
-        CommandHistory::SetErrorPresenter([](const QString&) {});
+        CommandHistory::SetErrorPresenter([this](const QString& text) { historyErrors << text; });
         Vx76DocumentImportOptions& o = modVx76DocumentImport::Options();
         o.ImportPatch = o.ImportGroups = o.ImportPresets = o.ImportColorPalettes = o.ImportBeamPalettes = o.ImportCueData = true;
     }
@@ -65,6 +67,10 @@ protected:
         ShowDBTools::SetShowDBProvider(nullptr);
     }
     std::shared_ptr<SQLiteDatabase> ShowDB() const override { return show; }
+    // Whether the last import from another show kept its file out.
+    bool importShowKeptOut = false;
+    // What the history told of refused steps (the cue list text import's).
+    QStringList historyErrors;
 
     QString console()
     {
@@ -99,11 +105,13 @@ protected:
         session.mImportConsoleData = true;
         session.mImportConsoleDataFormat = 3;
         session.mImportConsoleDataControlType = QStringLiteral("tracking");
+        importShowKeptOut = false;
         modORVImport::ImportTables(session, ctx, false);
-        EXPECT_TRUE(session.mImportKeptOut);
+        importShowKeptOut = session.mImportKeptOut;
     }
 
-    void run(Road road, const QString& path, bool empty)
+    // The run, merging; true when its dialog answers that it stored data.
+    bool run(Road road, const QString& path, bool empty)
     {
         switch (road) {
         case Road::CueListText: {
@@ -113,17 +121,24 @@ protected:
             options.FieldsArray = QStringList{QString(), "SequenceID", "CueNumber", "FadeTime"};
             dlogImportThreaded dialog(host);
             dialog.ProcessFileThreaded(path, options, ctx);
-            break;
+            return false;
         }
-        case Road::ImportShow: importShow(path, empty); break;
-        default:
+        case Road::ImportShow: importShow(path, empty); return false;
+        default: {
             if (road == Road::Vx76Stream && !empty)
                 ConfirmVx76OptionsWithEveryStack();
-            EXPECT_FALSE(ConsoleImportRoads::Run(road, host, ctx, path, false));
-            break;
+            const bool stored = ConsoleImportRoads::Run(road, host, ctx, path, false);
+            // The window's Whole Hog 2 action takes the show's console once
+            // the cue list is stored.
+            if (road == Road::Hog2 && stored)
+                host.TakeShowsConsole(ctx);
+            return stored;
+        }
         }
     }
 };
+
+class RunStoringNothing : public ImportRoadsOnAShowFile, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(RunStoringNothing, LeavesTheShowsConsoleAsItWas)
 {
@@ -138,13 +153,16 @@ TEST_P(RunStoringNothing, LeavesTheShowsConsoleAsItWas)
         std::optional<HeldRead> reader;
         if (!empty)
             reader.emplace(*show);
-        run(c.road, path, empty);
+        EXPECT_FALSE(run(c.road, path, empty));
         if (reader) {
             EXPECT_GT(reader->Refusals(), 0);
         }
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), cues);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), patch);
+    if (c.road == Road::ImportShow && !empty) {
+        EXPECT_TRUE(importShowKeptOut);
+    }
     EXPECT_EQ(console(), "0|");
     EXPECT_EQ(host.console(), "0|") << ctx.log->Text().toStdString() << prompts.messages().join('\n').toStdString();
     EXPECT_EQ(show->TransactionDepth(), 0);
@@ -162,5 +180,193 @@ std::vector<Case> allCases()
 
 INSTANTIATE_TEST_SUITE_P(Imports, RunStoringNothing, ::testing::ValuesIn(allCases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return caseName(info.param); });
+
+// What a file marks the show with when its rows go in: the console format and
+// control type and, for the imports that record it, the last imported file.
+struct Mark {
+    const char* console;
+    const char* fileName; // none: the import records no file
+};
+
+Mark markOf(Road road)
+{
+    switch (road) {
+    case Road::Eos: return {"3|tracking", "show.csv"};
+    case Road::GrandMA1: return {"1|tracking", "Devices 1 Spots.csv"};
+    case Road::GrandMA2: return {"4|tracking", "Show"};
+    case Road::GrandMA3: return {"7|tracking", nullptr};
+    case Road::Hog2: return {"2|tracking", "Main.txt"};
+    case Road::Hog4: return {"5|tracking", "show.xml"};
+    case Road::Vx76Stream:
+    case Road::Vx76Document: return {"6|tracking", "export.xml"};
+    // A text of cue list rows is no console's: the import marks nothing.
+    case Road::CueListText: return {"0|", nullptr};
+    case Road::ImportShow: return {"3|tracking", nullptr};
+    }
+    return {"", nullptr};
+}
+
+// The show refusing the file's console: a trigger on any change of the
+// format, or another program's read that begins with the run's last commit
+// and lasts past the run's end.
+enum class Refusal { FormatTrigger, ReadAcrossTheLastCommit };
+
+struct ConsoleCase {
+    Road road;
+    Refusal refusal;
+};
+
+void PrintTo(const ConsoleCase& c, std::ostream* os)
+{
+    *os << ConsoleImportRoads::Name(c.road)
+        << (c.refusal == Refusal::FormatTrigger ? "FormatTrigger" : "ReadAcrossTheLastCommit");
+}
+
+// Counts the rows the show's statements change and, with the change it is
+// told, begins another program's read of the show file: the commit that
+// change waits for is refused, and so is every later one.
+struct ChangeWatch {
+    int changes = 0;
+    int readFrom = 0; // 0: never
+    HeldRead* reader = nullptr;
+
+    static void onChange(void* self, int, const char*, const char*, sqlite3_int64)
+    {
+        auto* watch = static_cast<ChangeWatch*>(self);
+        if (++watch->changes == watch->readFrom && watch->reader)
+            watch->reader->Begin();
+    }
+};
+
+class ConsoleGoesInWithRows : public ImportRoadsOnAShowFile, public ::testing::WithParamInterface<ConsoleCase> {
+protected:
+    // What the last run's dialog answered: whether it stored data.
+    bool answered = false;
+    // The console data tables of the show, to tell whether rows of the file went in.
+    QStringList consoleData()
+    {
+        QStringList out;
+        for (const char* table : {"Patch", "CueList", "CueData", "Groups", "PresetData"})
+            out << rows(QStringLiteral("SELECT * FROM ") + QLatin1String(table) + QStringLiteral(" ORDER BY rowid")).join(';');
+        return out;
+    }
+    // One run of the road on the show, watched; with `trigger` the show
+    // refuses any change of its console format.
+    void runWatched(Road road, ChangeWatch& watch, bool trigger = false)
+    {
+        sql("UPDATE VersionInfo SET ConsoleDataFormat = 0, ConsoleDataControlType = ''");
+        if (trigger)
+            sql("CREATE TRIGGER fixed BEFORE UPDATE OF ConsoleDataFormat ON VersionInfo "
+                "BEGIN SELECT RAISE(ABORT, 'the console format is fixed'); END");
+        host = ConsoleHoldingHost();
+        ctx.log->TakeText();
+        prompts.clear();
+        historyErrors.clear();
+        // The file's channel has its user number, as the user numbers dialog leaves it.
+        if (road == Road::Hog2)
+            sql("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType) VALUES (20, 4, 'Wash A')");
+        const ConsoleImportRoads::Export file = ConsoleImportRoads::SmallExport(road);
+        const QString path = writeFile(QString::fromLatin1(file.name), file.bytes);
+        {
+            auto lock = show->LockConnection();
+            sqlite3_update_hook(show->Handle(), &ChangeWatch::onChange, &watch);
+        }
+        answered = run(road, path, false);
+        auto lock = show->LockConnection();
+        sqlite3_update_hook(show->Handle(), nullptr, nullptr);
+    }
+};
+
+TEST_P(ConsoleGoesInWithRows, NoRowOfTheFileStandsUnderAnotherConsole)
+{
+    const ConsoleCase c = GetParam();
+    const Mark mark = markOf(c.road);
+    const bool marks = QLatin1String(mark.console) != QLatin1String("0|");
+    ChangeWatch watch;
+    std::optional<HeldRead> reader;
+    if (c.refusal == Refusal::ReadAcrossTheLastCommit) {
+        // A run the show takes whole, to know the run's last change: the read
+        // begins with it, before the run's last commit.
+        NewShow();
+        const QStringList before = consoleData();
+        runWatched(c.road, watch);
+        ASSERT_GT(watch.changes, 0);
+        ASSERT_NE(consoleData(), before) << "the run stores rows of the file";
+        EXPECT_EQ(console(), QString::fromLatin1(mark.console));
+        watch = ChangeWatch{0, watch.changes, nullptr};
+    }
+    NewShow();
+    const QStringList empty = consoleData();
+    if (c.refusal == Refusal::ReadAcrossTheLastCommit) {
+        reader.emplace(*show, HeldRead::Later{});
+        watch.reader = &*reader;
+    }
+    runWatched(c.road, watch, c.refusal == Refusal::FormatTrigger);
+    if (reader) {
+        EXPECT_GT(reader->Refusals(), 0) << "the read refused the run's last commit";
+        reader.reset();
+    }
+    const bool stored = consoleData() != empty;
+    const QString log = ctx.log->Text() + historyErrors.join('\n');
+    const QStringList boxes = prompts.messages();
+    // Rows of the file stand under its console, and none under another's or none.
+    EXPECT_EQ(console(), stored ? QString::fromLatin1(mark.console) : QStringLiteral("0|")) << log.toStdString();
+    EXPECT_EQ(host.console(), console()) << log.toStdString();
+    // A dialog that answers says what is stored.
+    if (answered) {
+        EXPECT_TRUE(stored);
+    }
+    if (mark.fileName) {
+        EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"),
+                  stored ? QStringList{QString::fromLatin1(mark.fileName)} : QStringList());
+    }
+    EXPECT_EQ(show->TransactionDepth(), 0);
+    // One box at most, once the transaction is taken back.
+    EXPECT_LE(boxes.size(), 1) << boxes.join('\n').toStdString();
+    if (c.refusal == Refusal::ReadAcrossTheLastCommit) {
+        if (!stored) {
+            EXPECT_TRUE(log.contains(QLatin1String("database is locked"))) << log.toStdString();
+        }
+        return;
+    }
+    // Refused by the trigger: the file is kept out before anything of it is
+    // stored, and told so with the show's reason.
+    if (!marks) {
+        EXPECT_TRUE(stored);
+        return;
+    }
+    EXPECT_FALSE(stored) << log.toStdString();
+    const QString told = c.road == Road::ImportShow
+                             ? QStringLiteral("Unable to change console format. - the console format is fixed")
+                             : QStringLiteral("File not imported, the show refused the console format");
+    EXPECT_TRUE(log.contains(told)) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("the console format is fixed"))) << log.toStdString();
+    // Told in one box as a file kept out, but by the import from another show,
+    // which tells its failure once the copy has ended (its dialog's box, which
+    // this road does not reach): the copy tells none.
+    if (c.road == Road::ImportShow) {
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+    } else {
+        EXPECT_EQ(boxes, QStringList{ConsoleDataOps::ConsoleKeptOutMessage(
+                             QStringLiteral("Unable to change console format. - the console format is fixed"))});
+    }
+}
+
+std::vector<ConsoleCase> consoleCases()
+{
+    std::vector<ConsoleCase> cases;
+    for (Road road : {Road::Eos, Road::GrandMA1, Road::GrandMA2, Road::GrandMA3, Road::Hog2, Road::Hog4, Road::Vx76Stream,
+                      Road::Vx76Document, Road::CueListText, Road::ImportShow})
+        for (Refusal refusal : {Refusal::FormatTrigger, Refusal::ReadAcrossTheLastCommit})
+            cases.push_back({road, refusal});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Imports, ConsoleGoesInWithRows, ::testing::ValuesIn(consoleCases()),
+                         [](const ::testing::TestParamInfo<ConsoleCase>& info) {
+                             return std::string(ConsoleImportRoads::Name(info.param.road))
+                                    + (info.param.refusal == Refusal::FormatTrigger ? "FormatTrigger"
+                                                                                    : "ReadAcrossTheLastCommit");
+                         });
 
 } // namespace

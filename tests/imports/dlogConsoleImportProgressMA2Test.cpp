@@ -127,8 +127,9 @@ TEST_F(MA2ImportDialog, AFileOfNoKnownKindIsSkippedWithoutALineAndTheNextFileRun
     EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"One"});
     const QStringList lines = log();
     EXPECT_TRUE(lines.filter("layouts.xml").isEmpty()) << lines.join('\n').toStdString();
-    // A file that starts no thread still records its show file.
-    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Tour"});
+    // The show file named goes in only with rows of a file: one that starts
+    // no thread records nothing.
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList());
 }
 
 // The whole file is read when it is typed, so a fault after the export's start
@@ -204,7 +205,7 @@ TEST_F(MA2ImportDialog, OnlyAFileWhoseRowsGoInMarksTheShow)
     }
     sql("DROP TRIGGER refuse");
 
-    // Written as the thread starts: the show is the console's while the file is read.
+    // Stored with the file's rows: while the file is read, the show is as it was.
     sql("UPDATE VersionInfo SET ConsoleDataFormat = NULL, ConsoleDataControlType = NULL");
     dlogConsoleImportProgressMA2 dialog(host, ctx);
     QStringList whileRunning;
@@ -216,7 +217,7 @@ TEST_F(MA2ImportDialog, OnlyAFileWhoseRowsGoInMarksTheShow)
         "SELECT i + 1 FROM n WHERE i < 3000000) SELECT i FROM n); END");
     dialog.ProcessFileList({groups("good.xml", "One")});
     sql("DROP TRIGGER slow");
-    EXPECT_EQ(whileRunning, QStringList{"4|tracking"});
+    EXPECT_EQ(whileRunning, QStringList{"|"});
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
     EXPECT_EQ(host.console(), "4|tracking");
 }

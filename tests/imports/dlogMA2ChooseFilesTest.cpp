@@ -32,15 +32,9 @@ struct RecordingHost : IConsoleDataHost {
     }
     void MakeShowDocumentDirty() override { calls << QStringLiteral("dirty"); }
     // The window's console, which the rebuilds after the import read.
-    void SetConsoleDataFormat(DocContext& ctx, int64_t format) override
+    void KeepConsole(const Console& console) override
     {
-        calls << QStringLiteral("format %1").arg(format);
-        IConsoleDataHost::SetConsoleDataFormat(ctx, format);
-    }
-    void SetConsoleControlType(DocContext& ctx, const QString& controlType) override
-    {
-        calls << QStringLiteral("control type ") + controlType;
-        IConsoleDataHost::SetConsoleControlType(ctx, controlType);
+        calls << QStringLiteral("console %1 ").arg(console.format) + console.controlType;
     }
 };
 
@@ -181,8 +175,7 @@ TEST_F(MA2ChooseFiles, OKImportsTheChosenFiles)
     click("pushOK");
     EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"All"});
     // The window holds the grandMA2 console before its lists and views are rebuilt.
-    EXPECT_EQ(host.calls, (QStringList{"format 4", "control type tracking", "dirty", "sequences", "preset types", "dirty",
-                                       "refresh quietly"}));
+    EXPECT_EQ(host.calls, (QStringList{"console 4 tracking", "dirty", "sequences", "preset types", "dirty", "refresh quietly"}));
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
     const QStringList log = ctx.log->Text().split('\n', Qt::SkipEmptyParts);
     EXPECT_TRUE(log.contains("Groups Added : 1"));

@@ -327,6 +327,19 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
         return Outcome::Damaged;
     }
 
+    // The show becomes Eos data with the file's rows: the console and the
+    // file's name go in with the first commit that stores rows of it, so no
+    // row of the file stands under another console's format or none. A show
+    // that will not take them keeps the whole file out, nothing removed.
+    mCtx.consoleDataFormat = 3;
+    mCtx.consoleControlType = QStringLiteral("tracking");
+    if (!ConsoleDataOps::StoreConsoleWithRows(mCtx, mRows, displayName, mConsoleRefusal)) {
+        mFile.close();
+        LogImportError(ConsoleDataOps::ConsoleKeptOutText());
+        LogImportError(mConsoleRefusal);
+        return Outcome::NotStored;
+    }
+
     auto beginStep = [&](const QString& text) {
         SetImportStepText(text);
         SetImportTotalValue(step++);

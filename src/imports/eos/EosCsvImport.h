@@ -63,6 +63,9 @@ public:
     // The show's reason when it refused to remove the rows the file replaces
     // and the file was kept out; empty otherwise.
     const QString& KeptOutReason() const { return mKeptOutReason; }
+    // The show's reason when it would not take the console the file's rows go
+    // in with and the file was kept out; empty otherwise.
+    const QString& ConsoleRefusal() const { return mConsoleRefusal; }
 
     // Each fills its column map from a header line and answers the line's
     // field count; an unknown field name is logged.
@@ -245,6 +248,7 @@ private:
     QList<RemovalLine> mKeptRemovalLines, mUnitRemovalLines, mRemovalLines;
     bool mStoredSome = false;
     QString mKeptOutReason;
+    QString mConsoleRefusal;
 };
 
 } // namespace EOS_CONSOLE

@@ -36,7 +36,6 @@ void dlogConsoleImportProgressEOS::ProcessFile(const QString& path, DocContext& 
         return;
     }
     mCtx = &ctx;
-    mFileName = QFileInfo(path).fileName();
     mImportThread = std::make_unique<thrdImportEOSCSV>(&mState);
     mControls.timrUIUpdate->start();
     if (!mImportThread->ProcessFile(path, ctx, replace, importSubmastersAsCues)) {
@@ -72,28 +71,20 @@ void dlogConsoleImportProgressEOS::CheckThread()
     const bool refused
         = !failed
           && (outcome == EOS_CONSOLE::EosCsvImport::Outcome::Damaged || outcome == EOS_CONSOLE::EosCsvImport::Outcome::NotStored);
+    // The worker stored the file's name, the console format and the control
+    // type with the file's first rows, so the show holds them exactly when it
+    // holds rows of the file (also those a failure left): the window takes
+    // what the show holds before the tracking pass reads it. A file refused,
+    // or one the show took none of, leaves the show's console as it was.
+    mHost.TakeShowsConsole(*mCtx);
     // The run's log goes in whole as one ordinary entry: with only errors
     // logged, an Eos run adds nothing.
     if (failed) {
         mCtx->log->LogText(mState.LogTextSoFar(), false);
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
-        // What the run stored before its failure stays: the show's console
-        // data are Eos data now. A run that stored nothing before it leaves
-        // the show's console as it was, as a refused file does.
-        if (mImportThread->StoredBeforeFailure()) {
-            mHost.SetConsoleDataFormat(*mCtx, 3);
-            mHost.SetConsoleControlType(*mCtx, QStringLiteral("tracking"));
-        }
     } else if (mStored) {
         mHost.MakeShowDocumentDirty();
-        ConsoleDataOps::SetProductionInfoLastImportedFileName(*mCtx, mFileName);
         mCtx->log->LogText(mState.LogTextSoFar(), false);
-        // Written here, once per import, rather than by the menu action after
-        // the dialog: the tracking pass reads the console format and control
-        // type as it starts, so the first import into a show without console
-        // data would otherwise be tracked as no console's cues.
-        mHost.SetConsoleDataFormat(*mCtx, 3);
-        mHost.SetConsoleControlType(*mCtx, QStringLiteral("tracking"));
         mHost.CreateTrackedCueDataDB();
         mHost.BuildTrackedCueDataDB();
     } else {
@@ -103,12 +94,15 @@ void dlogConsoleImportProgressEOS::CheckThread()
         mCtx->log->LogText(mState.LogTextSoFar(), false);
     }
     const QString keptOut = failed ? QString() : mImportThread->KeptOutReason();
+    const QString consoleRefused = failed ? QString() : mImportThread->ConsoleRefusal();
     // The worker is done; the close box may close the dialog from now on.
     mImportThread.reset();
     accept();
     // A failure ends the import where it happened: what was stored before it stays.
     if (!keptOut.isEmpty())
         ConsoleDataOps::TellFileKeptOut(keptOut);
+    else if (!consoleRefused.isEmpty())
+        ConsoleDataOps::TellConsoleKeptOut(consoleRefused);
     else if (failed || refused)
         Prompts::instance().MsgBox((failed ? QStringLiteral("The EOS CSV import failed.")
                                            : QStringLiteral("The EOS CSV import failed and nothing was imported."))

@@ -43,7 +43,6 @@ private:
     DocContext* mCtx = nullptr;
     ImportProgressState mState;
     std::unique_ptr<thrdImportEOSCSV> mImportThread;
-    QString mFileName;
     bool mStored = false;
 
     ImportProgressControls mControls;

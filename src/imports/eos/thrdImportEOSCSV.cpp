@@ -23,13 +23,9 @@ bool thrdImportEOSCSV::IsThreadFinished() const { return mProgress && mProgress-
 void thrdImportEOSCSV::Run()
 {
     EOS_CONSOLE::EosCsvImport importer(mCtx, mProgress, mImportSubmastersAsCues);
-    try {
-        mOutcome.store(importer.ImportEOScsvFile(mFile, mReplaceData));
-        mKeptOutReason = importer.KeptOutReason();
-    } catch (...) {
-        mStoredBeforeFailure.store(importer.StoredSome());
-        throw;
-    }
+    mOutcome.store(importer.ImportEOScsvFile(mFile, mReplaceData));
+    mKeptOutReason = importer.KeptOutReason();
+    mConsoleRefusal = importer.ConsoleRefusal();
     if (mProgress)
         mProgress->finished.store(true);
 }

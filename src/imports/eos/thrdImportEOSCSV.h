@@ -22,10 +22,9 @@ public:
     bool ProcessFile(const QString& path, const DocContext& ctx, bool replace, bool importSubmastersAsCues);
     bool IsThreadFinished() const;
     EOS_CONSOLE::EosCsvImport::Outcome Outcome() const { return mOutcome.load(); }
-    // For a run that raised: whether the show holds what it stored before.
-    bool StoredBeforeFailure() const { return mStoredBeforeFailure.load(); }
-    // Read once the run is finished: see EosCsvImport::KeptOutReason.
+    // Read once the run is finished: see EosCsvImport::KeptOutReason and ConsoleRefusal.
     const QString& KeptOutReason() const { return mKeptOutReason; }
+    const QString& ConsoleRefusal() const { return mConsoleRefusal; }
 
 protected:
     void Run() override;
@@ -39,6 +38,6 @@ private:
     bool mReplaceData = false;
     bool mImportSubmastersAsCues = false;
     std::atomic<EOS_CONSOLE::EosCsvImport::Outcome> mOutcome{EOS_CONSOLE::EosCsvImport::Outcome::NoFile};
-    std::atomic<bool> mStoredBeforeFailure{false};
     QString mKeptOutReason;
+    QString mConsoleRefusal;
 };

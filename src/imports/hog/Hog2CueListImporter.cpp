@@ -106,6 +106,18 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
 
     if (!mCtx.db || !mCtx.db->IsConnected())
         throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    // The show becomes Whole Hog 2 data, and the file the one imported, with
+    // the commit that stores the file's rows; a show that will not take them
+    // keeps the file out before anything is removed.
+    mCtx.consoleDataFormat = 2;
+    mCtx.consoleControlType = QStringLiteral("tracking");
+    QString consoleRefusal;
+    if (!ConsoleDataOps::StoreConsoleWithRows(mCtx, mRows, displayName, consoleRefusal)) {
+        ConsoleDataOps::TellConsoleKeptOut(consoleRefusal);
+        mCtx.log->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText(), true);
+        mCtx.log->LogText(QStringLiteral("ERROR - ") + consoleRefusal, true);
+        return Outcome::NotStored;
+    }
     // The old sequence goes only with the file's rows: removed before them, it
     // would be gone when the show then took none of the file's cue data.
     CueRowsUnit unit(mCtx.db, mRows,
@@ -154,7 +166,6 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
     // as the one imported.
     if (!mWroteRow)
         return Outcome::NotStored;
-    ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, displayName);
     return Outcome::Stored;
 }
 

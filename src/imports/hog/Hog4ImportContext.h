@@ -4,6 +4,7 @@
 #include "imports/KeptImportRows.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class ImportProgressState;
@@ -13,14 +14,16 @@ class ImportProgressState;
 // state its window polls, the replace-or-merge choice, and the stop check
 // the worker calls between items (it ends the run by raising; may be empty).
 struct Hog4ImportContext {
+    static constexpr int64_t kConsoleDataFormat = 5;
+
     DocContext doc;
     ImportProgressState* progress = nullptr;
     bool replace = false;
     std::function<void()> checkpoint;
     // Which rows the show took; read once the run has ended.
     KeptImportRows rows;
-    // Whether the show took the run's control type, and why the show would
-    // not give up the rows a replace removes (the file then kept out).
-    bool controlTypeWritten = false;
+    // Why the show would not give up the rows a replace removes, or would
+    // not take the console the file's rows go in with (the file then kept out).
     QString keptOutReason;
+    QString consoleRefusal;
 };

@@ -13,12 +13,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-constexpr int64_t kHog4Format = 5;
-
-} // namespace
-
 dlogConsoleImportProgressHog4::dlogConsoleImportProgressHog4(IConsoleDataHost& host, QWidget* parent)
     : QDialog(parent), mHost(host)
 {
@@ -47,7 +41,6 @@ void dlogConsoleImportProgressHog4::ProcessFile(const QString& path, DocContext&
         close();
         return;
     }
-    mFileName = QFileInfo(path).fileName();
     Hog4ImportContext hogCtx;
     hogCtx.doc = ctx;
     hogCtx.progress = &mState;
@@ -87,19 +80,13 @@ void dlogConsoleImportProgressHog4::CheckThread()
     const modImportHog4XML::Outcome outcome = mImportThread->Outcome();
     const Hog4ImportContext& run = mImportThread->Context();
     mStored = !failed && outcome == modImportHog4XML::Outcome::Stored;
-    // A file the import refused, or one the show took none of (no row, or
-    // every row refused), leaves the show's console as it was, also after a
-    // failure: an empty show stays open to every console's import. What a run
-    // stored, before a failure too, makes the show's console data Hog 4
-    // data; the worker wrote the control type, and the window's copies follow
-    // here, before the tracking pass reads both.
-    if (mStored || (failed && run.rows.StoredSome())) {
-        mHost.SetConsoleDataFormat(*mCtx, kHog4Format);
-        mHost.SetConsoleControlType(*mCtx, run.doc.consoleControlType);
-    } else if (run.controlTypeWritten && run.doc.consoleControlType != mHost.GetConsoleControlType()) {
-        // The show took the control type, but nothing it goes with.
-        mHost.SetConsoleControlType(*mCtx, mHost.GetConsoleControlType());
-    }
+    // The worker stored the console format, the control type and the file's
+    // name with the file's first stored row: what a run stored, before a
+    // failure too, makes the show's console data Hog 4 data, and a file the
+    // import refused, or one the show took none of, leaves the show's console
+    // as it was, so an empty show stays open to every console's import. The
+    // window takes what the show holds before the tracking pass reads it.
+    mHost.TakeShowsConsole(*mCtx);
     if (failed) {
         handOverLog();
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
@@ -109,10 +96,8 @@ void dlogConsoleImportProgressHog4::CheckThread()
         // the import or by the show at its removals, leaves the show as it
         // was, with nothing to save and the last imported file still the one
         // whose rows the show holds.
-        if (mStored || (outcome == modImportHog4XML::Outcome::NotStored && run.replace)) {
+        if (mStored || (outcome == modImportHog4XML::Outcome::NotStored && run.replace))
             mHost.MakeShowDocumentDirty();
-            mHost.SetProductionInfoLastImportedFileName(*mCtx, mFileName);
-        }
         // Every run that reached its end, a refused file's included.
         handOverLog();
         ConsoleDataOps::BuildPresetLastImportIfEmpty(*mCtx);
@@ -122,6 +107,7 @@ void dlogConsoleImportProgressHog4::CheckThread()
     const QString error = failed ? mImportThread->ErrorMessage() : QString();
     // Told as the show's refused commits are, once the removals were taken back.
     const QString keptOut = outcome == modImportHog4XML::Outcome::KeptOut ? run.keptOutReason : QString();
+    const QString consoleRefusal = run.consoleRefusal;
     // The worker is done; the close box may close the dialog from now on.
     mImportThread.reset();
     accept();
@@ -129,6 +115,8 @@ void dlogConsoleImportProgressHog4::CheckThread()
         Prompts::instance().MsgBox(QStringLiteral("The Hog4 XML import failed.") + fw::EndOfLine() + error);
     else if (!keptOut.isEmpty())
         ConsoleDataOps::TellFileKeptOut(keptOut);
+    else if (!consoleRefusal.isEmpty())
+        ConsoleDataOps::TellConsoleKeptOut(consoleRefusal);
 }
 
 void dlogConsoleImportProgressHog4::handOverLog()

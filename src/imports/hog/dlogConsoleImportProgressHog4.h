@@ -51,7 +51,6 @@ private:
     DocContext* mCtx = nullptr;
     ImportProgressState mState;
     std::unique_ptr<thrdImportHog4XML> mImportThread;
-    QString mFileName;
     bool mStored = false;
 
     ImportProgressControls mControls;

@@ -367,6 +367,19 @@ void setLine(Hog4ImportContext& ctx, int line, const QString& text)
         ctx.progress->SetLine3(text);
 }
 
+// Saves one row on its own; until the show holds the run's console with a
+// row, the row goes in a level that takes the console with it.
+template <typename Record>
+void saveRow(Hog4ImportContext& ctx, const QString& step, Record& record, const QString& errorPrefix)
+{
+    const auto landed = ctx.rows.WriteRow(ctx.doc.db, step, [&record] {
+        record.Save();
+        return !record.Error();
+    });
+    if (!record.Error() && landed == KeptImportRows::Landed::Lost)
+        LogError(ctx, errorPrefix + ctx.rows.Refusal());
+}
+
 void saveCue(Hog4ImportContext& ctx, const CueValues& values)
 {
     CCueList_Cue cue(ctx.doc.db, QStringLiteral("CueList"));
@@ -395,8 +408,7 @@ void saveCue(Hog4ImportContext& ctx, const CueValues& values)
     // A cue the database refuses is left out without a word, and the next one
     // follows; one the show refused while another program read the file is
     // told in the import log.
-    cue.Save();
-    ctx.rows.Wrote(*ctx.doc.db, QStringLiteral("CueList"), !cue.Error());
+    saveRow(ctx, QStringLiteral("CueList"), cue, QStringLiteral("Cue Save Object Error: "));
     if (cue.Error() && ctx.doc.db->Refused())
         LogError(ctx, QStringLiteral("Cue Save Object Error: ") + cue.ErrorMessage());
 }
@@ -419,8 +431,7 @@ void savePatch(Hog4ImportContext& ctx, const PatchValues& values)
     patch.IntensityDMXUniverse = values.intensityUniverse;
     patch.IntensityDMXAddress = values.intensityAddress;
     patch.IntensityHost = values.intensityHost;
-    patch.Save();
-    ctx.rows.Wrote(*ctx.doc.db, QStringLiteral("Patch"), !patch.Error());
+    saveRow(ctx, QStringLiteral("Patch"), patch, QStringLiteral("Patch Save Object Error: "));
     // A fixture the database refuses is told in the debug log only, and the
     // next one follows; one the show refused while another program read the
     // file is told in the import log too.
@@ -557,13 +568,23 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
         return Outcome::Refused;
     }
 
+    // The show becomes Hog 4 data with tracking cues, and the file the one
+    // imported, with the commit of the file's first stored row; a show that
+    // will not take them keeps the file out before anything is removed.
+    ctx.doc.consoleDataFormat = Hog4ImportContext::kConsoleDataFormat;
+    ctx.doc.consoleControlType = QStringLiteral("tracking");
+    if (!ConsoleDataOps::StoreConsoleWithRows(ctx.doc, ctx.rows, displayName, ctx.consoleRefusal)) {
+        LogText(ctx, QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText());
+        LogText(ctx, QStringLiteral("ERROR - ") + ctx.consoleRefusal);
+        logDuration(ctx, clock);
+        return Outcome::KeptOut;
+    }
     if (ctx.replace && !replaceConsoleData(ctx)) {
         logDuration(ctx, clock);
         return Outcome::KeptOut;
     }
     // Each row is stored on its own: a row the show refuses is left out, the
     // others still go in, and a failure raised midway keeps the rows before it.
-    ctx.controlTypeWritten = ConsoleDataOps::SetConsoleControlType(ctx.doc, QStringLiteral("tracking"));
     LogText(ctx, QStringLiteral("XML Nodes in file."));
     for (const QString& node : found.rootChildren)
         LogText(ctx, QStringLiteral("Node: ") + node);

@@ -29,6 +29,7 @@ void MA1ImportThread::Run()
     mStored = false;
     mKeptOut = false;
     mKeptOutReason.clear();
+    mConsoleRefusal.clear();
     mRowsWritten = 0;
     Event_Run();
     endKeptRows();
@@ -122,7 +123,6 @@ bool MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, 
             return false;
         }
     }
-    StoreConsole();
     return true;
 }
 
@@ -133,16 +133,42 @@ void MA1ImportThread::KeepFileOut(const QString& reason)
     mKeptOutReason = reason;
 }
 
-void MA1ImportThread::StoreConsole() { ConsoleDataOps::StoreConsoleWithRows(mCtx); }
+bool MA1ImportThread::StoreConsole()
+{
+    if (ConsoleDataOps::StoreConsoleWithRows(mCtx, mKept, mImportedFileName, mConsoleRefusal))
+        return true;
+    LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText());
+    LogText(QStringLiteral("ERROR - ") + mConsoleRefusal);
+    mKeptOut = true;
+    return false;
+}
 
 bool MA1ImportThread::InsertRow(SQLitePreparedStatement* insert, const QString& prepareError,
-                                const std::function<void(SQLiteBinder&)>& bind, const QString& errorPrefix)
+                                const std::function<void(SQLiteBinder&)>& bind, const QString& errorPrefix,
+                                const QString& ownStep)
 {
-    if (insert && insert->Execute(bind)) {
+    QString error = prepareError;
+    auto write = [&] {
+        if (insert && insert->Execute(bind))
+            return true;
+        if (insert)
+            error = mCtx.db->ErrorMessage();
+        return false;
+    };
+    bool inserted = false;
+    if (ownStep.isEmpty()) {
+        inserted = write();
+    } else {
+        bool written = false;
+        inserted = mKept.WriteRow(mCtx.db, ownStep, [&] { return written = write(); }) != KeptImportRows::Landed::Lost;
+        if (written && !inserted)
+            error = mKept.Refusal();
+    }
+    if (inserted) {
         ++mRowsWritten;
         return true;
     }
-    LogText(errorPrefix + (insert ? mCtx.db->ErrorMessage() : prepareError));
+    LogText(errorPrefix + error);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class CueRowsUnit;
 class ImportProgressState;
@@ -39,6 +40,9 @@ public:
     // Starts the run when the file exists and the context has a connection;
     // otherwise starts nothing and answers false.
     bool ProcessFile(const QString& path, const DocContext& ctx);
+    // The name the import records as the last imported file, stored with the
+    // file's rows; none by default. Set before ProcessFile.
+    void RecordFileName(const QString& name) { mImportedFileName = name; }
     bool IsThreadFinished() const { return IsDone(); }
     // Asks the run to stop reading at its next line end; what was read up to
     // then is still written.
@@ -52,6 +56,9 @@ public:
     // The show's reason when it refused to remove the rows the file replaces;
     // empty otherwise. Read once the run has finished.
     const QString& KeptOutReason() const { return mKeptOutReason; }
+    // The show's reason when it would not take the console the file's rows go
+    // in with; empty otherwise. Read once the run has finished.
+    const QString& ConsoleRefusal() const { return mConsoleRefusal; }
     // Whether the run wrote rows of the file (their commits may yet have been
     // refused). Read once the run has finished.
     bool SavedRows() const { return mRowsWritten > 0; }
@@ -71,8 +78,7 @@ protected:
     // The 34 hyphens and "Importing <kind> file - <name>" that open every file's log.
     void LogFileStart(const QString& kindWord, const QString& displayName);
     // Removes the rows of `table` whose `column` holds `key` in a transaction of
-    // their own, logging `conflictLine` first when there are any, then writes
-    // the console with the rows to come (StoreConsole). A refused delete or
+    // their own, logging `conflictLine` first when there are any. A refused delete or
     // commit logs `errorPrefix` and the reason, takes the removal back and
     // answers false: the file is kept out, its rows would stand beside the old
     // ones. A select that fails removes nothing (with `logFailedSelect` it is
@@ -83,14 +89,18 @@ protected:
     // (and taken back): the file's line that it is kept out, and the reason
     // for the dialog's box.
     void KeepFileOut(const QString& reason);
-    // The context's console format and control type, written before the file's
-    // rows so that its refused commits keep them with the rows.
-    void StoreConsole();
+    // The context's console format and control type, and the name the import
+    // records, to go in with the file's first stored rows; called before
+    // anything of the file is removed or written. False when the show will
+    // not take them (logged, the reason kept for the dialog's box): the file
+    // is kept out.
+    bool StoreConsole();
     // Inserts one row with `insert` (null when the show would not prepare it,
     // `prepareError` then holds the reason). A row the show refuses logs
-    // `errorPrefix` and the reason; the answer says whether it went in.
+    // `errorPrefix` and the reason; the answer says whether it went in. With
+    // `ownStep` the row is stored on its own, through the kept rows as that step.
     bool InsertRow(SQLitePreparedStatement* insert, const QString& prepareError, const std::function<void(SQLiteBinder&)>& bind,
-                   const QString& errorPrefix);
+                   const QString& errorPrefix, const QString& ownStep = QString());
     // Commits a block's transaction (made to keep its rows when the commit is
     // refused; through `unit`, when the block is written in one); a refused
     // commit logs `errorPrefix` and the reason, and its rows wait from `step`
@@ -111,11 +121,13 @@ protected:
 
     QString mFile;
     DocContext mCtx;
+    std::optional<QString> mImportedFileName;
     bool mStored = false;
     bool mKeptOut = false;
 
 private:
     QString mKeptOutReason;
+    QString mConsoleRefusal;
     // Commits what still waits of refused commits, telling it when refused again.
     void endKeptRows();
 

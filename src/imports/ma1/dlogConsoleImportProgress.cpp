@@ -64,32 +64,33 @@ void dlogConsoleImportProgress::StartNextThread()
     SetTotalProgressValue(index);
     SetProgressValue(0);
     // Every file that is started marks the show as grandMA1 data with tracking cue
-    // data, whatever its kind: written just before its thread runs, as a write beside
-    // a running worker would wait on the connection the worker holds.
-    mConsoleBefore = mHost.GetConsole();
-    mHost.SetConsoleDataFormat(mCtx, 1);
-    mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
+    // data, whatever its kind: its thread stores them with the file's first rows.
     DocContext ctx = mCtx;
     ctx.consoleDataFormat = 1;
     ctx.consoleControlType = QStringLiteral("tracking");
+    auto start = [&](MA1ImportThread& thread) {
+        if (mImportedFileName)
+            thread.RecordFileName(*mImportedFileName);
+        return thread.ProcessFile(file, ctx);
+    };
     bool started = false;
     switch (kind) {
     case MA1::FileKind::Sequence:
         mSequenceThread = std::make_unique<thrdImportMA1Sequence>(&mState);
         mSequenceThread->ReplaceSequence(replaced);
-        started = mSequenceThread->ProcessFile(file, ctx);
+        started = start(*mSequenceThread);
         if (!started)
             mSequenceThread.reset();
         break;
     case MA1::FileKind::Presets:
         mPresetThread = std::make_unique<thrdImportMA1Presets>(&mState);
-        started = mPresetThread->ProcessFile(file, ctx);
+        started = start(*mPresetThread);
         if (!started)
             mPresetThread.reset();
         break;
     case MA1::FileKind::Devices:
         mDeviceThread = std::make_unique<thrdImportMA1Devices>(&mState);
-        started = mDeviceThread->ProcessFile(file, ctx);
+        started = start(*mDeviceThread);
         if (!started)
             mDeviceThread.reset();
         break;
@@ -112,13 +113,13 @@ void dlogConsoleImportProgress::timrUIUpdate_Action()
 void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool presets)
 {
     thread.Wait();
-    // None of the file went in (kept out, no row, or its console, which goes
-    // in with its rows, refused to the end): the show's rows stay under the
-    // console they were, or none.
-    if (thread.KeptOut() || !thread.SavedRows() || !ConsoleDataOps::HoldsConsoleDataFormat(mCtx, 1))
-        mHost.PutConsoleBack(mCtx, mConsoleBefore);
+    // The file's console went in with its rows, or, none of them stored, the
+    // show's rows stay under the console they were, or none.
+    mHost.TakeShowsConsole(mCtx);
     if (!thread.KeptOutReason().isEmpty())
         mControls.TellFileKeptOut(thread.KeptOutReason());
+    else if (!thread.ConsoleRefusal().isEmpty())
+        mControls.TellConsoleKeptOut(thread.ConsoleRefusal());
     if (!thread.Stored())
         return;
     if (presets)

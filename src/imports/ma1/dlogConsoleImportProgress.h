@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class MA1ImportThread;
 class thrdImportMA1Devices;
@@ -42,6 +43,9 @@ public:
     // Runs the whole import; returns once the dialog has closed, true when a
     // sequence file's thread ran (the tracked cue data must be rebuilt).
     bool ProcessFileList(const QStringList& files);
+    // The name the import records as the last imported one, stored with the
+    // rows of each file; none when not given.
+    void RecordFileName(const QString& name) { mImportedFileName = name; }
     void Action_Cancel();
     void UpdateDialogUI();
     void CheckThreads();
@@ -54,9 +58,9 @@ protected:
 
 private:
     void timrUIUpdate_Action();
-    // A finished thread's file: the console the show held before it, when the
-    // file was kept out (told in a box when the show would not give up the
-    // rows it replaces); the preset types after a presets file.
+    // A finished thread's file: the window takes the console the show holds
+    // (the file's, stored with its rows, or the one it held); a file kept out
+    // is told in a box; the preset types after a presets file.
     void fileFinished(MA1ImportThread& thread, bool presets);
     // The run's log to the import log.
     void handOverLog();
@@ -65,8 +69,7 @@ private:
     IConsoleDataHost& mHost;
     DocContext& mCtx;
     SequenceCheck mSequenceCheck;
-    // The show's console before the running file marked it.
-    IConsoleDataHost::Console mConsoleBefore;
+    std::optional<QString> mImportedFileName;
     ImportProgressState mState;
     QStringList mFileList;
     int64_t mFilePointer = 0;

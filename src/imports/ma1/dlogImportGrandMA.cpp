@@ -420,11 +420,13 @@ void dlogImportGrandMA::Action_DoImport()
         QStringList files;
         bool rebuild = false;
         mYesToAllSequenceReplace = false;
+        // The name goes in with the rows of each file the show stores.
         auto run = [&](int64_t maximum) {
             dlogConsoleImportProgress progress(
                 mHost, mCtx, [this](const QString& name, QString& replaced) { return SequenceIsInDatabase(name, replaced); },
                 this);
             progress.SetProgressMaximum(maximum);
+            progress.RecordFileName(importedFileName);
             rebuild = progress.ProcessFileList(files);
         };
         if (radoSingleFile->isChecked()) {
@@ -432,8 +434,8 @@ void dlogImportGrandMA::Action_DoImport()
                 Prompts::instance().MsgBox(QStringLiteral("No file selected for Import."));
             } else {
                 files << singleFileItem;
-                run(1);
                 importedFileName = QFileInfo(singleFileItem).fileName();
+                run(1);
             }
         } else if (importFolderItem.isEmpty()) {
             Prompts::instance().MsgBox(QStringLiteral("No folder selected."));
@@ -442,8 +444,8 @@ void dlogImportGrandMA::Action_DoImport()
         } else {
             for (int64_t row = 0; row < listFilesToImport->ListCount(); ++row)
                 files << childOf(importFolderItem, listFilesToImport->Cell(row, 0));
-            run(listFilesToImport->ListCount());
             importedFileName = QFileInfo(importFolderItem).fileName();
+            run(listFilesToImport->ListCount());
             if (mArchiveExtrator)
                 mArchiveExtrator->RemoveTempFiles();
         }
@@ -454,8 +456,6 @@ void dlogImportGrandMA::Action_DoImport()
             mHost.CreateTrackedCueDataDB();
             mHost.BuildTrackedCueDataDB();
         }
-        // Also after a message: the show's last imported file name then becomes empty.
-        mHost.SetProductionInfoLastImportedFileName(mCtx, importedFileName);
         mHost.MakeShowDocumentDirty();
         QDialog::accept();
         mHost.RefreshConsoleDataViews(false);

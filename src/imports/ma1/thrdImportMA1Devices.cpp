@@ -38,6 +38,8 @@ void thrdImportMA1Devices::Event_Run()
     const QString displayName = QFileInfo(mFile).fileName();
     const QString group = MA1::DeviceGroupFromName(displayName);
     LogFileStart(QStringLiteral("Devices"), displayName);
+    if (!StoreConsole())
+        return;
 
     const auto& db = mCtx.db;
     if (!RemoveRowsOf(QStringLiteral("Patch"), QStringLiteral("DeviceGroup"), group,
@@ -85,7 +87,7 @@ void thrdImportMA1Devices::Event_Run()
                             b.Text(2 + n, field(n));
                     }
                 },
-                QStringLiteral("Patch Insert Error: "));
+                QStringLiteral("Patch Insert Error: "), QStringLiteral("Patch"));
             if (ok) {
                 lastChannel = channel;
                 lastFixture = fixture;

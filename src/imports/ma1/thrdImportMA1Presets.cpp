@@ -46,6 +46,8 @@ void thrdImportMA1Presets::Event_Run()
     const QString displayName = QFileInfo(mFile).fileName();
     const QString presetType = MA1::PresetTypeFromName(displayName);
     LogFileStart(QStringLiteral("Preset"), displayName);
+    if (!StoreConsole())
+        return;
 
     const auto& db = mCtx.db;
     // The snapshot is taken before the old rows of the type go.

@@ -88,6 +88,8 @@ void thrdImportMA1Sequence::Event_Run()
     const QString sequenceID = MA1::SequenceIDFromName(displayName);
     const int64_t sequenceIndex = MA1::SequenceIndexFromName(displayName);
     LogFileStart(QStringLiteral("Sequence"), displayName);
+    if (!StoreConsole())
+        return;
     CueRowsUnit unit(mCtx.db, KeptRows(), mReplaced.isEmpty() ? QString() : QStringLiteral("the removal of the old rows"));
     if (!mReplaced.isEmpty()) {
         QString error;
@@ -98,7 +100,6 @@ void thrdImportMA1Sequence::Event_Run()
             return;
         }
     }
-    StoreConsole();
 
     SetProgressMaximum(TextLineReader::CountLines(mFile));
     SetProgressTextLine2(QStringLiteral("Loading Cue List data."));

@@ -16,9 +16,9 @@
 
 namespace modMA2 {
 
-void ProductionInfoWriter::Write(const QString& showFileName, KeptImportRows* rows)
+void ProductionInfoWriter::Write(const QString& showFileName)
 {
-    ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, showFileName, rows);
+    ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, showFileName);
 }
 
 MA2ParseSession::MA2ParseSession(std::shared_ptr<SQLiteDatabase> db, IMA2ProgressTarget* target,
@@ -89,8 +89,10 @@ void MA2ParseSession::MA2_LogText(const QString& text, bool isError)
 
 void MA2ParseSession::WriteProductionInfo(const QString& showFileName)
 {
-    if (mProductionInfo)
-        mProductionInfo->Write(showFileName, mKeptRows);
+    if (mShowFileTarget)
+        mShowFileTarget(showFileName);
+    else if (mProductionInfo)
+        mProductionInfo->Write(showFileName);
 }
 
 std::shared_ptr<const CFixtureType> MA2ParseSession::MA2_GetFixtureTypeForChannel(int64_t channel, int64_t fixture)

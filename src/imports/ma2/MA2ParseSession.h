@@ -25,7 +25,6 @@ class CMA2_EffectLine;
 class CMA2_Form;
 class CPresetData;
 class CTimecodeList;
-class KeptImportRows;
 
 namespace modMA2 {
 
@@ -41,14 +40,14 @@ public:
 };
 
 // Stores the console show file an export names ("Info" showfile) in the show's
-// production information, on the import thread's connection, waiting with the
-// run's `rows` when its commits were refused (may be null). A failed write
-// becomes an error line of the context's log, never a box.
+// production information, on the import thread's connection, for a parse no
+// import thread runs. A failed write becomes an error line of the context's
+// log, never a box.
 class ProductionInfoWriter {
 public:
     explicit ProductionInfoWriter(DocContext ctx) : mCtx(std::move(ctx)) {}
     virtual ~ProductionInfoWriter() = default;
-    virtual void Write(const QString& showFileName, KeptImportRows* rows);
+    virtual void Write(const QString& showFileName);
 
 private:
     DocContext mCtx;
@@ -88,11 +87,12 @@ public:
     void MA2_SetProgressMaximum(int64_t maximum);
     void MA2_SetProgressValue(int64_t value);
     void MA2_LogText(const QString& text, bool isError = false);
-    // The production-info write of an "Info" element, made as the element is
-    // read; nothing without a writer. It waits with the rows the running
-    // import thread's refused commits keep (set by that thread; null: none).
+    // The show file an "Info" element names, as the element is read: to the
+    // running import thread, which stores it with the file's rows (set by that
+    // thread, empty when none runs), or else written by the writer; nothing
+    // without either.
     void WriteProductionInfo(const QString& showFileName);
-    void SetKeptRows(KeptImportRows* rows) { mKeptRows = rows; }
+    void SetShowFileTarget(std::function<void(const QString&)> target) { mShowFileTarget = std::move(target); }
 
     // The fixture type patched on that channel/fixture, or none (with a log line when
     // the patch has no type for it). The patch entry is read at every lookup, the
@@ -131,7 +131,7 @@ public:
 private:
     std::shared_ptr<SQLiteDatabase> mDb;
     std::shared_ptr<ProductionInfoWriter> mProductionInfo;
-    KeptImportRows* mKeptRows = nullptr;
+    std::function<void(const QString&)> mShowFileTarget;
     std::function<void()> mCheckpoint;
 };
 

@@ -20,6 +20,7 @@
 
 #include <QFileInfo>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -116,9 +117,11 @@ void dlogConsoleImportProgressMA2::StartNextThread()
     const QString path = mFileList[mFilePointer];
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         QString label;
+        // The show file the export names goes in with the file's rows.
+        std::optional<QString> showFileName;
         const QString type = modMA2::DeterminMA2FileType(
             path, label, [this](const QString& text, bool isError) { mProgress.LogText(text, isError); },
-            [this](const QString& name) { ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, name); });
+            [&showFileName](const QString& name) { showFileName = name; });
         for (const ExportKind& kind : kKinds) {
             if (type != QLatin1String(kind.type))
                 continue;
@@ -136,14 +139,11 @@ void dlogConsoleImportProgressMA2::StartNextThread()
             mThread = kind.make(*mSession, workerCtx, &mProgress);
             if (sequence)
                 static_cast<thrdImportMA2Sequence&>(*mThread).ReplaceSequence(mReplacedSequence);
+            if (showFileName)
+                mThread->RecordShowFileName(*showFileName);
             mThreadIsSequence = sequence;
-            // Through the host, so the window holds them too. Every started file
-            // writes them, so the show is the console's from the first thread on;
-            // they are written just before the worker runs, as a write beside a
-            // running worker would wait on the connection the worker holds.
-            mConsoleBefore = mHost.GetConsole();
-            mHost.SetConsoleDataFormat(mCtx, 4);
-            mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
+            // Every started file marks the show as the console's: the worker
+            // stores the console with the file's first rows.
             mThread->ProcessFile(path);
             break;
         }
@@ -163,13 +163,14 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
     if (!mThread || !mThread->IsThreadFinished())
         return;
     mThread->Wait();
-    // None of the file went in (kept out, no row, or its console, which goes
-    // in with its rows, refused to the end): the show's rows stay under the
-    // console they were, or none.
-    if (mThread->KeptOut() || !mThread->SavedRows() || !ConsoleDataOps::HoldsConsoleDataFormat(mCtx, 4))
-        mHost.PutConsoleBack(mCtx, mConsoleBefore);
+    // The file's console went in with its rows, or, none of them stored, the
+    // show's rows stay under the console they were, or none: the window takes
+    // what the show holds.
+    mHost.TakeShowsConsole(mCtx);
     if (!mThread->KeptOutReason().isEmpty())
         mControls.TellFileKeptOut(mThread->KeptOutReason());
+    else if (!mThread->ConsoleRefusal().isEmpty())
+        mControls.TellConsoleKeptOut(mThread->ConsoleRefusal());
     if (mThreadIsSequence)
         mBuildTrackedCueData = true;
     mThread.reset();

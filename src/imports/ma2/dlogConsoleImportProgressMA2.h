@@ -55,7 +55,4 @@ private:
     bool mThreadIsSequence = false;
     // The sequence the next file's thread replaces, as the question agreed.
     QString mReplacedSequence;
-    // The show's console before the running file marked it, written back
-    // when the file's thread kept it out.
-    IConsoleDataHost::Console mConsoleBefore;
 };

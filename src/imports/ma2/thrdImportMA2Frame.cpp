@@ -133,7 +133,6 @@ bool thrdImportMA2Frame::replaceStep()
         KeepFileOut(error);
         return false;
     }
-    ConsoleDataOps::StoreConsoleWithRows(mCtx);
     return true;
 }
 
@@ -142,6 +141,42 @@ void thrdImportMA2Frame::KeepFileOut(const QString& reason)
     LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
     mKeptOutReason = reason;
     KeepOut();
+}
+
+bool thrdImportMA2Frame::storeConsole()
+{
+    if (ConsoleDataOps::StoreConsoleWithRows(mCtx, mKept, mShowFileName, mConsoleRefusal))
+        return true;
+    LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText(), true);
+    LogText(QStringLiteral("ERROR - ") + mConsoleRefusal, true);
+    return false;
+}
+
+QString thrdImportMA2Frame::saveRow(const std::function<bool()>& save, const std::function<QString()>& recordError)
+{
+    // A record saved on its own, outside a table's transaction, while the
+    // show does not hold the run's console yet, goes in a level of its own
+    // with the console.
+    if (mKept.MarkPending() && !mCtx.db->TransactionOwnedByThisThread()) {
+        bool saved = false;
+        const auto landed = mKept.WriteRow(mCtx.db, QStringLiteral("a row saved on its own"), [&] { return saved = save(); });
+        if (!saved)
+            return recordError();
+        return landed == KeptImportRows::Landed::Lost ? mKept.Refusal() : QString();
+    }
+    return save() ? QString() : recordError();
+}
+
+void thrdImportMA2Frame::showFileNamed(const QString& name)
+{
+    // Before the file's first stored rows the name joins the console they go
+    // in with; after them it is written as a step of its own.
+    if (!mKept.MarkPending()) {
+        ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, name, &mKept);
+        return;
+    }
+    mShowFileName = name;
+    mConsoleRefused = mConsoleRefused || !storeConsole();
 }
 
 void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
@@ -159,11 +194,11 @@ void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QStri
 
 void thrdImportMA2Frame::Run()
 {
-    // The production information the file's "Info" writes waits with the run's rows.
-    mSession.SetKeptRows(&mKept);
+    // The show file the file's "Info" names goes in with the run's rows.
+    mSession.SetShowFileTarget([this](const QString& name) { showFileNamed(name); });
     try {
         if (mFile.isEmpty() || !QFileInfo::exists(mFile)) {
-            mSession.SetKeptRows(nullptr);
+            mSession.SetShowFileTarget({});
             mThreadFinished.store(true);
             return;
         }
@@ -171,7 +206,7 @@ void thrdImportMA2Frame::Run()
         SetProgressTextLine2(QStringLiteral("Importing file..."));
         LogText(kSeparator);
         LogText(ImportingLine(name));
-        bool keptOut = RemovesBeforeOpening() && !replaceStep();
+        bool keptOut = !storeConsole() || (RemovesBeforeOpening() && !replaceStep());
         QByteArray bytes;
         if (!keptOut) {
             QFile file(mFile);
@@ -186,6 +221,10 @@ void thrdImportMA2Frame::Run()
             // A text that is no XML even without its control characters parses
             // to nothing: what it replaces is gone all the same, and nothing is saved.
             ParseFile(bytes);
+            keptOut = mConsoleRefused;
+            mKeptOut.store(keptOut);
+        }
+        if (!keptOut) {
             const int64_t count = Save();
             mStored.store(true);
             if (!mCancelThread.load() || LogsCountWhenCancelled())
@@ -201,7 +240,7 @@ void thrdImportMA2Frame::Run()
         } catch (...) {
         }
     }
-    mSession.SetKeptRows(nullptr);
+    mSession.SetShowFileTarget({});
     const QStringList refused = EndGrandMAKeptRows(mKept, *mCtx.db);
     for (const QString& text : mKept.TakeStoredLines())
         LogText(text);

@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class CueRowsUnit;
 class SQLiteTransaction;
@@ -28,12 +30,13 @@ class MA2ParseSession;
 // fails, has already removed what it replaces. The conflict step is one
 // transaction committed on its own: when the show refuses a removal or its
 // commit, the step is taken back, told, and the file is kept out, so its rows
-// never stand beside the rows they were to replace. Then the console format
-// and control type of the context are written with the file's rows. A row the
+// never stand beside the rows they were to replace. The console format and
+// control type of the context, and the show file the export names, go in
+// with the file's first stored rows (a show that will not take them keeps the
+// file out before its conflict step). A row the
 // show refuses is logged and the run goes on. A commit the show refuses
 // (another program reading the file) is logged too, and its rows wait on the
-// connection for the run's next commit, which takes them with it (the
-// production information an "Info" element writes waits with them); what
+// connection for the run's next commit, which takes them with it; what
 // still waits when the file ends is committed then, or, refused again, rolled
 // back with two error lines saying from which step on nothing is stored. A
 // text the reader cannot take as XML even without its control characters
@@ -53,6 +56,9 @@ public:
     // Starts the import of that file. A path that does not exist starts nothing
     // and counts as finished at once.
     void ProcessFile(const QString& path);
+    // The show file the export names, as its type check read it: stored with
+    // the file's rows. Set before ProcessFile.
+    void RecordShowFileName(const QString& name) { mShowFileName = name; }
     bool IsThreadFinished() const { return mThreadFinished.load(); }
     bool Failed() const { return mFailed.load(); }
     // True once the run has saved the file (some rows may have been refused).
@@ -63,6 +69,9 @@ public:
     // The show's reason when it refused to remove the rows the file replaces;
     // empty otherwise. Read once the run has finished.
     const QString& KeptOutReason() const { return mKeptOutReason; }
+    // The show's reason when it would not take the console the file's rows
+    // go in with; empty otherwise. Read once the run has finished.
+    const QString& ConsoleRefusal() const { return mConsoleRefusal; }
     // Whether the run saved rows of the file (their commits may yet have been
     // refused). Read once the run has finished.
     bool SavedRows() const { return mSavedRows.load(); }
@@ -95,9 +104,8 @@ protected:
     // that cannot be opened still removes what it would replace; otherwise it
     // comes after the reading, before the parse.
     virtual bool RemovesBeforeOpening() const { return false; }
-    // Whether the class removes what the file replaces, and writes the show's
-    // console, in its Save, with the rows (a sequence: CueRowsUnit); the
-    // frame's conflict step then does nothing.
+    // Whether the class removes what the file replaces in its Save, with the
+    // rows (a sequence: CueRowsUnit); the frame's conflict step then does nothing.
     virtual bool ReplacesInSave() const { return false; }
     // The inserts, each table in a transaction of its own, made to keep its
     // rows when the commit is refused. Answers the count of rows saved; a
@@ -152,17 +160,28 @@ protected:
     std::atomic<bool> mCancelThread{false};
 
 private:
-    // The conflict step, then the console the file makes the show's; false
-    // when the show refused the step (told).
+    // The conflict step; false when the show refused it (told).
     bool replaceStep();
+    // The console and show file name the file's rows go in with; false when
+    // the show will not take them (told): the file is kept out.
+    bool storeConsole();
+    // The show file an "Info" element of the file names, read by the parse.
+    void showFileNamed(const QString& name);
+    // Saves a record (`save`, true when it went in): the reason it did not
+    // (`recordError`, or the show's refusal of its commit), empty when it did.
+    QString saveRow(const std::function<bool()>& save, const std::function<QString()>& recordError);
 
     std::atomic<bool> mThreadFinished{false};
     std::atomic<bool> mFailed{false};
     std::atomic<bool> mStored{false};
     std::atomic<bool> mKeptOut{false};
     QString mKeptOutReason;
+    QString mConsoleRefusal;
     std::atomic<bool> mSavedRows{false};
     KeptImportRows mKept;
+    std::optional<QString> mShowFileName;
+    // The show would not take the name the parse read with the console.
+    bool mConsoleRefused = false;
     int64_t mRowsSaved = 0; // the worker's own
     // The conflict step's first removal and its error line, or the one the show refused.
     QString mRemovalErrorPrefix;
@@ -173,14 +192,19 @@ private:
 template <class Record>
 bool thrdImportMA2Frame::saveRecord(Record& record, const QString& errorPrefix, QStringList* errors)
 {
-    record.Save();
-    if (!record.Error()) {
+    const QString error = saveRow(
+        [&record] {
+            record.Save();
+            return !record.Error();
+        },
+        [&record] { return record.ErrorMessage(); });
+    if (error.isEmpty()) {
         ++mRowsSaved;
         return true;
     }
     if (errors)
-        *errors << errorPrefix + record.ErrorMessage();
+        *errors << errorPrefix + error;
     else
-        LogText(errorPrefix + record.ErrorMessage(), true);
+        LogText(errorPrefix + error, true);
     return false;
 }

@@ -52,7 +52,6 @@ int64_t thrdImportMA2Sequence::Save()
             return 0;
         }
     }
-    ConsoleDataOps::StoreConsoleWithRows(mCtx);
     if (!mSession.mCueListItems.empty()) {
         SetProgressTextLine2(QStringLiteral("Saving Cue Lists..."));
         SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);

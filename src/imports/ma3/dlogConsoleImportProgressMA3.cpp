@@ -150,6 +150,14 @@ bool dlogConsoleImportProgressMA3::SequenceIsInDatabase(const CMA3XMLAnalysisInf
     return false;
 }
 
+DocContext dlogConsoleImportProgressMA3::grandMA3Console() const
+{
+    DocContext ctx = mCtx;
+    ctx.consoleDataFormat = 7;
+    ctx.consoleControlType = QStringLiteral("tracking");
+    return ctx;
+}
+
 bool dlogConsoleImportProgressMA3::replaceRows(const std::function<bool(QString& error)>& remove)
 {
     QString error;
@@ -227,9 +235,7 @@ void dlogConsoleImportProgressMA3::importFile(const QString& path, const QString
     mProgress->SetProgressValue(0);
     mProgress->LogText(QStringLiteral("Reading File: ") + name + QStringLiteral(" DataType: ") + type);
     MA3ImportContext ctx;
-    ctx.doc = mCtx;
-    ctx.doc.consoleDataFormat = 7;
-    ctx.doc.consoleControlType = QStringLiteral("tracking");
+    ctx.doc = grandMA3Console();
     ctx.progress = mProgress;
     ctx.hasFixtureTypeNames = mRun.HasFixtureTypeNames();
     ctx.fixtureTypeNames = mRun.FixtureTypeNames();
@@ -237,13 +243,7 @@ void dlogConsoleImportProgressMA3::importFile(const QString& path, const QString
     mThreadFile = name;
     mThreadType = type;
     // Every imported file makes the show a grandMA3 show, once rows of it are
-    // in the show. Written just before the thread starts, not just after: a
-    // write beside the running thread fails while the thread holds the
-    // connection's transaction, and the show would stay unmarked behind a
-    // failure box; a file the show took none of puts the console back.
-    mConsoleBefore = mHost.GetConsole();
-    mHost.SetConsoleDataFormat(mCtx, 7);
-    mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
+    // in the show: the thread stores the console with them.
     mImportThread->ProcessFile(path);
 }
 
@@ -285,6 +285,13 @@ void dlogConsoleImportProgressMA3::StartNextThread()
             mProgress->SetTotalProgressValue(mFilePointer);
             mProgress->SetProgressMaximum(0);
             mProgress->SetProgressValue(0);
+        } else if (QString refusal; !ConsoleDataOps::ShowTakesConsole(grandMA3Console(), refusal)) {
+            // Before the file's conflict step: a show that will not take the
+            // console its rows go in with keeps the file out, nothing removed.
+            mProgress->LogText(QStringLiteral("Reading File: ") + name + QStringLiteral(" DataType: ") + type);
+            mProgress->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText());
+            mProgress->LogText(QStringLiteral("ERROR - ") + refusal);
+            mControls.TellConsoleKeptOut(refusal);
         } else if (type == QLatin1String("Sequence")) {
             if (!info->FirstNodeDataName.isEmpty() && SequenceIsInDatabase(info.get()))
                 mProgress->LogText(conflictLine);
@@ -335,11 +342,12 @@ void dlogConsoleImportProgressMA3::TakeFinishedWorker()
         mCtx.log->LogText(QStringLiteral("File: ") + mThreadFile + QStringLiteral(" - ") + mImportThread->ErrorMessage(), true);
     if (mThreadType == QLatin1String("Sequence") && mImportThread->StoredRows())
         mBuildTrackedCueData = true;
-    // None of the file went in (no row, or its console, which goes in with
-    // its rows, refused to the end): the show's rows stay under the console
-    // they were, or none.
-    if (!mImportThread->StoredRows() || !ConsoleDataOps::HoldsConsoleDataFormat(mCtx, 7))
-        mHost.PutConsoleBack(mCtx, mConsoleBefore);
+    // The file's console went in with its rows, or, none of them stored, the
+    // show's rows stay under the console they were, or none: the window takes
+    // what the show holds.
+    mHost.TakeShowsConsole(mCtx);
+    if (!mImportThread->ConsoleRefusal().isEmpty())
+        mControls.TellConsoleKeptOut(mImportThread->ConsoleRefusal());
     mImportThread.reset();
 }
 

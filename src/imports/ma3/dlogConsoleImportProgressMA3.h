@@ -64,14 +64,14 @@ private:
     // transaction of their own. Refused (a statement, or the commit): logged,
     // the file kept out and told in a box; false.
     bool replaceRows(const std::function<bool(QString& error)>& remove);
+    // The show's context with the console a file of the import makes the show's.
+    DocContext grandMA3Console() const;
 
     std::shared_ptr<MA3ImportProgress> mProgress;
     MA3ImportRun mRun;
     std::unique_ptr<thrdImportMA3> mImportThread;
     QString mThreadFile;
     QString mThreadType;
-    // The window's console before the running file marked the show grandMA3's.
-    IConsoleDataHost::Console mConsoleBefore;
     // The current file's replace check could not remove the old rows.
     bool mReplaceFailed = false;
     bool mYesToAllStageReplace = false;

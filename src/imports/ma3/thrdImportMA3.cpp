@@ -76,10 +76,15 @@ void thrdImportMA3::Run_XMLReaderChunks()
         return;
     }
     mFileSize.store(uint64_t(std::max<qint64>(0, QFileInfo(mXMLFile).size())));
-    // The dialog wrote the console before the thread started; written again
-    // here, it waits with the file's rows when the show refuses their commits.
-    if (mCtx.doc.db)
-        ConsoleDataOps::StoreConsoleWithRows(mCtx.doc);
+    // The show becomes a grandMA3 show with the file's first stored rows; a
+    // show that will not take the console keeps the file out.
+    if (mCtx.doc.db) {
+        if (!ConsoleDataOps::StoreConsoleWithRows(mCtx.doc, mCtx.kept, std::nullopt, mConsoleRefusal)) {
+            mCtx.LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText());
+            mCtx.LogText(QStringLiteral("ERROR - ") + mConsoleRefusal);
+            return;
+        }
+    }
     if (mCtx.progress) {
         mCtx.progress->SetProgressMaximum(100);
         mCtx.progress->SetProgressValue(0);

@@ -38,6 +38,9 @@ public:
     // run), not all of them taken back with refused commits at its end; read
     // once ThreadFinished is set.
     bool StoredRows() const { return mCtx.storedObjects > 0 && !mCtx.kept.StoredNothing(); }
+    // The show's reason when it would not take the console the file's rows go
+    // in with (the file kept out); empty otherwise. Read once the run has finished.
+    const QString& ConsoleRefusal() const { return mConsoleRefusal; }
 
 protected:
     void Run() override;
@@ -48,6 +51,7 @@ private:
     void fail(const QString& message);
 
     MA3ImportContext mCtx;
+    QString mConsoleRefusal;
     QString mXMLFile;
     std::atomic<uint64_t> mBytePosition{0};
     std::atomic<uint64_t> mFileSize{0};

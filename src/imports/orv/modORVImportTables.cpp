@@ -324,8 +324,15 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
     }
 
     if (!error && session.mImportConsoleData) {
-        error = !ConsoleDataOps::SetConsoleDataFormat(ctx, session.mImportConsoleDataFormat)
-                || !ConsoleDataOps::SetConsoleControlType(ctx, session.mImportConsoleDataControlType);
+        // In the import's transaction, with the rows it goes with; a refusal
+        // is logged and told once, after the transaction is taken back.
+        ctx.consoleDataFormat = session.mImportConsoleDataFormat;
+        ctx.consoleControlType = session.mImportConsoleDataControlType;
+        QString reason;
+        if (!ConsoleDataOps::WriteConsoleInLevel(ctx, std::nullopt, reason)) {
+            logError(log, QStringLiteral("Import Show - ERROR ") + reason, QStringLiteral("Import Show - ERROR ") + reason);
+            error = true;
+        }
         stillOpen();
     }
 

@@ -57,6 +57,9 @@ struct Vx76ImportContext {
     // The show's reason when it would not give up the rows the file replaces
     // and the file was kept out, for the window's box; empty otherwise.
     QString keptOutReason;
+    // The show's reason when it would not take the console the file's rows go
+    // in with and the file was kept out, for the window's box; empty otherwise.
+    QString consoleRefusal;
 
     // The run's kept rows, for a step committed on its own; none inside the
     // unit, whose commit tells them.

@@ -73,10 +73,14 @@ void Vx76ProgressDialogBase::HandOverLog(DocContext& ctx)
 
 void Vx76ProgressDialogBase::RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx, bool showChanged)
 {
-    if (showChanged) {
+    // The worker wrote the console and the file's name with the file's rows;
+    // the window takes what the show holds before the tracking pass reads it.
+    // A file the run refused, or one whose every commit the show refused and
+    // took back, leaves the show's console as it was, so an empty show stays
+    // open to every console's import.
+    host.TakeShowsConsole(ctx);
+    if (showChanged)
         host.MakeShowDocumentDirty();
-        host.SetProductionInfoLastImportedFileName(ctx, mFileName);
-    }
     HandOverLog(ctx);
     ConsoleDataOps::BuildPresetLastImportIfEmpty(ctx);
     host.CreateTrackedCueDataDB();

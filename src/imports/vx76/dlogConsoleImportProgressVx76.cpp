@@ -61,20 +61,14 @@ void dlogConsoleImportProgressVx76::CheckThread()
     }
     mStored = mImportThread->IsThreadFinished() && mImportThread->Outcome() == modVx76DocumentImport::Outcome::Stored;
     const bool showChanged = mImportThread->Context().ShowChanged();
-    if (showChanged) {
-        // The worker wrote the console with the file's rows; the window's
-        // copies follow here. A file the run refused, or one whose every commit
-        // the show refused and took back, the console's included, leaves the
-        // show's console as it was, so an empty show stays open to every
-        // console's import.
-        mHost.SetConsoleDataFormat(*mCtx, Vx76ImportContext::kConsoleDataFormat);
-        mHost.SetConsoleControlType(*mCtx, mImportThread->Context().controlType);
-    }
     // Every run that ended, a refused file's included.
     RunShowEndSteps(mHost, *mCtx, showChanged);
     const QString keptOut = mImportThread->IsThreadFinished() ? mImportThread->Context().keptOutReason : QString();
+    const QString consoleRefused = mImportThread->IsThreadFinished() ? mImportThread->Context().consoleRefusal : QString();
     mImportThread.reset();
     Finish();
     if (!keptOut.isEmpty())
         ConsoleDataOps::TellFileKeptOut(keptOut);
+    else if (!consoleRefused.isEmpty())
+        ConsoleDataOps::TellConsoleKeptOut(consoleRefused);
 }

@@ -167,8 +167,7 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
 }
 
 // Replace mode's snapshot of the presets and removal of the console data
-// before the walk, with the show's console format and control type, in one
-// transaction of its own. Its lines wait for the commit ("Deleted all ..."
+// before the walk, in one transaction of its own. Its lines wait for the commit ("Deleted all ..."
 // only once it went in). False when the show refused any of it (told): the
 // file is kept out and the show is as it was.
 bool replaceConsoleData(Vx76ImportContext& ctx)
@@ -181,8 +180,6 @@ bool replaceConsoleData(Vx76ImportContext& ctx)
         [&](QString& reason) {
             if (ctx.doc.buildPresetLastImport)
                 ctx.doc.buildPresetLastImport(ctx.doc.db);
-            ConsoleDataOps::SetConsoleDataFormat(ctx.doc, Vx76ImportContext::kConsoleDataFormat);
-            ConsoleDataOps::SetConsoleControlType(ctx.doc, ctx.controlType);
             const bool removed = ConsoleDataOps::DeleteAllConsoleCueDataInStep(ctx.doc, done, errors)
                                  && ConsoleDataOps::DeleteAllConsolePresetDataInStep(ctx.doc, done, errors)
                                  && ConsoleDataOps::DeleteAllConsolePatchDataInStep(ctx.doc, done, errors);
@@ -646,13 +643,20 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
 
     // From here on the run writes to the show: each removal and each list is
     // committed on its own, and what is committed stays when a later part
-    // fails. The show's console goes with the first of them (the commit the
-    // removal of Replace mode has, or, refused, the next that the show takes),
-    // so the show never holds the file's rows under another console's format.
+    // fails. The show's console and the file's name go with the first of them
+    // that stores rows, so the show never holds the file's rows under another
+    // console's format or none; a show that will not take them keeps the file
+    // out before anything is removed.
     ctx.controlType
         = fw::TextEquals(controlType, QStringLiteral("Tracking")) ? QStringLiteral("tracking") : QStringLiteral("intensity");
     ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
     ctx.doc.consoleControlType = ctx.controlType;
+    if (!ConsoleDataOps::StoreConsoleWithRows(ctx.doc, ctx.rows, name, ctx.consoleRefusal)) {
+        logError(ctx, ConsoleDataOps::ConsoleKeptOutText());
+        logError(ctx, ctx.consoleRefusal);
+        logTime();
+        return Outcome::KeptOut;
+    }
     // A file that brings cue data is held whole, its removals and its console
     // included, until the show took cue data of it: committed list by list, the
     // file's cue lists would stand without their cue data when the show then
@@ -672,8 +676,6 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
             logTime();
             return Outcome::KeptOut;
         }
-    } else {
-        ConsoleDataOps::StoreConsoleWithRows(ctx.doc);
     }
     ctx.showWritten = true;
     try {

@@ -352,13 +352,15 @@ TEST_F(MA1Dialogs, AReplacedSequenceGoesWithItsFileAndARefusedRemovalKeepsTheFil
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-TEST_F(MA1Dialogs, NothingChosenShowsTheMessageAndEmptiesTheLastImportedName)
+// The last imported name goes in only with rows of a file: none chosen, the
+// show keeps the name of the file whose rows it holds.
+TEST_F(MA1Dialogs, NothingChosenShowsTheMessageAndKeepsTheLastImportedName)
 {
     sql("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('before.csv')");
     child<QRadioButton>("radoSingleFile")->click();
     dialog->Action_DoImport();
     EXPECT_EQ(prompts.messages(), QStringList{"No file selected for Import."});
-    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{""});
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"before.csv"});
     EXPECT_TRUE(host.calls.contains("MakeShowDocumentDirty"));
     EXPECT_FALSE(dialog->isVisible());
 }

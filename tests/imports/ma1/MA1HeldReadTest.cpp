@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include <optional>
+#include <sqlite3.h>
 #include <ostream>
 
 // A grandMA1 import while another program holds a read on the show file, so
@@ -128,18 +129,6 @@ const std::vector<HeldReadCase>& cases()
     return all;
 }
 
-// The window's console settings are written just before the file's thread
-// starts; a read can begin there.
-struct Host : IConsoleDataHost {
-    std::function<void()> threadStarts;
-    void SetConsoleControlType(DocContext& ctx, const QString& controlType) override
-    {
-        IConsoleDataHost::SetConsoleControlType(ctx, controlType);
-        if (threadStarts)
-            threadStarts();
-    }
-};
-
 class MA1HeldRead : public MA1ShowTest, public ::testing::WithParamInterface<HeldReadCase> {
 protected:
     DebugLog::Capture debugLog;
@@ -158,11 +147,22 @@ protected:
     }
     QString importThroughTheDialog(const QString& path, std::optional<HeldRead>& reader, int refusals)
     {
-        Host host;
-        host.threadStarts = [&] {
-            if (!reader)
-                holdRead(reader, refusals);
-        };
+        IConsoleDataHost host;
+        if (!reader) {
+            // The read begins as the file's thread starts: with its first
+            // write, the trial of the console its rows go in with.
+            reader.emplace(*show, HeldRead::Later{});
+            if (refusals > 0)
+                reader->EndAfterRefusals(refusals);
+            auto lock = show->LockConnection();
+            sqlite3_update_hook(
+                show->Handle(),
+                [](void* read, int op, const char*, const char* table, sqlite3_int64) {
+                    if (op == SQLITE_UPDATE && qstrcmp(table, "VersionInfo") == 0)
+                        static_cast<HeldRead*>(read)->Begin();
+                },
+                &*reader);
+        }
         dlogImportGrandMA dialog(host, ctx);
         dialog.show();
         dialog.findChild<QRadioButton*>(QStringLiteral("radoSingleFile"))->click();
@@ -170,6 +170,8 @@ protected:
         dialog.findChild<QPushButton*>(QStringLiteral("bevlFileChoose"))->click();
         prompts.answerDialog(Prompts::Button::Action);
         dialog.Action_DoImport();
+        auto lock = show->LockConnection();
+        sqlite3_update_hook(show->Handle(), nullptr, nullptr);
         return ctx.log->Text();
     }
 };

@@ -265,7 +265,9 @@ TEST_F(MA3Import, ARefusedRowIsLoggedAndTheOtherRowsAreCommitted)
 
 // While another task holds the show's transaction the object's own cannot
 // begin: its rows are still tried one by one, each refusal is logged, and the
-// closing line counts what was saved.
+// closing line counts what was saved. (A run without a console: one with the
+// grandMA3 console keeps the whole file out first, as the show will not take
+// the console its rows go in with, as the last run shows.)
 TEST_F(MA3Import, AnObjectWhoseTransactionCannotBeginLogsEachRefusedRow)
 {
     sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('U1', 0, 101, 'Spot')");
@@ -294,11 +296,22 @@ TEST_F(MA3Import, AnObjectWhoseTransactionCannotBeginLogsEachRefusedRow)
         {
             SQLiteTransaction foreign(show);
             ASSERT_TRUE(foreign.Began());
-            thread = run(QString::fromLatin1(c.file), c.bytes);
+            MA3ImportContext noConsole = context();
+            noConsole.doc.consoleDataFormat = 0;
+            thread = run(QString::fromLatin1(c.file), c.bytes, noConsole);
         }
         EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
         EXPECT_EQ(log(), c.log) << log().join("\n").toStdString();
     }
+    progress = std::make_shared<MA3ImportProgress>();
+    {
+        SQLiteTransaction foreign(show);
+        ASSERT_TRUE(foreign.Began());
+        run(QString::fromLatin1(cases[0].file), cases[0].bytes);
+    }
+    EXPECT_EQ(log(),
+              (QStringList{"ERROR - File not imported, the show refused the console format and control type it goes in with.",
+                           "ERROR - The database is busy: another task's transaction is open"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);

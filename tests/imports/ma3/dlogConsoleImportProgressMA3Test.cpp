@@ -132,7 +132,7 @@ TEST_F(MA3ImportRunTest, EveryImportedFileMakesTheShowAgrandMA3Show)
     const Case cases[] = {
         {"a sequence cut short", "orv_sequence_1_Cut.xml", false, "|", false},
         {"a stage whose old rows the show will not give up", "orv_stage_1_Main.xml", true, "|", false},
-        {"a sequence whose cues hold no part", "orv_sequence_1_Empty.xml", false, "0|", false},
+        {"a sequence whose cues hold no part", "orv_sequence_1_Empty.xml", false, "|", false},
         {"a sequence that stores its cue", "orv_sequence_2_Main.xml", false, "7|tracking", true},
         {"then a sequence whose cues hold no part", "orv_sequence_1_Empty.xml", false, "7|tracking", false},
     };
@@ -150,15 +150,15 @@ TEST_F(MA3ImportRunTest, EveryImportedFileMakesTheShowAgrandMA3Show)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '(1) Cut'"), 0);
 }
 
-// The format is written for every imported file, as its thread starts; a
-// file that is not imported writes nothing.
-TEST_F(MA3ImportRunTest, EachImportedFileWritesTheConsoleFormat)
+// The format goes in with the rows of every imported file; the window takes
+// it with the first, and a file that is not imported writes nothing.
+TEST_F(MA3ImportRunTest, EachImportedFileStoresTheConsoleFormatWithItsRows)
 {
     writeSequence("orv_sequence_1_A.xml", "A");
     writeFile("notes.xml", "plain text");
     writeSequence("orv_sequence_2_B.xml", "B");
     EXPECT_TRUE(import({"orv_sequence_1_A.xml", "notes.xml", "orv_sequence_2_B.xml"}));
-    EXPECT_EQ(host.formatWrites, 2);
+    EXPECT_EQ(host.formatChanges, 1);
     EXPECT_EQ(host.console(), "7|tracking");
 }
 

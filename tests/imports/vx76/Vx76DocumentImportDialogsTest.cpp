@@ -71,7 +71,7 @@ TEST_F(Vx76ProgressDialog, ARefusedFileStillRunsTheEndSteps)
     EXPECT_FALSE(dialog.Stored());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"5"});
-    EXPECT_EQ(host.formatWrites, 0);
+    EXPECT_EQ(host.formatChanges, 0);
     EXPECT_EQ(rows("SELECT ifnull(ConsoleDataFormat, 0) FROM VersionInfo"), QStringList{"0"});
     EXPECT_EQ(host.dirty, 0);
     EXPECT_EQ(host.tracked, 1);
@@ -99,7 +99,7 @@ TEST_F(Vx76ProgressDialog, AnImportThatRaisesIsReportedRunsTheEndStepsAndCloses)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.Stored());
     EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"5"});
-    EXPECT_EQ(host.formatWrites, 0);
+    EXPECT_EQ(host.formatChanges, 0);
     EXPECT_EQ(host.dirty, 0);
     EXPECT_EQ(host.tracked, 1);
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{});

@@ -145,7 +145,7 @@ TEST_F(Vx76DocumentRefusedCommit, ARunTheShowTookNoneOfLeavesTheWindowsConsoleAs
             EXPECT_GE(reader.Refusals(), 1);
         }
         EXPECT_FALSE(dialog.Stored());
-        EXPECT_EQ(host.formatWrites, 0);
+        EXPECT_EQ(host.formatChanges, 0);
         EXPECT_EQ(rows("SELECT ifnull(ConsoleDataFormat, 0) FROM VersionInfo"), QStringList{"0"});
         EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
         EXPECT_EQ(host.dirty, 0);

@@ -20,7 +20,7 @@ struct Host : IConsoleDataHost {
     void MakeShowDocumentDirty() override { calls << "dirty"; }
     void CreateTrackedCueDataDB() override { calls << "create tracked"; }
     void BuildTrackedCueDataDB() override { calls << "build tracked"; }
-    void SetProductionInfoLastImportedFileName(DocContext&, const QString& name) override { calls << "file " + name; }
+    void KeepConsole(const Console& console) override { calls << "console " + QString::number(console.format); }
 };
 
 // A dialog whose "worker" is a flag the test sets.
@@ -122,7 +122,8 @@ TEST_F(Vx76ProgressDialogBaseTest, TheEndStepsRunInOrderAndHandTheLogOverAsOneEn
         QTimer::singleShot(50, [&dialog] { dialog.finished = true; });
         dialog.Run(dir.filePath("sub/Show.xml"));
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(host.calls, (QStringList{"dirty", "file Show.xml", "create tracked", "build tracked"}));
+        // The worker stored the file's name with its rows; the window takes the show's console.
+        EXPECT_EQ(host.calls, (QStringList{"console 0", "dirty", "create tracked", "build tracked"}));
         EXPECT_EQ(ctx.log->Text(),
                   onlyErrors ? QString() : QStringLiteral("Processing Patch.\nERROR: Patch Save Object Error: x\n\n"));
     }
@@ -138,7 +139,7 @@ TEST_F(Vx76ProgressDialogBaseTest, AnEndThatLeftTheShowAsItWasNeitherMarksItNorR
     dialog.LogText("ERROR - File not imported, the rows it replaces could not be deleted.");
     dialog.finished = true;
     dialog.Run(dir.filePath("Show.xml"));
-    EXPECT_EQ(host.calls, (QStringList{"create tracked", "build tracked"}));
+    EXPECT_EQ(host.calls, (QStringList{"console 0", "create tracked", "build tracked"}));
     EXPECT_EQ(ctx.log->Text(), "ERROR - File not imported, the rows it replaces could not be deleted.\n\n");
 }
 

@@ -29,11 +29,7 @@ public:
     void CreateTrackedCueDataDB() override { calls << QStringLiteral("create tracked"); }
     void BuildTrackedCueDataDB() override { calls << QStringLiteral("build tracked"); }
     void MakeShowDocumentDirty() override { calls << QStringLiteral("dirty"); }
-    void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& name) override
-    {
-        calls << QStringLiteral("file ") + name;
-        IConsoleDataHost::SetProductionInfoLastImportedFileName(ctx, name);
-    }
+    void KeepConsole(const Console& console) override { calls << QStringLiteral("console %1").arg(console.format); }
 };
 
 // Runs `action` on the first dialog of that class once it is shown.
@@ -263,7 +259,7 @@ TEST_F(Vx76StreamTest, ImportDialogLogsTheSummaryAndRunsTheShowsEndSteps)
                            "Presets imported : 0", "Groups imported : 0", "Cues imported : 1"}));
     // The summary is one entry of the show's log, so it ends with an empty line.
     EXPECT_TRUE(ctx.log->Text().endsWith(QStringLiteral("Cues imported : 1\n\n"))) << ctx.log->Text().toStdString();
-    EXPECT_EQ(host.calls, (QStringList{"dirty", "file show.xml", "create tracked", "build tracked"}));
+    EXPECT_EQ(host.calls, (QStringList{"console 6", "dirty", "create tracked", "build tracked"}));
     EXPECT_EQ(one(QStringLiteral("SELECT ProductionImportFileName FROM ProductionInfo")), QStringLiteral("show.xml"));
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
@@ -280,7 +276,9 @@ TEST_F(Vx76StreamTest, AFailedRunsSummaryIsOneNormalEntryOfTheShowsLog)
         dlogVx76ImportProgress dialog(host);
         dialog.ProcessFile(path, everything(), runContext({}));
         EXPECT_FALSE(dialog.Stored());
-        EXPECT_EQ(host.calls, (QStringList{"dirty", "file broken.xml", "create tracked", "build tracked"}));
+        // No row of the file went in: the show keeps its console and last imported file.
+        EXPECT_EQ(host.calls, (QStringList{"console 0", "dirty", "create tracked", "build tracked"}));
+        EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList());
         const QString text = ctx.log->Text();
         if (onlyErrors) {
             EXPECT_EQ(text, QString());
@@ -338,7 +336,8 @@ TEST_F(Vx76StreamTest, RefusedRowsAreLeftOutWithTheirLinesAndTheRunGoesOn)
         EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM Patch")), QStringList{"2"});
         EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM CueData")), QStringList{"2"});
         EXPECT_EQ(rows(QStringLiteral("SELECT CueNumber FROM CueList")), QStringList{"1"});
-        EXPECT_EQ(host.calls, (QStringList{"dirty", "file show.xml", "create tracked", "build tracked"}));
+        EXPECT_EQ(host.calls, (QStringList{"console 6", "dirty", "create tracked", "build tracked"}));
+        EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"show.xml"});
     }
 }
 
@@ -368,7 +367,8 @@ TEST_F(Vx76StreamTest, ACancelledImportKeepsTheChunksReadAndRunsTheEndSteps)
     dialog.ProcessFile(path, options, runContext({}));
     EXPECT_TRUE(dialog.Stored());
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(host.calls, (QStringList{"dirty", "file big.xml", "create tracked", "build tracked"}));
+    EXPECT_EQ(host.calls, (QStringList{"console 6", "dirty", "create tracked", "build tracked"}));
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"big.xml"});
     EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM Patch")), QStringList{"2"});
     EXPECT_TRUE(ctx.log->Text().contains(QStringLiteral("Patch Devices imported : 1")));
     EXPECT_TRUE(ctx.log->Text().endsWith(QStringLiteral("Cues imported : 0\n\nIMPORT CANCELLED.\n")))
@@ -405,7 +405,8 @@ TEST_F(Vx76StreamTest, ClosingTheImportMidRunCancelsItAndWaits)
     dialog.ProcessFile(path, options, runContext({}));
     EXPECT_EQ(dialog.ImportThread(), nullptr);
     EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM Patch")), QStringList{"2"});
-    EXPECT_EQ(host.calls, (QStringList{"dirty", "file big.xml", "create tracked", "build tracked"}));
+    EXPECT_EQ(host.calls, (QStringList{"console 6", "dirty", "create tracked", "build tracked"}));
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"big.xml"});
     EXPECT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(ctx.log->Text().endsWith(QStringLiteral("IMPORT CANCELLED.\n"))) << ctx.log->Text().toStdString();
 }

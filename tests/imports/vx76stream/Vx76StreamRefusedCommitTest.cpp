@@ -95,8 +95,8 @@ TEST_F(Vx76StreamRefusedCommit, KeptChunksGoInWithTheNextCommitOrAreNeitherStore
             EXPECT_TRUE(stored > 0 && stored < 4000) << stored;
         }
         EXPECT_EQ(thread.VersionInfoSaved(), c.all);
-        EXPECT_EQ(rows(QStringLiteral("SELECT ConsoleDataControlType FROM VersionInfo")),
-                  QStringList{c.all ? "intensity" : "tracking"});
+        // The file's control type went in with the first chunk the show stored.
+        EXPECT_EQ(rows(QStringLiteral("SELECT ConsoleDataControlType FROM VersionInfo")), QStringList{"intensity"});
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
 }
@@ -219,7 +219,7 @@ TEST_F(Vx76StreamRefusedCommit, AFileRefusedAtItsRemovalStepLeavesTheShowAndTheW
         EXPECT_EQ(rows(QStringLiteral("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo")),
                   QStringList{"2|intensity"});
         EXPECT_EQ(host.console(), "2|intensity");
-        EXPECT_EQ(host.formatWrites, 0);
+        EXPECT_EQ(host.formatChanges, 0);
         EXPECT_EQ(rows(QStringLiteral("SELECT ProductionImportFileName FROM ProductionInfo")), QStringList{"before.xml"});
         EXPECT_EQ(host.dirty, 0);
         EXPECT_EQ(show->TransactionDepth(), 0);

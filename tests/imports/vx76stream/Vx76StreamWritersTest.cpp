@@ -173,10 +173,12 @@ TEST_F(Vx76StreamTest, ReplaceEmptiesEveryKindAndMergeOnlyTheImportedOnes)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Groups")), 1);
 }
 
+// With the file's rows: the patch device here.
 TEST_F(Vx76StreamTest, ControlTypeOfTheFileIsStored)
 {
+    const QByteArray patch = R"(<patch><devices><device channel="1" device_type="7" name="Spot"/></devices></patch>)";
     for (const auto& [type, stored] : std::vector<std::pair<QByteArray, QString>>{{"TRACKING", "tracking"}, {"", "intensity"}}) {
-        ASSERT_FALSE(importXml(document({}, type), Vx76ImportOptions())->Error());
+        ASSERT_FALSE(importXml(document(patch, type), only(&Vx76ImportOptions::ImportPatch))->Error());
         EXPECT_EQ(one(QStringLiteral("SELECT ConsoleDataControlType, ConsoleDataFormat FROM VersionInfo WHERE rowID = 1")),
                   stored + QStringLiteral("|6"))
             << type.constData();

@@ -68,26 +68,18 @@ void dlogVx76ImportProgress::CheckThread()
     // which the user is told as after a cancelled grandMA import.
     const bool cancelled = mImportThread->StoppedByCancel() && !mImportThread->Error();
     const QString keptOut = mImportThread->Context().keptOutReason;
+    const QString consoleRefused = mImportThread->Context().consoleRefusal;
     mImportThread.reset();
     if (cancelled)
         ConsoleDataOps::TellImportCancelled(*mCtx.doc.log);
     Finish();
     if (!keptOut.isEmpty())
         ConsoleDataOps::TellFileKeptOut(keptOut);
+    else if (!consoleRefused.isEmpty())
+        ConsoleDataOps::TellConsoleKeptOut(consoleRefused);
 }
 
-void dlogVx76ImportProgress::finishRun()
-{
-    // The run stored the console format with its removal step and wrote the
-    // control type with the version record; the window takes its copies of
-    // what went in now, before the tracking pass reads them.
-    const Vx76ImportContext& run = mImportThread->Context();
-    if (run.showWritten)
-        mHost.SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
-    if (mImportThread->VersionInfoSaved())
-        mHost.SetConsoleControlType(mCtx.doc, run.doc.consoleControlType);
-    RunShowEndSteps(mHost, mCtx.doc, run.ShowChanged());
-}
+void dlogVx76ImportProgress::finishRun() { RunShowEndSteps(mHost, mCtx.doc, mImportThread->Context().ShowChanged()); }
 
 void dlogVx76ImportProgress::pushCancel_Action()
 {

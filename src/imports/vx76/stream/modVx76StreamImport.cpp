@@ -447,8 +447,8 @@ void modVx76StreamImport::SaveVersionInfo(const Vx76InfoObject* info)
     WriteImportLog(QStringLiteral("Vx76 Build: ") + info->vx76Build);
     WriteImportLog(QStringLiteral("Vx76 Format: ") + info->vx76Format);
     WriteImportLog(QStringLiteral("Vx76 Control Type: ") + info->vx76ControlType);
-    ConsoleDataOps::SetConsoleControlType(mCtx.doc, fw::TextEquals(info->vx76ControlType, QStringLiteral("Tracking"))
-                                                        ? QStringLiteral("tracking")
-                                                        : QStringLiteral("intensity"));
+    // The run's control type, read from this element by the analysis before
+    // the run, goes in with the run's rows (the run's console mark): written
+    // here, in a chunk of its own, it would stand without them.
     mVersionInfoSaved = true;
 }

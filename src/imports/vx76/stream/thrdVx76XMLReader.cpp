@@ -10,6 +10,7 @@
 #include "platform/runtime/OrvException.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <optional>
 #include <utility>
@@ -98,11 +99,21 @@ void thrdVx76XMLReader::removalLanded(KeptImportRows::Landed landed)
 
 void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, const std::function<void()>& lostSinceCommit)
 {
-    // A run that imports cue data holds its removal, the show's console and
-    // its rows in one unit until the show took cue data of the file: committed
-    // on its own, the removal of the old cue data would stand when the show
-    // then refused every cue data row of the file. Otherwise the removal is
-    // committed on its own.
+    // The show's console format, the file's control type and its name go in
+    // with the run's first commit that stores rows, so the show never holds
+    // the file's rows under another console's format or none; a show that
+    // will not take them keeps the file out before anything is removed.
+    mCtx.doc.consoleControlType = mCtx.controlType;
+    if (!ConsoleDataOps::StoreConsoleWithRows(mCtx.doc, mCtx.rows, QFileInfo(mXMLFile).fileName(), mCtx.consoleRefusal)) {
+        mWriter->WriteImportLog(QStringLiteral("ERROR - ") + mCtx.consoleRefusal, true);
+        fail(QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText());
+        return;
+    }
+    // A run that imports cue data holds its removal and its rows in one unit
+    // until the show took cue data of the file: committed on its own, the
+    // removal of the old cue data would stand when the show then refused
+    // every cue data row of the file. Otherwise the removal is committed on
+    // its own.
     std::optional<CueRowsUnit> unit;
     if (mOptions.ImportCueData && !mOptions.StackNumberArray.isEmpty()) {
         unit.emplace(mCtx.doc.db, mCtx.rows, QStringLiteral("the removal of the old data"));
@@ -110,19 +121,14 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
     }
     const auto leaveUnit = qScopeGuard([this] { mCtx.cueRows = nullptr; });
     // The old data of the kinds the run replaces go first, before the file is
-    // looked at, in one step with the show's console format, so the format is
-    // stored with the run's rows. A removal the show refuses keeps the file
-    // out, and so does a refused commit of a step committed on its own: its
-    // rows would stand beside those they were to replace.
+    // looked at. A removal the show refuses keeps the file out, and so does a
+    // refused commit of a step committed on its own: its rows would stand
+    // beside those they were to replace.
     QString error;
     bool atCommit = false;
     const bool replaced = ConsoleDataOps::RemoveReplacedRows(
-        mCtx.doc,
-        [&](QString& reason) {
-            ConsoleDataOps::SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
-            return mWriter->DeleteData(reason);
-        },
-        error, mCtx.RowsOfAStep(), QStringLiteral("the removal of the old data"), &atCommit);
+        mCtx.doc, [&](QString& reason) { return mWriter->DeleteData(reason); }, error, mCtx.RowsOfAStep(),
+        QStringLiteral("the removal of the old data"), &atCommit);
     if (!replaced && unit)
         unit->TakeBack();
     if (!replaced || !unit)
