@@ -1124,9 +1124,12 @@ windMain* App::CreateNewDocument()
         switch (ShowDBTools::CreateShowDatabaseFile()) {
         case ShowDBTools::Creation::Made: break;
         case ShowDBTools::Creation::FileNotMade:
-            // The file could not be made or connected: the program ends.
             abandon();
-            Quit();
+            // A working folder with no room for another file is full as one
+            // out of bytes is: back to the launch window. Otherwise the file
+            // could not be made or connected, and the program ends.
+            if (temp->Parent().HasRoomForAFile())
+                Quit();
             return nullptr;
         case ShowDBTools::Creation::NotWritten:
             // The working folder is full: its one box said so, and the

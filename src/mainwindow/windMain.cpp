@@ -104,6 +104,7 @@
 #include <QShowEvent>
 #include <QCursor>
 #include <QFile>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -2682,6 +2683,14 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
     if (ShowDocumentFiles::BusyWithAnotherTask(*showDB))
         return fail(ShowDocumentFiles::BusyReason());
     // What is kept in the show goes into the working copy before it is copied.
+    // Storing it marks the show changed; a save that then fails leaves the mark
+    // as the user had it, so an unchanged show is not asked about at close.
+    const bool changedBefore = mContentsChanged;
+    bool saved = false;
+    const auto keepMark = qScopeGuard([&] {
+        if (!saved)
+            mContentsChanged = changedBefore;
+    });
     SaveImportLog();
     SavePositionsArray();
     SaveShowPreferences();
@@ -2707,6 +2716,7 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
                                      true);
         return false;
     }
+    saved = true;
     mContentsChanged = false;
     return true;
 }

@@ -441,6 +441,7 @@ struct FailedCopyCase {
     bool saveAsToThere;   // that file is an older show already there
     const char* message;
     const char* logLine;
+    bool changedBefore = true; // the show was marked changed before the save
 };
 
 void PrintTo(const FailedCopyCase& c, std::ostream* os) { *os << c.name; }
@@ -471,7 +472,7 @@ TEST_P(FailedCopyTest, ASaveWhoseCopyFailsKeepsEveryFileAsItWasAndTheShowChanged
     ASSERT_TRUE(db->SQLExecute("CREATE TABLE Ballast (b BLOB)"));
     for (int i = 0; i < 16; ++i)
         ASSERT_TRUE(db->SQLExecute("INSERT INTO Ballast VALUES (zeroblob(65536))"));
-    app.mDocument->MakeShowDocumentDirty();
+    app.mDocument->SetContentsChanged(c.changedBefore);
     prompts.clear();
     DebugLog::Capture log;
     const QString target = c.saveAs ? showPath(c.saveAsTo) : path;
@@ -491,7 +492,9 @@ TEST_P(FailedCopyTest, ASaveWhoseCopyFailsKeepsEveryFileAsItWasAndTheShowChanged
     EXPECT_NE(code, 0);
     EXPECT_EQ(prompts.messages(), QStringList{c.message + QString::number(code)});
     EXPECT_TRUE(log.contains(c.logLine + QString::number(code))) << log.lines().join('\n').toStdString();
-    EXPECT_TRUE(app.mDocument->ContentsChanged());
+    // What the save stored into the working copy first marks nothing changed
+    // that was not: a failed save leaves the mark as it found it.
+    EXPECT_EQ(app.mDocument->ContentsChanged(), c.changedBefore);
     EXPECT_EQ(app.mDocument->OriginalShowFile()->NativePath(), path);
     EXPECT_EQ(shows.entryList(QDir::Files | QDir::Hidden | QDir::System), filesBefore);
     for (const QString& name : filesBefore)
@@ -522,7 +525,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedCopyCase{"SaveAsOverAnotherShow", true, false, "Older.orv", true,
                                      "Save As File error :", "DoFileSaveAs - file exists CopyFileTo error: "},
                       FailedCopyCase{"SaveAsToANewFile", true, false, "New.orv", false,
-                                     "Save As File error :", "DoFileSaveAs - file does not exist CopyFileTo error: "}),
+                                     "Save As File error :", "DoFileSaveAs - file does not exist CopyFileTo error: "},
+                      FailedCopyCase{"SaveOfAnUnchangedShow", false, false, "", false,
+                                     "Save File error :", "DoFileSave - file exists CopyFileTo error: ", false},
+                      FailedCopyCase{"SaveAsOfAnUnchangedShow", true, false, "New.orv", false,
+                                     "Save As File error :", "DoFileSaveAs - file does not exist CopyFileTo error: ", false}),
     [](const ::testing::TestParamInfo<FailedCopyCase>& info) { return std::string(info.param.name); });
 
 // ---- rebuild ----

@@ -1,10 +1,12 @@
 #include "platform/files/FolderItem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <sys/statvfs.h>
 
 namespace fs = std::filesystem;
 
@@ -217,6 +219,15 @@ bool FolderItem::MoveFileTo(const FolderItem& destination)
         return fail(ErrorCodeFromErrno(ec.value()));
     mPath = target.mPath;
     return succeed();
+}
+
+bool FolderItem::HasRoomForAFile() const
+{
+    struct statvfs disk {};
+    if (mPath.isEmpty() || ::statvfs(QFile::encodeName(mPath).constData(), &disk) != 0)
+        return true;
+    // A file system that keeps no count of its file entries reports none at all.
+    return disk.f_bavail > 0 && (disk.f_files == 0 || disk.f_favail > 0);
 }
 
 bool FolderItem::Remove()

@@ -35,6 +35,10 @@ public:
     bool IsWriteable() const;
     int64_t Length() const;
     QDateTime ModificationDate() const;
+    // Whether the disk holding this folder has room left for a new file: a
+    // free block and a free file entry. A disk it cannot tell of counts as
+    // having room.
+    bool HasRoomForAFile() const;
 
     FolderItem Parent() const;
     // A child of this folder. A name that is empty, ".", "..", or holds a path
