@@ -122,8 +122,15 @@ public:
             QStringList rows;
             for (int64_t r = 0; r < grid().Rows(); ++r) {
                 QStringList cells;
-                for (int64_t c = 0; c < grid().Cols(); ++c)
-                    cells << grid().CellText(r, c);
+                for (int64_t c = 0; c < grid().Cols(); ++c) {
+                    // A cell's icon (a mounting's) by its picture, so a list built again compares.
+                    const std::shared_ptr<QImage> icon = grid().CellIcon(r, c);
+                    cells
+                        << grid().CellText(r, c)
+                               + (icon && !icon->isNull()
+                                      ? QStringLiteral(" icon:%1").arg(qHashBits(icon->constBits(), size_t(icon->sizeInBytes())))
+                                      : QString());
+                }
                 rows << cells.join(QLatin1Char('|'));
             }
             rows.sort();
@@ -951,7 +958,9 @@ TEST_P(RefusedListsTest, AnEditTheShowRefusesLeavesNoListHoldingWhatItMeantToWri
     sql(QStringLiteral("UPDATE Fixtures SET Position = 'FOH', ConsolePatchLayer = 'L1' WHERE UUID IN ('%1', '%2')")
             .arg(first, second));
     sql(QStringLiteral("UPDATE Fixtures SET Position = 'LX1' WHERE UUID = '%1'").arg(third));
-    sql(QStringLiteral("UPDATE Fixtures SET Mounting = 'Hanging'"));
+    // The edited fixture has no mounting, whose cell has no icon: a refused
+    // pick must not leave it the picked one's.
+    sql(QStringLiteral("UPDATE Fixtures SET Mounting = 'Hanging' WHERE UUID <> '%1'").arg(first));
     columns("Channel,Position,Console Patch Layer,System,Mounting,Address");
     window->BuildDMXSystemArray();
     window->BuildPositionsArray();

@@ -298,6 +298,10 @@ private:
     using RowVisitor = std::function<std::shared_ptr<Command>(int64_t k, const QString& uuid)>;
     // The editors with nothing to edit: both disabled and emptied.
     void resetEditors();
+    // Gives the selected rows' Mounting cells the icon of the text they show,
+    // or none: a take-back of a refused pick rewrites the text but keeps the
+    // icon of the mounting the show refused.
+    void redrawSelectedMountingIcons();
     // The popup as the cell's editor with these rows, one preselected quietly
     // (-1 none); the edit field disabled, with no length limit.
     void usePopup(const QStringList& rows, const QVariantList& tags, int selected);

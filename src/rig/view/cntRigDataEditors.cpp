@@ -369,6 +369,8 @@ void cntRigData::Action_EditByPopupMenu()
     // A pick the show refused is not what the cell holds: the cell's editors
     // are readied again from the show, as for a cell just selected.
     if (!stored) {
+        if (fw::TextEquals(title, QStringLiteral("Mounting")))
+            redrawSelectedMountingIcons();
         ListSelectionChange();
         return;
     }

@@ -441,6 +441,19 @@ void cntRigData::PopulateFixtureList(RecordSet* rs)
     }
 }
 
+void cntRigData::redrawSelectedMountingIcons()
+{
+    const int64_t c = MainColumn(QStringLiteral("Mounting"));
+    if (c < 0 || c >= mListFixture->Cols())
+        return;
+    for (int64_t r = 0; r < mListFixture->Rows(); ++r) {
+        ListRow* row = mListFixture->Row(r);
+        if (row && row->GetFirstSelectedCell() >= 0)
+            mListFixture->CellIcon(r, c, mountingIcon(mListFixture->CellText(r, c)));
+    }
+    mListFixture->Invalidate(false);
+}
+
 void cntRigData::RefreshFixtureGrid()
 {
     mListFixture->Invalidate(false);
