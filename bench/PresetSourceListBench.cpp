@@ -1,7 +1,9 @@
 // The preset data view's source list on a generated grandMA2 show: 4,000
 // patched channels, 300,000 PresetData rows in 40 preset types (selective
 // rows per channel, global rows per fixture type, universal rows): the time of
-// InitView, which builds both branches.
+// InitView, which builds both branches; and, on the same show, the nesting
+// presets that the list by channel looks up in PresetData for each universal
+// row of one preset type it lists (no tracked data, so nothing else is read).
 //
 //   build-test/bench/bench_PresetSourceListBench
 
@@ -11,6 +13,9 @@
 #include "platform/widgets/FGSourceList.h"
 #include "presets/data/IPresetDataDocument.h"
 #include "presets/data/cntPresetData.h"
+#include "presets/usage/CPresetUseQueries.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +87,28 @@ void SourceListInitView(benchmark::State& state)
     }
 }
 BENCHMARK(SourceListInitView)->Iterations(1)->Unit(benchmark::kSecond);
+
+void UniversalRowsNestingByChannel(benchmark::State& state)
+{
+    QStringList types;
+    auto show = makeShow(types);
+    std::vector<CPresetUseQueries::PresetRow> rows;
+    auto stmt = show->Prepare(QStringLiteral("SELECT PresetType, PresetID, PresetName, FixtureType, Mode FROM PresetData "
+                                             "WHERE Mode = 2 AND PresetType = ? ORDER BY PresetIDNumber"));
+    for (auto rs = stmt->SQLSelect({types[1]}); rs && !rs->AfterLastRow(); rs->MoveNext())
+        rows.push_back({rs->IdxField(1)->StringValue(), rs->IdxField(2)->StringValue(), rs->IdxField(3)->StringValue(),
+                        rs->IdxField(4)->StringValue(), rs->IdxField(5)->IntegerValue()});
+    for (auto _ : state) {
+        PresetUseContext context;
+        context.showDB = show;
+        context.consoleDataFormat = 4;
+        CPresetUseQueries queries(context);
+        for (const auto& row : rows)
+            queries.ChannelUsesPreset(1, 1, row);
+        state.counters["rows"] = double(rows.size());
+    }
+}
+BENCHMARK(UniversalRowsNestingByChannel)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -41,6 +41,14 @@ QString SQLiteRow::Text(int index) const
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(mStmt, index)) : QString();
 }
 
+QByteArrayView SQLiteRow::Utf8(int index) const
+{
+    if (!has(index))
+        return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mStmt, index));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(mStmt, index)) : QByteArrayView();
+}
+
 QByteArray SQLiteRow::Blob(int index) const
 {
     if (!has(index))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,9 @@ public:
     double Double(int index) const;
     bool Boolean(int index) const { return Integer(index) != 0; }
     QString Text(int index) const;
+    // The text's UTF-8 bytes as the statement holds them, copied nowhere; null
+    // for NULL, empty but not null for ''. Valid until the walk steps on.
+    QByteArrayView Utf8(int index) const;
     QByteArray Blob(int index) const;
     // By the stored type: integer, double, text, blob; NULL is an invalid variant.
     QVariant Value(int index) const;

@@ -76,6 +76,20 @@ TEST(SelectEach, ValuesKeepTheirStoredTypeAndAbsentColumnsReadAsNull)
     }));
 }
 
+TEST(SelectEach, Utf8ViewsTellNullFromTheEmptyText)
+{
+    auto db = walkDb();
+    ASSERT_TRUE(db->SelectEach("SELECT NULL, '', 'Grün', 12", {}, [](const SQLiteRow& row) {
+        EXPECT_TRUE(row.Utf8(0).isNull());
+        EXPECT_FALSE(row.Utf8(1).isNull());
+        EXPECT_TRUE(row.Utf8(1).isEmpty());
+        EXPECT_EQ(row.Utf8(2), QByteArrayView("Gr\xc3\xbcn"));
+        EXPECT_EQ(row.Utf8(3), QByteArrayView("12"));
+        EXPECT_TRUE(row.Utf8(4).isNull());
+        return true;
+    }));
+}
+
 TEST(SelectEach, FieldReadsGiveWhatARecordSetsFieldGives)
 {
     auto db = SQLiteDatabase::create();

@@ -5,8 +5,10 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/runtime/Task.h"
 #include "presets/usage/modPresetUse.h"
+#include "support/StatementTrace.h"
 
 #include <atomic>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -14,7 +16,21 @@ namespace {
 
 using Q = CPresetUseQueries;
 
-class PresetUseQueriesTest : public PresetUseFixture {};
+class PresetUseQueriesTest : public PresetUseFixture {
+protected:
+    // Asks with the default evaluation and with the per-row queries, the rig
+    // check ignored and not.
+    void askBoth(const std::function<void(Q& fast, Q& oracle, bool ignore)>& ask)
+    {
+        for (bool ignore : {false, true}) {
+            context.rigCheckIgnore = ignore;
+            auto fast = queries();
+            auto oracle = queries();
+            oracle.SetOracle(true);
+            ask(fast, oracle, ignore);
+        }
+    }
+};
 
 TEST_F(PresetUseQueriesTest, MergeRanksLiveOverDarkOverRigCheckOverNone)
 {
@@ -491,11 +507,7 @@ TEST_F(PresetUseQueriesTest, TheFastEvaluationGivesTheOraclesCodes)
     addRigCheck("2", 2, 4);
 
     std::set<int> seen;
-    for (bool ignore : {false, true}) {
-        context.rigCheckIgnore = ignore;
-        auto fast = queries();
-        auto oracle = queries();
-        oracle.SetOracle(true);
+    askBoth([&](Q& fast, Q& oracle, bool ignore) {
         for (int64_t ch = 0; ch < 5; ++ch)
             for (int64_t fix = 0; fix < 3; ++fix) {
                 for (const QString& ref : eos) {
@@ -517,9 +529,90 @@ TEST_F(PresetUseQueriesTest, TheFastEvaluationGivesTheOraclesCodes)
                     EXPECT_EQ(fast.IsNonSelectivePresetUsedNestedByPresetIDMA2(mode, ref, type),
                               oracle.IsNonSelectivePresetUsedNestedByPresetIDMA2(mode, ref, type))
                         << mode << " " << type.toStdString() << " " << ref.toStdString();
-    }
+    });
     // The generated show exercises every code.
     EXPECT_EQ(seen, (std::set<int>{Q::UseNone, Q::UseDark, Q::UseLive, Q::UseRigCheck}));
+}
+
+} // namespace
+
+namespace {
+
+// The questions about a preset as a whole keep the rows of the whole table
+// they find for the run: they answer each listed row as its own query does.
+TEST_F(PresetUseQueriesTest, TheRowsKeptForARunGiveThePerRowQueriesCodes)
+{
+    addGeneratedShow(20270102);
+    const QStringList refs = generatedIDs() + edgeIDs() + QStringList{"", "4.99"};
+    const QStringList types = {"", "Spot", "Odd", "Mover"};
+    // Mode 1 by fixture type; mode 2 takes none; other modes ask nothing.
+    std::vector<std::pair<int64_t, QString>> modes = {{0, "Spot"}, {2, "Mover"}, {3, "Spot"}};
+    for (const QString& type : types)
+        modes.emplace_back(1, type);
+    std::set<int> seen;
+    askBoth([&](Q& fast, Q& oracle, bool ignore) {
+        EXPECT_EQ(fast.MaxParameters(), oracle.MaxParameters());
+        for (const QString& ref : refs) {
+            SCOPED_TRACE("'" + ref.toStdString() + "' ignore " + std::to_string(ignore));
+            for (const auto& [mode, type] : modes) {
+                const int direct = oracle.IsNonSelectivePresetUsedByPresetIDMA2(mode, ref, type);
+                const int effect = oracle.IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(mode, ref, type);
+                seen.insert(direct);
+                seen.insert(effect);
+                EXPECT_EQ(fast.IsNonSelectivePresetUsedByPresetIDMA2(mode, ref, type), direct) << mode << type.toStdString();
+                EXPECT_EQ(fast.IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(mode, ref, type), effect)
+                    << mode << type.toStdString();
+            }
+            for (const QString& type : types)
+                EXPECT_EQ(fast.IsPaletteUsedByPresetIDVx76(ref, type), oracle.IsPaletteUsedByPresetIDVx76(ref, type))
+                    << type.toStdString();
+            EXPECT_EQ(fast.IsChannelUsedInCueEffectPresetByPresetIDMA2(ref),
+                      oracle.IsChannelUsedInCueEffectPresetByPresetIDMA2(ref));
+        }
+    });
+    EXPECT_EQ(seen, (std::set<int>{Q::UseNone, Q::UseDark, Q::UseLive, Q::UseRigCheck}));
+}
+
+TEST_F(PresetUseQueriesTest, AListsRowsReadTheWholeTrackedTableOnceARun)
+{
+    addGeneratedShow(7);
+    // Presets that nest the listed ones, so the nested form asks the tracked data too.
+    for (int mode : {1, 2})
+        addPreset({{"PresetType", "4.Color"},
+                   {"PresetID", QString::number(179 + mode)},
+                   {"Mode", mode},
+                   {"ParameterValue1", "(4.177) Red"},
+                   {"ParameterNested1", "true"}});
+    const QStringList types = generatedTypes();
+    // The statements reading the whole tracked table that runs of lists of `rows` rows ran, counted.
+    auto tableReads = [&](bool oracle, int rows) {
+        int reads = 0;
+        auto run = [&](int64_t format, const std::function<void(Q&)>& list) {
+            context.consoleDataFormat = format;
+            auto q = queries();
+            q.SetOracle(oracle);
+            for (const TracedStatement& s : TraceStatements(*tracked->Connection(), [&] { list(q); }))
+                reads += s.Scans() ? s.runs : 0;
+        };
+        // The lists by preset of a global preset stored for each fixture type and of a Vx76 palette.
+        run(4, [&](Q& q) {
+            for (int i = 0; i < rows; ++i)
+                q.PresetRowUse(0, 0, {"4.Color", "177", "G", types[i], 1});
+        });
+        run(6, [&](Q& q) {
+            for (int i = 0; i < rows; ++i)
+                q.PresetRowUse(0, 0, {"Color", "9", "P", types[i], 1});
+        });
+        // The list by channel of a channel with universal presets.
+        run(4, [&](Q& q) {
+            for (int i = 0; i < rows; ++i)
+                q.ChannelUsesPreset(1, 0, {"4.Color", QString::number(170 + i), "U", "", 2});
+        });
+        return reads;
+    };
+    // Per row, each question read the whole table: minutes for a list on a large show.
+    EXPECT_GT(tableReads(true, 3), tableReads(true, 1));
+    EXPECT_EQ(tableReads(false, 3), tableReads(false, 1));
 }
 
 } // namespace

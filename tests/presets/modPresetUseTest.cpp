@@ -1,6 +1,7 @@
 #include "PresetUseFixture.h"
 
 #include "presets/usage/modPresetUse.h"
+#include "support/StatementTrace.h"
 
 namespace {
 
@@ -91,6 +92,78 @@ TEST_F(PresetUseModuleTest, BothEffectChecksFailUnderTheModulesName)
             EXPECT_EQ(e.message(), "modPresetUse.IsChannelUsedInCueEffectPresetByPresetIDMA2") << channelOverload;
         }
     }
+}
+
+// A preset's use and used channels, read from the rows kept by one walk of
+// the table, are those its own query gives, for each format's rule.
+TEST_F(PresetUseModuleTest, TheRowsKeptForADialogGiveThePerPresetQueriesAnswers)
+{
+    addGeneratedShow(20270103);
+    struct Preset {
+        const char *type, *id, *name;
+    };
+    const Preset presets[] = {{"Color Palette", "1", "Red"},
+                              {"Preset", "3", "Red"},
+                              {"4.Color", "12", ""},
+                              {"4.Color", "1", "Wash 4"},
+                              {"Color", "2", "CP 1"},
+                              {"Beam", "5", ""},
+                              {"Gobo", "9", "Wash 4"},
+                              {"4.Color", "99", "None"},
+                              {"Bare", "", ""},
+                              {"", "", ""},
+                              {"4.Color", "80", "Red 80"},
+                              {"4.Color", "13", ""},
+                              {"4.Color", "70", ""}};
+    for (int64_t format : {1, 3, 4, 6})
+        for (bool ignore : {false, true}) {
+            context.consoleDataFormat = format;
+            context.rigCheckIgnore = ignore;
+            modPresetUse fast = module();
+            modPresetUse oracle = module();
+            oracle.SetOracle(true);
+            for (const Preset& p : presets) {
+                SCOPED_TRACE(std::to_string(format) + " " + p.type + "/" + p.id + "/" + p.name + " ignore "
+                             + std::to_string(ignore));
+                EXPECT_EQ(fast.IsPresetUsed(p.type, p.id, p.name), oracle.IsPresetUsed(p.type, p.id, p.name));
+                fast.BuildPresetUsedChannelList(p.type, p.id, p.name);
+                oracle.BuildPresetUsedChannelList(p.type, p.id, p.name);
+                EXPECT_EQ(fast.PresetUsedChannels()->Count(), oracle.PresetUsedChannels()->Count());
+                for (int64_t channel = 0; channel < kGeneratedChannels; ++channel)
+                    for (int64_t fixture = 0; fixture < 3; ++fixture)
+                        EXPECT_EQ(fast.IsChannelFixtureInUseList(channel, fixture),
+                                  oracle.IsChannelFixtureInUseList(channel, fixture))
+                            << channel << "/" << fixture;
+            }
+        }
+}
+
+TEST_F(PresetUseModuleTest, ADialogsPresetsReadTheWholeTrackedTableOnce)
+{
+    addGeneratedShow(11);
+    // The statements reading the whole tracked table that questions about `presets` presets ran, counted.
+    auto tableReads = [&](bool oracle, int presets) {
+        int reads = 0;
+        for (int64_t format : {3, 4}) {
+            context.consoleDataFormat = format;
+            modPresetUse m = module();
+            m.SetOracle(oracle);
+            const QString type = format == 3 ? "Color Palette" : "4.Color";
+            for (const TracedStatement& s : TraceStatements(*tracked->Connection(), [&] {
+                     // A named one and one named nowhere, which grandMA2 looks for in the cues' effects too.
+                     for (int i = 0; i < presets; ++i) {
+                         const QString id = QString::number(i % 2 ? 90 + i : 1 + i);
+                         m.IsPresetUsed(type, id, "Red");
+                         m.BuildPresetUsedChannelList(type, id, "Red");
+                     }
+                 }))
+                reads += s.Scans() ? s.runs : 0;
+        }
+        return reads;
+    };
+    // Per preset, each question read the whole table: minutes for a type of a few hundred presets.
+    EXPECT_GT(tableReads(true, 6), tableReads(true, 2));
+    EXPECT_EQ(tableReads(false, 6), tableReads(false, 2));
 }
 
 } // namespace

@@ -218,6 +218,7 @@ modPresetUse& ReconciliationRun::PresetUse()
 {
     if (!mPresetUse) {
         mPresetUse = std::make_unique<modPresetUse>(mContext.use);
+        mPresetUse->SetOracle(mOracle);
         mPresetUse->InitModule();
     }
     return *mPresetUse;

@@ -18,6 +18,9 @@
 namespace {
 
 constexpr int64_t kSlots = 100;
+// The walks over rows kept in memory look for a cancel this often: a look per
+// row would cost more than the row.
+constexpr size_t kRowsBetweenCheckpoints = 1024;
 
 const QString kWalkColumns = QStringLiteral("SequenceID, CueNumberAsNumeric, DimmerLevelTracked");
 
@@ -32,6 +35,20 @@ QString anySlotEquals(const QString& stem, int64_t slots)
         list += stem + QString::number(n);
     }
     return QStringLiteral("? IN (") + list + QLatin1Char(')');
+}
+
+// "(stem1 IN (?f,...) OR ... OR stemN IN (?f,...))": any of `count` values,
+// bound from the numbered mark `first` on, in any of N slot columns.
+QString anySlotIn(const QString& stem, int64_t slots, int first, int count)
+{
+    QString list;
+    for (int i = 0; i < count; ++i)
+        list += (i ? QStringLiteral(",?") : QStringLiteral("?")) + QString::number(first + i);
+    QString any;
+    for (int64_t n = 1; n <= slots; ++n)
+        any += (n > 1 ? QStringLiteral(" OR ") : QString()) + stem + QString::number(n) + QStringLiteral(" IN (") + list
+               + QLatin1Char(')');
+    return QLatin1Char('(') + any + QLatin1Char(')');
 }
 
 QString slotColumns(const QString& stem, int64_t slots)
@@ -232,12 +249,6 @@ std::shared_ptr<CRigCheck> CPresetUseQueries::IsSequenceInRigCheck(const QString
     return nullptr;
 }
 
-bool CPresetUseQueries::inRigCheck(RecordSet& rows) const
-{
-    auto range = IsSequenceInRigCheck(fieldText(rows, QStringLiteral("SequenceID")));
-    return range && range->IsCueInRigCheck(fieldDouble(rows, QStringLiteral("CueNumberAsNumeric")));
-}
-
 // ---------------------------------------------------------------------------
 // The common walk
 // ---------------------------------------------------------------------------
@@ -246,33 +257,93 @@ int CPresetUseQueries::walk(const std::shared_ptr<RecordSet>& rows, const RowJud
 {
     if (!rows || rows->RecordCount() < 1)
         return UseNone;
-    int code = UseNone;
-    bool rig = false;
-    bool live = false;
-    bool dark = false;
+    Tally tally;
     for (rows->MoveFirst(); !rows->AfterLastRow(); rows->MoveNext()) {
         checkpoint();
         const RowVerdict verdict = judge ? judge(*rows) : RowVerdict::Use;
-        if (verdict == RowVerdict::Skip)
-            continue;
-        if (verdict == RowVerdict::Live)
-            return UseLive;
-        const double dimmer = fieldDouble(*rows, QStringLiteral("DimmerLevelTracked"));
-        if (!mContext.rigCheckIgnore) {
-            if (dimmer > 0)
-                return UseLive;
-            code = UseDark;
-            continue;
-        }
-        if (inRigCheck(*rows))
-            rig = true;
-        else if (dimmer > 0)
-            live = true;
-        else
-            dark = true;
-        code = live ? UseLive : dark ? UseDark : rig ? UseRigCheck : code;
+        // The sequence and the cue count only against the rig check.
+        const bool rig = mContext.rigCheckIgnore;
+        const TrackedUse row{rig ? fieldText(*rows, QStringLiteral("SequenceID")) : QString(),
+                             rig ? fieldDouble(*rows, QStringLiteral("CueNumberAsNumeric")) : 0.0,
+                             fieldDouble(*rows, QStringLiteral("DimmerLevelTracked"))};
+        if (!count(tally, verdict, row))
+            break;
     }
-    return code;
+    return tally.code;
+}
+
+bool CPresetUseQueries::count(Tally& tally, RowVerdict verdict, const TrackedUse& row) const
+{
+    if (verdict == RowVerdict::Skip)
+        return true;
+    if (verdict == RowVerdict::Live) {
+        tally.code = UseLive;
+        return false;
+    }
+    if (!mContext.rigCheckIgnore) {
+        if (row.dimmer > 0) {
+            tally.code = UseLive;
+            return false;
+        }
+        tally.code = UseDark;
+        return true;
+    }
+    const auto range = IsSequenceInRigCheck(row.sequenceID);
+    if (range && range->IsCueInRigCheck(row.cue))
+        tally.rig = true;
+    else if (row.dimmer > 0)
+        tally.live = true;
+    else
+        tally.dark = true;
+    tally.code = tally.live ? UseLive : tally.dark ? UseDark : tally.rig ? UseRigCheck : tally.code;
+    return true;
+}
+
+int CPresetUseQueries::lookupUse(const std::vector<int>& rows, bool byFixtureType, const QString& fixtureType)
+{
+    const TrackedSlotLookup* lookup = Lookup(QStringLiteral("ParameterPresetID"));
+    Tally tally;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i % kRowsBetweenCheckpoints == 0)
+            checkpoint();
+        const TrackedSlotLookup::Row& row = lookup->RowAt(rows[i]);
+        const bool ofType = !byFixtureType || lookup->OfFixtureType(row, fixtureType);
+        if (!count(tally, ofType ? RowVerdict::Use : RowVerdict::Skip, {lookup->Sequence(row), row.cue, row.dimmer}))
+            break;
+    }
+    return tally.code;
+}
+
+int64_t CPresetUseQueries::MaxParameters()
+{
+    if (!mContext.trackedData)
+        return kSlots;
+    if (mOracle)
+        return mContext.trackedData->MaxParameters();
+    if (!mMaxParameters)
+        mMaxParameters = mContext.trackedData->MaxParameters();
+    return *mMaxParameters;
+}
+
+const TrackedSlotLookup* CPresetUseQueries::Lookup(const QString& stem)
+{
+    auto db = mContext.trackedData ? mContext.trackedData->Connection() : nullptr;
+    if (!db)
+        return nullptr;
+    std::shared_ptr<const TrackedSlotLookup>& lookup = mLookups[stem];
+    if (!lookup)
+        lookup = std::make_shared<const TrackedSlotLookup>(TrackedSlotLookup::Naming(*db, stem, [this] { checkpoint(); }));
+    return lookup.get();
+}
+
+const TrackedSlotLookup* CPresetUseQueries::EffectLookup()
+{
+    auto db = mContext.trackedData ? mContext.trackedData->Connection() : nullptr;
+    if (!db)
+        return nullptr;
+    if (!mEffectLookup)
+        mEffectLookup = std::make_shared<const TrackedSlotLookup>(TrackedSlotLookup::Effects(*db, [this] { checkpoint(); }));
+    return mEffectLookup.get();
 }
 
 QString CPresetUseQueries::identityCondition(int64_t channel, int64_t fixture, QVariantList& values)
@@ -332,17 +403,10 @@ int CPresetUseQueries::channelUseAny(int64_t channel, int64_t fixture, const QSt
         identity.replace(at, 1, mark);
         at += mark.size();
     }
-    QString list;
-    for (int i = 0; i < values.size(); ++i) {
-        list += (i ? QStringLiteral(",?") : QStringLiteral("?")) + QString::number(bound.size() + 1);
-        bound << values[i];
-    }
-    QString any;
-    for (int64_t n = 1; n <= slots; ++n)
-        any += (n > 1 ? QStringLiteral(" OR ") : QString()) + column + QString::number(n) + QStringLiteral(" IN (") + list
-               + QLatin1Char(')');
+    const QString any = anySlotIn(column, slots, int(bound.size()) + 1, int(values.size()));
+    bound += QVariantList(values.cbegin(), values.cend());
     return walk(trackedSelect(QStringLiteral("SELECT ") + kWalkColumns + QStringLiteral(" FROM ChannelData WHERE ") + identity
-                                  + QStringLiteral(" AND (") + any + QLatin1Char(')'),
+                                  + QStringLiteral(" AND ") + any,
                               bound));
 }
 
@@ -354,28 +418,29 @@ int CPresetUseQueries::presetIDUseAnywhereAny(const QStringList& presetIDs, bool
         return presetIDUseAnywhere(presetIDs.first(), byFixtureType, fixtureType);
     if (!mContext.trackedData)
         return UseNone;
+    if (!mOracle) {
+        const TrackedSlotLookup* lookup = Lookup(QStringLiteral("ParameterPresetID"));
+        return lookup ? lookupUse(lookup->RowsNamingAny(presetIDs), byFixtureType, fixtureType) : UseNone;
+    }
     QVariantList bound;
     QString sql = QStringLiteral("SELECT ") + kWalkColumns + QStringLiteral(" FROM ChannelData WHERE ");
     if (byFixtureType) {
         sql += QStringLiteral("FixtureType = ?1 AND ");
         bound << fixtureType;
     }
-    QString list;
-    for (int i = 0; i < presetIDs.size(); ++i) {
-        list += (i ? QStringLiteral(",?") : QStringLiteral("?")) + QString::number(bound.size() + 1);
-        bound << presetIDs[i];
-    }
-    QString any;
-    for (int64_t n = 1; n <= kSlots; ++n)
-        any += (n > 1 ? QStringLiteral(" OR ") : QString()) + QStringLiteral("ParameterPresetID%1 IN (").arg(n) + list
-               + QLatin1Char(')');
-    return walk(trackedSelect(sql + QLatin1Char('(') + any + QLatin1Char(')'), bound));
+    const QString any = anySlotIn(QStringLiteral("ParameterPresetID"), kSlots, int(bound.size()) + 1, int(presetIDs.size()));
+    bound += QVariantList(presetIDs.cbegin(), presetIDs.cend());
+    return walk(trackedSelect(sql + any, bound));
 }
 
 int CPresetUseQueries::presetIDUseAnywhere(const QString& presetID, bool byFixtureType, const QString& fixtureType)
 {
     if (!mContext.trackedData)
         return UseNone;
+    if (!mOracle) {
+        const TrackedSlotLookup* lookup = Lookup(QStringLiteral("ParameterPresetID"));
+        return lookup ? lookupUse(lookup->RowsNamingAny({presetID}), byFixtureType, fixtureType) : UseNone;
+    }
     QString sql = QStringLiteral("SELECT ") + kWalkColumns + QStringLiteral(" FROM ChannelData WHERE ");
     QVariantList values;
     if (byFixtureType) {
@@ -670,29 +735,57 @@ int CPresetUseQueries::IsNonSelectivePresetUsedNestedByPresetIDMA2(int64_t, cons
 // Effects
 // ---------------------------------------------------------------------------
 
+CPresetUseQueries::RowVerdict CPresetUseQueries::effectVerdict(const std::vector<EffectSlot>& slots, const QString& presetID,
+                                                               bool dimmerRule)
+{
+    bool found = false;
+    bool dimmerEffect = false;
+    for (const EffectSlot& slot : slots) {
+        if (fw::TextEquals(slot.id, QStringLiteral("Cue"))) {
+            CMA2EffectCue effect;
+            effect.Deserialise(slot.data);
+            if (fw::TextEquals(effect.Effect_Low_PresetID, presetID) || fw::TextEquals(effect.Effect_High_PresetID, presetID))
+                found = true;
+        } else if (readsAsNumber(slot.id)) {
+            for (const EffectLine& line : effectLines(slot.id)) {
+                found = found || fw::TextEquals(line.lowPresetID, presetID) || fw::TextEquals(line.highPresetID, presetID);
+                dimmerEffect = dimmerEffect || line.drivesDimmer;
+            }
+        }
+    }
+    if (!found)
+        return RowVerdict::Skip;
+    return dimmerRule && dimmerEffect ? RowVerdict::Live : RowVerdict::Use;
+}
+
+int CPresetUseQueries::effectLookupUse(const EffectJudge& judge)
+{
+    const TrackedSlotLookup* lookup = EffectLookup();
+    if (!lookup)
+        return UseNone;
+    Tally tally;
+    const auto& rows = lookup->EffectRows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i % kRowsBetweenCheckpoints == 0)
+            checkpoint();
+        const TrackedSlotLookup::Row& row = lookup->RowAt(rows[i].row);
+        if (!count(tally, judge(*lookup, rows[i]), {lookup->Sequence(row), row.cue, row.dimmer}))
+            break;
+    }
+    return tally.code;
+}
+
 int CPresetUseQueries::effectUse(const std::shared_ptr<RecordSet>& rows, int64_t slots, const QString& presetID, bool dimmerRule)
 {
     return walk(rows, [&](RecordSet& row) {
-        bool found = false;
-        bool dimmerEffect = false;
+        std::vector<EffectSlot> named;
         for (int64_t n = 1; n <= slots; ++n) {
             checkpoint();
-            const QString id = fieldText(row, QStringLiteral("ParameterEffectID") + QString::number(n));
-            if (fw::TextEquals(id, QStringLiteral("Cue"))) {
-                CMA2EffectCue effect;
-                effect.Deserialise(fieldText(row, QStringLiteral("ParameterEffectData") + QString::number(n)));
-                if (fw::TextEquals(effect.Effect_Low_PresetID, presetID) || fw::TextEquals(effect.Effect_High_PresetID, presetID))
-                    found = true;
-            } else if (!id.isEmpty() && readsAsNumber(id)) {
-                for (const EffectLine& line : effectLines(id)) {
-                    found = found || fw::TextEquals(line.lowPresetID, presetID) || fw::TextEquals(line.highPresetID, presetID);
-                    dimmerEffect = dimmerEffect || line.drivesDimmer;
-                }
-            }
+            const QString s = QString::number(n);
+            if (QString id = fieldText(row, QStringLiteral("ParameterEffectID") + s); !id.isEmpty())
+                named.push_back({n, std::move(id), fieldText(row, QStringLiteral("ParameterEffectData") + s)});
         }
-        if (!found)
-            return RowVerdict::Skip;
-        return dimmerRule && dimmerEffect ? RowVerdict::Live : RowVerdict::Use;
+        return effectVerdict(named, presetID, dimmerRule);
     });
 }
 
@@ -723,9 +816,18 @@ int CPresetUseQueries::IsChannelUsedInCueEffectPresetByPresetIDMA2(const QString
     return ShowDBQuery::Renamed("modPresetUse.IsChannelUsedInCueEffectPresetByPresetIDMA2", [&]() -> int {
         if (!mContext.trackedData)
             return UseNone;
-        const int64_t slots = std::min(mContext.trackedData->MaxParameters(), kSlots);
+        const int64_t slots = std::min(MaxParameters(), kSlots);
         if (slots <= 0)
             return UseNone;
+        if (!mOracle)
+            return effectLookupUse([&](const TrackedSlotLookup&, const TrackedSlotLookup::EffectRow& effects) {
+                // A row counts when one of its first `slots` effect slots holds a text.
+                std::vector<EffectSlot> named;
+                for (const EffectSlot& slot : effects.slots)
+                    if (slot.slot <= slots)
+                        named.push_back(slot);
+                return named.empty() ? RowVerdict::Skip : effectVerdict(named, presetID, true);
+            });
         QString anyEffect;
         for (int64_t n = 1; n <= slots; ++n)
             anyEffect += (n > 1 ? QStringLiteral(" OR ") : QString()) + QStringLiteral("ParameterEffectID%1 <> ''").arg(n);
@@ -744,6 +846,11 @@ int CPresetUseQueries::IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(in
     return ShowDBQuery::Renamed("cntPresetData.IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2", [&]() -> int {
         if ((mode != 1 && mode != 2) || !mContext.trackedData)
             return UseNone;
+        if (!mOracle)
+            return effectLookupUse([&](const TrackedSlotLookup& lookup, const TrackedSlotLookup::EffectRow& effects) {
+                const bool ofType = mode == 2 || lookup.OfFixtureType(lookup.RowAt(effects.row), fixtureType);
+                return ofType ? effectVerdict(effects.slots, presetID, false) : RowVerdict::Skip;
+            });
         QVariantList values;
         QString sql = QStringLiteral("SELECT ") + kWalkColumns + slotColumns(QStringLiteral("ParameterEffectID"), kSlots)
                       + slotColumns(QStringLiteral("ParameterEffectData"), kSlots) + QStringLiteral(" FROM ChannelData WHERE ");

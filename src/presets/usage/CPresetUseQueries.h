@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presets/usage/PresetUseContext.h"
+#include "presets/usage/TrackedSlotLookup.h"
 
 #include <QHash>
 #include <QPair>
@@ -9,6 +10,7 @@
 #include <QVariantList>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,9 +41,21 @@ public:
     // them, one query per nesting preset and nothing kept between questions.
     // The default evaluation asks the same questions with fewer queries (the
     // nesting presets and effect lines of a reference read once, one tracked
-    // query for all nesting presets of a row) and must give the same codes;
-    // tests hold the two against each other.
+    // query for all nesting presets of a row; the rows of the whole table that
+    // name a reference, those that run an effect and the table's slot count
+    // read once a run) and must give the same codes; tests hold the two
+    // against each other.
     void SetOracle(bool oracle) { mOracle = oracle; }
+    bool Oracle() const { return mOracle; }
+
+    // The largest NumParameters of the tracked rows (CTrackedCueData::MaxParameters),
+    // read once a run but with the oracle.
+    int64_t MaxParameters();
+    // The tracked rows by what the slot columns of `stem` hold, and those that
+    // run an effect: each walked once a run, the first time it is asked for;
+    // none without tracked data.
+    const TrackedSlotLookup* Lookup(const QString& stem);
+    const TrackedSlotLookup* EffectLookup();
 
     // The higher-ranking of two codes: live over dark over rig check over none.
     static int Merge(int a, int b);
@@ -130,6 +144,19 @@ private:
     // What one tracked row adds to a walk.
     enum class RowVerdict { Skip, Use, Live };
     using RowJudge = std::function<RowVerdict(RecordSet&)>;
+    // A walk's answer so far.
+    struct Tally {
+        int code = UseNone;
+        bool rig = false;
+        bool live = false;
+        bool dark = false;
+    };
+    // One tracked row as a walk reads it.
+    struct TrackedUse {
+        QString sequenceID;
+        double cue = 0;
+        double dimmer = 0;
+    };
 
     void checkpoint() const;
     std::shared_ptr<RecordSet> trackedSelect(const QString& sql, const QVariantList& values) const;
@@ -137,7 +164,8 @@ private:
     // The common walk over matching tracked rows; `judge` (may be empty) adds
     // the effect rules on top. No rows: UseNone.
     int walk(const std::shared_ptr<RecordSet>& rows, const RowJudge& judge = {}) const;
-    bool inRigCheck(RecordSet& rows) const;
+    // Adds one row to a walk; false once the answer is settled and the walk ends.
+    bool count(Tally& tally, RowVerdict verdict, const TrackedUse& row) const;
     // Identity of a channel in the tracked rows, with its bound values.
     static QString identityCondition(int64_t channel, int64_t fixture, QVariantList& values);
     int64_t slotCount(int64_t channel, int64_t fixture) const;
@@ -165,7 +193,22 @@ private:
     };
     // The lines of one effect number, read once per object.
     const std::vector<EffectLine>& effectLines(const QString& effectNumber);
+    using EffectSlot = TrackedSlotLookup::EffectSlot;
+    // What a row's effect slots (those holding a text) say of the preset.
+    RowVerdict effectVerdict(const std::vector<EffectSlot>& slots, const QString& presetID, bool dimmerRule);
     int effectUse(const std::shared_ptr<RecordSet>& rows, int64_t slots, const QString& presetID, bool dimmerRule);
+    // The walk over the effect lookup's rows, each judged by `judge`.
+    using EffectJudge = std::function<RowVerdict(const TrackedSlotLookup&, const TrackedSlotLookup::EffectRow&)>;
+    int effectLookupUse(const EffectJudge& judge);
+
+    // The walk over rows of the ParameterPresetID lookup, of the fixture type
+    // (of any with `byFixtureType` false).
+    int lookupUse(const std::vector<int>& rows, bool byFixtureType, const QString& fixtureType);
+    // One walk per slot column: a list asks the same lookup for every row. A
+    // copy of the object shares them, as they never change once read.
+    std::map<QString, std::shared_ptr<const TrackedSlotLookup>> mLookups;
+    std::shared_ptr<const TrackedSlotLookup> mEffectLookup;
+    std::optional<int64_t> mMaxParameters;
 
     PresetUseContext mContext;
     std::vector<std::shared_ptr<CRigCheck>> mRigChecks;

@@ -68,7 +68,7 @@ std::shared_ptr<RecordSet> modPresetUse::usageRows(const QString& searchText)
     auto db = c.trackedData ? c.trackedData->Connection() : nullptr;
     if (!db || searchText.isEmpty())
         return nullptr;
-    const int64_t slots = c.trackedData->MaxParameters();
+    const int64_t slots = mQueries.MaxParameters();
     if (slots <= 0)
         return nullptr;
     const bool byID = c.consoleDataFormat == kGrandMA2 || c.consoleDataFormat == kVx76;
@@ -82,14 +82,45 @@ std::shared_ptr<RecordSet> modPresetUse::usageRows(const QString& searchText)
     return stmt ? stmt->SQLSelect({searchText}) : nullptr;
 }
 
-bool modPresetUse::counts(RecordSet& row) const
+bool modPresetUse::forEachUsageRow(const QString& searchText, const std::function<bool(const UsageRow&)>& each)
+{
+    if (mQueries.Oracle()) {
+        auto rows = usageRows(searchText);
+        if (!rows || rows->RecordCount() < 1)
+            return false;
+        for (; !rows->AfterLastRow(); rows->MoveNext()) {
+            DatabaseField* ch = rows->Field(QStringLiteral("Channel"));
+            DatabaseField* fx = rows->Field(QStringLiteral("Fixture"));
+            if (!each({field(*rows, QStringLiteral("SequenceID")), number(*rows, QStringLiteral("CueNumberAsNumeric")),
+                       number(*rows, QStringLiteral("DimmerLevelTracked")), ch ? ch->IntegerValue() : 0,
+                       fx ? fx->IntegerValue() : 0}))
+                break;
+        }
+        return true;
+    }
+    const PresetUseContext& c = mQueries.Context();
+    const bool byID = c.consoleDataFormat == kGrandMA2 || c.consoleDataFormat == kVx76;
+    const TrackedSlotLookup* lookup
+        = searchText.isEmpty() ? nullptr
+                               : mQueries.Lookup(byID ? QStringLiteral("ParameterPresetID") : QStringLiteral("ParameterPreset"));
+    const int64_t slots = lookup ? mQueries.MaxParameters() : 0;
+    const std::vector<int> rows = slots > 0 ? lookup->RowsNaming(searchText, slots) : std::vector<int>();
+    for (int at : rows) {
+        const TrackedSlotLookup::Row& row = lookup->RowAt(at);
+        if (!each({lookup->Sequence(row), row.cue, row.dimmer, row.channel, row.fixture}))
+            break;
+    }
+    return !rows.empty();
+}
+
+bool modPresetUse::counts(const UsageRow& row) const
 {
     if (mQueries.Context().rigCheckIgnore) {
-        auto range = IsSequenceInRigCheck(field(row, QStringLiteral("SequenceID")));
-        if (range && range->IsCueInRigCheck(number(row, QStringLiteral("CueNumberAsNumeric"))))
+        auto range = IsSequenceInRigCheck(row.sequenceID);
+        if (range && range->IsCueInRigCheck(row.cue))
             return false;
     }
-    return number(row, QStringLiteral("DimmerLevelTracked")) > 0;
+    return row.dimmer > 0;
 }
 
 bool modPresetUse::IsPresetUsed(const QString& presetType, const QString& presetID, const QString& presetName)
@@ -98,10 +129,13 @@ bool modPresetUse::IsPresetUsed(const QString& presetType, const QString& preset
         const PresetUseContext& c = mQueries.Context();
         if (!c.trackedData)
             return false;
-        if (auto rows = usageRows(SearchText(c.consoleDataFormat, presetType, presetID, presetName, false)))
-            for (; !rows->AfterLastRow(); rows->MoveNext())
-                if (counts(*rows))
-                    return true;
+        bool used = false;
+        forEachUsageRow(SearchText(c.consoleDataFormat, presetType, presetID, presetName, false), [&](const UsageRow& row) {
+            used = counts(row);
+            return !used;
+        });
+        if (used)
+            return true;
         return c.consoleDataFormat == kGrandMA2
                && mQueries.IsChannelUsedInCueEffectPresetByPresetIDMA2(CPresetUseQueries::MA2Address(presetType, presetID))
                       == CPresetUseQueries::UseLive;
@@ -117,17 +151,14 @@ void modPresetUse::BuildPresetUsedChannelList(const QString& presetType, const Q
         const PresetUseContext& c = mQueries.Context();
         if (!c.trackedData)
             return;
-        auto rows = usageRows(SearchText(c.consoleDataFormat, presetType, presetID, presetName, true));
-        if (rows && rows->RecordCount() > 0) {
-            for (; !rows->AfterLastRow(); rows->MoveNext()) {
-                if (!counts(*rows))
-                    continue;
-                DatabaseField* ch = rows->Field(QStringLiteral("Channel"));
-                DatabaseField* fx = rows->Field(QStringLiteral("Fixture"));
-                mUsedChannels->AddChannelFixture(ch ? ch->IntegerValue() : 0, fx ? fx->IntegerValue() : 0);
-            }
+        const bool named
+            = forEachUsageRow(SearchText(c.consoleDataFormat, presetType, presetID, presetName, true), [&](const UsageRow& row) {
+                  if (counts(row))
+                      mUsedChannels->AddChannelFixture(row.channel, row.fixture);
+                  return true;
+              });
+        if (named)
             return;
-        }
         if (c.consoleDataFormat != kGrandMA2 || !c.showDB)
             return;
         const QString sql = QStringLiteral(

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // Whether a console preset is used in the show, and which channel and
@@ -22,6 +23,13 @@ public:
     // One over the open show's context of now (CPresetUseQueries::OpenShowContext);
     // null when no source is installed. Main thread.
     static std::shared_ptr<modPresetUse> ForOpenShow();
+
+    // With the oracle every question asks the tracked table with its own
+    // query. Without it (the default) the questions are answered from the
+    // tracked rows by slot text, read in one walk of the table
+    // (CPresetUseQueries::Lookup): a dialog asks about every preset of a type.
+    // Both give the same answers; tests hold them against each other.
+    void SetOracle(bool oracle) { mQueries.SetOracle(oracle); }
 
     // Loads the rig-check ranges again (before a batch of questions).
     void InitModule();
@@ -53,9 +61,19 @@ public:
                               const QString& presetName, bool forPairs);
 
 private:
+    // A tracked row as the questions read it.
+    struct UsageRow {
+        QString sequenceID;
+        double cue = 0;
+        double dimmer = 0;
+        int64_t channel = 0;
+        int64_t fixture = 0;
+    };
     // The tracked rows holding the search text in one of the matched slots; null when none can.
     std::shared_ptr<RecordSet> usageRows(const QString& searchText);
-    bool counts(RecordSet& row) const;
+    // Gives `each` those rows in table order until it answers false; false when there are none.
+    bool forEachUsageRow(const QString& searchText, const std::function<bool(const UsageRow&)>& each);
+    bool counts(const UsageRow& row) const;
 
     CPresetUseQueries mQueries;
     std::unique_ptr<CPresetUsedChannels> mUsedChannels;

@@ -2,14 +2,11 @@
 
 #include "cues/tracking/CTrackedCueData.h"
 #include "db/SQLiteDatabase.h"
-#include "db/SQLiteRow.h"
 #include "reports/coded/CChannelCueMoves.h"
 #include "reports/coded/rptIntenCueMoves.h"
+#include "support/StatementTrace.h"
 
-#include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
-#include <sqlite3.h>
 
 namespace {
 
@@ -206,33 +203,10 @@ TEST_F(CueMovesTest, EachCuesLevelRowsAreFoundThroughAnIndex)
         AddCue(QString::number(cue), cue, "1");
         AddLevel(QString::number(cue), QVariant(), 1, 10 * cue);
     }
-    QHash<QString, int> runs;
-    sqlite3* handle = tracked->Connection()->Handle();
-    sqlite3_trace_v2(
-        handle, SQLITE_TRACE_STMT,
-        [](unsigned, void* context, void* statement, void*) {
-            auto& counts = *static_cast<QHash<QString, int>*>(context);
-            ++counts[QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)))];
-            return 0;
-        },
-        &runs);
-    Run<rptIntenCueMoves>(input);
-    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
-
-    QStringList perCue;
-    for (auto run = runs.cbegin(); run != runs.cend(); ++run) {
-        if (run.value() < 2)
-            continue;
-        perCue << run.key();
-        QStringList plan;
-        ASSERT_TRUE(
-            tracked->Connection()->SelectEach(QStringLiteral("EXPLAIN QUERY PLAN ") + run.key(), {}, [&](const SQLiteRow& row) {
-                plan << row.Text(3);
-                return true;
-            }));
-        EXPECT_TRUE(plan.filter(QRegularExpression("^SCAN ")).isEmpty()) << plan.join(" | ").toStdString();
-    }
-    EXPECT_EQ(perCue.size(), 1) << perCue.join(" | ").toStdString();
+    const auto perCue = RepeatedStatements(*tracked->Connection(), [&] { Run<rptIntenCueMoves>(input); });
+    for (const TracedStatement& s : perCue)
+        EXPECT_FALSE(s.Scans()) << s.Describe();
+    EXPECT_EQ(perCue.size(), 1u);
 }
 
 TEST(ChannelCueMovesTest, ANewRecordHoldsNoLevelAndIsTracked)
