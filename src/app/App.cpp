@@ -1495,8 +1495,12 @@ void App::ReopenDocument()
         const bool changed = window->ContentsChanged();
         const QString log = window->ImportLogText();
         setWaitCursor(true);
-        if (!reopenWorkingCopy(window, {}))
+        window->SetClosingToReopen(true);
+        if (!reopenWorkingCopy(window, {})) {
+            if (window)
+                window->SetClosingToReopen(false);
             return;
+        }
         mDocument->SetImportLogText(log);
         if (changed)
             mDocument->MakeShowDocumentDirty();

@@ -213,7 +213,7 @@ bool SetConsoleControlType(DocContext& ctx, const QString& controlType)
                               QStringLiteral("Unable to change console control type."));
 }
 
-void SaveImportLog(DocContext& ctx, const QString& logText)
+void SaveImportLog(DocContext& ctx, const QString& logText, bool tellRefusal)
 {
     if (!connected(ctx.db))
         return;
@@ -228,7 +228,8 @@ void SaveImportLog(DocContext& ctx, const QString& logText)
           && transaction.Commit();
     if (!saved) {
         endBeforeTelling(transaction);
-        tellUser(ctx, QStringLiteral("Unable to update import log into database."));
+        if (tellRefusal)
+            tellUser(ctx, QStringLiteral("Unable to update import log into database."));
     }
 }
 

@@ -84,7 +84,9 @@ bool ShowTakesConsole(const DocContext& ctx, QString& refusal);
 // nothing when it cannot be read.
 std::optional<std::pair<int64_t, QString>> ReadShowConsole(const DocContext& ctx);
 // Replaces the stored import log with `logText`. Without a connection: nothing.
-void SaveImportLog(DocContext& ctx, const QString& logText);
+// A store the show refuses is told, unless `tellRefusal` is false: for a
+// caller that keeps the text to store it later.
+void SaveImportLog(DocContext& ctx, const QString& logText, bool tellRefusal = true);
 // Into the first ProductionInfo row, or a new row when there is none.
 // Without a connection: NilObjectException. An import's worker passes its
 // `rows`: its own refused commits then keep the write with them, rather than

@@ -2538,8 +2538,14 @@ void windMain::Event_Close()
     mSetList.clear();
 
     if (showDB && mDatabaseOpen) {
-        SaveImportLog();
-        SaveShowPreferences();
+        SaveImportLog(!mClosingToReopen);
+        if (mClosingToReopen) {
+            // Not told: the reopened window reads the preferences the show holds.
+            QString refused;
+            SaveShowPreferencesInStep(refused);
+        } else {
+            SaveShowPreferences();
+        }
         mDocPreferences.reset();
         showDB->Commit();
     }

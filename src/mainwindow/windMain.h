@@ -225,6 +225,12 @@ public:
     const std::optional<FolderItem>& TempShowFile() const { return mTempShowFile; }
     void SetTempShowFile(std::optional<FolderItem> file) { mTempShowFile = std::move(file); }
     void SetRemoveTempFile(bool remove) { mRemoveTempFile = remove; }
+    // The window closes for its show to be opened again at once, the import
+    // log going on in the new window: what the close stores and the show
+    // refuses (the log, and the preferences, which each change has stored
+    // already) is not told. The refusal that made the show reopen was told already,
+    // and the new window stores the log at its save or close.
+    void SetClosingToReopen(bool reopening) { mClosingToReopen = reopening; }
     void SetDocumentBaseFolder(std::optional<FolderItem> folder) { mDocumentBaseFolder = std::move(folder); }
     // The import options of the console data import dialogs.
     void SetLogOnlyImportErrors(bool only) { gOptionLogOnlyImportErrors = only; }
@@ -532,7 +538,8 @@ public:
     // The same values for a worker that reads them at use, from any thread.
     std::shared_ptr<const ConsoleDataIdentity> ConsoleIdentity() const { return mConsoleDataIdentity; }
     void LoadShowPreferences();
-    void SaveImportLog();
+    // A refusal of the show is told unless `tellRefusal` is false.
+    void SaveImportLog(bool tellRefusal = true);
     // Appends a line to the import log; with `always` False it is dropped while
     // only import errors are logged. Any thread.
     void LogImportText(const QString& text, bool always) override;
@@ -858,6 +865,7 @@ private:
     std::optional<FolderItem> mOriginalShowFile;
     std::optional<FolderItem> mTempShowFile;
     bool mRemoveTempFile = true;
+    bool mClosingToReopen = false;
     std::optional<FolderItem> mDocumentBaseFolder;
     bool mMSCTriggerEnabled = false;
     int64_t mViewCueListState = 0;

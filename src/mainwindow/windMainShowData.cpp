@@ -241,9 +241,9 @@ void windMain::SetImportLogText(const QString& text)
     mLogText = text;
 }
 
-void windMain::SaveImportLog()
+void windMain::SaveImportLog(bool tellRefusal)
 {
-    runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SaveImportLog(ctx, mLogText); });
+    runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SaveImportLog(ctx, mLogText, tellRefusal); });
 }
 
 // ---- Profile lookups ----

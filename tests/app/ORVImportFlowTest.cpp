@@ -11,6 +11,7 @@
 #include "platform/runtime/WorkerThread.h"
 #include "common/listsheet/ListSheet.h"
 #include "rig/view/cntRigData.h"
+#include "support/HeldRead.h"
 #include "support/RefusedSteps.h"
 #include "support/TestFiles.h"
 
@@ -19,11 +20,14 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <chrono>
+#include <sqlite3.h>
 #include <thread>
 
 namespace {
 
 const QString kTempName = QStringLiteral("IMPORT_TEMP_FILE_155424");
+const QString kFailed = QStringLiteral("Import failed due to an error. It is advisable to close this document and open the "
+                                       "version you saved before.");
 
 // A tracking pass that runs until it is asked to stop.
 class HeldPass : public WorkerThread {
@@ -321,6 +325,85 @@ TEST_F(ORVImportFlow, ARefusedRemovalIsToldOnceAndLeavesTheShowAndItsWindowAsThe
     EXPECT_EQ(Rows(db, "SELECT name FROM pragma_database_list"), QStringList{"main"});
     EXPECT_FALSE(QFileInfo::exists(tempFile()));
     RefusedSteps::Lift(db);
+}
+
+// A show that holds console data and will not take the document's console
+// format (a trigger on it): the file is kept out before anything is removed,
+// told once in the kept-out box with the show's reason, and the show keeps its
+// console data; the log claims no removal and no copy.
+TEST_F(ORVImportFlow, AShowRefusingTheDocumentsConsoleKeepsItsConsoleDataAndTellsItOnce)
+{
+    windMain* window = openShow("Show.orv");
+    ASSERT_TRUE(window);
+    window->setProperty("orvTestOldWindow", true);
+    SQLiteDatabase& db = *window->ShowDB();
+    Exec(db, "INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('C1', '1', '1')");
+    Exec(db, "INSERT INTO CueData (UUID, SequenceID, CueNumber, Channel) VALUES ('D1', '1', '1', 7)");
+    Exec(db, "INSERT INTO Patch (UUID, Channel) VALUES ('P1', 7)");
+    Exec(db, "UPDATE VersionInfo SET ConsoleDataFormat = 6, ConsoleDataControlType = 'tracking'");
+    Exec(db, "CREATE TRIGGER t BEFORE UPDATE OF ConsoleDataFormat ON VersionInfo BEGIN SELECT RAISE(ABORT, 'fixed'); END");
+    const QStringList before = Snapshot(db);
+    prompts.answerFile(makeSource("Other.orv", {"UPDATE VersionInfo SET ConsoleDataFormat = 3, ConsoleDataControlType = "
+                                                "'tracking'",
+                                                "INSERT INTO Patch (UUID, Channel) VALUES ('P2', 1)"}));
+    whenChoiceDialog([&](dlogImportORVDocument& d) { choose(d, {"ckbxConsoleData"}); });
+
+    window->Menu_FileImportShow();
+    EXPECT_EQ(prompts.messages(),
+              QStringList{ConsoleDataOps::ConsoleKeptOutMessage("Unable to change console format. - fixed") + "\n" + kFailed});
+    ASSERT_EQ(app.mDocument, window);
+    EXPECT_TRUE(window->property("orvTestOldWindow").toBool()) << "the window stays";
+    EXPECT_EQ(Snapshot(db), before);
+    const QString log = window->ImportLogText();
+    EXPECT_TRUE(log.contains("Import Show - ERROR " + ConsoleDataOps::ConsoleKeptOutText())) << log.toStdString();
+    EXPECT_FALSE(log.contains("Deleted all")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Imported")) << log.toStdString();
+    EXPECT_EQ(Rows(db, "SELECT name FROM pragma_database_list"), QStringList{"main"});
+}
+
+// Another program's read begins once the removals are committed and lasts
+// past the reopening of the show: the copy's commit it refuses is taken back
+// and told in one box; the reopened window's import log holds the run's lines
+// (none claiming a copy), stored once the show is free again.
+TEST_F(ORVImportFlow, ACopyCommitAHeldReadRefusesIsToldInOneBoxAndItsLogGoesOn)
+{
+    windMain* window = openShow("Show.orv");
+    ASSERT_TRUE(window);
+    window->setProperty("orvTestOldWindow", true);
+    // The connection outlives the window, for the read that holds it.
+    const std::shared_ptr<SQLiteDatabase> db = window->ShowDB();
+    Exec(*db, "INSERT INTO Patch (UUID, Channel) VALUES ('P1', 7)");
+    Exec(*db, "UPDATE VersionInfo SET ConsoleDataFormat = 6, ConsoleDataControlType = 'tracking'");
+    prompts.answerFile(makeSource("Other.orv", {"UPDATE VersionInfo SET ConsoleDataFormat = 3, ConsoleDataControlType = "
+                                                "'tracking'",
+                                                "INSERT INTO Patch (UUID, Channel) VALUES ('P2', 1)"}));
+    whenChoiceDialog([&](dlogImportORVDocument& d) { choose(d, {"ckbxConsoleData"}); });
+    {
+        HeldRead reader(*db, HeldRead::Later{});
+        auto beginRead = [](void* read, int op, const char*, const char* table, sqlite3_int64) {
+            if (op == SQLITE_INSERT && qstrcmp(table, "Patch") == 0)
+                static_cast<HeldRead*>(read)->Begin();
+        };
+        {
+            auto lock = db->LockConnection();
+            sqlite3_update_hook(db->Handle(), beginRead, &reader);
+        }
+        window->Menu_FileImportShow();
+        EXPECT_GT(reader.Refusals(), 0);
+        EXPECT_EQ(prompts.messages(), QStringList{kFailed});
+    }
+    ASSERT_TRUE(app.mDocument);
+    windMain& reopened = *app.mDocument;
+    EXPECT_FALSE(reopened.property("orvTestOldWindow").toBool()) << "the show was opened again";
+    const QString log = reopened.ImportLogText();
+    EXPECT_TRUE(log.contains("Deleted all")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Import Show - ERROR Failed to commit Import: database is locked")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Imported")) << log.toStdString();
+    EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT COUNT(*) FROM Patch"), QStringList{"0"});
+    EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{"6"});
+    reopened.SaveImportLog();
+    EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT ConsoleDataImportLog FROM VersionInfo"), QStringList{log});
+    EXPECT_EQ(prompts.messages().size(), 1);
 }
 
 TEST_F(ORVImportFlow, AWorkingCopyIsImportedFromAndLeftWhole)

@@ -211,16 +211,24 @@ Mark markOf(Road road)
 // and lasts past the run's end.
 enum class Refusal { FormatTrigger, ReadAcrossTheLastCommit };
 
+// The show the file goes into: a new one, or one that already holds rows of
+// a console, which the rows the file replaces are among.
+enum class Show { New, HoldingConsoleData };
+
 struct ConsoleCase {
     Road road;
     Refusal refusal;
+    Show show = Show::New;
 };
 
-void PrintTo(const ConsoleCase& c, std::ostream* os)
+std::string consoleCaseName(const ConsoleCase& c)
 {
-    *os << ConsoleImportRoads::Name(c.road)
-        << (c.refusal == Refusal::FormatTrigger ? "FormatTrigger" : "ReadAcrossTheLastCommit");
+    return std::string(ConsoleImportRoads::Name(c.road))
+           + (c.refusal == Refusal::FormatTrigger ? "FormatTrigger" : "ReadAcrossTheLastCommit")
+           + (c.show == Show::New ? "" : "InAShowHoldingConsoleData");
 }
+
+void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << consoleCaseName(c); }
 
 // Counts the rows the show's statements change and, with the change it is
 // told, begins another program's read of the show file: the commit that
@@ -250,15 +258,40 @@ protected:
             out << rows(QStringLiteral("SELECT * FROM ") + QLatin1String(table) + QStringLiteral(" ORDER BY rowid")).join(';');
         return out;
     }
+    // The console the show held before the run, as "format|control type",
+    // and its console data tables when it was new.
+    QString held = QStringLiteral("0|");
+    QStringList empty;
+    // A new show for the case, with the rows and the console it holds: those
+    // of the console the file marks the show with, which the import takes
+    // them in; Import Show replaces whatever console the show holds, so there
+    // another one. The console data tables as they then are.
+    QStringList prepareShow(Road road, Show kind, const Mark& mark)
+    {
+        NewShow();
+        empty = consoleData();
+        held = QStringLiteral("0|");
+        if (kind == Show::HoldingConsoleData) {
+            held = road == Road::ImportShow ? QStringLiteral("6|tracking") : QString::fromLatin1(mark.console);
+            sql("INSERT INTO Patch (UUID, Channel, Name) VALUES ('HELD-P', 999, 'held')");
+            sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('HELD-C', 'Held', '99')");
+            sql("INSERT INTO CueData (UUID, SequenceID, CueNumber, Channel) VALUES ('HELD-D', 'Held', '99', 999)");
+        }
+        const QStringList console = held.split(QLatin1Char('|'));
+        sql(QStringLiteral("UPDATE VersionInfo SET ConsoleDataFormat = %1, ConsoleDataControlType = '%2'")
+                .arg(console.value(0), console.value(1)));
+        return consoleData();
+    }
     // One run of the road on the show, watched; with `trigger` the show
     // refuses any change of its console format.
     void runWatched(Road road, ChangeWatch& watch, bool trigger = false)
     {
-        sql("UPDATE VersionInfo SET ConsoleDataFormat = 0, ConsoleDataControlType = ''");
         if (trigger)
             sql("CREATE TRIGGER fixed BEFORE UPDATE OF ConsoleDataFormat ON VersionInfo "
                 "BEGIN SELECT RAISE(ABORT, 'the console format is fixed'); END");
         host = ConsoleHoldingHost();
+        host.format = held.section(QLatin1Char('|'), 0, 0).toLongLong();
+        host.controlType = held.section(QLatin1Char('|'), 1);
         ctx.log->TakeText();
         prompts.clear();
         historyErrors.clear();
@@ -287,16 +320,14 @@ TEST_P(ConsoleGoesInWithRows, NoRowOfTheFileStandsUnderAnotherConsole)
     if (c.refusal == Refusal::ReadAcrossTheLastCommit) {
         // A run the show takes whole, to know the run's last change: the read
         // begins with it, before the run's last commit.
-        NewShow();
-        const QStringList before = consoleData();
+        const QStringList before = prepareShow(c.road, c.show, mark);
         runWatched(c.road, watch);
         ASSERT_GT(watch.changes, 0);
         ASSERT_NE(consoleData(), before) << "the run stores rows of the file";
         EXPECT_EQ(console(), QString::fromLatin1(mark.console));
         watch = ChangeWatch{0, watch.changes, nullptr};
     }
-    NewShow();
-    const QStringList empty = consoleData();
+    const QStringList before = prepareShow(c.road, c.show, mark);
     if (c.refusal == Refusal::ReadAcrossTheLastCommit) {
         reader.emplace(*show, HeldRead::Later{});
         watch.reader = &*reader;
@@ -306,11 +337,14 @@ TEST_P(ConsoleGoesInWithRows, NoRowOfTheFileStandsUnderAnotherConsole)
         EXPECT_GT(reader->Refusals(), 0) << "the read refused the run's last commit";
         reader.reset();
     }
-    const bool stored = consoleData() != empty;
+    // Rows stand that the show did not hold: the file's. A show emptied by
+    // removals that stood after a refused copy holds no console's rows.
+    const QStringList after = consoleData();
+    const bool stored = after != before && after != empty;
     const QString log = ctx.log->Text() + historyErrors.join('\n');
     const QStringList boxes = prompts.messages();
     // Rows of the file stand under its console, and none under another's or none.
-    EXPECT_EQ(console(), stored ? QString::fromLatin1(mark.console) : QStringLiteral("0|")) << log.toStdString();
+    EXPECT_EQ(console(), stored ? QString::fromLatin1(mark.console) : held) << log.toStdString();
     EXPECT_EQ(host.console(), console()) << log.toStdString();
     // A dialog that answers says what is stored.
     if (answered) {
@@ -323,6 +357,10 @@ TEST_P(ConsoleGoesInWithRows, NoRowOfTheFileStandsUnderAnotherConsole)
     EXPECT_EQ(show->TransactionDepth(), 0);
     // One box at most, once the transaction is taken back.
     EXPECT_LE(boxes.size(), 1) << boxes.join('\n').toStdString();
+    // The log tells no copy that the show does not hold.
+    if (c.road == Road::ImportShow && !stored) {
+        EXPECT_FALSE(log.contains(QLatin1String("Import Show - Imported"))) << log.toStdString();
+    }
     if (c.refusal == Refusal::ReadAcrossTheLastCommit) {
         if (!stored) {
             EXPECT_TRUE(log.contains(QLatin1String("database is locked"))) << log.toStdString();
@@ -336,6 +374,7 @@ TEST_P(ConsoleGoesInWithRows, NoRowOfTheFileStandsUnderAnotherConsole)
         return;
     }
     EXPECT_FALSE(stored) << log.toStdString();
+    EXPECT_EQ(after, before) << "nothing is removed";
     const QString told = c.road == Road::ImportShow
                              ? QStringLiteral("Unable to change console format. - the console format is fixed")
                              : QStringLiteral("File not imported, the show refused the console format");
@@ -358,15 +397,12 @@ std::vector<ConsoleCase> consoleCases()
     for (Road road : {Road::Eos, Road::GrandMA1, Road::GrandMA2, Road::GrandMA3, Road::Hog2, Road::Hog4, Road::Vx76Stream,
                       Road::Vx76Document, Road::CueListText, Road::ImportShow})
         for (Refusal refusal : {Refusal::FormatTrigger, Refusal::ReadAcrossTheLastCommit})
-            cases.push_back({road, refusal});
+            for (Show show : {Show::New, Show::HoldingConsoleData})
+                cases.push_back({road, refusal, show});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Imports, ConsoleGoesInWithRows, ::testing::ValuesIn(consoleCases()),
-                         [](const ::testing::TestParamInfo<ConsoleCase>& info) {
-                             return std::string(ConsoleImportRoads::Name(info.param.road))
-                                    + (info.param.refusal == Refusal::FormatTrigger ? "FormatTrigger"
-                                                                                    : "ReadAcrossTheLastCommit");
-                         });
+                         [](const ::testing::TestParamInfo<ConsoleCase>& info) { return consoleCaseName(info.param); });
 
 } // namespace

@@ -134,7 +134,10 @@ Outcome runImport(ImportHost& host)
             return Outcome::Failed;
         }
         // The box opens with what became of the file: nothing of it went in.
-        tell(ConsoleDataOps::FileKeptOutMessage(session.mImportKeptOutReason) + fw::EndOfLine() + failed);
+        const QString keptOut = session.mImportConsoleKeptOut
+                                    ? ConsoleDataOps::ConsoleKeptOutMessage(session.mImportKeptOutReason)
+                                    : ConsoleDataOps::FileKeptOutMessage(session.mImportKeptOutReason);
+        tell(keptOut + fw::EndOfLine() + failed);
         return Outcome::KeptOut;
     }
     if (session.mImportConsoleData && host.keepConsoleData)

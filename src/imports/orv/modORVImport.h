@@ -22,7 +22,9 @@ class SQLiteDatabase;
 // transaction of their own, then refills them inside one transaction that the
 // first refused statement rolls back (the removals stay). A removal the show
 // refuses, or their refused commit, keeps the file out: every removal is taken
-// back and nothing is copied, so the show is as it was. It needs no window
+// back and nothing is copied, so the show is as it was; so does a show that
+// will not take the document's console, tried before the removals. What the
+// copies log is written once their commit has stored them. It needs no window
 // and is tested on temporary files;
 // ImportORVDocument is the main-thread shell around it (file choice, check,
 // choice dialog, messages, the import log, the rebuild, and after a failed
@@ -61,9 +63,11 @@ struct ImportSession {
     bool mImportProductionInfo = false;
     bool mImportConsoleData = false;
 
-    // Set by the copy when the show refused the removals: the file was kept
+    // Set by the copy when the show refused the removals, or the console the
+    // copied rows go in with (mImportConsoleKeptOut too): the file was kept
     // out and the show is as it was; with the show's reason.
     bool mImportKeptOut = false;
+    bool mImportConsoleKeptOut = false;
     QString mImportKeptOutReason;
 };
 
@@ -96,7 +100,7 @@ enum class Outcome {
     Refused, // the document check refused the document
     Cancelled,
     Failed,  // the copy failed and was rolled back, the removals kept
-    KeptOut, // the show refused the removals: nothing of the show changed
+    KeptOut, // the show refused the removals or the console: nothing of the show changed
     Imported,
 };
 
@@ -119,9 +123,9 @@ bool CheckImportDocument(ImportSession& session);
 
 // Copies the chosen sections into the context's show; true when a step FAILED
 // (the copies are then rolled back, the emptied sections stay empty; after a
-// refused removal every removal is taken back, nothing is copied and the
-// session's mImportKeptOut is set). False also when nothing was chosen or
-// there is no file or show to work on.
+// refused removal or a refused console every removal is taken back or none
+// made, nothing is copied and the session's mImportKeptOut is set). False
+// also when nothing was chosen or there is no file or show to work on.
 bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse);
 
 // Copies every row of `schemaName`.`tableName` into the main database's table

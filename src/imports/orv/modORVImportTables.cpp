@@ -10,6 +10,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/KeptImportRows.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "records/presets/CPresetData_PresetInfo.h"
@@ -164,6 +165,18 @@ QStringList columnNames(SQLiteDatabase& db, const QString& schema, const QString
     return names;
 }
 
+// Whether the show takes the document's console, tried in a level taken back
+// at once, as every console import tries it before it removes anything. The
+// document's format is tried also when it names no console (0): the copy
+// writes it all the same, and a show may refuse that too.
+bool showTakesConsole(const DocContext& console, QString& refusal)
+{
+    KeptImportRows trial;
+    return trial.MarkShowWith(
+        console.db, [&console](QString& reason) { return ConsoleDataOps::WriteConsoleInLevel(console, std::nullopt, reason); },
+        refusal);
+}
+
 } // namespace
 
 const std::vector<TableStep>& TableSteps()
@@ -235,6 +248,23 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
         attachment.emplace(db);
     }
 
+    // The console goes in with the copied rows, after the removals have been
+    // committed: a show that will not take it keeps the file out before them,
+    // or it would lose the rows the file was to replace and take none of it.
+    if (session.mImportConsoleData) {
+        DocContext console = ctx;
+        console.consoleDataFormat = session.mImportConsoleDataFormat;
+        console.consoleControlType = session.mImportConsoleDataControlType;
+        QString refusal;
+        if (!showTakesConsole(console, refusal)) {
+            for (const QString& line : {ConsoleDataOps::ConsoleKeptOutText(), refusal})
+                logError(log, QStringLiteral("Import Show - ERROR ") + line, QStringLiteral("Import Show - ERROR ") + line);
+            session.mImportKeptOut = session.mImportConsoleKeptOut = true;
+            session.mImportKeptOutReason = refusal;
+            return true;
+        }
+    }
+
     // The chosen sections are emptied before the copies' transaction, in one
     // transaction of their own: a removal the show refuses (a statement, or the
     // commit that another program's read holds back) takes every removal back
@@ -294,6 +324,8 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
         }
     };
 
+    // What each copy logs waits for the commit: taken back, nothing of it was imported.
+    QStringList imported;
     for (const TableStep& step : TableSteps()) {
         if (error)
             break;
@@ -315,7 +347,7 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
             failure = CopyTable(db, step.table, kImportSchema);
         }
         if (failure.isEmpty()) {
-            log.LogText(step.successText, false);
+            imported << step.successText;
         } else {
             logError(log, step.debugText + failure, step.errorText + failure);
             error = true;
@@ -346,6 +378,9 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
         guard.Rollback();
         error = true;
     }
+    if (!error)
+        for (const QString& line : imported)
+            log.LogText(line, false);
     return error;
 }
 

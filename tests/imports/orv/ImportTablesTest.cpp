@@ -2,6 +2,7 @@
 
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/orv/modORVImport.h"
 #include "support/HeldRead.h"
 #include "support/RefusedSteps.h"
@@ -681,6 +682,40 @@ TEST_F(ImportTables, ARefusedRemovalKeepsTheFileOutAndTheNextImportCopiesOnce)
         EXPECT_FALSE(session.mImportKeptOut);
         for (const QString& table : chosenTables)
             EXPECT_EQ(TableRows(*show, table), TableRows(*source, table)) << table.toStdString();
+    }
+}
+
+// A show that will not take the document's console (a trigger on the format)
+// keeps the file out before anything is removed, also for a document that
+// names no console, whose format the copy writes all the same; the sections
+// chosen with the console data stay as they were.
+TEST_F(ImportTables, AShowRefusingTheDocumentsConsoleKeepsTheFileOutWithNothingRemoved)
+{
+    int n = 0;
+    for (const int64_t format : {int64_t(3), int64_t(0)}) {
+        SCOPED_TRACE(format);
+        newShowAndDocument(++n);
+        fillRigData(*source, QStringLiteral("SRC"), {3});
+        fillRigData(*show, QStringLiteral("SHOW"), {1});
+        Exec(*source, "INSERT INTO Patch (rowID, Channel) VALUES (9, 101)");
+        Exec(*show, "INSERT INTO Patch (rowID, Channel) VALUES (1, 7)");
+        Exec(*show, "UPDATE VersionInfo SET ConsoleDataFormat = 6, ConsoleDataControlType = 'tracking'");
+        Exec(*show, "CREATE TRIGGER fixed BEFORE UPDATE OF ConsoleDataFormat ON VersionInfo "
+                    "BEGIN SELECT RAISE(ABORT, 'fixed'); END");
+        const QStringList before = Snapshot(*show);
+        session.mImportRigData = session.mImportConsoleData = true;
+        session.mImportConsoleDataFormat = format;
+        session.mImportConsoleDataControlType = QStringLiteral("tracking");
+
+        EXPECT_TRUE(run());
+        EXPECT_TRUE(session.mImportKeptOut);
+        EXPECT_TRUE(session.mImportConsoleKeptOut);
+        EXPECT_EQ(session.mImportKeptOutReason, "Unable to change console format. - fixed");
+        EXPECT_EQ(logLines(), (QStringList{"Import Show - ERROR " + ConsoleDataOps::ConsoleKeptOutText(),
+                                           "Import Show - ERROR Unable to change console format. - fixed"}));
+        EXPECT_EQ(Snapshot(*show), before);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+        EXPECT_EQ(attachedSchemas(), QStringList{"main"});
     }
 }
 
