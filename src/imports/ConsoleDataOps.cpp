@@ -643,6 +643,8 @@ void TellFileKeptOut(const QString& reason) { Prompts::instance().MsgBox(FileKep
 
 void TellConsoleKeptOut(const QString& reason) { Prompts::instance().MsgBox(ConsoleKeptOutMessage(reason)); }
 
+void TellNothingStored(const QString& reason) { Prompts::instance().MsgBox(NothingStoredMessage(reason)); }
+
 void TellImportCancelled(ImportLogSink& log, const std::function<void()>& handOverLog)
 {
     Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()

@@ -48,6 +48,7 @@ QString NothingStoredMessage(const QString& reason);
 // Those boxes, shown once the refused step has been taken back.
 void TellFileKeptOut(const QString& reason);
 void TellConsoleKeptOut(const QString& reason);
+void TellNothingStored(const QString& reason);
 // What a cancelled import tells: "You have cancelled the import." and that
 // the show is likely to hold incomplete console data, in a box; once the
 // user has closed it, `handOverLog` (the run's own lines, for an import that

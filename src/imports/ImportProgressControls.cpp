@@ -7,6 +7,7 @@
 #include "platform/widgets/FwProgressBar.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -67,11 +68,19 @@ void ImportProgressControls::TellConsoleKeptOut(const QString& reason) const
     tellWithTimerHeld([&reason] { ConsoleDataOps::TellConsoleKeptOut(reason); });
 }
 
+void ImportProgressControls::TellNothingStored(const QString& reason) const
+{
+    tellWithTimerHeld([&reason] { ConsoleDataOps::TellNothingStored(reason); });
+}
+
 void ImportProgressControls::tellWithTimerHeld(const std::function<void()>& tell) const
 {
     const bool ticking = timrUIUpdate->isActive();
     timrUIUpdate->stop();
+    QElapsedTimer open;
+    open.start();
     tell();
+    mTimeInBoxesMs += open.elapsed();
     if (ticking)
         timrUIUpdate->start();
 }

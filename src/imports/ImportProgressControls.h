@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 
 class FwProgressBar;
@@ -27,12 +28,18 @@ struct ImportProgressControls {
     static ImportProgressControls Create(QDialog& dialog, int timerIntervalMs);
     // Copies what the worker reported into the bars and lines.
     void Show(const ImportProgressState& state) const;
-    // Tells a file kept out (ConsoleDataOps::TellFileKeptOut, TellConsoleKeptOut)
-    // while a run of several files goes on: the timer waits for the box, so no
-    // tick takes the next file behind it.
+    // Tells a file kept out (ConsoleDataOps::TellFileKeptOut, TellConsoleKeptOut,
+    // TellNothingStored) while a run of several files goes on: the timer waits
+    // for the box, so no tick takes the next file behind it.
     void TellFileKeptOut(const QString& reason) const;
     void TellConsoleKeptOut(const QString& reason) const;
+    void TellNothingStored(const QString& reason) const;
+    // How long those boxes were open, in milliseconds: the time an import
+    // logs that it took is the import's, not the user's reading.
+    qint64 TimeInBoxesMs() const { return mTimeInBoxesMs; }
 
 private:
     void tellWithTimerHeld(const std::function<void()>& tell) const;
+
+    mutable qint64 mTimeInBoxesMs = 0;
 };

@@ -37,14 +37,18 @@ KeptImportRows::Landed KeptImportRows::Commit(SQLiteTransaction& transaction, co
             return Landed::Lost;
         }
     }
+    // A level that changed no row and took none that waited (a removal that
+    // found nothing to remove) stores nothing of the run.
+    const bool storing = transaction.Changed() || !mWaiting.isEmpty();
     if (transaction.Commit()) {
         waitingStored();
-        mStoredSome = true;
+        mStoredSome = mStoredSome || storing;
         if (marking)
             mMarkState = MarkState::Stored;
         return Landed::Stored;
     }
     mRefusal = db.ErrorMessage();
+    mCommitRefused = true;
     if (transaction.Kept()) {
         note(mWaiting, step);
         if (marking)
@@ -62,6 +66,7 @@ void KeptImportRows::Wrote(const SQLiteDatabase& db, const QString& step, bool w
     if (!written) {
         if (db.Refused()) {
             mRefusal = db.ErrorMessage();
+            mCommitRefused = true;
             note(mLost, step);
         }
         return;
@@ -154,6 +159,7 @@ bool KeptImportRows::End(SQLiteDatabase& db)
         return true;
     }
     mRefusal = db.ErrorMessage();
+    mCommitRefused = true;
     waitingLost();
     return false;
 }

@@ -82,6 +82,11 @@ public:
     bool StoredNothing() const { return !mStoredSome && !mLost.isEmpty(); }
     // Whether any commit or write it was told of went in.
     bool StoredSome() const { return mStoredSome; }
+    // The show's reason when it holds none of the rows because it refused
+    // their commits (another program's read held across the whole run);
+    // empty otherwise, also for rows an import took back itself. The import
+    // tells it in one box.
+    QString NothingStoredReason() const { return mCommitRefused && StoredNothing() ? mRefusal : QString(); }
 
 private:
     enum class MarkState { None, Pending, Waiting, Stored };
@@ -93,6 +98,7 @@ private:
     QStringList mHeldLines, mStoredLines;
     QString mRefusal;
     bool mStoredSome = false;
+    bool mCommitRefused = false;
     std::function<bool(QString& reason)> mMark;
     MarkState mMarkState = MarkState::None;
 };

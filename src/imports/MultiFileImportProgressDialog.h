@@ -28,6 +28,8 @@ public:
     void Action_Cancel();
 
     bool UserCancelled() const { return mUserCancelled; }
+    // How long the run's boxes of kept-out files were open (ImportProgressControls).
+    qint64 TimeInBoxesMs() const { return mControls.TimeInBoxesMs(); }
 
 protected:
     MultiFileImportProgressDialog(IConsoleDataHost& host, DocContext& ctx, int timerIntervalMs, QWidget* parent);

@@ -23,11 +23,23 @@
 // Whatever the read does, the import ends sound: no row stored twice, no rows
 // missing that the log counts as stored, no file stored beside the rows it
 // replaces, the rows stored under their console and with the production
-// information their file names, and a refusal told.
+// information their file names, and a refusal told: through the import
+// dialog, in one box once the file's thread has ended.
 namespace {
 
-// MA2Dialog: a group file through the import dialog.
-enum class Road { MA2Groups, MA2Patch, MA2Sequence, MA2Dialog, MA2Replace, MA3Sequence, MA3Replace };
+// MA2Dialog: a group file through the import dialog; MA2SequenceDialog and
+// MA3Dialog: a new sequence through it.
+enum class Road {
+    MA2Groups,
+    MA2Patch,
+    MA2Sequence,
+    MA2Dialog,
+    MA2SequenceDialog,
+    MA2Replace,
+    MA3Sequence,
+    MA3Dialog,
+    MA3Replace
+};
 
 struct HeldReadCase {
     const char* name;
@@ -38,6 +50,10 @@ struct HeldReadCase {
     std::vector<std::pair<const char*, const char*>> holds;
     QStringList logHas;
     QStringList logHasNot;
+    // The message boxes the import showed.
+    QStringList boxes = {};
+    // Through the dialog, with only import errors logged: the log is `logHas`.
+    bool onlyErrors = false;
 };
 
 void PrintTo(const HeldReadCase& c, std::ostream* os) { *os << c.name; }
@@ -65,6 +81,7 @@ const char* kGroupNames = "SELECT group_concat(GroupName, ',') FROM Groups";
 const char* kConsole = "SELECT ifnull(ConsoleDataFormat, '') || '|' || ifnull(ConsoleDataControlType, '') FROM VersionInfo";
 const char* kProduction = "SELECT ProductionImportFileName FROM ProductionInfo";
 const char* kNotImported = "ERROR - File not imported, the rows it replaces could not be deleted.";
+const QString kLocked = QStringLiteral("database is locked");
 
 const std::vector<HeldReadCase>& cases()
 {
@@ -102,7 +119,23 @@ const std::vector<HeldReadCase>& cases()
          0,
          {{kGroupNames, "old"}, {kConsole, "|"}, {kProduction, "before"}},
          {kNotImported},
-         {"Groups Added"}},
+         {"Groups Added"},
+         {ConsoleDataOps::FileKeptOutMessage(kLocked)}},
+        // A file whose every commit the show refused is told as one of which
+        // nothing is stored; let go mid-file, its rows go in and no box comes.
+        {"AGrandMA2SequenceHeldToItsEndIsToldInOneBox",
+         Road::MA2SequenceDialog,
+         0,
+         {{kMA2Cues, ""}, {kMA2CueData, ""}, {kConsole, "|"}, {kProduction, "before"}},
+         {"Cue Data Commit Error : database is locked", "              Nothing of this file is stored from the cue lists on."},
+         {"Added :"},
+         {ConsoleDataOps::NothingStoredMessage(kLocked)}},
+        {"AGrandMA2SequenceLetGoMidFileIsStoredWithoutABox",
+         Road::MA2SequenceDialog,
+         1,
+         {{kMA2Cues, "2"}, {kMA2CueData, "1,2"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
+         {"Cues Added : 1", "Channel Cues Added : 2"},
+         {"ERROR - Database Commit Error"}},
         // The old sequence goes with the file's rows: held to the end, the
         // show keeps it, and its console.
         {"ARefusedGrandMA2ReplacementKeepsTheOldSequenceAndTheFileOut",
@@ -111,7 +144,8 @@ const std::vector<HeldReadCase>& cases()
          {{kMA2Cues, "9"}, {kMA2CueData, "99"}, {kConsole, "|"}, {kProduction, "before"}},
          {"Cue Data Commit Error : database is locked",
           "              Nothing of this file is stored from the removal of the old rows on."},
-         {"Added :"}},
+         {"Added :"},
+         {ConsoleDataOps::NothingStoredMessage(kLocked)}},
         // Let go once the file's commit was refused: the file replaces the old sequence whole.
         {"AGrandMA2ReplacementRefusedOnceGoesInWhole",
          Road::MA2Replace,
@@ -132,12 +166,38 @@ const std::vector<HeldReadCase>& cases()
          {"ERROR - Database Commit Error : database is locked",
           "              Nothing of this file is stored from the sequence Main on."},
          {"Cues Saved"}},
+        {"AGrandMA3SequenceHeldToItsEndIsToldInOneBox",
+         Road::MA3Dialog,
+         0,
+         {{kMA3Cues, ""}, {kConsole, "|"}},
+         {"Cue List Commit Error: database is locked", "ERROR - Database Commit Error : database is locked",
+          "              Nothing of this file is stored from the sequence Main on."},
+         {"Cues Saved"},
+         {ConsoleDataOps::NothingStoredMessage(kLocked)}},
+        // The lines that say what of the file is not stored are errors: a
+        // log of errors only keeps them, and only them.
+        {"AGrandMA3SequenceHeldToItsEndIsToldInALogOfErrorsOnly",
+         Road::MA3Dialog,
+         0,
+         {{kMA3Cues, ""}, {kConsole, "|"}},
+         {"Cue List Commit Error: database is locked", "ERROR - Database Commit Error : database is locked",
+          "              Nothing of this file is stored from the sequence Main on."},
+         {},
+         {ConsoleDataOps::NothingStoredMessage(kLocked)},
+         true},
+        {"AGrandMA3SequenceLetGoMidFileIsStoredWithoutABox",
+         Road::MA3Dialog,
+         1,
+         {{kMA3Cues, "1,2"}, {kConsole, "7|tracking"}},
+         {"Cue List Commit Error: database is locked", "Sequence: Main Cues Saved: 2"},
+         {"ERROR - Database Commit Error"}},
         {"ARefusedGrandMA3ReplacementKeepsTheFileOut",
          Road::MA3Replace,
          1,
          {{kMA3Cues, "9"}, {kConsole, "|"}},
          {"Import conflict - Delete Error: database is locked"},
-         {"Cues Saved"}},
+         {"Cues Saved"},
+         {ConsoleDataOps::FileKeptOutMessage(kLocked)}},
     };
     return all;
 }
@@ -207,6 +267,7 @@ TEST_P(GrandMA23HeldRead, TheImportEndsSoundAndTellsTheRefusal)
     case Road::MA2Patch: log = runMA2<thrdImportMA2Layers>(writeFile("patch.xml", kLayers)); break;
     case Road::MA2Sequence: log = runMA2<thrdImportMA2Sequence>(writeFile("seq.xml", kMA2Sequence)); break;
     case Road::MA2Dialog:
+    case Road::MA2SequenceDialog:
     case Road::MA2Replace: {
         dlogConsoleImportProgressMA2 dialog(host, ctx);
         dialog.ProcessFileList(
@@ -215,10 +276,18 @@ TEST_P(GrandMA23HeldRead, TheImportEndsSoundAndTellsTheRefusal)
         break;
     }
     case Road::MA3Sequence: log = runMA3(writeFile("orv_sequence_1_Main.xml", kMA3Sequence)); break;
+    case Road::MA3Dialog:
     case Road::MA3Replace: {
+        ctx.log->SetLogOnlyErrors(c.onlyErrors);
         dlogConsoleImportProgressMA3 dialog(host, ctx);
         dialog.ProcessFileList({writeFile("orv_sequence_1_Main.xml", kMA3Sequence)});
         log = ctx.log->Text();
+        // With every line logged, the log reads as the one entry of the collected text.
+        if (c.onlyErrors) {
+            EXPECT_EQ(log, c.logHas.join('\n') + '\n');
+        } else {
+            EXPECT_EQ(log, dialog.Progress().state.LogTextSoFar() + fw::EndOfLine());
+        }
         break;
     }
     }
@@ -232,9 +301,11 @@ TEST_P(GrandMA23HeldRead, TheImportEndsSoundAndTellsTheRefusal)
         EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << log.toStdString();
     for (const QString& text : c.logHasNot)
         EXPECT_FALSE(log.contains(text)) << text.toStdString() << "\n" << log.toStdString();
-    if (c.road == Road::MA3Replace) {
-        EXPECT_EQ(prompts.messages().last(), ConsoleDataOps::FileKeptOutMessage("database is locked"));
-    }
+    QStringList boxes;
+    for (const ScriptedPrompts::Shown& shown : prompts.shown())
+        if (shown.kind == ScriptedPrompts::Shown::Kind::MsgBox)
+            boxes << shown.text;
+    EXPECT_EQ(boxes, c.boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GrandMA23HeldRead, ::testing::ValuesIn(cases()),

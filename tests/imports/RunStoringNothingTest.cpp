@@ -13,6 +13,7 @@
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 #include "platform/widgets/FwListBox.h"
 #include "support/HeldRead.h"
+#include "support/HookedPrompts.h"
 #include "support/Vx76Options.h"
 
 #include <QApplication>
@@ -180,6 +181,99 @@ std::vector<Case> allCases()
 
 INSTANTIATE_TEST_SUITE_P(Imports, RunStoringNothing, ::testing::ValuesIn(allCases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return caseName(info.param); });
+
+// A file each commit of which the show refuses, to the end of the run
+// (another program's read held across it), is not stored, and that is told
+// in one box, once the run has taken its transaction back: nothing of the
+// file is stored, the show's reason below. A read that ends mid-run lets the
+// rows in with a later commit, and no such box comes.
+enum class Read { AcrossTheRun, EndsMidRun };
+
+struct ReadCase {
+    Road road;
+    Read read;
+};
+
+std::string readCaseName(const ReadCase& c)
+{
+    return std::string(ConsoleImportRoads::Name(c.road)) + (c.read == Read::AcrossTheRun ? "ReadAcrossTheRun" : "ReadEndsMidRun");
+}
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << readCaseName(c); }
+
+class WhollyRefusedFile : public ImportRoadsOnAShowFile, public ::testing::WithParamInterface<ReadCase> {
+protected:
+    HookedPrompts hooked;
+    std::optional<HookedPromptsInUse> hookedInUse;
+    // The transaction depth of the show at each box.
+    QList<int> depths;
+
+    void SetUp() override
+    {
+        ImportRoadsOnAShowFile::SetUp();
+        hookedInUse.emplace(hooked);
+        hooked.onMessage = [this](const QString&) { depths << show->TransactionDepth(); };
+    }
+};
+
+// What the box of such a file opens with: the shared sentence, but for Eos,
+// whose box of a failed run tells that nothing was imported, with the
+// run's error lines below.
+QString nothingStoredSentence(Road road)
+{
+    return road == Road::Eos ? QStringLiteral("The EOS CSV import failed and nothing was imported.")
+                             : ConsoleDataOps::NothingStoredText();
+}
+
+TEST_P(WhollyRefusedFile, IsToldInOneBoxOnceTakenBack)
+{
+    const ReadCase c = GetParam();
+    // The file's channel has its user number, as the user numbers dialog leaves it.
+    if (c.road == Road::Hog2)
+        sql("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType) VALUES (20, 4, 'Wash A')");
+    ConsoleImportRoads::Export file = ConsoleImportRoads::SmallExport(c.road);
+    // grandMA1 stores each device on its own: a second one goes in once the read ends.
+    if (c.road == Road::GrandMA1)
+        file.bytes += "Spot 2;Spot;2;2;1.020\n";
+    const QString path = writeFile(QString::fromLatin1(file.name), file.bytes);
+    const QStringList before = snapshot();
+    {
+        HeldRead reader(*show);
+        if (c.read == Read::EndsMidRun)
+            reader.EndAfterRefusals(1);
+        run(c.road, path, false);
+        EXPECT_GT(reader.Refusals(), 0);
+    }
+    EXPECT_EQ(show->TransactionDepth(), 0);
+    const QString log = ctx.log->Text();
+    const QStringList boxes = hooked.messages();
+    const QString sentence = nothingStoredSentence(c.road);
+    if (c.read == Read::EndsMidRun) {
+        EXPECT_NE(snapshot(), before) << log.toStdString();
+        EXPECT_TRUE(boxes.filter(sentence).isEmpty()) << boxes.join("\n|").toStdString();
+        return;
+    }
+    EXPECT_EQ(snapshot(), before) << log.toStdString();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join("\n|").toStdString() << "\n" << log.toStdString();
+    const QStringList lines = boxes.first().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.first(), sentence) << boxes.first().toStdString();
+    EXPECT_GE(lines.size(), 2) << boxes.first().toStdString();
+    EXPECT_TRUE(lines.mid(1).join('\n').contains(QLatin1String("database is locked"))) << boxes.first().toStdString();
+    EXPECT_EQ(depths, QList<int>{0});
+}
+
+std::vector<ReadCase> readCases()
+{
+    std::vector<ReadCase> cases;
+    for (Road road : {Road::Eos, Road::GrandMA1, Road::GrandMA2, Road::GrandMA3, Road::Hog2, Road::Hog4, Road::Vx76Stream,
+                      Road::Vx76Document})
+        for (Read read : {Read::AcrossTheRun, Read::EndsMidRun})
+            cases.push_back({road, read});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Imports, WhollyRefusedFile, ::testing::ValuesIn(readCases()),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) { return readCaseName(info.param); });
 
 // What a file marks the show with when its rows go in: the console format and
 // control type and, for the imports that record it, the last imported file.

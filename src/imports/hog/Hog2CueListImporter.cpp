@@ -143,7 +143,7 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
         if (replacesSequence)
             ConsoleDataOps::TellFileKeptOut(mRows.Refusal());
         else
-            Prompts::instance().MsgBox(ConsoleDataOps::NothingStoredMessage(mRows.Refusal()));
+            ConsoleDataOps::TellNothingStored(mRows.Refusal());
         mCtx.log->LogText(QStringLiteral("ERROR - Database Commit Error : ") + mRows.Refusal(), true);
         return Outcome::NotStored;
     };

@@ -108,6 +108,7 @@ void dlogConsoleImportProgressHog4::CheckThread()
     // Told as the show's refused commits are, once the removals were taken back.
     const QString keptOut = outcome == modImportHog4XML::Outcome::KeptOut ? run.keptOutReason : QString();
     const QString consoleRefusal = run.consoleRefusal;
+    const QString nothingStored = failed ? QString() : run.rows.NothingStoredReason();
     // The worker is done; the close box may close the dialog from now on.
     mImportThread.reset();
     accept();
@@ -117,6 +118,8 @@ void dlogConsoleImportProgressHog4::CheckThread()
         ConsoleDataOps::TellFileKeptOut(keptOut);
     else if (!consoleRefusal.isEmpty())
         ConsoleDataOps::TellConsoleKeptOut(consoleRefusal);
+    else if (!nothingStored.isEmpty())
+        ConsoleDataOps::TellNothingStored(nothingStored);
 }
 
 void dlogConsoleImportProgressHog4::handOverLog()

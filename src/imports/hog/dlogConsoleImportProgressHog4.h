@@ -19,8 +19,9 @@ struct DocContext;
 // (a refused file, or one the show took none of, leaves both as they were),
 // the dirty mark and file name after a run that changed the show, then, after
 // every run that reached its end, the preset snapshot and tracked cue data. A
-// file kept out because the show would not give up the rows it replaces is
-// told in a box that says so, with the show's reason below. Cancel stays
+// file kept out because the show would not give up the rows it replaces, or
+// one whose every row the show refused, is told in a box that says so, with
+// the show's reason below. Cancel stays
 // disabled, and the close box is refused while the worker runs; the dialog
 // waits for the worker before it goes.
 class dlogConsoleImportProgressHog4 : public QDialog {

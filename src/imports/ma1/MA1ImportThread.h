@@ -59,6 +59,10 @@ public:
     // The show's reason when it would not take the console the file's rows go
     // in with; empty otherwise. Read once the run has finished.
     const QString& ConsoleRefusal() const { return mConsoleRefusal; }
+    // The show's reason when it refused every commit of the file to its end,
+    // so that none of it is stored (KeptImportRows::NothingStoredReason);
+    // empty otherwise. Read once the run has finished.
+    QString NothingStoredReason() const { return mKept.NothingStoredReason(); }
     // Whether the run wrote rows of the file (their commits may yet have been
     // refused). Read once the run has finished.
     bool SavedRows() const { return mRowsWritten > 0; }

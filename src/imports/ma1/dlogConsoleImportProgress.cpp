@@ -120,6 +120,8 @@ void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool prese
         mControls.TellFileKeptOut(thread.KeptOutReason());
     else if (!thread.ConsoleRefusal().isEmpty())
         mControls.TellConsoleKeptOut(thread.ConsoleRefusal());
+    else if (const QString refusal = thread.NothingStoredReason(); !refusal.isEmpty())
+        mControls.TellNothingStored(refusal);
     if (!thread.Stored())
         return;
     if (presets)

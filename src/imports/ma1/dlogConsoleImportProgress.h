@@ -52,6 +52,8 @@ public:
     void StartNextThread();
 
     ImportProgressState& State() { return mState; }
+    // How long the run's boxes of kept-out files were open (ImportProgressControls).
+    qint64 TimeInBoxesMs() const { return mControls.TimeInBoxesMs(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,8 +61,9 @@ protected:
 private:
     void timrUIUpdate_Action();
     // A finished thread's file: the window takes the console the show holds
-    // (the file's, stored with its rows, or the one it held); a file kept out
-    // is told in a box; the preset types after a presets file.
+    // (the file's, stored with its rows, or the one it held); a file kept out,
+    // or one whose every commit the show refused, is told in a box; the
+    // preset types after a presets file.
     void fileFinished(MA1ImportThread& thread, bool presets);
     // The run's log to the import log.
     void handOverLog();

@@ -417,6 +417,8 @@ void dlogImportGrandMA::Action_DoImport()
         mCtx.log->SetLogOnlyErrors(onlyErrors);
         QElapsedTimer clock;
         clock.start();
+        // The boxes that told kept-out files were the user's time, not the import's.
+        qint64 inBoxes = 0;
         QStringList files;
         bool rebuild = false;
         mYesToAllSequenceReplace = false;
@@ -428,6 +430,7 @@ void dlogImportGrandMA::Action_DoImport()
             progress.SetProgressMaximum(maximum);
             progress.RecordFileName(importedFileName);
             rebuild = progress.ProcessFileList(files);
+            inBoxes += progress.TimeInBoxesMs();
         };
         if (radoSingleFile->isChecked()) {
             if (singleFileItem.isEmpty()) {
@@ -459,8 +462,9 @@ void dlogImportGrandMA::Action_DoImport()
         mHost.MakeShowDocumentDirty();
         QDialog::accept();
         mHost.RefreshConsoleDataViews(false);
-        mCtx.log->LogText(
-            QStringLiteral("Import took : ") + fw::Str(double(clock.elapsed()) / 1000.0) + QStringLiteral(" Seconds"), false);
+        mCtx.log->LogText(QStringLiteral("Import took : ") + fw::Str(double(clock.elapsed() - inBoxes) / 1000.0)
+                              + QStringLiteral(" Seconds"),
+                          false);
         mHost.TakeImportLog(*mCtx.log);
         if (openLog)
             mHost.ShowImportLog();

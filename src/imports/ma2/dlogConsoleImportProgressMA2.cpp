@@ -171,6 +171,8 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
         mControls.TellFileKeptOut(mThread->KeptOutReason());
     else if (!mThread->ConsoleRefusal().isEmpty())
         mControls.TellConsoleKeptOut(mThread->ConsoleRefusal());
+    else if (const QString refusal = mThread->NothingStoredReason(); !refusal.isEmpty())
+        mControls.TellNothingStored(refusal);
     if (mThreadIsSequence)
         mBuildTrackedCueData = true;
     mThread.reset();

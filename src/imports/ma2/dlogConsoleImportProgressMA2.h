@@ -17,8 +17,9 @@ class MA2ParseSession;
 // The modal progress of a grandMA2 import: the export files are typed and
 // imported one after another, each by the import thread of its export type,
 // on a 200 ms timer. The run's log lines keep their error flags; a file kept
-// out because the show would not give up the rows it replaces is also told
-// in a box once its thread has ended. One parse session serves the whole
+// out because the show would not give up the rows it replaces, or whose
+// every commit the show refused, is also told in a box once its thread has
+// ended. One parse session serves the whole
 // run; it is emptied before and after.
 class dlogConsoleImportProgressMA2 : public MultiFileImportProgressDialog {
     Q_OBJECT

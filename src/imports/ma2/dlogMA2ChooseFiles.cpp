@@ -197,7 +197,9 @@ void dlogMA2ChooseFiles::Action_RemoveAllFiles()
 void dlogMA2ChooseFiles::Action_DoImport()
 {
     try {
-        const qint64 start = QDateTime::currentSecsSinceEpoch();
+        const qint64 start = QDateTime::currentMSecsSinceEpoch();
+        // The boxes that told kept-out files were the user's time, not the import's.
+        qint64 inBoxes = 0;
         bool buildTracking = false;
         if (mSelectedFolder.isEmpty()) {
             Prompts::instance().MsgBox(QStringLiteral("No folder selected."));
@@ -213,6 +215,7 @@ void dlogMA2ChooseFiles::Action_DoImport()
                 progress.Progress().SetProgressMaximum(listFilesToImport->ListCount());
                 hide();
                 buildTracking = progress.ProcessFileList(order);
+                inBoxes = progress.TimeInBoxesMs();
             }
         }
         mHost.BuildSequenceArray();
@@ -226,7 +229,7 @@ void dlogMA2ChooseFiles::Action_DoImport()
         mHost.MakeShowDocumentDirty();
         accept();
         mHost.RefreshConsoleDataViews(false);
-        const qint64 took = QDateTime::currentSecsSinceEpoch() - start;
+        const qint64 took = (QDateTime::currentMSecsSinceEpoch() - start - inBoxes) / 1000;
         mCtx.log->LogText(QStringLiteral("Import took : ") + fw::Str(double(took)) + QStringLiteral(" Seconds"), false);
         updating.close();
         if (mShowImportLog)

@@ -33,6 +33,12 @@ struct MA3ImportContext {
         if (progress)
             progress->LogText(text);
     }
+    // A line that says what of the file the show did not take (MA3ImportProgress::LogError).
+    void LogError(const QString& text) const
+    {
+        if (progress)
+            progress->LogError(text);
+    }
     // A count of saved rows waits with rows a refused commit kept.
     void LogCountText(const QString& text)
     {

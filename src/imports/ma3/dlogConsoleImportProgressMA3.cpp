@@ -164,8 +164,8 @@ bool dlogConsoleImportProgressMA3::replaceRows(const std::function<bool(QString&
     bool atCommit = false;
     if (ConsoleDataOps::RemoveReplacedRows(mCtx, remove, error, nullptr, QString(), &atCommit))
         return true;
-    mProgress->LogText(QStringLiteral("Import conflict - Delete Error: ") + error);
-    mProgress->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
+    mProgress->LogError(QStringLiteral("Import conflict - Delete Error: ") + error);
+    mProgress->LogError(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
     mReplaceFailed = true;
     // The show's box of a refused commit gives its reason alone, a refused
     // statement none: either way the file is kept out, which the box says first.
@@ -289,8 +289,8 @@ void dlogConsoleImportProgressMA3::StartNextThread()
             // Before the file's conflict step: a show that will not take the
             // console its rows go in with keeps the file out, nothing removed.
             mProgress->LogText(QStringLiteral("Reading File: ") + name + QStringLiteral(" DataType: ") + type);
-            mProgress->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText());
-            mProgress->LogText(QStringLiteral("ERROR - ") + refusal);
+            mProgress->LogError(QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText());
+            mProgress->LogError(QStringLiteral("ERROR - ") + refusal);
             mControls.TellConsoleKeptOut(refusal);
         } else if (type == QLatin1String("Sequence")) {
             if (!info->FirstNodeDataName.isEmpty() && SequenceIsInDatabase(info.get()))
@@ -348,13 +348,16 @@ void dlogConsoleImportProgressMA3::TakeFinishedWorker()
     mHost.TakeShowsConsole(mCtx);
     if (!mImportThread->ConsoleRefusal().isEmpty())
         mControls.TellConsoleKeptOut(mImportThread->ConsoleRefusal());
+    else if (const QString refusal = mImportThread->NothingStoredReason(); !refusal.isEmpty())
+        mControls.TellNothingStored(refusal);
     mImportThread.reset();
 }
 
 void dlogConsoleImportProgressMA3::WriteLog()
 {
-    // The collected text is no error report: a log of errors only leaves it out.
-    mCtx.log->LogText(mProgress->state.LogTextSoFar(), false);
+    // The collected text is no error report, but for the lines that say what
+    // of a file the show did not take: a log of errors only keeps those.
+    mCtx.log->LogCollected(mProgress->Lines());
 }
 
 void dlogConsoleImportProgressMA3::CancelWorker()

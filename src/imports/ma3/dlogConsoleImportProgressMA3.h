@@ -21,7 +21,8 @@ struct DocContext;
 // finished. A replace the user agreed to removes the old rows before the
 // file's thread starts, all of an object's tables in one transaction of their
 // own; when the show refuses a removal or its commit, the file is not
-// imported beside them. Cancel stops the running file before its next chunk
+// imported beside them. A file whose every commit the show refused is told
+// in a box once its thread has ended. Cancel stops the running file before its next chunk
 // and starts no other. The run's log reaches the context's import log when
 // the dialog closes, its error lines flagged.
 class dlogConsoleImportProgressMA3 : public MultiFileImportProgressDialog {

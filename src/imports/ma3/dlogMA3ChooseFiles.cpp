@@ -124,7 +124,10 @@ void dlogMA3ChooseFiles::Action_DoImport()
             }
         }
         const qint64 end = QDateTime::currentMSecsSinceEpoch();
-        mCtx.log->LogText(QStringLiteral("Import took : ") + fw::Str(double(end - start) / 1000.0) + QStringLiteral(" Seconds"),
+        // The boxes that told kept-out files were the user's time, not the import's.
+        const qint64 inBoxes = progress ? progress->TimeInBoxesMs() : 0;
+        mCtx.log->LogText(QStringLiteral("Import took : ") + fw::Str(double(end - start - inBoxes) / 1000.0)
+                              + QStringLiteral(" Seconds"),
                           false);
         mHost.BuildSequenceArray();
         mHost.BuildPresetTypeArray();

@@ -46,7 +46,7 @@ int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QStr
     if (guard.Began()) {
         const KeptImportRows::Landed landed = ctx.kept.Commit(guard, *ctx.doc.db, step);
         if (landed != KeptImportRows::Landed::Stored)
-            ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.kept.Refusal());
+            ctx.LogError(kind + QStringLiteral(" Commit Error: ") + ctx.kept.Refusal());
         if (landed == KeptImportRows::Landed::Lost)
             return 0;
     }

@@ -63,8 +63,10 @@ void thrdImportMA3::Run()
     // What still waits of refused commits goes in now, or is told as lost.
     if (mCtx.doc.db) {
         const QStringList refused = EndGrandMAKeptRows(mCtx.kept, *mCtx.doc.db);
-        for (const QString& text : mCtx.kept.TakeStoredLines() + refused)
+        for (const QString& text : mCtx.kept.TakeStoredLines())
             mCtx.LogText(text);
+        for (const QString& text : refused)
+            mCtx.LogError(text);
     }
     mThreadFinished.store(true, std::memory_order_release);
 }
@@ -80,8 +82,8 @@ void thrdImportMA3::Run_XMLReaderChunks()
     // show that will not take the console keeps the file out.
     if (mCtx.doc.db) {
         if (!ConsoleDataOps::StoreConsoleWithRows(mCtx.doc, mCtx.kept, std::nullopt, mConsoleRefusal)) {
-            mCtx.LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText());
-            mCtx.LogText(QStringLiteral("ERROR - ") + mConsoleRefusal);
+            mCtx.LogError(QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText());
+            mCtx.LogError(QStringLiteral("ERROR - ") + mConsoleRefusal);
             return;
         }
     }

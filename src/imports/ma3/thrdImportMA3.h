@@ -41,6 +41,10 @@ public:
     // The show's reason when it would not take the console the file's rows go
     // in with (the file kept out); empty otherwise. Read once the run has finished.
     const QString& ConsoleRefusal() const { return mConsoleRefusal; }
+    // The show's reason when it refused every commit of the file to its end,
+    // so that none of it is stored (KeptImportRows::NothingStoredReason);
+    // empty otherwise. Read once the run has finished.
+    QString NothingStoredReason() const { return mCtx.kept.NothingStoredReason(); }
 
 protected:
     void Run() override;

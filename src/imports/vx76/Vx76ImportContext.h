@@ -73,6 +73,11 @@ struct Vx76ImportContext {
     // more, none of it is stored, and the answer is the line that tells it
     // (for the run's log, after its "ERROR: "); empty when the rows went in.
     QString EndKeptRows();
+    // The one box that tells a file the show took none of, for the window to
+    // show once the run has ended: kept out because the show would not give
+    // up the rows it replaces or take its console, or refused to the end (its
+    // every commit, another program reading the show). Empty for any other run.
+    QString KeptOutMessage() const;
     void LogText(const QString& text) const
     {
         if (progress)

@@ -1,9 +1,9 @@
 #include "imports/vx76/dlogConsoleImportProgressVx76.h"
 
-#include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/vx76/thrdImportVx76XML.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QFileInfo>
 
@@ -63,12 +63,9 @@ void dlogConsoleImportProgressVx76::CheckThread()
     const bool showChanged = mImportThread->Context().ShowChanged();
     // Every run that ended, a refused file's included.
     RunShowEndSteps(mHost, *mCtx, showChanged);
-    const QString keptOut = mImportThread->IsThreadFinished() ? mImportThread->Context().keptOutReason : QString();
-    const QString consoleRefused = mImportThread->IsThreadFinished() ? mImportThread->Context().consoleRefusal : QString();
+    const QString keptOut = mImportThread->IsThreadFinished() ? mImportThread->Context().KeptOutMessage() : QString();
     mImportThread.reset();
     Finish();
     if (!keptOut.isEmpty())
-        ConsoleDataOps::TellFileKeptOut(keptOut);
-    else if (!consoleRefused.isEmpty())
-        ConsoleDataOps::TellConsoleKeptOut(consoleRefused);
+        Prompts::instance().MsgBox(keptOut);
 }

@@ -1,5 +1,6 @@
 #include "MA1Fixture.h"
 
+#include "imports/ConsoleDataOps.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
 #include "imports/ma1/dlogImportGrandMA.h"
@@ -20,7 +21,8 @@
 // the show refuses its commits until the read ends. Whatever the read does,
 // the import ends sound: no row stored twice, no rows missing that the log
 // counts as stored, no file stored beside the rows it replaces, the rows
-// stored under their console, and a refusal told.
+// stored under their console, and a refusal told: through the import
+// dialog, in one box once the file's thread has ended.
 namespace {
 
 // Dialog: a new sequence through the import dialog; Replace: one the show holds.
@@ -37,11 +39,14 @@ struct HeldReadCase {
     std::vector<std::pair<const char*, const char*>> holds;
     QStringList logHas;
     QStringList logHasNot;
+    // The message boxes the import showed.
+    QStringList boxes = {};
 };
 
 // The console of the show: its format and control type.
 const char* kConsole = "SELECT ifnull(ConsoleDataFormat, '') || '|' || ifnull(ConsoleDataControlType, '') FROM VersionInfo";
 const char* kNotImported = "ERROR - File not imported, the rows it replaces could not be deleted.";
+const QString kNothingStored = ConsoleDataOps::NothingStoredMessage(QStringLiteral("database is locked"));
 
 void PrintTo(const HeldReadCase& c, std::ostream* os) { *os << c.name; }
 
@@ -102,6 +107,15 @@ const std::vector<HeldReadCase>& cases()
          {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}, {kConsole, "1|tracking"}},
          {"Cue List has : 2 - Cues"},
          {"ERROR"}},
+        {"ASequenceHeldToItsEndThroughTheDialogIsToldInOneBox",
+         Road::Dialog,
+         0,
+         false,
+         {{kSequenceData, ""}, {kSequenceCues, ""}, {kConsole, "|"}},
+         {"CueData Commit Error: database is locked", "ERROR - Database Commit Error : database is locked",
+          "              Nothing of this file is stored from Channel : 1 on."},
+         {},
+         {kNothingStored}},
         // The old sequence goes with the file's rows: held to the end, the show keeps it.
         {"AReplacementHeldToItsEndKeepsTheOldSequence",
          Road::Replace,
@@ -110,14 +124,16 @@ const std::vector<HeldReadCase>& cases()
          {{kSequenceData, "99/9"}, {kSequenceCues, "9"}, {kConsole, "|"}},
          {"Import Sequence conflict - Deleting sequence (CueData) Seq 1",
           "              Nothing of this file is stored from the removal of the old rows on."},
-         {"Import conflict - Delete Error"}},
+         {"Import conflict - Delete Error"},
+         {kNothingStored}},
         {"AReplacementWhoseFileIsHeldToItsEndKeepsTheOldSequence",
          Road::Replace,
          0,
          true,
          {{kSequenceData, "99/9"}, {kSequenceCues, "9"}},
          {"              Nothing of this file is stored from the removal of the old rows on."},
-         {"Import conflict - Delete Error"}},
+         {"Import conflict - Delete Error"},
+         {kNothingStored}},
         {"AReplacementRefusedOnceGoesInWhole",
          Road::Replace,
          3,
@@ -209,6 +225,11 @@ TEST_P(MA1HeldRead, TheImportEndsSoundAndTellsTheRefusal)
         EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << log.toStdString();
     for (const QString& text : c.logHasNot)
         EXPECT_FALSE(log.contains(text)) << text.toStdString() << "\n" << log.toStdString();
+    QStringList boxes;
+    for (const ScriptedPrompts::Shown& shown : prompts.shown())
+        if (shown.kind == ScriptedPrompts::Shown::Kind::MsgBox)
+            boxes << shown.text;
+    EXPECT_EQ(boxes, c.boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MA1HeldRead, ::testing::ValuesIn(cases()),

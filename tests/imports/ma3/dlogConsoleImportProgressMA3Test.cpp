@@ -90,7 +90,8 @@ TEST_F(MA3ImportRunTest, EachFileIsClassifiedAndTheFirstImportMakesTheShowAgrand
 }
 
 // The collected log text is no error report: a log of errors only leaves it
-// out whole, refusals and refused rows included, and keeps a cancel's notice.
+// out whole, rows the show refused included, and keeps a cancel's notice
+// (a refused commit's lines are errors: GrandMA23HeldReadTest).
 TEST_F(MA3ImportRunTest, ALogOfErrorsOnlyTakesNoneOfTheCollectedTextButTheCancelNotice)
 {
     ctx.log->SetLogOnlyErrors(true);

@@ -1,4 +1,5 @@
 #include "common/progress/ImportProgressState.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/ConsoleHoldingHost.h"
 #include "imports/ShowFixture.h"
 #include "imports/vx76/dlogConsoleImportProgressVx76.h"
@@ -129,7 +130,8 @@ TEST_F(Vx76DocumentRefusedCommit, AReplaceTheShowRefusesGoesInWholeOrLeavesTheSh
 // The read outlasts the run, so its end takes every kept row back, the
 // console's with them: the progress dialog then leaves the window's console
 // as the show holds it, in Merge as in Replace, with nothing to save and the
-// last imported file as it was.
+// last imported file as it was, and tells in one box that nothing of the
+// file is stored.
 TEST_F(Vx76DocumentRefusedCommit, ARunTheShowTookNoneOfLeavesTheWindowsConsoleAsTheShowHoldsIt)
 {
     for (const bool replace : {false, true}) {
@@ -151,5 +153,7 @@ TEST_F(Vx76DocumentRefusedCommit, ARunTheShowTookNoneOfLeavesTheWindowsConsoleAs
         EXPECT_EQ(host.dirty, 0);
         EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{});
         EXPECT_EQ(show->TransactionDepth(), 0);
+        EXPECT_EQ(prompts.messages(), QStringList{ConsoleDataOps::NothingStoredMessage(QStringLiteral("database is locked"))});
+        prompts.clear();
     }
 }

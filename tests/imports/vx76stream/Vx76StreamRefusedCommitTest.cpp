@@ -1,6 +1,7 @@
 #include "Vx76StreamFixture.h"
 
 #include "db/SQLiteDatabase.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/ConsoleHoldingHost.h"
 #include "imports/vx76/stream/dlogVx76ImportProgress.h"
 #include "support/HeldRead.h"
@@ -102,24 +103,52 @@ TEST_F(Vx76StreamRefusedCommit, KeptChunksGoInWithTheNextCommitOrAreNeitherStore
 }
 
 // Held across the whole run, the read leaves the show nothing of the file:
-// the run is no stored one, and its counts say nothing was imported.
-TEST_F(Vx76StreamRefusedCommit, ARunTheShowRefusedWholeIsNoStoredOne)
+// the run is no stored one, its counts say nothing was imported, and one box
+// tells it once the run is taken back. Without a stack chosen the removal
+// step is committed on its own, and its refusal keeps the file out; with
+// one, the removal and the rows are held in one unit, and the show refusing
+// it to the end stores nothing of the file, in Merge as in Replace.
+TEST_F(Vx76StreamRefusedCommit, ARunTheShowRefusedWholeIsNoStoredOneAndIsToldInOneBox)
 {
+    const QString locked = QStringLiteral("database is locked");
+    struct Case {
+        const char* name;
+        QStringList stacks;
+        bool replace;
+        QString box;
+    };
+    const Case cases[] = {
+        {"no stack chosen", {}, false, ConsoleDataOps::FileKeptOutMessage(locked)},
+        {"a stack chosen", {QStringLiteral("1")}, false, ConsoleDataOps::NothingStoredMessage(locked)},
+        {"a stack chosen, replacing", {QStringLiteral("1")}, true, ConsoleDataOps::NothingStoredMessage(locked)},
+    };
     const QString path = writeFile(QStringLiteral("show.xml"),
-                                   document("<patch><devices><device channel=\"1\" name=\"Spot\"/></devices></patch>"));
-    Vx76ImportContext run = runContext(analyse(path));
-    ConsoleHoldingHost host;
-    dlogVx76ImportProgress dialog(host);
-    {
-        HeldRead reader(*show);
-        dialog.ProcessFile(path, everything(), std::move(run));
-        EXPECT_GT(reader.Refusals(), 0);
+                                   document("<patch><devices><device channel=\"1\" name=\"Spot\"/></devices></patch><stacks>"
+                                            "<stack num=\"1\"><cue num=\"1\"><cue_data><fixture chan=\"1\"><int val=\"50\"/>"
+                                            "</fixture></cue_data></cue></stack></stacks>"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.log = std::make_shared<ImportLogSink>();
+        prompts.clear();
+        const QStringList before = snapshot();
+        Vx76ImportContext run = runContext(analyse(path));
+        Vx76ImportOptions options = everything(c.stacks);
+        options.ReplaceData = c.replace;
+        ConsoleHoldingHost host;
+        dlogVx76ImportProgress dialog(host);
+        {
+            HeldRead reader(*show);
+            dialog.ProcessFile(path, options, std::move(run));
+            EXPECT_GT(reader.Refusals(), 0);
+        }
+        EXPECT_FALSE(dialog.Stored());
+        EXPECT_EQ(snapshot(), before);
+        const QStringList lines = ctx.log->Text().split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Patch Devices imported : 0"))) << ctx.log->Text().toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("Cues imported : 0"))) << ctx.log->Text().toStdString();
+        EXPECT_EQ(prompts.messages(), QStringList{c.box});
+        EXPECT_EQ(show->TransactionDepth(), 0);
     }
-    EXPECT_FALSE(dialog.Stored());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch")), 0);
-    const QStringList lines = ctx.log->Text().split(QLatin1Char('\n'));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Patch Devices imported : 0"))) << ctx.log->Text().toStdString();
-    EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
 // The removal of what a Replace run replaces goes in one commit with the

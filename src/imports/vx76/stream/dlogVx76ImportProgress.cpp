@@ -6,6 +6,7 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/text/FwTicks.h"
 
 #include <QFileInfo>
@@ -67,16 +68,13 @@ void dlogVx76ImportProgress::CheckThread()
     // the old data the file was to replace: the show is likely incomplete,
     // which the user is told as after a cancelled grandMA import.
     const bool cancelled = mImportThread->StoppedByCancel() && !mImportThread->Error();
-    const QString keptOut = mImportThread->Context().keptOutReason;
-    const QString consoleRefused = mImportThread->Context().consoleRefusal;
+    const QString keptOut = mImportThread->Context().KeptOutMessage();
     mImportThread.reset();
     if (cancelled)
         ConsoleDataOps::TellImportCancelled(*mCtx.doc.log);
     Finish();
     if (!keptOut.isEmpty())
-        ConsoleDataOps::TellFileKeptOut(keptOut);
-    else if (!consoleRefused.isEmpty())
-        ConsoleDataOps::TellConsoleKeptOut(consoleRefused);
+        Prompts::instance().MsgBox(keptOut);
 }
 
 void dlogVx76ImportProgress::finishRun() { RunShowEndSteps(mHost, mCtx.doc, mImportThread->Context().ShowChanged()); }

@@ -18,7 +18,8 @@ class IConsoleDataHost;
 // when the run changed the show, the last-import preset snapshot and the
 // tracked data rebuild. A file whose removal step the show refused leaves the
 // show, and the window's console, as they were, and is told in the box of a
-// file kept out. Cancel and the close box stop the run after the chunk it is
+// file kept out; so is one whose every commit the show refused
+// (Vx76ImportContext::KeptOutMessage). Cancel and the close box stop the run after the chunk it is
 // reading; a run they stopped before the end of its file is told in a box
 // that the show is likely to hold incomplete console data, and in the show's
 // log after the summary.
