@@ -219,30 +219,22 @@ TEST_F(ORVImportFlow, RigDataFromADocumentNamedLikeTheWorkingCopyIsImportedStore
     EXPECT_EQ(FileHash(source), sourceHash);
 }
 
-// The chosen sections are emptied before the copy, in one transaction of
-// their own: the failed copy is rolled back and leaves them empty, the rest of the show
-// as it was, and no rebuild runs. The show is opened again from its working
-// copy, so its views show the emptied sections (the rig grid no longer lists
-// the fixture the show lost); the user's file, the title, the session's
-// import log and the unchanged mark stay, and the show is tracked again.
-TEST_F(ORVImportFlow, AFailedCopyIsToldOnceLeavesTheChosenSectionsEmptiedAndShowsThemSo)
+// The chosen sections are emptied inside the copy's transaction: a failed
+// copy takes them back with it and is told once, in the box of a file the
+// show holds nothing of. The show and its window stay as they were, their
+// views, Undo and Redo with them; nothing is rebuilt, and the show is
+// tracked again.
+TEST_F(ORVImportFlow, AFailedCopyIsToldOnceAndLeavesTheShowAndItsWindowAsTheyWere)
 {
     windMain* window = openShow("Show.orv");
     ASSERT_TRUE(window);
     window->setProperty("orvTestOldWindow", true);
-    const QString workingCopy = window->ShowDB()->DatabaseFile();
-    const std::optional<FolderItem> userFile = window->OriginalShowFile();
-    const QString title = window->windowTitle();
-    Exec(*window->ShowDB(), "INSERT INTO Fixtures (rowID, Channel, Name) VALUES (1, 1, 'mine')");
-    Exec(*window->ShowDB(), "INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (1, 'mine')");
+    SQLiteDatabase& db = *window->ShowDB();
+    Exec(db, "INSERT INTO Fixtures (rowID, Channel, Name) VALUES (1, 1, 'mine')");
+    Exec(db, "INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (1, 'mine')");
     window->RigDataView()->UpdateFixtureList();
     ASSERT_EQ(window->RigDataView()->listFixture()->Rows(), 1);
-    // The closing window stores the session's import log in the version record, as every close does.
-    const auto untouched = [](windMain& w) {
-        return Snapshot(*w.ShowDB())
-            .filter(QRegularExpression("^(?!(Fixtures|WheelLoad|Gobo_GoboLib|Profile_\\w+|VersionInfo): )"));
-    };
-    const QStringList before = untouched(*window);
+    const QStringList before = Snapshot(db);
     const QString source = makeSource("Other.orv", {"INSERT INTO Fixtures (rowID, Channel) VALUES (3, 3)",
                                                     "INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (2, 'x')",
                                                     "ALTER TABLE WheelLoad DROP COLUMN WheelLoad_Name"});
@@ -256,25 +248,20 @@ TEST_F(ORVImportFlow, AFailedCopyIsToldOnceLeavesTheChosenSectionsEmptiedAndShow
 
     window->Menu_FileImportShow();
     EXPECT_TRUE(pass->IsDone());
-    EXPECT_EQ(prompts.messages(), QStringList{"Import failed due to an error. It is advisable to close this document "
-                                              "and open the version you saved before."});
-    ASSERT_TRUE(app.mDocument);
-    windMain& reopened = *app.mDocument;
-    EXPECT_FALSE(reopened.property("orvTestOldWindow").toBool()) << "the show was opened again";
-    EXPECT_EQ(reopened.ShowDB()->DatabaseFile(), workingCopy);
-    EXPECT_EQ(reopened.RigDataView()->listFixture()->Rows(), 0);
-    EXPECT_TRUE(reopened.IsTrackedCueDataThreadRunning());
-    EXPECT_FALSE(reopened.ContentsChanged());
-    ASSERT_TRUE(reopened.OriginalShowFile().has_value() && userFile.has_value());
-    EXPECT_EQ(reopened.OriginalShowFile()->NativePath(), userFile->NativePath());
-    EXPECT_EQ(reopened.windowTitle(), title);
-    EXPECT_EQ(untouched(reopened), before);
-    EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT COUNT(*) FROM Fixtures"), QStringList{"0"});
-    EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT COUNT(*) FROM WheelLoad"), QStringList{"0"});
-    EXPECT_TRUE(reopened.ImportLogText().contains("Deleted all Rig data."));
-    EXPECT_TRUE(reopened.ImportLogText().contains(
-        "Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): no such column: WheelLoad_Name"));
-    EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT name FROM pragma_database_list"), QStringList{"main"});
+    EXPECT_EQ(prompts.messages(),
+              QStringList{ConsoleDataOps::NothingStoredMessage("no such column: WheelLoad_Name") + "\n" + kFailed});
+    ASSERT_EQ(app.mDocument, window);
+    EXPECT_TRUE(window->property("orvTestOldWindow").toBool()) << "the window stays";
+    EXPECT_EQ(Snapshot(db), before);
+    EXPECT_EQ(window->RigDataView()->listFixture()->Rows(), 1);
+    EXPECT_TRUE(window->IsTrackedCueDataThreadRunning());
+    EXPECT_FALSE(window->ContentsChanged());
+    const QString log = window->ImportLogText();
+    EXPECT_TRUE(log.contains("Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): no such column: WheelLoad_Name"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("Import Show - ERROR " + ConsoleDataOps::NothingStoredText())) << log.toStdString();
+    EXPECT_FALSE(log.contains("Deleted all")) << log.toStdString();
+    EXPECT_EQ(Rows(db, "SELECT name FROM pragma_database_list"), QStringList{"main"});
     EXPECT_FALSE(QFileInfo::exists(tempFile()));
 }
 
@@ -361,19 +348,20 @@ TEST_F(ORVImportFlow, AShowRefusingTheDocumentsConsoleKeepsItsConsoleDataAndTell
     EXPECT_EQ(Rows(db, "SELECT name FROM pragma_database_list"), QStringList{"main"});
 }
 
-// Another program's read begins once the removals are committed and lasts
-// past the reopening of the show: the copy's commit it refuses is taken back
-// and told in one box; the reopened window's import log holds the run's lines
-// (none claiming a copy), stored once the show is free again.
-TEST_F(ORVImportFlow, ACopyCommitAHeldReadRefusesIsToldInOneBoxAndItsLogGoesOn)
+// Another program's read begins with the first copied row and lasts past the
+// import's commit: the commit it refuses takes the removals back with the
+// copies, and is told once, as a file kept out; the show and its window stay
+// as they were, and the window's import log holds the run's lines (none
+// claiming a removal or a copy), stored once the show is free again.
+TEST_F(ORVImportFlow, ACopyCommitAHeldReadRefusesKeepsTheFileOutAndTellsItOnce)
 {
     windMain* window = openShow("Show.orv");
     ASSERT_TRUE(window);
     window->setProperty("orvTestOldWindow", true);
-    // The connection outlives the window, for the read that holds it.
     const std::shared_ptr<SQLiteDatabase> db = window->ShowDB();
     Exec(*db, "INSERT INTO Patch (UUID, Channel) VALUES ('P1', 7)");
     Exec(*db, "UPDATE VersionInfo SET ConsoleDataFormat = 6, ConsoleDataControlType = 'tracking'");
+    const QStringList before = Snapshot(*db);
     prompts.answerFile(makeSource("Other.orv", {"UPDATE VersionInfo SET ConsoleDataFormat = 3, ConsoleDataControlType = "
                                                 "'tracking'",
                                                 "INSERT INTO Patch (UUID, Channel) VALUES ('P2', 1)"}));
@@ -389,20 +377,24 @@ TEST_F(ORVImportFlow, ACopyCommitAHeldReadRefusesIsToldInOneBoxAndItsLogGoesOn)
             sqlite3_update_hook(db->Handle(), beginRead, &reader);
         }
         window->Menu_FileImportShow();
+        {
+            auto lock = db->LockConnection();
+            sqlite3_update_hook(db->Handle(), nullptr, nullptr);
+        }
         EXPECT_GT(reader.Refusals(), 0);
-        EXPECT_EQ(prompts.messages(), QStringList{kFailed});
+        EXPECT_EQ(prompts.messages(), QStringList{ConsoleDataOps::FileKeptOutMessage("database is locked") + "\n" + kFailed});
     }
-    ASSERT_TRUE(app.mDocument);
-    windMain& reopened = *app.mDocument;
-    EXPECT_FALSE(reopened.property("orvTestOldWindow").toBool()) << "the show was opened again";
-    const QString log = reopened.ImportLogText();
-    EXPECT_TRUE(log.contains("Deleted all")) << log.toStdString();
+    ASSERT_EQ(app.mDocument, window);
+    EXPECT_TRUE(window->property("orvTestOldWindow").toBool()) << "the window stays";
+    EXPECT_EQ(Snapshot(*db), before);
+    const QString log = window->ImportLogText();
     EXPECT_TRUE(log.contains("Import Show - ERROR Failed to commit Import: database is locked")) << log.toStdString();
+    EXPECT_TRUE(log.contains("ERROR Deleting console Patch data - database is locked")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Import Show - ERROR " + ConsoleDataOps::FileKeptOutText())) << log.toStdString();
+    EXPECT_FALSE(log.contains("Deleted all")) << log.toStdString();
     EXPECT_FALSE(log.contains("Imported")) << log.toStdString();
-    EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT COUNT(*) FROM Patch"), QStringList{"0"});
-    EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{"6"});
-    reopened.SaveImportLog();
-    EXPECT_EQ(Rows(*reopened.ShowDB(), "SELECT ConsoleDataImportLog FROM VersionInfo"), QStringList{log});
+    window->SaveImportLog();
+    EXPECT_EQ(Rows(*db, "SELECT ConsoleDataImportLog FROM VersionInfo"), QStringList{log});
     EXPECT_EQ(prompts.messages().size(), 1);
 }
 

@@ -134,9 +134,10 @@ Outcome runImport(ImportHost& host)
             return Outcome::Failed;
         }
         // The box opens with what became of the file: nothing of it went in.
-        const QString keptOut = session.mImportConsoleKeptOut
-                                    ? ConsoleDataOps::ConsoleKeptOutMessage(session.mImportKeptOutReason)
-                                    : ConsoleDataOps::FileKeptOutMessage(session.mImportKeptOutReason);
+        const QString& reason = session.mImportKeptOutReason;
+        const QString keptOut = session.mImportConsoleKeptOut ? ConsoleDataOps::ConsoleKeptOutMessage(reason)
+                                : session.mImportTakenBack    ? ConsoleDataOps::NothingStoredMessage(reason)
+                                                              : ConsoleDataOps::FileKeptOutMessage(reason);
         tell(keptOut + fw::EndOfLine() + failed);
         return Outcome::KeptOut;
     }
@@ -161,9 +162,10 @@ Outcome ImportORVDocument(ImportHost& host)
     }
     if (outcome == Outcome::Imported && host.rebuild)
         host.rebuild();
-    // The removals of a failed copy stay: reopened, the show's views show
-    // them, and no later edit writes to a row the show no longer holds. A file
-    // kept out changed nothing: the window stays, its Undo and Redo with it.
+    // The removals of a copy that failed without a transaction stay:
+    // reopened, the show's views show them, and no later edit writes to a row
+    // the show no longer holds. A file kept out, or taken back whole, changed
+    // nothing: the window stays, its Undo and Redo with it.
     if (outcome == Outcome::Failed && host.reopen)
         host.reopen();
     return outcome;

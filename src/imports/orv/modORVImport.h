@@ -64,10 +64,13 @@ struct ImportSession {
     bool mImportConsoleData = false;
 
     // Set by the copy when the show refused the removals, or the console the
-    // copied rows go in with (mImportConsoleKeptOut too): the file was kept
-    // out and the show is as it was; with the show's reason.
+    // copied rows go in with (mImportConsoleKeptOut too), or when a later step
+    // or the commit failed and the removals were taken back with the copies
+    // (mImportTakenBack too): the file was kept out and the show is as it
+    // was; with the show's reason.
     bool mImportKeptOut = false;
     bool mImportConsoleKeptOut = false;
+    bool mImportTakenBack = false;
     QString mImportKeptOutReason;
 };
 
@@ -122,10 +125,10 @@ void DeleteImportTempFile(ImportSession& session);
 bool CheckImportDocument(ImportSession& session);
 
 // Copies the chosen sections into the context's show; true when a step FAILED
-// (the copies are then rolled back, the emptied sections stay empty; after a
-// refused removal or a refused console every removal is taken back or none
-// made, nothing is copied and the session's mImportKeptOut is set). False
-// also when nothing was chosen or there is no file or show to work on.
+// (the removals and copies, one transaction, are then taken back whole and
+// the session's mImportKeptOut is set; only a show that could begin no
+// transaction keeps the removals before the failed step). False also when
+// nothing was chosen or there is no file or show to work on.
 bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse);
 
 // Copies every row of `schemaName`.`tableName` into the main database's table

@@ -238,19 +238,21 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
     UntrustedSchema untrusted(*db);
     ImportCache cache(*db);
     bool error = false;
+    // Why the show holds nothing of the file, once its transaction is taken back.
+    QString takenBack;
     std::optional<Attachment> attachment;
     auto attach = db->Prepare(QStringLiteral("ATTACH DATABASE ?1 AS ") + SQLiteDatabase::QuoteIdentifier(kImportSchema));
     if (!attach || !attach->SQLExecute({session.mImportTempFile})) {
+        takenBack = db->ErrorMessage();
         logError(log, QStringLiteral("Failed to attach import database to the show database."),
-                 QStringLiteral("Failed to attach import database to the show database: ") + db->ErrorMessage());
+                 QStringLiteral("Failed to attach import database to the show database: ") + takenBack);
         error = true;
     } else {
         attachment.emplace(db);
     }
 
-    // The console goes in with the copied rows, after the removals have been
-    // committed: a show that will not take it keeps the file out before them,
-    // or it would lose the rows the file was to replace and take none of it.
+    // The console goes in with the copied rows; a show that will not take it
+    // keeps the file out before anything is removed or copied.
     if (session.mImportConsoleData) {
         DocContext console = ctx;
         console.consoleDataFormat = session.mImportConsoleDataFormat;
@@ -265,51 +267,13 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
         }
     }
 
-    // The chosen sections are emptied before the copies' transaction, in one
-    // transaction of their own: a removal the show refuses (a statement, or the
-    // commit that another program's read holds back) takes every removal back
-    // and keeps the file out, so the show stays as it was. Copied beside the
-    // rows it was to remove, the document's rows would stand there twice; with
-    // the earlier removals kept, their sections would be lost for a file that
-    // never came. The success lines are logged once the commit has stored them.
-    QStringList done;
-    bool removed = true;
-    {
-        SQLiteTransaction removals(db);
-        for (const Section& section : sections()) {
-            if (!removed)
-                break;
-            if (!(session.*section.choice) || (section.presetDocumentation && session.mImportPresetDocumentationMerge))
-                continue;
-            for (DeleteOp deletion : section.deletions) {
-                if (!deletion(ctx, done, &session.mImportKeptOutReason)) {
-                    removed = false;
-                    break;
-                }
-            }
-        }
-        if (removed && removals.Began() && !removals.Commit()) {
-            removed = false;
-            session.mImportKeptOutReason = db->ErrorMessage();
-            for (const QString& line : ConsoleDataOps::RefusedRemovalLines(done, session.mImportKeptOutReason))
-                log.LogText(line, true);
-        }
-        if (!removed) {
-            removals.Rollback();
-            // Without a transaction each removal stood on its own, and those
-            // before the refused one are stored.
-            session.mImportKeptOut = removals.Began();
-            if (session.mImportKeptOut)
-                return true;
-        }
-    }
-    for (const QString& line : done)
-        log.LogText(line, false);
-    if (error || !removed)
-        return true;
-
-    // The outcome of the begin is not looked at: without a transaction each
-    // copy stands on its own, and one the database refuses fails its step.
+    // The chosen sections are emptied inside the copies' transaction: whatever
+    // fails or is refused after them (a copy, the console, the commit that
+    // another program's read holds back, a full disk) takes the removals back
+    // with the copies, and the show stays as it was. Emptied on their own, the
+    // sections would be lost for a file that never came in. The outcome of the
+    // begin is not looked at: without a transaction each step stands on its
+    // own, and one the database refuses fails its step.
     SQLiteTransaction guard(db);
     // A step that went through while SQLite ended the transaction by itself
     // (a full disk) must not be followed by writes outside it.
@@ -320,9 +284,37 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
             ConsoleDataOps::RequireTransaction(guard, ctx, QStringLiteral("Import Show - ERROR "));
         } catch (const DatabaseException& e) {
             logError(log, e.message(), e.message());
+            takenBack = e.message();
             error = true;
         }
     };
+
+    // What each removal logs waits for the commit too.
+    QStringList done;
+    for (const Section& section : sections()) {
+        if (error)
+            break;
+        if (!(session.*section.choice) || (section.presetDocumentation && session.mImportPresetDocumentationMerge))
+            continue;
+        for (DeleteOp deletion : section.deletions) {
+            if (deletion(ctx, done, &session.mImportKeptOutReason))
+                continue;
+            // Refused before anything was copied: told as a file kept out.
+            guard.Rollback();
+            session.mImportKeptOut = guard.Began();
+            if (session.mImportKeptOut) {
+                const QString line = QStringLiteral("Import Show - ERROR ") + ConsoleDataOps::FileKeptOutText();
+                logError(log, line, line);
+            } else {
+                // Without a transaction each removal stood on its own, and
+                // those before the refused one are stored.
+                for (const QString& line : done)
+                    log.LogText(line, false);
+            }
+            return true;
+        }
+        stillOpen();
+    }
 
     // What each copy logs waits for the commit: taken back, nothing of it was imported.
     QStringList imported;
@@ -350,6 +342,7 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
             imported << step.successText;
         } else {
             logError(log, step.debugText + failure, step.errorText + failure);
+            takenBack = failure;
             error = true;
         }
         stillOpen();
@@ -363,25 +356,55 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
         QString reason;
         if (!ConsoleDataOps::WriteConsoleInLevel(ctx, std::nullopt, reason)) {
             logError(log, QStringLiteral("Import Show - ERROR ") + reason, QStringLiteral("Import Show - ERROR ") + reason);
+            session.mImportConsoleKeptOut = true;
+            takenBack = reason;
             error = true;
         }
         stillOpen();
     }
 
+    bool commitRefused = false;
     if (error) {
         guard.Rollback();
     } else if (guard.Began() && !guard.Commit()) {
         const QString reason = db->ErrorMessage();
         logError(log, QStringLiteral("Failed to commit Import: ") + reason,
                  QStringLiteral("Import Show - ERROR Failed to commit Import: ") + reason);
+        // Another program's read held back the removals with the copies.
+        commitRefused = db->Refused();
         // A refused commit may leave the transaction open: nothing of it stays.
         guard.Rollback();
+        takenBack = reason;
         error = true;
     }
-    if (!error)
-        for (const QString& line : imported)
+    if (!error) {
+        for (const QString& line : done + imported)
             log.LogText(line, false);
-    return error;
+        return false;
+    }
+    if (!guard.Began()) {
+        // Each step stood on its own: the removals are stored, the copies that failed not.
+        for (const QString& line : done)
+            log.LogText(line, false);
+        session.mImportConsoleKeptOut = false;
+        return true;
+    }
+    // Taken back whole: the show holds nothing of the file and is as it was.
+    // A refused commit held back the removals too, which is told as for any
+    // import whose removals the show would not take.
+    const bool removalsRefused = commitRefused && !done.isEmpty();
+    if (removalsRefused)
+        for (const QString& line : ConsoleDataOps::RefusedRemovalLines(done, takenBack))
+            log.LogText(line, true);
+    const QString line = QStringLiteral("Import Show - ERROR ")
+                         + (session.mImportConsoleKeptOut ? ConsoleDataOps::ConsoleKeptOutText()
+                            : removalsRefused             ? ConsoleDataOps::FileKeptOutText()
+                                                          : ConsoleDataOps::NothingStoredText());
+    logError(log, line, line);
+    session.mImportKeptOut = true;
+    session.mImportTakenBack = !removalsRefused;
+    session.mImportKeptOutReason = takenBack;
+    return true;
 }
 
 QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName)

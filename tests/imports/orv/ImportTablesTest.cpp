@@ -274,32 +274,29 @@ TEST_F(ImportTables, EachLaterSectionReplacesItsTablesWithTheDocuments)
     }
 }
 
-// The sections are emptied before the copies' transaction: a failed copy rolls
-// back every copy, and the emptied sections stay empty.
-TEST_F(ImportTables, ALaterTableThatFailsRollsBackEveryCopyAndTheSectionsStayEmptied)
+// The sections are emptied inside the copies' transaction: a failed copy takes
+// every copy and every removal back, and the show is as it was.
+TEST_F(ImportTables, ALaterTableThatFailsTakesEveryCopyAndRemovalBack)
 {
     fillRigData(*source, QStringLiteral("SRC"), {3});
     fillRigData(*show, QStringLiteral("SHOW"), {1});
     Exec(*show, QStringLiteral("INSERT INTO Positions (PositionName, UUID) VALUES ('FOH', 'POS1')"));
+    Exec(*show, QStringLiteral("INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (1, 'mine')"));
     Exec(*source, "ALTER TABLE WheelLoad DROP COLUMN WheelLoad_Name");
-    const QStringList positions = TableRows(*show, QStringLiteral("Positions"));
+    const QStringList before = Snapshot(*show);
     session.mImportRigData = true;
     session.mImportWheelLoads = true;
 
     EXPECT_TRUE(run());
     const QString reason = QStringLiteral("no such column: WheelLoad_Name");
-    const QStringList lines = logLines();
-    EXPECT_EQ(lines.mid(0, 4), (QStringList{"Deleted all Rig data.", "Deleted all document fixture profiles.",
-                                            "Deleted all document fixture profile wheel loads.", "Deleted all Wheel Loads."}))
-        << lines.join('\n').toStdString();
-    EXPECT_EQ(lines.last(), "Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): " + reason);
+    EXPECT_EQ(logLines(), (QStringList{"Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): " + reason,
+                                       "Import Show - ERROR " + ConsoleDataOps::NothingStoredText()}));
     EXPECT_TRUE(debug.lines().contains("Failed to copy Wheel Loads (WheelLoad): " + reason))
         << debug.lines().join('\n').toStdString();
-    EXPECT_FALSE(lines.contains("Import Show - Imported Wheel Loads (Gobo_GoboLib)"));
-    for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad", "WheelLoad"})
-        EXPECT_TRUE(TableRows(*show, QString::fromLatin1(table)).isEmpty()) << table;
-    EXPECT_FALSE(session.mImportKeptOut) << "the removals went in";
-    EXPECT_EQ(TableRows(*show, QStringLiteral("Positions")), positions);
+    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_TRUE(session.mImportKeptOut);
+    EXPECT_TRUE(session.mImportTakenBack);
+    EXPECT_EQ(session.mImportKeptOutReason, reason);
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
@@ -317,14 +314,18 @@ TEST_F(ImportTables, AFailedCommitIsLoggedRolledBackAndTheNextImportAttachesAgai
     const QStringList positions = TableRows(*show, QStringLiteral("Positions"));
     session.mImportRigData = true;
 
+    const QStringList fixtures = TableRows(*show, QStringLiteral("Fixtures"));
+
     EXPECT_TRUE(run());
     const QString reason = QStringLiteral("FOREIGN KEY constraint failed");
-    EXPECT_EQ(logLines().last(), "Import Show - ERROR Failed to commit Import: " + reason);
+    EXPECT_EQ(logLines(), (QStringList{"Import Show - ERROR Failed to commit Import: " + reason,
+                                       "Import Show - ERROR " + ConsoleDataOps::NothingStoredText()}));
     EXPECT_TRUE(debug.lines().contains("Failed to commit Import: " + reason));
+    EXPECT_TRUE(session.mImportTakenBack);
     // A refused commit can leave the transaction open on the show's connection:
     // it is rolled back, so the next writes of the show are not held in it.
     EXPECT_EQ(show->TransactionDepth(), 0);
-    EXPECT_TRUE(TableRows(*show, QStringLiteral("Fixtures")).isEmpty());
+    EXPECT_EQ(TableRows(*show, QStringLiteral("Fixtures")), fixtures);
     EXPECT_EQ(TableRows(*show, QStringLiteral("Positions")), positions);
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
 
@@ -369,11 +370,10 @@ TEST_F(ImportTables, AnOpenTransactionTakesTheImportInside)
     EXPECT_EQ(TableRows(*show, QStringLiteral("Fixtures")), TableRows(*source, QStringLiteral("Fixtures")));
 }
 
-TEST_F(ImportTables, AFailedAttachIsLoggedTheSectionsAreStillEmptiedAndNothingIsCopied)
+TEST_F(ImportTables, AFailedAttachIsLoggedAndLeavesTheShowAsItWas)
 {
     fillRigData(*show, QStringLiteral("SHOW"), {1});
-    Exec(*show, QStringLiteral("INSERT INTO Positions (PositionName, UUID) VALUES ('FOH', 'POS1')"));
-    const QStringList positions = TableRows(*show, QStringLiteral("Positions"));
+    const QStringList before = Snapshot(*show);
     QFile notADatabase(dir.filePath(QStringLiteral("notes.orv")));
     ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
     notADatabase.write(QByteArray(4096, 'x'));
@@ -383,15 +383,13 @@ TEST_F(ImportTables, AFailedAttachIsLoggedTheSectionsAreStillEmptiedAndNothingIs
 
     EXPECT_TRUE(run());
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.first().startsWith("Failed to attach import database to the show database: "));
-    EXPECT_EQ(lines.mid(1), (QStringList{"Deleted all Rig data.", "Deleted all document fixture profiles.",
-                                         "Deleted all document fixture profile wheel loads."}));
+    EXPECT_EQ(lines.last(), "Import Show - ERROR " + ConsoleDataOps::NothingStoredText());
     EXPECT_TRUE(debug.lines().contains("Failed to attach import database to the show database."));
-    for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad"})
-        EXPECT_TRUE(TableRows(*show, QString::fromLatin1(table)).isEmpty()) << table;
-    EXPECT_FALSE(session.mImportKeptOut) << "the removals went in";
-    EXPECT_EQ(TableRows(*show, QStringLiteral("Positions")), positions);
+    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_TRUE(session.mImportKeptOut);
+    EXPECT_FALSE(session.mImportKeptOutReason.isEmpty());
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
@@ -454,8 +452,9 @@ protected:
         session.mImportPresetDocumentationMerge = true;
 
         EXPECT_TRUE(run());
-        EXPECT_EQ(logLines(), QStringList{"ERROR Failed to merge Preset Documentation Data (PresetData_PresetInfo): "
-                                          "modORVImport.MergePresetData_PresetInfo"});
+        EXPECT_EQ(logLines(), (QStringList{"ERROR Failed to merge Preset Documentation Data (PresetData_PresetInfo): "
+                                           "modORVImport.MergePresetData_PresetInfo",
+                                           "Import Show - ERROR " + ConsoleDataOps::NothingStoredText()}));
         EXPECT_EQ(Snapshot(*show), before);
         EXPECT_EQ(attachedSchemas(), QStringList{"main"});
         EXPECT_EQ(show->TransactionDepth(), 0);
@@ -535,8 +534,9 @@ TEST_F(PresetMerge, AFailedPresetSaveRollsTheImportBackWithTheMergesText)
     session.mImportPresetDocumentationMerge = true;
 
     EXPECT_TRUE(run());
-    EXPECT_EQ(logLines(), QStringList{"ERROR Failed to merge Preset Documentation Data (PresetData_PresetInfo): "
-                                      "Saving preset error -no new presets"});
+    EXPECT_EQ(logLines(), (QStringList{"ERROR Failed to merge Preset Documentation Data (PresetData_PresetInfo): "
+                                       "Saving preset error -no new presets",
+                                       "Import Show - ERROR " + ConsoleDataOps::NothingStoredText()}));
     EXPECT_TRUE(debug.lines().contains("modORVImport.MergePresetData_PresetInfo presetObject.Save() error - no new presets"));
     EXPECT_TRUE(debug.lines().contains(
         "Failed to merge Preset Documentation Data (PresetData_PresetInfo): Saving preset error -no new presets"));
@@ -575,7 +575,7 @@ TEST_F(PresetMerge, WithoutMergeThePresetDocumentationIsReplacedWithItsUserSorts
 } // namespace
 
 // A removal the show refuses, by a trigger on one of its tables or by another
-// program's read holding back the removals' commit (held across the whole
+// program's read holding back the import's commit (held across the whole
 // import, or let go right after the refusal, so that the later steps would go
 // through): every removal is taken back, those of the sections before it
 // included, so every chosen section keeps its rows; the lines tell why, no
@@ -596,9 +596,14 @@ TEST_F(ImportTables, ARefusedRemovalKeepsTheFileOutAndTheNextImportCopiesOnce)
         const char* reason;
     };
     const QString deleteFrom = QStringLiteral(" - ERROR - DELETE FROM ");
-    const QStringList refusedRigAndWheelLoads{"ERROR Deleting Rig data - ", "ERROR Deleting document fixture profiles - ",
+    // A read held across the import holds back its one commit, the removals' with the copies'.
+    const QString commit = QStringLiteral("Import Show - ERROR Failed to commit Import: ");
+    const QStringList refusedRigAndWheelLoads{commit,
+                                              "ERROR Deleting Rig data - ",
+                                              "ERROR Deleting document fixture profiles - ",
                                               "ERROR Deleting document fixture profile wheel loads - ",
-                                              "ERROR Deleting Wheel Loads - ", "ERROR Deleting document  gobos/colours - "};
+                                              "ERROR Deleting Wheel Loads - ",
+                                              "ERROR Deleting document  gobos/colours - "};
     const Case cases[] = {
         {"a trigger refusing the first section's delete",
          By::Trigger,
@@ -619,7 +624,7 @@ TEST_F(ImportTables, ARefusedRemovalKeepsTheFileOutAndTheNextImportCopiesOnce)
          By::HeldRead,
          nullptr,
          Chosen::RigAndPresetDocumentation,
-         {"ERROR Deleting Rig data - ", "ERROR Deleting document fixture profiles - ",
+         {commit, "ERROR Deleting Rig data - ", "ERROR Deleting document fixture profiles - ",
           "ERROR Deleting document fixture profile wheel loads - ",
           "ERROR Deleting Preset Documentation (PresetData_PresetInfo) - ",
           "ERROR Deleting Preset Documentation (PresetOrder) - "},
@@ -666,11 +671,12 @@ TEST_F(ImportTables, ARefusedRemovalKeepsTheFileOutAndTheNextImportCopiesOnce)
         }
         RefusedSteps::Lift(*show);
         const QStringList lines = logLines();
-        ASSERT_EQ(lines.size(), c.lines.size()) << lines.join('\n').toStdString();
-        for (qsizetype i = 0; i < lines.size(); ++i) {
+        ASSERT_EQ(lines.size(), c.lines.size() + 1) << lines.join('\n').toStdString();
+        for (qsizetype i = 0; i < c.lines.size(); ++i) {
             EXPECT_TRUE(lines.at(i).startsWith(c.lines.at(i))) << lines.at(i).toStdString();
             EXPECT_TRUE(lines.at(i).endsWith(QLatin1String(c.reason))) << lines.at(i).toStdString();
         }
+        EXPECT_EQ(lines.last(), "Import Show - ERROR " + ConsoleDataOps::FileKeptOutText());
         EXPECT_EQ(Snapshot(*show), before);
         EXPECT_TRUE(session.mImportKeptOut);
         EXPECT_EQ(show->TransactionDepth(), 0);
@@ -721,12 +727,13 @@ TEST_F(ImportTables, AShowRefusingTheDocumentsConsoleKeepsTheFileOutWithNothingR
 
 // Another program reads the show file from the copies on, past the commit:
 // the commit it holds back is told and rolled back on this, the main thread,
-// so nothing of the copy is left for a later commit, while the removals made
-// before the read stay.
-TEST_F(ImportTables, ACommitTheShowRefusesIsToldAndRolledBackWithTheRemovalsKept)
+// so nothing of the copy is left for a later commit, and the removals it held
+// back with them are told as refused: the show is as it was.
+TEST_F(ImportTables, ACommitTheShowRefusesIsToldAndTakesTheRemovalsBackWithTheCopies)
 {
     fillRigData(*source, QStringLiteral("SRC"), {3});
     fillRigData(*show, QStringLiteral("SHOW"), {1});
+    const QStringList before = Snapshot(*show);
     session.mImportRigData = true;
     {
         HeldRead reader(*show, HeldRead::Later{});
@@ -743,9 +750,14 @@ TEST_F(ImportTables, ACommitTheShowRefusesIsToldAndRolledBackWithTheRemovalsKept
         auto lock = show->LockConnection();
         sqlite3_update_hook(show->Handle(), nullptr, nullptr);
     }
-    EXPECT_EQ(logLines().last(), "Import Show - ERROR Failed to commit Import: database is locked");
-    for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad"})
-        EXPECT_TRUE(TableRows(*show, QString::fromLatin1(table)).isEmpty()) << table;
+    const QString locked = QStringLiteral(" - database is locked");
+    EXPECT_EQ(logLines(), (QStringList{"Import Show - ERROR Failed to commit Import: database is locked",
+                                       "ERROR Deleting Rig data" + locked, "ERROR Deleting document fixture profiles" + locked,
+                                       "ERROR Deleting document fixture profile wheel loads" + locked,
+                                       "Import Show - ERROR " + ConsoleDataOps::FileKeptOutText()}));
+    EXPECT_TRUE(session.mImportKeptOut);
+    EXPECT_FALSE(session.mImportTakenBack);
+    EXPECT_EQ(Snapshot(*show), before);
     EXPECT_EQ(show->TransactionDepth(), 0);
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
 }
