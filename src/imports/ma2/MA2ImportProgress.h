@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/progress/ImportProgressState.h"
+#include "imports/ImportLogSink.h"
 #include "imports/ma2/MA2ParseSession.h"
 
 #include <QString>
@@ -19,10 +20,7 @@ public:
     void SetProgressValue(int64_t value) override { state.SetProgressValue(value); }
     void LogText(const QString& text, bool isError) override;
 
-    struct Line {
-        QString text;
-        bool isError = false;
-    };
+    using Line = ImportLogLine;
     std::vector<Line> Lines() const;
     // The lines so far, leaving none.
     std::vector<Line> TakeLines();

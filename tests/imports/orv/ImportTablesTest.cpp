@@ -335,6 +335,31 @@ TEST_F(ImportTables, AFailedCommitIsLoggedRolledBackAndTheNextImportAttachesAgai
     EXPECT_EQ(TableRows(*show, QStringLiteral("Fixtures")), TableRows(*source, QStringLiteral("Fixtures")));
 }
 
+// A show that runs out of room while the copies go in (a full disk): the
+// removals go back with the copies, and the show is as it was.
+TEST_F(ImportTables, AShowThatRunsOutOfRoomMidCopyKeepsItsRows)
+{
+    fillRigData(*show, QStringLiteral("SHOW"), {1, 2});
+    Exec(*source, "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                  "INSERT INTO Fixtures (rowID, Channel, Name) SELECT i, i, printf('%0300d', i) FROM n");
+    const QStringList before = Snapshot(*show);
+    const QString pages = Rows(*show, "PRAGMA page_count").value(0);
+    Exec(*show, QStringLiteral("PRAGMA max_page_count = %1").arg(pages.toLongLong() + 4));
+    session.mImportRigData = true;
+
+    EXPECT_TRUE(run());
+    Exec(*show, "PRAGMA max_page_count = 1073741823");
+    const QStringList lines = logLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.join('\n').contains("database or disk is full")) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.last(), "Import Show - ERROR " + ConsoleDataOps::NothingStoredText());
+    EXPECT_FALSE(lines.join('\n').contains("Deleted all")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(session.mImportKeptOut);
+    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_EQ(show->TransactionDepth(), 0);
+    EXPECT_EQ(attachedSchemas(), QStringList{"main"});
+}
+
 TEST_F(ImportTables, NothingChosenOrNothingToWorkOnDoesNothing)
 {
     fillRigData(*show, QStringLiteral("SHOW"), {1});
