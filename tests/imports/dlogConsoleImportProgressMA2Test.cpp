@@ -205,18 +205,19 @@ TEST_F(MA2ImportDialog, OnlyAFileWhoseRowsGoInMarksTheShow)
     }
     sql("DROP TRIGGER refuse");
 
-    // Stored with the file's rows: while the file is read, the show is as it was.
+    // Stored with the file's rows: when the file's first row goes in, the show
+    // is as it was. Seen from the row's own insert, not from a timer of this
+    // thread, which would wait for the worker's statement and then race its
+    // next writes.
     sql("UPDATE VersionInfo SET ConsoleDataFormat = NULL, ConsoleDataControlType = NULL");
+    sql("CREATE TABLE seen (format, controlType)");
+    sql("CREATE TRIGGER watch BEFORE INSERT ON Groups BEGIN INSERT INTO seen SELECT ifnull(ConsoleDataFormat, ''), "
+        "ifnull(ConsoleDataControlType, '') FROM VersionInfo; END");
     dlogConsoleImportProgressMA2 dialog(host, ctx);
-    QStringList whileRunning;
-    QTimer::singleShot(0, &dialog, [&] {
-        if (dialog.ImportThreadRunning())
-            whileRunning = rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo");
-    });
-    sql("CREATE TRIGGER slow BEFORE INSERT ON Groups BEGIN SELECT COUNT(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-        "SELECT i + 1 FROM n WHERE i < 3000000) SELECT i FROM n); END");
     dialog.ProcessFileList({groups("good.xml", "One")});
-    sql("DROP TRIGGER slow");
+    sql("DROP TRIGGER watch");
+    const QStringList whileRunning = rows("SELECT format, controlType FROM seen");
+    sql("DROP TABLE seen");
     EXPECT_EQ(whileRunning, QStringList{"|"});
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
     EXPECT_EQ(host.console(), "4|tracking");
