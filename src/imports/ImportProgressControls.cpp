@@ -2,6 +2,7 @@
 
 #include "common/progress/ImportProgressState.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/ReplacedKinds.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
@@ -71,6 +72,11 @@ void ImportProgressControls::TellConsoleKeptOut(const QString& reason) const
 void ImportProgressControls::TellNothingStored(const QString& reason) const
 {
     tellWithTimerHeld([&reason] { ConsoleDataOps::TellNothingStored(reason); });
+}
+
+void ImportProgressControls::TellKeptKinds(const QStringList& kinds, const QString& reason) const
+{
+    tellWithTimerHeld([&kinds, &reason] { ReplacedKinds::TellKeptKinds(kinds, reason); });
 }
 
 void ImportProgressControls::tellWithTimerHeld(const std::function<void()>& tell) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -34,6 +35,9 @@ struct ImportProgressControls {
     void TellFileKeptOut(const QString& reason) const;
     void TellConsoleKeptOut(const QString& reason) const;
     void TellNothingStored(const QString& reason) const;
+    // The same for the kinds a replacing file brought and the show took none
+    // of (ReplacedKinds::TellKeptKinds).
+    void TellKeptKinds(const QStringList& kinds, const QString& reason) const;
     // How long those boxes were open, in milliseconds: the time an import
     // logs that it took is the import's, not the user's reading.
     qint64 TimeInBoxesMs() const { return mTimeInBoxesMs; }
