@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -69,11 +71,82 @@ bool syncPath(const QString& path, bool folder)
 
 Outcome failed(int code, const QString& message) { return Outcome{code, message}; }
 
+// SQLite's own file system reads every link in a name it is given and refuses
+// the result once it reaches 512 bytes, where the system opens paths eight
+// times that long. A copy is therefore opened through a short name of its
+// folder, an open descriptor's ("/proc/self/fd/N/<name>", under 300 bytes
+// even for the longest name a folder takes), on a file system that is the
+// default one except that it keeps such a name as given: read through, its
+// link gives the long path back.
+int keepFullName(sqlite3_vfs*, const char* name, int room, char* out)
+{
+    const size_t length = std::strlen(name);
+    if (name[0] != '/' || length >= size_t(room))
+        return SQLITE_CANTOPEN;
+    std::memcpy(out, name, length + 1);
+    return SQLITE_OK;
+}
+
+const char* shortNameVfs()
+{
+    static const char* const name = [] {
+        static sqlite3_vfs vfs;
+        const sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+        if (!system)
+            return static_cast<const char*>(nullptr);
+        vfs = *system;
+        vfs.pNext = nullptr;
+        vfs.zName = "orvane-folder-descriptor";
+        vfs.xFullPathname = keepFullName;
+        return sqlite3_vfs_register(&vfs, 0) == SQLITE_OK ? vfs.zName : nullptr;
+    }();
+    return name;
+}
+
+// The folder of a file SQLite is to open, held open while it is, and the
+// name it is opened by.
+class FolderName {
+public:
+    explicit FolderName(const QString& file) : mName(QFile::encodeName(file))
+    {
+        const fs::path path = toPath(file);
+        mFd = ::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (mFd < 0 || !shortNameVfs())
+            return;
+        // Without /proc (or with another file system mounted there) the long
+        // name is used as it is, which SQLite opens while it is short enough.
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(mFd);
+        struct stat viaLink {};
+        struct stat held {};
+        if (::stat(link.constData(), &viaLink) != 0 || ::fstat(mFd, &held) != 0 || viaLink.st_dev != held.st_dev
+            || viaLink.st_ino != held.st_ino)
+            return;
+        mName = link + '/' + QByteArray::fromStdString(path.filename().native());
+        mVfs = shortNameVfs();
+    }
+    ~FolderName()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+    FolderName(const FolderName&) = delete;
+    FolderName& operator=(const FolderName&) = delete;
+
+    const char* Name() const { return mName.constData(); }
+    const char* Vfs() const { return mVfs; }
+
+private:
+    QByteArray mName;
+    const char* mVfs = nullptr;
+    int mFd = -1;
+};
+
 // Backs `source` up into the new file `temp`; the file is closed on return.
 Outcome copyInto(sqlite3* source, const QString& temp)
 {
+    const FolderName opened(temp);
     sqlite3* target = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(opened.Name(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, opened.Vfs());
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(target, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
@@ -101,9 +174,14 @@ QString ResolvedTarget(const QString& destination) { return fromPath(resolve(des
 int SweepStaleTemps(const QString& target)
 {
     const fs::path t = toPath(target);
+    // A name as long as a folder takes has its temporary files named after
+    // its shortened self.
+    const QString sample = QFileInfo(WholeFileWriter::TempNameBeside(target)).fileName();
+    const QString hidden = sample.left(sample.size() - kTempTagLength);
     // Hidden names, and the visible ones earlier versions left.
-    const QRegularExpression stale(QStringLiteral("^\\.?") + QRegularExpression::escape(fromPath(t.filename()))
-                                   + QStringLiteral("\\.part-[0-9a-fA-F]{%1}(-journal)?$").arg(kTempTagLength));
+    const QRegularExpression stale(QStringLiteral("^(") + QRegularExpression::escape(hidden) + QStringLiteral("|\\.?")
+                                   + QRegularExpression::escape(fromPath(t.filename()))
+                                   + QStringLiteral("\\.part-)[0-9a-fA-F]{%1}(-journal)?$").arg(kTempTagLength));
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(t.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {

@@ -11,6 +11,9 @@ struct sqlite3;
 //   the target (".<name>.part-<8 hex digits>"). That file is thrown away on any
 //   failure, so it runs without a journal; it is synced before it is renamed over
 //   the target, and the folder is synced after the rename.
+// - Any path the system opens will do: SQLite opens the copy by a short name of
+//   its folder, so its own limit on the length of a path (512 bytes) binds
+//   neither the target nor its temporary file.
 // - The new file takes the old one's permission bits. When the target is a
 //   symbolic link, the file at the end of the link chain is replaced and the link
 //   stays.

@@ -1,6 +1,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteBackup.h"
 #include "db/SQLiteDatabase.h"
+#include "platform/files/WholeFileWriter.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -261,6 +262,121 @@ TEST_F(SQLiteBackupTest, ALinkLoopIsRefusedAndTheLinksStay)
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(show("B.orv").toStdString())));
     EXPECT_EQ(entries(shows()), (QStringList{"A.orv", "B.orv"}));
 }
+
+struct LongPathCase {
+    const char* name;
+    int pathBytes; // the whole path of the show
+    int nameBytes; // of which its own name
+};
+
+void PrintTo(const LongPathCase& c, std::ostream* os) { *os << c.name; }
+
+class SQLiteBackupLongPathTest : public SQLiteBackupTest, public ::testing::WithParamInterface<LongPathCase> {
+protected:
+    // A show path of exactly `pathBytes` bytes, in folders nested below the shows folder.
+    QString deepShow(const LongPathCase& c)
+    {
+        QString folder = shows();
+        int left = c.pathBytes - 1 - c.nameBytes - int(folder.size());
+        EXPECT_NE(left, 1);
+        while (left > 1) {
+            int part = std::min(150, left - 1);
+            if (left - part - 1 == 1)
+                --part;
+            folder += '/' + QString(part, QLatin1Char('d'));
+            left -= part + 1;
+        }
+        EXPECT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + '/' + QString(c.nameBytes - 4, QLatin1Char('S')) + ".orv";
+        EXPECT_EQ(QFile::encodeName(path).size(), c.pathBytes);
+        return path;
+    }
+    // What sqlite3 reads in the file at `path`, a copy of it taken to a short
+    // path so that nothing of the code under test opens it: the row's value,
+    // or "" unless the database is whole with one row.
+    QString storedWhole(const QString& path)
+    {
+        const QString copy = dir.path() + "/check.orv";
+        QFile::remove(copy);
+        if (!QFile::copy(path, copy))
+            return {};
+        sqlite3* check = nullptr;
+        QString value;
+        if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &check, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            const auto one = [&](const char* sql) {
+                sqlite3_stmt* st = nullptr;
+                QStringList rows;
+                if (sqlite3_prepare_v2(check, sql, -1, &st, nullptr) == SQLITE_OK)
+                    while (sqlite3_step(st) == SQLITE_ROW)
+                        rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+                sqlite3_finalize(st);
+                return rows;
+            };
+            const QStringList values = one("SELECT v FROM K");
+            if (one("PRAGMA integrity_check") == QStringList{"ok"} && values.size() == 1)
+                value = values[0];
+        }
+        sqlite3_close(check);
+        return value;
+    }
+};
+
+// Paths past SQLite's own limit (512 bytes), which the system opens: the first
+// save, a save after a change with a temporary file an interrupted save left,
+// and a save that fails part-way, each leave the show whole and nothing beside it.
+TEST_P(SQLiteBackupLongPathTest, AShowOnALongPathIsSavedWholeAgainAndAgain)
+{
+    const QString target = deepShow(GetParam());
+    const QString folder = QFileInfo(target).absolutePath();
+    const QStringList alone{QFileInfo(target).fileName()};
+
+    ASSERT_TRUE(db->BackupTo(target)) << db->ErrorMessage().toStdString();
+    EXPECT_EQ(storedWhole(target), "new");
+    EXPECT_EQ(entries(folder), alone);
+
+    write(WholeFileWriter::TempNameBeside(target), "left by a save that was cut off");
+    ASSERT_TRUE(db->SQLExecute("UPDATE K SET v = 'changed'"));
+    ASSERT_TRUE(db->BackupTo(target)) << db->ErrorMessage().toStdString();
+    EXPECT_EQ(storedWhole(target), "changed");
+    EXPECT_EQ(entries(folder), alone);
+
+    growWorkingCopy();
+    ASSERT_TRUE(db->SQLExecute("UPDATE K SET v = 'never stored'"));
+    {
+        FileSizeLimit limit(64 * 1024);
+        ASSERT_TRUE(limit.Active());
+        EXPECT_FALSE(db->BackupTo(target));
+    }
+    EXPECT_NE(db->FileErrorCode(), 0);
+    EXPECT_EQ(storedWhole(target), "changed");
+    EXPECT_EQ(entries(folder), alone);
+}
+
+// The copy a backup makes beside the show, under a name of its own; one that
+// fails part-way leaves nothing.
+TEST_P(SQLiteBackupLongPathTest, ANewCopyOnALongPathIsWrittenWholeOrNotAtAll)
+{
+    const QString target = deepShow(GetParam());
+    const QString folder = QFileInfo(target).absolutePath();
+    ASSERT_TRUE(db->CopyToNewFile(target)) << db->ErrorMessage().toStdString();
+    EXPECT_EQ(storedWhole(target), "new");
+    EXPECT_EQ(entries(folder), QStringList{QFileInfo(target).fileName()});
+
+    ASSERT_TRUE(QFile::remove(target));
+    growWorkingCopy();
+    {
+        FileSizeLimit limit(64 * 1024);
+        ASSERT_TRUE(limit.Active());
+        EXPECT_FALSE(db->CopyToNewFile(target));
+    }
+    EXPECT_NE(db->FileErrorCode(), 0);
+    EXPECT_EQ(entries(folder), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(LongPaths, SQLiteBackupLongPathTest,
+                         ::testing::Values(LongPathCase{"Path400", 400, 60}, LongPathCase{"Path505", 505, 60},
+                                           LongPathCase{"Path700", 700, 60}, LongPathCase{"Path700WithTheLongestName", 700, 255}),
+                         [](const ::testing::TestParamInfo<LongPathCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SQLiteBackupTest, ResolvedTargetFollowsLinksToTheFile)
 {
