@@ -187,6 +187,69 @@ TEST_P(PresetDocRefusedRoads, ARefusedOrderingPutsTheSortBackSoTheNextOrderingsU
     EXPECT_FALSE(CommandHistory::CanRedo());
 }
 
+// A priority picked from a Priority cell's menu that the show refuses, with one
+// preset selected and with three: every Priority cell shows the stored
+// priority, also once the presets are selected again, and the same pick is
+// stored once the show takes it.
+TEST_P(PresetDocRefusedRoads, ARefusedPriorityPickLeavesEveryPriorityCellShowingTheStoredPriority)
+{
+    const QString green = preset("Beam", "20", "Green", 3, 3);
+    ASSERT_TRUE(show()->SQLExecute(QStringLiteral("UPDATE PresetData_PresetInfo SET Priority = 2 WHERE UUID IN ('%1', '%2', "
+                                                  "'%3'); UPDATE PresetData_PresetInfo SET Priority = 3 WHERE UUID = '%4'")
+                                       .arg(red, red101, red102, blue)));
+    refresh();
+    const std::string storedCells = "Tidy Focus|Tech Focus|Tech Focus";
+    auto priorityCells = [&] {
+        QStringList out;
+        for (int64_t r = 0; r < presets().Rows(); ++r)
+            out << presets().Cell(r, 5);
+        return out.join('|').toStdString();
+    };
+    // Red, its channel 101, Blue and Green.
+    auto storedPriorities = [&] {
+        return QStringList{stored(red, "Priority"), stored(red101, "Priority"), stored(blue, "Priority"),
+                           stored(green, "Priority")}
+            .join(',')
+            .toStdString();
+    };
+    auto select = [&](int rows) {
+        // Each press past the double-click time, so that none opens an editor.
+        for (int r = 0; r < rows; ++r) {
+            QTest::qWait(600);
+            clickCell(presets(), r, 2, r == 0 ? Qt::KeyboardModifiers() : Qt::ControlModifier);
+        }
+        QTest::qWait(700);
+        ASSERT_EQ(selectedRows(presets()).size(), size_t(rows));
+    };
+    auto pickCoreFocus = [&] {
+        auto seen = ChooseInNextMenu(QStringLiteral("Core Focus"));
+        QTest::mouseClick(presets().viewport(), Qt::LeftButton, {}, cellPoint(presets(), 0, 5, 6));
+        ASSERT_TRUE(seen->chosen) << seen->offered.join(',').toStdString();
+    };
+
+    for (const int rows : {1, 3}) {
+        SCOPED_TRACE(rows);
+        select(rows);
+        prompts.clear();
+        {
+            Refused refused(GetParam(), *show(), "UPDATE");
+            pickCoreFocus();
+        }
+        EXPECT_EQ(prompts.messages().size(), 1) << prompts.messages().join('|').toStdString();
+        EXPECT_EQ(storedPriorities(), "2,2,3,3");
+        EXPECT_EQ(priorityCells(), storedCells) << "the picked row's cell too";
+        select(rows);
+        EXPECT_EQ(priorityCells(), storedCells);
+        EXPECT_FALSE(CommandHistory::CanUndo());
+    }
+
+    // The show takes the same pick now.
+    pickCoreFocus();
+    EXPECT_EQ(storedPriorities(), "5,5,5,5");
+    EXPECT_EQ(priorityCells(), "Core Focus|Core Focus|Core Focus");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Preset Priority (Multiple)");
+}
+
 INSTANTIATE_TEST_SUITE_P(Refusals, PresetDocRefusedRoads, ::testing::Values(Refusal::Trigger, Refusal::HeldRead),
                          [](const auto& info) { return ::testing::PrintToString(info.param); });
 

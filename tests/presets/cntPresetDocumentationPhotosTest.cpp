@@ -897,6 +897,59 @@ TEST_F(PresetPhotosTest, EditingAChannelPhotoNeedsOneOfItsOwn)
     (void)a;
 }
 
+// The photo number still names a place once its photo is gone (the channel's
+// last one removed with the panel locked on channel photos; a preset without
+// photos shown after another preset's second one). The editor does not open on
+// that empty place: its Done would close as if it stored the drawing and the
+// description, as an undo step, while nothing of them is kept or shown again.
+TEST_F(PresetPhotosTest, EditPhotoOpensNoEditorOnAnEmptyPlace)
+{
+    const struct {
+        const char* road;
+        std::function<void(PresetPhotosTest&)> reach;
+        QStringList messages;
+    } cases[] = {
+        {"channel, its last photo removed",
+         [](PresetPhotosTest& t) {
+             const QString p = t.entry({}, 0, {10});
+             t.entry(p, 1, {30});
+             t.showFirstPreset();
+             t.view->SetPhotoLock(true);
+             t.view->UserActionDispatch("Set Channel Photo Mode", {});
+             t.selectChannels({0});
+             ASSERT_EQ(t.label("textPhotoNumber"), "1/1");
+             t.view->UserActionDispatch("Remove Displayed Channel Photo", {});
+             ASSERT_EQ(t.stored(t.view->listChannels()->RowTag(0).toString(), "Image1Caption"), "");
+             ASSERT_TRUE(t.view->bevlPhotoEdit()->isEnabled()) << "one channel is selected";
+         },
+         {"Channel does not have it's own picture to edit."}},
+        {"preset without photos",
+         [](PresetPhotosTest& t) {
+             t.entry({}, 0, {10, 20}, QStringLiteral("Red"));
+             t.entry({}, 0, {}, QStringLiteral("Blue"));
+             t.showFirstPreset();
+             t.view->DisplayPresetPhoto(2);
+             t.view->listPresets()->SelectRow(1);
+             ASSERT_EQ(t.label("textPhotoNumber"), "0/0");
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        show.exec("DELETE FROM PresetData_PresetInfo");
+        CommandHistory::ClearCommandHistory();
+        c.reach(*this);
+        const QString undo = CommandHistory::UndoMenuText();
+        prompts.clear();
+        services->log.clear();
+        view->UserActionDispatch("Edit Photo", {});
+        EXPECT_EQ(prompts.messages().join('|').toStdString(), c.messages.join('|').toStdString());
+        EXPECT_FALSE(services->log.join(" ").contains("edit")) << services->log.join(" | ").toStdString();
+        EXPECT_EQ(CommandHistory::UndoMenuText(), undo);
+        view->SetPhotoLock(false);
+    }
+}
+
 TEST_F(PresetPhotosTest, AChannelPhotoChangeWithSeveralEntriesSelectedGivesEachTheViewsFourPhotos)
 {
     const struct {

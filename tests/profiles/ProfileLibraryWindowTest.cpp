@@ -693,6 +693,31 @@ std::vector<RefusalCase> everyRefusal()
     return cases;
 }
 
+// What a step the library refused to commit is told with: the words each
+// command gives a failed write of its profile, then the library's message.
+struct RefusedCommitText {
+    const char* command;
+    Refused refused;
+    const char* text;
+};
+const RefusedCommitText kRefusedCommitTexts[] = {
+    {"Add Profile", Refused::Run, "database is locked"},
+    {"Add Profile", Refused::Undo, "database is locked"},
+    {"Edit Profile", Refused::Run, "Edit Profile (Save) : database is locked"},
+    {"Edit Profile", Refused::Undo, "Edit Profile (Save) : database is locked"},
+    {"Delete Profile", Refused::Run, "database is locked"},
+    {"Delete Profile", Refused::Undo, "database is locked"},
+    {"Duplicate Profile", Refused::Run, "Cmd Duplicate - Profile Save : Spot A copy Error : database is locked"},
+    {"Duplicate Profile", Refused::Undo, "Cmd Duplicate - Profile Delete : Spot A copy Error : database is locked"},
+};
+QString refusedCommitText(const RefusalCase& c)
+{
+    for (const RefusedCommitText& t : kRefusedCommitTexts)
+        if (QLatin1String(t.command) == QLatin1String(c.command) && t.refused == c.refused)
+            return QString::fromLatin1(t.text);
+    return {};
+}
+
 class ProfileLibraryRefusalTest : public ProfileLibraryTest, public ::testing::WithParamInterface<RefusalCase> {
 protected:
     void SetUp() override
@@ -918,8 +943,14 @@ TEST_P(ProfileLibraryRefusalTest, UndoAndRedoAfterARolledBackStepLoseNothing)
     const QString redoText = QStringLiteral("Redo ") + command;
     auto refusalShown = [&] {
         ASSERT_FALSE(commandErrors.isEmpty());
-        EXPECT_TRUE(
-            commandErrors.last().contains(c.heldRead ? QStringLiteral("database is locked") : QStringLiteral("library refused")))
+        if (!c.heldRead) {
+            EXPECT_TRUE(commandErrors.last().contains(QStringLiteral("library refused"))) << commandErrors.last().toStdString();
+            return;
+        }
+        // The refused commit is the step's last line (an undo's text keeps
+        // what the command's earlier runs told).
+        const QStringList lines = commandErrors.last().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.value(lines.size() - 1).toStdString(), refusedCommitText(c).toStdString())
             << commandErrors.last().toStdString();
     };
 

@@ -571,12 +571,13 @@ void cntPresetDocumentation::wireHandlers()
         = [this](ListSheet*) { UserActionDispatch(QStringLiteral("Presets List Selection Changed"), {}); };
     mListChannels->SelectionChanged
         = [this](ListSheet*) { UserActionDispatch(QStringLiteral("Channel List Selection Changed"), {}); };
-    mListPresets->CellMenuChanged = [this](ListSheet* list, int64_t, int64_t, QAction* item) {
-        if (item) {
-            UserActionDispatch(QStringLiteral("Set Preset Priority Value"), item->data().toString());
-            list->Refresh(false);
-        }
-        return false;
+    mListPresets->CellMenuChanged = [this](ListSheet* list, int64_t row, int64_t, QAction* item) {
+        if (!item)
+            return false;
+        const QString uuid = list->RowTag(row).toString();
+        UserActionDispatch(QStringLiteral("Set Preset Priority Value"), item->data().toString());
+        list->Refresh(false);
+        return !showsPickedPriority(row, uuid, item->data().toString());
     };
     mListPresets->CellTextChanged = [this](ListSheet*, int64_t, int64_t column, const QString& text) {
         static const char* const actions[] = {"Set Preset Type Text", "Set Preset ID Text", "Set Preset Name Text",
@@ -1282,6 +1283,24 @@ void cntPresetDocumentation::SetListPresetRow(const CPresetData_PresetInfo& entr
             showPresetTitle(entry.PresetType, entry.PresetID, entry.PresetName);
         mListPresets->InvalidateRow(index);
     });
+}
+
+bool cntPresetDocumentation::showsPickedPriority(int64_t row, const QString& uuid, const QString& picked)
+{
+    // The list writes the picked item's text into the cell after this answers.
+    // A pick the show did not take (refused, or rolled back with its step)
+    // would then stand in the cell as if stored, until the list is rebuilt:
+    // the row shows the stored entry instead.
+    const std::shared_ptr<SQLiteDatabase> show = db();
+    if (uuid.isEmpty() || !show)
+        return true;
+    const CPresetData_PresetInfo stored(uuid, show, CPresetData_PresetInfo::kTableName);
+    if (stored.Error() || stored.IsNew())
+        return true;
+    if (rowOfTag(mListPresets, uuid) == row && stored.Priority == PresetDocEdits::PriorityValue(picked))
+        return true;
+    SetListPresetRow(stored);
+    return false;
 }
 
 void cntPresetDocumentation::SetListPresetUnusedFlag(const QString& uuid, bool unused)

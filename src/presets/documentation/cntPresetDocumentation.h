@@ -493,6 +493,11 @@ private:
     void setRowStyles(ListSheet* list, int64_t row, const std::shared_ptr<ListStyle>& style,
                       std::initializer_list<int64_t> columns);
     void applyPriorityCell(int64_t row, int64_t priority);
+    // After a pick from the Priority cell menu of row `row` (the preset
+    // `uuid`): true when the row still shows that preset and the show holds
+    // the picked priority for it, so the list may write the item's text;
+    // otherwise the row is shown as stored and the answer is false.
+    bool showsPickedPriority(int64_t row, const QString& uuid, const QString& picked);
     void moveSelection(ListSheet* list, bool next);
     void showPresetTitle(const QString& type, const QString& id, const QString& name);
     void setPresetEditorsEnabled(bool enabled);

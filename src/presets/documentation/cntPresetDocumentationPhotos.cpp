@@ -1121,6 +1121,10 @@ void cntPresetDocumentation::UpdateZoomPhotoWindow()
 
 void cntPresetDocumentation::Action_EditPhoto()
 {
+    // The photo number may name a place whose photo is gone (the last one
+    // removed, a preset without photos shown after another's). No editor opens
+    // on it: its Done would close as if it stored the drawing and the
+    // description, which a place without a picture keeps nowhere.
     if (currentPhotoIsPreset()) {
         if (!PhotoSet::IsPosition(mCurrentPhoto) || !mPresetPhotos.Slot(int(mCurrentPhoto)).IsFilled())
             return;

@@ -2,10 +2,18 @@
 
 namespace {
 
+QString failure(const char* what, const QString& name, const QString& message)
+{
+    return QString::fromLatin1(what) + name + QStringLiteral(" Error : ") + message;
+}
+
 QString failure(const char* what, const QString& name, const KE_ActiveRecord_Base& record)
 {
-    return QString::fromLatin1(what) + name + QStringLiteral(" Error : ") + record.ErrorMessage();
+    return failure(what, name, record.ErrorMessage());
 }
+
+const char* const kProfileSave = "Cmd Duplicate - Profile Save : ";
+const char* const kProfileDelete = "Cmd Duplicate - Profile Delete : ";
 
 } // namespace
 
@@ -20,7 +28,7 @@ void CmdDuplicateProfile::Execute()
         [this] {
             mProfile->Save();
             if (mProfile->Error())
-                ErrorMsg(failure("Cmd Duplicate - Profile Save : ", mProfile->Name, *mProfile));
+                ErrorMsg(failure(kProfileSave, mProfile->Name, *mProfile));
             for (CWheelLoad& load : mLoadArray) {
                 if (!load.Database())
                     load.ChangeDatabase(mProfile->Database(), QStringLiteral("WheelLoad"));
@@ -41,7 +49,7 @@ void CmdDuplicateProfile::Unexecute()
         [this] {
             mProfile->Delete();
             if (mProfile->Error())
-                ErrorMsg(failure("Cmd Duplicate - Profile Delete : ", mProfile->Name, *mProfile));
+                ErrorMsg(failure(kProfileDelete, mProfile->Name, *mProfile));
             for (CWheelLoad& load : mLoadArray) {
                 load.Delete();
                 if (load.Error())
@@ -49,4 +57,9 @@ void CmdDuplicateProfile::Unexecute()
             }
         },
         [] { refreshView(QString(), false); });
+}
+
+QString CmdDuplicateProfile::refusedCommitText(bool executes, const QString& message) const
+{
+    return failure(executes ? kProfileSave : kProfileDelete, mProfile ? mProfile->Name : QString(), message);
 }

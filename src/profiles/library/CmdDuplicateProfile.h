@@ -13,4 +13,7 @@ public:
 
     void Execute() override;
     void Unexecute() override;
+
+protected:
+    QString refusedCommitText(bool executes, const QString& message) const override;
 };

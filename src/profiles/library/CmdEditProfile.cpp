@@ -104,6 +104,9 @@ void CmdEditProfile::Unexecute()
         [this] { refresh(StepRolledBack() || !mOldProfile ? mProfile.get() : mOldProfile.get()); });
 }
 
+// Both directions save a version of the profile.
+QString CmdEditProfile::refusedCommitText(bool, const QString& message) const { return kSaveProfile + message; }
+
 void CmdEditProfile::refresh(const CFixtureProfile* shown)
 {
     refreshView(shown ? shown->Manufacturer : QString(), true);

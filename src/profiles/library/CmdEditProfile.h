@@ -21,6 +21,7 @@ public:
     QList<CWheelLoad> mOldLoadArray;
 
 protected:
+    QString refusedCommitText(bool executes, const QString& message) const override;
     void keepRecords() override;
     void restoreRecords() override;
 

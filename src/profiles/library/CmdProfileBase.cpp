@@ -18,7 +18,7 @@ void CmdProfileBase::runStep(const char* where, bool executes, const std::functi
 {
     mRolledBack = false;
     try {
-        if (mProfile && mApplied != executes && runStores(QString::fromLatin1(where), stores))
+        if (mProfile && mApplied != executes && runStores(QString::fromLatin1(where), executes, stores))
             mApplied = executes;
         finish();
     } catch (OrvException& e) {
@@ -27,7 +27,7 @@ void CmdProfileBase::runStep(const char* where, bool executes, const std::functi
     }
 }
 
-bool CmdProfileBase::runStores(const QString& where, const std::function<void()>& stores)
+bool CmdProfileBase::runStores(const QString& where, bool executes, const std::function<void()>& stores)
 {
     const std::shared_ptr<SQLiteDatabase> db = mProfile->Database();
     if (!db) {
@@ -41,13 +41,15 @@ bool CmdProfileBase::runStores(const QString& where, const std::function<void()>
     keepRecords();
     try {
         SQLiteTransaction transaction(db);
+        // A begin or commit the library refuses is told in the step's words for
+        // a failed write of its profile: every write of the step is taken back.
         if (!transaction.Began()) {
-            ErrorMsg(db->ErrorMessage());
+            ErrorMsg(refusedCommitText(executes, db->ErrorMessage()));
         } else {
             stores();
             // Leaving without a commit rolls every write of this step back.
             if (!failed() && !transaction.Commit())
-                ErrorMsg(db->ErrorMessage());
+                ErrorMsg(refusedCommitText(executes, db->ErrorMessage()));
         }
     } catch (...) {
         restoreRecords();
@@ -59,6 +61,8 @@ bool CmdProfileBase::runStores(const QString& where, const std::function<void()>
     mRolledBack = true;
     return false;
 }
+
+QString CmdProfileBase::refusedCommitText(bool, const QString& message) const { return message; }
 
 void CmdProfileBase::keepRecords()
 {

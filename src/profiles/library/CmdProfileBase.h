@@ -40,6 +40,11 @@ protected:
     // step's refresh. A program failure inside leaves at once, its message
     // replaced by `where` ("<Class>.<Method>").
     void runStep(const char* where, bool executes, const std::function<void()>& stores, const std::function<void()>& finish);
+    // The text a step is told with when the library refuses its commit (or
+    // its begin): the words the step gives a failed write of its profile,
+    // then the library's message. The add and delete steps give the message
+    // alone, as for their own writes.
+    virtual QString refusedCommitText(bool executes, const QString& message) const;
     // The records a run may change, kept before it and put back after a failed one.
     virtual void keepRecords();
     virtual void restoreRecords();
@@ -56,7 +61,7 @@ protected:
 private:
     // True when the step's writes were stored, false when it was rolled back
     // (or had no library to write to).
-    bool runStores(const QString& where, const std::function<void()>& stores);
+    bool runStores(const QString& where, bool executes, const std::function<void()>& stores);
 
     // Whether the library holds what Execute writes: only a stored step changes it.
     bool mApplied = false;
