@@ -8,12 +8,21 @@
 #include <QString>
 #include <memory>
 
+class ReplacedKinds;
+
 // What the import of one grandMA3 export file needs, built on the main thread
 // before its thread starts: the show (its console format set to grandMA3, 7),
 // the progress the savers report to (may be null: nothing is reported), and a
-// copy of the run's fixture type names. The rows the file's object replaces
-// were removed by the dialog's replace check before the thread started.
+// copy of the run's fixture type names. The removal of the rows the file's
+// object replaces, which the user agreed to in the dialog's replace check,
+// waits in `kinds` and goes in with the first of the object's rows the show
+// takes.
 struct MA3ImportContext {
+    // What the replaced rows of a file are, as a box names those the show kept.
+    static QString StageKind() { return QStringLiteral("stage"); }
+    static QString SequenceKind() { return QStringLiteral("cue lists and cue data"); }
+    static QString PresetKind() { return QStringLiteral("presets"); }
+
     DocContext doc;
     std::shared_ptr<MA3ImportProgress> progress;
     bool hasFixtureTypeNames = false;
@@ -22,6 +31,10 @@ struct MA3ImportContext {
     int64_t storedObjects = 0;
     // What waits of the objects' refused commits; the thread ends it.
     KeptImportRows kept;
+    // The file's thread's: the removal the file's object replaces waits there
+    // for the object's rows. None (a saver run on its own): the rows are
+    // written as they come.
+    ReplacedKinds* kinds = nullptr;
 
     void SetLine2(const QString& text) const
     {

@@ -10,6 +10,7 @@
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportProgressControls.h"
+#include "imports/ReplacedKinds.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/thrdImportMA3.h"
 #include "platform/desktop/WindowFrame.h"
@@ -132,20 +133,20 @@ bool dlogConsoleImportProgressMA3::SequenceIsInDatabase(const CMA3XMLAnalysisInf
         Notice() { windDeletingSeqData::ShowPainted(); }
         ~Notice() { windDeletingSeqData::CloseInstance(); }
     } notice;
-    // Both tables in one step: the file's saver writes no cue data, so old cue
-    // data left beside its cue list would be read as the new cues'.
-    replaceRows([&](QString& reason) {
-        mProgress->LogText(kSeparator);
-        mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + name);
-        if (!removeRows(*mCtx.db, QStringLiteral("DELETE FROM CueList WHERE SequenceID = ?"), {label}, reason))
-            return false;
-        const QVariantList cueData{name, guid};
-        if (!hasRows(*mCtx.db, QStringLiteral("SELECT 1 FROM CueData WHERE SequenceID = ? AND Console_UID = ? LIMIT 1"), cueData))
-            return true;
+    mProgress->LogText(kSeparator);
+    mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + name);
+    const QVariantList cueData{name, guid};
+    if (hasRows(*mCtx.db, QStringLiteral("SELECT 1 FROM CueData WHERE SequenceID = ? AND Console_UID = ? LIMIT 1"), cueData)) {
         mProgress->LogText(kSeparator);
         mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + name);
-        return removeRows(*mCtx.db, QStringLiteral("DELETE FROM CueData WHERE SequenceID = ? AND Console_UID = ?"), cueData,
-                          reason);
+    }
+    // Both tables in one step: the file's saver writes no cue data, so old cue
+    // data left beside its cue list would be read as the new cues'.
+    const std::shared_ptr<SQLiteDatabase> db = mCtx.db;
+    replaceRows(MA3ImportContext::SequenceKind(), [db, label, cueData](QStringList&, QString& reason) {
+        return removeRows(*db, QStringLiteral("DELETE FROM CueList WHERE SequenceID = ?"), {label}, reason)
+               && removeRows(*db, QStringLiteral("DELETE FROM CueData WHERE SequenceID = ? AND Console_UID = ?"), cueData,
+                             reason);
     });
     return false;
 }
@@ -158,20 +159,20 @@ DocContext dlogConsoleImportProgressMA3::grandMA3Console() const
     return ctx;
 }
 
-bool dlogConsoleImportProgressMA3::replaceRows(const std::function<bool(QString& error)>& remove)
+bool dlogConsoleImportProgressMA3::replaceRows(const QString& kind, const ReplacedKinds::Removal& remove)
 {
     QString error;
-    bool atCommit = false;
-    if (ConsoleDataOps::RemoveReplacedRows(mCtx, remove, error, nullptr, QString(), &atCommit))
+    QStringList lines;
+    if (mImportThread && mImportThread->Replaces(kind, remove, error, &lines))
         return true;
+    for (const QString& line : std::as_const(lines))
+        mProgress->LogText(line);
     mProgress->LogError(QStringLiteral("Import conflict - Delete Error: ") + error);
     mProgress->LogError(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
     mReplaceFailed = true;
-    // The show's box of a refused commit gives its reason alone, a refused
-    // statement none: either way the file is kept out, which the box says first.
+    // The show's refusal gives its reason alone: the file is kept out, which
+    // the box says first.
     mControls.TellFileKeptOut(error);
-    if (atCommit)
-        modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + error, true);
     return false;
 }
 
@@ -194,8 +195,9 @@ bool dlogConsoleImportProgressMA3::StageIsInDatabase(const CMA3XMLAnalysisInfo* 
     }
     mProgress->LogText(kSeparator);
     mProgress->LogText(QStringLiteral("Import Stage conflict - Deleting Stage (Patch) ") + name);
-    replaceRows([&](QString& reason) {
-        return removeRows(*mCtx.db, QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"), {name}, reason);
+    const std::shared_ptr<SQLiteDatabase> db = mCtx.db;
+    replaceRows(MA3ImportContext::StageKind(), [db, name](QStringList&, QString& reason) {
+        return removeRows(*db, QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"), {name}, reason);
     });
     return false;
 }
@@ -220,10 +222,21 @@ bool dlogConsoleImportProgressMA3::PresetIsInDatabase(const CMA3XMLAnalysisInfo*
     }
     mProgress->LogText(kSeparator);
     mProgress->LogText(QStringLiteral("Import Preset conflict - Deleting Preset ") + name);
-    replaceRows([&](QString& reason) {
-        return removeRows(*mCtx.db, QStringLiteral("DELETE FROM PresetData WHERE Console_UID = ?"), {guid}, reason);
+    const std::shared_ptr<SQLiteDatabase> db = mCtx.db;
+    replaceRows(MA3ImportContext::PresetKind(), [db, guid](QStringList&, QString& reason) {
+        return removeRows(*db, QStringLiteral("DELETE FROM PresetData WHERE Console_UID = ?"), {guid}, reason);
     });
     return false;
+}
+
+void dlogConsoleImportProgressMA3::prepareThread()
+{
+    MA3ImportContext ctx;
+    ctx.doc = grandMA3Console();
+    ctx.progress = mProgress;
+    ctx.hasFixtureTypeNames = mRun.HasFixtureTypeNames();
+    ctx.fixtureTypeNames = mRun.FixtureTypeNames();
+    mImportThread = std::make_unique<thrdImportMA3>(std::move(ctx));
 }
 
 void dlogConsoleImportProgressMA3::importFile(const QString& path, const QString& prefix, const QString& type)
@@ -234,12 +247,8 @@ void dlogConsoleImportProgressMA3::importFile(const QString& path, const QString
     mProgress->SetTotalProgressValue(mFilePointer);
     mProgress->SetProgressValue(0);
     mProgress->LogText(QStringLiteral("Reading File: ") + name + QStringLiteral(" DataType: ") + type);
-    MA3ImportContext ctx;
-    ctx.doc = grandMA3Console();
-    ctx.progress = mProgress;
-    ctx.hasFixtureTypeNames = mRun.HasFixtureTypeNames();
-    ctx.fixtureTypeNames = mRun.FixtureTypeNames();
-    mImportThread = std::make_unique<thrdImportMA3>(std::move(ctx));
+    if (!mImportThread)
+        prepareThread();
     mThreadFile = name;
     mThreadType = type;
     // Every imported file makes the show a grandMA3 show, once rows of it are
@@ -293,6 +302,7 @@ void dlogConsoleImportProgressMA3::StartNextThread()
             mProgress->LogError(QStringLiteral("ERROR - ") + refusal);
             mControls.TellConsoleKeptOut(refusal);
         } else if (type == QLatin1String("Sequence")) {
+            prepareThread();
             if (!info->FirstNodeDataName.isEmpty() && SequenceIsInDatabase(info.get()))
                 mProgress->LogText(conflictLine);
             else if (!mReplaceFailed)
@@ -306,16 +316,22 @@ void dlogConsoleImportProgressMA3::StartNextThread()
                     mCtx.buildPresetLastImport(mCtx.db);
                 mLastPresetImportUpdated = true;
             }
+            prepareThread();
             if (!info->FirstNodeDataName.isEmpty() && mRun.ShowHasPresetData() && PresetIsInDatabase(info.get()))
                 mProgress->LogText(conflictLine);
             else if (!mReplaceFailed)
                 importFile(path, QStringLiteral("grandMA3 Preset file "), type);
         } else if (type == QLatin1String("Stage")) {
+            prepareThread();
             if (!info->FirstNodeDataName.isEmpty() && StageIsInDatabase(info.get()))
                 mProgress->LogText(conflictLine);
             else if (!mReplaceFailed)
                 importFile(path, QStringLiteral("grandMA3 Patch Stage file "), type);
         }
+        // A file kept, or kept out, leaves its thread unstarted, and the
+        // removal that waited in it undone.
+        if (mImportThread && mImportThread->GetState() == WorkerThread::State::NotStarted)
+            mImportThread.reset();
     }
     ++mFilePointer;
     mControls.timrUIUpdate->start();
@@ -350,6 +366,8 @@ void dlogConsoleImportProgressMA3::TakeFinishedWorker()
         mControls.TellConsoleKeptOut(mImportThread->ConsoleRefusal());
     else if (const QString refusal = mImportThread->NothingStoredReason(); !refusal.isEmpty())
         mControls.TellNothingStored(refusal);
+    else if (!mImportThread->KeptKinds().isEmpty())
+        mControls.TellKeptKinds(mImportThread->KeptKinds(), mImportThread->KeptKindsReason());
     mImportThread.reset();
 }
 

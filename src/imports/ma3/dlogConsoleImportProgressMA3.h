@@ -2,6 +2,7 @@
 
 #include "imports/IConsoleDataHost.h"
 #include "imports/MultiFileImportProgressDialog.h"
+#include "imports/ReplacedKinds.h"
 #include "imports/ma3/CMA3XMLAnalysisInfo.h"
 #include "imports/ma3/MA3ImportProgress.h"
 #include "imports/ma3/MA3ImportRun.h"
@@ -18,11 +19,13 @@ struct DocContext;
 // after another, each classified by its name and an analysis pass, checked
 // against what the show holds, and imported by its own thread, while a 150 ms
 // timer shows what the thread reports and starts the next file once it has
-// finished. A replace the user agreed to removes the old rows before the
-// file's thread starts, all of an object's tables in one transaction of their
-// own; when the show refuses a removal or its commit, the file is not
-// imported beside them. A file whose every commit the show refused is told
-// in a box once its thread has ended. Cancel stops the running file before its next chunk
+// finished. A replace the user agreed to is tried before the file's thread
+// starts, all of an object's tables in one step, and then waits in the thread
+// to go in with the first of the file's rows the show takes: when the show
+// refuses the removal, the file is not imported beside the old rows; when it
+// takes none of the file's rows, it keeps them. A file of which the show holds
+// nothing (its every commit refused, or every row of a replacing object) is
+// told in a box once its thread has ended. Cancel stops the running file before its next chunk
 // and starts no other. The run's log reaches the context's import log when
 // the dialog closes, its error lines flagged.
 class dlogConsoleImportProgressMA3 : public MultiFileImportProgressDialog {
@@ -39,11 +42,12 @@ public:
     void UpdateDialogUI() override;
     bool ImportThreadRunning() const;
 
-    // The replace checks: true when the show holds the object and the user
-    // keeps it (the file is skipped); false to import, once the old rows the
-    // user agreed to replace are removed. A removal the show refused is
-    // logged as an error, keeps the file out and is told in a box that says
-    // so, with the show's reason.
+    // The replace checks, for the file whose thread is made (StartNextThread
+    // makes it first): true when the show holds the object and the user keeps
+    // it (the file is skipped); false to import, the removal of the old rows
+    // the user agreed to replace waiting in the file's thread. A removal the
+    // show refused is logged as an error, keeps the file out and is told in a
+    // box that says so, with the show's reason.
     bool SequenceIsInDatabase(const CMA3XMLAnalysisInfo* info);
     bool StageIsInDatabase(const CMA3XMLAnalysisInfo* info);
     bool PresetIsInDatabase(const CMA3XMLAnalysisInfo* info);
@@ -60,11 +64,14 @@ protected:
 private:
     enum class Answer { Keep, Replace, ReplaceAll };
     Answer askReplace(const QString& message, const QString& explanation);
+    // The thread of the file the step takes, not started yet: its replace
+    // check leaves the removal in it.
+    void prepareThread();
     void importFile(const QString& path, const QString& prefix, const QString& type);
-    // Removes the rows an object the user agreed to replace, in one
-    // transaction of their own. Refused (a statement, or the commit): logged,
-    // the file kept out and told in a box; false.
-    bool replaceRows(const std::function<bool(QString& error)>& remove);
+    // The removal of the rows of `kind` an object the user agreed to replace,
+    // all of its tables in one step, tried now and left waiting in the file's
+    // thread. Refused: logged, the file kept out and told in a box; false.
+    bool replaceRows(const QString& kind, const ReplacedKinds::Removal& remove);
     // The show's context with the console a file of the import makes the show's.
     DocContext grandMA3Console() const;
 

@@ -40,7 +40,10 @@ bool TextToBoolean(const QString& text);
 // commit, which takes them with it; the run ends what still waits (the
 // context's `kept`). Anything raised rolls the object back and passes on. A
 // transaction SQLite ended by itself after a refused row raises a
-// DatabaseException. A null object does nothing.
+// DatabaseException. A null object does nothing. The removal of the old rows
+// the object replaces, waiting in the context's `kinds`, goes in with the
+// first of its rows the show takes; an object none of whose rows went in is
+// taken back whole, and the show keeps the old rows.
 void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence);
 void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage);
 void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset);

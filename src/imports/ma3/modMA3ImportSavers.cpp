@@ -5,6 +5,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBToolsRig.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/ReplacedKinds.h"
 #include "imports/ma3/CMA3Preset.h"
 #include "imports/ma3/CMA3Sequence.h"
 #include "imports/ma3/CMA3Stage.h"
@@ -41,17 +42,43 @@ void refused(MA3ImportContext& ctx, const SQLiteTransaction& guard, const QStrin
 // `saved`, or 0 then. An object with rows left in the show is counted in the
 // context.
 int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind, const QString& step, int64_t saved,
-                     int64_t rows)
+                     int64_t rows, const QString& replacedKind)
 {
     if (guard.Began()) {
+        if (rows == 0) {
+            // Nothing of the object went in: the removal each refused row tried
+            // went back with it, and the show is left as it was.
+            guard.Rollback();
+            return 0;
+        }
         const KeptImportRows::Landed landed = ctx.kept.Commit(guard, *ctx.doc.db, step);
         if (landed != KeptImportRows::Landed::Stored)
             ctx.LogError(kind + QStringLiteral(" Commit Error: ") + ctx.kept.Refusal());
-        if (landed == KeptImportRows::Landed::Lost)
+        if (landed == KeptImportRows::Landed::Lost) {
+            // The removal that went in with the rows went back with them.
+            if (ctx.kinds)
+                ctx.kinds->Rewait(replacedKind);
             return 0;
+        }
     }
     if (rows > 0)
         ++ctx.storedObjects;
+    return saved;
+}
+
+// Saves one row of the object: with the removal of the old rows of its kind
+// while that waits, so the old rows go only with the first of the file's
+// rows the show takes. False, with the show's reason in `error`, when it did
+// not go in.
+bool saveRow(MA3ImportContext& ctx, const QString& replacedKind, const QString& step, KE_ActiveRecord_Base& row, QString& error)
+{
+    const auto save = [&row] {
+        row.Save();
+        return !row.Error();
+    };
+    const bool saved = ctx.kinds ? ctx.kinds->Row(replacedKind, step, save) != KeptImportRows::Landed::Lost : save();
+    if (!saved)
+        error = row.Error() || !ctx.kinds ? row.ErrorMessage() : ctx.kinds->Refusal();
     return saved;
 }
 
@@ -100,6 +127,7 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
         return;
     const QString sequenceID = "(" + sequence->Number + ") " + sequence->Name;
     const int64_t sequenceIndex = fw::ValInt(sequence->Number);
+    const QString step = QStringLiteral("the sequence ") + sequence->Name;
     SQLiteTransaction guard(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
     int64_t saved = 0;
     int64_t rows = 0; // every row written, part rows included
@@ -133,9 +161,8 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
             } else {
                 row.ExternalLinks = part->Cmd;
             }
-            row.Save();
-            if (row.Error()) {
-                refused(ctx, guard, QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
+            if (QString error; !saveRow(ctx, MA3ImportContext::SequenceKind(), step, row, error)) {
+                refused(ctx, guard, QStringLiteral("Cue List Save Object Error: ") + error);
                 continue;
             }
             ++rows;
@@ -143,7 +170,7 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
                 ++saved;
         }
     }
-    saved = commitObject(ctx, guard, QStringLiteral("Cue List"), QStringLiteral("the sequence ") + sequence->Name, saved, rows);
+    saved = commitObject(ctx, guard, QStringLiteral("Cue List"), step, saved, rows, MA3ImportContext::SequenceKind());
     ctx.LogCountText(QStringLiteral("Sequence: ") + sequence->Name + QStringLiteral(" Cues Saved: ") + QString::number(saved));
 }
 
@@ -154,6 +181,7 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
     ctx.SetLine2(QStringLiteral("Saving Stage (Patch) data."));
     if (stage->Fixtures.empty())
         return;
+    const QString step = QStringLiteral("the stage ") + stage->Name;
     SQLiteTransaction guard(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
     int64_t saved = 0;
     for (const auto& fixture : stage->Fixtures) {
@@ -184,14 +212,13 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
         row.RotationZ = f.RotZ;
         row.Tag = f.Patch_Class;
         row.PatchNote = f.Layer;
-        row.Save();
-        if (row.Error()) {
-            refused(ctx, guard, QStringLiteral("Stage Fixture Save Object Error: ") + row.ErrorMessage());
+        if (QString error; !saveRow(ctx, MA3ImportContext::StageKind(), step, row, error)) {
+            refused(ctx, guard, QStringLiteral("Stage Fixture Save Object Error: ") + error);
             continue;
         }
         ++saved;
     }
-    saved = commitObject(ctx, guard, QStringLiteral("Stage Fixture"), QStringLiteral("the stage ") + stage->Name, saved, saved);
+    saved = commitObject(ctx, guard, QStringLiteral("Stage Fixture"), step, saved, saved, MA3ImportContext::StageKind());
     ctx.LogCountText(QStringLiteral("Stage: ") + stage->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 
@@ -239,18 +266,18 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
     }
     if (rows.empty())
         return;
+    const QString step = QStringLiteral("the preset ") + preset->Name;
     SQLiteTransaction guard(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
     int64_t saved = 0;
     for (const auto& row : rows) {
         row->OptimiseProperties();
-        row->Save();
-        if (row->Error()) {
-            refused(ctx, guard, QStringLiteral("Preset Save Object Error: ") + row->ErrorMessage());
+        if (QString error; !saveRow(ctx, MA3ImportContext::PresetKind(), step, *row, error)) {
+            refused(ctx, guard, QStringLiteral("Preset Save Object Error: ") + error);
             continue;
         }
         ++saved;
     }
-    saved = commitObject(ctx, guard, QStringLiteral("Preset"), QStringLiteral("the preset ") + preset->Name, saved, saved);
+    saved = commitObject(ctx, guard, QStringLiteral("Preset"), step, saved, saved, MA3ImportContext::PresetKind());
     ctx.LogCountText(QStringLiteral("Preset: ") + preset->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 

@@ -10,13 +10,31 @@
 #include <QFile>
 #include <QFileInfo>
 
-thrdImportMA3::thrdImportMA3(MA3ImportContext ctx) : mCtx(std::move(ctx)) {}
+thrdImportMA3::thrdImportMA3(MA3ImportContext ctx) : mCtx(std::move(ctx)), mKinds(mCtx.doc.db, mCtx.kept)
+{
+    mCtx.kinds = &mKinds;
+}
 
 thrdImportMA3::~thrdImportMA3()
 {
     // A thread released mid-file stops before its next chunk.
     CancelImport();
     StopAndWait();
+}
+
+bool thrdImportMA3::Replaces(const QString& kind, const ReplacedKinds::Removal& removal, QString& error, QStringList* lines)
+{
+    if (!mCtx.doc.db) {
+        error = QStringLiteral("No show document.");
+        return false;
+    }
+    return mKinds.Defer(kind, removal, error, lines);
+}
+
+QString thrdImportMA3::NothingStoredReason() const
+{
+    const QString refused = mCtx.kept.NothingStoredReason();
+    return refused.isEmpty() ? mTookNoneReason : refused;
 }
 
 void thrdImportMA3::ProcessFile(const QString& path)
@@ -62,6 +80,7 @@ void thrdImportMA3::Run()
     }
     // What still waits of refused commits goes in now, or is told as lost.
     if (mCtx.doc.db) {
+        endReplacedKinds();
         const QStringList refused = EndGrandMAKeptRows(mCtx.kept, *mCtx.doc.db);
         for (const QString& text : mCtx.kept.TakeStoredLines())
             mCtx.LogText(text);
@@ -69,6 +88,24 @@ void thrdImportMA3::Run()
             mCtx.LogError(text);
     }
     mThreadFinished.store(true, std::memory_order_release);
+}
+
+void thrdImportMA3::endReplacedKinds()
+{
+    // A file cut short by a failure or a cancel before its object was saved
+    // brought no row, and replaces nothing: the show keeps the old rows.
+    const bool readWhole = !mError.load();
+    const QStringList kept = mKinds.End(readWhole && !mKinds.TookNone());
+    if (kept.isEmpty())
+        return;
+    if (mKinds.TookNone()) {
+        mTookNoneReason = mKinds.Refusal();
+        mCtx.LogError(QStringLiteral("ERROR - ") + ConsoleDataOps::NothingStoredText());
+        return;
+    }
+    mKeptKinds = kept;
+    mKeptKindsReason = mKinds.Refusal();
+    mCtx.LogError(QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText(kept));
 }
 
 void thrdImportMA3::Run_XMLReaderChunks()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "imports/ReplacedKinds.h"
 #include "imports/ma3/MA3ImportContext.h"
 #include "platform/runtime/WorkerThread.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -17,11 +19,20 @@
 // waits forever. A cancel takes effect before the next chunk. A failure other
 // than a cancel or a failed open, read or parse (a database error, say) is one
 // the run has no handling for: FailedUncaught tells the dialog to report it.
+// The removal of the rows the file's object replaces waits in the thread and
+// goes in with the first of the object's rows the show takes: a file the show
+// takes none of leaves the old rows in place.
 class thrdImportMA3 : public WorkerThread {
 public:
     explicit thrdImportMA3(MA3ImportContext ctx);
     ~thrdImportMA3() override;
 
+    // On the main thread, before ProcessFile: the removal of the old rows of
+    // `kind` the file's object replaces (ReplacedKinds::Defer), tried at once
+    // and then held for the object's rows. False, with the show's reason in
+    // `error` (and the lines the removal gave in `lines`), when the show will
+    // not give the rows up: nothing is removed, and the file is kept out.
+    bool Replaces(const QString& kind, const ReplacedKinds::Removal& removal, QString& error, QStringList* lines = nullptr);
     // Starts the import of that file (an empty path: the run fails at once).
     void ProcessFile(const QString& path);
     // The share of the file read so far, 0 to 100.
@@ -41,10 +52,16 @@ public:
     // The show's reason when it would not take the console the file's rows go
     // in with (the file kept out); empty otherwise. Read once the run has finished.
     const QString& ConsoleRefusal() const { return mConsoleRefusal; }
-    // The show's reason when it refused every commit of the file to its end,
-    // so that none of it is stored (KeptImportRows::NothingStoredReason);
-    // empty otherwise. Read once the run has finished.
-    QString NothingStoredReason() const { return mCtx.kept.NothingStoredReason(); }
+    // The show's reason when it holds none of the file: it refused every
+    // commit of the file to its end (KeptImportRows::NothingStoredReason), or
+    // every row of an object that replaces old rows, which it keeps; empty
+    // otherwise. Read once the run has finished.
+    QString NothingStoredReason() const;
+    // The kinds whose old rows the show keeps though the file stored rows
+    // (ReplacedKinds::KeptKinds), and the show's reason; read once the run
+    // has finished.
+    const QStringList& KeptKinds() const { return mKeptKinds; }
+    const QString& KeptKindsReason() const { return mKeptKindsReason; }
 
 protected:
     void Run() override;
@@ -53,8 +70,16 @@ protected:
 private:
     void Run_XMLReaderChunks();
     void fail(const QString& message);
+    // The end of the file's rows: the removal of a kind the object brought no
+    // row of goes in when the file was read whole; the kinds the show kept
+    // are logged.
+    void endReplacedKinds();
 
     MA3ImportContext mCtx;
+    ReplacedKinds mKinds;
+    QStringList mKeptKinds;
+    QString mKeptKindsReason;
+    QString mTookNoneReason;
     QString mConsoleRefusal;
     QString mXMLFile;
     std::atomic<uint64_t> mBytePosition{0};

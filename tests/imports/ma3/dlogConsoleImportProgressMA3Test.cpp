@@ -217,7 +217,8 @@ TEST_F(MA3ImportRunTest, ASequenceImportedAgainIsFoundUnderTheNumberItsRowsCarry
 }
 
 // Rows the user agreed to replace that the show will not give up keep the file
-// out: imported beside them, the object would be in the show twice.
+// out: imported beside them, the object would be in the show twice. A
+// removal whose commit fails goes back with the file's rows it went in with.
 TEST_F(MA3ImportRunTest, OldRowsTheShowWillNotGiveUpKeepTheFileOut)
 {
     sql("INSERT INTO Patch (UUID, Channel, Fixture, Type, DeviceGroup) VALUES ('P', 0, 101, 'Spot', 'Main')");
@@ -227,13 +228,9 @@ TEST_F(MA3ImportRunTest, OldRowsTheShowWillNotGiveUpKeepTheFileOut)
     writeSequence("orv_sequence_1_Main.xml", "Main");
     writeFile("orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"101\"/></Fixtures></Stage></GMA3>");
     writePreset("orv_preset_4_Color_12.xml");
-    // A child row the removal would orphan: its commit is refused, not its delete.
-    sql("CREATE UNIQUE INDEX orv_patch_uuid ON Patch (UUID)");
-    sql("CREATE TABLE orv_child (p TEXT REFERENCES Patch (UUID) DEFERRABLE INITIALLY DEFERRED)");
-    sql("INSERT INTO orv_child VALUES ('P')");
     struct Case {
         const char* what;
-        const char* refuse; // a trigger, or none for the commit refused by the child row
+        const char* refuse;
         const char* file;
         const char* table;
         const char* reason;
@@ -247,13 +244,12 @@ TEST_F(MA3ImportRunTest, OldRowsTheShowWillNotGiveUpKeepTheFileOut)
          "orv_sequence_1_Main.xml", "CueData", "removal refused"},
         {"a preset", "CREATE TRIGGER orv_keep BEFORE DELETE ON PresetData BEGIN SELECT RAISE(ABORT, 'removal refused'); END",
          "orv_preset_4_Color_12.xml", "PresetData", "removal refused"},
-        {"a stage whose removal cannot be committed", nullptr, "orv_stage_1_Main.xml", "Patch", "FOREIGN KEY constraint failed"},
+        {"a stage", "CREATE TRIGGER orv_keep BEFORE DELETE ON Patch BEGIN SELECT RAISE(ABORT, 'removal refused'); END",
+         "orv_stage_1_Main.xml", "Patch", "removal refused"},
     };
-    sql("PRAGMA foreign_keys = ON");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.refuse)
-            sql(QString::fromLatin1(c.refuse));
+        sql(QString::fromLatin1(c.refuse));
         const QStringList before = snapshot();
         ctx.log->TakeText();
         prompts.answerDialog(Prompts::Button::Action);
@@ -268,9 +264,24 @@ TEST_F(MA3ImportRunTest, OldRowsTheShowWillNotGiveUpKeepTheFileOut)
         // Told in the box that says the file is kept out, the show's reason below.
         EXPECT_EQ(prompts.messages().last(), ConsoleDataOps::FileKeptOutMessage(QLatin1String(c.reason)));
     }
+
+    // A child row the removal would orphan: not its delete is refused but the
+    // commit it goes in with, the stage's, and the show keeps the old stage.
+    sql("CREATE UNIQUE INDEX orv_patch_uuid ON Patch (UUID)");
+    sql("CREATE TABLE orv_child (p TEXT REFERENCES Patch (UUID) DEFERRABLE INITIALLY DEFERRED)");
+    sql("INSERT INTO orv_child VALUES ('P')");
+    sql("PRAGMA foreign_keys = ON");
+    const QStringList before = snapshot();
+    ctx.log->TakeText();
+    prompts.answerDialog(Prompts::Button::Action);
+    import({"orv_stage_1_Main.xml"});
     sql("PRAGMA foreign_keys = OFF");
-    // The refused commit is written to the debug log as every show commit is.
-    EXPECT_TRUE(debugLog.contains("Database Commit Error : FOREIGN KEY constraint failed"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(show->TransactionDepth(), 0);
+    EXPECT_TRUE(importLog().contains("Stage Fixture Commit Error: FOREIGN KEY constraint failed"))
+        << importLog().join('\n').toStdString();
+    EXPECT_TRUE(importLog().contains("Stage: Main Fixtures Saved: 0"));
+    EXPECT_EQ(prompts.messages().last(), ConsoleDataOps::NothingStoredMessage("FOREIGN KEY constraint failed"));
 }
 
 // An export the reader cannot take whole, one that ends inside its grandMA3
