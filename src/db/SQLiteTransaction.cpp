@@ -3,6 +3,34 @@
 #include "common/modAppGlobals.h"
 #include "db/SQLiteDatabase.h"
 
+#include <unordered_map>
+
+namespace {
+
+// The rows that the calling thread's levels taken back had changed, by
+// connection. A transaction is written by the thread that owns it alone, so a
+// level tells the rows it holds changed from the connection's total without
+// those of inner levels taken back since.
+thread_local std::unordered_map<const SQLiteDatabase*, int64_t> tUndoneChanges;
+
+int64_t netChanges(const SQLiteDatabase& db)
+{
+    const auto undone = tUndoneChanges.find(&db);
+    return db.TotalChanges() - (undone == tUndoneChanges.end() ? 0 : undone->second);
+}
+
+// Rolls the level that began at `changesAtBegin` back, and counts its changes undone.
+bool rollBackLevel(SQLiteDatabase& db, int64_t changesAtBegin)
+{
+    const int64_t changes = netChanges(db) - changesAtBegin;
+    if (!db.Rollback())
+        return false;
+    tUndoneChanges[&db] += changes;
+    return true;
+}
+
+} // namespace
+
 SQLiteTransaction::SQLiteTransaction(std::shared_ptr<SQLiteDatabase> db, RefusedCommit refused)
     : mDb(std::move(db)), mRefused(refused)
 {
@@ -10,11 +38,11 @@ SQLiteTransaction::SQLiteTransaction(std::shared_ptr<SQLiteDatabase> db, Refused
     mDone = !mBegan;
     if (mBegan) {
         mLevel = mDb->TransactionDepth();
-        mChangesAtBegin = mDb->TotalChanges();
+        mChangesAtBegin = netChanges(*mDb);
     }
 }
 
-bool SQLiteTransaction::Changed() const { return mBegan && mDb->TotalChanges() != mChangesAtBegin; }
+bool SQLiteTransaction::Changed() const { return mBegan && netChanges(*mDb) != mChangesAtBegin; }
 
 bool SQLiteTransaction::IsOpen() const
 {
@@ -25,7 +53,7 @@ SQLiteTransaction::~SQLiteTransaction()
 {
     if (mDone)
         return;
-    if (!mDb->Rollback())
+    if (!rollBackLevel(*mDb, mChangesAtBegin))
         modAppGlobals::WriteDebugLog(QStringLiteral("SQLiteTransaction - Rollback failed: ") + mDb->ErrorMessage());
 }
 
@@ -55,5 +83,5 @@ bool SQLiteTransaction::Rollback()
     if (mDone)
         return true;
     mDone = true;
-    return mDb->Rollback();
+    return rollBackLevel(*mDb, mChangesAtBegin);
 }

@@ -38,8 +38,9 @@ public:
     bool Commit();
     // Whether the last Commit was refused and its rows were kept for a later commit.
     bool Kept() const { return mKept; }
-    // Whether a statement has changed a row since this level began (also one
-    // of an inner level taken back since).
+    // Whether a statement has changed a row since this level began that the
+    // level still holds: the changes of an inner level taken back since (a
+    // row refused with the removal that was to go in with it) do not count.
     bool Changed() const;
     bool Rollback();
 

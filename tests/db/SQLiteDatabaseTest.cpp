@@ -346,6 +346,33 @@ TEST(SQLiteDatabase, TransactionGuardRollsBackOnException)
     EXPECT_EQ(count(db), 1);
 }
 
+TEST(SQLiteDatabase, ALevelCountsAsChangedOnlyByTheRowsItStillHolds)
+{
+    auto db = memoryDb();
+    SQLiteTransaction outer(db);
+    EXPECT_FALSE(outer.Changed());
+    {
+        // A row refused with the removal that was to go in with it.
+        SQLiteTransaction inner(db);
+        db->SQLExecute("INSERT INTO T (Name) VALUES ('taken back')");
+        EXPECT_TRUE(inner.Changed());
+        inner.Rollback();
+    }
+    {
+        SQLiteTransaction leftWithoutCommit(db);
+        db->SQLExecute("INSERT INTO T (Name) VALUES ('taken back too')");
+    }
+    EXPECT_FALSE(outer.Changed());
+    {
+        SQLiteTransaction inner(db);
+        db->SQLExecute("INSERT INTO T (Name) VALUES ('released')");
+        EXPECT_TRUE(inner.Commit());
+    }
+    EXPECT_TRUE(outer.Changed());
+    EXPECT_TRUE(outer.Commit());
+    EXPECT_EQ(count(db), 1);
+}
+
 TEST(SQLiteDatabase, AGuardKnowsWhenSQLiteEndedItsTransaction)
 {
     auto db = memoryDb();
