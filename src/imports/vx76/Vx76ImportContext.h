@@ -21,6 +21,7 @@
 // whole-document run starts from what the earlier runs' patches recorded
 // (modVx76DocumentImport::ChannelDeviceTypes).
 class CueRowsUnit;
+class Vx76ReplacedKinds;
 
 struct Vx76ImportContext {
     static constexpr int64_t kConsoleDataFormat = 6;
@@ -37,9 +38,9 @@ struct Vx76ImportContext {
     QStringList clearedKinds;
     // Where a long run may be stopped (the worker's checkpoint; it raises); may be empty.
     std::function<void()> checkpoint;
-    // Set once a run has begun to write to the show (a streaming run: once its
-    // removal step, which stores the show's console format, went in), so the
-    // window takes the run's console even when the run then raised.
+    // Set once a run has begun to write to the show (once the show took its
+    // removals' trials), so the window takes the run's console even when the
+    // run then raised.
     bool showWritten = false;
     // Where the run's committed rows are after the commits the show refused;
     // the run ends what still waits.
@@ -49,35 +50,65 @@ struct Vx76ImportContext {
     QString refusedRow;
     // While a run that brings cue data writes: the unit its rows are held in
     // until the show took cue data of the file (the run's commits go through
-    // it, and its cue data rows are told to it), and, for a whole-document
-    // run, the lines that tell its removals, which wait for the commit that
-    // stores them.
+    // it, and its cue data rows are told to it).
     CueRowsUnit* cueRows = nullptr;
-    QStringList removalLines;
     // The show's reason when it would not give up the rows the file replaces
     // and the file was kept out, for the window's box; empty otherwise.
     QString keptOutReason;
     // The show's reason when it would not take the console the file's rows go
     // in with and the file was kept out, for the window's box; empty otherwise.
     QString consoleRefusal;
+    // While a run writes: its removals, each held until the show takes a row
+    // of the file of its kind; null when none is (a test's element importer).
+    Vx76ReplacedKinds* replaced = nullptr;
+    // How the run ended, for the window's box: the file brought rows and the
+    // show took none of them (the show's reason for the last one it refused);
+    // the kinds whose old rows the show keeps because none of the file's
+    // stood in their place (and why); the show's reason when what it had kept
+    // from refused commits was refused again at the end and taken back, after
+    // other rows of the file had gone in, the steps taken back then, and
+    // whether rows of the file were among them (not only removals).
+    bool tookNone = false;
+    QString tookNoneReason;
+    QStringList keptKinds;
+    QString keptKindsReason;
+    QString lostAtEndReason;
+    QStringList lostAtEnd;
+    bool rowsLostAtEnd = false;
 
     // The run's kept rows, for a step committed on its own; none inside the
     // unit, whose commit tells them.
     KeptImportRows* RowsOfAStep() { return cueRows ? nullptr : &rows; }
 
+    // One row of the file of that kind, in the run's open level: whether it
+    // went in (with the removal of its kind's old rows, while that waits).
+    bool WriteRow(const QString& kind, const std::function<bool()>& write);
+    // Whether the show holds nothing of the file: every row the run wrote was
+    // refused, or every commit of them, and taken back.
+    bool StoredNothing() const { return tookNone || rows.StoredNothing(); }
     // Whether the show holds something the run wrote: it began to write, and
     // not every write it was told of was refused and taken back.
-    bool ShowChanged() const { return showWritten && !rows.StoredNothing(); }
+    bool ShowChanged() const { return showWritten && !StoredNothing(); }
     QString DeviceTypeOfChannel(const QString& channel) const { return channelDeviceTypes.value(channel); }
     // The run's end: what its refused commits kept goes in now. Refused once
     // more, none of it is stored, and the answer is the line that tells it
     // (for the run's log, after its "ERROR: "); empty when the rows went in.
     QString EndKeptRows();
-    // The one box that tells a file the show took none of, for the window to
-    // show once the run has ended: kept out because the show would not give
-    // up the rows it replaces or take its console, or refused to the end (its
-    // every commit, another program reading the show). Empty for any other run.
+    // A run's start: nothing of how an earlier run with this context ended.
+    void ClearOutcome();
+    // Notes how the run's removals ended (after EndKeptRows): what the box tells.
+    void NoteKinds(const Vx76ReplacedKinds& kinds, bool takenBack);
+    // The one box that tells a file the show did not take whole, for the
+    // window to show once the run has ended: kept out because the show would
+    // not give up the rows it replaces or take its console; nothing of it
+    // stored (every row refused, or every commit, another program reading the
+    // show); or the kinds whose old rows stay because the show took none of
+    // the file's, and the rows lost at the end after others went in. Empty
+    // for a run the show took whole.
     QString KeptOutMessage() const;
+    // The first line of the box of a run whose last rows the show refused to
+    // the end, after it had taken others.
+    static QString PartlyStoredText();
     void LogText(const QString& text) const
     {
         if (progress)

@@ -10,7 +10,9 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/CueRowsUnit.h"
 #include "imports/vx76/XMLReaderPlus.h"
+#include "imports/ReplacedKinds.h"
 #include "imports/vx76/Vx76ImportContext.h"
+#include "imports/vx76/Vx76ReplacedKinds.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/files/XmlDoc.h"
@@ -57,30 +59,21 @@ void setProgress(const Vx76ImportContext& ctx, int64_t maximum, int64_t value)
 void logError(const Vx76ImportContext& ctx, const QString& text) { ctx.LogText(QStringLiteral("ERROR: ") + text); }
 
 // What the run's refused commits kept goes in before the run reports its end;
-// refused once more, none of it is stored, and the log says so.
-void endKeptRows(Vx76ImportContext& ctx)
+// refused once more, none of it is stored, and the log says so. Then how the
+// run's removals ended: the kinds the show keeps with their old rows are
+// told (the window's box says the same).
+void endKeptRows(Vx76ImportContext& ctx, Vx76ReplacedKinds& kinds, bool takenBack)
 {
     const QString lost = ctx.EndKeptRows();
-    // The removals that waited with the kept rows went in with them, or not at all.
-    if (lost.isEmpty())
-        for (const QString& line : std::as_const(ctx.removalLines))
-            ctx.doc.log->LogText(line, false);
-    ctx.removalLines.clear();
+    kinds.KeptRowsEnded(lost.isEmpty());
     if (!lost.isEmpty())
         logError(ctx, lost);
-}
-
-// The unit of the run's cue rows has been committed: the lines of its
-// removals are logged once they are stored, kept while its rows wait for the
-// run's next commit, and dropped when the show took them back.
-void cueRowsCommitted(Vx76ImportContext& ctx, KeptImportRows::Landed landed)
-{
-    if (landed == KeptImportRows::Landed::Kept)
-        return;
-    if (landed == KeptImportRows::Landed::Stored)
-        for (const QString& line : std::as_const(ctx.removalLines))
-            ctx.doc.log->LogText(line, false);
-    ctx.removalLines.clear();
+    ctx.NoteKinds(kinds, takenBack);
+    if (ctx.tookNone && !takenBack && kinds.Brought() > 0)
+        ctx.LogText(ConsoleDataOps::NothingStoredText());
+    if (!ctx.keptKinds.isEmpty())
+        logError(ctx, ReplacedKinds::KeptKindsText(ctx.keptKinds)
+                          + (ctx.keptKindsReason.isEmpty() ? QString() : QStringLiteral(" Error : ") + ctx.keptKindsReason));
 }
 
 // A select that fails writes its line to the debug log and counts as no rows.
@@ -99,45 +92,78 @@ bool hasRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
 struct ListKind {
     const char* table;
     const char* presetType; // only rows of this PresetType; null: every row
+    // Merge mode's kind of the rows, whose removal waits for the first of them.
+    QString (*kind)();
+    // Whether Replace mode's removal empties the rows of the kind.
+    bool replaced;
     const char* conflictLine;
     const char* deleteError;
     const char* saveError;
 };
 
-const ListKind kPatchList{
-    "Patch", nullptr, "Import Patch conflict - Deleting Patch Data",
-    "Patch Import Error - Deleting conflicted Patch layer. Error : ", "Patch Import Error - Saving Patch. Error : "};
-const ListKind kPresetList{
-    "PresetData", "Preset", "Import Preset conflict - Deleting Preset Data",
-    "Preset Import Error - Deleting conflicted Preset Data. Error : ", "Presets Import Error - Saving Presets. Error : "};
-const ListKind kColorList{
-    "PresetData", "Color", "Import Color conflict - Deleting Color Data",
-    "Color Import Error - Deleting conflicted Color Data. Error : ", "Color Import Error - Saving Colors. Error : "};
-const ListKind kBeamList{
-    "PresetData", "Beam", "Import Beam conflict - Deleting Beam Data",
-    "Beam Import Error - Deleting conflicted Beam Data. Error : ", "Beam Import Error - Saving Beams. Error : "};
-const ListKind kGroupList{
-    "Groups", nullptr, "Import Group conflict - Deleting Group Data",
-    "Group Import Error - Deleting conflicted Group Data. Error : ", "Group Import Error - Saving Groups. Error : "};
-const ListKind kStackList{
-    "CueData", nullptr, "Import Stack conflict - Deleting Stack Data",
-    "Stack Import Error - Deleting conflicted Stack Data. Error : ", "Stack Import Error - Saving Stack. Error : "};
+const ListKind kPatchList{"Patch",
+                          nullptr,
+                          Vx76Kind::Patch,
+                          true,
+                          "Import Patch conflict - Deleting Patch Data",
+                          "Patch Import Error - Deleting conflicted Patch layer. Error : ",
+                          "Patch Import Error - Saving Patch. Error : "};
+const ListKind kPresetList{"PresetData",
+                           "Preset",
+                           Vx76Kind::Presets,
+                           true,
+                           "Import Preset conflict - Deleting Preset Data",
+                           "Preset Import Error - Deleting conflicted Preset Data. Error : ",
+                           "Presets Import Error - Saving Presets. Error : "};
+const ListKind kColorList{"PresetData",
+                          "Color",
+                          Vx76Kind::ColourPalettes,
+                          true,
+                          "Import Color conflict - Deleting Color Data",
+                          "Color Import Error - Deleting conflicted Color Data. Error : ",
+                          "Color Import Error - Saving Colors. Error : "};
+const ListKind kBeamList{"PresetData",
+                         "Beam",
+                         Vx76Kind::BeamPalettes,
+                         true,
+                         "Import Beam conflict - Deleting Beam Data",
+                         "Beam Import Error - Deleting conflicted Beam Data. Error : ",
+                         "Beam Import Error - Saving Beams. Error : "};
+const ListKind kGroupList{"Groups",
+                          nullptr,
+                          Vx76Kind::Groups,
+                          false,
+                          "Import Group conflict - Deleting Group Data",
+                          "Group Import Error - Deleting conflicted Group Data. Error : ",
+                          "Group Import Error - Saving Groups. Error : "};
+const ListKind kStackList{"CueData",
+                          nullptr,
+                          Vx76Kind::CueRows,
+                          true,
+                          "Import Stack conflict - Deleting Stack Data",
+                          "Stack Import Error - Deleting conflicted Stack Data. Error : ",
+                          "Stack Import Error - Saving Stack. Error : "};
 
 // A removal the show refused ends the walk: the rest of the file would stand
 // beside the rows it was to replace.
 struct ReplaceRefused {};
 
-// The rows of the kind the show held before the run go in one statement of
-// their own transaction, whatever the section holds; a later section of the
-// kind adds to the first. A removal or a commit the show refuses takes the
-// removal back, is logged with its reason, and ends the walk (ReplaceRefused);
-// rows kept from earlier refused commits keep waiting.
+// The rows of the kind the show held before the run go in one statement,
+// whatever the section holds; a later section of the kind adds to the first.
+// In a run, the removal is tried here and then waits for the first of the
+// file's rows of its kind that the show takes; on its own (a list importer
+// called alone) it is committed here. A removal the show refuses is taken
+// back, logged with its reason, and ends the walk (ReplaceRefused); rows kept
+// from earlier refused commits keep waiting. In Replace mode the tables its
+// removal empties count as empty here: their old rows wait for that removal.
 void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
 {
     const QString kindKey = QLatin1String(kind.table) + QLatin1Char('/') + QLatin1String(kind.presetType);
     if (ctx.clearedKinds.contains(kindKey))
         return;
     ctx.clearedKinds << kindKey;
+    if (ctx.replaced && ctx.replaceData && kind.replaced)
+        return;
     SQLiteDatabase& db = *ctx.doc.db;
     const QString table = QLatin1Char('"') + QLatin1String(kind.table) + QLatin1Char('"');
     QVariantList values;
@@ -149,54 +175,64 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
     if (!hasRows(db, QStringLiteral("SELECT 1 FROM ") + table + where + QStringLiteral(" LIMIT 1"), values))
         return;
     ctx.LogText(QString::fromLatin1(kind.conflictLine));
+    const QString remove = QStringLiteral("DELETE FROM ") + table + where;
+    const auto removal = [&db, remove, values](QString& reason) {
+        const auto statement = db.Prepare(remove);
+        if (statement && statement->SQLExecute(values))
+            return true;
+        reason = db.ErrorMessage();
+        return false;
+    };
     QString error;
-    const bool removed = ConsoleDataOps::RemoveReplacedRows(
-        ctx.doc,
-        [&](QString& reason) {
-            const auto statement = db.Prepare(QStringLiteral("DELETE FROM ") + table + where);
-            if (statement && statement->SQLExecute(values))
-                return true;
-            reason = db.ErrorMessage();
-            return false;
-        },
-        error, ctx.RowsOfAStep(), QString::fromLatin1(kind.table));
+    QStringList lines;
+    const bool removed = ctx.replaced ? ctx.replaced->Defer(
+                             kind.kind(), [removal](QStringList&, QString& reason) { return removal(reason); }, error, lines)
+                                      : ConsoleDataOps::RemoveReplacedRows(ctx.doc, removal, error, ctx.RowsOfAStep(),
+                                                                           QString::fromLatin1(kind.table));
     if (removed)
         return;
     ctx.LogText(QString::fromLatin1(kind.deleteError) + error);
     throw ReplaceRefused();
 }
 
-// Replace mode's snapshot of the presets and removal of the console data
-// before the walk, in one transaction of its own. Its lines wait for the commit ("Deleted all ..."
-// only once it went in). False when the show refused any of it (told): the
-// file is kept out and the show is as it was.
+// Replace mode's snapshot of the presets and removal of the console data,
+// given before the walk: each kind's removal is tried here and then waits
+// for the first of the file's rows of its kind that the show takes (the
+// snapshot with the presets', so it copies the presets the show held). Its
+// lines ("Deleted all ...") are logged once it stood. False when the show
+// refused any of it (told): the file is kept out and the show is as it was.
 bool replaceConsoleData(Vx76ImportContext& ctx)
 {
-    QStringList done, errors;
-    bool atCommit = false;
-    QString error;
-    const bool replaced = ConsoleDataOps::RemoveReplacedRows(
-        ctx.doc,
-        [&](QString& reason) {
-            if (ctx.doc.buildPresetLastImport)
+    using Step = bool (*)(DocContext&, QStringList&, QStringList&);
+    const auto removal = [&ctx](Step step, bool snapshot) {
+        return [&ctx, step, snapshot](QStringList& lines, QString& reason) {
+            if (snapshot && ctx.doc.buildPresetLastImport)
                 ctx.doc.buildPresetLastImport(ctx.doc.db);
-            const bool removed = ConsoleDataOps::DeleteAllConsoleCueDataInStep(ctx.doc, done, errors)
-                                 && ConsoleDataOps::DeleteAllConsolePresetDataInStep(ctx.doc, done, errors)
-                                 && ConsoleDataOps::DeleteAllConsolePatchDataInStep(ctx.doc, done, errors);
+            QStringList done, errors;
+            if (step(ctx.doc, done, errors)) {
+                lines += done;
+                return true;
+            }
+            lines += errors;
             reason = errors.value(0);
-            return removed;
-        },
-        error, ctx.RowsOfAStep(), QStringLiteral("the removal of the console data"), &atCommit);
-    if (replaced && ctx.cueRows)
-        ctx.removalLines = done;
-    else
-        for (const QString& line : replaced ? done : errors)
-            ctx.doc.log->LogText(line, !replaced);
-    if (!replaced && atCommit)
-        logError(ctx, QStringLiteral("Database Commit Error : ") + error);
-    if (!replaced)
+            return false;
+        };
+    };
+    const std::pair<QString, ReplacedKinds::Removal> kinds[]
+        = {{Vx76Kind::CueRows(), removal(&ConsoleDataOps::DeleteAllConsoleCueDataInStep, false)},
+           {Vx76Kind::PresetsAndPalettes(), removal(&ConsoleDataOps::DeleteAllConsolePresetDataInStep, true)},
+           {Vx76Kind::Patch(), removal(&ConsoleDataOps::DeleteAllConsolePatchDataInStep, false)}};
+    for (const auto& [kind, remove] : kinds) {
+        QString error;
+        QStringList lines;
+        if (ctx.replaced->Defer(kind, remove, error, lines))
+            continue;
+        for (const QString& line : std::as_const(lines))
+            ctx.doc.log->LogText(line, true);
         ctx.keptOutReason = error;
-    return replaced;
+        return false;
+    }
+    return true;
 }
 
 // One transaction around a list's (or a stack's) entries, committed when they
@@ -211,18 +247,26 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
     SQLiteTransaction tx(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
     QString failure = tx.Began() ? QString() : ctx.doc.db->ErrorMessage();
     ctx.refusedRow.clear();
+    const int64_t takenBefore = ctx.replaced ? ctx.replaced->Taken() : 0;
     body();
     const QString step = QString::fromLatin1(kind.table);
-    if (failure.isEmpty()) {
+    if (failure.isEmpty() && ctx.replaced && ctx.replaced->Taken() == takenBefore && tx.Changed()) {
+        // The level holds only what the show's refused rows took back (the
+        // removals tried with them): committed, it would mark the show with
+        // the file's console while holding nothing of the file.
+        tx.Rollback();
+    } else if (failure.isEmpty()) {
         KeptImportRows::Landed landed = KeptImportRows::Landed::Stored;
+        bool toTheFile = true;
         if (ctx.cueRows) {
             const bool held = ctx.cueRows->Holding();
             landed = ctx.cueRows->Commit(tx, step);
-            if (held && !ctx.cueRows->Holding())
-                cueRowsCommitted(ctx, landed);
+            toTheFile = !held || !ctx.cueRows->Holding();
         } else {
             landed = ctx.rows.Commit(tx, *ctx.doc.db, step);
         }
+        if (toTheFile && ctx.replaced)
+            ctx.replaced->Committed(landed);
         if (landed != KeptImportRows::Landed::Stored)
             failure = ctx.rows.Refusal();
     }
@@ -235,27 +279,38 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
 }
 
 // The end of the run's cue rows: the unit that held them is committed, or,
-// when the file brought cue data and the show took none of it, taken back
-// whole with the removals it held, and the file's other rows.
-void endCueRows(Vx76ImportContext& ctx)
+// when the file brought cue data and the show took none of it (or the show
+// took no row of the file), taken back whole with the removals it held, and
+// the file's other rows. True when it was taken back.
+bool endCueRows(Vx76ImportContext& ctx)
 {
     CueRowsUnit* unit = std::exchange(ctx.cueRows, nullptr);
     if (!unit)
-        return;
-    switch (unit->End()) {
-    case CueRowsUnit::Ended::Earlier: return;
+        return false;
+    Vx76ReplacedKinds& kinds = *ctx.replaced;
+    CueRowsUnit::Ended ended = CueRowsUnit::Ended::TakenBack;
+    // Holding only what the file's refused rows took back, it would mark the
+    // show with the file's console and hold nothing of it.
+    if (unit->Holding() && kinds.TookNone())
+        unit->TakeBack();
+    else
+        ended = unit->End();
+    switch (ended) {
+    case CueRowsUnit::Ended::Earlier: return false;
     case CueRowsUnit::Ended::TakenBack:
-        ctx.removalLines.clear();
-        logError(ctx, CueRowsUnit::TakenBackText());
+        kinds.TakenBack();
+        if (!kinds.TookNone())
+            logError(ctx, CueRowsUnit::TakenBackText());
         // The unit began before the file's first write: the lists read before
         // its stacks went with it.
         ctx.LogText(ConsoleDataOps::NothingStoredText());
-        return;
+        return true;
     case CueRowsUnit::Ended::Committed: break;
     }
-    cueRowsCommitted(ctx, unit->Landed());
+    kinds.Committed(unit->Landed());
     if (unit->Landed() != KeptImportRows::Landed::Stored)
         logError(ctx, QStringLiteral("Database Commit Error : ") + ctx.rows.Refusal());
+    return false;
 }
 
 void importEntries(Vx76ImportContext& ctx, const XmlNode* section, const ListKind& kind, const char* entryName,
@@ -617,6 +672,7 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     ctx.clearedKinds.clear();
     ctx.showWritten = false;
     ctx.rows = KeptImportRows();
+    ctx.ClearOutcome();
     const QString name = QFileInfo(path).fileName();
     QElapsedTimer clock;
     clock.start();
@@ -668,6 +724,14 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
         ctx.cueRows = &*cueRows;
     }
     const auto leaveCueRows = qScopeGuard([&ctx] { ctx.cueRows = nullptr; });
+    // Each removal waits for the first of the file's rows of its kind that the
+    // show takes; its lines go to the show's log once it stood.
+    Vx76ReplacedKinds kinds(ctx.doc.db, ctx.rows, [&ctx](const QStringList& lines) {
+        for (const QString& line : lines)
+            ctx.doc.log->LogText(line, false);
+    });
+    ctx.replaced = &kinds;
+    const auto leaveKinds = qScopeGuard([&ctx] { ctx.replaced = nullptr; });
     if (ctx.replaceData) {
         if (!replaceConsoleData(ctx)) {
             if (cueRows)
@@ -678,22 +742,26 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
         }
     }
     ctx.showWritten = true;
+    // The end of the file's rows: the unit, then the removals of the kinds
+    // the file brought no row of, then what refused commits kept.
+    const auto endRows = [&] {
+        const bool takenBack = endCueRows(ctx);
+        kinds.End(takenBack);
+        endKeptRows(ctx, kinds, takenBack);
+    };
     try {
         walk(ctx, file, listing);
     } catch (const ReplaceRefused&) {
         logError(ctx, kRestNotImported);
-        endCueRows(ctx);
     } catch (...) {
         // What the walk wrote before the failure stays, as each list's commit
         // would have kept it.
-        endCueRows(ctx);
-        endKeptRows(ctx);
+        endRows();
         throw;
     }
-    endCueRows(ctx);
-    endKeptRows(ctx);
+    endRows();
     logTime();
-    return ctx.rows.StoredNothing() ? Outcome::NotStored : Outcome::Stored;
+    return ctx.StoredNothing() ? Outcome::NotStored : Outcome::Stored;
 }
 
 void ImportPatchList(Vx76ImportContext& ctx, const XmlNode* section)

@@ -18,20 +18,25 @@ struct Vx76ImportContext;
 // its turn comes, and the stacks straight from the text (the cue data fixture by
 // fixture, a cue's other children as small trees), so a file of hundreds of
 // megabytes is never held whole, as bytes, text or tree. The run then writes
-// with no transaction of its own: the replace deletions go in one transaction
-// with the show's console format and control type (in merge mode those two go
-// before the first list), each list importer removes its kind's rows in a
-// transaction of their own and commits its entries in another (the patch one
-// per "devices", the stacks one per stack). A removal the show refuses, or
-// whose commit it refuses, is taken back and keeps the rest of the file out:
-// the replace deletions the whole file, a list's removal its own kind and what
+// with no transaction of its own. Each removal (Replace mode's of the cue
+// rows, the presets and palettes and the patch; each list's of its kind's old
+// rows) is tried where its step comes and then waits for the first of the
+// file's rows of its kind that the show takes, to go in one level with it: a
+// kind the show takes none of keeps its old rows, and the removals of the
+// kinds the file brings no row of go in once its rows are written, when the
+// show holds rows of it. The show's console format and control type go in
+// with the first commit that stores rows. Each list commits its entries in a
+// transaction of its own (the patch one per "devices", the stacks one per
+// stack). A removal the show refuses is taken back and keeps the rest of the
+// file out: Replace mode's the whole file, a list's its own kind and what
 // follows it. A row or a commit of a list the show refuses is logged and the
 // run goes on; the rows of a refused commit stay on the connection and go in
 // with the run's next commit, and what is still kept when the run ends is
 // committed then or, refused again, logged as not stored. An exception (a
 // failure that raises, a stop at a checkpoint, a file that changed under the
 // run) rolls back the list it meets and ends the run; what was committed or
-// kept before stays.
+// kept before stays. The kinds the show keeps with their old rows are logged
+// and told in the window's box (Vx76ImportContext::KeptOutMessage).
 // The walk takes the sections in a fixed order: show-file information, patch,
 // the referenced data (presets, colour palettes, beam palettes, groups in
 // document order), stacks. Lines go to the context's progress log ("ERROR: "

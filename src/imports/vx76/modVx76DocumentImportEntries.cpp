@@ -5,6 +5,7 @@
 #include "cues/CCueList_Cue.h"
 #include "imports/CueRowsUnit.h"
 #include "imports/vx76/Vx76ImportContext.h"
+#include "imports/vx76/Vx76ReplacedKinds.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/modVx76DocumentImport.h"
 #include "platform/runtime/OrvException.h"
@@ -75,12 +76,33 @@ QString joinedLabel(const XmlNode& node)
 // entry; the record's error goes to the system debug log.
 void logRefusedSave(const QString& what, const QString& message) { modAppGlobals::WriteDebugLog(what + message); }
 
+// Saves the record as a row of the file of that kind: whether it went in.
+template <class Record>
+bool saveRow(Vx76ImportContext& ctx, const QString& kind, Record& record)
+{
+    return ctx.WriteRow(kind, [&record] {
+        record.Save();
+        return !record.Error();
+    });
+}
+
+// The kind of a preset or palette row: Replace mode removes every one at once.
+QString presetKind(const Vx76ImportContext& ctx, const QString& presetType)
+{
+    if (ctx.replaceData)
+        return Vx76Kind::PresetsAndPalettes();
+    if (presetType == QLatin1String("Color"))
+        return Vx76Kind::ColourPalettes();
+    return presetType == QLatin1String("Beam") ? Vx76Kind::BeamPalettes() : Vx76Kind::Presets();
+}
+
 void importPalette(Vx76ImportContext& ctx, const XmlNode* palette, const QString& presetType)
 {
     if (!palette)
         return;
     const QString num = attr(*palette, "num");
     const QString label = joinedLabel(*palette);
+    const QString kind = presetKind(ctx, presetType);
     ctx.LogText(presetType + QStringLiteral(": ") + num + QStringLiteral(" Label: ") + label);
     for (int i = 0; i < palette->ChildCount(); ++i) {
         ctx.Checkpoint();
@@ -99,8 +121,7 @@ void importPalette(Vx76ImportContext& ctx, const XmlNode* palette, const QString
         for (size_t k = 0; k < parameters.size() && int64_t(k) < kMaxParameters; ++k)
             row.SetParameters(int64_t(k) + 1, parameters[k].ParameterLabel, parameters[k].ParameterValue, QString());
         row.OptimiseProperties();
-        row.Save();
-        if (row.Error())
+        if (!saveRow(ctx, kind, row))
             logRefusedSave(QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
     }
 }
@@ -324,8 +345,7 @@ void ImportPatchDevice(Vx76ImportContext& ctx, const XmlNode* device)
         patch.DMXPanInv = QStringLiteral("Yes");
     if (reverseTilt)
         patch.DMXTiltInv = QStringLiteral("Yes");
-    patch.Save();
-    if (patch.Error())
+    if (!saveRow(ctx, Vx76Kind::Patch(), patch))
         logRefusedSave(QStringLiteral("Patch Save Object Error: "), patch.ErrorMessage());
 }
 
@@ -335,6 +355,7 @@ void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset)
         return;
     const QString num = attr(*preset, "num");
     const QString label = joinedLabel(*preset);
+    const QString kind = presetKind(ctx, QStringLiteral("Preset"));
     ctx.LogText(QStringLiteral("Preset: ") + num + QStringLiteral(" Label: ") + label);
     for (int i = 0; i < preset->ChildCount(); ++i) {
         ctx.Checkpoint();
@@ -359,8 +380,7 @@ void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset)
                                          p.ParameterDynamicOrientation);
         }
         row.OptimiseProperties();
-        row.Save();
-        if (row.Error())
+        if (!saveRow(ctx, kind, row))
             logRefusedSave(QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
     }
 }
@@ -430,8 +450,7 @@ void ImportGroup(Vx76ImportContext& ctx, const XmlNode* group)
             addChannels(record, stored, 1);
     }
     record.Serialise();
-    record.Save();
-    if (record.Error())
+    if (!saveRow(ctx, Vx76Kind::Groups(), record))
         logRefusedSave(QStringLiteral("Group Save Object Error: "), record.ErrorMessage());
 }
 
@@ -513,9 +532,8 @@ void saveCue(Vx76ImportContext& ctx, CCueList_Cue& row, const CueRowParts& parts
         row.Follow = QStringLiteral("W ") + parts.wait;
     else if (!parts.trail.isEmpty())
         row.Follow = QStringLiteral("T ") + parts.trail;
-    row.Save();
     // The stack list's check after its commit reports it.
-    if (row.Error() && ctx.refusedRow.isEmpty())
+    if (!saveRow(ctx, Vx76Kind::CueRows(), row) && ctx.refusedRow.isEmpty())
         ctx.refusedRow = row.ErrorMessage();
 }
 
@@ -571,10 +589,10 @@ void saveCueDataRow(Vx76ImportContext& ctx, const std::shared_ptr<CueDataConsole
         }
     }
     row.OptimiseProperties();
-    row.Save();
+    const bool stored = saveRow(ctx, Vx76Kind::CueRows(), row);
     if (ctx.cueRows)
-        ctx.cueRows->CueDataRow(!row.Error());
-    if (row.Error())
+        ctx.cueRows->CueDataRow(stored);
+    if (!stored)
         ctx.LogText(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
 }
 

@@ -618,7 +618,9 @@ TEST_F(Vx76DocumentImport, AStackWhoseCommitFailsIsLoggedAndTheRunGoesOn)
 // list's removal, its own kind and what follows, while the kinds before it
 // stay stored. A file that brings cue data holds its removals with its rows
 // until the show took cue data of it: a commit that fails there takes the
-// whole back, and the show is as it was.
+// whole back, and the show is as it was. A removal of a kind the file brings
+// no row of goes in at the end of its rows, on its own: a commit that fails
+// there keeps that kind's old rows, and the file's rows stay stored.
 TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
 {
     struct Case {
@@ -631,6 +633,7 @@ TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
         const char* patch;
         const char* groups;
         const char* cues;
+        bool asItWas = true; // with a Replace: the show, its console included
     };
     const QString rest = "ERROR: The rest of the file is not imported, the rows it replaces could not be deleted.";
     const QString whole = "ERROR: File not imported, the rows it replaces could not be deleted.";
@@ -666,11 +669,13 @@ TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
          true,
          RefusedSteps::Refusal::Commit,
          "PresetData",
-         Outcome::NotStored,
-         {"Stack Import Error - Saving Stack. Error : FOREIGN KEY constraint failed"},
-         "1",
-         "9",
-         "1"},
+         Outcome::Stored,
+         {"ERROR: Not imported, the show took none of this file's rows of these kinds and keeps the old ones: presets and "
+          "palettes. Error : FOREIGN KEY constraint failed"},
+         "7",
+         "2",
+         "5",
+         false},
     };
     const QByteArray xml = R"(<vx76 control_type="Tracking"><patch><devices><device channel="7"/></devices></patch>
       <referenced_data><groups><group num="2"/></groups></referenced_data>
@@ -696,11 +701,12 @@ TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
         const QStringList lines = log() + ctx.log->TakeText().split('\n', Qt::SkipEmptyParts);
         for (const QString& line : c.lines)
             EXPECT_EQ(lines.filter(line).size(), 1) << line.toStdString() << "\n" << lines.join('\n').toStdString();
-        EXPECT_TRUE(lines.filter("Deleted all").isEmpty()) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.filter("Deleted all").isEmpty(), c.asItWas) << lines.join('\n').toStdString();
         EXPECT_EQ(table("SELECT Channel FROM Patch"), c.patch);
         EXPECT_EQ(table("SELECT GroupID FROM Groups"), c.groups);
         EXPECT_EQ(table("SELECT CueNumber FROM CueList"), c.cues);
-        if (c.replace) {
+        EXPECT_EQ(table("SELECT PresetID FROM PresetData"), "3");
+        if (c.replace && c.asItWas) {
             EXPECT_EQ(consoleTables(), before);
             EXPECT_FALSE(run.ShowChanged());
         }

@@ -46,6 +46,18 @@ protected:
         show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show.orv")));
         Vx76StreamTest::SetUp();
     }
+    // A show of this console holding one row of each kind a run replaces.
+    void seedOldConsoleData()
+    {
+        for (const char* table : {"Patch", "Groups", "PresetData", "CueList", "CueData"})
+            sql(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        sql(QStringLiteral("UPDATE VersionInfo SET ConsoleDataFormat = 6, ConsoleDataControlType = 'tracking'"));
+        sql(QStringLiteral("INSERT INTO Patch (UUID, Channel, Type) VALUES ('P1', 1, 'Old')"));
+        sql(QStringLiteral("INSERT INTO Groups (UUID, GroupID) VALUES ('G1', '1')"));
+        sql(QStringLiteral("INSERT INTO PresetData (UUID, PresetType, PresetID) VALUES ('C1', 'Color', '1')"));
+        sql(QStringLiteral("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('Q1', 'Old', '1')"));
+        sql(QStringLiteral("INSERT INTO CueData (UUID, SequenceID, CueNumber) VALUES ('D1', 'Old', '1')"));
+    }
 };
 
 } // namespace
@@ -104,10 +116,10 @@ TEST_F(Vx76StreamRefusedCommit, KeptChunksGoInWithTheNextCommitOrAreNeitherStore
 
 // Held across the whole run, the read leaves the show nothing of the file:
 // the run is no stored one, its counts say nothing was imported, and one box
-// tells it once the run is taken back. Without a stack chosen the removal
-// step is committed on its own, and its refusal keeps the file out; with
-// one, the removal and the rows are held in one unit, and the show refusing
-// it to the end stores nothing of the file, in Merge as in Replace.
+// tells it once the run is taken back. The removals wait for the rows of
+// their kinds, and go with them: the show refusing them to the end stores
+// nothing of the file, with a stack chosen (its cue rows held in one unit)
+// or without, in Merge as in Replace.
 TEST_F(Vx76StreamRefusedCommit, ARunTheShowRefusedWholeIsNoStoredOneAndIsToldInOneBox)
 {
     const QString locked = QStringLiteral("database is locked");
@@ -118,7 +130,8 @@ TEST_F(Vx76StreamRefusedCommit, ARunTheShowRefusedWholeIsNoStoredOneAndIsToldInO
         QString box;
     };
     const Case cases[] = {
-        {"no stack chosen", {}, false, ConsoleDataOps::FileKeptOutMessage(locked)},
+        {"no stack chosen", {}, false, ConsoleDataOps::NothingStoredMessage(locked)},
+        {"no stack chosen, replacing", {}, true, ConsoleDataOps::NothingStoredMessage(locked)},
         {"a stack chosen", {QStringLiteral("1")}, false, ConsoleDataOps::NothingStoredMessage(locked)},
         {"a stack chosen, replacing", {QStringLiteral("1")}, true, ConsoleDataOps::NothingStoredMessage(locked)},
     };
@@ -151,59 +164,36 @@ TEST_F(Vx76StreamRefusedCommit, ARunTheShowRefusedWholeIsNoStoredOneAndIsToldInO
     }
 }
 
-// The removal of what a Replace run replaces goes in one commit with the
-// show's console format. Refused (a held read, a delete the show will not
-// run, a commit that fails), it is taken back whole and the run ends with the
-// file kept out: the show holds its old console data, under its old format,
-// and its lines say nothing was deleted.
+// The removals of what a Replace run replaces are each tried before the file
+// is read. One the show refuses (a delete it will not run) is taken back and
+// the run ends with the file kept out: the show holds its old console data,
+// under its old format, and its lines say nothing was deleted.
 TEST_F(Vx76StreamRefusedCommit, ARefusedRemovalKeepsTheFileOutAndTheShowAsItWas)
 {
-    enum class How { HeldRead, Refused, FailingCommit };
     struct Case {
         const char* name;
-        How how;
-        RefusedSteps::Refusal refusal;
         const char* table; // whose DELETE is refused
         QString line;
     };
     const Case cases[] = {
-        {"a held read", How::HeldRead, RefusedSteps::Refusal::Write, nullptr, "Database Commit Error : database is locked"},
-        {"the cue data kept", How::Refused, RefusedSteps::Refusal::Write, "CueData",
+        {"the cue data kept", "CueData",
          "ERROR Deleting console Cue data - ERROR - DELETE FROM CueData Code: 19 Message: refused"},
-        {"the colour palettes kept", How::Refused, RefusedSteps::Refusal::Write, "PresetData",
-         "Color Import Error - Deleting conflicted Color Data. Error : refused"},
-        {"the patch's removal failing its commit", How::FailingCommit, RefusedSteps::Refusal::Commit, "Patch",
-         "Database Commit Error : FOREIGN KEY constraint failed"},
+        {"the colour palettes kept", "PresetData", "Color Import Error - Deleting conflicted Color Data. Error : refused"},
     };
     const QString path = writeFile(QStringLiteral("show.xml"),
                                    document("<patch><devices><device channel=\"1\" name=\"Spot\"/></devices></patch>"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* table : {"Patch", "Groups", "PresetData", "CueList", "CueData"})
-            sql(QStringLiteral("DELETE FROM ") + QLatin1String(table));
-        sql(QStringLiteral("UPDATE VersionInfo SET ConsoleDataFormat = 6, ConsoleDataControlType = 'tracking'"));
-        sql(QStringLiteral("INSERT INTO Patch (UUID, Channel, Type) VALUES ('P1', 1, 'Old')"));
-        sql(QStringLiteral("INSERT INTO Groups (UUID, GroupID) VALUES ('G1', '1')"));
-        sql(QStringLiteral("INSERT INTO PresetData (UUID, PresetType, PresetID) VALUES ('C1', 'Color', '1')"));
-        sql(QStringLiteral("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('Q1', 'Old', '1')"));
-        sql(QStringLiteral("INSERT INTO CueData (UUID, SequenceID, CueNumber) VALUES ('D1', 'Old', '1')"));
+        seedOldConsoleData();
         const QStringList before = consoleData();
         ctx.log = std::make_shared<ImportLogSink>();
         Vx76ImportOptions options = everything();
         options.ReplaceData = true;
-        std::optional<HeldRead> reader;
-        if (c.how == How::HeldRead) {
-            reader.emplace(*show);
-            reader->EndAfterRefusals(1);
-        } else {
-            RefusedSteps::Refuse(*show, c.refusal, QLatin1String(c.table), QStringLiteral("DELETE"));
-        }
+        RefusedSteps::Refuse(*show, RefusedSteps::Refusal::Write, QLatin1String(c.table), QStringLiteral("DELETE"));
         thrdVx76XMLReader thread(runContext(analyse(path)));
         thread.ProcessFile(path, options);
         thread.Wait();
-        reader.reset();
         RefusedSteps::Lift(*show);
-        sql(QStringLiteral("PRAGMA foreign_keys = OFF"));
         ASSERT_TRUE(thread.ThreadFinished());
         EXPECT_TRUE(thread.Error());
         EXPECT_EQ(thread.ErrorMessage(), "ERROR - File not imported, the rows it replaces could not be deleted.");
@@ -218,7 +208,60 @@ TEST_F(Vx76StreamRefusedCommit, ARefusedRemovalKeepsTheFileOutAndTheShowAsItWas)
     }
 }
 
-// A file whose removal step the show refuses (another program reading the
+// The patch's removal waits for the file's first device and goes in one
+// commit with it. That commit refused by a read that then ends keeps both for
+// the run's end, and they go in whole there, the kinds the file brought no
+// row of removed with them; a commit that fails takes both back, and with
+// nothing of the file in the show nothing is removed and one box tells it.
+TEST_F(Vx76StreamRefusedCommit, ThePatchsRemovalGoesInWithTheFirstDevicesCommitOrNotAtAll)
+{
+    const QString path = writeFile(QStringLiteral("show.xml"),
+                                   document("<patch><devices><device channel=\"1\" name=\"Spot\"/></devices></patch>"));
+    const QString empty = "Groups:|PresetData:|CueList:|CueData:";
+    for (const bool heldRead : {true, false}) {
+        SCOPED_TRACE(heldRead ? "a read refusing the first commit, then ended" : "a commit that fails");
+        seedOldConsoleData();
+        const QStringList before = consoleData();
+        ctx.log = std::make_shared<ImportLogSink>();
+        prompts.clear();
+        Vx76ImportOptions options = everything();
+        options.ReplaceData = true;
+        std::optional<HeldRead> reader;
+        if (heldRead) {
+            reader.emplace(*show);
+            reader->EndAfterRefusals(1);
+        } else {
+            RefusedSteps::Refuse(*show, RefusedSteps::Refusal::Commit, QStringLiteral("Patch"), QStringLiteral("DELETE"));
+        }
+        ConsoleHoldingHost host;
+        dlogVx76ImportProgress dialog(host);
+        dialog.ProcessFile(path, options, runContext(analyse(path)));
+        reader.reset();
+        RefusedSteps::Lift(*show);
+        const QStringList lines = ctx.log->Text().split(QLatin1Char('\n'));
+        EXPECT_EQ(show->TransactionDepth(), 0);
+        if (heldRead) {
+            EXPECT_TRUE(dialog.Stored());
+            EXPECT_EQ(rows(QStringLiteral("SELECT Channel, Type FROM Patch")), QStringList{"1|Spot"});
+            EXPECT_EQ(consoleData().mid(1).join('|'), empty);
+            EXPECT_TRUE(lines.contains(QStringLiteral("Database Commit Error : database is locked")))
+                << ctx.log->Text().toStdString();
+            EXPECT_TRUE(lines.contains(QStringLiteral("Deleted all console Patch data."))) << ctx.log->Text().toStdString();
+            EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+            continue;
+        }
+        EXPECT_FALSE(dialog.Stored());
+        EXPECT_EQ(consoleData(), before);
+        EXPECT_TRUE(lines.contains(QStringLiteral("Database Commit Error : FOREIGN KEY constraint failed")))
+            << ctx.log->Text().toStdString();
+        EXPECT_TRUE(lines.filter(QStringLiteral("Deleted all")).isEmpty()) << ctx.log->Text().toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("Patch Devices imported : 0"))) << ctx.log->Text().toStdString();
+        EXPECT_EQ(prompts.messages(),
+                  QStringList{ConsoleDataOps::NothingStoredMessage(QStringLiteral("FOREIGN KEY constraint failed"))});
+    }
+}
+
+// A file the show refuses to the end of its run (another program reading the
 // file), in either mode, leaves the show as it was: the console format of the
 // show and of the window, no change to save, and the last imported file still
 // the one whose rows the show holds.

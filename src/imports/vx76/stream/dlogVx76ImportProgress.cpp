@@ -62,7 +62,7 @@ void dlogVx76ImportProgress::CheckThread()
     // A failed run keeps what it committed before its failure: the show has
     // changed all the same. A run whose every commit the show refused and
     // took back stored nothing.
-    mStored = !mImportThread->Error() && !mImportThread->Context().rows.StoredNothing();
+    mStored = !mImportThread->Error() && !mImportThread->Context().StoredNothing();
     finishRun();
     // A cancel keeps only the chunks read before it, after a Replace without
     // the old data the file was to replace: the show is likely incomplete,

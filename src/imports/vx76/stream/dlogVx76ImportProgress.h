@@ -16,10 +16,11 @@ class IConsoleDataHost;
 // failed or stopped one too, since it keeps what it committed: the console
 // format and control type the run stored, the dirty mark and the file name
 // when the run changed the show, the last-import preset snapshot and the
-// tracked data rebuild. A file whose removal step the show refused leaves the
-// show, and the window's console, as they were, and is told in the box of a
-// file kept out; so is one whose every commit the show refused
-// (Vx76ImportContext::KeptOutMessage). Cancel and the close box stop the run after the chunk it is
+// tracked data rebuild. A file whose removal the show refused, or of which it
+// took no row, leaves the show, and the window's console, as they were, and is
+// told in one box; so is one of which the show kept some kinds with their old
+// rows, or refused the last rows to the end (Vx76ImportContext::KeptOutMessage).
+// Cancel and the close box stop the run after the chunk it is
 // reading; a run they stopped before the end of its file is told in a box
 // that the show is likely to hold incomplete console data, and in the show's
 // log after the summary.

@@ -10,6 +10,7 @@
 #include "imports/CueRowsUnit.h"
 #include "imports/DocContext.h"
 #include "imports/vx76/Vx76ImportContext.h"
+#include "imports/vx76/Vx76ReplacedKinds.h"
 #include "imports/vx76/stream/Vx76AnalysisResult.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -95,64 +96,48 @@ void modVx76StreamImport::SetImportCounts(const Counts& counts)
     mCuesImported.store(counts.CuesImported);
 }
 
-bool modVx76StreamImport::DeleteData(QString& error)
+bool modVx76StreamImport::DeleteData(Vx76ReplacedKinds& kinds, QString& error)
 {
-    mDeleteLines.clear();
     const bool all = mOptions.ReplaceData;
-    using Deleter = bool (modVx76StreamImport::*)(QString&);
-    const std::pair<bool, Deleter> kinds[] = {{all || mOptions.ImportBeams, &modVx76StreamImport::DeleteBeamData},
-                                              {all || mOptions.ImportColors, &modVx76StreamImport::DeleteColorData},
-                                              {all || mOptions.ImportCueData, &modVx76StreamImport::DeleteCueData},
-                                              {all || mOptions.ImportGroups, &modVx76StreamImport::DeleteGroupData},
-                                              {all || mOptions.ImportPatch, &modVx76StreamImport::DeletePatchData},
-                                              {all || mOptions.ImportPresets, &modVx76StreamImport::DeletePresetData}};
-    for (const auto& [chosen, deleter] : kinds)
-        if (chosen && !(this->*deleter)(error))
-            return false;
-    return true;
+    if ((all || mOptions.ImportBeams) && !deletePresetType(kinds, QStringLiteral("Beam"), Vx76Kind::BeamPalettes(), error))
+        return false;
+    if ((all || mOptions.ImportColors) && !deletePresetType(kinds, QStringLiteral("Color"), Vx76Kind::ColourPalettes(), error))
+        return false;
+    if ((all || mOptions.ImportCueData)
+        && !deleteTables(kinds, Vx76Kind::CueRows(), &ConsoleDataOps::DeleteAllConsoleCueDataInStep, error))
+        return false;
+    if ((all || mOptions.ImportGroups)
+        && !deleteTables(kinds, Vx76Kind::Groups(), &ConsoleDataOps::DeleteAllConsoleGroupsInStep, error))
+        return false;
+    if ((all || mOptions.ImportPatch)
+        && !deleteTables(kinds, Vx76Kind::Patch(), &ConsoleDataOps::DeleteAllConsolePatchDataInStep, error))
+        return false;
+    return !(all || mOptions.ImportPresets) || deletePresetType(kinds, QStringLiteral("Preset"), Vx76Kind::Presets(), error);
 }
 
-void modVx76StreamImport::EndDeleteData(bool stored)
+bool modVx76StreamImport::deleteTables(Vx76ReplacedKinds& kinds, const QString& kind,
+                                       bool (*remove)(DocContext&, QStringList&, QStringList&), QString& error)
 {
-    for (const PendingLine& line : std::exchange(mDeleteLines, {}))
-        if (stored || !line.deleted)
-            WriteImportLog(line.text, line.isError);
+    const auto removal = [this, remove](QStringList& lines, QString& reason) {
+        QStringList done, errors;
+        if (remove(mCtx.doc, done, errors)) {
+            lines += done;
+            return true;
+        }
+        lines += errors;
+        reason = errors.value(0);
+        return false;
+    };
+    QStringList lines;
+    if (kinds.Defer(kind, removal, error, lines))
+        return true;
+    for (const QString& line : std::as_const(lines))
+        WriteImportLog(line, true);
+    return false;
 }
 
-void modVx76StreamImport::logLater(const QString& text, bool isError, bool deleted)
-{
-    mDeleteLines.push_back({text, isError, deleted});
-}
-
-bool modVx76StreamImport::deleteTables(bool (*remove)(DocContext&, QStringList&, QStringList&), QString& error)
-{
-    QStringList done, errors;
-    const bool removed = remove(mCtx.doc, done, errors);
-    for (const QString& line : done)
-        logLater(line, false, true);
-    for (const QString& line : errors)
-        logLater(line, true);
-    if (!removed)
-        error = errors.value(0);
-    return removed;
-}
-
-bool modVx76StreamImport::DeletePatchData(QString& error)
-{
-    return deleteTables(&ConsoleDataOps::DeleteAllConsolePatchDataInStep, error);
-}
-
-bool modVx76StreamImport::DeleteGroupData(QString& error)
-{
-    return deleteTables(&ConsoleDataOps::DeleteAllConsoleGroupsInStep, error);
-}
-
-bool modVx76StreamImport::DeleteCueData(QString& error)
-{
-    return deleteTables(&ConsoleDataOps::DeleteAllConsoleCueDataInStep, error);
-}
-
-bool modVx76StreamImport::deletePresetType(const QString& presetType, QString& error)
+bool modVx76StreamImport::deletePresetType(Vx76ReplacedKinds& kinds, const QString& presetType, const QString& kind,
+                                           QString& error)
 {
     const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
     const QString select = QStringLiteral("SELECT 1 FROM PresetData WHERE PresetType = ? LIMIT 1");
@@ -161,21 +146,29 @@ bool modVx76StreamImport::deletePresetType(const QString& presetType, QString& e
     if (!rs)
         ShowDBQuery::LogSelectError(*db, select);
     if (!rs || rs->RecordCount() < 1) {
-        logLater(QStringLiteral("No ") + presetType + QStringLiteral(" data to delete."));
+        WriteImportLog(QStringLiteral("No ") + presetType + QStringLiteral(" data to delete."));
         return true;
     }
-    logLater(QStringLiteral("Import ") + presetType + QStringLiteral(" conflict - Deleting ") + presetType
-             + QStringLiteral(" Data"));
-    // In the removal's own transaction, which the thread commits.
-    const auto statement = db->Prepare(QStringLiteral("DELETE FROM PresetData WHERE PresetType = ?"));
-    if (statement && statement->SQLExecute({presetType}))
+    WriteImportLog(QStringLiteral("Import ") + presetType + QStringLiteral(" conflict - Deleting ") + presetType
+                   + QStringLiteral(" Data"));
+    const auto removal = [db, presetType](QStringList& lines, QString& reason) {
+        const auto statement = db->Prepare(QStringLiteral("DELETE FROM PresetData WHERE PresetType = ?"));
+        if (statement && statement->SQLExecute({presetType}))
+            return true;
+        reason = db->ErrorMessage();
+        lines << presetType + QStringLiteral(" Import Error - Deleting conflicted ") + presetType
+                     + QStringLiteral(" Data. Error : ") + reason;
+        return false;
+    };
+    QStringList lines;
+    if (kinds.Defer(kind, removal, error, lines))
         return true;
-    error = db->ErrorMessage();
-    logLater(presetType + QStringLiteral(" Import Error - Deleting conflicted ") + presetType + QStringLiteral(" Data. Error : ")
-                 + error,
-             false);
+    for (const QString& line : std::as_const(lines))
+        WriteImportLog(line);
     return false;
 }
+
+bool modVx76StreamImport::write(const QString& kind, const std::function<bool()>& save) { return mCtx.WriteRow(kind, save); }
 
 void modVx76StreamImport::SavePatch(const Vx76DeviceObject* device)
 {
@@ -209,11 +202,13 @@ void modVx76StreamImport::SavePatch(const Vx76DeviceObject* device)
     patch.Swap = yesIf(device->SwapPanTilt);
     patch.DMXPanInv = yesIf(device->ReversePan);
     patch.DMXTiltInv = yesIf(device->ReverseTilt);
-    patch.Save();
-    if (patch.Error())
-        reportSaveError(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
-    else
+    if (write(Vx76Kind::Patch(), [&patch] {
+            patch.Save();
+            return !patch.Error();
+        }))
         ++mPatchDevicesImported;
+    else
+        reportSaveError(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
 }
 
 void modVx76StreamImport::SavePreset(const Vx76PresetPaletteObject* preset) { savePresetPalette(preset, PresetKind::Preset); }
@@ -240,6 +235,9 @@ void modVx76StreamImport::savePresetPalette(const Vx76PresetPaletteObject* objec
     const QString presetType = kind == PresetKind::Preset  ? QStringLiteral("Preset")
                                : kind == PresetKind::Color ? QStringLiteral("Color")
                                                            : QStringLiteral("Beam");
+    const QString replaced = kind == PresetKind::Preset  ? Vx76Kind::Presets()
+                             : kind == PresetKind::Color ? Vx76Kind::ColourPalettes()
+                                                         : Vx76Kind::BeamPalettes();
     const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
     const QString name = JoinLabels(object->Label1, object->Label2, object->Label3);
     const int64_t number = fw::ValInt(object->Number);
@@ -267,11 +265,13 @@ void modVx76StreamImport::savePresetPalette(const Vx76PresetPaletteObject* objec
                 row.SetDynamicParameters(k + 1, p->dynamicType, p->dynamicRate, p->dynamicSize, p->dynamicOrientation);
         }
         row.OptimiseProperties();
-        row.Save();
-        if (row.Error())
-            reportSaveError(QStringLiteral("Preset Save Object Error: ") + row.ErrorMessage());
-        else
+        if (write(replaced, [&row] {
+                row.Save();
+                return !row.Error();
+            }))
             ++saved;
+        else
+            reportSaveError(QStringLiteral("Preset Save Object Error: ") + row.ErrorMessage());
     }
     if (saved == 0)
         return;
@@ -333,11 +333,13 @@ void modVx76StreamImport::SaveGroup(const Vx76GroupObject* group)
         addChannels(group->StoredChannels, 1);
     }
     row.Serialise();
-    row.Save();
-    if (row.Error())
-        reportSaveError(QStringLiteral("Group Save Object Error: ") + row.ErrorMessage());
-    else
+    if (write(Vx76Kind::Groups(), [&row] {
+            row.Save();
+            return !row.Error();
+        }))
         ++mGroupsImported;
+    else
+        reportSaveError(QStringLiteral("Group Save Object Error: ") + row.ErrorMessage());
 }
 
 void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
@@ -375,11 +377,13 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
         row.Block = yesIf(cue->Block);
         row.Assert = yesIf(cue->Force);
         row.MIB = yesIf(cue->MIB);
-        row.Save();
-        if (row.Error())
-            WriteImportLog(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
-        else
+        if (write(Vx76Kind::CueRows(), [&row] {
+                row.Save();
+                return !row.Error();
+            }))
             ++mCuesImported;
+        else
+            WriteImportLog(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
     }
     for (size_t i = 0; i < cue->FixtureArray.size(); ++i) {
         const auto& fixture = cue->FixtureArray[i];
@@ -431,10 +435,13 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
         // SetParameters raised it only to the highest named slot.
         row.NumParameters = count;
         row.OptimiseProperties();
-        row.Save();
+        const bool stored = write(Vx76Kind::CueRows(), [&row] {
+            row.Save();
+            return !row.Error();
+        });
         if (mCtx.cueRows)
-            mCtx.cueRows->CueDataRow(!row.Error());
-        if (row.Error())
+            mCtx.cueRows->CueDataRow(stored);
+        if (!stored)
             WriteImportLog(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
     }
 }

@@ -6,12 +6,14 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 struct CueDataConsoleContext;
 struct DocContext;
 struct Vx76ImportContext;
+class Vx76ReplacedKinds;
 
 // The writers of one streaming Vx76 import run: the handlers hand each
 // finished device, preset, palette, group and cue to them, and they store it
@@ -20,10 +22,12 @@ struct Vx76ImportContext;
 // row out and is not counted, with a line in the system debug log (a cue's
 // rows: in the import log), and the run goes on; a cue's cue data rows are
 // told to the run's cue rows unit, when it has one. The removal of what the
-// run replaces is one step of the thread's: a removal the show refuses ends
-// the step, and the thread keeps the file out. Exceptions pass to the caller. The writers open no transaction of their own: the
-// run's thread holds one around the removal and around each chunk of the file. They run on that thread; the counters may be read
-// from any thread.
+// run replaces is given to the run's removals (Vx76ReplacedKinds) before the
+// file is read, and each kind's goes in with the first of the file's rows of
+// that kind the show takes: a removal the show refuses keeps the file out.
+// Exceptions pass to the caller. The writers open no transaction of their
+// own: the run's thread holds one around each chunk of the file. They run on
+// that thread; the counters may be read from any thread.
 class modVx76StreamImport {
 public:
     modVx76StreamImport(Vx76ImportContext& ctx, Vx76ImportOptions options);
@@ -44,22 +48,16 @@ public:
     // One line of the show's import log; normal lines are dropped while it logs only errors.
     void WriteImportLog(const QString& text, bool isError = false) const;
 
-    // Removes what the run replaces: every kind when it replaces all console
-    // data, else only the kinds it imports, in the order beam, colour, cue,
-    // group, patch, preset data, inside the thread's transaction of the
-    // removal. A kind the show refuses to give up ends the removal: false,
-    // with the reason in `error` (the kinds after it do not run). The lines of
-    // the removal wait for the end of its step: EndDeleteData logs them in
-    // their order, those saying a kind was deleted only when the step was
-    // stored.
-    bool DeleteData(QString& error);
-    void EndDeleteData(bool stored);
-    bool DeletePresetData(QString& error) { return deletePresetType(QStringLiteral("Preset"), error); }
-    bool DeleteColorData(QString& error) { return deletePresetType(QStringLiteral("Color"), error); }
-    bool DeleteBeamData(QString& error) { return deletePresetType(QStringLiteral("Beam"), error); }
-    bool DeletePatchData(QString& error);
-    bool DeleteGroupData(QString& error);
-    bool DeleteCueData(QString& error);
+    // Gives the run's removals of what it replaces: every kind when it
+    // replaces all console data, else only the kinds it imports, in the order
+    // beam, colour, cue, group, patch, preset data. Each is tried and then
+    // held until the show takes a row of the file of its kind (the patch with
+    // the first device, …), so a kind the show takes none of keeps its old
+    // rows; a preset type the show holds no rows of has nothing to remove and
+    // logs so. A kind the show refuses to give up ends the removals: false,
+    // with the reason in `error` and the removal's error lines logged (the
+    // kinds after it are not given); nothing is removed then.
+    bool DeleteData(Vx76ReplacedKinds& kinds, QString& error);
 
     virtual void SavePatch(const Vx76DeviceObject* device);
     virtual void SavePreset(const Vx76PresetPaletteObject* preset);
@@ -86,24 +84,19 @@ public:
 private:
     enum class PresetKind { Preset, Color, Beam };
     void savePresetPalette(const Vx76PresetPaletteObject* object, PresetKind kind);
-    bool deletePresetType(const QString& presetType, QString& error);
-    // One of the window's table removals, its lines kept for EndDeleteData.
-    bool deleteTables(bool (*remove)(DocContext&, QStringList&, QStringList&), QString& error);
-    void logLater(const QString& text, bool isError = false, bool deleted = false);
+    bool deletePresetType(Vx76ReplacedKinds& kinds, const QString& presetType, const QString& kind, QString& error);
+    // One of the window's table removals: its "Deleted all …" lines go to the
+    // log once it stood, its error lines at once when the show refuses it.
+    bool deleteTables(Vx76ReplacedKinds& kinds, const QString& kind, bool (*remove)(DocContext&, QStringList&, QStringList&),
+                      QString& error);
+    // A row of the file in the run's open level: whether it went in.
+    bool write(const QString& kind, const std::function<bool()>& save);
     // A refused save: one line in the system debug log.
     void reportSaveError(const QString& text) const;
 
     Vx76ImportContext& mCtx;
     Vx76ImportOptions mOptions;
     std::shared_ptr<const CueDataConsoleContext> mCueContext;
-    // The removal's lines until its step ends; `deleted` marks a line that
-    // says rows went.
-    struct PendingLine {
-        QString text;
-        bool isError;
-        bool deleted;
-    };
-    std::vector<PendingLine> mDeleteLines;
     bool mVersionInfoSaved = false;
     std::atomic<int64_t> mPatchDevicesImported{0}, mPresetsImported{0}, mColorPalettesImported{0}, mBeamPalettesImported{0},
         mGroupsImported{0}, mCuesImported{0};

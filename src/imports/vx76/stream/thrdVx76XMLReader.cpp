@@ -4,6 +4,8 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/CueRowsUnit.h"
+#include "imports/ReplacedKinds.h"
+#include "imports/vx76/Vx76ReplacedKinds.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/stream/Vx76StreamFile.h"
 #include "imports/vx76/stream/Vx76XML_Handlers.h"
@@ -32,6 +34,7 @@ void thrdVx76XMLReader::ProcessFile(const QString& path, const Vx76ImportOptions
     mOptions = options;
     mCancelImport.store(false);
     mStoppedByCancel.store(false);
+    mCtx.ClearOutcome();
     mWriter = mFactory ? mFactory(mCtx, mOptions) : std::make_unique<modVx76StreamImport>(mCtx, mOptions);
     Start();
 }
@@ -63,21 +66,36 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
         mWriter->SetImportCounts(committedCounts);
         mVersionInfoSaved.store(committedVersionInfo);
     };
+    // The removals' lines are logged once the commit that holds them stood.
+    Vx76ReplacedKinds kinds(mCtx.doc.db, mCtx.rows, [this](const QStringList& lines) {
+        for (const QString& line : lines)
+            mWriter->WriteImportLog(line);
+    });
+    mCtx.replaced = &kinds;
+    const auto leaveKinds = qScopeGuard([this] { mCtx.replaced = nullptr; });
+    bool takenBack = false;
     // Before the run reports its end: what refused commits kept goes in now,
     // or, refused again, is told and not counted.
     const auto endKept = [&] {
         mVersionInfoSaved.store(mWriter->VersionInfoSaved());
         const QString lost = mCtx.EndKeptRows();
-        // A removal that waited with the kept rows went in with them, or not at all.
-        if (std::exchange(mRemovalWaits, false))
-            removalLanded(lost.isEmpty() ? KeptImportRows::Landed::Stored : KeptImportRows::Landed::Lost);
-        if (lost.isEmpty())
-            return;
-        mWriter->WriteImportLog(QStringLiteral("ERROR: ") + lost, true);
-        lostSinceCommit();
+        kinds.KeptRowsEnded(lost.isEmpty());
+        mCtx.NoteKinds(kinds, takenBack);
+        if (!lost.isEmpty()) {
+            mWriter->WriteImportLog(QStringLiteral("ERROR: ") + lost, true);
+            lostSinceCommit();
+        }
+        // A file of which the show took no row is told as a file taken back.
+        if (mCtx.tookNone && !takenBack && kinds.Brought() > 0)
+            mWriter->WriteImportLog(ConsoleDataOps::NothingStoredText(), true);
+        if (!mCtx.keptKinds.isEmpty())
+            mWriter->WriteImportLog(
+                QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText(mCtx.keptKinds)
+                    + (mCtx.keptKindsReason.isEmpty() ? QString() : QStringLiteral(" Error : ") + mCtx.keptKindsReason),
+                true);
     };
     try {
-        readChunks(tookCommit, lostSinceCommit);
+        readChunks(kinds, takenBack, tookCommit, lostSinceCommit);
     } catch (...) {
         endKept();
         throw;
@@ -85,19 +103,8 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
     endKept();
 }
 
-void thrdVx76XMLReader::removalLanded(KeptImportRows::Landed landed)
-{
-    if (landed == KeptImportRows::Landed::Kept) {
-        mRemovalWaits = true;
-        return;
-    }
-    const bool stored = landed == KeptImportRows::Landed::Stored;
-    if (stored)
-        mCtx.showWritten = true;
-    mWriter->EndDeleteData(stored);
-}
-
-void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, const std::function<void()>& lostSinceCommit)
+void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, bool& takenBack, const std::function<void()>& tookCommit,
+                                   const std::function<void()>& lostSinceCommit)
 {
     // The show's console format, the file's control type and its name go in
     // with the run's first commit that stores rows, so the show never holds
@@ -109,40 +116,33 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
         fail(QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText());
         return;
     }
-    // A run that imports cue data holds its removal and its rows in one unit
-    // until the show took cue data of the file: committed on its own, the
-    // removal of the old cue data would stand when the show then refused
-    // every cue data row of the file. Otherwise the removal is committed on
-    // its own.
+    // A run that imports cue data holds its rows in one unit until the show
+    // took cue data of the file: committed chunk by chunk, the removal of the
+    // old cue data would stand when the show then refused every cue data row
+    // of the file.
     std::optional<CueRowsUnit> unit;
     if (mOptions.ImportCueData && !mOptions.StackNumberArray.isEmpty()) {
         unit.emplace(mCtx.doc.db, mCtx.rows, QStringLiteral("the removal of the old data"));
         mCtx.cueRows = &*unit;
     }
     const auto leaveUnit = qScopeGuard([this] { mCtx.cueRows = nullptr; });
-    // The old data of the kinds the run replaces go first, before the file is
-    // looked at. A removal the show refuses keeps the file out, and so does a
-    // refused commit of a step committed on its own: its rows would stand
-    // beside those they were to replace.
+    // The old data of the kinds the run replaces are given before the file is
+    // looked at, each to go in with the first of the file's rows of its kind
+    // the show takes. A removal the show refuses keeps the file out: its rows
+    // would stand beside those they were to replace.
     QString error;
-    bool atCommit = false;
-    const bool replaced = ConsoleDataOps::RemoveReplacedRows(
-        mCtx.doc, [&](QString& reason) { return mWriter->DeleteData(reason); }, error, mCtx.RowsOfAStep(),
-        QStringLiteral("the removal of the old data"), &atCommit);
-    if (!replaced && unit)
-        unit->TakeBack();
-    if (!replaced || !unit)
-        removalLanded(replaced ? KeptImportRows::Landed::Stored : KeptImportRows::Landed::Lost);
-    if (!replaced) {
-        if (atCommit)
-            mWriter->WriteImportLog(QStringLiteral("Database Commit Error : ") + error, true);
+    if (!mWriter->DeleteData(kinds, error)) {
+        if (unit)
+            unit->TakeBack();
         mCtx.keptOutReason = error;
         fail(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
         return;
     }
+    mCtx.showWritten = true;
     // What a commit that went to the file (not a level released into the
     // unit) stored: the counts as of now, or the refusal told.
     const auto committed = [&](KeptImportRows::Landed landed) {
+        kinds.Committed(landed);
         if (landed == KeptImportRows::Landed::Stored) {
             tookCommit();
             return;
@@ -152,34 +152,43 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
             lostSinceCommit();
     };
     // The end of the file's rows: the unit is committed, or, when the show
-    // took none of the file's cue data, taken back whole.
-    const auto endUnit = [&] {
-        if (!unit)
-            return;
-        mCtx.cueRows = nullptr;
-        switch (unit->End()) {
-        case CueRowsUnit::Ended::Earlier: return;
-        case CueRowsUnit::Ended::TakenBack:
-            removalLanded(KeptImportRows::Landed::Lost);
-            mWriter->WriteImportLog(QStringLiteral("ERROR: ") + CueRowsUnit::TakenBackText(), true);
-            // The unit began before the removal: the patch, groups and presets
-            // read before the stacks went with it.
-            mWriter->WriteImportLog(ConsoleDataOps::NothingStoredText(), true);
-            lostSinceCommit();
-            return;
-        case CueRowsUnit::Ended::Committed: break;
+    // took none of the file's cue data (or none of its rows), taken back
+    // whole; then the removals of the kinds the file brought no row of.
+    const auto endRows = [&] {
+        if (unit) {
+            mCtx.cueRows = nullptr;
+            CueRowsUnit::Ended ended = CueRowsUnit::Ended::TakenBack;
+            // Holding only what the file's refused rows took back, it would
+            // mark the show with the file's console and hold nothing of it.
+            if (unit->Holding() && kinds.TookNone())
+                unit->TakeBack();
+            else
+                ended = unit->End();
+            switch (ended) {
+            case CueRowsUnit::Ended::Earlier: break;
+            case CueRowsUnit::Ended::TakenBack:
+                takenBack = true;
+                kinds.TakenBack();
+                if (!kinds.TookNone())
+                    mWriter->WriteImportLog(QStringLiteral("ERROR: ") + CueRowsUnit::TakenBackText(), true);
+                // The unit began before the first chunk: the patch, groups and
+                // presets read before the stacks went with it.
+                mWriter->WriteImportLog(ConsoleDataOps::NothingStoredText(), true);
+                lostSinceCommit();
+                break;
+            case CueRowsUnit::Ended::Committed: committed(unit->Landed()); break;
+            }
         }
-        removalLanded(unit->Landed());
-        committed(unit->Landed());
+        kinds.End(takenBack);
     };
     if (mXMLFile.isEmpty()) {
-        endUnit();
+        endRows();
         fail(QStringLiteral("Open file failed."));
         return;
     }
     QFile file(mXMLFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        endUnit();
+        endRows();
         throw IOException(file.errorString(), int(file.error()));
     }
     mFileSize.store(uint64_t(std::max<qint64>(0, file.size())));
@@ -189,22 +198,30 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
     // failure or a cut file keeps every record whose end tag was read. The
     // chunk a failure meets is committed too: its records before the failure
     // were complete, and the counts have counted them. A commit the show
-    // refuses is logged and keeps its rows for the next chunk's commit.
+    // refuses is logged and keeps its rows for the next chunk's commit. A
+    // chunk of which the show took no row, only refused ones (and the
+    // removals they took back), is taken back: committed, it would mark the
+    // show with the file's console while holding nothing of the file.
     std::optional<SQLiteTransaction> chunk;
+    int64_t takenBefore = 0;
     const auto commit = [&] {
         if (chunk && chunk->Began()) {
-            const bool held = unit && unit->Holding();
-            const KeptImportRows::Landed landed = held ? unit->Commit(*chunk, QStringLiteral("chunk"))
-                                                       : mCtx.rows.Commit(*chunk, *mCtx.doc.db, QStringLiteral("chunk"));
-            const bool stillHeld = held && unit->Holding();
-            if (held && !stillHeld)
-                removalLanded(landed);
-            if (!stillHeld)
-                committed(landed);
+            if (kinds.Taken() == takenBefore && chunk->Changed()) {
+                chunk->Rollback();
+            } else {
+                const bool held = unit && unit->Holding();
+                const KeptImportRows::Landed landed = held ? unit->Commit(*chunk, QStringLiteral("chunk"))
+                                                           : mCtx.rows.Commit(*chunk, *mCtx.doc.db, QStringLiteral("chunk"));
+                if (!held || !unit->Holding())
+                    committed(landed);
+            }
         }
         chunk.reset();
     };
-    const auto beginChunk = [&] { chunk.emplace(mCtx.doc.db, SQLiteTransaction::RefusedCommit::Keep); };
+    const auto beginChunk = [&] {
+        takenBefore = kinds.Taken();
+        chunk.emplace(mCtx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
+    };
     const auto endChunk = [&] {
         commit();
         chunkParsed();
@@ -215,10 +232,10 @@ void thrdVx76XMLReader::readChunks(const std::function<void()>& tookCommit, cons
         mStoppedByCancel.store(!Vx76StreamFile::Feed(file, reader, true, mCancelImport, mBytePosition, beginChunk, endChunk));
     } catch (...) {
         commit();
-        endUnit();
+        endRows();
         reader.Handler.reset();
         throw;
     }
-    endUnit();
+    endRows();
     reader.Handler.reset();
 }

@@ -12,22 +12,28 @@
 #include <memory>
 #include <mutex>
 
-// One streaming import of a Vx76 export into the context's show. The data the
-// run replaces are removed first, with the show's console format, in one
-// step: when the show refuses any of it, the run ends with its error and the
-// file is kept out. Then the file is read in chunks of 100,000 bytes, each
+class Vx76ReplacedKinds;
+
+// One streaming import of a Vx76 export into the context's show. The removal
+// of each kind the run replaces is tried first: when the show refuses one,
+// the run ends with its error and the file is kept out. Each then waits, and
+// goes in with the first of the file's rows of its kind that the show takes
+// (the show's console format with the run's first stored rows); a kind the
+// show takes none of keeps its old rows, and the kinds the file brings no row
+// of are removed at the end of its rows, when the show holds rows of the file
+// or the file brought none. The file is read in chunks of 100,000 bytes, each
 // parsed in a transaction of its own and committed after it. A run that
-// imports the cues of chosen stacks holds the removal and its chunks in one
-// unit (CueRowsUnit) until a chunk brings cue data the show took, and commits
-// them with it; when the file brought cue data and the show took none of it,
-// the unit is taken back whole at the run's end, and the show keeps the rows
-// it held. Without cue data the removal is committed on its own. A cancel stops after the chunk being parsed; a
-// malformed chunk, a writer's exception or a file that ends inside an element
-// ends the run with its error. Either way the chunks committed before stay. A
-// commit the show refuses is logged and keeps its rows for the next chunk's
-// commit; what is still kept when the run ends is committed then or, refused
-// again, logged, and the counts and the version record say only what the show
-// holds.
+// imports the cues of chosen stacks holds its chunks in one unit
+// (CueRowsUnit) until a chunk brings cue data the show took, and commits them
+// with it; when the file brought cue data and the show took none of it, the
+// unit is taken back whole at the run's end, and the show keeps the rows it
+// held. A cancel stops after the chunk being parsed; a malformed chunk, a
+// writer's exception or a file that ends inside an element ends the run with
+// its error. Either way the chunks committed before stay. A commit the show
+// refuses is logged and keeps its rows for the next chunk's commit; what is
+// still kept when the run ends is committed then or, refused again, logged,
+// and the counts and the version record say only what the show holds. What
+// the show did not take is told in one box (Vx76ImportContext::KeptOutMessage).
 class thrdVx76XMLReader : public Vx76StreamThread {
 public:
     // Makes the writers of a run; tests hand in writers that fail.
@@ -58,12 +64,10 @@ protected:
 private:
     void Run_XMLReaderChunks() override;
     // The removals and the chunks; `tookCommit` after each commit that went
-    // through, `lostSinceCommit` when SQLite took a chunk's transaction back.
-    void readChunks(const std::function<void()>& tookCommit, const std::function<void()>& lostSinceCommit);
-    // What became of the removal step: its lines, and the show's console
-    // for the window once it went in; a step kept with refused rows waits
-    // for the run's end.
-    void removalLanded(KeptImportRows::Landed landed);
+    // through, `lostSinceCommit` when SQLite took a chunk's transaction back;
+    // `takenBack` once the run took back all it wrote (its cue rows unit).
+    void readChunks(Vx76ReplacedKinds& kinds, bool& takenBack, const std::function<void()>& tookCommit,
+                    const std::function<void()>& lostSinceCommit);
 
     Vx76ImportContext mCtx;
     WriterFactory mFactory;
@@ -72,5 +76,4 @@ private:
     std::atomic<bool> mCancelImport{false};
     std::atomic<bool> mStoppedByCancel{false};
     std::atomic<bool> mVersionInfoSaved{false};
-    bool mRemovalWaits = false;
 };

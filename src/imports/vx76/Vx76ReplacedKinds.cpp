@@ -1,0 +1,122 @@
+#include "imports/vx76/Vx76ReplacedKinds.h"
+
+#include "db/SQLiteDatabase.h"
+
+#include <utility>
+
+Vx76ReplacedKinds::Vx76ReplacedKinds(std::shared_ptr<SQLiteDatabase> db, KeptImportRows& rows, LinesOut linesOut)
+    : mRows(rows), mLinesOut(std::move(linesOut)),
+      mKinds(std::move(db), rows, [this](const QString&, const QStringList& lines) { mLinesSinceCommit += lines; })
+{}
+
+bool Vx76ReplacedKinds::Defer(const QString& kind, const ReplacedKinds::Removal& removal, QString& error, QStringList& lines)
+{
+    if (!mKinds.Defer(kind, removal, error, &lines))
+        return false;
+    if (!mGiven.contains(kind))
+        mGiven << kind;
+    mWaitingAtCommit.insert(kind);
+    return true;
+}
+
+bool Vx76ReplacedKinds::Row(const QString& kind, const QString& step, const std::function<bool()>& write)
+{
+    ++mBrought;
+    const bool taken = mKinds.Row(kind, step, write) != KeptImportRows::Landed::Lost;
+    if (taken)
+        ++mTaken;
+    return taken;
+}
+
+QSet<QString> Vx76ReplacedKinds::waitingNow() const
+{
+    QSet<QString> waiting;
+    for (const QString& kind : mGiven)
+        if (mKinds.Waits(kind))
+            waiting.insert(kind);
+    return waiting;
+}
+
+QSet<QString> Vx76ReplacedKinds::landedSinceCommit() const { return mWaitingAtCommit - waitingNow(); }
+
+void Vx76ReplacedKinds::Committed(KeptImportRows::Landed landed)
+{
+    const QSet<QString> landedNow = landedSinceCommit();
+    switch (landed) {
+    case KeptImportRows::Landed::Stored: {
+        mStood += mKeptKinds + landedNow;
+        mKeptKinds.clear();
+        QStringList lines = std::exchange(mKeptLines, {}) + std::exchange(mLinesSinceCommit, {});
+        if (mLinesOut && !lines.isEmpty())
+            mLinesOut(lines);
+        break;
+    }
+    case KeptImportRows::Landed::Kept:
+        mKeptKinds += landedNow;
+        mKeptLines += std::exchange(mLinesSinceCommit, {});
+        break;
+    case KeptImportRows::Landed::Lost:
+        // Taken back with the level: each removal waits again for the next
+        // row of its kind, and so does every one that waited with levels
+        // kept before it when they went too.
+        for (const QString& kind : landedNow)
+            mKinds.Rewait(kind);
+        mLinesSinceCommit.clear();
+        if (mRows.Waiting().isEmpty()) {
+            for (const QString& kind : std::as_const(mKeptKinds))
+                mKinds.Rewait(kind);
+            mKeptKinds.clear();
+            mKeptLines.clear();
+        }
+        break;
+    }
+    mWaitingAtCommit = waitingNow();
+}
+
+void Vx76ReplacedKinds::TakenBack()
+{
+    for (const QString& kind : landedSinceCommit() + mKeptKinds)
+        mKinds.Rewait(kind);
+    mKeptKinds.clear();
+    mKeptLines.clear();
+    mLinesSinceCommit.clear();
+    mWaitingAtCommit = waitingNow();
+}
+
+void Vx76ReplacedKinds::End(bool takenBack)
+{
+    const bool fileStored = !takenBack && !TookNone() && (mBrought == 0 || mRows.StoredSome() || !mRows.Waiting().isEmpty());
+    mKinds.End(fileStored);
+    // Each end removal was a level of its own, committed as the run's rows
+    // are: stored, or kept with the rows that wait.
+    Committed(mRows.Waiting().isEmpty() ? KeptImportRows::Landed::Stored : KeptImportRows::Landed::Kept);
+}
+
+void Vx76ReplacedKinds::KeptRowsEnded(bool stored)
+{
+    if (stored) {
+        Committed(KeptImportRows::Landed::Stored);
+        return;
+    }
+    mKeptKinds.clear();
+    mKeptLines.clear();
+    mLinesSinceCommit.clear();
+}
+
+bool Vx76ReplacedKinds::IsEndRemoval(const QString& step) const
+{
+    // As ReplacedKinds::End names the level of each removal it runs.
+    for (const QString& kind : mGiven)
+        if (step == QStringLiteral("the removal of the old ") + kind)
+            return true;
+    return false;
+}
+
+QStringList Vx76ReplacedKinds::KeptKinds() const
+{
+    QStringList kept;
+    for (const QString& kind : mGiven)
+        if (!mStood.contains(kind))
+            kept << kind;
+    return kept;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "imports/KeptImportRows.h"
+#include "imports/ReplacedKinds.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class SQLiteDatabase;
+
+// The removals of one Vx76 run (either import), each held until the show
+// takes a row of the file of its kind (ReplacedKinds), and what became of
+// each once the levels holding it were committed. The run writes its rows in
+// levels of its own (a chunk, a list, a stack), committed as its Part commits
+// them: a removal that went into such a level stands only once that level is
+// stored, waits with it while the show refuses its commit, and is taken back
+// with it. Its "Deleted all …" lines wait likewise, so the log never says a
+// kind was removed that the show still holds. At the run's end the kinds whose
+// removal never stood are the ones kept with their old rows.
+//
+// One per run, on the thread that writes, beside the run's KeptImportRows.
+class Vx76ReplacedKinds {
+public:
+    // Where the lines of a removal that stood go: the import's log.
+    using LinesOut = std::function<void(const QStringList& lines)>;
+
+    Vx76ReplacedKinds(std::shared_ptr<SQLiteDatabase> db, KeptImportRows& rows, LinesOut linesOut);
+    Vx76ReplacedKinds(const Vx76ReplacedKinds&) = delete;
+    Vx76ReplacedKinds& operator=(const Vx76ReplacedKinds&) = delete;
+
+    // ReplacedKinds::Defer: false, with the show's reason and the removal's
+    // lines, when the show refuses it and the import keeps the file out.
+    bool Defer(const QString& kind, const ReplacedKinds::Removal& removal, QString& error, QStringList& lines);
+    bool Waits(const QString& kind) const { return mKinds.Waits(kind); }
+
+    // One row of the file of `kind`, written inside the run's open level:
+    // whether it went in.
+    bool Row(const QString& kind, const QString& step, const std::function<bool()>& write);
+    // Rows of the file the run wrote, and those that went in, so far: a level
+    // that took none of them holds only what refused rows took back.
+    int64_t Taken() const { return mTaken; }
+    int64_t Brought() const { return mBrought; }
+    // Whether the file brought rows and the show took none of them.
+    bool TookNone() const { return mBrought > 0 && mTaken == 0; }
+
+    // A level of the run's was committed to the file (not released into a
+    // level of the run's that still holds): stored, kept for a later commit,
+    // or taken back (what waited with it too, when nothing waits now).
+    void Committed(KeptImportRows::Landed landed);
+    // Everything the run wrote was taken back at once (a unit of its cue rows).
+    void TakenBack();
+    // The end of the file's rows, with no level of the run's open: the
+    // removals of the kinds the file brought no row of go in, when the show
+    // holds or waits with rows of the file, or the file brought none at all
+    // (a removal the user chose stands then, as its Part removes it).
+    // `takenBack`: the run took back all it wrote.
+    void End(bool takenBack);
+    // The run's kept rows ended: stored, or refused once more and taken back.
+    void KeptRowsEnded(bool stored);
+
+    // The kinds whose removal did not stand, in the order they were given.
+    QStringList KeptKinds() const;
+    // Whether the run's kept rows name that step for the level of one of the
+    // removals End runs (it holds no row of the file).
+    bool IsEndRemoval(const QString& step) const;
+    // The show's reason for the last row or removal of a kind it refused.
+    const QString& Refusal() const { return mKinds.Refusal(); }
+
+private:
+    QSet<QString> waitingNow() const;
+    // The kinds whose removal went into a level since the last commit.
+    QSet<QString> landedSinceCommit() const;
+
+    KeptImportRows& mRows;
+    LinesOut mLinesOut;
+    ReplacedKinds mKinds;
+    QStringList mGiven;
+    // Waiting as of the last commit; landed in levels kept; stood.
+    QSet<QString> mWaitingAtCommit, mKeptKinds, mStood;
+    // The lines of removals that went into the level being written, and into
+    // levels kept.
+    QStringList mLinesSinceCommit, mKeptLines;
+    int64_t mBrought = 0;
+    int64_t mTaken = 0;
+};
+
+// The kinds a Vx76 run replaces, as the box that tells the kinds kept names them.
+namespace Vx76Kind {
+inline QString Patch() { return QStringLiteral("patch"); }
+inline QString Groups() { return QStringLiteral("groups"); }
+inline QString Presets() { return QStringLiteral("presets"); }
+inline QString ColourPalettes() { return QStringLiteral("colour palettes"); }
+inline QString BeamPalettes() { return QStringLiteral("beam palettes"); }
+// Every preset and palette row at once, as the whole-document Replace removes them.
+inline QString PresetsAndPalettes() { return QStringLiteral("presets and palettes"); }
+inline QString CueRows() { return QStringLiteral("cue lists and cue data"); }
+} // namespace Vx76Kind
