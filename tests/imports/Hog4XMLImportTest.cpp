@@ -184,9 +184,27 @@ TEST_F(Hog4Import, WithoutADatabaseOnlyTheErrorLineIsWritten)
     EXPECT_EQ(log(), QStringList{"ERROR: ImportHog4XMLFile recieved a nil database."});
 }
 
+// A replace of a Hog 4 file that brings no rows, the show refusing nothing,
+// removes the show's console data all the same, as the user chose.
+TEST_F(Hog4Import, AReplaceOfAFileWithoutRowsStillRemovesTheConsoleData)
+{
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A', '1', '1')");
+    sql("INSERT INTO CueData (SequenceID, CueNumber) VALUES ('1', '1')");
+    sql("INSERT INTO PresetData (PresetType, PresetID) VALUES ('Colour', '1')");
+    sql("INSERT INTO Patch (Channel) VALUES (5)");
+    Hog4ImportContext c = hog();
+    EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(c, writeFile("empty.xml", "<Hog><Show name=\"S\"/></Hog>")), Outcome::Stored);
+    for (const char* table : {"CueList", "CueData", "PresetData", "Patch"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)), 0) << table;
+    EXPECT_TRUE(ctx.log->Text().contains("Deleted all console Preset data.\n")) << ctx.log->Text().toStdString();
+    EXPECT_TRUE(c.keptKinds.isEmpty());
+    EXPECT_TRUE(c.nothingStoredReason.isEmpty());
+}
+
 // A row the show refuses is left out (a fixture with its debug line) and the
-// rest of the file is stored; a removal it refuses is told by its own log
-// line and keeps the whole file out, the show's data and control type as
+// rest of the file is stored; a kind of which it refuses every row keeps its
+// old rows, told in the show's log; a removal it refuses is told by its own
+// log line and keeps the whole file out, the show's data and control type as
 // they were.
 TEST_F(Hog4Import, ARefusedWriteIsLeftOutAndTheRestIsStored)
 {
@@ -207,9 +225,9 @@ TEST_F(Hog4Import, ARefusedWriteIsLeftOutAndTheRestIsStored)
         {"every fixture",
          "BEFORE INSERT ON Patch",
          allCues,
-         {},
+         {"7"},
          {"Patch Save Object Error: no", "Patch Save Object Error: no"},
-         nullptr},
+         "ERROR - Not imported, the show took none of this file's rows of these kinds and keeps the old ones: patch.\n"},
         {"the old patch's removal",
          "BEFORE DELETE ON Patch",
          {},
@@ -296,12 +314,11 @@ TEST_F(Hog4ProgressDialog, TheEndStepsTakeTheLastImportSnapshotOnlyWhenTheShowHa
 // A refused file removes nothing and leaves the show as it was: its console
 // format and control type, no change to save, and the last imported file
 // still the one whose rows the show holds, whether the import refused it or
-// the show refused its removals (another program reading the file). Its run
+// the show refused every row (another program reading the file). Its run
 // still ends as every finished run does: the log handed over as one entry that
-// a log of errors only does not take, the tracked cue data rebuilt. Removals
-// the show refused are told in a box that opens with the file kept out, the
-// show's reason below, and the log
-// of errors only keeps the line that the file was kept out.
+// a log of errors only does not take, the tracked cue data rebuilt. Rows the
+// show refused are told in a box that opens with nothing of the file stored,
+// the show's reason below, and the log of errors only keeps that line.
 TEST_F(Hog4ProgressDialog, ARefusedReplaceLeavesTheShowAsItWasAndRunsTheEndSteps)
 {
     show = SQLiteDatabase::create(dir.filePath("show.orv"));
@@ -322,10 +339,7 @@ TEST_F(Hog4ProgressDialog, ARefusedReplaceLeavesTheShowAsItWasAndRunsTheEndSteps
     const Case cases[] = {
         {"no XML", "plain text", false, {}},
         {"another root", "<Show/>", false, {}},
-        {"the removals refused by a held read",
-         kDemo,
-         true,
-         {"File not imported, the rows it replaces could not be deleted.\ndatabase is locked"}},
+        {"every row refused by a held read", kDemo, true, {"Nothing of this file is stored.\ndatabase is locked"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,7 +366,7 @@ TEST_F(Hog4ProgressDialog, ARefusedReplaceLeavesTheShowAsItWasAndRunsTheEndSteps
         EXPECT_EQ(host.tracked, 1);
         EXPECT_EQ(show->TransactionDepth(), 0);
         EXPECT_EQ(prompts.messages(), c.shown);
-        EXPECT_EQ(ctx.log->Text().contains("ERROR - File not imported, the rows it replaces could not be deleted.\n"), c.heldRead)
+        EXPECT_EQ(ctx.log->Text().contains("ERROR - Nothing of this file is stored.\n"), c.heldRead)
             << ctx.log->Text().toStdString();
         EXPECT_FALSE(ctx.log->Text().contains("Hog4 file")) << ctx.log->Text().toStdString();
     }
@@ -504,8 +518,8 @@ TEST_F(Hog4Import, AStopKeepsTheRowsStoredBeforeIt)
         EXPECT_EQ(show->TransactionDepth(), 0) << stopAt;
         const QStringList cues = rows("SELECT CueNumber FROM CueList ORDER BY rowID");
         const QStringList patch = rows("SELECT Channel FROM Patch WHERE UUID IS NOT 'OLD' ORDER BY rowID");
-        // The replace removal comes before the first row.
-        EXPECT_TRUE((cues.isEmpty() && patch.isEmpty()) || count("SELECT COUNT(*) FROM Patch WHERE UUID = 'OLD'") == 0) << stopAt;
+        // Each kind's removal goes with its first row: the old patch stays until a fixture of the file is stored.
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE UUID = 'OLD'"), patch.isEmpty() ? 1 : 0) << stopAt;
         if (stopAt == 1) {
             EXPECT_TRUE(snapshot() == before);
         } else if (stopAt == checks) {

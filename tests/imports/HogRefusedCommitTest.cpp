@@ -167,38 +167,55 @@ TEST_F(HogRefusedCommit, Hog4RowsTheShowRefusesAreLeftOutAndToldInTheLog)
     }
 }
 
-// A replace import whose removals the show refuses, by a trigger (the
-// statement) or by another program's read (the commit; held across the whole
-// import, or let go right after the refusal, so that the rows would go in):
-// the removals' lines tell why, one more that the file is kept out, and the
-// show keeps its console data and control type. Once the show takes writes
-// again, the file replaces them.
-TEST_F(HogRefusedCommit, Hog4RemovalsTheShowRefusesKeepTheFileOut)
+// A replace import whose removals the show refuses (a trigger on a delete)
+// keeps the file out: the removals' lines tell why, one more that the file is
+// kept out, and the show keeps its console data and control type. Another
+// program's read refuses commits, not removals: the removals wait for the
+// rows the show stores. Held across the import, it stores none and the show
+// is as it was; let go after the first row's refused commit, that row's kind
+// (its cue lists) keeps its old rows and the rest of the file goes in. Once
+// the show takes writes again, the file replaces them.
+TEST_F(HogRefusedCommit, Hog4RemovalsGoOnlyWithRowsTheShowStores)
 {
     const QByteArray xml = R"(<Hog><Show name="S">
       <Cuelist number="1" name="Main"><Cue number="1"/></Cuelist>
       <Schedule><Fixture product="Spot" number="101"/></Schedule>
     </Show></Hog>)";
     enum class By { Trigger, HeldRead, ReadEndingAfterIt };
-    const QString locked = QStringLiteral(" - ") + kLocked;
     const QString kKeptOut = QStringLiteral("ERROR - File not imported, the rows it replaces could not be deleted.");
+    const QStringList oldCues{"9|old"};
     struct Case {
         const char* name;
         By by;
+        modImportHog4XML::Outcome outcome;
         QStringList lines; // the show log's, each its start
+        QStringList cues, patch;
+        int64_t presets;
     };
     const Case cases[] = {
         {"a trigger refusing the cue data delete",
          By::Trigger,
-         {"ERROR Deleting console Cue data - ERROR - DELETE FROM CueData Code: ", kKeptOut}},
+         modImportHog4XML::Outcome::KeptOut,
+         {"ERROR Deleting console Cue data - ERROR - DELETE FROM CueData Code: ", kKeptOut},
+         oldCues,
+         {"7"},
+         1},
         {"a read held across the import",
          By::HeldRead,
-         {"ERROR Deleting console Cue List data" + locked, "ERROR Deleting console Cue data" + locked,
-          "ERROR Deleting console Preset data" + locked, "ERROR Deleting console Patch data" + locked, kKeptOut}},
-        {"a read that ends after the refused commit",
+         modImportHog4XML::Outcome::NotStored,
+         {"ERROR - Nothing of this file is stored."},
+         oldCues,
+         {"7"},
+         1},
+        {"a read that ends after the first row's refused commit",
          By::ReadEndingAfterIt,
-         {"ERROR Deleting console Cue List data" + locked, "ERROR Deleting console Cue data" + locked,
-          "ERROR Deleting console Preset data" + locked, "ERROR Deleting console Patch data" + locked, kKeptOut}},
+         modImportHog4XML::Outcome::Stored,
+         {"Deleted all console Patch data.", "Deleted all console Preset data.",
+          "ERROR - Not imported, the show took none of this file's rows of these kinds and keeps the old ones: cue lists "
+          "and cue data."},
+         oldCues,
+         {"101"},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,9 +228,10 @@ TEST_F(HogRefusedCommit, Hog4RemovalsTheShowRefusesKeepTheFileOut)
         sql("UPDATE VersionInfo SET ConsoleDataControlType = 'intensity'");
         const QStringList before = snapshot();
         const QString path = writeFile("show.xml", xml);
+        Hog4ImportContext hog;
         auto runImport = [&] {
             ImportProgressState progress;
-            Hog4ImportContext hog;
+            hog = Hog4ImportContext();
             hog.doc = ctx;
             hog.progress = &progress;
             hog.replace = true;
@@ -228,14 +246,24 @@ TEST_F(HogRefusedCommit, Hog4RemovalsTheShowRefusesKeepTheFileOut)
                 if (c.by == By::ReadEndingAfterIt)
                     reader->EndAfterRefusals(1);
             }
-            EXPECT_EQ(runImport(), modImportHog4XML::Outcome::KeptOut);
+            EXPECT_EQ(runImport(), c.outcome);
         }
         RefusedSteps::Lift(*show);
         const QStringList lines = logLines();
         ASSERT_EQ(lines.size(), c.lines.size()) << lines.join('\n').toStdString();
         for (qsizetype i = 0; i < lines.size(); ++i)
             EXPECT_TRUE(lines[i].startsWith(c.lines[i])) << lines[i].toStdString();
-        EXPECT_EQ(snapshot(), before);
+        if (c.outcome == modImportHog4XML::Outcome::Stored) {
+            EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList"), c.cues);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
+            EXPECT_EQ(rows("SELECT Channel FROM Patch"), c.patch);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), c.presets);
+            EXPECT_EQ(hog.keptKinds, QStringList{"cue lists and cue data"});
+            EXPECT_EQ(hog.keptKindsReason, kLocked);
+        } else {
+            EXPECT_EQ(snapshot(), before);
+            EXPECT_EQ(hog.nothingStoredReason, c.by == By::HeldRead ? kLocked : QString());
+        }
         EXPECT_EQ(show->TransactionDepth(), 0);
 
         ctx.log->TakeText();

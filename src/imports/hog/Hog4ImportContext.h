@@ -4,6 +4,7 @@
 #include "imports/KeptImportRows.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -26,4 +27,11 @@ struct Hog4ImportContext {
     // not take the console the file's rows go in with (the file then kept out).
     QString keptOutReason;
     QString consoleRefusal;
+    // A replace the show took no row of (the file brought rows): why; the
+    // show is as it was.
+    QString nothingStoredReason;
+    // The kinds of a replace the show keeps its old rows of, as its box names
+    // them ("patch", "presets", "cue lists and cue data"), and why.
+    QStringList keptKinds;
+    QString keptKindsReason;
 };

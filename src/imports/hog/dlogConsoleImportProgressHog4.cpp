@@ -3,6 +3,7 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
+#include "imports/ReplacedKinds.h"
 #include "imports/hog/thrdImportHog4XML.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/text/FwText.h"
@@ -92,11 +93,10 @@ void dlogConsoleImportProgressHog4::CheckThread()
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
     } else {
         // A run that changed the show: its rows went in, or a replace's
-        // removals did before the show refused every row. A file refused, by
-        // the import or by the show at its removals, leaves the show as it
-        // was, with nothing to save and the last imported file still the one
-        // whose rows the show holds.
-        if (mStored || (outcome == modImportHog4XML::Outcome::NotStored && run.replace))
+        // removals with them or in their place. A file refused, by the import
+        // or by the show, leaves the show as it was, with nothing to save and
+        // the last imported file still the one whose rows the show holds.
+        if (mStored)
             mHost.MakeShowDocumentDirty();
         // Every run that reached its end, a refused file's included.
         handOverLog();
@@ -108,7 +108,11 @@ void dlogConsoleImportProgressHog4::CheckThread()
     // Told as the show's refused commits are, once the removals were taken back.
     const QString keptOut = outcome == modImportHog4XML::Outcome::KeptOut ? run.keptOutReason : QString();
     const QString consoleRefusal = run.consoleRefusal;
-    const QString nothingStored = failed ? QString() : run.rows.NothingStoredReason();
+    // A replace tells a file the show took nothing of whatever refused it; a
+    // merge, one whose every commit the show refused.
+    const QString nothingStored = failed ? QString() : run.replace ? run.nothingStoredReason : run.rows.NothingStoredReason();
+    const QStringList keptKinds = failed ? QStringList() : run.keptKinds;
+    const QString keptKindsReason = run.keptKindsReason;
     // The worker is done; the close box may close the dialog from now on.
     mImportThread.reset();
     accept();
@@ -120,6 +124,8 @@ void dlogConsoleImportProgressHog4::CheckThread()
         ConsoleDataOps::TellConsoleKeptOut(consoleRefusal);
     else if (!nothingStored.isEmpty())
         ConsoleDataOps::TellNothingStored(nothingStored);
+    else if (!keptKinds.isEmpty())
+        ReplacedKinds::TellKeptKinds(keptKinds, keptKindsReason);
 }
 
 void dlogConsoleImportProgressHog4::handOverLog()

@@ -18,10 +18,11 @@ struct DocContext;
 // control type after a run whose rows are in the show, before a failure too
 // (a refused file, or one the show took none of, leaves both as they were),
 // the dirty mark and file name after a run that changed the show, then, after
-// every run that reached its end, the preset snapshot and tracked cue data. A
-// file kept out because the show would not give up the rows it replaces, or
-// one whose every row the show refused, is told in a box that says so, with
-// the show's reason below. Cancel stays
+// every run that reached its end, the preset snapshot and tracked cue data.
+// One box tells, with the show's reason below: a file kept out because the
+// show would not give up the rows it replaces, a replace the show took none
+// of the rows of (a merge: one whose every commit the show refused), or the
+// kinds of a replace the show keeps its old rows of. Cancel stays
 // disabled, and the close box is refused while the worker runs; the dialog
 // waits for the worker before it goes.
 class dlogConsoleImportProgressHog4 : public QDialog {

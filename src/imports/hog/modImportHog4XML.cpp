@@ -5,8 +5,10 @@
 #include "common/text/modTextTimeUtils.h"
 #include "cues/CCueList_Cue.h"
 #include "db/SQLiteDatabase.h"
-#include "imports/ConsoleDataOps.h"
 #include "common/progress/ImportProgressState.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/ReplacedKinds.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "platform/text/FwText.h"
 #include "records/console/CConsolePatch.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace modImportHog4XML {
@@ -59,7 +62,7 @@ struct Step {
     enum Kind : uint8_t { Checkpoint, Log, Line2, Line3, Maximum, Value, SaveCue, SavePatch };
     Kind kind;
     int64_t value = 0; // the progress value or maximum, or the row's index
-    QString text;
+    QString text;      // a row's: the line told once it is stored
 };
 
 // A cue row's values as its element gave them.
@@ -312,7 +315,7 @@ private:
         patch.panInvert = attr(mXml, "paninvert");
         patch.tiltInvert = attr(mXml, "tiltinvert");
         patch.intensity = attr(mXml, "intensity");
-        log(patch.product + QStringLiteral(" Chan ") + patch.number);
+        const QString line = patch.product + QStringLiteral(" Chan ") + patch.number;
         forEachChild([&](QXmlStreamReader& c) {
             if (c.isStartElement() && named(c, QLatin1String("Patch"))) {
                 const QString type = attr(c, "type");
@@ -329,7 +332,8 @@ private:
             checkpoint();
             return false;
         });
-        add(Step::SavePatch, int64_t(mOut.patches.size()));
+        // The fixture's line is told once the show holds its row.
+        add(Step::SavePatch, int64_t(mOut.patches.size()), line);
         mOut.patches.push_back(std::move(patch));
     }
 };
@@ -367,20 +371,183 @@ void setLine(Hog4ImportContext& ctx, int line, const QString& text)
         ctx.progress->SetLine3(text);
 }
 
-// Saves one row on its own; until the show holds the run's console with a
-// row, the row goes in a level that takes the console with it.
+// The kinds a replace removes, as the box that names those the show keeps
+// calls them.
+const QString kCueKind = QStringLiteral("cue lists and cue data");
+const QString kPresetKind = QStringLiteral("presets");
+const QString kPatchKind = QStringLiteral("patch");
+
+// Writes the run's rows, each in a commit of its own, and holds a replace's
+// removals until they go in with the rows they make room for. Removed in one
+// step before the rows, they stood when the show then refused every row of a
+// kind: the old rows gone and none of the file's in their place. Each kind's
+// removal goes in with the first of the file's rows of that kind the show
+// stores; a row the show refuses takes it back with it, and the next row
+// tries again. The kinds the file brings none of go once the rows are
+// written, when the show holds rows of the file. A removal's lines are told
+// once its commit has stored it.
+class RowWriter {
+public:
+    explicit RowWriter(Hog4ImportContext& ctx)
+        : mCtx(ctx), mKinds(ctx.doc.db, ctx.rows, [this](const QString&, const QStringList& lines) { mLanded += lines; })
+    {}
+
+    // Replace Import Mode's preset snapshot and removals, each tried now and
+    // then held for its kind's first row: false when the show refuses one
+    // (its own lines and the kept-out line tell it), and the file is kept out
+    // with nothing removed. The snapshot goes with the preset removal, so the
+    // show keeps the one it has while it keeps its presets.
+    bool DeferReplace()
+    {
+        DocContext& doc = mCtx.doc;
+        const auto removal
+            = [&doc](bool (*remove)(DocContext&, QStringList&, QString*), bool snapshot) -> ReplacedKinds::Removal {
+            return [&doc, remove, snapshot](QStringList& lines, QString& error) {
+                if (snapshot && doc.buildPresetLastImport)
+                    doc.buildPresetLastImport(doc.db);
+                return remove(doc, lines, &error);
+            };
+        };
+        const std::pair<QString, ReplacedKinds::Removal> removals[] = {
+            {kCueKind, removal(&ConsoleDataOps::DeleteAllConsoleCueDataInTransaction, false)},
+            {kPresetKind, removal(&ConsoleDataOps::DeleteAllConsolePresetDataInTransaction, true)},
+            {kPatchKind, removal(&ConsoleDataOps::DeleteAllConsolePatchDataInTransaction, false)},
+        };
+        for (const auto& [kind, remove] : removals) {
+            QString error;
+            if (mKinds.Defer(kind, remove, error))
+                continue;
+            // Beside the removals' own lines, kept by a log of errors only.
+            doc.log->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
+            mCtx.keptOutReason = error;
+            return false;
+        }
+        mReplacing = true;
+        return true;
+    }
+
+    // One row of `kind` in a commit of its own (with its kind's removal, while
+    // that waits), so that it is stored or not when this answers; until the
+    // show holds the run's console with a row, the commit takes it along.
+    bool Save(const QString& kind, const QString& step, const std::function<bool()>& write)
+    {
+        const auto& db = mCtx.doc.db;
+        if (!mBrought.contains(kind))
+            mBrought << kind;
+        const bool carriesRemoval = mKinds.Waits(kind);
+        mLanded.clear();
+        SQLiteTransaction level(db);
+        if (!level.Began()) {
+            mRefusal = db->ErrorMessage();
+            return false;
+        }
+        if (mKinds.Row(kind, step, write) == KeptImportRows::Landed::Lost) {
+            mRefusal = mKinds.Refusal();
+            return false;
+        }
+        if (mCtx.rows.Commit(level, *db, step) != KeptImportRows::Landed::Stored) {
+            // Taken back with the row: the old rows are there, and the
+            // removal waits for the kind's next row.
+            if (carriesRemoval)
+                mKinds.Rewait(kind);
+            mRefusal = mCtx.rows.Refusal();
+            return false;
+        }
+        if (!mStored.contains(kind))
+            mStored << kind;
+        tellLanded();
+        return true;
+    }
+
+    // The end of the file's rows: the removals of the kinds the file brought
+    // none of go in, in one commit, when the show holds rows of the file or
+    // the file brought none. Then the replace's kinds the show keeps its old
+    // rows of are named for the window's box, or, when it holds nothing of a
+    // file that brought rows, that nothing of it is stored; and the import
+    // log says the same.
+    void End()
+    {
+        if (!mReplacing)
+            return;
+        const auto& db = mCtx.doc.db;
+        const bool brought = !mBrought.isEmpty();
+        const bool fileStored = !brought || mCtx.rows.StoredSome();
+        QStringList atEnd;
+        for (const QString& kind : {kCueKind, kPresetKind, kPatchKind})
+            if (mKinds.Waits(kind) && !mBrought.contains(kind))
+                atEnd << kind;
+        QStringList kept;
+        for (const QString& kind : std::as_const(mBrought))
+            if (!mStored.contains(kind))
+                kept << kind;
+        if (fileStored && !atEnd.isEmpty()) {
+            mLanded.clear();
+            SQLiteTransaction level(db);
+            QStringList refused;
+            if (level.Began()) {
+                for (const QString& kind : mKinds.End(true))
+                    if (atEnd.contains(kind))
+                        refused << kind;
+                if (mCtx.rows.Commit(level, *db, QStringLiteral("the removal of the old ") + atEnd.join(QStringLiteral(", ")))
+                    == KeptImportRows::Landed::Stored) {
+                    tellLanded();
+                } else {
+                    refused = atEnd;
+                    mRefusal = mCtx.rows.Refusal();
+                }
+            } else {
+                refused = atEnd;
+                mRefusal = db->ErrorMessage();
+            }
+            if (!refused.isEmpty() && mRefusal.isEmpty())
+                mRefusal = mKinds.Refusal();
+            kept += refused;
+        }
+        if (brought && !mCtx.rows.StoredSome()) {
+            mCtx.doc.log->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::NothingStoredText(), true);
+            mCtx.nothingStoredReason = mRefusal;
+        } else if (!kept.isEmpty()) {
+            mCtx.doc.log->LogText(QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText(kept), true);
+            mCtx.keptKinds = kept;
+            mCtx.keptKindsReason = mRefusal;
+        }
+    }
+
+private:
+    void tellLanded()
+    {
+        for (const QString& line : std::exchange(mLanded, {}))
+            mCtx.doc.log->LogText(line, false);
+    }
+
+    Hog4ImportContext& mCtx;
+    ReplacedKinds mKinds;
+    bool mReplacing = false;
+    // The kinds the file brought rows of, and those the show stored rows of.
+    QStringList mBrought, mStored;
+    // The lines of removals that went into the level being written.
+    QStringList mLanded;
+    // The show's reason for the last row or removal it did not store.
+    QString mRefusal;
+};
+
+// Saves one row on its own; a row whose commit the show refused is told
+// with the show's reason (a row its own statement refused is the caller's
+// to tell). Answers whether the show holds it.
 template <typename Record>
-void saveRow(Hog4ImportContext& ctx, const QString& step, Record& record, const QString& errorPrefix)
+bool saveRow(Hog4ImportContext& ctx, RowWriter& writer, const QString& kind, const QString& step, Record& record,
+             const QString& errorPrefix)
 {
-    const auto landed = ctx.rows.WriteRow(ctx.doc.db, step, [&record] {
+    const bool stored = writer.Save(kind, step, [&record] {
         record.Save();
         return !record.Error();
     });
-    if (!record.Error() && landed == KeptImportRows::Landed::Lost)
+    if (!stored && !record.Error())
         LogError(ctx, errorPrefix + ctx.rows.Refusal());
+    return stored;
 }
 
-void saveCue(Hog4ImportContext& ctx, const CueValues& values)
+void saveCue(Hog4ImportContext& ctx, RowWriter& writer, const CueValues& values)
 {
     CCueList_Cue cue(ctx.doc.db, QStringLiteral("CueList"));
     cue.SequenceID = values.sequenceID;
@@ -408,12 +575,12 @@ void saveCue(Hog4ImportContext& ctx, const CueValues& values)
     // A cue the database refuses is left out without a word, and the next one
     // follows; one the show refused while another program read the file is
     // told in the import log.
-    saveRow(ctx, QStringLiteral("CueList"), cue, QStringLiteral("Cue Save Object Error: "));
+    saveRow(ctx, writer, kCueKind, QStringLiteral("CueList"), cue, QStringLiteral("Cue Save Object Error: "));
     if (cue.Error() && ctx.doc.db->Refused())
         LogError(ctx, QStringLiteral("Cue Save Object Error: ") + cue.ErrorMessage());
 }
 
-void savePatch(Hog4ImportContext& ctx, const PatchValues& values)
+void savePatch(Hog4ImportContext& ctx, RowWriter& writer, const PatchValues& values, const QString& line)
 {
     CConsolePatch patch(ctx.doc.db, QStringLiteral("Patch"));
     patch.Channel = modTextTimeUtils::WholePart(fw::Val(values.number));
@@ -431,7 +598,10 @@ void savePatch(Hog4ImportContext& ctx, const PatchValues& values)
     patch.IntensityDMXUniverse = values.intensityUniverse;
     patch.IntensityDMXAddress = values.intensityAddress;
     patch.IntensityHost = values.intensityHost;
-    saveRow(ctx, QStringLiteral("Patch"), patch, QStringLiteral("Patch Save Object Error: "));
+    if (saveRow(ctx, writer, kPatchKind, QStringLiteral("Patch"), patch, QStringLiteral("Patch Save Object Error: "))) {
+        LogText(ctx, line);
+        return;
+    }
     // A fixture the database refuses is told in the debug log only, and the
     // next one follows; one the show refused while another program read the
     // file is told in the import log too.
@@ -444,7 +614,7 @@ void savePatch(Hog4ImportContext& ctx, const PatchValues& values)
 }
 
 // Takes the steps the reading pass found, in order, writing the rows.
-void store(Hog4ImportContext& ctx, const Reading& reading)
+void store(Hog4ImportContext& ctx, RowWriter& writer, const Reading& reading)
 {
     for (const Step& step : reading.steps) {
         switch (step.kind) {
@@ -463,45 +633,10 @@ void store(Hog4ImportContext& ctx, const Reading& reading)
             if (ctx.progress)
                 ctx.progress->SetProgressValue(step.value);
             break;
-        case Step::SaveCue: saveCue(ctx, reading.cues[size_t(step.value)]); break;
-        case Step::SavePatch: savePatch(ctx, reading.patches[size_t(step.value)]); break;
+        case Step::SaveCue: saveCue(ctx, writer, reading.cues[size_t(step.value)]); break;
+        case Step::SavePatch: savePatch(ctx, writer, reading.patches[size_t(step.value)], step.text); break;
         }
     }
-}
-
-// Replace Import Mode's preset snapshot and removals, in one transaction: a
-// removal or a commit the show refuses takes them all back and keeps the
-// file out (false), so its rows never stand beside the rows they were to
-// replace. Each removal's lines go to the show's log as it writes them, its
-// success lines once they are stored.
-bool replaceConsoleData(Hog4ImportContext& ctx)
-{
-    DocContext& doc = ctx.doc;
-    QStringList done;
-    QString error;
-    bool atCommit = false;
-    const bool removed = ConsoleDataOps::RemoveReplacedRows(
-        doc,
-        [&](QString& reason) {
-            if (doc.buildPresetLastImport)
-                doc.buildPresetLastImport(doc.db);
-            return ConsoleDataOps::DeleteAllConsoleCueDataInTransaction(doc, done, &reason)
-                   && ConsoleDataOps::DeleteAllConsolePresetDataInTransaction(doc, done, &reason)
-                   && ConsoleDataOps::DeleteAllConsolePatchDataInTransaction(doc, done, &reason);
-        },
-        error, nullptr, QString(), &atCommit);
-    if (!removed) {
-        if (atCommit)
-            for (const QString& line : ConsoleDataOps::RefusedRemovalLines(done, error))
-                doc.log->LogText(line, true);
-        // Beside the removals' own lines, kept by a log of errors only.
-        doc.log->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
-        ctx.keptOutReason = error;
-        return false;
-    }
-    for (const QString& line : done)
-        doc.log->LogText(line, false);
-    return true;
 }
 
 void logDuration(Hog4ImportContext& ctx, const QElapsedTimer& clock)
@@ -579,7 +714,8 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
         logDuration(ctx, clock);
         return Outcome::KeptOut;
     }
-    if (ctx.replace && !replaceConsoleData(ctx)) {
+    RowWriter writer(ctx);
+    if (ctx.replace && !writer.DeferReplace()) {
         logDuration(ctx, clock);
         return Outcome::KeptOut;
     }
@@ -589,7 +725,8 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
     for (const QString& node : found.rootChildren)
         LogText(ctx, QStringLiteral("Node: ") + node);
     LogText(ctx, kSeparator);
-    store(ctx, found);
+    store(ctx, writer, found);
+    writer.End();
     logDuration(ctx, clock);
     // A file that brought no row, or whose every row the show refused.
     return ctx.rows.StoredSome() ? Outcome::Stored : Outcome::NotStored;

@@ -12,25 +12,33 @@ struct Hog4ImportContext;
 // stripped, root element Hog) before the show is touched, so a replace import
 // of a file it refuses never removes the show's console data; that pass keeps
 // only the rows and steps of the import (never a cue's cue data), which are
-// then taken in order: the preset snapshot and the replace removals, the
-// control type, the rows. Each row is stored on its own: a cue the database
-// refuses is left out, a refused fixture gets a debug-log line, and the
-// others still go in; a row the show refused while another program read the
-// file also gets an "ERROR: " line in the log. The replace removals are one
-// transaction: one the show refuses, statement or commit, is told by the
-// removals' own lines and the kept-out line, takes them all back and keeps
-// the file out (KeptOut);
-// a control type the show refuses is told by its own operation and the
-// import goes on. Notes go
-// to the context's progress log ("ERROR: " lines for a file it refused); a failure raised
-// midway (a stop) goes to the caller and keeps the rows stored before it.
-// Runs on the import's worker thread; touches no window.
+// then taken in order. Each row is stored in a commit of its own: a cue the
+// database refuses is left out, a refused fixture gets a debug-log line, and
+// the others still go in; a row the show refused while another program read
+// the file also gets an "ERROR: " line in the log. A fixture's line is told
+// once its row is stored.
+//
+// A replace's preset snapshot and removals (cue lists with their cue data,
+// presets, patch) are each tried first: one the show refuses is told by its
+// own lines and the kept-out line and keeps the file out (KeptOut) with
+// nothing removed. Each then waits and goes in with the first of the file's
+// rows of its kind the show stores; those of the kinds the file brings none
+// of go once the rows are written, when the show holds rows of the file (or
+// the file brought none). A kind the show took none of the file's rows of
+// keeps its old rows, named in the context (keptKinds) and in an error line
+// of the show's import log; a file the show took nothing of leaves the show
+// as it was (nothingStoredReason, and its error line).
+//
+// Notes go to the context's progress log ("ERROR: " lines for a file it
+// refused); a failure raised midway (a stop) goes to the caller and keeps the
+// rows stored before it. Runs on the import's worker thread; touches no
+// window.
 namespace modImportHog4XML {
 
 // Refused: the import refused the file (unreadable, not a Hog 4 show).
 // KeptOut: the show refused the replace removals, so the file was kept out,
 // with the reason in the context. NotStored: the file was read, but the show
-// refused every row (another program reading the file).
+// holds none of its rows (it refused every one, or the file brought none).
 enum class Outcome { NilDatabase, NoFile, Refused, KeptOut, Stored, NotStored };
 
 Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path);

@@ -15,6 +15,9 @@
 
 #include <QFileInfo>
 
+const QString MA1ImportThread::kPatchKind = QStringLiteral("patch");
+const QString MA1ImportThread::kPresetsKind = QStringLiteral("presets");
+
 bool MA1ImportThread::ProcessFile(const QString& path, const DocContext& ctx)
 {
     if (path.isEmpty() || !QFileInfo::exists(path) || !ctx.db)
@@ -31,8 +34,23 @@ void MA1ImportThread::Run()
     mKeptOutReason.clear();
     mConsoleRefusal.clear();
     mRowsWritten = 0;
+    mKeptKinds.clear();
+    mKeptKindsReason.clear();
+    mKinds.emplace(mCtx.db, mKept);
     Event_Run();
+    endReplacedKinds();
     endKeptRows();
+}
+
+void MA1ImportThread::endReplacedKinds()
+{
+    // A file that brought no row of a kind it replaces removes it, as its
+    // step did; one the show took none of the rows of leaves it as it was.
+    mKeptKinds = mKinds->End(!mKinds->TookNone());
+    if (mKeptKinds.isEmpty())
+        return;
+    mKeptKindsReason = mKinds->Refusal();
+    LogText(QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText(mKeptKinds));
 }
 
 void MA1ImportThread::CleanUp(State endState)
@@ -45,6 +63,8 @@ void MA1ImportThread::CleanUp(State endState)
 void MA1ImportThread::endKeptRows()
 {
     for (const QString& text : EndGrandMAKeptRows(mKept, *mCtx.db))
+        LogText(text);
+    for (const QString& text : mKept.TakeStoredLines())
         LogText(text);
     // Every commit of the file refused and taken back: none of it went in.
     if (mKept.StoredNothing())
@@ -94,8 +114,8 @@ void MA1ImportThread::LogFileStart(const QString& kindWord, const QString& displ
     LogText(QStringLiteral("Importing ") + kindWord + QStringLiteral(" file - ") + displayName);
 }
 
-bool MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
-                                   const QString& errorPrefix, bool logFailedSelect)
+bool MA1ImportThread::RemoveRowsOf(const QString& kind, const QString& table, const QString& column, const QString& key,
+                                   const QString& conflictLine, const QString& errorPrefix, bool logFailedSelect)
 {
     const auto& db = mCtx.db;
     const QString where = QStringLiteral(" FROM \"") + table + QStringLiteral("\" WHERE ") + column + QStringLiteral(" = ?");
@@ -104,26 +124,51 @@ bool MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, 
     auto found = existing ? existing->SQLSelect({key}) : nullptr;
     if (!found && logFailedSelect)
         ShowDBQuery::LogSelectError(*db, select);
-    if (found && found->RecordCount() > 0 && found->IdxField(1)->IntegerValue() > 0) {
-        LogText(conflictLine);
-        QString error;
-        const bool removed = ConsoleDataOps::RemoveReplacedRows(
-            mCtx,
-            [&](QString& reason) {
-                auto remove = db->Prepare(QStringLiteral("DELETE") + where);
-                if (remove && remove->SQLExecute({key}))
-                    return true;
-                reason = db->ErrorMessage();
-                return false;
-            },
-            error, &mKept, QStringLiteral("the removal of the old rows"));
-        if (!removed) {
-            LogText(errorPrefix + error);
-            KeepFileOut(error);
+    if (!found || found->RecordCount() == 0 || found->IdxField(1)->IntegerValue() <= 0)
+        return true;
+    LogText(conflictLine);
+    QString error;
+    const bool removed = mKinds->Defer(
+        kind,
+        [db, where, key](QStringList&, QString& reason) {
+            auto remove = db->Prepare(QStringLiteral("DELETE") + where);
+            if (remove && remove->SQLExecute({key}))
+                return true;
+            reason = db->ErrorMessage();
             return false;
-        }
-    }
-    return true;
+        },
+        error);
+    if (removed)
+        return true;
+    LogText(errorPrefix + error);
+    KeepFileOut(error);
+    return false;
+}
+
+bool MA1ImportThread::DeferWithKind(const QString& kind, const std::function<void()>& step, const QString& errorPrefix)
+{
+    QString error;
+    if (mKinds->Defer(
+            kind,
+            [step](QStringList&, QString&) {
+                step();
+                return true;
+            },
+            error))
+        return true;
+    LogText(errorPrefix + error);
+    KeepFileOut(error);
+    return false;
+}
+
+bool MA1ImportThread::RemovalWaits(const QString& kind) const { return mKinds->Waits(kind); }
+
+void MA1ImportThread::RemovalTakenBack(const QString& kind) { mKinds->Rewait(kind); }
+
+void MA1ImportThread::LogCountLine(const QString& text)
+{
+    for (const QString& line : mKept.CountLine(text))
+        LogText(line);
 }
 
 void MA1ImportThread::KeepFileOut(const QString& reason)
@@ -144,41 +189,47 @@ bool MA1ImportThread::StoreConsole()
 }
 
 bool MA1ImportThread::InsertRow(SQLitePreparedStatement* insert, const QString& prepareError,
-                                const std::function<void(SQLiteBinder&)>& bind, const QString& errorPrefix,
-                                const QString& ownStep)
+                                const std::function<void(SQLiteBinder&)>& bind, const QString& errorPrefix)
 {
-    QString error = prepareError;
-    auto write = [&] {
-        if (insert && insert->Execute(bind))
-            return true;
-        if (insert)
-            error = mCtx.db->ErrorMessage();
-        return false;
-    };
-    bool inserted = false;
-    if (ownStep.isEmpty()) {
-        inserted = write();
-    } else {
-        bool written = false;
-        inserted = mKept.WriteRow(mCtx.db, ownStep, [&] { return written = write(); }) != KeptImportRows::Landed::Lost;
-        if (written && !inserted)
-            error = mKept.Refusal();
-    }
-    if (inserted) {
+    if (insert && insert->Execute(bind)) {
         ++mRowsWritten;
         return true;
     }
+    LogText(errorPrefix + (insert ? mCtx.db->ErrorMessage() : prepareError));
+    return false;
+}
+
+bool MA1ImportThread::InsertKindRow(const QString& kind, SQLitePreparedStatement* insert, const QString& prepareError,
+                                    const std::function<void(SQLiteBinder&)>& bind, const QString& errorPrefix,
+                                    const QString& step)
+{
+    QString error = prepareError;
+    bool written = false;
+    const KeptImportRows::Landed landed = mKinds->Row(kind, step, [&] {
+        written = insert && insert->Execute(bind);
+        if (insert && !written)
+            error = mCtx.db->ErrorMessage();
+        return written;
+    });
+    if (landed != KeptImportRows::Landed::Lost) {
+        ++mRowsWritten;
+        return true;
+    }
+    if (written)
+        error = mKept.Refusal();
     LogText(errorPrefix + error);
     return false;
 }
 
-void MA1ImportThread::CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
-                                  CueRowsUnit* unit)
+KeptImportRows::Landed MA1ImportThread::CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix,
+                                                    const QString& step, CueRowsUnit* unit)
 {
     if (!transaction.Began())
-        return;
-    if ((unit ? unit->Commit(transaction, step) : mKept.Commit(transaction, *mCtx.db, step)) != KeptImportRows::Landed::Stored)
+        return KeptImportRows::Landed::Lost;
+    const KeptImportRows::Landed landed = unit ? unit->Commit(transaction, step) : mKept.Commit(transaction, *mCtx.db, step);
+    if (landed != KeptImportRows::Landed::Stored)
         LogText(errorPrefix + mKept.Refusal());
+    return landed;
 }
 
 QString MA1ImportThread::BlockStep(const MA1::BlockIdentity& block)

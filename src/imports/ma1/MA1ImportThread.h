@@ -2,6 +2,7 @@
 
 #include "imports/DocContext.h"
 #include "imports/KeptImportRows.h"
+#include "imports/ReplacedKinds.h"
 #include "platform/runtime/WorkerThread.h"
 
 #include <QString>
@@ -23,8 +24,11 @@ struct ParameterBlock;
 // The shape the three grandMA1 import threads share: one export file, the
 // progress dialog's state to report to (none: every report does nothing), a
 // cancel request and the finished test the dialog's timer polls. The removal
-// of the rows the file replaces is checked like a commit: refused, it is
-// logged and the file is kept out. An insert the show refuses is logged with
+// of the rows a Devices or Presets file replaces is tried at its step:
+// refused, it is logged and the file is kept out. It then waits, and goes in
+// with the first of the file's rows the show takes (ReplacedKinds), so a show
+// that takes none of them keeps its old rows, named at the file's end
+// (KeptKinds) with an error line. An insert the show refuses is logged with
 // its error line and the run goes on; what was committed stays. The console
 // format and control type of the context are written with the file's rows. A commit the show refuses
 // (another program reading the file) is logged too, and its rows wait on the
@@ -66,6 +70,16 @@ public:
     // Whether the run wrote rows of the file (their commits may yet have been
     // refused). Read once the run has finished.
     bool SavedRows() const { return mRowsWritten > 0; }
+    // Whether the show holds rows of the file. Read once the run has finished.
+    bool StoredRows() const { return mKept.StoredSome(); }
+    // The kinds the file replaces ("patch", "presets") of which the show took
+    // none of the file's rows, so that it keeps its old ones, and the show's
+    // reason. Read once the run has finished.
+    const QStringList& KeptKinds() const { return mKeptKinds; }
+    const QString& KeptKindsReason() const { return mKeptKindsReason; }
+
+    static const QString kPatchKind;
+    static const QString kPresetsKind;
 
 protected:
     void Run() final;
@@ -81,14 +95,19 @@ protected:
     void LogText(const QString& text);
     // The 34 hyphens and "Importing <kind> file - <name>" that open every file's log.
     void LogFileStart(const QString& kindWord, const QString& displayName);
-    // Removes the rows of `table` whose `column` holds `key` in a transaction of
-    // their own, logging `conflictLine` first when there are any. A refused delete or
-    // commit logs `errorPrefix` and the reason, takes the removal back and
-    // answers false: the file is kept out, its rows would stand beside the old
-    // ones. A select that fails removes nothing (with `logFailedSelect` it is
-    // written to the debug log).
-    bool RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
-                      const QString& errorPrefix, bool logFailedSelect = false);
+    // The removal of the rows of `table` whose `column` holds `key`, as a
+    // removal of `kind`, logging `conflictLine` first when there are any:
+    // tried now and taken back, then held until the first of the file's rows
+    // of the kind goes in with it (InsertKindRow). A delete the show refuses
+    // logs `errorPrefix` and the reason and answers false: the file is kept
+    // out, its rows would stand beside the old ones. A select that fails
+    // removes nothing (with `logFailedSelect` it is written to the debug log).
+    bool RemoveRowsOf(const QString& kind, const QString& table, const QString& column, const QString& key,
+                      const QString& conflictLine, const QString& errorPrefix, bool logFailedSelect = false);
+    // A write of the replace step that goes with `kind`'s removal (a
+    // snapshot of the rows it removes), held as the removal is; false as for
+    // a refused removal.
+    bool DeferWithKind(const QString& kind, const std::function<void()>& step, const QString& errorPrefix);
     // The removal of the rows the file replaces was refused for `reason`
     // (and taken back): the file's line that it is kept out, and the reason
     // for the dialog's box.
@@ -100,17 +119,29 @@ protected:
     // is kept out.
     bool StoreConsole();
     // Inserts one row with `insert` (null when the show would not prepare it,
-    // `prepareError` then holds the reason). A row the show refuses logs
-    // `errorPrefix` and the reason; the answer says whether it went in. With
-    // `ownStep` the row is stored on its own, through the kept rows as that step.
+    // `prepareError` then holds the reason), into the level open or on its
+    // own. A row the show refuses logs `errorPrefix` and the reason; the
+    // answer says whether it went in.
     bool InsertRow(SQLitePreparedStatement* insert, const QString& prepareError, const std::function<void(SQLiteBinder&)>& bind,
-                   const QString& errorPrefix, const QString& ownStep = QString());
+                   const QString& errorPrefix);
+    // The same for a row of a kind the file may replace: with the kind's
+    // removal while that waits. Inside a level of the thread's, into it;
+    // outside, stored on its own through the kept rows as `step`.
+    bool InsertKindRow(const QString& kind, SQLitePreparedStatement* insert, const QString& prepareError,
+                       const std::function<void(SQLiteBinder&)>& bind, const QString& errorPrefix, const QString& step);
+    // Whether a removal of `kind` waits for its first row.
+    bool RemovalWaits(const QString& kind) const;
+    // A level that held `kind`'s removal was taken back: it waits again.
+    void RemovalTakenBack(const QString& kind);
+    // A line that counts the file's stored rows: held while rows wait for a
+    // later commit, told once they went in, dropped when they are taken back.
+    void LogCountLine(const QString& text);
     // Commits a block's transaction (made to keep its rows when the commit is
     // refused; through `unit`, when the block is written in one); a refused
     // commit logs `errorPrefix` and the reason, and its rows wait from `step`
-    // on (as the log names the block).
-    void CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
-                     CueRowsUnit* unit = nullptr);
+    // on (as the log names the block). Answers how the block landed.
+    KeptImportRows::Landed CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
+                                       CueRowsUnit* unit = nullptr);
     KeptImportRows& KeptRows() { return mKept; }
     // A block as the log names it ("Channel : 5"), for CommitBlock.
     static QString BlockStep(const MA1::BlockIdentity& block);
@@ -134,8 +165,14 @@ private:
     QString mConsoleRefusal;
     // Commits what still waits of refused commits, telling it when refused again.
     void endKeptRows();
+    // The end of the file's rows: the removals of kinds it brought none of go
+    // in, and the kinds the show keeps its old rows of are logged.
+    void endReplacedKinds();
 
     ImportProgressState* mDialogImportProgress;
     KeptImportRows mKept;
+    std::optional<ReplacedKinds> mKinds;
+    QStringList mKeptKinds;
+    QString mKeptKindsReason;
     int64_t mRowsWritten = 0;
 };

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 dlogConsoleImportProgress::dlogConsoleImportProgress(IConsoleDataHost& host, DocContext& ctx, SequenceCheck sequenceCheck,
@@ -122,6 +123,13 @@ void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool prese
         mControls.TellConsoleKeptOut(thread.ConsoleRefusal());
     else if (const QString refusal = thread.NothingStoredReason(); !refusal.isEmpty())
         mControls.TellNothingStored(refusal);
+    else
+        for (const QString& kind : thread.KeptKinds()) {
+            if (!mKeptKinds.contains(kind))
+                mKeptKinds << kind;
+            mKeptKindsReason = thread.KeptKindsReason();
+        }
+    mStoredRows = mStoredRows || thread.StoredRows();
     if (!thread.Stored())
         return;
     if (presets)
@@ -130,8 +138,12 @@ void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool prese
 
 void dlogConsoleImportProgress::CheckThreads()
 {
-    if (mClosing)
+    // A box or the sequence question asked from here runs its own event
+    // loop, in which the timer (started again after a box) ticks: such a
+    // tick would take the next file, or end the import, under the question.
+    if (mClosing || mChecking)
         return;
+    const QScopedValueRollback<bool> checking(mChecking, true);
     if (mDeviceThread && mDeviceThread->IsThreadFinished()) {
         fileFinished(*mDeviceThread, false);
         mDeviceThread.reset();
@@ -156,6 +168,7 @@ void dlogConsoleImportProgress::CheckThreads()
     if (mUserCancelled) {
         mClosing = true;
         mControls.timrUIUpdate->stop();
+        tellKeptKinds();
         // A cancelled import hands the import log only its cancel line.
         ConsoleDataOps::TellImportCancelled(*mCtx.log);
         finish();
@@ -167,8 +180,19 @@ void dlogConsoleImportProgress::CheckThreads()
     }
     mClosing = true;
     mControls.timrUIUpdate->stop();
+    tellKeptKinds();
     handOverLog();
     finish();
+}
+
+void dlogConsoleImportProgress::tellKeptKinds()
+{
+    if (mKeptKinds.isEmpty())
+        return;
+    if (mStoredRows)
+        mControls.TellKeptKinds(mKeptKinds, mKeptKindsReason);
+    else
+        mControls.TellNothingStored(mKeptKindsReason);
 }
 
 void dlogConsoleImportProgress::handOverLog()

@@ -19,7 +19,10 @@ class thrdImportMA1Sequence;
 // The modal progress of a grandMA1 import: the listed files are imported one
 // after another, each by the thread its name calls for, polled from a 200 ms
 // timer. The threads' log goes to the context's import log when the import
-// ends. It closes only by itself, after the last file or after a cancel.
+// ends. It closes only by itself, after the last file or after a cancel. The
+// kinds a file replaced that the show took none of its rows of (the show
+// keeps their old rows) are told once, in one box at the run's end: as the
+// kinds kept, or, when the show took no row of the run, as nothing stored.
 class dlogConsoleImportProgress : public QDialog {
     Q_OBJECT
 public:
@@ -67,6 +70,8 @@ private:
     void fileFinished(MA1ImportThread& thread, bool presets);
     // The run's log to the import log.
     void handOverLog();
+    // The run's box of the kinds kept with their old rows, if any.
+    void tellKeptKinds();
     void finish();
 
     IConsoleDataHost& mHost;
@@ -83,6 +88,12 @@ private:
     bool mBuildTrackedCueData = false;
     bool mUserCancelled = false;
     bool mClosing = false;
+    // CheckThreads is running (a box or question of it may be open).
+    bool mChecking = false;
+    QStringList mKeptKinds;
+    QString mKeptKindsReason;
+    // Whether the show holds rows of a file of the run.
+    bool mStoredRows = false;
 
     ImportProgressControls mControls;
 };

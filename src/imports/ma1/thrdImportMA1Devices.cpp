@@ -42,7 +42,7 @@ void thrdImportMA1Devices::Event_Run()
         return;
 
     const auto& db = mCtx.db;
-    if (!RemoveRowsOf(QStringLiteral("Patch"), QStringLiteral("DeviceGroup"), group,
+    if (!RemoveRowsOf(kPatchKind, QStringLiteral("Patch"), QStringLiteral("DeviceGroup"), group,
                       QStringLiteral("Import Device conflict - Deleting Device Group Data ") + group,
                       QStringLiteral("Patch Delete Error: "), true))
         return;
@@ -50,7 +50,8 @@ void thrdImportMA1Devices::Event_Run()
     SetProgressMaximum(TextLineReader::CountLines(mFile));
     TextLineReader reader(mFile, TextLineReader::Encoding::MacRoman);
     reader.Open();
-    // Each row is inserted on its own: no transaction holds them.
+    // Each row is inserted on its own: no transaction holds them but the
+    // first stored row's, which takes the group's old rows' removal with it.
     auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Devices.Patch"), insertSql);
     const QString prepareError = insert ? QString() : db->ErrorMessage();
     int64_t lineNumber = 0;
@@ -72,8 +73,8 @@ void thrdImportMA1Devices::Event_Run()
                 fixture = lastFixture;
             }
             const QString uuid = KE_UUID::GetUUID();
-            const bool ok = InsertRow(
-                insert.get(), prepareError,
+            const bool ok = InsertKindRow(
+                kPatchKind, insert.get(), prepareError,
                 [&](SQLiteBinder& b) {
                     b.Text(0, group);
                     b.Text(1, QString(""));
@@ -99,6 +100,7 @@ void thrdImportMA1Devices::Event_Run()
             break;
     }
     reader.Close();
-    LogText(QStringLiteral("Added : ") + QString::number(added) + QStringLiteral(" Devices."));
+    // Rows still waiting for a commit are counted once they went in.
+    LogCountLine(QStringLiteral("Added : ") + QString::number(added) + QStringLiteral(" Devices."));
     mStored = true;
 }

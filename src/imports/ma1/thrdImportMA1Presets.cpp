@@ -50,12 +50,17 @@ void thrdImportMA1Presets::Event_Run()
         return;
 
     const auto& db = mCtx.db;
-    // The snapshot is taken before the old rows of the type go.
-    if (mCtx.buildPresetTypeLastImport && !presetType.isEmpty())
-        mCtx.buildPresetTypeLastImport(db, presetType);
-    if (!RemoveRowsOf(QStringLiteral("PresetData"), QStringLiteral("PresetType"), presetType,
-                      QStringLiteral("Import Preset conflict - Deleting Preset Data ") + presetType,
-                      QStringLiteral("Preset Data Delete Error: ")))
+    // The snapshot is taken before the old rows of the type go, and goes in
+    // with them: a show that keeps its presets keeps the snapshot it has.
+    const QString deleteError = QStringLiteral("Preset Data Delete Error: ");
+    if (mCtx.buildPresetTypeLastImport && !presetType.isEmpty()) {
+        const auto snapshot = mCtx.buildPresetTypeLastImport;
+        if (!DeferWithKind(
+                kPresetsKind, [snapshot, db, presetType] { snapshot(db, presetType); }, deleteError))
+            return;
+    }
+    if (!RemoveRowsOf(kPresetsKind, QStringLiteral("PresetData"), QStringLiteral("PresetType"), presetType,
+                      QStringLiteral("Import Preset conflict - Deleting Preset Data ") + presetType, deleteError))
         return;
 
     SetProgressMaximum(TextLineReader::CountLines(mFile));
@@ -84,6 +89,7 @@ void thrdImportMA1Presets::Event_Run()
             = db->PrepareKeyed(QByteArray("thrdImportMA1Presets.") + QByteArray::number(stored) + '.' + QByteArray::number(kind),
                                [stored, kind] { return insertSql(stored, kind); });
         const QString prepareError = insert ? QString() : db->ErrorMessage();
+        const bool removalWaited = RemovalWaits(kPresetsKind);
         for (int c = 0; c < ids.size() && c < kMaxPresets; ++c) {
             bool takesPart = false;
             for (int p = 1; p <= stored && !takesPart; ++p)
@@ -92,8 +98,8 @@ void thrdImportMA1Presets::Event_Run()
                 continue;
             const QString& id = ids[c];
             const QString name = c < names.size() ? names[c] : QString();
-            const bool ok = InsertRow(
-                insert.get(), prepareError,
+            const bool ok = InsertKindRow(
+                kPresetsKind, insert.get(), prepareError,
                 [&](SQLiteBinder& b) {
                     int at = 0;
                     for (int p = 1; p <= stored; ++p) {
@@ -111,12 +117,16 @@ void thrdImportMA1Presets::Event_Run()
                     b.Integer(at++, stored);
                     b.Text(at++, presetType);
                 },
-                QStringLiteral("Preset Data Insert Error: "));
+                QStringLiteral("Preset Data Insert Error: "), BlockStep(block));
             if (ok)
                 ++written;
         }
-        if (transaction)
-            CommitBlock(*transaction, QStringLiteral("Preset Data Commit Error: "), BlockStep(block));
+        // A block taken back with the removal it carried: the next block's rows take it again.
+        if (transaction
+            && CommitBlock(*transaction, QStringLiteral("Preset Data Commit Error: "), BlockStep(block))
+                   == KeptImportRows::Landed::Lost
+            && removalWaited && !RemovalWaits(kPresetsKind))
+            RemovalTakenBack(kPresetsKind);
         LogBlockSummary(*lines, QStringLiteral(" - Presets : ") + QString::number(written));
     };
 

@@ -3,8 +3,9 @@
 #include "imports/ma1/MA1ImportThread.h"
 
 // Imports one grandMA1 Presets export into PresetData: the presets of the
-// file's preset type are snapshotted for reconciliation and removed, then the
-// file's are written block by block.
+// file's preset type are snapshotted for reconciliation and removed, both
+// with the first of the file's presets the show takes, and the file's are
+// written block by block.
 class thrdImportMA1Presets : public MA1ImportThread {
 public:
     using MA1ImportThread::MA1ImportThread;

@@ -2,6 +2,7 @@
 
 #include "imports/ConsoleHoldingHost.h"
 #include "common/progress/dlogUnarchiveProgress.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
 #include "imports/ma1/dlogConsoleImportProgress.h"
@@ -448,6 +449,30 @@ TEST_F(MA1ShowTest, ACancelMidFileKeepsWhatWasReadAndLogsOnlyItsLine)
     EXPECT_EQ(cueData % 300, 0);                            // whole blocks: the one in hand was written to its end
     EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0); // no file after the cancel
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"1|tracking"});
+    EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
+// A file told in a box, then a sequence the show holds: the question's own
+// event loop lets the progress timer tick, and the import waits for the
+// answer, then imports the sequence, rather than ending under the question
+// and dropping the sequence's thread with its log.
+TEST_F(MA1ShowTest, ASequenceQuestionAfterABoxWaitsForItsAnswer)
+{
+    Host host;
+    sql("INSERT INTO Patch (UUID, DeviceGroup, Name) VALUES ('A1', '1.Spots', 'old')");
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 1', '9')");
+    sql("CREATE TRIGGER keep BEFORE DELETE ON Patch BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    const QStringList files{writeFile("Devices 1 Spots.csv", kDevices), writeFile("Seq 1.csv", kSequence)};
+    dlogConsoleImportProgress progress(host, ctx, [&](const QString& name, QString& replaced) {
+        QTest::qWait(700); // the user reads the question
+        EXPECT_TRUE(progress.isVisible()) << name.toStdString();
+        replaced = QStringLiteral("Seq 1");
+        return false;
+    });
+    EXPECT_TRUE(progress.ProcessFileList(files));
+    EXPECT_EQ(prompts.messages(), QStringList{ConsoleDataOps::FileKeptOutMessage(QStringLiteral("kept"))});
+    EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowid"), (QStringList{"1", "2"}));
+    EXPECT_TRUE(ctx.log->Text().contains("Importing Sequence file - Seq 1.csv\n")) << ctx.log->Text().toStdString();
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 

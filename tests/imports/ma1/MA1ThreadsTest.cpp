@@ -1,8 +1,10 @@
 #include "MA1Fixture.h"
 
+#include "imports/ReplacedKinds.h"
 #include "imports/ma1/thrdImportMA1Devices.h"
 #include "imports/ma1/thrdImportMA1Presets.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
+#include "presets/data/PresetLastImport.h"
 
 namespace {
 
@@ -49,6 +51,12 @@ TEST_F(MA1Devices, DevicesBecomePatchRowsOfTheirGroupAndAreReplacedByASecondImpo
     EXPECT_TRUE(again.contains("Import Device conflict - Deleting Device Group Data 12.Wash Lights\n"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE DeviceGroup = '12.Wash Lights'"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE DeviceGroup = '1.Other'"), 1);
+
+    // A file of the header alone, nothing of it refused: the group's old rows go all the same.
+    const QString empty = run<thrdImportMA1Devices>(writeFile("Devices 12 'Wash Lights'.csv", "Name;Type;Channel\n"));
+    EXPECT_TRUE(logLines(empty).contains("Added : 0 Devices.")) << empty.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE DeviceGroup = '12.Wash Lights'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE DeviceGroup = '1.Other'"), 1);
 }
 
 TEST_F(MA1Presets, PresetsBecomeRowsPerPresetAndChannelWithTheLimits)
@@ -60,10 +68,11 @@ TEST_F(MA1Presets, PresetsBecomeRowsPerPresetAndChannelWithTheLimits)
     QByteArray bytes = lines.join('\n').toLatin1();
     const QString path = writeFile("Presets 3 Color.csv", bytes);
     sql("INSERT INTO PresetData (PresetType, PresetID, PresetName) VALUES ('3.Color', '3.1', 'old')");
-    QStringList snapshots;
-    ctx.buildPresetTypeLastImport = [&](const std::shared_ptr<SQLiteDatabase>&, const QString& type) { snapshots << type; };
+    ctx.buildPresetTypeLastImport
+        = [](const std::shared_ptr<SQLiteDatabase>& db, const QString& type) { BuildPresetLastImport(db, type); };
     const QString log = run<thrdImportMA1Presets>(path);
-    EXPECT_EQ(snapshots, QStringList{"3.Color"});
+    // The snapshot holds the type's presets as they were before the file's replaced them.
+    EXPECT_EQ(rows("SELECT PresetType, PresetID, PresetName FROM PresetData_LastImport"), QStringList{"3.Color|3.1|old"});
     EXPECT_EQ(rows("SELECT PresetType, PresetID, PresetIDNumber, PresetName, Channel, Fixture, FixtureName, NumParameters, "
                    "ParameterName1, ParameterValue1, ParameterName100, ParameterValue100 FROM PresetData ORDER BY rowid"),
               (QStringList{"3.Color|3.12|12|Red|5||Spot|100|P1|1|P100|100",
@@ -164,7 +173,7 @@ TEST_F(MA1ShowTest, AFailedRunKeepsWhatItCommittedAndARefusedStatementCostsItsRo
 {
     sql("INSERT INTO Patch (DeviceGroup, Name) VALUES ('1.Spots', 'old')");
     sql("INSERT INTO PresetData (PresetType, PresetID) VALUES ('1.Dim', '1')");
-    // A file that cannot be read: its group's old rows went first, and stay gone.
+    // A file that cannot be read: its group's old rows wait for its first row, and stay.
     QDir(dir.path()).mkdir("Devices 1 Spots.csv");
     ImportProgressState unreadable;
     {
@@ -175,7 +184,7 @@ TEST_F(MA1ShowTest, AFailedRunKeepsWhatItCommittedAndARefusedStatementCostsItsRo
         EXPECT_FALSE(thread.Stored());
     }
     EXPECT_TRUE(unreadable.LogTextSoFar().contains("ERROR - Unable to"));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 0);
+    EXPECT_EQ(rows("SELECT Name FROM Patch"), QStringList{"old"});
     // Statements the show will not prepare: each row is logged as refused, and the run ends as usual.
     sql("ALTER TABLE Patch RENAME COLUMN Swap TO SwapOld");
     sql("ALTER TABLE PresetData RENAME COLUMN FixtureName TO FixtureNameOld");
@@ -184,15 +193,19 @@ TEST_F(MA1ShowTest, AFailedRunKeepsWhatItCommittedAndARefusedStatementCostsItsRo
         = logLines(run<thrdImportMA1Devices>(writeFile("Devices 1 Spots", "h\nA;B;1;1\nC;D;2;2\n"), &stored));
     EXPECT_TRUE(stored);
     EXPECT_EQ(devices.filter(QRegularExpression("^Patch Insert Error: .*Swap")).size(), 2) << devices.join('\n').toStdString();
-    EXPECT_EQ(devices.last(), "Added : 0 Devices.");
+    // None of its rows taken, the group keeps its old ones, and the log says so last.
+    EXPECT_EQ(devices.mid(devices.size() - 2),
+              (QStringList{"Added : 0 Devices.", "ERROR - " + ReplacedKinds::KeptKindsText({"patch"})}));
     const QStringList presets
         = logLines(run<thrdImportMA1Presets>(writeFile("Presets 1 Dim.csv", "x;x;x;1\nx;x;x;n\nCh 1;F;Dim;5\n"), &stored));
     EXPECT_TRUE(stored);
     EXPECT_EQ(presets.filter(QRegularExpression("^Preset Data Insert Error: .*FixtureName")).size(), 1);
     EXPECT_TRUE(presets.contains("Channel : 1 - Presets : 0"));
+    EXPECT_EQ(presets.last(), "ERROR - " + ReplacedKinds::KeptKindsText({"presets"}));
     sql("ALTER TABLE Patch RENAME COLUMN SwapOld TO Swap");
     sql("ALTER TABLE PresetData RENAME COLUMN FixtureNameOld TO FixtureName");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
+    EXPECT_EQ(rows("SELECT PresetType, PresetID FROM PresetData"), QStringList{"1.Dim|1"});
+    EXPECT_EQ(rows("SELECT Name FROM Patch"), QStringList{"old"});
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
