@@ -166,6 +166,14 @@ void ReplacedKinds::Rewait(const QString& kind)
     e.removals = std::move(waiting);
 }
 
+void ReplacedKinds::KeptOut(const QString& kind)
+{
+    Rewait(kind);
+    Entry& e = entry(kind);
+    e.brought = true;
+    e.taken = false;
+}
+
 QStringList ReplacedKinds::End(bool fileStored)
 {
     for (Entry& e : mEntries) {

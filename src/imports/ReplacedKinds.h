@@ -78,6 +78,13 @@ public:
     // A level holding the removal of `kind` was taken back by the import: the
     // removal waits again for the next row of the kind.
     void Rewait(const QString& kind);
+    // The file's rows of `kind` are out of the show by the import's own doing:
+    // it took back the level that held every one of them the show took (and
+    // the removal, if it went in there), or skipped them with the rows they
+    // depend on. The removal waits again (Rewait), and the kind keeps its old
+    // rows as one the file brought and the show took none of: End leaves it,
+    // KeptKinds names it.
+    void KeptOut(const QString& kind);
 
     // The end of the file's rows. `fileStored`: whether the show holds, or
     // waits with, rows of the file. Then each waiting removal of a kind the

@@ -1039,10 +1039,10 @@ void breakReadsOf(const QString& path)
 // A failure that breaks the import off inside LEVELS, once it has written cue
 // data, or a commit the show takes back after LEVELS, in either mode: the show
 // keeps its own cue lists and cue data whole, and its presets, groups and
-// effects, never the file's cue lists without their cue data. A merge keeps
-// the patch that CHANNELS read before TARGETS where the show still holds it.
-// The log names what was read but is not stored, and tells no removal the
-// show does not hold.
+// effects, never the file's cue lists without their cue data. The patch that
+// CHANNELS read before TARGETS stays, with its removal, where the show still
+// holds it (the removals of a replace wait for their rows). The log names what
+// was read but is not stored, and tells no removal the show does not hold.
 TEST_F(EosImport, AFailureInsideLevelsKeepsTheShowsCueListsAndCueData)
 {
     // Reads go on past the file's first buffer, to the lines after the first cue level row.
@@ -1060,7 +1060,7 @@ TEST_F(EosImport, AFailureInsideLevelsKeepsTheShowsCueListsAndCueData)
         Fault fault;
         QByteArray file;
         const char* raised; // how the failure's message begins; none: the run ends
-        bool mergeKeepsPatch;
+        bool patchStays;
         const char* told; // the log line, up to the sections it names as not stored
     };
     const Case cases[] = {
@@ -1126,7 +1126,7 @@ TEST_F(EosImport, AFailureInsideLevelsKeepsTheShowsCueListsAndCueData)
             EXPECT_EQ(show->TransactionDepth(), 0);
             EXPECT_GT(inserts.count, 0);
 
-            const bool keepsPatch = !replace && c.mergeKeepsPatch;
+            const bool keepsPatch = c.patchStays;
             QStringList after = snapshot();
             // The patch kept went in with the show's console and the file's name.
             const QRegularExpression withoutKept(keepsPatch ? "^(?!Patch:|VersionInfo:|ProductionInfo:)" : "");
@@ -1140,8 +1140,6 @@ TEST_F(EosImport, AFailureInsideLevelsKeepsTheShowsCueListsAndCueData)
             }
             EXPECT_EQ(after.join('\n'), before.filter(withoutKept).join('\n'));
             QStringList notStored;
-            if (replace)
-                notStored << "the console data removal of Replace Import Mode";
             if (!keepsPatch)
                 notStored << "CHANNELS";
             notStored << "TARGETS";
@@ -1151,7 +1149,7 @@ TEST_F(EosImport, AFailureInsideLevelsKeepsTheShowsCueListsAndCueData)
             EXPECT_TRUE(log.contains(QLatin1String(c.told) + notStored.join(", ") + ".\n")) << log.toStdString();
             EXPECT_EQ(log.contains("Nothing of this file is stored."), c.fault == Fault::CommitTakenBack) << log.toStdString();
             EXPECT_FALSE(log.contains("Import took")) << log.toStdString();
-            // The patch removal of a merge is stored with its patch; no other removal is.
+            // The patch removal is stored with its patch; no other removal is.
             EXPECT_EQ(ctx.log->Text(), keepsPatch ? QStringLiteral("Deleted all console Patch data.\n") : QString());
             EXPECT_FALSE(log.contains("Deleted all")) << log.toStdString();
         }
@@ -1182,9 +1180,10 @@ TEST_F(EosImport, AFullDiskStoresOnlyWhatItCounts)
         EXPECT_EQ(processed.isEmpty() ? 0 : processed.first().section(' ', 4, 4).toLongLong(),
                   count("SELECT COUNT(*) FROM Patch"))
             << log.toStdString();
-        // The removals of a replace, read before the section the disk broke
-        // off, went with the transaction: the log says so.
-        EXPECT_EQ(log.contains("not stored: the console data removal of Replace Import Mode."), replace) << log.toStdString();
+        // The removal of the patch waited for its rows, and went back with the
+        // section the disk broke off: no line tells it, and a replace removed
+        // nothing else.
+        EXPECT_FALSE((ctx.log->Text() + log).contains("Deleted all")) << log.toStdString();
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
 }
@@ -1336,12 +1335,10 @@ TEST_F(EosImportHeldRead, ARefusedCommitStoresTheFileWholeOrTellsWhatWasNotStore
         const char* told; // in the run's log
     };
     const char* const kStoredLater = "Stored with a later commit after a refused one: ";
-    const char* const kMergeNotStored
+    // The removals of a replace wait for their rows: no step of their own.
+    const char* const kNotStored
         = "ERROR: Import : Commit Error - database is locked - not stored: CHANNELS, TARGETS, LEVELS, Groups, Effects, "
           "SHOWCONTROL, Show Control Lists, Tracked Intensity.";
-    const char* const kReplaceNotStored
-        = "ERROR: Import : Commit Error - database is locked - not stored: the console data removal of Replace Import "
-          "Mode, CHANNELS, TARGETS, LEVELS, Groups, Effects, SHOWCONTROL, Show Control Lists, Tracked Intensity.";
     const Case cases[] = {
         {"merge, refused up to LEVELS", false, Begins::AtStart, 1, 1, Ends::Whole,
          "Stored with a later commit after a refused one: CHANNELS, TARGETS, LEVELS, Groups, Effects."},
@@ -1349,20 +1346,23 @@ TEST_F(EosImportHeldRead, ARefusedCommitStoresTheFileWholeOrTellsWhatWasNotStore
         {"merge, refused up to the show control lists", false, Begins::AtStart, 3, 3, Ends::Whole,
          "SHOWCONTROL, Show Control Lists."},
         {"merge, refused up to the rebuild", false, Begins::AtStart, 4, 4, Ends::Whole, "Show Control Lists, Tracked Intensity."},
-        {"merge, held to the end", false, Begins::AtStart, 0, 5, Ends::AsBefore, kMergeNotStored},
+        {"merge, held to the end", false, Begins::AtStart, 0, 5, Ends::AsBefore, kNotStored},
         {"merge, read from TARGETS on, let go", false, Begins::AtTheFirstPreset, 1, 1, Ends::Whole,
          "refused one: CHANNELS, TARGETS, LEVELS, Groups, Effects."},
-        {"merge, read from TARGETS on, held to the end", false, Begins::AtTheFirstPreset, 0, 5, Ends::AsBefore, kMergeNotStored},
+        {"merge, read from TARGETS on, held to the end", false, Begins::AtTheFirstPreset, 0, 5, Ends::AsBefore, kNotStored},
         {"merge, read from LEVELS on, let go", false, Begins::AtTheFirstCueLevel, 1, 1, Ends::Whole,
          "refused one: CHANNELS, TARGETS, LEVELS, Groups, Effects."},
-        {"merge, read from LEVELS on, held to the end", false, Begins::AtTheFirstCueLevel, 0, 5, Ends::AsBefore, kMergeNotStored},
+        {"merge, read from LEVELS on, held to the end", false, Begins::AtTheFirstCueLevel, 0, 5, Ends::AsBefore, kNotStored},
+        // The first group of a replace goes in with its removal, in a commit of
+        // its own, and so does the first effect.
         {"replace, refused up to LEVELS", true, Begins::AtStart, 1, 1, Ends::Whole,
-         "refused one: the console data removal of Replace Import Mode, CHANNELS, TARGETS, LEVELS, Groups, Effects."},
-        {"replace, held to the end", true, Begins::AtStart, 0, 5, Ends::AsBefore, kReplaceNotStored},
+         "Stored with a later commit after a refused one: CHANNELS, TARGETS, LEVELS."},
+        {"replace, refused up to the first group", true, Begins::AtStart, 2, 2, Ends::Whole,
+         "Stored with a later commit after a refused one: CHANNELS, TARGETS, LEVELS, Groups."},
+        {"replace, held to the end", true, Begins::AtStart, 0, 7, Ends::AsBefore, kNotStored},
         {"replace, read from LEVELS on, let go", true, Begins::AtTheFirstCueLevel, 1, 1, Ends::Whole,
-         "refused one: the console data removal of Replace Import Mode, CHANNELS, TARGETS, LEVELS, Groups, Effects."},
-        {"replace, read from LEVELS on, held to the end", true, Begins::AtTheFirstCueLevel, 0, 5, Ends::AsBefore,
-         kReplaceNotStored},
+         "refused one: CHANNELS, TARGETS, LEVELS."},
+        {"replace, read from LEVELS on, held to the end", true, Begins::AtTheFirstCueLevel, 0, 7, Ends::AsBefore, kNotStored},
     };
     // What each mode stores, and the removal lines of the document's log and
     // of the run's log, when nobody else reads the file.

@@ -217,9 +217,9 @@ TEST_F(EosProgressDialog, ARefusedFileIsToldAndLeavesTheShowAsItWas)
 
 // Another program reads the show file across the whole import: the show
 // refuses every commit and takes back what they kept at the end. The import is
-// told as one that imported nothing, and the show stays as it was, its console,
-// last imported file name and changed flag included, also when the read ends
-// right after the last refusal.
+// told in one box, nothing of the file stored and the show's reason below, and
+// the show stays as it was, its console, last imported file name and changed
+// flag included, also when the read ends right after the last refusal.
 TEST_F(EosProgressDialogHeldRead, AnImportTheShowRefusedWholeIsToldAndLeavesTheShowAsItWas)
 {
     sql("INSERT INTO Patch (Channel) VALUES (5)");
@@ -230,9 +230,10 @@ TEST_F(EosProgressDialogHeldRead, AnImportTheShowRefusedWholeIsToldAndLeavesTheS
         host = ConsoleHoldingHost();
         prompts.clear();
         ctx.log->TakeText();
-        // The one commit of the removals of a replace and CHANNELS, then the
+        // The one commit of CHANNELS, with the removal of the patch; a
+        // replace's removals of the kinds the file does not bring; then the
         // kept rows at the end.
-        const int refusals = 2;
+        const int refusals = replace ? 3 : 2;
         HeldRead reader(*show);
         reader.EndAfterRefusals(refusals);
         dlogConsoleImportProgressEOS dialog(host);
@@ -240,9 +241,15 @@ TEST_F(EosProgressDialogHeldRead, AnImportTheShowRefusedWholeIsToldAndLeavesTheS
         EXPECT_EQ(reader.Refusals(), refusals);
         EXPECT_FALSE(dialog.Stored());
         EXPECT_EQ(snapshot(), before);
-        const QString notStored = QStringLiteral("ERROR: Import : Commit Error - database is locked - not stored: ")
-                                  + (replace ? "the console data removal of Replace Import Mode, " : "") + "CHANNELS.";
-        expectToldNothingImported(notStored);
+        const QString notStored
+            = QStringLiteral("ERROR: Import : Commit Error - database is locked - not stored: CHANNELS")
+              + (replace ? ", the removal of the old cue lists and cue data, presets and palettes, groups, effects." : ".");
+        EXPECT_TRUE(ctx.log->Text().contains(notStored)) << ctx.log->Text().toStdString();
+        EXPECT_EQ(prompts.messages(), QStringList{ConsoleDataOps::NothingStoredMessage("database is locked")});
+        EXPECT_EQ(host.dirty, 0);
+        EXPECT_EQ(host.tracked, 0);
+        EXPECT_EQ(host.console(), "0|");
+        EXPECT_EQ(host.formatChanges, 0);
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
 }

@@ -179,6 +179,35 @@ struct KeptOut {
     QString reason;
 };
 
+// The kinds whose removals wait for their first row, as the box names them.
+// A replace removes the presets and the palettes in one.
+QString patchKind() { return QStringLiteral("patch"); }
+QString cuesKind() { return QStringLiteral("cue lists and cue data"); }
+QString presetDataKind() { return QStringLiteral("presets and palettes"); }
+QString presetsKind() { return QStringLiteral("presets"); }
+QString palettesKind() { return QStringLiteral("palettes"); }
+QString groupsKind() { return QStringLiteral("groups"); }
+QString effectsKind() { return QStringLiteral("effects"); }
+
+// The removals of the Eos presets, palettes, groups and effects tell
+// themselves in the run's log; those of the console data in the document's.
+bool toldInRunLog(const QString& kind)
+{
+    return kind == presetsKind() || kind == palettesKind() || kind == groupsKind() || kind == effectsKind();
+}
+
+QString paletteTypes()
+{
+    return QStringLiteral("PresetType = 'Intensity Palette' OR PresetType = 'Focus Palette' OR "
+                          "PresetType = 'Color Palette' OR PresetType = 'Beam Palette'");
+}
+
+void note(QStringList& kinds, const QString& kind)
+{
+    if (!kinds.contains(kind))
+        kinds << kind;
+}
+
 // A refused deletion is the user's to see in a message box; the import thread
 // opens no window, so it hands the text to the main thread.
 void showOnMainThread(const QString& text)
@@ -361,24 +390,36 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
             throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
         }
     }
+    // Each removal of the rows the file replaces waits for the first row of
+    // its kind the show takes: committed before them, it stood when the show
+    // then refused every row of its kind, the old rows gone and none of the
+    // file's in their place.
+    mKinds.reset();
+    bool levelsRead = false;
     try {
         if (replace) {
-            // The removal of the cue data is one step with the other removals,
-            // before CHANNELS: taken back, it takes them back, and the patch
-            // CHANNELS reads with them, or its rows would stand beside the old.
-            beginCueSpan();
-            // A level of their own, so that a failure among them takes them all back.
-            SQLiteTransaction removals(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
-            if (!removals.Began())
-                throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
-            if (mCtx.buildPresetLastImport)
-                mCtx.buildPresetLastImport(mCtx.db);
-            removeConsoleData(ConsoleDataOps::DeleteAllConsoleCueDataInTransaction, QStringLiteral("console Cue data"));
-            removeConsoleData(ConsoleDataOps::DeleteAllConsolePresetDataInTransaction, QStringLiteral("console Preset data"));
-            removeConsoleData(ConsoleDataOps::DeleteAllConsolePatchDataInTransaction, QStringLiteral("console Patch data"));
-            DeleteAllEOSGroups();
-            DeleteAllEOSEffects();
-            commitInUnit(removals, QStringLiteral("the console data removal of Replace Import Mode"), std::nullopt);
+            deferConsoleData(cuesKind(), ConsoleDataOps::DeleteAllConsoleCueDataInTransaction,
+                             QStringLiteral("console Cue data"));
+            // The snapshot of the presets as they stood before the import goes
+            // in with their removal, before the file's first row of them.
+            deferRemoval(
+                presetDataKind(),
+                [this](QStringList& lines, QString& error) {
+                    if (mCtx.buildPresetLastImport)
+                        mCtx.buildPresetLastImport(mCtx.db);
+                    return ConsoleDataOps::DeleteAllConsolePresetDataInTransaction(mCtx, lines, &error);
+                },
+                QStringLiteral("console Preset data"));
+            deferConsoleData(patchKind(), ConsoleDataOps::DeleteAllConsolePatchDataInTransaction,
+                             QStringLiteral("console Patch data"));
+            deferRemoval(groupsKind(),
+                         removalOfRows(QStringLiteral("Groups"), QString(), QStringLiteral("EOS console group data")),
+                         QStringLiteral("EOS console group data"),
+                         [this](const QString& error) { LogImportText(QStringLiteral("Deleting Group Data Error - ") + error); });
+            deferRemoval(
+                effectsKind(), removalOfRows(QStringLiteral("MA2_Effect"), QString(), QStringLiteral("EOS console effect data")),
+                QStringLiteral("EOS console effect data"),
+                [this](const QString& error) { LogImportText(QStringLiteral("Deleting Effect Data Error - ") + error); });
         }
         if (channels.present) {
             beginStep(QStringLiteral("Importing Channels Data"));
@@ -398,6 +439,7 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
             beginStep(QStringLiteral("Importing Levels Data"));
             if (channels.result && fixtures.result && targets.result) {
                 ImportLevelsData(levels.position);
+                levelsRead = true;
             } else {
                 if (!channels.result || !fixtures.result)
                     LogImportError(QStringLiteral("LEVELS can not be imported unless the PATCH & FIXTURES data is imported."));
@@ -406,12 +448,20 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
             }
         }
         // None of the file's cue data went in: neither do its cue lists, and
-        // the show keeps the rows they replace. Its groups, effects and show
-        // control follow them out, as when the show takes the unit back.
-        const bool noCueData = mCueSpan && mCueData.NoneStored();
-        if (noCueData) {
+        // the show keeps the rows they replace.
+        if (mCueSpan && mCueData.NoneStored()) {
             LogImportError(CueRowsUnit::TakenBackText());
             takeBackCueSpan(QStringLiteral("Import : not stored: "));
+        } else if (levels.present && !levelsRead && brought(patchKind()) && !taken(patchKind())) {
+            // LEVELS was skipped for a patch the show took none of: the cue
+            // lists it would have given their cue data stay out with the
+            // patch, and so do the presets and palettes it would have brought.
+            if (mCueSpan && brought(cuesKind()))
+                takeBackCueSpan(QStringLiteral("Import : not stored: "));
+            if (mNamesPresets)
+                keepOut(replace ? presetDataKind() : presetsKind());
+            if (mNamesPalettes)
+                keepOut(replace ? presetDataKind() : palettesKind());
         }
         endCueSpan();
         if (!closeUnit()) {
@@ -422,14 +472,8 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
             mFile.close();
             if (!endKeptRows())
                 LogImportText(ConsoleDataOps::NothingStoredText());
+            mNothingStoredReason = mUnitRefusal;
             return Outcome::NotStored;
-        }
-        if (noCueData) {
-            // A merge keeps the patch that CHANNELS read, as the unit committed it.
-            mFile.close();
-            if (!endKeptRows() && !mStoredSome)
-                LogImportText(QStringLiteral("Nothing of this file is stored."));
-            return mStoredSome ? Outcome::Stored : Outcome::NotStored;
         }
     } catch (const KeptOut& refused) {
         // Everything of the run so far was in the unit: the show is as it was.
@@ -458,12 +502,37 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
         showControl.result = ImportShowControlData(showControl.position);
     }
     SaveShowControlLists();
+    // A file that brought rows of which the show took none leaves the show as
+    // it was: none of the removals goes in, and the rebuild (which could
+    // rewrite the show's own cue data) does not run. Otherwise the kinds the
+    // file brought no row of go as its steps remove them.
+    const bool tookNone = (!mBroughtKinds.isEmpty() || mShowControlBrought) && mTakenKinds.isEmpty() && !mShowControlTaken;
+    endRemovals(!tookNone);
     beginStep(QStringLiteral("Rebuilding Tracked Intensity"));
-    RebuildTrackIntensity();
+    if (!tookNone)
+        RebuildTrackIntensity();
     SetImportTotalValue(step);
     mFile.close();
     // Before the label cache reads the presets: they may yet be taken back.
-    const bool storedNothing = endKeptRows();
+    bool storedNothing = endKeptRows();
+    if (tookNone && !storedNothing) {
+        LogImportText(ConsoleDataOps::NothingStoredText());
+        storedNothing = true;
+    }
+    if (storedNothing) {
+        const QString& refusal = kinds().Refusal();
+        mNothingStoredReason
+            = tookNone ? (refusal.isEmpty() ? mShowControlRefusal : refusal) : (mLostReason.isEmpty() ? refusal : mLostReason);
+    } else {
+        QStringList kept = kinds().KeptKinds();
+        for (const QString& kind : std::as_const(mLostKinds))
+            note(kept, kind);
+        if (!kept.isEmpty()) {
+            LogImportError(ReplacedKinds::KeptKindsText(kept));
+            mKeptKinds = kept;
+            mKeptKindsReason = mLostKinds.isEmpty() ? kinds().Refusal() : mLostReason;
+        }
+    }
 
     if (mCtx.eosLabelCache)
         mCtx.eosLabelCache->ReplaceLabels(ReadLabels(mCtx.db));
@@ -472,15 +541,155 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     return storedNothing ? Outcome::NotStored : Outcome::Stored;
 }
 
-void EosCsvImport::removeConsoleData(bool (*remove)(DocContext&, QStringList&, QString*), const QString& what)
+void EosCsvImport::deferRemoval(const QString& kind, const ReplacedKinds::Removal& removal, const QString& what,
+                                const std::function<void(const QString&)>& refused)
 {
-    QStringList done;
     QString error;
-    const bool removed = remove(mCtx, done, &error);
-    for (const QString& line : std::as_const(done))
-        mRemovalLines.append({line, false});
-    if (!removed)
-        throw KeptOut{what, error};
+    if (kinds().Defer(kind, removal, error))
+        return;
+    if (refused)
+        refused(error);
+    throw KeptOut{what, error};
+}
+
+void EosCsvImport::deferConsoleData(const QString& kind, bool (*remove)(DocContext&, QStringList&, QString*), const QString& what)
+{
+    // Its error lines go to the document's log as it runs; the show refuses a
+    // removal at its trial, before anything is written.
+    deferRemoval(
+        kind, [this, remove](QStringList& lines, QString& error) { return remove(mCtx, lines, &error); }, what);
+}
+
+ReplacedKinds::Removal EosCsvImport::removalOfRows(const QString& table, const QString& where, const QString& what)
+{
+    return [this, table, where, what](QStringList& lines, QString& error) {
+        bool hadRows = false;
+        if (!deleteRows(table, where.isEmpty() ? QStringLiteral("1") : where, hadRows, error))
+            return false;
+        if (hadRows)
+            lines << QStringLiteral("Deleted all ") + what + QLatin1Char('.');
+        return true;
+    };
+}
+
+ReplacedKinds& EosCsvImport::kinds()
+{
+    if (!mKinds)
+        mKinds.emplace(mCtx.db, mRows, [this](const QString& kind, const QStringList& lines) { removalWentIn(kind, lines); });
+    return *mKinds;
+}
+
+void EosCsvImport::endRemovals(bool fileStored)
+{
+    QStringList removed;
+    for (const QString& kind :
+         {cuesKind(), presetDataKind(), patchKind(), groupsKind(), effectsKind(), presetsKind(), palettesKind()})
+        if (fileStored && kinds().Waits(kind) && !brought(kind))
+            removed << kind;
+    if (removed.isEmpty()) {
+        kinds().End(fileStored);
+        return;
+    }
+    // The removals of the kinds the file brought no row of, in one level of
+    // the run's, rather than one commit each.
+    SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
+    if (!transaction.Began())
+        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    const SectionScope scope(mSection, transaction);
+    kinds().End(fileStored);
+    const QString step = QStringLiteral("the removal of the old ") + removed.join(QStringLiteral(", "));
+    if (!commitPart(transaction, step))
+        LogImportError(QStringLiteral("Import : Commit Error - ") + mRows.Refusal() + QStringLiteral(" - ") + step
+                       + QLatin1Char('.'));
+}
+
+void EosCsvImport::takePresetSnapshot()
+{
+    if (!mCtx.buildPresetLastImport)
+        return;
+    mCtx.buildPresetLastImport(mCtx.db);
+    mSnapshotInUnit = mUnit.has_value();
+}
+
+void EosCsvImport::retakePresetSnapshot()
+{
+    // Taken back with a unit that held nothing of the file, while the
+    // show's presets stand as they were: taken again with their removal (at
+    // the end of the file, which brought none of their rows).
+    if (mSnapshotTakenBack && mCtx.buildPresetLastImport)
+        mCtx.buildPresetLastImport(mCtx.db);
+}
+
+KeptImportRows::Landed EosCsvImport::writeRow(const QString& kind, const QString& step, const std::function<bool()>& write)
+{
+    note(mBroughtKinds, kind);
+    const KeptImportRows::Landed landed = kinds().Row(kind, step, write);
+    if (landed != KeptImportRows::Landed::Lost) {
+        note(mTakenKinds, kind);
+        if (mUnit && mSection)
+            ++mSectionRows;
+    }
+    settleKeptLines();
+    return landed;
+}
+
+void EosCsvImport::keepOut(const QString& kind)
+{
+    kinds().KeptOut(kind);
+    note(mBroughtKinds, kind);
+    mTakenKinds.removeAll(kind);
+}
+
+void EosCsvImport::removalWentIn(const QString& kind, const QStringList& lines)
+{
+    settleKeptLines();
+    const bool runLog = toldInRunLog(kind);
+    QList<RemovalLine> told;
+    for (const QString& line : lines)
+        told.append({line, runLog, kind});
+    // Where the level it went into goes: the section's, the unit's, the rows
+    // a refused commit keeps, or stored now.
+    if (mSection)
+        mRemovalLines << told;
+    else if (mUnit)
+        mUnitRemovalLines << told;
+    else if (mCtx.db->HoldsKeptTransaction())
+        holdKept(told);
+    else
+        logStoredRemovals(told);
+}
+
+void EosCsvImport::holdKept(const QList<RemovalLine>& lines)
+{
+    if (lines.isEmpty())
+        return;
+    if (mKeptRemovalLines.isEmpty())
+        mKeptStoredLater = mRows.StoredLater().size();
+    mKeptRemovalLines << lines;
+}
+
+void EosCsvImport::settleKeptLines()
+{
+    // A level begun on the kept rows holds them still.
+    if (mKeptRemovalLines.isEmpty() || mCtx.db->TransactionOwnedByThisThread())
+        return;
+    // The rows they waited with are no longer kept: a later commit stored
+    // them, or they were taken back.
+    if (mRows.StoredLater().size() > mKeptStoredLater)
+        logStoredRemovals(mKeptRemovalLines);
+    else
+        dropKeptLines(mRows.Refusal());
+}
+
+void EosCsvImport::dropKeptLines(const QString& reason)
+{
+    for (const RemovalLine& line : std::as_const(mKeptRemovalLines)) {
+        if (!line.kind.isEmpty()) {
+            note(mLostKinds, line.kind);
+            mLostReason = reason;
+        }
+    }
+    mKeptRemovalLines.clear();
 }
 
 void EosCsvImport::logStoredRemovals(QList<RemovalLine>& lines)
@@ -501,11 +710,11 @@ bool EosCsvImport::commitPart(SQLiteTransaction& transaction, const QString& par
         logStoredRemovals(mKeptRemovalLines);
         logStoredRemovals(mRemovalLines);
         return true;
-    case KeptImportRows::Landed::Kept: mKeptRemovalLines << mRemovalLines; break;
+    case KeptImportRows::Landed::Kept: holdKept(mRemovalLines); break;
     case KeptImportRows::Landed::Lost:
         // Everything that waited went too when SQLite ended the transaction itself.
         if (mRows.Waiting().isEmpty())
-            mKeptRemovalLines.clear();
+            dropKeptLines(mRows.Refusal());
         break;
     }
     mRemovalLines.clear();
@@ -522,6 +731,7 @@ void EosCsvImport::commitInUnit(SQLiteTransaction& transaction, const QString& p
     mUnitCommitError = commitError;
     mUnitRemovalLines << mRemovalLines;
     mRemovalLines.clear();
+    mUnitRows += std::exchange(mSectionRows, 0);
 }
 
 bool EosCsvImport::closeUnit()
@@ -544,14 +754,26 @@ bool EosCsvImport::closeUnit()
                            + (reason.isEmpty() ? QString() : reason + QStringLiteral(" - ")) + QStringLiteral("not stored: ")
                            + steps + QLatin1Char('.'));
         landed = steps.isEmpty();
+        mUnitRefusal = reason;
     } else if (mUnitSteps.isEmpty()) {
         // A failure took back all that was read in it: nothing to commit.
         mRemovalLines.clear();
         mUnit->Rollback();
+    } else if (mUnitRows == 0) {
+        // The show took none of the file's rows in it, and no removal went in
+        // with one: committed, the snapshot of the presets and the console the
+        // file goes in with would go in alone. What the sections read is told.
+        mUnit->Rollback();
+        mSnapshotTakenBack = mSnapshotInUnit;
+        for (const RemovalLine& line : std::as_const(mRemovalLines))
+            if (line.kind.isEmpty())
+                LogImportText(line.text);
+        mRemovalLines.clear();
     } else if (!commitPart(*mUnit, steps)) {
         if (mUnitCommitError)
             LogImportError(*mUnitCommitError + mRows.Refusal());
         landed = mUnit->Kept();
+        mUnitRefusal = mRows.Refusal();
     }
     mUnit.reset();
     mUnitSteps.clear();
@@ -570,6 +792,7 @@ void EosCsvImport::beginCueSpan()
     mCueSpanSteps = mUnitSteps.size();
     mCueSpanRemovalLines = mUnitRemovalLines.size();
     mCueSpanCommitError = mUnitCommitError;
+    mCueSpanRows = mUnitRows;
 }
 
 void EosCsvImport::endCueSpan()
@@ -595,6 +818,13 @@ void EosCsvImport::takeBackCueSpan(const QString& told)
     mUnitSteps.resize(mCueSpanSteps);
     mUnitRemovalLines.resize(mCueSpanRemovalLines);
     mUnitCommitError = mCueSpanCommitError;
+    mUnitRows = mCueSpanRows;
+    mSectionRows = 0;
+    // The rows of these kinds are all in the span, and the removals that
+    // went in with them: their old rows stand again.
+    for (const QString& kind : {cuesKind(), presetDataKind(), presetsKind(), palettesKind()})
+        if (brought(kind))
+            keepOut(kind);
     // Their counts went with them, untold.
     if (!steps.isEmpty())
         LogImportError(told + steps.join(QStringLiteral(", ")) + QLatin1Char('.'));
@@ -602,20 +832,15 @@ void EosCsvImport::takeBackCueSpan(const QString& told)
 
 void EosCsvImport::logWritten(const QString& text)
 {
+    settleKeptLines();
     if (mUnit)
-        mUnitRemovalLines.append({text, true});
+        mUnitRemovalLines.append({text, true, QString()});
     else if (mSection)
-        mRemovalLines.append({text, true});
+        mRemovalLines.append({text, true, QString()});
     else if (mCtx.db && mCtx.db->HoldsKeptTransaction())
-        mKeptRemovalLines.append({text, true});
+        holdKept({{text, true, QString()}});
     else
         LogImportText(text);
-}
-
-void EosCsvImport::joinedKept(const QString& part, int64_t rows)
-{
-    if (rows > 0)
-        mRows.Wrote(*mCtx.db, part);
 }
 
 bool EosCsvImport::endKeptRows()
@@ -627,7 +852,8 @@ bool EosCsvImport::endKeptRows()
     const bool held = mCtx.db->HoldsKeptTransaction();
     if (mRows.End(*mCtx.db) && held)
         logStoredRemovals(mKeptRemovalLines);
-    mKeptRemovalLines.clear();
+    else
+        dropKeptLines(mRows.Refusal());
     if (!mRows.Lost().isEmpty())
         LogImportError(QStringLiteral("Import : Commit Error - ") + mRows.Refusal() + QStringLiteral(" - not stored: ")
                        + mRows.Lost().join(QStringLiteral(", ")) + QLatin1Char('.'));
@@ -636,8 +862,10 @@ bool EosCsvImport::endKeptRows()
                       + mRows.StoredLater().join(QStringLiteral(", ")) + QLatin1Char('.'));
     const bool storedNothing = mRows.StoredNothing();
     mStoredSome = mRows.StoredSome();
-    if (storedNothing)
+    if (storedNothing) {
         LogImportText(ConsoleDataOps::NothingStoredText());
+        mLostReason = mRows.Refusal();
+    }
     mRows = KeptImportRows();
     return storedNothing;
 }
@@ -779,7 +1007,8 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
         CSVSplitLine(line, QStringLiteral(","));
         // A merge replaces the whole console patch once the file brings a row of it.
         if (!mState.mReplaceMode && !patchCleared) {
-            removeConsoleData(ConsoleDataOps::DeleteAllConsolePatchDataInTransaction, QStringLiteral("console Patch data"));
+            deferConsoleData(patchKind(), ConsoleDataOps::DeleteAllConsolePatchDataInTransaction,
+                             QStringLiteral("console Patch data"));
             patchCleared = true;
         }
         auto insert = mCtx.db->PrepareKeyed(QByteArrayLiteral("EosCsvImport.Patch"), [] {
@@ -788,8 +1017,9 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
         const QVariantList values{QVariant::fromValue<qlonglong>(LeadingDecimalWhole(CSVNthField(columns.CHANNEL))),
                                   CSVNthField(columns.FIXTURE_TYPE), CSVNthField(columns.ADDRESS), CSVNthField(columns.LABEL),
                                   KE_UUID::GetUUID()};
-        if (!insert || !insert->SQLExecute(values)) {
-            refusedWrite(QStringLiteral("Channels : InsertRecord Failed - ") + mCtx.db->ErrorMessage());
+        if (writeRow(patchKind(), QStringLiteral("CHANNELS"), [&] { return insert && insert->SQLExecute(values); })
+            == KeptImportRows::Landed::Lost) {
+            refusedWrite(QStringLiteral("Channels : InsertRecord Failed - ") + kinds().Refusal());
             return;
         }
         ++stored;
@@ -835,7 +1065,8 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
 
     auto cueRow = [&](bool submaster) {
         if (!s.mReplaceMode && !cuesCleared) {
-            removeConsoleData(ConsoleDataOps::DeleteAllConsoleCueDataInTransaction, QStringLiteral("console Cue data"));
+            deferConsoleData(cuesKind(), ConsoleDataOps::DeleteAllConsoleCueDataInTransaction,
+                             QStringLiteral("console Cue data"));
             cuesCleared = true;
         }
         auto insert = mCtx.db->PrepareKeyed(
@@ -890,8 +1121,9 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         if (!submaster)
             values << field(c.MODE) << field(c.CUE_NOTES);
         values << KE_UUID::GetUUID();
-        if (!insert || !insert->SQLExecute(values)) {
-            refusedWrite(QStringLiteral("Targets/Cue : InsertRecord Failed - ") + mCtx.db->ErrorMessage());
+        if (writeRow(cuesKind(), QStringLiteral("TARGETS"), [&] { return insert && insert->SQLExecute(values); })
+            == KeptImportRows::Landed::Lost) {
+            refusedWrite(QStringLiteral("Targets/Cue : InsertRecord Failed - ") + kinds().Refusal());
             return;
         }
         ++(submaster ? submasters : cues);
@@ -905,17 +1137,32 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         if (type == 1) {
             cueRow(false);
         } else if (type == 4) {
+            mNamesPresets = true;
             if (!s.mReplaceMode && !presetsCleared) {
-                if (mCtx.buildPresetLastImport)
-                    mCtx.buildPresetLastImport(mCtx.db);
-                DeleteAllEOSPresets();
+                // The snapshot is taken here, of the presets as they stand;
+                // their removal waits for the first preset row of LEVELS.
+                takePresetSnapshot();
+                const ReplacedKinds::Removal presets
+                    = removalOfRows(QStringLiteral("PresetData"), QStringLiteral("PresetType = 'Preset'"),
+                                    QStringLiteral("EOS console preset data"));
+                deferRemoval(
+                    presetsKind(),
+                    [this, presets](QStringList& lines, QString& error) {
+                        retakePresetSnapshot();
+                        return presets(lines, error);
+                    },
+                    QStringLiteral("EOS console preset data"), showOnMainThread);
                 presetsCleared = true;
             }
             s.mPresetNames->insert(field(c.TARGET_ID), field(c.LABEL));
             ++presets;
         } else if (type == 3) {
+            mNamesPalettes = true;
             if (!s.mReplaceMode && !palettesCleared) {
-                DeleteAllEOSPalettes();
+                deferRemoval(
+                    palettesKind(),
+                    removalOfRows(QStringLiteral("PresetData"), paletteTypes(), QStringLiteral("EOS console palette data")),
+                    QStringLiteral("EOS console palette data"), showOnMainThread);
                 palettesCleared = true;
             }
             EosImportContext::NameTable* tables[]
@@ -1129,10 +1376,8 @@ void EosCsvImport::SaveCueLevels()
         ReSaveCueLevels(saved.value());
         LogImportText(QStringLiteral("Recently Saved Channel: ") + QString::number(s.mChannel) + QStringLiteral(" Cue: ")
                       + s.mTargetID + QStringLiteral(" Part: ") + s.mTargetPart);
-    } else {
-        saveCueRow(false);
-        if (!mCtx.db->Error())
-            s.mSavedCueRows.insert(key, mCtx.db->LastRowID());
+    } else if (const std::optional<int64_t> rowid = saveCueRow(false)) {
+        s.mSavedCueRows.insert(key, *rowid);
     }
     s.mTargetPending = false;
 }
@@ -1146,7 +1391,7 @@ void EosCsvImport::SaveSubmasterLevels()
     mState.mTargetPending = false;
 }
 
-void EosCsvImport::saveCueRow(bool submaster)
+std::optional<int64_t> EosCsvImport::saveCueRow(bool submaster)
 {
     EosImportContext& s = mState;
     const int parameters = int(std::clamp<int64_t>(s.mNumParameters, 0, kMAX_CUE_PARAMETERS));
@@ -1181,11 +1426,22 @@ void EosCsvImport::saveCueRow(bool submaster)
            << (submaster ? QStringLiteral("SUBS") : QString::number(list)) << QVariant::fromValue<qlonglong>(list);
     if (tracked)
         values << s.mTrackedDimmerLevel.value(s.mChannel, 0.0);
-    const bool saved = insert && insert->SQLExecute(values);
+    std::optional<int64_t> rowid;
+    const bool saved = writeRow(cuesKind(), QStringLiteral("LEVELS"),
+                                [&] {
+                                    if (!insert || !insert->SQLExecute(values))
+                                        return false;
+                                    rowid = mCtx.db->LastRowID();
+                                    return true;
+                                })
+                       != KeptImportRows::Landed::Lost;
     if (mCueSpan)
         mCueData.Row(saved);
-    if (!saved)
-        refusedWrite(mCtx.db->ErrorMessage());
+    if (!saved) {
+        refusedWrite(kinds().Refusal());
+        return std::nullopt;
+    }
+    return rowid;
 }
 
 void EosCsvImport::ReSaveCueLevels(int64_t rowid)
@@ -1365,7 +1621,13 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
     if (!findCue || !setTimecode)
         throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
     // The cue's rowid and name, or rowid 0 when the cue list holds no such cue.
+    // While the removal of the cue lists waits (the file's were kept out, or
+    // it brought none), the show's own are the rows it removes: no cue of
+    // theirs is found, as none would be once it went in.
+    const bool cueListsReplaced = kinds().Waits(cuesKind());
     auto cueRow = [&](const QString& list, const QString& number) -> std::pair<int64_t, QString> {
+        if (cueListsReplaced)
+            return {0, QString()};
         auto rs = findCue->SQLSelect({list, number});
         if (!rs || rs->RecordCount() < 1)
             return {0, QString()};
@@ -1412,12 +1674,15 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
             const QString cueText = cueList + QLatin1Char('/') + cueNumber;
             if (rowid > 0) {
                 cueLabel = name;
-                if (!setTimecode->SQLExecute({timeAddress, QVariant::fromValue<qlonglong>(rowid)}))
-                    refusedWrite(QStringLiteral("Unable to modify Cue: ") + cueText + QStringLiteral(" - ")
-                                     + mCtx.db->ErrorMessage(),
+                mShowControlBrought = true;
+                if (!setTimecode->SQLExecute({timeAddress, QVariant::fromValue<qlonglong>(rowid)})) {
+                    mShowControlRefusal = mCtx.db->ErrorMessage();
+                    refusedWrite(QStringLiteral("Unable to modify Cue: ") + cueText + QStringLiteral(" - ") + mShowControlRefusal,
                                  false);
-                else
+                } else {
+                    mShowControlTaken = true;
                     logWritten(QStringLiteral("Assigned Timecode to Cue: ") + cueText);
+                }
             } else {
                 LogImportText(QStringLiteral("Unable to find Cue: ") + cueText + QStringLiteral(" to assign timecode to."));
             }
@@ -1482,10 +1747,13 @@ void EosCsvImport::SaveShowControlLists()
                 continue;
             list->ChangeDatabase(mCtx.db, QStringLiteral("TimecodeList"));
             list->Save();
+            mShowControlBrought = true;
             if (list->Error()) {
+                mShowControlRefusal = list->ErrorMessage();
                 refusedWrite(QStringLiteral("Show Control List Save Object Error: ") + list->ErrorMessage(), false);
                 continue;
             }
+            mShowControlTaken = true;
             logWritten(QStringLiteral("Show Control List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ")
                        + list->TCName);
             ++added;
@@ -1652,21 +1920,15 @@ bool EosCsvImport::deleteRows(const QString& table, const QString& where, bool& 
 
 void EosCsvImport::deleteByType(const QString& where, const QString& what)
 {
-    bool hadRows = false;
+    QStringList done;
     QString error;
-    // Inside a run the removal is stored only with the unit's commit; on its
-    // own, its transaction has stored it.
-    if (!deleteRows(QStringLiteral("PresetData"), where, hadRows, error)) {
+    // On its own, its transaction has stored it.
+    if (!removalOfRows(QStringLiteral("PresetData"), where, what)(done, error)) {
         showOnMainThread(error);
-        if (mUnit)
-            throw KeptOut{what, error};
         return;
     }
-    const QString done = QStringLiteral("Deleted all ") + what + QLatin1Char('.');
-    if (hadRows && mUnit)
-        mRemovalLines.append({done, true});
-    else if (hadRows)
-        LogImportText(done);
+    for (const QString& line : std::as_const(done))
+        LogImportText(line);
 }
 
 void EosCsvImport::DeleteAllEOSPresets()
@@ -1674,12 +1936,7 @@ void EosCsvImport::DeleteAllEOSPresets()
     deleteByType(QStringLiteral("PresetType = 'Preset'"), QStringLiteral("EOS console preset data"));
 }
 
-void EosCsvImport::DeleteAllEOSPalettes()
-{
-    deleteByType(QStringLiteral("PresetType = 'Intensity Palette' OR PresetType = 'Focus Palette' OR "
-                                "PresetType = 'Color Palette' OR PresetType = 'Beam Palette'"),
-                 QStringLiteral("EOS console palette data"));
-}
+void EosCsvImport::DeleteAllEOSPalettes() { deleteByType(paletteTypes(), QStringLiteral("EOS console palette data")); }
 
 void EosCsvImport::SaveEOSPreset() { savePresetRow(true); }
 
@@ -1745,32 +2002,11 @@ void EosCsvImport::savePresetRow(bool preset)
         if (preset)
             values << s.mParameterNested[n];
     }
-    if (!insert || !insert->SQLExecute(values))
-        refusedWrite(mCtx.db->ErrorMessage());
-}
-
-void EosCsvImport::DeleteAllEOSGroups()
-{
-    bool hadRows = false;
-    QString error;
-    if (!deleteRows(QStringLiteral("Groups"), QStringLiteral("1"), hadRows, error)) {
-        LogImportText(QStringLiteral("Deleting Group Data Error - ") + error);
-        throw KeptOut{QStringLiteral("EOS console group data"), error};
-    }
-    if (hadRows)
-        mRemovalLines.append({QStringLiteral("Deleted all EOS console group data."), true});
-}
-
-void EosCsvImport::DeleteAllEOSEffects()
-{
-    bool hadRows = false;
-    QString error;
-    if (!deleteRows(QStringLiteral("MA2_Effect"), QStringLiteral("1"), hadRows, error)) {
-        LogImportText(QStringLiteral("Deleting Effect Data Error - ") + error);
-        throw KeptOut{QStringLiteral("EOS console effect data"), error};
-    }
-    if (hadRows)
-        mRemovalLines.append({QStringLiteral("Deleted all EOS console effect data."), true});
+    // A replace removes the presets and the palettes in one.
+    const QString kind = s.mReplaceMode ? presetDataKind() : preset ? presetsKind() : palettesKind();
+    if (writeRow(kind, QStringLiteral("LEVELS"), [&] { return insert && insert->SQLExecute(values); })
+        == KeptImportRows::Landed::Lost)
+        refusedWrite(kinds().Refusal());
 }
 
 void EosCsvImport::SaveEOSGroups()
@@ -1783,16 +2019,20 @@ void EosCsvImport::SaveEOSGroups()
                 continue;
             group->ChangeDatabase(mCtx.db, QStringLiteral("Groups"));
             group->Serialise();
-            group->Save();
-            if (group->Error()) {
-                LogImportText(QStringLiteral("Group Save Object Error: ") + group->ErrorMessage());
+            if (writeRow(groupsKind(), QStringLiteral("Groups"),
+                         [&] {
+                             group->Save();
+                             return !group->Error();
+                         })
+                == KeptImportRows::Landed::Lost) {
+                LogImportText(QStringLiteral("Group Save Object Error: ")
+                              + (group->Error() ? group->ErrorMessage() : kinds().Refusal()));
                 continue;
             }
             logWritten(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
             ++added;
         }
     }
-    joinedKept(QStringLiteral("Groups"), added);
     const QString groupsAdded = QStringLiteral("Groups Added : ") + QString::number(added);
     if (added > 0)
         logWritten(groupsAdded);
@@ -1809,16 +2049,20 @@ void EosCsvImport::SaveEOSEffects()
             if (!effect)
                 continue;
             effect->ChangeDatabase(mCtx.db, QStringLiteral("MA2_Effect"));
-            effect->Save();
-            if (effect->Error()) {
-                LogImportText(QStringLiteral("Effect Save Object Error: ") + effect->ErrorMessage());
+            if (writeRow(effectsKind(), QStringLiteral("Effects"),
+                         [&] {
+                             effect->Save();
+                             return !effect->Error();
+                         })
+                == KeptImportRows::Landed::Lost) {
+                LogImportText(QStringLiteral("Effect Save Object Error: ")
+                              + (effect->Error() ? effect->ErrorMessage() : kinds().Refusal()));
                 continue;
             }
             logWritten(QStringLiteral("Effect : (ID: ") + effect->Effect_Number + QStringLiteral(") ") + effect->Effect_Name);
             ++added;
         }
     }
-    joinedKept(QStringLiteral("Effects"), added);
     const QString effectsAdded = QStringLiteral("Effects Added : ") + QString::number(added);
     if (added > 0)
         logWritten(effectsAdded);

@@ -3,6 +3,7 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/CueRowsUnit.h"
 #include "imports/KeptImportRows.h"
+#include "imports/ReplacedKinds.h"
 #include "imports/eos/EosImportContext.h"
 
 #include <QFile>
@@ -23,19 +24,32 @@ namespace EOS_CONSOLE {
 // anything of the show is removed: a file that cannot be read, one cut short
 // (a section not ended by its own END marker before another marker or the end
 // of the file), or one without any section, is refused with one error line
-// naming the fault (for a cut file, its section and line). Then the
-// replace-mode removals run and each section is read in a transaction of its
-// own; a write the show refuses is logged and the import goes on, as the
-// reports of each step say, while a transaction SQLite ended by itself (a
-// full disk) ends the import with an exception. A removal of the rows the
-// file replaces that the show refuses keeps the whole file out (NotStored),
-// with one error line: imported beside the old rows, the file's would stand
-// twice. The removals, CHANNELS, TARGETS and LEVELS share one commit, made
-// after LEVELS: the new patch, cue lists and cue data, and the removal of
-// what they replace, are stored together or not at all. A failure that breaks
-// the run off there takes back all from the removal of the cue data on (a
-// merge keeps the patch CHANNELS read before TARGETS), and a commit of theirs
-// the show takes back ends the run with nothing of the file stored.
+// naming the fault (for a cut file, its section and line). Then each section
+// is read in a transaction of its own; a write the show refuses is logged and
+// the import goes on, as the reports of each step say, while a transaction
+// SQLite ended by itself (a full disk) ends the import with an exception.
+//
+// Each removal of the rows the file replaces (Replace's removals before the
+// sections, a merge's before the first row of its kind) is tried where its
+// step removes, and a show that refuses it keeps the whole file out
+// (NotStored), with one error line: imported beside the old rows, the file's
+// would stand twice. It then waits, and goes in with the first row of its
+// kind that the show takes (ReplacedKinds): the patch, the cue lists and cue
+// data, the presets and palettes, the groups, the effects. A kind the show
+// takes none of keeps its old rows, and so do the cue lists whose cue data
+// LEVELS skipped because the show took none of the file's patch, and the
+// presets and palettes LEVELS would have brought; the other kinds go in. A
+// kind the file does not bring goes as its step says once the show took rows
+// of the file; a file the show took none of leaves the show as it was. The
+// kinds kept are told in one error line and answered (KeptKinds).
+//
+// CHANNELS, TARGETS and LEVELS share one commit, made after LEVELS: the new
+// patch, cue lists and cue data, and the removal of what they replace, are
+// stored together or not at all. The cue lists and their cue data go in
+// together or stay out together: a failure that breaks the run off in
+// TARGETS or LEVELS takes them back (the patch CHANNELS read before them
+// stays), and a commit of theirs the show takes back ends the run with
+// nothing of the file stored.
 // A commit the show refuses (another program reading the file) keeps its rows
 // on the connection, so the later sections see them and they go in with the
 // next commit that succeeds; what is still kept when the import ends is
@@ -48,7 +62,8 @@ namespace EOS_CONSOLE {
 class EosCsvImport {
 public:
     // NotStored: the file was read, but the show refused to remove the rows
-    // it replaces, or refused every commit and took back all that they kept.
+    // it replaces, took none of its rows, or refused every commit and took
+    // back all that they kept.
     enum class Outcome { NoDatabase, NoFile, Unreadable, Damaged, Stored, NotStored };
 
     EosCsvImport(DocContext& ctx, ImportProgressState* progress, bool importSubmastersAsCues = false);
@@ -66,6 +81,14 @@ public:
     // The show's reason when it would not take the console the file's rows go
     // in with and the file was kept out; empty otherwise.
     const QString& ConsoleRefusal() const { return mConsoleRefusal; }
+    // The show's reason when the file was read and the show holds none of its
+    // rows (NotStored, told as nothing of the file stored); empty otherwise.
+    const QString& NothingStoredReason() const { return mNothingStoredReason; }
+    // The kinds of a file the show holds rows of that keep their old rows
+    // (ReplacedKinds' names, in the order the run replaced them), and the
+    // show's reason; empty when none.
+    const QStringList& KeptKinds() const { return mKeptKinds; }
+    const QString& KeptKindsReason() const { return mKeptKindsReason; }
 
     // Each fills its column map from a header line and answers the line's
     // field count; an unknown field name is logged.
@@ -84,9 +107,9 @@ public:
     // The highest entry of the table whose name equals; 0 for none.
     int64_t FindFixtureTypeIndex(const QString& typeName) const;
 
-    // Remove the show's Eos presets, or its palettes of the four kinds; a
-    // refused removal is told to the user and, inside a run, keeps the file
-    // out.
+    // Remove the show's Eos presets, or its palettes of the four kinds, at
+    // once; a refused removal is told to the user. (A run's removals of them
+    // wait for their first row.)
     void DeleteAllEOSPresets();
     void DeleteAllEOSPalettes();
     // Write the pending level group as one PresetData row, once.
@@ -134,10 +157,12 @@ private:
     // A removal's line, or one that tells rows the run wrote, told once the
     // commit that stores them has succeeded: in the document's log (the
     // console data removals) or in the run's log (the Eos presets, palettes,
-    // groups and effects removed, and every written row's line).
+    // groups and effects removed, and every written row's line). A removal's
+    // line names its kind: dropped, it tells that the kind kept its old rows.
     struct RemovalLine {
         QString text;
         bool runLog = false;
+        QString kind;
     };
 
     Outcome run(const QString& path, bool replace);
@@ -161,6 +186,44 @@ private:
     void refusedWrite(const QString& text, bool errorLine = true);
     // `what` names the rows in the line that tells their removal.
     void deleteByType(const QString& where, const QString& what);
+    // The removal of the rows of PresetData that match, or of every row of
+    // `table`: its line tells `what` when there were rows.
+    ReplacedKinds::Removal removalOfRows(const QString& table, const QString& where, const QString& what);
+    // A removal of the run, where its step removes: tried, then waiting for
+    // the first row of `kind` the show takes. Refused, `refused` tells the
+    // show's reason as the step does, and the file is kept out (`what` names
+    // the rows in the run's error line).
+    void deferRemoval(const QString& kind, const ReplacedKinds::Removal& removal, const QString& what,
+                      const std::function<void(const QString&)>& refused = {});
+    void deferConsoleData(const QString& kind, bool (*remove)(DocContext&, QStringList&, QString*), const QString& what);
+    // The run's removals; made at the first use (the writers also run on
+    // their own).
+    ReplacedKinds& kinds();
+    // The end of the file's rows for the removals (ReplacedKinds::End): those
+    // of the kinds it brought no row of go in one level, when the show took
+    // rows of the file.
+    void endRemovals(bool fileStored);
+    // A merge's snapshot of the presets before they are removed (at the step
+    // that takes it, in the unit), and again inside their removal when the
+    // unit that held it was taken back for holding nothing of the file. (A
+    // replace takes it inside its removal of the presets and palettes.)
+    void takePresetSnapshot();
+    void retakePresetSnapshot();
+    // One row of the file of `kind` (ReplacedKinds::Row), written by `write`.
+    KeptImportRows::Landed writeRow(const QString& kind, const QString& step, const std::function<bool()>& write);
+    // The file's rows of `kind` are out of the show by the run's own doing.
+    void keepOut(const QString& kind);
+    bool brought(const QString& kind) const { return mBroughtKinds.contains(kind); }
+    bool taken(const QString& kind) const { return mTakenKinds.contains(kind); }
+    // The lines of a removal that went into a level of the run, told with it.
+    void removalWentIn(const QString& kind, const QStringList& lines);
+    // Lines that wait with a refused commit's rows, held once the connection
+    // holds them no more: told when those rows went in with a later commit,
+    // dropped when they were taken back (the kinds of the removals among them
+    // keep their old rows).
+    void holdKept(const QList<RemovalLine>& lines);
+    void settleKeptLines();
+    void dropKeptLines(const QString& reason);
     void SaveEOSGroups();
     void SaveEOSEffects();
     void savePresetRow(bool preset);
@@ -170,7 +233,8 @@ private:
     void ImportLevelsData(int64_t position);
     bool ImportShowControlData(int64_t position);
     void SaveShowControlLists();
-    void saveCueRow(bool submaster);
+    // The new row's rowid, none when the show refused it.
+    std::optional<int64_t> saveCueRow(bool submaster);
     void ReSaveCueLevels(int64_t rowid);
     int64_t dimmerSlot() const;
     void updateTrackedLevel(int64_t dimmer);
@@ -179,12 +243,6 @@ private:
     void rebuildTrackedLevels(const QStringList& channelKeys, const std::function<void()>& logError);
     void handToWriter();
     void addGroupToken(CGroup& group, const QString& token, int64_t division);
-    void DeleteAllEOSGroups();
-    void DeleteAllEOSEffects();
-    // One removal of the console's tables whose success lines wait for the
-    // commit of the transaction it runs in; a failed one (of the `what` the
-    // file replaces) keeps the file out.
-    void removeConsoleData(bool (*remove)(DocContext&, QStringList&, QString*), const QString& what);
     // Commits the transaction of `part` (a section's name): true when its rows
     // and what refused commits kept before it are stored; a refused commit
     // keeps them for the next one.
@@ -197,19 +255,16 @@ private:
     // The unit's one commit, for every section read inside it: false when
     // the show took its rows back (not when a refusal keeps them).
     bool closeUnit();
-    // The span of the unit from the removal of the cue data the file replaces
-    // (Replace: the removals; merge: TARGETS) to the end of LEVELS, as one
-    // level: released after LEVELS, or, when a failure breaks the run off or
-    // the show took none of the cue data LEVELS brought, taken back whole, so
-    // that the show keeps its own cue lists and cue data rather than the
-    // file's cue lists without theirs. The sections taken back are logged
-    // after `told`.
+    // The span of the unit from TARGETS to the end of LEVELS, as one level:
+    // released after LEVELS, or, when a failure breaks the run off, the show
+    // took none of the cue data LEVELS brought, or LEVELS was skipped for a
+    // patch the show took none of, taken back whole, so that the show keeps
+    // its own cue lists and cue data rather than the file's cue lists without
+    // theirs; the kinds of the rows it held then keep their old rows. The
+    // sections taken back are logged after `told`.
     void beginCueSpan();
     void endCueSpan();
     void takeBackCueSpan(const QString& told = QStringLiteral("Import : Failure - not stored: "));
-    // Rows written outside a transaction of their own while the connection
-    // keeps a refused commit's rows join them.
-    void joinedKept(const QString& part, int64_t rows);
     // A line that tells rows the run added or changed (or the fixture types
     // of the rows it adds): it waits for the commit that stores them, the
     // unit's, an open section's, or that of the kept rows they joined, and
@@ -231,24 +286,54 @@ private:
     const SQLiteTransaction* mSection = nullptr;
     // Where the parts' rows are after the commits the show refused.
     KeptImportRows mRows;
-    // The transaction of the removals and the sections that replace their
-    // rows, open from the first of them to the end of LEVELS; the sections
-    // read in it, and the commit error line of the last one.
+    // The removals of the run, each waiting for its kind's first row.
+    std::optional<ReplacedKinds> mKinds;
+    // The kinds of which the file brought rows, and those the show holds
+    // (or waits with) rows of.
+    QStringList mBroughtKinds, mTakenKinds;
+    // The show control of the file (its lists and the cues' timecodes):
+    // whether it brought any, and whether the show took any.
+    bool mShowControlBrought = false, mShowControlTaken = false;
+    QString mShowControlRefusal;
+    // Whether the snapshot of the presets was taken in the unit, and whether
+    // that unit was taken back.
+    bool mSnapshotInUnit = false, mSnapshotTakenBack = false;
+    // Whether TARGETS named presets, or palettes, whose rows LEVELS writes.
+    bool mNamesPresets = false, mNamesPalettes = false;
+    // The file's rows in the section being read inside the unit, and in the
+    // sections released into it.
+    int64_t mSectionRows = 0, mUnitRows = 0;
+    // The transaction of the sections that replace rows, and of the removals
+    // that go in with their rows, open from the first of them to the end of
+    // LEVELS; the sections read in it, and the commit error line of the last
+    // one.
     std::optional<SQLiteTransaction> mUnit;
     QStringList mUnitSteps;
     std::optional<QString> mUnitCommitError;
     // The cue span's level, and what the unit held when it began.
     std::optional<SQLiteTransaction> mCueSpan;
     qsizetype mCueSpanSteps = 0, mCueSpanRemovalLines = 0;
+    int64_t mCueSpanRows = 0;
     std::optional<QString> mCueSpanCommitError;
     // The cue data rows written in the cue span.
     CueDataTally mCueData;
     // The removal and written-row lines that wait with the kept rows, those
     // of the sections read in the unit, and those of the open transaction.
     QList<RemovalLine> mKeptRemovalLines, mUnitRemovalLines, mRemovalLines;
+    // What the run's kept rows had come to when the held lines began to wait.
+    qsizetype mKeptStoredLater = 0;
+    // The kinds whose removals were taken back with refused commits' rows,
+    // and the show's reason.
+    QStringList mLostKinds;
+    QString mLostReason;
+    // The show's reason when it took back the unit's commit.
+    QString mUnitRefusal;
     bool mStoredSome = false;
     QString mKeptOutReason;
     QString mConsoleRefusal;
+    QString mNothingStoredReason;
+    QStringList mKeptKinds;
+    QString mKeptKindsReason;
 };
 
 } // namespace EOS_CONSOLE

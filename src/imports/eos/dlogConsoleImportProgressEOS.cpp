@@ -3,6 +3,7 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
+#include "imports/ReplacedKinds.h"
 #include "imports/eos/thrdImportEOSCSV.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
@@ -95,6 +96,11 @@ void dlogConsoleImportProgressEOS::CheckThread()
     }
     const QString keptOut = failed ? QString() : mImportThread->KeptOutReason();
     const QString consoleRefused = failed ? QString() : mImportThread->ConsoleRefusal();
+    // A file read whole of which the show holds nothing, and the kinds of a
+    // stored file that keep their old rows.
+    const QString nothingStored = failed || !refused ? QString() : mImportThread->NothingStoredReason();
+    const QStringList keptKinds = mStored ? mImportThread->KeptKinds() : QStringList();
+    const QString keptKindsReason = mImportThread->KeptKindsReason();
     // The worker is done; the close box may close the dialog from now on.
     mImportThread.reset();
     accept();
@@ -103,6 +109,10 @@ void dlogConsoleImportProgressEOS::CheckThread()
         ConsoleDataOps::TellFileKeptOut(keptOut);
     else if (!consoleRefused.isEmpty())
         ConsoleDataOps::TellConsoleKeptOut(consoleRefused);
+    else if (!nothingStored.isEmpty())
+        ConsoleDataOps::TellNothingStored(nothingStored);
+    else if (!keptKinds.isEmpty())
+        ReplacedKinds::TellKeptKinds(keptKinds, keptKindsReason);
     else if (failed || refused)
         Prompts::instance().MsgBox((failed ? QStringLiteral("The EOS CSV import failed.")
                                            : QStringLiteral("The EOS CSV import failed and nothing was imported."))

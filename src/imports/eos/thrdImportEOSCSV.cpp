@@ -26,6 +26,9 @@ void thrdImportEOSCSV::Run()
     mOutcome.store(importer.ImportEOScsvFile(mFile, mReplaceData));
     mKeptOutReason = importer.KeptOutReason();
     mConsoleRefusal = importer.ConsoleRefusal();
+    mNothingStoredReason = importer.NothingStoredReason();
+    mKeptKinds = importer.KeptKinds();
+    mKeptKindsReason = importer.KeptKindsReason();
     if (mProgress)
         mProgress->finished.store(true);
 }

@@ -5,6 +5,7 @@
 #include "platform/runtime/WorkerThread.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 
 class ImportProgressState;
@@ -25,6 +26,11 @@ public:
     // Read once the run is finished: see EosCsvImport::KeptOutReason and ConsoleRefusal.
     const QString& KeptOutReason() const { return mKeptOutReason; }
     const QString& ConsoleRefusal() const { return mConsoleRefusal; }
+    // Read once the run is finished: see EosCsvImport::NothingStoredReason,
+    // KeptKinds and KeptKindsReason.
+    const QString& NothingStoredReason() const { return mNothingStoredReason; }
+    const QStringList& KeptKinds() const { return mKeptKinds; }
+    const QString& KeptKindsReason() const { return mKeptKindsReason; }
 
 protected:
     void Run() override;
@@ -40,4 +46,7 @@ private:
     std::atomic<EOS_CONSOLE::EosCsvImport::Outcome> mOutcome{EOS_CONSOLE::EosCsvImport::Outcome::NoFile};
     QString mKeptOutReason;
     QString mConsoleRefusal;
+    QString mNothingStoredReason;
+    QStringList mKeptKinds;
+    QString mKeptKindsReason;
 };
