@@ -86,18 +86,22 @@ const QString kLocked = QStringLiteral("database is locked");
 const std::vector<HeldReadCase>& cases()
 {
     static const std::vector<HeldReadCase> all{
-        {"ARefusedRemovalOfGroupsKeepsTheFileOut",
+        // The removal of the old groups waits with the file's: let go after
+        // their refused commit, they go in together at the file's end.
+        {"RefusedGroupsGoInWithTheirRemovalAtTheEnd",
          Road::MA2Groups,
          1,
-         {{kGroupNames, "old"}, {kConsole, "|"}, {kProduction, "before"}},
-         {"Group Import Error - Deleting conflicted Group. Error : database is locked", kNotImported},
-         {"Groups Added"}},
-        {"APatchHeldToItsEndKeepsTheOldOneAndTheFileOut",
+         {{kGroupNames, "New A,New B"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
+         {"Group Data Commit Error : database is locked", "Groups Added : 2"},
+         {"Group Import Error", kNotImported, "ERROR - Database Commit Error"}},
+        {"APatchHeldToItsEndKeepsTheOldOne",
          Road::MA2Patch,
          0,
          {{"SELECT group_concat(Name, ',') FROM Patch", "old"}, {kConsole, "|"}},
-         {"Patch Import Error - Deleting conflicted Patch layer. Error : database is locked", kNotImported},
-         {"Nothing of this file is stored", "Added :"}},
+         {"ERROR - Database Commit Error : database is locked",
+          "              Nothing of this file is stored from the device Spot 1 on.",
+          "ERROR - Not imported, the show took none of this file's rows of these kinds and keeps the old ones: patch."},
+         {"Added :", kNotImported}},
         // The production information, the console and the cue lists go with
         // the cue data, whose refused commit the end of the file takes along.
         {"RefusedCueListsGoInWithTheCueData",
@@ -112,15 +116,16 @@ const std::vector<HeldReadCase>& cases()
          {{kMA2Cues, ""}, {kMA2CueData, ""}, {kConsole, "|"}, {kProduction, "before"}},
          {"Cue Data Commit Error : database is locked", "              Nothing of this file is stored from the cue lists on."},
          {"Error updating ProductionInfo database.", "Added :"}},
-        // The dialog writes nothing of its own: a file kept out leaves the
-        // show's console and the last imported file as they were.
-        {"ADialogsFileKeptOutLeavesTheConsoleAndTheLastImportedFile",
+        // The dialog writes nothing of its own: a file nothing of which is
+        // stored leaves the old groups, the show's console and the last
+        // imported file as they were.
+        {"ADialogsFileHeldToItsEndLeavesTheGroupsTheConsoleAndTheLastImportedFile",
          Road::MA2Dialog,
          0,
          {{kGroupNames, "old"}, {kConsole, "|"}, {kProduction, "before"}},
-         {kNotImported},
-         {"Groups Added"},
-         {ConsoleDataOps::FileKeptOutMessage(kLocked)}},
+         {"              Nothing of this file is stored from the groups on."},
+         {"Groups Added", kNotImported},
+         {ConsoleDataOps::NothingStoredMessage(kLocked)}},
         // A file whose every commit the show refused is told as one of which
         // nothing is stored; let go mid-file, its rows go in and no box comes.
         {"AGrandMA2SequenceHeldToItsEndIsToldInOneBox",
@@ -191,13 +196,22 @@ const std::vector<HeldReadCase>& cases()
          {{kMA3Cues, "1,2"}, {kConsole, "7|tracking"}},
          {"Cue List Commit Error: database is locked", "Sequence: Main Cues Saved: 2"},
          {"ERROR - Database Commit Error"}},
-        {"ARefusedGrandMA3ReplacementKeepsTheFileOut",
+        // The old sequence goes with the file's rows: held to the end, the
+        // show keeps it, and its console.
+        {"ARefusedGrandMA3ReplacementKeepsTheOldSequence",
+         Road::MA3Replace,
+         0,
+         {{kMA3Cues, "9"}, {kConsole, "|"}},
+         {"Cue List Commit Error: database is locked", "ERROR - Database Commit Error : database is locked",
+          "              Nothing of this file is stored from the sequence Main on."},
+         {"Cues Saved", "Delete Error"},
+         {ConsoleDataOps::NothingStoredMessage(kLocked)}},
+        {"AGrandMA3ReplacementRefusedOnceGoesInWhole",
          Road::MA3Replace,
          1,
-         {{kMA3Cues, "9"}, {kConsole, "|"}},
-         {"Import conflict - Delete Error: database is locked"},
-         {"Cues Saved"},
-         {ConsoleDataOps::FileKeptOutMessage(kLocked)}},
+         {{kMA3Cues, "1,2"}, {kConsole, "7|tracking"}},
+         {"Cue List Commit Error: database is locked", "Sequence: Main Cues Saved: 2"},
+         {"ERROR - Database Commit Error", "Delete Error"}},
     };
     return all;
 }

@@ -34,14 +34,23 @@ std::string caseName(const Case& c)
 
 void PrintTo(const Case& c, std::ostream* os) { *os << caseName(c); }
 
-// The file of each import: a Vx76 one without cue data, so that its removal
-// is a step committed on its own, which a held read refuses.
+// The file of each import: a Vx76 one without cue data, so that its removals
+// wait for its rows outside a unit of its cue rows.
 ConsoleImportRoads::Export exportOf(Road road)
 {
     if (road != Road::Vx76Document && road != Road::Vx76Stream)
         return ConsoleImportRoads::SmallExport(road);
     return {"export.xml", "<?xml version=\"1.0\"?>\n<vx76 control_type=\"Tracking\"><patch><devices><device channel=\"7\" "
                           "name=\"Spot\"/></devices></patch></vx76>"};
+}
+
+// Whether the road holds its removals until the show takes rows of their
+// kinds: a read held across the run refuses no removal there, and the file is
+// told as one nothing of which is stored.
+bool removalWaitsForRows(Road road)
+{
+    return road == Road::Vx76Document || road == Road::Vx76Stream || road == Road::GrandMA2 || road == Road::GrandMA1
+           || road == Road::Hog4 || road == Road::GrandMA3;
 }
 
 constexpr const char* kTables[] = {"CueList", "CueData", "Patch", "Groups", "PresetData"};
@@ -113,10 +122,12 @@ TEST_P(KeptOutBox, OpensWithTheFileKeptOutAndGivesTheReasonBelow)
     }
     EXPECT_EQ(consoleRows(), before);
     EXPECT_EQ(show->TransactionDepth(), 0);
-    const QStringList boxes = hooked.messages().filter(ConsoleDataOps::FileKeptOutText());
+    const QString sentence = c.refusal == Refusal::HeldRead && removalWaitsForRows(c.road) ? ConsoleDataOps::NothingStoredText()
+                                                                                           : ConsoleDataOps::FileKeptOutText();
+    const QStringList boxes = hooked.messages().filter(sentence);
     ASSERT_EQ(boxes.size(), 1) << hooked.messages().join("\n|").toStdString();
     const QStringList lines = boxes.first().split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.value(0), ConsoleDataOps::FileKeptOutText());
+    EXPECT_EQ(lines.value(0), sentence);
     EXPECT_EQ(lines.size(), 2) << boxes.first().toStdString();
     EXPECT_TRUE(lines.value(1).contains(reason)) << boxes.first().toStdString();
     EXPECT_FALSE(depths.isEmpty());

@@ -1,6 +1,7 @@
 #include "ShowFixture.h"
 
 #include "imports/CMA2_EffectLine.h"
+#include "imports/ReplacedKinds.h"
 #include "imports/ma2/CMA2_Effect.h"
 #include "imports/ma2/CMA2_EffectData.h"
 #include "imports/ma2/MA2ImportProgress.h"
@@ -167,6 +168,25 @@ TEST_F(MA2ImportThread, AFixtureTypeWhoseStoredTwinCannotBeDeletedIsLeftOut)
               (QStringList{"1|Wash", "2|Old"}));
     EXPECT_EQ(errorLines(),
               QStringList{"ERROR - Fixture Type (Index: 2) not imported, the stored one could not be deleted: kept"});
+    EXPECT_EQ(log.last(), QStringLiteral("Fixture Types Added : 1"));
+    expectConnectionFree();
+}
+
+// A type whose save the show refuses keeps the stored type of its index: the
+// delete is taken back with the save. The file's other types replace theirs.
+TEST_F(MA2ImportThread, AFixtureTypeTheShowRefusesKeepsTheStoredTypeOfItsIndex)
+{
+    sql("INSERT INTO FixtureTypes (FixtureTypeIndex, FixtureTypeName) VALUES (1, 'Old A'), (2, 'Old B')");
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON FixtureTypes WHEN NEW.FixtureTypeIndex = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const QStringList log = run<thrdImportMA2FixtureTypes>(
+        xml(QStringLiteral("fixturetypes.xml"), QStringLiteral("<FixtureType index=\"0\" name=\"Wash\"/>"
+                                                               "<FixtureType index=\"1\" name=\"Spot\"/>")));
+    EXPECT_EQ(rows("SELECT FixtureTypeIndex, FixtureTypeName FROM FixtureTypes ORDER BY FixtureTypeIndex"),
+              (QStringList{"1|Wash", "2|Old B"}));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Import Fixture Type Conflict - (Index: 2). Deleting previous Fixture Type with same ID.")));
+    EXPECT_EQ(errorLines(), QStringList{"Fixture Type Save Object Error: refused"});
     EXPECT_EQ(log.last(), QStringLiteral("Fixture Types Added : 1"));
     expectConnectionFree();
 }
@@ -403,7 +423,7 @@ TEST_F(MA2ImportThread, ASequenceWithAnUnexpandableEntityAddsNothing)
 // The import dialog passes over a file it cannot read as XML before any
 // thread starts; a thread handed one anyway runs its conflict step and adds
 // nothing, without a line of its own. A row the show refuses is logged, and
-// what the conflict step removed stays removed.
+// so is the kind of which the show took none.
 TEST_F(MA2ImportThread, AFileCutShortRemovesWhatItReplacesAndARefusedRowIsLogged)
 {
     sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
@@ -411,21 +431,21 @@ TEST_F(MA2ImportThread, AFileCutShortRemovesWhatItReplacesAndARefusedRowIsLogged
     sql("INSERT INTO MA2_Effect (Effect_Number) VALUES ('4')");
     sql("INSERT INTO MA2_Form (Form_Number) VALUES ('4')");
     sql("INSERT INTO PresetData (PresetType, PresetID) VALUES ('1.Dimmer', '7')");
-    const std::vector<std::tuple<QString, QString, std::function<QStringList(const QString&)>, QString>> cases{
-        {"Patch", kLayers, [this](const QString& p) { return run<thrdImportMA2Layers>(p); }, "Added : 0 Devices."},
+    const std::vector<std::tuple<QString, QString, std::function<QStringList(const QString&)>, QString, QString>> cases{
+        {"Patch", kLayers, [this](const QString& p) { return run<thrdImportMA2Layers>(p); }, "Added : 0 Devices.", "patch"},
         {"Groups", "<Group index=\"0\" name=\"G\"/>", [this](const QString& p) { return run<thrdImportMA2Groups>(p); },
-         "Groups Added : 0"},
+         "Groups Added : 0", "groups"},
         {"MA2_Effect", "<Effect index=\"0\" name=\"E\"/>", [this](const QString& p) { return run<thrdImportMA2Effects>(p); },
-         "Effects Added : 0"},
+         "Effects Added : 0", "effects"},
         {"MA2_Form", "<Form index=\"0\" name=\"F\"/>", [this](const QString& p) { return run<thrdImportMA2Forms>(p); },
-         "Forms Added : 0"},
+         "Forms Added : 0", "forms"},
         {"PresetData",
          "<Preset index=\"0\" preset_mode=\"Universal\"><Values><Attributes><PresetValue><Attribute "
          "name=\"D\"/></PresetValue></Attributes>"
          "</Values></Preset>",
-         [this](const QString& p) { return run<thrdImportMA2Presets>(p); }, "Presets Added : 0"},
+         [this](const QString& p) { return run<thrdImportMA2Presets>(p); }, "Presets Added : 0", "presets"},
     };
-    for (const auto& [table, body, runFile, countLine] : cases) {
+    for (const auto& [table, body, runFile, countLine, kind] : cases) {
         SCOPED_TRACE(table.toStdString());
         // Not XML at all: the old rows go, nothing comes.
         const QString broken = writeFile(QStringLiteral("orv_presets_dimmer_1.broken.xml"), "<MA><Group");
@@ -436,9 +456,12 @@ TEST_F(MA2ImportThread, AFileCutShortRemovesWhatItReplacesAndARefusedRowIsLogged
         // Readable, but the table refuses the new rows.
         sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"%1\" BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(table));
         log = runFile(xml(QStringLiteral("orv_presets_dimmer_1.xml"), body));
-        EXPECT_EQ(log.last(), countLine);
-        ASSERT_FALSE(errorLines().isEmpty());
-        EXPECT_EQ(errorLines().filter(QRegularExpression(" Save Object Error: refused$")), errorLines());
+        EXPECT_EQ(log.filter(QStringLiteral("Added : ")), QStringList{countLine});
+        QStringList errors = errorLines();
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_EQ(errors.takeLast(), QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText({kind}));
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_EQ(errors.filter(QRegularExpression(" Save Object Error: refused$")), errors);
         sql("DROP TRIGGER refuse");
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)), 0);
         expectConnectionFree();

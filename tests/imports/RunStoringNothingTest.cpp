@@ -216,15 +216,6 @@ protected:
     }
 };
 
-// What the box of such a file opens with: the shared sentence, but for Eos,
-// whose box of a failed run tells that nothing was imported, with the
-// run's error lines below.
-QString nothingStoredSentence(Road road)
-{
-    return road == Road::Eos ? QStringLiteral("The EOS CSV import failed and nothing was imported.")
-                             : ConsoleDataOps::NothingStoredText();
-}
-
 TEST_P(WhollyRefusedFile, IsToldInOneBoxOnceTakenBack)
 {
     const ReadCase c = GetParam();
@@ -247,7 +238,7 @@ TEST_P(WhollyRefusedFile, IsToldInOneBoxOnceTakenBack)
     EXPECT_EQ(show->TransactionDepth(), 0);
     const QString log = ctx.log->Text();
     const QStringList boxes = hooked.messages();
-    const QString sentence = nothingStoredSentence(c.road);
+    const QString sentence = ConsoleDataOps::NothingStoredText();
     if (c.read == Read::EndsMidRun) {
         EXPECT_NE(snapshot(), before) << log.toStdString();
         EXPECT_TRUE(boxes.filter(sentence).isEmpty()) << boxes.join("\n|").toStdString();

@@ -171,8 +171,14 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
         mControls.TellFileKeptOut(mThread->KeptOutReason());
     else if (!mThread->ConsoleRefusal().isEmpty())
         mControls.TellConsoleKeptOut(mThread->ConsoleRefusal());
-    else if (const QString refusal = mThread->NothingStoredReason(); !refusal.isEmpty())
-        mControls.TellNothingStored(refusal);
+    // The kinds the show took none of the file's rows of are told with the
+    // other files', once the run has ended.
+    for (const QString& kind : mThread->KeptKinds())
+        if (!mKeptKinds.contains(kind))
+            mKeptKinds << kind;
+    if (!mThread->KeptKinds().isEmpty() && !mKeptReasons.contains(mThread->KeptKindsReason()))
+        mKeptReasons << mThread->KeptKindsReason();
+    mRunStoredRows = mRunStoredRows || mThread->StoredRows();
     if (mThreadIsSequence)
         mBuildTrackedCueData = true;
     mThread.reset();
@@ -195,8 +201,22 @@ void dlogConsoleImportProgressMA2::WriteLog()
     mCtx.log->LogText(text, false);
 }
 
+void dlogConsoleImportProgressMA2::tellKeptKinds()
+{
+    if (mKeptKinds.isEmpty())
+        return;
+    const QString reason = mKeptReasons.join(fw::EndOfLine());
+    // A run of which the show holds nothing is as it was: told as a file
+    // nothing of which is stored.
+    if (!mRunStoredRows)
+        mControls.TellNothingStored(reason);
+    else
+        mControls.TellKeptKinds(mKeptKinds, reason);
+}
+
 void dlogConsoleImportProgressMA2::Finish()
 {
+    tellKeptKinds();
     mHost.MakeShowDocumentDirty();
     accept();
 }

@@ -17,10 +17,13 @@ class MA2ParseSession;
 // The modal progress of a grandMA2 import: the export files are typed and
 // imported one after another, each by the import thread of its export type,
 // on a 200 ms timer. The run's log lines keep their error flags; a file kept
-// out because the show would not give up the rows it replaces, or whose
-// every commit the show refused, is also told in a box once its thread has
-// ended. One parse session serves the whole
-// run; it is emptied before and after.
+// out because the show would not give up the rows it replaces, or would not
+// take its console, is also told in a box once its thread has ended. The
+// kinds of the files the show holds none of the rows of (every row refused,
+// or every commit) keep their old rows: they are told in one box once the
+// run has ended, cancelled or not, or, when the show holds nothing of the
+// run, as a run of which nothing is stored. One parse session serves the
+// whole run; it is emptied before and after.
 class dlogConsoleImportProgressMA2 : public MultiFileImportProgressDialog {
     Q_OBJECT
 public:
@@ -56,4 +59,11 @@ private:
     bool mThreadIsSequence = false;
     // The sequence the next file's thread replaces, as the question agreed.
     QString mReplacedSequence;
+    // The kinds kept with their old rows over the run's files, the show's
+    // reasons, and whether the show holds anything of the run.
+    QStringList mKeptKinds;
+    QStringList mKeptReasons;
+    bool mRunStoredRows = false;
+
+    void tellKeptKinds();
 };

@@ -30,33 +30,60 @@ void thrdImportMA2Effects::RemoveReplaced()
 
 int64_t thrdImportMA2Effects::Save()
 {
-    // Each array in a transaction of its own; only the effects are counted
-    // and named in the log.
-    auto section = [this](const auto& records, const char* table, const char* savingText, const char* saveError,
-                          const char* commitError, const char* step, const auto& saved) {
+    // The effects, their lines and their data make sense only together: each
+    // array is a level of its own inside one commit, so a commit the show
+    // refuses to the end takes all three back, and the old ones stay. Only
+    // the effects are counted and named in the log.
+    struct Section {
+        int tried = 0;
+        bool saved = false;
+    };
+    SQLiteTransaction effectsLevel(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
+    auto section = [this](const auto& records, const char* table, const char* savingText, const char* saveError, const char* step,
+                          const auto& saved) {
+        Section done;
         if (records.empty())
-            return;
+            return done;
         SetProgressTextLine2(QLatin1String(savingText));
-        SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
+        SQLiteTransaction transaction(mCtx.db);
         for (const auto& record : records) {
             if (!record)
                 continue;
             record->ChangeDatabase(mCtx.db, QLatin1String(table));
-            if (saveRecord(*record, QLatin1String(saveError)))
+            ++done.tried;
+            if (saveKindRecord(*record, QLatin1String(step), QLatin1String(saveError), &transaction)) {
+                done.saved = true;
                 saved(*record);
+            }
         }
-        commitTable(transaction, QLatin1String(commitError), QLatin1String(step));
+        // A level of refused rows only holds nothing: their removals were
+        // taken back with each of them.
+        if (transaction.IsOpen() && !(done.saved && transaction.Commit()))
+            transaction.Rollback();
+        return done;
     };
     int64_t count = 0;
-    section(mSession.mEffects, "MA2_Effect", "Saving Effects...",
-            "Effect Save Object Error: ", "Effect Commit Error : ", "the effects", [&](const CMA2_Effect& effect) {
-                LogText(QStringLiteral("Effect : (ID: ") + effect.Effect_Number + QStringLiteral(") ") + effect.Effect_Name);
-                ++count;
-            });
-    section(mSession.mEffectLines, "MA2_EffectLine", "Saving Effect Lines...",
-            "Effect Line Save Object Error: ", "Effect Line Commit Error : ", "the effect lines", [](const CMA2_EffectLine&) {});
-    section(mSession.mEffectData, "MA2_EffectData", "Saving Effect Data...",
-            "Effect Data Save Object Error: ", "Effect Data Commit Error : ", "the effect data", [](const CMA2_EffectData&) {});
+    const Section effects = section(mSession.mEffects, "MA2_Effect", "Saving Effects...",
+                                    "Effect Save Object Error: ", "the effects", [&](const CMA2_Effect& effect) {
+                                        LogText(QStringLiteral("Effect : (ID: ") + effect.Effect_Number + QStringLiteral(") ")
+                                                + effect.Effect_Name);
+                                        ++count;
+                                    });
+    bool saved = effects.saved;
+    // The lines and data of effects the show took none of would stand without
+    // their effects, and would take the old effects with them: they follow
+    // the effects out.
+    if (effects.tried == 0 || effects.saved) {
+        saved = section(mSession.mEffectLines, "MA2_EffectLine", "Saving Effect Lines...",
+                        "Effect Line Save Object Error: ", "the effect lines", [](const CMA2_EffectLine&) {})
+                    .saved
+                || saved;
+        saved = section(mSession.mEffectData, "MA2_EffectData", "Saving Effect Data...",
+                        "Effect Data Save Object Error: ", "the effect data", [](const CMA2_EffectData&) {})
+                    .saved
+                || saved;
+    }
+    commitKindTable(effectsLevel, saved, QStringLiteral("Effect Commit Error : "), QStringLiteral("the effects"));
     return count;
 }
 

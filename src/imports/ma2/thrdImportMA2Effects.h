@@ -10,6 +10,7 @@ public:
 
 protected:
     QString ClassName() const override { return QStringLiteral("thrdImportMA2Effects"); }
+    QString Kind() const override { return QStringLiteral("effects"); }
     QString ImportingLine(const QString& displayName) const override;
     modMA2::ParseStatus Parse(const QString& text) override;
     void RemoveReplaced() override;

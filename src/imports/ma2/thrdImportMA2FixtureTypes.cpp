@@ -39,26 +39,51 @@ int64_t thrdImportMA2FixtureTypes::Save()
             LogText(QStringLiteral("Fixture Type Save Object Error: ") + mCtx.db->ErrorMessage(), true);
             continue;
         }
+        // The stored type goes only with its replacement: the delete and the
+        // save are one level, taken back whole when the show refuses the save.
+        const bool inside = transaction.IsOpen();
+        SQLiteTransaction level(mCtx.db,
+                                inside ? SQLiteTransaction::RefusedCommit::RollBack : SQLiteTransaction::RefusedCommit::Keep);
         if (rs->RecordCount() > 0) {
             LogText(QStringLiteral("Import Fixture Type Conflict - (Index: ") + index
                     + QStringLiteral("). Deleting previous Fixture Type with same ID."));
             auto remove = mCtx.db->Prepare(QStringLiteral("DELETE FROM FixtureTypes WHERE FixtureTypeIndex = ?"));
             if (!remove || !remove->SQLExecute({QVariant::fromValue<qint64>(type->FixtureTypeIndex)})) {
+                const QString error = mCtx.db->ErrorMessage();
+                Kinds().Wrote(Kind(), false);
+                level.Rollback();
                 LogText(QStringLiteral("ERROR - Fixture Type (Index: ") + index
-                            + QStringLiteral(") not imported, the stored one could not be deleted: ") + mCtx.db->ErrorMessage(),
+                            + QStringLiteral(") not imported, the stored one could not be deleted: ") + error,
                         true);
                 continue;
             }
         }
         type->ChangeDatabase(mCtx.db, QStringLiteral("FixtureTypes"));
-        if (!saveRecord(*type, QStringLiteral("Fixture Type Save Object Error: ")))
+        type->Save();
+        QString error = type->Error() ? type->ErrorMessage() : QString();
+        bool stored = error.isEmpty();
+        if (stored && inside) {
+            stored = level.Commit();
+            error = mCtx.db->ErrorMessage();
+        } else if (stored) {
+            // The table's transaction ended by SQLite itself (a full disk):
+            // the type is a commit of its own, with the run's console.
+            stored = KeptRows().Commit(level, *mCtx.db, QStringLiteral("the fixture types")) != KeptImportRows::Landed::Lost;
+            error = KeptRows().Refusal();
+        }
+        Kinds().Wrote(Kind(), stored);
+        if (!stored) {
+            level.Rollback();
+            LogText(QStringLiteral("Fixture Type Save Object Error: ") + error, true);
             continue;
+        }
+        countSavedRow();
         LogText(QStringLiteral("Fixture Type : (Index: ") + index + QStringLiteral(") ") + type->FixtureTypeName
                 + QLatin1Char(' ') + type->FixtureTypeMode + QStringLiteral(" (Short: ") + type->FixtureTypeShortName
                 + QLatin1Char(')'));
         ++count;
     }
-    commitTable(transaction, QStringLiteral("Fixture Type Commit Error : "), QStringLiteral("the fixture types"));
+    commitKindTable(transaction, count > 0, QStringLiteral("Fixture Type Commit Error : "), QStringLiteral("the fixture types"));
     return count;
 }
 

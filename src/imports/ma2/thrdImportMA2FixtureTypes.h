@@ -10,6 +10,7 @@ public:
 
 protected:
     QString ClassName() const override { return QStringLiteral("thrdImportMA2FixtureTypes"); }
+    QString Kind() const override { return QStringLiteral("fixture types"); }
     QString ImportingLine(const QString& displayName) const override;
     modMA2::ParseStatus Parse(const QString& text) override;
     int64_t Save() override;

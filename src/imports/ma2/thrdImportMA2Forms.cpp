@@ -28,12 +28,12 @@ int64_t thrdImportMA2Forms::Save()
         if (!form)
             continue;
         form->ChangeDatabase(mCtx.db, QStringLiteral("MA2_Form"));
-        if (!saveRecord(*form, QStringLiteral("Form Save Object Error: ")))
+        if (!saveKindRecord(*form, QStringLiteral("the forms"), QStringLiteral("Form Save Object Error: "), &transaction))
             continue;
         LogText(QStringLiteral("Form : (ID: ") + form->Form_Number + QStringLiteral(") ") + form->Form_Name);
         ++count;
     }
-    commitTable(transaction, QStringLiteral("Form Data Commit Error : "), QStringLiteral("the forms"));
+    commitKindTable(transaction, count > 0, QStringLiteral("Form Data Commit Error : "), QStringLiteral("the forms"));
     return count;
 }
 

@@ -10,6 +10,7 @@ public:
 
 protected:
     QString ClassName() const override { return QStringLiteral("thrdImportMA2Forms"); }
+    QString Kind() const override { return QStringLiteral("forms"); }
     QString ImportingLine(const QString& displayName) const override;
     modMA2::ParseStatus Parse(const QString& text) override;
     void RemoveReplaced() override;

@@ -87,7 +87,8 @@ void thrdImportMA2Frame::LogText(const QString& text, bool isError)
 modMA2::ParseStatus thrdImportMA2Frame::ParseFile(const QByteArray& bytes) { return Parse(XmlDoc::DecodeBytes(bytes)); }
 
 void thrdImportMA2Frame::removeConflicting(const QString& table, const QString& conflictLine, const QString& errorPrefix,
-                                           const QString& where, const QVariantList& values, const QString& select)
+                                           const QString& where, const QVariantList& values, const QString& select,
+                                           const std::function<void()>& alongside)
 {
     if (mRemovalRefused)
         return;
@@ -96,45 +97,59 @@ void thrdImportMA2Frame::removeConflicting(const QString& table, const QString& 
     const QString test = select.isEmpty() ? QStringLiteral("SELECT 1") + from + QStringLiteral(" LIMIT 1") : select;
     auto query = mCtx.db->Prepare(test);
     auto found = query ? query->SQLSelect(values) : nullptr;
-    if (!found) {
+    if (!found)
         ShowDBQuery::LogSelectError(*mCtx.db, test);
+    if (!found || found->RecordCount() == 0) {
+        if (alongside)
+            deferRemoval(
+                [alongside](QStringList&, QString&) {
+                    alongside();
+                    return true;
+                },
+                errorPrefix);
         return;
     }
-    if (found->RecordCount() == 0)
-        return;
     LogText(conflictLine);
-    if (mRemovalErrorPrefix.isEmpty())
-        mRemovalErrorPrefix = errorPrefix;
-    auto remove = mCtx.db->Prepare(QStringLiteral("DELETE") + from);
-    if (!remove || !remove->SQLExecute(values)) {
-        mRemovalErrorPrefix = errorPrefix;
-        mRemovalRefusal = mCtx.db->ErrorMessage();
-        mRemovalRefused = true;
-    }
+    const QString sql = QStringLiteral("DELETE") + from;
+    deferRemoval(
+        [this, alongside, sql, values](QStringList&, QString& error) {
+            if (alongside)
+                alongside();
+            auto remove = mCtx.db->Prepare(sql);
+            if (remove && remove->SQLExecute(values))
+                return true;
+            error = mCtx.db->ErrorMessage();
+            return false;
+        },
+        errorPrefix);
+}
+
+bool thrdImportMA2Frame::deferRemoval(const ReplacedKinds::Removal& removal, const QString& errorPrefix)
+{
+    QString error;
+    if (mKinds.Defer(Kind(), removal, error))
+        return true;
+    mRemovalErrorPrefix = errorPrefix;
+    mRemovalRefusal = error;
+    mRemovalRefused = true;
+    return false;
 }
 
 bool thrdImportMA2Frame::replaceStep()
 {
     if (ReplacesInSave())
         return true;
-    QString error;
-    const bool removed = ConsoleDataOps::RemoveReplacedRows(
-        mCtx,
-        [this](QString& reason) {
-            RemoveReplaced();
-            reason = mRemovalRefusal;
-            return !mRemovalRefused;
-        },
-        error, &mKept, QStringLiteral("the removal of the old rows"));
-    // A step that removed nothing (only a preset snapshot was refused) leaves
-    // no old rows for the file's to stand beside.
-    if (!removed && !mRemovalErrorPrefix.isEmpty()) {
-        LogText(mRemovalErrorPrefix + error, true);
-        KeepFileOut(error);
-        return false;
-    }
-    return true;
+    // Nothing is removed here: the removal waits for the first row of the
+    // file's kind the show takes, so a kind it takes none of keeps its rows.
+    RemoveReplaced();
+    if (!mRemovalRefused)
+        return true;
+    LogText(mRemovalErrorPrefix + mRemovalRefusal, true);
+    KeepFileOut(mRemovalRefusal);
+    return false;
 }
+
+bool thrdImportMA2Frame::tableOpen(const SQLiteTransaction& table) { return table.IsOpen(); }
 
 void thrdImportMA2Frame::KeepFileOut(const QString& reason)
 {
@@ -192,6 +207,17 @@ void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QStri
         LogText(errorPrefix + mKept.Refusal(), true);
 }
 
+void thrdImportMA2Frame::commitKindTable(SQLiteTransaction& transaction, bool anyRowSaved, const QString& errorPrefix,
+                                         const QString& step)
+{
+    if (anyRowSaved) {
+        commitTable(transaction, errorPrefix, step);
+        return;
+    }
+    if (transaction.IsOpen())
+        transaction.Rollback();
+}
+
 void thrdImportMA2Frame::Run()
 {
     // The show file the file's "Info" names goes in with the run's rows.
@@ -227,6 +253,9 @@ void thrdImportMA2Frame::Run()
         if (!keptOut) {
             const int64_t count = Save();
             mStored.store(true);
+            // Told before the count line, which stays the file's last.
+            if (mKinds.TookNone())
+                endKinds(false);
             if (!mCancelThread.load() || LogsCountWhenCancelled())
                 LogCountLines(count);
         }
@@ -241,15 +270,44 @@ void thrdImportMA2Frame::Run()
         }
     }
     mSession.SetShowFileTarget({});
+    const bool keptOut = mKeptOut.load();
+    // The waiting removals of what the file brought no row of go in before
+    // the run's last commit, so they go in, or are taken back, with its rows;
+    // a file that brought rows the show took none of removes nothing.
+    mKinds.End(!keptOut && !mKinds.TookNone());
     const QStringList refused = EndGrandMAKeptRows(mKept, *mCtx.db);
     for (const QString& text : mKept.TakeStoredLines())
         LogText(text);
     for (const QString& text : refused)
         LogText(text, true);
-    // Every commit of the file refused and taken back: none of it went in.
-    if (mKept.StoredNothing())
+    if (mKeptKinds.isEmpty())
+        endKinds(keptOut);
+    // Every commit of the file refused and taken back, or every row: none of it went in.
+    if (mKept.StoredNothing() || mKinds.TookNone())
         mKeptOut.store(true);
     // A row saved in a commit that was then taken back is not in the show.
     mSavedRows.store(mRowsSaved > 0 && !mKept.StoredNothing());
+    mStoredRows.store(mKept.StoredSome());
     mThreadFinished.store(true);
+}
+
+void thrdImportMA2Frame::endKinds(bool keptOut)
+{
+    // A file kept out before its conflict step has been told as such.
+    if (keptOut && mKept.NothingStoredReason().isEmpty())
+        return;
+    QStringList kinds = mKinds.KeptKinds();
+    QString reason = mKinds.Refusal();
+    // The show holds none of the file: all it brought keeps what it had,
+    // whether every row was refused or every commit.
+    const bool heldNone = mKinds.TookNone() || !mKept.NothingStoredReason().isEmpty();
+    if (!mKept.NothingStoredReason().isEmpty())
+        reason = mKept.NothingStoredReason();
+    if (heldNone && !kinds.contains(Kind()))
+        kinds.prepend(Kind());
+    if (kinds.isEmpty())
+        return;
+    LogText(QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText(kinds), true);
+    mKeptKinds = kinds;
+    mKeptKindsReason = reason;
 }

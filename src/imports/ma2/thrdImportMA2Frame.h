@@ -2,6 +2,7 @@
 
 #include "imports/DocContext.h"
 #include "imports/KeptImportRows.h"
+#include "imports/ReplacedKinds.h"
 #include "imports/ma2/modMA2.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/runtime/WorkerThread.h"
@@ -23,31 +24,34 @@ class MA2ParseSession;
 } // namespace modMA2
 
 // The frame every grandMA2 import thread runs on: it imports one export file.
-// The run removes the rows the file replaces (its conflict step, before the
+// The run finds the rows the file replaces (its conflict step, before the
 // file is opened or, for a class that does not remove before opening, once it
 // is read), has the session parse the file and saves the new rows, each table
-// in a transaction of its own; so a file that cannot be opened, or whose parse
-// fails, has already removed what it replaces. The conflict step is one
-// transaction committed on its own: when the show refuses a removal or its
-// commit, the step is taken back, told, and the file is kept out, so its rows
-// never stand beside the rows they were to replace. The console format and
-// control type of the context, and the show file the export names, go in
-// with the file's first stored rows (a show that will not take them keeps the
-// file out before its conflict step). A row the
+// in a transaction of its own. The conflict step's removal is tried there (a
+// show that refuses it keeps the file out, told, before anything is removed
+// or written) and then waits, to go in one level with the first of the
+// file's rows of its kind that the show takes (ReplacedKinds): a kind the
+// show takes none of keeps its old rows, and the file's rows never stand
+// beside them. A file that brings no row at all (one that cannot be opened,
+// whose parse fails or yields nothing) still removes what it replaces, at
+// its end. The console format and control type of the context, and the show
+// file the export names, go in with the file's first stored rows (a show that
+// will not take them keeps the file out before its conflict step). A row the
 // show refuses is logged and the run goes on. A commit the show refuses
 // (another program reading the file) is logged too, and its rows wait on the
-// connection for the run's next commit, which takes them with it; what
-// still waits when the file ends is committed then, or, refused again, rolled
-// back with two error lines saying from which step on nothing is stored. A
-// text the reader cannot take as XML even without its control characters
-// parses to nothing: a count of 0 is logged. (The import dialog types each
-// file by reading it whole, as the run reads it, just before its thread
-// starts, and passes over a file it cannot read, so no such file reaches a
-// thread there.) Whatever happens, the run ends with mThreadFinished set
-// (mFailed too when it raised), so the dialog polling it never waits forever.
-// The thread is handed its session, context and progress target on the main
-// thread and touches no window; only one runs at a time, which is what lets
-// the session go unguarded.
+// connection for the run's next commit, which takes them with it; what still
+// waits when the file ends is committed then, or, refused again, rolled back
+// with two error lines saying from which step on nothing is stored. The kind
+// of a file of which the show holds no row at the end is logged and named to
+// the dialog, which tells all of a run's in one box. A text the reader cannot
+// take as XML even without its control characters parses to nothing: a count
+// of 0 is logged. (The import dialog types each file by reading it whole, as
+// the run reads it, just before its thread starts, and passes over a file it
+// cannot read, so no such file reaches a thread there.) Whatever happens, the
+// run ends with mThreadFinished set (mFailed too when it raised), so the
+// dialog polling it never waits forever. The thread is handed its session,
+// context and progress target on the main thread and touches no window; only
+// one runs at a time, which is what lets the session go unguarded.
 class thrdImportMA2Frame : public WorkerThread {
 public:
     thrdImportMA2Frame(modMA2::MA2ParseSession& session, DocContext ctx, modMA2::MA2ImportProgress* progress);
@@ -64,7 +68,8 @@ public:
     // True once the run has saved the file (some rows may have been refused).
     bool Stored() const { return mStored.load(); }
     // None of the file went in: the show refused to remove the rows it
-    // replaces, or (a sequence) took none of its cue data.
+    // replaces, took none of its rows or commits, or (a sequence) none of its
+    // cue data.
     bool KeptOut() const { return mKeptOut.load(); }
     // The show's reason when it refused to remove the rows the file replaces;
     // empty otherwise. Read once the run has finished.
@@ -79,6 +84,15 @@ public:
     // Whether the run saved rows of the file (their commits may yet have been
     // refused). Read once the run has finished.
     bool SavedRows() const { return mSavedRows.load(); }
+    // Whether the show holds rows (or a removal) of the file. Read once the
+    // run has finished.
+    bool StoredRows() const { return mStoredRows.load(); }
+    // The kinds of the file the show holds none of the file's rows of, and
+    // keeps as they were (a file kept out before its conflict step names
+    // none: it is told on its own), and the show's reason. Read once the run
+    // has finished.
+    const QStringList& KeptKinds() const { return mKeptKinds; }
+    const QString& KeptKindsReason() const { return mKeptKindsReason; }
     void CancelThread() { mCancelThread.store(true); }
     // The export's name as the file list shows it.
     QString DisplayName() const;
@@ -96,6 +110,9 @@ protected:
 
     // The class name, for the failure line ("thrdImportMA2Groups" + ".Run").
     virtual QString ClassName() const = 0;
+    // The kind of the rows the file brings, as the box of kinds kept names it
+    // ("groups", "patch" …).
+    virtual QString Kind() const = 0;
     // The line naming the file, such as "Importing Group file - " + the name.
     virtual QString ImportingLine(const QString& displayName) const = 0;
     virtual modMA2::ParseStatus Parse(const QString& text) = 0;
@@ -130,22 +147,32 @@ protected:
     virtual QString FailureLine() const { return ClassName() + QStringLiteral(".Run"); }
 
     // When the table holds rows (those matching `where` with `values`, when
-    // given): logs `conflictLine` and deletes them, in the conflict step's
-    // transaction. A refused delete ends the step: `errorPrefix` and the
-    // reason are logged and the file is kept out (so is it for a refused
-    // commit of the step, with the `errorPrefix` of its first removal). A
-    // select that fails (written to the debug log) removes nothing. `select`,
-    // when given, is the conflict test's own statement in place of the one-row
-    // probe.
+    // given): logs `conflictLine` and gives their removal to wait for the
+    // first row of the file's kind (deferRemoval), with `alongside` run just
+    // before it (also alone, when the table holds none). A refused removal
+    // ends the step: `errorPrefix` and the reason are logged and the file is
+    // kept out. A select that fails (written to the debug log) removes
+    // nothing. `select`, when given, is the conflict test's own statement in
+    // place of the one-row probe.
     void removeConflicting(const QString& table, const QString& conflictLine, const QString& errorPrefix,
-                           const QString& where = QString(), const QVariantList& values = {}, const QString& select = QString());
+                           const QString& where = QString(), const QVariantList& values = {}, const QString& select = QString(),
+                           const std::function<void()>& alongside = {});
+    // Tries the removal of the file's kind now, taken back at once, and has it
+    // wait for the kind's first row; false when the show refuses it (the
+    // conflict step then keeps the file out with `errorPrefix`).
+    bool deferRemoval(const ReplacedKinds::Removal& removal, const QString& errorPrefix);
     // Commits a table's transaction (through `unit`, when its rows are
     // written in one); a refusal logs `errorPrefix` and the reason (or adds
     // them to `errors`, when given), and its rows wait from `step` on (as the
     // error lines name it).
     void commitTable(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
                      QStringList* errors = nullptr, CueRowsUnit* unit = nullptr);
+    // The same for a table of the file's kind: one of which the show took no
+    // row is taken back instead (its removals were taken back with each row,
+    // and a commit would mark the show for rows it does not hold).
+    void commitKindTable(SQLiteTransaction& transaction, bool anyRowSaved, const QString& errorPrefix, const QString& step);
     KeptImportRows& KeptRows() { return mKept; }
+    ReplacedKinds& Kinds() { return mKinds; }
     // None of the file went in (see KeptOut).
     void KeepOut() { mKeptOut.store(true); }
     // The show refused, for `reason`, to remove the rows the file replaces
@@ -156,6 +183,16 @@ protected:
     // the record's reason (or adds it to `errors`, when given) and answers false.
     template <class Record>
     bool saveRecord(Record& record, const QString& errorPrefix, QStringList* errors = nullptr);
+    // Saves a record of the file's kind already bound to the show, with the
+    // kind's removal while it waits (ReplacedKinds::Row; `step` names the
+    // commit of a record saved outside a table's transaction). A refusal logs
+    // `errorPrefix` and the reason and answers false. `table`, the table's
+    // transaction the record is saved in: when SQLite itself ended it (a full
+    // disk), the removal that went in there went with it and waits again.
+    template <class Record>
+    bool saveKindRecord(Record& record, const QString& step, const QString& errorPrefix, SQLiteTransaction* table = nullptr);
+    // A record of the file's kind saved in the class's own way (Kinds().Wrote).
+    void countSavedRow() { ++mRowsSaved; }
 
     modMA2::MA2ParseSession& mSession;
     DocContext mCtx;
@@ -182,15 +219,23 @@ private:
     QString mKeptOutReason;
     QString mConsoleRefusal;
     std::atomic<bool> mSavedRows{false};
+    std::atomic<bool> mStoredRows{false};
+    QStringList mKeptKinds;
+    QString mKeptKindsReason;
     KeptImportRows mKept;
+    ReplacedKinds mKinds{mCtx.db, mKept};
     std::optional<QString> mShowFileName;
     // The show would not take the name the parse read with the console.
     bool mConsoleRefused = false;
     int64_t mRowsSaved = 0; // the worker's own
-    // The conflict step's first removal and its error line, or the one the show refused.
+    // The error line of the removal the show refused, and its reason.
     QString mRemovalErrorPrefix;
     QString mRemovalRefusal;
     bool mRemovalRefused = false;
+    static bool tableOpen(const SQLiteTransaction& table);
+    // The kinds kept with their old rows, logged and kept for the dialog:
+    // after the rows of a file the show took none of, else at the file's end.
+    void endKinds(bool keptOut);
 };
 
 template <class Record>
@@ -210,5 +255,26 @@ bool thrdImportMA2Frame::saveRecord(Record& record, const QString& errorPrefix, 
         *errors << errorPrefix + error;
     else
         LogText(errorPrefix + error, true);
+    return false;
+}
+
+template <class Record>
+bool thrdImportMA2Frame::saveKindRecord(Record& record, const QString& step, const QString& errorPrefix, SQLiteTransaction* table)
+{
+    QString recordError;
+    const KeptImportRows::Landed landed = mKinds.Row(Kind(), step, [&record, &recordError] {
+        record.Save();
+        if (!record.Error())
+            return true;
+        recordError = record.ErrorMessage();
+        return false;
+    });
+    if (table && !tableOpen(*table))
+        mKinds.Rewait(Kind());
+    if (landed != KeptImportRows::Landed::Lost) {
+        ++mRowsSaved;
+        return true;
+    }
+    LogText(errorPrefix + (recordError.isEmpty() ? mKinds.Refusal() : recordError), true);
     return false;
 }

@@ -29,12 +29,12 @@ int64_t thrdImportMA2Groups::Save()
             continue;
         group->ChangeDatabase(mCtx.db, QStringLiteral("Groups"));
         group->Serialise();
-        if (!saveRecord(*group, QStringLiteral("Group Save Object Error: ")))
+        if (!saveKindRecord(*group, QStringLiteral("the groups"), QStringLiteral("Group Save Object Error: "), &transaction))
             continue;
         LogText(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
         ++count;
     }
-    commitTable(transaction, QStringLiteral("Group Data Commit Error : "), QStringLiteral("the groups"));
+    commitKindTable(transaction, count > 0, QStringLiteral("Group Data Commit Error : "), QStringLiteral("the groups"));
     return count;
 }
 

@@ -19,7 +19,8 @@ void thrdImportMA2Layers::RemoveReplaced()
 
 int64_t thrdImportMA2Layers::Save()
 {
-    // Each device is saved on its own, outside any transaction.
+    // Each device is saved on its own, outside any transaction; the first the
+    // show takes goes in with the removal of the old patch.
     int64_t count = 0;
     for (const auto& item : mSession.mMA2PatchItems) {
         if (!item)
@@ -64,7 +65,9 @@ int64_t thrdImportMA2Layers::Save()
         ORV_COPY(DMXProcessor);
         ORV_COPY(ProportionalPatchIntensity);
 #undef ORV_COPY
-        if (saveRecord(patch, QStringLiteral("Patch Save Object Error: ")))
+        // Each device its own commit: one the show refuses to the end is named
+        // in the line that says from where on nothing is stored.
+        if (saveKindRecord(patch, QStringLiteral("the device ") + item->Name, QStringLiteral("Patch Save Object Error: ")))
             ++count;
     }
     return count;

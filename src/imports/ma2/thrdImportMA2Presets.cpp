@@ -20,13 +20,17 @@ modMA2::ParseStatus thrdImportMA2Presets::Parse(const QString& text)
 void thrdImportMA2Presets::RemoveReplaced()
 {
     const QString type = presetType();
-    // The snapshot describes the presets of the type as they were before this import.
-    if (mCtx.buildPresetTypeLastImport)
-        mCtx.buildPresetTypeLastImport(mCtx.db, type);
+    // The snapshot describes the presets of the type as they were before this
+    // import: it goes in with their removal, so a type the show takes none of
+    // the file's presets of keeps the snapshot of the import before.
+    const auto snapshot = [this, type] {
+        if (mCtx.buildPresetTypeLastImport)
+            mCtx.buildPresetTypeLastImport(mCtx.db, type);
+    };
     removeConflicting(QStringLiteral("PresetData"),
                       QStringLiteral("Import Presets conflict - Deleting Preset Data for - ") + type,
                       QStringLiteral("Preset Import Error - Deleting conflicted preset type. Error : "),
-                      QStringLiteral("PresetType = ?"), {type});
+                      QStringLiteral("PresetType = ?"), {type}, QString(), snapshot);
 }
 
 int64_t thrdImportMA2Presets::Save()
@@ -43,12 +47,13 @@ int64_t thrdImportMA2Presets::Save()
         if (const auto& record = records[i]) {
             record->ChangeDatabase(mCtx.db, QStringLiteral("PresetData"));
             record->OptimiseProperties();
-            if (saveRecord(*record, QStringLiteral("Preset Save Object Error: ")))
+            if (saveKindRecord(*record, QStringLiteral("the presets"), QStringLiteral("Preset Save Object Error: "),
+                               &transaction))
                 ++count;
         }
         SetProgressValue(int64_t(i));
     }
-    commitTable(transaction, QStringLiteral("Preset Data Commit Error : "), QStringLiteral("the presets"));
+    commitKindTable(transaction, count > 0, QStringLiteral("Preset Data Commit Error : "), QStringLiteral("the presets"));
     return count;
 }
 

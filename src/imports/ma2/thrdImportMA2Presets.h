@@ -12,6 +12,7 @@ public:
 
 protected:
     QString ClassName() const override { return QStringLiteral("thrdImportMA2Presets"); }
+    QString Kind() const override { return QStringLiteral("presets"); }
     QString ImportingLine(const QString& displayName) const override;
     modMA2::ParseStatus Parse(const QString& text) override;
     void RemoveReplaced() override;

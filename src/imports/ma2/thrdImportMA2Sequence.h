@@ -24,6 +24,7 @@ public:
 
 protected:
     QString ClassName() const override { return QStringLiteral("thrdImportMA2Sequence"); }
+    QString Kind() const override { return QStringLiteral("cue lists and cue data"); }
     QString ImportingLine(const QString& displayName) const override;
     modMA2::ParseStatus Parse(const QString& text) override;
     modMA2::ParseStatus ParseFile(const QByteArray& bytes) override;

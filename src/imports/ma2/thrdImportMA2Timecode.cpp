@@ -29,12 +29,14 @@ int64_t thrdImportMA2Timecode::Save()
         if (!list)
             continue;
         list->ChangeDatabase(mCtx.db, QStringLiteral("TimecodeList"));
-        if (!saveRecord(*list, QStringLiteral("Timecode List Save Object Error: ")))
+        if (!saveKindRecord(*list, QStringLiteral("the timecode lists"), QStringLiteral("Timecode List Save Object Error: "),
+                            &transaction))
             continue;
         LogText(QStringLiteral("Timecode List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ") + list->TCName);
         ++count;
     }
-    commitTable(transaction, QStringLiteral("Timecode List Data Commit Error : "), QStringLiteral("the timecode lists"));
+    commitKindTable(transaction, count > 0, QStringLiteral("Timecode List Data Commit Error : "),
+                    QStringLiteral("the timecode lists"));
     return count;
 }
 
