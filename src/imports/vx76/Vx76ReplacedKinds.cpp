@@ -120,3 +120,11 @@ QStringList Vx76ReplacedKinds::KeptKinds() const
             kept << kind;
     return kept;
 }
+
+CueRowsUnit::Ended Vx76ReplacedKinds::EndCueRows(CueRowsUnit& unit) const
+{
+    if (!unit.Holding() || !TookNone())
+        return unit.End();
+    unit.TakeBack();
+    return CueRowsUnit::Ended::TakenBack;
+}

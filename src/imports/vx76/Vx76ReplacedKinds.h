@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imports/CueRowsUnit.h"
 #include "imports/KeptImportRows.h"
 #include "imports/ReplacedKinds.h"
 
@@ -46,6 +47,10 @@ public:
     int64_t Brought() const { return mBrought; }
     // Whether the file brought rows and the show took none of them.
     bool TookNone() const { return mBrought > 0 && mTaken == 0; }
+    // Ends the unit of the run's cue rows: taken back whole while it holds
+    // only what the file's refused rows took back (it would mark the show
+    // with the file's console and hold nothing of it), else as it ends.
+    CueRowsUnit::Ended EndCueRows(CueRowsUnit& unit) const;
 
     // A level of the run's was committed to the file (not released into a
     // level of the run's that still holds): stored, kept for a later commit,

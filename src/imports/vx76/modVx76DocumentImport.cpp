@@ -288,14 +288,7 @@ bool endCueRows(Vx76ImportContext& ctx)
     if (!unit)
         return false;
     Vx76ReplacedKinds& kinds = *ctx.replaced;
-    CueRowsUnit::Ended ended = CueRowsUnit::Ended::TakenBack;
-    // Holding only what the file's refused rows took back, it would mark the
-    // show with the file's console and hold nothing of it.
-    if (unit->Holding() && kinds.TookNone())
-        unit->TakeBack();
-    else
-        ended = unit->End();
-    switch (ended) {
+    switch (kinds.EndCueRows(*unit)) {
     case CueRowsUnit::Ended::Earlier: return false;
     case CueRowsUnit::Ended::TakenBack:
         kinds.TakenBack();

@@ -157,14 +157,7 @@ void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, bool& takenBack, co
     const auto endRows = [&] {
         if (unit) {
             mCtx.cueRows = nullptr;
-            CueRowsUnit::Ended ended = CueRowsUnit::Ended::TakenBack;
-            // Holding only what the file's refused rows took back, it would
-            // mark the show with the file's console and hold nothing of it.
-            if (unit->Holding() && kinds.TookNone())
-                unit->TakeBack();
-            else
-                ended = unit->End();
-            switch (ended) {
+            switch (kinds.EndCueRows(*unit)) {
             case CueRowsUnit::Ended::Earlier: break;
             case CueRowsUnit::Ended::TakenBack:
                 takenBack = true;
