@@ -44,7 +44,34 @@ void runInShowTransaction(const std::function<void()>& work, const std::function
                                                "finished. (DB error : %1)")
                                     .arg(db->ErrorMessage()),
                                 int(db->ErrorCode()));
-    work();
+    // SQLite rolled the step back by itself (a full disk) before the revert
+    // could run inside it, as it does below for a refused commit: the step and
+    // its revert run again, in that order, in a transaction that writes
+    // nothing to the file and is rolled back too, once the step's level is gone.
+    const auto replayEnded = [&] {
+        if (!revert || !db->TransactionEndedItself())
+            return false;
+        tx.Rollback();
+        if (db->TransactionDepth() == 0 && !db->TransactionEndedItself())
+            db->RunDiscarded([&] {
+                try {
+                    work();
+                } catch (...) {
+                    // Only what it leaves the commands holding matters here.
+                }
+                try {
+                    revert();
+                } catch (...) {
+                }
+            });
+        return true;
+    };
+    try {
+        work();
+    } catch (...) {
+        replayEnded();
+        throw;
+    }
     if (!tx.Commit()) {
         const QString message = db->ErrorMessage();
         const int code = int(db->ErrorCode());
@@ -55,7 +82,7 @@ void runInShowTransaction(const std::function<void()>& work, const std::function
         // the transaction that is still open (another program reading the file
         // holds the commit back) and rolled back with it, puts them back too, so
         // a later undo or redo neither misses nor doubles a row.
-        if (revert && tx.IsOpen()) {
+        if (!replayEnded() && revert && tx.IsOpen()) {
             try {
                 revert();
             } catch (...) {

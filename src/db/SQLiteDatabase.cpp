@@ -32,6 +32,8 @@ const QString kTransactionVerbMessage
 const QString kStrayTransactionMessage
     = QStringLiteral("A statement opened a transaction outside BeginTransaction; it was rolled back");
 const QString kOnlyOneSelectMessage = QStringLiteral("Only one SELECT statement can be run.");
+const QString kEndedBySQLiteMessage
+    = QStringLiteral("The database rolled the transaction back by itself; nothing of it was stored");
 
 // Thread ids are recycled by the system, so ownership and error states key on a
 // number handed out once per thread for the life of the program.
@@ -121,6 +123,18 @@ bool startsWithTransactionVerb(const char* p)
         if (std::strcmp(word, verb) == 0)
             return true;
     return false;
+}
+
+// A pragma's value as its text; empty when it cannot be read.
+QByteArray pragmaText(sqlite3* db, const char* name)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = QByteArray("PRAGMA ") + name;
+    QByteArray value;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        value = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return value;
 }
 
 // Whether the text's first keyword is SELECT or WITH.
@@ -450,6 +464,11 @@ bool SQLiteDatabase::statementAllowed(sqlite3_stmt* stmt) const
         setError(SQLITE_MISUSE, kTransactionVerbMessage);
         return false;
     }
+    if (kind == StatementKind::Write && ownerRefusedByEnd()) {
+        ++tWrites.refused;
+        refuseForEnd();
+        return false;
+    }
     return true;
 }
 
@@ -465,8 +484,34 @@ bool SQLiteDatabase::noStrayTransaction(bool report)
 
 void SQLiteDatabase::syncTransactionState()
 {
-    if (mTxDepth > 0 && mDb && sqlite3_get_autocommit(mDb))
+    if (mTxDepth == 0 || mTxEnded || !mDb || !sqlite3_get_autocommit(mDb))
+        return;
+    // SQLite rolled the whole transaction back by itself (a full disk, an I/O
+    // error, no memory). Its owner's levels are still open in its code, and
+    // each of their later statements would run on its own and be committed
+    // alone: the transaction stays refused until its outermost level ends.
+    // The statement that failed left its reason on the connection.
+    const int rc = sqlite3_errcode(mDb);
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        mTxEndedCode = rc;
+        mTxEndedMessage = QString::fromUtf8(sqlite3_errmsg(mDb));
+    } else {
+        mTxEndedCode = SQLITE_ABORT;
+        mTxEndedMessage = kEndedBySQLiteMessage;
+    }
+    // What a refused commit kept went with it, and no level of the owner's
+    // ends that one.
+    if (mTxKept) {
+        mTxKept = false;
+        --mTxDepth;
+    }
+    modAppGlobals::WriteDebugLog(QStringLiteral("SQLiteDatabase - The database rolled the open transaction back itself (")
+                                 + mTxEndedMessage + QStringLiteral("); its levels are refused until they end: ")
+                                 + (mFile.isEmpty() ? QStringLiteral("(in memory)") : mFile));
+    if (mTxDepth == 0)
         forgetTransaction();
+    else
+        mTxEnded = true;
 }
 
 void SQLiteDatabase::forgetTransaction()
@@ -474,6 +519,17 @@ void SQLiteDatabase::forgetTransaction()
     mTxDepth = 0;
     mTxOwner = 0;
     mTxKept = false;
+    mTxEnded = false;
+}
+
+bool SQLiteDatabase::ownerRefusedByEnd() const { return mTxEnded && mTxOwner == tThread.token; }
+
+void SQLiteDatabase::refuseForEnd() const { setError(mTxEndedCode, mTxEndedMessage); }
+
+void SQLiteDatabase::endEndedLevel()
+{
+    if (--mTxDepth <= 0)
+        forgetTransaction();
 }
 
 bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<void(SQLiteBinder&)>* bind, RecordSet* collect)
@@ -927,6 +983,11 @@ bool SQLiteDatabase::BeginTransaction()
         setError(SQLITE_BUSY, QStringLiteral("The database is busy: another task's transaction is open"));
         return false;
     }
+    if (mTxEnded) {
+        // A savepoint here would open a transaction of its own.
+        refuseForEnd();
+        return false;
+    }
     if (mTxDepth == 0) {
         if (!runSimple("BEGIN TRANSACTION"))
             return false;
@@ -977,6 +1038,14 @@ bool SQLiteDatabase::commitLevel(bool foldRefused)
     bool result = false;
     if (levelEndDecided("committed", result))
         return result;
+    if (mTxEnded) {
+        // Nothing of the level is stored. A commit ends it, as a commit that
+        // fails otherwise does; a level held for its caller is rolled back by it.
+        if (foldRefused)
+            endEndedLevel();
+        refuseForEnd();
+        return false;
+    }
     if (!endsWholeTransaction()) {
         const QByteArray sp = "RELEASE orv_level_" + QByteArray::number(mTxDepth);
         if (!runSimple(sp.constData()))
@@ -1028,6 +1097,11 @@ bool SQLiteDatabase::Rollback()
     bool result = false;
     if (levelEndDecided("rolled back", result))
         return result;
+    if (mTxEnded) {
+        endEndedLevel();
+        clearError();
+        return true;
+    }
     if (mTxDepth > 1) {
         const QByteArray n = QByteArray::number(mTxDepth);
         const QByteArray sql = "ROLLBACK TO orv_level_" + n + "; RELEASE orv_level_" + n;
@@ -1076,6 +1150,69 @@ bool SQLiteDatabase::HoldsKeptTransaction() const
     return mTxKept && mTxDepth == 1 && mTxOwner == tThread.token;
 }
 
+bool SQLiteDatabase::TransactionEndedItself() const
+{
+    std::lock_guard g(mMutex);
+    return mDb && ownerRefusedByEnd();
+}
+
+bool SQLiteDatabase::RunDiscarded(const std::function<void()>& work)
+{
+    QByteArray settings;
+    {
+        std::lock_guard g(mMutex);
+        if (!mDb) {
+            setError(SQLITE_MISUSE, kClosedMessage);
+            return false;
+        }
+        syncTransactionState();
+        if (mTxDepth > 0 || !sqlite3_get_autocommit(mDb)) {
+            setError(SQLITE_MISUSE, QStringLiteral("A discarded run needs a connection without an open transaction"));
+            return false;
+        }
+        const QByteArray journal = pragmaText(mDb, "journal_mode");
+        const QByteArray spill = pragmaText(mDb, "cache_spill");
+        const QByteArray temp = pragmaText(mDb, "temp_store");
+        if (journal.isEmpty() || spill.isEmpty() || temp.isEmpty()) {
+            setSqliteError(sqlite3_errcode(mDb));
+            return false;
+        }
+        settings = "PRAGMA journal_mode=" + journal + "; PRAGMA cache_spill=" + spill + "; PRAGMA temp_store=" + temp;
+        // No page may reach the file: the journal and temporary files stay in
+        // memory, and changed pages are not spilled before the rollback.
+        if (sqlite3_exec(mDb, "PRAGMA journal_mode=MEMORY; PRAGMA cache_spill=OFF; PRAGMA temp_store=MEMORY", nullptr, nullptr,
+                         nullptr)
+                != SQLITE_OK
+            || !BeginTransaction()) {
+            if (!Error())
+                setSqliteError(sqlite3_errcode(mDb));
+            sqlite3_exec(mDb, settings.constData(), nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    const auto restore = [&] {
+        std::lock_guard g(mMutex);
+        if (!mDb)
+            return;
+        // Every level the work left open goes with the outermost.
+        if (mTxDepth > 0 && mTxOwner == tThread.token) {
+            if (!sqlite3_get_autocommit(mDb))
+                sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+            forgetTransaction();
+        }
+        sqlite3_exec(mDb, settings.constData(), nullptr, nullptr, nullptr);
+    };
+    try {
+        work();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    clearError();
+    return true;
+}
+
 bool SQLiteDatabase::EndKeptTransaction()
 {
     std::lock_guard g(mMutex);
@@ -1104,6 +1241,14 @@ bool SQLiteDatabase::threadEnded(uint64_t token, const QString& who, bool forget
         if (mDb && mTxDepth > 0 && mTxOwner == token) {
             const QString where = mFile.isEmpty() ? QStringLiteral("(in memory)") : mFile;
             const int depth = mTxDepth;
+            if (mTxEnded) {
+                forgetTransaction();
+                modAppGlobals::WriteDebugLog(
+                    QStringLiteral("SQLiteDatabase - ") + who
+                    + QStringLiteral(" ended with the levels of a transaction the database had rolled back itself (depth %1): ")
+                          .arg(depth)
+                    + where);
+            }
             // What a refused commit kept was told as committed work: it goes in
             // now, without the levels left open above it.
             if (mTxKept) {

@@ -49,6 +49,13 @@ using SQLitePreparedStatementPtr = std::shared_ptr<SQLitePreparedStatement>;
 //   commits, and a rollback of that level leaves what was kept before it. A thread
 //   that ends holding a kept transaction has it committed once more, and rolled back
 //   (logged either way) only when that is refused too.
+// - SQLite may roll a whole transaction back by itself (a full disk, an I/O error, no
+//   memory; what a refused commit kept goes with it). Its owner's levels then stay
+//   refused until the outermost of them ends: every write meant for it, and every
+//   begin, fails with the reason of the statement that ended it and never runs on its
+//   own; every Commit or release answers false with that reason (a Commit ends its
+//   level, CommitOrHoldLevel leaves it to be rolled back); a Rollback answers true.
+//   Reads run on what the file holds. Other threads' writes are refused meanwhile.
 // - Transaction statements (BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT, RELEASE) run
 //   only through BeginTransaction/Commit/Rollback; SQLExecute passes a text that is
 //   exactly one BEGIN, COMMIT/END or ROLLBACK to them and refuses every other use,
@@ -170,6 +177,15 @@ public:
     // Whether the calling thread holds a transaction that is open only because its
     // commit was refused, with no level begun on it now.
     bool HoldsKeptTransaction() const;
+    // Whether the calling thread's levels are open on a transaction SQLite rolled
+    // back by itself, refused until they end (see above).
+    bool TransactionEndedItself() const;
+    // Runs `work` in a transaction that is always rolled back and never writes to
+    // the file (its journal and the pages it changes are kept in memory), so that
+    // it runs on a full disk too: for code that must redo steps only for what they
+    // leave in memory (a command's revert after its step was refused). Only with
+    // no transaction open on the connection; false, with nothing run, otherwise.
+    bool RunDiscarded(const std::function<void()>& work);
     // Commits the transaction the calling thread holds kept; true when it holds
     // none or the commit now succeeds. When it is refused again, it is rolled back
     // and the call answers false, with the refusal as the error.
@@ -272,7 +288,12 @@ private:
     // Under mMutex: the level being committed is the whole transaction.
     bool endsWholeTransaction() const { return mTxDepth == 1 || carriesKept(); }
     void forgetTransaction();
-    void syncTransactionState();                                        // SQLite may end a transaction itself
+    void syncTransactionState(); // SQLite may end a transaction itself
+    // Under mMutex: whether the calling thread owns levels of a transaction SQLite
+    // ended itself; refuseForEnd sets the reason as its error; endEndedLevel ends one.
+    bool ownerRefusedByEnd() const;
+    void refuseForEnd() const;
+    void endEndedLevel();
     bool runSimple(const char* sql);                                    // under mMutex, sets error on failure
     std::shared_ptr<SQLiteStatementEntry> entryFor(const QString& sql); // sets the error on failure
     // Binds, steps and resets one cached statement under the mutex; rows go to `collect`.
@@ -294,6 +315,11 @@ private:
     uint64_t mTxOwner = 0; // thread token; 0: none
     // The outermost level outlived a refused commit and is kept for the next commit.
     bool mTxKept = false;
+    // SQLite rolled the transaction back by itself while its owner's levels were
+    // open: they are refused, with this reason, until they end.
+    bool mTxEnded = false;
+    int64_t mTxEndedCode = 0;
+    QString mTxEndedMessage;
     mutable std::mutex mHandleMutex; // mDb for Interrupt(); mDb changes under both
     int64_t mFileErrorCode = 0;
 };

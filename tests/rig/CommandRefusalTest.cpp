@@ -58,6 +58,7 @@
 #include "rig/systems/CmdModifySystem.h"
 #include "rig/systems/dlogSystems.h"
 #include "rig/view/CmdEditDoubleField.h"
+#include "support/FullDisk.h"
 #include "support/HeldRead.h"
 #include "support/RefusedSteps.h"
 
@@ -338,6 +339,8 @@ public:
 };
 
 class CommandRefusalTest : public RigRefusal, public ::testing::WithParamInterface<Case> {};
+// A case, and the bytes the disk has free while its step runs.
+class DiskFillsTest : public RigRefusal, public ::testing::WithParamInterface<std::tuple<Case, int64_t>> {};
 
 const Case kCases[] = {
     {"AddFixtures",
@@ -825,6 +828,104 @@ TEST_P(CommandRefusalTest, AStepTheShowRolledBackItselfIsDoneAgainWhole)
     }
 }
 
+// The disk fills while the step runs. Where its journal outgrows the room
+// left, SQLite rolls the whole step back by itself, and every write after that
+// is refused instead of being stored on its own: the step is refused whole,
+// stays next, and the lists show what the show holds. Where the room holds it,
+// it is done whole. Either way the undo and redo after it, once there is room
+// again, give exactly the rows after and before the step.
+TEST_P(DiskFillsTest, AStepTheDiskFillsUnderIsRefusedOrDoneWholeAndNeverHalf)
+{
+    const auto& [c, room] = GetParam();
+    {
+        for (const bool undo : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (undo ? "undo" : "redo") << " with " << room << " bytes free");
+            const auto [before, after] = ranOnce(c, undo);
+            const QString undoCaption = CommandHistory::UndoMenuText();
+            const QString redoCaption = CommandHistory::RedoMenuText();
+            {
+                FullDisk full(room);
+                if (undo)
+                    CommandHistory::UndoCommand();
+                else
+                    CommandHistory::RedoCommand();
+            }
+            EXPECT_FALSE(db().TransactionEndedItself());
+            EXPECT_EQ(db().TransactionDepth(), 0);
+            const std::string now = dump();
+            const bool refused = now == (undo ? after : before);
+            if (refused) {
+                const QString told = takeShown() + prompts.messages().join(QStringLiteral(" / "));
+                EXPECT_TRUE(told.contains(QStringLiteral("database or disk is full"))) << told.toStdString();
+                EXPECT_EQ(CommandHistory::UndoMenuText(), undoCaption);
+                EXPECT_EQ(CommandHistory::RedoMenuText(), redoCaption);
+            } else {
+                ASSERT_EQ(now, undo ? before : after) << "half of the step is stored";
+            }
+            prompts.clear();
+            const std::string kept = shown(false);
+            EXPECT_EQ(kept, shownFromShow(false));
+
+            // Done whole, the step after it is the other direction.
+            alternate(refused ? undo : !undo, before, after);
+            takeShown(); // a command keeps the errors it met
+        }
+    }
+}
+
+// Two hundred fixtures added as one step, then undone and redone on a disk
+// with no room, some room, and room enough: each step lands whole or not at
+// all, so the show holds the 200 fixtures or none, never some of them and
+// never one twice, also once the disk has room again.
+TEST_F(RigRefusal, AddingTwoHundredFixturesUndoneAndRedoneOnAFillingDiskNeverLandsHalf)
+{
+    const auto held = [this] {
+        auto rs = db().SQLSelect(
+            QStringLiteral("SELECT count(*), count(DISTINCT UUID) FROM Fixtures WHERE Channel BETWEEN 1000 AND 1199"));
+        EXPECT_EQ(rs->IdxField(1)->IntegerValue(), rs->IdxField(2)->IntegerValue()) << "a fixture stored twice";
+        return rs->IdxField(1)->IntegerValue();
+    };
+    auto group = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Add Fixtures"), true);
+    for (int i = 0; i < 200; ++i) {
+        auto f = std::make_shared<CFixture>(dbPtr(), QStringLiteral("Fixtures"));
+        f->Channel = 1000 + i;
+        f->Purpose = QStringLiteral("Spot");
+        group->AppendCommand(std::make_shared<CmdAddFixtures>(f));
+    }
+    CommandHistory::ExecuteCommand(group);
+    ASSERT_EQ(held(), 200);
+    int64_t expected = 200;
+    for (const int64_t room : {int64_t(0), int64_t(40000), int64_t(4000000)}) {
+        SCOPED_TRACE(testing::Message() << room << " bytes free");
+        for (int i = 0; i < 3; ++i) {
+            const bool undo = CommandHistory::CanUndo();
+            {
+                FullDisk full(room);
+                if (undo)
+                    CommandHistory::UndoCommand();
+                else
+                    CommandHistory::RedoCommand();
+            }
+            const int64_t now = held();
+            EXPECT_TRUE(now == expected || now == 200 - expected) << now << " fixtures";
+            // A step refused whole stays next; one done whole is the other way now.
+            EXPECT_EQ(CommandHistory::CanUndo(), now == 200);
+            expected = now;
+            takeShown();
+            prompts.clear();
+        }
+    }
+    // With room again every step lands whole.
+    for (int i = 0; i < 3; ++i) {
+        if (CommandHistory::CanUndo())
+            CommandHistory::UndoCommand();
+        else
+            CommandHistory::RedoCommand();
+        expected = 200 - expected;
+        EXPECT_EQ(held(), expected);
+    }
+}
+
 // A show that has no preferences row yet takes the insert: its refused
 // commit is told in the one box a failed insert gives, the database's own
 // message, and the window keeps the record the show holds.
@@ -888,6 +989,14 @@ TEST_F(RigRefusal, APreferencesSaveATriggerRefusesIsToldOnceTheStepIsTakenBack)
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandRefusalTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+// None; room for the journal's first page; for its first two.
+INSTANTIATE_TEST_SUITE_P(Commands, DiskFillsTest,
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(int64_t(0), int64_t(6000), int64_t(11000))),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param))
+                                    + "Free";
+                         });
 
 // An edit in the rig view whose step refreshes a list the window keeps while
 // its transaction is still open: the positions the popup of the next cell

@@ -1,6 +1,7 @@
 #include "platform/graphics/AppFonts.h"
 #include "platform/files/AppResources.h"
 #include "platform/desktop/MemoryCredentialStore.h"
+#include "support/FullDisk.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -10,8 +11,11 @@
 // XDG folders, so no test reads or writes the user's preferences or working
 // copies, and the program's fonts, so captions are measured as the user sees them.
 // Secrets go to an in-memory store: no test touches the developer's keyring.
+// SQLite writes through a layer that can play a disk filling up (FullDisk).
 int main(int argc, char** argv)
 {
+    // Before any connection opens, so that a test can fill the disk under it.
+    FullDisk::Install();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
