@@ -1,8 +1,10 @@
 #include "RigShowFixture.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "support/StatementTrace.h"
 #include "support/UserInput.h"
 
 namespace {
@@ -32,6 +34,15 @@ protected:
         QStringList u = uuids();
         u.sort();
         return u;
+    }
+    // How often the list was filtered while `run` ran.
+    int filteredRebuilds(const std::function<void()>& run)
+    {
+        int n = 0;
+        for (const TracedStatement& s : TraceStatements(show(), run))
+            if (s.sql.startsWith(QLatin1String("SELECT * FROM Fixtures WHERE ")))
+                n += s.runs;
+        return n;
     }
 };
 
@@ -75,6 +86,40 @@ INSTANTIATE_TEST_SUITE_P(Types, RigFilterPick,
                                            FilterPickCase{
                                                "AUniverseColumn", "DMX Universe", {"U0", "UN"}, "UnPatched", "0", {"U0", "UN"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The box is empty after a change of type, so picking an empty value changes
+// its item but not its text.
+TEST_F(RigFilter, EveryPickFiltersOnceWhetherOrNotItChangesTheBoxsText)
+{
+    sql("UPDATE Fixtures SET Orientation = '', WheelLoad = 'Gobo A'");
+    sql("UPDATE Fixtures SET WheelLoad = '-' WHERE UUID = 'U0'");
+    showWindow(1400, 900);
+    QLineEdit* typed = view().combFilterItem()->lineEdit();
+    ChoosePopupEntry(&view(), "popmFilterType", QStringLiteral("Gobo/Colour Load"));
+    ASSERT_EQ(items().indexOf(QStringLiteral("-")), 0);
+    EXPECT_EQ(filteredRebuilds([&] { ChoosePopupEntry(&view(), "combFilterItem", QStringLiteral("-")); }), 1);
+    EXPECT_EQ(uuids(), QStringList{"U0"});
+    // Typing the first item's text away sends the empty text while that item
+    // is still chosen; the next type's empty first item is a pick of its own.
+    typed->selectAll();
+    QTest::keyClick(typed, Qt::Key_Backspace);
+    EXPECT_TRUE(uuids().isEmpty());
+
+    ChoosePopupEntry(&view(), "popmFilterType", QStringLiteral("Orientation"));
+    ASSERT_EQ(items(), QStringList{QString()});
+    ASSERT_EQ(view().combFilterItem()->currentText(), QString());
+    EXPECT_EQ(filteredRebuilds([&] { ChoosePopupEntry(&view(), "combFilterItem", QString()); }), 1);
+    EXPECT_EQ(view().mFilterField, QStringLiteral("Orientation"));
+    EXPECT_EQ(sortedUuids(), (QStringList{"U0", "U1", "U2", "UN"}));
+
+    // A value typed, then another picked from the list.
+    ChoosePopupEntry(&view(), "popmFilterType", QStringLiteral("Lamp"));
+    QTest::keyClicks(typed, QStringLiteral("LED"));
+    ASSERT_EQ(view().combFilterItem()->currentText(), QStringLiteral("LED"));
+    EXPECT_EQ(sortedUuids(), (QStringList{"U1", "U2"}));
+    EXPECT_EQ(filteredRebuilds([&] { ChoosePopupEntry(&view(), "combFilterItem", QStringLiteral("HPL")); }), 1);
+    EXPECT_EQ(sortedUuids(), (QStringList{"U0", "UN"}));
+}
 
 TEST_F(RigFilter, UniverseFilterListsUniversesInTheShowsFormatAndAppliesNumbers)
 {

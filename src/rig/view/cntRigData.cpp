@@ -16,6 +16,7 @@
 #include "platform/runtime/OrvException.h"
 #include "rig/view/RigDataColumn.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -179,7 +182,27 @@ void cntRigData::createControls()
     mCombFilterItem->installEventFilter(this);
     if (mCombFilterItem->lineEdit())
         mCombFilterItem->lineEdit()->installEventFilter(this);
-    connect(mCombFilterItem, &QComboBox::currentTextChanged, this, [this] { combFilterItem_Change(); });
+    // A pick changes the box's text only when the item's text differs: after a
+    // change of type the box is empty, and an empty item picked there would
+    // send nothing. So a change of item sends too, unless its text is the one
+    // last sent for this list: the text change of a pick comes first and has
+    // sent it, and Qt choosing the item that matches a typed text changes no
+    // value. A refilled list belongs to another column, perhaps, so what was
+    // sent before stands for nothing in it.
+    auto sent = std::make_shared<std::optional<QString>>();
+    connect(mCombFilterItem, &QComboBox::currentTextChanged, this, [this, sent](const QString& text) {
+        *sent = text;
+        combFilterItem_Change();
+    });
+    connect(mCombFilterItem, &QComboBox::currentIndexChanged, this, [this, sent] {
+        if (*sent != mCombFilterItem->currentText())
+            combFilterItem_Change();
+    });
+    const auto forget = [sent] { sent->reset(); };
+    QAbstractItemModel* items = mCombFilterItem->model();
+    connect(items, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(items, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(items, &QAbstractItemModel::modelReset, this, forget);
     connect(mBevlFilterClear, &QPushButton::clicked, this, [this] { bevlFilterClear_Action(); });
     connect(mBevlFilterApply, &QPushButton::clicked, this, [this] { bevlFilterApply_Action(); });
     mEditEditField->installEventFilter(this);
