@@ -9,10 +9,9 @@ namespace ORV_ReportDB {
 // The report database of "cue_list" reports: CueList, the show's cue list
 // (58 columns, rowIDs kept) with the Eos and Vx76 time texts added, and
 // CueList_CueInfo, each cue's documentation row with its photos, linked by
-// fk_CueListID. Photos keep the show's stored bytes; a picture with the
-// annotation drawn over it (PNG) is made only for a slot whose annotation
-// text is not empty. The cue documentation is matched in one pass over the
-// show's CueList_CueInfo and each matched row is read alone.
+// fk_CueListID. Photos are written again as PNG, each with a copy that has
+// its annotation drawn over it. Each cue looks its documentation up by its
+// sequence, number and part; a documentation row that lacks a column raises.
 class CReportDBFile_CueList : public CReportDBFile {
 public:
     explicit CReportDBFile_CueList(ReportDBContext context, bool forDesigner = false);

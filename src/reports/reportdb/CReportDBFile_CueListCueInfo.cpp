@@ -7,22 +7,14 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "reports/reportdb/ReportDBPictures.h"
-
-#include <map>
-#include <tuple>
 
 namespace ORV_ReportDB {
 
 namespace {
 
-using CueKey = std::tuple<QString, QString, QString>; // SequenceID, CueNumber, Part
-
-QString Text(RecordSet& rs, const QString& c)
-{
-    const DatabaseField* f = rs.Field(c);
-    return f ? f->StringValue() : QString();
-}
+QString Text(RecordSet& rs, const QString& c) { return ShowDBQuery::RequireField(rs, c).StringValue(); }
 
 QString CueInfoInsertSQL()
 {
@@ -65,42 +57,30 @@ void CReportDBFile_CueList::PrepareCueInfoRows()
     if (cues->RecordCount() == 0)
         return;
 
-    // One pass over the show's documentation: the first row of each exact
-    // (SequenceID, CueNumber, Part); a row with a NULL among them matches no cue.
-    std::map<CueKey, int64_t> documented;
-    // A show whose documentation cannot be read documents no cue, as a failed
-    // lookup of each cue would.
-    RecordSetPtr info = SelectOnShow(QStringLiteral("SELECT rowID, SequenceID, CueNumber, Part FROM CueList_CueInfo"));
-    if (info) {
-        for (info->MoveFirst(); !info->AfterLastRow(); info->MoveNext()) {
-            const DatabaseField* seq = info->IdxField(2);
-            const DatabaseField* cue = info->IdxField(3);
-            const DatabaseField* part = info->IdxField(4);
-            if (seq->IsNull() || cue->IsNull() || part->IsNull())
-                continue;
-            documented.emplace(CueKey{seq->StringValue(), cue->StringValue(), part->StringValue()},
-                               info->IdxField(1)->IntegerValue());
-        }
-        info.reset();
-    }
-
+    // A show table that lacks one of the three matched columns gives no
+    // lookup, and every cue then logs that it found no documentation.
+    SQLitePreparedStatementPtr lookup = mSourceDatabase->Prepare(
+        QStringLiteral("SELECT * FROM CueList_CueInfo WHERE SequenceID = ? AND CueNumber = ? AND Part = ?"));
     SQLitePreparedStatementPtr insert = mDatabase->Prepare(CueInfoInsertSQL());
     const QString nilLine = where + QStringLiteral(" - Getting CueList_CueInfo recordset was Nil");
     for (cues->MoveFirst(); !cues->AfterLastRow(); cues->MoveNext()) {
         const int64_t cueRowID = cues->IdxField(1)->IntegerValue();
-        const auto found = documented.find(
-            CueKey{cues->IdxField(2)->StringValue(), cues->IdxField(3)->StringValue(), cues->IdxField(4)->StringValue()});
-        RecordSetPtr row;
-        if (found != documented.end())
-            row = SelectOnShow(QStringLiteral("SELECT * FROM CueList_CueInfo WHERE rowID = ?"), {qint64(found->second)});
+        RecordSetPtr row = lookup ? lookup->SQLSelect({cues->IdxField(2)->StringValue(), cues->IdxField(3)->StringValue(),
+                                                       cues->IdxField(4)->StringValue()})
+                                  : nullptr;
         if (!row || row->RecordCount() == 0) {
             WriteLog(nilLine);
             YieldPoint();
             continue;
         }
+        // Every column is required: a damaged table ends the preparation
+        // instead of giving blank cells or wrong flags as if it were sound.
         RecordSet& r = *row;
-        const DatabaseField* number = r.Field(QStringLiteral("CueNumberAsNumeric"));
-        const double numeric = number ? number->DoubleValue() : 0.0;
+        const QString texts[] = {Text(r, QStringLiteral("SequenceID")), Text(r, QStringLiteral("CueNumber")),
+                                 Text(r, QStringLiteral("Part")),       Text(r, QStringLiteral("Notes")),
+                                 Text(r, QStringLiteral("ActNumber")),  Text(r, QStringLiteral("SceneNumber")),
+                                 Text(r, QStringLiteral("SceneText")),  Text(r, QStringLiteral("Scenery"))};
+        const double numeric = ShowDBQuery::RequireField(r, QStringLiteral("CueNumberAsNumeric")).DoubleValue();
         struct Slot {
             bool use;
             QByteArray photo, annotated;
@@ -108,10 +88,8 @@ void CReportDBFile_CueList::PrepareCueInfoRows()
         } slots[4];
         for (int n = 0; n < 4; ++n) {
             const QString slot = QStringLiteral("Image") + QString::number(n + 1);
-            const DatabaseField* use = r.Field(QStringLiteral("Use") + slot);
-            const DatabaseField* photo = r.Field(slot);
-            const QByteArray stored = photo ? photo->BlobValue() : QByteArray();
-            slots[n].use = use && use->BooleanValue();
+            slots[n].use = ShowDBQuery::RequireField(r, QStringLiteral("Use") + slot).BooleanValue();
+            const QByteArray stored = ShowDBQuery::RequireField(r, slot).BlobValue();
             slots[n].caption = Text(r, slot + QStringLiteral("Caption"));
             slots[n].fileName = Text(r, slot + QStringLiteral("FileName"));
             slots[n].vectorData = Text(r, slot + QStringLiteral("VectorData"));
@@ -121,10 +99,6 @@ void CReportDBFile_CueList::PrepareCueInfoRows()
             slots[n].photo = std::move(pictures.picture);
             slots[n].annotated = std::move(pictures.annotated);
         }
-        const QString texts[] = {Text(r, QStringLiteral("SequenceID")), Text(r, QStringLiteral("CueNumber")),
-                                 Text(r, QStringLiteral("Part")),       Text(r, QStringLiteral("Notes")),
-                                 Text(r, QStringLiteral("ActNumber")),  Text(r, QStringLiteral("SceneNumber")),
-                                 Text(r, QStringLiteral("SceneText")),  Text(r, QStringLiteral("Scenery"))};
         row.reset();
         const bool ok = insert && insert->Execute([&](SQLiteBinder& b) {
             b.Integer(0, cueRowID);

@@ -404,15 +404,15 @@ QImage CReportDBFile_WheelLoad::GetWheelImage(int64_t wheelType, int64_t wheelNu
         // The painter has 32 slots; a position beyond them is looked up but not shown.
         if ((!sizeMatches && !referenceWithoutSize) || p > COffScreenWheel::kMaxPositions)
             continue;
-        auto flag = [&](const char* c) {
-            const DatabaseField* f = gobo->Field(QString::fromLatin1(c));
-            return f && f->BooleanValue();
-        };
-        const DatabaseField* image = gobo->Field(QStringLiteral("Image"));
-        const QImage decoded = image ? ListBoxGraphics::StringToPicture(image->BlobValue()) : QImage();
-        painter.mGoboPicture[size_t(p - 1)] = SlotPicture(decoded, flag("IsSquare"));
-        painter.mGoboFullField[size_t(p - 1)] = flag("IsFullField");
-        painter.mGoboIsAColour[size_t(p - 1)] = flag("IsAColour");
+        // A library row without one of these columns ends the report, rather
+        // than drawing the gobo with flags it does not have.
+        const bool fullField = RequireField(*gobo, QStringLiteral("IsFullField")).BooleanValue();
+        const bool isAColour = RequireField(*gobo, QStringLiteral("IsAColour")).BooleanValue();
+        const bool isSquare = RequireField(*gobo, QStringLiteral("IsSquare")).BooleanValue();
+        const QImage decoded = ListBoxGraphics::StringToPicture(RequireField(*gobo, QStringLiteral("Image")).BlobValue());
+        painter.mGoboPicture[size_t(p - 1)] = SlotPicture(decoded, isSquare);
+        painter.mGoboFullField[size_t(p - 1)] = fullField;
+        painter.mGoboIsAColour[size_t(p - 1)] = isAColour;
     }
     painter.mShowPositionNumbers = true;
     return painter.GetWheelAsPicture();

@@ -148,3 +148,42 @@ TEST_F(CueListReportTest, AFailingCueListCopyRaisesWithItsLoggedLine)
     EXPECT_EQ(Columns(report.GetDatabase(), "CueList").size(), 64);
     EXPECT_EQ(Value(report.GetDatabase(), "SELECT COUNT(*) FROM CueList").toLongLong(), 0);
 }
+
+TEST_F(CueListReportTest, ADocumentationTableThatLacksAColumnEndsThePreparation)
+{
+    struct Case {
+        const char* column;
+        bool ends; // else each cue logs that it found no documentation
+    };
+    // The three matched columns are in the lookup itself: without one of them no cue finds its row.
+    for (const Case& c : {Case{"Notes", true}, Case{"CueNumberAsNumeric", true}, Case{"UseImage2", true}, Case{"Image3", true},
+                          Case{"Image4UseReference", true}, Case{"Part", false}}) {
+        SCOPED_TRACE(c.column);
+        const auto damaged = SQLiteDatabase::create();
+        ASSERT_TRUE(damaged->CreateDatabase());
+        for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
+            ASSERT_TRUE(damaged->SQLExecute(ShowDBSchema::CreateTableSQL(table)));
+        ASSERT_TRUE(damaged->SQLExecute(QStringLiteral("ALTER TABLE CueList_CueInfo DROP COLUMN ") + c.column))
+            << damaged->ErrorMessage().toStdString();
+        Insert(damaged, "CueList", {{"rowID", 1}, {"SequenceID", "1"}, {"CueNumber", "1"}, {"Part", ""}});
+        ColumnValues info{{"SequenceID", "1"}, {"CueNumber", "1"}, {"Part", ""}, {"Notes", "notes"}, {"UseImage2", true}};
+        info.removeIf([&](const auto& v) { return v.first == QLatin1String(c.column); });
+        Insert(damaged, "CueList_CueInfo", info);
+        context.showDB = damaged;
+        log.clear();
+        CReportDBFile_CueList report(context);
+        if (c.ends) {
+            try {
+                report.PrepareReportDB();
+                FAIL() << "no error raised";
+            } catch (const NilObjectException& e) {
+                EXPECT_TRUE(e.message().contains(c.column)) << e.message().toStdString();
+            }
+        } else {
+            EXPECT_NO_THROW(report.PrepareReportDB());
+            EXPECT_EQ(log.lines().filter("Getting CueList_CueInfo recordset was Nil").size(), 1);
+        }
+        EXPECT_EQ(Value(report.GetDatabase(), "SELECT COUNT(*) FROM CueList_CueInfo").toLongLong(), 0);
+        EXPECT_EQ(Value(report.GetDatabase(), "SELECT COUNT(*) FROM CueList").toLongLong(), 1);
+    }
+}

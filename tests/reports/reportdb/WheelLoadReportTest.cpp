@@ -202,3 +202,29 @@ TEST_F(WheelLoadReportTest, AShowWithoutLoadsGivesTheThreeEmptyTables)
         EXPECT_EQ(Value(report.GetDatabase(), QString("SELECT COUNT(*) FROM ") + table).toLongLong(), 0) << table;
     }
 }
+
+TEST_F(WheelLoadReportTest, AGoboLibraryThatLacksAColumnTheDrawingReadsEndsTheReport)
+{
+    AddProfile("Fit", {{"Gobo_PositionsWheel1", 4}, {"Gobo_SizeWheel1", "37.5mm"}});
+    AddLoad("A", "Fit", {{"GoboLoad_Wh1_NumPositions", 4}, {"GoboLoad_Wh1_Pos2_Man", "Rosco"}, {"GoboLoad_Wh1_Pos2_ID", "77"}});
+    for (const char* column : {"IsFullField", "IsAColour", "IsSquare", "Image"}) {
+        SCOPED_TRACE(column);
+        const auto library = SQLiteDatabase::create();
+        ASSERT_TRUE(library->CreateDatabase());
+        ASSERT_TRUE(library->SQLExecute(ShowDBSchema::CreateTableSQL(LibraryDBSchema::GoboLib())));
+        ASSERT_TRUE(library->SQLExecute(QStringLiteral("ALTER TABLE GoboLib DROP COLUMN ") + column))
+            << library->ErrorMessage().toStdString();
+        ColumnValues gobo{{"Manufacturer", "Rosco"},
+                          {"Reference1", "77"},
+                          {"Size1", "37.5"},
+                          {"IsSquare", true},
+                          {"IsFullField", true},
+                          {"IsAColour", true},
+                          {"Image", Jpeg(100, 100, Qt::red)}};
+        gobo.removeIf([&](const auto& v) { return v.first == QLatin1String(column); });
+        Insert(library, "GoboLib", gobo);
+        context.goboDB = library;
+        CReportDBFile_WheelLoad report(context);
+        EXPECT_THROW(report.PrepareReportDB(), NilObjectException);
+    }
+}
