@@ -2,42 +2,113 @@
 
 #include "db/SQLiteDatabase.h"
 
-CueRowsUnit::CueRowsUnit(const std::shared_ptr<SQLiteDatabase>& db, KeptImportRows& rows, const QString& step)
-    : mDb(db), mRows(rows), mStep(step), mLevel(db, SQLiteTransaction::RefusedCommit::Keep)
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+CueLedger::CueLedger(QString dataTable) : mDataTable(std::move(dataTable)) {}
+
+QString CueLedger::key(const QString& sequenceID, const QString& cueNumber) { return sequenceID + QChar(0) + cueNumber; }
+
+void CueLedger::DataRow(const QString& sequenceID, const QString& cueNumber, bool stored, int64_t rowID)
+{
+    ++mDataBrought;
+    if (!stored)
+        return;
+    Cue& cue = mCues[key(sequenceID, cueNumber)];
+    cue.dataRows.push_back(rowID);
+    if (cue.rowStored && cue.dataRows.size() == 1)
+        ++mPairs;
+}
+
+void CueLedger::DataRow(bool stored)
+{
+    ++mDataBrought;
+    if (stored)
+        ++mUnnamedStored;
+}
+
+bool CueLedger::CueRow(SQLiteDatabase& db, const QString& sequenceID, const QString& cueNumber, bool stored)
+{
+    ++mRowsBrought;
+    Cue& cue = mCues[key(sequenceID, cueNumber)];
+    if (stored) {
+        if (!cue.rowStored) {
+            cue.rowStored = true;
+            ++mRowsStored;
+            if (!cue.dataRows.empty())
+                ++mPairs;
+        }
+        return true;
+    }
+    cue.rowRefused = true;
+    // The cue's data written before its row goes out with it; a cue whose
+    // row went in under another entry of the file keeps its data.
+    if (cue.rowStored || cue.dataRows.empty())
+        return true;
+    const std::vector<int64_t> rows = std::exchange(cue.dataRows, {});
+    constexpr size_t kChunk = 500;
+    for (size_t at = 0; at < rows.size(); at += kChunk) {
+        QStringList ids;
+        for (size_t i = at; i < std::min(rows.size(), at + kChunk); ++i)
+            ids << QString::number(rows[i]);
+        if (!db.SQLExecute(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(mDataTable)
+                           + QStringLiteral(" WHERE rowid IN (") + ids.join(QLatin1Char(',')) + QLatin1Char(')')))
+            return false;
+    }
+    return true;
+}
+
+bool CueLedger::Refused(const QString& sequenceID, const QString& cueNumber) const
+{
+    const auto it = mCues.constFind(key(sequenceID, cueNumber));
+    return it != mCues.constEnd() && it->rowRefused && !it->rowStored;
+}
+
+bool CueLedger::Taken() const
+{
+    if (mPairs > 0 || mUnnamedStored > 0)
+        return true;
+    // A file of cue rows only.
+    return mDataBrought == 0 && mRowsStored > 0;
+}
+
+CueRowsUnit::CueRowsUnit(const std::shared_ptr<SQLiteDatabase>& db, KeptImportRows& rows, const QString& step,
+                         const QString& dataTable)
+    : mDb(db), mRows(rows), mStep(step), mLevel(db, SQLiteTransaction::RefusedCommit::Keep), mCues(dataTable)
 {
     mHolding = mLevel.Began();
 }
 
-void CueRowsUnit::CueDataRow(bool stored) { mCueData.Row(stored); }
-
 KeptImportRows::Landed CueRowsUnit::commitUnit()
 {
     mHolding = false;
-    mLanded = mRows.Commit(mLevel, *mDb, mStep);
+    mLanded = mRows.Commit(mLevel, *mDb, mStep, std::exchange(mUnitRows, 0));
     return mLanded;
 }
 
-KeptImportRows::Landed CueRowsUnit::Commit(SQLiteTransaction& level, const QString& step)
+KeptImportRows::Landed CueRowsUnit::Commit(SQLiteTransaction& level, const QString& step, int64_t rows)
 {
     if (!mHolding)
-        return mRows.Commit(level, *mDb, step);
+        return mRows.Commit(level, *mDb, step, rows);
     if (mStep.isEmpty())
         mStep = step;
     // A release, which no reader of the file refuses; one that fails found the
     // transaction ended by SQLite itself, the unit with it.
     if (!level.Commit()) {
         mHolding = false;
-        mLanded = mRows.Commit(level, *mDb, mStep);
+        mLanded = mRows.Commit(level, *mDb, mStep, std::exchange(mUnitRows, 0) + rows);
         return mLanded;
     }
-    return mCueData.stored > 0 ? commitUnit() : KeptImportRows::Landed::Stored;
+    mUnitRows += rows;
+    return mCues.Taken() ? commitUnit() : KeptImportRows::Landed::Stored;
 }
 
 CueRowsUnit::Ended CueRowsUnit::End()
 {
     if (!mHolding)
         return Ended::Earlier;
-    if (mCueData.NoneStored()) {
+    if (mCues.NoneTaken()) {
         mHolding = false;
         mLevel.Rollback();
         mRows.TookBack(mStep);

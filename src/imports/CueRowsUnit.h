@@ -3,34 +3,73 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/KeptImportRows.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class SQLiteDatabase;
 
-// The cue data rows a file brought and how many of them the show took: when it
-// brought some and took none, its cue lists are not stored either, and the
-// rows they replace stay.
-struct CueDataTally {
-    int64_t brought = 0;
-    int64_t stored = 0;
+// The cues of a file, each by the sequence and cue number its cue row and its
+// cue data rows name (SequenceID, CueNumber), and what of each the show took.
+// A cue's data stands only with its cue row: a cue row the show refuses takes
+// out the data rows written for it before (deleted by their row ids in the
+// level open then), and an import asks Refused before it writes a cue's data
+// after its row, and leaves that data out. So cue data never stands without
+// its cue, whatever order an import writes them in. The kind "cue lists and
+// cue data" counts as taken only when a cue row went in with its data (or,
+// for a file that brings no cue data, when a cue row went in).
+//
+// On the thread that writes the file's rows; `dataTable` is the table of the
+// cue data rows.
+class CueLedger {
+public:
+    explicit CueLedger(QString dataTable = QStringLiteral("CueData"));
 
-    void Row(bool wentIn)
-    {
-        ++brought;
-        if (wentIn)
-            ++stored;
-    }
-    bool NoneStored() const { return brought > 0 && stored == 0; }
+    // A cue data row of the cue, whether its insert went in, and the row id it
+    // got (the connection's LastRowID after the insert).
+    void DataRow(const QString& sequenceID, const QString& cueNumber, bool stored, int64_t rowID);
+    // A cue data row with no cue named (an import that counts its cue data
+    // only): it counts as taken once stored.
+    void DataRow(bool stored);
+    // The cue's row, and whether it went in. Refused: the cue's data rows
+    // written before are deleted on `db`; false when that delete fails, with
+    // the connection's error set (the transaction is then lost anyway).
+    bool CueRow(SQLiteDatabase& db, const QString& sequenceID, const QString& cueNumber, bool stored);
+    // Whether the show refused the cue's row: the import leaves its data out.
+    bool Refused(const QString& sequenceID, const QString& cueNumber) const;
+
+    bool Brought() const { return mDataBrought > 0 || mRowsBrought > 0; }
+    // Whether a cue row went in with its data (see above).
+    bool Taken() const;
+    // Brought, and nothing of it taken: its removal is taken back.
+    bool NoneTaken() const { return Brought() && !Taken(); }
+
+private:
+    struct Cue {
+        std::vector<int64_t> dataRows; // stored, by row id
+        bool rowStored = false;
+        bool rowRefused = false;
+    };
+    static QString key(const QString& sequenceID, const QString& cueNumber);
+
+    QString mDataTable;
+    QHash<QString, Cue> mCues;
+    int64_t mDataBrought = 0;
+    int64_t mRowsBrought = 0;
+    int64_t mPairs = 0; // cues whose row went in with stored data
+    int64_t mRowsStored = 0;
+    int64_t mUnnamedStored = 0;
 };
 
 // The cue lists a file brings and their cue data, with the removal of the cue
 // rows they replace, held in one level of the import's transaction until the
-// show has taken cue data of the file. Committed on their own, the removal and
-// the cue lists would stand when the show then refused every cue data row
-// (each logged and skipped as its import does): the file's cue lists without
-// their cue data, and the old cue data gone.
+// show has taken a cue row of the file with its data (CueLedger). Committed on
+// their own, the removal and the cue lists would stand when the show then
+// refused every cue data row, or every cue row (each logged and skipped as its
+// import does): the file's cue lists without their cue data, or its cue data
+// without their cue lists, and the old ones gone.
 //
 // Begun on the thread that writes the file's rows, at its outermost level (or
 // on the rows that wait from the run's refused commits), before the removal.
@@ -50,18 +89,23 @@ public:
     // took it back, or committed it (Landed says how).
     enum class Ended { Earlier, TakenBack, Committed };
 
-    CueRowsUnit(const std::shared_ptr<SQLiteDatabase>& db, KeptImportRows& rows, const QString& step);
+    CueRowsUnit(const std::shared_ptr<SQLiteDatabase>& db, KeptImportRows& rows, const QString& step,
+                const QString& dataTable = QStringLiteral("CueData"));
     CueRowsUnit(const CueRowsUnit&) = delete;
     CueRowsUnit& operator=(const CueRowsUnit&) = delete;
 
     bool Began() const { return mLevel.Began(); }
     // Whether the unit is open with none of the file's cue data committed yet.
     bool Holding() const { return mHolding; }
-    // One cue data row of the file, and whether its insert went in.
-    void CueDataRow(bool stored);
+    // The file's cues, as the import writes their rows (CueLedger): a cue
+    // data row, a cue row, and whether a cue's row was refused.
+    CueLedger& Cues() { return mCues; }
+    // One cue data row of the file that names no cue, and whether its insert went in.
+    void CueDataRow(bool stored) { mCues.DataRow(stored); }
     // The commit of a level of the file's rows begun inside the unit (or after
     // it was committed): Stored also for a level released into the unit.
-    KeptImportRows::Landed Commit(SQLiteTransaction& level, const QString& step);
+    // `rows`: the file's rows the level holds (KeptImportRows::Commit).
+    KeptImportRows::Landed Commit(SQLiteTransaction& level, const QString& step, int64_t rows = 0);
     // The end of the file's cue rows.
     Ended End();
     // How the unit's commit landed, once it was committed.
@@ -83,5 +127,6 @@ private:
     SQLiteTransaction mLevel;
     bool mHolding = false;
     KeptImportRows::Landed mLanded = KeptImportRows::Landed::Stored;
-    CueDataTally mCueData;
+    CueLedger mCues;
+    int64_t mUnitRows = 0; // the rows of the levels released into the unit
 };

@@ -2,7 +2,7 @@
 
 #include "common/progress/ImportProgressState.h"
 #include "imports/ConsoleDataOps.h"
-#include "imports/ReplacedKinds.h"
+#include "imports/ImportRunEnd.h"
 #include "platform/desktop/DialogKeys.h"
 #include "platform/desktop/WindowFrame.h"
 #include "platform/widgets/FwProgressBar.h"
@@ -74,9 +74,10 @@ void ImportProgressControls::TellNothingStored(const QString& reason) const
     tellWithTimerHeld([&reason] { ConsoleDataOps::TellNothingStored(reason); });
 }
 
-void ImportProgressControls::TellKeptKinds(const QStringList& kinds, const QString& reason) const
+void ImportProgressControls::TellRunEnd(const ImportRunEnd& end) const
 {
-    tellWithTimerHeld([&kinds, &reason] { ReplacedKinds::TellKeptKinds(kinds, reason); });
+    if (!end.IsEmpty())
+        tellWithTimerHeld([&end] { end.Tell(); });
 }
 
 void ImportProgressControls::tellWithTimerHeld(const std::function<void()>& tell) const

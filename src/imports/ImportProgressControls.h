@@ -5,6 +5,7 @@
 #include <functional>
 
 class FwProgressBar;
+struct ImportRunEnd;
 class ImportProgressState;
 class QDialog;
 class QLabel;
@@ -35,9 +36,8 @@ struct ImportProgressControls {
     void TellFileKeptOut(const QString& reason) const;
     void TellConsoleKeptOut(const QString& reason) const;
     void TellNothingStored(const QString& reason) const;
-    // The same for the kinds a replacing file brought and the show took none
-    // of (ReplacedKinds::TellKeptKinds).
-    void TellKeptKinds(const QStringList& kinds, const QString& reason) const;
+    // The same for what of the run the show did not take (ImportRunEnd::Tell).
+    void TellRunEnd(const ImportRunEnd& end) const;
     // How long those boxes were open, in milliseconds: the time an import
     // logs that it took is the import's, not the user's reading.
     qint64 TimeInBoxesMs() const { return mTimeInBoxesMs; }

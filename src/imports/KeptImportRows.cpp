@@ -23,7 +23,18 @@ void moveAll(QStringList& from, QStringList& to)
 
 } // namespace
 
-KeptImportRows::Landed KeptImportRows::Commit(SQLiteTransaction& transaction, const SQLiteDatabase& db, const QString& step)
+void KeptImportRows::lostRows(int64_t rows, const QString& reason)
+{
+    if (rows <= 0)
+        return;
+    mRefusedRows += rows;
+    mRefusedRowsReason = reason;
+}
+
+void KeptImportRows::RowsRefused(int64_t rows, const QString& reason) { lostRows(rows, reason); }
+
+KeptImportRows::Landed KeptImportRows::Commit(SQLiteTransaction& transaction, const SQLiteDatabase& db, const QString& step,
+                                              int64_t rows)
 {
     // A level with no changed row carries no mark: the show would be marked
     // for a run of which it holds nothing.
@@ -34,6 +45,7 @@ KeptImportRows::Landed KeptImportRows::Commit(SQLiteTransaction& transaction, co
             transaction.Rollback();
             mRefusal = reason;
             note(mLost, step);
+            lostRows(rows, reason);
             return Landed::Lost;
         }
     }
@@ -51,6 +63,7 @@ KeptImportRows::Landed KeptImportRows::Commit(SQLiteTransaction& transaction, co
     mCommitRefused = true;
     if (transaction.Kept()) {
         note(mWaiting, step);
+        mWaitingRows += rows;
         if (marking)
             mMarkState = MarkState::Waiting;
         return Landed::Kept;
@@ -58,6 +71,7 @@ KeptImportRows::Landed KeptImportRows::Commit(SQLiteTransaction& transaction, co
     if (!db.TransactionOwnedByThisThread())
         waitingLost();
     note(mLost, step);
+    lostRows(rows, mRefusal);
     return Landed::Lost;
 }
 
@@ -84,18 +98,24 @@ KeptImportRows::Landed KeptImportRows::WriteRow(const std::shared_ptr<SQLiteData
 {
     if (!MarkPending()) {
         const bool written = write();
+        if (!written)
+            lostRows(1, db->ErrorMessage());
         Wrote(*db, step, written);
         if (!written)
             return Landed::Lost;
-        return db->HoldsKeptTransaction() ? Landed::Kept : Landed::Stored;
+        if (!db->HoldsKeptTransaction())
+            return Landed::Stored;
+        ++mWaitingRows; // goes in, or is refused, with what waits
+        return Landed::Kept;
     }
     // Refused, the row is lost as its own statement would have been.
     SQLiteTransaction level(db);
     if (!write()) {
+        lostRows(1, db->ErrorMessage());
         level.Rollback();
         return Landed::Lost;
     }
-    return Commit(level, *db, step);
+    return Commit(level, *db, step, 1);
 }
 
 bool KeptImportRows::MarkShowWith(const std::shared_ptr<SQLiteDatabase>& db, std::function<bool(QString& reason)> mark,
@@ -132,6 +152,7 @@ QStringList KeptImportRows::TakeStoredLines() { return std::exchange(mStoredLine
 
 void KeptImportRows::waitingStored()
 {
+    mWaitingRows = 0;
     moveAll(mWaiting, mStoredLater);
     mStoredLines += std::exchange(mHeldLines, {});
     if (mMarkState == MarkState::Waiting)
@@ -140,6 +161,7 @@ void KeptImportRows::waitingStored()
 
 void KeptImportRows::waitingLost()
 {
+    lostRows(std::exchange(mWaitingRows, 0), mRefusal);
     moveAll(mWaiting, mLost);
     mHeldLines.clear();
     if (mMarkState == MarkState::Waiting)

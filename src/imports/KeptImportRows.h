@@ -25,7 +25,9 @@ public:
     // what waited before them; kept for the next commit (a refusal); or taken
     // back, by the guard, or with everything that waited when SQLite ended the
     // transaction itself (a full disk).
-    Landed Commit(SQLiteTransaction& transaction, const SQLiteDatabase& db, const QString& step);
+    // `rows`: how many of the file's rows the level holds, counted among the
+    // refused ones (RefusedRows) when it is taken back, now or at the end.
+    Landed Commit(SQLiteTransaction& transaction, const SQLiteDatabase& db, const QString& step, int64_t rows = 0);
     // Rows of `step` written outside a transaction of their own: while rows
     // wait, they join them; else they went in. `written` false: the show
     // refused them (lost), or they failed for a reason the import tells itself.
@@ -56,7 +58,18 @@ public:
     // would (Lost, the reason in Refusal). A failed `write` takes the level
     // back, Lost, and the connection's error of `write` goes with it: `write`
     // reads what it needs of it itself.
+    // A row it loses counts as refused (RefusedRows).
     Landed WriteRow(const std::shared_ptr<SQLiteDatabase>& db, const QString& step, const std::function<bool()>& write);
+    // Rows of the file the show refused where the import writes them (an
+    // insert a trigger or a full disk refused, a row's own commit refused),
+    // each logged by the import as its steps log it; `reason` the show's.
+    void RowsRefused(int64_t rows, const QString& reason);
+    // The file's rows the show refused in the run: one by one, and those of
+    // commits taken back (also at the end), each logged by the import; and
+    // the show's reason for the last of them. The run tells them in one box
+    // at its end (ImportRunEnd).
+    int64_t RefusedRows() const { return mRefusedRows; }
+    const QString& RefusedRowsReason() const { return mRefusedRowsReason; }
     // Rows of `step` the import took back itself, none of them stored: lost,
     // with no refusal of the show to tell.
     void TookBack(const QString& step);
@@ -94,7 +107,12 @@ private:
     void waitingStored();
     void waitingLost();
 
+    void lostRows(int64_t rows, const QString& reason);
+
     QStringList mWaiting, mStoredLater, mLost;
+    int64_t mWaitingRows = 0;
+    int64_t mRefusedRows = 0;
+    QString mRefusedRowsReason;
     QStringList mHeldLines, mStoredLines;
     QString mRefusal;
     bool mStoredSome = false;

@@ -2,8 +2,7 @@
 
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
-#include "platform/prompts/Prompts.h"
-#include "platform/text/FwText.h"
+#include "imports/ImportRunEnd.h"
 
 #include <utility>
 
@@ -101,40 +100,66 @@ KeptImportRows::Landed ReplacedKinds::Row(const QString& kind, const QString& st
             mRefusal = mDb->ErrorMessage();
         return written;
     };
+    // A row that does not go in here counts as refused; one taken back with
+    // a commit is counted by the commit.
+    const auto lost = [this] {
+        mRows.RowsRefused(1, mRefusal);
+        return KeptImportRows::Landed::Lost;
+    };
     const bool inside = insideLevel();
     if (e.removals.empty()) {
         if (inside) {
             e.taken = writeRow() || e.taken;
-            return written ? KeptImportRows::Landed::Stored : KeptImportRows::Landed::Lost;
+            return written ? KeptImportRows::Landed::Stored : lost();
         }
         const KeptImportRows::Landed landed = mRows.WriteRow(mDb, step, writeRow);
         e.taken = e.taken || landed != KeptImportRows::Landed::Lost;
         return landed;
+    }
+    if (e.rowRefused) {
+        // A row of the kind was refused with the removal: the next ones are
+        // tried alone first, in a level taken back at once, so that a show
+        // refusing them all does not remove and put back every old row once
+        // per row. Only a row it takes is written again, with the removal.
+        SQLiteTransaction probe(mDb);
+        if (!probe.Began()) {
+            mRefusal = mDb->ErrorMessage();
+            return lost();
+        }
+        const bool taken = writeRow();
+        probe.Rollback();
+        if (!taken)
+            return lost();
     }
     // Outside the import's own levels the removal and its row are one commit
     // of the run, kept with the run's rows when the show refuses it.
     SQLiteTransaction level(mDb, inside ? SQLiteTransaction::RefusedCommit::RollBack : SQLiteTransaction::RefusedCommit::Keep);
     if (!level.Began()) {
         mRefusal = mDb->ErrorMessage();
-        return KeptImportRows::Landed::Lost;
+        return lost();
     }
     QStringList lines;
-    if (!runRemovals(e, lines) || !writeRow()) {
+    if (!runRemovals(e, lines)) {
         level.Rollback();
-        return KeptImportRows::Landed::Lost;
+        return lost();
+    }
+    if (!writeRow()) {
+        level.Rollback();
+        e.rowRefused = true;
+        return lost();
     }
     if (inside) {
         // A release, which no reader of the file refuses; one that fails found
         // the transaction ended by SQLite itself, the removal with it.
         if (!level.Commit()) {
             mRefusal = mDb->ErrorMessage();
-            return KeptImportRows::Landed::Lost;
+            return lost();
         }
         e.taken = true;
         removalIn(e, lines);
         return KeptImportRows::Landed::Stored;
     }
-    const KeptImportRows::Landed landed = mRows.Commit(level, *mDb, step);
+    const KeptImportRows::Landed landed = mRows.Commit(level, *mDb, step, 1);
     if (landed == KeptImportRows::Landed::Lost) {
         // Taken back with the row: the old rows are there, and the removal
         // waits for the kind's next row.
@@ -151,8 +176,10 @@ void ReplacedKinds::Wrote(const QString& kind, bool stored)
     Entry& e = entry(kind);
     e.brought = true;
     e.taken = e.taken || stored;
-    if (!stored)
+    if (!stored) {
         mRefusal = mDb->ErrorMessage();
+        mRows.RowsRefused(1, mRefusal);
+    }
 }
 
 void ReplacedKinds::Rewait(const QString& kind)
@@ -217,7 +244,16 @@ QStringList ReplacedKinds::KeptKinds() const
 {
     QStringList kinds;
     for (const Entry& e : mEntries)
-        if (e.replaced && ((e.brought && !e.taken) || e.refusedAtEnd))
+        if (e.replaced && e.brought && !e.taken)
+            kinds << e.kind;
+    return kinds;
+}
+
+QStringList ReplacedKinds::UnremovedKinds() const
+{
+    QStringList kinds;
+    for (const Entry& e : mEntries)
+        if (e.replaced && e.refusedAtEnd)
             kinds << e.kind;
     return kinds;
 }
@@ -241,11 +277,11 @@ QString ReplacedKinds::KeptKindsText(const QStringList& kinds)
 
 QString ReplacedKinds::KeptKindsMessage(const QStringList& kinds, const QString& reason)
 {
-    const QString told = reason.trimmed();
-    return told.isEmpty() ? KeptKindsText(kinds) : KeptKindsText(kinds) + fw::EndOfLine() + told;
+    return ImportRunEnd{0, kinds, {}, reason}.Message();
 }
 
-void ReplacedKinds::TellKeptKinds(const QStringList& kinds, const QString& reason)
+QString ReplacedKinds::UnremovedKindsText(const QStringList& kinds)
 {
-    Prompts::instance().MsgBox(KeptKindsMessage(kinds, reason));
+    return QStringLiteral("The show refused to remove the old rows of these kinds, and keeps them: ")
+           + kinds.join(QStringLiteral(", ")) + QLatin1Char('.');
 }

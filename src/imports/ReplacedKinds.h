@@ -31,7 +31,7 @@ class SQLiteDatabase;
 // brought no row of go in, as the import's steps remove them, when the show
 // holds (or waits with) rows of the file; when it holds none, nothing is
 // removed and the show is as it was. The kinds the file brought rows of and
-// the show took none of are then told, in one box (KeptKindsMessage).
+// the show took none of are then told, in one box (ImportRunEnd).
 //
 // One per run, on the thread that writes, beside the run's KeptImportRows.
 // A level of the import's that holds a removal (a row's level released into
@@ -69,11 +69,18 @@ public:
     // (Stored: the row went in); outside one, a level committed as the run's
     // kept rows commit `step`. Without a waiting removal: `write` as it is
     // inside a level, or KeptImportRows::WriteRow outside one. Lost: the row
-    // did not go in (its removal, if it waited, still waits).
+    // did not go in (its removal, if it waited, still waits), and counts
+    // among the run's refused rows (KeptImportRows::RefusedRows). Once a row
+    // of the kind was refused with its removal, each later one is tried alone
+    // first in a level taken back at once, and `write` runs again with the
+    // removal only when the show took it: a show refusing every row of the
+    // kind costs a row per row, not a removal. `write` must stand being run
+    // again after its level was taken back (a record's save looks its row up).
     KeptImportRows::Landed Row(const QString& kind, const QString& step, const std::function<bool()>& write);
     // Counts a row of `kind` the import wrote in its own way (Row's level
-    // would not fit it): `stored` whether it went in. An import writes so
-    // only while no removal of the kind waits.
+    // would not fit it): `stored` whether it went in (a refused one counts
+    // among the run's refused rows). An import writes so only while no
+    // removal of the kind waits.
     void Wrote(const QString& kind, bool stored);
     // A level holding the removal of `kind` was taken back by the import: the
     // removal waits again for the next row of the kind.
@@ -97,23 +104,28 @@ public:
     QStringList End(bool fileStored);
 
     // The kinds the file brought rows of and the show took none of, in the
-    // order the import first wrote them; and, after End, those whose removal
-    // the show refused there.
+    // order the import first wrote them.
     QStringList KeptKinds() const;
+    // After End: the kinds the file brought no row of whose removal the show
+    // refused there, which keep their old rows.
+    QStringList UnremovedKinds() const;
     // Whether the file brought rows and the show took none of them.
     bool TookNone() const;
     // The show's reason for the last row, removal or commit of a kind it
     // refused.
     const QString& Refusal() const { return mRefusal; }
 
-    // "The show took none of this file's rows of these kinds, and keeps the
-    // old ones: patch, groups." An import puts its own error prefix before it
-    // in its log.
+    // "Not imported, the show took none of this file's rows of these kinds
+    // and keeps the old ones: patch, groups." An import puts its own error
+    // prefix before it in its log.
     static QString KeptKindsText(const QStringList& kinds);
-    // The box: that sentence, and the show's reason below it.
+    // "The show refused to remove the old rows of these kinds, and keeps
+    // them: groups, presets." (UnremovedKinds). The run's box says both
+    // (ImportRunEnd).
+    static QString UnremovedKindsText(const QStringList& kinds);
+    // The box of a run that lost nothing else: the kept kinds' sentence, the
+    // show's reason below it.
     static QString KeptKindsMessage(const QStringList& kinds, const QString& reason);
-    // Shown once the run has ended.
-    static void TellKeptKinds(const QStringList& kinds, const QString& reason);
 
 private:
     struct Entry {
@@ -124,6 +136,7 @@ private:
         bool brought = false;
         bool taken = false;
         bool refusedAtEnd = false;
+        bool rowRefused = false; // a row went out with the removal while it waited
     };
 
     Entry& entry(const QString& kind);

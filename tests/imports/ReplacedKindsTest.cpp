@@ -1,6 +1,7 @@
 #include "ShowFixture.h"
 
 #include "db/SQLiteTransaction.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/KeptImportRows.h"
 #include "imports/ReplacedKinds.h"
 #include "support/HeldRead.h"
@@ -190,6 +191,95 @@ TEST_F(ReplacedKindsTest, UnderAReadHeldToTheEndTheRemovalWaitsWithItsRowAndIsTa
     }
     EXPECT_EQ(patch(), QStringList({"1", "2"}));
     EXPECT_TRUE(kept.StoredNothing());
+}
+
+// A show that refuses every row of the kind removes and puts back the old
+// rows once, at the first refused row, not once per row: the rows after it
+// are tried alone first, and only one the show takes is written with the
+// removal. Each refused row counts among the run's refused rows.
+TEST_F(ReplacedKindsTest, ARefusedRowDoesNotRunTheWaitingRemovalAgain)
+{
+    int removals = 0;
+    QString error;
+    ASSERT_TRUE(kinds->Defer(
+        QStringLiteral("patch"),
+        [&](QStringList& lines, QString& why) {
+            ++removals;
+            return removal(QStringLiteral("Patch"))(lines, why);
+        },
+        error));
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON Patch WHEN NEW.Channel < 100 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    removals = 0;
+    for (int channel = 1; channel <= 50; ++channel)
+        EXPECT_EQ(kinds->Row(QStringLiteral("patch"), QStringLiteral("Patch"),
+                             insert(QStringLiteral("INSERT INTO Patch (Channel) VALUES (%1)").arg(channel))),
+                  KeptImportRows::Landed::Lost);
+    EXPECT_EQ(removals, 1);
+    EXPECT_EQ(patch(), QStringList({"1", "2"}));
+    EXPECT_EQ(kept.RefusedRows(), 50);
+    EXPECT_EQ(kept.RefusedRowsReason(), QStringLiteral("refused"));
+
+    // The first row the show takes goes in once, with the removal.
+    EXPECT_EQ(kinds->Row(QStringLiteral("patch"), QStringLiteral("Patch"), insert("INSERT INTO Patch (Channel) VALUES (100)")),
+              KeptImportRows::Landed::Stored);
+    EXPECT_EQ(removals, 2);
+    EXPECT_EQ(patch(), QStringList({"100"}));
+    EXPECT_EQ(kinds->Row(QStringLiteral("patch"), QStringLiteral("Patch"), insert("INSERT INTO Patch (Channel) VALUES (3)")),
+              KeptImportRows::Landed::Lost);
+    EXPECT_EQ(patch(), QStringList({"100"}));
+    EXPECT_EQ(kept.RefusedRows(), 51);
+    EXPECT_TRUE(kinds->End(true).isEmpty());
+}
+
+// A kind the file does not bring whose removal the show refuses at the end
+// keeps its old rows, and is named apart from the kinds the file brought.
+TEST_F(ReplacedKindsTest, ARemovalRefusedAtTheEndIsNamedApartFromTheKeptKinds)
+{
+    defer(QStringLiteral("patch"), QStringLiteral("Patch"));
+    defer(QStringLiteral("groups"), QStringLiteral("Groups"));
+    kinds->Row(QStringLiteral("patch"), QStringLiteral("Patch"), insert("INSERT INTO Patch (Channel) VALUES (7)"));
+    sql("CREATE TRIGGER keep BEFORE DELETE ON Groups BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    EXPECT_TRUE(kinds->End(true).isEmpty());
+    EXPECT_TRUE(kinds->KeptKinds().isEmpty());
+    EXPECT_EQ(kinds->UnremovedKinds(), QStringList({"groups"}));
+    EXPECT_EQ(groups(), 3);
+    const ImportRunEnd end = ImportRunEnd::Of(kept, &*kinds);
+    EXPECT_EQ(end.Message(),
+              QStringLiteral("The show refused to remove the old rows of these kinds, and keeps them: groups.\nkept"));
+}
+
+// What a run ends with, told in one box: the rows the show refused (one by
+// one, or with a commit taken back, also at the end), the kinds kept, the
+// show's reason below.
+TEST_F(ReplacedKindsTest, TheRunsEndBoxCountsEveryRowTheShowRefused)
+{
+    defer(QStringLiteral("groups"), QStringLiteral("Groups"));
+    refuseInserts(QStringLiteral("Groups"));
+    kinds->Row(QStringLiteral("groups"), QStringLiteral("Groups"), insert("INSERT INTO Groups (GroupID) VALUES ('9')"));
+    {
+        // A chunk of three rows another program's read keeps out to the end.
+        HeldRead read(*show);
+        SQLiteTransaction chunk(show, SQLiteTransaction::RefusedCommit::Keep);
+        sql("INSERT INTO Patch (Channel) VALUES (7), (8), (9)");
+        EXPECT_EQ(kept.Commit(chunk, *show, QStringLiteral("chunk"), 3), KeptImportRows::Landed::Kept);
+        EXPECT_EQ(kept.RefusedRows(), 1);
+        EXPECT_FALSE(kept.End(*show));
+    }
+    kinds->End(true);
+    const ImportRunEnd end = ImportRunEnd::Of(kept, &*kinds);
+    EXPECT_EQ(end.refusedRows, 4);
+    EXPECT_EQ(end.Lines(),
+              QStringList({"Not all of this file is stored: the show refused 4 of its rows (the import log names them).",
+                           "Not imported, the show took none of this file's rows of these kinds and keeps the old ones: "
+                           "groups."}));
+    EXPECT_EQ(end.Message(), end.Lines().join('\n') + QStringLiteral("\ndatabase is locked"));
+    ImportRunEnd run;
+    EXPECT_TRUE(run.IsEmpty());
+    run.Add(end);
+    run.Add(ImportRunEnd{2, {"groups", "presets"}, {}, QStringLiteral("refused")});
+    EXPECT_EQ(run.refusedRows, 6);
+    EXPECT_EQ(run.keptKinds, QStringList({"groups", "presets"}));
+    EXPECT_EQ(run.reason, QStringLiteral("refused"));
 }
 
 } // namespace

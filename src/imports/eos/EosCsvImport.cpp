@@ -449,7 +449,7 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
         }
         // None of the file's cue data went in: neither do its cue lists, and
         // the show keeps the rows they replace.
-        if (mCueSpan && mCueData.NoneStored()) {
+        if (mCueSpan && mCueData.NoneTaken()) {
             LogImportError(CueRowsUnit::TakenBackText());
             takeBackCueSpan(QStringLiteral("Import : not stored: "));
         } else if (levels.present && !levelsRead && brought(patchKind()) && !taken(patchKind())) {
@@ -783,7 +783,7 @@ bool EosCsvImport::closeUnit()
 
 void EosCsvImport::beginCueSpan()
 {
-    mCueData = CueDataTally();
+    mCueData = CueLedger();
     mCueSpan.emplace(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     if (!mCueSpan->Began()) {
         mCueSpan.reset();
@@ -1436,7 +1436,7 @@ std::optional<int64_t> EosCsvImport::saveCueRow(bool submaster)
                                 })
                        != KeptImportRows::Landed::Lost;
     if (mCueSpan)
-        mCueData.Row(saved);
+        mCueData.DataRow(saved);
     if (!saved) {
         refusedWrite(kinds().Refusal());
         return std::nullopt;

@@ -316,7 +316,7 @@ private:
     int64_t mCueSpanRows = 0;
     std::optional<QString> mCueSpanCommitError;
     // The cue data rows written in the cue span.
-    CueDataTally mCueData;
+    CueLedger mCueData;
     // The removal and written-row lines that wait with the kept rows, those
     // of the sections read in the unit, and those of the open transaction.
     QList<RemovalLine> mKeptRemovalLines, mUnitRemovalLines, mRemovalLines;

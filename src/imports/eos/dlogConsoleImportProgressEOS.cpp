@@ -1,3 +1,4 @@
+#include "imports/ImportRunEnd.h"
 #include "imports/eos/dlogConsoleImportProgressEOS.h"
 
 #include "imports/ConsoleDataOps.h"
@@ -112,7 +113,7 @@ void dlogConsoleImportProgressEOS::CheckThread()
     else if (!nothingStored.isEmpty())
         ConsoleDataOps::TellNothingStored(nothingStored);
     else if (!keptKinds.isEmpty())
-        ReplacedKinds::TellKeptKinds(keptKinds, keptKindsReason);
+        ImportRunEnd{0, keptKinds, {}, keptKindsReason}.Tell();
     else if (failed || refused)
         Prompts::instance().MsgBox((failed ? QStringLiteral("The EOS CSV import failed.")
                                            : QStringLiteral("The EOS CSV import failed and nothing was imported."))

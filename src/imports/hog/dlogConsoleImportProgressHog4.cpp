@@ -1,3 +1,4 @@
+#include "imports/ImportRunEnd.h"
 #include "imports/hog/dlogConsoleImportProgressHog4.h"
 
 #include "imports/ConsoleDataOps.h"
@@ -125,7 +126,7 @@ void dlogConsoleImportProgressHog4::CheckThread()
     else if (!nothingStored.isEmpty())
         ConsoleDataOps::TellNothingStored(nothingStored);
     else if (!keptKinds.isEmpty())
-        ReplacedKinds::TellKeptKinds(keptKinds, keptKindsReason);
+        ImportRunEnd{0, keptKinds, {}, keptKindsReason}.Tell();
 }
 
 void dlogConsoleImportProgressHog4::handOverLog()

@@ -1,3 +1,4 @@
+#include "imports/ImportRunEnd.h"
 #include "imports/ma1/dlogConsoleImportProgress.h"
 
 #include "imports/ConsoleDataOps.h"
@@ -190,7 +191,7 @@ void dlogConsoleImportProgress::tellKeptKinds()
     if (mKeptKinds.isEmpty())
         return;
     if (mStoredRows)
-        mControls.TellKeptKinds(mKeptKinds, mKeptKindsReason);
+        mControls.TellRunEnd(ImportRunEnd{0, mKeptKinds, {}, mKeptKindsReason});
     else
         mControls.TellNothingStored(mKeptKindsReason);
 }

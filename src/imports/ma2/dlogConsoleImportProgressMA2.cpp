@@ -1,3 +1,4 @@
+#include "imports/ImportRunEnd.h"
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
 
 #include "imports/ImportPrompts.h"
@@ -211,7 +212,7 @@ void dlogConsoleImportProgressMA2::tellKeptKinds()
     if (!mRunStoredRows)
         mControls.TellNothingStored(reason);
     else
-        mControls.TellKeptKinds(mKeptKinds, reason);
+        mControls.TellRunEnd(ImportRunEnd{0, mKeptKinds, {}, reason});
 }
 
 void dlogConsoleImportProgressMA2::Finish()

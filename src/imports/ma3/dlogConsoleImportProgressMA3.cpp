@@ -1,3 +1,4 @@
+#include "imports/ImportRunEnd.h"
 #include "imports/ma3/dlogConsoleImportProgressMA3.h"
 
 #include "common/modAppGlobals.h"
@@ -367,7 +368,7 @@ void dlogConsoleImportProgressMA3::TakeFinishedWorker()
     else if (const QString refusal = mImportThread->NothingStoredReason(); !refusal.isEmpty())
         mControls.TellNothingStored(refusal);
     else if (!mImportThread->KeptKinds().isEmpty())
-        mControls.TellKeptKinds(mImportThread->KeptKinds(), mImportThread->KeptKindsReason());
+        mControls.TellRunEnd(ImportRunEnd{0, mImportThread->KeptKinds(), {}, mImportThread->KeptKindsReason()});
     mImportThread.reset();
 }
 
