@@ -6,7 +6,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <utility>
 
 class ReplacedKinds;
 
@@ -35,6 +37,10 @@ struct MA3ImportContext {
     // for the object's rows. None (a saver run on its own): the rows are
     // written as they come.
     ReplacedKinds* kinds = nullptr;
+    // The lines of the replaced rows' removal once it went into a level of
+    // the object's (a removal told at the question stood in the log when the
+    // show then kept the old rows); told with the object's commit.
+    QStringList removalLines;
 
     void SetLine2(const QString& text) const
     {
@@ -57,6 +63,13 @@ struct MA3ImportContext {
     {
         for (const QString& line : kept.CountLine(text))
             LogText(line);
+    }
+    // The removal's lines after the commit that holds it: told now, or held
+    // with the rows it waits with (told once they went in, dropped with them).
+    void TellRemovalLines()
+    {
+        for (const QString& line : std::exchange(removalLines, {}))
+            LogCountText(line);
     }
     // The run's name for a fixture type number; "Unknown" for one it lacks,
     // empty when the run holds no names at all.

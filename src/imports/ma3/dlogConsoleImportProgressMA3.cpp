@@ -134,20 +134,19 @@ bool dlogConsoleImportProgressMA3::SequenceIsInDatabase(const CMA3XMLAnalysisInf
         Notice() { windDeletingSeqData::ShowPainted(); }
         ~Notice() { windDeletingSeqData::CloseInstance(); }
     } notice;
-    mProgress->LogText(kSeparator);
-    mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + name);
-    const QVariantList cueData{name, guid};
-    if (hasRows(*mCtx.db, QStringLiteral("SELECT 1 FROM CueData WHERE SequenceID = ? AND Console_UID = ? LIMIT 1"), cueData)) {
-        mProgress->LogText(kSeparator);
-        mProgress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + name);
-    }
     // Both tables in one step: the file's saver writes no cue data, so old cue
-    // data left beside its cue list would be read as the new cues'.
+    // data left beside its cue list would be read as the new cues'. Its lines
+    // are told where it goes in, with the file's rows.
     const std::shared_ptr<SQLiteDatabase> db = mCtx.db;
-    replaceRows(MA3ImportContext::SequenceKind(), [db, label, cueData](QStringList&, QString& reason) {
-        return removeRows(*db, QStringLiteral("DELETE FROM CueList WHERE SequenceID = ?"), {label}, reason)
-               && removeRows(*db, QStringLiteral("DELETE FROM CueData WHERE SequenceID = ? AND Console_UID = ?"), cueData,
-                             reason);
+    const QVariantList cueData{name, guid};
+    replaceRows(MA3ImportContext::SequenceKind(), [db, name, label, cueData](QStringList& lines, QString& reason) {
+        lines << kSeparator << QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + name;
+        if (!removeRows(*db, QStringLiteral("DELETE FROM CueList WHERE SequenceID = ?"), {label}, reason))
+            return false;
+        if (!hasRows(*db, QStringLiteral("SELECT 1 FROM CueData WHERE SequenceID = ? AND Console_UID = ? LIMIT 1"), cueData))
+            return true;
+        lines << kSeparator << QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + name;
+        return removeRows(*db, QStringLiteral("DELETE FROM CueData WHERE SequenceID = ? AND Console_UID = ?"), cueData, reason);
     });
     return false;
 }
@@ -194,10 +193,9 @@ bool dlogConsoleImportProgressMA3::StageIsInDatabase(const CMA3XMLAnalysisInfo* 
         if (answer == Answer::ReplaceAll)
             mYesToAllStageReplace = true;
     }
-    mProgress->LogText(kSeparator);
-    mProgress->LogText(QStringLiteral("Import Stage conflict - Deleting Stage (Patch) ") + name);
     const std::shared_ptr<SQLiteDatabase> db = mCtx.db;
-    replaceRows(MA3ImportContext::StageKind(), [db, name](QStringList&, QString& reason) {
+    replaceRows(MA3ImportContext::StageKind(), [db, name](QStringList& lines, QString& reason) {
+        lines << kSeparator << QStringLiteral("Import Stage conflict - Deleting Stage (Patch) ") + name;
         return removeRows(*db, QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"), {name}, reason);
     });
     return false;
@@ -221,10 +219,9 @@ bool dlogConsoleImportProgressMA3::PresetIsInDatabase(const CMA3XMLAnalysisInfo*
         if (answer == Answer::ReplaceAll)
             mYesToAllPresetReplace = true;
     }
-    mProgress->LogText(kSeparator);
-    mProgress->LogText(QStringLiteral("Import Preset conflict - Deleting Preset ") + name);
     const std::shared_ptr<SQLiteDatabase> db = mCtx.db;
-    replaceRows(MA3ImportContext::PresetKind(), [db, guid](QStringList&, QString& reason) {
+    replaceRows(MA3ImportContext::PresetKind(), [db, name, guid](QStringList& lines, QString& reason) {
+        lines << kSeparator << QStringLiteral("Import Preset conflict - Deleting Preset ") + name;
         return removeRows(*db, QStringLiteral("DELETE FROM PresetData WHERE Console_UID = ?"), {guid}, reason);
     });
     return false;
@@ -365,10 +362,10 @@ void dlogConsoleImportProgressMA3::TakeFinishedWorker()
     mHost.TakeShowsConsole(mCtx);
     if (!mImportThread->ConsoleRefusal().isEmpty())
         mControls.TellConsoleKeptOut(mImportThread->ConsoleRefusal());
-    else if (const QString refusal = mImportThread->NothingStoredReason(); !refusal.isEmpty())
-        mControls.TellNothingStored(refusal);
-    else if (!mImportThread->KeptKinds().isEmpty())
-        mControls.TellRunEnd(ImportRunEnd{0, mImportThread->KeptKinds(), {}, mImportThread->KeptKindsReason()});
+    else if (mImportThread->NothingStored())
+        mControls.TellNothingStored(mImportThread->NothingStoredReason());
+    else
+        mControls.TellRunEnd(mImportThread->RunEnd());
     mImportThread.reset();
 }
 

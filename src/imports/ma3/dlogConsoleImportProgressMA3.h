@@ -25,9 +25,11 @@ struct DocContext;
 // refuses the removal, the file is not imported beside the old rows; when it
 // takes none of the file's rows, it keeps them. A file of which the show holds
 // nothing (its every commit refused, or every row of a replacing object) is
-// told in a box once its thread has ended. Cancel stops the running file before its next chunk
-// and starts no other. The run's log reaches the context's import log when
-// the dialog closes, its error lines flagged.
+// told in a box once its thread has ended, and so is one of which it refused
+// some rows, with how many: one box a file, each bringing one kind. Cancel
+// stops the running file before its next chunk and starts no other. The run's
+// log reaches the context's import log when the dialog closes, its error
+// lines flagged.
 class dlogConsoleImportProgressMA3 : public MultiFileImportProgressDialog {
     Q_OBJECT
 public:

@@ -34,7 +34,9 @@ bool TextToBoolean(const QString& text);
 
 // The savers: each writes one parsed object into the show inside one
 // transaction guard. A refused row logs its "... Save Object Error: " line as
-// an error, is not counted, and the other rows go on. A commit the show
+// an error, is not counted, and the other rows go on, but for the part rows of
+// a cue whose own row was refused: they go with it, each logged. Every row the
+// show refused counts among the file's refused rows (the context's `kept`). A commit the show
 // refuses (another program reading the file) logs its "... Commit Error: "
 // line and keeps the rows waiting on the connection for the run's next
 // commit, which takes them with it; the run ends what still waits (the

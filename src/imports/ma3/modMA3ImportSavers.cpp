@@ -5,6 +5,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBToolsRig.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/ReplacedKinds.h"
 #include "imports/ma3/CMA3Preset.h"
 #include "imports/ma3/CMA3Sequence.h"
@@ -16,21 +17,40 @@
 #include "records/console/CConsolePatch.h"
 #include "records/presets/CPresetData.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace modMA3Import {
 
 namespace {
 
-// A row the show refused is logged and not counted, and the object's other
-// rows go on; but never outside its transaction: SQLite ends it by itself on
-// some failures (a full disk), and the rows it took back would still be
-// counted as saved. Without a transaction each row stands by itself.
-void refused(MA3ImportContext& ctx, const SQLiteTransaction& guard, const QString& text)
+// The kind's removal and the object's rows went out of the show together
+// (its level taken back): the removal waits again, and when no earlier object
+// of the file stored rows, the kind keeps its old rows as one the show took
+// none of.
+void objectOut(MA3ImportContext& ctx, const QString& replacedKind)
 {
-    ctx.LogText(text);
-    if (guard.Began())
-        ConsoleDataOps::RequireTransaction(guard, ctx.doc, QString());
+    ctx.removalLines.clear();
+    if (!ctx.kinds)
+        return;
+    if (ctx.storedObjects == 0)
+        ctx.kinds->KeptOut(replacedKind);
+    else
+        ctx.kinds->Rewait(replacedKind);
+}
+
+// After a row the show refused (logged, not counted; the object's other rows
+// go on): never outside the object's transaction. SQLite ends it by itself on
+// some failures (a full disk), and the rows it took back would still be
+// counted as saved: those `rows` are then counted among the file's refused
+// rows, and the run ends here. Without a transaction each row stands by itself.
+void requireTransaction(MA3ImportContext& ctx, const SQLiteTransaction& guard, int64_t rows, const QString& replacedKind)
+{
+    if (!guard.Began() || guard.IsOpen())
+        return;
+    ctx.kept.RowsRefused(rows, ctx.doc.db->ErrorMessage());
+    objectOut(ctx, replacedKind);
+    ConsoleDataOps::RequireTransaction(guard, ctx.doc, QString());
 }
 
 // Commits the object. A commit the show refuses (another program reading the
@@ -39,8 +59,9 @@ void refused(MA3ImportContext& ctx, const SQLiteTransaction& guard, const QStrin
 // that tell when they never went in). Rows written without a transaction (it
 // could not begin) are already in the show. A commit taken back (SQLite ended
 // the transaction itself, a full disk) counts nothing saved: the answer is
-// `saved`, or 0 then. An object with rows left in the show is counted in the
-// context.
+// `saved`, or 0 then, and its `rows` count among the file's refused ones. An
+// object with rows left in the show is counted in the context; the removal's
+// lines are told with its rows.
 int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind, const QString& step, int64_t saved,
                      int64_t rows, const QString& replacedKind)
 {
@@ -49,37 +70,45 @@ int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QStr
             // Nothing of the object went in: the removal each refused row tried
             // went back with it, and the show is left as it was.
             guard.Rollback();
+            ctx.removalLines.clear();
             return 0;
         }
-        const KeptImportRows::Landed landed = ctx.kept.Commit(guard, *ctx.doc.db, step);
+        const KeptImportRows::Landed landed = ctx.kept.Commit(guard, *ctx.doc.db, step, rows);
         if (landed != KeptImportRows::Landed::Stored)
             ctx.LogError(kind + QStringLiteral(" Commit Error: ") + ctx.kept.Refusal());
         if (landed == KeptImportRows::Landed::Lost) {
             // The removal that went in with the rows went back with them.
-            if (ctx.kinds)
-                ctx.kinds->Rewait(replacedKind);
+            objectOut(ctx, replacedKind);
             return 0;
         }
     }
     if (rows > 0)
         ++ctx.storedObjects;
+    ctx.TellRemovalLines();
     return saved;
 }
 
 // Saves one row of the object: with the removal of the old rows of its kind
 // while that waits, so the old rows go only with the first of the file's
 // rows the show takes. False, with the show's reason in `error`, when it did
-// not go in.
+// not go in (counted among the file's refused rows).
 bool saveRow(MA3ImportContext& ctx, const QString& replacedKind, const QString& step, KE_ActiveRecord_Base& row, QString& error)
 {
     const auto save = [&row] {
         row.Save();
         return !row.Error();
     };
-    const bool saved = ctx.kinds ? ctx.kinds->Row(replacedKind, step, save) != KeptImportRows::Landed::Lost : save();
-    if (!saved)
-        error = row.Error() || !ctx.kinds ? row.ErrorMessage() : ctx.kinds->Refusal();
-    return saved;
+    if (!ctx.kinds) {
+        if (save())
+            return true;
+        error = row.ErrorMessage();
+        ctx.kept.RowsRefused(1, error);
+        return false;
+    }
+    if (ctx.kinds->Row(replacedKind, step, save) != KeptImportRows::Landed::Lost)
+        return true;
+    error = row.Error() ? row.ErrorMessage() : ctx.kinds->Refusal();
+    return false;
 }
 
 // The sum of two times as the console writes them: "." as decimal point, empty as 0.
@@ -129,13 +158,33 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
     const int64_t sequenceIndex = fw::ValInt(sequence->Number);
     const QString step = QStringLiteral("the sequence ") + sequence->Name;
     SQLiteTransaction guard(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
+    SQLiteDatabase& db = *ctx.doc.db;
     int64_t saved = 0;
     int64_t rows = 0; // every row written, part rows included
+    // A cue's part rows stand only with the cue's own row: a cue row the show
+    // refuses takes its parts written before out with it, and the parts after
+    // it are left out. A cue the file brings no own row for keeps its parts.
+    CueLedger cues(QStringLiteral("CueList"));
+    // The parts stored of each cue whose own row has not gone in, by the
+    // ledger's key: what a refused cue row takes out.
+    QHash<QString, QStringList> partsWithoutCue;
+    QSet<QString> cuesStored;
+    bool tookOut = false;
+    const auto leftOut = [&ctx](const QString& cue, const QString& part) {
+        ctx.LogError(QStringLiteral("Cue List Save Object Error: cue ") + cue + QStringLiteral(" part ") + part
+                     + QStringLiteral(" left out with its cue"));
+        ctx.kept.RowsRefused(1, ctx.kept.RefusedRowsReason());
+    };
     for (const auto& cue : sequence->Cues) {
         const double cueNumberValue = fw::Val(cue->Number);
+        const QString cueKey = sequenceID + QChar(0) + cue->Number;
         for (const auto& part : cue->Parts) {
-            CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
             const bool mainRow = part->Part.isEmpty();
+            if (!mainRow && cues.Refused(sequenceID, cue->Number)) {
+                leftOut(cue->Number, part->Part);
+                continue;
+            }
+            CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
             row.SequenceID = sequenceID;
             row.SequenceIndex = sequenceIndex;
             row.CueNumber = cue->Number;
@@ -162,14 +211,34 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
                 row.ExternalLinks = part->Cmd;
             }
             if (QString error; !saveRow(ctx, MA3ImportContext::SequenceKind(), step, row, error)) {
-                refused(ctx, guard, QStringLiteral("Cue List Save Object Error: ") + error);
+                ctx.LogError(QStringLiteral("Cue List Save Object Error: ") + error);
+                if (mainRow && cues.CueRow(db, sequenceID, cue->Number, false)) {
+                    const QStringList takenOut = partsWithoutCue.take(cueKey);
+                    rows -= takenOut.size();
+                    tookOut = tookOut || !takenOut.isEmpty();
+                    for (const QString& before : takenOut)
+                        leftOut(cue->Number, before);
+                }
+                requireTransaction(ctx, guard, rows, MA3ImportContext::SequenceKind());
                 continue;
             }
             ++rows;
-            if (mainRow)
+            if (mainRow) {
                 ++saved;
+                cues.CueRow(db, sequenceID, cue->Number, true);
+                cuesStored.insert(cueKey);
+                partsWithoutCue.remove(cueKey);
+            } else {
+                cues.DataRow(sequenceID, cue->Number, true, db.LastRowID());
+                if (!cuesStored.contains(cueKey))
+                    partsWithoutCue[cueKey] << part->Part;
+            }
         }
     }
+    // Parts that carried the removal in, all taken out since: the kind's old
+    // rows stay, as when the show took none of the file's.
+    if (rows == 0 && tookOut)
+        objectOut(ctx, MA3ImportContext::SequenceKind());
     saved = commitObject(ctx, guard, QStringLiteral("Cue List"), step, saved, rows, MA3ImportContext::SequenceKind());
     ctx.LogCountText(QStringLiteral("Sequence: ") + sequence->Name + QStringLiteral(" Cues Saved: ") + QString::number(saved));
 }
@@ -213,7 +282,8 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
         row.Tag = f.Patch_Class;
         row.PatchNote = f.Layer;
         if (QString error; !saveRow(ctx, MA3ImportContext::StageKind(), step, row, error)) {
-            refused(ctx, guard, QStringLiteral("Stage Fixture Save Object Error: ") + error);
+            ctx.LogError(QStringLiteral("Stage Fixture Save Object Error: ") + error);
+            requireTransaction(ctx, guard, saved, MA3ImportContext::StageKind());
             continue;
         }
         ++saved;
@@ -272,7 +342,8 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
     for (const auto& row : rows) {
         row->OptimiseProperties();
         if (QString error; !saveRow(ctx, MA3ImportContext::PresetKind(), step, *row, error)) {
-            refused(ctx, guard, QStringLiteral("Preset Save Object Error: ") + error);
+            ctx.LogError(QStringLiteral("Preset Save Object Error: ") + error);
+            requireTransaction(ctx, guard, saved, MA3ImportContext::PresetKind());
             continue;
         }
         ++saved;

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-thrdImportMA3::thrdImportMA3(MA3ImportContext ctx) : mCtx(std::move(ctx)), mKinds(mCtx.doc.db, mCtx.kept)
+thrdImportMA3::thrdImportMA3(MA3ImportContext ctx)
+    : mCtx(std::move(ctx)),
+      mKinds(mCtx.doc.db, mCtx.kept, [this](const QString&, const QStringList& lines) { mCtx.removalLines += lines; })
 {
     mCtx.kinds = &mKinds;
 }
@@ -29,12 +31,6 @@ bool thrdImportMA3::Replaces(const QString& kind, const ReplacedKinds::Removal& 
         return false;
     }
     return mKinds.Defer(kind, removal, error, lines);
-}
-
-QString thrdImportMA3::NothingStoredReason() const
-{
-    const QString refused = mCtx.kept.NothingStoredReason();
-    return refused.isEmpty() ? mTookNoneReason : refused;
 }
 
 void thrdImportMA3::ProcessFile(const QString& path)
@@ -86,6 +82,7 @@ void thrdImportMA3::Run()
             mCtx.LogText(text);
         for (const QString& text : refused)
             mCtx.LogError(text);
+        endRun(!refused.isEmpty());
     }
     mThreadFinished.store(true, std::memory_order_release);
 }
@@ -95,17 +92,27 @@ void thrdImportMA3::endReplacedKinds()
     // A file cut short by a failure or a cancel before its object was saved
     // brought no row, and replaces nothing: the show keeps the old rows.
     const bool readWhole = !mError.load();
-    const QStringList kept = mKinds.End(readWhole && !mKinds.TookNone());
-    if (kept.isEmpty())
+    mKinds.End(readWhole && !mKinds.TookNone());
+    // A removal that went in here is told with its level.
+    mCtx.TellRemovalLines();
+}
+
+void thrdImportMA3::endRun(bool keptRowsLost)
+{
+    if (!mConsoleRefusal.isEmpty())
         return;
-    if (mKinds.TookNone()) {
-        mTookNoneReason = mKinds.Refusal();
-        mCtx.LogError(QStringLiteral("ERROR - ") + ConsoleDataOps::NothingStoredText());
+    const QString refusal = mCtx.kept.NothingStoredReason();
+    if (!refusal.isEmpty() || mKinds.TookNone()) {
+        mNothingStored = true;
+        mNothingStoredReason = refusal.isEmpty() ? mKinds.Refusal() : refusal;
+        // The kept rows' end said it, from the step on whose commit was refused.
+        if (!keptRowsLost)
+            mCtx.LogError(QStringLiteral("ERROR - ") + ConsoleDataOps::NothingStoredText());
         return;
     }
-    mKeptKinds = kept;
-    mKeptKindsReason = mKinds.Refusal();
-    mCtx.LogError(QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText(kept));
+    mRunEnd = ImportRunEnd::Of(mCtx.kept, &mKinds);
+    for (const QString& line : mRunEnd.Lines())
+        mCtx.LogError(QStringLiteral("ERROR - ") + line);
 }
 
 void thrdImportMA3::Run_XMLReaderChunks()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imports/ImportRunEnd.h"
 #include "imports/ReplacedKinds.h"
 #include "imports/ma3/MA3ImportContext.h"
 #include "platform/runtime/WorkerThread.h"
@@ -52,16 +53,17 @@ public:
     // The show's reason when it would not take the console the file's rows go
     // in with (the file kept out); empty otherwise. Read once the run has finished.
     const QString& ConsoleRefusal() const { return mConsoleRefusal; }
-    // The show's reason when it holds none of the file: it refused every
-    // commit of the file to its end (KeptImportRows::NothingStoredReason), or
-    // every row of an object that replaces old rows, which it keeps; empty
-    // otherwise. Read once the run has finished.
-    QString NothingStoredReason() const;
-    // The kinds whose old rows the show keeps though the file stored rows
-    // (ReplacedKinds::KeptKinds), and the show's reason; read once the run
-    // has finished.
-    const QStringList& KeptKinds() const { return mKeptKinds; }
-    const QString& KeptKindsReason() const { return mKeptKindsReason; }
+    // Whether the show holds none of the file: it refused every commit of the
+    // file to its end (KeptImportRows::NothingStoredReason), or every row the
+    // file brought (an object that replaces old rows keeps them); and the
+    // show's reason. Read once the run has finished.
+    bool NothingStored() const { return mNothingStored; }
+    const QString& NothingStoredReason() const { return mNothingStoredReason; }
+    // Otherwise, what of the file the show did not take, for the file's one
+    // box: its refused rows, the kinds whose old rows it keeps, the show's
+    // reason (ImportRunEnd); empty when it took the whole file. Read once the
+    // run has finished.
+    const ImportRunEnd& RunEnd() const { return mRunEnd; }
 
 protected:
     void Run() override;
@@ -71,15 +73,18 @@ private:
     void Run_XMLReaderChunks();
     void fail(const QString& message);
     // The end of the file's rows: the removal of a kind the object brought no
-    // row of goes in when the file was read whole; the kinds the show kept
-    // are logged.
+    // row of goes in when the file was read whole.
     void endReplacedKinds();
+    // Once what waited of refused commits has ended (`keptRowsLost`: refused
+    // to the end, and told so): what the show did not take of the file,
+    // logged for its box.
+    void endRun(bool keptRowsLost);
 
     MA3ImportContext mCtx;
     ReplacedKinds mKinds;
-    QStringList mKeptKinds;
-    QString mKeptKindsReason;
-    QString mTookNoneReason;
+    bool mNothingStored = false;
+    QString mNothingStoredReason;
+    ImportRunEnd mRunEnd;
     QString mConsoleRefusal;
     QString mXMLFile;
     std::atomic<uint64_t> mBytePosition{0};

@@ -2,6 +2,8 @@
 
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/ma3/CMA3CuePart.h"
 #include "imports/ma3/CMA3Sequence.h"
 #include "imports/ma3/MA3ImportContext.h"
@@ -207,7 +209,9 @@ TEST_F(MA3Import, AnInnerSequenceOrStageEndSavesWhatWasReadSoFar)
 }
 
 // A row the show refuses is logged and not counted; the object's other rows
-// are saved and committed.
+// are saved and committed, but for the parts of a cue whose own row was
+// refused, which go with it; the file ends with a line that says how many of
+// its rows the show refused, or that it holds nothing of the file.
 TEST_F(MA3Import, ARefusedRowIsLoggedAndTheOtherRowsAreCommitted)
 {
     sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('U1', 0, 101, 'Spot'), ('U2', 0, 102, 'Spot')");
@@ -229,21 +233,24 @@ TEST_F(MA3Import, ARefusedRowIsLoggedAndTheOtherRowsAreCommitted)
          "orv_sequence_1_Main.xml",
          sequence,
          "SELECT COUNT(*) FROM CueList WHERE Part = '' AND CueNumber <> '3'",
-         {"Cue List Save Object Error: refused", "Sequence: Main Cues Saved: 4"}},
+         {"Cue List Save Object Error: refused", "Cue List Save Object Error: cue 3 part 1 left out with its cue",
+          "Sequence: Main Cues Saved: 4", "ERROR - " + ImportRunEnd::NotAllStoredText(2)}},
         {"one fixture of three",
          "Patch WHEN NEW.Fixture = 2",
          "orv_stage_1_Main.xml",
          "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"1\"/><Fixture FID=\"2\"/><Fixture FID=\"3\"/></Fixtures>"
          "</Stage></GMA3>",
          "SELECT COUNT(*) FROM Patch WHERE DeviceGroup = 'Main' AND Fixture IN (1, 3)",
-         {"Stage Fixture Save Object Error: refused", "Stage: Main Fixtures Saved: 2"}},
+         {"Stage Fixture Save Object Error: refused", "Stage: Main Fixtures Saved: 2",
+          "ERROR - " + ImportRunEnd::NotAllStoredText(1)}},
         {"every row of a preset",
          "PresetData",
          "orv_preset_4_Color_12.xml",
          "<GMA3 DataVersion=\"1.9.3.3\"><Preset Name=\"N\" Guid=\"G\"><PresetData><Phaser IDType=\"0\" ID=\"101\"/>"
          "<Phaser IDType=\"0\" ID=\"102\"/></PresetData></Preset></GMA3>",
          "SELECT 0",
-         {"Preset Save Object Error: refused", "Preset Save Object Error: refused", "Preset: N Fixtures Saved: 0"}},
+         {"Preset Save Object Error: refused", "Preset Save Object Error: refused", "Preset: N Fixtures Saved: 0",
+          "ERROR - " + ConsoleDataOps::NothingStoredText()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,13 +260,14 @@ TEST_F(MA3Import, ARefusedRowIsLoggedAndTheOtherRowsAreCommitted)
         const auto thread = run(QString::fromLatin1(c.file), c.bytes);
         sql("DROP TRIGGER refuse");
         EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
-        EXPECT_EQ(log(), c.log);
+        EXPECT_EQ(log(), c.log) << log().join("\n").toStdString();
         const int64_t stored = count(QString::fromLatin1(c.stored));
-        EXPECT_EQ(log().last().section(' ', -1).toLongLong(), stored);
+        EXPECT_EQ(log().at(log().size() - 2).section(' ', -1).toLongLong(), stored);
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
-    // Every part row of the four cues and of the refused one is there too.
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 9);
+    // Every part row of the four cues is there too, none of the refused one's.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 8);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE CueNumber = '3'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
 }
 
@@ -272,6 +280,7 @@ TEST_F(MA3Import, AnObjectWhoseTransactionCannotBeginLogsEachRefusedRow)
 {
     sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('U1', 0, 101, 'Spot')");
     const QString busy = "The database is busy: another task's transaction is open, so nothing was written";
+    const QString nothing = "ERROR - " + ConsoleDataOps::NothingStoredText();
     struct Case {
         const char* file;
         QByteArray bytes;
@@ -280,14 +289,15 @@ TEST_F(MA3Import, AnObjectWhoseTransactionCannotBeginLogsEachRefusedRow)
     const Case cases[] = {
         {"orv_sequence_1_Main.xml",
          "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\"><Cue No=\"1\"><Part/><Part Part=\"1\"/></Cue></Sequence></GMA3>",
-         {"Cue List Save Object Error: " + busy, "Cue List Save Object Error: " + busy, "Sequence: Main Cues Saved: 0"}},
+         {"Cue List Save Object Error: " + busy, "Cue List Save Object Error: cue 1 part 1 left out with its cue",
+          "Sequence: Main Cues Saved: 0", nothing}},
         {"orv_stage_1_Side.xml",
          "<GMA3><Stage Name=\"Side\"><Fixtures><Fixture FID=\"7\"/></Fixtures></Stage></GMA3>",
-         {"Stage Fixture Save Object Error: " + busy, "Stage: Side Fixtures Saved: 0"}},
+         {"Stage Fixture Save Object Error: " + busy, "Stage: Side Fixtures Saved: 0", nothing}},
         {"orv_preset_4_Color_12.xml",
          "<GMA3 DataVersion=\"1.9.3.3\"><Preset Name=\"N\" Guid=\"G\"><PresetData><Phaser IDType=\"0\" ID=\"101\"/>"
          "</PresetData></Preset></GMA3>",
-         {"Preset Save Object Error: " + busy, "Preset: N Fixtures Saved: 0"}},
+         {"Preset Save Object Error: " + busy, "Preset: N Fixtures Saved: 0", nothing}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -320,7 +330,8 @@ TEST_F(MA3Import, AnObjectWhoseTransactionCannotBeginLogsEachRefusedRow)
 
 // A commit that fails for another reason than a read (here a deferred
 // constraint the object's rows break) is taken back whole: its closing line
-// counts nothing saved and the run does not answer that it stored rows.
+// counts nothing saved, the run does not answer that it stored rows, and it
+// ends saying that nothing of the file is stored.
 TEST_F(MA3Import, AnObjectWhoseCommitIsTakenBackCountsNothingSaved)
 {
     sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('U1', 0, 101, 'Spot')");
@@ -334,20 +345,21 @@ TEST_F(MA3Import, AnObjectWhoseCommitIsTakenBackCountsNothingSaved)
         QStringList log;
     };
     const QString failed = "FOREIGN KEY constraint failed";
+    const QString nothing = "ERROR - " + ConsoleDataOps::NothingStoredText();
     const Case cases[] = {
         {"orv_sequence_1_Main.xml",
          "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\"><Cue No=\"1\"><Part/><Part Part=\"1\"/></Cue></Sequence></GMA3>",
          "CueList",
-         {"Cue List Commit Error: " + failed, "Sequence: Main Cues Saved: 0"}},
+         {"Cue List Commit Error: " + failed, "Sequence: Main Cues Saved: 0", nothing}},
         {"orv_stage_1_Side.xml",
          "<GMA3><Stage Name=\"Side\"><Fixtures><Fixture FID=\"7\"/></Fixtures></Stage></GMA3>",
          "Patch",
-         {"Stage Fixture Commit Error: " + failed, "Stage: Side Fixtures Saved: 0"}},
+         {"Stage Fixture Commit Error: " + failed, "Stage: Side Fixtures Saved: 0", nothing}},
         {"orv_preset_4_Color_12.xml",
          "<GMA3 DataVersion=\"1.9.3.3\"><Preset Name=\"N\" Guid=\"G\"><PresetData><Phaser IDType=\"0\" ID=\"101\"/>"
          "</PresetData></Preset></GMA3>",
          "PresetData",
-         {"Preset Commit Error: " + failed, "Preset: N Fixtures Saved: 0"}},
+         {"Preset Commit Error: " + failed, "Preset: N Fixtures Saved: 0", nothing}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -361,6 +373,8 @@ TEST_F(MA3Import, AnObjectWhoseCommitIsTakenBackCountsNothingSaved)
         EXPECT_EQ(log(), c.log) << log().join("\n").toStdString();
         EXPECT_EQ(count("SELECT COUNT(*) FROM " + table), before);
         EXPECT_FALSE(thread->StoredRows());
+        EXPECT_TRUE(thread->NothingStored());
+        EXPECT_EQ(thread->NothingStoredReason(), failed);
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
     sql("PRAGMA foreign_keys = OFF");
@@ -387,6 +401,12 @@ TEST_F(MA3Import, AFullDiskSavesOnlyWhatItCounts)
     EXPECT_EQ(saved.isEmpty() ? 0 : saved.first().section(' ', -1).toLongLong(), count("SELECT COUNT(*) FROM Patch"))
         << shown.toStdString();
     EXPECT_EQ(show->TransactionDepth(), 0);
+    // The file ends told: SQLite took every row of the stage back with its
+    // transaction, so the show holds none of it.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 0);
+    EXPECT_TRUE(thread.NothingStored());
+    EXPECT_EQ(thread.NothingStoredReason(), "database or disk is full");
+    EXPECT_TRUE(log().contains("ERROR - " + ConsoleDataOps::NothingStoredText())) << shown.toStdString();
 }
 
 TEST_F(MA3Import, ASequenceCutAfterManyCuesTakesBackEveryRowItWrote)

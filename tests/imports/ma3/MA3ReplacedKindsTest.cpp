@@ -2,8 +2,12 @@
 
 #include "../ConsoleHoldingHost.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/ma3/dlogConsoleImportProgressMA3.h"
+#include "support/FullDisk.h"
 #include "support/HeldRead.h"
+
+#include <QRegularExpression>
 
 #include <optional>
 #include <ostream>
@@ -16,7 +20,7 @@
 // keeps the old rows of that kind, the other files replace theirs, and the
 // file of which nothing is stored is told in one box with the show's reason.
 // A single refused row is logged and skipped, and its file replaces the old
-// rows all the same.
+// rows all the same; the file's box says the show refused one of its rows.
 namespace {
 
 enum class Kind { Stage, Sequence, Preset };
@@ -56,6 +60,8 @@ struct KindRows {
     const char* firstRow;
     // The line that counts the file's rows saved when the show took none.
     const char* noneSaved;
+    // The line that names the removal of the old rows.
+    const char* removal;
 };
 
 KindRows rowsOf(Kind kind)
@@ -68,7 +74,8 @@ KindRows rowsOf(Kind kind)
                 "Spot 101,Spot 102",
                 "Spot 102",
                 "NEW.Name = 'Spot 101'",
-                "Stage: Main Fixtures Saved: 0"};
+                "Stage: Main Fixtures Saved: 0",
+                "Import Stage conflict - Deleting Stage (Patch) Main"};
     case Kind::Sequence:
         // The cue lists of the sequence, and its cue data, which the file does not bring.
         return {"CueList",
@@ -79,7 +86,8 @@ KindRows rowsOf(Kind kind)
                 "1,2|0",
                 "2|0",
                 "NEW.CueNumber = '1'",
-                "Sequence: Main Cues Saved: 0"};
+                "Sequence: Main Cues Saved: 0",
+                "Import Sequence conflict - Deleting sequence (CueList) Main"};
     case Kind::Preset:
         return {"PresetData",
                 "SELECT group_concat(PresetName || Fixture, ',') FROM (SELECT PresetName, Fixture FROM PresetData WHERE "
@@ -88,7 +96,8 @@ KindRows rowsOf(Kind kind)
                 "N101,N102",
                 "N102",
                 "NEW.Fixture = 101",
-                "Preset: N Fixtures Saved: 0"};
+                "Preset: N Fixtures Saved: 0",
+                "Import Preset conflict - Deleting Preset N"};
     }
     return {};
 }
@@ -168,13 +177,19 @@ TEST_P(MA3RefusedKind, KeepsItsOldRowsAndTheOtherFilesReplaceTheirs)
         if (kind == Kind::Preset && c.kind == Kind::Stage && c.refusal == Refusal::FirstInsert)
             expected = k.fileButFirst;
         EXPECT_EQ(held(kind), expected) << log.toStdString();
+        // A removal is named where it went in, never for old rows the show keeps.
+        const bool kept = kind == c.kind && c.refusal == Refusal::EveryInsert;
+        EXPECT_EQ(lines.count(QLatin1String(k.removal)), kept ? 0 : 1) << log.toStdString();
     }
     // The stage of another name is not the file's.
     EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE DeviceGroup = 'Side'"), 1);
     EXPECT_EQ(console(), "7|tracking");
     EXPECT_FALSE(lines.filter(QStringLiteral("Save Object Error: refused")).isEmpty()) << log.toStdString();
     if (c.refusal == Refusal::FirstInsert) {
-        EXPECT_EQ(boxes(), QStringList{}) << log.toStdString();
+        // The one refused row is told in the file's box, and named in the log.
+        const ImportRunEnd oneRefused{1, {}, {}, QStringLiteral("refused")};
+        EXPECT_EQ(boxes(), QStringList{oneRefused.Message()}) << log.toStdString();
+        EXPECT_EQ(lines.filter(QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1)).size(), 1) << log.toStdString();
         EXPECT_FALSE(lines.contains(QStringLiteral("ERROR - ") + ConsoleDataOps::NothingStoredText()));
         return;
     }
@@ -245,6 +260,9 @@ TEST_F(MA3ReplacedKinds, AReadHeldFromTheFirstStoredCommitKeepsTheLaterKindsOldR
     EXPECT_TRUE(lines.contains("              Nothing of this file is stored from the sequence Main on.")) << log.toStdString();
     EXPECT_TRUE(lines.contains("              Nothing of this file is stored from the preset N on.")) << log.toStdString();
     EXPECT_FALSE(log.contains("Cues Saved")) << log.toStdString();
+    EXPECT_TRUE(lines.contains(QLatin1String(rowsOf(Kind::Stage).removal))) << log.toStdString();
+    EXPECT_FALSE(lines.contains(QLatin1String(rowsOf(Kind::Sequence).removal))) << log.toStdString();
+    EXPECT_FALSE(lines.contains(QLatin1String(rowsOf(Kind::Preset).removal))) << log.toStdString();
 }
 
 // Each kind alone, the read held across its whole run: the old rows stay.
@@ -266,6 +284,104 @@ TEST_F(MA3ReplacedKinds, AReadHeldAcrossAReplacingFileKeepsItsOldRows)
         EXPECT_EQ(held(kind), rowsOf(kind).old) << log.toStdString();
         EXPECT_EQ(boxes(), QStringList{ConsoleDataOps::NothingStoredMessage(QStringLiteral("database is locked"))});
         EXPECT_FALSE(log.contains("Delete Error")) << log.toStdString();
+        EXPECT_FALSE(log.contains(QLatin1String(rowsOf(kind).removal))) << log.toStdString();
+    }
+}
+
+// A cue's part rows stand only with the cue's own row: a cue row the show
+// refuses takes out the parts written before it and leaves out those after,
+// each named in the log and counted in the file's box. When that takes out
+// every row of the sequence, the show keeps its old cue lists and says that
+// nothing of the file is stored.
+TEST_F(MA3ReplacedKinds, ARefusedCueRowTakesItsPartsWithIt)
+{
+    files = {writeFile("orv_sequence_1_Main.xml", "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"Main\" Guid=\"S1\">"
+                                                  "<Cue No=\"1\"><Part Part=\"1\"/><Part/><Part Part=\"2\"/></Cue>"
+                                                  "<Cue No=\"2\"><Part Part=\"1\"/><Part/></Cue></Sequence></GMA3>")};
+    struct Case {
+        const char* what;
+        const char* refuse;
+        const char* held;
+        QStringList lines;
+        QString box;
+    };
+    const QString refused = QStringLiteral("Cue List Save Object Error: refused");
+    const Case cases[] = {
+        {"the first cue's row",
+         "NEW.Part = '' AND NEW.CueNumber = '1'",
+         "2,2|0",
+         {refused, "Cue List Save Object Error: cue 1 part 1 left out with its cue",
+          "Cue List Save Object Error: cue 1 part 2 left out with its cue", "Sequence: Main Cues Saved: 1",
+          "ERROR - " + ImportRunEnd::NotAllStoredText(3)},
+         ImportRunEnd{3, {}, {}, QStringLiteral("refused")}.Message()},
+        {"every cue's row",
+         "NEW.Part = ''",
+         rowsOf(Kind::Sequence).old,
+         {refused, "Cue List Save Object Error: cue 1 part 1 left out with its cue",
+          "Cue List Save Object Error: cue 1 part 2 left out with its cue", refused,
+          "Cue List Save Object Error: cue 2 part 1 left out with its cue", "Sequence: Main Cues Saved: 0",
+          "ERROR - " + ConsoleDataOps::NothingStoredText()},
+         ConsoleDataOps::NothingStoredMessage(QStringLiteral("refused"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx.log->TakeText();
+        prompts.clear();
+        sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CueList WHEN %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(QLatin1String(c.refuse)));
+        const QString log = importAll();
+        sql("DROP TRIGGER refuse");
+        EXPECT_EQ(held(Kind::Sequence), c.held) << log.toStdString();
+        EXPECT_EQ(log.split('\n').filter(QRegularExpression("Save Object|Saved|ERROR")), c.lines) << log.toStdString();
+        EXPECT_EQ(boxes(), QStringList{c.box}) << log.toStdString();
+        EXPECT_EQ(show->TransactionDepth(), 0);
+        // Back to the old sequence for the next case.
+        sql("DELETE FROM CueList");
+        sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('C7', '(1) Main', '7'), ('C8', '(1) Main', '8'), "
+            "('C9', '(1) Main', '9')");
+        sql("DELETE FROM CueData");
+        sql("INSERT INTO CueData (UUID, SequenceID, Console_UID, CueNumber, Channel) VALUES ('D1', 'Main', 'S1', '7', 1), "
+            "('D2', 'Main', 'S1', '8', 1), ('D3', 'Main', 'S1', '9', 1)");
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE Part <> '' AND CueNumber = '1'"), 0);
+}
+
+// A replace on a nearly full disk: SQLite takes the object's rows back with
+// the removal, or the show refuses the console or the removal before the
+// file is read. Either way
+// the old rows stay whole, no row of the file stands beside them, no line
+// names a removal, and one box says what happened, with the disk's reason.
+TEST_F(MA3ReplacedKinds, AReplaceOnANearlyFullDiskKeepsTheOldRowsWholeAndSaysSo)
+{
+    QByteArray fixtures;
+    for (int i = 1; i <= 4000; ++i)
+        fixtures += "<Fixture Name=\"Spot of the upstage truss " + QByteArray::number(i) + "\" FID=\"" + QByteArray::number(i)
+                    + "\" Patch=\"1." + QByteArray::number(i % 512 + 1) + "\"/>";
+    files = {writeFile("orv_stage_1_Main.xml", "<GMA3 DataVersion=\"1.9.3.3\"><Stage Name=\"Main\"><Fixtures>" + fixtures
+                                                   + "</Fixtures></Stage></GMA3>")};
+    const QStringList before = snapshot();
+    const QString full = QStringLiteral("database or disk is full");
+    for (const int64_t freeBytes : {int64_t(0), int64_t(4096), int64_t(200 * 1024)}) {
+        SCOPED_TRACE(freeBytes);
+        ctx.log->TakeText();
+        prompts.clear();
+        QString log;
+        {
+            FullDisk disk(freeBytes);
+            log = importAll();
+        }
+        EXPECT_EQ(snapshot(), before) << log.toStdString();
+        EXPECT_EQ(show->TransactionDepth(), 0);
+        EXPECT_FALSE(log.contains(QLatin1String(rowsOf(Kind::Stage).removal))) << log.toStdString();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << log.toStdString();
+        // Kept out before anything was removed (the console it goes in with,
+        // or the removal, refused), or taken back whole.
+        const QString first = shown.first().section('\n', 0, 0);
+        EXPECT_TRUE(first == ConsoleDataOps::ConsoleKeptOutText() || first == ConsoleDataOps::FileKeptOutText()
+                    || first == ConsoleDataOps::NothingStoredText())
+            << shown.first().toStdString();
+        EXPECT_TRUE(shown.first().endsWith(full)) << shown.first().toStdString();
     }
 }
 

@@ -90,8 +90,9 @@ TEST_F(MA3ImportRunTest, EachFileIsClassifiedAndTheFirstImportMakesTheShowAgrand
 }
 
 // The collected log text is no error report: a log of errors only leaves it
-// out whole, rows the show refused included, and keeps a cancel's notice
-// (a refused commit's lines are errors: GrandMA23HeldReadTest).
+// out, but for the lines of what the show did not take (the rows it refused,
+// that nothing of the file is stored: the box points to them), and keeps a
+// cancel's notice (a refused commit's lines are errors: GrandMA23HeldReadTest).
 TEST_F(MA3ImportRunTest, ALogOfErrorsOnlyTakesNoneOfTheCollectedTextButTheCancelNotice)
 {
     ctx.log->SetLogOnlyErrors(true);
@@ -108,7 +109,8 @@ TEST_F(MA3ImportRunTest, ALogOfErrorsOnlyTakesNoneOfTheCollectedTextButTheCancel
         if (cancel)
             QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>("pushCancel")->click(); });
         EXPECT_FALSE(dialog.ProcessFileList(files));
-        EXPECT_EQ(importLog(), cancel ? QStringList{"IMPORT CANCELLED."} : QStringList{});
+        const QStringList refused{"Cue List Save Object Error: refused", "ERROR - " + ConsoleDataOps::NothingStoredText()};
+        EXPECT_EQ(importLog(), cancel ? QStringList{"IMPORT CANCELLED."} : refused) << importLog().join("\n").toStdString();
     }
 }
 
@@ -186,10 +188,10 @@ TEST_F(MA3ImportRunTest, ASequenceAlreadyInTheShowIsReplacedOrKeptAsTheUserSays)
     EXPECT_EQ(rows("SELECT COUNT(*), MIN(FadeTime) FROM CueList WHERE UUID <> 'OLD'"), QStringList{"1|2"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE UUID = 'OLD'"), 0);
     EXPECT_EQ(rows("SELECT UUID FROM CueData"), QStringList{"D2"});
-    // The old rows go before the file is read.
-    EXPECT_EQ(importLog(), (QStringList{QString(34, '-'), "Import Sequence conflict - Deleting sequence (CueList) Main Show",
-                                        QString(34, '-'), "Import Sequence conflict - Deleting sequence (CueData) Main Show",
-                                        "Reading File: orv_sequence_12_Main Show.xml DataType: Sequence",
+    // The old rows go with the file's first row, and are told there.
+    EXPECT_EQ(importLog(), (QStringList{"Reading File: orv_sequence_12_Main Show.xml DataType: Sequence", QString(34, '-'),
+                                        "Import Sequence conflict - Deleting sequence (CueList) Main Show", QString(34, '-'),
+                                        "Import Sequence conflict - Deleting sequence (CueData) Main Show",
                                         "Sequence: Main Show Cues Saved: 1"}));
     EXPECT_EQ(windDeletingSeqData::OpenInstance(), nullptr);
 }
@@ -464,16 +466,22 @@ TEST_F(MA3ImportRunTest, AFailureTheRunHasNoHandlingForIsLoggedAsAnErrorAndTheNe
         ctx.log->TakeText();
         sql("DELETE FROM CueList");
         ctx.log->SetLogOnlyErrors(onlyErrors);
+        prompts.clear();
         import({"orv_preset_4_Color_12.xml", "orv_sequence_2_B.xml"});
         const QString failure = "File: orv_preset_4_Color_12.xml - DatabaseException - "
                                 "the database ended the import's transaction (gone)";
+        const QString nothing = "ERROR - " + ConsoleDataOps::NothingStoredText();
         const QStringList everyLine{failure,
                                     "Updating last imported preset database",
                                     "Reading File: orv_preset_4_Color_12.xml DataType: Preset",
                                     "Preset Save Object Error: gone",
+                                    nothing,
                                     "Reading File: orv_sequence_2_B.xml DataType: Sequence",
                                     "Sequence: B Cues Saved: 1"};
-        EXPECT_EQ(importLog(), onlyErrors ? QStringList{failure} : everyLine);
+        EXPECT_EQ(importLog(), onlyErrors ? (QStringList{failure, "Preset Save Object Error: gone", nothing}) : everyLine)
+            << importLog().join("\n").toStdString();
+        // No file asks a question: the show holds neither of them.
+        EXPECT_EQ(prompts.messages(), QStringList{ConsoleDataOps::NothingStoredMessage("gone")});
         EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '(2) B'"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
     }
