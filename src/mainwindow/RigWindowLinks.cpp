@@ -185,13 +185,18 @@ void RunRigTextImport(windMain& window, const QString& path, const QString& deli
                 bar->SetValue(double(lines));
                 bar->Refresh();
             };
+            // A change is logged once the show holds it: a step the show
+            // refuses (another program's read, a full disk) or a fixture row
+            // it refuses leaves no line naming a change it does not hold.
+            context.logOnceStored = true;
             RigTextImporter::Options options;
             options.delimiter = delimiter;
             options.ignoreFirstRecord = ignoreFirstRecord;
             options.lightwrightMode = lightwrightMode;
-            const std::shared_ptr<CmdGrpModifyFixturesTable> group
+            const std::shared_ptr<CmdGrpRigTextImport> group
                 = RigTextImporter(std::move(context)).Run(bytes, window.ImportFieldsArray(), options);
             CommandHistory::ExecuteCommand(group);
+            group->EndLog();
             progress.reset();
         });
     } catch (const DatabaseException& failure) {

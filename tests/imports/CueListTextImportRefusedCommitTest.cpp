@@ -1,10 +1,12 @@
 #include "ShowFixture.h"
 
 #include "commands/CommandHistory.h"
+#include "cues/CCueList_Cue.h"
 #include "db/IShowDBProvider.h"
 #include "db/ShowDBTools.h"
 #include "imports/CCueListImportOptions.h"
 #include "imports/cuetext/thrdImportCueListCSV.h"
+#include "support/FullDisk.h"
 #include "support/HeldRead.h"
 
 namespace {
@@ -84,4 +86,63 @@ TEST_F(CueListTextImportRefusedCommit, ARefusedImportStoresNothingAndTheNextImpo
     EXPECT_EQ(cues(), before);
     CommandHistory::RedoCommand();
     EXPECT_EQ(cues(), (QStringList{"1|5|3", "1|6|4"}));
+}
+
+// A disk too full for the import's step (SQLite takes the transaction back by
+// itself): nothing of the file is stored, the refusal is told once and no undo
+// step is added. With room the rows are stored once, and an undo or redo the
+// full disk refuses leaves the show as it was, the step still next.
+TEST_F(CueListTextImportRefusedCommit, OnAFullDiskEachStepLandsWholeOrNotAtAll)
+{
+    // The show's cue as the program stores one, every column written.
+    CCueList_Cue stored(show, QStringLiteral("CueList"));
+    stored.SequenceID = "1";
+    stored.CueNumber = "5";
+    stored.CueNumberAsNumeric = 5;
+    stored.FadeTime = "2";
+    stored.Save();
+    ASSERT_FALSE(stored.Error());
+    QByteArray bytes;
+    for (int i = 1; i <= 400; ++i)
+        bytes += "1," + QByteArray::number(i) + "," + QByteArray::number(i % 10) + ".25\n";
+    const QString file = writeFile("fades.txt", bytes);
+    const QStringList before = rows("SELECT * FROM CueList ORDER BY rowID");
+    for (int64_t room : {int64_t(0), int64_t(8 * 1024), int64_t(40 * 1024)}) {
+        SCOPED_TRACE(room);
+        errors.clear();
+        {
+            FullDisk full(room);
+            import(file);
+        }
+        EXPECT_EQ(rows("SELECT * FROM CueList ORDER BY rowID"), before);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains("database or disk is full")) << errors[0].toStdString();
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+
+    errors.clear();
+    import(file);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const QStringList after = rows("SELECT * FROM CueList ORDER BY rowID");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 400);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT CueNumber) FROM CueList"), 400);
+    EXPECT_EQ(rows("SELECT FadeTime FROM CueList WHERE CueNumber = '5'"), QStringList{"5.25"});
+    {
+        FullDisk full(0);
+        CommandHistory::UndoCommand();
+    }
+    EXPECT_EQ(rows("SELECT * FROM CueList ORDER BY rowID"), after);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Cue List Text Import");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(rows("SELECT * FROM CueList ORDER BY rowID"), before);
+    {
+        FullDisk full(0);
+        CommandHistory::RedoCommand();
+    }
+    EXPECT_EQ(rows("SELECT * FROM CueList ORDER BY rowID"), before);
+    EXPECT_EQ(CommandHistory::RedoMenuText(), "Redo Cue List Text Import");
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 400);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT CueNumber) FROM CueList"), 400);
 }

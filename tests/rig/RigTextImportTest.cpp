@@ -18,11 +18,14 @@
 #include "platform/widgets/FwProgressBar.h"
 #include "rig/textfiles/RigTextExportWriter.h"
 #include "rig/textfiles/RigTextImporter.h"
+#include "support/FullDisk.h"
+#include "support/HeldRead.h"
 
 #include <QBuffer>
 #include <QLocale>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -101,6 +104,11 @@ protected:
             out += QLatin1Char('\n');
         }
         return out;
+    }
+    int64_t distinctChannels()
+    {
+        auto rs = show().SQLSelect(QStringLiteral("SELECT COUNT(DISTINCT Channel) FROM Fixtures"));
+        return rs ? rs->IdxField(1)->IntegerValue() : -1;
     }
     bool progressDialogLeft() const { return !window->findChildren<dlogGenericProgress*>().isEmpty(); }
 };
@@ -416,6 +424,140 @@ TEST_F(RigTextImportTest, ARefusedRowIsListedAndTheOtherRecordsLand)
     EXPECT_EQ(grid().Rows(), 1);
 }
 
+// On a disk that fills while the import's step runs, the step lands whole or
+// not at all and a refusal is told once; its undo and redo do the same. With
+// room again the file's rows are stored once, and the undo gives the show back
+// what it held before the import.
+TEST_F(RigTextImportTest, OnAFillingDiskEachStepLandsWholeOrNotAtAll)
+{
+    // The show's fixture as the program stores one, every column written.
+    window->SetImportFieldsArray({QString(), QStringLiteral("Channel"), QStringLiteral("Label")});
+    window->ImportRigTextFile(FolderItem(file("500,Old\n", QStringLiteral("old.txt"))), QStringLiteral(","), false, false);
+    CommandHistory::ClearCommandHistory();
+    QByteArray bytes = "500,New\n";
+    for (int channel = 1; channel <= 400; ++channel)
+        bytes += QByteArray::number(channel) + ",Spot fixture with a name long enough to take some room\n";
+    const QString path = file(bytes);
+    const QString before = dump();
+    for (int64_t room : {int64_t(0), int64_t(8 * 1024), int64_t(40 * 1024)}) {
+        SCOPED_TRACE(room);
+        {
+            FullDisk full(room);
+            window->ImportRigTextFile(FolderItem(path), QStringLiteral(","), false, false);
+        }
+        EXPECT_EQ(dump().toStdString(), before.toStdString());
+        ASSERT_EQ(errorsShown.size(), 1);
+        EXPECT_TRUE(errorsShown.first().contains(QStringLiteral("database or disk is full")))
+            << errorsShown.first().toStdString();
+        errorsShown.clear();
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_FALSE(progressDialogLeft());
+        EXPECT_EQ(grid().Rows(), 1);
+        EXPECT_EQ(show().TransactionDepth(), 0);
+    }
+
+    window->ImportRigTextFile(FolderItem(path), QStringLiteral(","), false, false);
+    EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
+    const QString after = dump();
+    EXPECT_EQ(fixtures(), 401);
+    EXPECT_EQ(value("Channel = 500", "Name").toString(), QStringLiteral("New"));
+    EXPECT_EQ(distinctChannels(), 401);
+
+    for (int64_t room : {int64_t(0), int64_t(8 * 1024)}) {
+        SCOPED_TRACE(room);
+        {
+            FullDisk full(room);
+            CommandHistory::UndoCommand();
+        }
+        EXPECT_EQ(dump().toStdString(), after.toStdString());
+        EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Text Import"));
+        EXPECT_EQ(grid().Rows(), 401);
+        errorsShown.clear();
+    }
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(dump().toStdString(), before.toStdString());
+    EXPECT_EQ(grid().Rows(), 1);
+    {
+        FullDisk full(0);
+        CommandHistory::RedoCommand();
+    }
+    EXPECT_EQ(dump().toStdString(), before.toStdString());
+    EXPECT_EQ(CommandHistory::RedoMenuText(), QStringLiteral("Redo Text Import"));
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(fixtures(), 401);
+    EXPECT_EQ(distinctChannels(), 401);
+    EXPECT_EQ(value("Channel = 500", "Name").toString(), QStringLiteral("New"));
+}
+
+// The log names a change of a matched fixture only once the show holds it: a
+// step another program's read or a full disk refused names none, and a
+// fixture row the show refused leaves its own changes out. The file's other
+// lines stand either way, in its order.
+TEST_F(RigTextImportTest, TheLogNamesOnlyTheChangesTheShowHolds)
+{
+    enum class By { Kept, HeldRead, FullDisk, RefusedRow };
+    const struct {
+        const char* name;
+        By by;
+        bool keyKept;  // fixture 12's change stored
+        bool fillKept; // fixture 13's change stored
+    } cases[] = {
+        {"kept", By::Kept, true, true},
+        {"a read held across the commit", By::HeldRead, false, false},
+        {"a full disk", By::FullDisk, false, false},
+        {"one fixture's row refused", By::RefusedRow, false, true},
+    };
+    window->SetImportFieldsArray({QString(), QStringLiteral("Channel"), QStringLiteral("Label")});
+    const QString path = file("12,Key\n13,Fill,surplus\n14,Spot\n");
+    const QString key = QStringLiteral("Lightwright ID(Channel) : ") + kNoKey
+                        + QStringLiteral("(12) - Modifiying 'Label' From : 'Old' To : 'Key'");
+    const QString fill = QStringLiteral("Lightwright ID(Channel) : ") + kNoKey
+                         + QStringLiteral("(13) - Modifiying 'Label' From : 'Old' To : 'Fill'");
+    const QString comma = QStringLiteral("Fields probably contain comma characters. This will cause an incorrect import.");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM Fixtures");
+        fixture({"UUID", "Channel", "Name"}, {"A12", 12, "Old"});
+        fixture({"UUID", "Channel", "Name"}, {"A13", 13, "Old"});
+        CommandHistory::ClearCommandHistory();
+        window->SetImportLogText(QString());
+        errorsShown.clear();
+        if (c.by == By::RefusedRow)
+            sql("CREATE TRIGGER refuse BEFORE UPDATE ON Fixtures WHEN NEW.Channel = 12 BEGIN SELECT RAISE(ABORT, "
+                "'refused'); END");
+        {
+            std::optional<HeldRead> reader;
+            std::optional<FullDisk> full;
+            if (c.by == By::HeldRead)
+                reader.emplace(show());
+            if (c.by == By::FullDisk)
+                full.emplace(0);
+            window->ImportRigTextFile(FolderItem(path), QStringLiteral(","), false, false);
+        }
+        if (c.by == By::RefusedRow)
+            sql("DROP TRIGGER refuse");
+
+        QStringList expected{kSeparatorLine, QStringLiteral("Importing Rig Text File : rig.txt")};
+        if (c.keyKept)
+            expected << key;
+        expected << comma;
+        if (c.fillKept)
+            expected << fill;
+        const std::string logged = expected.join(QLatin1Char('\n')).toStdString() + "\n";
+        EXPECT_EQ(window->ImportLogText().toStdString(), logged);
+        EXPECT_EQ(value("Channel = 12", "Name").toString(), c.keyKept ? QStringLiteral("Key") : QStringLiteral("Old"));
+        EXPECT_EQ(value("Channel = 13", "Name").toString(), c.fillKept ? QStringLiteral("Fill") : QStringLiteral("Old"));
+        EXPECT_EQ(errorsShown.size(), c.by == By::Kept ? 0 : 1);
+
+        // The log is written once: an undo and a redo add nothing to it.
+        if (CommandHistory::CanUndo()) {
+            CommandHistory::UndoCommand();
+            CommandHistory::RedoCommand();
+            EXPECT_EQ(window->ImportLogText().toStdString(), logged);
+        }
+    }
+}
+
 // Counts the paints of the import's progress bar.
 class BarPaints : public QObject {
 public:
@@ -478,7 +620,7 @@ TEST_F(RigTextImportTest, AFileThatCannotBeReadIsToldAndLeavesTheShowAsItWas)
     EXPECT_TRUE(prompts.messages().first().startsWith(QStringLiteral("The rig text file could not be ")))
         << prompts.messages().first().toStdString();
     EXPECT_FALSE(progressDialogLeft());
-    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(dump().toStdString(), before.toStdString());
     EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_FALSE(window->ContentsChanged());
 }
@@ -499,7 +641,7 @@ TEST_F(RigTextImportTest, AnExceptionWhileReadingLeavesTheShowAsItWas)
     options.delimiter = QStringLiteral(",");
     EXPECT_THROW(RigTextImporter(c).Run(bytes, {QString(), QStringLiteral("Channel"), QStringLiteral("Label")}, options),
                  DatabaseException);
-    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(dump().toStdString(), before.toStdString());
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
@@ -574,7 +716,7 @@ TEST_F(RigTextImportTest, ALightwrightExportReadsBackWithoutAChange)
     EXPECT_EQ(log, QStringList{});
     EXPECT_EQ(group->CommandCount(), 0);
     commit(group);
-    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(dump().toStdString(), before.toStdString());
     EXPECT_EQ(window->mDocumentPreferences()->UniverseSeparator, QStringLiteral("."));
 }
 

@@ -85,8 +85,7 @@ struct RigTextImporter::Pass {
     const RigImportContext& ctx;
     const Options& options;
     OpenShowPreferences format;
-    std::shared_ptr<CmdGrpModifyFixturesTable> group
-        = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Text Import"), true);
+    std::shared_ptr<CmdGrpRigTextImport> group = std::make_shared<CmdGrpRigTextImport>(ctx.log);
 
     std::array<QString, kImportFieldCount> texts;
     std::vector<int> positions; // import id of each field position; -1 none
@@ -109,6 +108,8 @@ struct RigTextImporter::Pass {
 
     std::shared_ptr<CFixture> previous;
     QString previousMatchedUUID; // empty when the previous fixture is new
+    // The matched fixture whose fields the record is changing.
+    std::shared_ptr<CFixture> changing;
 
     Pass(const RigImportContext& c, const Options& o) : ctx(c), options(o), format(c.addressFormat)
     {
@@ -120,9 +121,11 @@ struct RigTextImporter::Pass {
         }
     }
 
-    void log(const QString& line) const
+    void log(const QString& line, const std::shared_ptr<CFixture>& changed = {}) const
     {
-        if (ctx.log)
+        if (ctx.logOnceStored)
+            group->HoldLine(line, changed);
+        else if (ctx.log)
             ctx.log(line);
     }
 
@@ -138,7 +141,8 @@ struct RigTextImporter::Pass {
     void logChange(const QString& label, const QString& from, const QString& to, const QString& lw = QString()) const
     {
         log(prefix() + QStringLiteral(" - ") + lw + QStringLiteral("Modifiying '") + label + QStringLiteral("' From : '") + from
-            + QStringLiteral("' To : '") + to + QLatin1Char('\''));
+                + QStringLiteral("' To : '") + to + QLatin1Char('\''),
+            changing);
     }
 
     void buildIndexes()
@@ -334,9 +338,11 @@ struct RigTextImporter::Pass {
         }
         CFixture& f = *it->fixture;
         bool changed = false;
+        changing = it->fixture;
         for (int id = 0; id < kAppliedCount; ++id)
             if (supplied(id) && applyField(f, id))
                 changed = true;
+        changing.reset();
         if (changed)
             commandMatched(*it);
         previous = it->fixture;
@@ -509,8 +515,8 @@ struct RigTextImporter::Pass {
 
 RigTextImporter::RigTextImporter(RigImportContext context) : mContext(std::move(context)) {}
 
-std::shared_ptr<CmdGrpModifyFixturesTable> RigTextImporter::Run(const QByteArray& bytes, const QStringList& fieldNames,
-                                                                const Options& options)
+std::shared_ptr<CmdGrpRigTextImport> RigTextImporter::Run(const QByteArray& bytes, const QStringList& fieldNames,
+                                                          const Options& options)
 {
     Pass pass(mContext, options);
     pass.go(bytes, fieldNames);

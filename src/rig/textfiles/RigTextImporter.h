@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/preferences/OpenShowPreferences.h"
+#include "rig/textfiles/CmdGrpRigTextImport.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-class CmdGrpModifyFixturesTable;
 class SQLiteDatabase;
 
 // What a rig text import needs of the show it imports into, built on the main
@@ -22,6 +22,9 @@ struct RigImportContext {
     OpenShowPreferences addressFormat;
     std::function<void(const QString& line)> log;
     std::function<void(int64_t lineCount)> progress;
+    // The log's lines wait in the group until the history has run it
+    // (CmdGrpRigTextImport): a change is logged only once the show holds it.
+    bool logOnceStored = false;
 };
 
 // Reads a delimited rig text file and turns every record into the change it
@@ -49,8 +52,7 @@ public:
 
     // `fieldNames` is the import field list: entry 0 unused, entry k the field
     // name of position k of every record.
-    std::shared_ptr<CmdGrpModifyFixturesTable> Run(const QByteArray& bytes, const QStringList& fieldNames,
-                                                   const Options& options);
+    std::shared_ptr<CmdGrpRigTextImport> Run(const QByteArray& bytes, const QStringList& fieldNames, const Options& options);
 
     // A file with a UTF-8 byte-order mark, or that is valid UTF-8, is UTF-8;
     // any other is Mac Roman, one character a byte.

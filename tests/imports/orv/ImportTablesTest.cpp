@@ -360,6 +360,87 @@ TEST_F(ImportTables, AShowThatRunsOutOfRoomMidCopyKeepsItsRows)
     EXPECT_EQ(attachedSchemas(), QStringList{"main"});
 }
 
+// Rows that only make sense with the rows they point at (a cue's data and its
+// cue, an effect and its lines and data, a preset and its channel entries, a
+// cue's information): one row the show refuses of any of them, or every row of
+// one table, takes the whole file back, so no copied row stands without the
+// row it belongs to and the show keeps what it held.
+TEST_F(ImportTables, ARefusedRowOfRowsThatGoTogetherTakesTheWholeFileBack)
+{
+    struct Case {
+        const char* name;
+        const char* trigger; // BEFORE INSERT ON ...
+        bool merge = false;
+    };
+    const Case cases[] = {
+        {"every cue list", "CueList"},
+        {"one sequence's cue list", "CueList WHEN NEW.SequenceID = '2'"},
+        {"one cue's data", "CueData WHEN NEW.SequenceID = '2' AND NEW.Channel = 2"},
+        {"one cue's information", "CueList_CueInfo WHEN NEW.SequenceID = '2'"},
+        {"one effect line", "MA2_EffectLine WHEN NEW.EffectLine_Number = 2"},
+        {"one effect's data", "MA2_EffectData WHEN NEW.EffectData_Line = 2"},
+        {"one copied channel entry", "PresetData_PresetInfo WHEN NEW.IsChannelEntry = 1 AND NEW.ChannelNumber = 2"},
+        {"one merged channel entry", "PresetData_PresetInfo WHEN NEW.IsChannelEntry = 1 AND NEW.ChannelNumber = 2", true},
+        {"one patch row", "Patch WHEN NEW.Channel = 12"},
+    };
+    int n = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newShowAndDocument(++n);
+        for (SQLiteDatabase* db : {show.get(), source.get()}) {
+            const QString tag = db == show.get() ? QStringLiteral("SHOW") : QStringLiteral("SRC");
+            Exec(*db, QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('1', '1', '%1 1/1'), "
+                                     "('2', '1', '%1 2/1'), ('2', '2', '%1 2/2')")
+                          .arg(tag));
+            Exec(*db, QStringLiteral("INSERT INTO CueData (SequenceID, CueNumber, Channel, UUID) SELECT SequenceID, "
+                                     "CueNumber, c.n, UUID || '/' || c.n FROM CueList, (SELECT 1 AS n UNION SELECT 2) c"));
+            Exec(*db, QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Notes, UUID) SELECT SequenceID, "
+                                     "CueNumber, '%1', 'I' || UUID FROM CueList")
+                          .arg(tag));
+            Exec(*db, QStringLiteral("INSERT INTO MA2_Effect (Effect_Number, Effect_Name, UUID) VALUES ('1', '%1', "
+                                     "'%1 E')")
+                          .arg(tag));
+            Exec(*db, QStringLiteral("INSERT INTO MA2_EffectLine (Effect_Number, EffectLine_Number, UUID) VALUES ('1', 1, "
+                                     "'%1 L1'), ('1', 2, '%1 L2')")
+                          .arg(tag));
+            Exec(*db, QStringLiteral("INSERT INTO MA2_EffectData (Effect_Number, EffectData_Line, UUID) VALUES ('1', 1, "
+                                     "'%1 D1'), ('1', 2, '%1 D2')")
+                          .arg(tag));
+            Exec(*db, QStringLiteral("INSERT INTO PresetData_PresetInfo (IsChannelEntry, PresetID, PresetIDAsNumeric, "
+                                     "PresetType, UUID) VALUES (0, '1', 1, 'Colour', '%1 P')")
+                          .arg(tag));
+            Exec(*db, QStringLiteral("INSERT INTO PresetData_PresetInfo (IsChannelEntry, ChannelNumber, PresetUUID, UUID) "
+                                     "VALUES (1, 1, '%1 P', '%1 C1'), (1, 2, '%1 P', '%1 C2')")
+                          .arg(tag));
+            Exec(*db, QStringLiteral("INSERT INTO Patch (Channel, UUID) VALUES (%1, '%2 A'), (%3, '%2 B')")
+                          .arg(db == show.get() ? 1 : 11)
+                          .arg(tag)
+                          .arg(db == show.get() ? 2 : 12));
+        }
+        Exec(*show, QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                        .arg(QString::fromLatin1(c.trigger)));
+        const QStringList before = Snapshot(*show);
+        session.mImportConsoleData = true;
+        session.mImportCueListInfo = true;
+        session.mImportPresetDocumentation = true;
+        session.mImportPresetDocumentationMerge = c.merge;
+
+        EXPECT_TRUE(run());
+        const QStringList lines = logLines();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), "Import Show - ERROR " + ConsoleDataOps::NothingStoredText());
+        EXPECT_TRUE(lines.first().endsWith(QStringLiteral("refused"))) << lines.join('\n').toStdString();
+        EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("Deleted all"))) << lines.join('\n').toStdString();
+        EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("Imported"))) << lines.join('\n').toStdString();
+        EXPECT_TRUE(session.mImportTakenBack);
+        EXPECT_TRUE(session.mImportKeptOutReason.endsWith(QStringLiteral("refused")))
+            << session.mImportKeptOutReason.toStdString();
+        EXPECT_EQ(Snapshot(*show), before);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+        EXPECT_EQ(attachedSchemas(), QStringList{"main"});
+    }
+}
+
 TEST_F(ImportTables, NothingChosenOrNothingToWorkOnDoesNothing)
 {
     fillRigData(*show, QStringLiteral("SHOW"), {1});
