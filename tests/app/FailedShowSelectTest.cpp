@@ -513,9 +513,13 @@ const std::vector<FailedSelectRow>& rows()
              thread.ProcessFile(
                  t.writeFile(QStringLiteral("groups.xml"), "<?xml version=\"1.0\"?><MA><Group index=\"0\" name=\"G\"/></MA>"));
              ASSERT_TRUE(thread.Wait(10000));
-             // Taken as an empty table; the group the show then refuses is logged.
+             // Taken as an empty table; the group the show then refuses is
+             // logged, and the file's end says that none of it is stored.
              EXPECT_FALSE(thread.Failed());
-             EXPECT_EQ(progress.Lines().back().text, "Groups Added : 0");
+             const auto lines = progress.Lines();
+             ASSERT_GE(lines.size(), 2u);
+             EXPECT_EQ(lines[lines.size() - 2].text, "Groups Added : 0");
+             EXPECT_EQ(lines.back().text, "ERROR - Nothing of this file is stored.");
          }},
         {"grandMA2 fixture type replaced",
          "FixtureTypes",

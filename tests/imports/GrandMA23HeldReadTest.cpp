@@ -99,8 +99,7 @@ const std::vector<HeldReadCase>& cases()
          0,
          {{"SELECT group_concat(Name, ',') FROM Patch", "old"}, {kConsole, "|"}},
          {"ERROR - Database Commit Error : database is locked",
-          "              Nothing of this file is stored from the device Spot 1 on.",
-          "ERROR - Not imported, the show took none of this file's rows of these kinds and keeps the old ones: patch."},
+          "              Nothing of this file is stored from the device Spot 1 on.", "ERROR - Nothing of this file is stored."},
          {"Added :", kNotImported}},
         // The production information, the console and the cue lists go with
         // the cue data, whose refused commit the end of the file takes along.

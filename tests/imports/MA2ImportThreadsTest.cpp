@@ -1,6 +1,8 @@
 #include "ShowFixture.h"
 
 #include "imports/CMA2_EffectLine.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/ReplacedKinds.h"
 #include "imports/ma2/CMA2_Effect.h"
 #include "imports/ma2/CMA2_EffectData.h"
@@ -166,9 +168,11 @@ TEST_F(MA2ImportThread, AFixtureTypeWhoseStoredTwinCannotBeDeletedIsLeftOut)
                                                                "<FixtureType index=\"1\" name=\"Spot\"/>")));
     EXPECT_EQ(rows("SELECT FixtureTypeIndex, FixtureTypeName FROM FixtureTypes ORDER BY FixtureTypeIndex"),
               (QStringList{"1|Wash", "2|Old"}));
+    // The file's last line says that the show did not take all of it.
+    const QString notAll = QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1);
     EXPECT_EQ(errorLines(),
-              QStringList{"ERROR - Fixture Type (Index: 2) not imported, the stored one could not be deleted: kept"});
-    EXPECT_EQ(log.last(), QStringLiteral("Fixture Types Added : 1"));
+              (QStringList{"ERROR - Fixture Type (Index: 2) not imported, the stored one could not be deleted: kept", notAll}));
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Fixture Types Added : 1", notAll}));
     expectConnectionFree();
 }
 
@@ -184,10 +188,14 @@ TEST_F(MA2ImportThread, AFixtureTypeTheShowRefusesKeepsTheStoredTypeOfItsIndex)
                                                                "<FixtureType index=\"1\" name=\"Spot\"/>")));
     EXPECT_EQ(rows("SELECT FixtureTypeIndex, FixtureTypeName FROM FixtureTypes ORDER BY FixtureTypeIndex"),
               (QStringList{"1|Wash", "2|Old B"}));
+    // Only the removal that went in is named.
     EXPECT_TRUE(
+        log.contains(QStringLiteral("Import Fixture Type Conflict - (Index: 1). Deleting previous Fixture Type with same ID.")));
+    EXPECT_FALSE(
         log.contains(QStringLiteral("Import Fixture Type Conflict - (Index: 2). Deleting previous Fixture Type with same ID.")));
-    EXPECT_EQ(errorLines(), QStringList{"Fixture Type Save Object Error: refused"});
-    EXPECT_EQ(log.last(), QStringLiteral("Fixture Types Added : 1"));
+    const QString notAll = QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1);
+    EXPECT_EQ(errorLines(), (QStringList{"Fixture Type Save Object Error: refused", notAll}));
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Fixture Types Added : 1", notAll}));
     expectConnectionFree();
 }
 
@@ -350,8 +358,9 @@ TEST_F(MA2ImportThread, ASequenceCutShortAddsNothingAndARefusedRowIsLogged)
     log = run<thrdImportMA2Sequence>(xml(QStringLiteral("seq.xml"), body));
     // The unpatched channels are told as the rows are made, the refusal once.
     EXPECT_EQ(errorLines().filter(QStringLiteral("Could not get fixture type")).size(), 3);
-    EXPECT_EQ(log.mid(log.size() - 3),
-              (QStringList{"Cues Added : 1", "Cue Data Save Object Error: refused", "Channel Cues Added : 2"}));
+    EXPECT_EQ(log.mid(log.size() - 4),
+              (QStringList{"Cues Added : 1", "Cue Data Save Object Error: refused", "Channel Cues Added : 2",
+                           QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1)}));
     EXPECT_EQ(rows("SELECT CueNumber, Channel FROM CueData ORDER BY Channel"), (QStringList{"4|1", "4|2"}));
     EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY SequenceID"), (QStringList{"(1) Main|4", "(2) Other|9"}));
     expectConnectionFree();
@@ -423,7 +432,7 @@ TEST_F(MA2ImportThread, ASequenceWithAnUnexpandableEntityAddsNothing)
 // The import dialog passes over a file it cannot read as XML before any
 // thread starts; a thread handed one anyway runs its conflict step and adds
 // nothing, without a line of its own. A row the show refuses is logged, and
-// so is the kind of which the show took none.
+// so is a file of which the show holds nothing.
 TEST_F(MA2ImportThread, AFileCutShortRemovesWhatItReplacesAndARefusedRowIsLogged)
 {
     sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
@@ -431,21 +440,21 @@ TEST_F(MA2ImportThread, AFileCutShortRemovesWhatItReplacesAndARefusedRowIsLogged
     sql("INSERT INTO MA2_Effect (Effect_Number) VALUES ('4')");
     sql("INSERT INTO MA2_Form (Form_Number) VALUES ('4')");
     sql("INSERT INTO PresetData (PresetType, PresetID) VALUES ('1.Dimmer', '7')");
-    const std::vector<std::tuple<QString, QString, std::function<QStringList(const QString&)>, QString, QString>> cases{
-        {"Patch", kLayers, [this](const QString& p) { return run<thrdImportMA2Layers>(p); }, "Added : 0 Devices.", "patch"},
+    const std::vector<std::tuple<QString, QString, std::function<QStringList(const QString&)>, QString>> cases{
+        {"Patch", kLayers, [this](const QString& p) { return run<thrdImportMA2Layers>(p); }, "Added : 0 Devices."},
         {"Groups", "<Group index=\"0\" name=\"G\"/>", [this](const QString& p) { return run<thrdImportMA2Groups>(p); },
-         "Groups Added : 0", "groups"},
+         "Groups Added : 0"},
         {"MA2_Effect", "<Effect index=\"0\" name=\"E\"/>", [this](const QString& p) { return run<thrdImportMA2Effects>(p); },
-         "Effects Added : 0", "effects"},
+         "Effects Added : 0"},
         {"MA2_Form", "<Form index=\"0\" name=\"F\"/>", [this](const QString& p) { return run<thrdImportMA2Forms>(p); },
-         "Forms Added : 0", "forms"},
+         "Forms Added : 0"},
         {"PresetData",
          "<Preset index=\"0\" preset_mode=\"Universal\"><Values><Attributes><PresetValue><Attribute "
          "name=\"D\"/></PresetValue></Attributes>"
          "</Values></Preset>",
-         [this](const QString& p) { return run<thrdImportMA2Presets>(p); }, "Presets Added : 0", "presets"},
+         [this](const QString& p) { return run<thrdImportMA2Presets>(p); }, "Presets Added : 0"},
     };
-    for (const auto& [table, body, runFile, countLine, kind] : cases) {
+    for (const auto& [table, body, runFile, countLine] : cases) {
         SCOPED_TRACE(table.toStdString());
         // Not XML at all: the old rows go, nothing comes.
         const QString broken = writeFile(QStringLiteral("orv_presets_dimmer_1.broken.xml"), "<MA><Group");
@@ -459,7 +468,8 @@ TEST_F(MA2ImportThread, AFileCutShortRemovesWhatItReplacesAndARefusedRowIsLogged
         EXPECT_EQ(log.filter(QStringLiteral("Added : ")), QStringList{countLine});
         QStringList errors = errorLines();
         ASSERT_FALSE(errors.isEmpty());
-        EXPECT_EQ(errors.takeLast(), QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText({kind}));
+        // The show holds none of the file: the log says so, as the run's box does.
+        EXPECT_EQ(errors.takeLast(), QStringLiteral("ERROR - ") + ConsoleDataOps::NothingStoredText());
         ASSERT_FALSE(errors.isEmpty());
         EXPECT_EQ(errors.filter(QRegularExpression(" Save Object Error: refused$")), errors);
         sql("DROP TRIGGER refuse");

@@ -3,6 +3,7 @@
 #include "ConsoleHoldingHost.h"
 #include "ReadAfterFirstCommit.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/ReplacedKinds.h"
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
 #include "presets/data/PresetLastImport.h"
@@ -29,6 +30,8 @@ struct KindCase {
     const char* refusedTable;
     // The tables that keep their rows when the show takes none of the file's.
     std::vector<const char*> keptTables;
+    // The file's rows the show refuses.
+    int refusedRows;
 };
 
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
@@ -41,7 +44,8 @@ const std::vector<KindCase>& kindCases()
          "groups.xml",
          "<Group index=\"0\" name=\"New A\"/><Group index=\"1\" name=\"New B\"/>",
          "Groups",
-         {"Groups"}},
+         {"Groups"},
+         2},
         // The snapshot of the type's presets goes with their removal.
         {"Presets",
          "presets",
@@ -49,7 +53,8 @@ const std::vector<KindCase>& kindCases()
          "<Preset index=\"0\" name=\"Full\" preset_mode=\"Universal\"><Values><Attributes><PresetValue Value=\"100\">"
          "<Attribute name=\"DIM\"/></PresetValue></Attributes></Values></Preset>",
          "PresetData",
-         {"PresetData", "PresetData_LastImport"}},
+         {"PresetData", "PresetData_LastImport"},
+         1},
         {"Patch",
          "patch",
          "my_patch.xml",
@@ -57,24 +62,33 @@ const std::vector<KindCase>& kindCases()
          "index=\"0\"><Patch><Address>1</Address></Patch></SubFixture></Fixture><Fixture index=\"1\" name=\"Spot 2\" "
          "fixture_id=\"2\"/></Layer></Layers>",
          "Patch",
-         {"Patch"}},
+         {"Patch"},
+         2},
         // Each type replaces the stored one of its index, with the delete taken back when its save is refused.
         {"FixtureTypes",
          "fixture types",
          "fixture_type_1.xml",
          "<FixtureType index=\"0\" name=\"Spot\" mode=\"M1\"/><FixtureType index=\"1\" name=\"Wash\" mode=\"M2\"/>",
          "FixtureTypes",
-         {"FixtureTypes"}},
-        // The lines and data follow their effects out.
+         {"FixtureTypes"},
+         2},
+        // The lines and data follow their effects out: only the effect is refused.
         {"Effects",
          "effects",
          "effects.xml",
          "<Effect index=\"2\" name=\"Circle\"><Effectline index=\"0\"><Fixtures><Fixture>12</Fixture></Fixtures>"
          "</Effectline><EFFECTDATA fixture=\"0:101\" line=\"0\"/></Effect>",
          "MA2_Effect",
-         {"MA2_Effect", "MA2_EffectLine", "MA2_EffectData"}},
-        {"Forms", "forms", "forms.xml", "<Form index=\"0\" name=\"Sin\"/>", "MA2_Form", {"MA2_Form"}},
-        {"Timecode", "timecode lists", "timecode.xml", "<Timecode index=\"2\" name=\"Song\"/>", "TimecodeList", {"TimecodeList"}},
+         {"MA2_Effect", "MA2_EffectLine", "MA2_EffectData"},
+         1},
+        {"Forms", "forms", "forms.xml", "<Form index=\"0\" name=\"Sin\"/>", "MA2_Form", {"MA2_Form"}, 1},
+        {"Timecode",
+         "timecode lists",
+         "timecode.xml",
+         "<Timecode index=\"2\" name=\"Song\"/>",
+         "TimecodeList",
+         {"TimecodeList"},
+         1},
     };
     return all;
 }
@@ -139,13 +153,16 @@ TEST_P(MA2ReplacedKinds, AKindTheShowTakesNoneOfKeepsItsOldRowsAndIsToldOnceAtTh
     for (const char* name : c.keptTables)
         kept << table(name);
     refuseInserts(c.refusedTable);
-    const QString keptLine = QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText({QLatin1String(c.kind)});
+    // The file's log says what the run's box says.
+    const QString nothingLine = QStringLiteral("ERROR - ") + ConsoleDataOps::NothingStoredText();
 
     // Alone, the file leaves the show as it was: its console and production information too.
     QString log = run({exportFile(c)});
     EXPECT_EQ(snapshot(), before) << log.toStdString();
     EXPECT_EQ(prompts.messages(), QStringList{ConsoleDataOps::NothingStoredMessage(QStringLiteral("refused"))});
-    EXPECT_TRUE(log.split('\n').contains(keptLine)) << log.toStdString();
+    EXPECT_EQ(log.split('\n').filter(QStringLiteral("ERROR - ")), QStringList{nothingLine}) << log.toStdString();
+    // Nothing was removed, and no line says so.
+    EXPECT_FALSE(log.contains(QRegularExpression(QStringLiteral("[Cc]onflict - Deleting")))) << log.toStdString();
     EXPECT_FALSE(log.contains(QRegularExpression(QStringLiteral("Added : [1-9]")))) << log.toStdString();
 
     // Beside a file the show takes, it keeps its rows and the other is replaced.
@@ -160,9 +177,19 @@ TEST_P(MA2ReplacedKinds, AKindTheShowTakesNoneOfKeepsItsOldRowsAndIsToldOnceAtTh
         EXPECT_EQ(rows("SELECT GroupName FROM Groups ORDER BY GroupName"), (QStringList{"New A", "New B"}));
     }
     EXPECT_EQ(rows("SELECT ConsoleDataFormat || '|' || ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
-    EXPECT_EQ(prompts.messages(), QStringList{ReplacedKinds::KeptKindsMessage({QLatin1String(c.kind)}, "refused")})
+    const ImportRunEnd told{c.refusedRows, {QLatin1String(c.kind)}, {}, QStringLiteral("refused")};
+    EXPECT_EQ(prompts.messages(), QStringList{told.Message()}) << log.toStdString();
+    EXPECT_EQ(log.split('\n').filter(nothingLine).size(), 1) << log.toStdString();
+    // Only the other file's removal is named, where its conflict step asked for it.
+    const QString otherConflict = groups ? QStringLiteral("Import Forms conflict - Deleting Forms Data")
+                                         : QStringLiteral("Import Groups conflict - Deleting Groups Data");
+    const QStringList lines = log.split('\n');
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("[Cc]onflict - Deleting"))), QStringList{otherConflict})
         << log.toStdString();
-    EXPECT_EQ(log.split('\n').filter(keptLine).size(), 1) << log.toStdString();
+    EXPECT_EQ(
+        lines.indexOf(otherConflict) - 1,
+        lines.indexOf(QStringLiteral("Importing %1 file - %2").arg(groups ? "Form" : "Group", QLatin1String(other.fileName))))
+        << log.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MA2ReplacedKinds, ::testing::ValuesIn(kindCases()),
@@ -207,9 +234,9 @@ TEST_F(MA2ReplacedKindsRun, ARunReadFromItsFirstCommitOnKeepsTheLaterKindsInOneB
     for (const char* name : {"Groups", "PresetData", "PresetData_LastImport", "MA2_Form"})
         after << table(name);
     EXPECT_EQ(after, kept) << log.toStdString();
-    EXPECT_EQ(prompts.messages(),
-              QStringList{ReplacedKinds::KeptKindsMessage({"groups", "presets", "forms"}, QStringLiteral("database is locked"))})
-        << log.toStdString();
+    // The rows of the commits refused to the end are counted in the box.
+    const ImportRunEnd told{4, {"groups", "presets", "forms"}, {}, QStringLiteral("database is locked")};
+    EXPECT_EQ(prompts.messages(), QStringList{told.Message()}) << log.toStdString();
     EXPECT_TRUE(log.contains(QLatin1String("Nothing of this file is stored from the groups on."))) << log.toStdString();
 }
 

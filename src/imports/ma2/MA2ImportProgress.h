@@ -22,6 +22,12 @@ public:
 
     using Line = ImportLogLine;
     std::vector<Line> Lines() const;
+    // How many lines were logged so far: the place of lines told later.
+    size_t LineCount() const;
+    // Lines that stand at `at` (a LineCount taken before), ahead of the lines
+    // logged since: a line naming a removal is told where the removal was
+    // asked for, once it is known to have gone in.
+    void InsertLines(size_t at, const std::vector<Line>& lines);
     // The lines so far, leaving none.
     std::vector<Line> TakeLines();
 

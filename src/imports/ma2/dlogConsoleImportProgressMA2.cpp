@@ -1,4 +1,3 @@
-#include "imports/ImportRunEnd.h"
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
 
 #include "imports/ImportPrompts.h"
@@ -96,12 +95,13 @@ bool dlogConsoleImportProgressMA2::SequenceIsInDatabase(const QString& sequenceI
     }
     // The sequence's thread removes the old rows with the file's own, in one
     // unit: removed here, they would be gone when the show then took none of
-    // the file's cue data.
-    for (const QString& table : ConsoleDataOps::ImportedSequenceTables(mCtx.db, sequenceID)) {
-        mProgress.LogText(QStringLiteral("----------------------------------"), false);
-        mProgress.LogText(
-            QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ") + sequenceID, false);
-    }
+    // the file's cue data. Their lines are told here once the thread's removal
+    // went in.
+    mReplacedSequenceLines.clear();
+    for (const QString& table : ConsoleDataOps::ImportedSequenceTables(mCtx.db, sequenceID))
+        mReplacedSequenceLines << QStringLiteral("----------------------------------")
+                               << QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ")
+                                      + sequenceID;
     mReplacedSequence = sequenceID;
     return false;
 }
@@ -128,6 +128,7 @@ void dlogConsoleImportProgressMA2::StartNextThread()
                 continue;
             const bool sequence = type == QLatin1String("Sequence");
             mReplacedSequence.clear();
+            mReplacedSequenceLines.clear();
             if (sequence && !label.isEmpty() && SequenceIsInDatabase(label))
                 break;
             mProgress.state.SetLine1(QLatin1String(kind.prefix) + QFileInfo(path).fileName() + QStringLiteral(" Import"));
@@ -140,6 +141,7 @@ void dlogConsoleImportProgressMA2::StartNextThread()
             mThread = kind.make(*mSession, workerCtx, &mProgress);
             if (sequence)
                 static_cast<thrdImportMA2Sequence&>(*mThread).ReplaceSequence(mReplacedSequence);
+            mThread->HoldRemovalLines(mReplacedSequenceLines);
             if (showFileName)
                 mThread->RecordShowFileName(*showFileName);
             mThreadIsSequence = sequence;
@@ -172,13 +174,15 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
         mControls.TellFileKeptOut(mThread->KeptOutReason());
     else if (!mThread->ConsoleRefusal().isEmpty())
         mControls.TellConsoleKeptOut(mThread->ConsoleRefusal());
-    // The kinds the show took none of the file's rows of are told with the
-    // other files', once the run has ended.
-    for (const QString& kind : mThread->KeptKinds())
-        if (!mKeptKinds.contains(kind))
-            mKeptKinds << kind;
-    if (!mThread->KeptKinds().isEmpty() && !mKeptReasons.contains(mThread->KeptKindsReason()))
-        mKeptReasons << mThread->KeptKindsReason();
+    // What of the file the show did not take is told with the other files',
+    // once the run has ended.
+    const ImportRunEnd& end = mThread->RunEnd();
+    if (!end.IsEmpty() || mThread->NothingStored()) {
+        mRunEnd.Add(end);
+        mRunLostRows = true;
+        if (!end.reason.isEmpty() && !mRunReasons.contains(end.reason))
+            mRunReasons << end.reason;
+    }
     mRunStoredRows = mRunStoredRows || mThread->StoredRows();
     if (mThreadIsSequence)
         mBuildTrackedCueData = true;
@@ -202,22 +206,23 @@ void dlogConsoleImportProgressMA2::WriteLog()
     mCtx.log->LogText(text, false);
 }
 
-void dlogConsoleImportProgressMA2::tellKeptKinds()
+void dlogConsoleImportProgressMA2::tellRunEnd()
 {
-    if (mKeptKinds.isEmpty())
+    if (!mRunLostRows)
         return;
-    const QString reason = mKeptReasons.join(fw::EndOfLine());
+    ImportRunEnd end = mRunEnd;
+    end.reason = mRunReasons.join(fw::EndOfLine());
     // A run of which the show holds nothing is as it was: told as a file
-    // nothing of which is stored.
+    // nothing of which is stored, as each file's log says.
     if (!mRunStoredRows)
-        mControls.TellNothingStored(reason);
+        mControls.TellNothingStored(end.reason);
     else
-        mControls.TellRunEnd(ImportRunEnd{0, mKeptKinds, {}, reason});
+        mControls.TellRunEnd(end);
 }
 
 void dlogConsoleImportProgressMA2::Finish()
 {
-    tellKeptKinds();
+    tellRunEnd();
     mHost.MakeShowDocumentDirty();
     accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imports/IConsoleDataHost.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/MultiFileImportProgressDialog.h"
 #include "imports/ma2/MA2ImportProgress.h"
 
@@ -18,11 +19,11 @@ class MA2ParseSession;
 // imported one after another, each by the import thread of its export type,
 // on a 200 ms timer. The run's log lines keep their error flags; a file kept
 // out because the show would not give up the rows it replaces, or would not
-// take its console, is also told in a box once its thread has ended. The
-// kinds of the files the show holds none of the rows of (every row refused,
-// or every commit) keep their old rows: they are told in one box once the
-// run has ended, cancelled or not, or, when the show holds nothing of the
-// run, as a run of which nothing is stored. One parse session serves the
+// take its console, is also told in a box once its thread has ended. What
+// the show did not take of the other files (rows it refused, and the kinds
+// of the files it holds none of the rows of, which keep their old rows) is
+// told in one box once the run has ended, cancelled or not, or, when the
+// show holds nothing of the run, as a run of which nothing is stored. One parse session serves the
 // whole run; it is emptied before and after.
 class dlogConsoleImportProgressMA2 : public MultiFileImportProgressDialog {
     Q_OBJECT
@@ -57,13 +58,17 @@ private:
     std::unique_ptr<modMA2::MA2ParseSession> mSession;
     std::unique_ptr<thrdImportMA2Frame> mThread;
     bool mThreadIsSequence = false;
-    // The sequence the next file's thread replaces, as the question agreed.
+    // The sequence the next file's thread replaces, as the question agreed,
+    // and the lines that name its removal.
     QString mReplacedSequence;
-    // The kinds kept with their old rows over the run's files, the show's
-    // reasons, and whether the show holds anything of the run.
-    QStringList mKeptKinds;
-    QStringList mKeptReasons;
+    QStringList mReplacedSequenceLines;
+    // What the show did not take of the run's files (their refused rows, the
+    // kinds kept with their old rows), the show's reasons, whether any file
+    // lost rows, and whether the show holds anything of the run.
+    ImportRunEnd mRunEnd;
+    QStringList mRunReasons;
+    bool mRunLostRows = false;
     bool mRunStoredRows = false;
 
-    void tellKeptKinds();
+    void tellRunEnd();
 };

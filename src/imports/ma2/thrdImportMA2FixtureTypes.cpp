@@ -44,14 +44,19 @@ int64_t thrdImportMA2FixtureTypes::Save()
         const bool inside = transaction.IsOpen();
         SQLiteTransaction level(mCtx.db,
                                 inside ? SQLiteTransaction::RefusedCommit::RollBack : SQLiteTransaction::RefusedCommit::Keep);
-        if (rs->RecordCount() > 0) {
-            LogText(QStringLiteral("Import Fixture Type Conflict - (Index: ") + index
-                    + QStringLiteral("). Deleting previous Fixture Type with same ID."));
+        // The line naming the stored type's removal stands only where the
+        // removal went in: with the new type, or told with its refusal.
+        const QString conflictLine = QStringLiteral("Import Fixture Type Conflict - (Index: ") + index
+                                     + QStringLiteral("). Deleting previous Fixture Type with same ID.");
+        const bool replacing = rs->RecordCount() > 0;
+        if (replacing) {
+            NoteReplacesRows();
             auto remove = mCtx.db->Prepare(QStringLiteral("DELETE FROM FixtureTypes WHERE FixtureTypeIndex = ?"));
             if (!remove || !remove->SQLExecute({QVariant::fromValue<qint64>(type->FixtureTypeIndex)})) {
                 const QString error = mCtx.db->ErrorMessage();
                 Kinds().Wrote(Kind(), false);
                 level.Rollback();
+                LogText(conflictLine);
                 LogText(QStringLiteral("ERROR - Fixture Type (Index: ") + index
                             + QStringLiteral(") not imported, the stored one could not be deleted: ") + error,
                         true);
@@ -78,12 +83,18 @@ int64_t thrdImportMA2FixtureTypes::Save()
             continue;
         }
         countSavedRow();
+        if (replacing)
+            LogText(conflictLine);
         LogText(QStringLiteral("Fixture Type : (Index: ") + index + QStringLiteral(") ") + type->FixtureTypeName
                 + QLatin1Char(' ') + type->FixtureTypeMode + QStringLiteral(" (Short: ") + type->FixtureTypeShortName
                 + QLatin1Char(')'));
         ++count;
     }
-    commitKindTable(transaction, count > 0, QStringLiteral("Fixture Type Commit Error : "), QStringLiteral("the fixture types"));
+    // A commit the show lost holds none of the rows the count would name.
+    if (commitKindTable(transaction, count > 0, QStringLiteral("Fixture Type Commit Error : "),
+                        QStringLiteral("the fixture types"), count)
+        == KeptImportRows::Landed::Lost)
+        count = 0;
     return count;
 }
 

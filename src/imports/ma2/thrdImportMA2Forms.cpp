@@ -33,7 +33,10 @@ int64_t thrdImportMA2Forms::Save()
         LogText(QStringLiteral("Form : (ID: ") + form->Form_Number + QStringLiteral(") ") + form->Form_Name);
         ++count;
     }
-    commitKindTable(transaction, count > 0, QStringLiteral("Form Data Commit Error : "), QStringLiteral("the forms"));
+    // A commit the show lost holds none of the rows the count would name.
+    if (commitKindTable(transaction, count > 0, QStringLiteral("Form Data Commit Error : "), QStringLiteral("the forms"), count)
+        == KeptImportRows::Landed::Lost)
+        count = 0;
     return count;
 }
 

@@ -78,6 +78,29 @@ void thrdImportMA2Frame::LogCountText(const QString& text)
         LogText(line);
 }
 
+void thrdImportMA2Frame::HoldRemovalLines(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        holdRemovalLine(line);
+}
+
+void thrdImportMA2Frame::holdRemovalLine(const QString& text)
+{
+    if (mProgress)
+        mRemovalLines.emplace_back(mProgress->LineCount(), text);
+}
+
+void thrdImportMA2Frame::tellRemovalLines(bool removed)
+{
+    const auto held = std::exchange(mRemovalLines, {});
+    if (!removed || !mProgress)
+        return;
+    // Each line told shifts the places of those after it by one.
+    size_t shift = 0;
+    for (const auto& [at, text] : held)
+        mProgress->InsertLines(at + shift++, {{text, false}});
+}
+
 void thrdImportMA2Frame::LogText(const QString& text, bool isError)
 {
     if (mProgress)
@@ -109,7 +132,8 @@ void thrdImportMA2Frame::removeConflicting(const QString& table, const QString& 
                 errorPrefix);
         return;
     }
-    LogText(conflictLine);
+    holdRemovalLine(conflictLine);
+    NoteReplacesRows();
     const QString sql = QStringLiteral("DELETE") + from;
     deferRemoval(
         [this, alongside, sql, values](QStringList&, QString& error) {
@@ -194,28 +218,31 @@ void thrdImportMA2Frame::showFileNamed(const QString& name)
     mConsoleRefused = mConsoleRefused || !storeConsole();
 }
 
-void thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
-                                     QStringList* errors, CueRowsUnit* unit)
+KeptImportRows::Landed thrdImportMA2Frame::commitTable(SQLiteTransaction& transaction, const QString& errorPrefix,
+                                                       const QString& step, QStringList* errors, CueRowsUnit* unit, int64_t rows)
 {
+    // Not begun: its rows went in one by one, each told on its own.
     if (!transaction.Began())
-        return;
-    if ((unit ? unit->Commit(transaction, step) : mKept.Commit(transaction, *mCtx.db, step)) == KeptImportRows::Landed::Stored)
-        return;
+        return KeptImportRows::Landed::Stored;
+    const KeptImportRows::Landed landed
+        = unit ? unit->Commit(transaction, step, rows) : mKept.Commit(transaction, *mCtx.db, step, rows);
+    if (landed == KeptImportRows::Landed::Stored)
+        return landed;
     if (errors)
         *errors << errorPrefix + mKept.Refusal();
     else
         LogText(errorPrefix + mKept.Refusal(), true);
+    return landed;
 }
 
-void thrdImportMA2Frame::commitKindTable(SQLiteTransaction& transaction, bool anyRowSaved, const QString& errorPrefix,
-                                         const QString& step)
+KeptImportRows::Landed thrdImportMA2Frame::commitKindTable(SQLiteTransaction& transaction, bool anyRowSaved,
+                                                           const QString& errorPrefix, const QString& step, int64_t rows)
 {
-    if (anyRowSaved) {
-        commitTable(transaction, errorPrefix, step);
-        return;
-    }
+    if (anyRowSaved)
+        return commitTable(transaction, errorPrefix, step, nullptr, nullptr, rows);
     if (transaction.IsOpen())
         transaction.Rollback();
+    return KeptImportRows::Landed::Lost;
 }
 
 void thrdImportMA2Frame::Run()
@@ -253,9 +280,6 @@ void thrdImportMA2Frame::Run()
         if (!keptOut) {
             const int64_t count = Save();
             mStored.store(true);
-            // Told before the count line, which stays the file's last.
-            if (mKinds.TookNone())
-                endKinds(false);
             if (!mCancelThread.load() || LogsCountWhenCancelled())
                 LogCountLines(count);
         }
@@ -280,8 +304,7 @@ void thrdImportMA2Frame::Run()
         LogText(text);
     for (const QString& text : refused)
         LogText(text, true);
-    if (mKeptKinds.isEmpty())
-        endKinds(keptOut);
+    endFile();
     // Every commit of the file refused and taken back, or every row: none of it went in.
     if (mKept.StoredNothing() || mKinds.TookNone())
         mKeptOut.store(true);
@@ -291,23 +314,34 @@ void thrdImportMA2Frame::Run()
     mThreadFinished.store(true);
 }
 
-void thrdImportMA2Frame::endKinds(bool keptOut)
+void thrdImportMA2Frame::endFile()
 {
-    // A file kept out before its conflict step has been told as such.
-    if (keptOut && mKept.NothingStoredReason().isEmpty())
+    // A file kept out before its conflict step has been told as such; a
+    // removal the show refused is told with the lines that asked for it.
+    if (!mKeptOutReason.isEmpty() || !mConsoleRefusal.isEmpty()) {
+        tellRemovalLines(!mKeptOutReason.isEmpty());
         return;
-    QStringList kinds = mKinds.KeptKinds();
-    QString reason = mKinds.Refusal();
-    // The show holds none of the file: all it brought keeps what it had,
-    // whether every row was refused or every commit.
-    const bool heldNone = mKinds.TookNone() || !mKept.NothingStoredReason().isEmpty();
-    if (!mKept.NothingStoredReason().isEmpty())
-        reason = mKept.NothingStoredReason();
-    if (heldNone && !kinds.contains(Kind()))
-        kinds.prepend(Kind());
-    if (kinds.isEmpty())
+    }
+    ImportRunEnd end = ImportRunEnd::Of(mKept, &mKinds);
+    // Every row refused, every commit, or the rows taken back by the class
+    // (cue lists whose cue data the show took none of): the show holds none
+    // of the file, and what it replaces keeps its rows.
+    const bool brought = mKinds.TookNone() || !mKept.Lost().isEmpty() || end.refusedRows > 0;
+    const bool heldNone = brought && (mRowsSaved == 0 || !mKept.StoredSome());
+    if (heldNone && mReplacesRows && !end.keptKinds.contains(Kind()))
+        end.keptKinds.prepend(Kind());
+    if (end.reason.isEmpty() && (heldNone || !end.IsEmpty()))
+        end.reason = !mKept.Refusal().isEmpty() ? mKept.Refusal() : mKinds.Refusal();
+    mEnd = end;
+    mNothingStored.store(heldNone);
+    // A line that names a removal stands only where the removal went in.
+    tellRemovalLines(!heldNone && !end.keptKinds.contains(Kind()) && !end.unremovedKinds.contains(Kind()));
+    // The log says what the run's box says: a run of which the show holds
+    // nothing is told as such, not by the kinds it keeps.
+    if (heldNone) {
+        LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::NothingStoredText(), true);
         return;
-    LogText(QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText(kinds), true);
-    mKeptKinds = kinds;
-    mKeptKindsReason = reason;
+    }
+    for (const QString& line : end.Lines())
+        LogText(QStringLiteral("ERROR - ") + line, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imports/DocContext.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/KeptImportRows.h"
 #include "imports/ReplacedKinds.h"
 #include "imports/ma2/modMA2.h"
@@ -14,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class CueRowsUnit;
 class SQLiteTransaction;
@@ -41,9 +44,12 @@ class MA2ParseSession;
 // (another program reading the file) is logged too, and its rows wait on the
 // connection for the run's next commit, which takes them with it; what still
 // waits when the file ends is committed then, or, refused again, rolled back
-// with two error lines saying from which step on nothing is stored. The kind
-// of a file of which the show holds no row at the end is logged and named to
-// the dialog, which tells all of a run's in one box. A text the reader cannot
+// with two error lines saying from which step on nothing is stored. What of
+// the file the show did not take (its refused rows, counted, and the kinds
+// that keep their old rows) is logged at the file's end in the words of the
+// run's one box, which the dialog shows once the run has ended; a file of
+// which the show holds nothing is told as such. A line naming a removal is
+// told where the conflict step asked for it only once the removal went in. A text the reader cannot
 // take as XML even without its control characters parses to nothing: a count
 // of 0 is logged. (The import dialog types each file by reading it whole, as
 // the run reads it, just before its thread starts, and passes over a file it
@@ -60,6 +66,10 @@ public:
     // Starts the import of that file. A path that does not exist starts nothing
     // and counts as finished at once.
     void ProcessFile(const QString& path);
+    // Lines naming the removal of what the file replaces, asked for before
+    // the thread (a sequence's replace question): told where they stand now,
+    // once the removal has gone in. Set before ProcessFile.
+    void HoldRemovalLines(const QStringList& lines);
     // The show file the export names, as its type check read it: stored with
     // the file's rows. Set before ProcessFile.
     void RecordShowFileName(const QString& name) { mShowFileName = name; }
@@ -87,12 +97,15 @@ public:
     // Whether the show holds rows (or a removal) of the file. Read once the
     // run has finished.
     bool StoredRows() const { return mStoredRows.load(); }
-    // The kinds of the file the show holds none of the file's rows of, and
-    // keeps as they were (a file kept out before its conflict step names
-    // none: it is told on its own), and the show's reason. Read once the run
-    // has finished.
-    const QStringList& KeptKinds() const { return mKeptKinds; }
-    const QString& KeptKindsReason() const { return mKeptKindsReason; }
+    // What of the file the show did not take: its rows the show refused, the
+    // kinds that keep their old rows (a file kept out before its conflict
+    // step names none: it is told on its own), and the show's reason; the
+    // import log says the same under the file. Read once the run has finished.
+    const ImportRunEnd& RunEnd() const { return mEnd; }
+    // The file brought rows and the show holds none of them (every row
+    // refused, every commit, or the file's cue lists taken back): the log
+    // says that nothing of it is stored. Read once the run has finished.
+    bool NothingStored() const { return mNothingStored.load(); }
     void CancelThread() { mCancelThread.store(true); }
     // The export's name as the file list shows it.
     QString DisplayName() const;
@@ -164,13 +177,22 @@ protected:
     // Commits a table's transaction (through `unit`, when its rows are
     // written in one); a refusal logs `errorPrefix` and the reason (or adds
     // them to `errors`, when given), and its rows wait from `step` on (as the
-    // error lines name it).
-    void commitTable(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
-                     QStringList* errors = nullptr, CueRowsUnit* unit = nullptr);
+    // error lines name it). `rows`: the file's rows the transaction holds,
+    // counted among those the show refused when the commit is lost (now or at
+    // the file's end). Lost: the show holds none of them, nor does the count.
+    KeptImportRows::Landed commitTable(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
+                                       QStringList* errors = nullptr, CueRowsUnit* unit = nullptr, int64_t rows = 0);
     // The same for a table of the file's kind: one of which the show took no
     // row is taken back instead (its removals were taken back with each row,
     // and a commit would mark the show for rows it does not hold).
-    void commitKindTable(SQLiteTransaction& transaction, bool anyRowSaved, const QString& errorPrefix, const QString& step);
+    KeptImportRows::Landed commitKindTable(SQLiteTransaction& transaction, bool anyRowSaved, const QString& errorPrefix,
+                                           const QString& step, int64_t rows = 0);
+    // The file replaces rows the show holds (its conflict step found some):
+    // a file of which the show then holds nothing names its kind as kept.
+    void NoteReplacesRows() { mReplacesRows = true; }
+    // A row of the file the show refused where the class writes it inside a
+    // table's transaction (saveRecord counts none there), for the run's box.
+    void RowRefused(const QString& reason) { mKept.RowsRefused(1, reason); }
     KeptImportRows& KeptRows() { return mKept; }
     ReplacedKinds& Kinds() { return mKinds; }
     // None of the file went in (see KeptOut).
@@ -220,8 +242,15 @@ private:
     QString mConsoleRefusal;
     std::atomic<bool> mSavedRows{false};
     std::atomic<bool> mStoredRows{false};
-    QStringList mKeptKinds;
-    QString mKeptKindsReason;
+    ImportRunEnd mEnd;
+    // Lines naming the removal of what the file replaces, each with the
+    // place in the log it was asked for at, told there once the removal went
+    // in (or refused as a whole, told with the refusal), else dropped.
+    std::vector<std::pair<size_t, QString>> mRemovalLines;
+    void holdRemovalLine(const QString& text);
+    void tellRemovalLines(bool removed);
+    std::atomic<bool> mNothingStored{false};
+    bool mReplacesRows = false;
     KeptImportRows mKept;
     ReplacedKinds mKinds{mCtx.db, mKept};
     std::optional<QString> mShowFileName;
@@ -233,9 +262,9 @@ private:
     QString mRemovalRefusal;
     bool mRemovalRefused = false;
     static bool tableOpen(const SQLiteTransaction& table);
-    // The kinds kept with their old rows, logged and kept for the dialog:
-    // after the rows of a file the show took none of, else at the file's end.
-    void endKinds(bool keptOut);
+    // What of the file the show did not take, logged under it and kept for
+    // the dialog's box at the run's end.
+    void endFile();
 };
 
 template <class Record>

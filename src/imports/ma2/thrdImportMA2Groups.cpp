@@ -34,7 +34,10 @@ int64_t thrdImportMA2Groups::Save()
         LogText(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
         ++count;
     }
-    commitKindTable(transaction, count > 0, QStringLiteral("Group Data Commit Error : "), QStringLiteral("the groups"));
+    // A commit the show lost holds none of the rows the count would name.
+    if (commitKindTable(transaction, count > 0, QStringLiteral("Group Data Commit Error : "), QStringLiteral("the groups"), count)
+        == KeptImportRows::Landed::Lost)
+        count = 0;
     return count;
 }
 

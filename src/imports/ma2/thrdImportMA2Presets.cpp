@@ -53,7 +53,11 @@ int64_t thrdImportMA2Presets::Save()
         }
         SetProgressValue(int64_t(i));
     }
-    commitKindTable(transaction, count > 0, QStringLiteral("Preset Data Commit Error : "), QStringLiteral("the presets"));
+    // A commit the show lost holds none of the rows the count would name.
+    if (commitKindTable(transaction, count > 0, QStringLiteral("Preset Data Commit Error : "), QStringLiteral("the presets"),
+                        count)
+        == KeptImportRows::Landed::Lost)
+        count = 0;
     return count;
 }
 

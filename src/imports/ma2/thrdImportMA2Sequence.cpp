@@ -28,12 +28,25 @@ modMA2::ParseStatus thrdImportMA2Sequence::ParseFile(const QByteArray& bytes)
     return modMA2::MA2_ProcessSequence(mSession, bytes);
 }
 
+template <class Record>
+bool thrdImportMA2Sequence::saveRow(Record& record, const QString& errorPrefix, QStringList* errors)
+{
+    // Inside the unit's level a refused row is the class's to count; outside
+    // one the frame's save counts it itself.
+    const bool inLevel = mCtx.db->TransactionOwnedByThisThread();
+    if (saveRecord(record, errorPrefix, errors))
+        return true;
+    if (inLevel)
+        RowRefused(record.ErrorMessage().isEmpty() ? mCtx.db->ErrorMessage() : record.ErrorMessage());
+    return false;
+}
+
 bool thrdImportMA2Sequence::saveCueData(CCueData& record)
 {
     record.ChangeDatabase(mCtx.db, QStringLiteral("CueData"));
     record.OptimiseProperties();
     // Its lines follow the cue lists' count line, as the cue data is saved after them.
-    return saveRecord(record, QStringLiteral("Cue Data Save Object Error: "), &mCueDataErrors);
+    return saveRow(record, QStringLiteral("Cue Data Save Object Error: "), &mCueDataErrors);
 }
 
 int64_t thrdImportMA2Sequence::Save()
@@ -51,44 +64,70 @@ int64_t thrdImportMA2Sequence::Save()
             KeepFileOut(error);
             return 0;
         }
+        NoteReplacesRows();
     }
-    if (!mSession.mCueListItems.empty()) {
+    const auto& lists = mSession.mCueListItems;
+    const auto& data = mSession.mCueDataItems;
+    if (lists.empty() && data.empty()) {
+        unit.End();
+        return 0;
+    }
+    // The cue lists and their cue data are one level, released into the unit
+    // once both are written: released after the cue lists alone, the unit
+    // would count them as taken before their data (none brought yet) and
+    // commit the removal with them, so that a show refusing every cue data
+    // row kept the file's cue lists without it and lost the old ones.
+    CueLedger& cues = unit.Cues();
+    SQLiteTransaction level(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
+    if (!lists.empty()) {
         SetProgressTextLine2(QStringLiteral("Saving Cue Lists..."));
-        SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
-        for (const auto& cue : mSession.mCueListItems) {
+        for (const auto& cue : lists) {
             if (!cue)
                 continue;
             cue->ChangeDatabase(mCtx.db, QStringLiteral("CueList"));
-            if (saveRecord(*cue, QStringLiteral("Cue List Save Object Error: ")))
+            const bool stored = saveRow(*cue, QStringLiteral("Cue List Save Object Error: "), nullptr);
+            if (stored)
                 ++mCueListCount;
+            // No data of the cue is written yet: a refused row has none to take out.
+            cues.CueRow(*mCtx.db, cue->SequenceID, cue->CueNumber, stored);
         }
-        commitTable(transaction, QStringLiteral("Cue List Commit Error : "), QStringLiteral("the cue lists"), nullptr, &unit);
     }
-    const auto& data = mSession.mCueDataItems;
     int64_t count = 0;
     if (!data.empty()) {
         SetProgressTextLine2(QStringLiteral("Saving Cue Data..."));
         SetProgressMaximum(int64_t(data.size()) - 1);
         SetProgressValue(0);
-        SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
         for (size_t i = 0; i < data.size(); ++i) {
-            if (data[i]) {
-                const bool saved = saveCueData(*data[i]);
-                unit.CueDataRow(saved);
-                if (saved)
+            // The data of a cue whose row the show refused would stand without
+            // its cue: it is left out with it.
+            if (const auto& record = data[i]; record && !cues.Refused(record->SequenceID, record->CueNumber)) {
+                const bool stored = saveCueData(*record);
+                cues.DataRow(record->SequenceID, record->CueNumber, stored, stored ? mCtx.db->LastRowID() : 0);
+                if (stored)
                     ++count;
             }
             SetProgressValue(int64_t(i));
         }
-        // Its line follows the cue lists' count line with the rows' own.
-        commitTable(transaction, QStringLiteral("Cue Data Commit Error : "), QStringLiteral("the cue data"), &mCueDataErrors,
-                    &unit);
     }
-    // A file without cue data commits its cue lists here.
+    // Its line follows the cue lists' count line with the rows' own.
+    KeptImportRows::Landed landed = KeptImportRows::Landed::Stored;
+    if (data.empty())
+        landed = commitTable(level, QStringLiteral("Cue List Commit Error : "), QStringLiteral("the cue lists"), nullptr, &unit,
+                             mCueListCount);
+    else
+        landed = commitTable(level, QStringLiteral("Cue Data Commit Error : "),
+                             lists.empty() ? QStringLiteral("the cue data") : QStringLiteral("the cue lists"), &mCueDataErrors,
+                             &unit, mCueListCount + count);
     const CueRowsUnit::Ended ended = unit.End();
+    // A commit the show lost holds none of the rows the counts would name.
+    if (landed == KeptImportRows::Landed::Lost) {
+        mCueListCount = 0;
+        count = 0;
+    }
     if (ended == CueRowsUnit::Ended::TakenBack) {
         mTakenBack = true;
         mCueListCount = 0;
+        count = 0;
         KeepOut();
     } else if (ended == CueRowsUnit::Ended::Committed && unit.Landed() != KeptImportRows::Landed::Stored) {
         LogText(QStringLiteral("Cue List Commit Error : ") + KeptRows().Refusal(), true);

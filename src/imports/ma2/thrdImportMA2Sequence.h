@@ -7,12 +7,14 @@
 class CCueData;
 
 // Imports a sequence export: the whole file is read, then its cue-list rows
-// and its cue data rows are added, each table in a level of its own. A
-// sequence the show holds that the replace question agreed to replace is
-// removed here, before them. The removal, the show's console and the two
-// tables are one unit (CueRowsUnit): when the file brought cue data and the
-// show took none of it (every row logged and skipped), the unit is taken back
-// and the old sequence stays; otherwise it is committed with the cue data.
+// and its cue data rows are added, in one level. A sequence the show holds
+// that the replace question agreed to replace is removed here, before them.
+// The removal, the show's console and the two tables are one unit
+// (CueRowsUnit): a cue's data goes in only with its cue row (the data of a
+// cue whose row the show refused is left out), and when no cue row went in
+// with its data (every cue row or every cue data row refused, each logged and
+// skipped), the unit is taken back and the old sequence stays; otherwise it
+// is committed with the cue data.
 class thrdImportMA2Sequence : public thrdImportMA2Frame {
 public:
     using thrdImportMA2Frame::thrdImportMA2Frame;
@@ -36,6 +38,9 @@ protected:
     bool ReplacesInSave() const override { return true; }
 
 private:
+    // Saves a record in the unit's level; a refusal is logged and counted.
+    template <class Record>
+    bool saveRow(Record& record, const QString& errorPrefix, QStringList* errors);
     bool saveCueData(CCueData& record);
 
     QString mReplaced;

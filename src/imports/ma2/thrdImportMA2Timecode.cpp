@@ -35,8 +35,11 @@ int64_t thrdImportMA2Timecode::Save()
         LogText(QStringLiteral("Timecode List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ") + list->TCName);
         ++count;
     }
-    commitKindTable(transaction, count > 0, QStringLiteral("Timecode List Data Commit Error : "),
-                    QStringLiteral("the timecode lists"));
+    // A commit the show lost holds none of the rows the count would name.
+    if (commitKindTable(transaction, count > 0, QStringLiteral("Timecode List Data Commit Error : "),
+                        QStringLiteral("the timecode lists"), count)
+        == KeptImportRows::Landed::Lost)
+        count = 0;
     return count;
 }
 
