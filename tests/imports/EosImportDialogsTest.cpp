@@ -2,6 +2,7 @@
 
 #include "ConsoleHoldingHost.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/eos/dlogConsoleImportProgressEOS.h"
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "platform/runtime/OrvException.h"
@@ -121,7 +122,8 @@ TEST_F(EosProgressDialog, AStoredImportMarksTheShowAndClosesSoon)
 
 // The run's log reaches the import log whole, as one entry that is no error:
 // with only errors logged, not even the line of a refused row is added. The
-// import is stored with its other rows either way.
+// import is stored with its other rows either way, and its one box says that
+// the show refused a row of it.
 TEST_F(EosProgressDialog, TheRunsLogIsOneOrdinaryEntryOfTheImportLog)
 {
     sql("CREATE TRIGGER refuse BEFORE INSERT ON Patch WHEN NEW.Channel = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
@@ -129,6 +131,7 @@ TEST_F(EosProgressDialog, TheRunsLogIsOneOrdinaryEntryOfTheImportLog)
         SCOPED_TRACE(onlyErrors ? "only errors" : "everything");
         sql("DELETE FROM Patch");
         ctx.log->TakeText();
+        prompts.clear();
         ctx.log->SetLogOnlyErrors(onlyErrors);
         host.dirty = 0;
         dlogConsoleImportProgressEOS dialog(host);
@@ -144,7 +147,8 @@ TEST_F(EosProgressDialog, TheRunsLogIsOneOrdinaryEntryOfTheImportLog)
             EXPECT_TRUE(log.contains("Import took : ")) << log.toStdString();
         }
         EXPECT_EQ(host.dirty, 1);
-        EXPECT_TRUE(prompts.messages().isEmpty());
+        const ImportRunEnd end{1, {}, {}, QStringLiteral("refused")};
+        EXPECT_EQ(prompts.messages(), QStringList{end.Message()});
     }
 }
 

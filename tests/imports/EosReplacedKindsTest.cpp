@@ -1,7 +1,7 @@
-#include "ShowFixture.h"
+#include "eos/EosShowFixture.h"
 
-#include "ConsoleHoldingHost.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/ReplacedKinds.h"
 #include "imports/eos/dlogConsoleImportProgressEOS.h"
 #include "support/HeldRead.h"
@@ -74,6 +74,8 @@ struct Case {
     QStringList kept; // the kinds the box names; none: no box
     const char* reason;
     bool nothingStored = false;
+    // The file's rows the show refused, told in the same box.
+    int64_t refusedRows = 0;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -91,7 +93,9 @@ const Case kCases[] = {
      false,
      {H::Old, H::Old, H::Old, H::Old, H::New, H::New},
      {"cue lists and cue data", "presets and palettes", "patch"},
-     "refused"},
+     "refused",
+     false,
+     2},
     {"MergePatchRefused",
      &kWholeShow,
      false,
@@ -99,7 +103,9 @@ const Case kCases[] = {
      false,
      {H::Old, H::Old, H::Old, H::Old, H::Both, H::Both},
      {"patch", "cue lists and cue data", "presets", "palettes"},
-     "refused"},
+     "refused",
+     false,
+     2},
     // Cue lists without their cue data stay out, and so do the presets and
     // palettes LEVELS wrote beside them.
     {"ReplaceCueDataRefused",
@@ -109,7 +115,9 @@ const Case kCases[] = {
      false,
      {H::New, H::Old, H::Old, H::Old, H::New, H::New},
      {"cue lists and cue data", "presets and palettes"},
-     "refused"},
+     "refused",
+     false,
+     3},
     {"MergeCueDataRefused",
      &kWholeShow,
      false,
@@ -117,7 +125,9 @@ const Case kCases[] = {
      false,
      {H::New, H::Old, H::Old, H::Old, H::Both, H::Both},
      {"cue lists and cue data", "presets", "palettes"},
-     "refused"},
+     "refused",
+     false,
+     3},
     {"ReplacePresetDataRefused",
      &kWholeShow,
      true,
@@ -125,7 +135,9 @@ const Case kCases[] = {
      false,
      {H::New, H::New, H::New, H::Old, H::New, H::New},
      {"presets and palettes"},
-     "refused"},
+     "refused",
+     false,
+     2},
     {"MergePresetDataRefused",
      &kWholeShow,
      false,
@@ -133,7 +145,9 @@ const Case kCases[] = {
      false,
      {H::New, H::New, H::New, H::Old, H::Both, H::Both},
      {"presets", "palettes"},
-     "refused"},
+     "refused",
+     false,
+     2},
     {"ReplaceGroupsRefused",
      &kWholeShow,
      true,
@@ -141,9 +155,20 @@ const Case kCases[] = {
      false,
      {H::New, H::New, H::New, H::New, H::Old, H::New},
      {"groups"},
-     "refused"},
+     "refused",
+     false,
+     1},
     // A merge adds its groups to the show's: none replaced, none kept to tell.
-    {"MergeGroupsRefused", &kWholeShow, false, Groups, false, {H::New, H::New, H::New, H::New, H::Old, H::Both}, kNoBox, ""},
+    {"MergeGroupsRefused",
+     &kWholeShow,
+     false,
+     Groups,
+     false,
+     {H::New, H::New, H::New, H::New, H::Old, H::Both},
+     kNoBox,
+     "refused",
+     false,
+     1},
     {"ReplaceEffectsRefused",
      &kWholeShow,
      true,
@@ -151,7 +176,9 @@ const Case kCases[] = {
      false,
      {H::New, H::New, H::New, H::New, H::New, H::Old},
      {"effects"},
-     "refused"},
+     "refused",
+     false,
+     1},
     // Nothing of the file taken: nothing is removed, and the box says so.
     {"ReplaceEverythingRefused",
      &kWholeShow,
@@ -192,8 +219,19 @@ const Case kCases[] = {
      true,
      {H::New, H::New, H::New, H::New, H::Old, H::Old},
      {"groups", "effects"},
-     "database is locked"},
-    {"MergeHeldRead", &kWholeShow, false, None, true, {H::New, H::New, H::New, H::New, H::Old, H::Old}, kNoBox, ""},
+     "database is locked",
+     false,
+     4},
+    {"MergeHeldRead",
+     &kWholeShow,
+     false,
+     None,
+     true,
+     {H::New, H::New, H::New, H::New, H::Old, H::Old},
+     kNoBox,
+     "database is locked",
+     false,
+     4},
     {"ReplacePatchOnlyHeldRead",
      &kPatchOnly,
      true,
@@ -210,7 +248,9 @@ const Case kCases[] = {
      true,
      {H::Old, H::Old, H::Old, H::Old, H::New, H::Old},
      {"cue lists and cue data", "presets and palettes", "patch", "effects"},
-     "database is locked"},
+     "database is locked",
+     false,
+     4},
 };
 
 // Begins the read at the first change after the run's first commit.
@@ -231,24 +271,14 @@ struct ReadAfterFirstCommit {
     }
 };
 
-class EosReplacedKinds : public ImportShowFileTest, public ::testing::WithParamInterface<Case> {
+class EosReplacedKinds : public EosShowFileTest, public ::testing::WithParamInterface<Case> {
 protected:
-    ConsoleHoldingHost host;
-
     void SetUp() override
     {
-        ImportShowFileTest::SetUp();
-        sql("UPDATE VersionInfo SET ConsoleDataFormat = 3, ConsoleDataControlType = 'tracking'");
-        host.format = 3;
-        host.controlType = QStringLiteral("tracking");
+        EosShowFileTest::SetUp();
         for (int channel = 1; channel <= 5; ++channel)
             sql(QStringLiteral("INSERT INTO Patch (Channel, Type, Name, UUID) VALUES (%1, 'Old', 'old', 'P%1')").arg(channel));
-        for (int cue = 1; cue <= 3; ++cue) {
-            sql(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, Name, UUID) VALUES ('1', '%1', 'old', 'C%1')")
-                    .arg(cue));
-            sql(QStringLiteral("INSERT INTO CueData (SequenceID, CueNumber, Channel, FixtureType) VALUES ('1', '%1', 1, 'old')")
-                    .arg(cue));
-        }
+        OldCues(3);
         sql("INSERT INTO PresetData (PresetType, PresetID, PresetName, Channel) VALUES ('Preset', '1', 'old', 1), "
             "('Preset', '2', 'old', 1), ('Focus Palette', '1', 'old', 1)");
         sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('1', 'old'), ('2', 'old')");
@@ -331,13 +361,15 @@ TEST_P(EosReplacedKinds, TheKindTheShowTakesNoneOfKeepsItsOldRowsAndIsToldInOneB
     EXPECT_TRUE(dialog.Stored());
     EXPECT_EQ(host.dirty, 1);
     EXPECT_EQ(rows("SELECT ConsoleDataFormat || '|' || ConsoleDataControlType FROM VersionInfo"), QStringList{"3|tracking"});
-    if (c.kept.isEmpty()) {
+    if (c.kept.isEmpty() && c.refusedRows == 0) {
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
         EXPECT_FALSE(log.contains("keeps the old ones")) << log.toStdString();
         return;
     }
-    EXPECT_EQ(prompts.messages(), QStringList{ReplacedKinds::KeptKindsMessage(c.kept, QLatin1String(c.reason))});
-    EXPECT_TRUE(log.contains(QStringLiteral("ERROR: ") + ReplacedKinds::KeptKindsText(c.kept) + "\n")) << log.toStdString();
+    const ImportRunEnd end{c.refusedRows, c.kept, {}, QLatin1String(c.reason)};
+    EXPECT_EQ(prompts.messages(), QStringList{end.Message()}) << prompts.messages().join('\n').toStdString();
+    for (const QString& line : end.Lines())
+        EXPECT_TRUE(log.contains(QStringLiteral("ERROR: ") + line + "\n")) << log.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EosReplacedKinds, ::testing::ValuesIn(kCases),

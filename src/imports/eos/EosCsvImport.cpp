@@ -202,6 +202,12 @@ QString paletteTypes()
                           "PresetType = 'Color Palette' OR PresetType = 'Beam Palette'");
 }
 
+// A cue as its cue row and its cue data rows both name it: the cue list by
+// its whole number (as LEVELS gives its cue data's SequenceID), "SUBS" for a
+// submaster, and the cue number as written.
+QString cueSequence(bool submaster, int64_t list) { return submaster ? QStringLiteral("SUBS") : QString::number(list); }
+QString cueKey(const QString& sequence, const QString& cue) { return sequence + QChar(0x1F) + cue; }
+
 void note(QStringList& kinds, const QString& kind)
 {
     if (!kinds.contains(kind))
@@ -296,6 +302,10 @@ EosCsvImport::Outcome EosCsvImport::ImportEOScsvFile(const QString& path, bool r
         takeBackCueSpan();
         closeUnit();
         endKeptRows();
+        // The failure's own box lists the run's error lines: what the show
+        // refused of the rows before it goes with them.
+        if (mStoredSome)
+            tellRunEnd();
         throw;
     }
 }
@@ -447,11 +457,16 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
                     LogImportError(QStringLiteral("LEVELS can not be imported unless the TARGETS data is imported."));
             }
         }
-        // None of the file's cue data went in: neither do its cue lists, and
-        // the show keeps the rows they replace.
-        if (mCueSpan && mCueData.NoneTaken()) {
-            LogImportError(CueRowsUnit::TakenBackText());
-            takeBackCueSpan(QStringLiteral("Import : not stored: "));
+        // No cue row of the file went in with its cue data. Cue rows it took
+        // without any of their data go out with the span, and the show keeps
+        // the rows they replace. A show that took none of the cue rows holds
+        // nothing of them (their data was left out with them): the removal of
+        // the old ones still waits, and the kind keeps its old rows.
+        if (mCueSpan && mCues.NoneTaken()) {
+            if (taken(cuesKind())) {
+                LogImportError(CueRowsUnit::TakenBackText());
+                takeBackCueSpan(QStringLiteral("Import : not stored: "));
+            }
         } else if (levels.present && !levelsRead && brought(patchKind()) && !taken(patchKind())) {
             // LEVELS was skipped for a patch the show took none of: the cue
             // lists it would have given their cue data stay out with the
@@ -523,15 +538,10 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
         const QString& refusal = kinds().Refusal();
         mNothingStoredReason
             = tookNone ? (refusal.isEmpty() ? mShowControlRefusal : refusal) : (mLostReason.isEmpty() ? refusal : mLostReason);
+        // Its box says that nothing of the file is stored.
+        mRunEnd = ImportRunEnd();
     } else {
-        QStringList kept = kinds().KeptKinds();
-        for (const QString& kind : std::as_const(mLostKinds))
-            note(kept, kind);
-        if (!kept.isEmpty()) {
-            LogImportError(ReplacedKinds::KeptKindsText(kept));
-            mKeptKinds = kept;
-            mKeptKindsReason = mLostKinds.isEmpty() ? kinds().Refusal() : mLostReason;
-        }
+        tellRunEnd();
     }
 
     if (mCtx.eosLabelCache)
@@ -539,6 +549,20 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     LogImportText(QStringLiteral("Import took : ") + QString::number(double(clock.elapsed()) / 1000.0, 'f', 3)
                   + QStringLiteral(" Seconds"));
     return storedNothing ? Outcome::NotStored : Outcome::Stored;
+}
+
+void EosCsvImport::tellRunEnd()
+{
+    QStringList kept = kinds().KeptKinds();
+    for (const QString& kind : std::as_const(mLostKinds))
+        note(kept, kind);
+    mRunEnd.keptKinds = kept;
+    mRunEnd.unremovedKinds = kinds().UnremovedKinds();
+    // The refused rows' reason, else that of the kinds kept.
+    if (mRunEnd.reason.isEmpty())
+        mRunEnd.reason = mLostKinds.isEmpty() ? kinds().Refusal() : mLostReason;
+    for (const QString& line : mRunEnd.Lines())
+        LogImportError(line);
 }
 
 void EosCsvImport::deferRemoval(const QString& kind, const ReplacedKinds::Removal& removal, const QString& what,
@@ -703,9 +727,9 @@ void EosCsvImport::logStoredRemovals(QList<RemovalLine>& lines)
     lines.clear();
 }
 
-bool EosCsvImport::commitPart(SQLiteTransaction& transaction, const QString& part)
+bool EosCsvImport::commitPart(SQLiteTransaction& transaction, const QString& part, int64_t rows)
 {
-    switch (mRows.Commit(transaction, *mCtx.db, part)) {
+    switch (mRows.Commit(transaction, *mCtx.db, part, rows)) {
     case KeptImportRows::Landed::Stored:
         logStoredRemovals(mKeptRemovalLines);
         logStoredRemovals(mRemovalLines);
@@ -755,6 +779,7 @@ bool EosCsvImport::closeUnit()
                            + steps + QLatin1Char('.'));
         landed = steps.isEmpty();
         mUnitRefusal = reason;
+        mRows.RowsRefused(mUnitRows, reason);
     } else if (mUnitSteps.isEmpty()) {
         // A failure took back all that was read in it: nothing to commit.
         mRemovalLines.clear();
@@ -769,7 +794,7 @@ bool EosCsvImport::closeUnit()
             if (line.kind.isEmpty())
                 LogImportText(line.text);
         mRemovalLines.clear();
-    } else if (!commitPart(*mUnit, steps)) {
+    } else if (!commitPart(*mUnit, steps, mUnitRows)) {
         if (mUnitCommitError)
             LogImportError(*mUnitCommitError + mRows.Refusal());
         landed = mUnit->Kept();
@@ -783,7 +808,10 @@ bool EosCsvImport::closeUnit()
 
 void EosCsvImport::beginCueSpan()
 {
-    mCueData = CueLedger();
+    mCues = CueLedger();
+    mCuesBrought.clear();
+    mRefusedCues.clear();
+    mCueRowsLeftOut.clear();
     mCueSpan.emplace(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     if (!mCueSpan->Began()) {
         mCueSpan.reset();
@@ -861,7 +889,8 @@ bool EosCsvImport::endKeptRows()
         LogImportText(QStringLiteral("Stored with a later commit after a refused one: ")
                       + mRows.StoredLater().join(QStringLiteral(", ")) + QLatin1Char('.'));
     const bool storedNothing = mRows.StoredNothing();
-    mStoredSome = mRows.StoredSome();
+    mStoredSome = mStoredSome || mRows.StoredSome();
+    mRunEnd.Add(ImportRunEnd::Of(mRows));
     if (storedNothing) {
         LogImportText(ConsoleDataOps::NothingStoredText());
         mLostReason = mRows.Refusal();
@@ -1019,6 +1048,7 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
                                   KE_UUID::GetUUID()};
         if (writeRow(patchKind(), QStringLiteral("CHANNELS"), [&] { return insert && insert->SQLExecute(values); })
             == KeptImportRows::Landed::Lost) {
+            mRefusedChannels.insert(values.first().toLongLong(), kinds().Refusal());
             refusedWrite(QStringLiteral("Channels : InsertRecord Failed - ") + kinds().Refusal());
             return;
         }
@@ -1121,9 +1151,18 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         if (!submaster)
             values << field(c.MODE) << field(c.CUE_NOTES);
         values << KE_UUID::GetUUID();
-        if (writeRow(cuesKind(), QStringLiteral("TARGETS"), [&] { return insert && insert->SQLExecute(values); })
-            == KeptImportRows::Landed::Lost) {
-            refusedWrite(QStringLiteral("Targets/Cue : InsertRecord Failed - ") + kinds().Refusal());
+        const bool stored = writeRow(cuesKind(), QStringLiteral("TARGETS"), [&] { return insert && insert->SQLExecute(values); })
+                            != KeptImportRows::Landed::Lost;
+        const QString sequence = cueSequence(submaster, LeadingDecimalWhole(list));
+        mCuesBrought.insert(cueKey(sequence, id));
+        // The file's cue data comes after its cue rows: no row of it to take out here.
+        if (!mCues.CueRow(*mCtx.db, sequence, id, stored))
+            throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+        if (!stored) {
+            const QString reason = kinds().Refusal();
+            if (mCues.Refused(sequence, id) && !mRefusedCues.contains(cueKey(sequence, id)))
+                mRefusedCues.insert(cueKey(sequence, id), {reason, false});
+            refusedWrite(QStringLiteral("Targets/Cue : InsertRecord Failed - ") + reason);
             return;
         }
         ++(submaster ? submasters : cues);
@@ -1324,6 +1363,10 @@ void EosCsvImport::handToWriter()
 {
     if (!mState.mTargetPending)
         return;
+    if (leftOutWithChannel()) {
+        mState.mTargetPending = false;
+        return;
+    }
     switch (mState.mTargetType) {
     case 1: SaveCueLevels(); break;
     case 2: SaveSubmasterLevels(); break;
@@ -1372,7 +1415,9 @@ void EosCsvImport::SaveCueLevels()
     const QString key = QString::number(s.mChannel) + QChar(0x1F) + s.mTargetID + QChar(0x1F) + s.mTargetPart + QChar(0x1F)
                         + QString::number(s.mTargetListNumber);
     const auto saved = s.mSavedCueRows.constFind(key);
-    if (saved != s.mSavedCueRows.constEnd()) {
+    if (leftOutWithCue(false, key)) {
+        // Its cue is not in the show.
+    } else if (saved != s.mSavedCueRows.constEnd()) {
         ReSaveCueLevels(saved.value());
         LogImportText(QStringLiteral("Recently Saved Channel: ") + QString::number(s.mChannel) + QStringLiteral(" Cue: ")
                       + s.mTargetID + QStringLiteral(" Part: ") + s.mTargetPart);
@@ -1386,7 +1431,7 @@ void EosCsvImport::SaveSubmasterLevels()
 {
     if (!mState.mTargetPending || !mState.mImportSubmastersAsCues)
         return;
-    if (mState.mChannel >= 1)
+    if (mState.mChannel >= 1 && !leftOutWithCue(true, QString()))
         saveCueRow(true);
     mState.mTargetPending = false;
 }
@@ -1435,13 +1480,61 @@ std::optional<int64_t> EosCsvImport::saveCueRow(bool submaster)
                                     return true;
                                 })
                        != KeptImportRows::Landed::Lost;
-    if (mCueSpan)
-        mCueData.DataRow(saved);
+    // Cue data of a cue the file brings no row of stands as the file gives it.
+    const QString sequence = cueSequence(submaster, list);
+    if (mCuesBrought.contains(cueKey(sequence, s.mTargetID)))
+        mCues.DataRow(sequence, s.mTargetID, saved, rowid.value_or(-1));
+    else
+        mCues.DataRow(saved);
     if (!saved) {
         refusedWrite(kinds().Refusal());
         return std::nullopt;
     }
     return rowid;
+}
+
+bool EosCsvImport::leftOutWithChannel()
+{
+    const EosImportContext& s = mState;
+    const bool writes
+        = s.mTargetType == 1 || s.mTargetType == 3 || s.mTargetType == 4 || (s.mTargetType == 2 && s.mImportSubmastersAsCues);
+    const auto refused = mRefusedChannels.constFind(s.mChannel);
+    // A channel the show holds a patch row of (another of the file's, or one
+    // the merge kept) has its fixture type, and its levels their slots.
+    if (!writes || refused == mRefusedChannels.constEnd() || !s.mFixtureType.isEmpty())
+        return false;
+    if (!std::exchange(mChannelsToldLeftOut[s.mChannel], true))
+        LogImportError(QStringLiteral("Levels : Levels of channel ") + QString::number(s.mChannel)
+                       + QStringLiteral(" not stored, the show refused its patch row - ") + refused.value());
+    // A cue's row that comes again would have merged into the first.
+    const QString key = QString::number(s.mTargetType) + QChar(0x1F) + QString::number(s.mChannel) + QChar(0x1F) + s.mTargetID
+                        + QChar(0x1F) + QString::number(s.mTargetListNumber) + QChar(0x1F) + s.mTargetPart;
+    if (s.mTargetType == 2 || !mCueRowsLeftOut.contains(key)) {
+        mCueRowsLeftOut.insert(key);
+        mRows.RowsRefused(1, refused.value());
+    }
+    return true;
+}
+
+bool EosCsvImport::leftOutWithCue(bool submaster, const QString& mergeKey)
+{
+    const EosImportContext& s = mState;
+    const QString sequence = cueSequence(submaster, submaster ? 65535 : s.mTargetListNumber);
+    if (!mCues.Refused(sequence, s.mTargetID))
+        return false;
+    RefusedCue& cue = mRefusedCues[cueKey(sequence, s.mTargetID)];
+    if (!cue.told) {
+        cue.told = true;
+        LogImportError(QStringLiteral("Levels/Cue : Cue data not stored, the show refused its cue - List: ") + sequence
+                       + QStringLiteral(" Cue: ") + s.mTargetID + QStringLiteral(" - ") + cue.reason);
+    }
+    // A row that comes again would have merged into the first.
+    if (mergeKey.isEmpty() || !mCueRowsLeftOut.contains(mergeKey)) {
+        if (!mergeKey.isEmpty())
+            mCueRowsLeftOut.insert(mergeKey);
+        mRows.RowsRefused(1, cue.reason);
+    }
+    return true;
 }
 
 void EosCsvImport::ReSaveCueLevels(int64_t rowid)
@@ -1479,8 +1572,10 @@ void EosCsvImport::ReSaveCueLevels(int64_t rowid)
     values << QVariant::fromValue<qlonglong>(rowid);
     auto update = mCtx.db->Prepare(QStringLiteral("UPDATE \"CueData\" SET ") + sets.join(QStringLiteral(", "))
                                    + QStringLiteral(" WHERE rowid = ?"));
-    if (!update || !update->SQLExecute(values))
+    if (!update || !update->SQLExecute(values)) {
+        mRows.RowsRefused(1, mCtx.db->ErrorMessage());
         refusedWrite(mCtx.db->ErrorMessage());
+    }
 }
 
 void EosCsvImport::RebuildTrackIntensity()
@@ -1614,7 +1709,7 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
     const SectionScope scope(mSection, transaction);
     const ShowControlColumns& c = s.mShowControlColumns;
     std::unique_ptr<CTimecodeList> open;
-    int64_t handled = 0;
+    int64_t handled = 0, assigned = 0;
     auto findCue
         = mCtx.db->Prepare(QStringLiteral("SELECT rowid, Name FROM CueList WHERE SequenceID = ? AND CueNumber = ? LIMIT 1"));
     auto setTimecode = mCtx.db->Prepare(QStringLiteral("UPDATE \"CueList\" SET Timecode = ? WHERE rowid = ?"));
@@ -1677,10 +1772,12 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
                 mShowControlBrought = true;
                 if (!setTimecode->SQLExecute({timeAddress, QVariant::fromValue<qlonglong>(rowid)})) {
                     mShowControlRefusal = mCtx.db->ErrorMessage();
+                    mRows.RowsRefused(1, mShowControlRefusal);
                     refusedWrite(QStringLiteral("Unable to modify Cue: ") + cueText + QStringLiteral(" - ") + mShowControlRefusal,
                                  false);
                 } else {
                     mShowControlTaken = true;
+                    ++assigned;
                     logWritten(QStringLiteral("Assigned Timecode to Cue: ") + cueText);
                 }
             } else {
@@ -1723,7 +1820,7 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
     // A list still open at the end marker is complete; one cut off by the end of the file is not kept.
     if (read.sawEnd && open)
         s.mShowControlLists.push_back(std::move(open));
-    if (!commitPart(transaction, QStringLiteral("SHOWCONTROL")))
+    if (!commitPart(transaction, QStringLiteral("SHOWCONTROL"), assigned))
         LogImportError(QStringLiteral("ShowContol : Commit Error - ") + mRows.Refusal());
     if (!read.sawStart || !read.sawEnd || handled <= 0)
         return false;
@@ -1750,6 +1847,7 @@ void EosCsvImport::SaveShowControlLists()
             mShowControlBrought = true;
             if (list->Error()) {
                 mShowControlRefusal = list->ErrorMessage();
+                mRows.RowsRefused(1, mShowControlRefusal);
                 refusedWrite(QStringLiteral("Show Control List Save Object Error: ") + list->ErrorMessage(), false);
                 continue;
             }
@@ -1760,7 +1858,7 @@ void EosCsvImport::SaveShowControlLists()
         }
         if (added > 0)
             logWritten(QStringLiteral("Show Control Lists Added : ") + QString::number(added));
-        if (!commitPart(transaction, QStringLiteral("Show Control Lists")))
+        if (!commitPart(transaction, QStringLiteral("Show Control Lists"), added))
             LogImportText(QStringLiteral("Show Control List Data Commit Error : ") + mRows.Refusal());
     }
     if (added == 0)

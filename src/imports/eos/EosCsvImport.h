@@ -2,11 +2,14 @@
 
 #include "db/SQLiteTransaction.h"
 #include "imports/CueRowsUnit.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/KeptImportRows.h"
 #include "imports/ReplacedKinds.h"
 #include "imports/eos/EosImportContext.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -41,15 +44,18 @@ namespace EOS_CONSOLE {
 // presets and palettes LEVELS would have brought; the other kinds go in. A
 // kind the file does not bring goes as its step says once the show took rows
 // of the file; a file the show took none of leaves the show as it was. The
-// kinds kept are told in one error line and answered (KeptKinds).
+// kinds kept, and the count of the file's rows the show refused (each logged
+// where its step writes it), are told in the run's error lines and answered
+// for its one box (RunEnd).
 //
 // CHANNELS, TARGETS and LEVELS share one commit, made after LEVELS: the new
 // patch, cue lists and cue data, and the removal of what they replace, are
-// stored together or not at all. The cue lists and their cue data go in
-// together or stay out together: a failure that breaks the run off in
-// TARGETS or LEVELS takes them back (the patch CHANNELS read before them
-// stays), and a commit of theirs the show takes back ends the run with
-// nothing of the file stored.
+// stored together or not at all. A cue's data goes in only with its cue row:
+// the data of a cue whose row the show refused is left out, told once per
+// cue. The cue lists and their cue data go in together or stay out together:
+// a failure that breaks the run off in TARGETS or LEVELS takes them back (the
+// patch CHANNELS read before them stays), and a commit of theirs the show
+// takes back ends the run with nothing of the file stored.
 // A commit the show refuses (another program reading the file) keeps its rows
 // on the connection, so the later sections see them and they go in with the
 // next commit that succeeds; what is still kept when the import ends is
@@ -84,11 +90,13 @@ public:
     // The show's reason when the file was read and the show holds none of its
     // rows (NotStored, told as nothing of the file stored); empty otherwise.
     const QString& NothingStoredReason() const { return mNothingStoredReason; }
-    // The kinds of a file the show holds rows of that keep their old rows
-    // (ReplacedKinds' names, in the order the run replaced them), and the
-    // show's reason; empty when none.
-    const QStringList& KeptKinds() const { return mKeptKinds; }
-    const QString& KeptKindsReason() const { return mKeptKindsReason; }
+    // What a stored run did not store, told in one box once it has ended: the
+    // file's rows the show refused (each logged as its step logs it), the
+    // kinds of the file that keep their old rows (ReplacedKinds' names, in
+    // the order the run replaced them), those whose old rows the show refused
+    // to remove, and the show's reason; empty when none, and for a run that
+    // stored nothing (NothingStoredReason tells that).
+    const ImportRunEnd& RunEnd() const { return mRunEnd; }
 
     // Each fills its column map from a header line and answers the line's
     // field count; an unknown field name is logged.
@@ -235,6 +243,16 @@ private:
     void SaveShowControlLists();
     // The new row's rowid, none when the show refused it.
     std::optional<int64_t> saveCueRow(bool submaster);
+    // Whether the pending level group is of a cue whose row the show refused:
+    // its data is left out with it, told once per cue, and counts among the
+    // file's rows the show refused (once per `mergeKey`, the key a repeated
+    // row merges by; each row when empty).
+    bool leftOutWithCue(bool submaster, const QString& mergeKey);
+    // Whether the pending level group is of a channel whose patch rows the
+    // show refused, all of them: without its fixture type its levels would
+    // stand in a row with no slots, so they are left out, told once per
+    // channel and counted among the refused rows.
+    bool leftOutWithChannel();
     void ReSaveCueLevels(int64_t rowid);
     int64_t dimmerSlot() const;
     void updateTrackedLevel(int64_t dimmer);
@@ -245,8 +263,9 @@ private:
     void addGroupToken(CGroup& group, const QString& token, int64_t division);
     // Commits the transaction of `part` (a section's name): true when its rows
     // and what refused commits kept before it are stored; a refused commit
-    // keeps them for the next one.
-    bool commitPart(SQLiteTransaction& transaction, const QString& part);
+    // keeps them for the next one. `rows`: the file's rows it holds, refused
+    // when it is taken back (now or at the run's end).
+    bool commitPart(SQLiteTransaction& transaction, const QString& part, int64_t rows = 0);
     // The level of a section read inside the unit goes into it; its rows wait
     // for the unit's commit, whose failure `commitError` (the section's own
     // commit error line, before the reason; none for the removals) tells
@@ -276,6 +295,9 @@ private:
     // what a later commit stored. Answers whether the show holds none of the
     // run's rows, every commit refused and taken back.
     bool endKeptRows();
+    // What of a run the show holds rows of it did not take (RunEnd), told
+    // in its error lines, once its kept rows ended.
+    void tellRunEnd();
     void logStoredRemovals(QList<RemovalLine>& lines);
 
     DocContext& mCtx;
@@ -315,8 +337,25 @@ private:
     qsizetype mCueSpanSteps = 0, mCueSpanRemovalLines = 0;
     int64_t mCueSpanRows = 0;
     std::optional<QString> mCueSpanCommitError;
-    // The cue data rows written in the cue span.
-    CueLedger mCueData;
+    // The file's cues in the cue span: each cue row and its cue data rows, so
+    // that a cue's data goes in only with its row (CueLedger). The cues the
+    // TARGETS rows bring, by the same key; a LEVELS cue none of them names
+    // stands as the file gives it.
+    CueLedger mCues;
+    QSet<QString> mCuesBrought;
+    // The cues whose row the show refused, each with the show's reason, and
+    // whether the line that tells its cue data left out was logged; the cue
+    // data rows left out, by the key a repeated row merges by.
+    struct RefusedCue {
+        QString reason;
+        bool told = false;
+    };
+    QHash<QString, RefusedCue> mRefusedCues;
+    QSet<QString> mCueRowsLeftOut;
+    // The channels whose patch row the show refused, with its reason, and
+    // those whose levels were told left out.
+    QHash<int64_t, QString> mRefusedChannels;
+    QHash<int64_t, bool> mChannelsToldLeftOut;
     // The removal and written-row lines that wait with the kept rows, those
     // of the sections read in the unit, and those of the open transaction.
     QList<RemovalLine> mKeptRemovalLines, mUnitRemovalLines, mRemovalLines;
@@ -332,8 +371,7 @@ private:
     QString mKeptOutReason;
     QString mConsoleRefusal;
     QString mNothingStoredReason;
-    QStringList mKeptKinds;
-    QString mKeptKindsReason;
+    ImportRunEnd mRunEnd;
 };
 
 } // namespace EOS_CONSOLE

@@ -100,8 +100,8 @@ void dlogConsoleImportProgressEOS::CheckThread()
     // A file read whole of which the show holds nothing, and the kinds of a
     // stored file that keep their old rows.
     const QString nothingStored = failed || !refused ? QString() : mImportThread->NothingStoredReason();
-    const QStringList keptKinds = mStored ? mImportThread->KeptKinds() : QStringList();
-    const QString keptKindsReason = mImportThread->KeptKindsReason();
+    // What a stored run lost to the show: its rows refused, its kinds kept.
+    const ImportRunEnd runEnd = mStored ? mImportThread->RunEnd() : ImportRunEnd();
     // The worker is done; the close box may close the dialog from now on.
     mImportThread.reset();
     accept();
@@ -112,8 +112,8 @@ void dlogConsoleImportProgressEOS::CheckThread()
         ConsoleDataOps::TellConsoleKeptOut(consoleRefused);
     else if (!nothingStored.isEmpty())
         ConsoleDataOps::TellNothingStored(nothingStored);
-    else if (!keptKinds.isEmpty())
-        ImportRunEnd{0, keptKinds, {}, keptKindsReason}.Tell();
+    else if (!runEnd.IsEmpty())
+        mControls.TellRunEnd(runEnd);
     else if (failed || refused)
         Prompts::instance().MsgBox((failed ? QStringLiteral("The EOS CSV import failed.")
                                            : QStringLiteral("The EOS CSV import failed and nothing was imported."))

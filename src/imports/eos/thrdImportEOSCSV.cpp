@@ -27,8 +27,7 @@ void thrdImportEOSCSV::Run()
     mKeptOutReason = importer.KeptOutReason();
     mConsoleRefusal = importer.ConsoleRefusal();
     mNothingStoredReason = importer.NothingStoredReason();
-    mKeptKinds = importer.KeptKinds();
-    mKeptKindsReason = importer.KeptKindsReason();
+    mRunEnd = importer.RunEnd();
     if (mProgress)
         mProgress->finished.store(true);
 }

@@ -26,11 +26,10 @@ public:
     // Read once the run is finished: see EosCsvImport::KeptOutReason and ConsoleRefusal.
     const QString& KeptOutReason() const { return mKeptOutReason; }
     const QString& ConsoleRefusal() const { return mConsoleRefusal; }
-    // Read once the run is finished: see EosCsvImport::NothingStoredReason,
-    // KeptKinds and KeptKindsReason.
+    // Read once the run is finished: see EosCsvImport::NothingStoredReason
+    // and RunEnd.
     const QString& NothingStoredReason() const { return mNothingStoredReason; }
-    const QStringList& KeptKinds() const { return mKeptKinds; }
-    const QString& KeptKindsReason() const { return mKeptKindsReason; }
+    const ImportRunEnd& RunEnd() const { return mRunEnd; }
 
 protected:
     void Run() override;
@@ -47,6 +46,5 @@ private:
     QString mKeptOutReason;
     QString mConsoleRefusal;
     QString mNothingStoredReason;
-    QStringList mKeptKinds;
-    QString mKeptKindsReason;
+    ImportRunEnd mRunEnd;
 };
