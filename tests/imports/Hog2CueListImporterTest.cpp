@@ -3,6 +3,8 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/IImportProgress.h"
 #include "imports/CueRowsUnit.h"
+#include "imports/ImportRunEnd.h"
+#include "platform/text/FwText.h"
 #include "imports/hog/Hog2CueListImporter.h"
 #include "platform/runtime/OrvException.h"
 
@@ -188,37 +190,44 @@ TEST_F(Hog2Import, UnassignedChannelsStoreNothing)
     EXPECT_TRUE(ctx.log->Text().contains("Channel : 4(0) Type: Wash A - Cues : 0 Parameters : 2"));
 }
 
-// Each refused row is one message box with the database's message alone; it
-// still counts among the channel's cues, and every other row is stored.
-TEST_F(Hog2Import, ARefusedRowIsShownAndTheImportGoesOn)
+// A refused row is logged with the show's reason and the import goes on; it
+// still counts among the channel's cues. A refused cue takes its cue data out
+// with it. The first refusal is shown in a box with the database's message
+// alone, and the rest are counted into one box once the show is free.
+TEST_F(Hog2Import, ARefusedRowIsLoggedTheFirstIsShownAndTheRunEndsWithOneBox)
 {
     sql("CREATE TRIGGER refuseCue2 BEFORE INSERT ON CueData WHEN NEW.CueNumber = '2' "
         "BEGIN SELECT RAISE(ABORT, 'cue 2 refused'); END");
     sql("CREATE TRIGGER refuseList3 BEFORE INSERT ON CueList WHEN NEW.CueNumber = '3' "
         "BEGIN SELECT RAISE(ABORT, 'list 3 refused'); END");
     ASSERT_EQ(import("Show.txt", kShow), Outcome::Stored);
-    EXPECT_EQ(prompts.messages(), (QStringList{"cue 2 refused", "list 3 refused"}));
-    EXPECT_EQ(cueData("CueNumber, DimmerLevelTracked"), (QStringList{"1|100", "3|0"}));
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{"cue 2 refused", ImportRunEnd::NotAllStoredText(3) + fw::EndOfLine() + "list 3 refused"}));
+    EXPECT_EQ(cueData("CueNumber, DimmerLevelTracked"), QStringList{"1|100"});
     EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowID"), (QStringList{"1", "2", "4"}));
-    EXPECT_TRUE(ctx.log->Text().contains("Channel : 4(20) Type: Wash A - Cues : 3 Parameters : 2"));
-    EXPECT_TRUE(ctx.log->Text().contains("Cue List has : 4 - Cues"));
+    EXPECT_EQ(logLines().mid(2), (QStringList{"ERROR - CueData InsertRecord Failed - Channel : 4(20) Cue : 2 - cue 2 refused",
+                                              "Channel : 4(20) Type: Wash A - Cues : 3 Parameters : 2",
+                                              "ERROR - CueList InsertRecord Failed - Cue : 3 - list 3 refused",
+                                              "              Cue data rows left out with it: 1", "Cue List has : 4 - Cues",
+                                              "ERROR - " + ImportRunEnd::NotAllStoredText(3)}));
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show.txt"});
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 
-// Every cue data row refused, each in its box: the cue list is not stored
-// without its cue data either, and the file is not recorded as imported.
-TEST_F(Hog2Import, ATableTheShowCannotWriteGivesOneMessagePerRowAndStoresNothing)
+// Every cue data row refused: the cue list is not stored without its cue data
+// either, and the file is not recorded as imported. One box for the first
+// refusal, one for the run.
+TEST_F(Hog2Import, ATableTheShowCannotWriteGivesTwoBoxesAndStoresNothing)
 {
     sql("ALTER TABLE CueData RENAME TO CueDataAway");
     ASSERT_EQ(import("Show.txt", kShow), Outcome::NotStored);
     sql("ALTER TABLE CueDataAway RENAME TO CueData");
-    ASSERT_EQ(prompts.messages().size(), 3);
-    for (const QString& message : prompts.messages())
-        EXPECT_EQ(message, "no such table: CueData");
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{"no such table: CueData", ConsoleDataOps::NothingStoredMessage("no such table: CueData")}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ProductionInfo"), 0);
+    EXPECT_EQ(ctx.log->Text().count("ERROR - CueData InsertRecord Failed - "), 3);
     EXPECT_TRUE(ctx.log->Text().endsWith("ERROR - " + CueRowsUnit::TakenBackText() + "\n")) << ctx.log->Text().toStdString();
     EXPECT_EQ(show->TransactionDepth(), 0);
 }

@@ -3,7 +3,7 @@
 #include "ConsoleHoldingHost.h"
 #include "ReadAfterFirstCommit.h"
 #include "imports/ConsoleDataOps.h"
-#include "imports/ReplacedKinds.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/hog/dlogConsoleImportProgressHog4.h"
 #include "support/HeldRead.h"
 
@@ -32,6 +32,8 @@ struct Case {
     QStringList boxKinds;   // the kinds the box names; empty: nothing of the file stored
     const char* reason = "refused";
     int storedCues = 3; // the file's cues the show holds when their kind went in
+    int64_t refusedRows = 0;
+    QStringList unremovedKinds = {}; // kinds the file brought none of whose removal the show refused
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -91,14 +93,14 @@ TEST_P(Hog4ReplacedKinds, AKindTheShowTakesNoneOfKeepsItsOldRowsAndOneBoxNamesIt
     EXPECT_EQ(show->TransactionDepth(), 0);
     const QString log = ctx.log->Text();
 
-    const QStringList boxes = prompts.messages();
-    ASSERT_EQ(boxes.size(), 1) << log.toStdString();
-    const QStringList box = boxes.first().split(QLatin1Char('\n'));
-    const QString sentence
-        = c.boxKinds.isEmpty() ? ConsoleDataOps::NothingStoredText() : ReplacedKinds::KeptKindsText(c.boxKinds);
-    EXPECT_EQ(box.value(0), sentence) << boxes.first().toStdString();
-    EXPECT_TRUE(box.mid(1).join('\n').contains(QLatin1String(c.reason))) << boxes.first().toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("ERROR - ") + sentence + QLatin1Char('\n'))) << log.toStdString();
+    // One box, its sentences in the log too, under the file's own lines.
+    const ImportRunEnd end{c.refusedRows, c.boxKinds, c.unremovedKinds, QLatin1String(c.reason)};
+    const QStringList sentences = c.boxKinds.isEmpty() ? QStringList{ConsoleDataOps::NothingStoredText()} : end.Lines();
+    EXPECT_EQ(prompts.messages(),
+              QStringList{c.boxKinds.isEmpty() ? ConsoleDataOps::NothingStoredMessage(QLatin1String(c.reason)) : end.Message()});
+    for (const QString& sentence : sentences)
+        EXPECT_GT(log.indexOf(QStringLiteral("ERROR - ") + sentence + QLatin1Char('\n')), log.indexOf("Import took : "))
+            << log.toStdString();
 
     if (c.boxKinds.isEmpty()) {
         // Nothing of the file: the show as it was, its console, file name and no change to save.
@@ -127,20 +129,23 @@ TEST_P(Hog4ReplacedKinds, AKindTheShowTakesNoneOfKeepsItsOldRowsAndOneBoxNamesIt
 }
 
 const Case kCases[] = {
-    {"EveryFixtureRefused", {"Patch"}, false, false, {Kind::Patch}, {"patch"}},
-    {"EveryCueRefused", {"CueList"}, false, false, {Kind::CueLists}, {"cue lists and cue data"}},
+    {"EveryFixtureRefused", {"Patch"}, false, false, {Kind::Patch}, {"patch"}, "refused", 3, 4},
+    {"EveryCueRefused", {"CueList"}, false, false, {Kind::CueLists}, {"cue lists and cue data"}, "refused", 3, 3},
     {"EveryRowRefused", {"CueList", "Patch"}, false, false, {}, {}},
     {"APatchOnlyFileWhoseFixturesAreRefused", {"Patch"}, false, true, {}, {}},
-    // The first cue goes in with the old cue lists' removal; every row and
-    // removal after it is refused.
+    // The first cue goes in with the old cue lists' removal; every row (two
+    // cues, four fixtures) and removal after it is refused. The presets the
+    // file brought none of are named apart.
     {"ReadFromJustAfterTheFirstStoredCommit",
      {},
      true,
      false,
      {Kind::Presets, Kind::Patch},
-     {"patch", "presets"},
+     {"patch"},
      "database is locked",
-     1},
+     1,
+     6,
+     {"presets"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Hog4ReplacedKinds, ::testing::ValuesIn(kCases),

@@ -2,6 +2,7 @@
 
 #include "common/progress/ImportProgressState.h"
 #include "ConsoleHoldingHost.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/dlogConsoleImportProgressHog4.h"
 #include "presets/reconciliation/modReconciliation.h"
@@ -197,15 +198,15 @@ TEST_F(Hog4Import, AReplaceOfAFileWithoutRowsStillRemovesTheConsoleData)
     for (const char* table : {"CueList", "CueData", "PresetData", "Patch"})
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)), 0) << table;
     EXPECT_TRUE(ctx.log->Text().contains("Deleted all console Preset data.\n")) << ctx.log->Text().toStdString();
-    EXPECT_TRUE(c.keptKinds.isEmpty());
+    EXPECT_TRUE(c.end.IsEmpty());
     EXPECT_TRUE(c.nothingStoredReason.isEmpty());
 }
 
-// A row the show refuses is left out (a fixture with its debug line) and the
-// rest of the file is stored; a kind of which it refuses every row keeps its
-// old rows, told in the show's log; a removal it refuses is told by its own
-// log line and keeps the whole file out, the show's data and control type as
-// they were.
+// A row the show refuses is left out (a fixture with its debug line), named
+// in the import log with the show's reason, and the rest of the file is
+// stored; a kind of which it refuses every row keeps its old rows, told in
+// the run's error lines; a removal it refuses is told by its own log line and
+// keeps the whole file out, the show's data and control type as they were.
 TEST_F(Hog4Import, ARefusedWriteIsLeftOutAndTheRestIsStored)
 {
     struct Case {
@@ -216,18 +217,35 @@ TEST_F(Hog4Import, ARefusedWriteIsLeftOutAndTheRestIsStored)
         QStringList debug;
         const char* logLine;
         Outcome outcome = Outcome::Stored;
+        QStringList refusedLines = {}; // the import log's
     };
     const QStringList allCues{"1.5", "2", "3", "0"};
     const QStringList allPatch{"101", "12"};
     const std::vector<Case> cases = {
-        {"a cue", "BEFORE INSERT ON CueList WHEN NEW.CueNumber = '2'", {"1.5", "3", "0"}, allPatch, {}, nullptr},
-        {"a fixture", "BEFORE INSERT ON Patch WHEN NEW.Channel = 12", allCues, {"101"}, {"Patch Save Object Error: no"}, nullptr},
+        {"a cue",
+         "BEFORE INSERT ON CueList WHEN NEW.CueNumber = '2'",
+         {"1.5", "3", "0"},
+         allPatch,
+         {},
+         "ERROR - Not all of this file is stored: the show refused 1 of its rows (the import log names them).",
+         Outcome::Stored,
+         {"ERROR: Cue Save Object Error: no - Cuelist: (2) Chase Cue: 2"}},
+        {"a fixture",
+         "BEFORE INSERT ON Patch WHEN NEW.Channel = 12",
+         allCues,
+         {"101"},
+         {"Patch Save Object Error: no"},
+         nullptr,
+         Outcome::Stored,
+         {"ERROR: Patch Save Object Error: no - Wash Chan 12.9"}},
         {"every fixture",
          "BEFORE INSERT ON Patch",
          allCues,
          {"7"},
          {"Patch Save Object Error: no", "Patch Save Object Error: no"},
-         "ERROR - Not imported, the show took none of this file's rows of these kinds and keeps the old ones: patch.\n"},
+         "ERROR - Not imported, the show took none of this file's rows of these kinds and keeps the old ones: patch.",
+         Outcome::Stored,
+         {"ERROR: Patch Save Object Error: no - Spot 700 Chan 101", "ERROR: Patch Save Object Error: no - Wash Chan 12.9"}},
         {"the old patch's removal",
          "BEFORE DELETE ON Patch",
          {},
@@ -252,10 +270,11 @@ TEST_F(Hog4Import, ARefusedWriteIsLeftOutAndTheRestIsStored)
         EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowID"), c.cues) << c.what;
         EXPECT_EQ(rows("SELECT Channel FROM Patch ORDER BY rowID"), c.patch) << c.what;
         EXPECT_EQ(debug.lines().filter("Save Object Error"), c.debug) << c.what;
-        EXPECT_FALSE(state.LogTextSoFar().contains("ERROR")) << c.what;
+        EXPECT_EQ(state.LogTextSoFar().split('\n').filter("ERROR"), c.refusedLines) << c.what;
         EXPECT_TRUE(state.LogTextSoFar().contains("Import took : ")) << c.what;
         if (c.logLine) {
-            EXPECT_TRUE(ctx.log->Text().contains(QLatin1String(c.logLine))) << c.what << ctx.log->Text().toStdString();
+            const QString told = ctx.log->Text() + h.endLines.join('\n');
+            EXPECT_TRUE(told.contains(QLatin1String(c.logLine))) << c.what << told.toStdString();
         }
         EXPECT_EQ(rows("SELECT ConsoleDataControlType FROM VersionInfo"),
                   QStringList{c.outcome == Outcome::Stored ? "tracking" : "intensity"})
@@ -382,7 +401,11 @@ TEST_F(Hog4ProgressDialog, ARefusedRowStillEndsAsAStoredImport)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 4);
     EXPECT_EQ(host.dirty, 1);
     EXPECT_EQ(host.tracked, 1);
-    EXPECT_TRUE(prompts.messages().isEmpty());
+    // Not as if the whole file were stored: one box sends the user to the log.
+    EXPECT_EQ(prompts.messages(), QStringList{ImportRunEnd::NotAllStoredText(1) + fw::EndOfLine() + "no"});
+    const QString log = ctx.log->Text();
+    EXPECT_GT(log.indexOf("ERROR - " + ImportRunEnd::NotAllStoredText(1)), log.indexOf("ERROR: Patch Save Object Error: no"))
+        << log.toStdString();
 }
 
 TEST_F(Hog4ProgressDialog, AnImportThatRaisesIsReported)

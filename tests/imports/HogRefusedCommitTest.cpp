@@ -131,8 +131,8 @@ TEST_F(HogRefusedCommit, Hog4RowsTheShowRefusesAreLeftOutAndToldInTheLog)
       <Cuelist number="1" name="Main"><Cue number="1"/><Cue number="2"/></Cuelist>
       <Schedule><Fixture product="Spot" number="101"/><Fixture product="Wash" number="102"/></Schedule>
     </Show></Hog>)";
-    const QString cueRefused = "ERROR: Cue Save Object Error: " + kLocked;
-    const QString patchRefused = "ERROR: Patch Save Object Error: " + kLocked;
+    const QString cueRefused = "ERROR: Cue Save Object Error: " + kLocked + " - Cuelist: (1) Main Cue: ";
+    const QString patchRefused = "ERROR: Patch Save Object Error: " + kLocked + " - ";
     struct Case {
         const char* name;
         int releaseAfter; // 0: for the whole import
@@ -140,8 +140,12 @@ TEST_F(HogRefusedCommit, Hog4RowsTheShowRefusesAreLeftOutAndToldInTheLog)
         QStringList cues, patch;
     };
     const Case cases[] = {
-        {"the first cue refused", 1, {cueRefused}, {"2"}, {"101", "102"}},
-        {"every row refused", 0, {cueRefused, cueRefused, patchRefused, patchRefused}, {}, {}},
+        {"the first cue refused", 1, {cueRefused + "1"}, {"2"}, {"101", "102"}},
+        {"every row refused",
+         0,
+         {cueRefused + "1", cueRefused + "2", patchRefused + "Spot Chan 101", patchRefused + "Wash Chan 102"},
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,6 +215,7 @@ TEST_F(HogRefusedCommit, Hog4RemovalsGoOnlyWithRowsTheShowStores)
          By::ReadEndingAfterIt,
          modImportHog4XML::Outcome::Stored,
          {"Deleted all console Patch data.", "Deleted all console Preset data.",
+          "ERROR - Not all of this file is stored: the show refused 1 of its rows",
           "ERROR - Not imported, the show took none of this file's rows of these kinds and keeps the old ones: cue lists "
           "and cue data."},
          oldCues,
@@ -249,7 +254,8 @@ TEST_F(HogRefusedCommit, Hog4RemovalsGoOnlyWithRowsTheShowStores)
             EXPECT_EQ(runImport(), c.outcome);
         }
         RefusedSteps::Lift(*show);
-        const QStringList lines = logLines();
+        // The show's log, then the run's error lines that follow the file's own there.
+        const QStringList lines = logLines() + hog.endLines;
         ASSERT_EQ(lines.size(), c.lines.size()) << lines.join('\n').toStdString();
         for (qsizetype i = 0; i < lines.size(); ++i)
             EXPECT_TRUE(lines[i].startsWith(c.lines[i])) << lines[i].toStdString();
@@ -258,8 +264,8 @@ TEST_F(HogRefusedCommit, Hog4RemovalsGoOnlyWithRowsTheShowStores)
             EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
             EXPECT_EQ(rows("SELECT Channel FROM Patch"), c.patch);
             EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), c.presets);
-            EXPECT_EQ(hog.keptKinds, QStringList{"cue lists and cue data"});
-            EXPECT_EQ(hog.keptKindsReason, kLocked);
+            EXPECT_EQ(hog.end.keptKinds, QStringList{"cue lists and cue data"});
+            EXPECT_EQ(hog.end.reason, kLocked);
         } else {
             EXPECT_EQ(snapshot(), before);
             EXPECT_EQ(hog.nothingStoredReason, c.by == By::HeldRead ? kLocked : QString());

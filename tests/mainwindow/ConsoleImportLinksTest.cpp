@@ -108,7 +108,9 @@ TEST_F(ConsoleImportLinksTest, RefusedRowsAreShownAndACueListWithoutCueDataIsNot
     const QVariant answer = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {file("Show.txt", kShow)});
     sql("ALTER TABLE CueDataAway RENAME TO CueData");
     EXPECT_FALSE(answer.toBool());
-    EXPECT_EQ(prompts.messages(), QStringList(3, QStringLiteral("no such table: CueData")));
+    // The first refused row's box, then the run's: not one for each of its rows.
+    EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("no such table: CueData"),
+                                               ConsoleDataOps::NothingStoredMessage(QStringLiteral("no such table: CueData"))}));
     EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
     EXPECT_NE(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("Show.txt"));
     EXPECT_FALSE(window->ContentsChanged());

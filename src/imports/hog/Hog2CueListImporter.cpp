@@ -11,6 +11,8 @@
 #include "imports/CueRowsUnit.h"
 #include "imports/DocContext.h"
 #include "imports/IImportProgress.h"
+#include "imports/ImportRunEnd.h"
+#include "imports/ReplacedKinds.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
@@ -20,10 +22,13 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 const QString kFailureName = QStringLiteral("windMain.ImportHog2CueList");
+// The kind a replaced sequence keeps its old rows of, as the end box names it.
+const QString kCueKind = QStringLiteral("cue lists and cue data");
 
 // The file's lines without their ends; LF, CRLF and a lone CR all end a line.
 // A last line end adds no empty line, and an empty file is one empty line.
@@ -137,6 +142,14 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
     mProgress->SetLine3(QStringLiteral("Adding to database."));
     finishBlock();
     storeCueList();
+    if (!mDataLeftBehind.isEmpty()) {
+        // A refused cue's data the show would not take out again: stored, it
+        // would stand without its cue, so none of the file goes in.
+        unit.TakeBack();
+        mCtx.log->LogText(QStringLiteral("ERROR - ") + mDataLeftBehind, true);
+        tellRunEnd(true, replacesSequence, mDataLeftBehind);
+        return Outcome::NotStored;
+    }
     // Told in words first: the database's message alone does not say that
     // the file is not in the show.
     auto notStored = [&] {
@@ -149,6 +162,7 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
     };
     if (unit.End() == CueRowsUnit::Ended::TakenBack) {
         mCtx.log->LogText(QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText(), true);
+        tellRunEnd(true, replacesSequence, mRows.RefusedRowsReason());
         return Outcome::NotStored;
     }
     switch (unit.Landed()) {
@@ -166,6 +180,7 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
     // as the one imported.
     if (!mWroteRow)
         return Outcome::NotStored;
+    tellRunEnd(false, false, QString());
     return Outcome::Stored;
 }
 
@@ -356,8 +371,12 @@ void Hog2CueListImporter::storeChannel()
             b.Double(i++, level);
         });
         if (mUnit)
-            mUnit->CueDataRow(ok);
-        if (wroteRow(ok, insert != nullptr, prepareError))
+            mUnit->Cues().DataRow(mSequenceID, cueNumber, ok, ok ? mCtx.db->LastRowID() : 0);
+        if (ok)
+            ++mStoredData[cueNumber];
+        if (wroteRow(ok, insert != nullptr, prepareError,
+                     QStringLiteral("CueData InsertRecord Failed - Channel : ") + number(mCurrentChannel) + QStringLiteral("(")
+                         + number(mappedChannel) + QStringLiteral(") Cue : ") + cueNumber))
             ++stored;
         checkpoint();
     }
@@ -397,8 +416,21 @@ void Hog2CueListImporter::storeCueList()
             b.Text(4, wait);
             b.Text(5, uuid);
         });
-        if (wroteRow(ok, insert != nullptr, prepareError))
+        const QString reason = insert ? mCtx.db->ErrorMessage() : prepareError;
+        if (wroteRow(ok, insert != nullptr, prepareError, QStringLiteral("CueList InsertRecord Failed - Cue : ") + cueNumber))
             ++stored;
+        if (ok)
+            mStoredCues.insert(cueNumber);
+        // A refused cue takes out the data written for it, unless its cue
+        // went in under another column of the file.
+        const int64_t leftOut = ok || mStoredCues.contains(cueNumber) ? 0 : mStoredData.take(cueNumber);
+        if (mUnit && !mUnit->Cues().CueRow(*mCtx.db, mSequenceID, cueNumber, ok) && mDataLeftBehind.isEmpty())
+            mDataLeftBehind = mCtx.db->ErrorMessage();
+        if (leftOut > 0) {
+            mCtx.log->LogText(
+                QString(14, QLatin1Char(' ')) + QStringLiteral("Cue data rows left out with it: ") + number(leftOut), true);
+            mRows.RowsRefused(leftOut, reason);
+        }
         checkpoint();
     }
     mCtx.log->LogText(QStringLiteral("Cue List has : ") + number(stored) + QStringLiteral(" - Cues"), false);
@@ -411,7 +443,7 @@ void Hog2CueListImporter::storeCueList()
     }
 }
 
-bool Hog2CueListImporter::wroteRow(bool ok, bool prepared, const QString& prepareError)
+bool Hog2CueListImporter::wroteRow(bool ok, bool prepared, const QString& prepareError, const QString& what)
 {
     // A row the database refuses counts among the cues all the same; one the
     // show refused while another program read the file is not stored, and is
@@ -419,14 +451,40 @@ bool Hog2CueListImporter::wroteRow(bool ok, bool prepared, const QString& prepar
     const bool counts = ok || !mCtx.db->Refused();
     mWroteRow = mWroteRow || ok;
     if (!ok)
-        refused(prepared ? mCtx.db->ErrorMessage() : prepareError);
+        refused(what, prepared ? mCtx.db->ErrorMessage() : prepareError);
     return counts;
 }
 
-void Hog2CueListImporter::refused(const QString& reason)
+void Hog2CueListImporter::refused(const QString& line, const QString& reason, int64_t rows)
 {
-    // The database's message alone; the import goes on with the next row.
+    mCtx.log->LogText(QStringLiteral("ERROR - ") + line + QStringLiteral(" - ") + reason, true);
+    mRows.RowsRefused(rows, reason);
+    // The database's message alone, for the first row only: a box for each
+    // would hold the user for every row of a file the show refuses, the show
+    // locked meanwhile. The rest are counted into the box at the run's end.
+    if (std::exchange(mToldRefusal, true))
+        return;
     Prompts::instance().MsgBox(reason);
+}
+
+void Hog2CueListImporter::tellRunEnd(bool nothingStored, bool oldSequenceKept, const QString& reason)
+{
+    if (!nothingStored) {
+        const ImportRunEnd end = ImportRunEnd::Of(mRows);
+        for (const QString& line : end.Lines())
+            mCtx.log->LogText(QStringLiteral("ERROR - ") + line, true);
+        end.Tell();
+        return;
+    }
+    // The window's import action logs that nothing of the file is stored.
+    QStringList lines{ConsoleDataOps::NothingStoredText()};
+    if (oldSequenceKept) {
+        lines << ReplacedKinds::KeptKindsText({kCueKind});
+        mCtx.log->LogText(QStringLiteral("ERROR - ") + lines.last(), true);
+    }
+    if (!reason.trimmed().isEmpty())
+        lines << reason.trimmed();
+    Prompts::instance().MsgBox(lines.join(fw::EndOfLine()));
 }
 
 void Hog2CueListImporter::checkpoint() { mProgress->Checkpoint(); }

@@ -2,6 +2,8 @@
 
 #include "imports/KeptImportRows.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -26,14 +28,18 @@ class SQLitePreparedStatement;
 // Runs on the thread that owns the context's connection for its duration
 // (the main thread in the program). The removal of the sequence the file
 // replaces (when the user agreed to replace it) and every row of the file are
-// one unit (CueRowsUnit), committed once at the end: a row the show refuses
-// is shown in a message box with the database's message and the import goes
-// on; when the file brought cue data and the show took none of it, the unit
-// is taken back and the old sequence stays. A commit the show refuses
-// (another program reading the file) is tried once more, then taken back and
-// told. A failure midway takes the unit back and is raised again as an
-// OrvException of its own kind with the message "windMain.ImportHog2CueList".
-// Log lines go to the context's sink.
+// one unit (CueRowsUnit), committed once at the end. A cue's data stands only
+// with its cue row: a cue row the show refuses takes out the cue's data
+// written before it. A row the show refuses is logged with the show's reason
+// and the import goes on; the first one is also shown in a message box with
+// the database's message, and the rest are counted into the run's one box at
+// its end, so a show refusing every row asks for two clicks, not thousands,
+// while it stays locked. When the show took no cue row with its data, the
+// unit is taken back and the old sequence stays, and the end box says so. A
+// commit the show refuses (another program reading the file) is tried once
+// more, then taken back and told. A failure midway takes the unit back and is
+// raised again as an OrvException of its own kind with the message
+// "windMain.ImportHog2CueList". Log lines go to the context's sink.
 class Hog2CueListImporter {
 public:
     // NotStored: the show holds nothing of the file (a removal or a commit it
@@ -71,12 +77,19 @@ private:
     void finishBlock();
     void storeChannel();
     void storeCueList();
-    // One row's insert told: a refused one to the user (the database's
-    // message, or `prepareError` when its statement could not be made). True
-    // when it counts among the stored rows.
-    bool wroteRow(bool ok, bool prepared, const QString& prepareError);
-    // A row the show refused: its message in a message box.
-    void refused(const QString& reason);
+    // One row's insert told: a refused one logged as `what` with the reason
+    // (the database's message, or `prepareError` when its statement could
+    // not be made), and counted. True when it counts among the stored rows.
+    bool wroteRow(bool ok, bool prepared, const QString& prepareError, const QString& what);
+    // Rows of the file the show does not hold by its refusal: logged, counted
+    // for the end box, and the run's first one shown in a message box with
+    // the database's message alone.
+    void refused(const QString& line, const QString& reason, int64_t rows = 1);
+    // The box of a run that ended short of the file, told once the show is
+    // free, and its sentences in the log: nothing of the file stored (and
+    // the old sequence kept, for a replace), with `reason`; or the rows the
+    // show refused, with the show's reason for the last of them.
+    void tellRunEnd(bool nothingStored, bool oldSequenceKept, const QString& reason);
     std::shared_ptr<SQLitePreparedStatement> cueDataInsert(int parameters);
     void checkpoint();
 
@@ -101,4 +114,13 @@ private:
     KeptImportRows mRows;
     CueRowsUnit* mUnit = nullptr; // while the file's rows are written
     bool mWroteRow = false;       // a row of the file the database took
+    bool mToldRefusal = false;    // the run's first refused row was shown
+    // The cue data rows stored for each cue number, and the cue numbers whose
+    // cue row went in: a refused cue row takes out the data of a cue whose row
+    // did not go in under another column of the file.
+    QHash<QString, int64_t> mStoredData;
+    QSet<QString> mStoredCues;
+    // The reason the show would not take out the data of a refused cue row:
+    // that data would stand without its cue, so the file is taken back.
+    QString mDataLeftBehind;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imports/DocContext.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/KeptImportRows.h"
 
 #include <QString>
@@ -27,11 +28,16 @@ struct Hog4ImportContext {
     // not take the console the file's rows go in with (the file then kept out).
     QString keptOutReason;
     QString consoleRefusal;
-    // A replace the show took no row of (the file brought rows): why; the
-    // show is as it was.
+    // A file that brought rows the show took none of: the show is as it
+    // was (a merge's rows refused, a replace's removals left undone), and why.
+    bool nothingStored = false;
     QString nothingStoredReason;
-    // The kinds of a replace the show keeps its old rows of, as its box names
-    // them ("patch", "presets", "cue lists and cue data"), and why.
-    QStringList keptKinds;
-    QString keptKindsReason;
+    // What else the run ends with that the show did not take: the file's
+    // rows it refused, the kinds of a replace it keeps its old rows of ("patch",
+    // "presets", "cue lists and cue data"), and those whose old rows it
+    // refused to remove at the end, with its reason; told in one box.
+    ImportRunEnd end;
+    // The run's error lines for the show's import log: they follow the
+    // file's own lines there, which reach it once the run has ended.
+    QStringList endLines;
 };

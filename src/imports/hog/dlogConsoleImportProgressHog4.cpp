@@ -109,11 +109,9 @@ void dlogConsoleImportProgressHog4::CheckThread()
     // Told as the show's refused commits are, once the removals were taken back.
     const QString keptOut = outcome == modImportHog4XML::Outcome::KeptOut ? run.keptOutReason : QString();
     const QString consoleRefusal = run.consoleRefusal;
-    // A replace tells a file the show took nothing of whatever refused it; a
-    // merge, one whose every commit the show refused.
-    const QString nothingStored = failed ? QString() : run.replace ? run.nothingStoredReason : run.rows.NothingStoredReason();
-    const QStringList keptKinds = failed ? QStringList() : run.keptKinds;
-    const QString keptKindsReason = run.keptKindsReason;
+    const bool nothingStored = !failed && run.nothingStored;
+    const QString nothingStoredReason = run.nothingStoredReason;
+    const ImportRunEnd end = failed ? ImportRunEnd() : run.end;
     // The worker is done; the close box may close the dialog from now on.
     mImportThread.reset();
     accept();
@@ -123,16 +121,20 @@ void dlogConsoleImportProgressHog4::CheckThread()
         ConsoleDataOps::TellFileKeptOut(keptOut);
     else if (!consoleRefusal.isEmpty())
         ConsoleDataOps::TellConsoleKeptOut(consoleRefusal);
-    else if (!nothingStored.isEmpty())
-        ConsoleDataOps::TellNothingStored(nothingStored);
-    else if (!keptKinds.isEmpty())
-        ImportRunEnd{0, keptKinds, {}, keptKindsReason}.Tell();
+    else if (nothingStored)
+        ConsoleDataOps::TellNothingStored(nothingStoredReason);
+    else
+        end.Tell();
 }
 
 void dlogConsoleImportProgressHog4::handOverLog()
 {
     // One entry that is not an error: a log that keeps only import errors takes none of it.
     mCtx->log->LogText(mState.LogTextSoFar(), false);
+    // The run's error lines under the file they tell of, kept by a log of errors only.
+    if (mImportThread)
+        for (const QString& line : mImportThread->Context().endLines)
+            mCtx->log->LogText(line, true);
 }
 
 void dlogConsoleImportProgressHog4::closeEvent(QCloseEvent* event)

@@ -19,10 +19,11 @@ struct DocContext;
 // (a refused file, or one the show took none of, leaves both as they were),
 // the dirty mark and file name after a run that changed the show, then, after
 // every run that reached its end, the preset snapshot and tracked cue data.
-// One box tells, with the show's reason below: a file kept out because the
-// show would not give up the rows it replaces, a replace the show took none
-// of the rows of (a merge: one whose every commit the show refused), or the
-// kinds of a replace the show keeps its old rows of. Cancel stays
+// The run's error lines follow its own lines in the document's log. One box
+// tells, with the show's reason below: a file kept out because the show would
+// not give up the rows it replaces, a file the show took none of the rows of,
+// or the file's rows it refused with the kinds of a replace it keeps its old
+// rows of (ImportRunEnd). Cancel stays
 // disabled, and the close box is refused while the worker runs; the dialog
 // waits for the worker before it goes.
 class dlogConsoleImportProgressHog4 : public QDialog {

@@ -4,6 +4,7 @@
 #include "common/text/modTextParsing.h"
 #include "common/text/modTextTimeUtils.h"
 #include "cues/CCueList_Cue.h"
+#include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "common/progress/ImportProgressState.h"
 #include "db/SQLiteTransaction.h"
@@ -417,8 +418,8 @@ public:
             QString error;
             if (mKinds.Defer(kind, remove, error))
                 continue;
-            // Beside the removals' own lines, kept by a log of errors only.
-            doc.log->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText(), true);
+            // Kept by a log of errors only, under the file's own lines.
+            mCtx.endLines << QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText();
             mCtx.keptOutReason = error;
             return false;
         }
@@ -439,13 +440,16 @@ public:
         SQLiteTransaction level(db);
         if (!level.Began()) {
             mRefusal = db->ErrorMessage();
+            mCtx.rows.RowsRefused(1, mRefusal);
             return false;
         }
+        // A row refused here, or with its level's commit, counts among the
+        // run's refused rows, for the box at its end.
         if (mKinds.Row(kind, step, write) == KeptImportRows::Landed::Lost) {
             mRefusal = mKinds.Refusal();
             return false;
         }
-        if (mCtx.rows.Commit(level, *db, step) != KeptImportRows::Landed::Stored) {
+        if (mCtx.rows.Commit(level, *db, step, 1) != KeptImportRows::Landed::Stored) {
             // Taken back with the row: the old rows are there, and the
             // removal waits for the kind's next row.
             if (carriesRemoval)
@@ -461,59 +465,97 @@ public:
 
     // The end of the file's rows: the removals of the kinds the file brought
     // none of go in, in one commit, when the show holds rows of the file or
-    // the file brought none. Then the replace's kinds the show keeps its old
-    // rows of are named for the window's box, or, when it holds nothing of a
-    // file that brought rows, that nothing of it is stored; and the import
-    // log says the same.
+    // the file brought none. Then what the run ends with is put in the
+    // context for the window's one box, and in the run's error lines: that
+    // nothing of a file that brought rows is stored, or the rows the show
+    // refused, the replace's kinds it keeps its old rows of, and the kinds
+    // whose old rows it would not remove at the end (only those it still
+    // holds rows of: a removal of nothing keeps nothing).
     void End()
     {
-        if (!mReplacing)
-            return;
-        const auto& db = mCtx.doc.db;
         const bool brought = !mBrought.isEmpty();
-        const bool fileStored = !brought || mCtx.rows.StoredSome();
-        QStringList atEnd;
-        for (const QString& kind : {kCueKind, kPresetKind, kPatchKind})
-            if (mKinds.Waits(kind) && !mBrought.contains(kind))
-                atEnd << kind;
-        QStringList kept;
-        for (const QString& kind : std::as_const(mBrought))
-            if (!mStored.contains(kind))
-                kept << kind;
-        if (fileStored && !atEnd.isEmpty()) {
-            mLanded.clear();
-            SQLiteTransaction level(db);
-            QStringList refused;
-            if (level.Began()) {
-                for (const QString& kind : mKinds.End(true))
-                    if (atEnd.contains(kind))
-                        refused << kind;
-                if (mCtx.rows.Commit(level, *db, QStringLiteral("the removal of the old ") + atEnd.join(QStringLiteral(", ")))
-                    == KeptImportRows::Landed::Stored) {
-                    tellLanded();
-                } else {
-                    refused = atEnd;
-                    mRefusal = mCtx.rows.Refusal();
-                }
-            } else {
-                refused = atEnd;
-                mRefusal = db->ErrorMessage();
+        QStringList kept, unremoved;
+        if (mReplacing) {
+            const bool fileStored = !brought || mCtx.rows.StoredSome();
+            QStringList atEnd;
+            for (const QString& kind : {kCueKind, kPresetKind, kPatchKind})
+                if (mKinds.Waits(kind) && !mBrought.contains(kind))
+                    atEnd << kind;
+            for (const QString& kind : std::as_const(mBrought))
+                if (!mStored.contains(kind))
+                    kept << kind;
+            if (fileStored && !atEnd.isEmpty()) {
+                const QStringList refused = removeAtEnd(atEnd);
+                // Asked once the level has ended: inside it, the show's own
+                // removals would hide what it keeps.
+                for (const QString& kind : refused)
+                    if (showHolds(kind))
+                        unremoved << kind;
             }
-            if (!refused.isEmpty() && mRefusal.isEmpty())
-                mRefusal = mKinds.Refusal();
-            kept += refused;
         }
         if (brought && !mCtx.rows.StoredSome()) {
-            mCtx.doc.log->LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::NothingStoredText(), true);
+            mCtx.nothingStored = true;
             mCtx.nothingStoredReason = mRefusal;
-        } else if (!kept.isEmpty()) {
-            mCtx.doc.log->LogText(QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText(kept), true);
-            mCtx.keptKinds = kept;
-            mCtx.keptKindsReason = mRefusal;
+            mCtx.endLines << QStringLiteral("ERROR - ") + ConsoleDataOps::NothingStoredText();
+            return;
         }
+        ImportRunEnd& end = mCtx.end;
+        end.refusedRows = mCtx.rows.RefusedRows();
+        end.keptKinds = kept;
+        end.unremovedKinds = unremoved;
+        if (!end.IsEmpty())
+            end.reason = mRefusal.isEmpty() ? mCtx.rows.RefusedRowsReason() : mRefusal;
+        for (const QString& line : end.Lines())
+            mCtx.endLines << QStringLiteral("ERROR - ") + line;
     }
 
+    // The show's reason for the last row or removal it did not store.
+    const QString& Refusal() const { return mRefusal; }
+
 private:
+    // The removals of `atEnd` in one commit; answers the kinds not removed.
+    QStringList removeAtEnd(const QStringList& atEnd)
+    {
+        const auto& db = mCtx.doc.db;
+        mLanded.clear();
+        SQLiteTransaction level(db);
+        if (!level.Began()) {
+            mRefusal = db->ErrorMessage();
+            return atEnd;
+        }
+        QStringList refused;
+        mKinds.End(true);
+        for (const QString& kind : mKinds.UnremovedKinds())
+            if (atEnd.contains(kind))
+                refused << kind;
+        if (mCtx.rows.Commit(level, *db, QStringLiteral("the removal of the old ") + atEnd.join(QStringLiteral(", ")))
+            != KeptImportRows::Landed::Stored) {
+            // Taken back whole: no removal of the level went in.
+            mLanded.clear();
+            mRefusal = mCtx.rows.Refusal();
+            return atEnd;
+        }
+        tellLanded();
+        if (!refused.isEmpty())
+            mRefusal = mKinds.Refusal();
+        return refused;
+    }
+
+    // Whether the show holds rows of `kind` (or cannot tell).
+    bool showHolds(const QString& kind) const
+    {
+        const QStringList tables = kind == kCueKind      ? QStringList{QStringLiteral("CueList"), QStringLiteral("CueData")}
+                                   : kind == kPresetKind ? QStringList{QStringLiteral("PresetData")}
+                                                         : QStringList{QStringLiteral("Patch")};
+        for (const QString& table : tables) {
+            auto any = mCtx.doc.db->SQLSelect(QStringLiteral("SELECT 1 FROM ") + SQLiteDatabase::QuoteIdentifier(table)
+                                              + QStringLiteral(" LIMIT 1"));
+            if (!any || any->RecordCount() > 0)
+                return true;
+        }
+        return false;
+    }
+
     void tellLanded()
     {
         for (const QString& line : std::exchange(mLanded, {}))
@@ -531,19 +573,20 @@ private:
     QString mRefusal;
 };
 
-// Saves one row on its own; a row whose commit the show refused is told
-// with the show's reason (a row its own statement refused is the caller's
-// to tell). Answers whether the show holds it.
+// Saves one row on its own. A row the show refused, by its own statement or
+// by its commit, is told in the import log with the show's reason and the
+// row's name (`name`), so the box at the run's end can send the user there.
+// Answers whether the show holds it.
 template <typename Record>
 bool saveRow(Hog4ImportContext& ctx, RowWriter& writer, const QString& kind, const QString& step, Record& record,
-             const QString& errorPrefix)
+             const QString& errorPrefix, const QString& name)
 {
     const bool stored = writer.Save(kind, step, [&record] {
         record.Save();
         return !record.Error();
     });
-    if (!stored && !record.Error())
-        LogError(ctx, errorPrefix + ctx.rows.Refusal());
+    if (!stored)
+        LogError(ctx, errorPrefix + (record.Error() ? record.ErrorMessage() : writer.Refusal()) + QStringLiteral(" - ") + name);
     return stored;
 }
 
@@ -572,12 +615,9 @@ void saveCue(Hog4ImportContext& ctx, RowWriter& writer, const CueValues& values)
     cue.Block = values.block;
     cue.Assert = values.assert;
     cue.MIB = values.mib;
-    // A cue the database refuses is left out without a word, and the next one
-    // follows; one the show refused while another program read the file is
-    // told in the import log.
-    saveRow(ctx, writer, kCueKind, QStringLiteral("CueList"), cue, QStringLiteral("Cue Save Object Error: "));
-    if (cue.Error() && ctx.doc.db->Refused())
-        LogError(ctx, QStringLiteral("Cue Save Object Error: ") + cue.ErrorMessage());
+    // A cue the show refuses is left out and told, and the next one follows.
+    saveRow(ctx, writer, kCueKind, QStringLiteral("CueList"), cue, QStringLiteral("Cue Save Object Error: "),
+            QStringLiteral("Cuelist: ") + values.sequenceID + QStringLiteral(" Cue: ") + cue.CueNumber);
 }
 
 void savePatch(Hog4ImportContext& ctx, RowWriter& writer, const PatchValues& values, const QString& line)
@@ -598,19 +638,14 @@ void savePatch(Hog4ImportContext& ctx, RowWriter& writer, const PatchValues& val
     patch.IntensityDMXUniverse = values.intensityUniverse;
     patch.IntensityDMXAddress = values.intensityAddress;
     patch.IntensityHost = values.intensityHost;
-    if (saveRow(ctx, writer, kPatchKind, QStringLiteral("Patch"), patch, QStringLiteral("Patch Save Object Error: "))) {
+    if (saveRow(ctx, writer, kPatchKind, QStringLiteral("Patch"), patch, QStringLiteral("Patch Save Object Error: "), line)) {
         LogText(ctx, line);
         return;
     }
-    // A fixture the database refuses is told in the debug log only, and the
-    // next one follows; one the show refused while another program read the
-    // file is told in the import log too.
-    if (!patch.Error())
-        return;
-    const bool refusal = ctx.doc.db->Refused();
-    modAppGlobals::WriteDebugLog(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
-    if (refusal)
-        LogError(ctx, QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
+    // A fixture the database refuses is told in the debug log too, and the
+    // next one follows.
+    if (patch.Error())
+        modAppGlobals::WriteDebugLog(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
 }
 
 // Takes the steps the reading pass found, in order, writing the rows.

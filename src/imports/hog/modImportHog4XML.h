@@ -12,11 +12,11 @@ struct Hog4ImportContext;
 // stripped, root element Hog) before the show is touched, so a replace import
 // of a file it refuses never removes the show's console data; that pass keeps
 // only the rows and steps of the import (never a cue's cue data), which are
-// then taken in order. Each row is stored in a commit of its own: a cue the
-// database refuses is left out, a refused fixture gets a debug-log line, and
-// the others still go in; a row the show refused while another program read
-// the file also gets an "ERROR: " line in the log. A fixture's line is told
-// once its row is stored.
+// then taken in order. Each row is stored in a commit of its own: a row the
+// show refuses (by its statement or its commit) is left out and named in the
+// log with the show's reason (a refused fixture also gets a debug-log line),
+// and the others still go in. A fixture's line is told once its row is
+// stored.
 //
 // A replace's preset snapshot and removals (cue lists with their cue data,
 // presets, patch) are each tried first: one the show refuses is told by its
@@ -24,10 +24,15 @@ struct Hog4ImportContext;
 // nothing removed. Each then waits and goes in with the first of the file's
 // rows of its kind the show stores; those of the kinds the file brings none
 // of go once the rows are written, when the show holds rows of the file (or
-// the file brought none). A kind the show took none of the file's rows of
-// keeps its old rows, named in the context (keptKinds) and in an error line
-// of the show's import log; a file the show took nothing of leaves the show
-// as it was (nothingStoredReason, and its error line).
+// the file brought none).
+//
+// What the run ends with that the show did not take is put in the context
+// for the window's one box (a file the show took nothing of: nothingStored,
+// the show as it was; otherwise `end`: the file's rows it refused, the kinds
+// of a replace it keeps its old rows of, and those whose old rows it still
+// holds because it refused their removal at the end), with its error lines
+// for the show's import log (endLines), which the window writes after the
+// file's own lines.
 //
 // Notes go to the context's progress log ("ERROR: " lines for a file it
 // refused); a failure raised midway (a stop) goes to the caller and keeps the
