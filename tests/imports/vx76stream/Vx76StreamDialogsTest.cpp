@@ -1,6 +1,7 @@
 #include "Vx76StreamFixture.h"
 
 #include "imports/IConsoleDataHost.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/vx76/stream/Vx76StreamFile.h"
 #include "imports/vx76/stream/Vx76StreamImportCommand.h"
 #include "imports/vx76/stream/dlogAnalysisProgressVx76.h"
@@ -329,8 +330,15 @@ TEST_F(Vx76StreamTest, RefusedRowsAreLeftOutWithTheirLinesAndTheRunGoesOn)
                 seen << refusal;
         EXPECT_EQ(seen, onlyErrors ? QStringList() : refusals) << ctx.log->Text().toStdString();
         EXPECT_EQ(lines.contains(QStringLiteral("Cues imported : 1")), !onlyErrors) << ctx.log->Text().toStdString();
+        // The run's one line and box count the three rows the show refused,
+        // with the reason of the last; a log of errors keeps only that line.
+        const QString end = ImportRunEnd::NotAllStoredText(3);
+        EXPECT_EQ(lines.filter(QStringLiteral("ERROR - ")), QStringList{"ERROR - " + end + " Error : no cue"})
+            << ctx.log->Text().toStdString();
+        EXPECT_EQ(prompts.messages(), QStringList{end + "\nno cue"});
+        prompts.clear();
         if (onlyErrors) {
-            EXPECT_EQ(ctx.log->Text(), QString());
+            EXPECT_EQ(ctx.log->Text(), "ERROR - " + end + " Error : no cue\n");
         }
         EXPECT_TRUE(debug.contains(QStringLiteral("Patch Save Object Error: no patch")));
         EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM Patch")), QStringList{"2"});

@@ -67,8 +67,12 @@ public:
     // Changes the parameter records it stores: an intensity's label becomes
     // "Inten", an unreferenced value's reference label becomes its value.
     virtual void SaveCue(Vx76CueObject* cue);
-    // The four version lines and the show's console control type.
+    // The four version lines and the show's console control type: the lines
+    // once per run, when LogVersionInfo has not written them at the root's start.
     void SaveVersionInfo(const Vx76InfoObject* info);
+    // The four version lines, at the root's start: the lines that name a
+    // refused row of the file then stand under them in the log.
+    void LogVersionInfo(const Vx76InfoObject* info);
     bool VersionInfoSaved() const { return mVersionInfoSaved; }
 
     struct Counts {
@@ -98,6 +102,7 @@ private:
     Vx76ImportOptions mOptions;
     std::shared_ptr<const CueDataConsoleContext> mCueContext;
     bool mVersionInfoSaved = false;
+    bool mVersionLinesLogged = false;
     std::atomic<int64_t> mPatchDevicesImported{0}, mPresetsImported{0}, mColorPalettesImported{0}, mBeamPalettesImported{0},
         mGroupsImported{0}, mCuesImported{0};
 };
