@@ -9,6 +9,7 @@
 #include "BenchBaseline.h"
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
+#include "Vx76RefusedReplace.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "imports/ConsoleDataOps.h"
@@ -162,44 +163,10 @@ void BM_Vx76StreamImport200MB(benchmark::State& state)
 }
 BENCHMARK(BM_Vx76StreamImport200MB)->Unit(benchmark::kSecond)->Iterations(1);
 
-constexpr int kReplacedDevices = 30000;
-
-struct PatchExport {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("patch.xml"));
-    PatchExport()
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vx76 version=\"6\" build=\"1\" format=\"2\" "
-                   "control_type=\"Tracking\">\n<patch><devices>\n");
-        for (int c = 1; c <= kReplacedDevices; ++c)
-            file.write("<device channel=\"" + QByteArray::number(c) + "\" device_type=\"7\" name=\"Spot\"><dimmer address=\""
-                       + QByteArray::number(c % 512 + 1) + "\" universe=\"" + QByteArray::number(c / 512 + 1)
-                       + "\"/></device>\n");
-        file.write("</devices></patch>\n</vx76>\n");
-    }
-};
-
-// What one Replace run took and left.
-struct ReplaceRun {
-    double seconds = 0;
-    int64_t peakGrowth = 0; // resident memory above the start of the run, at its peak
-    int64_t oldRows = 0, newRows = 0;
-    QString box;
-    bool failed = false;
-};
-
-ReplaceRun replacePatch(const QString& exportPath, const Vx76AnalysisResult& analysis, const QString& showPath, bool refuse)
+Vx76RefusedReplace::Run replacePatch(const QString& exportPath, const Vx76AnalysisResult& analysis, const QString& showPath,
+                                     bool refuse)
 {
-    auto db = CreateBenchShowFile(showPath, true);
-    db->SQLExecute(QStringLiteral("UPDATE VersionInfo SET ConsoleDataFormat = 6, ConsoleDataControlType = 'tracking'"));
-    db->SQLExecute(QStringLiteral("BEGIN"));
-    for (int c = 1; c <= kReplacedDevices; ++c)
-        db->SQLExecute(QStringLiteral("INSERT INTO Patch (UUID, Channel, Type) VALUES ('old%1', %1, 'Old')").arg(c));
-    db->SQLExecute(QStringLiteral("COMMIT"));
-    if (refuse)
-        db->SQLExecute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Patch BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const auto db = Vx76RefusedReplace::OldShow(showPath, refuse);
     Vx76ImportContext ctx;
     ctx.doc.db = db;
     ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
@@ -208,56 +175,29 @@ ReplaceRun replacePatch(const QString& exportPath, const Vx76AnalysisResult& ana
     ctx.channelDeviceTypes = analysis.ChannelDeviceTypes;
     Vx76ImportOptions options;
     options.ImportPatch = options.ReplaceData = options.DialogConfirmed = true;
-    ReplaceRun run;
-    const int64_t residentBefore = BenchMemory::ResidentBytes();
-    BenchMemory::ResetPeakResident();
-    const auto start = std::chrono::steady_clock::now();
-    {
+    return Vx76RefusedReplace::Measure(*db, [&](Vx76RefusedReplace::Run& run) {
         thrdVx76XMLReader thread(ctx);
         thread.ProcessFile(exportPath, options);
         thread.Wait();
-        run.seconds = BenchBaseline::Seconds(start);
         run.failed = thread.Error();
         run.box = thread.Context().KeptOutMessage();
-    }
-    run.peakGrowth = std::max<int64_t>(0, BenchMemory::PeakResidentBytes() - residentBefore);
-    run.oldRows = count(*db, QStringLiteral("Patch WHERE Type = 'Old'"));
-    run.newRows = count(*db, QStringLiteral("Patch WHERE Type = 'Spot'"));
-    db->Close();
-    return run;
+    });
 }
 
 void BM_Vx76StreamReplaceEveryPatchRowRefused(benchmark::State& state)
 {
     DebugLog::setSink([](const QString&) {});
-    PatchExport e;
-    const Vx76AnalysisResult analysis = analyse(e.path);
-    ReplaceRun plain, refused;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("patch.xml"));
+    Vx76RefusedReplace::WriteExport(path);
+    const Vx76AnalysisResult analysis = analyse(path);
+    Vx76RefusedReplace::Run plain, refused;
     for (auto _ : state) {
-        plain = replacePatch(e.path, analysis, e.dir.filePath(QStringLiteral("plain.orv")), false);
-        refused = replacePatch(e.path, analysis, e.dir.filePath(QStringLiteral("refused.orv")), true);
+        plain = replacePatch(path, analysis, dir.filePath(QStringLiteral("plain.orv")), false);
+        refused = replacePatch(path, analysis, dir.filePath(QStringLiteral("refused.orv")), true);
     }
     DebugLog::setSink({});
-    const double bound = std::max(5 * plain.seconds, 2.0);
-    state.counters["plain_s"] = plain.seconds;
-    state.counters["refused_s"] = refused.seconds;
-    state.counters["bound_s"] = bound;
-    state.counters["plain_peak_growth_MB"] = BenchBaseline::MB(plain.peakGrowth);
-    state.counters["refused_peak_growth_MB"] = BenchBaseline::MB(refused.peakGrowth);
-    std::fprintf(stderr, "plain %.3f s, refused %.3f s (bound %.3f s); peak growth plain %.1f MB, refused %.1f MB\n",
-                 plain.seconds, refused.seconds, bound, BenchBaseline::MB(plain.peakGrowth),
-                 BenchBaseline::MB(refused.peakGrowth));
-    if (plain.failed || refused.failed)
-        state.SkipWithError("the import failed");
-    else if (plain.newRows != kReplacedDevices || plain.oldRows != 0 || !plain.box.isEmpty())
-        state.SkipWithError("the plain Replace did not replace the patch");
-    else if (refused.oldRows != kReplacedDevices || refused.newRows != 0
-             || refused.box != ConsoleDataOps::NothingStoredMessage(QStringLiteral("refused")))
-        state.SkipWithError("the refused Replace did not keep the old patch with its one box");
-    else if (refused.seconds > bound)
-        state.SkipWithError("the refused Replace is over its bound");
-    else if (refused.peakGrowth > plain.peakGrowth + 32 * 1024 * 1024)
-        state.SkipWithError("the refused Replace's memory grew beyond the plain one's");
+    Vx76RefusedReplace::Report(state, plain, refused, ConsoleDataOps::NothingStoredMessage(QStringLiteral("refused")));
 }
 BENCHMARK(BM_Vx76StreamReplaceEveryPatchRowRefused)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -46,12 +46,13 @@ struct Vx76ImportContext {
     // Where the run's committed rows are after the commits the show refused;
     // the run ends what still waits.
     KeptImportRows rows;
-    // The reason the show refused a cue row of the stack being written, for
-    // the stack list's check after the stack's commit; empty when none was.
+    // The reason the show refused the first row of the list (or stack) being
+    // written, for the list's check after its commit; empty when none was.
     QString refusedRow;
-    // While a run that brings cue data writes: the unit its rows are held in
-    // until the show took cue data of the file (the run's commits go through
-    // it, and its cue data rows are told to it).
+    // From the file's first cue row on, while the run writes: the unit its
+    // rows are held in until the show took a cue row of the file with its cue
+    // data (the run's commits go through it, and its cue rows and cue data
+    // rows are told to its ledger); null before, and without cue data.
     CueRowsUnit* cueRows = nullptr;
     // The show's reason when it would not give up the rows the file replaces
     // and the file was kept out, for the window's box; empty otherwise.

@@ -288,7 +288,7 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
             failure = ctx.rows.Refusal();
     }
     // The check after the commit also reports a row the show refused inside
-    // it (a stack's cue row), which tells no line of its own.
+    // it, which tells no line of its own in the import log.
     if (failure.isEmpty())
         failure = std::exchange(ctx.refusedRow, QString());
     if (!failure.isEmpty())

@@ -74,8 +74,15 @@ QString joinedLabel(const XmlNode& node)
 }
 
 // A row the show refused is missing and the import goes on with the next
-// entry; the record's error goes to the system debug log.
-void logRefusedSave(const QString& what, const QString& message) { modAppGlobals::WriteDebugLog(what + message); }
+// entry; the record's error goes to the system debug log, and the list's
+// check after its commit tells it in the import log, where the run's end box
+// points the user to.
+void logRefusedSave(Vx76ImportContext& ctx, const QString& what, const QString& message)
+{
+    modAppGlobals::WriteDebugLog(what + message);
+    if (ctx.refusedRow.isEmpty())
+        ctx.refusedRow = message;
+}
 
 // Saves the record as a row of the file of that kind: whether it went in. A
 // row the show refused with the removal it waited with is tried again once
@@ -127,7 +134,7 @@ void importPalette(Vx76ImportContext& ctx, const XmlNode* palette, const QString
         for (size_t k = 0; k < parameters.size() && int64_t(k) < kMaxParameters; ++k)
             row.SetParameters(int64_t(k) + 1, parameters[k].ParameterLabel, parameters[k].ParameterValue, QString());
         if (!saveRow(ctx, kind, row))
-            logRefusedSave(QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
+            logRefusedSave(ctx, QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
     }
 }
 
@@ -351,7 +358,7 @@ void ImportPatchDevice(Vx76ImportContext& ctx, const XmlNode* device)
     if (reverseTilt)
         patch.DMXTiltInv = QStringLiteral("Yes");
     if (!saveRow(ctx, Vx76Kind::Patch(), patch))
-        logRefusedSave(QStringLiteral("Patch Save Object Error: "), patch.ErrorMessage());
+        logRefusedSave(ctx, QStringLiteral("Patch Save Object Error: "), patch.ErrorMessage());
 }
 
 void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset)
@@ -385,7 +392,7 @@ void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset)
                                          p.ParameterDynamicOrientation);
         }
         if (!saveRow(ctx, kind, row))
-            logRefusedSave(QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
+            logRefusedSave(ctx, QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
     }
 }
 
@@ -455,7 +462,7 @@ void ImportGroup(Vx76ImportContext& ctx, const XmlNode* group)
     }
     record.Serialise();
     if (!saveRow(ctx, Vx76Kind::Groups(), record))
-        logRefusedSave(QStringLiteral("Group Save Object Error: "), record.ErrorMessage());
+        logRefusedSave(ctx, QStringLiteral("Group Save Object Error: "), record.ErrorMessage());
 }
 
 namespace {

@@ -520,25 +520,29 @@ TEST(Vx76CueParameter, AnIntensityIsNamedIntenUnlessItsLabelAlreadyReadsSoInAnyC
 }
 
 // Each kind with one entry the show refuses: that row is missing, its line is
-// where the kind writes it (a cue row's is its stack's save error, written
-// after the stack's commit), and every other row of the file is stored.
+// in the import log (the list's save error after its commit, or the cue
+// data's own line), the record's own line in the system debug log, and every
+// other row of the file is stored.
 TEST_F(Vx76DocumentImport, ARefusedRowIsLeftOutWithItsLineAndTheRestOfTheFileIsStored)
 {
     struct Case {
         const char* kind;
         const char* table;
         const char* refused; // the WHEN of the trigger
-        const char* line;
-        bool importLog; // else the system debug log
+        const char* line;    // in the import log
+        const char* debugLine;
     };
     const Case cases[] = {
-        {"patch", "Patch", "NEW.Channel = 2", "Patch Save Object Error: ", false},
-        {"preset", "PresetData", "NEW.PresetType = 'Preset' AND NEW.PresetID = '2'", "Preset Save Object Error: ", false},
-        {"colour", "PresetData", "NEW.PresetType = 'Color' AND NEW.PresetID = '2'", "Preset Save Object Error: ", false},
-        {"beam", "PresetData", "NEW.PresetType = 'Beam' AND NEW.PresetID = '2'", "Preset Save Object Error: ", false},
-        {"group", "Groups", "NEW.GroupID = '2'", "Group Save Object Error: ", false},
-        {"cue", "CueList", "NEW.CueNumber = '2'", "Stack Import Error - Saving Stack. Error : ", true},
-        {"cue data", "CueData", "NEW.Channel = 2", "Cue Data Save Object Error: ", true},
+        {"patch", "Patch", "NEW.Channel = 2", "Patch Import Error - Saving Patch. Error : ", "Patch Save Object Error: "},
+        {"preset", "PresetData", "NEW.PresetType = 'Preset' AND NEW.PresetID = '2'",
+         "Presets Import Error - Saving Presets. Error : ", "Preset Save Object Error: "},
+        {"colour", "PresetData", "NEW.PresetType = 'Color' AND NEW.PresetID = '2'",
+         "Color Import Error - Saving Colors. Error : ", "Preset Save Object Error: "},
+        {"beam", "PresetData", "NEW.PresetType = 'Beam' AND NEW.PresetID = '2'",
+         "Beam Import Error - Saving Beams. Error : ", "Preset Save Object Error: "},
+        {"group", "Groups", "NEW.GroupID = '2'", "Group Import Error - Saving Groups. Error : ", "Group Save Object Error: "},
+        {"cue", "CueList", "NEW.CueNumber = '2'", "Stack Import Error - Saving Stack. Error : ", nullptr},
+        {"cue data", "CueData", "NEW.Channel = 2", "Cue Data Save Object Error: ", nullptr},
     };
     const QByteArray xml = R"(<vx76>
       <patch><devices><device channel="1" name="A"/><device channel="2" name="B"/><device channel="3" name="C"/></devices></patch>
@@ -581,8 +585,10 @@ TEST_F(Vx76DocumentImport, ARefusedRowIsLeftOutWithItsLineAndTheRestOfTheFileIsS
         expected.replace(label + " 1 2 3", label + " 1 3");
         EXPECT_EQ(stored, expected);
         const QString reported = QString::fromLatin1(c.line) + "refused";
-        EXPECT_EQ(log().filter(reported).size(), c.importLog ? 1 : 0) << progress->LogTextSoFar().toStdString();
-        EXPECT_EQ(debug.contains(reported), !c.importLog);
+        EXPECT_EQ(log().filter(reported).size(), 1) << progress->LogTextSoFar().toStdString();
+        if (c.debugLine) {
+            EXPECT_TRUE(debug.contains(QString::fromLatin1(c.debugLine) + "refused"));
+        }
         // The run's one line (and box) counts the refused row.
         EXPECT_EQ(log().filter("ERROR"), QStringList{"ERROR: " + ImportRunEnd::NotAllStoredText(1) + " Error : refused"})
             << progress->LogTextSoFar().toStdString();

@@ -312,7 +312,8 @@ TEST_F(Vx76StreamTest, RefusedRowsAreLeftOutWithTheirLinesAndTheRunGoesOn)
                     document(R"(<patch><devices><device channel="1"/><device channel="2"/></devices></patch>)"
                              R"(<stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"><int val="5"/></fixture>)"
                              R"(<fixture chan="2"><int val="6"/></fixture></cue_data></cue><cue num="2"/></stack></stacks>)"));
-    const QStringList refusals{"Cue Data Save Object Error: no cue data", "Cue List Save Object Error: no cue"};
+    const QStringList refusals{"Patch Save Object Error: no patch", "Cue Data Save Object Error: no cue data",
+                               "Cue List Save Object Error: no cue"};
     for (const bool onlyErrors : {false, true}) {
         sql(QStringLiteral("DELETE FROM CueData"));
         sql(QStringLiteral("DELETE FROM Patch"));

@@ -77,7 +77,13 @@ void modVx76StreamImport::WriteImportLog(const QString& text, bool isError) cons
         mCtx.doc.log->LogText(text, isError);
 }
 
-void modVx76StreamImport::reportSaveError(const QString& text) const { modAppGlobals::WriteDebugLog(text, true); }
+void modVx76StreamImport::reportSaveError(const QString& text) const
+{
+    modAppGlobals::WriteDebugLog(text, true);
+    // The run's end box points the user to the import log for the rows the
+    // show refused: the line stands there too.
+    WriteImportLog(text);
+}
 
 modVx76StreamImport::Counts modVx76StreamImport::ImportCounts() const
 {

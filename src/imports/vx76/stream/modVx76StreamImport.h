@@ -19,8 +19,8 @@ class Vx76ReplacedKinds;
 // finished device, preset, palette, group and cue to them, and they store it
 // in the context's show as new rows, never merging with existing ones. Each
 // kind is gated by the run's options; a save the database refuses leaves that
-// row out and is not counted, with a line in the system debug log (a cue's
-// rows: in the import log), and the run goes on; a cue's cue data rows are
+// row out and is not counted, with a line in the import log (and, but for a
+// cue's rows, in the system debug log), and the run goes on; a cue's cue data rows are
 // told to the run's cue rows unit, when it has one. The removal of what the
 // run replaces is given to the run's removals (Vx76ReplacedKinds) before the
 // file is read, and each kind's goes in with the first of the file's rows of
@@ -95,7 +95,7 @@ private:
                       QString& error);
     // A row of the file in the run's open level: whether it went in.
     bool write(const QString& kind, const std::function<bool()>& save);
-    // A refused save: one line in the system debug log.
+    // A refused save: one line in the system debug log and the import log.
     void reportSaveError(const QString& text) const;
 
     Vx76ImportContext& mCtx;
