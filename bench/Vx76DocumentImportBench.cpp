@@ -1,11 +1,18 @@
 // A Vx76 XML export of about 100 MB (3,000 devices, presets, palettes, groups
 // and 2,250 cues of 150 fixtures each) imported whole in replace mode into a
-// show database file; reports the time and the peak resident memory.
+// show database file; reports the time and the peak resident memory. And a
+// Replace of 30,000 devices over a show of 30,000 old ones, once with every
+// insert into Patch refused and once with none (targets: the refused run
+// takes at most 5 times the plain run or 2 s, whichever is longer, its memory
+// does not grow beyond the plain run's, and the show keeps its old patch,
+// told in one box).
 #include "BenchBaseline.h"
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
 #include "common/progress/ImportProgressState.h"
+#include "Vx76RefusedReplace.h"
 #include "db/SQLiteDatabase.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/modVx76DocumentImport.h"
 
@@ -115,9 +122,38 @@ void BM_ImportVx76Document(benchmark::State& state)
     state.counters["file_MB"] = megabytes;
 }
 
+Vx76RefusedReplace::Run replacePatch(const QString& exportPath, const QString& showPath, bool refuse)
+{
+    const auto db = Vx76RefusedReplace::OldShow(showPath, refuse);
+    Vx76ImportContext ctx;
+    ctx.doc.db = db;
+    ctx.progress = std::make_shared<ImportProgressState>();
+    ctx.replaceData = true;
+    ctx.documentOptions.ImportPatch = true;
+    return Vx76RefusedReplace::Measure(*db, [&](Vx76RefusedReplace::Run& run) {
+        const auto outcome = modVx76DocumentImport::ImportVx76XMLFile(ctx, exportPath);
+        run.failed = outcome != (refuse ? modVx76DocumentImport::Outcome::NotStored : modVx76DocumentImport::Outcome::Stored);
+        run.box = ctx.KeptOutMessage();
+    });
+}
+
+void BM_Vx76DocumentReplaceEveryPatchRowRefused(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("patch.xml"));
+    Vx76RefusedReplace::WriteExport(path);
+    Vx76RefusedReplace::Run plain, refused;
+    for (auto _ : state) {
+        plain = replacePatch(path, dir.filePath(QStringLiteral("plain.db")), false);
+        refused = replacePatch(path, dir.filePath(QStringLiteral("refused.db")), true);
+    }
+    Vx76RefusedReplace::Report(state, plain, refused, ConsoleDataOps::NothingStoredMessage(QStringLiteral("refused")));
+}
+
 } // namespace
 
 BENCHMARK(BM_ImportVx76Document)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vx76DocumentReplaceEveryPatchRowRefused)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {

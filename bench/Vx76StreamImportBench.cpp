@@ -1,12 +1,18 @@
 // Vx76 streaming import: a generated 200 MB export (500,000 cue data rows)
 // analysed, then imported by the import thread into a show file (targets:
-// analysis under 30 s, import under 3 min and 300 MB resident).
+// analysis under 30 s, import under 3 min and 300 MB resident). And a Replace
+// of 30,000 devices over a show of 30,000 old ones, once with every insert
+// into Patch refused and once with none (targets: the refused run takes at
+// most 5 times the plain run or 2 s, whichever is longer, its memory does not
+// grow beyond the plain run's, and the show keeps its old patch, told in one box).
 
 #include "BenchBaseline.h"
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
+#include "Vx76RefusedReplace.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/thrdVx76XMLReader.h"
 #include "imports/vx76/stream/thrdXMLAnalysis.h"
@@ -156,6 +162,44 @@ void BM_Vx76StreamImport200MB(benchmark::State& state)
     state.counters["peak_resident_MB"] = double(peak) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_Vx76StreamImport200MB)->Unit(benchmark::kSecond)->Iterations(1);
+
+Vx76RefusedReplace::Run replacePatch(const QString& exportPath, const Vx76AnalysisResult& analysis, const QString& showPath,
+                                     bool refuse)
+{
+    const auto db = Vx76RefusedReplace::OldShow(showPath, refuse);
+    Vx76ImportContext ctx;
+    ctx.doc.db = db;
+    ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
+    ctx.replaceData = true;
+    ctx.controlType = analysis.ControlType();
+    ctx.channelDeviceTypes = analysis.ChannelDeviceTypes;
+    Vx76ImportOptions options;
+    options.ImportPatch = options.ReplaceData = options.DialogConfirmed = true;
+    return Vx76RefusedReplace::Measure(*db, [&](Vx76RefusedReplace::Run& run) {
+        thrdVx76XMLReader thread(ctx);
+        thread.ProcessFile(exportPath, options);
+        thread.Wait();
+        run.failed = thread.Error();
+        run.box = thread.Context().KeptOutMessage();
+    });
+}
+
+void BM_Vx76StreamReplaceEveryPatchRowRefused(benchmark::State& state)
+{
+    DebugLog::setSink([](const QString&) {});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("patch.xml"));
+    Vx76RefusedReplace::WriteExport(path);
+    const Vx76AnalysisResult analysis = analyse(path);
+    Vx76RefusedReplace::Run plain, refused;
+    for (auto _ : state) {
+        plain = replacePatch(path, analysis, dir.filePath(QStringLiteral("plain.orv")), false);
+        refused = replacePatch(path, analysis, dir.filePath(QStringLiteral("refused.orv")), true);
+    }
+    DebugLog::setSink({});
+    Vx76RefusedReplace::Report(state, plain, refused, ConsoleDataOps::NothingStoredMessage(QStringLiteral("refused")));
+}
+BENCHMARK(BM_Vx76StreamReplaceEveryPatchRowRefused)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

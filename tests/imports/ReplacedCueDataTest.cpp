@@ -197,11 +197,11 @@ TEST_P(ReplacedCueData, TheOldSequenceGoesOnlyWithCueDataTheShowTook)
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CueData WHERE Channel = %1").arg(file.refusedChannel)), 0);
     }
     EXPECT_EQ(log.contains(CueRowsUnit::TakenBackText()), c.refusal == Refusal::EveryCueDataRow) << log.toStdString();
-    // A Vx76 file is held whole from its first write: taken back, none of it is stored, and the log says so.
+    // A Vx76 file's rows before its stacks commit on their own: its patch stays when its cue rows are taken back.
     const bool vx76 = c.road == Road::Vx76Merge || c.road == Road::Vx76Replace || c.road == Road::Vx76Stream;
     if (vx76 && c.refusal == Refusal::EveryCueDataRow) {
-        EXPECT_GT(log.indexOf(ConsoleDataOps::NothingStoredText()), log.indexOf(CueRowsUnit::TakenBackText()))
-            << log.toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 2) << log.toStdString();
+        EXPECT_FALSE(log.contains(ConsoleDataOps::NothingStoredText())) << log.toStdString();
     }
     // Each refused row is told (Hog 2 shows it in a box); so is the held read.
     const QString told = log + prompts.messages().join(QLatin1Char('\n'));

@@ -2,9 +2,7 @@
 
 #include "db/SQLiteDatabase.h"
 #include "imports/ConsoleDataOps.h"
-#include "imports/ReplacedKinds.h"
 #include "imports/vx76/Vx76ReplacedKinds.h"
-#include "platform/text/FwText.h"
 
 bool Vx76ImportContext::WriteRow(const QString& kind, const std::function<bool()>& write)
 {
@@ -13,14 +11,8 @@ bool Vx76ImportContext::WriteRow(const QString& kind, const std::function<bool()
 
 QString Vx76ImportContext::EndKeptRows()
 {
-    const QStringList waiting = rows.Waiting();
     if (rows.End(*doc.db))
         return {};
-    // Rows of the file went in before: the show holds part of it.
-    if (!rows.StoredNothing()) {
-        lostAtEndReason = rows.Refusal();
-        lostAtEnd = waiting;
-    }
     return QStringLiteral("The rows kept from a refused commit are not stored: the show refused them again. Error : ")
            + rows.Refusal();
 }
@@ -31,33 +23,30 @@ void Vx76ImportContext::ClearOutcome()
     consoleRefusal.clear();
     tookNone = false;
     tookNoneReason.clear();
-    keptKinds.clear();
-    keptKindsReason.clear();
-    lostAtEndReason.clear();
-    lostAtEnd.clear();
-    rowsLostAtEnd = false;
+    runEnd = ImportRunEnd();
 }
 
-void Vx76ImportContext::NoteKinds(const Vx76ReplacedKinds& kinds, bool takenBack)
+void Vx76ImportContext::NoteKinds(const Vx76ReplacedKinds& kinds)
 {
-    tookNone = kinds.TookNone() || takenBack;
+    tookNone = kinds.TookNone();
     tookNoneReason = kinds.Refusal();
-    keptKinds.clear();
-    keptKindsReason.clear();
+    runEnd = ImportRunEnd();
     if (StoredNothing() || !keptOutReason.isEmpty() || !consoleRefusal.isEmpty())
         return;
-    keptKinds = kinds.KeptKinds();
-    keptKindsReason = kinds.Refusal();
-    // A level of an end removal holds no row of the file: its kind is told
-    // among those kept.
-    for (const QString& step : std::as_const(lostAtEnd))
-        rowsLostAtEnd = rowsLostAtEnd || !kinds.IsEndRemoval(step);
+    runEnd.refusedRows = rows.RefusedRows();
+    runEnd.keptKinds = kinds.KeptKinds();
+    runEnd.unremovedKinds = kinds.UnremovedKinds();
+    runEnd.reason = rows.RefusedRowsReason();
+    if (runEnd.reason.isEmpty() && !runEnd.IsEmpty())
+        runEnd.reason = kinds.Refusal().isEmpty() ? rows.Refusal() : kinds.Refusal();
 }
 
-QString Vx76ImportContext::PartlyStoredText()
+QStringList Vx76ImportContext::RunEndLines() const
 {
-    return QStringLiteral("Not all of this file is stored: the show refused the rows of its last commits, and holds only "
-                          "those it took before.");
+    QStringList lines = runEnd.Lines();
+    if (!lines.isEmpty() && !runEnd.reason.isEmpty())
+        lines.last() += QStringLiteral(" Error : ") + runEnd.reason;
+    return lines;
 }
 
 QString Vx76ImportContext::KeptOutMessage() const
@@ -70,17 +59,5 @@ QString Vx76ImportContext::KeptOutMessage() const
         return ConsoleDataOps::NothingStoredMessage(refusal);
     if (tookNone)
         return ConsoleDataOps::NothingStoredMessage(tookNoneReason);
-    QStringList lines;
-    if (rowsLostAtEnd)
-        lines << PartlyStoredText();
-    if (!keptKinds.isEmpty())
-        lines << ReplacedKinds::KeptKindsText(keptKinds);
-    if (lines.isEmpty())
-        return {};
-    // The show's reasons below, each once.
-    QStringList reasons;
-    for (const QString& reason : {keptKindsReason.trimmed(), lostAtEndReason.trimmed()})
-        if (!reason.isEmpty() && !reasons.contains(reason))
-            reasons << reason;
-    return (lines + reasons).join(fw::EndOfLine());
+    return runEnd.IsEmpty() ? QString() : runEnd.Message();
 }

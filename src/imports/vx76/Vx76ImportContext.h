@@ -2,6 +2,7 @@
 
 #include "common/progress/ImportProgressState.h"
 #include "imports/DocContext.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/KeptImportRows.h"
 #include "imports/vx76/Vx76DocumentImportOptions.h"
 
@@ -45,12 +46,13 @@ struct Vx76ImportContext {
     // Where the run's committed rows are after the commits the show refused;
     // the run ends what still waits.
     KeptImportRows rows;
-    // The reason the show refused a cue row of the stack being written, for
-    // the stack list's check after the stack's commit; empty when none was.
+    // The reason the show refused the first row of the list (or stack) being
+    // written, for the list's check after its commit; empty when none was.
     QString refusedRow;
-    // While a run that brings cue data writes: the unit its rows are held in
-    // until the show took cue data of the file (the run's commits go through
-    // it, and its cue data rows are told to it).
+    // From the file's first cue row on, while the run writes: the unit its
+    // rows are held in until the show took a cue row of the file with its cue
+    // data (the run's commits go through it, and its cue rows and cue data
+    // rows are told to its ledger); null before, and without cue data.
     CueRowsUnit* cueRows = nullptr;
     // The show's reason when it would not give up the rows the file replaces
     // and the file was kept out, for the window's box; empty otherwise.
@@ -61,20 +63,20 @@ struct Vx76ImportContext {
     // While a run writes: its removals, each held until the show takes a row
     // of the file of its kind; null when none is (a test's element importer).
     Vx76ReplacedKinds* replaced = nullptr;
+    // Begins the unit of the run's cue rows (CueRowsUnit) when the run
+    // imports cue data and has not begun it yet: a writer asks for it before
+    // the file's first cue row, so the file's other rows before it commit on
+    // their own and stay when the show then takes no cue of the file. Empty:
+    // there is no unit (a list importer called alone).
+    std::function<void()> beginCueRows;
     // How the run ended, for the window's box: the file brought rows and the
     // show took none of them (the show's reason for the last one it refused);
-    // the kinds whose old rows the show keeps because none of the file's
-    // stood in their place (and why); the show's reason when what it had kept
-    // from refused commits was refused again at the end and taken back, after
-    // other rows of the file had gone in, the steps taken back then, and
-    // whether rows of the file were among them (not only removals).
+    // otherwise the rows it refused, the kinds whose old rows it keeps because
+    // none of the file's stood in their place, and the kinds the file brought
+    // none of whose old rows it refused to remove (ImportRunEnd).
     bool tookNone = false;
     QString tookNoneReason;
-    QStringList keptKinds;
-    QString keptKindsReason;
-    QString lostAtEndReason;
-    QStringList lostAtEnd;
-    bool rowsLostAtEnd = false;
+    ImportRunEnd runEnd;
 
     // The run's kept rows, for a step committed on its own; none inside the
     // unit, whose commit tells them.
@@ -96,19 +98,21 @@ struct Vx76ImportContext {
     QString EndKeptRows();
     // A run's start: nothing of how an earlier run with this context ended.
     void ClearOutcome();
-    // Notes how the run's removals ended (after EndKeptRows): what the box tells.
-    void NoteKinds(const Vx76ReplacedKinds& kinds, bool takenBack);
+    // Notes how the run ended (after EndKeptRows): what the box tells.
+    void NoteKinds(const Vx76ReplacedKinds& kinds);
+    // The run's end lines for its log, each after the import's error prefix,
+    // the show's reason after the last: empty when the box tells nothing
+    // but that nothing of the file is stored, or the file was kept out.
+    QStringList RunEndLines() const;
     // The one box that tells a file the show did not take whole, for the
     // window to show once the run has ended: kept out because the show would
     // not give up the rows it replaces or take its console; nothing of it
     // stored (every row refused, or every commit, another program reading the
-    // show); or the kinds whose old rows stay because the show took none of
-    // the file's, and the rows lost at the end after others went in. Empty
-    // for a run the show took whole.
+    // show); or the rows it refused, the kinds whose old rows stay because the
+    // show took none of the file's and those whose removal it refused, with
+    // the show's reason below (ImportRunEnd). Empty for a run the show took
+    // whole.
     QString KeptOutMessage() const;
-    // The first line of the box of a run whose last rows the show refused to
-    // the end, after it had taken others.
-    static QString PartlyStoredText();
     void LogText(const QString& text) const
     {
         if (progress)

@@ -22,11 +22,16 @@ bool Vx76ReplacedKinds::Defer(const QString& kind, const ReplacedKinds::Removal&
 bool Vx76ReplacedKinds::Row(const QString& kind, const QString& step, const std::function<bool()>& write)
 {
     ++mBrought;
+    mBroughtKinds.insert(kind);
     const bool taken = mKinds.Row(kind, step, write) != KeptImportRows::Landed::Lost;
-    if (taken)
+    if (taken) {
         ++mTaken;
+        ++mHeld;
+    }
     return taken;
 }
+
+void Vx76ReplacedKinds::Dropped(int64_t rows) { mHeld -= rows; }
 
 QSet<QString> Vx76ReplacedKinds::waitingNow() const
 {
@@ -73,19 +78,28 @@ void Vx76ReplacedKinds::Committed(KeptImportRows::Landed landed)
     mWaitingAtCommit = waitingNow();
 }
 
-void Vx76ReplacedKinds::TakenBack()
+void Vx76ReplacedKinds::CueRowsBegan()
 {
-    for (const QString& kind : landedSinceCommit() + mKeptKinds)
-        mKinds.Rewait(kind);
-    mKeptKinds.clear();
-    mKeptLines.clear();
-    mLinesSinceCommit.clear();
-    mWaitingAtCommit = waitingNow();
+    mTakenAtUnit = mTaken;
+    mHeldAtUnit = mHeld;
 }
 
-void Vx76ReplacedKinds::End(bool takenBack)
+void Vx76ReplacedKinds::TakenBack()
 {
-    const bool fileStored = !takenBack && !TookNone() && (mBrought == 0 || mRows.StoredSome() || !mRows.Waiting().isEmpty());
+    // The unit began after the run's last commit to the file: what went in
+    // with its levels is all it takes back. Levels kept before it still wait.
+    for (const QString& kind : landedSinceCommit())
+        mKinds.Rewait(kind);
+    mLinesSinceCommit.clear();
+    mWaitingAtCommit = waitingNow();
+    mTaken = mTakenAtUnit;
+    mHeld = mHeldAtUnit;
+}
+
+void Vx76ReplacedKinds::End()
+{
+    const bool fileStored = !TookNone() && (mBrought == 0 || mRows.StoredSome() || !mRows.Waiting().isEmpty());
+    mEndRemoved = fileStored;
     mKinds.End(fileStored);
     // Each end removal was a level of its own, committed as the run's rows
     // are: stored, or kept with the rows that wait.
@@ -103,20 +117,22 @@ void Vx76ReplacedKinds::KeptRowsEnded(bool stored)
     mLinesSinceCommit.clear();
 }
 
-bool Vx76ReplacedKinds::IsEndRemoval(const QString& step) const
-{
-    // As ReplacedKinds::End names the level of each removal it runs.
-    for (const QString& kind : mGiven)
-        if (step == QStringLiteral("the removal of the old ") + kind)
-            return true;
-    return false;
-}
-
 QStringList Vx76ReplacedKinds::KeptKinds() const
 {
     QStringList kept;
     for (const QString& kind : mGiven)
-        if (!mStood.contains(kind))
+        if (!mStood.contains(kind) && mBroughtKinds.contains(kind))
+            kept << kind;
+    return kept;
+}
+
+QStringList Vx76ReplacedKinds::UnremovedKinds() const
+{
+    QStringList kept;
+    if (!mEndRemoved)
+        return kept;
+    for (const QString& kind : mGiven)
+        if (!mStood.contains(kind) && !mBroughtKinds.contains(kind))
             kept << kind;
     return kept;
 }

@@ -19,9 +19,11 @@ class SQLiteDatabase;
 // levels of its own (a chunk, a list, a stack), committed as its Part commits
 // them: a removal that went into such a level stands only once that level is
 // stored, waits with it while the show refuses its commit, and is taken back
-// with it. Its "Deleted all …" lines wait likewise, so the log never says a
-// kind was removed that the show still holds. At the run's end the kinds whose
-// removal never stood are the ones kept with their old rows.
+// with it. Its lines ("Deleted all …", a conflict step's line) wait likewise,
+// so the log never says a kind was removed that the show still holds. At the
+// run's end the kinds whose removal never stood are the ones kept with their
+// old rows: those the file brought rows of, and, apart, those it brought none
+// of whose removal the show refused at the end.
 //
 // One per run, on the thread that writes, beside the run's KeptImportRows.
 class Vx76ReplacedKinds {
@@ -41,12 +43,22 @@ public:
     // One row of the file of `kind`, written inside the run's open level:
     // whether it went in.
     bool Row(const QString& kind, const QString& step, const std::function<bool()>& write);
-    // Rows of the file the run wrote, and those that went in, so far: a level
-    // that took none of them holds only what refused rows took back.
+    // Rows of the file the run took out again after the show had taken them
+    // (a refused cue row's data): the levels holding them hold that many less.
+    void Dropped(int64_t rows);
+    // Rows of the file the run wrote, those that went in, and those that went
+    // in and are still held, so far: a level that took none of them holds
+    // only what refused rows took back, and the rows a level holds are the
+    // change of Held over it.
     int64_t Taken() const { return mTaken; }
+    int64_t Held() const { return mHeld; }
     int64_t Brought() const { return mBrought; }
-    // Whether the file brought rows and the show took none of them.
-    bool TookNone() const { return mBrought > 0 && mTaken == 0; }
+    // Whether the file brought rows and the show holds none of them.
+    bool TookNone() const { return mBrought > 0 && mHeld == 0; }
+
+    // The unit of the run's cue rows began: taken back, it takes back what
+    // was taken since.
+    void CueRowsBegan();
     // Ends the unit of the run's cue rows: taken back whole while it holds
     // only what the file's refused rows took back (it would mark the show
     // with the file's console and hold nothing of it), else as it ends.
@@ -56,22 +68,23 @@ public:
     // level of the run's that still holds): stored, kept for a later commit,
     // or taken back (what waited with it too, when nothing waits now).
     void Committed(KeptImportRows::Landed landed);
-    // Everything the run wrote was taken back at once (a unit of its cue rows).
+    // The unit of the run's cue rows was taken back at once: the removals
+    // that went in with it wait again, and its rows are no longer held.
     void TakenBack();
     // The end of the file's rows, with no level of the run's open: the
     // removals of the kinds the file brought no row of go in, when the show
     // holds or waits with rows of the file, or the file brought none at all
     // (a removal the user chose stands then, as its Part removes it).
-    // `takenBack`: the run took back all it wrote.
-    void End(bool takenBack);
+    void End();
     // The run's kept rows ended: stored, or refused once more and taken back.
     void KeptRowsEnded(bool stored);
 
-    // The kinds whose removal did not stand, in the order they were given.
+    // The kinds the file brought rows of whose removal did not stand (the
+    // show took none of their rows, or lost them), in the order they were given.
     QStringList KeptKinds() const;
-    // Whether the run's kept rows name that step for the level of one of the
-    // removals End runs (it holds no row of the file).
-    bool IsEndRemoval(const QString& step) const;
+    // The kinds the file brought no row of whose removal the show refused at
+    // the end: their old rows are kept.
+    QStringList UnremovedKinds() const;
     // The show's reason for the last row or removal of a kind it refused.
     const QString& Refusal() const { return mKinds.Refusal(); }
 
@@ -84,13 +97,19 @@ private:
     LinesOut mLinesOut;
     ReplacedKinds mKinds;
     QStringList mGiven;
-    // Waiting as of the last commit; landed in levels kept; stood.
-    QSet<QString> mWaitingAtCommit, mKeptKinds, mStood;
+    // Waiting as of the last commit; landed in levels kept; stood; brought rows of.
+    QSet<QString> mWaitingAtCommit, mKeptKinds, mStood, mBroughtKinds;
     // The lines of removals that went into the level being written, and into
     // levels kept.
     QStringList mLinesSinceCommit, mKeptLines;
     int64_t mBrought = 0;
     int64_t mTaken = 0;
+    int64_t mHeld = 0;
+    // Taken and held when the cue rows' unit began.
+    int64_t mTakenAtUnit = 0;
+    int64_t mHeldAtUnit = 0;
+    // Whether End ran the removals of the kinds the file brought no row of.
+    bool mEndRemoved = false;
 };
 
 // The kinds a Vx76 run replaces, as the box that tells the kinds kept names them.

@@ -17,9 +17,9 @@ struct DocContext;
 // and one the show holds something of marks the show changed and records the
 // file's name; a file refused before that, or one the show took none of,
 // leaves the show as it was; one kept out because the show would not give up
-// the rows it replaces, one the show took none of, or one of which it kept
-// some kinds with their old rows, is told in a box that says so, with the
-// show's reason (Vx76ImportContext::KeptOutMessage).
+// the rows it replaces, one the show took none of, or one of which it refused
+// rows or kept some kinds with their old rows, is told in one box that says
+// so, with the show's reason (Vx76ImportContext::KeptOutMessage).
 // Every run that ended builds a missing preset
 // snapshot and rebuilds the tracked cue data. Cancel stays disabled: the run
 // goes to its end, or is stopped only by closing the show.

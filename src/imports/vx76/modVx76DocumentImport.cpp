@@ -60,20 +60,19 @@ void logError(const Vx76ImportContext& ctx, const QString& text) { ctx.LogText(Q
 
 // What the run's refused commits kept goes in before the run reports its end;
 // refused once more, none of it is stored, and the log says so. Then how the
-// run's removals ended: the kinds the show keeps with their old rows are
-// told (the window's box says the same).
-void endKeptRows(Vx76ImportContext& ctx, Vx76ReplacedKinds& kinds, bool takenBack)
+// run ended: the rows the show refused and the kinds it keeps with their old
+// rows are told (the window's box says the same).
+void endKeptRows(Vx76ImportContext& ctx, Vx76ReplacedKinds& kinds)
 {
     const QString lost = ctx.EndKeptRows();
     kinds.KeptRowsEnded(lost.isEmpty());
     if (!lost.isEmpty())
         logError(ctx, lost);
-    ctx.NoteKinds(kinds, takenBack);
-    if (ctx.tookNone && !takenBack && kinds.Brought() > 0)
+    ctx.NoteKinds(kinds);
+    if (ctx.tookNone && kinds.Brought() > 0)
         ctx.LogText(ConsoleDataOps::NothingStoredText());
-    if (!ctx.keptKinds.isEmpty())
-        logError(ctx, ReplacedKinds::KeptKindsText(ctx.keptKinds)
-                          + (ctx.keptKindsReason.isEmpty() ? QString() : QStringLiteral(" Error : ") + ctx.keptKindsReason));
+    for (const QString& line : ctx.RunEndLines())
+        logError(ctx, line);
 }
 
 // A select that fails writes its line to the debug log and counts as no rows.
@@ -174,7 +173,6 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
     }
     if (!hasRows(db, QStringLiteral("SELECT 1 FROM ") + table + where + QStringLiteral(" LIMIT 1"), values))
         return;
-    ctx.LogText(QString::fromLatin1(kind.conflictLine));
     const QString remove = QStringLiteral("DELETE FROM ") + table + where;
     const auto removal = [&db, remove, values](QString& reason) {
         const auto statement = db.Prepare(remove);
@@ -185,12 +183,27 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
     };
     QString error;
     QStringList lines;
-    const bool removed = ctx.replaced ? ctx.replaced->Defer(
-                             kind.kind(), [removal](QStringList&, QString& reason) { return removal(reason); }, error, lines)
-                                      : ConsoleDataOps::RemoveReplacedRows(ctx.doc, removal, error, ctx.RowsOfAStep(),
-                                                                           QString::fromLatin1(kind.table));
+    bool removed = false;
+    if (ctx.replaced) {
+        // The conflict line names the removal: it stands where the removal
+        // goes in, with the first of the file's rows of its kind the show
+        // takes, and not at all when the show keeps the old rows.
+        const QString conflictLine = QString::fromLatin1(kind.conflictLine);
+        removed = ctx.replaced->Defer(
+            kind.kind(),
+            [removal, conflictLine](QStringList& done, QString& reason) {
+                done << conflictLine;
+                return removal(reason);
+            },
+            error, lines);
+    } else {
+        ctx.LogText(QString::fromLatin1(kind.conflictLine));
+        removed = ConsoleDataOps::RemoveReplacedRows(ctx.doc, removal, error, ctx.RowsOfAStep(), QString::fromLatin1(kind.table));
+    }
     if (removed)
         return;
+    for (const QString& line : std::as_const(lines))
+        ctx.LogText(line);
     ctx.LogText(QString::fromLatin1(kind.deleteError) + error);
     throw ReplaceRefused();
 }
@@ -248,8 +261,12 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
     QString failure = tx.Began() ? QString() : ctx.doc.db->ErrorMessage();
     ctx.refusedRow.clear();
     const int64_t takenBefore = ctx.replaced ? ctx.replaced->Taken() : 0;
+    const int64_t heldBefore = ctx.replaced ? ctx.replaced->Held() : 0;
     body();
     const QString step = QString::fromLatin1(kind.table);
+    // The file's rows the level holds, counted among those the show refused
+    // when its commit is lost (now, or when it is refused again at the end).
+    const int64_t rows = ctx.replaced ? ctx.replaced->Held() - heldBefore : 0;
     if (failure.isEmpty() && ctx.replaced && ctx.replaced->Taken() == takenBefore && tx.Changed()) {
         // The level holds only what the show's refused rows took back (the
         // removals tried with them): committed, it would mark the show with
@@ -260,10 +277,10 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
         bool toTheFile = true;
         if (ctx.cueRows) {
             const bool held = ctx.cueRows->Holding();
-            landed = ctx.cueRows->Commit(tx, step);
+            landed = ctx.cueRows->Commit(tx, step, rows);
             toTheFile = !held || !ctx.cueRows->Holding();
         } else {
-            landed = ctx.rows.Commit(tx, *ctx.doc.db, step);
+            landed = ctx.rows.Commit(tx, *ctx.doc.db, step, rows);
         }
         if (toTheFile && ctx.replaced)
             ctx.replaced->Committed(landed);
@@ -271,7 +288,7 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
             failure = ctx.rows.Refusal();
     }
     // The check after the commit also reports a row the show refused inside
-    // it (a stack's cue row), which tells no line of its own.
+    // it, which tells no line of its own in the import log.
     if (failure.isEmpty())
         failure = std::exchange(ctx.refusedRow, QString());
     if (!failure.isEmpty())
@@ -279,31 +296,27 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
 }
 
 // The end of the run's cue rows: the unit that held them is committed, or,
-// when the file brought cue data and the show took none of it (or the show
-// took no row of the file), taken back whole with the removals it held, and
-// the file's other rows. True when it was taken back.
-bool endCueRows(Vx76ImportContext& ctx)
+// when the show took no cue row of the file with its cue data (or no row of
+// the file at all), taken back whole with the removals it held; the file's
+// rows before its stacks stay as their lists committed them.
+void endCueRows(Vx76ImportContext& ctx)
 {
     CueRowsUnit* unit = std::exchange(ctx.cueRows, nullptr);
     if (!unit)
-        return false;
+        return;
     Vx76ReplacedKinds& kinds = *ctx.replaced;
     switch (kinds.EndCueRows(*unit)) {
-    case CueRowsUnit::Ended::Earlier: return false;
+    case CueRowsUnit::Ended::Earlier: return;
     case CueRowsUnit::Ended::TakenBack:
         kinds.TakenBack();
         if (!kinds.TookNone())
             logError(ctx, CueRowsUnit::TakenBackText());
-        // The unit began before the file's first write: the lists read before
-        // its stacks went with it.
-        ctx.LogText(ConsoleDataOps::NothingStoredText());
-        return true;
+        return;
     case CueRowsUnit::Ended::Committed: break;
     }
     kinds.Committed(unit->Landed());
     if (unit->Landed() != KeptImportRows::Landed::Stored)
         logError(ctx, QStringLiteral("Database Commit Error : ") + ctx.rows.Refusal());
-    return false;
 }
 
 void importEntries(Vx76ImportContext& ctx, const XmlNode* section, const ListKind& kind, const char* entryName,
@@ -628,6 +641,8 @@ void walk(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listi
             ImportReferencedData(ctx, data);
         });
     ctx.LogText(kSeparator);
+    if (options.ImportCueData && has("stacks") && ctx.beginCueRows)
+        ctx.beginCueRows();
     if (options.ImportCueData && has("stacks"))
         eachRootSection(ctx, file, listing, "stacks", [&](const XmlNode& stacks) {
             ctx.LogText(QStringLiteral("Processing Stacks."));
@@ -706,29 +721,35 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
         logTime();
         return Outcome::KeptOut;
     }
-    // A file that brings cue data is held whole, its removals and its console
-    // included, until the show took cue data of it: committed list by list, the
-    // file's cue lists would stand without their cue data when the show then
-    // refused every cue data row, and the rows they replace would be gone.
-    std::optional<CueRowsUnit> cueRows;
-    if (ctx.documentOptions.ImportCueData && sectionCount(listing, "stacks") > 0) {
-        cueRows.emplace(ctx.doc.db, ctx.rows,
-                        ctx.replaceData ? QStringLiteral("the removal of the console data") : QStringLiteral("the console"));
-        ctx.cueRows = &*cueRows;
-    }
-    const auto leaveCueRows = qScopeGuard([&ctx] { ctx.cueRows = nullptr; });
     // Each removal waits for the first of the file's rows of its kind that the
-    // show takes; its lines go to the show's log once it stood.
+    // show takes; its lines go to the run's log once it stood.
     Vx76ReplacedKinds kinds(ctx.doc.db, ctx.rows, [&ctx](const QStringList& lines) {
         for (const QString& line : lines)
-            ctx.doc.log->LogText(line, false);
+            ctx.LogText(line);
     });
     ctx.replaced = &kinds;
     const auto leaveKinds = qScopeGuard([&ctx] { ctx.replaced = nullptr; });
+    // The file's cue rows are held, with the removal of the rows they replace,
+    // until the show took a cue row of the file with its cue data: committed
+    // stack by stack, the file's cue data would stand without the cue lists
+    // the show refused (or its cue lists without their cue data), and the old
+    // cue lists would be gone. The unit begins at the stacks, after the
+    // file's other lists committed on their own.
+    std::optional<CueRowsUnit> cueRows;
+    const bool unitWanted = ctx.documentOptions.ImportCueData && sectionCount(listing, "stacks") > 0;
+    ctx.beginCueRows = [&ctx, &cueRows, &kinds, unitWanted] {
+        if (!unitWanted || cueRows)
+            return;
+        cueRows.emplace(ctx.doc.db, ctx.rows, QString());
+        ctx.cueRows = &*cueRows;
+        kinds.CueRowsBegan();
+    };
+    const auto leaveCueRows = qScopeGuard([&ctx] {
+        ctx.cueRows = nullptr;
+        ctx.beginCueRows = {};
+    });
     if (ctx.replaceData) {
         if (!replaceConsoleData(ctx)) {
-            if (cueRows)
-                cueRows->TakeBack();
             logError(ctx, ConsoleDataOps::FileKeptOutText());
             logTime();
             return Outcome::KeptOut;
@@ -738,9 +759,9 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     // The end of the file's rows: the unit, then the removals of the kinds
     // the file brought no row of, then what refused commits kept.
     const auto endRows = [&] {
-        const bool takenBack = endCueRows(ctx);
-        kinds.End(takenBack);
-        endKeptRows(ctx, kinds, takenBack);
+        endCueRows(ctx);
+        kinds.End();
+        endKeptRows(ctx, kinds);
     };
     try {
         walk(ctx, file, listing);

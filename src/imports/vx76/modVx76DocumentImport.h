@@ -35,8 +35,12 @@ struct Vx76ImportContext;
 // committed then or, refused again, logged as not stored. An exception (a
 // failure that raises, a stop at a checkpoint, a file that changed under the
 // run) rolls back the list it meets and ends the run; what was committed or
-// kept before stays. The kinds the show keeps with their old rows are logged
-// and told in the window's box (Vx76ImportContext::KeptOutMessage).
+// kept before stays. A file that brings cue data holds its stacks in one
+// unit until the show took a cue row of the file with its cue data: a cue
+// row the show refuses takes its cue data out with it, and when none went in
+// the old cue lists and cue data stay. The rows the show refused and the
+// kinds it keeps with their old rows are logged and told in the window's box
+// (Vx76ImportContext::KeptOutMessage).
 // The walk takes the sections in a fixed order: show-file information, patch,
 // the referenced data (presets, colour palettes, beam palettes, groups in
 // document order), stacks. Lines go to the context's progress log ("ERROR: "

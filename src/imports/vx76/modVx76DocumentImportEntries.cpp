@@ -3,6 +3,7 @@
 
 #include "common/modAppGlobals.h"
 #include "cues/CCueList_Cue.h"
+#include "db/SQLiteDatabase.h"
 #include "imports/CueRowsUnit.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/Vx76ReplacedKinds.h"
@@ -73,14 +74,26 @@ QString joinedLabel(const XmlNode& node)
 }
 
 // A row the show refused is missing and the import goes on with the next
-// entry; the record's error goes to the system debug log.
-void logRefusedSave(const QString& what, const QString& message) { modAppGlobals::WriteDebugLog(what + message); }
+// entry; the record's error goes to the system debug log, and the list's
+// check after its commit tells it in the import log, where the run's end box
+// points the user to.
+void logRefusedSave(Vx76ImportContext& ctx, const QString& what, const QString& message)
+{
+    modAppGlobals::WriteDebugLog(what + message);
+    if (ctx.refusedRow.isEmpty())
+        ctx.refusedRow = message;
+}
 
-// Saves the record as a row of the file of that kind: whether it went in.
+// Saves the record as a row of the file of that kind: whether it went in. A
+// row the show refused with the removal it waited with is tried again once
+// the show takes one (ReplacedKinds::Row), so the save may run twice: a
+// record's trimmed column list serves one save, and is set again for each.
 template <class Record>
 bool saveRow(Vx76ImportContext& ctx, const QString& kind, Record& record)
 {
     return ctx.WriteRow(kind, [&record] {
+        if constexpr (requires { record.OptimiseProperties(); })
+            record.OptimiseProperties();
         record.Save();
         return !record.Error();
     });
@@ -120,9 +133,8 @@ void importPalette(Vx76ImportContext& ctx, const XmlNode* palette, const QString
         row.Mode = 1;
         for (size_t k = 0; k < parameters.size() && int64_t(k) < kMaxParameters; ++k)
             row.SetParameters(int64_t(k) + 1, parameters[k].ParameterLabel, parameters[k].ParameterValue, QString());
-        row.OptimiseProperties();
         if (!saveRow(ctx, kind, row))
-            logRefusedSave(QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
+            logRefusedSave(ctx, QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
     }
 }
 
@@ -346,7 +358,7 @@ void ImportPatchDevice(Vx76ImportContext& ctx, const XmlNode* device)
     if (reverseTilt)
         patch.DMXTiltInv = QStringLiteral("Yes");
     if (!saveRow(ctx, Vx76Kind::Patch(), patch))
-        logRefusedSave(QStringLiteral("Patch Save Object Error: "), patch.ErrorMessage());
+        logRefusedSave(ctx, QStringLiteral("Patch Save Object Error: "), patch.ErrorMessage());
 }
 
 void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset)
@@ -379,9 +391,8 @@ void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset)
                 row.SetDynamicParameters(slot, p.ParameterDynamicType, p.ParameterDynamicRate, p.ParameterDynamicSize,
                                          p.ParameterDynamicOrientation);
         }
-        row.OptimiseProperties();
         if (!saveRow(ctx, kind, row))
-            logRefusedSave(QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
+            logRefusedSave(ctx, QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
     }
 }
 
@@ -451,7 +462,7 @@ void ImportGroup(Vx76ImportContext& ctx, const XmlNode* group)
     }
     record.Serialise();
     if (!saveRow(ctx, Vx76Kind::Groups(), record))
-        logRefusedSave(QStringLiteral("Group Save Object Error: "), record.ErrorMessage());
+        logRefusedSave(ctx, QStringLiteral("Group Save Object Error: "), record.ErrorMessage());
 }
 
 namespace {
@@ -516,8 +527,11 @@ void applyCueChild(CCueList_Cue& row, CueRowParts& parts, const XmlNode& child)
     }
 }
 
+// The cue's row, after its cue data (`dataRows` of them stored): a row the
+// show refuses takes that data out with it (the unit's ledger deletes it), so
+// no cue data stands without its cue.
 void saveCue(Vx76ImportContext& ctx, CCueList_Cue& row, const CueRowParts& parts, const StackHeader& stack,
-             const QString& cueNumber, const QString& label)
+             const QString& cueNumber, const QString& label, int64_t dataRows)
 {
     row.SequenceID = stack.sequenceID;
     row.SequenceIndex = stack.sequenceIndex;
@@ -532,9 +546,22 @@ void saveCue(Vx76ImportContext& ctx, CCueList_Cue& row, const CueRowParts& parts
         row.Follow = QStringLiteral("W ") + parts.wait;
     else if (!parts.trail.isEmpty())
         row.Follow = QStringLiteral("T ") + parts.trail;
+    const bool stored = saveRow(ctx, Vx76Kind::CueRows(), row);
     // The stack list's check after its commit reports it.
-    if (!saveRow(ctx, Vx76Kind::CueRows(), row) && ctx.refusedRow.isEmpty())
+    if (!stored && ctx.refusedRow.isEmpty())
         ctx.refusedRow = row.ErrorMessage();
+    if (!ctx.cueRows)
+        return;
+    CueLedger& cues = ctx.cueRows->Cues();
+    if (!cues.CueRow(*ctx.doc.db, stack.sequenceID, cueNumber, stored) && ctx.refusedRow.isEmpty())
+        ctx.refusedRow = ctx.doc.db->ErrorMessage();
+    // Its data went out with it: rows of the file the show holds no more,
+    // told among those it refused.
+    if (!stored && dataRows > 0 && cues.Refused(stack.sequenceID, cueNumber)) {
+        ctx.rows.RowsRefused(dataRows, row.ErrorMessage());
+        if (ctx.replaced)
+            ctx.replaced->Dropped(dataRows);
+    }
 }
 
 void importCue(Vx76ImportContext& ctx, const XmlNode& cue, const StackHeader& stack)
@@ -542,6 +569,7 @@ void importCue(Vx76ImportContext& ctx, const XmlNode& cue, const StackHeader& st
     const QString cueNumber = NumberText(attr(cue, "num"));
     CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
     CueRowParts parts;
+    const int64_t heldBefore = ctx.replaced ? ctx.replaced->Held() : 0;
     for (int j = 0; j < cue.ChildCount(); ++j) {
         const XmlNode& child = *cue.Child(j);
         if (!child.IsElement())
@@ -551,7 +579,8 @@ void importCue(Vx76ImportContext& ctx, const XmlNode& cue, const StackHeader& st
         else
             applyCueChild(row, parts, child);
     }
-    saveCue(ctx, row, parts, stack, cueNumber, attr(cue, "label"));
+    const int64_t dataRows = ctx.replaced ? ctx.replaced->Held() - heldBefore : 0;
+    saveCue(ctx, row, parts, stack, cueNumber, attr(cue, "label"), dataRows);
 }
 
 // One fixture's cue data row from its parameters in document order.
@@ -588,10 +617,9 @@ void saveCueDataRow(Vx76ImportContext& ctx, const std::shared_ptr<CueDataConsole
                 row.SetParameterTime(slot, p.ParameterTimeFade, p.ParameterTimeDelay);
         }
     }
-    row.OptimiseProperties();
     const bool stored = saveRow(ctx, Vx76Kind::CueRows(), row);
     if (ctx.cueRows)
-        ctx.cueRows->CueDataRow(stored);
+        ctx.cueRows->Cues().DataRow(sequenceID, cueNumber, stored, row.GetRowID());
     if (!stored)
         ctx.LogText(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
 }

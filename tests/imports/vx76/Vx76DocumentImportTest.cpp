@@ -1,5 +1,6 @@
 #include "common/progress/ImportProgressState.h"
 #include "imports/ShowFixture.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/modVx76DocumentImport.h"
@@ -519,25 +520,29 @@ TEST(Vx76CueParameter, AnIntensityIsNamedIntenUnlessItsLabelAlreadyReadsSoInAnyC
 }
 
 // Each kind with one entry the show refuses: that row is missing, its line is
-// where the kind writes it (a cue row's is its stack's save error, written
-// after the stack's commit), and every other row of the file is stored.
+// in the import log (the list's save error after its commit, or the cue
+// data's own line), the record's own line in the system debug log, and every
+// other row of the file is stored.
 TEST_F(Vx76DocumentImport, ARefusedRowIsLeftOutWithItsLineAndTheRestOfTheFileIsStored)
 {
     struct Case {
         const char* kind;
         const char* table;
         const char* refused; // the WHEN of the trigger
-        const char* line;
-        bool importLog; // else the system debug log
+        const char* line;    // in the import log
+        const char* debugLine;
     };
     const Case cases[] = {
-        {"patch", "Patch", "NEW.Channel = 2", "Patch Save Object Error: ", false},
-        {"preset", "PresetData", "NEW.PresetType = 'Preset' AND NEW.PresetID = '2'", "Preset Save Object Error: ", false},
-        {"colour", "PresetData", "NEW.PresetType = 'Color' AND NEW.PresetID = '2'", "Preset Save Object Error: ", false},
-        {"beam", "PresetData", "NEW.PresetType = 'Beam' AND NEW.PresetID = '2'", "Preset Save Object Error: ", false},
-        {"group", "Groups", "NEW.GroupID = '2'", "Group Save Object Error: ", false},
-        {"cue", "CueList", "NEW.CueNumber = '2'", "Stack Import Error - Saving Stack. Error : ", true},
-        {"cue data", "CueData", "NEW.Channel = 2", "Cue Data Save Object Error: ", true},
+        {"patch", "Patch", "NEW.Channel = 2", "Patch Import Error - Saving Patch. Error : ", "Patch Save Object Error: "},
+        {"preset", "PresetData", "NEW.PresetType = 'Preset' AND NEW.PresetID = '2'",
+         "Presets Import Error - Saving Presets. Error : ", "Preset Save Object Error: "},
+        {"colour", "PresetData", "NEW.PresetType = 'Color' AND NEW.PresetID = '2'",
+         "Color Import Error - Saving Colors. Error : ", "Preset Save Object Error: "},
+        {"beam", "PresetData", "NEW.PresetType = 'Beam' AND NEW.PresetID = '2'",
+         "Beam Import Error - Saving Beams. Error : ", "Preset Save Object Error: "},
+        {"group", "Groups", "NEW.GroupID = '2'", "Group Import Error - Saving Groups. Error : ", "Group Save Object Error: "},
+        {"cue", "CueList", "NEW.CueNumber = '2'", "Stack Import Error - Saving Stack. Error : ", nullptr},
+        {"cue data", "CueData", "NEW.Channel = 2", "Cue Data Save Object Error: ", nullptr},
     };
     const QByteArray xml = R"(<vx76>
       <patch><devices><device channel="1" name="A"/><device channel="2" name="B"/><device channel="3" name="C"/></devices></patch>
@@ -580,9 +585,13 @@ TEST_F(Vx76DocumentImport, ARefusedRowIsLeftOutWithItsLineAndTheRestOfTheFileIsS
         expected.replace(label + " 1 2 3", label + " 1 3");
         EXPECT_EQ(stored, expected);
         const QString reported = QString::fromLatin1(c.line) + "refused";
-        EXPECT_EQ(log().filter(reported).size(), c.importLog ? 1 : 0) << progress->LogTextSoFar().toStdString();
-        EXPECT_EQ(debug.contains(reported), !c.importLog);
-        EXPECT_TRUE(log().filter("ERROR").isEmpty()) << progress->LogTextSoFar().toStdString();
+        EXPECT_EQ(log().filter(reported).size(), 1) << progress->LogTextSoFar().toStdString();
+        if (c.debugLine) {
+            EXPECT_TRUE(debug.contains(QString::fromLatin1(c.debugLine) + "refused"));
+        }
+        // The run's one line (and box) counts the refused row.
+        EXPECT_EQ(log().filter("ERROR"), QStringList{"ERROR: " + ImportRunEnd::NotAllStoredText(1) + " Error : refused"})
+            << progress->LogTextSoFar().toStdString();
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
 }
@@ -606,7 +615,8 @@ TEST_F(Vx76DocumentImport, AStackWhoseCommitFailsIsLoggedAndTheRunGoesOn)
     const QStringList lines = log();
     EXPECT_EQ(lines.filter("Stack Import Error - Saving Stack. Error : FOREIGN KEY constraint failed").size(), 1)
         << progress->LogTextSoFar().toStdString();
-    EXPECT_TRUE(lines.filter("ERROR").isEmpty());
+    EXPECT_EQ(lines.filter("ERROR"),
+              QStringList{"ERROR: " + ImportRunEnd::NotAllStoredText(1) + " Error : FOREIGN KEY constraint failed"});
     EXPECT_EQ(table("SELECT GroupID FROM Groups ORDER BY GroupID"), "1");
     EXPECT_EQ(table("SELECT SequenceIndex FROM CueList ORDER BY SequenceIndex"), "1\n3");
     EXPECT_EQ(show->TransactionDepth(), 0);
@@ -616,11 +626,11 @@ TEST_F(Vx76DocumentImport, AStackWhoseCommitFailsIsLoggedAndTheRunGoesOn)
 // rows never stand beside them: a refused delete of Replace mode's removal
 // keeps the whole file out and the show as it was, its console included; of a
 // list's removal, its own kind and what follows, while the kinds before it
-// stay stored. A file that brings cue data holds its removals with its rows
-// until the show took cue data of it: a commit that fails there takes the
-// whole back, and the show is as it was. A removal of a kind the file brings
-// no row of goes in at the end of its rows, on its own: a commit that fails
-// there keeps that kind's old rows, and the file's rows stay stored.
+// stay stored. A list's removal goes in with its list: a commit that fails
+// there keeps that kind's old rows, and the other lists stay stored. A
+// removal of a kind the file brings no row of goes in at the end of its rows,
+// on its own: a commit that fails there keeps that kind's old rows, told
+// apart, and the file's rows stay stored.
 TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
 {
     struct Case {
@@ -651,11 +661,14 @@ TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
          false,
          RefusedSteps::Refusal::Commit,
          "Groups",
-         Outcome::NotStored,
-         {"Stack Import Error - Saving Stack. Error : FOREIGN KEY constraint failed"},
-         "1",
+         Outcome::Stored,
+         {"Group Import Error - Saving Groups. Error : FOREIGN KEY constraint failed",
+          "ERROR: " + ImportRunEnd::NotAllStoredText(1),
+          "ERROR: Not imported, the show took none of this file's rows of these kinds and keeps the old ones: groups. Error : "
+          "FOREIGN KEY constraint failed"},
+         "7",
          "9",
-         "1"},
+         "1\n5"},
         {"Replace mode's removal refused",
          true,
          RefusedSteps::Refusal::Write,
@@ -670,8 +683,8 @@ TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
          RefusedSteps::Refusal::Commit,
          "PresetData",
          Outcome::Stored,
-         {"ERROR: Not imported, the show took none of this file's rows of these kinds and keeps the old ones: presets and "
-          "palettes. Error : FOREIGN KEY constraint failed"},
+         {"ERROR: The show refused to remove the old rows of these kinds, and keeps them: presets and palettes. Error : "
+          "FOREIGN KEY constraint failed"},
          "7",
          "2",
          "5",

@@ -32,9 +32,9 @@ protected:
     QStringList log() const { return progress->LogTextSoFar().split('\n', Qt::SkipEmptyParts); }
 };
 
-// The run's commits, in order: everything up to the first stack, whose cue
-// data the show takes (the console, the patch's "devices", the preset list and
-// the stack), then the second stack.
+// The run's commits, in order: the patch's "devices" (with the console), the
+// preset list, then each stack (the first in the unit of the file's cue rows,
+// committed with it once the show took its cue data).
 const QByteArray kShow = R"(<vx76 control_type="Tracking">
   <patch><devices><device channel="1" name="Spot"/><device channel="2" name="Wash"/></devices></patch>
   <referenced_data><presets><preset num="4" _label="Red"><fixture chan="1"/></preset></presets></referenced_data>
@@ -48,6 +48,8 @@ const QByteArray kShow = R"(<vx76 control_type="Tracking">
 
 TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotStoredWhenTheRunEnds)
 {
+    const QString patchRefused = "Patch Import Error - Saving Patch. Error : database is locked";
+    const QString presetsRefused = "Presets Import Error - Saving Presets. Error : database is locked";
     const QString stackRefused = "Stack Import Error - Saving Stack. Error : database is locked";
     const QString notStored = "ERROR: The rows kept from a refused commit are not stored: the show refused them again. "
                               "Error : database is locked";
@@ -59,9 +61,14 @@ TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotSto
         bool stored;
     };
     const Case cases[] = {
-        {"the first commit refused, the second stack's takes it along", 1, 1, {stackRefused}, true},
-        {"every commit refused, the read ends after the last stack's", 2, 2, {stackRefused, stackRefused}, true},
-        {"the read outlasts the run", 0, 3, {stackRefused, stackRefused, notStored}, false},
+        {"the first commit refused, the preset list's takes it along", 1, 1, {patchRefused}, true},
+        {"two commits refused, the first stack's takes them along", 2, 2, {patchRefused, presetsRefused}, true},
+        {"every commit refused, the read ends after the last stack's",
+         4,
+         4,
+         {patchRefused, presetsRefused, stackRefused, stackRefused},
+         true},
+        {"the read outlasts the run", 0, 5, {patchRefused, presetsRefused, stackRefused, stackRefused, notStored}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,11 +94,11 @@ TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotSto
     }
 }
 
-// Replace mode's removal goes in with the file's rows and the show's console,
-// in the commit of the first stack whose cue data the show took: held back by
-// the read, it goes in whole with the run's next commit, or, the read
-// outlasting the run, not at all, and the show is as it was. The lines that
-// tell the removals wait for the commit that stores them.
+// Replace mode's removal of each kind goes in with the file's first rows of
+// it, the show's console with the first of them: held back by the read, they
+// go in with the run's next commit, or, the read outlasting the run, not at
+// all, and the show is as it was. The lines that tell the removals wait for
+// the commit that stores them, and stand in the run's log.
 TEST_F(Vx76DocumentRefusedCommit, AReplaceTheShowRefusesGoesInWholeOrLeavesTheShowAsItWas)
 {
     for (const int releaseAfter : {1, 0}) {
@@ -110,7 +117,7 @@ TEST_F(Vx76DocumentRefusedCommit, AReplaceTheShowRefusesGoesInWholeOrLeavesTheSh
                 reader.EndAfterRefusals(releaseAfter);
             EXPECT_EQ(modVx76DocumentImport::ImportVx76XMLFile(run, file), stored ? Outcome::Stored : Outcome::NotStored);
         }
-        EXPECT_EQ(ctx.log->Text().contains("Deleted all console Cue data."), stored) << ctx.log->Text().toStdString();
+        EXPECT_EQ(log().contains("Deleted all console Cue data."), stored) << progress->LogTextSoFar().toStdString();
         if (stored) {
             EXPECT_EQ(rows("SELECT Type FROM Patch ORDER BY Channel"), (QStringList{"Spot", "Wash"}));
             EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = 'Old'"), 0);

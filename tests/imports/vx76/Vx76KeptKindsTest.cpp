@@ -1,6 +1,7 @@
 #include "common/progress/ImportProgressState.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/ConsoleHoldingHost.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/ReplacedKinds.h"
 #include "imports/ShowFixture.h"
 #include "imports/vx76/Vx76ImportContext.h"
@@ -9,6 +10,7 @@
 #include "imports/vx76/stream/dlogVx76ImportProgress.h"
 #include "imports/vx76/stream/thrdVx76XMLReader.h"
 #include "imports/vx76/stream/thrdXMLAnalysis.h"
+#include "support/FullDisk.h"
 #include "support/HeldRead.h"
 
 #include <memory>
@@ -130,14 +132,14 @@ protected:
     }
     // The road run through its progress window, as the window's menu runs it:
     // whether the window answers that it stored data.
-    bool runRoad(Road road, const QString& path)
+    bool runRoad(Road road, const QString& path, const QStringList& stacks = {QStringLiteral("1")})
     {
         ConsoleHoldingHost host;
         host.format = 6;
         host.controlType = QStringLiteral("tracking");
         if (streaming(road)) {
             dlogVx76ImportProgress dialog(host);
-            dialog.ProcessFile(path, streamOptions(replacing(road), {QStringLiteral("1")}), streamContext(path, replacing(road)));
+            dialog.ProcessFile(path, streamOptions(replacing(road), stacks), streamContext(path, replacing(road)));
             return dialog.Stored();
         }
         Vx76DocumentImportOptions& o = modVx76DocumentImport::Options();
@@ -168,6 +170,8 @@ QStringList keptKindsOf(Road road, const QString& table)
         return {"patch"};
     if (table == QLatin1String("Groups"))
         return {"groups"};
+    if (table.startsWith(QLatin1String("Cue")))
+        return {"cue lists and cue data"};
     if (road == Road::DocumentReplace)
         return {"presets and palettes"};
     if (streaming(road))
@@ -188,23 +192,52 @@ TEST_P(Vx76KeptKindsTable, AKindTheShowTakesNoneOfKeepsItsOldRowsAndTheOthersGoI
     QStringList expected = newRows(c.road);
     for (int i = 0; i < expected.size(); ++i) {
         const QString label = expected[i].section(QLatin1Char(' '), 0, 0);
-        const bool refused = label == QLatin1String(c.table)
-                             || (QLatin1String(c.table) == QLatin1String("PresetData")
-                                 && (label == "Preset" || label == "Color" || label == "Beam"));
+        const QString table = QString::fromLatin1(c.table);
+        const bool refused
+            = label == table
+              || (table == QLatin1String("PresetData") && (label == "Preset" || label == "Color" || label == "Beam"))
+              || (table.startsWith(QLatin1String("Cue")) && label.startsWith(QLatin1String("Cue")));
         if (refused)
             expected[i] = kOld[i];
     }
     EXPECT_EQ(held().join(" | "), expected.join(" | ")) << log.toStdString();
     const QStringList kinds = keptKindsOf(c.road, QString::fromLatin1(c.table));
-    EXPECT_EQ(prompts.messages(), QStringList{ReplacedKinds::KeptKindsMessage(kinds, QStringLiteral("refused"))});
+    // The file's rows of the refused table: two devices, a group, a preset and
+    // two palettes, its one cue data row, or its cue row and the cue data row
+    // that goes out with it.
+    const QString table = QString::fromLatin1(c.table);
+    const int64_t refused = table == QLatin1String("Groups") || table == QLatin1String("CueData") ? 1
+                            : table == QLatin1String("PresetData")                                ? 3
+                                                                                                  : 2;
+    EXPECT_EQ(prompts.messages(), QStringList{(ImportRunEnd{refused, kinds, {}, QStringLiteral("refused")}.Message())});
     EXPECT_TRUE(log.contains(ReplacedKinds::KeptKindsText(kinds))) << log.toStdString();
     // The log counts only what the show holds, and tells no removal of the kept kinds.
     if (streaming(c.road) && QLatin1String(c.table) == QLatin1String("Patch")) {
         EXPECT_TRUE(log.contains(QLatin1String("Patch Devices imported : 0"))) << log.toStdString();
         EXPECT_FALSE(log.contains(QLatin1String("Deleted all console Patch data."))) << log.toStdString();
     }
-    if (QLatin1String(c.table) == QLatin1String("Groups")) {
-        EXPECT_FALSE(log.contains(QLatin1String("Deleted all console Groups data."))) << log.toStdString();
+    // A line that names a removal stands only where the removal went in.
+    const std::pair<QString, const char*> removalLines[] = {
+        {QStringLiteral("Groups"), "Deleted all console Group data."},
+        {QStringLiteral("Groups"), "Import Group conflict - Deleting Group Data"},
+        {QStringLiteral("PresetData"), "Import Preset conflict - Deleting Preset Data"},
+        {QStringLiteral("PresetData"), "Import Color conflict - Deleting Color Data"},
+        {QStringLiteral("CueList"), "Deleted all console Cue List data."},
+        {QStringLiteral("CueData"), "Deleted all console Cue data."},
+        {QStringLiteral("CueData"), "Import Stack conflict - Deleting Stack Data"},
+    };
+    for (const auto& [kindTable, line] : removalLines) {
+        if (kindTable == table || (table.startsWith(QLatin1String("Cue")) && kindTable.startsWith(QLatin1String("Cue")))) {
+            EXPECT_FALSE(log.contains(QLatin1String(line))) << line << "\n" << log.toStdString();
+        }
+    }
+    if (streaming(c.road) && table == QLatin1String("Groups")) {
+        EXPECT_TRUE(log.contains(QLatin1String("Import Preset conflict - Deleting Preset Data"))) << log.toStdString();
+    }
+    // A refused cue row's line stands under the file's version lines.
+    if (log.contains(QLatin1String("Cue List Save Object Error"))) {
+        EXPECT_LT(log.indexOf(QLatin1String("Vx76 Version: ")), log.indexOf(QLatin1String("Cue List Save Object Error")))
+            << log.toStdString();
     }
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"6|tracking"});
     EXPECT_EQ(show->TransactionDepth(), 0);
@@ -214,7 +247,7 @@ std::vector<KindCase> kindCases()
 {
     std::vector<KindCase> cases;
     for (Road road : {Road::StreamMerge, Road::StreamReplace, Road::DocumentMerge, Road::DocumentReplace})
-        for (const char* table : {"Patch", "Groups", "PresetData"})
+        for (const char* table : {"Patch", "Groups", "PresetData", "CueList", "CueData"})
             cases.push_back({road, table});
     return cases;
 }
@@ -222,43 +255,222 @@ std::vector<KindCase> kindCases()
 INSTANTIATE_TEST_SUITE_P(Roads, Vx76KeptKindsTable, ::testing::ValuesIn(kindCases()),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return kindCaseName(info.param); });
 
-// Every kind refused, or the cue data the file's cue lists hold (the file is
-// then held whole until the show took cue data of it): the show is as it was,
-// its console and last imported file included, the window answers that
-// nothing is stored, and one box says so with the show's reason.
-TEST_F(Vx76KeptKinds, AFileTheShowTakesNoRowOfLeavesTheShowAsItWas)
+// Two stacks, the second with two cues; each cue with cue data. The stacks
+// have no labels: the streaming import names both sequences alike.
+const QByteArray kTwoStacks = R"(<?xml version="1.0"?>
+<vx76 version="6" build="1" format="2" control_type="Tracking">
+<patch><devices><device channel="11" name="Spot"/><device channel="12" name="Wash"/></devices></patch>
+<stacks>
+  <stack num="1"><cue num="1"><cue_data><fixture chan="11"><int val="50"/></fixture><fixture chan="12"><int val="60"/></fixture>
+  </cue_data></cue></stack>
+  <stack num="2"><cue num="1"><cue_data><fixture chan="11"><int val="70"/></fixture></cue_data></cue>
+  <cue num="2"><cue_data><fixture chan="12"><int val="80"/></fixture></cue_data></cue></stack>
+</stacks>
+</vx76>
+)";
+
+// The show refuses the cue rows of one list, or one cue row: their cue data
+// goes out with them (written before the cue row, or left out after it), the
+// other cues stand with their data in place of the old cue lists, and one box
+// counts the rows of the file that are not stored. No cue data of the show is
+// left without its cue row.
+TEST_F(Vx76KeptKinds, ACueRowTheShowRefusesTakesItsCueDataOutAndTheOtherCuesStand)
 {
+    struct Case {
+        const char* name;
+        const char* refused; // the WHEN of the trigger on CueList
+        QStringList cues;    // SequenceIndex.CueNumber
+        QStringList data;    // SequenceIndex.CueNumber.Channel
+        int64_t refusedRows;
+    };
+    const Case cases[] = {
+        {"one list", "NEW.SequenceIndex = 2", {"1.1"}, {"1.1.11", "1.1.12"}, 4},
+        {"one cue", "NEW.SequenceIndex = 2 AND NEW.CueNumber = '2'", {"1.1", "2.1"}, {"1.1.11", "1.1.12", "2.1.11"}, 2},
+    };
     for (Road road : {Road::StreamMerge, Road::StreamReplace, Road::DocumentMerge, Road::DocumentReplace})
-        for (const bool everyKind : {true, false}) {
-            SCOPED_TRACE(std::string(roadName(road)) + (everyKind ? " every kind refused" : " the cue data refused"));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(roadName(road)) + " " + c.name);
             NewShow();
             ctx.db = show;
             ctx.log = std::make_shared<ImportLogSink>();
             prompts.clear();
             seedOldShow();
-            sql("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('before.xml')");
-            const QString path = writeFile(QStringLiteral("show.xml"), kFile);
-            const QStringList before = snapshot();
-            for (const char* table : {"Patch", "Groups", "PresetData", "CueList", "CueData"})
-                if (everyKind || QLatin1String(table) == QLatin1String("CueData"))
-                    refuseInserts(QString::fromLatin1(table));
-            EXPECT_FALSE(runRoad(road, path));
-            for (const char* table : {"Patch", "Groups", "PresetData", "CueList", "CueData"})
-                sql(QStringLiteral("DROP TRIGGER IF EXISTS refuse_%1").arg(QLatin1String(table)));
-            EXPECT_EQ(snapshot(), before) << ctx.log->Text().toStdString();
-            EXPECT_EQ(prompts.messages(), QStringList{ConsoleDataOps::NothingStoredMessage(QStringLiteral("refused"))});
-            EXPECT_TRUE(ctx.log->Text().contains(ConsoleDataOps::NothingStoredText())) << ctx.log->Text().toStdString();
-            EXPECT_FALSE(ctx.log->Text().contains(QLatin1String("Deleted all"))) << ctx.log->Text().toStdString();
+            const QString path = writeFile(QStringLiteral("show.xml"), kTwoStacks);
+            sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CueList WHEN %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                    .arg(QLatin1String(c.refused)));
+            EXPECT_TRUE(runRoad(road, path, {QStringLiteral("1"), QStringLiteral("2")}));
+            sql("DROP TRIGGER refuse");
+            const QString log = ctx.log->Text();
+            // The document's Merge keeps the old cue list beside the file's.
+            QStringList cues = c.cues;
+            if (road == Road::DocumentMerge)
+                cues << "9.1";
+            EXPECT_EQ(rows("SELECT SequenceIndex || '.' || CueNumber FROM CueList ORDER BY SequenceIndex, CueNumber")
+                          .join(' ')
+                          .toStdString(),
+                      cues.join(' ').toStdString())
+                << log.toStdString();
+            EXPECT_EQ(rows("SELECT SequenceIndex || '.' || CueNumber || '.' || Channel FROM CueData "
+                           "ORDER BY SequenceIndex, CueNumber, Channel")
+                          .join(' ')
+                          .toStdString(),
+                      c.data.join(' ').toStdString())
+                << log.toStdString();
+            EXPECT_EQ(count("SELECT COUNT(*) FROM CueData d WHERE NOT EXISTS (SELECT 1 FROM CueList l WHERE "
+                            "l.SequenceIndex = d.SequenceIndex AND l.SequenceID = d.SequenceID AND l.CueNumber = d.CueNumber)"),
+                      0);
+            EXPECT_EQ(rows("SELECT Channel FROM Patch ORDER BY Channel"), (QStringList{"11", "12"}));
+            EXPECT_EQ(prompts.messages().join('|').toStdString(),
+                      (ImportRunEnd{c.refusedRows, {}, {}, "refused"}.Message()).toStdString());
             EXPECT_EQ(show->TransactionDepth(), 0);
         }
+}
+
+// A disk that fills part-way through the file, at several sizes: whatever of
+// the file the show holds, no kind holds both its old rows and the file's,
+// no cue data stands without its cue row, the log's counts say what the show
+// holds, and the one box counts the rows of the file the show does not hold
+// and names the kinds kept with their old rows, with the show's reason.
+TEST_F(Vx76KeptKinds, ADiskThatFillsMidFileIsToldInOneBoxThatSaysWhatTheShowHolds)
+{
+    QByteArray file = R"(<?xml version="1.0"?>
+<vx76 version="6" build="1" format="2" control_type="Tracking">
+<patch><devices>
+)";
+    constexpr int kDevices = 3000, kStacks = 2, kCues = 60, kFixtures = 8;
+    for (int channel = 1; channel <= kDevices; ++channel)
+        file += "<device channel=\"" + QByteArray::number(channel) + "\" name=\"Spot\" manufacturer=\"" + QByteArray(40, 'm')
+                + "\"/>\n";
+    file += "</devices></patch>\n<stacks>\n";
+    for (int stack = 1; stack <= kStacks; ++stack) {
+        file += "<stack num=\"" + QByteArray::number(stack) + "\" label1=\"S" + QByteArray::number(stack) + "\">\n";
+        for (int cue = 1; cue <= kCues; ++cue) {
+            file += "<cue num=\"" + QByteArray::number(cue) + "\"><cue_data>";
+            for (int fixture = 1; fixture <= kFixtures; ++fixture)
+                file += "<fixture chan=\"" + QByteArray::number(fixture) + "\"><int val=\"50\"/></fixture>";
+            file += "</cue_data></cue>\n";
+        }
+        file += "</stack>\n";
+    }
+    file += "</stacks>\n</vx76>\n";
+    const int64_t fileRows = kDevices + kStacks * kCues * (1 + kFixtures);
+    const QString full = QStringLiteral("database or disk is full");
+    int partly = 0;
+    for (Road road : {Road::StreamReplace, Road::DocumentReplace})
+        // Kept out at once, part of the patch (streaming), the patch alone, part of
+        // the cues, the whole file.
+        for (const int64_t room : {0, 600 * 1024, 1200 * 1024, 2400 * 1024, 4000 * 1024}) {
+            SCOPED_TRACE(std::string(roadName(road)) + " " + std::to_string(room));
+            NewShow();
+            ctx.db = show;
+            ctx.log = std::make_shared<ImportLogSink>();
+            prompts.clear();
+            seedOldShow();
+            const QString path = writeFile(QStringLiteral("show.xml"), file);
+            {
+                FullDisk disk(room);
+                runRoad(road, path, {QStringLiteral("1"), QStringLiteral("2")});
+            }
+            const QString log = ctx.log->Text();
+            EXPECT_EQ(show->TransactionDepth(), 0);
+            EXPECT_FALSE(show->HoldsKeptTransaction());
+            const int64_t devices = count("SELECT COUNT(*) FROM Patch WHERE Type = 'Spot'");
+            const int64_t cues = count("SELECT COUNT(*) FROM CueList WHERE SequenceIndex IN (1, 2)");
+            const int64_t data = count("SELECT COUNT(*) FROM CueData WHERE SequenceIndex IN (1, 2)");
+            // Nothing doubled, nothing half replaced.
+            EXPECT_EQ(count("SELECT COUNT(DISTINCT Channel) FROM Patch WHERE Type = 'Spot'"), devices);
+            EXPECT_EQ(count("SELECT COUNT(DISTINCT SequenceIndex || '.' || CueNumber) FROM CueList"),
+                      count("SELECT COUNT(*) FROM CueList"));
+            const int64_t oldDevices = count("SELECT COUNT(*) FROM Patch WHERE Type = 'Old'");
+            const int64_t oldCues = count("SELECT COUNT(*) FROM CueList WHERE SequenceIndex = 9")
+                                    + count("SELECT COUNT(*) FROM CueData WHERE SequenceIndex = 9");
+            EXPECT_TRUE(devices == 0 || oldDevices == 0) << devices << " " << oldDevices;
+            EXPECT_TRUE(cues == 0 || oldCues == 0) << cues << " " << oldCues;
+            EXPECT_EQ(count("SELECT COUNT(*) FROM CueData d WHERE NOT EXISTS (SELECT 1 FROM CueList l WHERE "
+                            "l.SequenceIndex = d.SequenceIndex AND l.SequenceID = d.SequenceID AND l.CueNumber = d.CueNumber)"),
+                      0);
+            if (streaming(road)) {
+                EXPECT_TRUE(log.contains("Patch Devices imported : " + QString::number(devices) + "\n")) << devices;
+                EXPECT_TRUE(log.contains("Cues imported : " + QString::number(cues) + "\n")) << cues;
+            }
+            // The box: what the show holds of the file, and the kinds that keep
+            // their old rows, the file's (none of it held) and the others.
+            const int64_t stored = devices + cues + data;
+            QString box;
+            if (stored == 0) {
+                // Kept out before a row was written (the show refused the
+                // file's console), or nothing of it stored: one box says so.
+                EXPECT_EQ(prompts.messages().size(), 1);
+                EXPECT_TRUE(prompts.messages().value(0).endsWith(full)) << prompts.messages().join('|').toStdString();
+                EXPECT_EQ(oldDevices, 2);
+                EXPECT_EQ(oldCues, 2);
+                continue;
+            }
+            if (stored < fileRows) {
+                ++partly;
+                ImportRunEnd end{fileRows - stored, {}, {}, full};
+                const QStringList given = streaming(road)
+                                              ? QStringList{"beam palettes", "colour palettes", "cue lists and cue data",
+                                                            "groups",        "patch",           "presets"}
+                                              : QStringList{"cue lists and cue data", "presets and palettes", "patch"};
+                for (const QString& kind : given) {
+                    const bool brought = kind == QLatin1String("patch") || kind.startsWith(QLatin1String("cue"));
+                    const bool old = kind == QLatin1String("patch")          ? oldDevices > 0
+                                     : kind.startsWith(QLatin1String("cue")) ? oldCues > 0
+                                     : kind == QLatin1String("groups")       ? count("SELECT COUNT(*) FROM Groups") > 0
+                                     : kind == QLatin1String("beam palettes")
+                                         ? count("SELECT COUNT(*) FROM PresetData WHERE PresetType = 'Beam'") > 0
+                                     : kind == QLatin1String("colour palettes")
+                                         ? count("SELECT COUNT(*) FROM PresetData WHERE PresetType = 'Color'") > 0
+                                     : kind == QLatin1String("presets")
+                                         ? count("SELECT COUNT(*) FROM PresetData WHERE PresetType = 'Preset'") > 0
+                                         : count("SELECT COUNT(*) FROM PresetData") > 0;
+                    if (old)
+                        (brought ? end.keptKinds : end.unremovedKinds) << kind;
+                }
+                box = end.Message();
+            }
+            EXPECT_EQ(prompts.messages().join('|').toStdString(), box.toStdString()) << log.toStdString();
+        }
+    // The sizes reach the file part-way on both roads.
+    EXPECT_GE(partly, 2);
+}
+
+// Every kind refused: the show is as it was, its console and last imported
+// file included, the window answers that nothing is stored, and one box says
+// so with the show's reason.
+TEST_F(Vx76KeptKinds, AFileTheShowTakesNoRowOfLeavesTheShowAsItWas)
+{
+    for (Road road : {Road::StreamMerge, Road::StreamReplace, Road::DocumentMerge, Road::DocumentReplace}) {
+        SCOPED_TRACE(roadName(road));
+        NewShow();
+        ctx.db = show;
+        ctx.log = std::make_shared<ImportLogSink>();
+        prompts.clear();
+        seedOldShow();
+        sql("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('before.xml')");
+        const QString path = writeFile(QStringLiteral("show.xml"), kFile);
+        const QStringList before = snapshot();
+        for (const char* table : {"Patch", "Groups", "PresetData", "CueList", "CueData"})
+            refuseInserts(QString::fromLatin1(table));
+        EXPECT_FALSE(runRoad(road, path));
+        for (const char* table : {"Patch", "Groups", "PresetData", "CueList", "CueData"})
+            sql(QStringLiteral("DROP TRIGGER IF EXISTS refuse_%1").arg(QLatin1String(table)));
+        EXPECT_EQ(snapshot(), before) << ctx.log->Text().toStdString();
+        EXPECT_EQ(prompts.messages(), QStringList{ConsoleDataOps::NothingStoredMessage(QStringLiteral("refused"))});
+        EXPECT_TRUE(ctx.log->Text().contains(ConsoleDataOps::NothingStoredText())) << ctx.log->Text().toStdString();
+        EXPECT_FALSE(ctx.log->Text().contains(QLatin1String("Deleted all"))) << ctx.log->Text().toStdString();
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
 }
 
 // Another program begins to read the show file just after the run's first
 // commit that stored rows (the patch's, with its removal), and holds its read
 // past the run's end: the later rows, and the removals that waited with them
 // or for the end, are taken back. The show holds the file's first rows, in
-// place of the old patch, and keeps its other old rows; one box says that not
-// all of the file is stored and names the kinds kept.
+// place of the old patch, and keeps its other old rows; one box says how many
+// of the file's rows the show refused, names the kinds kept, and names apart
+// the kinds the file did not bring whose removal the show refused at the end.
 class StartsReadAfterFirstChunk : public thrdVx76XMLReader {
 public:
     StartsReadAfterFirstChunk(Vx76ImportContext ctx, HeldRead& read) : thrdVx76XMLReader(std::move(ctx)), mRead(read) {}
@@ -294,16 +506,20 @@ TEST_F(Vx76KeptKinds, AReadHeldFromTheFirstStoredRowsKeepsTheKindsStillToComeAnd
         const QString path = writeFile(QStringLiteral("show.xml"), file);
         HeldRead read(*show, HeldRead::Later{});
         QString box;
-        QStringList kinds;
+        QStringList kinds, unremoved;
+        // The rows of the file's lists after the patch: a preset, a colour, a beam, a group.
+        int64_t refused = 4;
         if (streaming(road)) {
             StartsReadAfterFirstChunk thread(streamContext(path, replacing(road)), read);
             thread.ProcessFile(path, streamOptions(replacing(road), {}));
             thread.Wait();
             EXPECT_FALSE(thread.Error()) << thread.ErrorMessage().toStdString();
             box = thread.Context().KeptOutMessage();
-            kinds = QStringList{"beam palettes", "colour palettes", "cue lists and cue data", "groups", "presets"};
+            kinds = QStringList{"beam palettes", "colour palettes", "groups", "presets"};
+            unremoved = QStringList{"cue lists and cue data"};
             const int64_t stored = count("SELECT COUNT(*) FROM Patch");
             EXPECT_TRUE(stored > 0 && stored < 6000) << stored;
+            refused += 6000 - stored;
             EXPECT_EQ(thread.ImportCounts().PatchDevicesImported, stored);
         } else {
             Vx76ImportContext run;
@@ -318,8 +534,10 @@ TEST_F(Vx76KeptKinds, AReadHeldFromTheFirstStoredRowsKeepsTheKindsStillToComeAnd
             };
             EXPECT_EQ(modVx76DocumentImport::ImportVx76XMLFile(run, path), modVx76DocumentImport::Outcome::Stored);
             box = run.KeptOutMessage();
-            kinds = replacing(road) ? QStringList{"cue lists and cue data", "presets and palettes", "groups"}
+            kinds = replacing(road) ? QStringList{"presets and palettes", "groups"}
                                     : QStringList{"presets", "colour palettes", "beam palettes", "groups"};
+            if (replacing(road))
+                unremoved = QStringList{"cue lists and cue data"};
             EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 6000);
         }
         EXPECT_GT(read.Refusals(), 0);
@@ -327,7 +545,7 @@ TEST_F(Vx76KeptKinds, AReadHeldFromTheFirstStoredRowsKeepsTheKindsStillToComeAnd
         const QStringList now = held();
         EXPECT_EQ(now.mid(1).join(" | "), kOld.mid(1).join(" | ")) << ctx.log->Text().toStdString();
         EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE Type = 'Old'"), 0);
-        EXPECT_EQ(box, Vx76ImportContext::PartlyStoredText() + "\n" + ReplacedKinds::KeptKindsText(kinds) + "\n" + locked);
+        EXPECT_EQ(box, (ImportRunEnd{refused, kinds, unremoved, locked}.Message()));
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
 }
@@ -355,8 +573,9 @@ TEST_F(Vx76KeptKinds, AReadHeldPastTheFilesRowsKeepsOnlyTheKindsItDoesNotBring)
     EXPECT_GT(read.Refusals(), 0);
     read.End();
     EXPECT_EQ(held().join(" | "), (kNew.mid(0, 1) + kOld.mid(1)).join(" | ")) << ctx.log->Text().toStdString();
-    EXPECT_EQ(run.KeptOutMessage(), ReplacedKinds::KeptKindsMessage({"cue lists and cue data", "presets and palettes"},
-                                                                    QStringLiteral("database is locked")));
+    EXPECT_EQ(run.KeptOutMessage(),
+              (ImportRunEnd{0, {}, {"cue lists and cue data", "presets and palettes"}, QStringLiteral("database is locked")}
+                   .Message()));
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 

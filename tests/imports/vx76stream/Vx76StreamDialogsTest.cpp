@@ -1,6 +1,7 @@
 #include "Vx76StreamFixture.h"
 
 #include "imports/IConsoleDataHost.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/vx76/stream/Vx76StreamFile.h"
 #include "imports/vx76/stream/Vx76StreamImportCommand.h"
 #include "imports/vx76/stream/dlogAnalysisProgressVx76.h"
@@ -311,7 +312,8 @@ TEST_F(Vx76StreamTest, RefusedRowsAreLeftOutWithTheirLinesAndTheRunGoesOn)
                     document(R"(<patch><devices><device channel="1"/><device channel="2"/></devices></patch>)"
                              R"(<stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"><int val="5"/></fixture>)"
                              R"(<fixture chan="2"><int val="6"/></fixture></cue_data></cue><cue num="2"/></stack></stacks>)"));
-    const QStringList refusals{"Cue Data Save Object Error: no cue data", "Cue List Save Object Error: no cue"};
+    const QStringList refusals{"Patch Save Object Error: no patch", "Cue Data Save Object Error: no cue data",
+                               "Cue List Save Object Error: no cue"};
     for (const bool onlyErrors : {false, true}) {
         sql(QStringLiteral("DELETE FROM CueData"));
         sql(QStringLiteral("DELETE FROM Patch"));
@@ -329,8 +331,15 @@ TEST_F(Vx76StreamTest, RefusedRowsAreLeftOutWithTheirLinesAndTheRunGoesOn)
                 seen << refusal;
         EXPECT_EQ(seen, onlyErrors ? QStringList() : refusals) << ctx.log->Text().toStdString();
         EXPECT_EQ(lines.contains(QStringLiteral("Cues imported : 1")), !onlyErrors) << ctx.log->Text().toStdString();
+        // The run's one line and box count the three rows the show refused,
+        // with the reason of the last; a log of errors keeps only that line.
+        const QString end = ImportRunEnd::NotAllStoredText(3);
+        EXPECT_EQ(lines.filter(QStringLiteral("ERROR - ")), QStringList{"ERROR - " + end + " Error : no cue"})
+            << ctx.log->Text().toStdString();
+        EXPECT_EQ(prompts.messages(), QStringList{end + "\nno cue"});
+        prompts.clear();
         if (onlyErrors) {
-            EXPECT_EQ(ctx.log->Text(), QString());
+            EXPECT_EQ(ctx.log->Text(), "ERROR - " + end + " Error : no cue\n");
         }
         EXPECT_TRUE(debug.contains(QStringLiteral("Patch Save Object Error: no patch")));
         EXPECT_EQ(rows(QStringLiteral("SELECT Channel FROM Patch")), QStringList{"2"});

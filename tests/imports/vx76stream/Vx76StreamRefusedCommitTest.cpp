@@ -3,6 +3,7 @@
 #include "db/SQLiteDatabase.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/ConsoleHoldingHost.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/vx76/stream/dlogVx76ImportProgress.h"
 #include "support/HeldRead.h"
 #include "support/RefusedSteps.h"
@@ -99,8 +100,12 @@ TEST_F(Vx76StreamRefusedCommit, KeptChunksGoInWithTheNextCommitOrAreNeitherStore
         ASSERT_TRUE(thread.ThreadFinished());
         EXPECT_FALSE(thread.Error()) << thread.ErrorMessage().toStdString();
         thread.held.reset();
-        EXPECT_EQ(ctx.log->Text().split('\n').filter("database is locked"), c.lines) << ctx.log->Text().toStdString();
         const int64_t stored = count(QStringLiteral("SELECT COUNT(*) FROM Patch"));
+        // The run's end line counts the devices the show did not take.
+        QStringList lines = c.lines;
+        if (!c.all)
+            lines << "ERROR - " + ImportRunEnd::NotAllStoredText(10000 - stored) + " Error : database is locked";
+        EXPECT_EQ(ctx.log->Text().split('\n').filter("database is locked"), lines) << ctx.log->Text().toStdString();
         EXPECT_EQ(thread.ImportCounts().PatchDevicesImported, stored);
         if (c.all) {
             EXPECT_EQ(stored, 10000);

@@ -36,6 +36,8 @@ void Vx76XML_DefaultHandler::StartElement(const QString& name, const XMLAttribut
     Log(QStringLiteral("Vx76 Build: ") + InfoObject->vx76Build);
     Log(QStringLiteral("Vx76 Format: ") + InfoObject->vx76Format);
     Log(QStringLiteral("Vx76 Control Type: ") + InfoObject->vx76ControlType);
+    // The file's lines in the import log stand under its version lines.
+    mWriter.LogVersionInfo(InfoObject.get());
     NextHandler = make<Vx76XML_DataTypeHandler>(mWriter, InfoObject);
 }
 

@@ -18,8 +18,9 @@ class IConsoleDataHost;
 // when the run changed the show, the last-import preset snapshot and the
 // tracked data rebuild. A file whose removal the show refused, or of which it
 // took no row, leaves the show, and the window's console, as they were, and is
-// told in one box; so is one of which the show kept some kinds with their old
-// rows, or refused the last rows to the end (Vx76ImportContext::KeptOutMessage).
+// told in one box; so is one of which the show refused rows (a row, a commit,
+// kept rows refused again at the end) or kept some kinds with their old rows
+// (Vx76ImportContext::KeptOutMessage).
 // Cancel and the close box stop the run after the chunk it is
 // reading; a run they stopped before the end of its file is told in a box
 // that the show is likely to hold incomplete console data, and in the show's

@@ -20,6 +20,7 @@
 #include "records/presets/CPresetData.h"
 #include "records/cues/CueDataConsoleContext.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -76,7 +77,13 @@ void modVx76StreamImport::WriteImportLog(const QString& text, bool isError) cons
         mCtx.doc.log->LogText(text, isError);
 }
 
-void modVx76StreamImport::reportSaveError(const QString& text) const { modAppGlobals::WriteDebugLog(text, true); }
+void modVx76StreamImport::reportSaveError(const QString& text) const
+{
+    modAppGlobals::WriteDebugLog(text, true);
+    // The run's end box points the user to the import log for the rows the
+    // show refused: the line stands there too.
+    WriteImportLog(text);
+}
 
 modVx76StreamImport::Counts modVx76StreamImport::ImportCounts() const
 {
@@ -149,9 +156,13 @@ bool modVx76StreamImport::deletePresetType(Vx76ReplacedKinds& kinds, const QStri
         WriteImportLog(QStringLiteral("No ") + presetType + QStringLiteral(" data to delete."));
         return true;
     }
-    WriteImportLog(QStringLiteral("Import ") + presetType + QStringLiteral(" conflict - Deleting ") + presetType
-                   + QStringLiteral(" Data"));
-    const auto removal = [db, presetType](QStringList& lines, QString& reason) {
+    // The conflict line names the removal: it is told where the removal goes
+    // in (with the first of the file's rows of its kind that the show takes),
+    // and not at all when the show keeps the old rows.
+    const QString conflictLine
+        = QStringLiteral("Import ") + presetType + QStringLiteral(" conflict - Deleting ") + presetType + QStringLiteral(" Data");
+    const auto removal = [db, presetType, conflictLine](QStringList& lines, QString& reason) {
+        lines << conflictLine;
         const auto statement = db->Prepare(QStringLiteral("DELETE FROM PresetData WHERE PresetType = ?"));
         if (statement && statement->SQLExecute({presetType}))
             return true;
@@ -264,8 +275,10 @@ void modVx76StreamImport::savePresetPalette(const Vx76PresetPaletteObject* objec
             if (kind != PresetKind::Color && !p->dynamicType.isEmpty())
                 row.SetDynamicParameters(k + 1, p->dynamicType, p->dynamicRate, p->dynamicSize, p->dynamicOrientation);
         }
-        row.OptimiseProperties();
+        // The save may run again once the show takes a row (ReplacedKinds::Row):
+        // the trimmed column list serves one save.
         if (write(replaced, [&row] {
+                row.OptimiseProperties();
                 row.Save();
                 return !row.Error();
             }))
@@ -347,9 +360,16 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
     if (!cue || !ShouldImportStack(cue->StackNum))
         return;
     const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
+    if (!mCtx.cueRows && mCtx.beginCueRows)
+        mCtx.beginCueRows();
+    CueLedger* cues = mCtx.cueRows ? &mCtx.cueRows->Cues() : nullptr;
     const QString sequenceID = JoinLabels(cue->StackLabel1, cue->StackLabel2, cue->StackLabel3);
     const int64_t sequenceIndex = fw::ValInt(cue->StackNum);
     const double cueNumber = fw::Val(cue->CueNumber);
+    // Stacks of the same labels share their SequenceID: the ledger tells the
+    // cues of each stack apart by its number too.
+    const QString stackKey = cue->StackNum + QLatin1Char('|') + sequenceID;
+    QString cueRefusal;
     {
         CCueList_Cue row(db, QStringLiteral("CueList"));
         row.SequenceID = sequenceID;
@@ -377,13 +397,26 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
         row.Block = yesIf(cue->Block);
         row.Assert = yesIf(cue->Force);
         row.MIB = yesIf(cue->MIB);
-        if (write(Vx76Kind::CueRows(), [&row] {
-                row.Save();
-                return !row.Error();
-            }))
+        const bool stored = write(Vx76Kind::CueRows(), [&row] {
+            row.Save();
+            return !row.Error();
+        });
+        if (stored) {
             ++mCuesImported;
-        else
-            WriteImportLog(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
+        } else {
+            cueRefusal = row.ErrorMessage();
+            WriteImportLog(QStringLiteral("Cue List Save Object Error: ") + cueRefusal);
+        }
+        if (cues)
+            cues->CueRow(*db, stackKey, cue->CueNumber, stored);
+    }
+    // The cue data of a cue whose row the show refused stays out: it would
+    // stand without its cue. Its rows are told among those the show refused.
+    if (cues && cues->Refused(stackKey, cue->CueNumber)) {
+        const auto fixtures = std::count_if(cue->FixtureArray.begin(), cue->FixtureArray.end(),
+                                            [](const auto& fixture) { return bool(fixture); });
+        mCtx.rows.RowsRefused(int64_t(fixtures), cueRefusal);
+        return;
     }
     for (size_t i = 0; i < cue->FixtureArray.size(); ++i) {
         const auto& fixture = cue->FixtureArray[i];
@@ -434,26 +467,34 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
         }
         // SetParameters raised it only to the highest named slot.
         row.NumParameters = count;
-        row.OptimiseProperties();
         const bool stored = write(Vx76Kind::CueRows(), [&row] {
+            row.OptimiseProperties();
             row.Save();
             return !row.Error();
         });
-        if (mCtx.cueRows)
-            mCtx.cueRows->CueDataRow(stored);
+        if (cues)
+            cues->DataRow(stackKey, cue->CueNumber, stored, row.GetRowID());
         if (!stored)
             WriteImportLog(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
     }
+}
+
+void modVx76StreamImport::LogVersionInfo(const Vx76InfoObject* info)
+{
+    if (!info || mVersionLinesLogged)
+        return;
+    mVersionLinesLogged = true;
+    WriteImportLog(QStringLiteral("Vx76 Version: ") + info->vx76Version);
+    WriteImportLog(QStringLiteral("Vx76 Build: ") + info->vx76Build);
+    WriteImportLog(QStringLiteral("Vx76 Format: ") + info->vx76Format);
+    WriteImportLog(QStringLiteral("Vx76 Control Type: ") + info->vx76ControlType);
 }
 
 void modVx76StreamImport::SaveVersionInfo(const Vx76InfoObject* info)
 {
     if (!info)
         return;
-    WriteImportLog(QStringLiteral("Vx76 Version: ") + info->vx76Version);
-    WriteImportLog(QStringLiteral("Vx76 Build: ") + info->vx76Build);
-    WriteImportLog(QStringLiteral("Vx76 Format: ") + info->vx76Format);
-    WriteImportLog(QStringLiteral("Vx76 Control Type: ") + info->vx76ControlType);
+    LogVersionInfo(info);
     // The run's control type, read from this element by the analysis before
     // the run, goes in with the run's rows (the run's console mark): written
     // here, in a chunk of its own, it would stand without them.

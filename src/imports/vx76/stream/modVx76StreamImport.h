@@ -19,8 +19,8 @@ class Vx76ReplacedKinds;
 // finished device, preset, palette, group and cue to them, and they store it
 // in the context's show as new rows, never merging with existing ones. Each
 // kind is gated by the run's options; a save the database refuses leaves that
-// row out and is not counted, with a line in the system debug log (a cue's
-// rows: in the import log), and the run goes on; a cue's cue data rows are
+// row out and is not counted, with a line in the import log (and, but for a
+// cue's rows, in the system debug log), and the run goes on; a cue's cue data rows are
 // told to the run's cue rows unit, when it has one. The removal of what the
 // run replaces is given to the run's removals (Vx76ReplacedKinds) before the
 // file is read, and each kind's goes in with the first of the file's rows of
@@ -67,8 +67,12 @@ public:
     // Changes the parameter records it stores: an intensity's label becomes
     // "Inten", an unreferenced value's reference label becomes its value.
     virtual void SaveCue(Vx76CueObject* cue);
-    // The four version lines and the show's console control type.
+    // The four version lines and the show's console control type: the lines
+    // once per run, when LogVersionInfo has not written them at the root's start.
     void SaveVersionInfo(const Vx76InfoObject* info);
+    // The four version lines, at the root's start: the lines that name a
+    // refused row of the file then stand under them in the log.
+    void LogVersionInfo(const Vx76InfoObject* info);
     bool VersionInfoSaved() const { return mVersionInfoSaved; }
 
     struct Counts {
@@ -91,13 +95,14 @@ private:
                       QString& error);
     // A row of the file in the run's open level: whether it went in.
     bool write(const QString& kind, const std::function<bool()>& save);
-    // A refused save: one line in the system debug log.
+    // A refused save: one line in the system debug log and the import log.
     void reportSaveError(const QString& text) const;
 
     Vx76ImportContext& mCtx;
     Vx76ImportOptions mOptions;
     std::shared_ptr<const CueDataConsoleContext> mCueContext;
     bool mVersionInfoSaved = false;
+    bool mVersionLinesLogged = false;
     std::atomic<int64_t> mPatchDevicesImported{0}, mPresetsImported{0}, mColorPalettesImported{0}, mBeamPalettesImported{0},
         mGroupsImported{0}, mCuesImported{0};
 };

@@ -73,29 +73,26 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
     });
     mCtx.replaced = &kinds;
     const auto leaveKinds = qScopeGuard([this] { mCtx.replaced = nullptr; });
-    bool takenBack = false;
     // Before the run reports its end: what refused commits kept goes in now,
-    // or, refused again, is told and not counted.
+    // or, refused again, is told and not counted; then what of the file the
+    // show did not take, in the lines its one box says.
     const auto endKept = [&] {
         mVersionInfoSaved.store(mWriter->VersionInfoSaved());
         const QString lost = mCtx.EndKeptRows();
         kinds.KeptRowsEnded(lost.isEmpty());
-        mCtx.NoteKinds(kinds, takenBack);
+        mCtx.NoteKinds(kinds);
         if (!lost.isEmpty()) {
             mWriter->WriteImportLog(QStringLiteral("ERROR: ") + lost, true);
             lostSinceCommit();
         }
         // A file of which the show took no row is told as a file taken back.
-        if (mCtx.tookNone && !takenBack && kinds.Brought() > 0)
+        if (mCtx.tookNone && kinds.Brought() > 0)
             mWriter->WriteImportLog(ConsoleDataOps::NothingStoredText(), true);
-        if (!mCtx.keptKinds.isEmpty())
-            mWriter->WriteImportLog(
-                QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText(mCtx.keptKinds)
-                    + (mCtx.keptKindsReason.isEmpty() ? QString() : QStringLiteral(" Error : ") + mCtx.keptKindsReason),
-                true);
+        for (const QString& line : mCtx.RunEndLines())
+            mWriter->WriteImportLog(QStringLiteral("ERROR - ") + line, true);
     };
     try {
-        readChunks(kinds, takenBack, tookCommit, lostSinceCommit);
+        readChunks(kinds, tookCommit, lostSinceCommit);
     } catch (...) {
         endKept();
         throw;
@@ -103,7 +100,7 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
     endKept();
 }
 
-void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, bool& takenBack, const std::function<void()>& tookCommit,
+void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, const std::function<void()>& tookCommit,
                                    const std::function<void()>& lostSinceCommit)
 {
     // The show's console format, the file's control type and its name go in
@@ -116,24 +113,12 @@ void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, bool& takenBack, co
         fail(QStringLiteral("ERROR - ") + ConsoleDataOps::ConsoleKeptOutText());
         return;
     }
-    // A run that imports cue data holds its rows in one unit until the show
-    // took cue data of the file: committed chunk by chunk, the removal of the
-    // old cue data would stand when the show then refused every cue data row
-    // of the file.
-    std::optional<CueRowsUnit> unit;
-    if (mOptions.ImportCueData && !mOptions.StackNumberArray.isEmpty()) {
-        unit.emplace(mCtx.doc.db, mCtx.rows, QStringLiteral("the removal of the old data"));
-        mCtx.cueRows = &*unit;
-    }
-    const auto leaveUnit = qScopeGuard([this] { mCtx.cueRows = nullptr; });
     // The old data of the kinds the run replaces are given before the file is
     // looked at, each to go in with the first of the file's rows of its kind
     // the show takes. A removal the show refuses keeps the file out: its rows
     // would stand beside those they were to replace.
     QString error;
     if (!mWriter->DeleteData(kinds, error)) {
-        if (unit)
-            unit->TakeBack();
         mCtx.keptOutReason = error;
         fail(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
         return;
@@ -151,28 +136,93 @@ void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, bool& takenBack, co
         if (!mCtx.doc.db->HoldsKeptTransaction())
             lostSinceCommit();
     };
+    // Each chunk is parsed in a transaction of its own and committed after it
+    // (inside the unit while it holds, released into it), so a cancel, a
+    // failure or a cut file keeps every record whose end tag was read. The
+    // chunk a failure meets is committed too: its records before the failure
+    // were complete, and the counts have counted them. A commit the show
+    // refuses is logged and keeps its rows for the next chunk's commit. A
+    // chunk of which the show took no row, only refused ones (and the
+    // removals they took back), is taken back: committed, it would mark the
+    // show with the file's console while holding nothing of the file.
+    std::optional<CueRowsUnit> unit;
+    std::optional<SQLiteTransaction> chunk;
+    int64_t takenBefore = 0;
+    int64_t heldBefore = 0;
+    const auto commit = [&] {
+        if (chunk && chunk->Began()) {
+            if (kinds.Taken() == takenBefore && chunk->Changed()) {
+                chunk->Rollback();
+            } else {
+                // The file's rows the chunk holds, counted among those the
+                // show refused when its commit is lost.
+                const int64_t rows = kinds.Held() - heldBefore;
+                const bool held = unit && unit->Holding();
+                const KeptImportRows::Landed landed = held
+                                                          ? unit->Commit(*chunk, QStringLiteral("chunk"), rows)
+                                                          : mCtx.rows.Commit(*chunk, *mCtx.doc.db, QStringLiteral("chunk"), rows);
+                if (!held || !unit->Holding())
+                    committed(landed);
+            }
+        }
+        chunk.reset();
+    };
+    const auto beginChunk = [&] {
+        takenBefore = kinds.Taken();
+        heldBefore = kinds.Held();
+        chunk.emplace(mCtx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
+    };
+    const auto endChunk = [&] {
+        commit();
+        chunkParsed();
+    };
+    // A run that imports the cues of chosen stacks holds them, with the
+    // removal of the rows they replace, in one unit until the show took a cue
+    // row of the file with its cue data: committed chunk by chunk, the file's
+    // cue data would stand without the cue lists the show refused (or its cue
+    // lists without their cue data), and the old cue lists would be gone. The
+    // unit begins at the file's first cue of a chosen stack: the chunk being
+    // parsed is committed there, so the rows before it stay when the show
+    // then takes no cue of the file.
+    modVx76StreamImport::Counts countsAtUnit;
+    const bool unitWanted = mOptions.ImportCueData && !mOptions.StackNumberArray.isEmpty();
+    mCtx.beginCueRows = [&] {
+        if (!unitWanted || unit)
+            return;
+        const bool inChunk = chunk.has_value();
+        commit();
+        unit.emplace(mCtx.doc.db, mCtx.rows, QStringLiteral("chunk"));
+        mCtx.cueRows = &*unit;
+        kinds.CueRowsBegan();
+        countsAtUnit = mWriter->ImportCounts();
+        if (inChunk)
+            beginChunk();
+    };
+    const auto leaveUnit = qScopeGuard([this] {
+        mCtx.cueRows = nullptr;
+        mCtx.beginCueRows = {};
+    });
     // The end of the file's rows: the unit is committed, or, when the show
-    // took none of the file's cue data (or none of its rows), taken back
-    // whole; then the removals of the kinds the file brought no row of.
+    // took no cue row of the file with its cue data (or no row of the file),
+    // taken back whole with the removals it held; then the removals of the
+    // kinds the file brought no row of.
     const auto endRows = [&] {
+        mCtx.beginCueRows = {};
         if (unit) {
             mCtx.cueRows = nullptr;
             switch (kinds.EndCueRows(*unit)) {
             case CueRowsUnit::Ended::Earlier: break;
             case CueRowsUnit::Ended::TakenBack:
-                takenBack = true;
                 kinds.TakenBack();
                 if (!kinds.TookNone())
                     mWriter->WriteImportLog(QStringLiteral("ERROR: ") + CueRowsUnit::TakenBackText(), true);
-                // The unit began before the first chunk: the patch, groups and
-                // presets read before the stacks went with it.
-                mWriter->WriteImportLog(ConsoleDataOps::NothingStoredText(), true);
-                lostSinceCommit();
+                // The counts say what the show holds: nothing of the unit.
+                mWriter->SetImportCounts(countsAtUnit);
                 break;
             case CueRowsUnit::Ended::Committed: committed(unit->Landed()); break;
             }
         }
-        kinds.End(takenBack);
+        kinds.End();
     };
     if (mXMLFile.isEmpty()) {
         endRows();
@@ -186,39 +236,6 @@ void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, bool& takenBack, co
     }
     mFileSize.store(uint64_t(std::max<qint64>(0, file.size())));
 
-    // Each chunk is parsed in a transaction of its own and committed after it
-    // (inside the unit while it holds, released into it), so a cancel, a
-    // failure or a cut file keeps every record whose end tag was read. The
-    // chunk a failure meets is committed too: its records before the failure
-    // were complete, and the counts have counted them. A commit the show
-    // refuses is logged and keeps its rows for the next chunk's commit. A
-    // chunk of which the show took no row, only refused ones (and the
-    // removals they took back), is taken back: committed, it would mark the
-    // show with the file's console while holding nothing of the file.
-    std::optional<SQLiteTransaction> chunk;
-    int64_t takenBefore = 0;
-    const auto commit = [&] {
-        if (chunk && chunk->Began()) {
-            if (kinds.Taken() == takenBefore && chunk->Changed()) {
-                chunk->Rollback();
-            } else {
-                const bool held = unit && unit->Holding();
-                const KeptImportRows::Landed landed = held ? unit->Commit(*chunk, QStringLiteral("chunk"))
-                                                           : mCtx.rows.Commit(*chunk, *mCtx.doc.db, QStringLiteral("chunk"));
-                if (!held || !unit->Holding())
-                    committed(landed);
-            }
-        }
-        chunk.reset();
-    };
-    const auto beginChunk = [&] {
-        takenBefore = kinds.Taken();
-        chunk.emplace(mCtx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
-    };
-    const auto endChunk = [&] {
-        commit();
-        chunkParsed();
-    };
     XMLReaderPlus reader;
     reader.Handler = std::make_shared<Vx76XML_DefaultHandler>(*mWriter);
     try {

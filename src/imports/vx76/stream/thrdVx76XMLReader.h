@@ -23,17 +23,19 @@ class Vx76ReplacedKinds;
 // of are removed at the end of its rows, when the show holds rows of the file
 // or the file brought none. The file is read in chunks of 100,000 bytes, each
 // parsed in a transaction of its own and committed after it. A run that
-// imports the cues of chosen stacks holds its chunks in one unit
-// (CueRowsUnit) until a chunk brings cue data the show took, and commits them
-// with it; when the file brought cue data and the show took none of it, the
-// unit is taken back whole at the run's end, and the show keeps the rows it
-// held. A cancel stops after the chunk being parsed; a malformed chunk, a
+// imports the cues of chosen stacks holds its chunks from the file's first
+// cue on in one unit (CueRowsUnit) until the show took a cue row of the file
+// with its cue data, and commits them with it; when it took none, the unit is
+// taken back whole at the run's end, and the show keeps the cue lists and cue
+// data it held (a cue's data never stands without its cue row). A cancel
+// stops after the chunk being parsed; a malformed chunk, a
 // writer's exception or a file that ends inside an element ends the run with
 // its error. Either way the chunks committed before stay. A commit the show
 // refuses is logged and keeps its rows for the next chunk's commit; what is
 // still kept when the run ends is committed then or, refused again, logged,
 // and the counts and the version record say only what the show holds. What
-// the show did not take is told in one box (Vx76ImportContext::KeptOutMessage).
+// the show did not take (the rows it refused, the kinds it keeps) is told in
+// one box (Vx76ImportContext::KeptOutMessage).
 class thrdVx76XMLReader : public Vx76StreamThread {
 public:
     // Makes the writers of a run; tests hand in writers that fail.
@@ -64,9 +66,8 @@ protected:
 private:
     void Run_XMLReaderChunks() override;
     // The removals and the chunks; `tookCommit` after each commit that went
-    // through, `lostSinceCommit` when SQLite took a chunk's transaction back;
-    // `takenBack` once the run took back all it wrote (its cue rows unit).
-    void readChunks(Vx76ReplacedKinds& kinds, bool& takenBack, const std::function<void()>& tookCommit,
+    // through, `lostSinceCommit` when SQLite took a chunk's transaction back.
+    void readChunks(Vx76ReplacedKinds& kinds, const std::function<void()>& tookCommit,
                     const std::function<void()>& lostSinceCommit);
 
     Vx76ImportContext mCtx;
