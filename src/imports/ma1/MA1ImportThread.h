@@ -27,9 +27,9 @@ struct ParameterBlock;
 // cancel request and the finished test the dialog's timer polls. The removal
 // of the rows a Devices or Presets file replaces is tried at its step:
 // refused, it is logged and the file is kept out. It then waits, and goes in
-// with the first of the file's rows the show takes (ReplacedKinds), so a show
-// that takes none of them keeps its old rows, named at the file's end
-// (KeptKinds) with an error line. An insert the show refuses is logged with
+// with the first of the file's rows the show takes (ReplacedKinds), its
+// conflict line logged there, so a show that takes none of them keeps its old
+// rows, named at the file's end (RunEnd) with an error line. An insert the show refuses is logged with
 // its error line and the run goes on; what was committed stays. The console
 // format and control type of the context are written with the file's rows. A commit the show refuses
 // (another program reading the file) is logged too, and its rows wait on the
@@ -76,14 +76,10 @@ public:
     bool SavedRows() const { return mRowsWritten > 0; }
     // Whether the show holds rows of the file. Read once the run has finished.
     bool StoredRows() const { return mKept.StoredSome(); }
-    // The kinds the file replaces ("patch", "presets") of which the show took
-    // none of the file's rows, so that it keeps its old ones, and the show's
-    // reason. Read once the run has finished.
-    const QStringList& KeptKinds() const { return mRunEnd.keptKinds; }
-    const QString& KeptKindsReason() const { return mRunEnd.reason; }
-    // What of the file the show did not take: its refused rows, the kinds
-    // kept with their old rows, and the show's reason. Read once the run has
-    // finished.
+    // What of the file the show did not take: its refused rows, the kinds it
+    // replaces ("patch", "presets", "cue lists and cue data") of which the
+    // show took none of the file's rows, so that it keeps the old ones, and
+    // the show's reason. Read once the run has finished.
     const ImportRunEnd& RunEnd() const { return mRunEnd; }
 
     static const QString kPatchKind;
