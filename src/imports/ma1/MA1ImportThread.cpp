@@ -14,9 +14,11 @@
 #include "platform/runtime/OrvException.h"
 
 #include <QFileInfo>
+#include <utility>
 
 const QString MA1ImportThread::kPatchKind = QStringLiteral("patch");
 const QString MA1ImportThread::kPresetsKind = QStringLiteral("presets");
+const QString MA1ImportThread::kCueRowsKind = QStringLiteral("cue lists and cue data");
 
 bool MA1ImportThread::ProcessFile(const QString& path, const DocContext& ctx)
 {
@@ -34,23 +36,48 @@ void MA1ImportThread::Run()
     mKeptOutReason.clear();
     mConsoleRefusal.clear();
     mRowsWritten = 0;
-    mKeptKinds.clear();
-    mKeptKindsReason.clear();
-    mKinds.emplace(mCtx.db, mKept);
+    mRunEnd = {};
+    mRunEnded = false;
+    mRemovalLines.clear();
+    mReplacedKinds.clear();
+    mBroughtKinds.clear();
+    mKinds.emplace(mCtx.db, mKept, [this](const QString&, const QStringList& lines) { RemovalLines(lines); });
     Event_Run();
     endReplacedKinds();
     endKeptRows();
+    endRun();
 }
 
 void MA1ImportThread::endReplacedKinds()
 {
     // A file that brought no row of a kind it replaces removes it, as its
     // step did; one the show took none of the rows of leaves it as it was.
-    mKeptKinds = mKinds->End(!mKinds->TookNone());
-    if (mKeptKinds.isEmpty())
+    mKinds->End(!mKinds->TookNone());
+}
+
+void MA1ImportThread::endRun()
+{
+    if (std::exchange(mRunEnded, true))
         return;
-    mKeptKindsReason = mKinds->Refusal();
-    LogText(QStringLiteral("ERROR - ") + ReplacedKinds::KeptKindsText(mKeptKinds));
+    mRunEnd = ImportRunEnd::Of(mKept, &*mKinds);
+    if (!mKept.StoredSome()) {
+        // Nothing of the file went in, its removals neither: a commit taken
+        // back after the kind's first row went into it keeps the kind too.
+        QStringList kept;
+        for (const QString& kind : std::as_const(mReplacedKinds))
+            if (mBroughtKinds.contains(kind))
+                kept << kind;
+        mRunEnd.Add(ImportRunEnd{0, kept, {}, {}});
+        if (mRunEnd.reason.isEmpty() && !mRunEnd.IsEmpty())
+            mRunEnd.reason = mKept.Refusal();
+    }
+    QStringList lines = mRunEnd.Lines();
+    // A file the show holds none of is told so by the lines of its
+    // refusals: "not all" would say that some of it went in.
+    if (!mKept.StoredSome() && mRunEnd.refusedRows > 0)
+        lines.removeFirst();
+    for (const QString& line : lines)
+        LogText(QStringLiteral("ERROR - ") + line);
 }
 
 void MA1ImportThread::CleanUp(State endState)
@@ -58,6 +85,8 @@ void MA1ImportThread::CleanUp(State endState)
     if (endState == State::EndedWithError)
         LogText(QStringLiteral("ERROR - ") + ErrorMessage());
     endKeptRows();
+    if (endState == State::EndedWithError)
+        endRun();
 }
 
 void MA1ImportThread::endKeptRows()
@@ -126,11 +155,11 @@ bool MA1ImportThread::RemoveRowsOf(const QString& kind, const QString& table, co
         ShowDBQuery::LogSelectError(*db, select);
     if (!found || found->RecordCount() == 0 || found->IdxField(1)->IntegerValue() <= 0)
         return true;
-    LogText(conflictLine);
     QString error;
     const bool removed = mKinds->Defer(
         kind,
-        [db, where, key](QStringList&, QString& reason) {
+        [db, where, key, conflictLine](QStringList& lines, QString& reason) {
+            lines << conflictLine;
             auto remove = db->Prepare(QStringLiteral("DELETE") + where);
             if (remove && remove->SQLExecute({key}))
                 return true;
@@ -138,8 +167,11 @@ bool MA1ImportThread::RemoveRowsOf(const QString& kind, const QString& table, co
             return false;
         },
         error);
-    if (removed)
+    if (removed) {
+        ReplacesKind(kind);
         return true;
+    }
+    LogText(conflictLine);
     LogText(errorPrefix + error);
     KeepFileOut(error);
     return false;
@@ -171,6 +203,36 @@ void MA1ImportThread::LogCountLine(const QString& text)
         LogText(line);
 }
 
+void MA1ImportThread::ReplacesKind(const QString& kind)
+{
+    if (!mReplacedKinds.contains(kind))
+        mReplacedKinds << kind;
+}
+
+void MA1ImportThread::BringsKind(const QString& kind)
+{
+    if (!mBroughtKinds.contains(kind))
+        mBroughtKinds << kind;
+}
+
+void MA1ImportThread::RemovalLines(const QStringList& lines)
+{
+    const auto& db = *mCtx.db;
+    if (db.TransactionOwnedByThisThread() && db.TransactionDepth() > 0 && !db.HoldsKeptTransaction()) {
+        mRemovalLines += lines;
+        return;
+    }
+    for (const QString& line : lines)
+        LogCountLine(line);
+}
+
+void MA1ImportThread::SettleRemovalLines(KeptImportRows::Landed landed)
+{
+    const QStringList lines = std::exchange(mRemovalLines, {});
+    if (landed != KeptImportRows::Landed::Lost)
+        RemovalLines(lines);
+}
+
 void MA1ImportThread::KeepFileOut(const QString& reason)
 {
     LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::FileKeptOutText());
@@ -195,7 +257,9 @@ bool MA1ImportThread::InsertRow(SQLitePreparedStatement* insert, const QString& 
         ++mRowsWritten;
         return true;
     }
-    LogText(errorPrefix + (insert ? mCtx.db->ErrorMessage() : prepareError));
+    const QString reason = insert ? mCtx.db->ErrorMessage() : prepareError;
+    LogText(errorPrefix + reason);
+    mKept.RowsRefused(1, reason);
     return false;
 }
 
@@ -205,6 +269,7 @@ bool MA1ImportThread::InsertKindRow(const QString& kind, SQLitePreparedStatement
 {
     QString error = prepareError;
     bool written = false;
+    BringsKind(kind);
     const KeptImportRows::Landed landed = mKinds->Row(kind, step, [&] {
         written = insert && insert->Execute(bind);
         if (insert && !written)
@@ -222,11 +287,15 @@ bool MA1ImportThread::InsertKindRow(const QString& kind, SQLitePreparedStatement
 }
 
 KeptImportRows::Landed MA1ImportThread::CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix,
-                                                    const QString& step, CueRowsUnit* unit)
+                                                    const QString& step, CueRowsUnit* unit, int64_t rows)
 {
     if (!transaction.Began())
         return KeptImportRows::Landed::Lost;
-    const KeptImportRows::Landed landed = unit ? unit->Commit(transaction, step) : mKept.Commit(transaction, *mCtx.db, step);
+    const KeptImportRows::Landed landed
+        = unit ? unit->Commit(transaction, step, rows) : mKept.Commit(transaction, *mCtx.db, step, rows);
+    const auto& db = *mCtx.db;
+    if (!db.TransactionOwnedByThisThread() || db.TransactionDepth() == 0 || db.HoldsKeptTransaction())
+        SettleRemovalLines(landed);
     if (landed != KeptImportRows::Landed::Stored)
         LogText(errorPrefix + mKept.Refusal());
     return landed;

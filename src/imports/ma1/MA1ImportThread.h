@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imports/DocContext.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/KeptImportRows.h"
 #include "imports/ReplacedKinds.h"
 #include "platform/runtime/WorkerThread.h"
@@ -26,9 +27,9 @@ struct ParameterBlock;
 // cancel request and the finished test the dialog's timer polls. The removal
 // of the rows a Devices or Presets file replaces is tried at its step:
 // refused, it is logged and the file is kept out. It then waits, and goes in
-// with the first of the file's rows the show takes (ReplacedKinds), so a show
-// that takes none of them keeps its old rows, named at the file's end
-// (KeptKinds) with an error line. An insert the show refuses is logged with
+// with the first of the file's rows the show takes (ReplacedKinds), its
+// conflict line logged there, so a show that takes none of them keeps its old
+// rows, named at the file's end (RunEnd) with an error line. An insert the show refuses is logged with
 // its error line and the run goes on; what was committed stays. The console
 // format and control type of the context are written with the file's rows. A commit the show refuses
 // (another program reading the file) is logged too, and its rows wait on the
@@ -36,7 +37,10 @@ struct ParameterBlock;
 // waits when the file ends is committed then, or, refused again, rolled back
 // with two lines saying from which step on nothing is stored. A run that
 // raises logs "ERROR - " and the reason, the level it had open is rolled
-// back, and it counts as finished like any other.
+// back, and it counts as finished like any other. Every row of the file the
+// show refused (an insert, or a commit taken back) is counted, and the file
+// ends with the lines of its run end (ImportRunEnd): the dialog tells the
+// run's files in one box.
 class MA1ImportThread : public WorkerThread {
 public:
     explicit MA1ImportThread(ImportProgressState* dialog) : mDialogImportProgress(dialog) {}
@@ -72,19 +76,27 @@ public:
     bool SavedRows() const { return mRowsWritten > 0; }
     // Whether the show holds rows of the file. Read once the run has finished.
     bool StoredRows() const { return mKept.StoredSome(); }
-    // The kinds the file replaces ("patch", "presets") of which the show took
-    // none of the file's rows, so that it keeps its old ones, and the show's
-    // reason. Read once the run has finished.
-    const QStringList& KeptKinds() const { return mKeptKinds; }
-    const QString& KeptKindsReason() const { return mKeptKindsReason; }
+    // What of the file the show did not take: its refused rows, the kinds it
+    // replaces ("patch", "presets", "cue lists and cue data") of which the
+    // show took none of the file's rows, so that it keeps the old ones, and
+    // the show's reason. Read once the run has finished.
+    const ImportRunEnd& RunEnd() const { return mRunEnd; }
 
     static const QString kPatchKind;
     static const QString kPresetsKind;
+    static const QString kCueRowsKind;
 
 protected:
     void Run() final;
     void CleanUp(State endState) override;
     virtual void Event_Run() = 0;
+    // A kind the file replaces (its removal went into the file's first
+    // level, or waits for its first row), and one it brought rows of: when
+    // the show holds none of the file in the end, each kind it replaced and
+    // brought keeps its old rows, whatever step the show refused, and the
+    // run's end names it.
+    void ReplacesKind(const QString& kind);
+    void BringsKind(const QString& kind);
 
     bool CancelThreadRequested() const { return CancelRequested(); }
     void SetProgressTextLine1(const QString& text);
@@ -120,8 +132,8 @@ protected:
     bool StoreConsole();
     // Inserts one row with `insert` (null when the show would not prepare it,
     // `prepareError` then holds the reason), into the level open or on its
-    // own. A row the show refuses logs `errorPrefix` and the reason; the
-    // answer says whether it went in.
+    // own. A row the show refuses logs `errorPrefix` and the reason, and
+    // counts among the file's refused rows; the answer says whether it went in.
     bool InsertRow(SQLitePreparedStatement* insert, const QString& prepareError, const std::function<void(SQLiteBinder&)>& bind,
                    const QString& errorPrefix);
     // The same for a row of a kind the file may replace: with the kind's
@@ -136,12 +148,21 @@ protected:
     // A line that counts the file's stored rows: held while rows wait for a
     // later commit, told once they went in, dropped when they are taken back.
     void LogCountLine(const QString& text);
+    // Lines that name a removal ("Import ... conflict - Deleting ..."), told
+    // where the removal goes in: inside a level of the thread's, they wait
+    // for its outermost commit (SettleRemovalLines), and are then told as a
+    // count line is; a removal taken back with its level drops them. So the
+    // log never names a removal of rows the show still holds.
+    void RemovalLines(const QStringList& lines);
+    // The outermost level that held the removal lines waiting landed so.
+    void SettleRemovalLines(KeptImportRows::Landed landed);
     // Commits a block's transaction (made to keep its rows when the commit is
     // refused; through `unit`, when the block is written in one); a refused
     // commit logs `errorPrefix` and the reason, and its rows wait from `step`
-    // on (as the log names the block). Answers how the block landed.
+    // on (as the log names the block). `rows`: the file's rows the level
+    // holds, refused rows when it is taken back. Answers how the block landed.
     KeptImportRows::Landed CommitBlock(SQLiteTransaction& transaction, const QString& errorPrefix, const QString& step,
-                                       CueRowsUnit* unit = nullptr);
+                                       CueRowsUnit* unit = nullptr, int64_t rows = 0);
     KeptImportRows& KeptRows() { return mKept; }
     // A block as the log names it ("Channel : 5"), for CommitBlock.
     static QString BlockStep(const MA1::BlockIdentity& block);
@@ -166,13 +187,17 @@ private:
     // Commits what still waits of refused commits, telling it when refused again.
     void endKeptRows();
     // The end of the file's rows: the removals of kinds it brought none of go
-    // in, and the kinds the show keeps its old rows of are logged.
+    // in.
     void endReplacedKinds();
+    // What the show did not take of the file, logged and kept for the dialog.
+    void endRun();
 
     ImportProgressState* mDialogImportProgress;
     KeptImportRows mKept;
     std::optional<ReplacedKinds> mKinds;
-    QStringList mKeptKinds;
-    QString mKeptKindsReason;
+    ImportRunEnd mRunEnd;
+    bool mRunEnded = false;
+    QStringList mRemovalLines; // waiting for their level's outermost commit
+    QStringList mReplacedKinds, mBroughtKinds;
     int64_t mRowsWritten = 0;
 };

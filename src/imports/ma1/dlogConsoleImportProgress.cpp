@@ -1,4 +1,3 @@
-#include "imports/ImportRunEnd.h"
 #include "imports/ma1/dlogConsoleImportProgress.h"
 
 #include "imports/ConsoleDataOps.h"
@@ -118,18 +117,25 @@ void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool prese
     // The file's console went in with its rows, or, none of them stored, the
     // show's rows stay under the console they were, or none.
     mHost.TakeShowsConsole(mCtx);
-    if (!thread.KeptOutReason().isEmpty())
-        mControls.TellFileKeptOut(thread.KeptOutReason());
-    else if (!thread.ConsoleRefusal().isEmpty())
-        mControls.TellConsoleKeptOut(thread.ConsoleRefusal());
-    else if (const QString refusal = thread.NothingStoredReason(); !refusal.isEmpty())
-        mControls.TellNothingStored(refusal);
-    else
-        for (const QString& kind : thread.KeptKinds()) {
-            if (!mKeptKinds.contains(kind))
-                mKeptKinds << kind;
-            mKeptKindsReason = thread.KeptKindsReason();
-        }
+    // A file kept out as one before it was is told once: a full disk would
+    // give the same box for every file of the run. The log names each.
+    auto toldBefore = [this](const QString& box) {
+        if (mKeptOutBoxes.contains(box))
+            return true;
+        mKeptOutBoxes << box;
+        return false;
+    };
+    if (const QString& reason = thread.KeptOutReason(); !reason.isEmpty()) {
+        if (!toldBefore(ConsoleDataOps::FileKeptOutMessage(reason)))
+            mControls.TellFileKeptOut(reason);
+    } else if (const QString& refusal = thread.ConsoleRefusal(); !refusal.isEmpty()) {
+        if (!toldBefore(ConsoleDataOps::ConsoleKeptOutMessage(refusal)))
+            mControls.TellConsoleKeptOut(refusal);
+    } else {
+        mRunEnd.Add(thread.RunEnd());
+        if (const QString refusal = thread.NothingStoredReason(); !refusal.isEmpty())
+            mNothingStoredReason = refusal;
+    }
     mStoredRows = mStoredRows || thread.StoredRows();
     if (!thread.Stored())
         return;
@@ -169,7 +175,7 @@ void dlogConsoleImportProgress::CheckThreads()
     if (mUserCancelled) {
         mClosing = true;
         mControls.timrUIUpdate->stop();
-        tellKeptKinds();
+        tellRunEnd();
         // A cancelled import hands the import log only its cancel line.
         ConsoleDataOps::TellImportCancelled(*mCtx.log);
         finish();
@@ -181,19 +187,22 @@ void dlogConsoleImportProgress::CheckThreads()
     }
     mClosing = true;
     mControls.timrUIUpdate->stop();
-    tellKeptKinds();
+    tellRunEnd();
     handOverLog();
     finish();
 }
 
-void dlogConsoleImportProgress::tellKeptKinds()
+void dlogConsoleImportProgress::tellRunEnd()
 {
-    if (mKeptKinds.isEmpty())
+    if (mRunEnd.IsEmpty()) {
+        if (!mNothingStoredReason.isEmpty())
+            mControls.TellNothingStored(mNothingStoredReason);
         return;
+    }
     if (mStoredRows)
-        mControls.TellRunEnd(ImportRunEnd{0, mKeptKinds, {}, mKeptKindsReason});
+        mControls.TellRunEnd(mRunEnd);
     else
-        mControls.TellNothingStored(mKeptKindsReason);
+        mControls.TellNothingStored(mRunEnd.reason);
 }
 
 void dlogConsoleImportProgress::handOverLog()

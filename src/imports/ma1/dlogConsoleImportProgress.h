@@ -2,6 +2,7 @@
 
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/ImportProgressControls.h"
 #include "common/progress/ImportProgressState.h"
 
@@ -19,10 +20,11 @@ class thrdImportMA1Sequence;
 // The modal progress of a grandMA1 import: the listed files are imported one
 // after another, each by the thread its name calls for, polled from a 200 ms
 // timer. The threads' log goes to the context's import log when the import
-// ends. It closes only by itself, after the last file or after a cancel. The
-// kinds a file replaced that the show took none of its rows of (the show
-// keeps their old rows) are told once, in one box at the run's end: as the
-// kinds kept, or, when the show took no row of the run, as nothing stored.
+// ends. It closes only by itself, after the last file or after a cancel.
+// What of the run's files the show did not take (rows it refused, kinds a
+// file replaced that the show took none of its rows of, so that it keeps
+// their old rows) is told once, in one box at the run's end; when the show
+// took no row of the run, as nothing stored.
 class dlogConsoleImportProgress : public QDialog {
     Q_OBJECT
 public:
@@ -64,14 +66,13 @@ protected:
 private:
     void timrUIUpdate_Action();
     // A finished thread's file: the window takes the console the show holds
-    // (the file's, stored with its rows, or the one it held); a file kept out,
-    // or one whose every commit the show refused, is told in a box; the
-    // preset types after a presets file.
+    // (the file's, stored with its rows, or the one it held); a file kept out
+    // before its rows is told in a box; the preset types after a presets file.
     void fileFinished(MA1ImportThread& thread, bool presets);
     // The run's log to the import log.
     void handOverLog();
-    // The run's box of the kinds kept with their old rows, if any.
-    void tellKeptKinds();
+    // The run's one box of what the show did not take, if any.
+    void tellRunEnd();
     void finish();
 
     IConsoleDataHost& mHost;
@@ -90,8 +91,11 @@ private:
     bool mClosing = false;
     // CheckThreads is running (a box or question of it may be open).
     bool mChecking = false;
-    QStringList mKeptKinds;
-    QString mKeptKindsReason;
+    ImportRunEnd mRunEnd;
+    // The boxes of the files kept out so far.
+    QStringList mKeptOutBoxes;
+    // The show's reason when it refused every commit of a file.
+    QString mNothingStoredReason;
     // Whether the show holds rows of a file of the run.
     bool mStoredRows = false;
 

@@ -387,14 +387,10 @@ bool dlogImportGrandMA::SequenceIsInDatabase(const QString& name, QString& repla
     const QString sequence = MA1::SequenceIDFromName(name);
     if (!ConsoleDataOps::HasImportedSequence(mCtx.db, QStringLiteral("CueList"), sequence))
         return false;
-    // The file's thread removes the old rows with its own, in one unit:
-    // removed here, they would be gone when the show then took none of the
-    // file's cue data.
+    // The file's thread removes the old rows with its own, in one unit, and
+    // logs the removal where it goes in: removed here, they would be gone
+    // when the show then took none of the file's cues.
     auto replace = [&] {
-        for (const QString& table : ConsoleDataOps::ImportedSequenceTables(mCtx.db, sequence))
-            mCtx.log->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ")
-                                  + sequence,
-                              false);
         replaced = sequence;
         return false;
     };

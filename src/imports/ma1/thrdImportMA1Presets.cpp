@@ -123,7 +123,7 @@ void thrdImportMA1Presets::Event_Run()
         }
         // A block taken back with the removal it carried: the next block's rows take it again.
         if (transaction
-            && CommitBlock(*transaction, QStringLiteral("Preset Data Commit Error: "), BlockStep(block))
+            && CommitBlock(*transaction, QStringLiteral("Preset Data Commit Error: "), BlockStep(block), nullptr, written)
                    == KeptImportRows::Landed::Lost
             && removalWaited && !RemovalWaits(kPresetsKind))
             RemovalTakenBack(kPresetsKind);

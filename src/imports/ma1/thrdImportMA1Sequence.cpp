@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,8 +91,13 @@ void thrdImportMA1Sequence::Event_Run()
     LogFileStart(QStringLiteral("Sequence"), displayName);
     if (!StoreConsole())
         return;
+    const int64_t refusedBefore = KeptRows().RefusedRows();
     CueRowsUnit unit(mCtx.db, KeptRows(), mReplaced.isEmpty() ? QString() : QStringLiteral("the removal of the old rows"));
     if (!mReplaced.isEmpty()) {
+        QStringList removalLines;
+        for (const QString& table : ConsoleDataOps::ImportedSequenceTables(mCtx.db, mReplaced))
+            removalLines << QStringLiteral("Import Sequence conflict - Deleting sequence (") + table + QStringLiteral(") ")
+                                + mReplaced;
         QString error;
         if (!ConsoleDataOps::RemoveImportedSequence(mCtx, mReplaced, error)) {
             unit.TakeBack();
@@ -99,6 +105,8 @@ void thrdImportMA1Sequence::Event_Run()
             KeepFileOut(error);
             return;
         }
+        RemovalLines(removalLines);
+        ReplacesKind(kCueRowsKind);
     }
 
     SetProgressMaximum(TextLineReader::CountLines(mFile));
@@ -117,9 +125,19 @@ void thrdImportMA1Sequence::Event_Run()
     // Tracked dimmer levels by channel and by fixture number, through the import.
     QHash<int64_t, double> channelLevels, fixtureLevels;
 
+    // The file's rows, written or left out: when the unit is taken back, none
+    // of them is in the show.
+    int64_t fileRows = 0;
+    // Cue data rows left out with the cue rows the show refused.
+    int64_t leftOut = 0;
+    // The cue rows released into the unit, not yet counted with a commit.
+    int64_t cueRowsHeld = 0;
+    CueLedger& ledger = unit.Cues();
+
     // Every block is written in a transaction of its own. A row the show
     // refuses is logged and still counted among the block's cues; a refused
-    // commit keeps the block's rows for the next one.
+    // commit keeps the block's rows for the next one. A cue whose row the show
+    // refused gets no data: it would stand without its cue.
     auto writeChannelBlock = [&] {
         const int stored = lines->Stored();
         const MA1::BlockIdentity& block = lines->block;
@@ -135,6 +153,7 @@ void thrdImportMA1Sequence::Event_Run()
         else if (kind == 2)
             level = &fixtureLevels[block.Fixture];
         int64_t rows = 0;
+        int64_t inserted = 0;
         for (int c = 0; c < int(cues.size()); ++c) {
             bool hasData = false;
             int dimmer = 0;
@@ -149,7 +168,13 @@ void thrdImportMA1Sequence::Event_Run()
             if (level && dimmer > 0 && !grid.Preset(c, dimmer).isEmpty())
                 *level = fw::Val(grid.Value(c, dimmer));
             const SequenceCue& cue = cues[size_t(c)];
-            const bool inserted = InsertRow(
+            ++fileRows;
+            ++rows;
+            if (ledger.Refused(sequenceID, cue.CueNumber)) {
+                ++leftOut;
+                continue;
+            }
+            const bool went = InsertRow(
                 insert.get(), prepareError,
                 [&](SQLiteBinder& b) {
                     int at = 0;
@@ -173,12 +198,61 @@ void thrdImportMA1Sequence::Event_Run()
                         b.Double(at++, *level);
                 },
                 QStringLiteral("CueData Insert Error: "));
-            unit.CueDataRow(inserted);
-            ++rows;
+            ledger.DataRow(sequenceID, cue.CueNumber, went, went ? db->LastRowID() : 0);
+            inserted += went ? 1 : 0;
         }
-        CommitBlock(transaction, QStringLiteral("CueData Commit Error: "), BlockStep(block), &unit);
+        const int64_t held = unit.Holding() ? std::exchange(cueRowsHeld, 0) : 0;
+        CommitBlock(transaction, QStringLiteral("CueData Commit Error: "), BlockStep(block), &unit, inserted + held);
         LogBlockSummary(*lines, QStringLiteral(" - Cues : ") + QString::number(rows) + QStringLiteral(" Parameters : ")
                                     + QString::number(stored));
+    };
+
+    // The cue list goes in before the cue data, as soon as lines 1 to 19 gave
+    // its cues, so each cue's data can follow only a cue row the show took.
+    bool cueListWritten = false;
+    auto writeCueList = [&] {
+        if (std::exchange(cueListWritten, true) || cues.empty())
+            return;
+        SetProgressTextLine2(QStringLiteral("Cue List."));
+        SetProgressTextLine3(QStringLiteral("Adding to database."));
+        SQLiteTransaction transaction(db, SQLiteTransaction::RefusedCommit::Keep);
+        auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Sequence.CueList"), cueListSql);
+        const QString prepareError = insert ? QString() : db->ErrorMessage();
+        int64_t inserted = 0;
+        for (const SequenceCue& cue : cues) {
+            const QString uuid = KE_UUID::GetUUID();
+            const bool went = InsertRow(
+                insert.get(), prepareError,
+                [&](SQLiteBinder& b) {
+                    int at = 0;
+                    b.Text(at++, sequenceID);
+                    b.Integer(at++, sequenceIndex);
+                    b.Text(at++, cue.CueNumber);
+                    b.Double(at++, cue.CueNumberAsNumeric);
+                    for (int a = 0; a < kAttributeCount; ++a) {
+                        b.Text(at++, cue.attributes[size_t(a)]);
+                        if (a == kLoopAttribute)
+                            b.Text(at++, cue.attributes[size_t(a)]);
+                    }
+                    b.Text(at++, uuid);
+                },
+                QStringLiteral("CueList Insert Error: "));
+            ++fileRows;
+            inserted += went ? 1 : 0;
+            // No data of the cue is written yet: a refused row has none to take out.
+            ledger.CueRow(*db, sequenceID, cue.CueNumber, went);
+        }
+        if (!unit.Holding()) {
+            CommitBlock(transaction, QStringLiteral("CueList Commit Error: "), QStringLiteral("the cue list"), &unit, inserted);
+            return;
+        }
+        // Released into the unit, and counted with the block it commits with:
+        // committed through it, cue rows with no data tried yet would count as
+        // a file of cue rows only, and go in before the show took any data.
+        if (transaction.Commit())
+            cueRowsHeld = inserted;
+        else
+            LogText(QStringLiteral("CueList Commit Error: ") + db->ErrorMessage());
     };
 
     auto cueNumbersLine = [&](const QStringList& fields) {
@@ -236,8 +310,10 @@ void thrdImportMA1Sequence::Event_Run()
             cueNumbersLine(fields);
         else if (lineNumber <= 19)
             attributeLine(fields, lineNumber);
-        else
+        else {
+            writeCueList();
             ReadParameterLine(*lines, fields, writeChannelBlock);
+        }
         // A cancel stops the reading; what was read up to then is still written.
         if (CancelThreadRequested())
             break;
@@ -246,38 +322,20 @@ void thrdImportMA1Sequence::Event_Run()
         ++lineNumber;
     }
     reader.Close();
+    writeCueList();
     SetProgressTextLine3(QStringLiteral("Adding to database."));
     writeChannelBlock();
 
-    SetProgressTextLine2(QStringLiteral("Cue List."));
-    SetProgressTextLine3(QStringLiteral("Adding to database."));
-    if (!cues.empty()) {
-        SQLiteTransaction transaction(db, SQLiteTransaction::RefusedCommit::Keep);
-        auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Sequence.CueList"), cueListSql);
-        const QString prepareError = insert ? QString() : db->ErrorMessage();
-        for (const SequenceCue& cue : cues) {
-            const QString uuid = KE_UUID::GetUUID();
-            InsertRow(
-                insert.get(), prepareError,
-                [&](SQLiteBinder& b) {
-                    int at = 0;
-                    b.Text(at++, sequenceID);
-                    b.Integer(at++, sequenceIndex);
-                    b.Text(at++, cue.CueNumber);
-                    b.Double(at++, cue.CueNumberAsNumeric);
-                    for (int a = 0; a < kAttributeCount; ++a) {
-                        b.Text(at++, cue.attributes[size_t(a)]);
-                        if (a == kLoopAttribute)
-                            b.Text(at++, cue.attributes[size_t(a)]);
-                    }
-                    b.Text(at++, uuid);
-                },
-                QStringLiteral("CueList Insert Error: "));
-        }
-        CommitBlock(transaction, QStringLiteral("CueList Commit Error: "), QStringLiteral("the cue list"), &unit);
-    }
     // A file without cue data commits its cue list here.
     const CueRowsUnit::Ended ended = unit.End();
+    if (ended != CueRowsUnit::Ended::Earlier)
+        SettleRemovalLines(ended == CueRowsUnit::Ended::TakenBack ? KeptImportRows::Landed::Lost : unit.Landed());
+    if (ended == CueRowsUnit::Ended::TakenBack) {
+        // Nothing of the file is in the show: the rows not refused one by one count too.
+        KeptRows().RowsRefused(fileRows - (KeptRows().RefusedRows() - refusedBefore), KeptRows().RefusedRowsReason());
+    } else {
+        KeptRows().RowsRefused(leftOut, KeptRows().RefusedRowsReason());
+    }
     if (ended == CueRowsUnit::Ended::Committed && unit.Landed() != KeptImportRows::Landed::Stored)
         LogText(QStringLiteral("CueList Commit Error: ") + KeptRows().Refusal());
     // The count is the file's cues, also when the show refused some of their rows.
@@ -296,5 +354,7 @@ void thrdImportMA1Sequence::Event_Run()
         LogText(QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText());
         mKeptOut = true;
     }
+    if (ledger.Brought())
+        BringsKind(kCueRowsKind);
     mStored = true;
 }

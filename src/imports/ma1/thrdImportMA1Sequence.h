@@ -4,13 +4,15 @@
 
 #include <QString>
 
-// Imports one grandMA1 sequence export into CueData and CueList: each channel
-// block in a transaction of its own, then the cue list in one. A sequence the
-// show holds that the replace question agreed to replace is removed first.
-// The removal, the show's console, the blocks and the cue list are one unit
-// (CueRowsUnit), committed with the first block whose cue data the show took:
-// when the file brought cue data and the show took none of it, the unit is
-// taken back and the old sequence stays.
+// Imports one grandMA1 sequence export into CueList and CueData: the cue
+// list in one transaction as soon as the file's cue lines are read, then each
+// channel block in a transaction of its own. A sequence the show holds that
+// the replace question agreed to replace is removed first. The removal, the
+// show's console, the cue list and the blocks are one unit (CueRowsUnit),
+// committed with the first block whose cue data the show took beside its cue
+// row. A cue whose row the show refused gets no data. When the show took no
+// cue row with its data, the unit is taken back and the old sequence stays,
+// named at the end as kept.
 class thrdImportMA1Sequence : public MA1ImportThread {
 public:
     using MA1ImportThread::MA1ImportThread;

@@ -317,9 +317,9 @@ TEST_F(MA1Dialogs, ASequenceTheShowHoldsIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 4);
 }
 
-// The answer is logged before the file's thread starts; the thread removes the
-// old rows with its own. A removal the show refuses is logged, and keeps the
-// file out.
+// The file's thread removes the old rows with its own and logs the removal,
+// under the file's header, once it went in. A removal the show refuses is
+// logged, and keeps the file out.
 TEST_F(MA1Dialogs, AReplacedSequenceGoesWithItsFileAndARefusedRemovalKeepsTheFileOut)
 {
     sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 1', '9')");
@@ -332,7 +332,7 @@ TEST_F(MA1Dialogs, AReplacedSequenceGoesWithItsFileAndARefusedRemovalKeepsTheFil
     QString log = ctx.log->Text();
     EXPECT_TRUE(log.contains("Import Sequence conflict - Deleting sequence (CueList) Seq 1\n"));
     EXPECT_TRUE(log.contains("Import Sequence conflict - Deleting sequence (CueData) Seq 1\n"));
-    EXPECT_LT(log.indexOf("Deleting sequence (CueData)"), log.indexOf("Importing Sequence file - Seq 1.csv"));
+    EXPECT_GT(log.indexOf("Deleting sequence (CueList)"), log.indexOf("Importing Sequence file - Seq 1.csv"));
 
     // The cue data the show will not give up takes the cue list back with it,
     // and the file stays out: imported beside them, its rows would be there twice.

@@ -1,6 +1,9 @@
 #include "MA1Fixture.h"
 
+#include "../ReadAfterFirstCommit.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/ImportRunEnd.h"
+#include "imports/ReplacedKinds.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
 #include "imports/ma1/dlogImportGrandMA.h"
@@ -25,8 +28,10 @@
 // dialog, in one box once the file's thread has ended.
 namespace {
 
-// Dialog: a new sequence through the import dialog; Replace: one the show holds.
-enum class Road { Sequence, Devices, Presets, Dialog, Replace };
+// Dialog: a new sequence through the import dialog; Replace: one the show
+// holds; MidFile: a new sequence through the dialog, read from just after its
+// first stored commit to the end.
+enum class Road { Sequence, Devices, Presets, Dialog, Replace, MidFile };
 
 struct HeldReadCase {
     const char* name;
@@ -71,12 +76,13 @@ const std::vector<HeldReadCase>& cases()
          {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}},
          {"CueData Commit Error: database is locked", "Channel : 1 - Cues : 2 Parameters : 1"},
          {"ERROR - Database Commit Error"}},
+        // The cue list goes in with the first block: three commits, then the file's end.
         {"EveryCommitRefusedGoesInAtTheEnd",
          Road::Sequence,
-         4,
+         3,
          false,
          {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}},
-         {"CueList Commit Error: database is locked", "Cue List has : 2 - Cues"},
+         {"CueData Commit Error: database is locked", "Cue List has : 2 - Cues"},
          {"ERROR - Database Commit Error"}},
         {"ASequenceHeldToItsEndIsToldNotStored",
          Road::Sequence,
@@ -100,7 +106,7 @@ const std::vector<HeldReadCase>& cases()
          false,
          {{"SELECT group_concat(Name, ',') FROM Patch", "old a,old b,kept"}},
          {"ERROR - Database Commit Error : database is locked", "              Nothing of this file is stored from Patch on."},
-         {"Added :", kNotImported}},
+         {"Added :", kNotImported, "Deleting Device Group Data"}},
         {"PresetsHeldToTheirEndKeepTheOldOnes",
          Road::Presets,
          0,
@@ -108,7 +114,7 @@ const std::vector<HeldReadCase>& cases()
          {{"SELECT group_concat(PresetName, ',') FROM PresetData", "old a,old b,kept"}},
          {"Preset Data Commit Error: database is locked", "ERROR - Database Commit Error : database is locked",
           "              Nothing of this file is stored from Channel : 1 on."},
-         {"Delete Error", kNotImported}},
+         {"Delete Error", kNotImported, "Deleting Preset Data"}},
         {"TheConsoleTheDialogCouldNotWriteGoesInWithTheRows",
          Road::Dialog,
          2,
@@ -125,15 +131,16 @@ const std::vector<HeldReadCase>& cases()
           "              Nothing of this file is stored from Channel : 1 on."},
          {},
          {kNothingStored}},
-        // The old sequence goes with the file's rows: held to the end, the show keeps it.
+        // The old sequence goes with the file's rows: held to the end, the show
+        // keeps it, and the log names no removal.
         {"AReplacementHeldToItsEndKeepsTheOldSequence",
          Road::Replace,
          0,
          false,
          {{kSequenceData, "99/9"}, {kSequenceCues, "9"}, {kConsole, "|"}},
-         {"Import Sequence conflict - Deleting sequence (CueData) Seq 1",
-          "              Nothing of this file is stored from the removal of the old rows on."},
-         {"Import conflict - Delete Error"},
+         {"              Nothing of this file is stored from the removal of the old rows on.",
+          "ERROR - " + ReplacedKinds::KeptKindsText({"cue lists and cue data"})},
+         {"Import conflict - Delete Error", "Deleting sequence"},
          {kNothingStored}},
         {"AReplacementWhoseFileIsHeldToItsEndKeepsTheOldSequence",
          Road::Replace,
@@ -143,12 +150,23 @@ const std::vector<HeldReadCase>& cases()
          {"              Nothing of this file is stored from the removal of the old rows on."},
          {"Import conflict - Delete Error"},
          {kNothingStored}},
+        // The cue list and the first block went in; the show refused the two blocks after.
+        {"ASequenceReadFromMidFileEndsWithTheRowsItLost",
+         Road::MidFile,
+         0,
+         false,
+         {{kSequenceData, "1/1,1/2"}, {kSequenceCues, "1,2"}, {kConsole, "1|tracking"}},
+         {"CueData Commit Error: database is locked", "              Nothing of this file is stored from Channel : 2 on.",
+          "ERROR - " + ImportRunEnd::NotAllStoredText(4)},
+         {},
+         {ImportRunEnd::NotAllStoredText(4) + "\ndatabase is locked"}},
         {"AReplacementRefusedOnceGoesInWhole",
          Road::Replace,
          3,
          true,
          {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}, {kConsole, "1|tracking"}},
-         {"CueData Commit Error: database is locked", "Cue List has : 2 - Cues"},
+         {"CueData Commit Error: database is locked", "Cue List has : 2 - Cues",
+          "Import Sequence conflict - Deleting sequence (CueData) Seq 1"},
          {"ERROR - Database Commit Error", "Delete Error"}},
     };
     return all;
@@ -222,6 +240,12 @@ TEST_P(MA1HeldRead, TheImportEndsSoundAndTellsTheRefusal)
     case Road::Presets: log = run<thrdImportMA1Presets>(writeFile("Presets 1 Dim.csv", kPresets)); break;
     case Road::Dialog:
     case Road::Replace: log = importThroughTheDialog(writeFile("Seq 1.csv", kSequence), reader, c.refusals); break;
+    case Road::MidFile: {
+        reader.emplace(*show, HeldRead::Later{});
+        ReadAfterFirstCommit watch(*show, *reader);
+        log = importThroughTheDialog(writeFile("Seq 1.csv", kSequence), reader, c.refusals);
+        break;
+    }
     }
     ASSERT_TRUE(reader);
     EXPECT_GT(reader->Refusals(), 0);
