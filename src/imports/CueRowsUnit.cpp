@@ -65,9 +65,11 @@ bool CueLedger::Refused(const QString& sequenceID, const QString& cueNumber) con
     return it != mCues.constEnd() && it->rowRefused && !it->rowStored;
 }
 
+bool CueLedger::PairTaken() const { return mPairs > 0 || mUnnamedStored > 0; }
+
 bool CueLedger::Taken() const
 {
-    if (mPairs > 0 || mUnnamedStored > 0)
+    if (PairTaken())
         return true;
     // A file of cue rows only.
     return mDataBrought == 0 && mRowsStored > 0;
@@ -101,7 +103,9 @@ KeptImportRows::Landed CueRowsUnit::Commit(SQLiteTransaction& level, const QStri
         return mLanded;
     }
     mUnitRows += rows;
-    return mCues.Taken() ? commitUnit() : KeptImportRows::Landed::Stored;
+    // Only a cue row with its data commits the unit early: a cue row before
+    // its data cannot tell yet whether data will follow.
+    return mCues.PairTaken() ? commitUnit() : KeptImportRows::Landed::Stored;
 }
 
 CueRowsUnit::Ended CueRowsUnit::End()
@@ -128,5 +132,6 @@ void CueRowsUnit::TakeBack()
 
 QString CueRowsUnit::TakenBackText()
 {
-    return QStringLiteral("Cue lists not imported, the show took none of their cue data: the cue rows they replace are kept.");
+    return QStringLiteral("Cue lists not imported, the show took none of their cues with their cue data: the cue rows they "
+                          "replace are kept.");
 }

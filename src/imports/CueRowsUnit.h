@@ -35,7 +35,8 @@ public:
     void DataRow(bool stored);
     // The cue's row, and whether it went in. Refused: the cue's data rows
     // written before are deleted on `db`; false when that delete fails, with
-    // the connection's error set (the transaction is then lost anyway).
+    // the connection's error set: the data would stand without its cue, so
+    // the import takes back the level that holds it.
     bool CueRow(SQLiteDatabase& db, const QString& sequenceID, const QString& cueNumber, bool stored);
     // Whether the show refused the cue's row: the import leaves its data out.
     bool Refused(const QString& sequenceID, const QString& cueNumber) const;
@@ -43,6 +44,9 @@ public:
     bool Brought() const { return mDataBrought > 0 || mRowsBrought > 0; }
     // Whether a cue row went in with its data (see above).
     bool Taken() const;
+    // Whether a cue row went in with its data, not counting a file of cue
+    // rows only: all a unit can know before the file's cue rows end.
+    bool PairTaken() const;
     // Brought, and nothing of it taken: its removal is taken back.
     bool NoneTaken() const { return Brought() && !Taken(); }
 
@@ -74,8 +78,8 @@ private:
 // Begun on the thread that writes the file's rows, at its outermost level (or
 // on the rows that wait from the run's refused commits), before the removal.
 // The import's commits of the levels it writes inside the unit go through
-// Commit: while no cue data row is stored in the unit, a level is released
-// into it; the first commit that finds one commits the unit with it through
+// Commit: until a cue row of the file went in with its data, a level is
+// released into it; the first commit that finds one commits the unit with it through
 // the run's kept rows, as `step` (the unit's first step: given, or the first
 // level's), and from then on every level commits as the run's commits do.
 // End, at the end of the file's cue rows: a unit still holding is taken back

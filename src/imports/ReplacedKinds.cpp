@@ -223,16 +223,18 @@ QStringList ReplacedKinds::End(bool fileStored)
             e.refusedAtEnd = true;
             continue;
         }
+        // A removal that found no old row keeps nothing when it is refused.
+        const bool removesRows = level.Changed();
         if (inside) {
             if (!level.Commit()) {
                 mRefusal = mDb->ErrorMessage();
-                e.refusedAtEnd = true;
+                e.refusedAtEnd = removesRows;
                 continue;
             }
         } else if (mRows.Commit(level, *mDb, QStringLiteral("the removal of the old ") + e.kind)
                    == KeptImportRows::Landed::Lost) {
             mRefusal = mRows.Refusal();
-            e.refusedAtEnd = true;
+            e.refusedAtEnd = removesRows;
             continue;
         }
         removalIn(e, lines);

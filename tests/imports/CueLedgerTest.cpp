@@ -149,4 +149,28 @@ TEST_F(CueLedgerTest, AUnitWhoseCuesAllLostTheirRowsKeepsTheOldSequence)
     EXPECT_EQ(rows("SELECT SequenceID, Channel FROM CueData"), QStringList({"old|1"}));
 }
 
+// A cue row that goes in before its data cannot tell yet whether data will
+// follow: the unit waits for the data, and a show that then refuses every data
+// row keeps the old sequence.
+TEST_F(CueLedgerTest, ACueRowWrittenBeforeItsDataDoesNotCommitTheUnit)
+{
+    sql("CREATE TRIGGER refuseData BEFORE INSERT ON CueData BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    CueRowsUnit unit(show, kept, QStringLiteral("the removal of the old rows"));
+    sql("DELETE FROM CueList WHERE SequenceID = 'old'");
+    sql("DELETE FROM CueData WHERE SequenceID = 'old'");
+    {
+        SQLiteTransaction level(show, SQLiteTransaction::RefusedCommit::Keep);
+        cue(unit.Cues(), "1");
+        unit.Commit(level, QStringLiteral("cue list"), 1);
+    }
+    EXPECT_TRUE(unit.Holding());
+    {
+        SQLiteTransaction level(show, SQLiteTransaction::RefusedCommit::Keep);
+        data(unit.Cues(), "1", 1);
+        unit.Commit(level, QStringLiteral("cue data"), 1);
+    }
+    EXPECT_EQ(unit.End(), CueRowsUnit::Ended::TakenBack);
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList"), QStringList({"old|1"}));
+}
+
 } // namespace

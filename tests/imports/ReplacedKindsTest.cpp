@@ -246,6 +246,18 @@ TEST_F(ReplacedKindsTest, ARemovalRefusedAtTheEndIsNamedApartFromTheKeptKinds)
     const ImportRunEnd end = ImportRunEnd::Of(kept, &*kinds);
     EXPECT_EQ(end.Message(),
               QStringLiteral("The show refused to remove the old rows of these kinds, and keeps them: groups.\nkept"));
+
+    // With no old row of the kind there is nothing to keep, and nothing to tell.
+    NewShow();
+    kinds.emplace(show, kept);
+    defer(QStringLiteral("patch"), QStringLiteral("Patch"));
+    defer(QStringLiteral("presets"), QStringLiteral("PresetData"));
+    kinds->Row(QStringLiteral("patch"), QStringLiteral("Patch"), insert("INSERT INTO Patch (Channel) VALUES (7)"));
+    {
+        HeldRead read(*show);
+        kinds->End(true);
+    }
+    EXPECT_TRUE(kinds->UnremovedKinds().isEmpty());
 }
 
 // What a run ends with, told in one box: the rows the show refused (one by
